@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/DbConnection.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// What the connection, query and transaction classes share of the engine.
+// Nothing outside the database layer includes this file.
+
+namespace qov {
+
+struct DbConnection::Handle {
+    sqlite3* db = nullptr;
+    int lockFd = -1;
+    QString fileName;
+    QString error;
+    int rowsAffected = 0;
+    qint64 lastInsertId = 0;
+    int transactionDepth = 0;
+    std::unordered_map<std::string, sqlite3_stmt*> statements;
+
+    // A prepared statement for the text (translated from the classic dialect),
+    // reset and ready for binding; null on an error (then error is set).
+    sqlite3_stmt* prepare(const QString& sql);
+    void finalizeAll();
+};
+
+// Binds a value to a statement parameter (1-based).
+bool BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
+// Binds the positional and named values; false with an error text on a name
+// the statement does not have.
+bool BindParams(sqlite3_stmt* statement, const DbParams& params, QString& error);
+// The value of a result column of the current step.
+QVariant ColumnValue(sqlite3_stmt* statement, int column);
+
+// Registers the collation and the classic SQL functions on a new connection.
+void RegisterJetFunctions(sqlite3* db);
+
+// Turns a statement of the classic dialect into one the engine takes:
+// True/False, "DELETE * FROM", a leading "SELECT TOP n", "&" joins of texts and
+// a "PARAMETERS ...;" header.
+QString TranslateJetSql(const QString& sql);
+
+}  // namespace qov

@@ -1,0 +1,670 @@
+#include "platform/DbQuery.h"
+
+#include "platform/DbEngine.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace qov {
+
+namespace {
+
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+}  // namespace
+
+QString DbDateTimeText(const QDateTime& value)
+{
+    return value.isValid() ? value.toString(kDateTimeFormat) : QString();
+}
+
+QDateTime DbDateTimeFromText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    QDateTime value = QDateTime::fromString(trimmed, kDateTimeFormat);
+    if (!value.isValid())
+        value = QDateTime::fromString(trimmed, Qt::ISODate);
+    if (!value.isValid()) {
+        const QDate date = QDate::fromString(trimmed.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (date.isValid())
+            value = QDateTime(date, QTime(0, 0));
+    }
+    return value;
+}
+
+QVariant ToDbValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? -1 : 0;
+    case QMetaType::QDateTime:
+        return DbDateTimeText(value.toDateTime());
+    case QMetaType::QDate:
+        return DbDateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+    case QMetaType::QTime:
+        return DbDateTimeText(QDateTime(QDate(1899, 12, 30), value.toTime()));
+    default:
+        return value;
+    }
+}
+
+bool BindValue(sqlite3_stmt* statement, int index, const QVariant& raw)
+{
+    const QVariant value = ToDbValue(raw);
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(statement, index) == SQLITE_OK;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, index, value.toDouble()) == SQLITE_OK;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    }
+    }
+}
+
+bool BindParams(sqlite3_stmt* statement, const DbParams& params, QString& error)
+{
+    for (int i = 0; i < params.positional.size(); ++i) {
+        if (i >= sqlite3_bind_parameter_count(statement)) {
+            error = QStringLiteral("More values than parameters in: ") + QString::fromUtf8(sqlite3_sql(statement));
+            return false;
+        }
+        BindValue(statement, i + 1, params.positional.at(i));
+    }
+    for (const auto& [name, value] : params.named) {
+        const QByteArray key = (name.startsWith(u':') ? name : u':' + name).toUtf8();
+        const int index = sqlite3_bind_parameter_index(statement, key.constData());
+        if (index == 0) {
+            error = QStringLiteral("Unknown parameter ") + name;
+            return false;
+        }
+        BindValue(statement, index, value);
+    }
+    return true;
+}
+
+QVariant ColumnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qint64>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        return {};
+    }
+}
+
+struct DbQuery::Private {
+    DbConnection* connection = nullptr;
+    QString sql;
+    DbParams params;
+    QString error;
+    QString table;
+    bool active = false;
+    DbState state = DbState::Inactive;
+    int rowsAffected = 0;
+
+    QStringList fields;
+    QStringList fieldTables;
+    std::vector<QVector<QVariant>> rows;
+    std::vector<int> visible;      // indexes into rows
+    int cursor = 0;                // index into visible
+    std::function<bool(const DbQuery&)> filter;
+
+    QVector<QVariant> editRow;     // the row being appended or edited
+    QVector<bool> changed;
+
+    const QVector<QVariant>* current() const
+    {
+        if (state == DbState::Edit || state == DbState::Insert)
+            return &editRow;
+        if (cursor < 0 || cursor >= int(visible.size()))
+            return nullptr;
+        return &rows[std::size_t(visible[std::size_t(cursor)])];
+    }
+};
+
+DbQuery::DbQuery(DbConnection* connection) : d(std::make_unique<Private>())
+{
+    d->connection = connection;
+}
+
+DbQuery::~DbQuery() = default;
+
+void DbQuery::SetConnection(DbConnection* connection)
+{
+    Close();
+    d->connection = connection;
+}
+
+DbConnection* DbQuery::Connection() const
+{
+    return d->connection;
+}
+
+void DbQuery::SetSql(const QString& sql)
+{
+    Close();
+    d->sql = sql;
+    d->params = {};
+}
+
+const QString& DbQuery::Sql() const
+{
+    return d->sql;
+}
+
+DbQuery& DbQuery::Bind(const QString& name, const QVariant& value)
+{
+    d->params.bind(name, value);
+    return *this;
+}
+
+DbQuery& DbQuery::Bind(int index, const QVariant& value)
+{
+    if (index >= d->params.positional.size())
+        d->params.positional.resize(index + 1);
+    d->params.positional[index] = value;
+    return *this;
+}
+
+DbQuery& DbQuery::BindAll(const DbParams& params)
+{
+    d->params = params;
+    return *this;
+}
+
+bool DbQuery::Open(const QString& sql, const DbParams& params)
+{
+    SetSql(sql);
+    d->params = params;
+    return Open();
+}
+
+bool DbQuery::Open()
+{
+    Close();
+    if (!d->connection || !d->connection->Connected()) {
+        d->error = d->connection ? QStringLiteral("Connection not connected !")
+                                 : QStringLiteral("Connection not assigned !");
+        return false;
+    }
+    auto* handle = d->connection->handle();
+    sqlite3_stmt* statement = handle->prepare(d->sql);
+    if (!statement) {
+        d->error = handle->error;
+        return false;
+    }
+    if (!BindParams(statement, d->params, d->error))
+        return false;
+    const int columns = sqlite3_column_count(statement);
+    for (int i = 0; i < columns; ++i) {
+        d->fields << QString::fromUtf8(sqlite3_column_name(statement, i));
+        const char* table = sqlite3_column_table_name(statement, i);
+        d->fieldTables << (table ? QString::fromUtf8(table) : QString());
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVector<QVariant> row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = ColumnValue(statement, i);
+        d->rows.push_back(std::move(row));
+    }
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) {
+        d->error = QString::fromUtf8(sqlite3_errmsg(handle->db)) + QStringLiteral(" in: ") + d->sql;
+        d->rows.clear();
+        d->fields.clear();
+        d->fieldTables.clear();
+        return false;
+    }
+    d->active = true;
+    d->state = DbState::Browse;
+    SetFilter(std::move(d->filter));
+    return true;
+}
+
+bool DbQuery::ExecSQL(const QString& sql, const DbParams& params)
+{
+    SetSql(sql);
+    d->params = params;
+    return ExecSQL();
+}
+
+bool DbQuery::ExecSQL()
+{
+    Close();
+    if (!d->connection || !d->connection->Connected()) {
+        d->error = d->connection ? QStringLiteral("Connection not connected !")
+                                 : QStringLiteral("Connection not assigned !");
+        return false;
+    }
+    const bool ok = d->connection->Execute(d->sql, d->params);
+    d->error = ok ? QString() : d->connection->LastError();
+    d->rowsAffected = d->connection->RowsAffected();
+    return ok;
+}
+
+void DbQuery::Close()
+{
+    d->active = false;
+    d->state = DbState::Inactive;
+    d->fields.clear();
+    d->fieldTables.clear();
+    d->rows.clear();
+    d->visible.clear();
+    d->cursor = 0;
+    d->editRow.clear();
+    d->changed.clear();
+}
+
+bool DbQuery::Active() const
+{
+    return d->active;
+}
+
+DbState DbQuery::State() const
+{
+    return d->state;
+}
+
+int DbQuery::RowsAffected() const
+{
+    return d->rowsAffected;
+}
+
+const QString& DbQuery::LastError() const
+{
+    return d->error;
+}
+
+int DbQuery::RecordCount() const
+{
+    return int(d->visible.size());
+}
+
+int DbQuery::RecNo() const
+{
+    return d->visible.empty() ? 0 : std::clamp(d->cursor, 0, int(d->visible.size()) - 1) + 1;
+}
+
+void DbQuery::SetRecNo(int recNo)
+{
+    if (!d->visible.empty())
+        d->cursor = std::clamp(recNo, 1, int(d->visible.size())) - 1;
+}
+
+void DbQuery::First()
+{
+    d->cursor = 0;
+}
+
+void DbQuery::Last()
+{
+    d->cursor = std::max(0, int(d->visible.size()) - 1);
+}
+
+void DbQuery::Next()
+{
+    if (d->cursor < int(d->visible.size()))
+        ++d->cursor;
+}
+
+void DbQuery::Prior()
+{
+    if (d->cursor >= 0)
+        --d->cursor;
+}
+
+bool DbQuery::Eof() const
+{
+    return d->visible.empty() || d->cursor >= int(d->visible.size());
+}
+
+bool DbQuery::Bof() const
+{
+    return d->visible.empty() || d->cursor < 0;
+}
+
+bool DbQuery::IsEmpty() const
+{
+    return d->visible.empty();
+}
+
+int DbQuery::FieldCount() const
+{
+    return int(d->fields.size());
+}
+
+QString DbQuery::FieldName(int index) const
+{
+    return d->fields.value(index);
+}
+
+int DbQuery::FieldIndex(const QString& name) const
+{
+    const int dot = name.indexOf(u'.');
+    if (dot < 0) {
+        for (int i = 0; i < d->fields.size(); ++i)
+            if (d->fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+    const QStringView table = QStringView(name).left(dot);
+    const QStringView column = QStringView(name).mid(dot + 1);
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields.at(i).compare(name, Qt::CaseInsensitive) == 0
+            || (d->fields.at(i).compare(column, Qt::CaseInsensitive) == 0
+                && d->fieldTables.at(i).compare(table, Qt::CaseInsensitive) == 0))
+            return i;
+    return -1;
+}
+
+bool DbQuery::HasField(const QString& name) const
+{
+    return FieldIndex(name) >= 0;
+}
+
+bool DbQuery::IsAutoIncField(int index) const
+{
+    return index >= 0 && index < d->fields.size() && d->fields.at(index).compare(u"ID", Qt::CaseInsensitive) == 0;
+}
+
+QVariant DbQuery::Value(int index) const
+{
+    const auto* row = d->current();
+    if (!row || index < 0 || index >= row->size())
+        return {};
+    return row->at(index);
+}
+
+QVariant DbQuery::Value(const QString& name) const
+{
+    return Value(FieldIndex(name));
+}
+
+bool DbQuery::IsNull(const QString& name) const
+{
+    const QVariant value = Value(name);
+    return !value.isValid() || value.isNull();
+}
+
+int DbQuery::AsInteger(const QString& name) const
+{
+    return int(AsInt64(name));
+}
+
+qint64 DbQuery::AsInt64(const QString& name) const
+{
+    const QVariant value = Value(name);
+    if (value.typeId() == QMetaType::Double)
+        return qint64(std::nearbyint(value.toDouble()));
+    return value.toLongLong();
+}
+
+double DbQuery::AsFloat(const QString& name) const
+{
+    return Value(name).toDouble();
+}
+
+QString DbQuery::AsString(const QString& name) const
+{
+    return Value(name).toString();
+}
+
+bool DbQuery::AsBoolean(const QString& name) const
+{
+    const QVariant value = Value(name);
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        return text.compare(u"true", Qt::CaseInsensitive) == 0 || (text.toLongLong() != 0);
+    }
+    return value.toLongLong() != 0;
+}
+
+QDateTime DbQuery::AsDateTime(const QString& name) const
+{
+    return DbDateTimeFromText(Value(name).toString());
+}
+
+QByteArray DbQuery::AsBytes(const QString& name) const
+{
+    return Value(name).toByteArray();
+}
+
+void DbQuery::SetTable(const QString& table)
+{
+    d->table = table;
+}
+
+QString DbQuery::Table() const
+{
+    if (!d->table.isEmpty())
+        return d->table;
+    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+([\\[\"`]?)([A-Za-z_][A-Za-z0-9_]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto match = from.match(d->sql);
+    return match.hasMatch() ? match.captured(2) : QString();
+}
+
+void DbQuery::Append()
+{
+    if (d->state == DbState::Edit || d->state == DbState::Insert)
+        Cancel();
+    if (d->fields.isEmpty() && d->connection && d->connection->Connected()) {
+        d->fields = d->connection->ColumnNames(Table());
+        d->fieldTables = QStringList(QVector<QString>(d->fields.size(), Table()));
+        d->active = true;
+    }
+    d->editRow = QVector<QVariant>(d->fields.size());
+    d->changed = QVector<bool>(d->fields.size(), false);
+    d->state = DbState::Insert;
+}
+
+void DbQuery::Edit()
+{
+    if (d->state == DbState::Edit || d->state == DbState::Insert)
+        return;
+    const auto* row = d->current();
+    if (!row)
+        return;
+    d->editRow = *row;
+    d->changed = QVector<bool>(d->fields.size(), false);
+    d->state = DbState::Edit;
+}
+
+bool DbQuery::SetValue(const QString& name, const QVariant& value)
+{
+    if (d->state != DbState::Edit && d->state != DbState::Insert) {
+        d->error = QStringLiteral("Dataset not in edit mode");
+        return false;
+    }
+    int index = FieldIndex(name);
+    if (index < 0) {
+        d->fields << name;
+        d->fieldTables << Table();
+        for (auto& row : d->rows)
+            row.append(QVariant());
+        d->editRow.append(QVariant());
+        d->changed.append(false);
+        index = int(d->fields.size()) - 1;
+    }
+    d->editRow[index] = ToDbValue(value);
+    d->changed[index] = true;
+    return true;
+}
+
+std::optional<qint64> DbQuery::Post()
+{
+    if (d->state != DbState::Edit && d->state != DbState::Insert) {
+        d->error = QStringLiteral("Dataset not in edit mode");
+        return std::nullopt;
+    }
+    if (!d->connection || !d->connection->Connected()) {
+        d->error = QStringLiteral("Connection not connected !");
+        return std::nullopt;
+    }
+    const QString table = Table();
+    if (table.isEmpty()) {
+        d->error = QStringLiteral("No table to post to in: ") + d->sql;
+        return std::nullopt;
+    }
+    const int idIndex = FieldIndex(QStringLiteral("ID"));
+    QStringList columns;
+    DbParams params;
+    for (int i = 0; i < d->fields.size(); ++i) {
+        if (!d->changed.at(i))
+            continue;
+        columns << u'"' + d->fields.at(i) + u'"';
+        params.positional << d->editRow.at(i);
+    }
+    qint64 id = 0;
+    bool ok;
+    if (d->state == DbState::Insert) {
+        QString sql;
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO \"") + table + QStringLiteral("\" DEFAULT VALUES");
+        } else {
+            QStringList marks(QVector<QString>(columns.size(), QStringLiteral("?")));
+            sql = QStringLiteral("INSERT INTO \"") + table + QStringLiteral("\" (") + columns.join(u',')
+                + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
+        }
+        ok = d->connection->Execute(sql, params);
+        id = d->connection->LastInsertId();
+    } else {
+        id = idIndex >= 0 ? d->editRow.at(idIndex).toLongLong() : 0;
+        if (idIndex < 0) {
+            d->error = QStringLiteral("The row has no ID to post by");
+            return std::nullopt;
+        }
+        ok = true;
+        if (!columns.isEmpty()) {
+            params.positional << id;
+            ok = d->connection->Execute(QStringLiteral("UPDATE \"") + table + QStringLiteral("\" SET ")
+                                            + columns.join(QStringLiteral("=?,")) + QStringLiteral("=? WHERE ID=?"),
+                                        params);
+        }
+    }
+    if (!ok) {
+        d->error = d->connection->LastError();
+        return std::nullopt;
+    }
+    d->rowsAffected = d->connection->RowsAffected();
+    // Read the stored row back so that defaults and the new ID show.
+    QVector<QVariant> stored = d->editRow;
+    {
+        DbQuery reread(d->connection);
+        if (reread.Open(QStringLiteral("SELECT * FROM \"") + table + QStringLiteral("\" WHERE ID=?"), {id})
+            && !reread.IsEmpty()) {
+            for (int i = 0; i < d->fields.size(); ++i) {
+                const int source = reread.FieldIndex(d->fields.at(i));
+                if (source >= 0 && (d->fieldTables.at(i).isEmpty()
+                                    || d->fieldTables.at(i).compare(table, Qt::CaseInsensitive) == 0))
+                    stored[i] = reread.Value(source);
+            }
+        }
+    }
+    if (d->state == DbState::Insert) {
+        d->rows.push_back(stored);
+        d->visible.push_back(int(d->rows.size()) - 1);
+        d->cursor = int(d->visible.size()) - 1;
+    } else {
+        d->rows[std::size_t(d->visible[std::size_t(d->cursor)])] = stored;
+    }
+    d->editRow.clear();
+    d->changed.clear();
+    d->state = DbState::Browse;
+    d->active = true;
+    return id;
+}
+
+void DbQuery::Cancel()
+{
+    d->editRow.clear();
+    d->changed.clear();
+    if (d->state == DbState::Edit || d->state == DbState::Insert)
+        d->state = d->active ? DbState::Browse : DbState::Inactive;
+}
+
+bool DbQuery::Delete()
+{
+    Cancel();
+    if (Eof() || !d->connection || !d->connection->Connected())
+        return false;
+    const int idIndex = FieldIndex(QStringLiteral("ID"));
+    if (idIndex < 0) {
+        d->error = QStringLiteral("The row has no ID to delete by");
+        return false;
+    }
+    const qint64 id = Value(idIndex).toLongLong();
+    if (!d->connection->Execute(QStringLiteral("DELETE FROM \"") + Table() + QStringLiteral("\" WHERE ID=?"), {id})) {
+        d->error = d->connection->LastError();
+        return false;
+    }
+    const int rowIndex = d->visible[std::size_t(d->cursor)];
+    d->rows.erase(d->rows.begin() + rowIndex);
+    d->visible.erase(d->visible.begin() + d->cursor);
+    for (auto& index : d->visible)
+        if (index > rowIndex)
+            --index;
+    return true;
+}
+
+void DbQuery::SetFilter(std::function<bool(const DbQuery&)> filter)
+{
+    d->filter = std::move(filter);
+    d->visible.clear();
+    const DbState state = d->state;
+    d->state = DbState::Browse;
+    for (int i = 0; i < int(d->rows.size()); ++i) {
+        if (d->filter) {
+            d->visible.push_back(i);
+            d->cursor = int(d->visible.size()) - 1;
+            if (!d->filter(*this))
+                d->visible.pop_back();
+        } else {
+            d->visible.push_back(i);
+        }
+    }
+    d->state = state;
+    d->cursor = 0;
+}
+
+std::unique_ptr<DbQuery> NewQueryOn(DbConnection* connection)
+{
+    return std::make_unique<DbQuery>(connection);
+}
+
+}  // namespace qov

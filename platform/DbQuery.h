@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/DbConnection.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+// A query over a borrowed connection that reads its rows into a buffer, in the
+// manner of the ADO dataset the record classes use: RecordCount, RecNo,
+// First/Next/Prior/Eof, typed access by column name (also "Table.Column"),
+// Append/Edit/Post of a row by its ID, Delete, and a row filter.
+
+namespace qov {
+
+enum class DbState { Inactive, Browse, Edit, Insert };
+
+class DbQuery {
+public:
+    explicit DbQuery(DbConnection* connection = nullptr);
+    ~DbQuery();
+    DbQuery(const DbQuery&) = delete;
+    DbQuery& operator=(const DbQuery&) = delete;
+
+    void SetConnection(DbConnection* connection);
+    DbConnection* Connection() const;
+
+    // The SQL text; setting it closes the query and clears the bound values.
+    void SetSql(const QString& sql);
+    const QString& Sql() const;
+    // Binds ":Name" (name without the colon) or, with an index, the n-th "?".
+    DbQuery& Bind(const QString& name, const QVariant& value);
+    DbQuery& Bind(int index, const QVariant& value);
+    DbQuery& BindAll(const DbParams& params);
+
+    // Runs the text and buffers its rows. False on an error (LastError).
+    bool Open();
+    bool Open(const QString& sql, const DbParams& params = {});
+    // Runs a statement that returns no rows.
+    bool ExecSQL();
+    bool ExecSQL(const QString& sql, const DbParams& params = {});
+    void Close();
+    bool Active() const;
+    DbState State() const;
+    int RowsAffected() const;
+    const QString& LastError() const;
+
+    // Navigation over the visible (filtered) rows. RecNo is 1-based, 0 when
+    // there are none.
+    int RecordCount() const;
+    int RecNo() const;
+    void SetRecNo(int recNo);
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty() const;
+
+    // Columns of the result.
+    int FieldCount() const;
+    QString FieldName(int index) const;
+    // Index of a column by name ("Col" or "Table.Col", case-insensitive), -1
+    // when there is none.
+    int FieldIndex(const QString& name) const;
+    bool HasField(const QString& name) const;
+    bool IsAutoIncField(int index) const;
+
+    // Values of the current row. A missing column or an empty result reads as
+    // a null value (typed readers give 0, "" or an invalid date).
+    QVariant Value(const QString& name) const;
+    QVariant Value(int index) const;
+    bool IsNull(const QString& name) const;
+    int AsInteger(const QString& name) const;
+    qint64 AsInt64(const QString& name) const;
+    double AsFloat(const QString& name) const;
+    QString AsString(const QString& name) const;
+    bool AsBoolean(const QString& name) const;
+    QDateTime AsDateTime(const QString& name) const;
+    QByteArray AsBytes(const QString& name) const;
+
+    // Changing rows. The table is the one named after FROM in the text unless
+    // SetTable names another. Append starts a new row, Edit the current one;
+    // SetValue changes a column of it; Post writes it and gives back its ID
+    // (std::nullopt on an error); Cancel forgets the change.
+    void SetTable(const QString& table);
+    QString Table() const;
+    void Append();
+    void Edit();
+    bool SetValue(const QString& name, const QVariant& value);
+    std::optional<qint64> Post();
+    void Cancel();
+    bool Delete();
+
+    // A row filter over the buffered rows; an empty function shows all rows.
+    void SetFilter(std::function<bool(const DbQuery&)> filter);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// A new query on the given connection.
+std::unique_ptr<DbQuery> NewQueryOn(DbConnection* connection);
+
+// Values as the files keep them: dates as ISO text, flags as -1 and 0.
+QVariant ToDbValue(const QVariant& value);
+QString DbDateTimeText(const QDateTime& value);
+QDateTime DbDateTimeFromText(const QString& text);
+
+}  // namespace qov

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The one door through which every modal question, input and file choice of
+// the program passes. Data code and windows ask it; the program installs the
+// Qt implementation at start-up and tests install a scripted answerer, so
+// nothing ever blocks on a dialog that nobody can answer.
+
+namespace qov {
+
+enum class MsgKind { Information, Warning, Error, Confirmation };
+
+// Mirrors the modal results of the classic message boxes.
+enum class DialogResult { None = 0, Ok, Cancel, Abort, Retry, Ignore, Yes, No, All, NoToAll, YesToAll, Close };
+
+struct MessageRequest {
+    MsgKind kind = MsgKind::Information;
+    QString text;
+    QString caption;                 // empty: the program title
+    QVector<DialogResult> buttons;   // empty: Ok only
+    DialogResult defaultButton = DialogResult::None;
+};
+
+// A question with buttons of its own captions (e.g. "Restore"/"Cancel",
+// "Left side"/"Right side", the darts of a checkout). The answer is the index
+// of the pressed button, or -1 when the dialog was closed or cancelled.
+struct ChoiceRequest {
+    QString caption;
+    QString text;
+    QStringList buttons;
+    QVector<bool> enabled;           // empty: all enabled
+    int defaultIndex = 0;
+    int cancelIndex = -1;
+    // Called once the question is on screen (the "OnShow" of the dialog).
+    std::function<void()> onShown;
+};
+
+struct TextInputRequest {
+    QString caption;
+    QString prompt;
+    QString value;
+};
+
+struct NumberInputRequest {
+    QString caption;
+    QString prompt;
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+};
+
+struct ItemChoiceRequest {
+    QString caption;
+    QString prompt;
+    QStringList items;
+    int current = 0;
+};
+
+struct FileRequest {
+    bool save = false;
+    QString caption;
+    QString filter;                  // Qt filter text: "Database (*.qov);;All files (*)"
+    QString initialDir;
+    QString fileName;
+    QString defaultExt;              // without the dot
+    bool multiSelect = false;
+};
+
+class DialogLayer {
+public:
+    virtual ~DialogLayer() = default;
+    virtual DialogResult message(const MessageRequest& request) = 0;
+    virtual int choose(const ChoiceRequest& request) = 0;
+    virtual std::optional<QString> inputText(const TextInputRequest& request) = 0;
+    virtual std::optional<int> inputNumber(const NumberInputRequest& request) = 0;
+    virtual std::optional<int> chooseItem(const ItemChoiceRequest& request) = 0;
+    // Chosen file names (one unless multiSelect); empty when cancelled.
+    virtual QStringList fileNames(const FileRequest& request) = 0;
+    // Closes the question that is open now, as if it had been cancelled.
+    // Does nothing when none is open.
+    virtual void closeActive() = 0;
+};
+
+// The layer in force. Without an installed one, a silent layer answers every
+// question with its default (and cancels inputs and file choices).
+DialogLayer& Dialogs();
+
+// Installs a layer and hands back the one it replaces.
+std::unique_ptr<DialogLayer> SetDialogLayer(std::unique_ptr<DialogLayer> layer);
+
+}  // namespace qov

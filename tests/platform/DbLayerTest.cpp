@@ -1,0 +1,270 @@
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+
+#include "tests/support/TestEnvironment.h"
+
+#include <QFile>
+
+using namespace qov;
+
+namespace {
+
+class DbLayerTest : public test::TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        FFile = TempPath(QStringLiteral("layer.qov"));
+        ASSERT_TRUE(DbConnection::CreateFile(FFile));
+        FConnection.SetConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + FFile
+                                        + QStringLiteral(";Jet OLEDB:Database Password=1;"));
+        ASSERT_TRUE(FConnection.Open()) << FConnection.LastError().toStdString();
+        ASSERT_TRUE(FConnection.Execute(QStringLiteral(
+            "CREATE TABLE Players (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE NOCASE, "
+            "Score INTEGER DEFAULT 7, Active INTEGER DEFAULT 0, Born TEXT)")));
+        ASSERT_TRUE(FConnection.Execute(QStringLiteral(
+            "CREATE TABLE Teams (ID INTEGER PRIMARY KEY AUTOINCREMENT, PlayerId INTEGER, Name TEXT COLLATE NOCASE)")));
+    }
+
+    qint64 addPlayer(const QString& name, int score)
+    {
+        DbQuery query(&FConnection);
+        query.SetSql(QStringLiteral("SELECT * FROM Players WHERE ID=0"));
+        EXPECT_TRUE(query.Open());
+        query.Append();
+        query.SetValue(QStringLiteral("Name"), name);
+        query.SetValue(QStringLiteral("Score"), score);
+        return query.Post().value_or(-1);
+    }
+
+    QString FFile;
+    DbConnection FConnection;
+};
+
+TEST_F(DbLayerTest, NewFileIsWrittenAtOnceWithTheEngineHeader)
+{
+    const QString other = TempPath(QStringLiteral("fresh.qov"));
+    ASSERT_TRUE(DbConnection::CreateFile(other));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(15), QByteArray("SQLite format 3"));
+    EXPECT_GE(file.size(), 512);
+    QString error;
+    EXPECT_FALSE(DbConnection::CreateFile(other, &error)) << "an existing file is never replaced";
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(DbLayerTest, OpenRefusesMissingAndForeignFilesAndLeavesThemAlone)
+{
+    DbConnection connection;
+    connection.SetConnectionString(QStringLiteral("Data Source=") + TempPath(QStringLiteral("missing.qov")) + u';');
+    EXPECT_FALSE(connection.Open());
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("missing.qov"))));
+
+    const QString text = TempPath(QStringLiteral("notes.qov"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray content(3000, 'x');
+    file.write(content);
+    file.close();
+    connection.SetConnectionString(QStringLiteral("Data Source=") + text + u';');
+    EXPECT_FALSE(connection.Open());
+    EXPECT_FALSE(connection.LastError().isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+}
+
+TEST_F(DbLayerTest, AppendPostGivesTheNewIdAndReadsDefaultsBack)
+{
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT * FROM Players")));
+    query.Append();
+    query.SetValue(QStringLiteral("Name"), QStringLiteral("O'Brien"));
+    const auto id = query.Post();
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(*id, 1);
+    EXPECT_EQ(query.AsInteger(QStringLiteral("ID")), 1);
+    EXPECT_EQ(query.AsInteger(QStringLiteral("Score")), 7);
+    EXPECT_EQ(query.AsString(QStringLiteral("Name")), QStringLiteral("O'Brien"));
+    EXPECT_EQ(query.RecordCount(), 1);
+
+    query.Edit();
+    query.SetValue(QStringLiteral("Score"), 99);
+    query.SetValue(QStringLiteral("Active"), true);
+    ASSERT_EQ(query.Post(), std::optional<qint64>(1));
+
+    DbQuery check(&FConnection);
+    ASSERT_TRUE(check.Open(QStringLiteral("SELECT * FROM Players WHERE ID=:Id"), DbParams().bind(QStringLiteral("Id"), 1)));
+    EXPECT_EQ(check.AsInteger(QStringLiteral("Score")), 99);
+    EXPECT_EQ(check.AsInteger(QStringLiteral("Active")), -1) << "flags are stored as -1 and 0";
+    EXPECT_TRUE(check.AsBoolean(QStringLiteral("Active")));
+}
+
+TEST_F(DbLayerTest, NavigationFollowsTheBufferedRows)
+{
+    for (int i = 1; i <= 3; ++i)
+        addPlayer(QStringLiteral("P%1").arg(i), i * 10);
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT * FROM Players ORDER BY Score")));
+    EXPECT_EQ(query.RecordCount(), 3);
+    EXPECT_EQ(query.RecNo(), 1);
+    QStringList names;
+    for (query.First(); !query.Eof(); query.Next())
+        names << query.AsString(QStringLiteral("Name"));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
+    query.Last();
+    EXPECT_EQ(query.RecNo(), 3);
+    query.Prior();
+    EXPECT_EQ(query.AsInteger(QStringLiteral("Score")), 20);
+    query.Prior();
+    query.Prior();
+    EXPECT_TRUE(query.Bof());
+    EXPECT_TRUE(query.IsNull(QStringLiteral("Name")));
+    EXPECT_EQ(query.AsInteger(QStringLiteral("NoSuchColumn")), 0);
+
+    query.SetFilter([](const DbQuery& row) { return row.AsInteger(QStringLiteral("Score")) >= 20; });
+    EXPECT_EQ(query.RecordCount(), 2);
+    EXPECT_EQ(query.AsString(QStringLiteral("Name")), QStringLiteral("P2"));
+    query.SetFilter({});
+    EXPECT_EQ(query.RecordCount(), 3);
+
+    ASSERT_TRUE(query.Delete());
+    EXPECT_EQ(query.RecordCount(), 2);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT count(*) FROM Players")).toInt(), 2);
+}
+
+TEST_F(DbLayerTest, TableQualifiedNamesTellJoinedColumnsApart)
+{
+    const qint64 player = addPlayer(QStringLiteral("Ann"), 1);
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("INSERT INTO Teams (PlayerId, Name) VALUES (?, ?)"),
+                                    {player, QStringLiteral("Red")}));
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT * FROM Players INNER JOIN Teams ON Teams.PlayerId=Players.ID")));
+    EXPECT_EQ(query.AsString(QStringLiteral("Players.Name")), QStringLiteral("Ann"));
+    EXPECT_EQ(query.AsString(QStringLiteral("Teams.Name")), QStringLiteral("Red"));
+}
+
+TEST_F(DbLayerTest, TransactionsLandWholeOrNotAtAll)
+{
+    {
+        DbTransaction transaction(FConnection);
+        addPlayer(QStringLiteral("Gone"), 1);
+    }
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT count(*) FROM Players")).toInt(), 0);
+    {
+        DbTransaction outer(FConnection);
+        addPlayer(QStringLiteral("Kept"), 1);
+        {
+            DbTransaction inner(FConnection);
+            addPlayer(QStringLiteral("Inner"), 2);
+        }
+        ASSERT_TRUE(outer.Commit());
+    }
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT Name FROM Players")));
+    ASSERT_EQ(query.RecordCount(), 1);
+    EXPECT_EQ(query.AsString(QStringLiteral("Name")), QStringLiteral("Kept"));
+}
+
+TEST_F(DbLayerTest, ClassicSqlFormsAreTranslated)
+{
+    for (int i = 1; i <= 5; ++i)
+        addPlayer(QStringLiteral("P%1").arg(i), i);
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT TOP 2 * FROM Players ORDER BY Score DESC"))) << query.LastError().toStdString();
+    EXPECT_EQ(query.RecordCount(), 2);
+    EXPECT_EQ(query.AsInteger(QStringLiteral("Score")), 5);
+
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("UPDATE Players SET Active=True WHERE Score>3")));
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT sum(Active) FROM Players")).toInt(), -2);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT count(*) FROM Players WHERE Active=False")).toInt(), 3);
+
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Name & ' & ' & 'x' FROM Players WHERE Score=1")).toString(),
+              QStringLiteral("P1 & x")) << "an ampersand inside a literal stays";
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT 'True' FROM Players WHERE Score=1")).toString(),
+              QStringLiteral("True"));
+
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("PARAMETERS Lim Long; DELETE * FROM Players WHERE Score<:Lim"),
+                                    DbParams().bind(QStringLiteral("Lim"), 3)));
+    EXPECT_EQ(FConnection.RowsAffected(), 2);
+}
+
+TEST_F(DbLayerTest, RegisteredFunctionsAndCollationFoldCaseBeyondAscii)
+{
+    addPlayer(QStringLiteral("ärger"), 1);
+    addPlayer(QStringLiteral("Zoë"), 2);
+    addPlayer(QStringLiteral("Ärmel"), 3);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT count(*) FROM Players WHERE Name=?"),
+                                      {QStringLiteral("ÄRGER")}).toInt(), 1);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT UCase(Name) FROM Players WHERE Score=2")).toString(),
+              QStringLiteral("ZOË"));
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Len(Name) FROM Players WHERE Score=2")).toInt(), 3);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Space(3) || 'x'")).toString(), QStringLiteral("   x"));
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Mid('abcdef', 2, 3)")).toString(), QStringLiteral("bcd"));
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Nz(NULL, 5)")).toInt(), 5);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT DateValue(?)"), {QDateTime(QDate(2026, 3, 4), QTime(17, 5))})
+                  .toString(),
+              QStringLiteral("2026-03-04 00:00:00"));
+
+    DbQuery sorted(&FConnection);
+    ASSERT_TRUE(sorted.Open(QStringLiteral("SELECT Name FROM Players ORDER BY Name")));
+    QStringList names;
+    for (sorted.First(); !sorted.Eof(); sorted.Next())
+        names << sorted.AsString(QStringLiteral("Name"));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("ärger"), QStringLiteral("Ärmel"), QStringLiteral("Zoë")}))
+        << "accented names sort beside their base letter";
+}
+
+TEST_F(DbLayerTest, DatesAreIsoTextAndReadBack)
+{
+    const QDateTime born(QDate(1990, 12, 31), QTime(23, 59, 58));
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("INSERT INTO Players (Name, Born) VALUES ('A', ?)"), {born}));
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT Born FROM Players")));
+    EXPECT_EQ(query.AsString(QStringLiteral("Born")), QStringLiteral("1990-12-31 23:59:58"));
+    EXPECT_EQ(query.AsDateTime(QStringLiteral("Born")), born);
+}
+
+TEST_F(DbLayerTest, ErrorsAreResultsNotCrashes)
+{
+    DbQuery query(&FConnection);
+    EXPECT_FALSE(query.Open(QStringLiteral("SELECT * FROM NoSuchTable")));
+    EXPECT_FALSE(query.LastError().isEmpty());
+    EXPECT_FALSE(query.Post().has_value());
+    EXPECT_FALSE(FConnection.Execute(QStringLiteral("SELECT 1; SELECT 2")));
+    EXPECT_FALSE(FConnection.Execute(QStringLiteral("SELECT ?"), {1, 2}));
+
+    DbQuery unconnected(nullptr);
+    EXPECT_FALSE(unconnected.Open(QStringLiteral("SELECT 1")));
+    EXPECT_EQ(unconnected.LastError(), QStringLiteral("Connection not assigned !"));
+}
+
+TEST_F(DbLayerTest, AnOpenConnectionHoldsItsFile)
+{
+    EXPECT_TRUE(IsDatabaseFileHeld(FFile));
+    FConnection.Close();
+    EXPECT_FALSE(IsDatabaseFileHeld(FFile));
+    EXPECT_FALSE(IsDatabaseFileHeld(TempPath(QStringLiteral("missing.qov"))));
+}
+
+TEST_F(DbLayerTest, HooksRunAroundConnecting)
+{
+    FConnection.Close();
+    QStringList calls;
+    FConnection.BeforeConnect = [&](DbConnection& c) { calls << QStringLiteral("before") + QString::number(c.Connected()); };
+    FConnection.AfterConnect = [&](DbConnection& c) { calls << QStringLiteral("after") + QString::number(c.Connected()); };
+    ASSERT_TRUE(FConnection.Open());
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("before0"), QStringLiteral("after1")}));
+    EXPECT_EQ(ExtractDataSource(FConnection.ConnectionString()), FFile);
+}
+
+TEST_F(DbLayerTest, TablesAndColumnsAreListed)
+{
+    EXPECT_EQ(FConnection.TableNames(), (QStringList{QStringLiteral("Players"), QStringLiteral("Teams")}));
+    EXPECT_EQ(FConnection.ColumnNames(QStringLiteral("Teams")),
+              (QStringList{QStringLiteral("ID"), QStringLiteral("PlayerId"), QStringLiteral("Name")}));
+    EXPECT_TRUE(FConnection.ColumnNames(QStringLiteral("Nothing")).isEmpty());
+}
+
+}  // namespace
