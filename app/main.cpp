@@ -1,4 +1,12 @@
-int main()
+#include "platform/Dialogs.h"
+#include "platform/ui/QtDialogs.h"
+#include "shell/ui/ProgramStart.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    QApplication application(argc, argv);
+    qov::SetDialogLayer(std::make_unique<qov::QtDialogs>());
+    return qov::RunTolvane(application);
 }

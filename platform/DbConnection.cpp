@@ -8,7 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <optional>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -22,10 +26,60 @@ QString engineError(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("Connection not open");
 }
 
-int openLockFd(const QString& fileName)
+// The files that our connections hold, by device and inode. Each holds one
+// shared flock for all our connections to the file, so that another program
+// (or an exclusive test) sees the file in use. The descriptor is opened once
+// and closed when the last of our connections lets go: opening and closing
+// another descriptor on a database file would drop the engine's own locks.
+struct HeldFile {
+    int fd = -1;
+    int holders = 0;
+};
+
+std::map<std::pair<dev_t, ino_t>, HeldFile>& heldFiles()
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    return ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    static std::map<std::pair<dev_t, ino_t>, HeldFile> files;
+    return files;
+}
+
+std::optional<std::pair<dev_t, ino_t>> fileKey(const QString& fileName)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return std::nullopt;
+    return std::make_pair(info.st_dev, info.st_ino);
+}
+
+bool holdFile(const QString& fileName, std::pair<dev_t, ino_t>& key)
+{
+    const auto found = fileKey(fileName);
+    if (!found)
+        return false;
+    key = *found;
+    auto& held = heldFiles()[key];
+    if (held.holders == 0) {
+        held.fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+        if (held.fd < 0 || ::flock(held.fd, LOCK_SH | LOCK_NB) != 0) {
+            if (held.fd >= 0)
+                ::close(held.fd);
+            heldFiles().erase(key);
+            return false;
+        }
+    }
+    ++held.holders;
+    return true;
+}
+
+void releaseFile(const std::pair<dev_t, ino_t>& key)
+{
+    const auto found = heldFiles().find(key);
+    if (found == heldFiles().end())
+        return;
+    if (--found->second.holders == 0) {
+        ::flock(found->second.fd, LOCK_UN);
+        ::close(found->second.fd);
+        heldFiles().erase(found);
+    }
 }
 
 }  // namespace
@@ -121,17 +175,16 @@ bool DbConnection::Open()
         sqlite3_close(db);
         return false;
     }
-    const int lockFd = openLockFd(fileName);
-    if (lockFd < 0 || ::flock(lockFd, LOCK_SH | LOCK_NB) != 0) {
-        if (lockFd >= 0)
-            ::close(lockFd);
+    std::pair<dev_t, ino_t> key;
+    if (!holdFile(fileName, key)) {
         setError(QStringLiteral("The database file is in use: ") + fileName);
         sqlite3_close(db);
         return false;
     }
     RegisterJetFunctions(db);
     d->db = db;
-    d->lockFd = lockFd;
+    d->heldFile = key;
+    d->holdsFile = true;
     d->fileName = QFileInfo(fileName).absoluteFilePath();
     d->error.clear();
     if (AfterConnect)
@@ -149,10 +202,9 @@ void DbConnection::Close()
     d->transactionDepth = 0;
     sqlite3_close_v2(d->db);
     d->db = nullptr;
-    if (d->lockFd >= 0) {
-        ::flock(d->lockFd, LOCK_UN);
-        ::close(d->lockFd);
-        d->lockFd = -1;
+    if (d->holdsFile) {
+        releaseFile(d->heldFile);
+        d->holdsFile = false;
     }
 }
 
@@ -277,8 +329,7 @@ bool DbConnection::CreateFile(const QString& fileName, QString* error)
     // new file is a complete database even before it holds any table.
     char* message = nullptr;
     const int rc = sqlite3_exec(db,
-                                "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; "
-                                "CREATE TABLE qov_new(x); DROP TABLE qov_new;",
+                                "PRAGMA page_size=4096; PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;",
                                 nullptr, nullptr, &message);
     const QString text = QString::fromUtf8(message ? message : "");
     sqlite3_free(message);
@@ -310,7 +361,14 @@ DbConnection::Handle* DbConnection::handle() const
 
 bool IsDatabaseFileHeld(const QString& fileName)
 {
-    const int fd = openLockFd(fileName);
+    const auto key = fileKey(fileName);
+    if (!key)
+        return false;
+    if (heldFiles().count(*key) > 0)
+        return true;
+    // None of our connections has the file open, so a descriptor of our own
+    // cannot disturb a lock of ours.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;

@@ -6,6 +6,9 @@
 #include <QVariant>
 
 #include <unordered_map>
+#include <utility>
+
+#include <sys/types.h>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,7 +20,8 @@ namespace qov {
 
 struct DbConnection::Handle {
     sqlite3* db = nullptr;
-    int lockFd = -1;
+    std::pair<dev_t, ino_t> heldFile{};
+    bool holdsFile = false;
     QString fileName;
     QString error;
     int rowsAffected = 0;

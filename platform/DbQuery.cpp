@@ -399,7 +399,17 @@ bool DbQuery::HasField(const QString& name) const
 
 bool DbQuery::IsAutoIncField(int index) const
 {
-    return index >= 0 && index < d->fields.size() && d->fields.at(index).compare(u"ID", Qt::CaseInsensitive) == 0;
+    if (index < 0 || index >= d->fields.size() || !d->connection || !d->connection->Connected())
+        return false;
+    const QString table = d->fieldTables.at(index).isEmpty() ? Table() : d->fieldTables.at(index);
+    const QByteArray tableName = table.toUtf8();
+    const QByteArray column = d->fields.at(index).toUtf8();
+    int autoIncrement = 0;
+    if (sqlite3_table_column_metadata(d->connection->handle()->db, nullptr, tableName.constData(),
+                                      column.constData(), nullptr, nullptr, nullptr, nullptr, &autoIncrement)
+        != SQLITE_OK)
+        return false;
+    return autoIncrement != 0;
 }
 
 QVariant DbQuery::Value(int index) const

@@ -1,6 +1,12 @@
 #include "platform/Dialogs.h"
 
 namespace qov {
+
+int DialogLayer::runDialog(QDialog&)
+{
+    return 0;
+}
+
 namespace {
 
 class SilentDialogs final : public DialogLayer {

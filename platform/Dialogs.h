@@ -13,6 +13,8 @@
 // Qt implementation at start-up and tests install a scripted answerer, so
 // nothing ever blocks on a dialog that nobody can answer.
 
+class QDialog;
+
 namespace qov {
 
 enum class MsgKind { Information, Warning, Error, Confirmation };
@@ -83,6 +85,9 @@ public:
     virtual std::optional<int> chooseItem(const ItemChoiceRequest& request) = 0;
     // Chosen file names (one unless multiSelect); empty when cancelled.
     virtual QStringList fileNames(const FileRequest& request) = 0;
+    // Runs, modally, a dialog that a window built in code (result editors,
+    // number prompts, record dialogs); gives its result code (0: rejected).
+    virtual int runDialog(QDialog& dialog);
     // Closes the question that is open now, as if it had been cancelled.
     // Does nothing when none is open.
     virtual void closeActive() = 0;

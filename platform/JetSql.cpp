@@ -79,7 +79,16 @@ QString translatePlain(const QString& text)
                 ++j;
             const QStringView word = QStringView(out).mid(i, j - i);
             const bool afterDot = i > 0 && out.at(i - 1) == u'.';
-            if (!afterDot && word.compare(u"true", Qt::CaseInsensitive) == 0)
+            int k = j;
+            while (k < n && out.at(k).isSpace())
+                ++k;
+            const bool isCall = k < n && out.at(k) == u'(';
+            if (!afterDot && isCall
+                && (word.compare(u"left", Qt::CaseInsensitive) == 0 || word.compare(u"right", Qt::CaseInsensitive) == 0))
+                // LEFT and RIGHT are join keywords to the engine: their text
+                // functions are registered under other names.
+                result += QStringLiteral("Jet") + word;
+            else if (!afterDot && word.compare(u"true", Qt::CaseInsensitive) == 0)
                 result += QStringLiteral("-1");
             else if (!afterDot && word.compare(u"false", Qt::CaseInsensitive) == 0)
                 result += QStringLiteral("0");
@@ -333,8 +342,8 @@ void RegisterJetFunctions(sqlite3* db)
         {"lower", 1, fnLower, true},
         {"Len", 1, fnLen, true},
         {"Space", 1, fnSpace, true},
-        {"Left", 2, fnLeft, true},
-        {"Right", 2, fnRight, true},
+        {"JetLeft", 2, fnLeft, true},
+        {"JetRight", 2, fnRight, true},
         {"Mid", 2, fnMid, true},
         {"Mid", 3, fnMid, true},
         {"Nz", 1, fnNz, true},

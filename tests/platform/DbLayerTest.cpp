@@ -202,6 +202,10 @@ TEST_F(DbLayerTest, RegisteredFunctionsAndCollationFoldCaseBeyondAscii)
     EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Len(Name) FROM Players WHERE Score=2")).toInt(), 3);
     EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Space(3) || 'x'")).toString(), QStringLiteral("   x"));
     EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Mid('abcdef', 2, 3)")).toString(), QStringLiteral("bcd"));
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Left(Players.Name, 2) & Right (Players.Name,1) FROM Players LEFT JOIN "
+                                                     "Teams ON Teams.PlayerId=Players.ID WHERE Score=2"))
+                  .toString(),
+              QStringLiteral("Zoë"));
     EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Nz(NULL, 5)")).toInt(), 5);
     EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT DateValue(?)"), {QDateTime(QDate(2026, 3, 4), QTime(17, 5))})
                   .toString(),
@@ -257,6 +261,35 @@ TEST_F(DbLayerTest, HooksRunAroundConnecting)
     ASSERT_TRUE(FConnection.Open());
     EXPECT_EQ(calls, (QStringList{QStringLiteral("before0"), QStringLiteral("after1")}));
     EXPECT_EQ(ExtractDataSource(FConnection.ConnectionString()), FFile);
+}
+
+TEST_F(DbLayerTest, OnlyAnAutomaticKeyCountsAsAutoIncrement)
+{
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("CREATE TABLE Plain (ID INTEGER, Name TEXT)")));
+    DbQuery keyed(&FConnection);
+    ASSERT_TRUE(keyed.Open(QStringLiteral("SELECT * FROM Players")));
+    EXPECT_TRUE(keyed.IsAutoIncField(keyed.FieldIndex(QStringLiteral("ID"))));
+    EXPECT_FALSE(keyed.IsAutoIncField(keyed.FieldIndex(QStringLiteral("Name"))));
+    DbQuery plain(&FConnection);
+    ASSERT_TRUE(plain.Open(QStringLiteral("SELECT * FROM Plain")));
+    EXPECT_FALSE(plain.IsAutoIncField(plain.FieldIndex(QStringLiteral("ID")))) << "a plain id is the caller's own";
+}
+
+TEST_F(DbLayerTest, CheckingTheLockKeepsTheEnginesOwnLocks)
+{
+    // A second connection of ours and repeated checks must not drop the
+    // locks that the engine holds on the open file.
+    DbConnection second;
+    second.SetConnectionString(FConnection.ConnectionString());
+    ASSERT_TRUE(second.Open());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(IsDatabaseFileHeld(FFile));
+    second.Close();
+    EXPECT_TRUE(IsDatabaseFileHeld(FFile)) << "the first connection still holds the file";
+    DbTransaction transaction(FConnection);
+    EXPECT_TRUE(transaction.Active());
+    EXPECT_TRUE(FConnection.Execute(QStringLiteral("INSERT INTO Teams (Name) VALUES ('x')")));
+    EXPECT_TRUE(transaction.Commit());
 }
 
 TEST_F(DbLayerTest, TablesAndColumnsAreListed)

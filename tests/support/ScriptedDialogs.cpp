@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 namespace qov::test {
@@ -37,6 +39,12 @@ ScriptedDialogs& ScriptedDialogs::Files(QStringList names)
 ScriptedDialogs& ScriptedDialogs::WhileShown(std::function<void()> action)
 {
     FAnswers.push_back({-1, std::move(action)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Dialog(std::function<int(QDialog&)> action)
+{
+    FAnswers.push_back({std::move(action), {}});
     return *this;
 }
 
@@ -150,6 +158,19 @@ QStringList ScriptedDialogs::fileNames(const FileRequest& request)
         return *names;
     ADD_FAILURE() << "scripted answer of the wrong kind for file dialog: " << request.caption.toStdString();
     return {};
+}
+
+int ScriptedDialogs::runDialog(QDialog& dialog)
+{
+    ShownDialog shown{QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), {}};
+    FShown.push_back(shown);
+    Scripted answer;
+    if (!take("dialog", answer, shown))
+        return 0;
+    if (auto* action = std::get_if<std::function<int(QDialog&)>>(&answer.value))
+        return (*action)(dialog);
+    ADD_FAILURE() << "scripted answer of the wrong kind for dialog: " << shown.caption.toStdString();
+    return 0;
 }
 
 void ScriptedDialogs::closeActive()

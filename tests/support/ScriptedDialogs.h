@@ -35,6 +35,9 @@ public:
     // Runs while the next choice is on screen (after its onShown), e.g. to
     // close it from outside; the choice then answers -1 unless still open.
     ScriptedDialogs& WhileShown(std::function<void()> action);
+    // Works on the next dialog run through the layer (fills its controls,
+    // presses its buttons) and gives its result code.
+    ScriptedDialogs& Dialog(std::function<int(QDialog&)> action);
 
     const std::vector<ShownDialog>& Shown() const { return FShown; }
     QStringList MessageTexts() const;
@@ -48,11 +51,14 @@ public:
     std::optional<int> inputNumber(const NumberInputRequest& request) override;
     std::optional<int> chooseItem(const ItemChoiceRequest& request) override;
     QStringList fileNames(const FileRequest& request) override;
+    int runDialog(QDialog& dialog) override;
     void closeActive() override;
 
 private:
     struct Scripted {
-        std::variant<DialogResult, int, std::optional<QString>, std::optional<int>, QStringList> value;
+        std::variant<DialogResult, int, std::optional<QString>, std::optional<int>, QStringList,
+                     std::function<int(QDialog&)>>
+            value;
         std::function<void()> whileShown;
     };
     bool take(const char* kind, Scripted& out, const ShownDialog& shown);

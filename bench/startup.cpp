@@ -1,0 +1,116 @@
+// Program start up to the shown main window with its database open, in
+// process and offscreen: the data module, the main window's creation and its
+// first show (database check, upgrade, shared connection). The splash, which
+// stays up for its own three seconds by design, is not part of it.
+
+#include "core/DatabaseFile.h"
+#include "core/Datamodule.h"
+#include "core/ProgramFolders.h"
+#include "platform/SettingsStore.h"
+#include "shell/StartupRoutines.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Settings, program folder and Templates folder of one benchmark, inside a
+// temporary folder.
+class StartupPlace {
+public:
+    StartupPlace()
+    {
+        qov::UseSettingsFile(FDir.filePath(QStringLiteral("settings.ini")));
+        qov::SetProgramFolder(FDir.filePath(QStringLiteral("program")));
+        qov::SetTemplatesFolder(FDir.filePath(QStringLiteral("templates")));
+    }
+    ~StartupPlace()
+    {
+        qov::SetTemplatesFolder(QString());
+        qov::SetProgramFolder(QString());
+        qov::UseSettingsFile(QString());
+    }
+
+    // Starts over with empty settings and an empty program folder.
+    void Clear()
+    {
+        qov::UseSettingsFile(FDir.filePath(QStringLiteral("settings%1.ini").arg(++FRound)));
+        QDir(FDir.filePath(QStringLiteral("program"))).removeRecursively();
+    }
+
+private:
+    QTemporaryDir FDir;
+    int FRound = 0;
+};
+
+bool StartOnce()
+{
+    qov::TdmDatamodule datamodule;
+    qov::TfrmMDImain window(datamodule, {QStringLiteral("tolvane")});
+    window.show();
+    QApplication::processEvents();
+    return window.Started();
+}
+
+// A start on the database of the last run.
+void BM_StartWithExistingDatabase(benchmark::State& state)
+{
+    StartupPlace place;
+    if (!StartOnce()) {
+        state.SkipWithError("the first start failed");
+        return;
+    }
+    for (auto _ : state) {
+        auto datamodule = std::make_unique<qov::TdmDatamodule>();
+        auto window = std::make_unique<qov::TfrmMDImain>(*datamodule, QStringList{QStringLiteral("tolvane")});
+        window->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->Started());
+        state.PauseTiming();
+        window.reset();
+        datamodule.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartWithExistingDatabase)->Unit(benchmark::kMillisecond);
+
+// The very first start: empty settings, no database folder; the default
+// database file is created with every table.
+void BM_FirstStart(benchmark::State& state)
+{
+    StartupPlace place;
+    for (auto _ : state) {
+        state.PauseTiming();
+        place.Clear();
+        state.ResumeTiming();
+        auto datamodule = std::make_unique<qov::TdmDatamodule>();
+        auto window = std::make_unique<qov::TfrmMDImain>(*datamodule, QStringList{QStringLiteral("tolvane")});
+        window->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->Started());
+        state.PauseTiming();
+        window.reset();
+        datamodule.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

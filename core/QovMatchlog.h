@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+#include <QVector>
+
+namespace qov {
+class DbConnection;
+class DbQuery;
+struct TQovListItem;
+}  // namespace qov
+
+// One row of Matchlog: a match played on the score sheets. Its Id is the match
+// id that every other match table refers to. The record borrows its
+// connection.
+class TQovMatchlog {
+public:
+    explicit TQovMatchlog(qov::DbConnection* AConnection = nullptr);
+
+    qov::DbConnection* Connection() const { return FConnection; }
+    void SetConnection(qov::DbConnection* AValue) { FConnection = AValue; }
+
+    QString MatchTitle;
+    QDateTime Date;
+    int MatchType = 0;
+    int StartFrom = 0;
+    int Playertype = 0;
+    int Gametype = 0;
+    int ResultLeft = 0;
+    int ResultRight = 0;
+    // From the left row of leg 1 in Savedlegs (FillMatchData with AFillBestof).
+    int BestOfLegs = 0;
+    int BestOfSets = 0;
+    int MatchId = 0;
+    bool Started = false;
+    bool IsSetMatch = false;
+    int PlayerLeft = 0;
+    int PlayerRight = 0;
+    bool Showpentpoints = false;
+    bool PlayallLegs = false;
+    bool Showtotallegs = false;
+    int Cueid = 0;
+    QString Version;
+    bool IsFirstInCue = false;
+
+    // Loads the row AMatchId (MatchId when AMatchId is 0 or less). With
+    // AFillBestof also the format and the two ids (column AIdField, FPlayerId
+    // when empty) of leg 1. Does nothing without an open connection; a missing
+    // row leaves the object as it was. True when the row was found.
+    bool FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField = QString());
+    // Inserts (no row AMatchId, or MatchId when AMatchId <= 0) or updates the
+    // row and sets MatchId to its id. False on a database error.
+    bool Save(int AMatchId);
+    bool SaveCueId(int AMatchId, int AId);
+    // Whether a Six Nations team match has been logged.
+    bool HasSixNations();
+
+    // Deletes the match and every row that refers to it, in one transaction:
+    // its chain (the other matches of the chain are detached), statistics,
+    // legs, checkouts, throws at doubles, visit scores, restore state and the
+    // deciding team leg; knockout draw places keep their entries but lose the
+    // result and the link. The query is freed in every case.
+    static bool DeleteMatch(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery);
+    // Clears the list, adds "<select date>" (0), then each day on which a match
+    // was played, newest first, in the short date format with the day's number
+    // (days since 30 December 1899).
+    static void FillMatchDates(QVector<qov::TQovListItem>& AList, std::unique_ptr<qov::DbQuery> AQuery);
+    static bool SetMatchTitle(int AMatchId, const QString& ATitle, std::unique_ptr<qov::DbQuery> AQuery);
+    static bool SetShowPentathlonPoints(int AMatchId, bool AValue, std::unique_ptr<qov::DbQuery> AQuery);
+    static bool SetShowTotallegswon(int AMatchId, bool AValue, std::unique_ptr<qov::DbQuery> AQuery);
+    // Stores the result in legs (sets) of both sides, and in the knockout draw
+    // for the two players. Nothing happens when the match has no row.
+    static bool Updateresult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
+                             std::unique_ptr<qov::DbQuery> AQuery);
+
+private:
+    qov::DbConnection* FConnection;
+};
+
+// A new Matchlog row on the shared connection for a match about to start;
+// returns its id (0 when it could not be stored).
+int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,
+                        int APlayertype, int AGametype, bool APlayallLegs);
+// Copies the match's title, date, format, types and result into a new row on
+// AConnection (the shared connection when none) and gives its id to ASource.
+bool SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection* AConnection = nullptr);
+// The match's title, "No match found !" when there is no such match.
+QString GetMatchTitle(int AMatchId);

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+class TQovPairs;
+class TQovTeamData;
+class TQovScoresplitter;
+
+namespace qov {
+class DbQuery;
+}
+
+// One side of one finished leg: a row of Savedlegs with the state of that
+// side's score sheet when the leg ended and its score-sheet text. A finished
+// leg is two rows with the same match id and leg number, score side 0 (left)
+// and 1 (right); the winner's row has no points left.
+class TQovSavedlegs {
+public:
+    TQovSavedlegs();
+    ~TQovSavedlegs();
+    TQovSavedlegs(const TQovSavedlegs&) = delete;
+    TQovSavedlegs& operator=(const TQovSavedlegs&) = delete;
+
+    // Every stored value to 0, false or empty; thresholds 100, 140, 180.
+    void Clear();
+    // Clears the record and reads the row AId through the query, which it
+    // frees. True when the row was found.
+    bool Load(int AId, std::unique_ptr<qov::DbQuery> AQuery);
+    // Fills the record from the current row of an open query over Savedlegs;
+    // nothing when the query has no row.
+    void FillData(const qov::DbQuery& AQuery);
+    // Writes the record into the row AId, or appends a row when there is none
+    // of that id; frees the query. Returns the row's id, 0 on an error.
+    int Save(int AId, std::unique_ptr<qov::DbQuery> AQuery);
+
+    // Stored columns.
+    int Id = 0;
+    int RowCount = 0;
+    int TonColor = 0;
+    bool ShowTonColor = false;
+    int TonValue = 100;
+    int TonPlusValue = 140;
+    int MaxValue = 180;
+    bool AllowEdit = false;
+    QString PlayerName;
+    QString Country;
+    QString GridText;
+    int PlayerId = 0;
+    bool IsSetActive = false;
+    int BestOfLegs = 0;
+    bool TieBreak = false;
+    int BestOfSets = 0;
+    int TotalPoints = 0;
+    int TotalDarts = 0;
+    int LegsWon = 0;
+    int SetsWon = 0;
+    int DartsUsed = 0;
+    int TotalInLeg = 0;
+    int GameFormat = 0;
+    int GameType = 0;
+    int MatchType = 0;
+    int LegStartPoints = 0;
+    int CurrentPos = 0;
+    int PointsLeft = 0;
+    int HighestOutshot = 0;
+    int BestLeg = 0;
+    int TonPlus = 0;
+    int Maximums = 0;
+    int Tons = 0;
+    bool GameShot = false;
+    bool Side = false;
+    int Scoreside = 0;
+    int MatchId = 0;
+    int LegNum = 0;
+    bool StartedMatch = false;
+    int TeamId = 0;
+
+    // Not stored.
+    int Playertype = 0;
+    int SLMaximum = 0;
+    int Lastscore = 0;
+    int Pentpoints = 0;
+
+    // Derived on load.
+    QStringList Scores;
+    bool WonThisLeg() const { return PointsLeft == 0; }
+    int Checkout = 0;
+    int DartsForCheckout = 0;
+
+    // The pair and the team entry of the side; made when first used.
+    TQovPairs& Pair() const;
+    TQovTeamData& Team() const;
+    TQovScoresplitter& ScoreData() const;
+
+    // The player ids the sheet puts into the pair and into the team entry.
+    void SetPairPlayers(int APlayer1, int APlayer2);
+    std::pair<int, int> PairPlayers() const;
+    void SetTeamPlayers(const std::array<int, 5>& APlayers);
+    std::array<int, 5> TeamPlayers() const;
+
+private:
+    void LoadTeamEntry(const qov::DbQuery& AQuery);
+
+    mutable std::unique_ptr<TQovPairs> FPair;
+    mutable std::unique_ptr<TQovTeamData> FTeam;
+    mutable std::unique_ptr<TQovScoresplitter> FScoreData;
+};
+
+enum class TOpentype { otAll = 0, otFirstTwo = 1, otLastTwo = 2, otLegNum = 3, otSetNum = 4 };
+
+// Both sides of the stored legs of a match, walked leg by leg: Open (or
+// OpenByIds, OpenByLegnums), FillData, then Next until Eof.
+class TQovSavedlegsData {
+public:
+    TQovSavedlegsData();
+    ~TQovSavedlegsData();
+    TQovSavedlegsData(const TQovSavedlegsData&) = delete;
+    TQovSavedlegsData& operator=(const TQovSavedlegsData&) = delete;
+
+    TQovSavedlegs& Leftside() { return *FLeftside; }
+    TQovSavedlegs& Rightside() { return *FRightside; }
+    // End of the held query (true without one).
+    bool Eof() const;
+    // Legs in the opened rows: rows div 2.
+    int Rows() const { return FRows; }
+    int Legnum() const { return FLegnum; }
+    int Setnum() const { return FSetnum; }
+    int GameformatLeft() const { return FGameformatLeft; }
+    int GameformatRight() const { return FGameformatRight; }
+
+    void Clear();
+
+    // Each opening holds the query (freeing the one held before) and opens
+    // it; false when it could not be opened.
+    bool Open(int AMatchId, int ALegnum, TOpentype AType, std::unique_ptr<qov::DbQuery> AQuery);
+    bool OpenByIds(int AMatchId, int APlayer1, int APlayer2, std::unique_ptr<qov::DbQuery> AQuery);
+    bool OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
+                       std::unique_ptr<qov::DbQuery> AQuery);
+    // Fills the pair of the leg at the query's position; leaves the query on
+    // its right row.
+    void FillData();
+    void Next();
+    void Prior();
+    // Adds the legs won by each side (up to leg ATo when above 0) to the two
+    // sides' LegsWon.
+    void FillLegswon(int AMatchId, int ATo, std::unique_ptr<qov::DbQuery> AQuery);
+
+private:
+    bool OpenHeld(std::unique_ptr<qov::DbQuery> AQuery, const QString& ASql,
+                  std::initializer_list<QVariant> AValues);
+
+    std::unique_ptr<TQovSavedlegs> FLeftside;
+    std::unique_ptr<TQovSavedlegs> FRightside;
+    std::unique_ptr<qov::DbQuery> FQuery;
+    int FRows = 0;
+    int FLegnum = 0;
+    int FSetnum = 0;
+    int FGameformatLeft = 0;
+    int FGameformatRight = 0;
+};

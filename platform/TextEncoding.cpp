@@ -1,0 +1,119 @@
+#include "platform/TextEncoding.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+namespace qov {
+namespace {
+
+const char* IconvName(TextEncoding AEncoding)
+{
+    return AEncoding == TextEncoding::Iso8859_15 ? "ISO-8859-15" : "WINDOWS-1252";
+}
+
+// One iconv conversion, closed on every path.
+class Converter {
+public:
+    Converter(const char* ATo, const char* AFrom)
+        : FHandle(iconv_open(ATo, AFrom))
+    {
+    }
+    ~Converter()
+    {
+        if (valid())
+            iconv_close(FHandle);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool valid() const { return FHandle != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts as much as it can; stops at a sequence it cannot convert (the
+    // return value is then false and AIn points at it).
+    bool convert(char*& AIn, size_t& AInLeft, QByteArray& AOut)
+    {
+        char buffer[4096];
+        while (AInLeft > 0) {
+            char* out = buffer;
+            size_t outLeft = sizeof buffer;
+            const size_t result = iconv(FHandle, &AIn, &AInLeft, &out, &outLeft);
+            AOut.append(buffer, static_cast<qsizetype>(out - buffer));
+            if (result == static_cast<size_t>(-1) && errno != E2BIG)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    iconv_t FHandle;
+};
+
+// Length of the UTF-8 sequence that starts with ALead.
+size_t Utf8Length(unsigned char ALead)
+{
+    if (ALead >= 0xF0)
+        return 4;
+    if (ALead >= 0xE0)
+        return 3;
+    if (ALead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+}  // namespace
+
+QByteArray FromUnicode(const QString& AText, TextEncoding AEncoding)
+{
+    QByteArray utf8 = AText.toUtf8();
+    Converter converter(IconvName(AEncoding), "UTF-8");
+    if (!converter.valid())
+        return AText.toLatin1();
+    QByteArray out;
+    char* in = utf8.data();
+    size_t left = static_cast<size_t>(utf8.size());
+    while (!converter.convert(in, left, out)) {
+        out.append('?');
+        const size_t skip = std::min(Utf8Length(static_cast<unsigned char>(*in)), left);
+        in += skip;
+        left -= skip;
+    }
+    return out;
+}
+
+QString ToUnicode(const QByteArray& ABytes, TextEncoding AEncoding)
+{
+    QByteArray bytes = ABytes;
+    Converter converter("UTF-8", IconvName(AEncoding));
+    if (!converter.valid())
+        return QString::fromLatin1(ABytes);
+    QByteArray utf8;
+    char* in = bytes.data();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (!converter.convert(in, left, utf8)) {
+        // An undefined byte stands for the control character of its number.
+        utf8 += QString(QChar(static_cast<char16_t>(static_cast<unsigned char>(*in)))).toUtf8();
+        ++in;
+        --left;
+    }
+    return QString::fromUtf8(utf8);
+}
+
+QString EncodingName(TextEncoding AEncoding)
+{
+    return AEncoding == TextEncoding::Iso8859_15 ? QStringLiteral("ISO-8859-15") : QStringLiteral("windows-1252");
+}
+
+std::optional<TextEncoding> EncodingFromName(const QString& AName)
+{
+    QString name = AName.trimmed().toLower();
+    name.remove(QLatin1Char('-'));
+    name.remove(QLatin1Char('_'));
+    if (name == QLatin1String("iso885915") || name == QLatin1String("latin9"))
+        return TextEncoding::Iso8859_15;
+    if (name == QLatin1String("windows1252") || name == QLatin1String("cp1252"))
+        return TextEncoding::Windows1252;
+    return std::nullopt;
+}
+
+}  // namespace qov

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QPointer>
+
+class QDialog;
+
+// The dialog layer of the running program: message boxes, input boxes, file
+// dialogs and a small question with buttons of its own captions, each shown
+// modally over the active window.
+
+namespace qov {
+
+class QtDialogs final : public DialogLayer {
+public:
+    DialogResult message(const MessageRequest& request) override;
+    int choose(const ChoiceRequest& request) override;
+    std::optional<QString> inputText(const TextInputRequest& request) override;
+    std::optional<int> inputNumber(const NumberInputRequest& request) override;
+    std::optional<int> chooseItem(const ItemChoiceRequest& request) override;
+    QStringList fileNames(const FileRequest& request) override;
+    // Runs the dialog modally as the active one; returns its exec() result.
+    int runDialog(QDialog& dialog) override;
+    void closeActive() override;
+
+private:
+
+    QPointer<QDialog> FActive;
+};
+
+}  // namespace qov

@@ -1,0 +1,303 @@
+#include "scoring/ui/ScoreGrid.h"
+
+#include "platform/WinMessage.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+constexpr int GridLineWidth = 1;
+constexpr int SheetColour = 0xFFFFFF;
+constexpr int SilverColour = 0xC0C0C0;
+constexpr int RedColour = 0x0000FF;
+
+}  // namespace
+
+TScoreGrid::TScoreGrid(QWidget* AOwner) : QAbstractScrollArea(AOwner)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    QFont sheetFont(QStringLiteral("Tahoma"), 24, QFont::Bold);
+    sheetFont.setStyleStrategy(QFont::PreferAntialias);
+    setFont(sheetFont);
+    resize(284, 356);
+    ResizeSheet();
+    if (FRowHeight > 0) {
+        QFont sized = font();
+        sized.setPointSize(std::max(1, static_cast<int>(FRowHeight / 1.2)));
+        setFont(sized);
+    }
+    LeftFontsize = font().pointSize();
+}
+
+TScoreGrid::~TScoreGrid() = default;
+
+QColor TScoreGrid::ToQColor(int AColor)
+{
+    const auto value = static_cast<quint32>(AColor);
+    if ((value & 0xFF000000u) == 0xFF000000u) {
+        // System colours: the ones a sheet uses, the rest as the window colour.
+        const QPalette palette = QApplication::palette();
+        switch (value & 0xFFu) {
+        case 15:
+            return palette.color(QPalette::Button);
+        case 5:
+            return palette.color(QPalette::Base);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                  static_cast<int>((value >> 16) & 0xFFu));
+}
+
+void TScoreGrid::SetAlignment(Qt::Alignment AValue)
+{
+    FAlignment = AValue;
+    Repaint();
+}
+
+void TScoreGrid::SetVertAlignment(TVAlignMent AValue)
+{
+    FVertAlignment = AValue;
+    Repaint();
+}
+
+void TScoreGrid::SetBackground(const TBackGround& AValue)
+{
+    FBackground = AValue;
+    Repaint();
+}
+
+void TScoreGrid::SetRows(int AValue)
+{
+    ScoreSheet::SetRows(AValue);
+    ResizeSheet();
+}
+
+void TScoreGrid::ResizeSheet()
+{
+    const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    FColWidth = std::max(1, (width() - scrollWidth - GridLineWidth) / 2 - 2);
+    FRowHeight = static_cast<int>((height() - 6) / static_cast<double>(Rows()));
+    if (FRowHeight > 0) {
+        QFont sized = font();
+        const double divisor = Rows() == 4 ? 1.5 : 1.2;
+        sized.setPointSize(std::max(1, static_cast<int>(FRowHeight / divisor)));
+        setFont(sized);
+    }
+    SelectCell(0, SelectedRow());
+    UpdateScrollRange();
+    viewport()->update();
+}
+
+void TScoreGrid::Repaint()
+{
+    UpdateScrollRange();
+    if (FRowHeight > 0) {
+        // Keep the selected row in sight.
+        const int top = SelectedRow() * FRowHeight;
+        QScrollBar* bar = verticalScrollBar();
+        if (top < bar->value())
+            bar->setValue(top);
+        else if (top + FRowHeight > bar->value() + viewport()->height())
+            bar->setValue(top + FRowHeight - viewport()->height());
+    }
+    viewport()->update();
+}
+
+void TScoreGrid::UpdateScrollRange()
+{
+    const int total = RowCount() * std::max(FRowHeight, 0);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, total - viewport()->height()));
+    bar->setPageStep(std::max(1, viewport()->height()));
+    bar->setSingleStep(std::max(1, FRowHeight));
+}
+
+bool TScoreGrid::event(QEvent* AEvent)
+{
+    if (AEvent->type() != qov::WinMessageEvent::eventType())
+        return QAbstractScrollArea::event(AEvent);
+    auto* message = static_cast<qov::WinMessageEvent*>(AEvent);
+    if (message->Msg == qov::WM_USER + 10) {
+        if (FInputScore) {
+            FInputScore->setText(QString::number(message->LParam));
+            QCoreApplication::postEvent(FInputScore,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+        }
+        return true;
+    }
+    if (message->Msg == qov::WM_USER + 100) {
+        AnswerDartsQuestion(static_cast<int>(message->LParam));
+        return true;
+    }
+    return QAbstractScrollArea::event(AEvent);
+}
+
+void TScoreGrid::changeEvent(QEvent* AEvent)
+{
+    QAbstractScrollArea::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::FontChange)
+        viewport()->update();
+}
+
+void TScoreGrid::resizeEvent(QResizeEvent* AEvent)
+{
+    QAbstractScrollArea::resizeEvent(AEvent);
+    ResizeSheet();
+}
+
+QRect TScoreGrid::CellRect(int ACol, int ARow) const
+{
+    const int left = ACol == 0 ? 0 : FColWidth + GridLineWidth;
+    const int top = ARow * FRowHeight - verticalScrollBar()->value();
+    return {left, top, FColWidth, FRowHeight};
+}
+
+void TScoreGrid::mousePressEvent(QMouseEvent* AEvent)
+{
+    if (AEvent->button() != Qt::LeftButton || FRowHeight <= 0) {
+        QAbstractScrollArea::mousePressEvent(AEvent);
+        return;
+    }
+    // Mouse events of the viewport arrive here in its coordinates.
+    const QPoint pos = AEvent->position().toPoint();
+    const int row = (pos.y() + verticalScrollBar()->value()) / FRowHeight;
+    int col = -1;
+    if (pos.x() >= 0 && pos.x() < FColWidth)
+        col = 0;
+    else if (pos.x() > FColWidth && pos.x() <= 2 * FColWidth + GridLineWidth)
+        col = 1;
+    if (pos.y() < 0 || row >= RowCount() || col < 0)
+        return;
+
+    setFocus(Qt::MouseFocusReason);
+    if (AllowEdit && col == 0)
+        EditScore(row);
+    if (OnClickCell)
+        OnClickCell(*this, row, col);
+    if (FInputScore)
+        FInputScore->setFocus(Qt::MouseFocusReason);
+    SelectCell(col, row);
+    Repaint();
+}
+
+Qt::Alignment TScoreGrid::TextAlignment(Qt::Alignment AHorizontal) const
+{
+    switch (FVertAlignment) {
+    case TVAlignMent::vaTop:
+        return AHorizontal | Qt::AlignTop;
+    case TVAlignMent::vaBottom:
+        return AHorizontal | Qt::AlignBottom;
+    case TVAlignMent::vaCenter:
+        break;
+    }
+    return AHorizontal | Qt::AlignVCenter;
+}
+
+void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow)
+{
+    QFont small = font();
+    small.setPointSize(8);
+    APainter.setFont(small);
+    APainter.setPen(ToQColor(Dividercolor));
+    APainter.drawText(ARect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      QString::number(3 * (ARow + 1)));
+
+    if (OnBeforePaint) {
+        QString name;
+        OnBeforePaint(*this, CurrentPlayer(ARow, 0), ARow, name);
+        if (!name.isEmpty()) {
+            QFont nameFont = font();
+            nameFont.setPointSize(std::max(7, static_cast<int>(width() / 40.5)));
+            APainter.setFont(nameFont);
+            APainter.setPen(ToQColor(Namecolour));
+            APainter.drawText(ARect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        }
+    }
+
+    const QString text = Cell(0, ARow);
+    if (text.isEmpty())
+        return;
+    const int score = text.toInt();
+    int colour = Scorecolor == SheetColour ? RedColour : Scorecolor;
+    if (ShowToncolor && score >= MaxFrom)
+        colour = Maxcolor;
+    else if (ShowToncolor && score >= TonValue)
+        colour = TonColor;
+    APainter.setFont(font());
+    APainter.setPen(ToQColor(colour));
+    APainter.drawText(ARect.adjusted(0, 0, -3, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+}
+
+void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
+{
+    const QString text = Cell(1, ARow);
+    if (text.isEmpty())
+        return;
+    QFont restFont = font();
+    if (text.toInt() > 99 && QFontMetrics(restFont).horizontalAdvance(text) > ARect.width()) {
+        const int average = QFontMetrics(restFont).averageCharWidth();
+        restFont.setPointSize(std::max(1, static_cast<int>(1.1 * average)));
+    }
+    APainter.setFont(restFont);
+    APainter.setPen(ToQColor(Restcolor));
+    APainter.drawText(ARect.adjusted(0, 0, -2, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+}
+
+void TScoreGrid::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(viewport()->rect(), ToQColor(SheetColour));
+    if (FRowHeight <= 0)
+        return;
+
+    for (int row = 0; row < RowCount(); ++row) {
+        for (int col = 0; col < 2; ++col) {
+            const QRect cell = CellRect(col, row);
+            if (!cell.intersects(viewport()->rect()))
+                continue;
+            painter.fillRect(cell, ToQColor(SheetColour));
+            if (col == 0)
+                PaintScoreCell(painter, cell, row);
+            else
+                PaintRestCell(painter, cell, row);
+            if (row == SelectedRow() && col == SelectedCol()) {
+                if (hasFocus()) {
+                    QStyleOptionFocusRect option;
+                    option.initFrom(this);
+                    option.rect = cell;
+                    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+                }
+                if (!Cell(col, row).isEmpty()) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(ToQColor(RedColour));
+                    painter.drawEllipse(QRect(cell.left() + 3, cell.center().y() - 5, 10, 10));
+                    painter.setBrush(Qt::NoBrush);
+                }
+            }
+        }
+    }
+
+    // The line between the columns of the grid.
+    painter.setPen(QPen(ToQColor(SilverColour), GridLineWidth));
+    painter.drawLine(FColWidth, 0, FColWidth, viewport()->height());
+
+    const int offset = viewport()->x();
+    if (Showdivider) {
+        const int x = (width() - 25) / 2 + 1 - offset;
+        painter.fillRect(QRect(x, 0, 2, viewport()->height()), ToQColor(Dividercolor));
+    }
+    painter.fillRect(QRect(width() - 22 - offset, 0, 1, viewport()->height()), ToQColor(SilverColour));
+}

@@ -1,0 +1,95 @@
+#include "shell/StartupDatabase.h"
+
+#include "core/DatabaseFile.h"
+#include "core/MessageBoxes.h"
+#include "core/QovDatabase.h"
+#include "core/QovFlags.h"
+#include "core/QovRegistry.h"
+#include "core/QovRestore.h"
+#include "platform/DbConnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qov {
+namespace {
+
+// OpenDatabase shows this error box itself.
+const QString UnknownFormatError = QStringLiteral("Unknown database format!");
+
+// Opens the file through the program-wide database object and makes every
+// missing table and column; the object is closed again in every case.
+bool OpenAndUpgrade(TQovDatabase& ADatabase, const QString& AFilename)
+{
+    ADatabase.OpenCreateDatabase(AFilename);
+    ADatabase.SetDatabase(AFilename);
+    const bool ok = ADatabase.OpenDatabase(QString(), true) && ADatabase.CreateAllTables(true);
+    const QString error = ADatabase.LastError();
+    ADatabase.Close();
+    if (!ok && error != UnknownFormatError)
+        ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(AFilename, error));
+    return ok;
+}
+
+}  // namespace
+
+QString EnsureLastDatabase(const QString& ARequested)
+{
+    const QString last = ARequested.isEmpty() ? GetDatabaseFilename() : ARequested;
+    if (QFileInfo(last).isFile())
+        return last;
+    QString folderError;
+    const QString folder = GetDatabaseFolder(&folderError);
+    if (!folderError.isEmpty())
+        ShowError(folderError);
+    const QString candidate = QDir(folder).filePath(QString::fromUtf16(DefaultDatabaseName));
+    if (QFileInfo(candidate).isFile()) {
+        ShowInfo(QStringLiteral("The last used database was not found.\r\nThe active database is now set to ")
+                 + candidate);
+        return candidate;
+    }
+    CreateNewDatabaseFile(candidate);
+    ShowInfo(QStringLiteral("The last used database was not found.\r\nA new copy of the default database was "
+                            "created (")
+             + candidate + QStringLiteral(")"));
+    return candidate;
+}
+
+bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename)
+{
+    AConnection.Close();
+    const QString file = AFilename.isEmpty() ? GetDatabaseFilename() : AFilename;
+    TQovDatabase* database = GlobalDatabase();
+    if (!database || !OpenAndUpgrade(*database, file))
+        return false;
+    AConnection.SetConnectionString(DatabaseConnectionString(file));
+    if (!AConnection.Open())
+        return false;
+    SetSharedConnection(&AConnection);
+    // A switch made while the connection opened (the after-connect step) has
+    // made its own file current already.
+    if (ExtractDataSource(AConnection.ConnectionString()) == file)
+        SetDatabaseFilename(file);
+    if (!AConnection.Connected())
+        return false;
+    TQovFlags().Syncdatabase(NewQuery(&AConnection));
+    return true;
+}
+
+bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch)
+{
+    if (!GetRecoveryFlag())
+        return false;
+    if (AskYesNo(QStringLiteral("Restore"), QStringLiteral("Cancel"),
+                 QStringLiteral("The program had an illegal shutdown.\r\nRestore the match and continue ?"))
+        != mrYes)
+        return false;
+    TQovRestorematch restore(NewQuery());
+    restore.Fillnewest();
+    if (AResumeMatch)
+        AResumeMatch(restore.MatchId);
+    SetRecoveryFlag(false);
+    return true;
+}
+
+}  // namespace qov

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// The start-up steps of the program that need no window: refusing a second
+// copy and an unsupported system, reading the command line, the placement of
+// a main window that does not start maximised, the version texts and the
+// database file kept in the user's Templates folder.
+
+namespace qov {
+
+class SingleInstance;
+
+// Takes the single-instance lock. When another copy holds it: the error box
+// "Instance of this application is already running." captioned "Application
+// already running", and false.
+bool AcquireInstanceLock(SingleInstance& AInstance);
+
+// The operating-system check: below level 5 the error box "OS plattform not
+// supported !" and false.
+bool OperatingSystemSupported();
+
+// What the command line asks of the start: the database file of the first
+// argument when it contains ".qov" (case-sensitive), and whether any argument
+// is "/newdb" in any letter case. AArguments include the program (index 0).
+struct TStartupCommandLine {
+    QString DatabaseFile;
+    bool NewDatabase = false;
+};
+TStartupCommandLine ParseStartupCommandLine(const QStringList& AArguments);
+
+// Client size of a main window that does not start maximised.
+inline constexpr QSize NormalClientSize{792, 528};
+
+// Top left corner of a main window of AWindowSize that does not start
+// maximised: vertically centred in the work area when it fits above the work
+// area's bottom edge (else at the top), horizontally centred on the full
+// screen width.
+QPoint NormalWindowPosition(const QSize& AWindowSize, const QRect& AWorkArea, int AScreenWidth);
+
+// ALong: "Tolvane v.<version> <notice line>"; AShort: the version alone.
+void GetVersionStrings(QString& ALong, QString& AShort);
+
+// The user's Templates folder with a trailing separator.
+QString GetTemplatesFolder();
+// Points the Templates folder elsewhere (tests); empty returns to the user's.
+void SetTemplatesFolder(const QString& AFolder);
+
+// Makes sure "tolvane.qov" exists in ATemplatesFolder, creating the folder
+// (one level) when it is missing. Every failure is ignored.
+void EnsureTemplatesDatabase(const QString& ATemplatesFolder);
+
+}  // namespace qov

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/DatabaseFile.h"
+#include "core/QovDatabase.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <memory>
+
+// A database file with every table, made by the program's own schema code in
+// the test's temporary folder, open on a connection that is also the shared
+// one for the routines that use it.
+class MatchDatabaseTest : public qov::test::TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        FFile = TempPath(QStringLiteral("matches.qov"));
+        FConnection = OpenNewDatabase(FFile);
+        ASSERT_TRUE(FConnection);
+        qov::SetSharedConnection(FConnection.get());
+    }
+
+    void TearDown() override
+    {
+        qov::SetSharedConnection(nullptr);
+        FConnection.reset();
+        TestEnvironment::TearDown();
+    }
+
+    // A new database file with every table, and a connection open on it.
+    static std::unique_ptr<qov::DbConnection> OpenNewDatabase(const QString& AFile)
+    {
+        {
+            qov::TQovDatabase database;
+            if (!database.CreateDatabase(AFile, false) || !database.CreateAllTables(true))
+                return nullptr;
+        }
+        auto connection = qov::NewConnection();
+        connection->SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+        if (!connection->Open())
+            return nullptr;
+        return connection;
+    }
+
+    qov::DbConnection& Db() { return *FConnection; }
+    std::unique_ptr<qov::DbQuery> Query() { return qov::NewQueryOn(FConnection.get()); }
+
+    // The first value of a statement, as a number.
+    qint64 Number(const QString& ASql, const qov::DbParams& AParams = {})
+    {
+        return FConnection->ScalarValue(ASql, AParams).toLongLong();
+    }
+
+    void Exec(const QString& ASql, const qov::DbParams& AParams = {})
+    {
+        ASSERT_TRUE(FConnection->Execute(ASql, AParams)) << ASql.toStdString() << ": "
+                                                         << FConnection->LastError().toStdString();
+    }
+
+    QString FFile;
+    std::unique_ptr<qov::DbConnection> FConnection;
+};

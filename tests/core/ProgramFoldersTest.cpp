@@ -1,0 +1,204 @@
+#include "core/ProgramFolders.h"
+
+#include "core/QovRegistry.h"
+#include "core/QovVersion.h"
+#include "platform/SettingsStore.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QUrl>
+#include <QWindow>
+
+using namespace qov;
+
+namespace {
+
+class ProgramFoldersTest : public qov::test::TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        FProgram = TempPath(QStringLiteral("Darts"));
+        QDir().mkpath(FProgram);
+        SetProgramFolder(FProgram);
+    }
+    void TearDown() override
+    {
+        SetProgramFolder(QString());
+        TestEnvironment::TearDown();
+    }
+
+    QString FProgram;
+};
+
+TEST_F(ProgramFoldersTest, TitleIsProductVersionAndWebSite)
+{
+    const QStringList parts = GetVersionFooter().split(QLatin1Char(' '));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0], QStringLiteral("Tolvane"));
+    EXPECT_EQ(parts[1], TQovVersioninfo().Version);
+    EXPECT_FALSE(parts[2].isEmpty());
+    EXPECT_EQ(ProgramTitle(), GetVersionFooter());
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Tolvane"));
+    EXPECT_FALSE(GetCopyright().isEmpty());
+}
+
+TEST_F(ProgramFoldersTest, FoldersLieInTheProgramFolderAndAreCreated)
+{
+    const QString root = FProgram + QLatin1Char('/');
+    EXPECT_EQ(ProgramFolder(), root);
+    EXPECT_EQ(SoundFolder(), root + QStringLiteral("qovsound"));
+
+    EXPECT_EQ(GetExportFolder(false), root + QStringLiteral("export"));
+    EXPECT_EQ(GetExportFolder(true), root + QStringLiteral("export/"));
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("export")).isDir());
+    EXPECT_EQ(ProgramExportFolder(), GetExportFolder(false));
+    EXPECT_EQ(GetFacebookPictureFile(), root + QStringLiteral("export/facebook.jpg"));
+
+    EXPECT_EQ(GetDownloadFolder(), root + QStringLiteral("download/"));
+    EXPECT_TRUE(QFileInfo(GetDownloadFolder()).isDir());
+    EXPECT_EQ(GetAutoplayPath(), root + QStringLiteral("autoplay"));
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("autoplay")).isDir());
+
+    EXPECT_TRUE(GetTempDirectory().endsWith(QLatin1Char('/')));
+    EXPECT_TRUE(QFileInfo(GetTempDirectory()).isDir());
+}
+
+TEST_F(ProgramFoldersTest, DataFolderFallsBackWhenTheProgramFolderIsNotWritable)
+{
+    const QString appData = TempPath(QStringLiteral("appdata"));
+    EXPECT_EQ(ChooseDataFolder(FProgram, appData), FProgram + QLatin1Char('/'));
+
+    QFile blocker(TempPath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // A folder below a plain file can never be made or written.
+    EXPECT_EQ(ChooseDataFolder(TempPath(QStringLiteral("file/bin")), appData), appData + QLatin1Char('/'));
+    EXPECT_TRUE(QDir(FProgram).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "probe file left behind";
+}
+
+TEST_F(ProgramFoldersTest, AutoplayFolderThatCannotBeMadeGivesTheErrorAndNoName)
+{
+    QFile blocker(TempPath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetProgramFolder(TempPath(QStringLiteral("file")));
+    EXPECT_TRUE(GetAutoplayPath().isEmpty());
+    EXPECT_TRUE(GetAutoplayFilename().isEmpty());
+    const QString expected = QStringLiteral("Cannot create ") + TempPath(QStringLiteral("file/autoplay"));
+    EXPECT_EQ(Script().MessageTexts(), (QStringList{expected, expected}));
+    EXPECT_FALSE(SettingsStore().contains(QStringLiteral("Qov/Database/Autoplay")));
+}
+
+TEST_F(ProgramFoldersTest, AutoplayFilenameKeepsAnMdbNameAndWritesTheResultBack)
+{
+    const QString fallback = FProgram + QStringLiteral("/autoplay/autoplay.mdb");
+    struct Case {
+        QVariant stored;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QVariant(), fallback},
+        {QStringLiteral("/data/mine.mdb"), QStringLiteral("/data/mine.mdb")},
+        {QStringLiteral("/data/mine.dat"), fallback},
+        {QStringLiteral("/data/MINE.MDB"), fallback},
+        {QString(), fallback},
+    };
+    for (const Case& c : cases) {
+        if (c.stored.isValid())
+            SettingsStore().setValue(QStringLiteral("Qov/Database/Autoplay"), c.stored);
+        else
+            SettingsStore().remove(QStringLiteral("Qov/Database/Autoplay"));
+        EXPECT_EQ(GetAutoplayFilename(), c.expected) << c.stored.toString().toStdString();
+        EXPECT_EQ(SettingsStore().value(QStringLiteral("Qov/Database/Autoplay")).toString(), c.expected);
+    }
+}
+
+TEST_F(ProgramFoldersTest, LiveScoreLinkEndsWithIdAndThreeLettersOfTheUser)
+{
+    auto settings = NewRegistry(QString());
+    settings->Write(QString::fromUtf16(LiveScoreHostKey), QStringLiteral("http://127.0.0.1:8080"));
+    settings->Write(QString::fromUtf16(LiveScoreIdKey), QStringLiteral("4711"));
+    settings->Write(QString::fromUtf16(LiveScoreUserKey), QStringLiteral("smith"));
+    EXPECT_EQ(GetLiveScoreLink(), QStringLiteral("http://127.0.0.1:8080/live/livescore.html?matchid=4711SMI"));
+    settings->Write(QString::fromUtf16(LiveScoreUserKey), QStringLiteral("Al"));
+    settings->Write(QString::fromUtf16(LiveScoreIdKey), QStringLiteral(" 12"));
+    EXPECT_EQ(GetLiveScoreLink(), QStringLiteral("http://127.0.0.1:8080/live/livescore.html?matchid=12AL"));
+}
+
+TEST_F(ProgramFoldersTest, PlayerTypeSelectionIsShared)
+{
+    const int before = PlayerTypeSelection();
+    SetPlayerTypeSelection(3);
+    EXPECT_EQ(PlayerTypeSelection(), 3);
+    SetPlayerTypeSelection(before);
+}
+
+TEST(EnvironmentChecks, TheSystemLevelPassesTheStartUpCheck)
+{
+    EXPECT_GE(GetWindowsVersion(), 5);
+}
+
+TEST(EnvironmentChecks, ADefaultRouteOnARealInterfaceMeansConnected)
+{
+    const QByteArray header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+    const QByteArray withDefault = header
+        + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
+          "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
+    const QByteArray localOnly = header + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
+    const QByteArray defaultDown = header + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n";
+    EXPECT_TRUE(RouteTableHasDefaultRoute(withDefault, false));
+    EXPECT_FALSE(RouteTableHasDefaultRoute(localOnly, false));
+    EXPECT_FALSE(RouteTableHasDefaultRoute(defaultDown, false));
+    EXPECT_FALSE(RouteTableHasDefaultRoute(header, false));
+    EXPECT_FALSE(RouteTableHasDefaultRoute(QByteArray(), false));
+
+    const QByteArray v6Default = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+                                 "fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n";
+    const QByteArray v6Loopback = "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+                                  "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
+    EXPECT_TRUE(RouteTableHasDefaultRoute(v6Default, true));
+    EXPECT_FALSE(RouteTableHasDefaultRoute(v6Loopback, true));
+}
+
+TEST(EnvironmentChecks, FindAWindowMatchesTheCaptionOnly)
+{
+    QWindow window;
+    window.setTitle(QStringLiteral("Score board 17"));
+    window.create();
+    EXPECT_EQ(FindAWindow(QStringLiteral("TfrmAnything"), QStringLiteral("Score board 17")), &window);
+    EXPECT_EQ(FindAWindow(QString(), QStringLiteral("Score board")), nullptr);
+    FocusWindow(nullptr);
+}
+
+// Receives the addresses that the desktop would open.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public Q_SLOTS:
+    void open(const QUrl& AUrl) { Opened << AUrl; }
+};
+
+TEST(EnvironmentChecks, ShellExecuteOpensFilesAndAddressesWithTheDesktop)
+{
+    UrlSink sink;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+    ShellExecute(QStringLiteral("/data/export/result.pdf"), TQovShellOperation::soOpen);
+    ShellExecute(QStringLiteral("https://www.tolvane.org/live"), TQovShellOperation::soOpen);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(sink.Opened.size(), 2);
+    EXPECT_EQ(sink.Opened[0], QUrl::fromLocalFile(QStringLiteral("/data/export/result.pdf")));
+    EXPECT_EQ(sink.Opened[1], QUrl(QStringLiteral("https://www.tolvane.org/live")));
+}
+
+}  // namespace
+
+#include "ProgramFoldersTest.moc"

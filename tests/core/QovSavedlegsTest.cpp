@@ -1,0 +1,238 @@
+#include "core/QovSavedlegs.h"
+#include "core/QovTeam.h"
+#include "core/QovTeamData.h"
+#include "platform/DbTransaction.h"
+#include "scoring/ScoreSheet.h"
+#include "tests/core/MatchDatabaseFixture.h"
+
+#include <gtest/gtest.h>
+
+// A match played through two score sheets, each finished leg stored as its
+// two rows the way the score windows store them.
+class SavedLegs : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        Left.OpponentGrid = &Right;
+        Right.OpponentGrid = &Left;
+        Right.SidePos = TScoreside::ssRight;
+        for (ScoreSheet* sheet : {&Left, &Right}) {
+            sheet->InitMatch(501, 0, 0, 0, 5, 0, false, false, sheet == &Left);
+            sheet->InitNewLeg();
+            sheet->MatchID = 12;
+            sheet->OnLegEnd = [this](ScoreSheet&, int, int, int, int, int, const QDateTime&,
+                                     std::unique_ptr<TQovSavedlegs> AOwn, std::unique_ptr<TQovSavedlegs> AOpp) {
+                qov::DbTransaction transaction(Db());
+                EXPECT_GT(AOwn->Save(0, Query()), 0);
+                EXPECT_GT(AOpp->Save(0, Query()), 0);
+                EXPECT_TRUE(transaction.Commit());
+            };
+        }
+        Left.PlayerId = 1;
+        Right.PlayerId = 2;
+        Left.PlayerName = QStringLiteral("Anna");
+        Right.PlayerName = QStringLiteral("Bert");
+    }
+
+    // Legs won in turn, "LRL"; the winner throws 180, 180, 101 and 40 (with
+    // two darts), the other side scores 60.
+    void Play(const char* AWinners)
+    {
+        const std::vector<int> visits{180, 180, 101, 40};
+        for (const char* c = AWinners; *c; ++c) {
+            ScoreSheet& winner = *c == 'L' ? Left : Right;
+            ScoreSheet& loser = *c == 'L' ? Right : Left;
+            for (std::size_t i = 0; i < visits.size(); ++i) {
+                if (i + 1 == visits.size())
+                    Script().Choose(1);  // two darts
+                winner.InsertScore(visits[i], 3, -1, false);
+                if (i + 1 < visits.size())
+                    loser.InsertScore(60, 3, -1, false);
+            }
+        }
+    }
+
+    ScoreSheet Left;
+    ScoreSheet Right;
+};
+
+TEST_F(SavedLegs, AMatchIsReadBackLegByLegAsLeftAndRightPairs)
+{
+    Play("LRL");
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=12")), 6);
+
+    TQovSavedlegsData data;
+    ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Query()));
+    EXPECT_EQ(data.Rows(), 3);
+    data.FillData();
+    int legs = 0;
+    const char winners[] = "LRL";
+    while (!data.Eof()) {
+        const TQovSavedlegs& left = data.Leftside();
+        const TQovSavedlegs& right = data.Rightside();
+        SCOPED_TRACE(legs);
+        EXPECT_EQ(data.Legnum(), legs + 1);
+        EXPECT_EQ(left.LegNum, legs + 1);
+        EXPECT_EQ(right.LegNum, legs + 1);
+        EXPECT_EQ(left.Scoreside, 0);
+        EXPECT_EQ(right.Scoreside, 1);
+        EXPECT_EQ(left.PlayerName, QStringLiteral("Anna"));
+        EXPECT_EQ(right.PlayerId, 2);
+        EXPECT_EQ(data.GameformatLeft(), 501);
+        EXPECT_EQ(data.Setnum(), 0);
+        const bool leftWon = winners[legs] == 'L';
+        const TQovSavedlegs& winner = leftWon ? left : right;
+        const TQovSavedlegs& loser = leftWon ? right : left;
+        EXPECT_TRUE(winner.WonThisLeg());
+        EXPECT_EQ(winner.PointsLeft, 0);
+        EXPECT_EQ(winner.GridText, QStringLiteral("180;321;180;141;101;40;40;0;"));
+        EXPECT_EQ(winner.Scores, QStringList({QStringLiteral("180"), QStringLiteral("180"), QStringLiteral("101"),
+                                              QStringLiteral("40")}));
+        EXPECT_EQ(winner.Checkout, 40);
+        EXPECT_EQ(winner.DartsUsed, 11);
+        EXPECT_EQ(winner.DartsForCheckout, 2);
+        EXPECT_EQ(winner.Maximums, 2 * (leftWon ? (legs == 0 ? 1 : 2) : 1));
+        EXPECT_FALSE(loser.WonThisLeg());
+        EXPECT_EQ(loser.PointsLeft, 321);
+        EXPECT_EQ(loser.Checkout, 0);
+        EXPECT_EQ(loser.DartsForCheckout, 0);
+        EXPECT_EQ(loser.GridText, QStringLiteral("60;441;60;381;60;321;"));
+        ++legs;
+        data.Next();
+    }
+    EXPECT_EQ(legs, 3);
+
+    // Legs won by each side, up to a leg or all of them.
+    TQovSavedlegsData counted;
+    counted.FillLegswon(12, 2, Query());
+    EXPECT_EQ(counted.Leftside().LegsWon, 1);
+    EXPECT_EQ(counted.Rightside().LegsWon, 1);
+    TQovSavedlegsData all;
+    all.FillLegswon(12, 0, Query());
+    EXPECT_EQ(all.Leftside().LegsWon, 2);
+    EXPECT_EQ(all.Rightside().LegsWon, 1);
+}
+
+TEST_F(SavedLegs, OpeningsSelectTheirLegs)
+{
+    Play("LRLR");
+    struct Case {
+        const char* name;
+        std::function<bool(TQovSavedlegsData&)> open;
+        int rows;
+        int firstLeg;
+    };
+    const Case cases[] = {
+        {"all", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otAll, Query()); }, 4, 1},
+        {"sets", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otSetNum, Query()); }, 4, 1},
+        {"first two", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otFirstTwo, Query()); }, 1, 1},
+        {"last two", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otLastTwo, Query()); }, 1, 4},
+        {"leg 3", [this](TQovSavedlegsData& d) { return d.Open(12, 3, TOpentype::otLegNum, Query()); }, 1, 3},
+        {"by ids", [this](TQovSavedlegsData& d) { return d.OpenByIds(12, 1, 2, Query()); }, 4, 1},
+        // Only the left side's rows: the pairs are then leg 1 and leg 2 of it.
+        {"by other ids", [this](TQovSavedlegsData& d) { return d.OpenByIds(12, 1, 9, Query()); }, 2, 1},
+        {"legs 2 to 3", [this](TQovSavedlegsData& d) { return d.OpenByLegnums(12, 1, 2, 2, 3, Query()); }, 2, 2},
+        {"another match", [this](TQovSavedlegsData& d) { return d.Open(13, 0, TOpentype::otAll, Query()); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQovSavedlegsData data;
+        ASSERT_TRUE(c.open(data));
+        EXPECT_EQ(data.Rows(), c.rows);
+        data.FillData();
+        EXPECT_EQ(data.Legnum(), c.firstLeg);
+        if (c.rows > 0) {
+            EXPECT_EQ(data.Leftside().Scoreside, 0);
+            EXPECT_EQ(data.Rightside().PlayerId, data.Rightside().Scoreside == 1 ? 2 : 1);
+        } else {
+            EXPECT_TRUE(data.Eof());
+        }
+    }
+}
+
+TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
+{
+    Play("L");
+    auto lone = ScoreSheet::GetBackupRec(Left);
+    lone->LegNum = 2;
+    lone->GridText = QStringLiteral("100;401;");
+    ASSERT_GT(lone->Save(0, Query()), 0);
+
+    TQovSavedlegsData data;
+    ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Query()));
+    EXPECT_EQ(data.Rows(), 1);
+    data.FillData();
+    data.Next();
+    ASSERT_FALSE(data.Eof());
+    EXPECT_EQ(data.Leftside().LegNum, 2);
+    EXPECT_EQ(data.Leftside().GridText, QStringLiteral("100;401;"));
+    // The right side still holds the leg before.
+    EXPECT_EQ(data.Rightside().LegNum, 1);
+    data.Next();
+    EXPECT_TRUE(data.Eof());
+}
+
+TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
+{
+    TQovSavedlegs leg;
+    leg.TonValue = 90;
+    leg.TonPlusValue = 130;
+    leg.MaxValue = 170;
+    leg.MatchId = 20;
+    leg.PlayerName = QStringLiteral("Zoë Ångström");
+    leg.TieBreak = true;
+    leg.StartedMatch = true;
+    leg.GameType = 5;
+    leg.BestOfSets = 3;
+    leg.Side = true;
+    const int id = leg.Save(0, Query());
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT FTonValue FROM Savedlegs WHERE Id=?"), {id}), 100);
+    EXPECT_EQ(Number(QStringLiteral("SELECT FMaxValue FROM Savedlegs WHERE Id=?"), {id}), 180);
+    EXPECT_EQ(Number(QStringLiteral("SELECT FTieBreak FROM Savedlegs WHERE Id=?"), {id}), -1);
+    // No text: the length mark keeps its default.
+    EXPECT_EQ(Number(QStringLiteral("SELECT GridtextLen FROM Savedlegs WHERE Id=?"), {id}), 0);
+
+    TQovSavedlegs loaded;
+    ASSERT_TRUE(loaded.Load(id, Query()));
+    EXPECT_EQ(loaded.Id, id);
+    EXPECT_EQ(loaded.TonValue, 100);
+    EXPECT_EQ(loaded.TonPlusValue, 140);
+    EXPECT_EQ(loaded.MaxValue, 180);
+    EXPECT_EQ(loaded.PlayerName, QStringLiteral("Zoë Ångström"));
+    EXPECT_TRUE(loaded.TieBreak);
+    EXPECT_TRUE(loaded.StartedMatch);
+    EXPECT_TRUE(loaded.Side);
+    EXPECT_FALSE(loaded.GameShot);
+    EXPECT_EQ(loaded.GameType, 5);
+    EXPECT_EQ(loaded.BestOfSets, 3);
+
+    // Saving by id edits the row.
+    loaded.GridText = QStringLiteral("60;441;");
+    EXPECT_EQ(loaded.Save(id, Query()), id);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), 1);
+    EXPECT_EQ(Number(QStringLiteral("SELECT GridtextLen FROM Savedlegs WHERE Id=?"), {id}), 1);
+
+    // A missing row leaves the record cleared.
+    EXPECT_FALSE(loaded.Load(id + 1, Query()));
+    EXPECT_EQ(loaded.Id, 0);
+    EXPECT_EQ(loaded.GridText, QString());
+}
+
+TEST_F(SavedLegs, TheTeamOfASideIsFoundByItsName)
+{
+    TTeam team;
+    team.SetConnection(&Db());
+    const int teamId = team.SaveTeam(0, QStringLiteral("Wales"), QStringLiteral("WAL"), false);
+    ASSERT_GT(teamId, 0);
+    Left.PlayerCountry = QStringLiteral("Wales");
+    Play("L");
+
+    TQovSavedlegsData data;
+    ASSERT_TRUE(data.Open(12, 1, TOpentype::otLegNum, Query()));
+    data.FillData();
+    EXPECT_EQ(data.Leftside().Team().Team().Id(), teamId);
+    EXPECT_EQ(data.Leftside().Team().Team().TeamShort(), QStringLiteral("WAL"));
+    EXPECT_EQ(data.Rightside().Team().Team().Id(), 0);
+}

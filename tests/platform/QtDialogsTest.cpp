@@ -1,0 +1,234 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+
+namespace {
+
+// Rejects the dialog after the events queued now, should the test's action
+// have left it open, so that a failing test never waits on it.
+void Settle(QWidget* ADialog)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(ADialog))
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+}
+
+// Runs AAction on the modal dialog once the event loop of its exec() runs.
+void OnceOpen(std::function<void(QWidget*)> AAction)
+{
+    QTimer::singleShot(0, qApp, [AAction] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        Settle(dialog);
+        AAction(dialog);
+    });
+}
+
+QPushButton* ButtonCaptioned(QWidget* ADialog, const QString& ACaption)
+{
+    const auto buttons = ADialog->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        if (button->text() == ACaption)
+            return button;
+    return nullptr;
+}
+
+ChoiceRequest YesNo(int ADefault, int ACancel)
+{
+    ChoiceRequest request;
+    request.caption = QStringLiteral("Tolvane");
+    request.text = QStringLiteral("Restore the match?");
+    request.buttons = {QStringLiteral("Restore"), QStringLiteral("Cancel")};
+    request.defaultIndex = ADefault;
+    request.cancelIndex = ACancel;
+    return request;
+}
+
+TEST(QtDialogs, ChoiceKeysFollowTheDefaultAndCancelButtons)
+{
+    struct Case {
+        int defaultIndex;
+        int cancelIndex;
+        Qt::Key key;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, -1, Qt::Key_Return, 0},
+        {1, 1, Qt::Key_Return, 1},
+        {1, 1, Qt::Key_Escape, 1},
+        {0, -1, Qt::Key_Escape, -1},
+    };
+    QtDialogs layer;
+    for (const Case& c : cases) {
+        ChoiceRequest request = YesNo(c.defaultIndex, c.cancelIndex);
+        request.onShown = [key = c.key] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            Settle(dialog);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key);
+        };
+        EXPECT_EQ(layer.choose(request), c.expected) << c.defaultIndex << " " << c.key;
+    }
+}
+
+TEST(QtDialogs, ChoiceShowsItsCaptionsAndDisabledButtonsCannotBePressed)
+{
+    QtDialogs layer;
+    ChoiceRequest request;
+    request.caption = QStringLiteral("Checkout");
+    request.text = QStringLiteral("Darts used?");
+    request.buttons = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    request.enabled = {false, true, true};
+    int shown = 0;
+    request.onShown = [&shown] {
+        ++shown;
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        Settle(dialog);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Checkout"));
+        QPushButton* first = ButtonCaptioned(dialog, QStringLiteral("1"));
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(first->isEnabled());
+        QTest::mouseClick(first, Qt::LeftButton);
+        QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("3")), Qt::LeftButton);
+    };
+    EXPECT_EQ(layer.choose(request), 2);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(QtDialogs, CloseActiveCancelsTheOpenQuestion)
+{
+    QtDialogs layer;
+    ChoiceRequest request = YesNo(0, 1);
+    request.onShown = [&layer] { layer.closeActive(); };
+    EXPECT_EQ(layer.choose(request), -1);
+
+    OnceOpen([&layer](QWidget*) { layer.closeActive(); });
+    EXPECT_EQ(layer.inputText({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("x")}), std::nullopt);
+    layer.closeActive();  // nothing open: nothing happens
+}
+
+TEST(QtDialogs, MessageBoxesAnswerWithThePressedButton)
+{
+    QtDialogs layer;
+    MessageRequest request;
+    request.kind = MsgKind::Confirmation;
+    request.text = QStringLiteral("Delete?");
+    request.caption = QStringLiteral("Players");
+    request.buttons = {DialogResult::Yes, DialogResult::No};
+    request.defaultButton = DialogResult::No;
+    OnceOpen([](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Players"));
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    EXPECT_EQ(layer.message(request), DialogResult::Yes);
+
+    MessageRequest error;
+    error.kind = MsgKind::Error;
+    error.text = QStringLiteral("Connection not assigned !");
+    OnceOpen([](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(layer.message(error), DialogResult::Ok);
+}
+
+TEST(QtDialogs, NumberBoxTakesOnlyDigitsUpToTheLimitsLength)
+{
+    QtDialogs layer;
+    NumberInputRequest request{QStringLiteral("Tolvane"), QStringLiteral("Enter score"), 60, 0, 999};
+    OnceOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("60"));
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("60"));
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        EXPECT_EQ(edit->text(), QStringLiteral("60"));
+        QTest::keyClicks(edit, QStringLiteral("1234"));
+        EXPECT_EQ(edit->text(), QStringLiteral("123"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), 123);
+
+    OnceOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), 0);
+
+    OnceOpen([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(layer.inputNumber(request), std::nullopt);
+}
+
+TEST(QtDialogs, ItemAndTextInputsGiveTheirValues)
+{
+    QtDialogs layer;
+    OnceOpen([](QWidget* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->textValue(), QStringLiteral("B"));
+        input->setTextValue(QStringLiteral("C"));
+        input->accept();
+    });
+    EXPECT_EQ(layer.chooseItem({QStringLiteral("Pick"), QStringLiteral("Board"),
+                                {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 1}),
+              2);
+    OnceOpen([](QWidget* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue(input->textValue() + QStringLiteral("!"));
+        input->accept();
+    });
+    EXPECT_EQ(layer.inputText({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Phil")}),
+              QStringLiteral("Phil!"));
+}
+
+TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("club.csv"))).open(QIODevice::WriteOnly);
+    QtDialogs layer;
+    FileRequest request;
+    request.caption = QStringLiteral("Import players");
+    request.filter = QStringLiteral("Comma separated files (*.csv);;All files (*)");
+    request.initialDir = dir.path();
+    request.defaultExt = QStringLiteral("csv");
+    OnceOpen([&dir](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->windowTitle(), QStringLiteral("Import players"));
+        EXPECT_EQ(files->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(files->nameFilters().size(), 2);
+        files->selectFile(dir.filePath(QStringLiteral("club.csv")));
+        static_cast<QDialog*>(files)->accept();
+    });
+    EXPECT_EQ(layer.fileNames(request), QStringList{dir.filePath(QStringLiteral("club.csv"))});
+
+    OnceOpen([&layer](QWidget*) { layer.closeActive(); });
+    EXPECT_TRUE(layer.fileNames(request).isEmpty());
+}
+
+}  // namespace
