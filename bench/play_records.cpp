@@ -44,7 +44,18 @@ public:
 
     ~MatchFile() { qov::SetSharedConnection(nullptr); }
 
-    bool Ready() const { return FConnection && FConnection->Connected(); }
+    // Fills the file with kOtherMatches played matches; false, with the
+    // benchmark skipped, when the file could not be made.
+    bool FillOtherMatches(benchmark::State& AState)
+    {
+        if (!FConnection || !FConnection->Connected()) {
+            AState.SkipWithError("no database file");
+            return false;
+        }
+        for (int other = 0; other < kOtherMatches; ++other)
+            PlayedMatch();
+        return true;
+    }
     qov::DbConnection& Db() { return *FConnection; }
 
     // A logged match of kLegs legs with every row a played match leaves.
@@ -91,12 +102,8 @@ private:
 void BM_VisitRecords(benchmark::State& AState)
 {
     MatchFile file;
-    if (!file.Ready()) {
-        AState.SkipWithError("no database file");
+    if (!file.FillOtherMatches(AState))
         return;
-    }
-    for (int other = 0; other < kOtherMatches; ++other)
-        file.PlayedMatch();
     const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 1,
                                           false);
     ScoreSheet sheet;
@@ -136,12 +143,8 @@ BENCHMARK(BM_VisitRecords)->Unit(benchmark::kMillisecond);
 void BM_DeleteMatch(benchmark::State& AState)
 {
     MatchFile file;
-    if (!file.Ready()) {
-        AState.SkipWithError("no database file");
+    if (!file.FillOtherMatches(AState))
         return;
-    }
-    for (int other = 0; other < kOtherMatches; ++other)
-        file.PlayedMatch();
     for (auto _ : AState) {
         AState.PauseTiming();
         const int match = file.PlayedMatch();

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -49,34 +50,44 @@ private:
     int FRound = 0;
 };
 
-bool StartOnce()
+// The data module and the main window, created and shown as the program
+// starts them.
+class StartedProgram {
+public:
+    StartedProgram()
+        : FWindow(FDatamodule, {QStringLiteral("tolvane")})
+    {
+        FWindow.show();
+        QApplication::processEvents();
+    }
+
+    bool Started() const { return FWindow.Started(); }
+
+private:
+    qov::TdmDatamodule FDatamodule;
+    qov::TfrmMDImain FWindow;
+};
+
+// One start whose closing is not timed.
+void TimedStart(benchmark::State& AState)
 {
-    qov::TdmDatamodule datamodule;
-    qov::TfrmMDImain window(datamodule, {QStringLiteral("tolvane")});
-    window.show();
-    QApplication::processEvents();
-    return window.Started();
+    auto program = std::make_unique<StartedProgram>();
+    benchmark::DoNotOptimize(program->Started());
+    AState.PauseTiming();
+    program.reset();
+    AState.ResumeTiming();
 }
 
 // A start on the database of the last run.
 void BM_StartWithExistingDatabase(benchmark::State& state)
 {
     StartupPlace place;
-    if (!StartOnce()) {
+    if (!StartedProgram().Started()) {
         state.SkipWithError("the first start failed");
         return;
     }
-    for (auto _ : state) {
-        auto datamodule = std::make_unique<qov::TdmDatamodule>();
-        auto window = std::make_unique<qov::TfrmMDImain>(*datamodule, QStringList{QStringLiteral("tolvane")});
-        window->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window->Started());
-        state.PauseTiming();
-        window.reset();
-        datamodule.reset();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        TimedStart(state);
 }
 BENCHMARK(BM_StartWithExistingDatabase)->Unit(benchmark::kMillisecond);
 
@@ -89,15 +100,7 @@ void BM_FirstStart(benchmark::State& state)
         state.PauseTiming();
         place.Clear();
         state.ResumeTiming();
-        auto datamodule = std::make_unique<qov::TdmDatamodule>();
-        auto window = std::make_unique<qov::TfrmMDImain>(*datamodule, QStringList{QStringLiteral("tolvane")});
-        window->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window->Started());
-        state.PauseTiming();
-        window.reset();
-        datamodule.reset();
-        state.ResumeTiming();
+        TimedStart(state);
     }
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);

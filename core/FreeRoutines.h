@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDomDocument>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,9 @@ class DbConnection;
 }  // namespace qov
 
 // Small routines shared by the record classes and many windows: SQL texts,
-// entry numbers, the quoting of texts for SQL, the database password, spread-
-// sheet cell names, text and file clean-ups and bit packing.
+// entry numbers, the quoting of texts for SQL, the database password, new
+// XML documents, spreadsheet cell names, text and file clean-ups and bit
+// packing.
 
 namespace qov {
 
@@ -45,6 +47,29 @@ QString GetDatabasePassword();
 // nullptr after an error box when the team is 0, the name is empty or has no
 // blank.
 std::unique_ptr<TQovPlayer> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
+
+// An XML document as the program writes it: its text opens with the
+// declaration of version "1.0" and encoding "ISO-8859-15" and has every node
+// indented by two blanks a level.
+class TQovXMLDocument {
+public:
+    // The nodes of the document; the declaration is no node of it.
+    QDomDocument& Document() { return FDocument; }
+    const QDomDocument& Document() const { return FDocument; }
+
+    // The declaration and the indented nodes.
+    QString XML() const;
+    // Writes the text in ISO-8859-15; a character that code page lacks
+    // becomes a character reference ("&#322;"). False when the file cannot
+    // be written.
+    bool SaveToFile(const QString& AFilename) const;
+
+private:
+    QDomDocument FDocument;
+};
+
+// A new, empty XML document of the program.
+std::unique_ptr<TQovXMLDocument> NewXMLDocument();
 
 // A1 reference of a cell (column and row counted from 0), in both names of a
 // range.

@@ -91,10 +91,7 @@ bool AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits)
     if (!query->Open(QStringLiteral("SELECT * FROM Hits WHERE MatchId=? AND PlayerId=? AND Legnum=1"),
                      {AMatchId, APlayerId}))
         return false;
-    if (query->IsEmpty())
-        query->Append();
-    else
-        query->Edit();
+    query->EditOrAppend();
     const int throws = query->AsInteger(QStringLiteral("ThrowsOnDouble"));
     const int hits = query->AsInteger(QStringLiteral("Hits"));
     query->SetValue(QStringLiteral("MatchId"), AMatchId);

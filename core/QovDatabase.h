@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QovField.h"
+#include "core/QovItemList.h"
 
 #include <QHash>
 #include <QString>
@@ -147,7 +148,7 @@ public:
     // The templates of the file AFilename ordered by title, not opened.
     static std::unique_ptr<StandaloneQuery> FillAutoplayTitles(const QString& AFilename);
     // The scores of one template, ordered by score: text and value.
-    static void FillAutoplayScoresList(QList<std::pair<QString, int>>& AList, int AAutoplayId);
+    static void FillAutoplayScoresList(TQovItemList& AList, int AAutoplayId);
     // Deletes one template with its scores.
     static bool DeleteAutoplayTemplate(int AAutoplayId);
 

@@ -6,13 +6,53 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "platform/DelphiFormat.h"
+#include "stats/QovDartsPoints.h"
 
-#include <QLocale>
+#include <array>
 
 namespace {
 
 constexpr int kTeamMatch = 2;
 constexpr int kSixNations = 4;
+
+// The list filters of TQovMatchlogData::Fill by number; 0 lists every match.
+const std::array<QString, 12> kListFilters = {
+    QString(),
+    QStringLiteral(" WHERE Playertype=0 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=1 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=2 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=3 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=4 AND MatchType=1"),
+    QStringLiteral(" WHERE Playertype=0 AND MatchType=1"),
+    QStringLiteral(" WHERE Playertype=1 AND MatchType=1"),
+    QStringLiteral(" WHERE MatchType=2"),
+    QStringLiteral(" WHERE Playertype=5 AND MatchType=1"),
+    QStringLiteral(" WHERE Playertype IN (0,1,2,3,4,5,9)"),
+    QStringLiteral(" WHERE MatchType=4"),
+};
+
+const std::array<QString, 5> kMatchTypeTexts = {QStringLiteral("Singles"), QStringLiteral("Pairs"),
+                                                QStringLiteral("Team"), QStringLiteral("N/A"),
+                                                QStringLiteral("Triples")};
+const std::array<QString, 11> kGameTypeTexts = {
+    QStringLiteral("Legs"),        QStringLiteral("Sets"),         QStringLiteral("Team of 4"),
+    QStringLiteral("County"),      QStringLiteral("Six Nations"),  QStringLiteral("Super League"),
+    QStringLiteral("Celtic Cup"),  QStringLiteral("Premier League"), QStringLiteral("Cricket"),
+    QStringLiteral("Super League Pairs"), QStringLiteral("Triples")};
+const std::array<QString, 7> kPlayertypeTexts = {QStringLiteral("Mens"),        QStringLiteral("Women"),
+                                                 QStringLiteral("Boys"),        QStringLiteral("Girls"),
+                                                 QStringLiteral("Mixed Youth"), QStringLiteral("Mixed Pairs"),
+                                                 QStringLiteral("Mixed Triples")};
+
+// The text of a stored number; empty for a number without one.
+template <std::size_t N>
+QString TextOf(const std::array<QString, N>& ATexts, int ANumber)
+{
+    return ANumber >= 0 && ANumber < int(N) ? ATexts[std::size_t(ANumber)] : QString();
+}
+
+const QString kMatchlogOrder = QStringLiteral(" ORDER BY TheDate DESC,Id DESC");
 
 bool OpenMatchRow(qov::DbQuery& AQuery, int AMatchId)
 {
@@ -78,10 +118,7 @@ bool TQovMatchlog::Save(int AMatchId)
     qov::DbQuery query(FConnection);
     if (!OpenMatchRow(query, id))
         return false;
-    if (query.IsEmpty())
-        query.Append();
-    else
-        query.Edit();
+    query.EditOrAppend();
     query.SetValue(QStringLiteral("Title"), MatchTitle);
     query.SetValue(QStringLiteral("TheDate"), Date);
     query.SetValue(QStringLiteral("LegFormat"), StartFrom);
@@ -169,7 +206,7 @@ void TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, std::unique_ptr<qov:
     for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
         const QDate day = AQuery->AsDateTime(QStringLiteral("TheDate")).date();
         if (day.isValid())
-            AList.push_back({QLocale().toString(day, QLocale::ShortFormat), int(dayZero.daysTo(day))});
+            AList.push_back({qov::DateToStr(day), int(dayZero.daysTo(day))});
     }
 }
 
@@ -244,4 +281,164 @@ QString GetMatchTitle(int AMatchId)
     if (match.FillMatchData(AMatchId, false))
         return match.MatchTitle;
     return QStringLiteral("No match found !");
+}
+
+// --- Browsing the match log -------------------------------------------------------
+
+TQovMatchlogData::TQovMatchlogData(std::unique_ptr<qov::DbQuery> AQuery)
+    : FQuery(std::move(AQuery))
+    , FSumQuery(qov::NewQueryOn(FQuery ? FQuery->Connection() : nullptr))
+    , FPlayerLeft(std::make_unique<TQovDartsPoints>())
+    , FPlayerRight(std::make_unique<TQovDartsPoints>())
+{
+}
+
+TQovMatchlogData::~TQovMatchlogData() = default;
+
+bool TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
+{
+    const QString filter = TextOf(kListFilters, AFilter);
+    QString sql = QStringLiteral("SELECT * FROM Matchlog ") + filter;
+    qov::DbParams params;
+    if (ADate.isValid() && ADate > QDate(1899, 12, 31)) {
+        if (filter.isEmpty())
+            sql += QStringLiteral(" WHERE 0=0");
+        const qov::TQovSqlText day = qov::TQovUtil::DateToSQL(ADate, QStringLiteral("TheDate"));
+        sql += QStringLiteral(" AND ") + day.Sql + u' ';
+        params = day.Params;
+    }
+    return OpenList(sql + kMatchlogOrder, params);
+}
+
+bool TQovMatchlogData::FillSL(int APlayertype, int AMatchId)
+{
+    QString sql = QStringLiteral("SELECT * FROM Matchlog  WHERE Playertype=:Playertype AND Gametype IN (5,9,10)");
+    qov::DbParams params;
+    params.bind(QStringLiteral("Playertype"), APlayertype);
+    if (AMatchId > 0) {
+        sql += QStringLiteral(" AND Id<>:Id");
+        params.bind(QStringLiteral("Id"), AMatchId);
+    }
+    return OpenList(sql + kMatchlogOrder, params);
+}
+
+bool TQovMatchlogData::OpenList(const QString& ASql, const qov::DbParams& AParams)
+{
+    FRows = 0;
+    if (!FQuery || !FQuery->Open(ASql, AParams))
+        return false;
+    FRows = FQuery->RecordCount();
+    LoadRow();
+    return true;
+}
+
+void TQovMatchlogData::Next()
+{
+    if (Eof())
+        return;
+    FQuery->Next();
+    LoadRow();
+}
+
+void TQovMatchlogData::Prior()
+{
+    if (RecNo() <= 1)
+        return;
+    FQuery->Prior();
+    LoadRow();
+}
+
+int TQovMatchlogData::RecNo() const
+{
+    return FQuery ? FQuery->RecNo() : 0;
+}
+
+bool TQovMatchlogData::Eof() const
+{
+    return !FQuery || !FQuery->Active() || FQuery->Eof();
+}
+
+void TQovMatchlogData::LoadRow()
+{
+    if (Eof())
+        return;
+    const qov::DbQuery& row = *FQuery;
+    FIdObject = row.AsInteger(QStringLiteral("Id"));
+
+    FPlayerLeft->Clear();
+    FPlayerRight->Clear();
+    if (FSumQuery->Open(QStringLiteral("SELECT FScoreside,SUM(FDartsUsed) AS Darts,SUM(FTotalInLeg) AS Points "
+                                       "FROM Savedlegs WHERE FMatchId=? GROUP BY FScoreside ORDER BY FScoreside"),
+                        {FIdObject})) {
+        for (FSumQuery->First(); !FSumQuery->Eof(); FSumQuery->Next()) {
+            const int side = FSumQuery->AsInteger(QStringLiteral("FScoreside"));
+            if (side != 0 && side != 1)
+                continue;
+            TQovDartsPoints& sums = side == 0 ? *FPlayerLeft : *FPlayerRight;
+            sums.SetDarts(FSumQuery->AsInteger(QStringLiteral("Darts")));
+            sums.SetPoints(FSumQuery->AsInteger(QStringLiteral("Points")));
+        }
+    }
+    FSumQuery->Close();
+
+    FMatchtitle = row.AsString(QStringLiteral("Title"));
+    FLegSetLeft = row.AsInteger(QStringLiteral("LegSetL"));
+    FLegSetRight = row.AsInteger(QStringLiteral("LegSetR"));
+    FMatchdate = row.AsDateTime(QStringLiteral("TheDate"));
+    FMatchType = row.AsInteger(QStringLiteral("MatchType"));
+    FGametype = row.AsInteger(QStringLiteral("Gametype"));
+    FPlayertype = row.AsInteger(QStringLiteral("Playertype"));
+    FLegformat = row.AsInteger(QStringLiteral("LegFormat"));
+    FCueId = row.AsInteger(QStringLiteral("CueId"));
+}
+
+int TQovMatchlogData::Matchobject() const
+{
+    switch (FGametype) {
+    case 2:
+    case 4:
+        return 4;
+    case 3:
+        return FPlayertype >= 2 ? 2 : 1;
+    case 5:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+QString TQovMatchlogData::LegSet() const
+{
+    return QStringLiteral("%1-%2").arg(FLegSetLeft).arg(FLegSetRight);
+}
+
+QString TQovMatchlogData::Averages() const
+{
+    return qov::Format(QStringLiteral("%2f-%2f"),
+                       {double(FPlayerLeft->Average()), double(FPlayerRight->Average())});
+}
+
+QString TQovMatchlogData::MatchdateStr() const
+{
+    return qov::DateTimeToStr(FMatchdate);
+}
+
+QString TQovMatchlogData::MatchTypeStr() const
+{
+    return TextOf(kMatchTypeTexts, FMatchType);
+}
+
+QString TQovMatchlogData::GameTypeStr() const
+{
+    return TextOf(kGameTypeTexts, FGametype);
+}
+
+QString TQovMatchlogData::PlayertypeStr() const
+{
+    return TextOf(kPlayertypeTexts, FPlayertype);
+}
+
+QString TQovMatchlogData::LegformatStr() const
+{
+    return QString::number(FLegformat);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
-#include <QVector>
+class TQovDartsPoints;
 
 namespace qov {
 class DbConnection;
 class DbQuery;
+struct DbParams;
 struct TQovListItem;
 }  // namespace qov
 
@@ -89,3 +92,75 @@ int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, c
 bool SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection* AConnection = nullptr);
 // The match's title, "No match found !" when there is no such match.
 QString GetMatchTitle(int AMatchId);
+
+// A browser over Matchlog rows, newest first, with the darts and points each
+// side threw in the current match. It owns the query it is given and a second
+// query of its own on the same connection for the sums.
+class TQovMatchlogData {
+public:
+    explicit TQovMatchlogData(std::unique_ptr<qov::DbQuery> AQuery);
+    ~TQovMatchlogData();
+    TQovMatchlogData(const TQovMatchlogData&) = delete;
+    TQovMatchlogData& operator=(const TQovMatchlogData&) = delete;
+
+    // Lists the matches of a fixed filter (0 all, 1 to 11 by player type and
+    // match type; any other number lists all) and, for a valid date, of that
+    // day only; the first row is loaded. False when the list could not be
+    // read (then it is empty).
+    bool Fill(int AFilter, const QDate& ADate = QDate());
+    // Lists the league matches (Super League, its pairs and triples) of a
+    // player type, without the match AMatchId when it is above 0.
+    bool FillSL(int APlayertype, int AMatchId);
+    // Moves to the next (previous) row and loads it; nothing at the end (at
+    // the first row).
+    void Next();
+    void Prior();
+
+    int Rows() const { return FRows; }
+    int RecNo() const;
+    bool Eof() const;
+
+    // The current row.
+    int IdObject() const { return FIdObject; }
+    // 4 for team of four and Six Nations, 2 for Super League and for County
+    // of boys or girls, 1 for County of men or women, else 0.
+    int Matchobject() const;
+    const QString& Matchtitle() const { return FMatchtitle; }
+    int LegSetLeft() const { return FLegSetLeft; }
+    int LegSetRight() const { return FLegSetRight; }
+    // "left-right".
+    QString LegSet() const;
+    // Both sides' averages with two decimals, "left-right".
+    QString Averages() const;
+    const QDateTime& Matchdate() const { return FMatchdate; }
+    // The date and time in the short formats of the user's locale.
+    QString MatchdateStr() const;
+    QString MatchTypeStr() const;
+    QString GameTypeStr() const;
+    QString PlayertypeStr() const;
+    QString LegformatStr() const;
+    int CueId() const { return FCueId; }
+    // Darts and points of each side in the match.
+    TQovDartsPoints& PlayerLeft() { return *FPlayerLeft; }
+    TQovDartsPoints& PlayerRight() { return *FPlayerRight; }
+
+private:
+    bool OpenList(const QString& ASql, const qov::DbParams& AParams);
+    void LoadRow();
+
+    std::unique_ptr<qov::DbQuery> FQuery;
+    std::unique_ptr<qov::DbQuery> FSumQuery;
+    std::unique_ptr<TQovDartsPoints> FPlayerLeft;
+    std::unique_ptr<TQovDartsPoints> FPlayerRight;
+    int FRows = 0;
+    int FIdObject = 0;
+    QString FMatchtitle;
+    int FLegSetLeft = 0;
+    int FLegSetRight = 0;
+    QDateTime FMatchdate;
+    int FMatchType = 0;
+    int FGametype = 0;
+    int FPlayertype = 0;
+    int FLegformat = 0;
+    int FCueId = 0;
+};

@@ -7,14 +7,11 @@
 #include "core/RecordConnection.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "stats/QovPlayerStats.h"
 
 using namespace qov;
 
 TQovPairs::TQovPairs()
     : FPlayer{std::make_unique<TQovPlayer>(), std::make_unique<TQovPlayer>()}
-    , FTeam(std::make_unique<TTeam>())
-    , FPlayerStats(std::make_unique<TQovPlayerStats>())
 {
     Clear();
 }
@@ -23,42 +20,29 @@ TQovPairs::~TQovPairs() = default;
 
 void TQovPairs::SetConnection(DbConnection* AValue)
 {
-    FConnection = AValue;
+    SetEntryConnection(AValue);
     for (const auto& player : FPlayer)
         player->SetConnection(AValue);
-    FTeam->SetConnection(AValue);
 }
 
 void TQovPairs::Clear()
 {
-    FId = 0;
-    FPlayerType = 0;
-    FMatch = 0;
+    ClearEntry();
     FEntry = 0;
-    FOldId = 0;
-    FAvetype = 1;
     FPaid = false;
-    FPlayerStats->Clear();
     for (const auto& player : FPlayer)
         player->Clear();
-    FTeam->Clear();
 }
 
 TQovPlayer* TQovPairs::Player(int AIndex) const
 {
-    if (AIndex < 0 || AIndex > 1)
-        return nullptr;
-    return FPlayer[static_cast<size_t>(AIndex)].get();
+    return MemberAt(FPlayer, AIndex);
 }
 
 void TQovPairs::SetPlayer(int AIndex, int APlayer, bool ALoad)
 {
-    TQovPlayer* player = Player(AIndex);
-    if (!player)
-        return;
-    player->SetPlayerId(APlayer);
-    if (ALoad)
-        player->LoadPlayerFromDatabase(APlayer, nullptr, true);
+    if (TQovPlayer* player = Player(AIndex))
+        AssignPlayer(*player, APlayer, ALoad);
 }
 
 int TQovPairs::OpositeIndex(int AIndex)
@@ -123,10 +107,7 @@ bool TQovPairs::SavePair()
     auto query = NewQueryOn(FConnection);
     if (!query->Open(QStringLiteral("SELECT * FROM Pairs WHERE Id=:Id"), DbParams().bind(QStringLiteral("Id"), FId)))
         return false;
-    if (query->IsEmpty())
-        query->Append();
-    else
-        query->Edit();
+    query->EditOrAppend();
     query->SetValue(QStringLiteral("Player1"), FPlayer[0]->PlayerId());
     query->SetValue(QStringLiteral("Player2"), FPlayer[1]->PlayerId());
     query->SetValue(QStringLiteral("Playertype"), FPlayerType);

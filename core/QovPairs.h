@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EntryRecord.h"
 #include "core/PairFormat.h"
 
 #include <QString>
@@ -8,22 +9,15 @@
 #include <memory>
 
 class TQovPlayer;
-class TTeam;
 class TQovPlayerStats;
-
-namespace qov {
-class DbConnection;
-}
 
 // A pair entry (a row of Pairs): two registered players with a team and a
 // display name of their own. The record borrows its connection and passes it
 // on to both players and the team.
-class TQovPairs {
+class TQovPairs : public qov::EntryRecord {
 public:
     TQovPairs();
     ~TQovPairs();
-    TQovPairs(const TQovPairs&) = delete;
-    TQovPairs& operator=(const TQovPairs&) = delete;
 
     void Clear();
 
@@ -52,35 +46,10 @@ public:
     // The MD5 fingerprint of the stored fields, to notice unsaved changes.
     QString Hash() const;
 
-    TTeam& Team() const { return *FTeam; }
-    int Id() const { return FId; }
-    void SetId(int AValue) { FId = AValue; }
-    int PlayerType() const { return FPlayerType; }
-    void SetPlayerType(int AValue) { FPlayerType = AValue; }
-    int Match() const { return FMatch; }
-    void SetMatch(int AValue) { FMatch = AValue; }
-    qov::DbConnection* Connection() const { return FConnection; }
+    // Passes the connection on to both players and the team.
     void SetConnection(qov::DbConnection* AValue);
-    int Avetype() const { return FAvetype; }
-    void SetAvetype(int AValue) { FAvetype = AValue; }
-    bool Paid() const { return FPaid; }
-    void SetPaid(bool AValue) { FPaid = AValue; }
-    int Entry() const { return FEntry; }
-    void SetEntry(int AValue) { FEntry = AValue; }
-    TQovPlayerStats& PlayerStats() const { return *FPlayerStats; }
-    int OldId() const { return FOldId; }
-    void SetOldId(int AValue) { FOldId = AValue; }
+    TQovPlayerStats& PlayerStats() const { return *FStats; }
 
 private:
     std::array<std::unique_ptr<TQovPlayer>, 2> FPlayer;
-    std::unique_ptr<TTeam> FTeam;
-    int FId = 0;
-    int FPlayerType = 0;
-    int FMatch = 0;
-    qov::DbConnection* FConnection = nullptr;
-    int FAvetype = 1;
-    bool FPaid = false;
-    int FEntry = 0;
-    std::unique_ptr<TQovPlayerStats> FPlayerStats;
-    int FOldId = 0;
 };

@@ -160,10 +160,7 @@ bool TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
     auto query = NewQueryOn(FConnection);
     if (!query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), FPlayerId)))
         return false;
-    if (query->IsEmpty())
-        query->Append();
-    else
-        query->Edit();
+    query->EditOrAppend();
     const QString firstName = FFirstName.trimmed();
     const QString lastName = FLastName.trimmed();
     FPName = firstName + u' ' + lastName;

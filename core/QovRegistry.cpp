@@ -8,6 +8,18 @@
 namespace qov {
 namespace {
 
+// A registry path with "/" between its keys and none at either end.
+QString TrimmedPath(const QString& APath)
+{
+    QString path = APath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
 // "Software\Qov" -> "Qov", "Software\Darts\MRUList" -> "Darts/MRUList".
 QString StorePrefix(const QString& ARegRoot)
 {
@@ -16,11 +28,7 @@ QString StorePrefix(const QString& ARegRoot)
     const QLatin1String software("Software/");
     if (path.startsWith(software, Qt::CaseInsensitive))
         path.remove(0, software.size());
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
+    return TrimmedPath(path);
 }
 
 std::optional<int> WholeNumber(const QString& AText)
@@ -41,12 +49,7 @@ TQovRegistry::TQovRegistry(const QString& ARegRoot)
 
 QString TQovRegistry::StoreKey(const QString& AKey) const
 {
-    QString folder = FFolder;
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (folder.startsWith(QLatin1Char('/')))
-        folder.remove(0, 1);
-    while (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
+    const QString folder = TrimmedPath(FFolder);
     QString key = StorePrefix(FRegRoot);
     if (!folder.isEmpty())
         key += QLatin1Char('/') + folder;
@@ -112,17 +115,12 @@ std::unique_ptr<TQovRegistry> NewRegistry(const QString& AFolder)
     return registry;
 }
 
-int RegInteger(bool ARead, const QString& ASection, const QString& AKey, int AValue)
-{
-    TQovRegistry registry;
-    registry.SetFolder(ASection);
-    if (ARead)
-        return registry.Read(AKey, AValue);
-    registry.Write(AKey, AValue);
-    return AValue;
-}
+namespace {
 
-bool RegBool(bool ARead, const QString& AFolder, const QString& AKey, bool AValue)
+// Reads the value of AKey in the folder (AValue when none is stored) or
+// writes AValue there and gives it back.
+template <class TValue>
+TValue ReadOrWrite(bool ARead, const QString& AFolder, const QString& AKey, const TValue& AValue)
 {
     TQovRegistry registry;
     registry.SetFolder(AFolder);
@@ -132,16 +130,22 @@ bool RegBool(bool ARead, const QString& AFolder, const QString& AKey, bool AValu
     return AValue;
 }
 
+}  // namespace
+
+int RegInteger(bool ARead, const QString& ASection, const QString& AKey, int AValue)
+{
+    return ReadOrWrite(ARead, ASection, AKey, AValue);
+}
+
+bool RegBool(bool ARead, const QString& AFolder, const QString& AKey, bool AValue)
+{
+    return ReadOrWrite(ARead, AFolder, AKey, AValue);
+}
+
 QString RegString(bool ARead, const QString& ASection, const QString& AKey, QString& AResult,
                   const QString& AValue)
 {
-    AResult = AValue;
-    TQovRegistry registry;
-    registry.SetFolder(ASection);
-    if (ARead)
-        AResult = registry.Read(AKey, AValue);
-    else
-        registry.Write(AKey, AValue);
+    AResult = ReadOrWrite(ARead, ASection, AKey, AValue);
     return AResult;
 }
 

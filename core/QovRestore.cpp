@@ -3,8 +3,8 @@
 #include "core/FreeRoutines.h"
 #include "core/QovUtil.h"
 #include "platform/DbQuery.h"
+#include "platform/DelphiFormat.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -59,14 +59,6 @@ TQovWordBytes Packed(const qov::DbQuery& AQuery, const QString& AColumn)
     return TQovWordBytes(AQuery.AsInt64(AColumn));
 }
 
-// The date and time in the user's short date and time formats.
-QString DateTimeToStr(const QDateTime& AValue)
-{
-    const QLocale locale;
-    return locale.toString(AValue.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(AValue.time(), QStringLiteral("HH:mm:ss"));
-}
-
 void OpenRow(qov::DbQuery& AQuery, int AMatchId)
 {
     AQuery.SetSql(QStringLiteral("SELECT * FROM Restore WHERE MatchId=?"));
@@ -83,10 +75,7 @@ bool TQovRestore::Save(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery) const
     OpenRow(query, AMatchId);
     if (!query.Open())
         return false;
-    if (query.IsEmpty())
-        query.Append();
-    else
-        query.Edit();
+    query.EditOrAppend();
     const TQovRestoreData& l = Leftside;
     const TQovRestoreData& r = Rightside;
     const auto set = [&query](const char16_t* AColumn, const QVariant& AValue) {
@@ -247,7 +236,7 @@ void TQovRestorematch::Fillrestorelist(qov::TQovItemList& AList)
     AList.clear();
     if (FQuery->Open(QStringLiteral("SELECT MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title"))) {
         for (FQuery->First(); !FQuery->Eof(); FQuery->Next())
-            AList.push_back({DateTimeToStr(FQuery->AsDateTime(QStringLiteral("Matchdate"))) + u'-'
+            AList.push_back({qov::DateTimeToStr(FQuery->AsDateTime(QStringLiteral("Matchdate"))) + u'-'
                                  + FQuery->AsString(QStringLiteral("Title")),
                              FQuery->AsInteger(QStringLiteral("MatchId"))});
     }

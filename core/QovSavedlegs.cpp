@@ -6,6 +6,7 @@
 #include "core/QovTeamData.h"
 #include "core/QovUtil.h"
 #include "platform/DbQuery.h"
+#include "stats/QovPlayerStats.h"
 #include "stats/ScoreSplitter.h"
 
 using qov::DbQuery;
@@ -195,6 +196,9 @@ void TQovSavedlegs::FillData(const DbQuery& AQuery)
     Checkout = 0;
     DartsForCheckout = 0;
     TQovScoresplitter& splitter = ScoreData();
+    // Cleared first: an empty text is not split and would leave the
+    // checkout of the row read before.
+    splitter.Clear();
     splitter.Data().Score = GridText;
     Scores = splitter.Splitscore(true, true).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     if (WonThisLeg()) {
@@ -246,10 +250,7 @@ int TQovSavedlegs::Save(int AId, std::unique_ptr<DbQuery> AQuery)
     AQuery->Bind(QStringLiteral("Id"), AId);
     if (!AQuery->Open())
         return 0;
-    if (AQuery->IsEmpty())
-        AQuery->Append();
-    else
-        AQuery->Edit();
+    AQuery->EditOrAppend();
     DbQuery& q = *AQuery;
     q.SetValue(QStringLiteral("FRowcount"), RowCount);
     q.SetValue(QStringLiteral("FTonColor"), TonColor);
@@ -425,4 +426,71 @@ void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, std::unique_ptr<DbQue
             ++FLeftside->LegsWon;
     }
     FQuery->Close();
+}
+
+// --- The players of a singles match ------------------------------------------------
+
+TQovSingleplayers::TQovSingleplayers()
+    : FPlayerLeft(std::make_unique<TQovPlayer>()), FPlayerRight(std::make_unique<TQovPlayer>())
+{
+}
+
+TQovSingleplayers::~TQovSingleplayers() = default;
+
+void TQovSingleplayers::Clear()
+{
+    FPlayerLeft->Clear();
+    FPlayerRight->Clear();
+}
+
+void TQovSingleplayers::FreeAdoQuery()
+{
+    FQuery.reset();
+}
+
+void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerId)
+{
+    APlayer.LoadPlayerFromDatabase(APlayerId, nullptr, true);
+    APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, qov::NewQueryOn(FQuery->Connection()), true);
+}
+
+bool TQovSingleplayers::Open(int AMatchId, std::unique_ptr<DbQuery> AQuery)
+{
+    Clear();
+    Matchtype = 0;
+    Gametype = 0;
+    Legsplayed = 0;
+    Setsplayed = 0;
+    BestofLegs = 0;
+    BestofSets = 0;
+    FQuery = std::move(AQuery);
+    if (!FQuery)
+        return false;
+    qov::DbConnection* connection = FQuery->Connection();
+    for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()}) {
+        player->SetConnection(connection);
+        player->SetAdoQuery(qov::NewQueryOn(connection));
+    }
+    DbQuery& legs = *FQuery;
+    if (!legs.Open(QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2"),
+                   {AMatchId})
+        || legs.IsEmpty())
+        return false;
+    legs.First();
+    Gametype = legs.AsInteger(QStringLiteral("FGametype"));
+    Matchtype = legs.AsInteger(QStringLiteral("FMatchType"));
+    BestofLegs = legs.AsInteger(QStringLiteral("FBestOfLegs"));
+    BestofSets = legs.AsInteger(QStringLiteral("FBestOfSets"));
+    Legsplayed = legs.AsInteger(QStringLiteral("FLegnum"));
+    // Only the rows of the last leg count: when it was stored for one side
+    // only, the second row belongs to an earlier leg.
+    for (; !legs.Eof() && legs.AsInteger(QStringLiteral("FLegnum")) == Legsplayed; legs.Next()) {
+        const int side = legs.AsInteger(QStringLiteral("FScoreside"));
+        if (side != 0 && side != 1)
+            continue;
+        LoadSide(side == 0 ? *FPlayerLeft : *FPlayerRight, AMatchId, legs.AsInteger(QStringLiteral("FPlayerId")));
+        Setsplayed += legs.AsInteger(QStringLiteral("FSetsWon"));
+    }
+    legs.Close();
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 class TQovPairs;
+class TQovPlayer;
 class TQovTeamData;
 class TQovScoresplitter;
 
@@ -163,4 +164,45 @@ private:
     int FSetnum = 0;
     int FGameformatLeft = 0;
     int FGameformatRight = 0;
+};
+
+// The two players of a singles match with their statistics of the match, and
+// the format of the match, read from its last stored leg.
+class TQovSingleplayers {
+public:
+    TQovSingleplayers();
+    ~TQovSingleplayers();
+    TQovSingleplayers(const TQovSingleplayers&) = delete;
+    TQovSingleplayers& operator=(const TQovSingleplayers&) = delete;
+
+    // Clears both players and their statistics.
+    void Clear();
+    // Holds the query and reads the last stored leg of the match: the format
+    // from its first row, and for each side the player (by the row's id,
+    // silently when he is not registered) with his statistics of the match
+    // (best leg and highest checkout included). The players of a side
+    // without a row of that leg stay empty. False when the match has no
+    // stored leg or the legs could not be read.
+    bool Open(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery);
+    // Frees the held query.
+    void FreeAdoQuery();
+
+    TQovPlayer& PlayerLeft() const { return *FPlayerLeft; }
+    TQovPlayer& PlayerRight() const { return *FPlayerRight; }
+
+    int Matchtype = 0;
+    int Gametype = 0;
+    // The number of the last stored leg.
+    int Legsplayed = 0;
+    // Sets won by both sides after the last stored leg.
+    int Setsplayed = 0;
+    int BestofLegs = 0;
+    int BestofSets = 0;
+
+private:
+    void LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerId);
+
+    std::unique_ptr<TQovPlayer> FPlayerLeft;
+    std::unique_ptr<TQovPlayer> FPlayerRight;
+    std::unique_ptr<qov::DbQuery> FQuery;
 };

@@ -9,7 +9,6 @@
 #include "core/TableNames.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "stats/QovPlayerStats.h"
 
 #include <algorithm>
 
@@ -57,8 +56,6 @@ const QString kDeleteRefused = QStringLiteral(
 }  // namespace
 
 TQovTeamData::TQovTeamData()
-    : FTeam(std::make_unique<TTeam>())
-    , FStats(std::make_unique<TQovPlayerStats>())
 {
     for (auto& player : FPlayer)
         player = std::make_unique<TQovPlayer>();
@@ -70,8 +67,7 @@ TQovTeamData::~TQovTeamData() = default;
 
 void TQovTeamData::SetConnection(DbConnection* AValue)
 {
-    FConnection = AValue;
-    FTeam->SetConnection(AValue);
+    SetEntryConnection(AValue);
     for (const auto& player : FPlayer)
         player->SetConnection(AValue);
     for (const auto& pair : FPair)
@@ -80,34 +76,30 @@ void TQovTeamData::SetConnection(DbConnection* AValue)
 
 void TQovTeamData::Clear()
 {
+    ClearEntry();
     for (const auto& player : FPlayer)
         player->Clear();
     for (const auto& pair : FPair)
         pair->Clear();
-    FTeam->Clear();
-    FStats->Clear();
     FPlayers = 0;
-    FId = 0;
-    FPlayerType = 0;
-    FOldId = 0;
     FTeamtype = 0;
-    FMatch = 0;
     FDecPlayerId = 0;
-    FAvetype = 1;
 }
 
 TQovPlayer* TQovTeamData::Player(int AIndex) const
 {
-    if (AIndex < 0 || AIndex >= MaxMembers)
-        return nullptr;
-    return FPlayer[static_cast<size_t>(AIndex)].get();
+    return MemberAt(FPlayer, AIndex);
 }
 
 TQovPairs* TQovTeamData::Pair(int AIndex) const
 {
-    if (AIndex < 0 || AIndex >= MaxMembers)
-        return nullptr;
-    return FPair[static_cast<size_t>(AIndex)].get();
+    return MemberAt(FPair, AIndex);
+}
+
+void TQovTeamData::TakeFlagOf(const TTeam& AMemberTeam)
+{
+    if (FTeam->FlagId() == 0)
+        FTeam->SetFlagId(AMemberTeam.FlagId());
 }
 
 void TQovTeamData::SetPlayer(int AIndex, int APlayer, bool ALoad)
@@ -115,11 +107,8 @@ void TQovTeamData::SetPlayer(int AIndex, int APlayer, bool ALoad)
     TQovPlayer* player = Player(AIndex);
     if (!player)
         return;
-    player->SetPlayerId(APlayer);
-    if (ALoad)
-        player->LoadPlayerFromDatabase(APlayer, nullptr, true);
-    if (FTeam->FlagId() == 0)
-        FTeam->SetFlagId(player->Team().FlagId());
+    AssignPlayer(*player, APlayer, ALoad);
+    TakeFlagOf(player->Team());
 }
 
 void TQovTeamData::SetPair(int AIndex, int APair, bool ALoad)
@@ -130,8 +119,7 @@ void TQovTeamData::SetPair(int AIndex, int APair, bool ALoad)
     pair->SetId(APair);
     if (ALoad)
         pair->FillPair(APair, 0);
-    if (FTeam->FlagId() == 0)
-        FTeam->SetFlagId(pair->Team().FlagId());
+    TakeFlagOf(pair->Team());
 }
 
 int TQovTeamData::MembersInUse(TSaveTeamtype ATeamType) const
@@ -202,10 +190,7 @@ int TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
     if (!query->Open(QStringLiteral("SELECT * FROM ") + entry.table + QStringLiteral(" WHERE Id=:Id"),
                      DbParams().bind(QStringLiteral("Id"), ATeamId)))
         return 0;
-    if (query->IsEmpty())
-        query->Append();
-    else
-        query->Edit();
+    query->EditOrAppend();
 
     const int members = MembersInUse(ATeamType);
     for (int i = 1; i <= members; ++i) {

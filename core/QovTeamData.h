@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/EntryRecord.h"
 #include "core/PairFormat.h"
 
 #include <QString>
@@ -12,10 +13,6 @@ class TQovPlayer;
 class TQovPairs;
 class TTeam;
 class TQovPlayerStats;
-
-namespace qov {
-class DbConnection;
-}
 
 // The kind of a team entry; it selects the table the entry lives in.
 enum class TSaveTeamtype {
@@ -32,14 +29,12 @@ enum class TSaveTeamtype {
 // pairs, stored by its kind in CountyTeam, Triples, FourPersTeam or Pairs.
 // The record borrows its connection and passes it on to its team and to
 // every member.
-class TQovTeamData {
+class TQovTeamData : public qov::EntryRecord {
 public:
     static constexpr int MaxMembers = 13;
 
     TQovTeamData();
     ~TQovTeamData();
-    TQovTeamData(const TQovTeamData&) = delete;
-    TQovTeamData& operator=(const TQovTeamData&) = delete;
 
     // Clears the members, the team and the statistics. Paid, Entry and
     // AveragePrSetText keep their values.
@@ -78,26 +73,11 @@ public:
 
     int Players() const { return FPlayers; }
     void SetPlayers(int AValue) { FPlayers = AValue; }
-    TTeam& Team() const { return *FTeam; }
-    int Id() const { return FId; }
-    void SetId(int AValue) { FId = AValue; }
-    int PlayerType() const { return FPlayerType; }
-    void SetPlayerType(int AValue) { FPlayerType = AValue; }
     int Teamtype() const { return FTeamtype; }
     void SetTeamtype(int AValue) { FTeamtype = AValue; }
-    int Match() const { return FMatch; }
-    void SetMatch(int AValue) { FMatch = AValue; }
-    qov::DbConnection* Connection() const { return FConnection; }
+    // Passes the connection on to the team and to every member.
     void SetConnection(qov::DbConnection* AValue);
-    int Avetype() const { return FAvetype; }
-    void SetAvetype(int AValue) { FAvetype = AValue; }
-    bool Paid() const { return FPaid; }
-    void SetPaid(bool AValue) { FPaid = AValue; }
-    int Entry() const { return FEntry; }
-    void SetEntry(int AValue) { FEntry = AValue; }
     TQovPlayerStats& Stats() const { return *FStats; }
-    int OldId() const { return FOldId; }
-    void SetOldId(int AValue) { FOldId = AValue; }
     const QString& AveragePrSetText() const { return FAveragePrSetText; }
     void SetAveragePrSetText(const QString& AValue) { FAveragePrSetText = AValue; }
     int DecPlayerId() const { return FDecPlayerId; }
@@ -106,21 +86,13 @@ public:
 private:
     // Members in use, never more than the places of the kind's table.
     int MembersInUse(TSaveTeamtype ATeamType) const;
+    // An entry without a flag takes the flag of a member's team.
+    void TakeFlagOf(const TTeam& AMemberTeam);
 
     int FPlayers = 0;
     std::array<std::unique_ptr<TQovPlayer>, MaxMembers> FPlayer;
     std::array<std::unique_ptr<TQovPairs>, MaxMembers> FPair;
-    std::unique_ptr<TTeam> FTeam;
-    int FId = 0;
-    int FPlayerType = 0;
     int FTeamtype = 0;
-    int FMatch = 0;
-    qov::DbConnection* FConnection = nullptr;
-    int FAvetype = 0;
-    bool FPaid = false;
-    int FEntry = 0;
-    std::unique_ptr<TQovPlayerStats> FStats;
-    int FOldId = 0;
     QString FAveragePrSetText;
     int FDecPlayerId = 0;
 };

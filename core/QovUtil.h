@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QovField.h"
+#include "core/QovItemList.h"
 #include "core/QovOrdertype.h"
 #include "platform/DbConnection.h"
 
@@ -9,7 +10,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
-#include <QVector>
 
 #include <memory>
 
@@ -28,16 +28,6 @@ class TQovPlayer;
 namespace qov {
 
 class DbQuery;
-
-// One item of a list that a window shows: its text and the number it stands
-// for (a type index, an id, a score).
-struct TQovListItem {
-    QString Text;
-    int Object = 0;
-
-    bool operator==(const TQovListItem&) const = default;
-};
-using TQovItemList = QVector<TQovListItem>;
 
 // The checkouts of a match as two texts: the scores and the darts of each.
 struct TQovDartsShots {

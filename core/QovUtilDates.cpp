@@ -2,6 +2,8 @@
 
 #include "platform/DbQuery.h"
 
+#include <QStringList>
+
 // Date conditions for SQL, the date texts of the XML files and the sort
 // clauses of the player lists.
 
@@ -41,6 +43,39 @@ std::optional<int> numberAt(const QString& AText, int AFrom, int ALength)
     bool ok = false;
     const int value = AText.mid(AFrom - 1, ALength).toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The ORDER BY clause of a player-list layout: player columns prefixed with
+// APlayer, the team's name and short name in the columns given.
+QString playerSortClause(int ASort, const QString& APlayer, const QString& ATeamName, const QString& ATeamShort)
+{
+    const QString first = APlayer + u"Firstname"_s;
+    const QString last = APlayer + u"Lastname"_s;
+    QStringList columns;
+    switch (ASort) {
+    case 1:
+        columns = {first, last, ATeamName};
+        break;
+    case 2:
+        columns = {ATeamName, last, first};
+        break;
+    case 3:
+        columns = {ATeamName, first, last};
+        break;
+    case 4:
+        columns = {ATeamShort, last, first};
+        break;
+    case 5:
+        columns = {ATeamShort, first, last};
+        break;
+    case 6:
+        columns = {APlayer + u"Entry"_s, first, last, ATeamName};
+        break;
+    default:
+        columns = {last, first};
+        break;
+    }
+    return u" ORDER BY "_s + columns.join(u',');
 }
 
 }  // namespace
@@ -95,42 +130,12 @@ QString TQovUtil::GetPlayerSortFilter(int ASort, bool AUsePandT)
 {
     const QString p = AUsePandT ? u"P."_s : QString();
     const QString t = AUsePandT ? u"T."_s : QString();
-    switch (ASort) {
-    case 1:
-        return u" ORDER BY "_s + p + u"Firstname,"_s + p + u"Lastname,"_s + t + u"Name"_s;
-    case 2:
-        return u" ORDER BY "_s + t + u"Name,"_s + p + u"Lastname,"_s + p + u"Firstname"_s;
-    case 3:
-        return u" ORDER BY "_s + t + u"Name,"_s + p + u"Firstname,"_s + p + u"Lastname"_s;
-    case 4:
-        return u" ORDER BY "_s + t + u"ShortName,"_s + p + u"Lastname,"_s + p + u"Firstname"_s;
-    case 5:
-        return u" ORDER BY "_s + t + u"ShortName,"_s + p + u"Firstname,"_s + p + u"Lastname"_s;
-    case 6:
-        return u" ORDER BY "_s + p + u"Entry,"_s + p + u"Firstname,"_s + p + u"Lastname,"_s + t + u"Name"_s;
-    default:
-        return u" ORDER BY "_s + p + u"Lastname,"_s + p + u"Firstname"_s;
-    }
+    return playerSortClause(ASort, p, t + u"Name"_s, t + u"ShortName"_s);
 }
 
 QString TQovUtil::GetPlayerSortFilterEx(int ASort)
 {
-    switch (ASort) {
-    case 1:
-        return u" ORDER BY Firstname,Lastname,TeamName"_s;
-    case 2:
-        return u" ORDER BY TeamName,Lastname,Firstname"_s;
-    case 3:
-        return u" ORDER BY TeamName,Firstname,Lastname"_s;
-    case 4:
-        return u" ORDER BY ShortName,Lastname,Firstname"_s;
-    case 5:
-        return u" ORDER BY ShortName,Firstname,Lastname"_s;
-    case 6:
-        return u" ORDER BY Entry,Firstname,Lastname,TeamName"_s;
-    default:
-        return u" ORDER BY Lastname,Firstname"_s;
-    }
+    return playerSortClause(ASort, QString(), u"TeamName"_s, u"ShortName"_s);
 }
 
 }  // namespace qov

@@ -106,7 +106,7 @@ std::unique_ptr<StandaloneQuery> TQovDatabase::FillAutoplayTitles(const QString&
     return query;
 }
 
-void TQovDatabase::FillAutoplayScoresList(QList<std::pair<QString, int>>& AList, int AAutoplayId)
+void TQovDatabase::FillAutoplayScoresList(TQovItemList& AList, int AAutoplayId)
 {
     AList.clear();
     auto query = GetAutoplayQuery();

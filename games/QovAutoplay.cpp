@@ -35,7 +35,7 @@ float TQovAutoplay::Rating() const
 {
     qint64 sum = 0;
     for (const auto& score : FScores)
-        sum += score.second;
+        sum += score.Object;
     if (FScores.isEmpty() || sum <= 0)
         return 0;
     return float(double(sum) / double(FScores.size()) / 3.0);

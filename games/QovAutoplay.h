@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QDateTime>
-#include <QList>
-#include <QString>
+#include "core/QovItemList.h"
 
-#include <utility>
+#include <QDateTime>
+#include <QString>
 
 // One computer-opponent template of the template database: its title, the
 // visit scores the computer draws from and the highest checkout it may take.
@@ -35,7 +34,7 @@ public:
     int Highesout() const { return FHighesout; }
     void SetHighesout(int AValue) { FHighesout = AValue; }
     // The scores as text and value.
-    const QList<std::pair<QString, int>>& Scores() const { return FScores; }
+    const qov::TQovItemList& Scores() const { return FScores; }
 
 private:
     int FId = 0;
@@ -43,5 +42,5 @@ private:
     QDateTime FDate;
     int FRecordcount = 0;
     int FHighesout = 0;
-    QList<std::pair<QString, int>> FScores;
+    qov::TQovItemList FScores;
 };

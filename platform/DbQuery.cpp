@@ -146,6 +146,16 @@ struct DbQuery::Private {
     QVector<QVariant> editRow;     // the row being appended or edited
     QVector<bool> changed;
 
+    // Whether the connection is assigned and open; otherwise the error says
+    // which of the two it is not.
+    bool connectionReady()
+    {
+        if (connection && connection->Connected())
+            return true;
+        error = connection ? QStringLiteral("Connection not connected !") : QStringLiteral("Connection not assigned !");
+        return false;
+    }
+
     const QVector<QVariant>* current() const
     {
         if (state == DbState::Edit || state == DbState::Insert)
@@ -216,11 +226,8 @@ bool DbQuery::Open(const QString& sql, const DbParams& params)
 bool DbQuery::Open()
 {
     Close();
-    if (!d->connection || !d->connection->Connected()) {
-        d->error = d->connection ? QStringLiteral("Connection not connected !")
-                                 : QStringLiteral("Connection not assigned !");
+    if (!d->connectionReady())
         return false;
-    }
     auto* handle = d->connection->handle();
     sqlite3_stmt* statement = handle->prepare(d->sql);
     if (!statement) {
@@ -266,11 +273,8 @@ bool DbQuery::ExecSQL(const QString& sql, const DbParams& params)
 bool DbQuery::ExecSQL()
 {
     Close();
-    if (!d->connection || !d->connection->Connected()) {
-        d->error = d->connection ? QStringLiteral("Connection not connected !")
-                                 : QStringLiteral("Connection not assigned !");
+    if (!d->connectionReady())
         return false;
-    }
     const bool ok = d->connection->Execute(d->sql, d->params);
     d->error = ok ? QString() : d->connection->LastError();
     d->rowsAffected = d->connection->RowsAffected();
@@ -515,6 +519,14 @@ void DbQuery::Edit()
     d->state = DbState::Edit;
 }
 
+void DbQuery::EditOrAppend()
+{
+    if (IsEmpty())
+        Append();
+    else
+        Edit();
+}
+
 bool DbQuery::SetValue(const QString& name, const QVariant& value)
 {
     if (d->state != DbState::Edit && d->state != DbState::Insert) {
@@ -542,10 +554,8 @@ std::optional<qint64> DbQuery::Post()
         d->error = QStringLiteral("Dataset not in edit mode");
         return std::nullopt;
     }
-    if (!d->connection || !d->connection->Connected()) {
-        d->error = QStringLiteral("Connection not connected !");
+    if (!d->connectionReady())
         return std::nullopt;
-    }
     const QString table = Table();
     if (table.isEmpty()) {
         d->error = QStringLiteral("No table to post to in: ") + d->sql;

@@ -93,6 +93,9 @@ public:
     QString Table() const;
     void Append();
     void Edit();
+    // Edit of the current row, or Append when the result has no row: the
+    // row of an insert-or-update.
+    void EditOrAppend();
     bool SetValue(const QString& name, const QVariant& value);
     std::optional<qint64> Post();
     void Cancel();

@@ -1,5 +1,6 @@
 #include "platform/DelphiFormat.h"
 
+#include <QLocale>
 #include <QtGlobal>
 
 #include <cmath>
@@ -466,6 +467,16 @@ qint64 Round(double AValue)
     if (rounded <= -9223372036854775808.0)
         return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(rounded);
+}
+
+QString DateToStr(const QDate& ADate)
+{
+    return QLocale().toString(ADate, QLocale::ShortFormat);
+}
+
+QString DateTimeToStr(const QDateTime& ADateTime)
+{
+    return DateToStr(ADateTime.date()) + u' ' + QLocale().toString(ADateTime.time(), QStringLiteral("HH:mm:ss"));
 }
 
 }  // namespace qov

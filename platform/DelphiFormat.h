@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
-// Formatting of texts by the rules of Delphi's Format, and Delphi's Round.
+// Formatting of texts by the rules of Delphi's Format, Delphi's Round, and
+// its texts of dates.
 //
 // A specifier is "%" [index ":"] ["-"] [width] ["." precision] type, where
 // index (counted from 0), width and precision may be "*" (taken from the next
@@ -52,5 +55,12 @@ QString Format(const QString& AFormat, const QVariantList& AArgs, const FormatSe
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). NaN gives 0; values beyond the range of
 // qint64 give its nearest end.
 qint64 Round(double AValue);
+
+// Delphi's DateToStr: the date in the short date format of the default
+// locale (the user's unless a test sets another).
+QString DateToStr(const QDate& ADate);
+// Delphi's DateTimeToStr as the program shows it: DateToStr of the date, a
+// blank and the time as "HH:mm:ss".
+QString DateTimeToStr(const QDateTime& ADateTime);
 
 }  // namespace qov

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "scoring/ScoreRules.h"
 #include "scoring/SheetMessages.h"
+#include "stats/ScoreSplitter.h"
 
 using namespace qov::scoring;
 
@@ -91,14 +92,43 @@ void ScoreSheet::RaiseUpdateData()
         OnUpdateData(*this);
 }
 
-void ScoreSheet::CountVisit(int AScore, int ADelta)
+void ScoreSheet::CountVisit(int AScore, int ADarts, int ADelta)
 {
+    PointsLeft -= ADelta * AScore;
+    TotalInLeg += ADelta * AScore;
+    DartsUsed += ADelta * ADarts;
+    TotalPoints += ADelta * AScore;
+    TotalDarts += ADelta * ADarts;
     if (AScore >= TonValue && AScore < TonPlusValue)
         Tons += ADelta;
     else if (AScore >= TonPlusValue && AScore < MaximumValue)
         TonPlus += ADelta;
     else if (AScore == MaximumValue)
         Maximums += ADelta;
+}
+
+bool ScoreSheet::TakeVisit(int AScore)
+{
+    if (OnScoreEntered)
+        OnScoreEntered(*this, AScore);
+    if (OnScoreDone)
+        OnScoreDone(*this, AScore);
+    return true;
+}
+
+bool ScoreSheet::RefuseVisit()
+{
+    if (OnNoScore)
+        OnNoScore(*this);
+    return false;
+}
+
+bool ScoreSheet::CancelCheckout()
+{
+    GameShot = false;
+    SetEnd = false;
+    Matchend = false;
+    return RefuseVisit();
 }
 
 // --- Set-up and reset --------------------------------------------------------
@@ -126,28 +156,12 @@ void ScoreSheet::InitNewMatch()
     StartPoints = 501;
     GameType = TGameType::gtLegMatch;
     MatchType = TMatchType::mtSingles;
-    TotalPoints = 0;
-    TotalDarts = 0;
-    LegsWon = 0;
-    SetsWon = 0;
     Totalegswon = 0;
-    Average = QStringLiteral("0.00");
     PlayerName = QStringLiteral("Player");
     PlayerCountry.clear();
     PlayerId = 0;
     IsSetActive = false;
     TieBreak = false;
-    SetEnd = false;
-    Matchend = false;
-    GameShot = false;
-    BestOfLegs = 0;
-    BestOfSets = 0;
-    HighestOutshot = 0;
-    BestLeg = 0;
-    TonPlus = 0;
-    Tons = 0;
-    Maximums = 0;
-    Pentpoints = 0;
     PairPlayer1 = 0;
     PairPlayer2 = 0;
     TeamPlayer1 = 0;
@@ -157,10 +171,7 @@ void ScoreSheet::InitNewMatch()
     TeamPlayer5 = 0;
     TeamId = 0;
     MatchID = 0;
-    LegNum = 0;
-    FScoresEntered = 0;
-    Autodarts = 0;
-    Lastscored.clear();
+    ResetMatchCounters();
     InitNewLeg();
 }
 
@@ -181,9 +192,13 @@ void ScoreSheet::InitNewLeg()
 void ScoreSheet::InitRestartMatch()
 {
     StartPoints = FGameFormat;
-    PointsLeft = FGameFormat;
-    TotalPoints = 0;
-    TotalDarts = 0;
+    ResetMatchCounters();
+    InitNewLeg();
+}
+
+void ScoreSheet::ResetMatchCounters()
+{
+    ClearMatchStats();
     LegsWon = 0;
     SetsWon = 0;
     Average = QStringLiteral("0.00");
@@ -192,23 +207,10 @@ void ScoreSheet::InitRestartMatch()
     GameShot = false;
     BestOfLegs = 0;
     BestOfSets = 0;
-    HighestOutshot = 0;
-    BestLeg = 0;
-    TonPlus = 0;
-    Tons = 0;
-    Maximums = 0;
-    Pentpoints = 0;
     LegNum = 0;
     FScoresEntered = 0;
     Autodarts = 0;
-    EmptyCells();
-    SetRowCount(FRows);
-    CurrentPos = 0;
-    TotalInLeg = 0;
-    DartsUsed = 0;
     Lastscored.clear();
-    SelectCell(0, 0);
-    RaiseUpdateData();
 }
 
 void ScoreSheet::ResetOpponent()
@@ -304,14 +306,7 @@ int ScoreSheet::CurrentPlayer(int ARow, int APlayerId) const
     case TMatchType::mtDoubles:
         return ARow % 2 == 0 ? PairPlayer1 : PairPlayer2;
     case TMatchType::mtTriples:
-        switch ((ARow + 1) % 3) {
-        case 1:
-            return 0;
-        case 2:
-            return 1;
-        default:
-            return 2;
-        }
+        return TQovScoresplitter::WhoThrowsTriples(ARow);
     default:
         return APlayerId > 0 ? APlayerId : PlayerId;
     }
@@ -322,49 +317,28 @@ int ScoreSheet::CurrentPlayer(int ARow, int APlayerId) const
 bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
 {
     const int left = PointsLeft - AScore;
-    if (left < 0 || left == 1 || !IsScoreLegal(AScore)) {
-        if (OnNoScore)
-            OnNoScore(*this);
-        return false;
-    }
+    if (left < 0 || left == 1 || !IsScoreLegal(AScore))
+        return RefuseVisit();
     if (ARow != -1)
         return CorrectRow(AScore, ARow);
-    if (AScore == PointsLeft && !IsOutShotLegal(AScore, false)) {
-        if (OnNoScore)
-            OnNoScore(*this);
-        return false;
-    }
+    if (AScore == PointsLeft && !IsOutShotLegal(AScore, false))
+        return RefuseVisit();
 
     if (CurrentPos + 1 > RowCount())
         SetRowCount(CurrentPos + 1);
     SelectCell(FSelCol, CurrentPos);
 
     const int enteredBefore = FScoresEntered;
-    PointsLeft -= AScore;
-    TotalInLeg += AScore;
-    DartsUsed += ADarts;
-    TotalPoints += AScore;
-    TotalDarts += ADarts;
-    CountVisit(AScore, 1);
+    CountVisit(AScore, ADarts, 1);
     if (!AEdit)
         ++FScoresEntered;
 
     if (PointsLeft == 0) {
         const int spare = AutoplayOn ? 0 : AskDartsUsed(AScore);
         if (spare < 0) {
-            PointsLeft += AScore;
-            TotalInLeg -= AScore;
-            DartsUsed -= ADarts;
-            TotalPoints -= AScore;
-            TotalDarts -= ADarts;
-            CountVisit(AScore, -1);
+            CountVisit(AScore, ADarts, -1);
             FScoresEntered = enteredBefore;
-            GameShot = false;
-            SetEnd = false;
-            Matchend = false;
-            if (OnNoScore)
-                OnNoScore(*this);
-            return false;
+            return CancelCheckout();
         }
         LegWon(AScore, spare, false);
         return true;
@@ -377,11 +351,7 @@ bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
     RaiseUpdateData();
     ++CurrentPos;
     Repaint();
-    if (OnScoreEntered)
-        OnScoreEntered(*this, AScore);
-    if (OnScoreDone)
-        OnScoreDone(*this, AScore);
-    return true;
+    return TakeVisit(AScore);
 }
 
 // --- The darts question ----------------------------------------------------------------

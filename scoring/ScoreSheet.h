@@ -207,8 +207,17 @@ private:
     void SetRowCount(int ACount);
     void EmptyCells();
     int LastFilledRow() const;
-    void CountVisit(int AScore, int ADelta);
+    // Adds (ADelta 1) or takes back (-1) a visit of AScore in ADarts darts:
+    // points left, leg and match totals and the ton counters.
+    void CountVisit(int AScore, int ADarts, int ADelta);
     void RaiseUpdateData();
+    // A visit taken: OnScoreEntered and OnScoreDone, then true.
+    bool TakeVisit(int AScore);
+    // A visit not taken: OnNoScore, then false.
+    bool RefuseVisit();
+    // A checkout given up: the leg, set and match end flags cleared, then
+    // RefuseVisit.
+    bool CancelCheckout();
 
     // Darts question of a checkout: the spare darts (0 to 2), or -1 when cancelled.
     int AskDartsUsed(int ACheckout);
@@ -223,6 +232,10 @@ private:
     void DecidingSet();
     void RaiseLegEnd(const TLegEndEvent& AEvent, int AId, int AOutshot);
     void ClearMatchStats();
+    // What a new and a restarted match both clear: the match statistics, legs
+    // and sets won, the average, the end flags, the best-of values, the leg
+    // number, the visits entered, the darts answer and the last scores.
+    void ResetMatchCounters();
     int LegEndId(int ACheckoutRow) const;
     int LegEndExId(int ACheckoutRow) const;
 

@@ -82,12 +82,7 @@ void ScoreSheet::EditScore(int iRow)
     }
 
     const Correction before(*this);
-    PointsLeft += oldScore;
-    TotalInLeg -= oldScore;
-    DartsUsed -= 3;
-    TotalPoints -= oldScore;
-    TotalDarts -= 3;
-    CountVisit(oldScore, -1);
+    CountVisit(oldScore, 3, -1);
 
     FCorrectionStart = &before;
     const bool taken = InsertScore(newScore, 3, iRow, true);
@@ -108,21 +103,12 @@ bool ScoreSheet::CorrectRow(int AScore, int ARow)
     const Correction& start = FCorrectionStart ? *FCorrectionStart : atEntry;
 
     if (AScore < PointsLeft) {
-        PointsLeft -= AScore;
-        TotalInLeg += AScore;
-        DartsUsed += 3;
-        TotalPoints += AScore;
-        TotalDarts += 3;
+        CountVisit(AScore, 3, 1);
         SetCell(0, ARow, QString::number(AScore));
-        CountVisit(AScore, 1);
         RecalcPointsLeftColumn();
         RaiseUpdateData();
         Repaint();
-        if (OnScoreEntered)
-            OnScoreEntered(*this, AScore);
-        if (OnScoreDone)
-            OnScoreDone(*this, AScore);
-        return true;
+        return TakeVisit(AScore);
     }
 
     // The correction checks the leg out: the last visit on the sheet is the
@@ -135,12 +121,7 @@ bool ScoreSheet::CorrectRow(int AScore, int ARow)
     }
     SetCell(0, ARow, QString::number(AScore));
     RecalcPointsLeftColumn();
-    PointsLeft -= AScore;
-    TotalInLeg += AScore;
-    DartsUsed += 3;
-    CountVisit(AScore, 1);
-    TotalPoints += AScore;
-    TotalDarts += 3;
+    CountVisit(AScore, 3, 1);
     Repaint();
 
     const int spare = AskDartsUsed(checkout);
@@ -148,12 +129,7 @@ bool ScoreSheet::CorrectRow(int AScore, int ARow)
         ShowSheetMessage(CorrectionCancelledText());
         start.RestoreTo(*this);
         RaiseUpdateData();
-        GameShot = false;
-        SetEnd = false;
-        Matchend = false;
-        if (OnNoScore)
-            OnNoScore(*this);
-        return false;
+        return CancelCheckout();
     }
     LegWon(checkout, spare, true);
     return true;

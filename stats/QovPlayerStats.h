@@ -1,6 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace qov {
+class DbQuery;
+}  // namespace qov
 
 // The figures of one player, pair or team entry in one match, or summed over
 // many matches, with the texts that printouts show. Every player, pair and
@@ -13,6 +21,20 @@ public:
     // counted as a near-maximum from the settings; Id and TonAvePrLeg keep
     // their values.
     void Clear();
+
+    // The player's figures of one match from his SingleStats row: darts,
+    // points, legs played and won, the score bands, the average per dart and
+    // the visits of 100 or more per leg; from the stored legs the sum of the
+    // visits of 100 or more divided by 100 (TonAve), and the near-maximums. With AAll also the best
+    // leg and the highest checkout of the match (0 without a checkout),
+    // whether or not the row was found. Nothing else changes without a row.
+    // The query is freed; false on a database error.
+    bool FillPlayerstats(int AMatchId, int APlayerId, std::unique_ptr<qov::DbQuery> AQuery, bool AAll);
+    // The player's darts, points, score bands and average summed over his
+    // matches: of one match type unless AMatchtype is -1, and of one day when
+    // ADate is valid. The query is freed; false on a database error.
+    bool FillAllStats(int APlayerId, int AMatchtype, std::unique_ptr<qov::DbQuery> AQuery,
+                      const QDate& ADate = QDate());
 
     bool Win() const { return FWin; }
     void SetWin(bool AValue) { FWin = AValue; }
@@ -84,3 +106,10 @@ private:
     QString FLegstext;
     int FMax177Val = 0;
 };
+
+// One TQovPlayerStats per match of the player (his SingleStats rows on the
+// shared connection, in match order), each filled with that match's figures.
+// With a match type other than -1 only the matches of that type, and of the
+// day ADate when it is valid.
+std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype,
+                                                                   const QDate& ADate = QDate());

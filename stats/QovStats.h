@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 namespace qov {
@@ -20,6 +21,23 @@ public:
     // else the larger of the stored and the object's. The query is freed in
     // every case; false on a database error.
     bool Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot);
+    // Writes the object's counters into the row of the match and player
+    // (appended when missing); then Won, Average (per dart) and Id follow the
+    // row. The query is borrowed and closed; false on a database error.
+    bool Save(int AMatchid, int APlayerid, qov::DbQuery& AQuery);
+
+    // Recompute a player's row of one match from the stored legs of his side
+    // (the score-sheet texts for points and score bands, the darts of each
+    // leg, the legs won and the best checkout) and write it. For a pair or a
+    // triple the legs are those of the entry, and each partner gets the
+    // visits he threw; every partner counts every leg the entry won, but only
+    // his own checkouts. A partner id of 0 or less gets no row. All rows land
+    // in one transaction; the query is freed. False on a database error.
+    bool RebuildSingleStats(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery);
+    bool RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
+                           std::unique_ptr<qov::DbQuery> AQuery);
+    bool RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
+                             std::unique_ptr<qov::DbQuery> AQuery);
 
     int MatchId() const { return FMatchId; }
     void SetMatchId(int AValue) { FMatchId = AValue; }
@@ -51,6 +69,17 @@ public:
     void SetAverage3(float AValue) { FAverage3 = AValue; }
 
 private:
+    enum class TEntryKind { Singles, Pairs, Triples };
+
+    bool Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
+                 std::unique_ptr<qov::DbQuery> AQuery);
+    // Fills the object with the figures of the partner at APosition (0 to 2)
+    // from the legs of the entry AEntryId; the query is closed.
+    bool Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid, qov::DbQuery& AQuery);
+    // Won when more than half of the legs played were won; unchanged without
+    // legs.
+    void ApplyWonRule();
+
     int FMatchId = 0;
     int FPlayerId = 0;
     int FLegsplayed = 0;

@@ -40,6 +40,17 @@ protected:
         return connection;
     }
 
+    // The first column of every row of a query.
+    static QStringList Column(qov::DbConnection& AConnection, const QString& ASql)
+    {
+        QStringList values;
+        qov::DbQuery query(&AConnection);
+        EXPECT_TRUE(query.Open(ASql)) << query.LastError().toStdString();
+        for (query.First(); !query.Eof(); query.Next())
+            values << query.Value(0).toString();
+        return values;
+    }
+
     // A new file with every table, made through the connection code.
     QString NewDatabase(const QString& AName)
     {

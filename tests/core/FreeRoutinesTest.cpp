@@ -130,6 +130,48 @@ TEST_F(FreeRoutinesTest, NewPlayerFromNameRefusesInItsOrder)
     EXPECT_EQ(player->LastName(), QStringLiteral("Smith"));
 }
 
+TEST_F(FreeRoutinesTest, NewXMLDocumentDeclaresItselfAndIndentsByTwoBlanks)
+{
+    const auto xml = NewXMLDocument();
+    QDomDocument& document = xml->Document();
+    QDomElement root = document.createElement(QStringLiteral("Matches"));
+    document.appendChild(root);
+    QDomElement match = document.createElement(QStringLiteral("Match"));
+    match.setAttribute(QStringLiteral("Id"), 7);
+    root.appendChild(match);
+    QDomElement title = document.createElement(QStringLiteral("Title"));
+    title.appendChild(document.createTextNode(QStringLiteral("Smith & Jones")));
+    match.appendChild(title);
+
+    EXPECT_EQ(xml->XML(), QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+                                         "<Matches>\n"
+                                         "  <Match Id=\"7\">\n"
+                                         "    <Title>Smith &amp; Jones</Title>\n"
+                                         "  </Match>\n"
+                                         "</Matches>\n"));
+}
+
+TEST_F(FreeRoutinesTest, SavedXMLIsIso8859_15WithReferencesForOtherCharacters)
+{
+    const auto xml = NewXMLDocument();
+    QDomDocument& document = xml->Document();
+    QDomElement player = document.createElement(QStringLiteral("Player"));
+    // e with diaeresis and the euro sign are in the code page, l with stroke
+    // is not.
+    player.setAttribute(QStringLiteral("Name"), QString::fromUtf8("Zo\u00eb \u0141ukasz"));
+    player.appendChild(document.createTextNode(QString::fromUtf8("5 \u20ac")));
+    document.appendChild(player);
+
+    const QString file = TempPath(QStringLiteral("players.xml"));
+    ASSERT_TRUE(xml->SaveToFile(file));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+                                          "<Player Name=\"Zo\xeb &#321;ukasz\">5 \xa4</Player>\n"));
+
+    EXPECT_FALSE(xml->SaveToFile(TempPath(QStringLiteral("missing/folder/players.xml"))));
+}
+
 TEST_F(FreeRoutinesTest, ExcelCellNamesCountColumnsInBijectiveBase26)
 {
     const std::tuple<int, int, const char*> cases[] = {

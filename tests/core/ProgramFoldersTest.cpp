@@ -3,7 +3,7 @@
 #include "core/QovRegistry.h"
 #include "core/QovVersion.h"
 #include "platform/SettingsStore.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/core/ProgramFolderFixture.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -18,23 +18,7 @@ using namespace qov;
 
 namespace {
 
-class ProgramFoldersTest : public qov::test::TestEnvironment {
-protected:
-    void SetUp() override
-    {
-        TestEnvironment::SetUp();
-        FProgram = TempPath(QStringLiteral("Darts"));
-        QDir().mkpath(FProgram);
-        SetProgramFolder(FProgram);
-    }
-    void TearDown() override
-    {
-        SetProgramFolder(QString());
-        TestEnvironment::TearDown();
-    }
-
-    QString FProgram;
-};
+class ProgramFoldersTest : public ProgramFolderTest {};
 
 TEST_F(ProgramFoldersTest, TitleIsProductVersionAndWebSite)
 {

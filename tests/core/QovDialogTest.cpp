@@ -3,8 +3,8 @@
 #include "core/ProgramFolders.h"
 #include "core/QovRegistry.h"
 #include "platform/SettingsStore.h"
+#include "tests/core/ProgramFolderFixture.h"
 #include "tests/core/RecordingDialogs.h"
-#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QSettings>
@@ -14,22 +14,7 @@ using qov::test::RecordingScope;
 
 namespace {
 
-class QovDialogTest : public qov::test::TestEnvironment {
-protected:
-    void SetUp() override
-    {
-        TestEnvironment::SetUp();
-        FProgram = TempPath(QStringLiteral("prog"));
-        QDir().mkpath(FProgram);
-        SetProgramFolder(FProgram);
-    }
-    void TearDown() override
-    {
-        SetProgramFolder(QString());
-        TestEnvironment::TearDown();
-    }
-    QString FProgram;
-};
+class QovDialogTest : public ProgramFolderTest {};
 
 TEST_F(QovDialogTest, EveryKindHasItsFilterAndDefaultExtension)
 {

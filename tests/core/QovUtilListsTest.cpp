@@ -104,8 +104,8 @@ TEST_F(QovUtilLists, TemplateRatings)
     EXPECT_EQ(autoplay.Highesout(), 55);
     EXPECT_EQ(autoplay.Recordcount(), 15);
     EXPECT_FLOAT_EQ(autoplay.Rating(), 19.2f);
-    EXPECT_EQ(autoplay.Scores().first().second, 26);
-    EXPECT_EQ(autoplay.Scores().last().second, 100);
+    EXPECT_EQ(autoplay.Scores().first().Object, 26);
+    EXPECT_EQ(autoplay.Scores().last().Object, 100);
 
     autoplay.Fillautoplay(77);
     EXPECT_EQ(autoplay.Id(), 0);

@@ -53,23 +53,8 @@ class SchemaTest : public DatabaseFileTest {
 protected:
     static QStringList Indexes(DbConnection& AConnection)
     {
-        QStringList names;
-        DbQuery query(&AConnection);
-        EXPECT_TRUE(query.Open(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%' ORDER BY name")));
-        for (query.First(); !query.Eof(); query.Next())
-            names << query.AsString(QStringLiteral("name"));
-        return names;
-    }
-
-    static QStringList Column(DbConnection& AConnection, const QString& ASql)
-    {
-        QStringList values;
-        DbQuery query(&AConnection);
-        EXPECT_TRUE(query.Open(ASql)) << query.LastError().toStdString();
-        for (query.First(); !query.Eof(); query.Next())
-            values << query.Value(0).toString();
-        return values;
+        return Column(AConnection, QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
     }
 
     static void Exec(DbConnection& AConnection, const QString& ASql)

@@ -12,16 +12,6 @@ namespace {
 class SideDatabasesTest : public DatabaseFileTest {
 protected:
     QString TemplateFile() const { return FProgram + QStringLiteral("autoplay/autoplay.mdb"); }
-
-    static QStringList Rows(DbConnection& AConnection, const QString& ASql)
-    {
-        QStringList values;
-        DbQuery query(&AConnection);
-        EXPECT_TRUE(query.Open(ASql)) << query.LastError().toStdString();
-        for (query.First(); !query.Eof(); query.Next())
-            values << query.Value(0).toString();
-        return values;
-    }
 };
 
 TEST_F(SideDatabasesTest, NewTemplateFileHoldsTheFiveDefaultTemplates)
@@ -30,15 +20,15 @@ TEST_F(SideDatabasesTest, NewTemplateFileHoldsTheFiveDefaultTemplates)
     ASSERT_TRUE(EnsureAutoplayDatabase());
     ASSERT_TRUE(QFileInfo::exists(TemplateFile()));
     auto connection = Connect(TemplateFile());
-    EXPECT_EQ(Rows(*connection, QStringLiteral("SELECT ID||'/'||Title||'/'||HighestOut||'/'||Recnums FROM Autoplay "
+    EXPECT_EQ(Column(*connection, QStringLiteral("SELECT ID||'/'||Title||'/'||HighestOut||'/'||Recnums FROM Autoplay "
                                                "ORDER BY ID")),
               (QStringList{QStringLiteral("1/Beginners.../40/10"), QStringLiteral("2/Default.../55/15"),
                            QStringLiteral("3/Intermediate player.../60/14"), QStringLiteral("4/Mardens practice.../48/9"),
                            QStringLiteral("5/Prepare for the championship.../70/8")}));
-    EXPECT_EQ(Rows(*connection, QStringLiteral("SELECT COUNT(*) FROM AutoplaySc GROUP BY AutoplayId ORDER BY AutoplayId")),
+    EXPECT_EQ(Column(*connection, QStringLiteral("SELECT COUNT(*) FROM AutoplaySc GROUP BY AutoplayId ORDER BY AutoplayId")),
               (QStringList{QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("14"), QStringLiteral("9"),
                            QStringLiteral("8")}));
-    EXPECT_EQ(Rows(*connection, QStringLiteral("SELECT Score FROM AutoplaySc WHERE AutoplayId=5 ORDER BY ID")).join(u','),
+    EXPECT_EQ(Column(*connection, QStringLiteral("SELECT Score FROM AutoplaySc WHERE AutoplayId=5 ORDER BY ID")).join(u','),
               QStringLiteral("96,41,60,60,99,100,140,81"));
     const QDateTime made = DbDateTimeFromText(
         connection->ScalarValue(QStringLiteral("SELECT TheDate FROM Autoplay WHERE ID=1")).toString());
@@ -67,7 +57,7 @@ TEST_F(SideDatabasesTest, TemplateQueriesReadAndDeleteTemplates)
 {
     ASSERT_TRUE(EnsureAutoplayDatabase());
 
-    QList<std::pair<QString, int>> scores;
+    TQovItemList scores;
     TQovDatabase::FillAutoplayScoresList(scores, 1);
     QStringList texts;
     int sum = 0;
@@ -87,7 +77,7 @@ TEST_F(SideDatabasesTest, TemplateQueriesReadAndDeleteTemplates)
 
     ASSERT_TRUE(TQovDatabase::DeleteAutoplayTemplate(2));
     auto connection = Connect(TemplateFile());
-    EXPECT_EQ(Rows(*connection, QStringLiteral("SELECT ID FROM Autoplay ORDER BY ID")).join(u','),
+    EXPECT_EQ(Column(*connection, QStringLiteral("SELECT ID FROM Autoplay ORDER BY ID")).join(u','),
               QStringLiteral("1,3,4,5"));
     EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM AutoplaySc")).toInt(), 56 - 15);
     TQovDatabase::FillAutoplayScoresList(scores, 2);
@@ -96,7 +86,7 @@ TEST_F(SideDatabasesTest, TemplateQueriesReadAndDeleteTemplates)
 
 TEST_F(SideDatabasesTest, TemplateQueriesOnAMissingFileFindNothing)
 {
-    QList<std::pair<QString, int>> scores{{QStringLiteral("left over"), 1}};
+    TQovItemList scores{{QStringLiteral("left over"), 1}};
     TQovDatabase::FillAutoplayScoresList(scores, 1);
     EXPECT_TRUE(scores.isEmpty());
     EXPECT_FALSE(TQovDatabase::DeleteAutoplayTemplate(1));

@@ -101,6 +101,24 @@ TEST_F(DbLayerTest, AppendPostGivesTheNewIdAndReadsDefaultsBack)
     EXPECT_TRUE(check.AsBoolean(QStringLiteral("Active")));
 }
 
+TEST_F(DbLayerTest, EditOrAppendUpdatesAStoredRowAndInsertsAMissingOne)
+{
+    const qint64 ann = addPlayer(QStringLiteral("Ann"), 10);
+    const QString sql = QStringLiteral("SELECT * FROM Players WHERE Name=:Name");
+    for (const auto& [name, score] : {std::pair{QStringLiteral("Ann"), 20}, std::pair{QStringLiteral("Bob"), 30}}) {
+        DbQuery query(&FConnection);
+        ASSERT_TRUE(query.Open(sql, DbParams().bind(QStringLiteral("Name"), name)));
+        query.EditOrAppend();
+        EXPECT_EQ(query.State(), name == u"Ann" ? DbState::Edit : DbState::Insert) << name.toStdString();
+        query.SetValue(QStringLiteral("Name"), name);
+        query.SetValue(QStringLiteral("Score"), score);
+        ASSERT_TRUE(query.Post().has_value());
+    }
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).toInt(), 2);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Score FROM Players WHERE ID=?"), {ann}).toInt(), 20);
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT Score FROM Players WHERE Name='Bob'")).toInt(), 30);
+}
+
 TEST_F(DbLayerTest, NavigationFollowsTheBufferedRows)
 {
     for (int i = 1; i <= 3; ++i)

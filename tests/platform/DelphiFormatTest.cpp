@@ -1,5 +1,7 @@
 #include "platform/DelphiFormat.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,6 +189,24 @@ TEST(DelphiRound, HalvesGoToTheEvenNumber)
     EXPECT_EQ(qov::Round(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(qov::Round(1e30), std::numeric_limits<qint64>::max());
     EXPECT_EQ(qov::Round(-1e30), std::numeric_limits<qint64>::min());
+}
+
+TEST(DelphiDates, DatesTakeTheLocalesShortFormatAndTimesHaveSeconds)
+{
+    const QLocale previous;
+    const QDateTime morning(QDate(2015, 7, 3), QTime(9, 5, 7));
+    const std::tuple<QLocale, const char*, const char*> cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "03.07.15", "03.07.15 09:05:07"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "7/3/15", "7/3/15 09:05:07"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "2015-07-03", "2015-07-03 09:05:07"},
+    };
+    for (const auto& [locale, date, dateTime] : cases) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(qov::DateToStr(morning.date()), s(date)) << date;
+        EXPECT_EQ(qov::DateTimeToStr(morning), s(dateTime)) << dateTime;
+        EXPECT_EQ(qov::DateTimeToStr(QDateTime(morning.date(), QTime(0, 0))), s(date) + u" 00:00:00");
+    }
+    QLocale::setDefault(previous);
 }
 
 }  // namespace
