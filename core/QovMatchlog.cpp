@@ -71,22 +71,22 @@ bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& 
     qov::DbQuery query(FConnection);
     if (!OpenMatchRow(query, id))
         return false;
-    const bool found = !query.IsEmpty();
-    if (found) {
-        MatchId = id;
-        MatchTitle = query.AsString(QStringLiteral("Title"));
-        Date = query.AsDateTime(QStringLiteral("TheDate"));
-        MatchType = query.AsInteger(QStringLiteral("MatchType"));
-        StartFrom = query.AsInteger(QStringLiteral("LegFormat"));
-        Playertype = query.AsInteger(QStringLiteral("Playertype"));
-        Gametype = query.AsInteger(QStringLiteral("Gametype"));
-        ResultLeft = query.AsInteger(QStringLiteral("LegSetL"));
-        ResultRight = query.AsInteger(QStringLiteral("LegSetR"));
-        Showpentpoints = query.AsBoolean(QStringLiteral("Pentpoints"));
-        PlayallLegs = query.AsBoolean(QStringLiteral("PlayAllLegs"));
-        Showtotallegs = query.AsBoolean(QStringLiteral("Totallegs"));
-        Cueid = query.AsInteger(QStringLiteral("CueId"));
-    }
+    // A missing match leaves the record as it was: no leg-1 data, no chain flag.
+    if (query.IsEmpty())
+        return false;
+    MatchId = id;
+    MatchTitle = query.AsString(QStringLiteral("Title"));
+    Date = query.AsDateTime(QStringLiteral("TheDate"));
+    MatchType = query.AsInteger(QStringLiteral("MatchType"));
+    StartFrom = query.AsInteger(QStringLiteral("LegFormat"));
+    Playertype = query.AsInteger(QStringLiteral("Playertype"));
+    Gametype = query.AsInteger(QStringLiteral("Gametype"));
+    ResultLeft = query.AsInteger(QStringLiteral("LegSetL"));
+    ResultRight = query.AsInteger(QStringLiteral("LegSetR"));
+    Showpentpoints = query.AsBoolean(QStringLiteral("Pentpoints"));
+    PlayallLegs = query.AsBoolean(QStringLiteral("PlayAllLegs"));
+    Showtotallegs = query.AsBoolean(QStringLiteral("Totallegs"));
+    Cueid = query.AsInteger(QStringLiteral("CueId"));
     if (AFillBestof
         && query.Open(QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum=? ORDER BY FLegnum,FScoreside"),
                       {id, 1})
@@ -107,7 +107,7 @@ bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& 
         if (earlier.isValid())
             IsFirstInCue = earlier.toInt() == 0;
     }
-    return found;
+    return true;
 }
 
 bool TQovMatchlog::Save(int AMatchId)

@@ -198,6 +198,11 @@ int TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
                                                                       : FPlayer[static_cast<size_t>(i - 1)]->PlayerId();
         query->SetValue(MemberColumn(i), id);
     }
+    // A four-person team is told from a five-person one by its fifth place,
+    // so a team that shrank gives that place up.
+    if (ATeamType == TSaveTeamtype::stFourFiveplayers)
+        for (int i = members + 1; i <= entry.places; ++i)
+            query->SetValue(MemberColumn(i), 0);
     query->SetValue(QStringLiteral("Playertype"), FPlayerType);
     query->SetValue(QStringLiteral("TeamName"), FTeam->TeamName());
     query->SetValue(QStringLiteral("TeamId"), FTeam->TeamId());

@@ -186,6 +186,7 @@ void ScoreSheet::InitNewLeg()
         StartPoints = 501;
     PointsLeft = StartPoints;
     SelectCell(0, 0);
+    Repaint();
     RaiseUpdateData();
 }
 

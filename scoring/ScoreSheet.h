@@ -228,6 +228,9 @@ private:
     void OfferTieBreak();
     void CheckMatchEnd();
     bool MatchIsOver() const;
+    // Whether the window hears OnUpdateData before the match-end check
+    // (ANotice false) or the match-end notice (true) tests the format.
+    bool UpdatesBeforeEndTest(bool ANotice) const;
     void CheckSetEnd(int ACheckoutRow);
     void DecidingSet();
     void RaiseLegEnd(const TLegEndEvent& AEvent, int AId, int AOutshot);

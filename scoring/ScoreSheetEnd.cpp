@@ -88,8 +88,11 @@ void ScoreSheet::LegWon(int AScore, int ASpareDarts, bool AFromCorrection)
     // The match-end notice; a deciding set that ended the match has given it
     // already.
     if (OnMatchEnd && !FMatchEndRaised && IsX01Type(GameType)) {
-        RaiseUpdateData();
+        if (UpdatesBeforeEndTest(true))
+            RaiseUpdateData();
         if (MatchIsOver()) {
+            if (GameType == TGameType::gtPremier)
+                RaiseUpdateData();
             Matchend = true;
             FMatchEndRaised = true;
             OnMatchEnd(*this, MatchID);
@@ -233,11 +236,35 @@ bool ScoreSheet::MatchIsOver() const
     return false;
 }
 
+bool ScoreSheet::UpdatesBeforeEndTest(bool ANotice) const
+{
+    switch (GameType) {
+    case TGameType::gtLegMatch:
+    case TGameType::gtTeam:
+        return BestOfLegs > 0;
+    case TGameType::gtSetMatch:
+        return BestOfSets > 0;
+    case TGameType::gtSixNations:
+        return ANotice;
+    case TGameType::gtCounty:
+    case TGameType::gtSuperLeague:
+    case TGameType::gtCelticCup:
+    case TGameType::gtSuperLeaguePairs:
+        return ANotice && BestOfSets > 0;
+    case TGameType::gtPremier:
+    case TGameType::gtCricket:
+    case TGameType::gtTriples:
+        break;
+    }
+    return false;
+}
+
 void ScoreSheet::CheckMatchEnd()
 {
     if (!IsX01Type(GameType))
         return;
-    RaiseUpdateData();
+    if (UpdatesBeforeEndTest(false))
+        RaiseUpdateData();
     Matchend = MatchIsOver();
     if (Matchend || GameType != TGameType::gtLegMatch || BestOfLegs <= 0 || !TieBreak)
         return;

@@ -86,9 +86,12 @@ bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch)
         return false;
     TQovRestorematch restore(NewQuery());
     restore.Fillnewest();
+    SetRecoveryFlag(false);
+    // Without a stored match there is nothing to resume: the start goes on.
+    if (restore.MatchId == 0)
+        return false;
     if (AResumeMatch)
         AResumeMatch(restore.MatchId);
-    SetRecoveryFlag(false);
     return true;
 }
 

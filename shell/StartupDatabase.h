@@ -29,9 +29,10 @@ QString EnsureLastDatabase(const QString& ARequested = QString());
 bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename);
 
 // After an abnormal end (the crash-recovery flag is set) asks whether to
-// restore the match. On "Restore" the newest interrupted match is handed to
-// AResumeMatch (when given), the flag is cleared and the result is true; on
-// "Cancel", or without the flag, nothing changes and the result is false.
+// restore the match. On "Restore" the flag is cleared and the newest
+// interrupted match is handed to AResumeMatch (when given); the result is
+// true, or false when no interrupted match is stored. On "Cancel", or without
+// the flag, nothing changes and the result is false.
 bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch);
 
 }  // namespace qov

@@ -182,9 +182,11 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
         if (partners) {
             TQovMatchdata& partner = Partner(AKind, i);
             CountInto(partner, visit, FMaxvalue, AKind == SplitKind::Singles);
-            partner.Points += visit;
-            if (perPartnerDarts)
+            // Points and darts per partner are kept for pairs and triples only.
+            if (perPartnerDarts) {
+                partner.Points += visit;
                 partner.Darts += 3;
+            }
         }
         if (AKind == SplitKind::Pentathlon) {
             FData->Scorepoints += qov::TQovUtil::ScoreToPentathlonPoints(visit);

@@ -230,7 +230,10 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
     if (text.isEmpty())
         return;
     const int score = text.toInt();
-    int colour = Scorecolor == SheetColour ? RedColour : Scorecolor;
+    // A score colour that would vanish on the sheet turns red for good.
+    if (Scorecolor == SheetColour)
+        Scorecolor = RedColour;
+    int colour = Scorecolor;
     if (ShowToncolor && score >= MaxFrom)
         colour = Maxcolor;
     else if (ShowToncolor && score >= TonValue)
@@ -252,7 +255,7 @@ void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
     }
     APainter.setFont(restFont);
     APainter.setPen(ToQColor(Restcolor));
-    APainter.drawText(ARect.adjusted(0, 0, -2, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+    APainter.drawText(ARect.adjusted(0, 0, 2, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
 }
 
 void TScoreGrid::paintEvent(QPaintEvent*)

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -96,6 +98,54 @@ protected:
             }
         }
         return text;
+    }
+
+    // The columns of a table as the file keeps them, in order, each as its
+    // name and a short code of its declaration: K the automatic key (its
+    // constraint named Idx and the table), P a plain number key, a number the
+    // default of a number or flag column, T text, T'x' text with default x,
+    // D date, N date stamped on insertion, M long text, M' long text with a
+    // default text, F floating point, B bytes. Any other declaration is shown
+    // whole, so that it stands out.
+    static QString ColumnShapes(qov::DbConnection& AConnection, const QString& ATable)
+    {
+        const QString sql =
+            AConnection
+                .ScalarValue(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=?"), {ATable})
+                .toString();
+        const qsizetype open = sql.indexOf(u'(');
+        const QString body = sql.mid(open + 1, sql.lastIndexOf(u')') - open - 1);
+        QStringList shapes;
+        for (const QString& column : body.split(QRegularExpression(QStringLiteral(",(?=\")")))) {
+            const qsizetype nameEnd = column.indexOf(u'"', 1);
+            const QString name = column.mid(1, nameEnd - 1);
+            const QString declaration = column.mid(nameEnd + 1).trimmed();
+            const QString key = QStringLiteral("INTEGER CONSTRAINT \"Idx%1\" PRIMARY KEY AUTOINCREMENT NOT NULL");
+            shapes << name + u' ' + (declaration == key.arg(ATable) ? QStringLiteral("K") : ShapeOf(declaration));
+        }
+        return shapes.join(u',');
+    }
+
+    static QString ShapeOf(const QString& ADeclaration)
+    {
+        static const QRegularExpression number(QStringLiteral("^INTEGER DEFAULT (-?\\d+)$"));
+        static const QRegularExpression textDefault(QStringLiteral("^TEXT COLLATE NOCASE DEFAULT ('.*')$"));
+        if (const auto match = number.match(ADeclaration); match.hasMatch())
+            return match.captured(1);
+        if (const auto match = textDefault.match(ADeclaration); match.hasMatch())
+            return u'T' + match.captured(1);
+        if (ADeclaration.startsWith(QStringLiteral("TEXT DEFAULT '")))
+            return QStringLiteral("M'");
+        static const QHash<QString, QString> shapes = {
+            {QStringLiteral("INTEGER"), QStringLiteral("P")},
+            {QStringLiteral("TEXT COLLATE NOCASE"), QStringLiteral("T")},
+            {QStringLiteral("TEXT"), QStringLiteral("D")},
+            {QStringLiteral("TEXT DEFAULT (datetime('now','localtime'))"), QStringLiteral("N")},
+            {QStringLiteral("TEXT DEFAULT NULL"), QStringLiteral("M")},
+            {QStringLiteral("REAL DEFAULT 0"), QStringLiteral("F")},
+            {QStringLiteral("BLOB"), QStringLiteral("B")},
+        };
+        return shapes.value(ADeclaration, u'[' + ADeclaration + u']');
     }
 
     QString FProgram;

@@ -275,6 +275,20 @@ TEST_F(QovMatchlogTest, MissingMatchLeavesTheRecordAsItWas)
     EXPECT_FALSE(match.FillMatchData(0, true));
     EXPECT_EQ(match.MatchTitle, QStringLiteral("kept"));
     EXPECT_EQ(match.MatchId, 77);
+
+    // Legs left behind by a deleted log row, and a chain the record still
+    // names, change nothing either.
+    const int earlier = NewMatch(QStringLiteral("earlier"));
+    const int chain = NewChain({earlier});
+    AddPlayedRows(9999);
+    match.Cueid = chain;
+    match.IsFirstInCue = true;
+    EXPECT_FALSE(match.FillMatchData(9999, true));
+    EXPECT_EQ(match.MatchId, 77);
+    EXPECT_EQ(match.BestOfLegs, 0);
+    EXPECT_EQ(match.PlayerLeft, 0);
+    EXPECT_FALSE(match.Started);
+    EXPECT_TRUE(match.IsFirstInCue);
 }
 
 TEST_F(QovMatchlogTest, MatchDaysAreListedOnceEachNewestFirst)

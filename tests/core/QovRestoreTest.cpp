@@ -100,6 +100,60 @@ TEST_F(QovRestoreTest, StateSavedAfterAVisitReadsBackTheSame)
     ExpectSameState(saved, loaded);
 }
 
+TEST_F(QovRestoreTest, EveryColumnHoldsItsFieldsInTheStoredLayout)
+{
+    const TQovRestore state = RunningMatch(7);
+    ASSERT_TRUE(Save(state));
+    const TQovRestoreData& l = state.Leftside;
+    const TQovRestoreData& r = state.Rightside;
+    const auto words = [](qint64 AHigh, qint64 ALow) { return AHigh * 65536 + ALow; };
+    const auto bytes = [](qint64 A1, qint64 A2, qint64 A3, qint64 A4) {
+        return (A1 << 24) + (A2 << 16) + (A3 << 8) + A4;
+    };
+    const std::vector<std::pair<const char16_t*, qint64>> columns = {
+        {u"PointsL", l.Points},
+        {u"PointsR", r.Points},
+        {u"PlayerId", words(l.PlayerId, r.PlayerId)},
+        {u"Darts", 0},
+        {u"Dartsl", l.Darts},
+        {u"Dartsr", r.Darts},
+        {u"Legshot", bytes(l.Bestleg, l.Highestout, r.Bestleg, r.Highestout)},
+        {u"Rowcountpos", bytes(l.Rowcount, l.Currentpos, r.Rowcount, r.Currentpos)},
+        {u"Setactive", -1},
+        {u"SetLegsWon", words(l.Sets, r.Sets)},
+        {u"Legswon", words(l.Legs, r.Legs)},
+        {u"ScoresEntered", words(l.Scores, r.Scores)},
+        {u"Legnum", state.Legnum},
+        {u"TonTonpMaxL", words(l.Tons, l.Tonplus)},
+        {u"TonTonpMaxR", words(r.Tons, r.Tonplus)},
+        {u"MaxL", l.Maximums},
+        {u"MaxR", r.Maximums},
+        {u"TotalInLeg", words(l.Totalinleg, r.Totalinleg)},
+        {u"PairPlayerL", words(l.Pairplayer1, l.Pairplayer2)},
+        {u"PairPlayerR", words(r.Pairplayer1, r.Pairplayer2)},
+        {u"TeamPlayer12L", words(l.Teamplayer1, l.Teamplayer2)},
+        {u"TeamPlayer34L", words(l.Teamplayer3, l.Teamplayer4)},
+        {u"TeamPlayer12R", words(r.Teamplayer1, r.Teamplayer2)},
+        {u"TeamPlayer34R", words(r.Teamplayer3, r.Teamplayer4)},
+        {u"TeamPlayer5", words(l.Teamplayer5, r.Teamplayer5)},
+        {u"StartPoints", state.Startfrom},
+        {u"Pointsleft", words(l.Pointsleft, r.Pointsleft)},
+        {u"BestOfLegSets", words(state.BestOfLegs, state.BestOfSets)},
+        {u"DartsUsed", words(l.Dartsused, r.Dartsused)},
+        {u"GameMatchFormat", words(state.Gametype, state.Matchtype)},
+        {u"MyTurnStartTie", bytes(0, 1, 1, 0)},
+        {u"Playertype", state.Playertype},
+        {u"TeamId", words(l.TeamId, r.TeamId)},
+        {u"PlayAllLegs", -1},
+        {u"Side", -1},
+    };
+    for (const auto& [column, stored] : columns)
+        EXPECT_EQ(Column(column, 7), stored) << QString::fromUtf16(column).toStdString();
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT ScoreL FROM Restore WHERE MatchId=7")).toString(), l.Scorestext);
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT ScoreR FROM Restore WHERE MatchId=7")).toString(), r.Scorestext);
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT Title FROM Restore WHERE MatchId=7")).toString(), state.Title);
+}
+
 TEST_F(QovRestoreTest, EveryVisitRewritesTheOneRowOfTheMatch)
 {
     TQovRestore state = RunningMatch(7);

@@ -220,6 +220,94 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
     EXPECT_EQ(loaded.GridText, QString());
 }
 
+TEST_F(SavedLegs, EveryPropertyHasItsOwnColumn)
+{
+    const std::vector<std::pair<int TQovSavedlegs::*, QString>> numbers = {
+        {&TQovSavedlegs::RowCount, QStringLiteral("FRowcount")},
+        {&TQovSavedlegs::TonColor, QStringLiteral("FTonColor")},
+        {&TQovSavedlegs::PlayerId, QStringLiteral("FPlayerId")},
+        {&TQovSavedlegs::BestOfLegs, QStringLiteral("FBestOfLegs")},
+        {&TQovSavedlegs::BestOfSets, QStringLiteral("FBestOfSets")},
+        {&TQovSavedlegs::TotalPoints, QStringLiteral("FTotalPoints")},
+        {&TQovSavedlegs::TotalDarts, QStringLiteral("FTotalDarts")},
+        {&TQovSavedlegs::LegsWon, QStringLiteral("FLegswon")},
+        {&TQovSavedlegs::SetsWon, QStringLiteral("FSetsWon")},
+        {&TQovSavedlegs::DartsUsed, QStringLiteral("FDartsUsed")},
+        {&TQovSavedlegs::TotalInLeg, QStringLiteral("FTotalInLeg")},
+        {&TQovSavedlegs::GameFormat, QStringLiteral("FGameFormat")},
+        {&TQovSavedlegs::MatchType, QStringLiteral("FMatchType")},
+        {&TQovSavedlegs::LegStartPoints, QStringLiteral("FLegStartPoints")},
+        {&TQovSavedlegs::CurrentPos, QStringLiteral("FCurrentpos")},
+        {&TQovSavedlegs::PointsLeft, QStringLiteral("FPointsleft")},
+        {&TQovSavedlegs::HighestOutshot, QStringLiteral("FHighestOutshot")},
+        {&TQovSavedlegs::BestLeg, QStringLiteral("FBestLeg")},
+        {&TQovSavedlegs::TonPlus, QStringLiteral("FTonplus")},
+        {&TQovSavedlegs::Maximums, QStringLiteral("FMaximums")},
+        {&TQovSavedlegs::Tons, QStringLiteral("FTons")},
+        {&TQovSavedlegs::Scoreside, QStringLiteral("FScoreside")},
+        {&TQovSavedlegs::MatchId, QStringLiteral("FMatchId")},
+        {&TQovSavedlegs::LegNum, QStringLiteral("FLegnum")},
+        {&TQovSavedlegs::TeamId, QStringLiteral("FTeamId")},
+    };
+    const std::vector<std::pair<bool TQovSavedlegs::*, QString>> flags = {
+        {&TQovSavedlegs::ShowTonColor, QStringLiteral("FShowTonColor")},
+        {&TQovSavedlegs::AllowEdit, QStringLiteral("FAllowEdit")},
+        {&TQovSavedlegs::IsSetActive, QStringLiteral("FIsSetActive")},
+        {&TQovSavedlegs::TieBreak, QStringLiteral("FTieBreak")},
+        {&TQovSavedlegs::GameShot, QStringLiteral("FGameShot")},
+        {&TQovSavedlegs::Side, QStringLiteral("FSide")},
+        {&TQovSavedlegs::StartedMatch, QStringLiteral("FStartedMatch")},
+    };
+    const std::vector<std::pair<QString TQovSavedlegs::*, QString>> texts = {
+        {&TQovSavedlegs::PlayerName, QStringLiteral("FPlayerName")},
+        {&TQovSavedlegs::Country, QStringLiteral("FCountry")},
+        {&TQovSavedlegs::GridText, QStringLiteral("Gridtext")},
+    };
+    // A game type that loads no team entry; every other number differs.
+    TQovSavedlegs leg;
+    leg.GameType = 7;
+    int value = 301;
+    for (const auto& [field, column] : numbers)
+        leg.*field = value++;
+    leg.PointsLeft = 0;
+    leg.DartsUsed = 17;
+    leg.PlayerName = QStringLiteral("Anna");
+    leg.Country = QStringLiteral("Nowhere");
+    leg.GridText = QStringLiteral("180;321;180;141;101;40;40;0;");
+
+    for (std::size_t only = 0; only < flags.size(); ++only) {
+        SCOPED_TRACE(flags[only].second.toStdString());
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            leg.*flags[i].first = i == only;
+        const int id = leg.Save(0, Query());
+        ASSERT_GT(id, 0);
+        const QString row = QStringLiteral(" FROM Savedlegs WHERE Id=?");
+        for (const auto& [field, column] : numbers)
+            EXPECT_EQ(Number(QStringLiteral("SELECT ") + column + row, {id}), leg.*field) << column.toStdString();
+        EXPECT_EQ(Number(QStringLiteral("SELECT FGametype") + row, {id}), 7);
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            EXPECT_EQ(Number(QStringLiteral("SELECT ") + flags[i].second + row, {id}), i == only ? -1 : 0)
+                << flags[i].second.toStdString();
+        for (const auto& [field, column] : texts)
+            EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT ") + column + row, {id}).toString(), leg.*field)
+                << column.toStdString();
+
+        TQovSavedlegs loaded;
+        ASSERT_TRUE(loaded.Load(id, Query()));
+        for (const auto& [field, column] : numbers)
+            EXPECT_EQ(loaded.*field, leg.*field) << column.toStdString();
+        for (const auto& [field, column] : flags)
+            EXPECT_EQ(loaded.*field, leg.*field) << column.toStdString();
+        for (const auto& [field, column] : texts)
+            EXPECT_EQ(loaded.*field, leg.*field) << column.toStdString();
+        EXPECT_EQ(loaded.GameType, 7);
+        EXPECT_EQ(loaded.Checkout, 40);
+        EXPECT_EQ(loaded.DartsForCheckout, 2);
+        EXPECT_EQ(loaded.Scores, QStringList({QStringLiteral("180"), QStringLiteral("180"), QStringLiteral("101"),
+                                              QStringLiteral("40")}));
+    }
+}
+
 TEST_F(SavedLegs, TheTeamOfASideIsFoundByItsName)
 {
     TTeam team;

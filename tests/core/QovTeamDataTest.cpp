@@ -124,6 +124,25 @@ TEST_F(TeamDataTest, AFifthPlaceDecidesTheSizeOfAFourPersonTeam)
     }
 }
 
+TEST_F(TeamDataTest, AFivePersonTeamSavedWithFourPlayersLoadsWithFour)
+{
+    const QVector<int> players = AddPlayers(5);
+    auto entry = NewEntry();
+    entry->SetPlayers(5);
+    for (int i = 0; i < 5; ++i)
+        entry->SetPlayer(i, players[i], false);
+    const int id = entry->SaveTeam(0, TSaveTeamtype::stFourFiveplayers);
+    ASSERT_GT(id, 0);
+    entry->SetPlayers(4);
+    ASSERT_EQ(entry->SaveTeam(id, TSaveTeamtype::stFourFiveplayers), id);
+
+    auto loaded = NewEntry();
+    loaded->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
+    EXPECT_EQ(loaded->Players(), 4);
+    EXPECT_EQ(loaded->Player(3)->PlayerId(), players[3]);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Player5 FROM FourPersTeam WHERE Id=?"), {id}), 0);
+}
+
 TEST_F(TeamDataTest, ShiftedMemberIdsAreTakenBack)
 {
     const QVector<int> players = AddPlayers(3);

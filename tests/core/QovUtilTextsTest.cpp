@@ -32,12 +32,15 @@ QList<int> objects(const TQovItemList& AList)
 
 TEST(QovUtilTexts, CodeTextsAreUpperCasedAndEmptyOutsideTheirTables)
 {
-    EXPECT_EQ(TQovUtil::PlayertypeToText(0), u"MENS"_s);
-    EXPECT_EQ(TQovUtil::PlayertypeToText(6), u"MIXED TRIPLES"_s);
+    const QStringList playerTypes = {u"MENS"_s,        u"WOMEN"_s,       u"BOYS"_s,         u"GIRLS"_s,
+                                     u"MIXED YOUTH"_s, u"MIXED PAIRS"_s, u"MIXED TRIPLES"_s};
+    for (int i = 0; i < playerTypes.size(); ++i)
+        EXPECT_EQ(TQovUtil::PlayertypeToText(i), playerTypes.at(i)) << i;
+    const QStringList matchTypes = {u"SINGLES"_s, u"PAIRS"_s, u"TEAM"_s, u"N/A"_s, u"TRIPLES"_s};
+    for (int i = 0; i < matchTypes.size(); ++i)
+        EXPECT_EQ(TQovUtil::MatchTypeToText(i), matchTypes.at(i)) << i;
     EXPECT_EQ(TQovUtil::PlayertypeToText(7), QString());
     EXPECT_EQ(TQovUtil::PlayertypeToText(-1), QString());
-    EXPECT_EQ(TQovUtil::MatchTypeToText(3), u"N/A"_s);
-    EXPECT_EQ(TQovUtil::MatchTypeToText(4), u"TRIPLES"_s);
     EXPECT_EQ(TQovUtil::MatchTypeToText(5), QString());
     EXPECT_EQ(TQovUtil::LegSetText(false), u"LEGS"_s);
     EXPECT_EQ(TQovUtil::LegSetText(true), u"SETS"_s);
@@ -193,6 +196,9 @@ TEST(QovUtilTexts, TypeListsCarryTheirIndexes)
     EXPECT_EQ(texts(list), QStringList({u"Teams-Country"_s, u"BICC County"_s, u"Super League"_s}));
     EXPECT_EQ(objects(list), QList<int>({3, 4, 5}));
 
+    TQovUtil::FillTriplesTypes(0, 2, list);
+    EXPECT_EQ(texts(list), QStringList({u"Men's Triples"_s, u"Womens Triples"_s, u"Mixed Triples"_s}));
+    EXPECT_EQ(objects(list), QList<int>({0, 1, 2}));
     TQovUtil::FillTriplesTypes(1, 2, list);
     EXPECT_EQ(texts(list), QStringList({u"Womens Triples"_s, u"Mixed Triples"_s}));
     EXPECT_EQ(objects(list), QList<int>({1, 2}));

@@ -49,6 +49,127 @@ const QStringList kIndexes = {
     QStringLiteral("idxSingleStatsMatchId"),  QStringLiteral("idxSingleStatsPlayerId"),
 };
 
+// Every table of a new main file: its columns in order with the code of
+// their declarations (see ColumnShapes).
+const QList<std::pair<QString, QString>> kTableShapes = {
+    {QStringLiteral("Players"),
+     QStringLiteral("ID K,Name T,Firstname T,Lastname T,Team 0,BirthDate D,Playertype 0,Comments M,Player T"
+                    ",Soundfile T,Suf T,Paid -1,Entry 0,Tourfilter 0")},
+    {QStringLiteral("Teams"),
+     QStringLiteral("ID K,Name T,ShortName T,County 0,iDiv 0,Flagid 0")},
+    {QStringLiteral("CountyTeam"),
+     QStringLiteral("ID K,Player1 0,Player2 0,Player3 0,Player4 0,Player5 0,Player6 0,Player7 0,Player8 0"
+                    ",Player9 0,Player10 0,Player11 0,Player12 0,Player13 0,Playertype 0,TeamName T"
+                    ",DisplayName T,Comments M,TeamId 0,Teamtype 3,iDiv 1,Players 0,iMatch 0,Deleted 0")},
+    {QStringLiteral("Scores"),
+     QStringLiteral("ID K,MatchId 0,PlayerId 0,Points 0,Darts 3,Row 0,Legnum 0,Outshot 0")},
+    {QStringLiteral("Matchlog"),
+     QStringLiteral("ID K,Title T,TheDate N,MatchType 0,LegFormat 0,Playertype 0,Gametype 0,LegSetR 0"
+                    ",LegSetL 0,Version T,Pentpoints 0,PlayAllLegs 0,Totallegs 0,CueId 0")},
+    {QStringLiteral("Savedlegs"),
+     QStringLiteral("ID K,FRowcount 0,FTonColor 0,FShowTonColor -1,FTonValue 100,FTonPlusValue 140"
+                    ",FMaxValue 180,FAllowEdit -1,FPlayerName T,FCountry T,Gridtext M,GridtextLen 0"
+                    ",FPlayerId 0,FIsSetActive 0,FBestOfLegs 0,FTieBreak 0,FBestOfSets 0,FTotalPoints 0"
+                    ",FTotalDarts 0,FLegswon 0,FSetsWon 0,FDartsUsed 0,FTotalInLeg 0,FGameFormat 0"
+                    ",FGametype 0,FMatchType 0,FLegStartPoints 0,FCurrentpos 0,FPointsleft 0"
+                    ",FHighestOutshot 0,FBestLeg 0,FTonplus 0,FMaximums 0,FTons 0,FGameShot 0,FSaveStats -1"
+                    ",FSide 0,FScoreside 0,FMatchId 0,FLegnum 0,FStartedMatch 0,FTeamId 0")},
+    {QStringLiteral("DartsOut"),
+     QStringLiteral("ID K,Outshot 0,Darts 0,TheDate N,PlayerId 0,LegFormat 0,Playertype 0,Comments M"
+                    ",MatchId 0,MatchType 0,Legnum 0")},
+    {QStringLiteral("FourPersTeam"),
+     QStringLiteral("ID K,Player1 0,Player2 0,Player3 0,Player4 0,Player5 0,Playertype 0,TeamName T"
+                    ",Display T,Comments M,TeamId 0,Deleted 0")},
+    {QStringLiteral("Pairs"),
+     QStringLiteral("ID K,Player1 0,Player2 0,Player3 0,Playertype 0,TeamName T,DisplayName T,Comments M"
+                    ",TeamId 0,Paid -1,Entry 0,Deleted 0")},
+    {QStringLiteral("Fkeys"),
+     QStringLiteral("ID K,Fkey 0,Keyvalue 0,Shift 0")},
+    {QStringLiteral("TeamPlayorder"),
+     QStringLiteral("ID K,Matchno 0,Player1 0,Player2 0")},
+    {QStringLiteral("NationPlayorder"),
+     QStringLiteral("ID K,Matchno 0,Player1 0,Player2 0,Playertype 0")},
+    {QStringLiteral("TeamMatchLog"),
+     QStringLiteral("ID K,MatchId 0,Matchno 0,Player1 0,Player2 0,Leg1 0,Leg2 0,Darts1 0,Darts2 0,TeamId1 0"
+                    ",TeamId2 0")},
+    {QStringLiteral("Restore"),
+     QStringLiteral("ID K,Title T,Matchdate N,ScoreL M,ScoreR M,Side 0,PointsL 0,PointsR 0,PlayerId 0"
+                    ",Darts 0,Dartsl 0,Dartsr 0,Legshot 0,Rowcountpos 0,Setactive 0,SetLegsWon 0,MatchId 0"
+                    ",ScoresEntered 0,Legnum 0,MaxL 0,MaxR 0,TonTonpMaxL 0,TonTonpMaxR 0,TonTonpMaxVal 0"
+                    ",TotalInLeg 0,PairPlayerL 0,PairPlayerR 0,TeamPlayer12L 0,TeamPlayer34L 0"
+                    ",TeamPlayer5L 0,TeamPlayer12R 0,TeamPlayer34R 0,TeamPlayer5 0,StartPoints 0"
+                    ",Pointsleft 0,BestOfLegSets 0,DartsUsed 0,GameMatchFormat 0,MyTurnStartTie 0,Legswon 0"
+                    ",Playertype 0,TeamId 0,PlayAllLegs 0,SideIds M")},
+    {QStringLiteral("Tournament"),
+     QStringLiteral("ID K,Name T,Description T,Playertype 0,MatchType 0,Drawtype 0,TheDate N,Groups 1"
+                    ",Sessions 1,Header T,Footer M,Msg M',Wdftable 0,Seeds 0,Startfrom 501")},
+    {QStringLiteral("SingleStats"),
+     QStringLiteral("ID K,MatchId 0,PlayerId 0,Points 0,Darts 0,LegsPlayed 0,Legswon 0,Tons 0,Tonplus 0"
+                    ",Maxs 0,BestShot 0")},
+    {QStringLiteral("Tourformat"),
+     QStringLiteral("ID K,TournamentId 0,FormatFrom 0,FormatTo 0,Startfrom 0,BestOfLegs 0,BestOfSets 0"
+                    ",TheDate N")},
+    {QStringLiteral("Draw"),
+     QStringLiteral("ID K,TournamentId 0,MatchId 0,Matchnum 0,Playerpos 0,PlayerId 0,Legswon 0"
+                    ",BTime T'00:00',Board T'0',TheDate N,Paid 0,Start 0,Marker T,Seed 0")},
+    {QStringLiteral("Hits"),
+     QStringLiteral("ID K,MatchId 0,PlayerId 0,ThrowsOnDouble 0,Hits 0,Legnum 0")},
+    {QStringLiteral("Pentlines"),
+     QStringLiteral("ID K,PentId 0,PlayerId 0,Points 0,Line 0,Pos 0")},
+    {QStringLiteral("RoundRobin"),
+     QStringLiteral("ID K,Title T,Playertype 0,Groups 1,Players 0,Drawtype 0,BestOf 5,PtsWin 1,PtsDraw 0"
+                    ",Pointsprleg 0,Wdftype 0,Startfrom 501,Rounds 1,Layout 0,Bolegs -1,TheDate N,Header T"
+                    ",Footer M,PlayAllLegs 0,Wdftable 0,Num 2,Seeds 0")},
+    {QStringLiteral("RoundRobinlines"),
+     QStringLiteral("ID K,RRId 0,Groupnum 0,Player 0,Line 0,Outshot 0,Maxs 0")},
+    {QStringLiteral("RoundRobinpoints"),
+     QStringLiteral("ID K,RRId 0,Groupnum 0,Player 0,Line 0,Matchnum 0,Legfor 0,Legag 0,Posit 0,Won 0"
+                    ",Draws 0,Lost 0,Points 0,Round 0,Opponent 0,MatchId 0")},
+    {QStringLiteral("Pent"),
+     QStringLiteral("ID K,Title T,TheDate N")},
+    {QStringLiteral("Pentpoints"),
+     QStringLiteral("ID K,PentId 0,PlayerId 0,Points 0,Line 0,Col 0")},
+    {QStringLiteral("Pics"),
+     QStringLiteral("ID K,Pict B,Pictype T")},
+    {QStringLiteral("Triples"),
+     QStringLiteral("ID K,Player1 0,Player2 0,Player3 0,Playertype 0,TeamName T,DisplayName T,TeamId 0"
+                    ",Paid -1,Entry 0,Deleted 0")},
+    {QStringLiteral("Wdf"),
+     QStringLiteral("ID K,Title T,Playertype 0,RRId 0,TheDate N")},
+    {QStringLiteral("WdfLines"),
+     QStringLiteral("ID K,Title T,WdfId 0,Team 0,Line 0,S1 0,S2 0,S3 0,S4 0,P1 0,P2 0,RR 0,RRBonus 0,TKo 0"
+                    ",Bonus 0")},
+    {QStringLiteral("WDFPoints"),
+     QStringLiteral("ID K,TournamentId 0,Wdftable 0,Matchnum 0,PosPoints 0,Roundnum 0,Win 0")},
+    {QStringLiteral("Toss"),
+     QStringLiteral("ID K,RRId 0,iGroup 0,Tossval 0,Player 0,Opponent 0,Board T,sTime T,Marker T")},
+    {QStringLiteral("RRpos"),
+     QStringLiteral("ID K,RRId 0,RRGroup 0,Player 0,Opponent 0,Line 0")},
+    {QStringLiteral("Attendance"),
+     QStringLiteral("ID K,Day1 0,Day2 0,Venue T")},
+    {QStringLiteral("Leagues"),
+     QStringLiteral("ID K,Name T,Divisions 0,County 0,dDate N,Extra T")},
+    {QStringLiteral("Gfx"),
+     QStringLiteral("ID K,Pict B,Picext T,Pictype 0,Picname T")},
+    {QStringLiteral("RTBoardData"),
+     QStringLiteral("ID K,PlayerId 0,Darts 0,Hits 0,Points 0,MatchId 0,Line 0,Side 0,Leg 0")},
+    {QStringLiteral("RTBoardLog"),
+     QStringLiteral("ID K,Title T,TheDate N,LegFormat 0,Playertype 0,Gametype 0,LegSetR 0,LegSetL 0"
+                    ",Player1 0,Player2 0,Version T")},
+    {QStringLiteral("Seeding"),
+     QStringLiteral("ID K,TournamentId 0,PlayerId 0,Seed 0,Seedtype 0")},
+    {QStringLiteral("MatchcueMain"),
+     QStringLiteral("ID K,TheDate N,Title T")},
+    {QStringLiteral("Matchcue"),
+     QStringLiteral("ID K,TheDate N,CueId 0,MatchId 0,Pos 0")},
+    {QStringLiteral("Tourfilter"),
+     QStringLiteral("ID K,Name T,Filter 0,TheDate N")},
+    {QStringLiteral("Scoring24"),
+     QStringLiteral("ID K,Title T,TheDate N,Duration 0,Pos 0")},
+    {QStringLiteral("Scoring24Data"),
+     QStringLiteral("ID K,MatchId 0,Points 0,Darts 3,TheDate N")},
+};
+
 class SchemaTest : public DatabaseFileTest {
 protected:
     static QStringList Indexes(DbConnection& AConnection)
@@ -110,6 +231,13 @@ TEST_F(SchemaTest, NewFileHoldsEveryTableWithItsColumnsAndIndexes)
               (QStringList{QStringLiteral("TeamPlayer34R"), QStringLiteral("TeamPlayer5")}));
     EXPECT_TRUE(connection->ColumnNames(QStringLiteral("FourPersTeam")).contains(QStringLiteral("Display")));
     EXPECT_EQ(connection->ColumnNames(QStringLiteral("Savedlegs")).last(), QStringLiteral("FTeamId"));
+}
+
+TEST_F(SchemaTest, EveryColumnHasItsNameOrderTypeAndDefault)
+{
+    auto connection = Connect(NewDatabase(QStringLiteral("new.qov")));
+    for (const auto& [table, shapes] : kTableShapes)
+        EXPECT_EQ(ColumnShapes(*connection, table), shapes) << table.toStdString();
 }
 
 TEST_F(SchemaTest, NewFileHoldsTheDefaultRows)
@@ -192,9 +320,13 @@ TEST_F(SchemaTest, ColumnDefaultsOfNewRows)
     EXPECT_EQ(tournament.AsInteger(QStringLiteral("Groups")), 1);
     EXPECT_EQ(tournament.AsInteger(QStringLiteral("Sessions")), 1);
     EXPECT_EQ(tournament.AsInteger(QStringLiteral("Startfrom")), 501);
-    const QString notice = tournament.AsString(QStringLiteral("Msg"));
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("Please make sure that you report to the Control Desk 10 minutes")));
-    EXPECT_TRUE(notice.endsWith(QStringLiteral("it is YOUR responsibility to arrive on time.")));
+    EXPECT_EQ(tournament.AsString(QStringLiteral("Msg")),
+              QStringLiteral("Please make sure that you report to the Control Desk 10 minutes prior to your match start "
+                             "time. Failure to report on time will result in your ELIMINATION from the tournament. "
+                             "Winners must return with this card to the Control Desk and losers MUST stay and mark the "
+                             "next game. The competition clock will be on display and this is the time that must be "
+                             "adhered to at ALL TIMES. There are no microphones in use so it is YOUR responsibility to "
+                             "arrive on time."));
 
     EXPECT_EQ(Column(db, QStringLiteral("SELECT Groups||','||BestOf||','||PtsWin||','||PtsDraw||','||Startfrom||','"
                                         "||Rounds||','||Bolegs||','||Num FROM RoundRobin")),

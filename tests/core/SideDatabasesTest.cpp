@@ -35,6 +35,38 @@ TEST_F(SideDatabasesTest, NewTemplateFileHoldsTheFiveDefaultTemplates)
     EXPECT_TRUE(made >= before && made <= QDateTime::currentDateTime().addSecs(1));
 }
 
+TEST_F(SideDatabasesTest, SideTablesHaveTheirColumnsInOrderWithTheirDefaults)
+{
+    ASSERT_TRUE(EnsureAutoplayDatabase());
+    const QString exportFile = TempPath(QStringLiteral("exportdb.mdb"));
+    {
+        TQovDatabase database;
+        ASSERT_TRUE(database.CreateDatabase(exportFile, false));
+        ASSERT_TRUE(database.CreateExportTable(true));
+    }
+    auto templates = Connect(TemplateFile());
+    auto exports = Connect(exportFile);
+    const struct {
+        qov::DbConnection* connection;
+        QString table;
+        QString shapes;
+    } cases[] = {
+        {templates.get(), QStringLiteral("Autoplay"),
+         QStringLiteral("ID K,Title T,TheDate N,Recnums 0,HighestOut 0")},
+        {templates.get(), QStringLiteral("AutoplaySc"),
+         QStringLiteral("ID K,Score 0,AutoplayId 0")},
+        {exports.get(), QStringLiteral("Export"),
+         QStringLiteral("ID K,Player1 T,Player2 T,Team1 T,Team2 T,Score1 0,Score2 0,Pointsleft1 0,Pointsleft2 0"
+                        ",DartsINLEG1 0,DartsINLEG2 0,Legs1 0,Legs2 0,Sets1 0,Sets2 0,Games1 0,Games2 0,Tons1 0"
+                        ",Tons2 0,Tonplus1 0,Tonplus2 0,Maxs1 0,Maxs2 0,Start1 0,Start2 0,AverageFact 0"
+                        ",TotalPoints1 0,TotalPoints2 0,TotalDarts1 0,TotalDarts2 0,Lwat1 0,Lwat2 0"
+                        ",BestOfLegSets T,Startfrom 0,HighestOut1 0,HighestOut2 0,Bestleg1 0,Bestleg2 0"
+                        ",MatchType 0,Updated N,MatchId T")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColumnShapes(*c.connection, c.table), c.shapes) << c.table.toStdString();
+}
+
 TEST_F(SideDatabasesTest, ExistingTemplateFileIsLeftAsItIs)
 {
     ASSERT_TRUE(EnsureAutoplayDatabase());

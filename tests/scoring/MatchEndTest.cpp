@@ -422,3 +422,46 @@ TEST_F(MatchEnd, FormatTexts)
         EXPECT_EQ(sheet.GetBestOfLegSetsText(), QString::fromLatin1(c.text));
     }
 }
+
+TEST_F(MatchEnd, TheWindowHearsOfTheCountersOnlyWhereTheFormatIsTested)
+{
+    // OnUpdateData of the winning sheet for one leg: the checkout row and the
+    // new leg always; the match-end check and the notice only where the
+    // format has a limit to test.
+    struct Case {
+        const char* name;
+        TGameType type;
+        int legs;
+        int sets;
+        const char* before;
+        int updates;
+    };
+    const Case cases[] = {
+        {"best of 5 legs", TGameType::gtLegMatch, 5, 0, "", 4},
+        {"unlimited legs", TGameType::gtLegMatch, 0, 0, "", 2},
+        {"team of four", TGameType::gtTeam, 17, 0, "", 4},
+        {"six nations without best-of", TGameType::gtSixNations, 0, 0, "", 3},
+        {"premier, running", TGameType::gtPremier, 8, 0, "", 2},
+        {"premier, decided", TGameType::gtPremier, 8, 0, "LLLL", 3},
+        {"set running", TGameType::gtSetMatch, 3, 3, "", 3},
+        {"set won", TGameType::gtSetMatch, 3, 3, "L", 5},
+        {"unlimited sets", TGameType::gtSetMatch, 3, 0, "", 2},
+        {"league round running", TGameType::gtSuperLeague, 3, 3, "", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Format(c.type, c.legs, c.sets);
+        PlayLegs(c.before);
+        int updates = 0;
+        Left.OnUpdateData = [&updates](ScoreSheet&) { ++updates; };
+        Visit(Left, 180);
+        Visit(Right, 60);
+        Visit(Left, 180);
+        Visit(Right, 60);
+        updates = 0;
+        Script().Choose(2);
+        Visit(Left, 141);
+        EXPECT_EQ(updates, c.updates);
+        Left.OnUpdateData = nullptr;
+    }
+}

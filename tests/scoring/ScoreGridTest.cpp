@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -188,4 +191,62 @@ TEST_F(ScoreGridWidget, RowsAndFontFollowTheSize)
     EXPECT_EQ(Grid->font().pointSize(), 33);
     Grid->InitNewLeg();
     EXPECT_EQ(Grid->RowCount(), 6);
+}
+
+TEST_F(ScoreGridWidget, RowsShowTheirDartsAndTheNameOfTheirThrower)
+{
+    Grid->resize(810, 356);
+    Grid->MatchType = TMatchType::mtDoubles;
+    Grid->PairPlayer1 = 41;
+    Grid->PairPlayer2 = 42;
+    Grid->Dividercolor = 0xFF00FF;  // magenta
+    Grid->Namecolour = 0x00FF00;    // green
+    Grid->Showdivider = false;
+    std::map<int, int> throwers;
+    Grid->OnBeforePaint = [&throwers](TScoreGrid&, int APlayer, int ARow, QString& AText) {
+        throwers[ARow] = APlayer;
+        if (ARow == 1)
+            AText = QStringLiteral("WWWW");
+    };
+    const QImage picture = Picture();
+    EXPECT_EQ(throwers[0], 41);
+    EXPECT_EQ(throwers[1], 42);
+    EXPECT_EQ(throwers[2], 41);
+
+    const QColor green(0, 255, 0);
+    const QRect left0 = CellInPicture(0, 0).adjusted(0, 0, -Grid->ColWidth() / 2, 0);
+    const QRect left1 = CellInPicture(0, 1).adjusted(0, 0, -Grid->ColWidth() / 2, 0);
+    EXPECT_EQ(PixelsNear(picture, left0, green), 0);
+    EXPECT_GT(PixelsNear(picture, left1, green), 20);
+    // The small darts counter in the top-left corner of every score cell.
+    const QColor magenta(255, 0, 255);
+    for (int row : {0, 3}) {
+        const QRect corner = CellInPicture(0, row);
+        EXPECT_GT(PixelsNear(picture, QRect(corner.topLeft(), QSize(30, 20)), magenta), 3) << row;
+    }
+}
+
+TEST_F(ScoreGridWidget, AScoreColourLikeTheSheetTurnsRed)
+{
+    Grid->Scorecolor = 0xFFFFFF;
+    Grid->InsertScore(60, 3, -1, false);
+    const QImage picture = Picture();
+    EXPECT_EQ(Grid->Scorecolor, 0x0000FF);
+    EXPECT_GT(PixelsNear(picture, CellInPicture(0, 0).adjusted(20, 0, 0, 0), QColor(255, 0, 0)), 20);
+}
+
+TEST_F(ScoreGridWidget, ANewLegShowsTheEmptySheetAtOnce)
+{
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(Grid->InsertScore(60, 3, -1, false));
+    EXPECT_EQ(Grid->RowCount(), 7);
+    EXPECT_GT(Grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Grid->verticalScrollBar()->value(), Grid->verticalScrollBar()->maximum());
+
+    Grid->InitNewLeg();
+    EXPECT_EQ(Grid->RowCount(), 5);
+    EXPECT_EQ(Grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Grid->verticalScrollBar()->value(), 0);
+    const QImage picture = Picture();
+    EXPECT_EQ(PixelsNear(picture, CellInPicture(0, 0).adjusted(20, 0, 0, 0), QColor(255, 0, 0)), 0);
 }

@@ -214,6 +214,18 @@ TEST_F(CrashRestoreTest, RestoreResumesTheNewestMatchAndClearsTheFlag)
     EXPECT_FALSE(GetRecoveryFlag());
 }
 
+TEST_F(CrashRestoreTest, RestoreWithoutAStoredMatchResumesNothingAndLetsTheStartGoOn)
+{
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("DELETE FROM Restore")));
+    SetRecoveryFlag(true);
+    Script().Choose(0);
+
+    EXPECT_FALSE(OfferCrashRestore(Recorder()));
+
+    EXPECT_TRUE(FResumed.empty());
+    EXPECT_FALSE(GetRecoveryFlag());
+}
+
 TEST_F(CrashRestoreTest, CancelOrClosingTheQuestionKeepsTheFlagForTheNextStart)
 {
     for (const int answer : {1, -1}) {

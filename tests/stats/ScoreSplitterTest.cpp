@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 class ScoreSplitter : public qov::test::TestEnvironment {
 protected:
     QString Split(const QString& AText, bool AFillTons = true, bool AClear = true)
@@ -37,6 +39,7 @@ TEST_F(ScoreSplitter, ASinglesLegIsSplitIntoItsVisitsAndCounted)
     EXPECT_EQ(Splitter.Player2().Tons, 1);
     EXPECT_EQ(Splitter.Player2().TonsSum, 100);
     EXPECT_EQ(Splitter.Player2().Outshot, 0);
+    EXPECT_EQ(Splitter.Player1().Points + Splitter.Player2().Points, 0) << "singles keep points on the side only";
     EXPECT_EQ(Splitter.Player1().Score, data.Score);
 }
 
@@ -176,6 +179,29 @@ TEST_F(ScoreSplitter, PentathlonPointsAndTheQuickLegBonus)
     Splitter.SplitPentathlonScore(501, true);
     EXPECT_EQ(Splitter.Data().Bonuspoints, 0);
     EXPECT_EQ(Splitter.Data().Scorepoints, 7);
+
+    // 501 finished in n visits: the bonus falls with every visit after three
+    // and ends after seven.
+    struct Quick {
+        std::vector<int> visits;
+        int bonus;
+    };
+    const std::vector<Quick> legs = {
+        {{180, 180, 81, 60}, 6},          {{100, 100, 100, 100, 101}, 5}, {{90, 90, 90, 90, 90, 51}, 4},
+        {{80, 80, 80, 80, 80, 80, 21}, 3}, {{60, 60, 60, 60, 60, 60, 60, 81}, 0},
+    };
+    for (const Quick& leg : legs) {
+        QString text;
+        int rest = 501;
+        for (const int visit : leg.visits) {
+            rest -= visit;
+            text += QStringLiteral("%1;%2;").arg(visit).arg(rest);
+        }
+        Splitter.Data().Score = text;
+        Splitter.SplitPentathlonScore(501, true);
+        EXPECT_EQ(Splitter.Rows(), int(leg.visits.size()));
+        EXPECT_EQ(Splitter.Data().Bonuspoints, leg.bonus) << leg.visits.size() << " visits";
+    }
 }
 
 TEST_F(ScoreSplitter, EntriesOfATextByPosition)
