@@ -3,7 +3,6 @@
 // first show (database check, upgrade, shared connection). The splash, which
 // stays up for its own three seconds by design, is not part of it.
 
-#include "core/DatabaseFile.h"
 #include "core/Datamodule.h"
 #include "core/ProgramFolders.h"
 #include "platform/SettingsStore.h"

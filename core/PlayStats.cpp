@@ -5,6 +5,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
+#include "scoring/ScoreRules.h"
 #include "scoring/ScoreSheet.h"
 #include "stats/QovStats.h"
 
@@ -22,15 +23,21 @@ struct TScoreBands {
 
 TScoreBands ScoreBands(int AScore)
 {
-    const int points = std::abs(AScore);
     const int count = AScore < 0 ? -1 : 1;
     TScoreBands bands;
-    if (points >= 100 && points <= 139)
+    switch (qov::scoring::ScoreBandOf(std::abs(AScore))) {
+    case qov::scoring::ScoreBand::Ton:
         bands.Tons = count;
-    else if (points >= 140 && points <= 179)
+        break;
+    case qov::scoring::ScoreBand::TonPlus:
         bands.Tonplus = count;
-    else if (points == 180)
+        break;
+    case qov::scoring::ScoreBand::Maximum:
         bands.Maxs = count;
+        break;
+    case qov::scoring::ScoreBand::None:
+        break;
+    }
     return bands;
 }
 

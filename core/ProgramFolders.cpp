@@ -23,11 +23,6 @@ const QString ProductName = QStringLiteral("Tolvane");
 const QString ProductWebSite = QStringLiteral("www.tolvane.org");
 const QString DefaultLiveScoreHost = QStringLiteral("https://live.tolvane.org");
 
-QString WithSeparator(const QString& AFolder)
-{
-    return AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
-}
-
 // Whether a file can be made in AFolder (created when missing).
 bool CanWriteInto(const QString& AFolder)
 {
@@ -77,11 +72,16 @@ QString GetCopyright()
     return QStringLiteral("Copyright (c) The Tolvane developers");
 }
 
+QString WithTrailingSeparator(const QString& AFolder)
+{
+    return AFolder.isEmpty() || AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
+}
+
 QString ChooseDataFolder(const QString& AProgramDir, const QString& AAppDataDir)
 {
     if (CanWriteInto(AProgramDir))
-        return WithSeparator(QDir::cleanPath(AProgramDir));
-    return WithSeparator(QDir::cleanPath(AAppDataDir));
+        return WithTrailingSeparator(QDir::cleanPath(AProgramDir));
+    return WithTrailingSeparator(QDir::cleanPath(AAppDataDir));
 }
 
 QString ProgramFolder()
@@ -95,7 +95,7 @@ QString ProgramFolder()
 
 void SetProgramFolder(const QString& AFolder)
 {
-    State().Folder = AFolder.isEmpty() ? QString() : WithSeparator(QDir::cleanPath(AFolder));
+    State().Folder = WithTrailingSeparator(QDir::cleanPath(AFolder));
 }
 
 QString SoundFolder()
@@ -116,7 +116,7 @@ void SetPlayerTypeSelection(int AValue)
 QString GetExportFolder(bool AAddBackslash)
 {
     const QString folder = FolderCreated(ProgramFolder() + QStringLiteral("export"));
-    return AAddBackslash ? WithSeparator(folder) : folder;
+    return AAddBackslash ? WithTrailingSeparator(folder) : folder;
 }
 
 QString ProgramExportFolder()
@@ -126,7 +126,7 @@ QString ProgramExportFolder()
 
 QString GetDownloadFolder()
 {
-    return WithSeparator(FolderCreated(ProgramFolder() + QStringLiteral("download")));
+    return WithTrailingSeparator(FolderCreated(ProgramFolder() + QStringLiteral("download")));
 }
 
 QString GetFacebookPictureFile()
@@ -159,7 +159,7 @@ QString GetAutoplayFilename()
 
 QString GetTempDirectory()
 {
-    return WithSeparator(QDir::tempPath());
+    return WithTrailingSeparator(QDir::tempPath());
 }
 
 QString GetLiveScoreLink()

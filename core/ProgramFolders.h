@@ -30,6 +30,9 @@ QString GetCopyright();
 // The folder of the program's files, with a trailing separator.
 QString ProgramFolder();
 
+// AFolder ending with one "/"; an empty name stays empty.
+QString WithTrailingSeparator(const QString& AFolder);
+
 // The program folder + "qovsound" (no trailing separator): the wave files.
 QString SoundFolder();
 

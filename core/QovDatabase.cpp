@@ -36,6 +36,27 @@ QString nativeName(const QString& AFilename)
     return QDir::toNativeSeparators(AFilename);
 }
 
+QString defaultInitDir()
+{
+    return ProgramFolder() + QStringLiteral("database/");
+}
+
+// The names that AList reads on a connection of its own to
+// AConnectionString; nullopt, with AError, when that does not open.
+std::optional<QStringList> namesOnOwnConnection(const QString& AConnectionString, QString& AError,
+                                                const std::function<QStringList(DbConnection&)>& AList)
+{
+    const std::unique_ptr<DbConnection> connection = NewConnection();
+    connection->SetConnectionString(AConnectionString);
+    if (!connection->Open()) {
+        AError = connection->LastError();
+        return std::nullopt;
+    }
+    QStringList names = AList(*connection);
+    connection->Close();
+    return names;
+}
+
 }  // namespace
 
 // While it lives, the table and column lists are read once and then kept up
@@ -93,11 +114,11 @@ bool TQovDatabase::ensureConnected()
     return true;
 }
 
-bool TQovDatabase::execute(const QString& ASql)
+bool TQovDatabase::execute(const QString& ASql, const DbParams& AParams)
 {
     if (!ensureConnected())
         return false;
-    if (!FConnection->Execute(ASql))
+    if (!FConnection->Execute(ASql, AParams))
         return fail(FConnection->LastError());
     return true;
 }
@@ -219,13 +240,12 @@ std::unique_ptr<DbQuery> TQovDatabase::GetAdoQuery() const
 
 QString TQovDatabase::GetInitDir()
 {
-    return NewRegistry(QStringLiteral("*"))->Read(QStringLiteral("DbDir"), ProgramFolder() + QStringLiteral("database/"));
+    return NewRegistry(QStringLiteral("*"))->Read(QStringLiteral("DbDir"), defaultInitDir());
 }
 
 void TQovDatabase::SetInitDir(const QString& ADir)
 {
-    NewRegistry(QStringLiteral("*"))->Write(QStringLiteral("DbDir"),
-                                           ADir.isEmpty() ? ProgramFolder() + QStringLiteral("database/") : ADir);
+    NewRegistry(QStringLiteral("*"))->Write(QStringLiteral("DbDir"), ADir.isEmpty() ? defaultInitDir() : ADir);
 }
 
 // ---------------------------------------------------------------- schema
@@ -283,38 +303,28 @@ bool TQovDatabase::CreateIndex(const QString& ATable, const QStringList& AIndexl
 
 bool TQovDatabase::TableExist(const QString& ATable, const QString& AConnectionstring)
 {
-    QStringList names;
+    std::optional<QStringList> names;
     if (AConnectionstring.isEmpty()) {
-        if (!FConnection->Connected())
-            return false;
-        names = tableNames();
+        if (FConnection->Connected())
+            names = tableNames();
     } else {
-        auto connection = NewConnection();
-        connection->SetConnectionString(AConnectionstring);
-        if (!connection->Open())
-            return fail(connection->LastError());
-        names = connection->TableNames();
-        connection->Close();
+        names = namesOnOwnConnection(AConnectionstring, FLastError,
+                                     [](DbConnection& AConnection) { return AConnection.TableNames(); });
     }
-    return names.contains(ATable, Qt::CaseInsensitive);
+    return names && names->contains(ATable, Qt::CaseInsensitive);
 }
 
 bool TQovDatabase::FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring)
 {
-    QStringList names;
+    std::optional<QStringList> names;
     if (AConnectionstring.isEmpty()) {
-        if (!FConnection->Connected())
-            return false;
-        names = columnNames(ATable);
+        if (FConnection->Connected())
+            names = columnNames(ATable);
     } else {
-        auto connection = NewConnection();
-        connection->SetConnectionString(AConnectionstring);
-        if (!connection->Open())
-            return fail(connection->LastError());
-        names = connection->ColumnNames(ATable);
-        connection->Close();
+        names = namesOnOwnConnection(AConnectionstring, FLastError,
+                                     [&ATable](DbConnection& AConnection) { return AConnection.ColumnNames(ATable); });
     }
-    return names.contains(AField, Qt::CaseInsensitive);
+    return names && names->contains(AField, Qt::CaseInsensitive);
 }
 
 bool TQovDatabase::ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist)
@@ -403,8 +413,8 @@ bool TQovDatabase::insertRows(const QString& ASql, const QList<QVariantList>& AR
     for (const QVariantList& row : ARows) {
         DbParams params;
         params.positional = row;
-        if (!FConnection->Execute(ASql, params))
-            return fail(FConnection->LastError());
+        if (!execute(ASql, params))
+            return false;
     }
     return transaction.Commit() || fail(FConnection->LastError());
 }

@@ -2,6 +2,7 @@
 
 #include "core/QovField.h"
 #include "core/QovItemList.h"
+#include "platform/DbConnection.h"
 
 #include <QHash>
 #include <QString>
@@ -19,7 +20,6 @@
 
 namespace qov {
 
-class DbConnection;
 class DbQuery;
 class StandaloneQuery;
 struct TableDecl;
@@ -175,7 +175,8 @@ private:
 
     // Creates or upgrades one table by its mode; ARows fills a new table.
     bool declareTable(const TableDecl& ATable, bool AAutoincId, const std::function<bool()>& ARows = {});
-    bool execute(const QString& ASql);
+    // Runs one statement with its values; false with LastError on an error.
+    bool execute(const QString& ASql, const DbParams& AParams = {});
     bool ensureConnected();
     QStringList tableNames();
     QStringList columnNames(const QString& ATable);

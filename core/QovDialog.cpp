@@ -47,11 +47,6 @@ QString SuffixOf(const QString& ADefaultExt)
     return first.contains(QLatin1Char('*')) ? QString() : first;
 }
 
-QString WithSeparator(const QString& AFolder)
-{
-    return AFolder.isEmpty() || AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
-}
-
 }  // namespace
 
 QString FiletypeFilter(TQovFiletypes AFiletype)
@@ -144,7 +139,7 @@ bool TQovDialog::Run(const DialogSetup& ADialog, bool ASave)
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return false;
     SetFilename(chosen.first());
-    FFilepath = WithSeparator(QFileInfo(FFilename).absolutePath());
+    FFilepath = WithTrailingSeparator(QFileInfo(FFilename).absolutePath());
     return true;
 }
 

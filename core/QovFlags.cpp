@@ -81,31 +81,31 @@ void TQovFlags::FillFromQuery(DbQuery& AQuery)
     FId = AQuery.AsInteger(QStringLiteral("ID"));
     FFiletype = AQuery.AsString(QStringLiteral("Picext"));
     QImage picture;
+    const QByteArray bytes = AQuery.AsBytes(QStringLiteral("Pict"));
     const QByteArray format = FFiletype.startsWith(u'.') ? FFiletype.mid(1).toLatin1() : FFiletype.toLatin1();
-    if (picture.loadFromData(AQuery.AsBytes(QStringLiteral("Pict")), format.isEmpty() ? nullptr : format.constData())
-        || picture.loadFromData(AQuery.AsBytes(QStringLiteral("Pict"))))
+    if (picture.loadFromData(bytes, format.isEmpty() ? nullptr : format.constData()) || picture.loadFromData(bytes))
         FFlag = picture;
+}
+
+void TQovFlags::FillFirstFlag(const QString& ASql, const DbParams& AParams)
+{
+    const FlagsFile file(false);
+    if (!file.Ready())
+        return;
+    auto query = file.Query();
+    query->Open(ASql, AParams);
+    FillFromQuery(*query);
 }
 
 void TQovFlags::Fillflag(int AFlag)
 {
-    const FlagsFile file(false);
-    if (!file.Ready())
-        return;
-    auto query = file.Query();
-    query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), AFlag));
-    FillFromQuery(*query);
+    FillFirstFlag(kSelectById, DbParams().bind(QStringLiteral("Id"), AFlag));
 }
 
 void TQovFlags::Fillflag(const QString& AFlag)
 {
-    const FlagsFile file(false);
-    if (!file.Ready())
-        return;
-    auto query = file.Query();
-    query->Open(QStringLiteral("SELECT * FROM Flags WHERE Picname=:Picname ORDER BY ID"),
-                DbParams().bind(QStringLiteral("Picname"), AFlag));
-    FillFromQuery(*query);
+    FillFirstFlag(QStringLiteral("SELECT * FROM Flags WHERE Picname=:Picname ORDER BY ID"),
+                  DbParams().bind(QStringLiteral("Picname"), AFlag));
 }
 
 bool TQovFlags::AddFlag(int AFlagId)

@@ -60,6 +60,8 @@ public:
 
 private:
     void FillFromQuery(qov::DbQuery& AQuery);
+    // Loads the first flag that ASql selects in the flags file.
+    void FillFirstFlag(const QString& ASql, const qov::DbParams& AParams);
     // Stores the picture file as flag AFlagId (a new row when none has
     // that id).
     bool StoreFlag(int AFlagId, const QString& AFilename);

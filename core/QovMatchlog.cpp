@@ -165,10 +165,9 @@ bool TQovMatchlog::DeleteMatch(int AMatchId, std::unique_ptr<qov::DbQuery> AQuer
     if (!transaction.Active())
         return false;
 
-    TQovMatchlog match(connection);
-    match.FillMatchData(AMatchId, false);
-    if (match.Cueid > 0) {
-        const QVariant chain = match.Cueid;
+    const int chain =
+        connection->ScalarValue(QStringLiteral("SELECT CueId FROM Matchlog WHERE Id=?"), {AMatchId}).toInt();
+    if (chain > 0) {
         for (const char16_t* sql : {u"DELETE FROM MatchcueMain WHERE Id=?", u"DELETE FROM Matchcue WHERE CueId=?",
                                     u"UPDATE Matchlog SET CueId=0 WHERE CueId=?"}) {
             if (!AQuery->ExecSQL(QString::fromUtf16(sql), {chain}))

@@ -132,13 +132,9 @@ QString TQovPairs::GetPairNamesFormated(TPairformat APairformat) const
         return {};
     switch (APairformat) {
     case TPairformat::pfFirstletterLastname:
-        return one.FirstName().left(1) + u'.' + one.LastName() + u'/' + two.FirstName().left(1) + u'.'
-            + two.LastName();
     case TPairformat::pfFirstTwoLettersLastname:
-        return one.FirstName().left(2) + u'.' + one.LastName() + u'/' + two.FirstName().left(2) + u'.'
-            + two.LastName();
     case TPairformat::pfLastnames:
-        return one.LastName() + u'/' + two.LastName();
+        return one.GetPlayernameFormated(APairformat) + u'/' + two.GetPlayernameFormated(APairformat);
     default:
         return one.FirstName() + u' ' + one.LastName() + u'/' + two.FirstName() + u' ' + two.LastName();
     }

@@ -87,33 +87,31 @@ bool TQovPlayer::LoadFromQuery(DbQuery& AQuery)
     return true;
 }
 
-bool TQovPlayer::LoadPlayerFromDatabase(int APlayer, QObject* AHandle, bool AIgnoreNotFound)
+bool TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AParams, const QString& AWanted,
+                                 QObject* AHandle, bool AIgnoreNotFound)
 {
     if (!ConnectionReady(FConnection))
         return false;
     Clear();
     auto query = NewQueryOn(FConnection);
-    query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), APlayer));
+    query->Open(ASql, AParams);
     if (LoadFromQuery(*query))
         return true;
     if (!AIgnoreNotFound)
-        ShowRecordError(QStringLiteral("Player %1 not found !").arg(APlayer), AHandle);
+        ShowRecordError(QStringLiteral("Player %1 not found !").arg(AWanted), AHandle);
     return false;
+}
+
+bool TQovPlayer::LoadPlayerFromDatabase(int APlayer, QObject* AHandle, bool AIgnoreNotFound)
+{
+    return LoadFirstPlayer(kSelectById, DbParams().bind(QStringLiteral("Id"), APlayer), QString::number(APlayer),
+                           AHandle, AIgnoreNotFound);
 }
 
 bool TQovPlayer::LoadPlayerFromName(const QString& APlayer, QObject* AHandle, bool AIgnoreNotFound)
 {
-    if (!ConnectionReady(FConnection))
-        return false;
-    Clear();
-    auto query = NewQueryOn(FConnection);
-    query->Open(QStringLiteral("SELECT * FROM Players WHERE Name=:Name COLLATE NOCASE ORDER BY Id"),
-                DbParams().bind(QStringLiteral("Name"), APlayer));
-    if (LoadFromQuery(*query))
-        return true;
-    if (!AIgnoreNotFound)
-        ShowRecordError(QStringLiteral("Player %1 not found !").arg(APlayer), AHandle);
-    return false;
+    return LoadFirstPlayer(QStringLiteral("SELECT * FROM Players WHERE Name=:Name COLLATE NOCASE ORDER BY Id"),
+                           DbParams().bind(QStringLiteral("Name"), APlayer), APlayer, AHandle, AIgnoreNotFound);
 }
 
 int TQovPlayer::FindPlayerByName(const QString& AName) const

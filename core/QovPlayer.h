@@ -14,6 +14,7 @@ class TQovPlayerStats;
 namespace qov {
 class DbConnection;
 class DbQuery;
+struct DbParams;
 }  // namespace qov
 
 // One registered player (a row of Players) with his team and statistics.
@@ -96,6 +97,10 @@ public:
 
 private:
     bool LoadFromQuery(qov::DbQuery& AQuery);
+    // Loads the first row that ASql selects; without one the operator is
+    // told that AWanted was not found (unless AIgnoreNotFound).
+    bool LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted, QObject* AHandle,
+                         bool AIgnoreNotFound);
     // The id of the first stored player called AName (any letter case), 0
     // when there is none.
     int FindPlayerByName(const QString& AName) const;

@@ -222,7 +222,8 @@ TQovRestorematch::~TQovRestorematch() = default;
 void TQovRestorematch::Fillnewest()
 {
     MatchId = 0;
-    if (FQuery->Open(QStringLiteral("SELECT TOP 1 MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title"))
+    if (FQuery->Open(
+            QStringLiteral("SELECT MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title LIMIT 1"))
         && !FQuery->IsEmpty()) {
         MatchId = FQuery->AsInteger(QStringLiteral("MatchId"));
         Title = FQuery->AsString(QStringLiteral("Title"));

@@ -2,10 +2,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVector>
 
 #include <memory>
-
-#include <QVector>
 
 namespace qov {
 class DbQuery;

@@ -14,6 +14,11 @@ using qov::DbQuery;
 namespace {
 
 const QString SelectById = QStringLiteral("SELECT * FROM Savedlegs WHERE \nId=:Id");
+// Every leg of a match, both sides of each leg in turn.
+const QString SelectMatchLegs = QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside");
+// Both sides of the last stored leg of a match.
+const QString SelectLastLeg =
+    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2");
 
 }  // namespace
 
@@ -299,10 +304,7 @@ int TQovSavedlegs::Save(int AId, std::unique_ptr<DbQuery> AQuery)
 
 // --- Both sides of the legs of a match -------------------------------------------
 
-TQovSavedlegsData::TQovSavedlegsData()
-    : FLeftside(std::make_unique<TQovSavedlegs>()), FRightside(std::make_unique<TQovSavedlegs>())
-{
-}
+TQovSavedlegsData::TQovSavedlegsData() = default;
 
 TQovSavedlegsData::~TQovSavedlegsData() = default;
 
@@ -313,8 +315,8 @@ bool TQovSavedlegsData::Eof() const
 
 void TQovSavedlegsData::Clear()
 {
-    FLeftside->Clear();
-    FRightside->Clear();
+    FLeftside.Clear();
+    FRightside.Clear();
 }
 
 bool TQovSavedlegsData::OpenHeld(std::unique_ptr<DbQuery> AQuery, const QString& ASql,
@@ -338,10 +340,7 @@ bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, std::un
                         QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"),
                         {AMatchId});
     case TOpentype::otLastTwo:
-        return OpenHeld(
-            std::move(AQuery),
-            QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2"),
-            {AMatchId});
+        return OpenHeld(std::move(AQuery), SelectLastLeg, {AMatchId});
     case TOpentype::otLegNum:
         return OpenHeld(
             std::move(AQuery),
@@ -351,8 +350,7 @@ bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, std::un
     case TOpentype::otSetNum:
         break;
     }
-    return OpenHeld(std::move(AQuery),
-                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"), {AMatchId});
+    return OpenHeld(std::move(AQuery), SelectMatchLegs, {AMatchId});
 }
 
 bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, std::unique_ptr<DbQuery> AQuery)
@@ -377,16 +375,16 @@ void TQovSavedlegsData::FillData()
     if (!FQuery || FQuery->Eof())
         return;
     if (FQuery->RecNo() % 2 == 1) {
-        FLeftside->FillData(*FQuery);
+        FLeftside.FillData(*FQuery);
         if (FQuery->RecNo() < FQuery->RecordCount())
             FQuery->Next();
     }
     if (FQuery->RecNo() % 2 == 0)
-        FRightside->FillData(*FQuery);
-    FLegnum = FLeftside->LegNum;
-    FSetnum = FLeftside->SetsWon + FRightside->SetsWon;
-    FGameformatLeft = FLeftside->GameFormat;
-    FGameformatRight = FRightside->GameFormat;
+        FRightside.FillData(*FQuery);
+    FLegnum = FLeftside.LegNum;
+    FSetnum = FLeftside.SetsWon + FRightside.SetsWon;
+    FGameformatLeft = FLeftside.GameFormat;
+    FGameformatRight = FRightside.GameFormat;
 }
 
 void TQovSavedlegsData::Next()
@@ -407,10 +405,8 @@ void TQovSavedlegsData::Prior()
 
 void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, std::unique_ptr<DbQuery> AQuery)
 {
-    const bool all = ATo <= 0;
-    const bool opened = all
-        ? OpenHeld(std::move(AQuery),
-                   QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"), {AMatchId})
+    const bool opened = ATo <= 0
+        ? OpenHeld(std::move(AQuery), SelectMatchLegs, {AMatchId})
         : OpenHeld(std::move(AQuery),
                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum BETWEEN ? AND ?  "
                                   "ORDER BY FLegnum,FScoreside"),
@@ -421,9 +417,9 @@ void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, std::unique_ptr<DbQue
         if (FQuery->AsInteger(QStringLiteral("FPointsleft")) != 0)
             continue;
         if (FQuery->AsInteger(QStringLiteral("FScoreside")) == 1)
-            ++FRightside->LegsWon;
+            ++FRightside.LegsWon;
         else
-            ++FLeftside->LegsWon;
+            ++FLeftside.LegsWon;
     }
     FQuery->Close();
 }
@@ -472,9 +468,7 @@ bool TQovSingleplayers::Open(int AMatchId, std::unique_ptr<DbQuery> AQuery)
         player->SetAdoQuery(qov::NewQueryOn(connection));
     }
     DbQuery& legs = *FQuery;
-    if (!legs.Open(QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2"),
-                   {AMatchId})
-        || legs.IsEmpty())
+    if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
         return false;
     legs.First();
     Gametype = legs.AsInteger(QStringLiteral("FGametype"));

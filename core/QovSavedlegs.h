@@ -124,8 +124,8 @@ public:
     TQovSavedlegsData(const TQovSavedlegsData&) = delete;
     TQovSavedlegsData& operator=(const TQovSavedlegsData&) = delete;
 
-    TQovSavedlegs& Leftside() { return *FLeftside; }
-    TQovSavedlegs& Rightside() { return *FRightside; }
+    TQovSavedlegs& Leftside() { return FLeftside; }
+    TQovSavedlegs& Rightside() { return FRightside; }
     // End of the held query (true without one).
     bool Eof() const;
     // Legs in the opened rows: rows div 2.
@@ -156,8 +156,8 @@ private:
     bool OpenHeld(std::unique_ptr<qov::DbQuery> AQuery, const QString& ASql,
                   std::initializer_list<QVariant> AValues);
 
-    std::unique_ptr<TQovSavedlegs> FLeftside;
-    std::unique_ptr<TQovSavedlegs> FRightside;
+    TQovSavedlegs FLeftside;
+    TQovSavedlegs FRightside;
     std::unique_ptr<qov::DbQuery> FQuery;
     int FRows = 0;
     int FLegnum = 0;

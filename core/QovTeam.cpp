@@ -51,11 +51,16 @@ bool TTeam::ReadTeamRow(const DbQuery& AQuery)
     return true;
 }
 
-bool TTeam::FindByName(const QString& AName)
+bool TTeam::ReadFirstRow(const QString& ASql, const DbParams& AParams)
 {
     auto query = NewQueryOn(FConnection);
-    query->Open(kSelectByName, DbParams().bind(QStringLiteral("Name"), AName));
+    query->Open(ASql, AParams);
     return ReadTeamRow(*query);
+}
+
+bool TTeam::FindByName(const QString& AName)
+{
+    return ReadFirstRow(kSelectByName, DbParams().bind(QStringLiteral("Name"), AName));
 }
 
 bool TTeam::LoadTeam(TLoadTeamBy ALoadType)
@@ -64,9 +69,7 @@ bool TTeam::LoadTeam(TLoadTeamBy ALoadType)
         return false;
     if (ALoadType == TLoadTeamBy::ltLoadByName)
         return FindByName(FTeamName) && FId > 0;
-    auto query = NewQueryOn(FConnection);
-    query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), FId));
-    return ReadTeamRow(*query) && FId > 0;
+    return ReadFirstRow(kSelectById, DbParams().bind(QStringLiteral("Id"), FId)) && FId > 0;
 }
 
 bool TTeam::LoadTeamByFlag(int AFlagId)
@@ -74,10 +77,8 @@ bool TTeam::LoadTeamByFlag(int AFlagId)
     FId = 0;
     if (AFlagId == 0 || !FConnection)
         return false;
-    auto query = NewQueryOn(FConnection);
-    query->Open(QStringLiteral("SELECT * FROM Teams WHERE Flagid=:Flagid ORDER BY Id"),
-                DbParams().bind(QStringLiteral("Flagid"), AFlagId));
-    ReadTeamRow(*query);
+    ReadFirstRow(QStringLiteral("SELECT * FROM Teams WHERE Flagid=:Flagid ORDER BY Id"),
+                 DbParams().bind(QStringLiteral("Flagid"), AFlagId));
     return true;
 }
 
@@ -199,10 +200,9 @@ bool TTeam::TeamExistShort(const QString& AShortname)
 {
     if (!ConnectionOpen(FConnection))
         return false;
-    auto query = NewQueryOn(FConnection);
-    query->Open(QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName COLLATE NOCASE ORDER BY Id"),
-                DbParams().bind(QStringLiteral("ShortName"), AShortname));
-    return ReadTeamRow(*query) && FTeamId > 0;
+    return ReadFirstRow(QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName COLLATE NOCASE ORDER BY Id"),
+                        DbParams().bind(QStringLiteral("ShortName"), AShortname))
+        && FTeamId > 0;
 }
 
 TTeamlisttype TTeam::Teamlisttype(int Atype)

@@ -11,6 +11,7 @@ class QObject;
 namespace qov {
 class DbConnection;
 class DbQuery;
+struct DbParams;
 }  // namespace qov
 
 enum class TLoadTeamBy { ltLoadById = 0, ltLoadByName = 1 };
@@ -78,6 +79,8 @@ private:
     // Reads the first row of the opened query into the record; true when
     // there was one.
     bool ReadTeamRow(const qov::DbQuery& AQuery);
+    // Opens ASql on the connection and reads its first row.
+    bool ReadFirstRow(const QString& ASql, const qov::DbParams& AParams);
     bool FindByName(const QString& AName);
 
     QString FTeamName;

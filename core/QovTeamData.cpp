@@ -194,8 +194,7 @@ int TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
 
     const int members = MembersInUse(ATeamType);
     for (int i = 1; i <= members; ++i) {
-        const int id = ATeamType == TSaveTeamtype::stSuperLeaguePairs ? FPair[static_cast<size_t>(i - 1)]->Id()
-                                                                      : FPlayer[static_cast<size_t>(i - 1)]->PlayerId();
+        const int id = ATeamType == TSaveTeamtype::stSuperLeaguePairs ? Pair(i - 1)->Id() : Player(i - 1)->PlayerId();
         query->SetValue(MemberColumn(i), id);
     }
     // A four-person team is told from a five-person one by its fifth place,
@@ -254,7 +253,7 @@ int TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
     for (int i = 1; i <= members; ++i) {
         const QString column = MemberColumn(i);
         sql += QStringLiteral(" AND ") + column + QStringLiteral("=:") + column;
-        params.bind(column, FPlayer[static_cast<size_t>(i - 1)]->PlayerId());
+        params.bind(column, Player(i - 1)->PlayerId());
     }
     sql += QStringLiteral(" AND ") + entry.displayColumn + QStringLiteral("=:Display ORDER BY Id LIMIT 1");
     params.bind(QStringLiteral("Display"), FTeam->Display());
@@ -311,7 +310,7 @@ QString TQovTeamData::GetPlayerNamesFormated(TPairformat AFormat) const
 {
     const int members = std::clamp(FPlayers, 0, MaxMembers);
     for (int i = 0; i < members; ++i) {
-        const TQovPlayer& player = *FPlayer[static_cast<size_t>(i)];
+        const TQovPlayer& player = *Player(i);
         if (player.FirstName().size() < 2 || player.LastName().size() < 2)
             return {};
     }
@@ -320,7 +319,7 @@ QString TQovTeamData::GetPlayerNamesFormated(TPairformat AFormat) const
 
     QStringList names;
     for (int i = 0; i < members; ++i) {
-        const TQovPlayer& player = *FPlayer[static_cast<size_t>(i)];
+        const TQovPlayer& player = *Player(i);
         switch (AFormat) {
         case TPairformat::pfFirstletterLastname:
         case TPairformat::pfFirstletterLastnameShortT:
@@ -349,7 +348,7 @@ QString TQovTeamData::Listplayers(const QString& ASeparator) const
     QStringList lines;
     const int members = std::clamp(FPlayers, 0, MaxMembers);
     for (int i = 0; i < members; ++i)
-        lines << QStringLiteral("%1. %2").arg(i + 1).arg(FPlayer[static_cast<size_t>(i)]->PName());
+        lines << QStringLiteral("%1. %2").arg(i + 1).arg(Player(i)->PName());
     return lines.join(ASeparator);
 }
 
@@ -357,7 +356,8 @@ QString GetTeamDisplayName(int ATeamId)
 {
     TQovTeamData entry;
     entry.SetConnection(SharedConnection());
-    entry.FillTheTeam(ATeamId, TSaveTeamtype::stCountySuperLeague, true);
+    // The display name is the row's own; the members need not be loaded.
+    entry.FillTheTeam(ATeamId, TSaveTeamtype::stCountySuperLeague, false);
     if (entry.Id() == 0)
         return QStringLiteral("NOT FOUND");
     return entry.Team().Display();

@@ -50,9 +50,6 @@ enum class TQovCharcase { ccCapitalize = 0, ccUpper = 1, ccCapitalizeUpper = 2 }
 struct TQovSqlText {
     QString Sql;
     DbParams Params;
-
-    // Binds the values into a query whose text holds Sql.
-    void BindTo(DbQuery& AQuery) const;
 };
 
 class TQovUtil {

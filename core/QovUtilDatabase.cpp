@@ -1,5 +1,6 @@
 #include "core/QovUtil.h"
 
+#include "core/RecordConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 
@@ -86,7 +87,7 @@ bool openPictures(DbQuery& AQuery, int APictype)
 std::unique_ptr<DbQuery> TQovUtil::GetPlayersRecordset(DbConnection* AConnection, int APlayertype,
                                                        TQovSortOrder ASortorder)
 {
-    if (!AConnection || !AConnection->Connected())
+    if (!ConnectionOpen(AConnection))
         return nullptr;
     QString order;
     switch (ASortorder) {
@@ -121,7 +122,7 @@ std::unique_ptr<DbQuery> TQovUtil::GetPlayersRecordset(DbConnection* AConnection
 
 bool TQovUtil::CapitalizePlayernames(DbConnection* AConnection, TQovCharcase ACharcase)
 {
-    if (!AConnection || !AConnection->Connected())
+    if (!ConnectionOpen(AConnection))
         return false;
     WaitCursor wait;
     DbTransaction transaction(*AConnection);
@@ -146,11 +147,9 @@ bool TQovUtil::CapitalizePlayernames(DbConnection* AConnection, TQovCharcase ACh
 
 bool TQovUtil::TableExist(const QString& ATable, DbConnection* AConnection)
 {
-    if (!AConnection || !AConnection->Connected())
+    if (!ConnectionOpen(AConnection))
         return false;
-    const QString wanted = ATable.toUpper();
-    const QStringList tables = AConnection->TableNames();
-    return std::any_of(tables.begin(), tables.end(), [&](const QString& name) { return name.toUpper() == wanted; });
+    return AConnection->TableNames().contains(ATable, Qt::CaseInsensitive);
 }
 
 bool TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, std::unique_ptr<DbQuery> AAdoQuery)

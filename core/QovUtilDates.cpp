@@ -1,8 +1,8 @@
 #include "core/QovUtil.h"
 
-#include "platform/DbQuery.h"
-
 #include <QStringList>
+
+#include <optional>
 
 // Date conditions for SQL, the date texts of the XML files and the sort
 // clauses of the player lists.
@@ -10,12 +10,6 @@
 namespace qov {
 
 using namespace Qt::StringLiterals;
-
-void TQovSqlText::BindTo(DbQuery& AQuery) const
-{
-    for (const auto& [name, value] : Params.named)
-        AQuery.Bind(name, value);
-}
 
 namespace {
 

@@ -22,19 +22,17 @@ bool TQovUtil::FillAutoplayList(TQovItemList& AList, const QString& AFilename, b
     DbQuery& query = titles->Query();
     if (!query.Open())
         return false;
-    TQovItemList levels;
     TQovAutoplay autoplay;
     for (query.First(); !query.Eof(); query.Next()) {
         autoplay.Fillautoplay(query.AsInteger(u"Id"_s));
         // Written with "." as the decimal separator whatever the user's is.
         const QString level = Format(u"Level: %2.2f-%d%% "_s, {double(autoplay.Rating()),
                                                               TQovAutoplay::Outshotrating(autoplay.Highesout())});
-        levels.append({level + autoplay.Title(), query.AsInteger(u"Id"_s)});
+        AList.append({level + autoplay.Title(), query.AsInteger(u"Id"_s)});
     }
-    std::stable_sort(levels.begin(), levels.end(), [](const TQovListItem& a, const TQovListItem& b) {
+    std::stable_sort(AList.begin(), AList.end(), [](const TQovListItem& a, const TQovListItem& b) {
         return a.Text.compare(b.Text, Qt::CaseInsensitive) < 0;
     });
-    AList = levels;
     if (AAddSelect)
         AList.prepend({u"Select autoplay template/level"_s, 0});
     return !AList.isEmpty();

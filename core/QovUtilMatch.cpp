@@ -143,7 +143,7 @@ void TQovUtil::PlayerIdsFromMatch(std::unique_ptr<DbQuery> AQuery, int AMatchId,
     ALeft = 0;
     ARight = 0;
     if (!AQuery
-        || !AQuery->Open(u"SELECT TOP 2 FPlayerId FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s,
+        || !AQuery->Open(u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"_s,
                          {AMatchId})
         || AQuery->IsEmpty())
         return;

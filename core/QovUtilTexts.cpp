@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <array>
 
@@ -280,13 +279,7 @@ bool TQovUtil::ReplaceInTextFile(const QString& AFilename, const QString& AFind,
     if (!isUtf8)
         text = QString::fromLatin1(bytes);
     text = Replace(text, AFind, AReplace);
-    QByteArray out;
-    if (isUtf8) {
-        out = text.toUtf8();
-    } else {
-        QStringEncoder latin1(QStringEncoder::Latin1);
-        out = latin1.encode(text);
-    }
+    const QByteArray out = isUtf8 ? text.toUtf8() : text.toLatin1();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(out) == out.size();

@@ -163,11 +163,10 @@ bool TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANo
             return false;
         ACreateTeams = false;
         if (!execute(QStringLiteral("UPDATE Teams SET County=0 WHERE County IS NULL"))
-            || !execute(QStringLiteral("UPDATE Teams SET Flagid=0 WHERE Flagid IS NULL")))
+            || !execute(QStringLiteral("UPDATE Teams SET Flagid=0 WHERE Flagid IS NULL"))
+            || !execute(QStringLiteral("UPDATE Teams SET Name=?,ShortName=? WHERE ShortName=?"),
+                        {QStringLiteral("West of England"), QStringLiteral("WOE"), QStringLiteral("AVO")}))
             return false;
-        if (!FConnection->Execute(QStringLiteral("UPDATE Teams SET Name=?,ShortName=? WHERE ShortName=?"),
-                                  {QStringLiteral("West of England"), QStringLiteral("WOE"), QStringLiteral("AVO")}))
-            return fail(FConnection->LastError());
     } else if (!CreateTable(table, fields, AAutoincId)) {
         return false;
     }

@@ -82,6 +82,21 @@ void releaseFile(const std::pair<dev_t, ino_t>& key)
     }
 }
 
+// The "name" column of every row of the query; empty when the connection is
+// not open.
+QStringList namesOf(DbConnection& connection, const QString& sql, const DbParams& params = {})
+{
+    QStringList names;
+    if (!connection.Connected())
+        return names;
+    DbQuery query(&connection);
+    if (query.Open(sql, params)) {
+        for (query.First(); !query.Eof(); query.Next())
+            names << query.AsString(QStringLiteral("name"));
+    }
+    return names;
+}
+
 }  // namespace
 
 sqlite3_stmt* DbConnection::Handle::prepare(const QString& sql)
@@ -116,6 +131,14 @@ sqlite3_stmt* DbConnection::Handle::prepare(const QString& sql)
     if (statements.size() >= kStatementCacheSize)
         finalizeAll();
     statements.emplace(key, statement);
+    return statement;
+}
+
+sqlite3_stmt* DbConnection::Handle::prepareBound(const QString& sql, const DbParams& params)
+{
+    sqlite3_stmt* statement = prepare(sql);
+    if (statement && !BindParams(statement, params, error))
+        return nullptr;
     return statement;
 }
 
@@ -220,14 +243,9 @@ QString DbConnection::FileName() const
 
 bool DbConnection::Execute(const QString& sql, const DbParams& params)
 {
-    sqlite3_stmt* statement = d->prepare(sql);
+    sqlite3_stmt* statement = d->prepareBound(sql, params);
     if (!statement)
         return false;
-    QString error;
-    if (!BindParams(statement, params, error)) {
-        setError(error);
-        return false;
-    }
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
@@ -252,14 +270,9 @@ qint64 DbConnection::LastInsertId() const
 
 QVariant DbConnection::ScalarValue(const QString& sql, const DbParams& params)
 {
-    sqlite3_stmt* statement = d->prepare(sql);
+    sqlite3_stmt* statement = d->prepareBound(sql, params);
     if (!statement)
         return {};
-    QString error;
-    if (!BindParams(statement, params, error)) {
-        setError(error);
-        return {};
-    }
     QVariant value;
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW)
@@ -272,29 +285,13 @@ QVariant DbConnection::ScalarValue(const QString& sql, const DbParams& params)
 
 QStringList DbConnection::TableNames()
 {
-    QStringList names;
-    if (!d->db)
-        return names;
-    DbQuery query(this);
-    if (query.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
-                                  "ORDER BY name"))) {
-        for (query.First(); !query.Eof(); query.Next())
-            names << query.AsString(QStringLiteral("name"));
-    }
-    return names;
+    return namesOf(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
 }
 
 QStringList DbConnection::ColumnNames(const QString& table)
 {
-    QStringList names;
-    if (!d->db)
-        return names;
-    DbQuery query(this);
-    if (query.Open(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) {
-        for (query.First(); !query.Eof(); query.Next())
-            names << query.AsString(QStringLiteral("name"));
-    }
-    return names;
+    return namesOf(*this, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
 }
 
 const QString& DbConnection::LastError() const

@@ -15,8 +15,6 @@
 
 namespace qov {
 
-class DbQuery;
-
 // Named (":Name") or positional ("?") values bound into one statement.
 struct DbParams {
     QVector<QVariant> positional;
@@ -85,8 +83,6 @@ public:
 
 private:
     void setError(const QString& text);
-    friend class DbQuery;
-    friend class DbTransaction;
 
     QString FConnectionString;
     std::unique_ptr<Handle> d;

@@ -32,6 +32,9 @@ struct DbConnection::Handle {
     // A prepared statement for the text (translated from the classic dialect),
     // reset and ready for binding; null on an error (then error is set).
     sqlite3_stmt* prepare(const QString& sql);
+    // The same statement with the values bound; null on an error (then error
+    // is set).
+    sqlite3_stmt* prepareBound(const QString& sql, const DbParams& params);
     void finalizeAll();
 };
 

@@ -156,9 +156,12 @@ struct DbQuery::Private {
         return false;
     }
 
+    // Whether a row is being appended or edited.
+    bool editing() const { return state == DbState::Edit || state == DbState::Insert; }
+
     const QVector<QVariant>* current() const
     {
-        if (state == DbState::Edit || state == DbState::Insert)
+        if (editing())
             return &editRow;
         if (cursor < 0 || cursor >= int(visible.size()))
             return nullptr;
@@ -229,13 +232,11 @@ bool DbQuery::Open()
     if (!d->connectionReady())
         return false;
     auto* handle = d->connection->handle();
-    sqlite3_stmt* statement = handle->prepare(d->sql);
+    sqlite3_stmt* statement = handle->prepareBound(d->sql, d->params);
     if (!statement) {
         d->error = handle->error;
         return false;
     }
-    if (!BindParams(statement, d->params, d->error))
-        return false;
     const int columns = sqlite3_column_count(statement);
     for (int i = 0; i < columns; ++i) {
         d->fields << QString::fromUtf8(sqlite3_column_name(statement, i));
@@ -495,7 +496,7 @@ QString DbQuery::Table() const
 
 void DbQuery::Append()
 {
-    if (d->state == DbState::Edit || d->state == DbState::Insert)
+    if (d->editing())
         Cancel();
     if (d->fields.isEmpty() && d->connection && d->connection->Connected()) {
         d->fields = d->connection->ColumnNames(Table());
@@ -509,7 +510,7 @@ void DbQuery::Append()
 
 void DbQuery::Edit()
 {
-    if (d->state == DbState::Edit || d->state == DbState::Insert)
+    if (d->editing())
         return;
     const auto* row = d->current();
     if (!row)
@@ -529,7 +530,7 @@ void DbQuery::EditOrAppend()
 
 bool DbQuery::SetValue(const QString& name, const QVariant& value)
 {
-    if (d->state != DbState::Edit && d->state != DbState::Insert) {
+    if (!d->editing()) {
         d->error = QStringLiteral("Dataset not in edit mode");
         return false;
     }
@@ -550,7 +551,7 @@ bool DbQuery::SetValue(const QString& name, const QVariant& value)
 
 std::optional<qint64> DbQuery::Post()
 {
-    if (d->state != DbState::Edit && d->state != DbState::Insert) {
+    if (!d->editing()) {
         d->error = QStringLiteral("Dataset not in edit mode");
         return std::nullopt;
     }
@@ -584,11 +585,11 @@ std::optional<qint64> DbQuery::Post()
         ok = d->connection->Execute(sql, params);
         id = d->connection->LastInsertId();
     } else {
-        id = idIndex >= 0 ? d->editRow.at(idIndex).toLongLong() : 0;
         if (idIndex < 0) {
             d->error = QStringLiteral("The row has no ID to post by");
             return std::nullopt;
         }
+        id = d->editRow.at(idIndex).toLongLong();
         ok = true;
         if (!columns.isEmpty()) {
             params.positional << id;
@@ -634,7 +635,7 @@ void DbQuery::Cancel()
 {
     d->editRow.clear();
     d->changed.clear();
-    if (d->state == DbState::Edit || d->state == DbState::Insert)
+    if (d->editing())
         d->state = d->active ? DbState::Browse : DbState::Inactive;
 }
 

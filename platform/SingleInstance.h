@@ -25,8 +25,6 @@ public:
     bool Held() const;
     void Release();
 
-    const QString& LockFile() const { return FLockFile; }
-
     // "<runtime folder>/<name>.lock" in the current user's runtime folder
     // (the temporary folder when the system names none).
     static QString DefaultLockFile(const QString& name);

@@ -46,6 +46,11 @@ public:
 
     zip_t* get() const { return FZip; }
     QString errorText() const { return ArchiveErrorText(zip_get_error(FZip)); }
+    zip_int64_t entryCount() const { return zip_get_num_entries(FZip, 0); }
+    QString entryName(zip_int64_t AIndex) const
+    {
+        return QString::fromUtf8(zip_get_name(FZip, static_cast<zip_uint64_t>(AIndex), ZIP_FL_ENC_GUESS));
+    }
 
     bool close(QString* AError)
     {
@@ -113,9 +118,8 @@ QStringList ZipEntryNames(const QString& AArchive, QString* AError)
     if (!archive.get())
         return {};
     QStringList names;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i)
-        names << QString::fromUtf8(zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS));
+    for (zip_int64_t i = 0, count = archive.entryCount(); i < count; ++i)
+        names << archive.entryName(i);
     return names;
 }
 
@@ -127,10 +131,8 @@ bool Unzip(const QString& AArchive, const QString& ATargetFolder, QStringList* A
     const QDir target(ATargetFolder);
     if (!QDir().mkpath(target.absolutePath()))
         return Fail(AError, QStringLiteral("Cannot create %1").arg(ATargetFolder));
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const zip_uint64_t index = static_cast<zip_uint64_t>(i);
-        const QString name = QString::fromUtf8(zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS));
+    for (zip_int64_t i = 0, count = archive.entryCount(); i < count; ++i) {
+        const QString name = archive.entryName(i);
         const QString path = SafeTarget(target, name);
         if (path.isEmpty())
             return Fail(AError, QStringLiteral("Unsafe entry name in archive: %1").arg(name));
@@ -139,7 +141,7 @@ bool Unzip(const QString& AArchive, const QString& ATargetFolder, QStringList* A
             continue;
         }
         QDir().mkpath(QFileInfo(path).absolutePath());
-        zip_file_t* entry = zip_fopen_index(archive.get(), index, 0);
+        zip_file_t* entry = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0);
         if (!entry)
             return Fail(AError, QStringLiteral("Cannot read %1: %2").arg(name, archive.errorText()));
         QSaveFile out(path);

@@ -88,6 +88,17 @@ int NumOfDartsCheckout(int AScore)
     }
 }
 
+ScoreBand ScoreBandOf(int AScore)
+{
+    if (AScore >= 100 && AScore <= 139)
+        return ScoreBand::Ton;
+    if (AScore >= 140 && AScore <= 179)
+        return ScoreBand::TonPlus;
+    if (AScore == 180)
+        return ScoreBand::Maximum;
+    return ScoreBand::None;
+}
+
 int LegsToWin(int AN)
 {
     return AN > 0 ? AN / 2 + 1 : 0;

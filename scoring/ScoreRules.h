@@ -21,6 +21,11 @@ int NumOfDartsOutshot(int AScore);
 // 2, 1, or 4 when no checkout is possible.
 int NumOfDartsCheckout(int AScore);
 
+// The statistics band of a visit score: 100 to 139 a ton, 140 to 179 a
+// ton-plus, 180 a maximum.
+enum class ScoreBand { None, Ton, TonPlus, Maximum };
+ScoreBand ScoreBandOf(int AScore);
+
 // Legs (or sets) that win a best of AN: AN div 2 + 1; 0 for an unlimited
 // format (AN <= 0).
 int LegsToWin(int AN);

@@ -1,6 +1,5 @@
 #include "scoring/ScoreSheet.h"
 
-#include "core/QovSavedlegs.h"
 #include "platform/Dialogs.h"
 #include "scoring/ScoreRules.h"
 #include "scoring/SheetMessages.h"

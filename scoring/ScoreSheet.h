@@ -233,6 +233,8 @@ private:
     bool UpdatesBeforeEndTest(bool ANotice) const;
     void CheckSetEnd(int ACheckoutRow);
     void DecidingSet();
+    // A set over: both sides start the next one at no legs won.
+    void ClearLegsOfSet();
     void RaiseLegEnd(const TLegEndEvent& AEvent, int AId, int AOutshot);
     void ClearMatchStats();
     // What a new and a restarted match both clear: the match statistics, legs

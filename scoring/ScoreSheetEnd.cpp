@@ -302,12 +302,7 @@ void ScoreSheet::CheckSetEnd(int ACheckoutRow)
     if (OnSetEnd)
         OnSetEnd(*this, LegEndExId(ACheckoutRow), MatchID);
     OfferTieBreak();
-    LegsWon = 0;
-    RaiseUpdateData();
-    if (OpponentGrid) {
-        OpponentGrid->LegsWon = 0;
-        OpponentGrid->RaiseUpdateData();
-    }
+    ClearLegsOfSet();
 }
 
 void ScoreSheet::DecidingSet()
@@ -328,15 +323,20 @@ void ScoreSheet::DecidingSet()
     SetEnd = true;
     if (GameType != TGameType::gtLegMatch)
         SetsWonInc();
+    ClearLegsOfSet();
+    if (OnMatchEnd) {
+        FMatchEndRaised = true;
+        OnMatchEnd(*this, MatchID);
+    }
+}
+
+void ScoreSheet::ClearLegsOfSet()
+{
     LegsWon = 0;
     RaiseUpdateData();
     if (OpponentGrid) {
         OpponentGrid->LegsWon = 0;
         OpponentGrid->RaiseUpdateData();
-    }
-    if (OnMatchEnd) {
-        FMatchEndRaised = true;
-        OnMatchEnd(*this, MatchID);
     }
 }
 

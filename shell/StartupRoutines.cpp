@@ -18,11 +18,6 @@ QString& TemplatesFolderOverride()
     return folder;
 }
 
-QString WithSeparator(const QString& AFolder)
-{
-    return AFolder.endsWith(QLatin1Char('/')) ? AFolder : AFolder + QLatin1Char('/');
-}
-
 }  // namespace
 
 bool AcquireInstanceLock(SingleInstance& AInstance)
@@ -79,7 +74,7 @@ QString GetTemplatesFolder()
     const QString folder = TemplatesFolderOverride().isEmpty()
         ? QStandardPaths::writableLocation(QStandardPaths::TemplatesLocation)
         : TemplatesFolderOverride();
-    return folder.isEmpty() ? QString() : WithSeparator(folder);
+    return WithTrailingSeparator(folder);
 }
 
 void SetTemplatesFolder(const QString& AFolder)

@@ -31,6 +31,8 @@ void TQovStats::Clear()
 
 bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot)
 {
+    if (!AQuery)
+        return false;
     qov::DbQuery& query = *AQuery;
     if (!query.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=?"), {AMatchid, APlayerid}))
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/QovUtil.h"
 #include "platform/DelphiFormat.h"
+#include "scoring/ScoreRules.h"
 
 #include <vector>
 
@@ -34,18 +35,23 @@ std::vector<int> Visits(const QStringList& AEntries)
 
 void CountInto(TQovMatchdata& AData, int AVisit, int AMaxvalue, bool ATonsSum)
 {
-    const bool ton = AVisit >= 100 && AVisit <= 139;
-    const bool tonPlus = AVisit >= 140 && AVisit <= 179;
-    const bool maximum = AVisit == 180;
-    if (ton)
+    const qov::scoring::ScoreBand band = qov::scoring::ScoreBandOf(AVisit);
+    switch (band) {
+    case qov::scoring::ScoreBand::Ton:
         ++AData.Tons;
-    if (tonPlus)
+        break;
+    case qov::scoring::ScoreBand::TonPlus:
         ++AData.TonPlus;
-    if (maximum)
+        break;
+    case qov::scoring::ScoreBand::Maximum:
         ++AData.Max;
+        break;
+    case qov::scoring::ScoreBand::None:
+        break;
+    }
     if (AVisit >= AMaxvalue && AVisit <= 179)
         ++AData.Max177;
-    if (ATonsSum && (ton || tonPlus || maximum))
+    if (ATonsSum && band != qov::scoring::ScoreBand::None)
         AData.TonsSum += AVisit;
 }
 
@@ -81,22 +87,14 @@ void TQovScores::Clear()
     Rest.clear();
 }
 
-TQovScoresplitter::TQovScoresplitter()
-    : FData(std::make_unique<TQovMatchdata>()), FPlayer1(std::make_unique<TQovMatchdata>()),
-      FPlayer2(std::make_unique<TQovMatchdata>()), FPlayer3(std::make_unique<TQovMatchdata>()),
-      FMaxvalue(qov::TQovUtil::SuperLeagueMaxValue())
-{
-    Clear();
-}
-
-TQovScoresplitter::~TQovScoresplitter() = default;
+TQovScoresplitter::TQovScoresplitter() : FMaxvalue(qov::TQovUtil::SuperLeagueMaxValue()) {}
 
 void TQovScoresplitter::Clear()
 {
-    FData->Clear();
-    FPlayer1->Clear();
-    FPlayer2->Clear();
-    FPlayer3->Clear();
+    FData.Clear();
+    FPlayer1.Clear();
+    FPlayer2.Clear();
+    FPlayer3.Clear();
     FRows = 0;
 }
 
@@ -125,24 +123,24 @@ TQovMatchdata& TQovScoresplitter::Partner(SplitKind AKind, int AVisit)
     if (AKind == SplitKind::Triples) {
         switch (WhoThrowsTriples(AVisit)) {
         case 0:
-            return *FPlayer1;
+            return FPlayer1;
         case 1:
-            return *FPlayer2;
+            return FPlayer2;
         default:
-            return *FPlayer3;
+            return FPlayer3;
         }
     }
-    return AVisit % 2 == 0 ? *FPlayer1 : *FPlayer2;
+    return AVisit % 2 == 0 ? FPlayer1 : FPlayer2;
 }
 
 QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear,
                                  int AStartfrom)
 {
     FRows = 0;
-    if (FData->Score.isEmpty())
+    if (FData.Score.isEmpty())
         return {};
 
-    QString text = FData->Score;
+    QString text = FData.Score;
     const qsizetype at = text.indexOf(u'@');
     if (at >= 0)
         text.truncate(at);
@@ -152,20 +150,16 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     QString normalised = text;
     normalised.replace(u',', LineBreak);
     normalised.replace(u';', LineBreak);
-    FData->Score = normalised;
+    FData.Score = normalised;
     if (AKind != SplitKind::Pentathlon) {
-        FPlayer1->Score = normalised;
-        FPlayer2->Score = normalised;
+        FPlayer1.Score = normalised;
+        FPlayer2.Score = normalised;
         if (AKind == SplitKind::Triples)
-            FPlayer3->Score = normalised;
+            FPlayer3.Score = normalised;
     }
 
-    if (ACount && AClear) {
-        FData->Clear();
-        FPlayer1->Clear();
-        FPlayer2->Clear();
-        FPlayer3->Clear();
-    }
+    if (ACount && AClear)
+        Clear();
     FRows = static_cast<int>(visits.size());
 
     const bool partners = AKind != SplitKind::Pentathlon;
@@ -177,8 +171,8 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
         result += QString::number(visit) + LineBreak;
         if (!ACount)
             continue;
-        CountInto(*FData, visit, FMaxvalue, AKind == SplitKind::Singles);
-        FData->Points += visit;
+        CountInto(FData, visit, FMaxvalue, AKind == SplitKind::Singles);
+        FData.Points += visit;
         if (partners) {
             TQovMatchdata& partner = Partner(AKind, i);
             CountInto(partner, visit, FMaxvalue, AKind == SplitKind::Singles);
@@ -189,14 +183,14 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
             }
         }
         if (AKind == SplitKind::Pentathlon) {
-            FData->Scorepoints += qov::TQovUtil::ScoreToPentathlonPoints(visit);
+            FData.Scorepoints += qov::TQovUtil::ScoreToPentathlonPoints(visit);
             rest -= visit;
         }
     }
 
     if (FRows > 0) {
         const int last = visits.back();
-        FData->Outshot = last;
+        FData.Outshot = last;
         if (partners)
             Partner(AKind, FRows - 1).Outshot = last;
     }
@@ -208,7 +202,7 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     }
 
     if (AKind == SplitKind::Pentathlon && AStartfrom == 501 && rest == 0 && FRows >= 3 && FRows <= 7)
-        FData->Bonuspoints += qov::TQovUtil::DartsToPentBonusPoints(3 * FRows, 501, true);
+        FData.Bonuspoints += qov::TQovUtil::DartsToPentBonusPoints(3 * FRows, 501, true);
 
     return result;
 }

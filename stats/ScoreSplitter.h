@@ -48,19 +48,18 @@ public:
 class TQovScoresplitter {
 public:
     TQovScoresplitter();
-    ~TQovScoresplitter();
     TQovScoresplitter(const TQovScoresplitter&) = delete;
     TQovScoresplitter& operator=(const TQovScoresplitter&) = delete;
 
     // The text to split goes into Data().Score before each split.
-    TQovMatchdata& Data() { return *FData; }
-    TQovMatchdata& Player1() { return *FPlayer1; }
-    TQovMatchdata& Player2() { return *FPlayer2; }
-    TQovMatchdata& Player3() { return *FPlayer3; }
-    const TQovMatchdata& Data() const { return *FData; }
-    const TQovMatchdata& Player1() const { return *FPlayer1; }
-    const TQovMatchdata& Player2() const { return *FPlayer2; }
-    const TQovMatchdata& Player3() const { return *FPlayer3; }
+    TQovMatchdata& Data() { return FData; }
+    TQovMatchdata& Player1() { return FPlayer1; }
+    TQovMatchdata& Player2() { return FPlayer2; }
+    TQovMatchdata& Player3() { return FPlayer3; }
+    const TQovMatchdata& Data() const { return FData; }
+    const TQovMatchdata& Player1() const { return FPlayer1; }
+    const TQovMatchdata& Player2() const { return FPlayer2; }
+    const TQovMatchdata& Player3() const { return FPlayer3; }
 
     int Rows() const { return FRows; }
     // Lowest visit counted as a near-maximum (up to 179).
@@ -89,10 +88,10 @@ private:
     QString Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear, int AStartfrom);
     TQovMatchdata& Partner(SplitKind AKind, int AVisit);
 
-    std::unique_ptr<TQovMatchdata> FData;
-    std::unique_ptr<TQovMatchdata> FPlayer1;
-    std::unique_ptr<TQovMatchdata> FPlayer2;
-    std::unique_ptr<TQovMatchdata> FPlayer3;
+    TQovMatchdata FData;
+    TQovMatchdata FPlayer1;
+    TQovMatchdata FPlayer2;
+    TQovMatchdata FPlayer3;
     int FRows = 0;
     int FMaxvalue = 177;
 };

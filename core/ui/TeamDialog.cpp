@@ -186,8 +186,7 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
     team.SetConnection(SharedConnection());
     team.SetId(ATeamId);
     team.LoadTeam(TLoadTeamBy::ltLoadById);
-    if (dialog.cmbFlags->count() > 0)
-        dialog.SelectFlag(team.FlagId());
+    dialog.SelectFlag(team.FlagId());
     dialog.txtTeamName->setText(team.TeamName());
     dialog.txtShortName->setText(team.TeamShort());
     dialog.cmdOk->setEnabled(!team.TeamName().isEmpty() && !team.TeamShort().isEmpty());
@@ -196,7 +195,6 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
         return false;
 
     const QString name = dialog.txtTeamName->text().trimmed();
-    dialog.txtTeamName->setText(name);
     if (!NamesLongEnough(name, dialog.txtShortName->text())) {
         ShowError(kSaveAborted);
         return true;
@@ -222,8 +220,6 @@ std::unique_ptr<TTeam> AskNewTeam()
     if (ShowTeamDialog(dialog) == mrOk) {
         team->SetTeamName(dialog.txtTeamName->text());
         team->SetTeamShort(dialog.txtShortName->text());
-        team->SetCounty(0);
-        team->SetId(0);
     }
     return team;
 }

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -31,11 +30,6 @@ TScoreGrid::TScoreGrid(QWidget* AOwner) : QAbstractScrollArea(AOwner)
     setFont(sheetFont);
     resize(284, 356);
     ResizeSheet();
-    if (FRowHeight > 0) {
-        QFont sized = font();
-        sized.setPointSize(std::max(1, static_cast<int>(FRowHeight / 1.2)));
-        setFont(sized);
-    }
     LeftFontsize = font().pointSize();
 }
 

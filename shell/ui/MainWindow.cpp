@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace qov {
 namespace {
 
@@ -49,7 +51,6 @@ TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArgumen
     FDatamodule.adoConn.AfterConnect = [this](DbConnection& AConnection) { adoConnAfterConnect(AConnection); };
 
     FCommandLine = PrepareStartup(*this, AArguments);
-    FNewDatabase = FCommandLine.NewDatabase;
 
     GetVersionStrings(sVersion, sSmallVer);
     TheMainWindow = this;
@@ -133,8 +134,7 @@ void TfrmMDImain::adoConnBeforeConnect(DbConnection& AConnection)
 
 void TfrmMDImain::adoConnAfterConnect(DbConnection&)
 {
-    const bool newDatabase = FNewDatabase;
-    FNewDatabase = false;
+    const bool newDatabase = std::exchange(FCommandLine.NewDatabase, false);
     if (newDatabase)
         CreateNumberedDatabase(*this);
     FDatamodule.ActivateTables();

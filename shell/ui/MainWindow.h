@@ -44,7 +44,7 @@ public:
     // Whether the first show found the database and went on.
     bool Started() const { return FStarted; }
     // The "/newdb" request that the next connect acts on.
-    bool NewDatabasePending() const { return FNewDatabase; }
+    bool NewDatabasePending() const { return FCommandLine.NewDatabase; }
 
     // Reopens the match that the crash restore picked (the score windows do
     // it); without one the restore only clears the flag.
@@ -73,8 +73,8 @@ private:
     TdmDatamodule& FDatamodule;
     QMdiArea* FMdiArea = nullptr;
     QLabel* FDatabasePanel = nullptr;
+    // What the command line asks; its "/newdb" request is cleared once acted on.
     TStartupCommandLine FCommandLine;
-    bool FNewDatabase = false;
     bool FShown = false;
     bool FStarted = false;
     bool FTerminated = false;

@@ -53,6 +53,19 @@ TEST_F(ProgramFoldersTest, FoldersLieInTheProgramFolderAndAreCreated)
     EXPECT_TRUE(QFileInfo(GetTempDirectory()).isDir());
 }
 
+TEST_F(ProgramFoldersTest, TrailingSeparatorIsAddedOnceAndNeverToAnEmptyName)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("/"), QStringLiteral("/")},
+        {QStringLiteral("/data/club"), QStringLiteral("/data/club/")},
+        {QStringLiteral("/data/club/"), QStringLiteral("/data/club/")},
+        {QStringLiteral("relative"), QStringLiteral("relative/")},
+    };
+    for (const auto& [folder, expected] : cases)
+        EXPECT_EQ(WithTrailingSeparator(folder), expected) << folder.toStdString();
+}
+
 TEST_F(ProgramFoldersTest, DataFolderFallsBackWhenTheProgramFolderIsNotWritable)
 {
     const QString appData = TempPath(QStringLiteral("appdata"));

@@ -17,9 +17,7 @@ protected:
     QList<int> Ids(const QString& ASql, const qov::TQovSqlText& ACondition)
     {
         auto query = Query();
-        query->SetSql(ASql);
-        ACondition.BindTo(*query);
-        EXPECT_TRUE(query->Open()) << query->LastError().toStdString();
+        EXPECT_TRUE(query->Open(ASql, ACondition.Params)) << query->LastError().toStdString();
         QList<int> ids;
         for (query->First(); !query->Eof(); query->Next())
             ids << query->Value(0).toInt();

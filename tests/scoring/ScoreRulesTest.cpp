@@ -116,6 +116,18 @@ TEST(ScoreRules, LegsToWinIsHalfPlusOneForEveryFormat)
         EXPECT_EQ(BestOfLegsValue(n), v) << n;
 }
 
+TEST(ScoreRules, ScoreBandsMeetAtTheirBounds)
+{
+    const std::pair<int, ScoreBand> cases[] = {
+        {0, ScoreBand::None},      {99, ScoreBand::None},         {100, ScoreBand::Ton},
+        {139, ScoreBand::Ton},     {140, ScoreBand::TonPlus},     {177, ScoreBand::TonPlus},
+        {179, ScoreBand::TonPlus}, {180, ScoreBand::Maximum},     {181, ScoreBand::None},
+        {-100, ScoreBand::None},
+    };
+    for (const auto& [score, band] : cases)
+        EXPECT_EQ(ScoreBandOf(score), band) << score;
+}
+
 class SheetMessagesTest : public qov::test::TestEnvironment {};
 
 TEST_F(SheetMessagesTest, ScoreAndOutshotChecksShowTheirMessagesOnlyWhereDue)

@@ -69,21 +69,30 @@ bool ScriptedDialogs::take(const char* kind, Scripted& out, const ShownDialog& s
     return true;
 }
 
+template <class T>
+std::optional<T> ScriptedDialogs::next(const char* kind, const ShownDialog& shown)
+{
+    FShown.push_back(shown);
+    Scripted answer;
+    if (!take(kind, answer, shown))
+        return std::nullopt;
+    if (auto* value = std::get_if<T>(&answer.value))
+        return std::move(*value);
+    ADD_FAILURE() << "scripted answer of the wrong kind for " << kind << ": " << shown.caption.toStdString()
+                  << " / " << shown.text.toStdString();
+    return std::nullopt;
+}
+
 DialogResult ScriptedDialogs::message(const MessageRequest& request)
 {
-    ShownDialog shown{QStringLiteral("message"), request.caption, request.text, {}};
-    FShown.push_back(shown);
+    const ShownDialog shown{QStringLiteral("message"), request.caption, request.text, {}};
     const bool okOnly = request.buttons.isEmpty()
         || (request.buttons.size() == 1 && request.buttons.first() == DialogResult::Ok);
-    if (okOnly)
+    if (okOnly) {
+        FShown.push_back(shown);
         return DialogResult::Ok;
-    Scripted answer;
-    if (!take("message", answer, shown))
-        return DialogResult::Cancel;
-    if (const auto* result = std::get_if<DialogResult>(&answer.value))
-        return *result;
-    ADD_FAILURE() << "scripted answer of the wrong kind for message: " << request.text.toStdString();
-    return DialogResult::Cancel;
+    }
+    return next<DialogResult>("message", shown).value_or(DialogResult::Cancel);
 }
 
 int ScriptedDialogs::choose(const ChoiceRequest& request)
@@ -110,67 +119,34 @@ int ScriptedDialogs::choose(const ChoiceRequest& request)
 
 std::optional<QString> ScriptedDialogs::inputText(const TextInputRequest& request)
 {
-    ShownDialog shown{QStringLiteral("text"), request.caption, request.prompt, {}};
-    FShown.push_back(shown);
-    Scripted answer;
-    if (!take("text input", answer, shown))
-        return std::nullopt;
-    if (const auto* text = std::get_if<std::optional<QString>>(&answer.value))
-        return *text;
-    ADD_FAILURE() << "scripted answer of the wrong kind for text input: " << request.prompt.toStdString();
-    return std::nullopt;
+    return next<std::optional<QString>>("text input", {QStringLiteral("text"), request.caption, request.prompt, {}})
+        .value_or(std::nullopt);
 }
 
 std::optional<int> ScriptedDialogs::inputNumber(const NumberInputRequest& request)
 {
-    ShownDialog shown{QStringLiteral("number"), request.caption, request.prompt, {}};
-    FShown.push_back(shown);
-    Scripted answer;
-    if (!take("number input", answer, shown))
-        return std::nullopt;
-    if (const auto* number = std::get_if<std::optional<int>>(&answer.value))
-        return *number;
-    ADD_FAILURE() << "scripted answer of the wrong kind for number input: " << request.prompt.toStdString();
-    return std::nullopt;
+    return next<std::optional<int>>("number input", {QStringLiteral("number"), request.caption, request.prompt, {}})
+        .value_or(std::nullopt);
 }
 
 std::optional<int> ScriptedDialogs::chooseItem(const ItemChoiceRequest& request)
 {
-    ShownDialog shown{QStringLiteral("item"), request.caption, request.prompt, request.items};
-    FShown.push_back(shown);
-    Scripted answer;
-    if (!take("item choice", answer, shown))
-        return std::nullopt;
-    if (const auto* number = std::get_if<std::optional<int>>(&answer.value))
-        return *number;
-    ADD_FAILURE() << "scripted answer of the wrong kind for item choice: " << request.prompt.toStdString();
-    return std::nullopt;
+    return next<std::optional<int>>("item choice",
+                                    {QStringLiteral("item"), request.caption, request.prompt, request.items})
+        .value_or(std::nullopt);
 }
 
 QStringList ScriptedDialogs::fileNames(const FileRequest& request)
 {
-    ShownDialog shown{QStringLiteral("file"), request.caption, request.initialDir, {}};
-    FShown.push_back(shown);
-    Scripted answer;
-    if (!take("file", answer, shown))
-        return {};
-    if (const auto* names = std::get_if<QStringList>(&answer.value))
-        return *names;
-    ADD_FAILURE() << "scripted answer of the wrong kind for file dialog: " << request.caption.toStdString();
-    return {};
+    return next<QStringList>("file", {QStringLiteral("file"), request.caption, request.initialDir, {}})
+        .value_or(QStringList());
 }
 
 int ScriptedDialogs::runDialog(QDialog& dialog)
 {
-    ShownDialog shown{QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), {}};
-    FShown.push_back(shown);
-    Scripted answer;
-    if (!take("dialog", answer, shown))
-        return 0;
-    if (auto* action = std::get_if<std::function<int(QDialog&)>>(&answer.value))
-        return (*action)(dialog);
-    ADD_FAILURE() << "scripted answer of the wrong kind for dialog: " << shown.caption.toStdString();
-    return 0;
+    const auto action = next<std::function<int(QDialog&)>>(
+        "dialog", {QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), {}});
+    return action ? (*action)(dialog) : 0;
 }
 
 void ScriptedDialogs::closeActive()

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <variant>
+#include <vector>
 
 // The dialog layer of the tests. Messages that offer only an OK button are
 // answered at once and recorded; every other question takes the next scripted
@@ -25,7 +26,6 @@ struct ShownDialog {
 
 class ScriptedDialogs final : public DialogLayer {
 public:
-
     // Scripted answers, taken in order.
     ScriptedDialogs& Answer(DialogResult result);          // a message box
     ScriptedDialogs& Choose(int buttonIndex);              // a choice (-1: closed)
@@ -62,6 +62,10 @@ private:
         std::function<void()> whileShown;
     };
     bool take(const char* kind, Scripted& out, const ShownDialog& shown);
+    // Records the dialog and gives the next scripted answer, which must be a
+    // T; nullopt, failing the test, when none is queued or it is another kind.
+    template <class T>
+    std::optional<T> next(const char* kind, const ShownDialog& shown);
 
     std::deque<Scripted> FAnswers;
     std::vector<ShownDialog> FShown;

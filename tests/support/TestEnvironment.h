@@ -26,7 +26,7 @@ private:
     ScriptedDialogs* FDialogs = nullptr;
 };
 
-// The folder of the small data files under tests/fixtures.
+// The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);
 
 }  // namespace qov::test
