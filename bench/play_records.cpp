@@ -1,6 +1,6 @@
 // What a score window writes after every visit (the players' statistics rows
-// and the restore state, in one transaction), and deleting a played match with
-// everything that refers to it.
+// and the restore state, in one transaction), on a small file and on one of
+// 50,000 legs, and deleting a played match with everything that refers to it.
 
 #include "core/db/DatabaseFile.h"
 #include "core/play/PlayStats.h"
@@ -46,15 +46,15 @@ public:
 
     ~MatchFile() { qov::SetSharedConnection(nullptr); }
 
-    // Fills the file with kOtherMatches played matches; false, with the
-    // benchmark skipped, when the file could not be made.
-    bool FillOtherMatches(benchmark::State& AState)
+    // Fills the file with AMatches played matches of kLegs legs; false, with
+    // the benchmark skipped, when the file could not be made.
+    bool FillOtherMatches(benchmark::State& AState, int AMatches = kOtherMatches)
     {
         if (!FConnection || !FConnection->Connected()) {
             AState.SkipWithError("no database file");
             return false;
         }
-        for (int other = 0; other < kOtherMatches; ++other)
+        for (int other = 0; other < AMatches; ++other)
             PlayedMatch();
         return true;
     }
@@ -101,15 +101,17 @@ private:
     std::unique_ptr<qov::DbConnection> FConnection;
 };
 
+// The argument: the played matches already in the file (1: 50 legs, 1000:
+// 50,000 legs).
 void BM_VisitRecords(benchmark::State& AState)
 {
     MatchFile file;
-    if (!file.FillOtherMatches(AState))
+    if (!file.FillOtherMatches(AState, int(AState.range(0))))
         return;
     const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 1,
                                           false);
     ScoreSheet sheet;
-    sheet.MatchID = match;
+    sheet.SetMatchID(match);
     TQovRestore state;
     state.Title = QStringLiteral("Ann v Bob");
     state.MatchId = match;
@@ -140,7 +142,7 @@ void BM_VisitRecords(benchmark::State& AState)
         }
     }
 }
-BENCHMARK(BM_VisitRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VisitRecords)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteMatch(benchmark::State& AState)
 {

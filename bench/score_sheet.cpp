@@ -20,9 +20,9 @@ namespace {
 
 void WireCounters(ScoreSheet& ASheet, int& ACalls)
 {
-    ASheet.OnScoreEntered = [&ACalls](ScoreSheet&, int) { ++ACalls; };
-    ASheet.OnScoreDone = [&ACalls](ScoreSheet&, int) { ++ACalls; };
-    ASheet.OnUpdateData = [&ACalls](ScoreSheet&) { ++ACalls; };
+    ASheet.SetOnScoreEntered([&ACalls](ScoreSheet&, int) { ++ACalls; });
+    ASheet.SetOnScoreDone([&ACalls](ScoreSheet&, int) { ++ACalls; });
+    ASheet.SetOnUpdateData([&ACalls](ScoreSheet&) { ++ACalls; });
 }
 
 // Validate, write and count one visit; every eighth visit starts a new leg.
@@ -30,8 +30,8 @@ void BM_OneVisit(benchmark::State& AState)
 {
     ScoreSheet left;
     ScoreSheet right;
-    left.OpponentGrid = &right;
-    right.OpponentGrid = &left;
+    left.SetOpponentGrid(&right);
+    right.SetOpponentGrid(&left);
     int calls = 0;
     WireCounters(left, calls);
     int visit = 0;
@@ -69,24 +69,24 @@ void BM_LegWithSavedlegs(benchmark::State& AState)
 
     ScoreSheet left;
     ScoreSheet right;
-    left.OpponentGrid = &right;
-    right.OpponentGrid = &left;
-    right.SidePos = TScoreside::ssRight;
+    left.SetOpponentGrid(&right);
+    right.SetOpponentGrid(&left);
+    right.SetSidePos(TScoreside::ssRight);
     int calls = 0;
     for (ScoreSheet* sheet : {&left, &right}) {
         sheet->InitMatch(501, 0, 0, 0, 0, 0, false, false, sheet == &left);
         sheet->InitNewLeg();
-        sheet->AutoplayOn = true;
-        sheet->MatchID = 1;
+        sheet->SetAutoplayOn(true);
+        sheet->SetMatchID(1);
         WireCounters(*sheet, calls);
-        sheet->OnLegEnd = [&connection, &AState](ScoreSheet&, int, int, int, int, int, const QDateTime&,
+        sheet->SetOnLegEnd([&connection, &AState](ScoreSheet&, int, int, int, int, int, const QDateTime&,
                                                   std::unique_ptr<TSavedLegState> AOwn,
                                                   std::unique_ptr<TSavedLegState> AOpp) {
             qov::DbTransaction transaction(*connection);
             if (TQovSavedlegs(*AOwn).Save(0, qov::NewQueryOn(connection.get())) == 0
                 || TQovSavedlegs(*AOpp).Save(0, qov::NewQueryOn(connection.get())) == 0 || !transaction.Commit())
                 AState.SkipWithError("leg not stored");
-        };
+        });
     }
 
     const int winner[] = {100, 100, 100, 100, 101};

@@ -20,6 +20,7 @@ public:
     int choose(const ChoiceRequest& request) override { return request.cancelIndex; }
     std::optional<QString> inputText(const TextInputRequest&) override { return std::nullopt; }
     std::optional<int> inputNumber(const NumberInputRequest&) override { return std::nullopt; }
+    std::optional<int> chooseDarts(const DartsRequest&) override { return std::nullopt; }
     std::optional<int> chooseItem(const ItemChoiceRequest&) override { return std::nullopt; }
     QStringList fileNames(const FileRequest&) override { return {}; }
     void closeActive() override {}

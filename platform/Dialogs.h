@@ -31,13 +31,12 @@ struct MessageRequest {
 };
 
 // A question with buttons of its own captions (e.g. "Restore"/"Cancel",
-// "Left side"/"Right side", the darts of a checkout). The answer is the index
-// of the pressed button, or -1 when the dialog was closed or cancelled.
+// "Left side"/"Right side"). The answer is the index of the pressed button, or
+// -1 when the dialog was closed or cancelled.
 struct ChoiceRequest {
     QString caption;
     QString text;
     QStringList buttons;
-    QVector<bool> enabled;           // empty: all enabled
     int defaultIndex = 0;
     int cancelIndex = -1;
     // Called once the question is on screen (the "OnShow" of the dialog).
@@ -56,6 +55,19 @@ struct NumberInputRequest {
     int value = 0;
     int minimum = 0;
     int maximum = 0;
+    // OK on an emptied box answers as Cancel (otherwise it gives 0).
+    bool emptyCancels = false;
+};
+
+// The darts of a checkout: a small pop-up without a caption, with one button
+// for each number of darts from the fewest the checkout needs up to three and
+// a Cancel button. The keys 1, 2 and 3 (also on the number pad) press the
+// buttons shown; Esc and Enter cancel.
+struct DartsRequest {
+    QString text;
+    int fewest = 1;                  // 1 to 3
+    // Called once the question is on screen.
+    std::function<void()> onShown;
 };
 
 struct ItemChoiceRequest {
@@ -82,6 +94,8 @@ public:
     virtual int choose(const ChoiceRequest& request) = 0;
     virtual std::optional<QString> inputText(const TextInputRequest& request) = 0;
     virtual std::optional<int> inputNumber(const NumberInputRequest& request) = 0;
+    // The darts chosen (1 to 3); nullopt when cancelled or closed.
+    virtual std::optional<int> chooseDarts(const DartsRequest& request) = 0;
     virtual std::optional<int> chooseItem(const ItemChoiceRequest& request) = 0;
     // Chosen file names (one unless multiSelect); empty when cancelled.
     virtual QStringList fileNames(const FileRequest& request) = 0;

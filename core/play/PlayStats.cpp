@@ -65,13 +65,13 @@ bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, 
 {
     const TScoreBands bands = ScoreBands(AScore);
     if (AScore < 0) {
-        ASheet.Tons += bands.Tons;
-        ASheet.TonPlus += bands.Tonplus;
-        ASheet.Maximums += bands.Maxs;
+        ASheet.SetTons(ASheet.Tons() + bands.Tons);
+        ASheet.SetTonPlus(ASheet.TonPlus() + bands.Tonplus);
+        ASheet.SetMaximums(ASheet.Maximums() + bands.Maxs);
     }
     TQovStats stats;
     stats.SetPlayerId(APlayerId);
-    stats.SetMatchId(ASheet.MatchID);
+    stats.SetMatchId(ASheet.MatchID());
     stats.SetBestShot(ABestShot);
     stats.SetDarts(ADarts);
     stats.SetPoints(AScore);
@@ -80,7 +80,7 @@ bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, 
     stats.SetTons(bands.Tons);
     stats.SetTonPlus(bands.Tonplus);
     stats.SetMax(bands.Maxs);
-    return stats.Edit(ASheet.MatchID, APlayerId, qov::NewQuery(), false);
+    return stats.Edit(ASheet.MatchID(), APlayerId, qov::NewQuery(), false);
 }
 
 bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,

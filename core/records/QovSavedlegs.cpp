@@ -317,10 +317,11 @@ void TQovSavedlegsData::FillData()
         return;
     if (FQuery->RecNo() % 2 == 1) {
         FLeftside.FillData(*FQuery);
-        if (FQuery->RecNo() < FQuery->RecordCount())
-            FQuery->Next();
+        // A left row without its right row is the last row: the walk ends
+        // there instead of handing out a pair with the leg before's right side.
+        FQuery->Next();
     }
-    if (FQuery->RecNo() % 2 == 0)
+    if (!FQuery->Eof() && FQuery->RecNo() % 2 == 0)
         FRightside.FillData(*FQuery);
     FLegnum = FLeftside.LegNum;
     FSetnum = FLeftside.SetsWon + FRightside.SetsWon;

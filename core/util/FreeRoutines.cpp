@@ -136,7 +136,6 @@ int TextValueKind(const QString& AText, QChar AThousandSeparator, QChar ADecimal
         return 2;
     bool wholeCandidate = true;
     bool decimalCandidate = true;
-    bool hasDigit = false;
     int previousThousand = -1;
     int decimals = 0;
     int hyphens = 0;
@@ -144,7 +143,6 @@ int TextValueKind(const QString& AText, QChar AThousandSeparator, QChar ADecimal
         const QChar c = AText.at(i);
         const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
         const bool hyphen = c == QLatin1Char('-');
-        hasDigit = hasDigit || digit;
         if (!digit && !hyphen)
             wholeCandidate = false;
         if (c == AThousandSeparator) {
@@ -159,11 +157,10 @@ int TextValueKind(const QString& AText, QChar AThousandSeparator, QChar ADecimal
         if (hyphen)
             hyphens += i == 0 ? 1 : 3;
     }
-    // A text without any digit ("-", ".") is no number.
     int kind = 2;
-    if (wholeCandidate && hasDigit)
+    if (wholeCandidate)
         kind = 0;
-    else if (decimalCandidate && hasDigit && decimals == 1)
+    else if (decimalCandidate && decimals == 1)
         kind = 1;
     if (hyphens > 1 || decimals > 1)
         kind = 2;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -86,7 +87,6 @@ public:
         row->addStretch();
         for (int i = 0; i < ARequest.buttons.size(); ++i) {
             auto* button = new QPushButton(ARequest.buttons.at(i), this);
-            button->setEnabled(i >= ARequest.enabled.size() || ARequest.enabled.at(i));
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this, [this, i] {
                 FChosen = i;
@@ -172,6 +172,7 @@ public:
         setFocusProxy(FEdit);
     }
 
+    bool Empty() const { return FEdit->text().isEmpty(); }
     int Value() const
     {
         const int value = FEdit->text().toInt();
@@ -183,6 +184,99 @@ private:
 
     const NumberInputRequest& FRequest;
     QLineEdit* FEdit = nullptr;
+};
+
+// The darts of a checkout: a small borderless pop-up with a button for each
+// number of darts the checkout can take and Cancel as its default button. The
+// buttons take no focus, so that every key reaches the pop-up itself.
+class DartsDialog final : public QDialog {
+public:
+    DartsDialog(const DartsRequest& ARequest, QWidget* AParent)
+        : QDialog(AParent, Qt::Dialog | Qt::FramelessWindowHint), FRequest(ARequest),
+          FFewest(std::clamp(ARequest.fewest, 1, 3))
+    {
+        setFixedSize(107, 92);
+        auto* panel = new QFrame(this);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        panel->setGeometry(rect());
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+        colours.setColor(QPalette::WindowText, Qt::white);
+        panel->setPalette(colours);
+        panel->setAutoFillBackground(true);
+
+        auto* text = new QLabel(ARequest.text, panel);
+        text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        text->setGeometry(0, 2, width(), 18);
+
+        // The left edges of the buttons by the fewest darts: three, two or
+        // one button centred in the pop-up.
+        constexpr int lefts[3][3] = {{3, 37, 71}, {21, 54, 0}, {37, 0, 0}};
+        for (int darts = FFewest; darts <= 3; ++darts) {
+            auto* button = new QPushButton(QString::number(darts), panel);
+            button->setGeometry(lefts[FFewest - 1][darts - FFewest], 23, 32, 32);
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this, darts] { Answer(darts); });
+        }
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+        cancel->setGeometry(4, 61, 99, 23);
+        cancel->setFocusPolicy(Qt::NoFocus);
+        cancel->setDefault(true);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    std::optional<int> Darts() const
+    {
+        return result() == QDialog::Accepted ? std::optional<int>(FDarts) : std::nullopt;
+    }
+
+protected:
+    void showEvent(QShowEvent* AEvent) override
+    {
+        QDialog::showEvent(AEvent);
+        if (QWidget* owner = parentWidget())
+            move(owner->window()->frameGeometry().center() - rect().center());
+        setFocus();
+        if (!FShownOnce && FRequest.onShown) {
+            FShownOnce = true;
+            QMetaObject::invokeMethod(this, [this] { FRequest.onShown(); }, Qt::QueuedConnection);
+        }
+    }
+
+    // 1, 2 and 3, also on the number pad, answer when that many darts can
+    // check the score out; Esc and Enter cancel.
+    void keyPressEvent(QKeyEvent* AEvent) override
+    {
+        switch (AEvent->key()) {
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3:
+            if (const int darts = AEvent->key() - Qt::Key_0; darts >= FFewest)
+                Answer(darts);
+            return;
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            reject();
+            return;
+        default:
+            QDialog::keyPressEvent(AEvent);
+        }
+    }
+
+private:
+    void Answer(int ADarts)
+    {
+        FDarts = ADarts;
+        accept();
+    }
+
+    const DartsRequest& FRequest;
+    const int FFewest;
+    int FDarts = 0;
+    bool FShownOnce = false;
 };
 
 }  // namespace
@@ -242,9 +336,16 @@ std::optional<QString> QtDialogs::inputText(const TextInputRequest& request)
 std::optional<int> QtDialogs::inputNumber(const NumberInputRequest& request)
 {
     NumberDialog dialog(request, QApplication::activeWindow());
-    if (runDialog(dialog) != QDialog::Accepted)
+    if (runDialog(dialog) != QDialog::Accepted || (request.emptyCancels && dialog.Empty()))
         return std::nullopt;
     return dialog.Value();
+}
+
+std::optional<int> QtDialogs::chooseDarts(const DartsRequest& request)
+{
+    DartsDialog dialog(request, QApplication::activeWindow());
+    runDialog(dialog);
+    return dialog.Darts();
 }
 
 std::optional<int> QtDialogs::chooseItem(const ItemChoiceRequest& request)

@@ -9,8 +9,8 @@ class QDialog;
 namespace qov {
 
 // The dialog layer of the running program: message boxes, input boxes, file
-// dialogs and a small question with buttons of its own captions, each shown
-// modally over the active window.
+// dialogs, a small question with buttons of its own captions and the darts
+// of a checkout, each shown modally over the active window.
 
 class QtDialogs final : public DialogLayer {
 public:
@@ -18,6 +18,7 @@ public:
     int choose(const ChoiceRequest& request) override;
     std::optional<QString> inputText(const TextInputRequest& request) override;
     std::optional<int> inputNumber(const NumberInputRequest& request) override;
+    std::optional<int> chooseDarts(const DartsRequest& request) override;
     std::optional<int> chooseItem(const ItemChoiceRequest& request) override;
     QStringList fileNames(const FileRequest& request) override;
     // Runs the dialog modally as the active one; returns its exec() result.

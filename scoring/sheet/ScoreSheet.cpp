@@ -13,9 +13,11 @@ ScoreSheet* GOpenDartsQuestion = nullptr;
 
 }  // namespace
 
-ScoreSheet::ScoreSheet()
+ScoreSheet::ScoreSheet(View AView)
 {
     InitNewLeg();
+    // The control that shows the sheet is itself still being built.
+    FView = std::move(AView);
 }
 
 ScoreSheet::~ScoreSheet()
@@ -24,8 +26,8 @@ ScoreSheet::~ScoreSheet()
         GOpenDartsQuestion = nullptr;
     // The opponent outlives this sheet only briefly, but must not keep a
     // dangling reference.
-    if (OpponentGrid && OpponentGrid->OpponentGrid == this)
-        OpponentGrid->OpponentGrid = nullptr;
+    if (FOpponentGrid && FOpponentGrid->FOpponentGrid == this)
+        FOpponentGrid->FOpponentGrid = nullptr;
 }
 
 void ScoreSheet::SetGameFormat(int AValue)
@@ -35,14 +37,22 @@ void ScoreSheet::SetGameFormat(int AValue)
     if (AValue == FGameFormat)
         return;
     FGameFormat = AValue;
-    StartPoints = AValue;
-    PointsLeft = AValue;
+    FStartPoints = AValue;
+    FPointsLeft = AValue;
 }
 
 void ScoreSheet::SetRows(int AValue)
 {
     FRows = std::max(1, AValue);
     Repaint();
+    if (FView.RowsChanged)
+        FView.RowsChanged();
+}
+
+void ScoreSheet::Repaint()
+{
+    if (FView.Repaint)
+        FView.Repaint();
 }
 
 QString ScoreSheet::Cell(int ACol, int ARow) const
@@ -86,46 +96,46 @@ int ScoreSheet::LastFilledRow() const
 
 void ScoreSheet::RaiseUpdateData()
 {
-    if (OnUpdateData)
-        OnUpdateData(*this);
+    if (FOnUpdateData)
+        FOnUpdateData(*this);
 }
 
 void ScoreSheet::CountVisit(int AScore, int ADarts, int ADelta)
 {
-    PointsLeft -= ADelta * AScore;
-    TotalInLeg += ADelta * AScore;
-    DartsUsed += ADelta * ADarts;
-    TotalPoints += ADelta * AScore;
-    TotalDarts += ADelta * ADarts;
-    if (AScore >= TonValue && AScore < TonPlusValue)
-        Tons += ADelta;
-    else if (AScore >= TonPlusValue && AScore < MaximumValue)
-        TonPlus += ADelta;
-    else if (AScore == MaximumValue)
-        Maximums += ADelta;
+    FPointsLeft -= ADelta * AScore;
+    FTotalInLeg += ADelta * AScore;
+    FDartsUsed += ADelta * ADarts;
+    FTotalPoints += ADelta * AScore;
+    FTotalDarts += ADelta * ADarts;
+    if (AScore >= FTonValue && AScore < FTonPlusValue)
+        FTons += ADelta;
+    else if (AScore >= FTonPlusValue && AScore < FMaximumValue)
+        FTonPlus += ADelta;
+    else if (AScore == FMaximumValue)
+        FMaximums += ADelta;
 }
 
 bool ScoreSheet::TakeVisit(int AScore)
 {
-    if (OnScoreEntered)
-        OnScoreEntered(*this, AScore);
-    if (OnScoreDone)
-        OnScoreDone(*this, AScore);
+    if (FOnScoreEntered)
+        FOnScoreEntered(*this, AScore);
+    if (FOnScoreDone)
+        FOnScoreDone(*this, AScore);
     return true;
 }
 
 bool ScoreSheet::RefuseVisit()
 {
-    if (OnNoScore)
-        OnNoScore(*this);
+    if (FOnNoScore)
+        FOnNoScore(*this);
     return false;
 }
 
 bool ScoreSheet::CancelCheckout()
 {
-    GameShot = false;
-    SetEnd = false;
-    Matchend = false;
+    FGameShot = false;
+    FSetEnd = false;
+    FMatchend = false;
     return RefuseVisit();
 }
 
@@ -135,40 +145,40 @@ void ScoreSheet::InitMatch(int AStartfrom, int AGametyp, int AMatchtyp, int APla
                            int ABestOfSets, bool APlayallLegs, bool ASetactive, bool AStartmatch)
 {
     SetGameFormat(AStartfrom);
-    StartPoints = AStartfrom;
-    GameType = GameTypeFromIndex(AGametyp, ASetactive);
-    MatchType = MatchTypeFromIndex(AMatchtyp);
-    PlayerType = PlayerTypeFromIndex(APlayertyp);
-    TieBreak = false;
-    Playalllegs = APlayallLegs;
-    StartedMatch = AStartmatch;
-    BestOfLegs = ABestOfLegs;
-    IsSetActive = ASetactive;
+    FStartPoints = AStartfrom;
+    FGameType = GameTypeFromIndex(AGametyp, ASetactive);
+    FMatchType = MatchTypeFromIndex(AMatchtyp);
+    FPlayerType = PlayerTypeFromIndex(APlayertyp);
+    FTieBreak = false;
+    FPlayalllegs = APlayallLegs;
+    FStartedMatch = AStartmatch;
+    FBestOfLegs = ABestOfLegs;
+    FIsSetActive = ASetactive;
     if (ASetactive)
-        BestOfSets = ABestOfSets;
+        FBestOfSets = ABestOfSets;
 }
 
 void ScoreSheet::InitNewMatch()
 {
     FGameFormat = 501;
-    StartPoints = 501;
-    GameType = TGameType::gtLegMatch;
-    MatchType = TMatchType::mtSingles;
-    Totalegswon = 0;
-    PlayerName = QStringLiteral("Player");
-    PlayerCountry.clear();
-    PlayerId = 0;
-    IsSetActive = false;
-    TieBreak = false;
-    PairPlayer1 = 0;
-    PairPlayer2 = 0;
-    TeamPlayer1 = 0;
-    TeamPlayer2 = 0;
-    TeamPlayer3 = 0;
-    TeamPlayer4 = 0;
-    TeamPlayer5 = 0;
-    TeamId = 0;
-    MatchID = 0;
+    FStartPoints = 501;
+    FGameType = TGameType::gtLegMatch;
+    FMatchType = TMatchType::mtSingles;
+    FTotalegswon = 0;
+    FPlayerName = QStringLiteral("Player");
+    FPlayerCountry.clear();
+    FPlayerId = 0;
+    FIsSetActive = false;
+    FTieBreak = false;
+    FPairPlayer1 = 0;
+    FPairPlayer2 = 0;
+    FTeamPlayer1 = 0;
+    FTeamPlayer2 = 0;
+    FTeamPlayer3 = 0;
+    FTeamPlayer4 = 0;
+    FTeamPlayer5 = 0;
+    FTeamId = 0;
+    FMatchID = 0;
     ResetMatchCounters();
     InitNewLeg();
 }
@@ -177,12 +187,12 @@ void ScoreSheet::InitNewLeg()
 {
     EmptyCells();
     SetRowCount(FRows);
-    CurrentPos = 0;
-    TotalInLeg = 0;
-    DartsUsed = 0;
-    if (StartPoints == 0)
-        StartPoints = 501;
-    PointsLeft = StartPoints;
+    FCurrentPos = 0;
+    FTotalInLeg = 0;
+    FDartsUsed = 0;
+    if (FStartPoints == 0)
+        FStartPoints = 501;
+    FPointsLeft = FStartPoints;
     SelectCell(0, 0);
     Repaint();
     RaiseUpdateData();
@@ -190,7 +200,7 @@ void ScoreSheet::InitNewLeg()
 
 void ScoreSheet::InitRestartMatch()
 {
-    StartPoints = FGameFormat;
+    FStartPoints = FGameFormat;
     ResetMatchCounters();
     InitNewLeg();
 }
@@ -198,24 +208,24 @@ void ScoreSheet::InitRestartMatch()
 void ScoreSheet::ResetMatchCounters()
 {
     ClearMatchStats();
-    LegsWon = 0;
-    SetsWon = 0;
-    Average = QStringLiteral("0.00");
-    SetEnd = false;
-    Matchend = false;
-    GameShot = false;
-    BestOfLegs = 0;
-    BestOfSets = 0;
-    LegNum = 0;
+    FLegsWon = 0;
+    FSetsWon = 0;
+    FAverage = QStringLiteral("0.00");
+    FSetEnd = false;
+    FMatchend = false;
+    FGameShot = false;
+    FBestOfLegs = 0;
+    FBestOfSets = 0;
+    FLegNum = 0;
     FScoresEntered = 0;
-    Autodarts = 0;
-    Lastscored.clear();
+    FAutodarts = 0;
+    FLastscored.clear();
 }
 
 void ScoreSheet::ResetOpponent()
 {
-    if (OpponentGrid)
-        OpponentGrid->InitNewLeg();
+    if (FOpponentGrid)
+        FOpponentGrid->InitNewLeg();
 }
 
 void ScoreSheet::Clear()
@@ -245,13 +255,13 @@ void ScoreSheet::UpdateTheData()
 
 void ScoreSheet::LegsWonInc()
 {
-    ++LegsWon;
-    ++Totalegswon;
+    ++FLegsWon;
+    ++FTotalegswon;
 }
 
 void ScoreSheet::SetsWonInc()
 {
-    ++SetsWon;
+    ++FSetsWon;
 }
 
 // --- Rules ---------------------------------------------------------------------
@@ -293,7 +303,7 @@ int ScoreSheet::Lastscore() const
 
 int ScoreSheet::GetCurrentpos() const
 {
-    if (PointsLeft == FGameFormat && DartsUsed == 0)
+    if (FPointsLeft == FGameFormat && FDartsUsed == 0)
         return 0;
     const int row = LastFilledRow();
     return row < 0 ? 1 : row + 1;
@@ -301,13 +311,13 @@ int ScoreSheet::GetCurrentpos() const
 
 int ScoreSheet::CurrentPlayer(int ARow, int APlayerId) const
 {
-    switch (MatchType) {
+    switch (FMatchType) {
     case TMatchType::mtDoubles:
-        return ARow % 2 == 0 ? PairPlayer1 : PairPlayer2;
+        return ARow % 2 == 0 ? FPairPlayer1 : FPairPlayer2;
     case TMatchType::mtTriples:
         return WhoThrowsTriples(ARow);
     default:
-        return APlayerId > 0 ? APlayerId : PlayerId;
+        return APlayerId > 0 ? APlayerId : FPlayerId;
     }
 }
 
@@ -315,25 +325,25 @@ int ScoreSheet::CurrentPlayer(int ARow, int APlayerId) const
 
 bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
 {
-    const int left = PointsLeft - AScore;
+    const int left = FPointsLeft - AScore;
     if (left < 0 || left == 1 || !IsScoreLegal(AScore))
         return RefuseVisit();
     if (ARow != -1)
         return CorrectRow(AScore, ARow);
-    if (AScore == PointsLeft && !IsOutShotLegal(AScore, false))
+    if (AScore == FPointsLeft && !IsOutShotLegal(AScore, false))
         return RefuseVisit();
 
-    if (CurrentPos + 1 > RowCount())
-        SetRowCount(CurrentPos + 1);
-    SelectCell(FSelCol, CurrentPos);
+    if (FCurrentPos + 1 > RowCount())
+        SetRowCount(FCurrentPos + 1);
+    SelectCell(FSelCol, FCurrentPos);
 
     const int enteredBefore = FScoresEntered;
     CountVisit(AScore, ADarts, 1);
     if (!AEdit)
         ++FScoresEntered;
 
-    if (PointsLeft == 0) {
-        const int spare = AutoplayOn ? 0 : AskDartsUsed(AScore);
+    if (FPointsLeft == 0) {
+        const int spare = FAutoplayOn ? 0 : AskDartsUsed(AScore);
         if (spare < 0) {
             CountVisit(AScore, ADarts, -1);
             FScoresEntered = enteredBefore;
@@ -343,12 +353,12 @@ bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
         return true;
     }
 
-    SetCell(0, CurrentPos, QString::number(AScore));
-    SetCell(1, CurrentPos, QString::number(PointsLeft));
-    SelectCell(0, CurrentPos);
+    SetCell(0, FCurrentPos, QString::number(AScore));
+    SetCell(1, FCurrentPos, QString::number(FPointsLeft));
+    SelectCell(0, FCurrentPos);
     Repaint();
     RaiseUpdateData();
-    ++CurrentPos;
+    ++FCurrentPos;
     Repaint();
     return TakeVisit(AScore);
 }
@@ -365,35 +375,31 @@ void ScoreSheet::AnswerDartsQuestion(int ADarts)
     // The answer goes to the sheet that asks, whichever sheet got the message.
     if (!GOpenDartsQuestion)
         return;
-    GOpenDartsQuestion->Autodarts = ADarts;
+    GOpenDartsQuestion->FAutodarts = ADarts;
     qov::Dialogs().closeActive();
 }
 
 int ScoreSheet::AskDartsUsed(int ACheckout)
 {
-    const int fewest = NumOfDartsOutshot(ACheckout);
-    qov::ChoiceRequest request;
+    qov::DartsRequest request;
     request.text = QStringLiteral("Number of darts");
-    request.buttons = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Cancel")};
-    request.enabled = {fewest <= 1, fewest <= 2, fewest <= 3, true};
-    request.defaultIndex = 3;
-    request.cancelIndex = 3;
+    request.fewest = NumOfDartsOutshot(ACheckout);
     request.onShown = [this] {
-        if (OnDartsUsedShow)
-            OnDartsUsedShow(*this);
+        if (FOnDartsUsedShow)
+            FOnDartsUsedShow(*this);
     };
 
     ScoreSheet* const outer = GOpenDartsQuestion;
     GOpenDartsQuestion = this;
-    const int pressed = qov::Dialogs().choose(request);
+    const std::optional<int> answer = qov::Dialogs().chooseDarts(request);
     GOpenDartsQuestion = outer;
 
     int darts = 0;
-    if (Autodarts != 0)
-        darts = Autodarts;
-    else if (pressed >= 0 && pressed <= 2 && request.enabled[pressed])
-        darts = pressed + 1;
-    Autodarts = 0;
+    if (FAutodarts != 0)
+        darts = FAutodarts;
+    else if (answer && *answer >= request.fewest)
+        darts = *answer;
+    FAutodarts = 0;
     if (darts < 1 || darts > 3)
         return -1;
     return 3 - darts;

@@ -21,89 +21,163 @@ struct TSavedLegState;
 // undo and the score-sheet text. A scoring window holds two sheets that point
 // at each other as opponents. The score sheet control paints one of these;
 // tests drive them directly.
+//
+// The counters of a leg and a match only change through the sheet's own
+// operations (entry, correction, undo, a stored leg), so that the visits on
+// the sheet and the counters always agree; what a window may set has a
+// setter.
 class ScoreSheet {
 public:
-    ScoreSheet();
-    virtual ~ScoreSheet();
+    // What a sheet tells the control that shows it; both optional.
+    struct View {
+        // The sheet must be drawn again.
+        std::function<void()> Repaint;
+        // The rows shown per leg changed: fit rows and font to the control.
+        std::function<void()> RowsChanged;
+    };
+
+    // The view hears of changes from the end of the construction on.
+    explicit ScoreSheet(View AView = {});
+    ~ScoreSheet();
     ScoreSheet(const ScoreSheet&) = delete;
     ScoreSheet& operator=(const ScoreSheet&) = delete;
 
     // --- Identity of the side -------------------------------------------
-    ScoreSheet* OpponentGrid = nullptr;
-    TScoreside SidePos = TScoreside::ssLeft;
-    QString PlayerName = QStringLiteral("Player");
-    QString PlayerCountry;
-    int PlayerId = 0;
-    int TeamId = 0;
-    int PairPlayer1 = 0;
-    int PairPlayer2 = 0;
-    int TeamPlayer1 = 0;
-    int TeamPlayer2 = 0;
-    int TeamPlayer3 = 0;
-    int TeamPlayer4 = 0;
-    int TeamPlayer5 = 0;
-    int MatchID = 0;
+    ScoreSheet* OpponentGrid() const { return FOpponentGrid; }
+    void SetOpponentGrid(ScoreSheet* AValue) { FOpponentGrid = AValue; }
+    TScoreside SidePos() const { return FSidePos; }
+    void SetSidePos(TScoreside AValue) { FSidePos = AValue; }
+    const QString& PlayerName() const { return FPlayerName; }
+    void SetPlayerName(const QString& AValue) { FPlayerName = AValue; }
+    const QString& PlayerCountry() const { return FPlayerCountry; }
+    void SetPlayerCountry(const QString& AValue) { FPlayerCountry = AValue; }
+    int PlayerId() const { return FPlayerId; }
+    void SetPlayerId(int AValue) { FPlayerId = AValue; }
+    int TeamId() const { return FTeamId; }
+    void SetTeamId(int AValue) { FTeamId = AValue; }
+    int PairPlayer1() const { return FPairPlayer1; }
+    void SetPairPlayer1(int AValue) { FPairPlayer1 = AValue; }
+    int PairPlayer2() const { return FPairPlayer2; }
+    void SetPairPlayer2(int AValue) { FPairPlayer2 = AValue; }
+    int TeamPlayer1() const { return FTeamPlayer1; }
+    void SetTeamPlayer1(int AValue) { FTeamPlayer1 = AValue; }
+    int TeamPlayer2() const { return FTeamPlayer2; }
+    void SetTeamPlayer2(int AValue) { FTeamPlayer2 = AValue; }
+    int TeamPlayer3() const { return FTeamPlayer3; }
+    void SetTeamPlayer3(int AValue) { FTeamPlayer3 = AValue; }
+    int TeamPlayer4() const { return FTeamPlayer4; }
+    void SetTeamPlayer4(int AValue) { FTeamPlayer4 = AValue; }
+    int TeamPlayer5() const { return FTeamPlayer5; }
+    void SetTeamPlayer5(int AValue) { FTeamPlayer5 = AValue; }
+    int MatchID() const { return FMatchID; }
+    void SetMatchID(int AValue) { FMatchID = AValue; }
 
     // --- Format ------------------------------------------------------------
-    TGameType GameType = TGameType::gtLegMatch;
-    TMatchType MatchType = TMatchType::mtSingles;
-    TPlayerType PlayerType = TPlayerType::ptMen;
-    int BestOfLegs = 0;
-    int BestOfSets = 0;
-    bool IsSetActive = false;
-    bool TieBreak = false;
-    bool Askfortieinlegs = false;
-    bool Playalllegs = false;
-    bool Resetstats = false;
+    TGameType GameType() const { return FGameType; }
+    void SetGameType(TGameType AValue) { FGameType = AValue; }
+    TMatchType MatchType() const { return FMatchType; }
+    void SetMatchType(TMatchType AValue) { FMatchType = AValue; }
+    TPlayerType PlayerType() const { return FPlayerType; }
+    void SetPlayerType(TPlayerType AValue) { FPlayerType = AValue; }
+    // 0: unlimited.
+    int BestOfLegs() const { return FBestOfLegs; }
+    void SetBestOfLegs(int AValue) { FBestOfLegs = AValue; }
+    int BestOfSets() const { return FBestOfSets; }
+    void SetBestOfSets(int AValue) { FBestOfSets = AValue; }
+    bool IsSetActive() const { return FIsSetActive; }
+    void SetSetActive(bool AValue) { FIsSetActive = AValue; }
+    bool TieBreak() const { return FTieBreak; }
+    void SetTieBreak(bool AValue) { FTieBreak = AValue; }
+    bool Askfortieinlegs() const { return FAskfortieinlegs; }
+    void SetAskfortieinlegs(bool AValue) { FAskfortieinlegs = AValue; }
+    bool Playalllegs() const { return FPlayalllegs; }
+    void SetPlayalllegs(bool AValue) { FPlayalllegs = AValue; }
+    bool Resetstats() const { return FResetstats; }
+    void SetResetstats(bool AValue) { FResetstats = AValue; }
 
     // Start score of a leg; 0 stores 501. A change also sets StartPoints and
     // PointsLeft.
     int GameFormat() const { return FGameFormat; }
     void SetGameFormat(int AValue);
 
-    // --- Leg and match counters ---------------------------------------------
-    int StartPoints = 501;
-    int PointsLeft = 501;
-    int TotalInLeg = 0;
-    int DartsUsed = 0;
-    int CurrentPos = 0;
-    int TotalPoints = 0;
-    int TotalDarts = 0;
-    QString Average = QStringLiteral("0.00");
-    bool Show3dartAverage = false;
-    int LegsWon = 0;
-    int Totalegswon = 0;
-    int SetsWon = 0;
-    int LegNum = 0;
-    int Tons = 0;
-    int TonPlus = 0;
-    int Maximums = 0;
-    int TonValue = 100;
-    int TonPlusValue = 140;
-    int MaximumValue = 180;
-    int HighestOutshot = 0;
-    int BestLeg = 0;
-    int Pentpoints = 0;
-    QString Lastscored;
+    // --- Leg counters (read only) --------------------------------------------
+    int StartPoints() const { return FStartPoints; }
+    int PointsLeft() const { return FPointsLeft; }
+    int TotalInLeg() const { return FTotalInLeg; }
+    int DartsUsed() const { return FDartsUsed; }
+    // The row of the next visit.
+    int CurrentPos() const { return FCurrentPos; }
+
+    // --- Match counters -----------------------------------------------------------
+    // Read only: the visits, the legs and the checkouts of the match.
+    int TotalPoints() const { return FTotalPoints; }
+    int TotalDarts() const { return FTotalDarts; }
+    int LegNum() const { return FLegNum; }
+    int HighestOutshot() const { return FHighestOutshot; }
+    int BestLeg() const { return FBestLeg; }
     int ScoresEntered() const { return FScoresEntered; }
+    // The sheet only resets it.
+    const QString& Average() const { return FAverage; }
+    // The visit scores of the last finished leg, "," between them.
+    const QString& Lastscored() const { return FLastscored; }
+    // The window sets these: a changed format or a restored match brings the
+    // legs and sets won, a visit taken out of the statistics lowers its ton
+    // count, and the window computes the pentathlon points.
+    int LegsWon() const { return FLegsWon; }
+    void SetLegsWon(int AValue) { FLegsWon = AValue; }
+    int Totalegswon() const { return FTotalegswon; }
+    void SetTotalegswon(int AValue) { FTotalegswon = AValue; }
+    int SetsWon() const { return FSetsWon; }
+    void SetSetsWon(int AValue) { FSetsWon = AValue; }
+    int Tons() const { return FTons; }
+    void SetTons(int AValue) { FTons = AValue; }
+    int TonPlus() const { return FTonPlus; }
+    void SetTonPlus(int AValue) { FTonPlus = AValue; }
+    int Maximums() const { return FMaximums; }
+    void SetMaximums(int AValue) { FMaximums = AValue; }
+    int Pentpoints() const { return FPentpoints; }
+    void SetPentpoints(int AValue) { FPentpoints = AValue; }
+    // The thresholds of the ton counts.
+    int TonValue() const { return FTonValue; }
+    void SetTonValue(int AValue) { FTonValue = AValue; }
+    int TonPlusValue() const { return FTonPlusValue; }
+    void SetTonPlusValue(int AValue) { FTonPlusValue = AValue; }
+    int MaximumValue() const { return FMaximumValue; }
+    void SetMaximumValue(int AValue) { FMaximumValue = AValue; }
 
     // --- Flags ----------------------------------------------------------------
-    bool GameShot = false;
-    bool SetEnd = false;
-    bool Matchend = false;
-    bool StartedMatch = false;
-    bool MyTurnToThrow = false;
-    bool AutoplayOn = false;
-    int Autodarts = 0;
-    bool AllowEdit = true;
-    bool ShowLegsAsSet = false;
+    // A leg, a set or the match has just been won. The window clears the leg
+    // and set flags when it starts the next leg; the match flag only changes
+    // by the sheet's rules and resets.
+    bool GameShot() const { return FGameShot; }
+    void SetGameShot(bool AValue) { FGameShot = AValue; }
+    bool SetEnd() const { return FSetEnd; }
+    void SetSetEnd(bool AValue) { FSetEnd = AValue; }
+    bool Matchend() const { return FMatchend; }
+    bool StartedMatch() const { return FStartedMatch; }
+    void SetStartedMatch(bool AValue) { FStartedMatch = AValue; }
+    bool MyTurnToThrow() const { return FMyTurnToThrow; }
+    void SetMyTurnToThrow(bool AValue) { FMyTurnToThrow = AValue; }
+    // A computer opponent's side: no darts question at a checkout.
+    bool AutoplayOn() const { return FAutoplayOn; }
+    void SetAutoplayOn(bool AValue) { FAutoplayOn = AValue; }
+    // The darts count that closed the open darts question (AnswerDartsQuestion).
+    int Autodarts() const { return FAutodarts; }
+    bool AllowEdit() const { return FAllowEdit; }
+    void SetAllowEdit(bool AValue) { FAllowEdit = AValue; }
+    bool ShowLegsAsSet() const { return FShowLegsAsSet; }
+    void SetShowLegsAsSet(bool AValue) { FShowLegsAsSet = AValue; }
+    bool Show3dartAverage() const { return FShow3dartAverage; }
+    void SetShow3dartAverage(bool AValue) { FShow3dartAverage = AValue; }
     // Kept here because the leg records carry them.
-    int TonColor = 0xFF0000;
-    bool ShowToncolor = true;
+    int TonColor() const { return FTonColor; }
+    void SetTonColor(int AValue) { FTonColor = AValue; }
+    bool ShowToncolor() const { return FShowToncolor; }
+    void SetShowToncolor(bool AValue) { FShowToncolor = AValue; }
 
     // Rows shown when a leg starts.
     int Rows() const { return FRows; }
-    virtual void SetRows(int AValue);
+    void SetRows(int AValue);
 
     // --- Cells ------------------------------------------------------------------
     int RowCount() const { return static_cast<int>(FCells.size()); }
@@ -114,30 +188,39 @@ public:
     void SelectCell(int ACol, int ARow);
 
     // --- Events (all optional) --------------------------------------------------
-    std::function<void(ScoreSheet& Sender, int AScore)> OnScoreEntered;
-    std::function<void(ScoreSheet& Sender, int AScore)> OnScoreDone;
-    std::function<void(ScoreSheet& Sender)> OnNoScore;
-    std::function<void(ScoreSheet& Sender)> OnDartsUsedShow;
-    std::function<void(ScoreSheet& Sender)> OnBeforeLegEnd;
+    using TNotifyEvent = std::function<void(ScoreSheet& Sender)>;
+    using TScoreEvent = std::function<void(ScoreSheet& Sender, int AScore)>;
     // The handler owns both leg records.
     using TLegEndEvent = std::function<void(ScoreSheet& Sender, int AId, int AMatchId, int ADart, int AOutshot,
                                             int AFormat, const QDateTime& TheDate,
                                             std::unique_ptr<TSavedLegState> ABackup,
                                             std::unique_ptr<TSavedLegState> ABackupOpp)>;
-    TLegEndEvent OnLegEnd;
-    TLegEndEvent OnLegEndEx;
-    std::function<void(ScoreSheet& Sender, int AId, int AMatchId)> OnSetEnd;
-    std::function<void(ScoreSheet& Sender, int AMatchID)> OnMatchEnd;
-    std::function<void(ScoreSheet& Sender)> OnSetTiebreak;
-    std::function<void(ScoreSheet& Sender)> OnRejectTieBreak;
-    std::function<void(ScoreSheet& Sender)> OnTeamTieBreak;
-    std::function<void(ScoreSheet& Sender, int SetsPlayed)> OnChangeCountyplayer;
-    std::function<void(ScoreSheet& Sender, int AScore, int AId, int ARow)> OnCorrectedScore;
-    std::function<void(ScoreSheet& Sender)> OnUndo;
-    std::function<void(ScoreSheet& Sender, const TUndo& uBefore, const TUndo& uAfter)> OnAfterUndo;
-    std::function<void(ScoreSheet& Sender, const TUndo& ABefore, const TUndo& AAfter, int APlayerId)>
-        OnAfterUndoEx;
-    std::function<void(ScoreSheet& Sender)> OnUpdateData;
+    using TSetEndEvent = std::function<void(ScoreSheet& Sender, int AId, int AMatchId)>;
+    using TMatchEndEvent = std::function<void(ScoreSheet& Sender, int AMatchID)>;
+    using TChangeCountyplayerEvent = std::function<void(ScoreSheet& Sender, int SetsPlayed)>;
+    using TCorrectedScoreEvent = std::function<void(ScoreSheet& Sender, int AScore, int AId, int ARow)>;
+    using TAfterUndoEvent = std::function<void(ScoreSheet& Sender, const TUndo& uBefore, const TUndo& uAfter)>;
+    using TAfterUndoExEvent =
+        std::function<void(ScoreSheet& Sender, const TUndo& ABefore, const TUndo& AAfter, int APlayerId)>;
+
+    void SetOnScoreEntered(TScoreEvent AHandler) { FOnScoreEntered = std::move(AHandler); }
+    void SetOnScoreDone(TScoreEvent AHandler) { FOnScoreDone = std::move(AHandler); }
+    void SetOnNoScore(TNotifyEvent AHandler) { FOnNoScore = std::move(AHandler); }
+    void SetOnDartsUsedShow(TNotifyEvent AHandler) { FOnDartsUsedShow = std::move(AHandler); }
+    void SetOnBeforeLegEnd(TNotifyEvent AHandler) { FOnBeforeLegEnd = std::move(AHandler); }
+    void SetOnLegEnd(TLegEndEvent AHandler) { FOnLegEnd = std::move(AHandler); }
+    void SetOnLegEndEx(TLegEndEvent AHandler) { FOnLegEndEx = std::move(AHandler); }
+    void SetOnSetEnd(TSetEndEvent AHandler) { FOnSetEnd = std::move(AHandler); }
+    void SetOnMatchEnd(TMatchEndEvent AHandler) { FOnMatchEnd = std::move(AHandler); }
+    void SetOnSetTiebreak(TNotifyEvent AHandler) { FOnSetTiebreak = std::move(AHandler); }
+    void SetOnRejectTieBreak(TNotifyEvent AHandler) { FOnRejectTieBreak = std::move(AHandler); }
+    void SetOnTeamTieBreak(TNotifyEvent AHandler) { FOnTeamTieBreak = std::move(AHandler); }
+    void SetOnChangeCountyplayer(TChangeCountyplayerEvent AHandler) { FOnChangeCountyplayer = std::move(AHandler); }
+    void SetOnCorrectedScore(TCorrectedScoreEvent AHandler) { FOnCorrectedScore = std::move(AHandler); }
+    void SetOnUndo(TNotifyEvent AHandler) { FOnUndo = std::move(AHandler); }
+    void SetOnAfterUndo(TAfterUndoEvent AHandler) { FOnAfterUndo = std::move(AHandler); }
+    void SetOnAfterUndoEx(TAfterUndoExEvent AHandler) { FOnAfterUndoEx = std::move(AHandler); }
+    void SetOnUpdateData(TNotifyEvent AHandler) { FOnUpdateData = std::move(AHandler); }
 
     // --- Set-up and reset -------------------------------------------------------
     void InitMatch(int AStartfrom, int AGametyp, int AMatchtyp, int APlayertyp, int ABestOfLegs, int ABestOfSets,
@@ -198,13 +281,10 @@ public:
     // Shows a stored leg on the sheet.
     void SetBackupRec(const TSavedLegState& ABackup);
 
-protected:
-    // Called where the sheet must be drawn again; the control repaints.
-    virtual void Repaint() {}
-
 private:
     struct Correction;
 
+    void Repaint();
     void SetCell(int ACol, int ARow, const QString& AText);
     void SetRowCount(int ACount);
     void EmptyCells();
@@ -250,14 +330,102 @@ private:
     bool CorrectRow(int AScore, int ARow);
     void RecalcPointsLeftColumn();
 
+    // Identity of the side.
+    ScoreSheet* FOpponentGrid = nullptr;
+    TScoreside FSidePos = TScoreside::ssLeft;
+    QString FPlayerName = QStringLiteral("Player");
+    QString FPlayerCountry;
+    int FPlayerId = 0;
+    int FTeamId = 0;
+    int FPairPlayer1 = 0;
+    int FPairPlayer2 = 0;
+    int FTeamPlayer1 = 0;
+    int FTeamPlayer2 = 0;
+    int FTeamPlayer3 = 0;
+    int FTeamPlayer4 = 0;
+    int FTeamPlayer5 = 0;
+    int FMatchID = 0;
+
+    // Format.
+    TGameType FGameType = TGameType::gtLegMatch;
+    TMatchType FMatchType = TMatchType::mtSingles;
+    TPlayerType FPlayerType = TPlayerType::ptMen;
+    int FBestOfLegs = 0;
+    int FBestOfSets = 0;
+    bool FIsSetActive = false;
+    bool FTieBreak = false;
+    bool FAskfortieinlegs = false;
+    bool FPlayalllegs = false;
+    bool FResetstats = false;
     int FGameFormat = 501;
-    int FRows = 5;
+
+    // Leg and match counters.
+    int FStartPoints = 501;
+    int FPointsLeft = 501;
+    int FTotalInLeg = 0;
+    int FDartsUsed = 0;
+    int FCurrentPos = 0;
+    int FTotalPoints = 0;
+    int FTotalDarts = 0;
+    QString FAverage = QStringLiteral("0.00");
+    bool FShow3dartAverage = false;
+    int FLegsWon = 0;
+    int FTotalegswon = 0;
+    int FSetsWon = 0;
+    int FLegNum = 0;
+    int FTons = 0;
+    int FTonPlus = 0;
+    int FMaximums = 0;
+    int FTonValue = 100;
+    int FTonPlusValue = 140;
+    int FMaximumValue = 180;
+    int FHighestOutshot = 0;
+    int FBestLeg = 0;
+    int FPentpoints = 0;
+    QString FLastscored;
     int FScoresEntered = 0;
+
+    // Flags.
+    bool FGameShot = false;
+    bool FSetEnd = false;
+    bool FMatchend = false;
+    bool FStartedMatch = false;
+    bool FMyTurnToThrow = false;
+    bool FAutoplayOn = false;
+    int FAutodarts = 0;
+    bool FAllowEdit = true;
+    bool FShowLegsAsSet = false;
+    int FTonColor = 0xFF0000;
+    bool FShowToncolor = true;
+
+    // Events.
+    TScoreEvent FOnScoreEntered;
+    TScoreEvent FOnScoreDone;
+    TNotifyEvent FOnNoScore;
+    TNotifyEvent FOnDartsUsedShow;
+    TNotifyEvent FOnBeforeLegEnd;
+    TLegEndEvent FOnLegEnd;
+    TLegEndEvent FOnLegEndEx;
+    TSetEndEvent FOnSetEnd;
+    TMatchEndEvent FOnMatchEnd;
+    TNotifyEvent FOnSetTiebreak;
+    TNotifyEvent FOnRejectTieBreak;
+    TNotifyEvent FOnTeamTieBreak;
+    TChangeCountyplayerEvent FOnChangeCountyplayer;
+    TCorrectedScoreEvent FOnCorrectedScore;
+    TNotifyEvent FOnUndo;
+    TAfterUndoEvent FOnAfterUndo;
+    TAfterUndoExEvent FOnAfterUndoEx;
+    TNotifyEvent FOnUpdateData;
+
+    // Cells and state of the dialogs.
+    int FRows = 5;
     int FSelRow = 0;
     int FSelCol = 0;
     bool FMatchEndRaised = false;
     const Correction* FCorrectionStart = nullptr;
     std::vector<std::array<QString, 2>> FCells;
+    View FView;
 };
 
 }  // namespace qov

@@ -25,10 +25,10 @@ struct ScoreSheet::Correction {
     int SelCol = 0;
 
     explicit Correction(const ScoreSheet& ASheet)
-        : Cells(ASheet.FCells), PointsLeft(ASheet.PointsLeft), TotalInLeg(ASheet.TotalInLeg),
-          DartsUsed(ASheet.DartsUsed), TotalPoints(ASheet.TotalPoints), TotalDarts(ASheet.TotalDarts),
-          Tons(ASheet.Tons), TonPlus(ASheet.TonPlus), Maximums(ASheet.Maximums),
-          ScoresEntered(ASheet.FScoresEntered), CurrentPos(ASheet.CurrentPos), SelRow(ASheet.FSelRow),
+        : Cells(ASheet.FCells), PointsLeft(ASheet.FPointsLeft), TotalInLeg(ASheet.FTotalInLeg),
+          DartsUsed(ASheet.FDartsUsed), TotalPoints(ASheet.FTotalPoints), TotalDarts(ASheet.FTotalDarts),
+          Tons(ASheet.FTons), TonPlus(ASheet.FTonPlus), Maximums(ASheet.FMaximums),
+          ScoresEntered(ASheet.FScoresEntered), CurrentPos(ASheet.FCurrentPos), SelRow(ASheet.FSelRow),
           SelCol(ASheet.FSelCol)
     {
     }
@@ -36,16 +36,16 @@ struct ScoreSheet::Correction {
     void RestoreTo(ScoreSheet& ASheet) const
     {
         ASheet.FCells = Cells;
-        ASheet.PointsLeft = PointsLeft;
-        ASheet.TotalInLeg = TotalInLeg;
-        ASheet.DartsUsed = DartsUsed;
-        ASheet.TotalPoints = TotalPoints;
-        ASheet.TotalDarts = TotalDarts;
-        ASheet.Tons = Tons;
-        ASheet.TonPlus = TonPlus;
-        ASheet.Maximums = Maximums;
+        ASheet.FPointsLeft = PointsLeft;
+        ASheet.FTotalInLeg = TotalInLeg;
+        ASheet.FDartsUsed = DartsUsed;
+        ASheet.FTotalPoints = TotalPoints;
+        ASheet.FTotalDarts = TotalDarts;
+        ASheet.FTons = Tons;
+        ASheet.FTonPlus = TonPlus;
+        ASheet.FMaximums = Maximums;
         ASheet.FScoresEntered = ScoresEntered;
-        ASheet.CurrentPos = CurrentPos;
+        ASheet.FCurrentPos = CurrentPos;
         ASheet.FSelRow = SelRow;
         ASheet.FSelCol = SelCol;
         ASheet.Repaint();
@@ -64,19 +64,21 @@ void ScoreSheet::EditScore(int iRow)
     request.value = oldScore;
     request.minimum = 0;
     request.maximum = 999;
+    // Only OK with a score in the box corrects the visit.
+    request.emptyCancels = true;
     const std::optional<int> answer = qov::Dialogs().inputNumber(request);
     if (!answer)
         return;
     const int newScore = *answer;
 
-    const int left = PointsLeft + oldScore - newScore;
+    const int left = FPointsLeft + oldScore - newScore;
     if (left < 0 || left == 1) {
         ShowSheetMessage(IllegalCorrectionText());
         return;
     }
     if (!IsScoreLegal(newScore))
         return;
-    if (left == 0 && OpponentGrid && DartsUsed < OpponentGrid->DartsUsed) {
+    if (left == 0 && FOpponentGrid && FDartsUsed < FOpponentGrid->FDartsUsed) {
         ShowSheetMessage(GameShotWarningText());
         return;
     }
@@ -91,8 +93,8 @@ void ScoreSheet::EditScore(int iRow)
         before.RestoreTo(*this);
         return;
     }
-    if (OnCorrectedScore)
-        OnCorrectedScore(*this, oldScore, CurrentPlayer(iRow, 0), iRow);
+    if (FOnCorrectedScore)
+        FOnCorrectedScore(*this, oldScore, CurrentPlayer(iRow, 0), iRow);
 }
 
 bool ScoreSheet::CorrectRow(int AScore, int ARow)
@@ -102,7 +104,7 @@ bool ScoreSheet::CorrectRow(int AScore, int ARow)
     const Correction atEntry(*this);
     const Correction& start = FCorrectionStart ? *FCorrectionStart : atEntry;
 
-    if (AScore < PointsLeft) {
+    if (AScore < FPointsLeft) {
         CountVisit(AScore, 3, 1);
         SetCell(0, ARow, QString::number(AScore));
         RecalcPointsLeftColumn();
@@ -137,8 +139,8 @@ bool ScoreSheet::CorrectRow(int AScore, int ARow)
 
 void ScoreSheet::RecalcPointsLeftColumn()
 {
-    int left = StartPoints;
-    for (int row = 0; row < CurrentPos && row < RowCount(); ++row) {
+    int left = FStartPoints;
+    for (int row = 0; row < FCurrentPos && row < RowCount(); ++row) {
         left -= FCells[row][0].toInt();
         SetCell(1, row, QString::number(left));
     }
@@ -162,33 +164,33 @@ TUndo ScoreSheet::GetUndoData() const
     TUndo data;
     data.RowCount = RowCount();
     data.ScoreData = GetPointsFromGrid();
-    data.Currentpos = CurrentPos;
-    data.LegsWon = LegsWon;
-    data.SetsWon = SetsWon;
-    data.DartsUsed = DartsUsed;
-    data.TotalInLeg = TotalInLeg;
-    data.PointsLeft = PointsLeft;
-    data.Tons = Tons;
-    data.Maximums = Maximums;
-    data.TonPlus = TonPlus;
-    data.TotalDarts = TotalDarts;
-    data.TotalPoints = TotalPoints;
-    data.PlayerId = PlayerId;
-    data.Side = MyTurnToThrow;
-    data.LegNum = LegNum;
-    data.BestLeg = BestLeg;
-    data.HighestOut = HighestOutshot;
-    data.TeamId = TeamId;
-    data.Pairplayer1 = PairPlayer1;
-    data.Pairplayer2 = PairPlayer2;
-    data.Pentpoints = Pentpoints;
+    data.Currentpos = FCurrentPos;
+    data.LegsWon = FLegsWon;
+    data.SetsWon = FSetsWon;
+    data.DartsUsed = FDartsUsed;
+    data.TotalInLeg = FTotalInLeg;
+    data.PointsLeft = FPointsLeft;
+    data.Tons = FTons;
+    data.Maximums = FMaximums;
+    data.TonPlus = FTonPlus;
+    data.TotalDarts = FTotalDarts;
+    data.TotalPoints = FTotalPoints;
+    data.PlayerId = FPlayerId;
+    data.Side = FMyTurnToThrow;
+    data.LegNum = FLegNum;
+    data.BestLeg = FBestLeg;
+    data.HighestOut = FHighestOutshot;
+    data.TeamId = FTeamId;
+    data.Pairplayer1 = FPairPlayer1;
+    data.Pairplayer2 = FPairPlayer2;
+    data.Pentpoints = FPentpoints;
     return data;
 }
 
 void ScoreSheet::Undo(const TUndo& rUndo, bool bDec)
 {
-    if (OnUndo)
-        OnUndo(*this);
+    if (FOnUndo)
+        FOnUndo(*this);
     const TUndo before = GetUndoData();
     // The visit taken back; after a leg end the sheet is empty and the visit
     // stood on the row the snapshot was about to fill.
@@ -205,37 +207,37 @@ void ScoreSheet::Undo(const TUndo& rUndo, bool bDec)
         SetCell(1, i, QString::number(rows.Pointsleft[i]));
     }
 
-    CurrentPos = rUndo.Currentpos;
-    LegsWon = rUndo.LegsWon;
-    SetsWon = rUndo.SetsWon;
-    DartsUsed = rUndo.DartsUsed;
-    TotalInLeg = rUndo.TotalInLeg;
-    PointsLeft = rUndo.PointsLeft;
-    Tons = rUndo.Tons;
-    Maximums = rUndo.Maximums;
-    TonPlus = rUndo.TonPlus;
-    TotalDarts = rUndo.TotalDarts;
-    TotalPoints = rUndo.TotalPoints;
-    PlayerId = rUndo.PlayerId;
-    MyTurnToThrow = rUndo.Side;
-    LegNum = rUndo.LegNum;
-    BestLeg = rUndo.BestLeg;
-    HighestOutshot = rUndo.HighestOut;
-    TeamId = rUndo.TeamId;
-    PairPlayer1 = rUndo.Pairplayer1;
-    PairPlayer2 = rUndo.Pairplayer2;
-    Pentpoints = rUndo.Pentpoints;
+    FCurrentPos = rUndo.Currentpos;
+    FLegsWon = rUndo.LegsWon;
+    FSetsWon = rUndo.SetsWon;
+    FDartsUsed = rUndo.DartsUsed;
+    FTotalInLeg = rUndo.TotalInLeg;
+    FPointsLeft = rUndo.PointsLeft;
+    FTons = rUndo.Tons;
+    FMaximums = rUndo.Maximums;
+    FTonPlus = rUndo.TonPlus;
+    FTotalDarts = rUndo.TotalDarts;
+    FTotalPoints = rUndo.TotalPoints;
+    FPlayerId = rUndo.PlayerId;
+    FMyTurnToThrow = rUndo.Side;
+    FLegNum = rUndo.LegNum;
+    FBestLeg = rUndo.BestLeg;
+    FHighestOutshot = rUndo.HighestOut;
+    FTeamId = rUndo.TeamId;
+    FPairPlayer1 = rUndo.Pairplayer1;
+    FPairPlayer2 = rUndo.Pairplayer2;
+    FPentpoints = rUndo.Pentpoints;
     if (bDec && FScoresEntered > 0)
         --FScoresEntered;
-    SelectCell(0, CurrentPos);
+    SelectCell(0, FCurrentPos);
 
     RaiseUpdateData();
     Repaint();
     const TUndo after = GetUndoData();
-    if (OnAfterUndoEx)
-        OnAfterUndoEx(*this, before, after, CurrentPlayer(removedRow, before.PlayerId));
-    if (OnAfterUndo)
-        OnAfterUndo(*this, before, after);
+    if (FOnAfterUndoEx)
+        FOnAfterUndoEx(*this, before, after, CurrentPlayer(removedRow, before.PlayerId));
+    if (FOnAfterUndo)
+        FOnAfterUndo(*this, before, after);
 }
 
 }  // namespace qov

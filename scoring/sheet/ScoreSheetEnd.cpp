@@ -28,40 +28,40 @@ bool IsX01Type(TGameType AType)
 
 void ScoreSheet::LegWon(int AScore, int ASpareDarts, bool AFromCorrection)
 {
-    TotalDarts -= ASpareDarts;
-    DartsUsed -= ASpareDarts;
+    FTotalDarts -= ASpareDarts;
+    FDartsUsed -= ASpareDarts;
 
     // After a correction the last filled row already holds the checkout.
-    int checkoutRow = CurrentPos;
+    int checkoutRow = FCurrentPos;
     if (AFromCorrection) {
         checkoutRow = LastFilledRow();
     } else {
-        SetCell(0, CurrentPos, QString::number(AScore));
-        SetCell(1, CurrentPos, QStringLiteral("0"));
-        SelectCell(0, CurrentPos);
+        SetCell(0, FCurrentPos, QString::number(AScore));
+        SetCell(1, FCurrentPos, QStringLiteral("0"));
+        SelectCell(0, FCurrentPos);
         Repaint();
         RaiseUpdateData();
     }
 
-    if (OnBeforeLegEnd)
-        OnBeforeLegEnd(*this);
+    if (FOnBeforeLegEnd)
+        FOnBeforeLegEnd(*this);
 
-    if (AScore > HighestOutshot && IsLegalOutshotValue(AScore))
-        HighestOutshot = AScore;
-    if (BestLeg == 0 || DartsUsed < BestLeg)
-        BestLeg = DartsUsed;
+    if (AScore > FHighestOutshot && IsLegalOutshotValue(AScore))
+        FHighestOutshot = AScore;
+    if (FBestLeg == 0 || FDartsUsed < FBestLeg)
+        FBestLeg = FDartsUsed;
 
-    GameShot = true;
-    const int rememberedPos = CurrentPos;
+    FGameShot = true;
+    const int rememberedPos = FCurrentPos;
     FMatchEndRaised = false;
 
-    switch (GameType) {
+    switch (FGameType) {
     case TGameType::gtLegMatch:
     case TGameType::gtPremier:
         CountLeg();
         OfferTieBreak();
         CheckMatchEnd();
-        RaiseLegEnd(OnLegEnd, LegEndId(checkoutRow), AScore);
+        RaiseLegEnd(FOnLegEnd, LegEndId(checkoutRow), AScore);
         break;
     case TGameType::gtSetMatch:
     case TGameType::gtCounty:
@@ -70,100 +70,100 @@ void ScoreSheet::LegWon(int AScore, int ASpareDarts, bool AFromCorrection)
     case TGameType::gtSuperLeaguePairs:
         CountLeg();
         CheckSetEnd(checkoutRow);
-        RaiseLegEnd(OnLegEnd, LegEndId(checkoutRow), AScore);
+        RaiseLegEnd(FOnLegEnd, LegEndId(checkoutRow), AScore);
         break;
     case TGameType::gtTeam:
     case TGameType::gtSixNations:
         CountLeg();
         CheckMatchEnd();
-        RaiseLegEnd(OnLegEnd, LegEndId(checkoutRow), AScore);
+        RaiseLegEnd(FOnLegEnd, LegEndId(checkoutRow), AScore);
         break;
     case TGameType::gtCricket:
     case TGameType::gtTriples:
         break;
     }
 
-    RaiseLegEnd(OnLegEndEx, LegEndExId(checkoutRow), AScore);
+    RaiseLegEnd(FOnLegEndEx, LegEndExId(checkoutRow), AScore);
 
     // The match-end notice; a deciding set that ended the match has given it
     // already.
-    if (OnMatchEnd && !FMatchEndRaised && IsX01Type(GameType)) {
+    if (FOnMatchEnd && !FMatchEndRaised && IsX01Type(FGameType)) {
         if (UpdatesBeforeEndTest(true))
             RaiseUpdateData();
         if (MatchIsOver()) {
-            if (GameType == TGameType::gtPremier)
+            if (FGameType == TGameType::gtPremier)
                 RaiseUpdateData();
-            Matchend = true;
+            FMatchend = true;
             FMatchEndRaised = true;
-            OnMatchEnd(*this, MatchID);
+            FOnMatchEnd(*this, FMatchID);
         }
     }
 
-    Lastscored = GetScoreTextFromGrid(QStringLiteral(","));
-    if (OpponentGrid) {
-        OpponentGrid->Lastscored = OpponentGrid->GetScoreTextFromGrid(QStringLiteral(","));
-        OpponentGrid->InitNewLeg();
-        OpponentGrid->Repaint();
+    FLastscored = GetScoreTextFromGrid(QStringLiteral(","));
+    if (FOpponentGrid) {
+        FOpponentGrid->FLastscored = FOpponentGrid->GetScoreTextFromGrid(QStringLiteral(","));
+        FOpponentGrid->InitNewLeg();
+        FOpponentGrid->Repaint();
     }
     InitNewLeg();
     Repaint();
 
-    CurrentPos = rememberedPos;
-    if (OnScoreEntered)
-        OnScoreEntered(*this, AScore);
-    CurrentPos = 0;
-    if (OnScoreDone)
-        OnScoreDone(*this, AScore);
+    FCurrentPos = rememberedPos;
+    if (FOnScoreEntered)
+        FOnScoreEntered(*this, AScore);
+    FCurrentPos = 0;
+    if (FOnScoreDone)
+        FOnScoreDone(*this, AScore);
 
-    const int setsBoth = SetsWon + (OpponentGrid ? OpponentGrid->SetsWon : 0);
-    if (SetEnd && IsTeamRoundType(GameType)) {
-        if (Resetstats && setsBoth < BestOfSets) {
+    const int setsBoth = FSetsWon + (FOpponentGrid ? FOpponentGrid->FSetsWon : 0);
+    if (FSetEnd && IsTeamRoundType(FGameType)) {
+        if (FResetstats && setsBoth < FBestOfSets) {
             ClearMatchStats();
-            if (OpponentGrid)
-                OpponentGrid->ClearMatchStats();
+            if (FOpponentGrid)
+                FOpponentGrid->ClearMatchStats();
         }
-        if (OnChangeCountyplayer)
-            OnChangeCountyplayer(*this, setsBoth);
-        SetEnd = false;
+        if (FOnChangeCountyplayer)
+            FOnChangeCountyplayer(*this, setsBoth);
+        FSetEnd = false;
     }
 
-    if (GameType == TGameType::gtTeam && LegNum == BestOfLegs - 1 && OpponentGrid
-        && LegsWon == OpponentGrid->LegsWon && OnTeamTieBreak)
-        OnTeamTieBreak(*this);
+    if (FGameType == TGameType::gtTeam && FLegNum == FBestOfLegs - 1 && FOpponentGrid
+        && FLegsWon == FOpponentGrid->FLegsWon && FOnTeamTieBreak)
+        FOnTeamTieBreak(*this);
 }
 
 void ScoreSheet::CountLeg()
 {
     LegsWonInc();
-    ++LegNum;
-    if (OpponentGrid)
-        OpponentGrid->LegNum = LegNum;
+    ++FLegNum;
+    if (FOpponentGrid)
+        FOpponentGrid->FLegNum = FLegNum;
 }
 
 void ScoreSheet::ClearMatchStats()
 {
-    TotalPoints = 0;
-    TotalDarts = 0;
-    Tons = 0;
-    TonPlus = 0;
-    Maximums = 0;
-    HighestOutshot = 0;
-    BestLeg = 0;
-    Pentpoints = 0;
+    FTotalPoints = 0;
+    FTotalDarts = 0;
+    FTons = 0;
+    FTonPlus = 0;
+    FMaximums = 0;
+    FHighestOutshot = 0;
+    FBestLeg = 0;
+    FPentpoints = 0;
 }
 
 void ScoreSheet::OfferTieBreak()
 {
-    const int oppLegs = OpponentGrid ? OpponentGrid->LegsWon : 0;
-    const int oppSets = OpponentGrid ? OpponentGrid->SetsWon : 0;
+    const int oppLegs = FOpponentGrid ? FOpponentGrid->FLegsWon : 0;
+    const int oppSets = FOpponentGrid ? FOpponentGrid->FSetsWon : 0;
     bool offer = false;
-    if (GameType == TGameType::gtLegMatch) {
-        offer = (MatchType == TMatchType::mtSingles || MatchType == TMatchType::mtDoubles
-                 || MatchType == TMatchType::mtTriples)
-            && BestOfLegs > 0 && BestOfLegs % 2 != 0 && LegsWon + oppLegs == BestOfLegs - 1 && LegsWon == oppLegs
-            && Askfortieinlegs;
-    } else if (GameType == TGameType::gtSetMatch) {
-        offer = SetsWon + oppSets == BestOfSets - 1 && SetsWon == oppSets;
+    if (FGameType == TGameType::gtLegMatch) {
+        offer = (FMatchType == TMatchType::mtSingles || FMatchType == TMatchType::mtDoubles
+                 || FMatchType == TMatchType::mtTriples)
+            && FBestOfLegs > 0 && FBestOfLegs % 2 != 0 && FLegsWon + oppLegs == FBestOfLegs - 1 && FLegsWon == oppLegs
+            && FAskfortieinlegs;
+    } else if (FGameType == TGameType::gtSetMatch) {
+        offer = FSetsWon + oppSets == FBestOfSets - 1 && FSetsWon == oppSets;
     }
     if (!offer)
         return;
@@ -175,60 +175,60 @@ void ScoreSheet::OfferTieBreak()
     question.buttons = {qov::DialogResult::Yes, qov::DialogResult::No};
     question.defaultButton = qov::DialogResult::Yes;
     if (qov::Dialogs().message(question) == qov::DialogResult::Yes) {
-        TieBreak = true;
-        if (OnSetTiebreak)
-            OnSetTiebreak(*this);
-        if (OpponentGrid)
-            OpponentGrid->TieBreak = true;
-    } else if (OnRejectTieBreak) {
-        OnRejectTieBreak(*this);
+        FTieBreak = true;
+        if (FOnSetTiebreak)
+            FOnSetTiebreak(*this);
+        if (FOpponentGrid)
+            FOpponentGrid->FTieBreak = true;
+    } else if (FOnRejectTieBreak) {
+        FOnRejectTieBreak(*this);
     }
 }
 
 bool ScoreSheet::MatchIsOver() const
 {
-    const int oppLegs = OpponentGrid ? OpponentGrid->LegsWon : 0;
-    const int oppSets = OpponentGrid ? OpponentGrid->SetsWon : 0;
-    const int legsBoth = LegsWon + oppLegs;
-    const int setsBoth = SetsWon + oppSets;
-    const int mostLegs = std::max(LegsWon, oppLegs);
-    const int mostSets = std::max(SetsWon, oppSets);
+    const int oppLegs = FOpponentGrid ? FOpponentGrid->FLegsWon : 0;
+    const int oppSets = FOpponentGrid ? FOpponentGrid->FSetsWon : 0;
+    const int legsBoth = FLegsWon + oppLegs;
+    const int setsBoth = FSetsWon + oppSets;
+    const int mostLegs = std::max(FLegsWon, oppLegs);
+    const int mostSets = std::max(FSetsWon, oppSets);
 
-    switch (GameType) {
+    switch (FGameType) {
     case TGameType::gtLegMatch:
-        if (BestOfLegs <= 0)
+        if (FBestOfLegs <= 0)
             return false;
-        if (TieBreak)
-            return (mostLegs >= qov::BestOfLegsValue(BestOfLegs) && std::abs(LegsWon - oppLegs) >= 2)
-                || legsBoth >= BestOfLegs + 6;
+        if (FTieBreak)
+            return (mostLegs >= qov::BestOfLegsValue(FBestOfLegs) && std::abs(FLegsWon - oppLegs) >= 2)
+                || legsBoth >= FBestOfLegs + 6;
         // Every leg of the format played ends the match, also level after an
         // even number of legs; before that the first to the winning count.
-        return legsBoth >= BestOfLegs || (!Playalllegs && mostLegs >= LegsToWin(BestOfLegs));
+        return legsBoth >= FBestOfLegs || (!FPlayalllegs && mostLegs >= LegsToWin(FBestOfLegs));
     case TGameType::gtSetMatch:
-        if (BestOfSets <= 0)
+        if (FBestOfSets <= 0)
             return false;
-        if (Playalllegs)
-            return setsBoth >= BestOfSets;
-        return mostSets >= LegsToWin(BestOfSets);
+        if (FPlayalllegs)
+            return setsBoth >= FBestOfSets;
+        return mostSets >= LegsToWin(FBestOfSets);
     case TGameType::gtTeam:
-        return BestOfLegs > 0 && mostLegs >= LegsToWin(BestOfLegs);
+        return FBestOfLegs > 0 && mostLegs >= LegsToWin(FBestOfLegs);
     case TGameType::gtSixNations:
-        if (BestOfLegs > 0)
-            return mostLegs >= LegsToWin(BestOfLegs);
-        return legsBoth >= SixNationsFixedLegs(PlayerType);
+        if (FBestOfLegs > 0)
+            return mostLegs >= LegsToWin(FBestOfLegs);
+        return legsBoth >= SixNationsFixedLegs(FPlayerType);
     case TGameType::gtPremier: {
-        if (BestOfLegs <= 0)
+        if (FBestOfLegs <= 0)
             return false;
-        if (Playalllegs)
-            return legsBoth >= BestOfLegs;
-        const int half = BestOfLegs / 2;
-        return mostLegs >= half + 1 || std::min(LegsWon, oppLegs) >= half;
+        if (FPlayalllegs)
+            return legsBoth >= FBestOfLegs;
+        const int half = FBestOfLegs / 2;
+        return mostLegs >= half + 1 || std::min(FLegsWon, oppLegs) >= half;
     }
     case TGameType::gtCounty:
     case TGameType::gtSuperLeague:
     case TGameType::gtCelticCup:
     case TGameType::gtSuperLeaguePairs:
-        return BestOfSets > 0 && setsBoth >= BestOfSets;
+        return FBestOfSets > 0 && setsBoth >= FBestOfSets;
     case TGameType::gtCricket:
     case TGameType::gtTriples:
         break;
@@ -238,19 +238,19 @@ bool ScoreSheet::MatchIsOver() const
 
 bool ScoreSheet::UpdatesBeforeEndTest(bool ANotice) const
 {
-    switch (GameType) {
+    switch (FGameType) {
     case TGameType::gtLegMatch:
     case TGameType::gtTeam:
-        return BestOfLegs > 0;
+        return FBestOfLegs > 0;
     case TGameType::gtSetMatch:
-        return BestOfSets > 0;
+        return FBestOfSets > 0;
     case TGameType::gtSixNations:
         return ANotice;
     case TGameType::gtCounty:
     case TGameType::gtSuperLeague:
     case TGameType::gtCelticCup:
     case TGameType::gtSuperLeaguePairs:
-        return ANotice && BestOfSets > 0;
+        return ANotice && FBestOfSets > 0;
     case TGameType::gtPremier:
     case TGameType::gtCricket:
     case TGameType::gtTriples:
@@ -261,46 +261,46 @@ bool ScoreSheet::UpdatesBeforeEndTest(bool ANotice) const
 
 void ScoreSheet::CheckMatchEnd()
 {
-    if (!IsX01Type(GameType))
+    if (!IsX01Type(FGameType))
         return;
     if (UpdatesBeforeEndTest(false))
         RaiseUpdateData();
-    Matchend = MatchIsOver();
-    if (Matchend || GameType != TGameType::gtLegMatch || BestOfLegs <= 0 || !TieBreak)
+    FMatchend = MatchIsOver();
+    if (FMatchend || FGameType != TGameType::gtLegMatch || FBestOfLegs <= 0 || !FTieBreak)
         return;
-    const int oppLegs = OpponentGrid ? OpponentGrid->LegsWon : 0;
-    const int level = qov::BestOfLegsValue(BestOfLegs) - 1;
-    if (LegsWon == oppLegs && LegsWon + oppLegs == BestOfLegs + 5)
+    const int oppLegs = FOpponentGrid ? FOpponentGrid->FLegsWon : 0;
+    const int level = qov::BestOfLegsValue(FBestOfLegs) - 1;
+    if (FLegsWon == oppLegs && FLegsWon + oppLegs == FBestOfLegs + 5)
         qov::ShowInfo(FinalLegText());
-    else if (LegsWon == level && oppLegs == level)
+    else if (FLegsWon == level && oppLegs == level)
         qov::ShowInfo(TwoClearLegsText(level));
 }
 
 void ScoreSheet::CheckSetEnd(int ACheckoutRow)
 {
-    if (TieBreak) {
+    if (FTieBreak) {
         DecidingSet();
         return;
     }
-    const int oppLegs = OpponentGrid ? OpponentGrid->LegsWon : 0;
+    const int oppLegs = FOpponentGrid ? FOpponentGrid->FLegsWon : 0;
     bool ended = false;
-    if (Playalllegs && BestOfLegs > 0) {
-        ended = LegsWon + oppLegs >= BestOfLegs;
+    if (FPlayalllegs && FBestOfLegs > 0) {
+        ended = FLegsWon + oppLegs >= FBestOfLegs;
     } else {
-        const int need = BestOfLegs > 0 ? LegsToWin(BestOfLegs) : 3;
-        ended = std::max(LegsWon, oppLegs) >= need;
+        const int need = FBestOfLegs > 0 ? LegsToWin(FBestOfLegs) : 3;
+        ended = std::max(FLegsWon, oppLegs) >= need;
     }
     if (!ended)
         return;
 
-    if (!OpponentGrid || LegsWon > OpponentGrid->LegsWon)
+    if (!FOpponentGrid || FLegsWon > FOpponentGrid->FLegsWon)
         SetsWonInc();
     else
-        OpponentGrid->SetsWonInc();
-    SetEnd = true;
+        FOpponentGrid->SetsWonInc();
+    FSetEnd = true;
     CheckMatchEnd();
-    if (OnSetEnd)
-        OnSetEnd(*this, LegEndExId(ACheckoutRow), MatchID);
+    if (FOnSetEnd)
+        FOnSetEnd(*this, LegEndExId(ACheckoutRow), FMatchID);
     OfferTieBreak();
     ClearLegsOfSet();
 }
@@ -309,34 +309,34 @@ void ScoreSheet::DecidingSet()
 {
     // An unlimited set is played as a best of 5, the same count that ends
     // such a set outside a tie-break.
-    const int bestOf = BestOfLegs > 0 ? BestOfLegs : 5;
-    const int oppLegs = OpponentGrid ? OpponentGrid->LegsWon : 0;
-    const int legsBoth = LegsWon + oppLegs;
-    const bool won = (LegsWon >= qov::BestOfLegsValue(bestOf) && LegsWon - oppLegs >= 2)
+    const int bestOf = FBestOfLegs > 0 ? FBestOfLegs : 5;
+    const int oppLegs = FOpponentGrid ? FOpponentGrid->FLegsWon : 0;
+    const int legsBoth = FLegsWon + oppLegs;
+    const bool won = (FLegsWon >= qov::BestOfLegsValue(bestOf) && FLegsWon - oppLegs >= 2)
         || legsBoth >= 2 * bestOf + 1;
     if (!won) {
-        if (LegsWon == oppLegs && legsBoth == 2 * bestOf)
+        if (FLegsWon == oppLegs && legsBoth == 2 * bestOf)
             qov::ShowInfo(FinalLegText());
         return;
     }
-    Matchend = true;
-    SetEnd = true;
-    if (GameType != TGameType::gtLegMatch)
+    FMatchend = true;
+    FSetEnd = true;
+    if (FGameType != TGameType::gtLegMatch)
         SetsWonInc();
     ClearLegsOfSet();
-    if (OnMatchEnd) {
+    if (FOnMatchEnd) {
         FMatchEndRaised = true;
-        OnMatchEnd(*this, MatchID);
+        FOnMatchEnd(*this, FMatchID);
     }
 }
 
 void ScoreSheet::ClearLegsOfSet()
 {
-    LegsWon = 0;
+    FLegsWon = 0;
     RaiseUpdateData();
-    if (OpponentGrid) {
-        OpponentGrid->LegsWon = 0;
-        OpponentGrid->RaiseUpdateData();
+    if (FOpponentGrid) {
+        FOpponentGrid->FLegsWon = 0;
+        FOpponentGrid->RaiseUpdateData();
     }
 }
 
@@ -344,70 +344,70 @@ void ScoreSheet::RaiseLegEnd(const TLegEndEvent& AEvent, int AId, int AOutshot)
 {
     if (!AEvent)
         return;
-    AEvent(*this, AId, MatchID, DartsUsed, AOutshot, FGameFormat, QDateTime::currentDateTime(), GetBackupRec(*this),
-           OpponentGrid ? GetBackupRec(*OpponentGrid) : nullptr);
+    AEvent(*this, AId, FMatchID, FDartsUsed, AOutshot, FGameFormat, QDateTime::currentDateTime(), GetBackupRec(*this),
+           FOpponentGrid ? GetBackupRec(*FOpponentGrid) : nullptr);
 }
 
 int ScoreSheet::LegEndId(int ACheckoutRow) const
 {
-    if (GameType == TGameType::gtTeam || GameType == TGameType::gtSixNations)
-        return PlayerId;
-    if (GameType == TGameType::gtSuperLeaguePairs)
+    if (FGameType == TGameType::gtTeam || FGameType == TGameType::gtSixNations)
+        return FPlayerId;
+    if (FGameType == TGameType::gtSuperLeaguePairs)
         return CurrentPlayer(ACheckoutRow, 0);
-    if (MatchType == TMatchType::mtTriples
-        && (GameType == TGameType::gtLegMatch || GameType == TGameType::gtSetMatch))
+    if (FMatchType == TMatchType::mtTriples
+        && (FGameType == TGameType::gtLegMatch || FGameType == TGameType::gtSetMatch))
         return CurrentPlayer(ACheckoutRow, 0);
-    return PlayerId;
+    return FPlayerId;
 }
 
 int ScoreSheet::LegEndExId(int ACheckoutRow) const
 {
-    if (GameType == TGameType::gtSuperLeaguePairs || MatchType == TMatchType::mtTriples)
+    if (FGameType == TGameType::gtSuperLeaguePairs || FMatchType == TMatchType::mtTriples)
         return CurrentPlayer(ACheckoutRow, 0);
-    return PlayerId;
+    return FPlayerId;
 }
 
 bool ScoreSheet::IsBestOfEvenLegs() const
 {
-    return (MatchType == TMatchType::mtSingles || MatchType == TMatchType::mtDoubles
-            || MatchType == TMatchType::mtTriples)
-        && GameType == TGameType::gtLegMatch && BestOfLegs % 2 == 0;
+    return (FMatchType == TMatchType::mtSingles || FMatchType == TMatchType::mtDoubles
+            || FMatchType == TMatchType::mtTriples)
+        && FGameType == TGameType::gtLegMatch && FBestOfLegs % 2 == 0;
 }
 
 int ScoreSheet::BestOfLegsValue() const
 {
-    return qov::BestOfLegsValue(BestOfLegs);
+    return qov::BestOfLegsValue(FBestOfLegs);
 }
 
 QString ScoreSheet::GetBestOfLegSetsText() const
 {
     using qov::Format;
-    switch (GameType) {
+    switch (FGameType) {
     case TGameType::gtLegMatch:
-        if (BestOfLegs == 0)
+        if (FBestOfLegs == 0)
             return QStringLiteral("Unlimited number of legs");
         if (IsBestOfEvenLegs())
-            return Format(QStringLiteral("Play %d legs"), {BestOfLegs});
-        return Format(QStringLiteral("Best of %d legs."), {BestOfLegs});
+            return Format(QStringLiteral("Play %d legs"), {FBestOfLegs});
+        return Format(QStringLiteral("Best of %d legs."), {FBestOfLegs});
     case TGameType::gtSetMatch: {
-        const QString sets = BestOfSets == 0 ? QStringLiteral("unlimited.") : QString::number(BestOfSets);
-        return Format(QStringLiteral("Best of %s sets, %d legs."), {sets, BestOfLegs});
+        const QString sets = FBestOfSets == 0 ? QStringLiteral("unlimited.") : QString::number(FBestOfSets);
+        return Format(QStringLiteral("Best of %s sets, %d legs."), {sets, FBestOfLegs});
     }
     case TGameType::gtTeam:
-        return Format(QStringLiteral("Best of %d legs."), {BestOfLegs});
+        return Format(QStringLiteral("Best of %d legs."), {FBestOfLegs});
     case TGameType::gtSixNations:
-        if (BestOfLegs == 0)
-            return Format(QStringLiteral("Play %d legs"), {SixNationsFixedLegs(PlayerType)});
-        return Format(QStringLiteral("Best of %d legs."), {BestOfLegs});
+        if (FBestOfLegs == 0)
+            return Format(QStringLiteral("Play %d legs"), {SixNationsFixedLegs(FPlayerType)});
+        return Format(QStringLiteral("Best of %d legs."), {FBestOfLegs});
     case TGameType::gtPremier:
-        if (BestOfLegs <= 0)
+        if (FBestOfLegs <= 0)
             return QStringLiteral("Unlimited number of legs");
-        return Format(QStringLiteral("%d legs, or first to %d legs"), {BestOfLegs, BestOfLegs / 2 + 1});
+        return Format(QStringLiteral("%d legs, or first to %d legs"), {FBestOfLegs, FBestOfLegs / 2 + 1});
     case TGameType::gtCounty:
     case TGameType::gtSuperLeague:
     case TGameType::gtCelticCup:
     case TGameType::gtSuperLeaguePairs:
-        return Format(QStringLiteral("%d sets, %d legs."), {BestOfSets, BestOfLegs});
+        return Format(QStringLiteral("%d sets, %d legs."), {FBestOfSets, FBestOfLegs});
     case TGameType::gtCricket:
     case TGameType::gtTriples:
         break;

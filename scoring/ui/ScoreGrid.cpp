@@ -22,7 +22,8 @@ constexpr int RedColour = 0x0000FF;
 
 }  // namespace
 
-TScoreGrid::TScoreGrid(QWidget* AOwner) : QAbstractScrollArea(AOwner)
+TScoreGrid::TScoreGrid(QWidget* AOwner)
+    : QAbstractScrollArea(AOwner), FSheet({[this] { Repaint(); }, [this] { ResizeSheet(); }})
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -74,24 +75,18 @@ void TScoreGrid::SetBackground(const TBackGround& AValue)
     Repaint();
 }
 
-void TScoreGrid::SetRows(int AValue)
-{
-    ScoreSheet::SetRows(AValue);
-    ResizeSheet();
-}
-
 void TScoreGrid::ResizeSheet()
 {
     const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     FColWidth = std::max(1, (width() - scrollWidth - GridLineWidth) / 2 - 2);
-    FRowHeight = static_cast<int>((height() - 6) / static_cast<double>(Rows()));
+    FRowHeight = static_cast<int>((height() - 6) / static_cast<double>(FSheet.Rows()));
     if (FRowHeight > 0) {
         QFont sized = font();
-        const double divisor = Rows() == 4 ? 1.5 : 1.2;
+        const double divisor = FSheet.Rows() == 4 ? 1.5 : 1.2;
         sized.setPointSize(std::max(1, static_cast<int>(FRowHeight / divisor)));
         setFont(sized);
     }
-    SelectCell(0, SelectedRow());
+    FSheet.SelectCell(0, FSheet.SelectedRow());
     UpdateScrollRange();
     viewport()->update();
 }
@@ -101,7 +96,7 @@ void TScoreGrid::Repaint()
     UpdateScrollRange();
     if (FRowHeight > 0) {
         // Keep the selected row in sight.
-        const int top = SelectedRow() * FRowHeight;
+        const int top = FSheet.SelectedRow() * FRowHeight;
         QScrollBar* bar = verticalScrollBar();
         if (top < bar->value())
             bar->setValue(top);
@@ -113,7 +108,7 @@ void TScoreGrid::Repaint()
 
 void TScoreGrid::UpdateScrollRange()
 {
-    const int total = RowCount() * std::max(FRowHeight, 0);
+    const int total = FSheet.RowCount() * std::max(FRowHeight, 0);
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, std::max(0, total - viewport()->height()));
     bar->setPageStep(std::max(1, viewport()->height()));
@@ -134,7 +129,7 @@ bool TScoreGrid::event(QEvent* AEvent)
         return true;
     }
     if (message->Msg == qov::WM_USER + 100) {
-        AnswerDartsQuestion(static_cast<int>(message->LParam));
+        FSheet.AnswerDartsQuestion(static_cast<int>(message->LParam));
         return true;
     }
     return QAbstractScrollArea::event(AEvent);
@@ -174,17 +169,17 @@ void TScoreGrid::mousePressEvent(QMouseEvent* AEvent)
         col = 0;
     else if (pos.x() > FColWidth && pos.x() <= 2 * FColWidth + GridLineWidth)
         col = 1;
-    if (pos.y() < 0 || row >= RowCount() || col < 0)
+    if (pos.y() < 0 || row >= FSheet.RowCount() || col < 0)
         return;
 
     setFocus(Qt::MouseFocusReason);
-    if (AllowEdit && col == 0)
-        EditScore(row);
-    if (OnClickCell)
-        OnClickCell(*this, row, col);
+    if (FSheet.AllowEdit() && col == 0)
+        FSheet.EditScore(row);
+    if (FOnClickCell)
+        FOnClickCell(*this, row, col);
     if (FInputScore)
         FInputScore->setFocus(Qt::MouseFocusReason);
-    SelectCell(col, row);
+    FSheet.SelectCell(col, row);
     Repaint();
 }
 
@@ -210,9 +205,9 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
     APainter.drawText(ARect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       QString::number(3 * (ARow + 1)));
 
-    if (OnBeforePaint) {
+    if (FOnBeforePaint) {
         QString name;
-        OnBeforePaint(*this, CurrentPlayer(ARow, 0), ARow, name);
+        FOnBeforePaint(*this, FSheet.CurrentPlayer(ARow, 0), ARow, name);
         if (!name.isEmpty()) {
             QFont nameFont = font();
             nameFont.setPointSize(std::max(7, static_cast<int>(width() / 40.5)));
@@ -222,7 +217,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
         }
     }
 
-    const QString text = Cell(0, ARow);
+    const QString text = FSheet.Cell(0, ARow);
     if (text.isEmpty())
         return;
     const int score = text.toInt();
@@ -230,10 +225,10 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
     if (Scorecolor == SheetColour)
         Scorecolor = RedColour;
     int colour = Scorecolor;
-    if (ShowToncolor && score >= MaxFrom)
+    if (FSheet.ShowToncolor() && score >= MaxFrom)
         colour = Maxcolor;
-    else if (ShowToncolor && score >= TonValue)
-        colour = TonColor;
+    else if (FSheet.ShowToncolor() && score >= FSheet.TonValue())
+        colour = FSheet.TonColor();
     APainter.setFont(font());
     APainter.setPen(ToQColor(colour));
     APainter.drawText(ARect.adjusted(0, 0, -3, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
@@ -241,7 +236,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
 
 void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
 {
-    const QString text = Cell(1, ARow);
+    const QString text = FSheet.Cell(1, ARow);
     if (text.isEmpty())
         return;
     QFont restFont = font();
@@ -262,7 +257,7 @@ void TScoreGrid::paintEvent(QPaintEvent*)
     if (FRowHeight <= 0)
         return;
 
-    for (int row = 0; row < RowCount(); ++row) {
+    for (int row = 0; row < FSheet.RowCount(); ++row) {
         for (int col = 0; col < 2; ++col) {
             const QRect cell = CellRect(col, row);
             if (!cell.intersects(viewport()->rect()))
@@ -272,14 +267,14 @@ void TScoreGrid::paintEvent(QPaintEvent*)
                 PaintScoreCell(painter, cell, row);
             else
                 PaintRestCell(painter, cell, row);
-            if (row == SelectedRow() && col == SelectedCol()) {
+            if (row == FSheet.SelectedRow() && col == FSheet.SelectedCol()) {
                 if (hasFocus()) {
                     QStyleOptionFocusRect option;
                     option.initFrom(this);
                     option.rect = cell;
                     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
                 }
-                if (!Cell(col, row).isEmpty()) {
+                if (!FSheet.Cell(col, row).isEmpty()) {
                     painter.setPen(Qt::NoPen);
                     painter.setBrush(ToQColor(RedColour));
                     painter.drawEllipse(QRect(cell.left() + 3, cell.center().y() - 5, 10, 10));

@@ -22,16 +22,21 @@ struct TBackGround {
 
 // The X01 score sheet control of one side of a match: two columns (the visit
 // score and the points left after it), one row per visit of the current leg.
-// The rules live in ScoreSheet; the control paints them, takes clicks (a click
-// on a score opens its correction) and the private messages WM_USER+10 (type a
-// score into the bound input and press Enter) and WM_USER+100 (answer the
-// darts question of a checkout).
-class TScoreGrid : public QAbstractScrollArea, public ScoreSheet {
+// The control holds the sheet's rules (ScoreSheet) and paints them; it hands
+// them its input: a click on a score opens its correction, and the private
+// messages WM_USER+10 (type a score into the bound input and press Enter) and
+// WM_USER+100 (answer the darts question of a checkout).
+class TScoreGrid : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit TScoreGrid(QWidget* AOwner = nullptr);
     ~TScoreGrid() override;
+
+    // The rules and the visits of the side. A change of its rows per leg fits
+    // rows and font to the control.
+    ScoreSheet& Sheet() { return FSheet; }
+    const ScoreSheet& Sheet() const { return FSheet; }
 
     // The window's score input; gets the focus after a click.
     QLineEdit* InputScore() const { return FInputScore; }
@@ -55,22 +60,21 @@ public:
     void SetVertAlignment(TVAlignMent AValue);
     const TBackGround& Background() const { return FBackground; }
     void SetBackground(const TBackGround& AValue);
-    // Sets the rows shown per leg and fits rows and font to the control.
-    void SetRows(int AValue) override;
 
     // Column widths, row height and font size from the control's size.
     void ResizeSheet();
     int ColWidth() const { return FColWidth; }
     int RowHeight() const { return FRowHeight; }
 
-    std::function<void(TScoreGrid& Sender, int ARow, int ACol)> OnClickCell;
+    using TClickCellEvent = std::function<void(TScoreGrid& Sender, int ARow, int ACol)>;
     // While painting column 0 of a row: a name text for that row.
-    std::function<void(TScoreGrid& Sender, int APlayer, int ARow, QString& AText)> OnBeforePaint;
+    using TBeforePaintEvent = std::function<void(TScoreGrid& Sender, int APlayer, int ARow, QString& AText)>;
+    void SetOnClickCell(TClickCellEvent AHandler) { FOnClickCell = std::move(AHandler); }
+    void SetOnBeforePaint(TBeforePaintEvent AHandler) { FOnBeforePaint = std::move(AHandler); }
 
     static QColor ToQColor(int AColor);
 
 protected:
-    void Repaint() override;
     bool event(QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
@@ -78,6 +82,8 @@ protected:
     void changeEvent(QEvent* AEvent) override;
 
 private:
+    // The sheet changed: keep its selected row in sight and draw it again.
+    void Repaint();
     QRect CellRect(int ACol, int ARow) const;
     void PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow);
     void PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow);
@@ -90,6 +96,9 @@ private:
     TBackGround FBackground;
     int FColWidth = 0;
     int FRowHeight = 0;
+    TClickCellEvent FOnClickCell;
+    TBeforePaintEvent FOnBeforePaint;
+    ScoreSheet FSheet;
 };
 
 }  // namespace qov

@@ -1,11 +1,9 @@
 #include "core/util/MessageBoxes.h"
 
 #include "core/db/ProgramFolders.h"
-#include "tests/core/RecordingDialogs.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace qov;
-using qov::test::RecordingScope;
 
 namespace {
 
@@ -13,28 +11,28 @@ class MessageBoxesTest : public qov::test::TestEnvironment {};
 
 TEST_F(MessageBoxesTest, ErrorAndInfoBoxesHaveTheirKindCaptionAndOneOkButton)
 {
-    RecordingScope dialogs;
     ShowError(QStringLiteral("Connection not assigned !"));
     ShowErrorMsg(QStringLiteral("Connection not assigned !"));
     ShowInfo(QStringLiteral("Done"));
     ShowInfoMsg(QStringLiteral("Done"));
     ShowInfo(QString());
-    ASSERT_EQ(dialogs->Messages.size(), 5u);
+    const std::vector<MessageRequest> messages = Script().Requests<MessageRequest>();
+    ASSERT_EQ(messages.size(), 5u);
     const auto same = [](const MessageRequest& a, const MessageRequest& b) {
         return a.kind == b.kind && a.text == b.text && a.caption == b.caption && a.buttons == b.buttons
             && a.defaultButton == b.defaultButton;
     };
-    const MessageRequest& error = dialogs->Messages[0];
+    const MessageRequest& error = messages[0];
     EXPECT_EQ(error.kind, MsgKind::Error);
     EXPECT_EQ(error.caption, QStringLiteral("Error"));
     EXPECT_EQ(error.text, QStringLiteral("Connection not assigned !"));
     EXPECT_EQ(error.buttons, QVector<DialogResult>{DialogResult::Ok});
-    EXPECT_TRUE(same(error, dialogs->Messages[1]));
-    const MessageRequest& info = dialogs->Messages[2];
+    EXPECT_TRUE(same(error, messages[1]));
+    const MessageRequest& info = messages[2];
     EXPECT_EQ(info.kind, MsgKind::Information);
     EXPECT_EQ(info.caption, QStringLiteral("Information"));
-    EXPECT_TRUE(same(info, dialogs->Messages[3]));
-    EXPECT_TRUE(dialogs->Messages[4].text.isEmpty());
+    EXPECT_TRUE(same(info, messages[3]));
+    EXPECT_TRUE(messages[4].text.isEmpty());
 }
 
 TEST_F(MessageBoxesTest, OkOnlyBoxesNeedNoScriptedAnswer)
@@ -56,14 +54,15 @@ TEST_F(MessageBoxesTest, AskYesNoMapsTheButtonsToModalResults)
         {true, 0, mrYes},  {true, 1, mrNo},  {true, -1, mrCancel},
     };
     for (const Case& c : cases) {
-        RecordingScope dialogs;
-        dialogs->ChoiceAnswers.push_back(c.pressed);
+        Script().ClearShown();
+        Script().Choose(c.pressed);
         EXPECT_EQ(AskYesNo(QStringLiteral("Restore"), QStringLiteral("Cancel"), QStringLiteral("Restore match?"),
                            c.noIsDefault),
                   c.expected)
             << c.noIsDefault << " " << c.pressed;
-        ASSERT_EQ(dialogs->Choices.size(), 1u);
-        const ChoiceRequest& request = dialogs->Choices[0];
+        const std::vector<ChoiceRequest> choices = Script().Requests<ChoiceRequest>();
+        ASSERT_EQ(choices.size(), 1u);
+        const ChoiceRequest& request = choices[0];
         EXPECT_EQ(request.buttons, (QStringList{QStringLiteral("Restore"), QStringLiteral("Cancel")}));
         EXPECT_EQ(request.caption, ProgramTitle());
         EXPECT_EQ(request.text, QStringLiteral("Restore match?"));
@@ -72,26 +71,27 @@ TEST_F(MessageBoxesTest, AskYesNoMapsTheButtonsToModalResults)
 
 TEST_F(MessageBoxesTest, AskYesNoWithNoAsDefaultMakesNoTheDefaultAndTheEscapeButton)
 {
-    RecordingScope dialogs;
+    Script().Choose(1).Choose(0);
     AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("q"), true);
     AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("q"), false);
-    ASSERT_EQ(dialogs->Choices.size(), 2u);
-    EXPECT_EQ(dialogs->Choices[0].defaultIndex, 1);
-    EXPECT_EQ(dialogs->Choices[0].cancelIndex, 1);
-    EXPECT_EQ(dialogs->Choices[1].defaultIndex, 0);
-    EXPECT_EQ(dialogs->Choices[1].cancelIndex, -1);
+    const std::vector<ChoiceRequest> choices = Script().Requests<ChoiceRequest>();
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_EQ(choices[0].defaultIndex, 1);
+    EXPECT_EQ(choices[0].cancelIndex, 1);
+    EXPECT_EQ(choices[1].defaultIndex, 0);
+    EXPECT_EQ(choices[1].cancelIndex, -1);
 }
 
 TEST_F(MessageBoxesTest, AskYesNoCancelUsesTheApplicationTitleAndThreeResults)
 {
     const std::pair<int, int> cases[] = {{0, mrYes}, {1, mrNo}, {2, mrCancel}, {-1, mrCancel}};
     for (const auto& [pressed, expected] : cases) {
-        RecordingScope dialogs;
-        dialogs->ChoiceAnswers.push_back(pressed);
+        Script().ClearShown();
+        Script().Choose(pressed);
         EXPECT_EQ(AskYesNoCancel(QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Back"),
                                  QStringLiteral("Save changes?")),
                   expected);
-        const ChoiceRequest& request = dialogs->Choices.at(0);
+        const ChoiceRequest request = Script().Requests<ChoiceRequest>().at(0);
         EXPECT_EQ(request.caption, QStringLiteral("Tolvane"));
         EXPECT_EQ(request.buttons.size(), 3);
         EXPECT_EQ(request.defaultIndex, 0);
@@ -109,22 +109,23 @@ TEST_F(MessageBoxesTest, AskYesNoGoesThroughTheScriptedAnswerer)
 
 TEST_F(MessageBoxesTest, AskNumberWritesTheNumberBackOnlyOnOk)
 {
-    RecordingScope dialogs;
     int number = 60;
-    dialogs->NumberAnswers.push_back(123);
+    Script().Number(123);
     EXPECT_EQ(AskNumber(number, QStringLiteral("Enter score"), ProgramTitle()), mrOk);
     EXPECT_EQ(number, 123);
-    const NumberInputRequest& request = dialogs->Numbers.at(0);
+    const NumberInputRequest request = Script().Requests<NumberInputRequest>().at(0);
     EXPECT_EQ(request.value, 60);
     EXPECT_EQ(request.minimum, 0);
     EXPECT_EQ(request.maximum, 999);
     EXPECT_EQ(request.prompt, QStringLiteral("Enter score"));
     EXPECT_EQ(request.caption, ProgramTitle());
+    // An emptied box gives 0 here.
+    EXPECT_FALSE(request.emptyCancels);
 
-    dialogs->NumberAnswers.push_back(std::nullopt);
+    Script().Number(std::nullopt);
     EXPECT_EQ(AskNumber(number, QStringLiteral("Enter score"), ProgramTitle()), mrCancel);
     EXPECT_EQ(number, 123);
-    EXPECT_EQ(dialogs->Numbers.at(1).value, 123);
+    EXPECT_EQ(Script().Requests<NumberInputRequest>().at(1).value, 123);
 }
 
 TEST_F(MessageBoxesTest, MessageBoxOkCancelReturnsOneOrTwo)
@@ -132,10 +133,10 @@ TEST_F(MessageBoxesTest, MessageBoxOkCancelReturnsOneOrTwo)
     const std::pair<DialogResult, int> cases[] = {
         {DialogResult::Ok, mrOk}, {DialogResult::Cancel, mrCancel}, {DialogResult::Close, mrCancel}};
     for (const auto& [answer, expected] : cases) {
-        RecordingScope dialogs;
-        dialogs->MessageAnswers.push_back(answer);
+        Script().ClearShown();
+        Script().Answer(answer);
         EXPECT_EQ(MessageBoxOkCancel(QStringLiteral("Overwrite?"), QStringLiteral("Backup")), expected);
-        const MessageRequest& request = dialogs->Messages.at(0);
+        const MessageRequest request = Script().Requests<MessageRequest>().at(0);
         EXPECT_EQ(request.caption, QStringLiteral("Backup"));
         EXPECT_EQ(request.buttons, (QVector<DialogResult>{DialogResult::Ok, DialogResult::Cancel}));
     }

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         MatchDatabaseTest::SetUp();
-        FSheet.MatchID = 7;
+        FSheet.SetMatchID(7);
     }
 
     StatsRow Row(int APlayerId, int AMatchId = 7)
@@ -96,11 +96,12 @@ TEST_F(PlayStatsTest, VisitCountsItsScoreBand)
         {180, {180, 3, 0, 0, 0, 0, 1, 0}},
     }};
     for (const Case& c : cases) {
-        FSheet.MatchID = 100 + c.score;
+        FSheet.SetMatchID(100 + c.score);
         Visit(11, c.score);
-        EXPECT_EQ(Row(11, FSheet.MatchID), c.row) << "score " << c.score;
+        EXPECT_EQ(Row(11, FSheet.MatchID()), c.row) << "score " << c.score;
     }
-    EXPECT_EQ(FSheet.Tons + FSheet.TonPlus + FSheet.Maximums, 0) << "entering a visit leaves the sheet's counters";
+    EXPECT_EQ(FSheet.Tons() + FSheet.TonPlus() + FSheet.Maximums(), 0)
+        << "entering a visit leaves the sheet's counters";
 }
 
 TEST_F(PlayStatsTest, TakenBackVisitLowersItsBandInTheRowAndOnTheSheet)
@@ -117,11 +118,13 @@ TEST_F(PlayStatsTest, TakenBackVisitLowersItsBandInTheRowAndOnTheSheet)
         {180, {-180, -3, 0, 0, 0, 0, -1, 0}, {2, 2, 1}},
     }};
     for (const Case& c : cases) {
-        FSheet.MatchID = 200 + c.score;
-        FSheet.Tons = FSheet.TonPlus = FSheet.Maximums = 2;
+        FSheet.SetMatchID(200 + c.score);
+        FSheet.SetTons(2);
+        FSheet.SetTonPlus(2);
+        FSheet.SetMaximums(2);
         TakeBack(11, c.score);
-        EXPECT_EQ(Row(11, FSheet.MatchID), c.row) << "score " << c.score;
-        EXPECT_EQ((std::array{FSheet.Tons, FSheet.TonPlus, FSheet.Maximums}), c.sheet) << "score " << c.score;
+        EXPECT_EQ(Row(11, FSheet.MatchID()), c.row) << "score " << c.score;
+        EXPECT_EQ((std::array{FSheet.Tons(), FSheet.TonPlus(), FSheet.Maximums()}), c.sheet) << "score " << c.score;
     }
 }
 

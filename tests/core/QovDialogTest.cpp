@@ -4,17 +4,18 @@
 #include "core/db/QovRegistry.h"
 #include "platform/SettingsStore.h"
 #include "tests/core/ProgramFolderFixture.h"
-#include "tests/core/RecordingDialogs.h"
 
 #include <QDir>
 #include <QSettings>
 
 using namespace qov;
-using qov::test::RecordingScope;
 
 namespace {
 
-class QovDialogTest : public ProgramFolderTest {};
+class QovDialogTest : public ProgramFolderTest {
+protected:
+    std::vector<FileRequest> Files() { return Script().Requests<FileRequest>(); }
+};
 
 TEST_F(QovDialogTest, EveryKindHasItsFilterAndDefaultExtension)
 {
@@ -50,7 +51,6 @@ TEST_F(QovDialogTest, EveryKindHasItsFilterAndDefaultExtension)
 
 TEST_F(QovDialogTest, OpenAsksWithTheKindAndKeepsTheChosenFile)
 {
-    RecordingScope dialogs;
     TQovDialog dialog(TQovFiletypes::ftCsv);
     EXPECT_EQ(dialog.Initdir(), FProgram + QLatin1Char('/'));
     EXPECT_EQ(dialog.Filepath(), FProgram + QLatin1Char('/'));
@@ -59,9 +59,9 @@ TEST_F(QovDialogTest, OpenAsksWithTheKindAndKeepsTheChosenFile)
 
     dialog.SetTitle(QStringLiteral("Import players"));
     dialog.SetInitdir(QStringLiteral("/data/in"));
-    dialogs->FileAnswers.push_back({QStringLiteral("/data/in/club.csv")});
+    Script().Files({QStringLiteral("/data/in/club.csv")});
     ASSERT_TRUE(dialog.Open());
-    const FileRequest& request = dialogs->FileRequests.at(0);
+    const FileRequest request = Files().at(0);
     EXPECT_FALSE(request.save);
     EXPECT_EQ(request.caption, QStringLiteral("Import players"));
     EXPECT_EQ(request.initialDir, QStringLiteral("/data/in"));
@@ -71,53 +71,51 @@ TEST_F(QovDialogTest, OpenAsksWithTheKindAndKeepsTheChosenFile)
     EXPECT_EQ(dialog.Filepath(), QStringLiteral("/data/in/"));
     EXPECT_EQ(dialog.Fileext(), QStringLiteral(".csv"));
 
-    dialogs->FileAnswers.push_back({});
+    Script().Files({});
     EXPECT_FALSE(dialog.Open());
     EXPECT_EQ(dialog.Filename(), QStringLiteral("/data/in/club.csv"));
     EXPECT_EQ(dialog.Filepath(), QStringLiteral("/data/in/"));
-    EXPECT_EQ(dialogs->FileRequests.at(1).fileName, QStringLiteral("/data/in/club.csv"));
+    EXPECT_EQ(Files().at(1).fileName, QStringLiteral("/data/in/club.csv"));
 }
 
 TEST_F(QovDialogTest, SaveUsesTheSaveQuestionAndChangingTheKindReplacesFilterAndExtension)
 {
-    RecordingScope dialogs;
     TQovDialog dialog(TQovFiletypes::ftCsv);
     dialog.SetFiletype(TQovFiletypes::ftPDF);
     dialog.SetFilename(QStringLiteral("draw.pdf"));
-    dialogs->FileAnswers.push_back({QStringLiteral("/out/draw.pdf")});
+    Script().Files({QStringLiteral("/out/draw.pdf")});
     ASSERT_TRUE(dialog.Save());
-    dialogs->FileAnswers.push_back({QStringLiteral("/out/x.pdf")});
+    Script().Files({QStringLiteral("/out/x.pdf")});
     ASSERT_TRUE(dialog.Open());
-    const FileRequest& save = dialogs->FileRequests.at(0);
+    const FileRequest save = Files().at(0);
     EXPECT_TRUE(save.save);
     EXPECT_TRUE(save.caption.isEmpty());
     EXPECT_EQ(save.fileName, QStringLiteral("draw.pdf"));
     EXPECT_EQ(save.filter, QStringLiteral("PDF Files (*.pdf);;All files (*)"));
     EXPECT_EQ(save.defaultExt, QStringLiteral("pdf"));
-    EXPECT_EQ(dialogs->FileRequests.at(1).filter, save.filter);
+    EXPECT_EQ(Files().at(1).filter, save.filter);
     EXPECT_EQ(dialog.Filepath(), QStringLiteral("/out/"));
 }
 
 TEST_F(QovDialogTest, PicturesOpenWithThePictureFilterWhileSaveKeepsTheOpenFilter)
 {
-    RecordingScope dialogs;
     TQovDialog pictures(TQovFiletypes::ftPics);
-    dialogs->FileAnswers.push_back({QStringLiteral("/p/logo.jpg")});
-    dialogs->FileAnswers.push_back({QStringLiteral("/p/logo2.jpg")});
+    Script().Files({QStringLiteral("/p/logo.jpg")});
+    Script().Files({QStringLiteral("/p/logo2.jpg")});
     ASSERT_TRUE(pictures.Open());
     ASSERT_TRUE(pictures.Save());
-    EXPECT_EQ(dialogs->FileRequests.at(0).filter, DialogFilter(FiletypeFilter(TQovFiletypes::ftPics)));
+    EXPECT_EQ(Files().at(0).filter, DialogFilter(FiletypeFilter(TQovFiletypes::ftPics)));
     // The default extension goes to the open question, which the save
     // question copies; the picture question has none.
-    EXPECT_TRUE(dialogs->FileRequests.at(0).defaultExt.isEmpty());
-    EXPECT_TRUE(dialogs->FileRequests.at(1).filter.isEmpty());
-    EXPECT_EQ(dialogs->FileRequests.at(1).defaultExt, QStringLiteral("jpg"));
+    EXPECT_TRUE(Files().at(0).defaultExt.isEmpty());
+    EXPECT_TRUE(Files().at(1).filter.isEmpty());
+    EXPECT_EQ(Files().at(1).defaultExt, QStringLiteral("jpg"));
 
     TQovDialog mixed(TQovFiletypes::ftXML);
     mixed.SetFiletype(TQovFiletypes::ftPics);
-    dialogs->FileAnswers.push_back({QStringLiteral("/p/a.xml")});
+    Script().Files({QStringLiteral("/p/a.xml")});
     ASSERT_TRUE(mixed.Save());
-    EXPECT_EQ(dialogs->FileRequests.at(2).filter, QStringLiteral("XML file (*.xml);;All files (*)"));
+    EXPECT_EQ(Files().at(2).filter, QStringLiteral("XML file (*.xml);;All files (*)"));
 }
 
 TEST_F(QovDialogTest, LastPathsLiveDirectlyUnderTheRoot)

@@ -16,25 +16,25 @@ protected:
     void SetUp() override
     {
         MatchDatabaseTest::SetUp();
-        Left.OpponentGrid = &Right;
-        Right.OpponentGrid = &Left;
-        Right.SidePos = TScoreside::ssRight;
+        Left.SetOpponentGrid(&Right);
+        Right.SetOpponentGrid(&Left);
+        Right.SetSidePos(TScoreside::ssRight);
         for (ScoreSheet* sheet : {&Left, &Right}) {
             sheet->InitMatch(501, 0, 0, 0, 5, 0, false, false, sheet == &Left);
             sheet->InitNewLeg();
-            sheet->MatchID = 12;
-            sheet->OnLegEnd = [this](ScoreSheet&, int, int, int, int, int, const QDateTime&,
-                                     std::unique_ptr<TSavedLegState> AOwn, std::unique_ptr<TSavedLegState> AOpp) {
+            sheet->SetMatchID(12);
+            sheet->SetOnLegEnd([this](ScoreSheet&, int, int, int, int, int, const QDateTime&,
+                                      std::unique_ptr<TSavedLegState> AOwn, std::unique_ptr<TSavedLegState> AOpp) {
                 qov::DbTransaction transaction(Db());
                 EXPECT_GT(TQovSavedlegs(*AOwn).Save(0, Query()), 0);
                 EXPECT_GT(TQovSavedlegs(*AOpp).Save(0, Query()), 0);
                 EXPECT_TRUE(transaction.Commit());
-            };
+            });
         }
-        Left.PlayerId = 1;
-        Right.PlayerId = 2;
-        Left.PlayerName = QStringLiteral("Anna");
-        Right.PlayerName = QStringLiteral("Bert");
+        Left.SetPlayerId(1);
+        Right.SetPlayerId(2);
+        Left.SetPlayerName(QStringLiteral("Anna"));
+        Right.SetPlayerName(QStringLiteral("Bert"));
     }
 
     // Legs won in turn, "LRL"; the winner throws 180, 180, 101 and 40 (with
@@ -47,7 +47,7 @@ protected:
             ScoreSheet& loser = *c == 'L' ? Right : Left;
             for (std::size_t i = 0; i < visits.size(); ++i) {
                 if (i + 1 == visits.size())
-                    Script().Choose(1);  // two darts
+                    Script().Darts(2);
                 winner.InsertScore(visits[i], 3, -1, false);
                 if (i + 1 < visits.size())
                     loser.InsertScore(60, 3, -1, false);
@@ -164,15 +164,24 @@ TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
     TQovSavedlegsData data;
     ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Query()));
     EXPECT_EQ(data.Rows(), 1);
+    // A walk to the end sees the whole leg only.
+    std::vector<std::pair<int, int>> pairs;
     data.FillData();
-    data.Next();
-    ASSERT_FALSE(data.Eof());
+    while (!data.Eof()) {
+        pairs.emplace_back(data.Leftside().LegNum, data.Rightside().LegNum);
+        data.Next();
+    }
+    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 1}}));
+    // The lone row was read on the way.
     EXPECT_EQ(data.Leftside().LegNum, 2);
     EXPECT_EQ(data.Leftside().GridText, QStringLiteral("100;401;"));
-    // The right side still holds the leg before.
-    EXPECT_EQ(data.Rightside().LegNum, 1);
-    data.Next();
+
+    // Opened on the lone row itself, the walk ends at once.
+    ASSERT_TRUE(data.Open(12, 2, TOpentype::otLegNum, Query()));
+    EXPECT_EQ(data.Rows(), 0);
+    data.FillData();
     EXPECT_TRUE(data.Eof());
+    EXPECT_EQ(data.Leftside().GridText, QStringLiteral("100;401;"));
 }
 
 TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
@@ -316,7 +325,7 @@ TEST_F(SavedLegs, TheTeamOfASideIsFoundByItsName)
     team.SetConnection(&Db());
     const int teamId = team.SaveTeam(0, QStringLiteral("Wales"), QStringLiteral("WAL"), false);
     ASSERT_GT(teamId, 0);
-    Left.PlayerCountry = QStringLiteral("Wales");
+    Left.SetPlayerCountry(QStringLiteral("Wales"));
     Play("L");
 
     TQovSavedlegsData data;

@@ -14,7 +14,7 @@ protected:
         for (const char* c = AWinners; *c; ++c) {
             WinLeg(*c == 'L' ? Left : Right);
             ++leg;
-            if (Left.Matchend || Right.Matchend)
+            if (Left.Matchend() || Right.Matchend())
                 return leg;
         }
         return 0;
@@ -76,9 +76,9 @@ TEST_F(MatchEnd, EveryFormatEndsAfterItsLegsAndSets)
             EXPECT_TRUE(ends.last().endsWith(QStringLiteral("MatchEnd")));
             EXPECT_TRUE(ends[ends.size() - 2].endsWith(QStringLiteral("LegEnd")));
         }
-        EXPECT_EQ(Left.SetsWon, c.leftSets);
-        EXPECT_EQ(Right.SetsWon, c.rightSets);
-        EXPECT_EQ(Left.LegNum, Right.LegNum);
+        EXPECT_EQ(Left.SetsWon(), c.leftSets);
+        EXPECT_EQ(Right.SetsWon(), c.rightSets);
+        EXPECT_EQ(Left.LegNum(), Right.LegNum());
     }
 }
 
@@ -86,13 +86,13 @@ TEST_F(MatchEnd, ALevelSetPlayedInFullGoesToTheSideThatLostTheLastLeg)
 {
     Format(TGameType::gtSetMatch, 2, 5, true);
     PlayLegs("LR");
-    EXPECT_EQ(Left.SetsWon, 1);
-    EXPECT_EQ(Right.SetsWon, 0);
+    EXPECT_EQ(Left.SetsWon(), 1);
+    EXPECT_EQ(Right.SetsWon(), 0);
     PlayLegs("RL");
-    EXPECT_EQ(Left.SetsWon, 1);
-    EXPECT_EQ(Right.SetsWon, 1);
-    EXPECT_EQ(Left.LegsWon, 0);
-    EXPECT_EQ(Left.Totalegswon, 2);
+    EXPECT_EQ(Left.SetsWon(), 1);
+    EXPECT_EQ(Right.SetsWon(), 1);
+    EXPECT_EQ(Left.LegsWon(), 0);
+    EXPECT_EQ(Left.Totalegswon(), 2);
 }
 
 TEST_F(MatchEnd, ASideAlreadyPastTheWinningCountEndsTheMatch)
@@ -120,14 +120,14 @@ TEST_F(MatchEnd, ASideAlreadyPastTheWinningCountEndsTheMatch)
         SCOPED_TRACE(c.name);
         Format(c.type, c.legsBefore, c.setsBefore);
         PlayLegs(c.before);
-        ASSERT_FALSE(Left.Matchend || Right.Matchend);
+        ASSERT_FALSE(Left.Matchend() || Right.Matchend());
         for (ScoreSheet* sheet : {&Left, &Right}) {
-            sheet->BestOfLegs = c.legs;
-            sheet->BestOfSets = c.sets;
+            sheet->SetBestOfLegs(c.legs);
+            sheet->SetBestOfSets(c.sets);
         }
         Log.clear();
         WinLeg(Left);
-        EXPECT_TRUE(Left.Matchend);
+        EXPECT_TRUE(Left.Matchend());
         EXPECT_EQ(LogCount(QStringLiteral("L:MatchEnd")), 1);
     }
 }
@@ -137,11 +137,11 @@ TEST_F(MatchEnd, EventsOfAWinningVisitComeInTheirOrder)
     Format(TGameType::gtLegMatch, 1);
     int entryPos = -1;
     int entryLeft = -1;
-    Left.OnScoreEntered = [&](ScoreSheet& ASheet, int AScore) {
+    Left.SetOnScoreEntered([&](ScoreSheet& ASheet, int AScore) {
         Log << QStringLiteral("L:ScoreEntered %1").arg(AScore);
-        entryPos = ASheet.CurrentPos;
-        entryLeft = ASheet.PointsLeft;
-    };
+        entryPos = ASheet.CurrentPos();
+        entryLeft = ASheet.PointsLeft();
+    });
     WinLeg(Left);
     const QStringList kinds{QStringLiteral("BeforeLegEnd"), QStringLiteral("LegEnd"), QStringLiteral("LegEndEx"),
                             QStringLiteral("MatchEnd"),     QStringLiteral("ScoreEntered"),
@@ -153,11 +153,11 @@ TEST_F(MatchEnd, EventsOfAWinningVisitComeInTheirOrder)
     // The sheet is on the next leg already, but still shows the checkout row.
     EXPECT_EQ(entryPos, 2);
     EXPECT_EQ(entryLeft, 501);
-    EXPECT_EQ(Left.CurrentPos, 0);
-    EXPECT_EQ(Right.PointsLeft, 501);
-    EXPECT_EQ(Left.Lastscored, QStringLiteral("180,180,141"));
-    EXPECT_EQ(Right.Lastscored, QStringLiteral("60,60"));
-    EXPECT_TRUE(Left.GameShot);
+    EXPECT_EQ(Left.CurrentPos(), 0);
+    EXPECT_EQ(Right.PointsLeft(), 501);
+    EXPECT_EQ(Left.Lastscored(), QStringLiteral("180,180,141"));
+    EXPECT_EQ(Right.Lastscored(), QStringLiteral("60,60"));
+    EXPECT_TRUE(Left.GameShot());
 }
 
 TEST_F(MatchEnd, ASetEndComesBeforeTheLegEnd)
@@ -170,10 +170,10 @@ TEST_F(MatchEnd, ASetEndComesBeforeTheLegEnd)
                     QStringLiteral("LegEndEx"), QStringLiteral("MatchEnd")}),
               QStringList({QStringLiteral("L:BeforeLegEnd"), QStringLiteral("L:SetEnd 11"), QStringLiteral("L:LegEnd"),
                            QStringLiteral("L:LegEndEx 11")}));
-    EXPECT_TRUE(Left.SetEnd);
-    EXPECT_EQ(Left.SetsWon, 1);
-    EXPECT_EQ(Left.LegsWon, 0);
-    EXPECT_EQ(Left.Totalegswon, 2);
+    EXPECT_TRUE(Left.SetEnd());
+    EXPECT_EQ(Left.SetsWon(), 1);
+    EXPECT_EQ(Left.LegsWon(), 0);
+    EXPECT_EQ(Left.Totalegswon(), 2);
     // The leg records hold the counters after the set end.
     EXPECT_EQ(Legs.back().Own->LegsWon, 0);
     EXPECT_EQ(Legs.back().Own->SetsWon, 1);
@@ -182,9 +182,9 @@ TEST_F(MatchEnd, ASetEndComesBeforeTheLegEnd)
 TEST_F(MatchEnd, EachLegHandsOutBothSidesAsLegRecords)
 {
     Format(TGameType::gtLegMatch, 3);
-    Left.PlayerName = QStringLiteral("Anna");
-    Right.PlayerCountry = QStringLiteral("Wales");
-    Left.MyTurnToThrow = true;
+    Left.SetPlayerName(QStringLiteral("Anna"));
+    Right.SetPlayerCountry(QStringLiteral("Wales"));
+    Left.SetMyTurnToThrow(true);
     WinLeg(Left);
     ASSERT_EQ(Legs.size(), 1u);
     const TwoSheets::LegRecords& leg = Legs.front();
@@ -238,8 +238,8 @@ TEST_F(MatchEnd, WhoWonALegInTriplesAndLeaguePairs)
     EXPECT_EQ(LogCount(QStringLiteral("L:LegEndEx 2")), 2);
 
     Format(TGameType::gtSuperLeaguePairs, 1, 3, false, TMatchType::mtDoubles);
-    Left.PairPlayer1 = 31;
-    Left.PairPlayer2 = 32;
+    Left.SetPairPlayer1(31);
+    Left.SetPairPlayer2(32);
     Log.clear();
     WinLeg(Left);
     EXPECT_EQ(Legs.back().Id, 31);
@@ -252,16 +252,17 @@ TEST_F(MatchEnd, CricketLegsAreNotTheSheetsToCount)
     Format(TGameType::gtCricket, 3);
     WinLeg(Left);
     EXPECT_TRUE(Legs.empty());
-    EXPECT_EQ(Left.LegsWon, 0);
+    EXPECT_EQ(Left.LegsWon(), 0);
     EXPECT_EQ(LogCount(QStringLiteral("L:MatchEnd")), 0);
     EXPECT_EQ(LogCount(QStringLiteral("L:LegEndEx 11")), 1);
-    EXPECT_EQ(Left.PointsLeft, 501);
+    EXPECT_EQ(Left.PointsLeft(), 501);
 }
 
 TEST_F(MatchEnd, ALegMatchTieBreakNeedsTwoClearLegs)
 {
     Format(TGameType::gtLegMatch, 5);
-    Left.Askfortieinlegs = Right.Askfortieinlegs = true;
+    Left.SetAskfortieinlegs(true);
+    Right.SetAskfortieinlegs(true);
     PlayLegs("LRL");
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
     WinLegAnswering(Right, qov::DialogResult::Yes);  // 2-2
@@ -269,17 +270,17 @@ TEST_F(MatchEnd, ALegMatchTieBreakNeedsTwoClearLegs)
               QStringList({QStringLiteral("Enable tie-break ?"),
                            QStringLiteral("The score is now 2 legs all.\r\nThe match must be won by 2 clear legs !")}));
     EXPECT_EQ(Script().Shown()[Script().Shown().size() - 2].caption, QStringLiteral("Tie-break"));
-    EXPECT_TRUE(Left.TieBreak);
-    EXPECT_TRUE(Right.TieBreak);
+    EXPECT_TRUE(Left.TieBreak());
+    EXPECT_TRUE(Right.TieBreak());
     EXPECT_EQ(LogCount(QStringLiteral("R:SetTiebreak")), 1);
 
     PlayLegs("L");
-    EXPECT_FALSE(Left.Matchend);  // 3-2
+    EXPECT_FALSE(Left.Matchend());  // 3-2
     PlayLegs("RRLLR");            // 3-3, 3-4, 4-4, 5-4, 5-5
-    EXPECT_FALSE(Left.Matchend || Right.Matchend);
+    EXPECT_FALSE(Left.Matchend() || Right.Matchend());
     EXPECT_EQ(Script().MessageTexts().last(), QStringLiteral("Final leg !"));
     PlayLegs("L");  // 6-5: eleven legs
-    EXPECT_TRUE(Left.Matchend);
+    EXPECT_TRUE(Left.Matchend());
     EXPECT_EQ(LogCount(QStringLiteral("L:MatchEnd")), 1);
 
     // Two clear legs end it before that.
@@ -287,27 +288,29 @@ TEST_F(MatchEnd, ALegMatchTieBreakNeedsTwoClearLegs)
     PlayLegs("LRL");
     WinLegAnswering(Right, qov::DialogResult::Yes);
     PlayLegs("L");
-    EXPECT_FALSE(Left.Matchend);  // 3-2
+    EXPECT_FALSE(Left.Matchend());  // 3-2
     PlayLegs("L");
-    EXPECT_TRUE(Left.Matchend);  // 4-2
+    EXPECT_TRUE(Left.Matchend());  // 4-2
 }
 
 TEST_F(MatchEnd, ARejectedTieBreakLeavesTheBestOf)
 {
     Format(TGameType::gtLegMatch, 5);
-    Left.Askfortieinlegs = Right.Askfortieinlegs = true;
+    Left.SetAskfortieinlegs(true);
+    Right.SetAskfortieinlegs(true);
     PlayLegs("LRR");
     WinLegAnswering(Left, qov::DialogResult::No);
-    EXPECT_FALSE(Left.TieBreak);
+    EXPECT_FALSE(Left.TieBreak());
     EXPECT_EQ(LogCount(QStringLiteral("L:RejectTieBreak")), 1);
     PlayLegs("L");
-    EXPECT_TRUE(Left.Matchend);
+    EXPECT_TRUE(Left.Matchend());
 
     // Without the setting, no question.
     Format(TGameType::gtLegMatch, 5);
-    Left.Askfortieinlegs = Right.Askfortieinlegs = false;
+    Left.SetAskfortieinlegs(false);
+    Right.SetAskfortieinlegs(false);
     PlayLegs("LRLRL");
-    EXPECT_TRUE(Left.Matchend);
+    EXPECT_TRUE(Left.Matchend());
     EXPECT_EQ(Script().MessageTexts().count(QStringLiteral("Enable tie-break ?")), 1);
 }
 
@@ -316,18 +319,18 @@ TEST_F(MatchEnd, ADecidingSetTieBreakEndsTheMatchAtOnce)
     Format(TGameType::gtSetMatch, 3, 3);
     PlayLegs("LLR");
     WinLegAnswering(Right, qov::DialogResult::Yes);  // sets 1-1: the question comes with the set end
-    EXPECT_TRUE(Left.TieBreak && Right.TieBreak);
+    EXPECT_TRUE(Left.TieBreak() && Right.TieBreak());
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Enable tie-break ?")});
 
     Log.clear();
     PlayLegs("LRLRLR");  // 3-3 in the deciding set: final leg
-    EXPECT_FALSE(Left.Matchend || Right.Matchend);
+    EXPECT_FALSE(Left.Matchend() || Right.Matchend());
     EXPECT_EQ(Script().MessageTexts().last(), QStringLiteral("Final leg !"));
     WinLeg(Left);
-    EXPECT_TRUE(Left.Matchend);
-    EXPECT_TRUE(Left.SetEnd);
-    EXPECT_EQ(Left.SetsWon, 2);
-    EXPECT_EQ(Left.LegsWon, 0);
+    EXPECT_TRUE(Left.Matchend());
+    EXPECT_TRUE(Left.SetEnd());
+    EXPECT_EQ(Left.SetsWon(), 2);
+    EXPECT_EQ(Left.LegsWon(), 0);
     // Raised once, and before the leg end of the same leg.
     EXPECT_EQ(Only({QStringLiteral("LegEnd"), QStringLiteral("MatchEnd")}).mid(6),
               QStringList({QStringLiteral("L:MatchEnd"), QStringLiteral("L:LegEnd")}));
@@ -337,9 +340,9 @@ TEST_F(MatchEnd, ADecidingSetTieBreakEndsTheMatchAtOnce)
     PlayLegs("LLR");
     WinLegAnswering(Right, qov::DialogResult::Yes);
     PlayLegs("LRL");
-    EXPECT_FALSE(Left.Matchend);  // 2-1
+    EXPECT_FALSE(Left.Matchend());  // 2-1
     PlayLegs("L");
-    EXPECT_TRUE(Left.Matchend);  // 3-1
+    EXPECT_TRUE(Left.Matchend());  // 3-1
 }
 
 TEST_F(MatchEnd, ATeamMatchLevelBeforeTheLastLegAsksForTheDecider)
@@ -352,30 +355,31 @@ TEST_F(MatchEnd, ATeamMatchLevelBeforeTheLastLegAsksForTheDecider)
     EXPECT_TRUE(Only({QStringLiteral("ScoreDone"), QStringLiteral("TeamTieBreak")}).last().endsWith(
         QStringLiteral("TeamTieBreak")));
     PlayLegs("L");
-    EXPECT_TRUE(Left.Matchend);
-    EXPECT_EQ(Left.LegsWon, 9);
+    EXPECT_TRUE(Left.Matchend());
+    EXPECT_EQ(Left.LegsWon(), 9);
 }
 
 TEST_F(MatchEnd, LeagueRoundsClearTheStatisticsBetweenRounds)
 {
     Format(TGameType::gtSuperLeague, 3, 3);
-    Left.Resetstats = Right.Resetstats = true;
+    Left.SetResetstats(true);
+    Right.SetResetstats(true);
     PlayLegs("L");
-    EXPECT_GT(Left.TotalPoints, 0);
+    EXPECT_GT(Left.TotalPoints(), 0);
     PlayLegs("L");  // round 1
-    EXPECT_EQ(Left.TotalPoints, 0);
-    EXPECT_EQ(Right.TotalPoints, 0);
-    EXPECT_EQ(Left.Maximums, 0);
-    EXPECT_EQ(Left.BestLeg, 0);
-    EXPECT_EQ(Left.HighestOutshot, 0);
-    EXPECT_FALSE(Left.SetEnd);
+    EXPECT_EQ(Left.TotalPoints(), 0);
+    EXPECT_EQ(Right.TotalPoints(), 0);
+    EXPECT_EQ(Left.Maximums(), 0);
+    EXPECT_EQ(Left.BestLeg(), 0);
+    EXPECT_EQ(Left.HighestOutshot(), 0);
+    EXPECT_FALSE(Left.SetEnd());
     PlayLegs("RR");  // round 2
-    EXPECT_EQ(Right.TotalPoints, 0);
+    EXPECT_EQ(Right.TotalPoints(), 0);
     PlayLegs("LL");  // round 3: the match is over, the figures stay
-    EXPECT_EQ(Left.TotalPoints, 1002);
-    EXPECT_EQ(Right.TotalPoints, 240);
-    EXPECT_EQ(Left.HighestOutshot, 141);
-    EXPECT_TRUE(Left.Matchend);
+    EXPECT_EQ(Left.TotalPoints(), 1002);
+    EXPECT_EQ(Right.TotalPoints(), 240);
+    EXPECT_EQ(Left.HighestOutshot(), 141);
+    EXPECT_TRUE(Left.Matchend());
     EXPECT_EQ(Only({QStringLiteral("ChangeCountyplayer")}),
               QStringList({QStringLiteral("L:ChangeCountyplayer 1"), QStringLiteral("R:ChangeCountyplayer 2"),
                            QStringLiteral("L:ChangeCountyplayer 3")}));
@@ -416,11 +420,11 @@ TEST_F(MatchEnd, FormatTexts)
     };
     for (const Case& c : cases) {
         ScoreSheet sheet;
-        sheet.GameType = c.type;
-        sheet.MatchType = c.match;
-        sheet.BestOfLegs = c.legs;
-        sheet.BestOfSets = c.sets;
-        sheet.PlayerType = c.player;
+        sheet.SetGameType(c.type);
+        sheet.SetMatchType(c.match);
+        sheet.SetBestOfLegs(c.legs);
+        sheet.SetBestOfSets(c.sets);
+        sheet.SetPlayerType(c.player);
         EXPECT_EQ(sheet.GetBestOfLegSetsText(), QString::fromLatin1(c.text));
     }
 }
@@ -455,15 +459,15 @@ TEST_F(MatchEnd, TheWindowHearsOfTheCountersOnlyWhereTheFormatIsTested)
         Format(c.type, c.legs, c.sets);
         PlayLegs(c.before);
         int updates = 0;
-        Left.OnUpdateData = [&updates](ScoreSheet&) { ++updates; };
+        Left.SetOnUpdateData([&updates](ScoreSheet&) { ++updates; });
         Visit(Left, 180);
         Visit(Right, 60);
         Visit(Left, 180);
         Visit(Right, 60);
         updates = 0;
-        Script().Choose(2);
+        Script().Darts(3);
         Visit(Left, 141);
         EXPECT_EQ(updates, c.updates);
-        Left.OnUpdateData = nullptr;
+        Left.SetOnUpdateData(nullptr);
     }
 }

@@ -33,12 +33,12 @@ TEST_F(ScoreEntry, RefusedVisitsLeaveTheSheetAndSayWhyWhereDue)
         EXPECT_EQ(Log, QStringList{QStringLiteral("L:NoScore")});
         const QStringList expected = *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{};
         EXPECT_EQ(Script().MessageTexts(), expected) << c.left << "/" << c.score;
-        EXPECT_EQ(Left.PointsLeft, c.left);
-        EXPECT_EQ(Left.DartsUsed, 0);
-        EXPECT_EQ(Left.TotalPoints, 0);
+        EXPECT_EQ(Left.PointsLeft(), c.left);
+        EXPECT_EQ(Left.DartsUsed(), 0);
+        EXPECT_EQ(Left.TotalPoints(), 0);
         EXPECT_EQ(Left.ScoresEntered(), 0);
         EXPECT_EQ(Left.GetTextFromGrid(), QString());
-        EXPECT_TRUE(Spy->Choices.empty());
+        EXPECT_TRUE(Script().Requests<DartsRequest>().empty());
     }
 }
 
@@ -49,16 +49,16 @@ TEST_F(ScoreEntry, VisitsAreWrittenCountedAndAnnounced)
     for (int score : visits)
         ASSERT_TRUE(Visit(Left, score)) << score;
 
-    EXPECT_EQ(Left.PointsLeft, 205);
-    EXPECT_EQ(Left.TotalInLeg, 796);
-    EXPECT_EQ(Left.TotalPoints, 796);
-    EXPECT_EQ(Left.DartsUsed, 21);
-    EXPECT_EQ(Left.TotalDarts, 21);
-    EXPECT_EQ(Left.Tons, 2);
-    EXPECT_EQ(Left.TonPlus, 2);
-    EXPECT_EQ(Left.Maximums, 1);
+    EXPECT_EQ(Left.PointsLeft(), 205);
+    EXPECT_EQ(Left.TotalInLeg(), 796);
+    EXPECT_EQ(Left.TotalPoints(), 796);
+    EXPECT_EQ(Left.DartsUsed(), 21);
+    EXPECT_EQ(Left.TotalDarts(), 21);
+    EXPECT_EQ(Left.Tons(), 2);
+    EXPECT_EQ(Left.TonPlus(), 2);
+    EXPECT_EQ(Left.Maximums(), 1);
     EXPECT_EQ(Left.ScoresEntered(), 7);
-    EXPECT_EQ(Left.CurrentPos, 7);
+    EXPECT_EQ(Left.CurrentPos(), 7);
     // Six and seven visits need rows beyond the five of a leg.
     EXPECT_EQ(Left.RowCount(), 7);
     EXPECT_EQ(Left.Cell(0, 6), QStringLiteral("0"));
@@ -69,7 +69,7 @@ TEST_F(ScoreEntry, VisitsAreWrittenCountedAndAnnounced)
 
     Left.InitNewLeg();
     EXPECT_EQ(Left.RowCount(), 5);
-    EXPECT_EQ(Left.PointsLeft, 1001);
+    EXPECT_EQ(Left.PointsLeft(), 1001);
     EXPECT_EQ(Left.Lastscore(), -1);
     EXPECT_EQ(Left.GetCurrentpos(), 0);
 }
@@ -78,19 +78,17 @@ TEST_F(ScoreEntry, TheDartsQuestionOffersOnlyTheDartsACheckoutCanTake)
 {
     struct Case {
         int checkout;
-        QVector<bool> buttons;
+        int fewest;
     };
     const Case cases[] = {
-        {2, {true, true, true}},    {40, {true, true, true}},  {50, {true, true, true}},
-        {3, {false, true, true}},   {100, {false, true, true}}, {110, {false, true, true}},
-        {99, {false, false, true}}, {161, {false, false, true}}, {170, {false, false, true}},
+        {2, 1}, {40, 1}, {50, 1}, {3, 2}, {100, 2}, {110, 2}, {99, 3}, {161, 3}, {170, 3},
     };
     for (const Case& c : cases) {
         Format(TGameType::gtLegMatch, 5, 0, false, TMatchType::mtSingles, c.checkout);
-        Script().Choose(2);
+        Script().Darts(3);
         ASSERT_TRUE(Visit(Left, c.checkout)) << c.checkout;
-        EXPECT_EQ(LastDartsButtons(), c.buttons) << c.checkout;
-        EXPECT_EQ(Spy->Choices.back().text, QStringLiteral("Number of darts"));
+        EXPECT_EQ(LastFewestDarts(), c.fewest) << c.checkout;
+        EXPECT_EQ(Script().Requests<DartsRequest>().back().text, QStringLiteral("Number of darts"));
     }
 }
 
@@ -101,12 +99,12 @@ TEST_F(ScoreEntry, TheAnsweredDartsCountTheLeg)
         Format(TGameType::gtLegMatch, 0, 0, false, TMatchType::mtSingles, 240);
         Visit(Left, 100);
         Visit(Left, 100);
-        Script().Choose(darts - 1);
+        Script().Darts(darts);
         ASSERT_TRUE(Visit(Left, 40));
-        EXPECT_EQ(Left.BestLeg, 6 + darts);
-        EXPECT_EQ(Left.TotalDarts, 6 + darts);
-        EXPECT_EQ(Left.HighestOutshot, 40);
-        EXPECT_EQ(Left.LegsWon, 1);
+        EXPECT_EQ(Left.BestLeg(), 6 + darts);
+        EXPECT_EQ(Left.TotalDarts(), 6 + darts);
+        EXPECT_EQ(Left.HighestOutshot(), 40);
+        EXPECT_EQ(Left.LegsWon(), 1);
     }
 }
 
@@ -118,8 +116,9 @@ TEST_F(ScoreEntry, ACancelledDartsQuestionTakesTheWholeVisitBack)
     const TUndo before = Left.GetUndoData();
     const int enteredBefore = Left.ScoresEntered();
 
-    for (int answer : {3, -1, 0}) {  // Cancel, closed, and a button a 121 cannot take
-        Script().Choose(answer);
+    // Cancelled (or closed), and counts that a 121 cannot take.
+    for (const std::optional<int> answer : {std::optional<int>(), std::optional<int>(1), std::optional<int>(2)}) {
+        Script().Darts(answer);
         EXPECT_FALSE(Visit(Left, 121));
         const TUndo after = Left.GetUndoData();
         EXPECT_EQ(after.PointsLeft, before.PointsLeft);
@@ -131,7 +130,7 @@ TEST_F(ScoreEntry, ACancelledDartsQuestionTakesTheWholeVisitBack)
         EXPECT_EQ(after.Maximums, before.Maximums);
         EXPECT_EQ(after.LegsWon, 0);
         EXPECT_EQ(Left.ScoresEntered(), enteredBefore);
-        EXPECT_FALSE(Left.GameShot);
+        EXPECT_FALSE(Left.GameShot());
         EXPECT_EQ(Left.GetTextFromGrid(), QStringLiteral("180;121;"));
     }
     EXPECT_EQ(Log, QStringList({QStringLiteral("L:DartsUsedShow"), QStringLiteral("L:NoScore"),
@@ -142,12 +141,12 @@ TEST_F(ScoreEntry, ACancelledDartsQuestionTakesTheWholeVisitBack)
 TEST_F(ScoreEntry, AComputerOpponentChecksOutWithoutAQuestion)
 {
     Format(TGameType::gtLegMatch, 5, 0, false, TMatchType::mtSingles, 170);
-    Left.AutoplayOn = true;
+    Left.SetAutoplayOn(true);
     ASSERT_TRUE(Visit(Left, 170));
-    EXPECT_TRUE(Spy->Choices.empty());
-    EXPECT_EQ(Left.LegsWon, 1);
-    EXPECT_EQ(Left.BestLeg, 3);
-    EXPECT_EQ(Left.HighestOutshot, 170);
+    EXPECT_TRUE(Script().Requests<DartsRequest>().empty());
+    EXPECT_EQ(Left.LegsWon(), 1);
+    EXPECT_EQ(Left.BestLeg(), 3);
+    EXPECT_EQ(Left.HighestOutshot(), 170);
 }
 
 TEST_F(ScoreEntry, TheMessageAnswersTheOpenQuestionForTheSheetThatAsks)
@@ -161,36 +160,36 @@ TEST_F(ScoreEntry, TheMessageAnswersTheOpenQuestionForTheSheetThatAsks)
     });
     ASSERT_TRUE(Visit(Left, 100));
     EXPECT_FALSE(ScoreSheet::DartsQuestionOpen());
-    EXPECT_EQ(Left.BestLeg, 2);
-    EXPECT_EQ(Left.Autodarts, 0);
-    EXPECT_EQ(Right.Autodarts, 0);
+    EXPECT_EQ(Left.BestLeg(), 2);
+    EXPECT_EQ(Left.Autodarts(), 0);
+    EXPECT_EQ(Right.Autodarts(), 0);
 
     // 4 closes the question as a cancel.
     Script().WhileShown([this] { Left.AnswerDartsQuestion(4); });
     EXPECT_FALSE(Visit(Left, 100));
-    EXPECT_EQ(Left.PointsLeft, 100);
+    EXPECT_EQ(Left.PointsLeft(), 100);
 
     // Without an open question the message does nothing.
     Left.AnswerDartsQuestion(3);
-    EXPECT_EQ(Left.Autodarts, 0);
-    Script().Choose(2);
+    EXPECT_EQ(Left.Autodarts(), 0);
+    Script().Darts(3);
     ASSERT_TRUE(Visit(Left, 100));
-    EXPECT_EQ(Left.BestLeg, 2);
-    EXPECT_EQ(Left.LegsWon, 2);
+    EXPECT_EQ(Left.BestLeg(), 2);
+    EXPECT_EQ(Left.LegsWon(), 2);
 }
 
 TEST_F(ScoreEntry, WhoThrewARow)
 {
     Format(TGameType::gtLegMatch, 5, 0, false, TMatchType::mtDoubles);
-    Left.PairPlayer1 = 5;
-    Left.PairPlayer2 = 6;
+    Left.SetPairPlayer1(5);
+    Left.SetPairPlayer2(6);
     EXPECT_EQ(Left.CurrentPlayer(0, 0), 5);
     EXPECT_EQ(Left.CurrentPlayer(3, 0), 6);
-    Left.MatchType = TMatchType::mtTriples;
+    Left.SetMatchType(TMatchType::mtTriples);
     const int triples[] = {0, 1, 2, 0, 1, 2, 0};
     for (int row = 0; row < 7; ++row)
         EXPECT_EQ(Left.CurrentPlayer(row, 0), triples[row]) << row;
-    Left.MatchType = TMatchType::mtSingles;
+    Left.SetMatchType(TMatchType::mtSingles);
     EXPECT_EQ(Left.CurrentPlayer(2, 0), 11);
     EXPECT_EQ(Left.CurrentPlayer(2, 99), 99);
 }
@@ -198,31 +197,31 @@ TEST_F(ScoreEntry, WhoThrewARow)
 TEST_F(ScoreEntry, ResetsClearWhatTheyOwn)
 {
     Format(TGameType::gtSetMatch, 3, 3);
-    Left.PlayerName = QStringLiteral("Anna");
-    Left.TeamId = 4;
+    Left.SetPlayerName(QStringLiteral("Anna"));
+    Left.SetTeamId(4);
     WinLeg(Left);
     Visit(Left, 100);
-    Left.Totalegswon = 5;
+    Left.SetTotalegswon(5);
 
     Left.InitRestartMatch();
-    EXPECT_EQ(Left.PointsLeft, 501);
-    EXPECT_EQ(Left.TotalPoints, 0);
-    EXPECT_EQ(Left.LegsWon, 0);
-    EXPECT_EQ(Left.LegNum, 0);
-    EXPECT_EQ(Left.BestOfLegs, 0);
-    EXPECT_EQ(Left.BestOfSets, 0);
+    EXPECT_EQ(Left.PointsLeft(), 501);
+    EXPECT_EQ(Left.TotalPoints(), 0);
+    EXPECT_EQ(Left.LegsWon(), 0);
+    EXPECT_EQ(Left.LegNum(), 0);
+    EXPECT_EQ(Left.BestOfLegs(), 0);
+    EXPECT_EQ(Left.BestOfSets(), 0);
     EXPECT_EQ(Left.ScoresEntered(), 0);
-    EXPECT_EQ(Left.Lastscored, QString());
+    EXPECT_EQ(Left.Lastscored(), QString());
     EXPECT_EQ(Left.GetTextFromGrid(), QString());
-    EXPECT_EQ(Left.Totalegswon, 5);
-    EXPECT_EQ(Left.PlayerName, QStringLiteral("Anna"));
-    EXPECT_EQ(Left.TeamId, 4);
-    EXPECT_EQ(Left.GameType, TGameType::gtSetMatch);
+    EXPECT_EQ(Left.Totalegswon(), 5);
+    EXPECT_EQ(Left.PlayerName(), QStringLiteral("Anna"));
+    EXPECT_EQ(Left.TeamId(), 4);
+    EXPECT_EQ(Left.GameType(), TGameType::gtSetMatch);
 
     Left.InitNewMatch();
-    EXPECT_EQ(Left.Totalegswon, 0);
-    EXPECT_EQ(Left.PlayerName, QStringLiteral("Player"));
-    EXPECT_EQ(Left.TeamId, 0);
-    EXPECT_EQ(Left.GameType, TGameType::gtLegMatch);
+    EXPECT_EQ(Left.Totalegswon(), 0);
+    EXPECT_EQ(Left.PlayerName(), QStringLiteral("Player"));
+    EXPECT_EQ(Left.TeamId(), 0);
+    EXPECT_EQ(Left.GameType(), TGameType::gtLegMatch);
     EXPECT_EQ(Left.GameFormat(), 501);
 }

@@ -151,27 +151,27 @@ TEST(MatchFormats, InitMatchTurnsTheStoredIndicesIntoTypes)
 {
     ScoreSheet sheet;
     sheet.InitMatch(0, 10, 4, 6, 5, 3, true, true, true);
-    EXPECT_EQ(sheet.GameType, TGameType::gtSetMatch);
-    EXPECT_EQ(sheet.MatchType, TMatchType::mtTriples);
-    EXPECT_EQ(sheet.PlayerType, TPlayerType::ptMixedTriples);
-    EXPECT_EQ(sheet.BestOfSets, 3);
+    EXPECT_EQ(sheet.GameType(), TGameType::gtSetMatch);
+    EXPECT_EQ(sheet.MatchType(), TMatchType::mtTriples);
+    EXPECT_EQ(sheet.PlayerType(), TPlayerType::ptMixedTriples);
+    EXPECT_EQ(sheet.BestOfSets(), 3);
     EXPECT_EQ(sheet.GameFormat(), 501);
-    EXPECT_EQ(sheet.StartPoints, 0);
+    EXPECT_EQ(sheet.StartPoints(), 0);
     sheet.InitNewLeg();
-    EXPECT_EQ(sheet.StartPoints, 501);
+    EXPECT_EQ(sheet.StartPoints(), 501);
 
     ScoreSheet legs;
     legs.InitMatch(301, 10, 3, 1, 7, 3, false, false, false);
-    EXPECT_EQ(legs.GameType, TGameType::gtLegMatch);
-    EXPECT_EQ(legs.MatchType, TMatchType::mtDoubles);
-    EXPECT_EQ(legs.BestOfSets, 0);
-    EXPECT_EQ(legs.PointsLeft, 301);
+    EXPECT_EQ(legs.GameType(), TGameType::gtLegMatch);
+    EXPECT_EQ(legs.MatchType(), TMatchType::mtDoubles);
+    EXPECT_EQ(legs.BestOfSets(), 0);
+    EXPECT_EQ(legs.PointsLeft(), 301);
 
     ScoreSheet odd;
     odd.InitMatch(501, 99, 42, -1, 3, 0, false, false, false);
-    EXPECT_EQ(odd.GameType, TGameType::gtLegMatch);
-    EXPECT_EQ(odd.MatchType, TMatchType::mtSingles);
-    EXPECT_EQ(odd.PlayerType, TPlayerType::ptMen);
+    EXPECT_EQ(odd.GameType(), TGameType::gtLegMatch);
+    EXPECT_EQ(odd.MatchType(), TMatchType::mtSingles);
+    EXPECT_EQ(odd.PlayerType(), TPlayerType::ptMen);
 }
 
 TEST(MatchFormats, GameTypeOfADrawMatch)

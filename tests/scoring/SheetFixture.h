@@ -12,39 +12,6 @@
 
 using namespace qov;
 
-// Passes every question on to the scripted answerer and keeps the darts
-// questions whole, so that a test can see which buttons were enabled.
-class ChoiceSpy final : public qov::DialogLayer {
-public:
-    explicit ChoiceSpy(std::unique_ptr<qov::DialogLayer> AInner) : FInner(std::move(AInner)) {}
-
-    std::vector<qov::ChoiceRequest> Choices;
-
-    qov::DialogResult message(const qov::MessageRequest& request) override { return FInner->message(request); }
-    int choose(const qov::ChoiceRequest& request) override
-    {
-        Choices.push_back(request);
-        return FInner->choose(request);
-    }
-    std::optional<QString> inputText(const qov::TextInputRequest& request) override
-    {
-        return FInner->inputText(request);
-    }
-    std::optional<int> inputNumber(const qov::NumberInputRequest& request) override
-    {
-        return FInner->inputNumber(request);
-    }
-    std::optional<int> chooseItem(const qov::ItemChoiceRequest& request) override
-    {
-        return FInner->chooseItem(request);
-    }
-    QStringList fileNames(const qov::FileRequest& request) override { return FInner->fileNames(request); }
-    void closeActive() override { FInner->closeActive(); }
-
-private:
-    std::unique_ptr<qov::DialogLayer> FInner;
-};
-
 // Two score sheets of a match, left and right, each the other's opponent,
 // with every event written to a log ("L:LegEnd", "R:ScoreEntered 60", ...)
 // and the leg records of each OnLegEnd kept.
@@ -62,13 +29,10 @@ protected:
     void SetUp() override
     {
         TestEnvironment::SetUp();
-        auto spy = std::make_unique<ChoiceSpy>(qov::SetDialogLayer(nullptr));
-        Spy = spy.get();
-        qov::SetDialogLayer(std::move(spy));
-        Left.OpponentGrid = &Right;
-        Right.OpponentGrid = &Left;
-        Left.SidePos = TScoreside::ssLeft;
-        Right.SidePos = TScoreside::ssRight;
+        Left.SetOpponentGrid(&Right);
+        Right.SetOpponentGrid(&Left);
+        Left.SetSidePos(TScoreside::ssLeft);
+        Right.SetSidePos(TScoreside::ssRight);
         Wire(Left, QStringLiteral("L"));
         Wire(Right, QStringLiteral("R"));
     }
@@ -85,9 +49,10 @@ protected:
                              ALegs, ASets, APlayAll, sets, sheet == &Left);
             sheet->InitNewLeg();
         }
-        Left.PlayerId = 11;
-        Right.PlayerId = 22;
-        Left.MatchID = Right.MatchID = 7;
+        Left.SetPlayerId(11);
+        Right.SetPlayerId(22);
+        Left.SetMatchID(7);
+        Right.SetMatchID(7);
     }
 
     ScoreSheet& Other(ScoreSheet& ASheet) { return &ASheet == &Left ? Right : Left; }
@@ -106,7 +71,7 @@ protected:
         Visit(loser, 60);
         Visit(AWinner, 180);
         Visit(loser, 60);
-        Script().Choose(2);
+        Script().Darts(3);
         if (ATieBreak)
             Script().Answer(*ATieBreak);
         Visit(AWinner, 141);
@@ -121,12 +86,11 @@ protected:
                 WinLeg(*c == 'L' ? Left : Right);
     }
 
-    // The darts buttons (1, 2, 3) that the last darts question enabled.
-    QVector<bool> LastDartsButtons() const
+    // The fewest darts that the last darts question offered; 0 without one.
+    int LastFewestDarts()
     {
-        if (Spy->Choices.empty())
-            return {};
-        return Spy->Choices.back().enabled.mid(0, 3);
+        const std::vector<DartsRequest> asked = Script().Requests<DartsRequest>();
+        return asked.empty() ? 0 : asked.back().fewest;
     }
 
     int LogCount(const QString& AEntry) const { return static_cast<int>(Log.count(AEntry)); }
@@ -142,7 +106,6 @@ protected:
         return found;
     }
 
-    ChoiceSpy* Spy = nullptr;
     ScoreSheet Left;
     ScoreSheet Right;
     QStringList Log;
@@ -152,38 +115,38 @@ private:
     void Wire(ScoreSheet& ASheet, const QString& ASide)
     {
         auto note = [this, ASide](const QString& AText) { Log << ASide + u':' + AText; };
-        ASheet.OnScoreEntered = [note](ScoreSheet&, int AScore) {
+        ASheet.SetOnScoreEntered([note](ScoreSheet&, int AScore) {
             note(QStringLiteral("ScoreEntered %1").arg(AScore));
-        };
-        ASheet.OnScoreDone = [note](ScoreSheet&, int AScore) { note(QStringLiteral("ScoreDone %1").arg(AScore)); };
-        ASheet.OnNoScore = [note](ScoreSheet&) { note(QStringLiteral("NoScore")); };
-        ASheet.OnDartsUsedShow = [note](ScoreSheet&) { note(QStringLiteral("DartsUsedShow")); };
-        ASheet.OnBeforeLegEnd = [note](ScoreSheet&) { note(QStringLiteral("BeforeLegEnd")); };
-        ASheet.OnLegEnd = [this, note, ASide](ScoreSheet&, int AId, int, int ADart, int AOutshot, int,
+        });
+        ASheet.SetOnScoreDone([note](ScoreSheet&, int AScore) { note(QStringLiteral("ScoreDone %1").arg(AScore)); });
+        ASheet.SetOnNoScore([note](ScoreSheet&) { note(QStringLiteral("NoScore")); });
+        ASheet.SetOnDartsUsedShow([note](ScoreSheet&) { note(QStringLiteral("DartsUsedShow")); });
+        ASheet.SetOnBeforeLegEnd([note](ScoreSheet&) { note(QStringLiteral("BeforeLegEnd")); });
+        ASheet.SetOnLegEnd([this, note, ASide](ScoreSheet&, int AId, int, int ADart, int AOutshot, int,
                                               const QDateTime&, std::unique_ptr<TSavedLegState> AOwn,
                                               std::unique_ptr<TSavedLegState> AOpp) {
             note(QStringLiteral("LegEnd"));
             Legs.push_back({ASide, AId, ADart, AOutshot, std::move(AOwn), std::move(AOpp)});
-        };
-        ASheet.OnLegEndEx = [note](ScoreSheet&, int AId, int, int, int, int, const QDateTime&,
+        });
+        ASheet.SetOnLegEndEx([note](ScoreSheet&, int AId, int, int, int, int, const QDateTime&,
                                    std::unique_ptr<TSavedLegState>, std::unique_ptr<TSavedLegState>) {
             note(QStringLiteral("LegEndEx %1").arg(AId));
-        };
-        ASheet.OnSetEnd = [note](ScoreSheet&, int AId, int) { note(QStringLiteral("SetEnd %1").arg(AId)); };
-        ASheet.OnMatchEnd = [note](ScoreSheet&, int) { note(QStringLiteral("MatchEnd")); };
-        ASheet.OnSetTiebreak = [note](ScoreSheet&) { note(QStringLiteral("SetTiebreak")); };
-        ASheet.OnRejectTieBreak = [note](ScoreSheet&) { note(QStringLiteral("RejectTieBreak")); };
-        ASheet.OnTeamTieBreak = [note](ScoreSheet&) { note(QStringLiteral("TeamTieBreak")); };
-        ASheet.OnChangeCountyplayer = [note](ScoreSheet&, int ASets) {
+        });
+        ASheet.SetOnSetEnd([note](ScoreSheet&, int AId, int) { note(QStringLiteral("SetEnd %1").arg(AId)); });
+        ASheet.SetOnMatchEnd([note](ScoreSheet&, int) { note(QStringLiteral("MatchEnd")); });
+        ASheet.SetOnSetTiebreak([note](ScoreSheet&) { note(QStringLiteral("SetTiebreak")); });
+        ASheet.SetOnRejectTieBreak([note](ScoreSheet&) { note(QStringLiteral("RejectTieBreak")); });
+        ASheet.SetOnTeamTieBreak([note](ScoreSheet&) { note(QStringLiteral("TeamTieBreak")); });
+        ASheet.SetOnChangeCountyplayer([note](ScoreSheet&, int ASets) {
             note(QStringLiteral("ChangeCountyplayer %1").arg(ASets));
-        };
-        ASheet.OnCorrectedScore = [note](ScoreSheet&, int AScore, int AId, int ARow) {
+        });
+        ASheet.SetOnCorrectedScore([note](ScoreSheet&, int AScore, int AId, int ARow) {
             note(QStringLiteral("CorrectedScore %1 %2 %3").arg(AScore).arg(AId).arg(ARow));
-        };
-        ASheet.OnUndo = [note](ScoreSheet&) { note(QStringLiteral("Undo")); };
-        ASheet.OnAfterUndoEx = [note](ScoreSheet&, const TUndo&, const TUndo&, int APlayerId) {
+        });
+        ASheet.SetOnUndo([note](ScoreSheet&) { note(QStringLiteral("Undo")); });
+        ASheet.SetOnAfterUndoEx([note](ScoreSheet&, const TUndo&, const TUndo&, int APlayerId) {
             note(QStringLiteral("AfterUndoEx %1").arg(APlayerId));
-        };
-        ASheet.OnAfterUndo = [note](ScoreSheet&, const TUndo&, const TUndo&) { note(QStringLiteral("AfterUndo")); };
+        });
+        ASheet.SetOnAfterUndo([note](ScoreSheet&, const TUndo&, const TUndo&) { note(QStringLiteral("AfterUndo")); });
     }
 };

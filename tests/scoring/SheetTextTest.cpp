@@ -61,8 +61,8 @@ TEST_F(SheetText, AVisitListIsReplayedWithTheLastVisitOnlyShown)
     Format(TGameType::gtLegMatch, 5);
     Left.SetScoreToGrid(QStringLiteral("100,140,60"));
     EXPECT_EQ(Left.ScoresEntered(), 2);
-    EXPECT_EQ(Left.PointsLeft, 261);
-    EXPECT_EQ(Left.TotalPoints, 240);
+    EXPECT_EQ(Left.PointsLeft(), 261);
+    EXPECT_EQ(Left.TotalPoints(), 240);
     EXPECT_EQ(Left.GetTextFromGrid(), QStringLiteral("100;401;140;261;60;201;"));
     EXPECT_EQ(Left.SelectedRow(), 2);
 
@@ -76,16 +76,33 @@ TEST_F(SheetText, AVisitListIsReplayedWithTheLastVisitOnlyShown)
     EXPECT_EQ(Left.GetTextFromGrid(), QString());
 }
 
+TEST_F(SheetText, AReplayedListShowsItsLastVisitInItsOwnRow)
+{
+    // The 163 is refused: the list's fourth visit is shown in the fourth row,
+    // where its darts count says twelve darts.
+    Format(TGameType::gtLegMatch, 5);
+    Left.SetScoreToGrid(QStringLiteral("100;163;60;26"));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("163 is not a legal score !")});
+    EXPECT_EQ(Left.ScoresEntered(), 2);
+    EXPECT_EQ(Left.PointsLeft(), 341);
+    EXPECT_EQ(Left.CurrentPos(), 2);
+    EXPECT_EQ(Left.Cell(0, 1), QStringLiteral("60"));
+    EXPECT_EQ(Left.Cell(0, 2), QString());
+    EXPECT_EQ(Left.Cell(0, 3), QStringLiteral("26"));
+    EXPECT_EQ(Left.Cell(1, 3), QStringLiteral("315"));
+    EXPECT_EQ(Left.SelectedRow(), 3);
+}
+
 TEST_F(SheetText, AStoredLegShowsAgainOnASheet)
 {
     Format(TGameType::gtSixNations, 9, 0, false, TMatchType::mtTriples, 501, TPlayerType::ptGirls);
-    Left.PlayerName = QStringLiteral("Anna");
-    Left.PlayerCountry = QStringLiteral("Wales");
-    Left.TeamId = 3;
-    Left.TeamPlayer1 = 101;
-    Left.TeamPlayer5 = 105;
-    Left.PairPlayer2 = 77;
-    Left.TonColor = 0x00FF00;
+    Left.SetPlayerName(QStringLiteral("Anna"));
+    Left.SetPlayerCountry(QStringLiteral("Wales"));
+    Left.SetTeamId(3);
+    Left.SetTeamPlayer1(101);
+    Left.SetTeamPlayer5(105);
+    Left.SetPairPlayer2(77);
+    Left.SetTonColor(0x00FF00);
     for (int score : {100, 140, 180, 26, 26, 26})
         Visit(Left, score);
     const std::unique_ptr<TSavedLegState> record = ScoreSheet::GetBackupRec(Left);
@@ -96,26 +113,26 @@ TEST_F(SheetText, AStoredLegShowsAgainOnASheet)
     shown.SetBackupRec(*record);
     EXPECT_EQ(shown.GetTextFromGrid(), Left.GetTextFromGrid());
     EXPECT_EQ(shown.RowCount(), 6);
-    EXPECT_EQ(shown.PlayerName, QStringLiteral("Anna"));
-    EXPECT_EQ(shown.PlayerCountry, QStringLiteral("Wales"));
-    EXPECT_EQ(shown.PointsLeft, Left.PointsLeft);
-    EXPECT_EQ(shown.TotalPoints, Left.TotalPoints);
-    EXPECT_EQ(shown.DartsUsed, 18);
-    EXPECT_EQ(shown.CurrentPos, 6);
-    EXPECT_EQ(shown.Tons, 1);
-    EXPECT_EQ(shown.TonPlus, 1);
-    EXPECT_EQ(shown.Maximums, 1);
-    EXPECT_EQ(shown.GameType, TGameType::gtSixNations);
-    EXPECT_EQ(shown.MatchType, TMatchType::mtTriples);
-    EXPECT_EQ(shown.PlayerType, TPlayerType::ptGirls);
-    EXPECT_EQ(shown.BestOfLegs, 9);
-    EXPECT_EQ(shown.MatchID, 7);
-    EXPECT_EQ(shown.TeamId, 3);
-    EXPECT_EQ(shown.TeamPlayer1, 101);
-    EXPECT_EQ(shown.TeamPlayer5, 105);
-    EXPECT_EQ(shown.PairPlayer2, 77);
-    EXPECT_EQ(shown.TonColor, 0x00FF00);
-    EXPECT_TRUE(shown.StartedMatch);
+    EXPECT_EQ(shown.PlayerName(), QStringLiteral("Anna"));
+    EXPECT_EQ(shown.PlayerCountry(), QStringLiteral("Wales"));
+    EXPECT_EQ(shown.PointsLeft(), Left.PointsLeft());
+    EXPECT_EQ(shown.TotalPoints(), Left.TotalPoints());
+    EXPECT_EQ(shown.DartsUsed(), 18);
+    EXPECT_EQ(shown.CurrentPos(), 6);
+    EXPECT_EQ(shown.Tons(), 1);
+    EXPECT_EQ(shown.TonPlus(), 1);
+    EXPECT_EQ(shown.Maximums(), 1);
+    EXPECT_EQ(shown.GameType(), TGameType::gtSixNations);
+    EXPECT_EQ(shown.MatchType(), TMatchType::mtTriples);
+    EXPECT_EQ(shown.PlayerType(), TPlayerType::ptGirls);
+    EXPECT_EQ(shown.BestOfLegs(), 9);
+    EXPECT_EQ(shown.MatchID(), 7);
+    EXPECT_EQ(shown.TeamId(), 3);
+    EXPECT_EQ(shown.TeamPlayer1(), 101);
+    EXPECT_EQ(shown.TeamPlayer5(), 105);
+    EXPECT_EQ(shown.PairPlayer2(), 77);
+    EXPECT_EQ(shown.TonColor(), 0x00FF00);
+    EXPECT_TRUE(shown.StartedMatch());
 
     // A stored text longer than its row count cannot write past the sheet.
     record->RowCount = 2;
@@ -126,6 +143,6 @@ TEST_F(SheetText, AStoredLegShowsAgainOnASheet)
     record->GameType = 42;
     record->MatchType = 3;
     shown.SetBackupRec(*record);
-    EXPECT_EQ(shown.GameType, TGameType::gtLegMatch);
-    EXPECT_EQ(shown.MatchType, TMatchType::mtDoubles);
+    EXPECT_EQ(shown.GameType(), TGameType::gtLegMatch);
+    EXPECT_EQ(shown.MatchType(), TMatchType::mtDoubles);
 }

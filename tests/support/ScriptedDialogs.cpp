@@ -1,7 +1,8 @@
 #include "tests/support/ScriptedDialogs.h"
 
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qov::test {
 
@@ -14,6 +15,12 @@ ScriptedDialogs& ScriptedDialogs::Answer(DialogResult result)
 ScriptedDialogs& ScriptedDialogs::Choose(int buttonIndex)
 {
     FAnswers.push_back({buttonIndex, {}});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::Darts(std::optional<int> darts)
+{
+    FAnswers.push_back({DartsAnswer{darts}, {}});
     return *this;
 }
 
@@ -37,7 +44,7 @@ ScriptedDialogs& ScriptedDialogs::Files(QStringList names)
 
 ScriptedDialogs& ScriptedDialogs::WhileShown(std::function<void()> action)
 {
-    FAnswers.push_back({-1, std::move(action)});
+    FAnswers.push_back({LeftOpen{}, std::move(action)});
     return *this;
 }
 
@@ -69,7 +76,7 @@ bool ScriptedDialogs::take(const char* kind, Scripted& out, const ShownDialog& s
 }
 
 template <class T>
-std::optional<T> ScriptedDialogs::next(const char* kind, const ShownDialog& shown)
+std::optional<T> ScriptedDialogs::next(const char* kind, ShownDialog shown)
 {
     FShown.push_back(shown);
     Scripted answer;
@@ -82,9 +89,31 @@ std::optional<T> ScriptedDialogs::next(const char* kind, const ShownDialog& show
     return std::nullopt;
 }
 
+template <class T>
+std::optional<T> ScriptedDialogs::ask(const char* kind, ShownDialog shown, const std::function<void()>& onShown)
+{
+    FShown.push_back(shown);
+    Scripted answer;
+    if (!take(kind, answer, shown))
+        return std::nullopt;
+    FQuestionOpen = true;
+    FClosedFromOutside = false;
+    if (onShown)
+        onShown();
+    if (answer.whileShown)
+        answer.whileShown();
+    FQuestionOpen = false;
+    if (FClosedFromOutside || std::holds_alternative<LeftOpen>(answer.value))
+        return std::nullopt;
+    if (auto* value = std::get_if<T>(&answer.value))
+        return std::move(*value);
+    ADD_FAILURE() << "scripted answer of the wrong kind for " << kind << ": " << shown.text.toStdString();
+    return std::nullopt;
+}
+
 DialogResult ScriptedDialogs::message(const MessageRequest& request)
 {
-    const ShownDialog shown{QStringLiteral("message"), request.caption, request.text, {}};
+    const ShownDialog shown{QStringLiteral("message"), request.caption, request.text, {}, request};
     const bool okOnly = request.buttons.isEmpty()
         || (request.buttons.size() == 1 && request.buttons.first() == DialogResult::Ok);
     if (okOnly) {
@@ -96,48 +125,46 @@ DialogResult ScriptedDialogs::message(const MessageRequest& request)
 
 int ScriptedDialogs::choose(const ChoiceRequest& request)
 {
-    ShownDialog shown{QStringLiteral("choice"), request.caption, request.text, request.buttons};
-    FShown.push_back(shown);
-    Scripted answer;
-    if (!take("choice", answer, shown))
-        return -1;
-    FChoiceOpen = true;
-    FClosedFromOutside = false;
-    if (request.onShown)
-        request.onShown();
-    if (answer.whileShown)
-        answer.whileShown();
-    FChoiceOpen = false;
-    if (FClosedFromOutside)
-        return -1;
-    if (const auto* index = std::get_if<int>(&answer.value))
-        return *index;
-    ADD_FAILURE() << "scripted answer of the wrong kind for choice: " << request.text.toStdString();
-    return -1;
+    return ask<int>("choice", {QStringLiteral("choice"), request.caption, request.text, request.buttons, request},
+                    request.onShown)
+        .value_or(-1);
+}
+
+std::optional<int> ScriptedDialogs::chooseDarts(const DartsRequest& request)
+{
+    QStringList buttons;
+    for (int darts = std::max(request.fewest, 1); darts <= 3; ++darts)
+        buttons << QString::number(darts);
+    buttons << QStringLiteral("Cancel");
+    const std::optional<DartsAnswer> answer =
+        ask<DartsAnswer>("darts", {QStringLiteral("darts"), {}, request.text, buttons, request}, request.onShown);
+    return answer ? answer->darts : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogs::inputText(const TextInputRequest& request)
 {
-    return next<std::optional<QString>>("text input", {QStringLiteral("text"), request.caption, request.prompt, {}})
+    return next<std::optional<QString>>("text input",
+                                        {QStringLiteral("text"), request.caption, request.prompt, {}, request})
         .value_or(std::nullopt);
 }
 
 std::optional<int> ScriptedDialogs::inputNumber(const NumberInputRequest& request)
 {
-    return next<std::optional<int>>("number input", {QStringLiteral("number"), request.caption, request.prompt, {}})
+    return next<std::optional<int>>("number input",
+                                    {QStringLiteral("number"), request.caption, request.prompt, {}, request})
         .value_or(std::nullopt);
 }
 
 std::optional<int> ScriptedDialogs::chooseItem(const ItemChoiceRequest& request)
 {
-    return next<std::optional<int>>("item choice",
-                                    {QStringLiteral("item"), request.caption, request.prompt, request.items})
+    return next<std::optional<int>>(
+               "item choice", {QStringLiteral("item"), request.caption, request.prompt, request.items, request})
         .value_or(std::nullopt);
 }
 
 QStringList ScriptedDialogs::fileNames(const FileRequest& request)
 {
-    return next<QStringList>("file", {QStringLiteral("file"), request.caption, request.initialDir, {}})
+    return next<QStringList>("file", {QStringLiteral("file"), request.caption, request.initialDir, {}, request})
         .value_or(QStringList());
 }
 
@@ -145,13 +172,13 @@ int ScriptedDialogs::runDialog(QDialog& dialog)
 {
     // Only the kind is recorded: the support library stays free of the
     // widgets, which the scripted action itself may use.
-    const auto action = next<std::function<int(QDialog&)>>("dialog", {QStringLiteral("dialog"), {}, {}, {}});
+    const auto action = next<std::function<int(QDialog&)>>("dialog", {QStringLiteral("dialog"), {}, {}, {}, {}});
     return action ? (*action)(dialog) : 0;
 }
 
 void ScriptedDialogs::closeActive()
 {
-    if (FChoiceOpen)
+    if (FQuestionOpen)
         FClosedFromOutside = true;
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,29 +87,100 @@ TEST(QtDialogs, ChoiceKeysFollowTheDefaultAndCancelButtons)
     }
 }
 
-TEST(QtDialogs, ChoiceShowsItsCaptionsAndDisabledButtonsCannotBePressed)
+TEST(QtDialogs, ChoiceShowsItsCaptionsAndAnswersWithThePressedButton)
 {
     QtDialogs layer;
     ChoiceRequest request;
-    request.caption = QStringLiteral("Checkout");
-    request.text = QStringLiteral("Darts used?");
-    request.buttons = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
-    request.enabled = {false, true, true};
+    request.caption = QStringLiteral("Players");
+    request.text = QStringLiteral("Which list?");
+    request.buttons = {QStringLiteral("Men"), QStringLiteral("Women"), QStringLiteral("Youth")};
     int shown = 0;
     request.onShown = [&shown] {
         ++shown;
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         Settle(dialog);
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Checkout"));
-        QPushButton* first = ButtonCaptioned(dialog, QStringLiteral("1"));
-        ASSERT_NE(first, nullptr);
-        EXPECT_FALSE(first->isEnabled());
-        QTest::mouseClick(first, Qt::LeftButton);
-        QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("3")), Qt::LeftButton);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Players"));
+        QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("Youth")), Qt::LeftButton);
     };
     EXPECT_EQ(layer.choose(request), 2);
     EXPECT_EQ(shown, 1);
+}
+
+TEST(QtDialogs, TheDartsOfACheckoutAreTypedOrClicked)
+{
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    struct Case {
+        int fewest;
+        Keys keys;
+        std::optional<int> answer;
+    };
+    const Case cases[] = {
+        {1, {{Qt::Key_1, none}}, 1},
+        {1, {{Qt::Key_2, pad}}, 2},
+        {1, {{Qt::Key_3, none}}, 3},
+        // A count below the fewest darts is no answer.
+        {2, {{Qt::Key_1, none}, {Qt::Key_1, pad}, {Qt::Key_2, none}}, 2},
+        {3, {{Qt::Key_1, none}, {Qt::Key_2, pad}, {Qt::Key_3, pad}}, 3},
+        {3, {{Qt::Key_2, none}, {Qt::Key_Escape, none}}, std::nullopt},
+        // Enter presses Cancel, the default button.
+        {1, {{Qt::Key_Return, none}}, std::nullopt},
+        {2, {{Qt::Key_Enter, pad}}, std::nullopt},
+    };
+    QtDialogs layer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fewest);
+        DartsRequest request;
+        request.text = QStringLiteral("Number of darts");
+        request.fewest = c.fewest;
+        request.onShown = [&c] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            Settle(dialog);
+            for (const auto& [key, modifiers] : c.keys)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key, modifiers);
+        };
+        EXPECT_EQ(layer.chooseDarts(request), c.answer);
+    }
+}
+
+TEST(QtDialogs, TheDartsQuestionShowsOnlyTheCountsACheckoutCanTake)
+{
+    QtDialogs layer;
+    for (int fewest = 1; fewest <= 3; ++fewest) {
+        SCOPED_TRACE(fewest);
+        DartsRequest request;
+        request.text = QStringLiteral("Number of darts");
+        request.fewest = fewest;
+        request.onShown = [fewest] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            Settle(dialog);
+            EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(dialog->size(), QSize(107, 92));
+            QStringList captions;
+            const auto buttons = dialog->findChildren<QPushButton*>();
+            for (const QPushButton* button : buttons)
+                captions << button->text();
+            QStringList expected;
+            for (int darts = fewest; darts <= 3; ++darts)
+                expected << QString::number(darts);
+            expected << QStringLiteral("Cancel");
+            EXPECT_EQ(captions, expected);
+            QLabel* text = dialog->findChild<QLabel*>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(), QStringLiteral("Number of darts"));
+            QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("3")), Qt::LeftButton);
+        };
+        EXPECT_EQ(layer.chooseDarts(request), 3);
+    }
+
+    // Closed from outside, it answers nothing.
+    DartsRequest request;
+    request.onShown = [&layer] { layer.closeActive(); };
+    EXPECT_EQ(layer.chooseDarts(request), std::nullopt);
 }
 
 TEST(QtDialogs, CloseActiveCancelsTheOpenQuestion)
@@ -181,6 +253,23 @@ TEST(QtDialogs, NumberBoxTakesOnlyDigitsUpToTheLimitsLength)
 
     OnceOpen([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     EXPECT_EQ(layer.inputNumber(request), std::nullopt);
+
+    // Where an empty box means no answer, OK on it answers as Cancel.
+    request.emptyCancels = true;
+    OnceOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), std::nullopt);
+    OnceOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QStringLiteral("0"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), 0);
 }
 
 TEST(QtDialogs, ItemAndTextInputsGiveTheirValues)

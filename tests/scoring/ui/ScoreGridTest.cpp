@@ -1,12 +1,16 @@
 #include "platform/WinMessage.h"
+#include "platform/ui/QtDialogs.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,34 @@ int PixelsNear(const QImage& AImage, const QRect& ARect, const QColor& AColour)
     return found;
 }
 
+// The program's own dialog layer instead of the scripted one, for as long as
+// the object lives.
+class ProgramDialogs {
+public:
+    ProgramDialogs() : FScripted(SetDialogLayer(std::make_unique<QtDialogs>())) {}
+    ~ProgramDialogs() { SetDialogLayer(std::move(FScripted)); }
+    ProgramDialogs(const ProgramDialogs&) = delete;
+    ProgramDialogs& operator=(const ProgramDialogs&) = delete;
+
+private:
+    std::unique_ptr<DialogLayer> FScripted;
+};
+
+// Runs AAction on the modal dialog once its event loop runs, and closes the
+// dialog afterwards should the action have left it open.
+void OnceOpen(std::function<void(QWidget*)> AAction)
+{
+    QTimer::singleShot(0, qApp, [AAction] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (auto* open = qobject_cast<QDialog*>(dialog); open && open->isVisible())
+                open->reject();
+        });
+        AAction(dialog);
+    });
+}
+
 }  // namespace
 
 // A sheet with its opponent and the score input of its window; Enter in the
@@ -43,12 +75,12 @@ protected:
         Grid = std::make_unique<TScoreGrid>();
         Opponent = std::make_unique<TScoreGrid>();
         Input = std::make_unique<QLineEdit>();
-        Grid->OpponentGrid = Opponent.get();
-        Opponent->OpponentGrid = Grid.get();
-        Opponent->SidePos = TScoreside::ssRight;
+        Sheet().SetOpponentGrid(&Opponent->Sheet());
+        Opponent->Sheet().SetOpponentGrid(&Sheet());
+        Opponent->Sheet().SetSidePos(TScoreside::ssRight);
         Grid->SetInputScore(Input.get());
         QObject::connect(Input.get(), &QLineEdit::returnPressed, Input.get(), [this] {
-            Grid->InsertScore(Input->text().toInt(), 3, -1, false);
+            Sheet().InsertScore(Input->text().toInt(), 3, -1, false);
             Input->clear();
         });
     }
@@ -61,6 +93,7 @@ protected:
         TestEnvironment::TearDown();
     }
 
+    ScoreSheet& Sheet() { return Grid->Sheet(); }
     QImage Picture() { return Grid->grab().toImage(); }
     // A cell in the control's picture.
     QRect CellInPicture(int ACol, int ARow) const
@@ -78,7 +111,7 @@ protected:
 TEST_F(ScoreGridWidget, TypedVisitsAreWrittenAndPainted)
 {
     EXPECT_EQ(Grid->size(), QSize(284, 356));
-    EXPECT_EQ(Grid->RowCount(), 5);
+    EXPECT_EQ(Sheet().RowCount(), 5);
     EXPECT_EQ(Grid->RowHeight(), 70);
 
     QTest::keyClicks(Input.get(), QStringLiteral("60"));
@@ -88,8 +121,8 @@ TEST_F(ScoreGridWidget, TypedVisitsAreWrittenAndPainted)
     EXPECT_EQ(Input->text(), QStringLiteral("100"));
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(Grid->GetTextFromGrid(), QStringLiteral("60;441;100;341;"));
-    EXPECT_EQ(Grid->SelectedRow(), 1);
+    EXPECT_EQ(Sheet().GetTextFromGrid(), QStringLiteral("60;441;100;341;"));
+    EXPECT_EQ(Sheet().SelectedRow(), 1);
 
     const QImage picture = Picture();
     const QColor red(255, 0, 0);
@@ -114,15 +147,15 @@ TEST_F(ScoreGridWidget, TypedVisitsAreWrittenAndPainted)
 
 TEST_F(ScoreGridWidget, ColoursFollowTheSettings)
 {
-    Grid->ShowToncolor = false;
+    Sheet().SetShowToncolor(false);
     Grid->Scorecolor = 0x00FF00;  // green
-    Grid->InsertScore(180, 3, -1, false);
+    Sheet().InsertScore(180, 3, -1, false);
     QImage picture = Picture();
     const QRect score = CellInPicture(0, 0).adjusted(20, 0, 0, 0);
     EXPECT_GT(PixelsNear(picture, score, QColor(0, 255, 0)), 20);
     EXPECT_EQ(PixelsNear(picture, score, QColor(0, 0, 255)), 0);
 
-    Grid->ShowToncolor = true;
+    Sheet().SetShowToncolor(true);
     Grid->Maxcolor = 0x00FFFF;  // yellow for maximums
     Grid->Showdivider = false;
     picture = Picture();
@@ -133,83 +166,131 @@ TEST_F(ScoreGridWidget, ColoursFollowTheSettings)
 
 TEST_F(ScoreGridWidget, TheDartsQuestionIsAnsweredByMessage)
 {
-    Grid->SetGameFormat(101);
-    Grid->InitNewLeg();
+    Sheet().SetGameFormat(101);
+    Sheet().InitNewLeg();
     int shown = 0;
-    Grid->OnDartsUsedShow = [&](ScoreSheet& ASheet) {
+    Sheet().SetOnDartsUsedShow([&](ScoreSheet&) {
         ++shown;
-        qov::SendMessage(static_cast<TScoreGrid*>(&ASheet), qov::WM_USER + 100, 0, 3);
-    };
-    Script().Choose(0);
-    ASSERT_TRUE(Grid->InsertScore(101, 3, -1, false));
+        qov::SendMessage(Grid.get(), qov::WM_USER + 100, 0, 3);
+    });
+    Script().Darts(1);
+    ASSERT_TRUE(Sheet().InsertScore(101, 3, -1, false));
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(Grid->LegsWon, 1);
-    EXPECT_EQ(Grid->BestLeg, 3);
+    EXPECT_EQ(Sheet().LegsWon(), 1);
+    EXPECT_EQ(Sheet().BestLeg(), 3);
     // The new leg is on the sheet, and the opponent's too.
-    EXPECT_EQ(Grid->GetTextFromGrid(), QString());
-    EXPECT_EQ(Opponent->PointsLeft, 501);
+    EXPECT_EQ(Sheet().GetTextFromGrid(), QString());
+    EXPECT_EQ(Opponent->Sheet().PointsLeft(), 501);
 
     // Without an open question the message changes nothing.
     qov::SendMessage(Grid.get(), qov::WM_USER + 100, 0, 2);
-    EXPECT_EQ(Grid->Autodarts, 0);
+    EXPECT_EQ(Sheet().Autodarts(), 0);
 }
 
 TEST_F(ScoreGridWidget, AClickOnAScoreOpensItsCorrection)
 {
-    Grid->InsertScore(180, 3, -1, false);
-    Grid->InsertScore(45, 3, -1, false);
+    Sheet().InsertScore(180, 3, -1, false);
+    Sheet().InsertScore(45, 3, -1, false);
     int clickedRow = -1;
     int clickedCol = -1;
-    Grid->OnClickCell = [&](TScoreGrid&, int ARow, int ACol) {
+    Grid->SetOnClickCell([&](TScoreGrid&, int ARow, int ACol) {
         clickedRow = ARow;
         clickedCol = ACol;
-    };
+    });
     Script().Number(60);
     const QPoint scoreCell(Grid->ColWidth() / 2, Grid->RowHeight() / 2);
     QTest::mousePress(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, scoreCell);
-    EXPECT_EQ(Grid->GetTextFromGrid(), QStringLiteral("60;441;45;396;"));
-    EXPECT_EQ(Grid->Maximums, 0);
+    EXPECT_EQ(Sheet().GetTextFromGrid(), QStringLiteral("60;441;45;396;"));
+    EXPECT_EQ(Sheet().Maximums(), 0);
     EXPECT_EQ(clickedRow, 0);
     EXPECT_EQ(clickedCol, 0);
-    EXPECT_EQ(Grid->SelectedRow(), 0);
+    EXPECT_EQ(Sheet().SelectedRow(), 0);
 
     // The points-left column and a sheet without editing open nothing.
     const QPoint restCell(Grid->ColWidth() + Grid->ColWidth() / 2, Grid->RowHeight() / 2);
     QTest::mousePress(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, restCell);
     EXPECT_EQ(clickedCol, 1);
-    Grid->AllowEdit = false;
+    Sheet().SetAllowEdit(false);
     QTest::mousePress(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, scoreCell);
     EXPECT_EQ(clickedCol, 0);
 }
 
+TEST_F(ScoreGridWidget, AnEmptiedCorrectionBoxCorrectsNothing)
+{
+    Sheet().InsertScore(100, 3, -1, false);
+    Sheet().InsertScore(60, 3, -1, false);
+    const ProgramDialogs dialogs;
+    const QPoint secondScore(Grid->ColWidth() / 2, Grid->RowHeight() + Grid->RowHeight() / 2);
+    OnceOpen([](QWidget* ADialog) {
+        auto* box = ADialog->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("60"));
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mousePress(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, secondScore);
+    EXPECT_EQ(Sheet().GetTextFromGrid(), QStringLiteral("100;401;60;341;"));
+    EXPECT_EQ(Sheet().PointsLeft(), 341);
+
+    // A score typed over the old one corrects the visit.
+    OnceOpen([](QWidget* ADialog) {
+        auto* box = ADialog->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClicks(box, QStringLiteral("45"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mousePress(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, secondScore);
+    EXPECT_EQ(Sheet().GetTextFromGrid(), QStringLiteral("100;401;45;356;"));
+}
+
+TEST_F(ScoreGridWidget, TheDartsOfACheckoutAreTypedIntoTheQuestion)
+{
+    Sheet().SetGameFormat(100);
+    Sheet().InitNewLeg();
+    const ProgramDialogs dialogs;
+    // 100 takes two darts at least: 1 is no answer, 2 on the number pad is.
+    OnceOpen([](QWidget* ADialog) {
+        QTest::keyClick(ADialog, Qt::Key_1);
+        QTest::keyClick(ADialog, Qt::Key_2, Qt::KeypadModifier);
+    });
+    ASSERT_TRUE(Sheet().InsertScore(100, 3, -1, false));
+    EXPECT_EQ(Sheet().LegsWon(), 1);
+    EXPECT_EQ(Sheet().BestLeg(), 2);
+
+    OnceOpen([](QWidget* ADialog) { QTest::keyClick(ADialog, Qt::Key_Escape); });
+    EXPECT_FALSE(Sheet().InsertScore(100, 3, -1, false));
+    EXPECT_EQ(Sheet().PointsLeft(), 100);
+    EXPECT_EQ(Sheet().LegsWon(), 1);
+}
+
 TEST_F(ScoreGridWidget, RowsAndFontFollowTheSize)
 {
-    Grid->SetRows(4);
+    Sheet().SetRows(4);
     EXPECT_EQ(Grid->RowHeight(), 87);
     EXPECT_EQ(Grid->font().pointSize(), 58);
     Grid->resize(300, 246);
-    Grid->SetRows(6);
+    Sheet().SetRows(6);
     EXPECT_EQ(Grid->RowHeight(), 40);
     EXPECT_EQ(Grid->font().pointSize(), 33);
-    Grid->InitNewLeg();
-    EXPECT_EQ(Grid->RowCount(), 6);
+    Sheet().InitNewLeg();
+    EXPECT_EQ(Sheet().RowCount(), 6);
 }
 
 TEST_F(ScoreGridWidget, RowsShowTheirDartsAndTheNameOfTheirThrower)
 {
     Grid->resize(810, 356);
-    Grid->MatchType = TMatchType::mtDoubles;
-    Grid->PairPlayer1 = 41;
-    Grid->PairPlayer2 = 42;
+    Sheet().SetMatchType(TMatchType::mtDoubles);
+    Sheet().SetPairPlayer1(41);
+    Sheet().SetPairPlayer2(42);
     Grid->Dividercolor = 0xFF00FF;  // magenta
     Grid->Namecolour = 0x00FF00;    // green
     Grid->Showdivider = false;
     std::map<int, int> throwers;
-    Grid->OnBeforePaint = [&throwers](TScoreGrid&, int APlayer, int ARow, QString& AText) {
+    Grid->SetOnBeforePaint([&throwers](TScoreGrid&, int APlayer, int ARow, QString& AText) {
         throwers[ARow] = APlayer;
         if (ARow == 1)
             AText = QStringLiteral("WWWW");
-    };
+    });
     const QImage picture = Picture();
     EXPECT_EQ(throwers[0], 41);
     EXPECT_EQ(throwers[1], 42);
@@ -231,7 +312,7 @@ TEST_F(ScoreGridWidget, RowsShowTheirDartsAndTheNameOfTheirThrower)
 TEST_F(ScoreGridWidget, AScoreColourLikeTheSheetTurnsRed)
 {
     Grid->Scorecolor = 0xFFFFFF;
-    Grid->InsertScore(60, 3, -1, false);
+    Sheet().InsertScore(60, 3, -1, false);
     const QImage picture = Picture();
     EXPECT_EQ(Grid->Scorecolor, 0x0000FF);
     EXPECT_GT(PixelsNear(picture, CellInPicture(0, 0).adjusted(20, 0, 0, 0), QColor(255, 0, 0)), 20);
@@ -240,13 +321,13 @@ TEST_F(ScoreGridWidget, AScoreColourLikeTheSheetTurnsRed)
 TEST_F(ScoreGridWidget, ANewLegShowsTheEmptySheetAtOnce)
 {
     for (int i = 0; i < 7; ++i)
-        ASSERT_TRUE(Grid->InsertScore(60, 3, -1, false));
-    EXPECT_EQ(Grid->RowCount(), 7);
+        ASSERT_TRUE(Sheet().InsertScore(60, 3, -1, false));
+    EXPECT_EQ(Sheet().RowCount(), 7);
     EXPECT_GT(Grid->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(Grid->verticalScrollBar()->value(), Grid->verticalScrollBar()->maximum());
 
-    Grid->InitNewLeg();
-    EXPECT_EQ(Grid->RowCount(), 5);
+    Sheet().InitNewLeg();
+    EXPECT_EQ(Sheet().RowCount(), 5);
     EXPECT_EQ(Grid->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(Grid->verticalScrollBar()->value(), 0);
     const QImage picture = Picture();

@@ -1,0 +1,2 @@
+qov_add_test(test_support core SOURCES
+    ScriptedDialogsTest.cpp)
