@@ -1,11 +1,14 @@
 // Making a new database file with every table and its default rows, and
-// opening an up-to-date file the way the connect routine does (the header
-// check, the connection, every table declaration finding nothing to add).
+// opening an up-to-date file: through the database object (the header check,
+// the connection, the schema version that says there is nothing to do), and
+// the whole database step of the program start (the shared connection opened
+// once and published, the flags of the teams synchronised).
 
 #include "core/db/DatabaseFile.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovDatabase.h"
 #include "platform/SettingsStore.h"
+#include "shell/StartupDatabase.h"
 
 #include <QTemporaryDir>
 
@@ -87,6 +90,33 @@ void OpenUpToDateFile(benchmark::State& AState)
     }
 }
 BENCHMARK(OpenUpToDateFile)->Unit(benchmark::kMillisecond);
+
+void StartOnUpToDateFile(benchmark::State& AState)
+{
+    BenchFolder folder;
+    const QString file = folder.File(QStringLiteral("club.qov"));
+    if (!qov::CreateNewDatabaseFile(file)) {
+        AState.SkipWithError("the file could not be made");
+        return;
+    }
+    qov::CreateGlobalDatabase();
+    qov::DbConnection connection;
+    for (auto _ : AState) {
+        if (!qov::ConnectDatabase(connection, file)) {
+            AState.SkipWithError("the file could not be opened");
+            break;
+        }
+        // Closing (the engine's checkpoint of the last connection) belongs to
+        // the end of a run, not to its start.
+        AState.PauseTiming();
+        connection.Close();
+        AState.ResumeTiming();
+    }
+    connection.Close();
+    qov::SetSharedConnection(nullptr);
+    qov::FreeGlobalDatabase();
+}
+BENCHMARK(StartOnUpToDateFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -100,7 +100,7 @@ QStringList namesOf(DbConnection& connection, const QString& sql, const DbParams
 
 }  // namespace
 
-sqlite3_stmt* DbConnection::Handle::prepare(const QString& sql)
+PreparedStatement* DbConnection::Handle::prepareCached(const QString& sql)
 {
     if (!db) {
         error = QStringLiteral("Connection not open");
@@ -108,11 +108,20 @@ sqlite3_stmt* DbConnection::Handle::prepare(const QString& sql)
     }
     const std::string key = sql.toStdString();
     if (const auto found = statements.find(key); found != statements.end()) {
-        sqlite3_reset(found->second);
-        sqlite3_clear_bindings(found->second);
-        return found->second;
+        sqlite3_reset(found->second.statement);
+        sqlite3_clear_bindings(found->second.statement);
+        return &found->second;
     }
-    const QByteArray text = TranslateJetSql(sql).toUtf8();
+    const JetStatement translated = TranslateJetStatement(sql);
+    if (JetFormCheck()) {
+        const QStringList forms = JetFormsLeft(translated.text);
+        if (!forms.isEmpty()) {
+            error = QStringLiteral("The statement still carries a form of the classic dialect (")
+                + forms.join(QStringLiteral(", ")) + QStringLiteral("): ") + sql;
+            return nullptr;
+        }
+    }
+    const QByteArray text = translated.text.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, &tail) != SQLITE_OK) {
@@ -131,22 +140,32 @@ sqlite3_stmt* DbConnection::Handle::prepare(const QString& sql)
     }
     if (statements.size() >= kStatementCacheSize)
         finalizeAll();
-    statements.emplace(key, statement);
-    return statement;
+    PreparedStatement prepared;
+    prepared.statement = statement;
+    for (const auto& [name, value] : translated.values)
+        prepared.values.push_back({(u':' + name).toUtf8(), value});
+    return &statements.emplace(key, std::move(prepared)).first->second;
 }
 
-sqlite3_stmt* DbConnection::Handle::prepareBound(const QString& sql, const DbParams& params)
+PreparedStatement* DbConnection::Handle::prepareBound(const QString& sql, const DbParams& params)
 {
-    sqlite3_stmt* statement = prepare(sql);
-    if (statement && !BindParams(statement, params, error))
+    PreparedStatement* prepared = prepareCached(sql);
+    if (!prepared)
         return nullptr;
-    return statement;
+    for (const auto& [name, value] : prepared->values) {
+        // A header may declare a name that the body does not use.
+        if (const int index = sqlite3_bind_parameter_index(prepared->statement, name.constData()); index > 0)
+            BindValue(prepared->statement, index, value);
+    }
+    if (!BindParams(prepared->statement, params, error))
+        return nullptr;
+    return prepared;
 }
 
 void DbConnection::Handle::finalizeAll()
 {
     for (auto& entry : statements)
-        sqlite3_finalize(entry.second);
+        sqlite3_finalize(entry.second.statement);
     statements.clear();
 }
 
@@ -168,6 +187,11 @@ const QString& DbConnection::ConnectionString() const
 }
 
 bool DbConnection::Open()
+{
+    return Open({});
+}
+
+bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
 {
     if (Connected())
         return true;
@@ -211,6 +235,12 @@ bool DbConnection::Open()
     d->holdsFile = true;
     d->fileName = QFileInfo(fileName).absoluteFilePath();
     d->error.clear();
+    if (AOnOpened && !AOnOpened(*this)) {
+        const QString error = d->error;
+        Close();
+        d->error = error;
+        return false;
+    }
     if (AfterConnect)
         AfterConnect(*this);
     return true;
@@ -244,9 +274,10 @@ QString DbConnection::FileName() const
 
 bool DbConnection::Execute(const QString& sql, const DbParams& params)
 {
-    sqlite3_stmt* statement = d->prepareBound(sql, params);
-    if (!statement)
+    PreparedStatement* prepared = d->prepareBound(sql, params);
+    if (!prepared)
         return false;
+    sqlite3_stmt* statement = prepared->statement;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
@@ -271,13 +302,14 @@ qint64 DbConnection::LastInsertId() const
 
 QVariant DbConnection::ScalarValue(const QString& sql, const DbParams& params)
 {
-    sqlite3_stmt* statement = d->prepareBound(sql, params);
-    if (!statement)
+    PreparedStatement* prepared = d->prepareBound(sql, params);
+    if (!prepared)
         return {};
+    sqlite3_stmt* statement = prepared->statement;
     QVariant value;
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_ROW)
-        value = ColumnValue(statement, 0);
+    const int rc = StepKeptRow(*prepared);
+    if (rc == SQLITE_ROW && !prepared->resultColumns().shown.empty())
+        value = ColumnValue(statement, prepared->resultColumns().shown.front());
     else if (rc != SQLITE_DONE)
         setError(engineError(d->db) + QStringLiteral(" in: ") + sql);
     sqlite3_reset(statement);
@@ -293,6 +325,17 @@ QStringList DbConnection::TableNames()
 QStringList DbConnection::ColumnNames(const QString& table)
 {
     return namesOf(*this, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+}
+
+int DbConnection::SchemaVersion()
+{
+    return ScalarValue(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+bool DbConnection::SetSchemaVersion(int version)
+{
+    // A pragma takes no bound value; the number is our own.
+    return Execute(QStringLiteral("PRAGMA user_version=%1").arg(version));
 }
 
 const QString& DbConnection::LastError() const

@@ -14,6 +14,25 @@ namespace qov {
 // the record classes borrow: a connection string, Open/Close, the hooks that run
 // before and after connecting, execution of one statement and the lists of
 // tables and columns. Only this layer knows the engine behind it.
+//
+// The SQL of the statements. A statement in the code is SQLite SQL with the
+// meaning of the classic (Jet) SQL it was written from. The layer translates
+// only what it can translate exactly and everywhere: True/False (-1/0),
+// "TOP n [PERCENT]" at every level with the rows that tie with the n-th,
+// "DELETE * FROM", a "PARAMETERS ...;" header (dropped, its names bound by
+// name) and #m/d/yyyy# literals (bound as values). It registers the classic
+// functions with their classic meaning under names SQLite accepts: Format
+// (VBA number patterns), DateAdd, DateDiff, DateValue (also of the operator's
+// date forms), Now, Date, Year, Month, Day, IsNullValue (IsNull; ISNULL is an
+// SQLite keyword), Nz, Val, CStr, Len, Space, Mid, Int, CLng, CInt, StrConv,
+// UCase/LCase (and upper/lower) and LIKE that fold every letter, and a NOCASE
+// collation that folds every letter and replaces SQLite's own for the
+// connection. Operators whose meaning differs are written out in SQLite form
+// in each statement: "/" as "CAST(a AS REAL)/b", "+" joining texts as "||",
+// "a & b" as "IFNULL(a,'') || IFNULL(b,'')", NOT of a flag as "-(NOT f)",
+// and date arithmetic with DateAdd and DateDiff. In tests and debug builds a
+// statement that still carries a form only the classic engine reads that way
+// ("&" or "+" beside a text, #date#, Now()-n, Date()-n, IsNull(x)) is refused.
 
 // Named (":Name") or positional ("?") values bound into one statement.
 struct DbParams {
@@ -44,6 +63,10 @@ public:
     // Opens the file named by the connection string. The file must exist.
     // Runs BeforeConnect first and AfterConnect after a successful open.
     bool Open();
+    // The same, with a step that runs on the new connection before
+    // AfterConnect (bringing the file up to date); when the step fails the
+    // connection is closed again and Open fails.
+    bool Open(const std::function<bool(DbConnection&)>& AOnOpened);
     void Close();
     bool Connected() const;
 
@@ -63,6 +86,12 @@ public:
 
     QStringList TableNames();
     QStringList ColumnNames(const QString& table);
+
+    // The version number of the schema that the file says it has (0 for a
+    // file that never said), and setting it (inside the transaction of the
+    // upgrade that brings the file to it).
+    int SchemaVersion();
+    bool SetSchemaVersion(int version);
 
     const QString& LastError() const;
 
@@ -93,6 +122,12 @@ bool IsDatabaseFileHeld(const QString& fileName);
 
 // A new connection without a connection string.
 std::unique_ptr<DbConnection> NewConnection();
+
+// Whether statements that still carry a form only the classic engine reads
+// that way are refused (see the top of this file): on in debug builds, and
+// switched on by the tests.
+void SetJetFormCheck(bool on);
+bool JetFormCheck();
 
 // The file name that a connection string names ("Data Source=...;"); a text
 // without "Source=" is returned whole.

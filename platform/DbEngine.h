@@ -2,11 +2,16 @@
 
 #include "platform/DbConnection.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -18,6 +23,36 @@ namespace qov {
 // What the connection, query and transaction classes share of the engine.
 // Nothing outside the database layer includes this file.
 
+// The result columns that readers show: all but the ones the translation of
+// TOP adds, with their names and tables. keepColumn is the column that tells
+// whether a row belongs to the result (-1: every row does).
+struct ResultColumns {
+    std::vector<int> shown;
+    int keepColumn = -1;
+    QStringList names;
+    QStringList tables;
+    // The index among the shown columns by name, as the result spells it and
+    // in lower case (the first of equal names).
+    QHash<QString, int> byName;
+};
+
+// A prepared statement with the values that its translated text binds by
+// itself (dates written as literals, values of a PARAMETERS header) and its
+// result columns.
+struct PreparedStatement {
+    sqlite3_stmt* statement = nullptr;
+    QVector<std::pair<QByteArray, QVariant>> values;
+
+    // The result columns, read once and again whenever the engine has
+    // compiled the statement anew (a table of it changed): valid after a
+    // step.
+    const ResultColumns& resultColumns();
+
+private:
+    ResultColumns columns;
+    int compilations = -1;
+};
+
 struct DbConnection::Handle {
     sqlite3* db = nullptr;
     std::pair<dev_t, ino_t> heldFile{};
@@ -27,31 +62,54 @@ struct DbConnection::Handle {
     int rowsAffected = 0;
     qint64 lastInsertId = 0;
     int transactionDepth = 0;
-    std::unordered_map<std::string, sqlite3_stmt*> statements;
+    std::unordered_map<std::string, PreparedStatement> statements;
 
-    // A prepared statement for the text (translated from the classic dialect),
-    // reset and ready for binding; null on an error (then error is set).
-    sqlite3_stmt* prepare(const QString& sql);
-    // The same statement with the values bound; null on an error (then error
-    // is set).
-    sqlite3_stmt* prepareBound(const QString& sql, const DbParams& params);
+    // The prepared statement for the text (translated from the classic
+    // dialect, kept for the next use), reset, with the values bound: first the
+    // statement's own, then the caller's (which win over a header's value of
+    // the same name). Null on an error (then error is set).
+    PreparedStatement* prepareBound(const QString& sql, const DbParams& params);
     void finalizeAll();
+
+private:
+    PreparedStatement* prepareCached(const QString& sql);
 };
 
-// Binds a value to a statement parameter (1-based).
+// Binds a value to a statement parameter (1-based). A null or invalid value,
+// a null text and an invalid date bind as NULL.
 bool BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
-// Binds the positional and named values; false with an error text on a name
-// the statement does not have.
+// Binds the positional values to the "?" parameters in their order and the
+// named ones by name (":Name", with or without the colon; the case of the
+// name does not matter); false with an error text on a name the statement
+// does not have.
 bool BindParams(sqlite3_stmt* statement, const DbParams& params, QString& error);
 // The value of a result column of the current step.
 QVariant ColumnValue(sqlite3_stmt* statement, int column);
 
-// Registers the collation and the classic SQL functions on a new connection.
+// Steps to the next row of the result that the statement keeps; the engine's
+// result code (SQLITE_ROW, SQLITE_DONE or an error).
+int StepKeptRow(PreparedStatement& prepared);
+
+// Registers the collation NOCASE (every letter folded, replacing the
+// engine's own for the connection) and the classic SQL functions with their
+// classic meaning on a new connection.
 void RegisterJetFunctions(sqlite3* db);
 
-// Turns a statement of the classic dialect into one the engine takes:
-// True/False, "DELETE * FROM", a leading "SELECT TOP n", "&" joins of texts and
-// a "PARAMETERS ...;" header.
+// A statement of the classic dialect, made ready for the engine: True/False,
+// "DELETE * FROM", TOP at every level, a "PARAMETERS ...;" header and #date#
+// literals (as bound values).
+struct JetStatement {
+    QString text;
+    QVector<std::pair<QString, QVariant>> values;  // by parameter name, without the colon
+};
+JetStatement TranslateJetStatement(const QString& sql);
+// The text of TranslateJetStatement.
 QString TranslateJetSql(const QString& sql);
+
+// The forms of the classic dialect that a translated statement still carries
+// and the engine would read another way: "&" or "+" joining texts, #date#
+// literals it could not read, arithmetic on Now() or Date(), IsNull() as a
+// function, a TOP without an exact translation. Empty for a clean statement.
+QStringList JetFormsLeft(const QString& sqliteText);
 
 }  // namespace qov

@@ -1,7 +1,9 @@
 #include "platform/DbQuery.h"
 
 #include "platform/DbEngine.h"
+#include "platform/sql/JetTop.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -39,15 +41,24 @@ QDateTime DbDateTimeFromText(const QString& text)
 
 QVariant ToDbValue(const QVariant& value)
 {
+    // A value that holds nothing is stored as NULL: a null text, an invalid
+    // date, null bytes.
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? -1 : 0;
+    case QMetaType::QString:
+        return value.toString().isNull() ? QVariant() : value;
+    case QMetaType::QByteArray:
+        return value.toByteArray().isNull() ? QVariant() : value;
     case QMetaType::QDateTime:
-        return DbDateTimeText(value.toDateTime());
+        return value.toDateTime().isValid() ? QVariant(DbDateTimeText(value.toDateTime())) : QVariant();
     case QMetaType::QDate:
-        return DbDateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+        return value.toDate().isValid() ? QVariant(DbDateTimeText(QDateTime(value.toDate(), QTime(0, 0))))
+                                        : QVariant();
     case QMetaType::QTime:
-        return DbDateTimeText(QDateTime(QDate(1899, 12, 30), value.toTime()));
+        return value.toTime().isValid()
+            ? QVariant(DbDateTimeText(QDateTime(QDate(1899, 12, 30), value.toTime())))
+            : QVariant();
     default:
         return value;
     }
@@ -87,23 +98,48 @@ bool BindValue(sqlite3_stmt* statement, int index, const QVariant& raw)
     }
 }
 
+namespace {
+
+// The index of a named parameter; like the classic provider, the case of the
+// name does not matter.
+int namedParameterIndex(sqlite3_stmt* statement, const QString& name)
+{
+    const QString key = name.startsWith(u':') || name.startsWith(u'@') || name.startsWith(u'$') ? name : u':' + name;
+    if (const int index = sqlite3_bind_parameter_index(statement, key.toUtf8().constData()); index > 0)
+        return index;
+    for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
+        const char* parameter = sqlite3_bind_parameter_name(statement, i);
+        if (parameter && key.compare(QString::fromUtf8(parameter), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool BindParams(sqlite3_stmt* statement, const DbParams& params, QString& error)
 {
-    for (int i = 0; i < params.positional.size(); ++i) {
-        if (i >= sqlite3_bind_parameter_count(statement)) {
+    // The positional values go to the "?" parameters in their order, past the
+    // named ones that the translation may have put before them.
+    int index = 0;
+    for (const QVariant& value : params.positional) {
+        do {
+            ++index;
+        } while (index <= sqlite3_bind_parameter_count(statement) && sqlite3_bind_parameter_name(statement, index)
+                 && sqlite3_bind_parameter_name(statement, index)[0] != '?');
+        if (index > sqlite3_bind_parameter_count(statement)) {
             error = QStringLiteral("More values than parameters in: ") + QString::fromUtf8(sqlite3_sql(statement));
             return false;
         }
-        BindValue(statement, i + 1, params.positional.at(i));
+        BindValue(statement, index, value);
     }
     for (const auto& [name, value] : params.named) {
-        const QByteArray key = (name.startsWith(u':') ? name : u':' + name).toUtf8();
-        const int index = sqlite3_bind_parameter_index(statement, key.constData());
-        if (index == 0) {
+        const int named = namedParameterIndex(statement, name);
+        if (named == 0) {
             error = QStringLiteral("Unknown parameter ") + name;
             return false;
         }
-        BindValue(statement, index, value);
+        BindValue(statement, named, value);
     }
     return true;
 }
@@ -126,6 +162,53 @@ QVariant ColumnValue(sqlite3_stmt* statement, int column)
     }
 }
 
+namespace {
+
+ResultColumns shownColumns(sqlite3_stmt* statement)
+{
+    ResultColumns columns;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(statement, i));
+        if (name == sql::kTopKeepColumn) {
+            columns.keepColumn = i;
+        } else if (!name.startsWith(sql::kTopColumnPrefix)) {
+            columns.shown.push_back(i);
+            columns.names << name;
+            const char* table = sqlite3_column_table_name(statement, i);
+            columns.tables << (table ? QString::fromUtf8(table) : QString());
+        }
+    }
+    // The first of equal names is the one found by name.
+    for (qsizetype i = columns.names.size() - 1; i >= 0; --i) {
+        columns.byName.insert(columns.names.at(i), int(i));
+        columns.byName.insert(columns.names.at(i).toLower(), int(i));
+    }
+    return columns;
+}
+
+}  // namespace
+
+const ResultColumns& PreparedStatement::resultColumns()
+{
+    const int compiled = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (compiled != compilations) {
+        columns = shownColumns(statement);
+        compilations = compiled;
+    }
+    return columns;
+}
+
+int StepKeptRow(PreparedStatement& prepared)
+{
+    int rc;
+    while ((rc = sqlite3_step(prepared.statement)) == SQLITE_ROW) {
+        const int keep = prepared.resultColumns().keepColumn;
+        if (keep < 0 || sqlite3_column_int(prepared.statement, keep) != 0)
+            break;
+    }
+    return rc;
+}
+
 struct DbQuery::Private {
     DbConnection* connection = nullptr;
     QString sql;
@@ -138,6 +221,9 @@ struct DbQuery::Private {
 
     QStringList fields;
     QStringList fieldTables;
+    // By name as the result spells it and in lower case; the first of equal
+    // names.
+    QHash<QString, int> fieldIndex;
     std::vector<QVector<QVariant>> rows;
     std::vector<int> visible;      // indexes into rows
     int cursor = 0;                // index into visible
@@ -154,6 +240,23 @@ struct DbQuery::Private {
             return true;
         error = connection ? QStringLiteral("Connection not connected !") : QStringLiteral("Connection not assigned !");
         return false;
+    }
+
+    // A column that is not in the result yet (Append without rows, SetValue
+    // of another column).
+    void addField(const QString& name, const QString& table)
+    {
+        fieldIndex.insert(name, int(fields.size()));
+        fieldIndex.insert(name.toLower(), int(fields.size()));
+        fields << name;
+        fieldTables << table;
+    }
+
+    void clearFields()
+    {
+        fields.clear();
+        fieldTables.clear();
+        fieldIndex.clear();
     }
 
     // Whether a row is being appended or edited.
@@ -232,30 +335,28 @@ bool DbQuery::Open()
     if (!d->connectionReady())
         return false;
     auto* handle = d->connection->handle();
-    sqlite3_stmt* statement = handle->prepareBound(d->sql, d->params);
-    if (!statement) {
+    PreparedStatement* prepared = handle->prepareBound(d->sql, d->params);
+    if (!prepared) {
         d->error = handle->error;
         return false;
     }
-    const int columns = sqlite3_column_count(statement);
-    for (int i = 0; i < columns; ++i) {
-        d->fields << QString::fromUtf8(sqlite3_column_name(statement, i));
-        const char* table = sqlite3_column_table_name(statement, i);
-        d->fieldTables << (table ? QString::fromUtf8(table) : QString());
-    }
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        QVector<QVariant> row(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = ColumnValue(statement, i);
+    sqlite3_stmt* statement = prepared->statement;
+    int rc = StepKeptRow(*prepared);
+    const ResultColumns& columns = prepared->resultColumns();
+    d->fields = columns.names;
+    d->fieldTables = columns.tables;
+    d->fieldIndex = columns.byName;
+    for (; rc == SQLITE_ROW; rc = StepKeptRow(*prepared)) {
+        QVector<QVariant> row(qsizetype(columns.shown.size()));
+        for (std::size_t i = 0; i < columns.shown.size(); ++i)
+            row[qsizetype(i)] = ColumnValue(statement, columns.shown[i]);
         d->rows.push_back(std::move(row));
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE) {
         d->error = QString::fromUtf8(sqlite3_errmsg(handle->db)) + QStringLiteral(" in: ") + d->sql;
         d->rows.clear();
-        d->fields.clear();
-        d->fieldTables.clear();
+        d->clearFields();
         return false;
     }
     d->active = true;
@@ -286,8 +387,7 @@ void DbQuery::Close()
 {
     d->active = false;
     d->state = DbState::Inactive;
-    d->fields.clear();
-    d->fieldTables.clear();
+    d->clearFields();
     d->rows.clear();
     d->visible.clear();
     d->cursor = 0;
@@ -382,10 +482,10 @@ int DbQuery::FieldIndex(const QString& name) const
 {
     const int dot = name.indexOf(u'.');
     if (dot < 0) {
-        for (int i = 0; i < d->fields.size(); ++i)
-            if (d->fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
+        // Most names come as the result spells them: no lower-case copy.
+        if (const auto found = d->fieldIndex.constFind(name); found != d->fieldIndex.cend())
+            return found.value();
+        return d->fieldIndex.value(name.toLower(), -1);
     }
     const QStringView table = QStringView(name).left(dot);
     const QStringView column = QStringView(name).mid(dot + 1);
@@ -499,8 +599,9 @@ void DbQuery::Append()
     if (d->editing())
         Cancel();
     if (d->fields.isEmpty() && d->connection && d->connection->Connected()) {
-        d->fields = d->connection->ColumnNames(Table());
-        d->fieldTables = QStringList(QVector<QString>(d->fields.size(), Table()));
+        const QString table = Table();
+        for (const QString& column : d->connection->ColumnNames(table))
+            d->addField(column, table);
         d->active = true;
     }
     d->editRow = QVector<QVariant>(d->fields.size());
@@ -536,8 +637,7 @@ bool DbQuery::SetValue(const QString& name, const QVariant& value)
     }
     int index = FieldIndex(name);
     if (index < 0) {
-        d->fields << name;
-        d->fieldTables << Table();
+        d->addField(name, Table());
         for (auto& row : d->rows)
             row.append(QVariant());
         d->editRow.append(QVariant());
@@ -603,9 +703,10 @@ std::optional<qint64> DbQuery::Post()
         return std::nullopt;
     }
     d->rowsAffected = d->connection->RowsAffected();
-    // Read the stored row back so that defaults and the new ID show.
+    // Read a new row back so that the defaults and the new ID show; an
+    // edited row holds what was written.
     QVector<QVariant> stored = d->editRow;
-    {
+    if (d->state == DbState::Insert) {
         DbQuery reread(d->connection);
         if (reread.Open(QStringLiteral("SELECT * FROM \"") + table + QStringLiteral("\" WHERE ID=?"), {id})
             && !reread.IsEmpty()) {

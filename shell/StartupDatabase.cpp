@@ -15,22 +15,8 @@ namespace qov {
 
 namespace {
 
-// OpenDatabase shows this error box itself.
+// The file check shows this error box itself.
 const QString UnknownFormatError = QStringLiteral("Unknown database format!");
-
-// Opens the file through the program-wide database object and makes every
-// missing table and column; the object is closed again in every case.
-bool OpenAndUpgrade(TQovDatabase& ADatabase, const QString& AFilename)
-{
-    ADatabase.OpenCreateDatabase(AFilename);
-    ADatabase.SetDatabase(AFilename);
-    const bool ok = ADatabase.OpenDatabase(QString(), true) && ADatabase.CreateAllTables(true);
-    const QString error = ADatabase.LastError();
-    ADatabase.Close();
-    if (!ok && error != UnknownFormatError)
-        ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(AFilename, error));
-    return ok;
-}
 
 }  // namespace
 
@@ -61,11 +47,28 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename)
     AConnection.Close();
     const QString file = AFilename.isEmpty() ? GetDatabaseFilename() : AFilename;
     TQovDatabase* database = GlobalDatabase();
-    if (!database || !OpenAndUpgrade(*database, file))
+    if (!database)
         return false;
+    database->OpenCreateDatabase(file);
+    database->SetDatabase(file);
+    if (!database->CheckDatabaseFile(file, true)) {
+        if (database->LastError() != UnknownFormatError)
+            ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, database->LastError()));
+        return false;
+    }
+    // The file is opened once: the schema is brought up to date on the
+    // connection itself, before its after-connect step opens the tables.
+    bool upgraded = false;
     AConnection.SetConnectionString(DatabaseConnectionString(file));
-    if (!AConnection.Open())
+    const bool opened = AConnection.Open([database, &upgraded](DbConnection& AOpened) {
+        upgraded = true;
+        return database->UpgradeConnection(AOpened);
+    });
+    if (!opened) {
+        ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2")
+                      .arg(file, upgraded ? database->LastError() : AConnection.LastError()));
         return false;
+    }
     SetSharedConnection(&AConnection);
     // A switch made while the connection opened (the after-connect step) has
     // made its own file current already.

@@ -20,12 +20,14 @@ class DbConnection;
 // it current.
 QString EnsureLastDatabase(const QString& ARequested = QString());
 
-// Opens AFilename (empty: the current database file) through the program-wide
-// database object, which creates a missing file and every missing table and
-// column, then connects AConnection to it and publishes it as the shared
-// connection. The file becomes the current database file only once the
-// connection is open. A file that cannot be opened or upgraded is reported in
-// an error box. True when AConnection is open on the file.
+// Connects AConnection to AFilename (empty: the current database file) and
+// publishes it as the shared connection. The program-wide database object
+// creates a missing file and checks it; the file is then opened once, and a
+// file whose schema version is behind gets every missing table and column
+// and the upgrade steps on that connection before its after-connect step
+// runs. The file becomes the current database file only once the connection
+// is open. A file that cannot be opened or upgraded is reported in an error
+// box. True when AConnection is open on the file.
 bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename);
 
 // After an abnormal end (the crash-recovery flag is set) asks whether to

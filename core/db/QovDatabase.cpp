@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <utility>
+
 namespace qov {
 
 namespace {
@@ -88,7 +91,7 @@ TQovFieldList FieldListOf(const TableDecl& ATable)
 }
 
 TQovDatabase::TQovDatabase()
-    : FPwd(GetDatabasePassword()), FConnection(NewConnection())
+    : FPwd(GetDatabasePassword()), FOwnConnection(NewConnection()), FConnection(FOwnConnection.get())
 {
 }
 
@@ -164,13 +167,10 @@ void TQovDatabase::WriteDbHeader(const QString& AFilename, bool AOpen)
     file.write(marker.data(), marker.size());
 }
 
-bool TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
+bool TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader)
 {
-    if (AFilename.isEmpty())
-        AFilename = FDatabase;
     if (!Existdatabase(AFilename))
         return fail(QStringLiteral("Database file not found: ") + nativeName(AFilename));
-    Close();
     const TDbReturnval state = DatabaseValidation(AFilename);
     if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < kMinimumFileSize) {
         ShowError(QStringLiteral("Unknown database format!"));
@@ -178,6 +178,18 @@ bool TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
     }
     if (state == TDbReturnval::rvClosed && AWriteDbHeader)
         WriteDbHeader(AFilename, true);
+    return true;
+}
+
+bool TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
+{
+    if (AFilename.isEmpty())
+        AFilename = FDatabase;
+    if (!Existdatabase(AFilename))
+        return fail(QStringLiteral("Database file not found: ") + nativeName(AFilename));
+    Close();
+    if (!CheckDatabaseFile(AFilename, AWriteDbHeader))
+        return false;
     FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd));
     if (!FConnection->Open())
         return fail(FConnection->LastError());
@@ -235,7 +247,7 @@ bool TQovDatabase::OpenCreateDatabase(const QString& AFilename)
 
 std::unique_ptr<DbQuery> TQovDatabase::GetAdoQuery() const
 {
-    return NewQueryOn(FConnection.get());
+    return NewQueryOn(FConnection);
 }
 
 QString TQovDatabase::GetInitDir()
@@ -370,36 +382,76 @@ bool TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId, const 
     return transaction.Commit() || fail(FConnection->LastError());
 }
 
+bool TQovDatabase::declareEveryTable()
+{
+    return CreateTablePlayers(true) && CreateTableTeams(true, true, false) && CreateTableCountyTeams(true)
+        && CreateTableScores(true) && CreateTableMatchlog(true) && CreateTableSavedLegs(true)
+        && CreateTableDartsOut(true) && CreateTableFourPersTeam(true) && CreateTablePairs(true)
+        && CreateTableFkeys(true) && CreateTableTeamPlayorder(true) && CreateTableNationPlayorder(true, false)
+        && CreateTableTeamMatchLog(true) && CreateTableRestore(true) && CreateTableTournament(true)
+        && CreateTableSingleStats(true) && CreateTableTourFormat(true) && CreateTableDraw(true)
+        && CreateTableHitsOnDouble(true) && CreateTablePentathlonLines(true) && CreateTableRoundRobin(true)
+        && CreateTableRoundRobinLines(true) && CreateTableRoundRobinPoints(true) && CreateTablePentathlon(true)
+        && CreateTablePentathlonPoints(true) && CreateTablePics(true) && CreateTableTriples(true)
+        && CreateTableWdf(true) && CreateTableWdfLines(true) && CreateTableWDFpoints(true) && CreateTableToss(true)
+        && CreateTableRRpos(true) && CreateTableAttendance(true) && CreateTableLeagues(true)
+        && CreateTableGraphics(true) && CreateTableRoundTheBoard(true) && CreateTableRTBMatchLog(true)
+        && CreateTableSeeding(true) && CreateTableMatchCueMain(true) && CreateTableMatchCue(true)
+        && CreateTableTourfilter(true) && CreateTableScoring24(true) && CreateTableScoring24Data(true);
+}
+
 bool TQovDatabase::CreateAllTables(bool ACloseAfter)
 {
     if (!FConnection->Connected() && !FConnection->ConnectionString().isEmpty() && !FConnection->Open())
         return fail(FConnection->LastError());
     if (!FConnection->Connected())
         return fail(QStringLiteral("Connection not connected !"));
-    bool ok;
-    {
+    // Most opens find the file up to date: one read of the header, no look
+    // at the tables.
+    bool ok = FConnection->SchemaVersion() >= SchemaVersion;
+    if (!ok) {
         DbTransaction transaction(*FConnection);
         SchemaCacheScope cache(*this);
         ok = transaction.Active() || fail(FConnection->LastError());
-        ok = ok && CreateTablePlayers(true) && CreateTableTeams(true, true, false) && CreateTableCountyTeams(true)
-             && CreateTableScores(true) && CreateTableMatchlog(true) && CreateTableSavedLegs(true)
-             && CreateTableDartsOut(true) && CreateTableFourPersTeam(true) && CreateTablePairs(true)
-             && CreateTableFkeys(true) && CreateTableTeamPlayorder(true) && CreateTableNationPlayorder(true, false)
-             && CreateTableTeamMatchLog(true) && CreateTableRestore(true) && CreateTableTournament(true)
-             && CreateTableSingleStats(true) && CreateTableTourFormat(true) && CreateTableDraw(true)
-             && CreateTableHitsOnDouble(true) && CreateTablePentathlonLines(true) && CreateTableRoundRobin(true)
-             && CreateTableRoundRobinLines(true) && CreateTableRoundRobinPoints(true)
-             && CreateTablePentathlon(true) && CreateTablePentathlonPoints(true) && CreateTablePics(true)
-             && CreateTableTriples(true) && CreateTableWdf(true) && CreateTableWdfLines(true)
-             && CreateTableWDFpoints(true) && CreateTableToss(true) && CreateTableRRpos(true)
-             && CreateTableAttendance(true) && CreateTableLeagues(true) && CreateTableGraphics(true)
-             && CreateTableRoundTheBoard(true) && CreateTableRTBMatchLog(true) && CreateTableSeeding(true)
-             && CreateTableMatchCueMain(true) && CreateTableMatchCue(true) && CreateTableTourfilter(true)
-             && CreateTableScoring24(true) && CreateTableScoring24Data(true);
+        // Read again inside the transaction: another program may have
+        // upgraded the file meanwhile.
+        const int version = ok ? FConnection->SchemaVersion() : 0;
+        if (ok && version < SchemaVersion) {
+            ok = declareEveryTable() && upgradeSchema(version)
+                && (FConnection->SetSchemaVersion(SchemaVersion) || fail(FConnection->LastError()));
+        }
         ok = ok && (transaction.Commit() || fail(FConnection->LastError()));
     }
     if (ACloseAfter)
         Close();
+    return ok;
+}
+
+// The upgrade steps of the schema, in order. Step n brings a file of version
+// n - 1 to version n; the table declarations have run before, so every table
+// and column of the program exists when a step runs. A later change of stored
+// data (an index, values moved between columns) is one more step at the end,
+// with SchemaVersion raised by one.
+bool TQovDatabase::upgradeSchema(int AFromVersion)
+{
+    using Step = bool (TQovDatabase::*)();
+    static constexpr std::array<Step, SchemaVersion> kSteps = {
+        &TQovDatabase::CreateLookupIndexes,  // to 1
+    };
+    for (int version = std::max(AFromVersion, 0); version < SchemaVersion; ++version) {
+        if (!(this->*kSteps[std::size_t(version)])())
+            return false;
+    }
+    return true;
+}
+
+bool TQovDatabase::UpgradeConnection(DbConnection& AConnection)
+{
+    // The object works on AConnection for the while; the connection stays
+    // open, whatever the result.
+    DbConnection* own = std::exchange(FConnection, &AConnection);
+    const bool ok = CreateAllTables(false);
+    FConnection = own;
     return ok;
 }
 

@@ -18,7 +18,8 @@ namespace qov {
 // One database file with a connection of its own: creating, checking, opening
 // and closing the file, its header marker, and the schema: the declaration of
 // every table, which makes a missing table and adds the columns that a file of
-// an older version lacks. Queries on the file come from GetAdoQuery.
+// an older version lacks, then the ordered upgrade steps of the schema
+// version. Queries on the file come from GetAdoQuery.
 
 class DbQuery;
 class StandaloneQuery;
@@ -34,6 +35,11 @@ enum class TDbReturnval : int {
 
 class TQovDatabase {
 public:
+    // The schema version that this program writes into a main file
+    // (CreateAllTables). A file that says it has it is up to date; one that
+    // says less is brought up to it by the upgrade steps (upgradeSchema).
+    static constexpr int SchemaVersion = 1;
+
     TQovDatabase();
     virtual ~TQovDatabase();
     TQovDatabase(const TQovDatabase&) = delete;
@@ -42,7 +48,7 @@ public:
     // The file of the object; empty until a file is created, found or opened.
     const QString& Database() const { return FDatabase; }
     void SetDatabase(const QString& AFilename) { FDatabase = AFilename; }
-    DbConnection* Connection() const { return FConnection.get(); }
+    DbConnection* Connection() const { return FConnection; }
     const QString& Password() const { return FPwd; }
     // The text of the last error of the engine or of a file operation.
     const QString& LastError() const { return FLastError; }
@@ -64,6 +70,10 @@ public:
     // the two markers; any other file is left untouched.
     static void WriteDbHeader(const QString& AFilename, bool AOpen);
 
+    // The checks of a file before it is opened: false for a missing file,
+    // and after "Unknown database format!" for a file that is not a
+    // database; a closed header marker is opened when AWriteDbHeader.
+    bool CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader);
     // Connects to the file (empty name: Database). False for a missing file,
     // after "Unknown database format!" for a file that is not a database, and
     // when the engine cannot open it (LastError).
@@ -83,8 +93,19 @@ public:
     bool FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring = QString());
     bool ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist);
     // Makes every missing table and column of the main database file and its
-    // default rows, in one transaction: the file gets all of it or nothing.
+    // default rows, runs the upgrade steps from the file's schema version and
+    // sets the version, in one transaction: the file gets all of it or
+    // nothing. A file whose version is SchemaVersion (or more) is left as it
+    // is, without a look at its tables.
     bool CreateAllTables(bool ACloseAfter);
+    // CreateAllTables on another open connection to a main file (the shared
+    // one, so that the start opens the file once); the object's own
+    // connection is not touched.
+    bool UpgradeConnection(DbConnection& AConnection);
+
+    // Upgrade step to version 1: the indexes that the lookups of matches and
+    // legs need (created when missing).
+    bool CreateLookupIndexes();
 
     // Table declarations of the main file. Each makes its table when missing
     // (with its indexes and default rows) or adds the missing columns, as its
@@ -175,6 +196,9 @@ private:
 
     // Creates or upgrades one table by its mode; ARows fills a new table.
     bool declareTable(const TableDecl& ATable, bool AAutoincId, const std::function<bool()>& ARows = {});
+    // Runs the upgrade steps from AFromVersion up to SchemaVersion.
+    bool upgradeSchema(int AFromVersion);
+    bool declareEveryTable();
     // Runs one statement with its values; false with LastError on an error.
     bool execute(const QString& ASql, const DbParams& AParams = {});
     bool ensureConnected();
@@ -186,7 +210,10 @@ private:
     bool insertRows(const QString& ASql, const QList<QVariantList>& ARows);
 
     QString FPwd;
-    std::unique_ptr<DbConnection> FConnection;
+    std::unique_ptr<DbConnection> FOwnConnection;
+    // The connection the object works on: its own, or one it borrows for
+    // UpgradeConnection.
+    DbConnection* FConnection;
     QString FDatabase;
     bool FExist = false;
     QString FLastError;

@@ -75,7 +75,13 @@ std::optional<QString> TQovRegistry::StoredText(const QString& AKey) const
 
 void TQovRegistry::Write(const QString& AKey, const QString& AValue)
 {
-    SettingsStore().setValue(StoreKey(AKey), AValue);
+    // The store rewrites its file for every value set, even an equal one: an
+    // unchanged value is left alone, so a start that changes nothing writes
+    // nothing.
+    const QString key = StoreKey(AKey);
+    if (StoredText(AKey) == AValue && SettingsStore().value(key).metaType().id() == QMetaType::QString)
+        return;
+    SettingsStore().setValue(key, AValue);
 }
 
 void TQovRegistry::Write(const QString& AKey, int AValue)

@@ -31,6 +31,14 @@ struct TableDecl {
     std::span<const char* const> indexes = {};
 };
 
+// An index that the lookups of a table need beyond the indexes it is made
+// with. Upgrade steps create these with "IF NOT EXISTS", so new and existing
+// files get them alike; the name is "idx", the table and the columns.
+struct IndexDecl {
+    QLatin1StringView table;
+    std::span<const char* const> columns;
+};
+
 // The field list of a declaration, in column order.
 TQovFieldList FieldListOf(const TableDecl& ATable);
 

@@ -116,6 +116,19 @@ constexpr FieldDecl kMatchcueFields[] = {
 };
 constexpr TableDecl kMatchcue{tables::Matchcue, TableMode::CreateOrUpgrade, kMatchcueFields};
 
+// The lookups of a match: the saved legs of a player in a leg, the scores of
+// a leg, the hits of a player, the restore state and the team log of a match.
+constexpr const char* kSavedlegsLookup[] = {"FMatchId", "FPlayerId", "FLegnum"};
+constexpr const char* kScoresLookup[] = {"MatchId", "Legnum"};
+constexpr const char* kHitsLookup[] = {"MatchId", "PlayerId"};
+constexpr const char* kRestoreLookup[] = {"MatchId"};
+constexpr const char* kTeamMatchLogLookup[] = {"MatchId"};
+constexpr IndexDecl kLookupIndexes[] = {
+    {tables::Savedlegs, kSavedlegsLookup}, {tables::Scores, kScoresLookup},
+    {tables::Hits, kHitsLookup},           {tables::Restore, kRestoreLookup},
+    {tables::TeamMatchLog, kTeamMatchLogLookup},
+};
+
 // Playing orders: match number, position in the first team, position in the
 // second team.
 struct Playorder {
@@ -199,6 +212,22 @@ bool TQovDatabase::CreateTableMatchCueMain(bool AAutoincId)
 bool TQovDatabase::CreateTableMatchCue(bool AAutoincId)
 {
     return declareTable(kMatchcue, AAutoincId);
+}
+
+bool TQovDatabase::CreateLookupIndexes()
+{
+    for (const IndexDecl& index : kLookupIndexes) {
+        QString name = QStringLiteral("idx") + index.table;
+        QStringList columns;
+        for (const char* column : index.columns) {
+            name += QLatin1StringView(column);
+            columns << QuoteIdentifier(QString::fromLatin1(column));
+        }
+        if (!execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                         .arg(QuoteIdentifier(name), QuoteIdentifier(QString(index.table)), columns.join(u','))))
+            return false;
+    }
+    return true;
 }
 
 bool TQovDatabase::CreateTableTeamPlayorder(bool AAutoincId)

@@ -43,10 +43,20 @@ const QStringList kIndexes = {
     QStringLiteral("idxDartsOutMatchId"),     QStringLiteral("idxDartsOutPlayerId"),
     QStringLiteral("idxDartsOutTheDate"),     QStringLiteral("idxDrawMatchId"),
     QStringLiteral("idxDrawMatchnum"),        QStringLiteral("idxDrawPlayerId"),
-    QStringLiteral("idxDrawTournamentId"),    QStringLiteral("idxSavedlegsFMatchId"),
+    QStringLiteral("idxDrawTournamentId"),    QStringLiteral("idxHitsMatchIdPlayerId"),
+    QStringLiteral("idxRestoreMatchId"),      QStringLiteral("idxSavedlegsFMatchId"),
+    QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"),
     QStringLiteral("idxSavedlegsFPlayerId"),  QStringLiteral("idxSavedlegsFTeamId"),
-    QStringLiteral("idxSeedingPlayerId"),     QStringLiteral("idxSeedingTournamentId"),
-    QStringLiteral("idxSingleStatsMatchId"),  QStringLiteral("idxSingleStatsPlayerId"),
+    QStringLiteral("idxScoresMatchIdLegnum"), QStringLiteral("idxSeedingPlayerId"),
+    QStringLiteral("idxSeedingTournamentId"), QStringLiteral("idxSingleStatsMatchId"),
+    QStringLiteral("idxSingleStatsPlayerId"), QStringLiteral("idxTeamMatchLogMatchId"),
+};
+
+// The lookup indexes that the upgrade to schema version 1 adds to every file.
+const QStringList kLookupIndexes = {
+    QStringLiteral("idxHitsMatchIdPlayerId"), QStringLiteral("idxRestoreMatchId"),
+    QStringLiteral("idxSavedlegsFMatchIdFPlayerIdFLegnum"), QStringLiteral("idxScoresMatchIdLegnum"),
+    QStringLiteral("idxTeamMatchLogMatchId"),
 };
 
 // Every table of a new main file: its columns in order with the code of
@@ -219,6 +229,7 @@ TEST_F(SchemaTest, NewFileHoldsEveryTableWithItsColumnsAndIndexes)
         EXPECT_EQ(columns.size() - 1, it.value()) << it.key().toStdString();
     }
     EXPECT_EQ(Indexes(*connection), kIndexes);
+    EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
 
     // Spot checks of names that are easy to get wrong.
     EXPECT_EQ(connection->ColumnNames(QStringLiteral("Players")),
@@ -405,12 +416,46 @@ TEST_F(SchemaTest, OlderFileGetsEveryMissingTableAndColumnAndKeepsItsRows)
     EXPECT_EQ(Column(db, QStringLiteral("SELECT Matchno||'-'||Player1||'-'||Player2 FROM TeamPlayorder")),
               QStringList{QStringLiteral("1-4-4")});
 
-    // Indexes come only with a new table.
+    // The indexes of a table's declaration come only with a new table; the
+    // lookup indexes of the upgrade steps come to the old tables too.
     const QStringList indexes = Indexes(db);
     EXPECT_FALSE(indexes.contains(QStringLiteral("idxSavedlegsFMatchId")));
     EXPECT_FALSE(indexes.contains(QStringLiteral("idxDrawTournamentId")));
     EXPECT_TRUE(indexes.contains(QStringLiteral("idxSingleStatsPlayerId")));
+    for (const QString& lookup : kLookupIndexes)
+        EXPECT_TRUE(indexes.contains(lookup)) << lookup.toStdString();
     EXPECT_EQ(db.ScalarValue(QStringLiteral("SELECT FMatchId FROM Savedlegs")).toInt(), 7);
+    EXPECT_EQ(db.SchemaVersion(), TQovDatabase::SchemaVersion);
+}
+
+TEST_F(SchemaTest, SchemaVersionTellsWhetherTheFileIsLookedAt)
+{
+    const QString file = NewDatabase(QStringLiteral("new.qov"));
+    {
+        auto connection = Connect(file);
+        Exec(*connection, QStringLiteral("DROP TABLE Pics"));
+        Exec(*connection, QStringLiteral("DROP INDEX idxScoresMatchIdLegnum"));
+    }
+    // A file that says it is up to date is taken at its word.
+    ASSERT_TRUE(Upgrade(file));
+    {
+        auto connection = Connect(file);
+        EXPECT_FALSE(connection->TableNames().contains(QStringLiteral("Pics")));
+        EXPECT_FALSE(Indexes(*connection).contains(QStringLiteral("idxScoresMatchIdLegnum")));
+        ASSERT_TRUE(connection->SetSchemaVersion(0));
+    }
+    // One that is behind gets every declaration and every step again.
+    ASSERT_TRUE(Upgrade(file));
+    {
+        auto connection = Connect(file);
+        EXPECT_TRUE(connection->TableNames().contains(QStringLiteral("Pics")));
+        EXPECT_EQ(Indexes(*connection), kIndexes);
+        EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
+        // A file of a later program keeps its version.
+        ASSERT_TRUE(connection->SetSchemaVersion(TQovDatabase::SchemaVersion + 1));
+    }
+    ASSERT_TRUE(Upgrade(file));
+    EXPECT_EQ(Connect(file)->SchemaVersion(), TQovDatabase::SchemaVersion + 1);
 }
 
 TEST_F(SchemaTest, OlderTeamsTableIsRepaired)
@@ -525,6 +570,7 @@ TEST_F(SchemaTest, FailedUpgradeLeavesTheFileAsItWas)
     EXPECT_FALSE(Upgrade(file, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Scores"))) << error.toStdString();
     EXPECT_EQ(Dump(file), before);
+    EXPECT_EQ(Connect(file)->SchemaVersion(), 0) << "the version comes only with the whole upgrade";
     EXPECT_FALSE(IsFileInUse(file)) << "the connection is closed after the failure";
 }
 

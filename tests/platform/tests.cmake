@@ -1,6 +1,7 @@
 qov_add_test(test_platform core SOURCES
     DbLayerTest.cpp
     DelphiFormatTest.cpp
+    JetSqlTest.cpp
     SingleInstanceTest.cpp
     TextEncodingTest.cpp
     ZipTest.cpp)

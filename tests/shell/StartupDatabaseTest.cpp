@@ -5,11 +5,13 @@
 #include "core/db/QovRegistry.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/SettingsStore.h"
 
 #include "tests/shell/ShellFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 using namespace qov;
 
@@ -112,6 +114,57 @@ TEST_F(StartupDatabaseTest, ConnectUpgradesTheFileOpensAndPublishesTheConnection
     // The program-wide object let go of the file again.
     EXPECT_FALSE(GlobalDatabase()->Connection()->Connected());
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+TEST_F(StartupDatabaseTest, ConnectOpensTheFileOnceAndUpgradesBeforeTheAfterConnectStep)
+{
+    // A file of an older version: the players table lacks its columns.
+    const QString file = TempPath(QStringLiteral("old.qov"));
+    ASSERT_TRUE(DbConnection::CreateFile(file));
+    {
+        DbConnection old;
+        old.SetConnectionString(DatabaseConnectionString(file));
+        ASSERT_TRUE(old.Open());
+        ASSERT_TRUE(old.Execute(QStringLiteral("CREATE TABLE Players (ID INTEGER PRIMARY KEY AUTOINCREMENT)")));
+    }
+    int opened = 0;
+    QStringList columnsAfterConnect;
+    FConnection.BeforeConnect = [&opened](DbConnection&) { ++opened; };
+    FConnection.AfterConnect = [&columnsAfterConnect](DbConnection& AConnection) {
+        columnsAfterConnect = AConnection.ColumnNames(QStringLiteral("Players"));
+    };
+
+    ASSERT_TRUE(ConnectDatabase(FConnection, file));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(columnsAfterConnect.contains(QStringLiteral("Lastname"))) << "the tables open on the upgraded file";
+    EXPECT_EQ(FConnection.SchemaVersion(), TQovDatabase::SchemaVersion);
+
+    // An up-to-date file is not looked at again: a table dropped behind the
+    // program's back stays away.
+    ASSERT_TRUE(FConnection.Execute(QStringLiteral("DROP TABLE Pics")));
+    ASSERT_TRUE(ConnectDatabase(FConnection, file));
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(FConnection.TableNames().contains(QStringLiteral("Pics")));
+}
+
+TEST_F(StartupDatabaseTest, AStartThatChangesNothingWritesNoSettings)
+{
+    const QString file = TempPath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(ConnectDatabase(FConnection, file));
+    SettingsStore().sync();
+    const QString settings = SettingsStore().fileName();
+    const QDateTime old(QDate(2001, 1, 1), QTime(12, 0));
+    {
+        QFile written(settings);
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(written.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+
+    EXPECT_EQ(EnsureLastDatabase(), file);
+    ASSERT_TRUE(ConnectDatabase(FConnection, file));
+    SettingsStore().sync();
+    EXPECT_EQ(QFileInfo(settings).lastModified(), old);
+    EXPECT_EQ(CurrentSetting(), file);
 }
 
 TEST_F(StartupDatabaseTest, EmptyNameConnectsTheCurrentFileAndAMissingOneIsCreated)
