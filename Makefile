@@ -1,6 +1,8 @@
 # make run      - install what is missing, build the program and start it
 # make test     - install what is missing, build everything and run every test
 # make bench    - build and run the benchmarks
+# make sanitize - build everything with AddressSanitizer and UndefinedBehaviorSanitizer
+#                 in a folder of its own and run every test there
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -11,7 +13,11 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: deps configure build program run test bench clean
+SANITIZE_DIR ?= build-sanitize
+# Leaks count as failures; a report carries the whole stack.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: deps configure build program run test bench sanitize clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -34,5 +40,10 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOV_SANITIZE=ON -DQOV_WERROR=$(WERROR)
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

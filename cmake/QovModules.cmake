@@ -8,6 +8,19 @@ endif()
 target_compile_definitions(qov_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER QT_NO_FOREACH QT_NO_KEYWORDS)
 target_include_directories(qov_options INTERFACE ${PROJECT_SOURCE_DIR})
+# AddressSanitizer and UndefinedBehaviorSanitizer on every target of the
+# project (make sanitize builds this in a folder of its own): memory faults,
+# leaks and undefined behaviour stop the test that causes them.
+option(QOV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(QOV_SANITIZE)
+    set(qov_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_compile_options(qov_options INTERFACE ${qov_sanitizers})
+    target_link_options(qov_options INTERFACE ${qov_sanitizers})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # Coverage marks for the libFuzzer programs of tests/fuzz.
+        target_compile_options(qov_options INTERFACE -fsanitize=fuzzer-no-link)
+    endif()
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_LAUNCHER)
     # Lets ccache hash the precompiled header instead of missing on it.
     target_compile_options(qov_options INTERFACE -fpch-preprocess)
@@ -51,6 +64,6 @@ function(qov_add_test name kind)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVANE_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
             TIMEOUT 300)
 endfunction()

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,6 +12,11 @@
 namespace qov {
 
 namespace {
+
+// The largest width and precision taken, from the format text or from an
+// argument ("*"); larger ones are cut to it. A format or an argument read
+// from a file may ask for any size, and no text the program shows needs more.
+constexpr int kMaxWidth = 1024;
 
 // A decimal number as 0.d1d2d3... x 10^Exponent; Digits holds no trailing
 // zeros and is empty for zero.
@@ -294,12 +300,14 @@ private:
                 AFailed = true;
                 return std::nullopt;
             }
-            return static_cast<int>(arg->toLongLong());
+            // Any negative value means the same as -1: no width, no
+            // precision, or no such argument for an index.
+            return static_cast<int>(std::clamp<qint64>(arg->toLongLong(), -1, kMaxWidth));
         }
         const qsizetype start = AIndex;
         qint64 value = 0;
         while (AIndex < FFormat.size() && FFormat.at(AIndex).isDigit() && FFormat.at(AIndex).unicode() < 128) {
-            value = std::min<qint64>(value * 10 + (FFormat.at(AIndex).unicode() - '0'), 1 << 20);
+            value = std::min<qint64>(value * 10 + (FFormat.at(AIndex).unicode() - '0'), kMaxWidth);
             ++AIndex;
         }
         if (AIndex == start)

@@ -28,7 +28,8 @@ namespace qov {
 //   g  the shorter of fixed and scientific with precision significant
 //      digits (15), trailing zeros removed ("0.5", "1E-6")
 //   p  pointer as upper-case hexadecimal
-// A width pads with blanks on the left, or on the right after "-".
+// A width pads with blanks on the left, or on the right after "-". Widths and
+// precisions above 1024 count as 1024, and a negative one from "*" as 0.
 // Decimal numbers round half away from zero on their decimal digits, as
 // Delphi does (0.125 with two decimals is "0.13"). The float types also take
 // whole numbers.

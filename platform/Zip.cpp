@@ -7,6 +7,10 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace qov {
 
 namespace {
@@ -85,18 +89,136 @@ bool AddEntries(const QString& AArchive, const QList<std::pair<QString, QString>
     return archive.close(AError);
 }
 
-// The entry's place below ATarget, or an empty text when it would leave it.
-QString SafeTarget(const QDir& ATarget, const QString& AEntry)
+// The parts of an entry's name below the target folder; nullopt when the
+// name would leave it (absolute, a drive, ".."). A folder entry may name the
+// target folder itself ("./"), a file entry may not.
+std::optional<QStringList> EntryParts(const QString& AEntry)
 {
     if (AEntry.isEmpty() || AEntry.startsWith(QLatin1Char('/')) || AEntry.startsWith(QLatin1Char('\\'))
         || AEntry.contains(QLatin1Char(':')))
-        return {};
-    const QStringList parts = QString(AEntry).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
-    for (const QString& part : parts)
+        return std::nullopt;
+    QStringList parts;
+    const QString name = QString(AEntry).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (part == QLatin1String(".."))
-            return {};
-    return QDir::cleanPath(ATarget.absoluteFilePath(parts.join(QLatin1Char('/'))));
+            return std::nullopt;
+        if (part != QLatin1String("."))
+            parts << part;
+    }
+    if (parts.isEmpty() && !name.endsWith(QLatin1Char('/')))
+        return std::nullopt;
+    return parts;
 }
+
+// Whether the entry is a symbolic link: the Unix file type kept in the high
+// half of its external attributes (the same values on every system).
+bool IsLinkEntry(zip_t* AZip, zip_uint64_t AIndex)
+{
+    constexpr zip_uint32_t kUnixTypeMask = 0170000;
+    constexpr zip_uint32_t kUnixLink = 0120000;
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(AZip, AIndex, 0, &opsys, &attributes) != 0)
+        return false;
+    return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & kUnixTypeMask) == kUnixLink;
+}
+
+// Whether a part of the path below the target folder is a link already on
+// disk: writing through it would land wherever the link points.
+bool PassesThroughLink(const QString& ATarget, const QStringList& AParts)
+{
+    QString path = ATarget;
+    for (const QString& part : AParts) {
+        path += QLatin1Char('/') + part;
+        if (QFileInfo(path).isSymLink())
+            return true;
+    }
+    return false;
+}
+
+// One entry to unpack, checked.
+struct PlannedEntry {
+    zip_uint64_t Index = 0;
+    QString Name;
+    QString Path;
+    bool Folder = false;
+};
+
+QString TooManyEntriesText(const QString& AArchive, int AMaxEntries)
+{
+    return QStringLiteral("The archive %1 holds more than %2 entries and is not unpacked.")
+        .arg(AArchive)
+        .arg(AMaxEntries);
+}
+
+QString TooLargeText(const QString& AArchive, qint64 AMaxBytes)
+{
+    return QStringLiteral("The archive %1 unpacks to more than %2 MiB and is not unpacked.")
+        .arg(AArchive)
+        .arg(AMaxBytes / (1024 * 1024));
+}
+
+// Checks every entry of the archive before anything is written: names, links
+// and the sizes the archive declares. nullopt with AError set on a refusal.
+std::optional<std::vector<PlannedEntry>> PlanUnzip(const Archive& AArchive, const QString& AArchiveName,
+                                                   const QString& ATarget, const UnzipLimits& ALimits,
+                                                   QString* AError)
+{
+    const zip_int64_t count = AArchive.entryCount();
+    if (count > ALimits.MaxEntries) {
+        Fail(AError, TooManyEntriesText(AArchiveName, ALimits.MaxEntries));
+        return std::nullopt;
+    }
+    std::vector<PlannedEntry> planned;
+    qint64 declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        PlannedEntry entry{index, AArchive.entryName(i), {}, false};
+        const std::optional<QStringList> parts = EntryParts(entry.Name);
+        if (!parts || PassesThroughLink(ATarget, *parts)) {
+            Fail(AError, QStringLiteral("Unsafe entry name in archive: %1").arg(entry.Name));
+            return std::nullopt;
+        }
+        if (IsLinkEntry(AArchive.get(), index)) {
+            Fail(AError, QStringLiteral("Unsafe entry in archive: %1 is a link").arg(entry.Name));
+            return std::nullopt;
+        }
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(AArchive.get(), index, 0, &stat) != 0) {
+            Fail(AError, QStringLiteral("Cannot read %1: %2").arg(entry.Name, AArchive.errorText()));
+            return std::nullopt;
+        }
+        if (stat.valid & ZIP_STAT_SIZE)
+            declared += static_cast<qint64>(std::min<zip_uint64_t>(stat.size, zip_uint64_t(ALimits.MaxBytes) + 1));
+        if (declared > ALimits.MaxBytes) {
+            Fail(AError, TooLargeText(AArchiveName, ALimits.MaxBytes));
+            return std::nullopt;
+        }
+        entry.Folder = entry.Name.endsWith(QLatin1Char('/')) || entry.Name.endsWith(QLatin1Char('\\'));
+        entry.Path = QDir::cleanPath(ATarget + QLatin1Char('/') + parts->join(QLatin1Char('/')));
+        planned.push_back(entry);
+    }
+    return planned;
+}
+
+// The files an unpacking made; removed again unless it succeeds, so that a
+// refused archive leaves no part of itself behind.
+class MadeFiles {
+public:
+    ~MadeFiles()
+    {
+        if (!FKeep)
+            for (const QString& file : FFiles)
+                QFile::remove(file);
+    }
+    void add(const QString& AFile) { FFiles << AFile; }
+    void keep() { FKeep = true; }
+
+private:
+    QStringList FFiles;
+    bool FKeep = false;
+};
 
 }  // namespace
 
@@ -124,40 +246,53 @@ QStringList ZipEntryNames(const QString& AArchive, QString* AError)
     return names;
 }
 
-bool Unzip(const QString& AArchive, const QString& ATargetFolder, QStringList* AExtracted, QString* AError)
+bool Unzip(const QString& AArchive, const QString& ATargetFolder, QStringList* AExtracted, QString* AError,
+           const UnzipLimits& ALimits)
 {
     Archive archive(AArchive, ZIP_RDONLY, AError);
     if (!archive.get())
         return false;
-    const QDir target(ATargetFolder);
-    if (!QDir().mkpath(target.absolutePath()))
+    const QString target = QDir(ATargetFolder).absolutePath();
+    const std::optional<std::vector<PlannedEntry>> planned = PlanUnzip(archive, AArchive, target, ALimits, AError);
+    if (!planned)
+        return false;
+    if (!QDir().mkpath(target))
         return Fail(AError, QStringLiteral("Cannot create %1").arg(ATargetFolder));
-    for (zip_int64_t i = 0, count = archive.entryCount(); i < count; ++i) {
-        const QString name = archive.entryName(i);
-        const QString path = SafeTarget(target, name);
-        if (path.isEmpty())
-            return Fail(AError, QStringLiteral("Unsafe entry name in archive: %1").arg(name));
-        if (name.endsWith(QLatin1Char('/'))) {
-            QDir().mkpath(path);
+    MadeFiles made;
+    QStringList written;
+    qint64 unpacked = 0;
+    for (const PlannedEntry& entry : *planned) {
+        if (entry.Folder) {
+            QDir().mkpath(entry.Path);
             continue;
         }
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        zip_file_t* entry = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0);
-        if (!entry)
-            return Fail(AError, QStringLiteral("Cannot read %1: %2").arg(name, archive.errorText()));
-        QSaveFile out(path);
+        QDir().mkpath(QFileInfo(entry.Path).absolutePath());
+        zip_file_t* file = zip_fopen_index(archive.get(), entry.Index, 0);
+        if (!file)
+            return Fail(AError, QStringLiteral("Cannot read %1: %2").arg(entry.Name, archive.errorText()));
+        const bool existed = QFileInfo::exists(entry.Path);
+        QSaveFile out(entry.Path);
         bool ok = out.open(QIODevice::WriteOnly);
         char buffer[65536];
         zip_int64_t read = 0;
-        while (ok && (read = zip_fread(entry, buffer, sizeof buffer)) > 0)
+        while (ok && (read = zip_fread(file, buffer, sizeof buffer)) > 0) {
+            unpacked += read;
+            if (unpacked > ALimits.MaxBytes)
+                break;
             ok = out.write(buffer, read) == read;
-        ok = ok && read == 0;
-        zip_fclose(entry);
-        if (!ok || !out.commit())
-            return Fail(AError, QStringLiteral("Cannot extract %1").arg(name));
-        if (AExtracted)
-            *AExtracted << path;
+        }
+        zip_fclose(file);
+        if (unpacked > ALimits.MaxBytes)
+            return Fail(AError, TooLargeText(AArchive, ALimits.MaxBytes));
+        if (!ok || read != 0 || !out.commit())
+            return Fail(AError, QStringLiteral("Cannot extract %1").arg(entry.Name));
+        if (!existed)
+            made.add(entry.Path);
+        written << entry.Path;
     }
+    made.keep();
+    if (AExtracted)
+        *AExtracted << written;
     return true;
 }
 

@@ -20,11 +20,28 @@ bool ZipFiles(const QString& AArchive, const QStringList& AFiles, QString* AErro
 // The entry names of the archive, in their stored order.
 QStringList ZipEntryNames(const QString& AArchive, QString* AError = nullptr);
 
+// The most an archive may unpack to. The program's archives hold a database
+// file with its side files and pictures: far below these, while an archive
+// built to fill the disk (a few kilobytes that unpack to gigabytes, or tens
+// of thousands of empty entries) is refused.
+inline constexpr qint64 kMaxUnzipBytes = qint64(1) << 30;
+inline constexpr int kMaxUnzipEntries = 10000;
+
+struct UnzipLimits {
+    qint64 MaxBytes = kMaxUnzipBytes;
+    int MaxEntries = kMaxUnzipEntries;
+};
+
 // Extracts every entry into ATargetFolder (created when missing), keeping the
-// folders inside the archive. An entry that would land outside the target
-// folder (an absolute name, "..") stops the extraction with an error.
+// folders inside the archive. The archive is checked before anything is
+// written: an entry that would land outside the target folder (an absolute
+// name, "..", a link, or a path through a link already in the target
+// folder), more entries than the limits allow, or sizes that add up beyond
+// them refuse the whole archive with an error. The bytes really unpacked are
+// counted too, so an archive that understates its sizes stops at the limit;
+// the files this call made are then removed again.
 // AExtracted, when given, receives the full names of the written files.
 bool Unzip(const QString& AArchive, const QString& ATargetFolder, QStringList* AExtracted = nullptr,
-           QString* AError = nullptr);
+           QString* AError = nullptr, const UnzipLimits& ALimits = {});
 
 }  // namespace qov

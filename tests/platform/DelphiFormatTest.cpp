@@ -157,6 +157,27 @@ TEST(DelphiFormat, IndexesAndStarsTakeArgumentsByPosition)
     });
 }
 
+TEST(DelphiFormat, WidthsAndPrecisionsAreCutTo1024)
+{
+    // A format or a "*" argument read from a file must not make the text as
+    // long as it asks: 200 million characters once took all memory.
+    const QString padded1024 = QString(1023, QLatin1Char(' ')) + QLatin1Char('7');
+    const QString zeros1024 = QString(1023, QLatin1Char('0')) + QLatin1Char('7');
+    const std::vector<std::pair<FormatCase, QString>> cases = {
+        {{"%*d", {200000000, 7}, ""}, padded1024},
+        {{"%99999999999d", {7}, ""}, padded1024},
+        {{"%1025d", {7}, ""}, padded1024},
+        {{"%.*d", {200000000, 7}, ""}, zeros1024},
+        {{"%.2000000x", {7}, ""}, zeros1024},
+        {{"%-*s|", {qlonglong(1) << 40, s("7")}, ""}, s("7") + QString(1023, QLatin1Char(' ')) + u'|'},
+        {{"%.*f", {200000000, 1.5}, ""}, s("1.500000000000000000")},
+        {{"%*.*s|", {-200000000, -3, s("abc")}, ""}, s("|")},
+        {{"%1024d", {7}, ""}, padded1024},
+    };
+    for (const auto& [c, expected] : cases)
+        EXPECT_EQ(Format(s(c.format), c.args), expected) << c.format;
+}
+
 TEST(DelphiFormat, BadFormatsAndArgumentsGiveTheErrorTextInsteadOfACrash)
 {
     const QString invalid = s("Format '%1' invalid or incompatible with argument");

@@ -30,7 +30,7 @@ QString TestEnvironment::TempPath(const QString& name) const
 
 QString FixturePath(const QString& name)
 {
-    return QDir(QString::fromLocal8Bit(qgetenv("TOLVANE_FIXTURES"))).filePath(name);
+    return QDir(QStringLiteral(TOLVANE_FIXTURES_DIR)).filePath(name);
 }
 
 }  // namespace qov::test

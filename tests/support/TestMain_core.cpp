@@ -1,3 +1,5 @@
+#include "platform/DbConnection.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Every statement the tests run is checked for forms of the classic
+    // dialect that the engine would read another way.
+    qov::SetJetFormCheck(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

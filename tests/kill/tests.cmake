@@ -1,0 +1,8 @@
+# A match played through the record classes by a program of its own, killed
+# at random moments by the test; the file must come through whole each time.
+add_executable(tolvane_kill_driver ${CMAKE_CURRENT_LIST_DIR}/KillDriver.cpp)
+target_link_libraries(tolvane_kill_driver PRIVATE qov_logic)
+target_precompile_headers(tolvane_kill_driver REUSE_FROM qov_pch_core)
+
+qov_add_test(test_kill core SOURCES KillTest.cpp)
+add_dependencies(test_kill tolvane_kill_driver)
