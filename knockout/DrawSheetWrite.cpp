@@ -1,0 +1,31 @@
+#include "knockout/DrawSheetWrite.h"
+
+#include "core/MessageBoxes.h"
+#include "platform/DbConnection.h"
+
+DrawSheet::WriteScope::WriteScope(DrawSheet& ASheet) : FSheet(ASheet)
+{
+    FOutermost = FSheet.FWriteDepth++ == 0;
+    if (FOutermost) {
+        FSheet.FWriteError.clear();
+        if (FSheet.Writable())
+            FTransaction.emplace(*FSheet.FConnection);
+    }
+}
+
+DrawSheet::WriteScope::~WriteScope()
+{
+    --FSheet.FWriteDepth;
+    if (!FOutermost || !FTransaction)
+        return;
+    if (FSheet.FWriteError.isEmpty() && FTransaction->Commit())
+        return;
+    FTransaction->Rollback();
+    qov::ShowError(FSheet.FWriteError.isEmpty() ? FSheet.FConnection->LastError() : FSheet.FWriteError);
+}
+
+void DrawSheet::WriteScope::Check(bool AWritten)
+{
+    if (!AWritten && FSheet.FWriteError.isEmpty())
+        FSheet.FWriteError = FSheet.FConnection->LastError();
+}

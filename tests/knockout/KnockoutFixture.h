@@ -1,0 +1,76 @@
+#pragma once
+
+#include "knockout/DrawRows.h"
+#include "knockout/DrawSheet.h"
+#include "tests/core/RegisterFixture.h"
+
+#include "tests/knockout/TextPrinting.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A database with the register tables and a draw sheet of tournament 1 on
+// it. The sheet's placements are stored as the draw window stores them.
+class DrawDatabaseTest : public RegisterTest {
+protected:
+    static constexpr int Tournament = 1;
+
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        Sheet = std::make_unique<DrawSheet>();
+        Sheet->SetAdoConnection(FConnection.get());
+        Sheet->SetTournamentId(Tournament);
+        Sheet->OnDroppedPlayer = [this](TDrawLabel&, int AIndex, int APlayer, int APosition) {
+            EXPECT_TRUE(qov::knockout::StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer));
+        };
+    }
+
+    void TearDown() override
+    {
+        Sheet.reset();
+        RegisterTest::TearDown();
+    }
+
+    // Players "First<n> Last<n>" of one team, their ids in order.
+    QVector<int> AddPlayers(int ACount)
+    {
+        const int team = AddTeam(QStringLiteral("Kent"), QStringLiteral("KEN"));
+        QVector<int> ids;
+        for (int i = 1; i <= ACount; ++i)
+            ids << AddPlayer(QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i), 0, team);
+        return ids;
+    }
+
+    // The tournament's Draw rows as "box:U|L:entry:legs", in box and place
+    // order.
+    QStringList DrawRows()
+    {
+        QStringList rows;
+        auto query = Query();
+        EXPECT_TRUE(query->Open(QStringLiteral("SELECT Matchnum,Playerpos,PlayerId,Legswon FROM Draw"
+                                               " WHERE TournamentId=? ORDER BY Matchnum,Playerpos"),
+                                {Tournament}));
+        for (query->First(); !query->Eof(); query->Next())
+            rows << QStringLiteral("%1:%2:%3:%4")
+                        .arg(query->AsInteger(QStringLiteral("Matchnum")))
+                        .arg(query->AsBoolean(QStringLiteral("Playerpos")) ? QStringLiteral("U") : QStringLiteral("L"))
+                        .arg(query->AsInteger(QStringLiteral("PlayerId")))
+                        .arg(query->AsInteger(QStringLiteral("Legswon")));
+        return rows;
+    }
+
+    // A best-of-legs format for every box.
+    void BestOfLegs(int ALegs)
+    {
+        TTourData formats;
+        formats.TournamentId = Tournament;
+        formats.Count = 1;
+        formats.Data[1] = {1, Sheet->BoxCount(), ALegs, 0};
+        Sheet->SetTourdataValue(formats);
+        Sheet->SetTourdata();
+    }
+
+    std::unique_ptr<DrawSheet> Sheet;
+};
