@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +28,7 @@ QColor OwnBoxColour()
 
 constexpr int BoardAreaRight = 25;
 constexpr int ScrollDownMargin = 20;
+constexpr int PictureStrip = 256;
 
 }  // namespace
 
@@ -113,7 +115,11 @@ QPoint TDrawSheet::ViewportPoint(const QPoint& ASheetPoint) const
 void TDrawSheet::UpdateScrollRange()
 {
     const QSize size = BracketSize();
-    const QSize view = viewport()->size();
+    // When the bracket fits without scroll bars, the bars that are shown
+    // now must not keep themselves on.
+    const QSize largest = maximumViewportSize();
+    const bool fits = size.width() <= largest.width() && size.height() <= largest.height();
+    const QSize view = fits ? largest : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, size.width() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     horizontalScrollBar()->setSingleStep(20);
@@ -148,6 +154,20 @@ void TDrawSheet::ServeQueue()
 void TDrawSheet::RenderSheet(QPainter& APainter, const QRect& AArea) const
 {
     PaintDrawSheet(APainter, *this, FFonts, *FBoxFonts, OwnBoxColour(), AArea);
+}
+
+void TDrawSheet::RenderPicture(QImage& APicture, const QPoint& AOrigin) const
+{
+    const QColor background = palette().color(QPalette::Window);
+    for (int top = 0; top < APicture.height(); top += PictureStrip) {
+        const int height = std::min(PictureStrip, APicture.height() - top);
+        QImage strip(APicture.scanLine(top), APicture.width(), height, APicture.bytesPerLine(), APicture.format());
+        QPainter painter(&strip);
+        painter.fillRect(strip.rect(), background);
+        const QPoint origin = AOrigin + QPoint(0, top);
+        painter.translate(-origin);
+        RenderSheet(painter, QRect(origin, strip.size()));
+    }
 }
 
 void TDrawSheet::paintEvent(QPaintEvent* AEvent)

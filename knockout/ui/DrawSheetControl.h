@@ -48,9 +48,15 @@ public:
     void ScrollToBoxPosition(int APos);
     void ScrollToPlayer(int APos, int AVert);
 
-    // Paints the part of the sheet given in sheet coordinates: for a
-    // picture or a page of the whole draw.
+    // Paints the part of the sheet given in sheet coordinates onto a
+    // painter that shows sheet coordinates.
     void RenderSheet(QPainter& APainter, const QRect& AArea) const;
+    // Paints the sheet from AOrigin on into a picture of any size (the
+    // whole draw, a page of it), on the sheet's background. The picture is
+    // painted in strips: clipping a text costs the raster engine time in
+    // proportion to the height of the surface, which would make a picture
+    // of a 2048-place draw (50,000 pixels high) slow.
+    void RenderPicture(QImage& APicture, const QPoint& AOrigin = QPoint(0, 0)) const;
     // A point of the viewport in sheet coordinates, and back.
     QPoint SheetPoint(const QPoint& AViewportPoint) const;
     QPoint ViewportPoint(const QPoint& ASheetPoint) const;

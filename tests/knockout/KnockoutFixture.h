@@ -10,27 +10,20 @@
 
 #include <memory>
 
-// A database with the register tables and a draw sheet of tournament 1 on
-// it. The sheet's placements are stored as the draw window stores them.
-class DrawDatabaseTest : public RegisterTest {
+// A database with the register tables, and the means to hang a draw sheet
+// of tournament 1 on it. The sheet's placements are stored as the draw
+// window stores them.
+class KnockoutDatabaseTest : public RegisterTest {
 protected:
     static constexpr int Tournament = 1;
 
-    void SetUp() override
+    void Attach(DrawSheet& ASheet)
     {
-        RegisterTest::SetUp();
-        Sheet = std::make_unique<DrawSheet>();
-        Sheet->SetAdoConnection(FConnection.get());
-        Sheet->SetTournamentId(Tournament);
-        Sheet->OnDroppedPlayer = [this](TDrawLabel&, int AIndex, int APlayer, int APosition) {
+        ASheet.SetAdoConnection(FConnection.get());
+        ASheet.SetTournamentId(Tournament);
+        ASheet.OnDroppedPlayer = [this](TDrawLabel&, int AIndex, int APlayer, int APosition) {
             EXPECT_TRUE(qov::knockout::StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer));
         };
-    }
-
-    void TearDown() override
-    {
-        Sheet.reset();
-        RegisterTest::TearDown();
     }
 
     // Players "First<n> Last<n>" of one team, their ids in order.
@@ -62,15 +55,34 @@ protected:
     }
 
     // A best-of-legs format for every box.
-    void BestOfLegs(int ALegs)
+    static void BestOfLegs(DrawSheet& ASheet, int ALegs)
     {
         TTourData formats;
         formats.TournamentId = Tournament;
         formats.Count = 1;
-        formats.Data[1] = {1, Sheet->BoxCount(), ALegs, 0};
-        Sheet->SetTourdataValue(formats);
-        Sheet->SetTourdata();
+        formats.Data[1] = {1, ASheet.BoxCount(), ALegs, 0};
+        ASheet.SetTourdataValue(formats);
+        ASheet.SetTourdata();
     }
+};
+
+// A draw sheet without a window on the database.
+class DrawDatabaseTest : public KnockoutDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        KnockoutDatabaseTest::SetUp();
+        Sheet = std::make_unique<DrawSheet>();
+        Attach(*Sheet);
+    }
+
+    void TearDown() override
+    {
+        Sheet.reset();
+        KnockoutDatabaseTest::TearDown();
+    }
+
+    void BestOfLegs(int ALegs) { KnockoutDatabaseTest::BestOfLegs(*Sheet, ALegs); }
 
     std::unique_ptr<DrawSheet> Sheet;
 };
