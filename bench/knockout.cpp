@@ -113,18 +113,22 @@ void FillSheet(TDrawSheet& ASheet)
     }
 }
 
-// The control painting a 1920 x 1080 view, at the top of the draw and
-// halfway down it where the lines of the late rounds pass.
+// The control painting its 1920 x 1080 view as its paint event does, into
+// a surface like the window's, at the top of the draw and halfway down it
+// where the lines of the late rounds pass.
 void BM_Paint2048DrawView(benchmark::State& AState)
 {
     TDrawSheet sheet;
     sheet.resize(1920, 1080);
     FillSheet(sheet);
     sheet.verticalScrollBar()->setValue(AState.range(0) == 0 ? 0 : sheet.BracketSize().height() / 2);
-    QImage picture(sheet.size(), QImage::Format_RGB32);
+    QImage surface(sheet.viewport()->size(), QImage::Format_RGB32);
+    surface.fill(Qt::white);
     for (auto _ : AState) {
-        sheet.render(&picture);
-        benchmark::DoNotOptimize(picture.constBits());
+        QPainter painter(&surface);
+        sheet.PaintView(painter, surface.rect());
+        painter.end();
+        benchmark::DoNotOptimize(surface.constBits());
     }
 }
 BENCHMARK(BM_Paint2048DrawView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 #include "platform/DbConnection.h"
 #include "platform/DelphiFormat.h"
 
+#include <algorithm>
+
 using namespace qov::knockout;
 
 namespace {
@@ -51,7 +53,8 @@ void DrawSheet::SetDrawType(TDrawType AValue)
 
 void DrawSheet::SetGroups(int AValue)
 {
-    FGroups = AValue;
+    // No groups is one group: every group routine divides by the count.
+    FGroups = std::max(1, AValue);
     RebuildBoxes();
 }
 

@@ -88,7 +88,8 @@ void DrawSheet::PlaceEntry(TDrawLabel& ABox, bool AUpper, int AId, const QString
         ABox.SetPlayerId2(AId);
         ABox.SetPlayer2(AName);
     }
-    ABox.SetShowHint(!AName.isEmpty());
+    // The box shows its hint while either place holds a name.
+    ABox.SetShowHint(!ABox.Player1().isEmpty() || !ABox.Player2().isEmpty());
 }
 
 void DrawSheet::AfterPlacing(TDrawLabel& ABox, bool AUpper, int AId, bool ASave)

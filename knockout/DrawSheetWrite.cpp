@@ -20,8 +20,9 @@ DrawSheet::WriteScope::~WriteScope()
         return;
     if (FSheet.FWriteError.isEmpty() && FTransaction->Commit())
         return;
+    const QString error = FSheet.FWriteError.isEmpty() ? FSheet.FConnection->LastError() : FSheet.FWriteError;
     FTransaction->Rollback();
-    qov::ShowError(FSheet.FWriteError.isEmpty() ? FSheet.FConnection->LastError() : FSheet.FWriteError);
+    qov::ShowError(error);
 }
 
 void DrawSheet::WriteScope::Check(bool AWritten)

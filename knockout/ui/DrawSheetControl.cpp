@@ -170,14 +170,18 @@ void TDrawSheet::RenderPicture(QImage& APicture, const QPoint& AOrigin) const
     }
 }
 
+void TDrawSheet::PaintView(QPainter& APainter, const QRect& AExposed) const
+{
+    APainter.fillRect(AExposed, palette().color(QPalette::Window));
+    const QPoint offset = SheetPoint(QPoint(0, 0));
+    APainter.translate(-offset);
+    RenderSheet(APainter, AExposed.translated(offset));
+}
+
 void TDrawSheet::paintEvent(QPaintEvent* AEvent)
 {
     QPainter painter(viewport());
-    const QRect exposed = AEvent->rect();
-    painter.fillRect(exposed, palette().color(QPalette::Window));
-    const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    painter.translate(-offset);
-    RenderSheet(painter, exposed.translated(offset));
+    PaintView(painter, AEvent->rect());
 }
 
 void TDrawSheet::resizeEvent(QResizeEvent* AEvent)

@@ -48,6 +48,9 @@ public:
     void ScrollToBoxPosition(int APos);
     void ScrollToPlayer(int APos, int AVert);
 
+    // Paints the exposed part of the view (viewport coordinates) at the
+    // current scroll position: what the control's paint event does.
+    void PaintView(QPainter& APainter, const QRect& AExposed) const;
     // Paints the part of the sheet given in sheet coordinates onto a
     // painter that shows sheet coordinates.
     void RenderSheet(QPainter& APainter, const QRect& AArea) const;

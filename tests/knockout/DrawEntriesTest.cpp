@@ -275,3 +275,47 @@ TEST_F(DrawEntriesTest, DropsPlaceEntriesByTheirSourceAndPlace)
     Sheet->SetTournamentId(0);
     EXPECT_FALSE(Sheet->AcceptsDrop(5, TDrawDragSource::dsListBox));
 }
+
+TEST_F(DrawEntriesTest, ARefusedWriteReachesTheOperatorAndChangesNoRow)
+{
+    const QVector<int> players = AddPlayers(2);
+    Sheet->SetDrawType(TDrawType::dr8);
+    Sheet->InsertIntoFirstAvailable(players[0]);
+    Sheet->InsertIntoFirstAvailable(players[1]);
+    Exec(QStringLiteral("CREATE TRIGGER NoDelete BEFORE DELETE ON Draw BEGIN SELECT RAISE(ABORT, 'rows kept'); END"));
+    Sheet->RemovePlayer(players[1], 0, false, true);
+    ASSERT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_TRUE(Script().MessageTexts().first().contains(QStringLiteral("rows kept")));
+    EXPECT_EQ(DrawRows().size(), 2);
+    // The sheet itself keeps the change; the window reloads the stored rows.
+    EXPECT_EQ(Sheet->GetDrawlabel(0)->PlayerId2(), 0);
+}
+
+TEST_F(DrawEntriesTest, ABoxTellsOnlyOfChangedLegs)
+{
+    TCustomDrawLabel box(3);
+    int scoreSets = 0;
+    int changes = 0;
+    box.OnScoreSet = [&](TCustomDrawLabel&) { ++scoreSets; };
+    box.OnChange = [&](TCustomDrawLabel&) { ++changes; };
+    box.SetLegs1(0);
+    box.SetPlayer1(QString());
+    EXPECT_EQ(scoreSets, 0);
+    EXPECT_EQ(changes, 0);
+    box.SetLegs1(2);
+    box.SetLegs2(1);
+    EXPECT_EQ(scoreSets, 2);
+    box.ResetLegs(true);
+    EXPECT_EQ(box.Legs1(), 0);
+    EXPECT_EQ(scoreSets, 2);
+    box.SetSeed1(4);
+    box.SetIsWalkover(true);
+    const int beforeColour = changes;
+    box.SetWOColour(DefaultWalkoverColour);
+    EXPECT_EQ(changes, beforeColour + 1);
+    box.Clear();
+    EXPECT_EQ(box.Seed1(), 0);
+    EXPECT_FALSE(box.IsWalkover());
+    EXPECT_EQ(box.Board(), QStringLiteral("0"));
+    EXPECT_EQ(box.Time(), QStringLiteral("00:00"));
+}
