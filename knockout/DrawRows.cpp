@@ -85,9 +85,11 @@ bool SaveDrawRow(int ATournamentId, int APlayerId, int AMatchnum, int ASeed, boo
 
 bool StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APosition, int APlayerId)
 {
-    TQovDraw draw(NewQueryOn(&AConnection));
-    return SaveDrawRow(ATournamentId, APlayerId, AMatchnum, draw.PlayerSeeding(ATournamentId, APlayerId),
-                       APosition != 0, &AConnection);
+    // A bye is never seeded.
+    int seed = 0;
+    if (APlayerId != ByeId)
+        seed = TQovDraw(NewQueryOn(&AConnection)).PlayerSeeding(ATournamentId, APlayerId);
+    return SaveDrawRow(ATournamentId, APlayerId, AMatchnum, seed, APosition != 0, &AConnection);
 }
 
 }  // namespace qov::knockout

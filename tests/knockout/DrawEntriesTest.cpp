@@ -319,3 +319,42 @@ TEST_F(DrawEntriesTest, ABoxTellsOnlyOfChangedLegs)
     EXPECT_EQ(box.Board(), QStringLiteral("0"));
     EXPECT_EQ(box.Time(), QStringLiteral("00:00"));
 }
+
+TEST(DrawByes, EveryDrawSizeTakesItsByesWhereTheWindowPlacesThem)
+{
+    // The draw window places byes in box order for 8 and 16 places, else
+    // evenly in the groups of 32 places (16 boxes), the entry beside each
+    // bye going on at once.
+    const QList<int> order16{1, 16, 9, 8, 5, 12, 13, 4, 3, 14, 11, 6, 7, 10, 15, 2};
+    for (int type = 0; type <= 8; ++type) {
+        DrawSheet sheet;
+        sheet.SetTournamentId(1);
+        sheet.SetDrawType(TDDrawhelper::IntToDrawtype(type));
+        const int places = sheet.Places();
+        SCOPED_TRACE(places);
+        for (int index = 0; index < places / 2; ++index)
+            sheet.InsertPlayer(index + 1, index, 0, 0, 0, false, true, false);
+        const int byes = places / 4 + 1;
+        const int kind = places <= 16 ? 0 : 1;
+        sheet.SetByePlayers(byes, sheet.Groups(), kind);
+        const int groups = sheet.Groups();
+        const int perGroup = places / 2 / groups;
+        QList<int> expected;
+        for (int group = 0; group < groups; ++group) {
+            const int count = kind == 0 ? byes : byes / groups + (group < byes % groups ? 1 : 0);
+            for (int i = 0; i < count; ++i)
+                expected << group * perGroup + (kind == 0 ? i + 1 : order16[i]) - 1;
+        }
+        std::sort(expected.begin(), expected.end());
+        QList<int> found;
+        for (int index = 0; index < places / 2; ++index) {
+            const TDrawLabel& box = *sheet.GetDrawlabel(index);
+            if (box.PlayerId2() != ByeId)
+                continue;
+            found << index;
+            const TDrawLabel& next = *sheet.GetDrawlabel(qov::knockout::NextBoxIndex(places, index));
+            EXPECT_EQ(index % 2 == 0 ? next.PlayerId1() : next.PlayerId2(), index + 1) << index;
+        }
+        EXPECT_EQ(found, expected);
+    }
+}
