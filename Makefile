@@ -1,28 +1,31 @@
-# make run   - install what is missing, build and start Tolvane
-# make test  - install what is missing, build and run every test
-# make bench - build and run the benchmarks
+# make run      - install what is missing, build the program and start it
+# make test     - install what is missing, build everything and run every test
+# make bench    - build and run the benchmarks
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# WERROR=ON turns compiler warnings into errors (CI sets it).
+WERROR ?= OFF
 
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build program run test bench clean
 
 deps:
 	@./scripts/install-deps.sh
 
-$(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOV_WERROR=$(WERROR)
 
-configure: deps $(BUILD_DIR)/build.ninja
+program: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tolvane
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: program
 	@./scripts/run-tolvane.sh $(BUILD_DIR)/tolvane
 
 test: build

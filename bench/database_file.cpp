@@ -2,9 +2,9 @@
 // opening an up-to-date file the way the connect routine does (the header
 // check, the connection, every table declaration finding nothing to add).
 
-#include "core/DatabaseFile.h"
-#include "core/ProgramFolders.h"
-#include "core/QovDatabase.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovDatabase.h"
 #include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>

@@ -2,15 +2,15 @@
 // and the restore state, in one transaction), and deleting a played match with
 // everything that refers to it.
 
-#include "core/DatabaseFile.h"
-#include "core/PlayStats.h"
-#include "core/QovDatabase.h"
-#include "core/QovMatchlog.h"
-#include "core/QovRestore.h"
+#include "core/db/DatabaseFile.h"
+#include "core/play/PlayStats.h"
+#include "core/db/QovDatabase.h"
+#include "core/records/QovMatchlog.h"
+#include "core/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
-#include "scoring/ScoreSheet.h"
+#include "scoring/sheet/ScoreSheet.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+using namespace qov;
 
 namespace {
 

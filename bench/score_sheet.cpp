@@ -1,18 +1,20 @@
 // Speed of the score sheet: one visit through the rules, and a whole 501 leg
 // of two sides with its two Savedlegs rows stored in a database file.
 
-#include "core/QovDatabase.h"
-#include "core/QovSavedlegs.h"
+#include "core/db/QovDatabase.h"
+#include "core/records/QovSavedlegs.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "platform/SettingsStore.h"
-#include "scoring/ScoreSheet.h"
+#include "scoring/sheet/ScoreSheet.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+using namespace qov;
 
 namespace {
 
@@ -78,11 +80,11 @@ void BM_LegWithSavedlegs(benchmark::State& AState)
         sheet->MatchID = 1;
         WireCounters(*sheet, calls);
         sheet->OnLegEnd = [&connection, &AState](ScoreSheet&, int, int, int, int, int, const QDateTime&,
-                                                  std::unique_ptr<TQovSavedlegs> AOwn,
-                                                  std::unique_ptr<TQovSavedlegs> AOpp) {
+                                                  std::unique_ptr<TSavedLegState> AOwn,
+                                                  std::unique_ptr<TSavedLegState> AOpp) {
             qov::DbTransaction transaction(*connection);
-            if (AOwn->Save(0, qov::NewQueryOn(connection.get())) == 0
-                || AOpp->Save(0, qov::NewQueryOn(connection.get())) == 0 || !transaction.Commit())
+            if (TQovSavedlegs(*AOwn).Save(0, qov::NewQueryOn(connection.get())) == 0
+                || TQovSavedlegs(*AOpp).Save(0, qov::NewQueryOn(connection.get())) == 0 || !transaction.Commit())
                 AState.SkipWithError("leg not stored");
         };
     }

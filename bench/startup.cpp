@@ -3,8 +3,8 @@
 // first show (database check, upgrade, shared connection). The splash, which
 // stays up for its own three seconds by design, is not part of it.
 
-#include "core/Datamodule.h"
-#include "core/ProgramFolders.h"
+#include "core/db/Datamodule.h"
+#include "core/db/ProgramFolders.h"
 #include "platform/SettingsStore.h"
 #include "shell/StartupRoutines.h"
 #include "shell/ui/MainWindow.h"

@@ -2,6 +2,9 @@
 add_library(qov_options INTERFACE)
 target_compile_features(qov_options INTERFACE cxx_std_20)
 target_compile_options(qov_options INTERFACE -Wall -Wextra)
+if(QOV_WERROR)
+    target_compile_options(qov_options INTERFACE -Werror)
+endif()
 target_compile_definitions(qov_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER QT_NO_FOREACH QT_NO_KEYWORDS)
 target_include_directories(qov_options INTERFACE ${PROJECT_SOURCE_DIR})
@@ -10,65 +13,44 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_LAUNCHER)
     target_compile_options(qov_options INTERFACE -fpch-preprocess)
 endif()
 
-# Two shared precompiled headers, built once and reused by every target.
-add_library(qov_pch_core STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
-target_link_libraries(qov_pch_core PUBLIC qov_options Qt6::Core)
-target_precompile_headers(qov_pch_core PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+# Shared precompiled headers, each built once and reused by the targets of
+# its kind: platform (QtCore), core (QtCore and QtGui), gui (with the
+# widgets), and the two test kinds, whose GoogleTest and Qt Test defines need
+# headers of their own. A target must have the same Qt defines as its header.
+function(qov_add_pch name header)
+    add_library(qov_pch_${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
+    target_link_libraries(qov_pch_${name} PUBLIC qov_options ${ARGN})
+    target_precompile_headers(qov_pch_${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
+endfunction()
+qov_add_pch(platform pch_core.h Qt6::Core)
+qov_add_pch(core pch_core.h Qt6::Core Qt6::Gui Qt6::Xml)
+qov_add_pch(gui pch_gui.h Qt6::Core Qt6::Gui Qt6::Xml Qt6::Widgets Qt6::PrintSupport Qt6::Multimedia)
+qov_add_pch(test_core pch_test_core.h Qt6::Core Qt6::Gui Qt6::Xml Qt6::Test GTest::gtest)
+qov_add_pch(test_gui pch_test_gui.h Qt6::Core Qt6::Gui Qt6::Xml Qt6::Widgets Qt6::PrintSupport
+    Qt6::Multimedia Qt6::Test GTest::gtest)
 
-add_library(qov_pch_gui STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
-target_link_libraries(qov_pch_gui PUBLIC qov_options Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
-    Qt6::Multimedia)
-target_precompile_headers(qov_pch_gui PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_gui.h)
-
-# The tests add Qt Test and GoogleTest, whose defines need a header of their own.
-add_library(qov_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
-target_link_libraries(qov_pch_test PUBLIC qov_pch_gui Qt6::Test GTest::gtest)
-target_precompile_headers(qov_pch_test PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
-
-# Sources of a folder, without its ui/ subfolder.
-function(qov_collect_sources out folder)
-    file(GLOB found CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-    set(${out} ${found} PARENT_SCOPE)
+# qov_add_library(name platform|core|gui): an empty static library whose folders add
+# their sources with target_sources.
+function(qov_add_library name pch)
+    add_library(${name} STATIC)
+    target_link_libraries(${name} PUBLIC qov_options)
+    target_precompile_headers(${name} REUSE_FROM qov_pch_${pch})
 endfunction()
 
-# qov_add_library(name PCH core|gui FOLDERS ... UI_FOLDERS ... EXTRA_FOLDERS ... LINKS ... RESOURCES ...)
-function(qov_add_library name)
-    cmake_parse_arguments(ARG "" "PCH" "FOLDERS;UI_FOLDERS;EXTRA_FOLDERS;LINKS;RESOURCES" ${ARGN})
-    set(sources)
-    foreach(folder IN LISTS ARG_FOLDERS ARG_EXTRA_FOLDERS)
-        qov_collect_sources(found ${folder})
-        list(APPEND sources ${found})
-    endforeach()
-    foreach(folder IN LISTS ARG_UI_FOLDERS)
-        qov_collect_sources(found ${folder}/ui)
-        list(APPEND sources ${found})
-    endforeach()
-    foreach(res IN LISTS ARG_RESOURCES)
-        if(EXISTS ${PROJECT_SOURCE_DIR}/${res})
-            list(APPEND sources ${PROJECT_SOURCE_DIR}/${res})
-        endif()
-    endforeach()
-    if(NOT sources)
-        set(sources ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
-    endif()
-    add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC qov_options ${ARG_LINKS})
-    target_precompile_headers(${name} REUSE_FROM qov_pch_${ARG_PCH})
-endfunction()
-
-# qov_add_test(folder): one test program for the tests of a folder.
-function(qov_add_test folder)
-    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
-    string(REPLACE "/" "_" target "test_${folder}")
-    add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE qov_test_support qov_ui GTest::gtest Qt6::Test)
-    target_precompile_headers(${target} REUSE_FROM qov_pch_test)
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVANE_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
-        TIMEOUT 600)
+# qov_add_test(name core|gui SOURCES ...): one test program of the sources
+# beside the calling tests.cmake; CTest lists each
+# of its cases. Logic tests (core) link qov_logic only, window tests (gui)
+# qov_ui.
+function(qov_add_test name kind)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain_${kind}.cpp)
+    target_link_libraries(${name} PRIVATE qov_test_support_${kind} GTest::gtest Qt6::Test)
+    target_precompile_headers(${name} REUSE_FROM qov_pch_test_${kind})
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVANE_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures"
+            TIMEOUT 300)
 endfunction()

@@ -1,8 +1,13 @@
 #include "games/QovAutoplay.h"
 
-#include "core/DatabaseFile.h"
-#include "core/QovDatabase.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/QovDatabase.h"
+#include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
+
+#include <algorithm>
+
+namespace qov {
 
 using namespace Qt::StringLiterals;
 
@@ -47,3 +52,28 @@ int TQovAutoplay::Outshotrating(int AOutshot)
         return 0;
     return int(qov::Round(AOutshot / 170.0 * 100.0));
 }
+
+bool TQovUtil::FillAutoplayList(TQovItemList& AList, const QString& AFilename, bool AAddSelect)
+{
+    AList.clear();
+    auto titles = TQovDatabase::FillAutoplayTitles(AFilename);
+    DbQuery& query = titles->Query();
+    if (!query.Open())
+        return false;
+    TQovAutoplay autoplay;
+    for (query.First(); !query.Eof(); query.Next()) {
+        autoplay.Fillautoplay(query.AsInteger(u"Id"_s));
+        // Written with "." as the decimal separator whatever the user's is.
+        const QString level = Format(u"Level: %2.2f-%d%% "_s, {double(autoplay.Rating()),
+                                                              TQovAutoplay::Outshotrating(autoplay.Highesout())});
+        AList.append({level + autoplay.Title(), query.AsInteger(u"Id"_s)});
+    }
+    std::stable_sort(AList.begin(), AList.end(), [](const TQovListItem& a, const TQovListItem& b) {
+        return a.Text.compare(b.Text, Qt::CaseInsensitive) < 0;
+    });
+    if (AAddSelect)
+        AList.prepend({u"Select autoplay template/level"_s, 0});
+    return !AList.isEmpty();
+}
+
+}  // namespace qov

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "core/QovItemList.h"
+#include "core/util/QovItemList.h"
 
 #include <QDateTime>
 #include <QString>
+
+namespace qov {
 
 // One computer-opponent template of the template database: its title, the
 // visit scores the computer draws from and the highest checkout it may take.
@@ -44,3 +46,15 @@ private:
     int FHighesout = 0;
     qov::TQovItemList FScores;
 };
+
+namespace TQovUtil {
+
+// The templates of the computer-opponent database AFilename as
+// "Level: <rating>-<checkout rating>% <title>" with their ids, sorted; with
+// AAddSelect the heading "Select autoplay template/level" first. True when
+// the list holds any item.
+bool FillAutoplayList(TQovItemList& AList, const QString& AFilename, bool AAddSelect);
+
+}  // namespace TQovUtil
+
+}  // namespace qov

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 namespace qov {
+
 namespace {
 
 constexpr std::size_t kStatementCacheSize = 64;

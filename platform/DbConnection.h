@@ -8,12 +8,12 @@
 #include <functional>
 #include <memory>
 
+namespace qov {
+
 // A connection to one database file, in the manner of the ADO connection that
 // the record classes borrow: a connection string, Open/Close, the hooks that run
 // before and after connecting, execution of one statement and the lists of
 // tables and columns. Only this layer knows the engine behind it.
-
-namespace qov {
 
 // Named (":Name") or positional ("?") values bound into one statement.
 struct DbParams {

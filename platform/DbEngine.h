@@ -13,10 +13,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace qov {
+
 // What the connection, query and transaction classes share of the engine.
 // Nothing outside the database layer includes this file.
-
-namespace qov {
 
 struct DbConnection::Handle {
     sqlite3* db = nullptr;

@@ -11,12 +11,12 @@
 #include <functional>
 #include <optional>
 
+namespace qov {
+
 // A query over a borrowed connection that reads its rows into a buffer, in the
 // manner of the ADO dataset the record classes use: RecordCount, RecNo,
 // First/Next/Prior/Eof, typed access by column name (also "Table.Column"),
 // Append/Edit/Post of a row by its ID, Delete, and a row filter.
-
-namespace qov {
 
 enum class DbState { Inactive, Browse, Edit, Insert };
 

@@ -2,11 +2,11 @@
 
 #include <QString>
 
+namespace qov {
+
 // A transaction that rolls back unless committed. Nested transactions become
 // savepoints, so a routine that writes several rows can run inside a larger
 // task and still land whole or not at all.
-
-namespace qov {
 
 class DbConnection;
 

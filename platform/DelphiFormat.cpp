@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace qov {
+
 namespace {
 
 // A decimal number as 0.d1d2d3... x 10^Exponent; Digits holds no trailing

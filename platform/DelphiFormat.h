@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace qov {
+
 // Formatting of texts by the rules of Delphi's Format, Delphi's Round, and
 // its texts of dates.
 //
@@ -35,8 +37,6 @@
 // argument of the wrong type such as a text for %d) the result is the text of
 // that error: "Format '<format>' invalid or incompatible with argument" or
 // "No argument for format '<format>'".
-
-namespace qov {
 
 struct FormatSettings {
     QChar DecimalSeparator = QLatin1Char('.');

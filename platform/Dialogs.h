@@ -8,14 +8,14 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
+
+namespace qov {
+
 // The one door through which every modal question, input and file choice of
 // the program passes. Data code and windows ask it; the program installs the
 // Qt implementation at start-up and tests install a scripted answerer, so
 // nothing ever blocks on a dialog that nobody can answer.
-
-class QDialog;
-
-namespace qov {
 
 enum class MsgKind { Information, Warning, Error, Confirmation };
 

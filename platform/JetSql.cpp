@@ -13,6 +13,7 @@
 #include <cstring>
 
 namespace qov {
+
 namespace {
 
 bool isIdentChar(QChar c)

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace qov {
+
 namespace {
 
 std::unique_ptr<QSettings>& store()

@@ -4,11 +4,11 @@
 
 class QSettings;
 
+namespace qov {
+
 // The one settings store of the program. Keys are paths below the current
 // user's software root: "Qov/Settings/Langfile", "Darts/MRUList/...". On Linux
 // the store is an INI file in the user's configuration folder.
-
-namespace qov {
 
 QSettings& SettingsStore();
 

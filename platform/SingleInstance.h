@@ -6,11 +6,11 @@
 
 class QLockFile;
 
+namespace qov {
+
 // One running copy of the program per user: a lock file in the user's runtime
 // folder that the first copy holds for its whole run. A lock left behind by a
 // copy that died is taken over; a lock of a live copy never goes stale.
-
-namespace qov {
 
 class SingleInstance {
 public:

@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 namespace qov {
+
 namespace {
 
 const char* IconvName(TextEncoding AEncoding)

@@ -5,10 +5,10 @@
 
 #include <optional>
 
+namespace qov {
+
 // Conversion between Unicode text and the 8-bit code pages that files of the
 // program are written in. The ANSI code page of the program is Windows-1252.
-
-namespace qov {
 
 enum class TextEncoding { Windows1252, Iso8859_15 };
 

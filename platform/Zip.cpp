@@ -8,6 +8,7 @@
 #include <zip.h>
 
 namespace qov {
+
 namespace {
 
 bool Fail(QString* AError, const QString& AText)

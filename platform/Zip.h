@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace qov {
+
 // Standard zip archives (libzip). Every routine reports failure by its result
 // and an error text; none throws.
-
-namespace qov {
 
 // Adds the file AFile to the archive AArchive under the entry name AEntryName
 // (a file of that name in the archive is replaced), with the default

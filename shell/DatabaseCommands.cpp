@@ -1,7 +1,7 @@
 #include "shell/DatabaseCommands.h"
 
-#include "core/DatabaseFile.h"
-#include "core/MessageBoxes.h"
+#include "core/db/DatabaseFile.h"
+#include "core/util/MessageBoxes.h"
 #include "shell/RecentFiles.h"
 #include "shell/StartupDatabase.h"
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Changing the current database file.
-
 namespace qov {
+
+// Changing the current database file.
 
 class DbConnection;
 

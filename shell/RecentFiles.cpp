@@ -1,10 +1,11 @@
 #include "shell/RecentFiles.h"
 
-#include "core/QovRegistry.h"
+#include "core/db/QovRegistry.h"
 
 #include <QFileInfo>
 
 namespace qov {
+
 namespace {
 
 QString FileKey(int AIndex)

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace qov {
+
 // The list of the most recently used database files, newest first, kept in
 // the settings under "Software\Darts\MRUList" as File0, File1, ... (full
 // names) and Name0, Name1, ... (the file names without folder).
-
-namespace qov {
 
 inline constexpr char16_t RecentFilesRoot[] = u"Software\\Darts\\MRUList";
 inline constexpr int RecentFilesMax = 6;

@@ -1,17 +1,18 @@
 #include "shell/StartupDatabase.h"
 
-#include "core/DatabaseFile.h"
-#include "core/MessageBoxes.h"
-#include "core/QovDatabase.h"
-#include "core/QovFlags.h"
-#include "core/QovRegistry.h"
-#include "core/QovRestore.h"
+#include "core/db/DatabaseFile.h"
+#include "core/util/MessageBoxes.h"
+#include "core/db/QovDatabase.h"
+#include "core/db/QovFlags.h"
+#include "core/db/QovRegistry.h"
+#include "core/play/QovRestore.h"
 #include "platform/DbConnection.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace qov {
+
 namespace {
 
 // OpenDatabase shows this error box itself.

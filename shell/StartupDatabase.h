@@ -4,11 +4,11 @@
 
 #include <functional>
 
+namespace qov {
+
 // The database steps of the program start: finding the file to open when the
 // last one is gone, opening and upgrading a file and connecting the shared
 // connection to it, and the offer to restore a match after an abnormal end.
-
-namespace qov {
 
 class DbConnection;
 

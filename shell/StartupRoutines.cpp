@@ -1,15 +1,16 @@
 #include "shell/StartupRoutines.h"
 
-#include "core/DatabaseFile.h"
-#include "core/MessageBoxes.h"
-#include "core/ProgramFolders.h"
-#include "core/QovVersion.h"
+#include "core/db/DatabaseFile.h"
+#include "core/util/MessageBoxes.h"
+#include "core/db/ProgramFolders.h"
+#include "core/util/QovVersion.h"
 #include "platform/SingleInstance.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 namespace qov {
+
 namespace {
 
 QString& TemplatesFolderOverride()

@@ -6,12 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+namespace qov {
+
 // The start-up steps of the program that need no window: refusing a second
 // copy and an unsupported system, reading the command line, the placement of
 // a main window that does not start maximised, the version texts and the
 // database file kept in the user's Templates folder.
-
-namespace qov {
 
 class SingleInstance;
 

@@ -1,11 +1,13 @@
 #include "stats/MatchStatsRebuild.h"
 
-#include "core/DatabaseFile.h"
-#include "core/QovPairs.h"
-#include "core/QovPlayer.h"
-#include "core/QovTeamData.h"
+#include "core/db/DatabaseFile.h"
+#include "core/records/QovPairs.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeamData.h"
 #include "platform/DbQuery.h"
-#include "stats/QovStats.h"
+#include "stats/records/QovStats.h"
+
+namespace qov {
 
 bool RebuildMatchPlayerStats(int AMatchId, int APlayerId)
 {
@@ -40,3 +42,5 @@ bool RebuildMatchTriplesStats(int AMatchId, int ATriplesId)
                                            triple.Player(1)->PlayerId(), triple.Player(2)->PlayerId(),
                                            qov::NewQuery());
 }
+
+}  // namespace qov

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace qov {
+
 // Recomputing the SingleStats rows of one match from its stored legs, on the
 // shared connection: after a correction in a score window and in the full
 // statistics rebuild. Each returns false for an id of 0 or less, for a pair
@@ -12,3 +14,5 @@ bool RebuildMatchPlayerStats(int AMatchId, int APlayerId);
 bool RebuildMatchPairsStats(int AMatchId, int APairId);
 // The rows of the three players of the triple, from the triple's legs.
 bool RebuildMatchTriplesStats(int AMatchId, int ATriplesId);
+
+}  // namespace qov

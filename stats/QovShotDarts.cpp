@@ -1,11 +1,13 @@
 #include "stats/QovShotDarts.h"
 
-#include "core/QovPairs.h"
-#include "core/QovPlayer.h"
-#include "core/QovTeam.h"
-#include "core/QovTeamData.h"
+#include "core/records/QovPairs.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
+#include "core/records/QovTeamData.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
+
+namespace qov {
 
 using namespace Qt::StringLiterals;
 
@@ -81,3 +83,5 @@ void TQovShotDartsList::FillShotsAndDarts(int AMatchId, std::unique_ptr<qov::DbQ
         Addrecord(playerId, AQuery->AsInteger(u"Darts"_s), AQuery->AsInteger(u"Outshot"_s), names.Player, names.Team);
     }
 }
+
+}  // namespace qov

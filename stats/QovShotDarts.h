@@ -6,8 +6,8 @@
 #include <vector>
 
 namespace qov {
+
 class DbQuery;
-}  // namespace qov
 
 // One checkout of a match: who took it (with the short name of the club),
 // the darts used and the score.
@@ -35,3 +35,5 @@ public:
 private:
     std::vector<std::unique_ptr<TQovShotDarts>> FItems;
 };
+
+}  // namespace qov

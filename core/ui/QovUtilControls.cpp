@@ -1,6 +1,6 @@
 #include "core/ui/QovUtilControls.h"
 
-#include "core/QovUtil.h"
+#include "core/util/QovUtil.h"
 
 #include <QComboBox>
 

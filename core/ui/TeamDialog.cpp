@@ -2,11 +2,11 @@
 
 #include "platform/Dialogs.h"
 
-#include "core/DatabaseFile.h"
-#include "core/MessageBoxes.h"
-#include "core/QovFlags.h"
-#include "core/QovTeam.h"
-#include "core/QovUtil.h"
+#include "core/db/DatabaseFile.h"
+#include "core/util/MessageBoxes.h"
+#include "core/db/QovFlags.h"
+#include "core/records/QovTeam.h"
+#include "core/util/QovUtil.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,7 +16,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-using namespace qov;
+namespace qov {
 
 namespace {
 
@@ -223,3 +223,5 @@ std::unique_ptr<TTeam> AskNewTeam()
     }
     return team;
 }
+
+}  // namespace qov

@@ -9,6 +9,9 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+
+namespace qov {
+
 class TTeam;
 
 // The team dialog "Teams": name, short name, kind and flag of a team. The
@@ -65,3 +68,5 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex);
 // Asks for the name and short name of a new team; nothing is stored. Without
 // OK the record is empty.
 std::unique_ptr<TTeam> AskNewTeam();
+
+}  // namespace qov

@@ -16,6 +16,7 @@
 #include <map>
 
 namespace qov {
+
 namespace {
 
 QString CaptionOr(const QString& ACaption)

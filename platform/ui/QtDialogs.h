@@ -6,11 +6,11 @@
 
 class QDialog;
 
+namespace qov {
+
 // The dialog layer of the running program: message boxes, input boxes, file
 // dialogs and a small question with buttons of its own captions, each shown
 // modally over the active window.
-
-namespace qov {
 
 class QtDialogs final : public DialogLayer {
 public:

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+namespace qov {
+
 namespace {
 
 constexpr int GridLineWidth = 1;
@@ -298,3 +300,5 @@ void TScoreGrid::paintEvent(QPaintEvent*)
     }
     painter.fillRect(QRect(width() - 22 - offset, 0, 1, viewport()->height()), ToQColor(SilverColour));
 }
+
+}  // namespace qov

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scoring/ScoreSheet.h"
+#include "scoring/sheet/ScoreSheet.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -9,6 +9,7 @@
 
 #include <functional>
 
+namespace qov {
 
 // Background picture settings of a score sheet; kept and repainted on
 // change, not drawn by the sheet itself.
@@ -90,3 +91,5 @@ private:
     int FColWidth = 0;
     int FRowHeight = 0;
 };
+
+}  // namespace qov

@@ -1,6 +1,6 @@
 #include "shell/ui/AboutWindow.h"
 
-#include "core/QovJPEGBitmap.h"
+#include "core/util/QovJPEGBitmap.h"
 #include "shell/StartupRoutines.h"
 #include "shell/ui/ProgramResources.h"
 

@@ -1,8 +1,8 @@
 #include "shell/ui/DatabaseCommands.h"
 
-#include "core/DatabaseFile.h"
-#include "core/Datamodule.h"
-#include "core/MessageBoxes.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/Datamodule.h"
+#include "core/util/MessageBoxes.h"
 #include "shell/DatabaseCommands.h"
 #include "shell/ui/MainRoutines.h"
 #include "shell/ui/MainWindow.h"

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The database commands of the main window that the program start uses.
-
 namespace qov {
+
+// The database commands of the main window that the program start uses.
 
 class TfrmMDImain;
 

@@ -1,10 +1,10 @@
 #include "shell/ui/MainRoutines.h"
 
-#include "core/DatabaseFile.h"
-#include "core/MessageBoxes.h"
-#include "core/ProgramFolders.h"
-#include "core/QovRegistry.h"
-#include "core/SideDatabases.h"
+#include "core/db/DatabaseFile.h"
+#include "core/util/MessageBoxes.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovRegistry.h"
+#include "core/db/SideDatabases.h"
 #include "platform/WinMessage.h"
 #include "shell/RecentFiles.h"
 #include "shell/StartupDatabase.h"
@@ -15,6 +15,7 @@
 #include <QScreen>
 
 namespace qov {
+
 namespace {
 
 // Whether AObject's class, or one it derives from, carries the name AClass,

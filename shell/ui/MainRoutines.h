@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The start-up steps of the main window and the routines around its children.
-
 namespace qov {
+
+// The start-up steps of the main window and the routines around its children.
 
 class DbConnection;
 class TfrmMDImain;

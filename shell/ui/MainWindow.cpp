@@ -1,10 +1,10 @@
 #include "shell/ui/MainWindow.h"
 
-#include "core/DatabaseFile.h"
-#include "core/Datamodule.h"
-#include "core/QovDatabase.h"
-#include "core/QovJPEGBitmap.h"
-#include "core/QovRegistry.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/Datamodule.h"
+#include "core/db/QovDatabase.h"
+#include "core/util/QovJPEGBitmap.h"
+#include "core/db/QovRegistry.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
 #include "shell/ui/DatabaseCommands.h"
@@ -24,6 +24,7 @@
 #include <utility>
 
 namespace qov {
+
 namespace {
 
 QPointer<TfrmMDImain> TheMainWindow;

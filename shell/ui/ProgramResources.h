@@ -1,9 +1,9 @@
 #pragma once
 
+namespace qov {
+
 // The program's own pictures (the logo "qovlogojpg") live in a static
 // library; this registers them. Safe to call any number of times.
-
-namespace qov {
 
 void LoadProgramResources();
 

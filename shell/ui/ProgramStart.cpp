@@ -1,7 +1,7 @@
 #include "shell/ui/ProgramStart.h"
 
-#include "core/Datamodule.h"
-#include "core/ProgramFolders.h"
+#include "core/db/Datamodule.h"
+#include "core/db/ProgramFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
 #include "shell/StartupRoutines.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/DatabaseFile.h"
-#include "core/ProgramFolders.h"
-#include "core/QovDatabase.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovDatabase.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "tests/support/TestEnvironment.h"

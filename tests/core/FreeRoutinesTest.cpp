@@ -1,7 +1,7 @@
-#include "core/FreeRoutines.h"
+#include "core/util/FreeRoutines.h"
 
-#include "core/QovPlayer.h"
-#include "core/QovTeam.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"

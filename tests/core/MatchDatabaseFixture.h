@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DatabaseFile.h"
-#include "core/QovDatabase.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/QovDatabase.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "tests/support/TestEnvironment.h"

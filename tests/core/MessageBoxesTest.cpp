@@ -1,6 +1,6 @@
-#include "core/MessageBoxes.h"
+#include "core/util/MessageBoxes.h"
 
-#include "core/ProgramFolders.h"
+#include "core/db/ProgramFolders.h"
 #include "tests/core/RecordingDialogs.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,12 +1,14 @@
-#include "core/PlayStats.h"
+#include "core/play/PlayStats.h"
 
-#include "core/QovRegistry.h"
-#include "scoring/ScoreSheet.h"
+#include "core/db/QovRegistry.h"
+#include "scoring/sheet/ScoreSheet.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QLocale>
 
 #include <array>
+
+using namespace qov;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProgramFolders.h"
+#include "core/db/ProgramFolders.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/ProgramFolders.h"
+#include "core/db/ProgramFolders.h"
 
-#include "core/QovRegistry.h"
-#include "core/QovVersion.h"
+#include "core/db/QovRegistry.h"
+#include "core/util/QovVersion.h"
 #include "platform/SettingsStore.h"
 #include "tests/core/ProgramFolderFixture.h"
 

@@ -1,7 +1,7 @@
 // The database file: creation, format check, header marker, opening, the
 // connection strings and where the current file lies.
 
-#include "core/QovRegistry.h"
+#include "core/db/QovRegistry.h"
 #include "tests/core/DatabaseFileFixture.h"
 
 #include <QFileInfo>

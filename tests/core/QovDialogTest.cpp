@@ -1,7 +1,7 @@
-#include "core/QovDialog.h"
+#include "core/db/QovDialog.h"
 
-#include "core/ProgramFolders.h"
-#include "core/QovRegistry.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovRegistry.h"
 #include "platform/SettingsStore.h"
 #include "tests/core/ProgramFolderFixture.h"
 #include "tests/core/RecordingDialogs.h"

@@ -1,5 +1,5 @@
-#include "core/QovFlags.h"
-#include "core/QovDatabase.h"
+#include "core/db/QovFlags.h"
+#include "core/db/QovDatabase.h"
 #include "tests/core/RegisterFixture.h"
 
 #include <QFileInfo>

@@ -1,11 +1,13 @@
-#include "core/QovMatchlog.h"
-#include "core/QovRegistry.h"
-#include "stats/QovDartsPoints.h"
+#include "core/records/QovMatchlog.h"
+#include "core/db/QovRegistry.h"
+#include "stats/values/QovDartsPoints.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+using namespace qov;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "core/QovMatchlog.h"
+#include "core/records/QovMatchlog.h"
 
-#include "core/QovUtil.h"
+#include "core/util/QovUtil.h"
 #include "platform/DbConnection.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <map>
+
+using namespace qov;
 
 namespace {
 

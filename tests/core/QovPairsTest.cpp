@@ -1,6 +1,6 @@
-#include "core/QovPairs.h"
-#include "core/QovPlayer.h"
-#include "core/QovTeam.h"
+#include "core/records/QovPairs.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
 #include "tests/core/RegisterFixture.h"
 
 #include <QCryptographicHash>

@@ -1,5 +1,5 @@
-#include "core/QovPlayer.h"
-#include "core/QovTeam.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
 #include "tests/core/RegisterFixture.h"
 
 using namespace qov;

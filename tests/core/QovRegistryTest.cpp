@@ -1,4 +1,4 @@
-#include "core/QovRegistry.h"
+#include "core/db/QovRegistry.h"
 
 #include "platform/SettingsStore.h"
 #include "tests/support/TestEnvironment.h"

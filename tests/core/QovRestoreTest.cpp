@@ -1,10 +1,12 @@
-#include "core/QovRestore.h"
+#include "core/play/QovRestore.h"
 
-#include "core/QovUtil.h"
+#include "core/util/QovUtil.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <functional>
 #include <vector>
+
+using namespace qov;
 
 namespace {
 

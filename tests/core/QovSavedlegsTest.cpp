@@ -1,11 +1,13 @@
-#include "core/QovSavedlegs.h"
-#include "core/QovTeam.h"
-#include "core/QovTeamData.h"
+#include "core/records/QovSavedlegs.h"
+#include "core/records/QovTeam.h"
+#include "core/records/QovTeamData.h"
 #include "platform/DbTransaction.h"
-#include "scoring/ScoreSheet.h"
+#include "scoring/sheet/ScoreSheet.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <gtest/gtest.h>
+
+using namespace qov;
 
 // A match played through two score sheets, each finished leg stored as its
 // two rows the way the score windows store them.
@@ -22,10 +24,10 @@ protected:
             sheet->InitNewLeg();
             sheet->MatchID = 12;
             sheet->OnLegEnd = [this](ScoreSheet&, int, int, int, int, int, const QDateTime&,
-                                     std::unique_ptr<TQovSavedlegs> AOwn, std::unique_ptr<TQovSavedlegs> AOpp) {
+                                     std::unique_ptr<TSavedLegState> AOwn, std::unique_ptr<TSavedLegState> AOpp) {
                 qov::DbTransaction transaction(Db());
-                EXPECT_GT(AOwn->Save(0, Query()), 0);
-                EXPECT_GT(AOpp->Save(0, Query()), 0);
+                EXPECT_GT(TQovSavedlegs(*AOwn).Save(0, Query()), 0);
+                EXPECT_GT(TQovSavedlegs(*AOpp).Save(0, Query()), 0);
                 EXPECT_TRUE(transaction.Commit());
             };
         }
@@ -157,7 +159,7 @@ TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
     auto lone = ScoreSheet::GetBackupRec(Left);
     lone->LegNum = 2;
     lone->GridText = QStringLiteral("100;401;");
-    ASSERT_GT(lone->Save(0, Query()), 0);
+    ASSERT_GT(TQovSavedlegs(*lone).Save(0, Query()), 0);
 
     TQovSavedlegsData data;
     ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Query()));

@@ -1,7 +1,7 @@
-#include "core/QovPairs.h"
-#include "core/QovPlayer.h"
-#include "core/QovTeam.h"
-#include "core/QovTeamData.h"
+#include "core/records/QovPairs.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
+#include "core/records/QovTeamData.h"
 #include "tests/core/RegisterFixture.h"
 
 using namespace qov;

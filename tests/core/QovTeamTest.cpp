@@ -1,4 +1,4 @@
-#include "core/QovTeam.h"
+#include "core/records/QovTeam.h"
 #include "tests/core/RegisterFixture.h"
 
 using namespace qov;

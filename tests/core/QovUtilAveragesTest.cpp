@@ -1,10 +1,10 @@
-#include "core/QovPlayer.h"
-#include "core/QovRegistry.h"
-#include "core/QovTeam.h"
-#include "core/QovUtil.h"
+#include "core/records/QovPlayer.h"
+#include "core/db/QovRegistry.h"
+#include "core/records/QovTeam.h"
+#include "core/db/QovUtilDatabase.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "stats/QovPlayerStats.h"
+#include "stats/records/QovPlayerStats.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QLocale>
@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using qov::TQovUtil;
+using namespace qov;
 
 class QovUtilAverages : public qov::test::TestEnvironment {};
 

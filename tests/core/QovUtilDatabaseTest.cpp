@@ -1,4 +1,4 @@
-#include "core/QovUtil.h"
+#include "core/db/QovUtilDatabase.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using qov::TQovUtil;
+using namespace qov;
 
 class QovUtilDatabase : public MatchDatabaseTest {
 protected:

@@ -1,10 +1,10 @@
-#include "core/QovUtil.h"
+#include "core/util/QovUtil.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using qov::TQovUtil;
+using namespace qov;
 
 class QovUtilDates : public MatchDatabaseTest {
 protected:

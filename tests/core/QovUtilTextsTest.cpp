@@ -1,4 +1,4 @@
-#include "core/QovUtil.h"
+#include "core/util/QovUtil.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 using qov::TQovItemList;
-using qov::TQovUtil;
+using namespace qov;
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "core/QovDigest.h"
-#include "core/QovJPEGBitmap.h"
-#include "core/QovVersion.h"
-#include "core/QovZip.h"
+#include "core/util/QovDigest.h"
+#include "core/util/QovJPEGBitmap.h"
+#include "core/util/QovVersion.h"
+#include "core/db/QovZip.h"
 
 #include "platform/Zip.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "core/ProgramFolders.h"
-#include "core/QovDatabase.h"
-#include "core/QovFlags.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovDatabase.h"
+#include "core/db/QovFlags.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+
+using namespace qov;
 
 // A fresh database file for the register of players, teams and entries, with
 // the program folder (where the flags file lives) inside the test's folder.

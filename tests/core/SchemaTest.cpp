@@ -1,9 +1,9 @@
 // The schema of the main database file: what a new file holds, how an older
 // file is brought up to date in place, and the schema and row operations.
 
-#include "core/FreeRoutines.h"
-#include "core/QovFlags.h"
-#include "core/TableNames.h"
+#include "core/util/FreeRoutines.h"
+#include "core/db/QovFlags.h"
+#include "core/db/TableNames.h"
 #include "platform/DbTransaction.h"
 #include "tests/core/DatabaseFileFixture.h"
 

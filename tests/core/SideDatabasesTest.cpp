@@ -1,6 +1,6 @@
 // The computer-opponent template file and the live-score export table.
 
-#include "core/SideDatabases.h"
+#include "core/db/SideDatabases.h"
 #include "tests/core/DatabaseFileFixture.h"
 
 #include <QFileInfo>

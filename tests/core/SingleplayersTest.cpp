@@ -1,11 +1,13 @@
-#include "core/QovMatchlog.h"
-#include "core/QovPlayer.h"
-#include "core/QovRegistry.h"
-#include "core/QovSavedlegs.h"
-#include "stats/QovPlayerStats.h"
+#include "core/records/QovMatchlog.h"
+#include "core/records/QovPlayer.h"
+#include "core/db/QovRegistry.h"
+#include "core/records/QovSavedlegs.h"
+#include "stats/records/QovPlayerStats.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <gtest/gtest.h>
+
+using namespace qov;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qov;
+
 namespace {
 
 // The counters that a correction or an undo must bring back.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qov;
+
 class MatchEnd : public TwoSheets {
 protected:
     // Plays the legs one by one and gives the leg after which the match was
@@ -189,7 +191,7 @@ TEST_F(MatchEnd, EachLegHandsOutBothSidesAsLegRecords)
     EXPECT_EQ(leg.Id, 11);
     EXPECT_EQ(leg.Darts, 9);
     EXPECT_EQ(leg.Outshot, 141);
-    const TQovSavedlegs& own = *leg.Own;
+    const TSavedLegState& own = *leg.Own;
     EXPECT_EQ(own.GridText, QStringLiteral("180;321;180;141;141;0;"));
     EXPECT_EQ(own.PointsLeft, 0);
     EXPECT_EQ(own.PlayerName, QStringLiteral("Anna"));
@@ -210,7 +212,7 @@ TEST_F(MatchEnd, EachLegHandsOutBothSidesAsLegRecords)
     EXPECT_TRUE(own.GameShot);
     EXPECT_TRUE(own.Side);
     EXPECT_TRUE(own.StartedMatch);
-    const TQovSavedlegs& opp = *leg.Opponent;
+    const TSavedLegState& opp = *leg.Opponent;
     EXPECT_EQ(opp.GridText, QStringLiteral("60;441;60;381;"));
     EXPECT_EQ(opp.PointsLeft, 381);
     EXPECT_EQ(opp.Scoreside, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qov;
+
 class ScoreEntry : public TwoSheets {};
 
 TEST_F(ScoreEntry, RefusedVisitsLeaveTheSheetAndSayWhyWhereDue)

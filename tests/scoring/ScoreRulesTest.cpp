@@ -1,6 +1,6 @@
-#include "scoring/MatchFormats.h"
-#include "scoring/ScoreRules.h"
-#include "scoring/ScoreSheet.h"
+#include "scoring/rules/MatchFormats.h"
+#include "scoring/rules/ScoreRules.h"
+#include "scoring/sheet/ScoreSheet.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 #include <set>
 #include <vector>
 
-using namespace qov::scoring;
+using namespace qov;
+
 
 namespace {
 

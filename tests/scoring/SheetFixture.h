@@ -1,14 +1,16 @@
 #pragma once
 
-#include "core/QovSavedlegs.h"
+#include "scoring/sheet/SavedLegState.h"
 #include "platform/Dialogs.h"
-#include "scoring/ScoreSheet.h"
+#include "scoring/sheet/ScoreSheet.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+using namespace qov;
 
 // Passes every question on to the scripted answerer and keeps the darts
 // questions whole, so that a test can see which buttons were enabled.
@@ -53,8 +55,8 @@ protected:
         int Id = 0;
         int Darts = 0;
         int Outshot = 0;
-        std::unique_ptr<TQovSavedlegs> Own;
-        std::unique_ptr<TQovSavedlegs> Opponent;
+        std::unique_ptr<TSavedLegState> Own;
+        std::unique_ptr<TSavedLegState> Opponent;
     };
 
     void SetUp() override
@@ -158,13 +160,13 @@ private:
         ASheet.OnDartsUsedShow = [note](ScoreSheet&) { note(QStringLiteral("DartsUsedShow")); };
         ASheet.OnBeforeLegEnd = [note](ScoreSheet&) { note(QStringLiteral("BeforeLegEnd")); };
         ASheet.OnLegEnd = [this, note, ASide](ScoreSheet&, int AId, int, int ADart, int AOutshot, int,
-                                              const QDateTime&, std::unique_ptr<TQovSavedlegs> AOwn,
-                                              std::unique_ptr<TQovSavedlegs> AOpp) {
+                                              const QDateTime&, std::unique_ptr<TSavedLegState> AOwn,
+                                              std::unique_ptr<TSavedLegState> AOpp) {
             note(QStringLiteral("LegEnd"));
             Legs.push_back({ASide, AId, ADart, AOutshot, std::move(AOwn), std::move(AOpp)});
         };
         ASheet.OnLegEndEx = [note](ScoreSheet&, int AId, int, int, int, int, const QDateTime&,
-                                   std::unique_ptr<TQovSavedlegs>, std::unique_ptr<TQovSavedlegs>) {
+                                   std::unique_ptr<TSavedLegState>, std::unique_ptr<TSavedLegState>) {
             note(QStringLiteral("LegEndEx %1").arg(AId));
         };
         ASheet.OnSetEnd = [note](ScoreSheet&, int AId, int) { note(QStringLiteral("SetEnd %1").arg(AId)); };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qov;
+
 class SheetText : public TwoSheets {};
 
 TEST_F(SheetText, TheTextHoldsTheFilledRowsInOrder)
@@ -86,7 +88,7 @@ TEST_F(SheetText, AStoredLegShowsAgainOnASheet)
     Left.TonColor = 0x00FF00;
     for (int score : {100, 140, 180, 26, 26, 26})
         Visit(Left, score);
-    const std::unique_ptr<TQovSavedlegs> record = ScoreSheet::GetBackupRec(Left);
+    const std::unique_ptr<TSavedLegState> record = ScoreSheet::GetBackupRec(Left);
     EXPECT_EQ(record->RowCount, 6);
     EXPECT_EQ(record->GridText, Left.GetTextFromGrid());
 

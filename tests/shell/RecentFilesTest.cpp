@@ -1,6 +1,6 @@
 #include "shell/RecentFiles.h"
 
-#include "core/QovRegistry.h"
+#include "core/db/QovRegistry.h"
 
 #include "tests/support/TestEnvironment.h"
 

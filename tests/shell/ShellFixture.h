@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/DatabaseFile.h"
-#include "core/ProgramFolders.h"
-#include "core/QovRegistry.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovRegistry.h"
 #include "shell/StartupRoutines.h"
 
 #include "tests/support/TestEnvironment.h"
@@ -46,9 +46,3 @@ protected:
         file.write(QByteArray(4096, 'x'));
     }
 };
-
-// Readable texts in the failure messages of the shell's tests.
-inline void PrintTo(const QString& AText, std::ostream* AStream)
-{
-    *AStream << '"' << AText.toStdString() << '"';
-}

@@ -1,8 +1,8 @@
 #include "shell/StartupDatabase.h"
 
-#include "core/DatabaseFile.h"
-#include "core/QovDatabase.h"
-#include "core/QovRegistry.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/QovDatabase.h"
+#include "core/db/QovRegistry.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 

@@ -1,7 +1,7 @@
 #include "shell/StartupRoutines.h"
 
-#include "core/DatabaseFile.h"
-#include "core/QovDatabase.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/QovDatabase.h"
 #include "platform/SingleInstance.h"
 
 #include "tests/support/TestEnvironment.h"

@@ -1,11 +1,13 @@
 #include "platform/DbQuery.h"
 #include "stats/MatchStatsRebuild.h"
-#include "stats/QovStats.h"
+#include "stats/records/QovStats.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+using namespace qov;
 
 namespace {
 

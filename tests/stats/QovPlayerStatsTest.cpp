@@ -1,6 +1,8 @@
-#include "core/QovRegistry.h"
-#include "stats/QovPlayerStats.h"
+#include "core/db/QovRegistry.h"
+#include "stats/records/QovPlayerStats.h"
 #include "tests/support/TestEnvironment.h"
+
+using namespace qov;
 
 namespace {
 

@@ -1,10 +1,13 @@
-#include "core/QovRegistry.h"
-#include "stats/ScoreSplitter.h"
+#include "core/db/QovRegistry.h"
+#include "scoring/rules/ScoreRules.h"
+#include "stats/values/ScoreSplitter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace qov;
 
 class ScoreSplitter : public qov::test::TestEnvironment {
 protected:
@@ -159,7 +162,7 @@ TEST_F(ScoreSplitter, PartnersOfPairsAndTriples)
     EXPECT_EQ(Splitter.Player3().Score, Splitter.Data().Score);
     const int who[] = {0, 1, 2, 0, 1, 2, 0};
     for (int row = 0; row < 7; ++row)
-        EXPECT_EQ(TQovScoresplitter::WhoThrowsTriples(row), who[row]);
+        EXPECT_EQ(WhoThrowsTriples(row), who[row]);
 }
 
 TEST_F(ScoreSplitter, PentathlonPointsAndTheQuickLegBonus)

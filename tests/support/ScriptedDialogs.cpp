@@ -1,6 +1,5 @@
 #include "tests/support/ScriptedDialogs.h"
 
-#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -144,8 +143,9 @@ QStringList ScriptedDialogs::fileNames(const FileRequest& request)
 
 int ScriptedDialogs::runDialog(QDialog& dialog)
 {
-    const auto action = next<std::function<int(QDialog&)>>(
-        "dialog", {QStringLiteral("dialog"), dialog.windowTitle(), dialog.objectName(), {}});
+    // Only the kind is recorded: the support library stays free of the
+    // widgets, which the scripted action itself may use.
+    const auto action = next<std::function<int(QDialog&)>>("dialog", {QStringLiteral("dialog"), {}, {}, {}});
     return action ? (*action)(dialog) : 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestPrinters.h"
 
 #include <QString>
 #include <QTemporaryDir>

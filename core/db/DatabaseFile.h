@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace qov {
+
+// The program-wide database objects and routines: the database file object
+// used for schema work (GlobalDatabase), the shared connection that every
+// record class and window borrows (SharedConnection), the query factories,
+// the connection strings, the in-use test of a file, and where the current
+// database file lies.
+
+class TQovDatabase;
+
+// The program-wide database file object, made while the main window is
+// created and freed when it is destroyed; nullptr outside that time.
+TQovDatabase* GlobalDatabase();
+void CreateGlobalDatabase();
+// Closes the object's connection, clears GlobalDatabase and frees the object.
+void FreeGlobalDatabase();
+
+// The connection that every record class and window uses unless given
+// another: the data module's connection, set by the connect routine once it
+// is open. nullptr before the first connect.
+DbConnection* SharedConnection();
+void SetSharedConnection(DbConnection* AConnection);
+
+// Connection strings. The provider keys and the password are kept as the
+// files were always described; the engine reads only "Data Source".
+// Open: file name and password.
+QString OpenConnectionString(const QString& AFilename, const QString& APassword);
+// Creation of a file with a password: the open text and the new password.
+QString CreationConnectionString(const QString& AFilename, const QString& APassword);
+// The shared connection's text, also used for the template file's queries.
+QString SharedConnectionString(const QString& AFilename, const QString& APassword);
+// SharedConnectionString with the program's database password.
+QString DatabaseConnectionString(const QString& AFilename);
+
+// A new query on AConnection, or on SharedConnection when none is given.
+std::unique_ptr<DbQuery> NewQuery(DbConnection* AConnection = nullptr);
+// The same for a dataset (queries and datasets are one class here).
+inline std::unique_ptr<DbQuery> NewDataSet(DbConnection* AConnection = nullptr)
+{
+    return NewQuery(AConnection);
+}
+// A new query on the given connection.
+inline std::unique_ptr<DbQuery> NewQueryOnConnection(DbConnection* AConnection)
+{
+    return NewQueryOn(AConnection);
+}
+
+// Runs one statement on SharedConnection and hands back its rows (none for a
+// statement that returns none). On an error the query is not active and its
+// LastError tells why.
+std::unique_ptr<DbQuery> ExecuteSql(const QString& ASql, const DbParams& AParams = {});
+
+// A query with a connection of its own, made from a connection string: the
+// query of a side file that no other object keeps open. The connection is
+// opened at once; when it cannot be, the query's Open fails.
+class StandaloneQuery {
+public:
+    explicit StandaloneQuery(const QString& AConnectionString);
+    ~StandaloneQuery();
+    StandaloneQuery(const StandaloneQuery&) = delete;
+    StandaloneQuery& operator=(const StandaloneQuery&) = delete;
+
+    DbQuery& Query() { return *FQuery; }
+    DbConnection& Connection() { return *FConnection; }
+    DbQuery* operator->() { return FQuery.get(); }
+    DbQuery& operator*() { return *FQuery; }
+
+private:
+    std::unique_ptr<DbConnection> FConnection;
+    std::unique_ptr<DbQuery> FQuery;
+};
+
+// True when the file is missing, cannot be written (nor can its folder, which
+// the engine writes its journal into), or is held by an open connection of
+// this or another process.
+bool IsFileInUse(const QString& AFilename);
+
+// The database folder: the program folder + "database", created when missing;
+// no trailing separator. When it cannot be created, AError (when given)
+// receives "Cannot create <folder>".
+QString GetDatabaseFolder(QString* AError = nullptr);
+// The current database file: the value Filename of registry folder Database
+// when it names a ".qov" file, else "tolvane.qov" in the database folder. The
+// result is written back.
+QString GetDatabaseFilename();
+void SetDatabaseFilename(const QString& AFilename);
+
+// The default database file name, and the pattern of the numbered new files.
+inline constexpr char16_t DefaultDatabaseName[] = u"tolvane.qov";
+inline constexpr char16_t NumberedDatabaseName[] = u"tolvane%1.qov";
+
+// Makes a new file with the password and every table; an existing file keeps
+// its data and gets its missing tables. On an error the error box shows the
+// file name and " could not be created!".
+bool CreateNewDatabaseFile(const QString& AFilename);
+// Asks for a file name and makes the file with every table; a file that
+// exists is reported and used as it is. AFilename receives the file (empty
+// after a cancel).
+bool CreateDatabaseWithDialog(QString& AFilename);
+// Makes sure the file exists (OpenCreateDatabase on a temporary object); no
+// tables are made.
+bool OpenCreateDatabaseFile(const QString& AFilename);
+
+}  // namespace qov

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "core/db/QovField.h"
+#include "core/util/QovItemList.h"
+#include "platform/DbConnection.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qov {
+
+// One database file with a connection of its own: creating, checking, opening
+// and closing the file, its header marker, and the schema: the declaration of
+// every table, which makes a missing table and adds the columns that a file of
+// an older version lacks. Queries on the file come from GetAdoQuery.
+
+class DbQuery;
+class StandaloneQuery;
+struct TableDecl;
+
+// Result of the format check of a file, stored as its ordinal.
+enum class TDbReturnval : int {
+    rvInUse = 0,    // missing, not writable, or held by an open connection
+    rvOpen = 1,     // the open header marker
+    rvClosed = 2,   // the closed header marker
+    rvIllegal = 3,  // neither marker, or the file could not be read
+};
+
+class TQovDatabase {
+public:
+    TQovDatabase();
+    virtual ~TQovDatabase();
+    TQovDatabase(const TQovDatabase&) = delete;
+    TQovDatabase& operator=(const TQovDatabase&) = delete;
+
+    // The file of the object; empty until a file is created, found or opened.
+    const QString& Database() const { return FDatabase; }
+    void SetDatabase(const QString& AFilename) { FDatabase = AFilename; }
+    DbConnection* Connection() const { return FConnection.get(); }
+    const QString& Password() const { return FPwd; }
+    // The text of the last error of the engine or of a file operation.
+    const QString& LastError() const { return FLastError; }
+
+    // Makes a new empty file (no tables), or records an existing one without
+    // changing it. An empty name asks for one with the save dialog. Afterwards
+    // the connection string names the file, so CreateAllTables works on it.
+    bool CreateDatabase(QString AFilename, bool ASetPwd);
+    // Makes sure the file exists: true when it was in use or has just been
+    // made; false when it existed already, or could not be made. A file that
+    // is not a database is left as it is (OpenDatabase reports it).
+    bool OpenCreateDatabase(const QString& AFilename);
+    static bool Existdatabase(const QString& AFilename);
+    // Whether the last CreateDatabase found the file existing.
+    bool Exist() const { return FExist; }
+
+    static TDbReturnval DatabaseValidation(const QString& AFilename);
+    // Sets the header marker of a file that is not in use and holds one of
+    // the two markers; any other file is left untouched.
+    static void WriteDbHeader(const QString& AFilename, bool AOpen);
+
+    // Connects to the file (empty name: Database). False for a missing file,
+    // after "Unknown database format!" for a file that is not a database, and
+    // when the engine cannot open it (LastError).
+    bool OpenDatabase(QString AFilename, bool AWriteDbHeader);
+    void Close();
+    // A new query on the object's connection.
+    std::unique_ptr<DbQuery> GetAdoQuery() const;
+
+    // The folder that the dialog naming a new file starts in.
+    static QString GetInitDir();
+    static void SetInitDir(const QString& ADir);
+
+    // Schema operations.
+    bool CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId);
+    bool CreateIndex(const QString& ATable, const QStringList& AIndexlist);
+    bool TableExist(const QString& ATable, const QString& AConnectionstring = QString());
+    bool FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring = QString());
+    bool ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist);
+    // Makes every missing table and column of the main database file and its
+    // default rows, in one transaction: the file gets all of it or nothing.
+    bool CreateAllTables(bool ACloseAfter);
+
+    // Table declarations of the main file. Each makes its table when missing
+    // (with its indexes and default rows) or adds the missing columns, as its
+    // mode says; false on an error of the engine (LastError).
+    bool CreateTablePlayers(bool AAutoincId);
+    bool CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANoCounty);
+    bool CreateTableCountyTeams(bool AAutoincId);
+    bool CreateTableFourPersTeam(bool AAutoincId);
+    bool CreateTablePairs(bool AAutoincId);
+    bool CreateTableTriples(bool AAutoincId);
+    bool SetScotland();
+
+    bool CreateTableScores(bool AAutoincId);
+    bool CreateTableMatchlog(bool AAutoincId);
+    bool CreateTableSavedLegs(bool AAutoincId);
+    bool CreateTableDartsOut(bool AAutoincId);
+    bool CreateTableSingleStats(bool AAutoincId);
+    bool CreateTableHitsOnDouble(bool AAutoincId);
+    bool CreateTableRestore(bool AAutoincId);
+    bool CreateTableTeamMatchLog(bool AAutoincId);
+    bool CreateTableTeamPlayorder(bool AAutoincId);
+    bool CreateTableNationPlayorder(bool AAutoincId, bool AWomenonly);
+    bool CreateTableMatchCueMain(bool AAutoincId);
+    bool CreateTableMatchCue(bool AAutoincId);
+
+    bool CreateTableTournament(bool AAutoincId);
+    bool CreateTableTourFormat(bool AAutoincId);
+    bool CreateTableDraw(bool AAutoincId);
+    bool CreateTableSeeding(bool AAutoincId);
+    bool CreateTablePics(bool AAutoincId);
+    bool CreateTableRoundRobin(bool AAutoincId);
+    bool CreateTableRoundRobinLines(bool AAutoincId);
+    bool CreateTableRoundRobinPoints(bool AAutoincId);
+    bool CreateTableRRpos(bool AAutoincId);
+    bool CreateTableToss(bool AAutoincId);
+    bool CreateTableWdf(bool AAutoincId);
+    bool CreateTableWdfLines(bool AAutoincId);
+    bool CreateTableWDFpoints(bool AAutoincId);
+    bool CreateTableTourfilter(bool AAutoincId);
+    bool CreateTableLeagues(bool AAutoincId);
+    bool CreateTableAttendance(bool AAutoincId);
+
+    bool CreateTableFkeys(bool AAutoincId);
+    bool CreateTableGraphics(bool AAutoincId);
+    bool CreateTablePentathlon(bool AAutoincId);
+    bool CreateTablePentathlonLines(bool AAutoincId);
+    bool CreateTablePentathlonPoints(bool AAutoincId);
+    bool CreateTableRoundTheBoard(bool AAutoincId);
+    bool CreateTableRTBMatchLog(bool AAutoincId);
+    bool CreateTableScoring24(bool AAutoincId);
+    bool CreateTableScoring24Data(bool AAutoincId);
+
+    // Table declarations of the side files.
+    bool CreateTableAutoplay(bool AAutoincId);
+    bool CreateTableAutoplayScores(bool AAutoincId);
+    bool CreateExportTable(bool AAutoincId);
+
+    // The computer-opponent template file (GetAutoplayFilename); these need
+    // no object. A query on the file, with a connection of its own:
+    static std::unique_ptr<StandaloneQuery> GetAutoplayQuery();
+    // The templates of the file AFilename ordered by title, not opened.
+    static std::unique_ptr<StandaloneQuery> FillAutoplayTitles(const QString& AFilename);
+    // The scores of one template, ordered by score: text and value.
+    static void FillAutoplayScoresList(TQovItemList& AList, int AAutoplayId);
+    // Deletes one template with its scores.
+    static bool DeleteAutoplayTemplate(int AAutoplayId);
+
+    // The saved legs of a match on AQuery (not opened): one side (AScoreside
+    // -1: both), a range of legs (0: open end), ordered by leg and, with
+    // AOrderByScoreside, by side.
+    static DbQuery& GetSavedlegs(int AMatchId, DbQuery& AQuery, bool AOrderByScoreside, int AScoreside,
+                                 int AFromleg, int AToleg);
+
+    // Copies the current row of ASource into ADestination (in edit or insert
+    // state) column by column by name, leaving auto-increment columns alone.
+    static DbQuery& CloneRows(const DbQuery& ASource, DbQuery& ADestination, bool AUseSouceFields);
+    // Opens both queries and appends a copy of every source row to the
+    // destination, in one transaction. Takes both queries.
+    static bool CloneTable(std::unique_ptr<DbQuery> ASource, std::unique_ptr<DbQuery> ADestination,
+                           bool AUseSouceFields, QString* AError = nullptr);
+
+private:
+    struct SchemaCache {
+        QStringList tables;
+        QHash<QString, QStringList> columns;  // by upper-case table name
+    };
+    class SchemaCacheScope;
+
+    // Creates or upgrades one table by its mode; ARows fills a new table.
+    bool declareTable(const TableDecl& ATable, bool AAutoincId, const std::function<bool()>& ARows = {});
+    // Runs one statement with its values; false with LastError on an error.
+    bool execute(const QString& ASql, const DbParams& AParams = {});
+    bool ensureConnected();
+    QStringList tableNames();
+    QStringList columnNames(const QString& ATable);
+    bool fail(const QString& AError);
+
+    // Default rows: one bound statement run for each row of values.
+    bool insertRows(const QString& ASql, const QList<QVariantList>& ARows);
+
+    QString FPwd;
+    std::unique_ptr<DbConnection> FConnection;
+    QString FDatabase;
+    bool FExist = false;
+    QString FLastError;
+    std::optional<SchemaCache> FSchema;
+};
+
+// Adds one column to a table of AConnection when the table exists and lacks
+// it: "ALTER TABLE <table> ADD COLUMN <column> <type> <clause>", the type by
+// its own codes (1 or 2 flag, 3 or 4 integer, 8 date, 12 long text, any other
+// text of ASize characters), AClause as the caller gives it (e.g. "DEFAULT
+// 0"). True when the column was added; false when the table is missing or
+// not reachable, when it has the column already, and on an error of the
+// engine (AError).
+bool AddColumnIfMissing(DbConnection* AConnection, const QString& ATable, const QString& AColumn,
+                        const QString& AClause, int AType, int ASize, QString* AError = nullptr);
+
+}  // namespace qov

@@ -1,0 +1,181 @@
+#include "core/play/PlayStats.h"
+
+#include "core/db/DatabaseFile.h"
+#include "core/db/QovUtilDatabase.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DelphiFormat.h"
+#include "scoring/rules/ScoreRules.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "stats/records/QovStats.h"
+
+#include <cstdlib>
+
+namespace qov {
+
+namespace {
+
+// The band counters of one visit: 1 for a visit entered, -1 for one taken
+// back (a negative score).
+struct TScoreBands {
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maxs = 0;
+};
+
+TScoreBands ScoreBands(int AScore)
+{
+    const int count = AScore < 0 ? -1 : 1;
+    TScoreBands bands;
+    switch (qov::ScoreBandOf(std::abs(AScore))) {
+    case qov::ScoreBand::Ton:
+        bands.Tons = count;
+        break;
+    case qov::ScoreBand::TonPlus:
+        bands.Tonplus = count;
+        break;
+    case qov::ScoreBand::Maximum:
+        bands.Maxs = count;
+        break;
+    case qov::ScoreBand::None:
+        break;
+    }
+    return bands;
+}
+
+// Hits per 100 throws at a double; 0 without throws.
+float HitPercent(qov::DbConnection* AConnection, int AMatchId, int APlayerId)
+{
+    qov::DbQuery query(AConnection);
+    if (!query.Open(QStringLiteral("SELECT SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hits FROM Hits "
+                                   "WHERE MatchId=? AND PlayerId=?"),
+                    {AMatchId, APlayerId})
+        || query.IsEmpty())
+        return 0;
+    const qint64 throws = query.AsInt64(QStringLiteral("Throws"));
+    if (throws <= 0)
+        return 0;
+    return float(100.0 / double(throws) * double(query.AsInt64(QStringLiteral("Hits"))));
+}
+
+}  // namespace
+
+bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed, int ALegsWon,
+                     int ABestShot)
+{
+    const TScoreBands bands = ScoreBands(AScore);
+    if (AScore < 0) {
+        ASheet.Tons += bands.Tons;
+        ASheet.TonPlus += bands.Tonplus;
+        ASheet.Maximums += bands.Maxs;
+    }
+    TQovStats stats;
+    stats.SetPlayerId(APlayerId);
+    stats.SetMatchId(ASheet.MatchID);
+    stats.SetBestShot(ABestShot);
+    stats.SetDarts(ADarts);
+    stats.SetPoints(AScore);
+    stats.SetLegsplayed(ALegsPlayed);
+    stats.SetLegsWon(ALegsWon);
+    stats.SetTons(bands.Tons);
+    stats.SetTonPlus(bands.Tonplus);
+    stats.SetMax(bands.Maxs);
+    return stats.Edit(ASheet.MatchID, APlayerId, qov::NewQuery(), false);
+}
+
+bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
+                 int APlayerType, int ALegnum, const QDateTime& ADate)
+{
+    if (APlayerId <= 0 || AMatchId <= 0)
+        return true;
+    return qov::NewQuery()->ExecSQL(
+        QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,MatchType,"
+                       "LegNum) \r\nVALUES(?,?,?,?,?,?,?,?,?)"),
+        {AOutshot, ADarts, ADate, APlayerId, ALegFormat, APlayerType, AMatchId, AMatchType, ALegnum});
+}
+
+bool AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits)
+{
+    const std::unique_ptr<qov::DbQuery> query = qov::NewQuery();
+    if (!query->Open(QStringLiteral("SELECT * FROM Hits WHERE MatchId=? AND PlayerId=? AND Legnum=1"),
+                     {AMatchId, APlayerId}))
+        return false;
+    query->EditOrAppend();
+    const int throws = query->AsInteger(QStringLiteral("ThrowsOnDouble"));
+    const int hits = query->AsInteger(QStringLiteral("Hits"));
+    query->SetValue(QStringLiteral("MatchId"), AMatchId);
+    query->SetValue(QStringLiteral("PlayerId"), APlayerId);
+    query->SetValue(QStringLiteral("Legnum"), 1);
+    query->SetValue(QStringLiteral("ThrowsOnDouble"), throws + AThrows);
+    query->SetValue(QStringLiteral("Hits"), hits + AHits);
+    return query->Post().has_value();
+}
+
+void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2)
+{
+    qov::DbConnection* connection = qov::SharedConnection();
+    APercent1 = HitPercent(connection, AMatchId, APlayer1);
+    APercent2 = HitPercent(connection, AMatchId, APlayer2);
+}
+
+void SetAveragesText(int AMatchId, int APlayerId, QString& AText)
+{
+    AText.clear();
+    const int factor = qov::TQovUtil::AveFactor();
+    const std::unique_ptr<qov::DbQuery> query = qov::NewQuery();
+    if (!query->Open(QStringLiteral("SELECT S.FPLayerId,S.FDartsUsed, S.FTotalInLeg,(SELECT SUM(FSetsWon) \r\n"
+                                    "FROM SavedLegs WHERE FMatchId=S.FMatchId AND FLegNum=S.FLegNum) AS SetWon \r\n"
+                                    "FROM SavedLegs AS S WHERE S.FMatchId=? ORDER BY S.FLegNum, S.FScoreside"),
+                     {AMatchId}))
+        return;
+    int points = 0;
+    int darts = 0;
+    int setsWon = 0;
+    for (query->First(); !query->Eof(); query->Next()) {
+        if (query->AsInteger(QStringLiteral("FPLayerId")) != APlayerId)
+            continue;
+        points += query->AsInteger(QStringLiteral("FTotalInLeg"));
+        darts += query->AsInteger(QStringLiteral("FDartsUsed"));
+        const int setWon = query->AsInteger(QStringLiteral("SetWon"));
+        if (setWon == setsWon)
+            continue;
+        setsWon = setWon;
+        if (!AText.isEmpty())
+            AText += u'-';
+        const double average = darts > 0 ? double(factor) * points / darts : 0.0;
+        AText = qov::Format(QStringLiteral("%s%2f"), {AText, average});
+        points = 0;
+        darts = 0;
+    }
+}
+
+void GetSetScores(int AMatchId, int APlayerId, qov::DbConnection* AConnection, QVector<TScoreData>& AScores)
+{
+    AScores.clear();
+    qov::DbQuery query(AConnection ? AConnection : qov::SharedConnection());
+    if (!query.Open(QStringLiteral("SELECT S.FTotalInLeg AS Points,S.FDartsUsed AS Darts,\r\n"
+                                   "(S.Fsetswon + (SELECT FSetswon FROM Savedlegs \r\n"
+                                   "WHERE FMatchId=S.FMatchId AND FLegnum=S.FLegnum AND FPLayerId<>S.FPlayerId)) AS Sets,\r\n"
+                                   "S.FPointsleft,(SELECT FPointsLeft FROM Savedlegs \r\n"
+                                   "WHERE FMatchId=S.FMatchId AND FLegnum=S.FLegnum AND FPLayerId<>S.FPlayerId) AS FPointsleft2 \r\n"
+                                   "FROM Savedlegs AS S WHERE S.FMatchId=? AND S.FPlayerId=? \r\n"
+                                   "ORDER BY S.FLegnum;"),
+                    {AMatchId, APlayerId})
+        || query.IsEmpty())
+        return;
+    AScores.push_back({});
+    int sets = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        TScoreData& set = AScores.last();
+        set.Darts1 += query.AsInteger(QStringLiteral("Darts"));
+        set.Points1 += query.AsInteger(QStringLiteral("Points"));
+        set.Points2 = query.AsInteger(QStringLiteral("FPointsleft")) == 0 ? 1 : 0;
+        const int setsNow = query.AsInteger(QStringLiteral("Sets"));
+        if (setsNow != sets && query.RecNo() < query.RecordCount()) {
+            sets = setsNow;
+            AScores.push_back({});
+        }
+    }
+}
+
+}  // namespace qov

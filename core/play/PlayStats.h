@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+namespace qov {
+
+class ScoreSheet;
+
+class DbConnection;
+
+// The statistics rows that the score windows write while a match is played:
+// the running SingleStats row of each player, one DartsOut row per won leg and
+// the throws at doubles in Hits; and the small readers of those rows that the
+// score windows and printouts use. Everything runs on the shared connection
+// unless a connection is given.
+
+// Adds one event of a player to his SingleStats row of the sheet's match
+// (created when missing): the points and darts of a visit, the legs played
+// and won at a leg end, and the checkout as best shot (the larger is kept). A
+// visit of 100 to 139 counts a ton, 140 to 179 a ton-plus, 180 a maximum; a
+// negative score takes a visit back: its band is counted -1 and the sheet's own
+// counter of that band is lowered by one.
+bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed, int ALegsWon,
+                     int ABestShot);
+
+// One DartsOut row for a won leg. Nothing is written unless the player and
+// the match ids are above 0 (a leg of a match that was not logged, a side
+// without a player); that is no failure.
+bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
+                 int APlayerType, int ALegnum, const QDateTime& ADate);
+
+// Adds throws at a double and hits to the player's Hits row of the match (the
+// row of leg 1, created when missing).
+bool AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits);
+
+// The checkout percentage (hits per 100 throws at a double) of each player in
+// the match; 0 for a player without throws at a double.
+void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2);
+
+// The player's average in each finished set of a sets match, joined by "-";
+// empty for a legs match.
+void SetAveragesText(int AMatchId, int APlayerId, QString& AText);
+
+// Points, darts and a won flag of one player in one set.
+struct TScoreData {
+    int Points1 = 0;  // points
+    int Points2 = 0;  // 1 when the player won the set's last leg
+    int Darts1 = 0;   // darts
+    int Darts2 = 0;
+    float Ave = 0;
+};
+
+// The player's points, darts and won flag per set of the match, each set up
+// to and including the leg that decided it; empty without stored legs.
+void GetSetScores(int AMatchId, int APlayerId, qov::DbConnection* AConnection, QVector<TScoreData>& AScores);
+
+}  // namespace qov

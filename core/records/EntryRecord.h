@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+namespace qov {
+
+class TTeam;
+class TQovPlayer;
+class TQovPlayerStats;
+
+class DbConnection;
+
+// What an entry of a competition carries, be it a pair (TQovPairs) or a team
+// entry (TQovTeamData): its team, whose display name is the entry's, the
+// row's id, the player type, a match number, the borrowed connection, the
+// factor of shown averages, the paid flag, the entry number, the statistics
+// and the id the entry has in another file while a match is copied.
+class EntryRecord {
+public:
+    EntryRecord(const EntryRecord&) = delete;
+    EntryRecord& operator=(const EntryRecord&) = delete;
+
+    TTeam& Team() const { return *FTeam; }
+    int Id() const { return FId; }
+    void SetId(int AValue) { FId = AValue; }
+    int PlayerType() const { return FPlayerType; }
+    void SetPlayerType(int AValue) { FPlayerType = AValue; }
+    int Match() const { return FMatch; }
+    void SetMatch(int AValue) { FMatch = AValue; }
+    DbConnection* Connection() const { return FConnection; }
+    int Avetype() const { return FAvetype; }
+    void SetAvetype(int AValue) { FAvetype = AValue; }
+    bool Paid() const { return FPaid; }
+    void SetPaid(bool AValue) { FPaid = AValue; }
+    int Entry() const { return FEntry; }
+    void SetEntry(int AValue) { FEntry = AValue; }
+    int OldId() const { return FOldId; }
+    void SetOldId(int AValue) { FOldId = AValue; }
+
+protected:
+    EntryRecord();
+    ~EntryRecord();
+
+    // Id, PlayerType, Match and OldId to 0, Avetype to 1; clears the team
+    // and the statistics. Paid and Entry keep their values.
+    void ClearEntry();
+    // Keeps the connection and passes it on to the team.
+    void SetEntryConnection(DbConnection* AValue);
+    // The player takes the id; with ALoad he loads himself, silently when
+    // the id is not stored.
+    static void AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad);
+
+    // The member AIndex of an owned array; null outside it.
+    template <class TMember, std::size_t N>
+    static TMember* MemberAt(const std::array<std::unique_ptr<TMember>, N>& AMembers, int AIndex)
+    {
+        if (AIndex < 0 || AIndex >= static_cast<int>(N))
+            return nullptr;
+        return AMembers[static_cast<std::size_t>(AIndex)].get();
+    }
+
+    std::unique_ptr<TTeam> FTeam;
+    int FId = 0;
+    int FPlayerType = 0;
+    int FMatch = 0;
+    DbConnection* FConnection = nullptr;
+    int FAvetype = 0;
+    bool FPaid = false;
+    int FEntry = 0;
+    std::unique_ptr<TQovPlayerStats> FStats;
+    int FOldId = 0;
+};
+
+}  // namespace qov

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "core/util/PairFormat.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+class QObject;
+
+namespace qov {
+
+class TTeam;
+class TQovPlayerStats;
+
+class DbConnection;
+class DbQuery;
+struct DbParams;
+
+// One registered player (a row of Players) with his team and statistics.
+// The record borrows its connection and passes it on to its team.
+class TQovPlayer {
+public:
+    TQovPlayer();
+    ~TQovPlayer();
+    TQovPlayer(const TQovPlayer&) = delete;
+    TQovPlayer& operator=(const TQovPlayer&) = delete;
+
+    // Empties the names and numbers, the team and the statistics. FirstLast,
+    // DateOfBirth, Tourfilter, OldId and Exist keep their values.
+    void Clear();
+
+    // Loads the player APlayer. A missing row gives false and, unless
+    // AIgnoreNotFound, the message "Player <id> not found !" (in the error
+    // box of AHandle's window when one is given).
+    bool LoadPlayerFromDatabase(int APlayer, QObject* AHandle = nullptr, bool AIgnoreNotFound = false);
+    // Loads the first player whose name is APlayer in any letter case.
+    bool LoadPlayerFromName(const QString& APlayer, QObject* AHandle = nullptr, bool AIgnoreNotFound = false);
+
+    // Inserts or updates the player's row. A new player whose name is stored
+    // already takes over that row, or with AAskoverwrite the operator
+    // chooses "Overwrite", "New" (a second row) or "Cancel" (nothing is
+    // written, false). With AUpdatesavedlegs the name is also written into
+    // the player's stored single matches.
+    bool SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs);
+
+    // Sets FirstName and LastName from a full name.
+    void SplitName(const QString& AName);
+
+    // Gives the players of one player type the entries 1, 2, 3, ... in the
+    // order of their ids.
+    void RenumberEntries(int APlayertype);
+
+    QString GetPlayernameFormated(TPairformat AFormat) const;
+    QString GetPlayernameForCard(bool AShowteamname) const;
+    QString LastFirst(const QString& ASeparator) const;
+
+    qov::DbConnection* Connection() const { return FConnection; }
+    void SetConnection(qov::DbConnection* AValue);
+    qov::DbQuery* AdoQuery() const { return FAdoQuery.get(); }
+    void SetAdoQuery(std::unique_ptr<qov::DbQuery> AValue);
+
+    const QString& PName() const { return FPName; }
+    void SetPName(const QString& AValue) { FPName = AValue; }
+    const QString& FirstName() const { return FFirstName; }
+    void SetFirstName(const QString& AValue) { FFirstName = AValue; }
+    const QString& LastName() const { return FLastName; }
+    void SetLastName(const QString& AValue) { FLastName = AValue; }
+    const QString& Player() const { return FPlayer; }
+    void SetPlayer(const QString& AValue) { FPlayer = AValue; }
+    const QString& Soundfile() const { return FSoundfile; }
+    void SetSoundfile(const QString& AValue) { FSoundfile = AValue; }
+    const QString& Suf() const { return FSuf; }
+    void SetSuf(const QString& AValue) { FSuf = AValue; }
+    int PlayerId() const { return FPlayerId; }
+    void SetPlayerId(int AValue) { FPlayerId = AValue; }
+    int Playertype() const { return FPlayertype; }
+    void SetPlayertype(int AValue) { FPlayertype = AValue; }
+    TTeam& Team() const { return *FTeam; }
+    bool Paid() const { return FPaid; }
+    void SetPaid(bool AValue) { FPaid = AValue; }
+    int Entry() const { return FEntry; }
+    void SetEntry(int AValue) { FEntry = AValue; }
+    TQovPlayerStats& PlayerStats() const { return *FPlayerStats; }
+    int OldId() const { return FOldId; }
+    void SetOldId(int AValue) { FOldId = AValue; }
+    const QString& FirstLast() const { return FFirstLast; }
+    void SetFirstLast(const QString& AValue) { FFirstLast = AValue; }
+    bool Exist() const { return FExist; }
+    void SetExist(bool AValue) { FExist = AValue; }
+    int Playernum() const { return FPlayernum; }
+    void SetPlayernum(int AValue) { FPlayernum = AValue; }
+    int Tourfilter() const { return FTourfilter; }
+    void SetTourfilter(int AValue) { FTourfilter = AValue; }
+    const QDate& DateOfBirth() const { return FDateOfBirth; }
+    void SetDateOfBirth(const QDate& AValue) { FDateOfBirth = AValue; }
+
+private:
+    bool LoadFromQuery(qov::DbQuery& AQuery);
+    // Loads the first row that ASql selects; without one the operator is
+    // told that AWanted was not found (unless AIgnoreNotFound).
+    bool LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted, QObject* AHandle,
+                         bool AIgnoreNotFound);
+    // The id of the first stored player called AName (any letter case), 0
+    // when there is none.
+    int FindPlayerByName(const QString& AName) const;
+
+    qov::DbConnection* FConnection = nullptr;
+    std::unique_ptr<qov::DbQuery> FAdoQuery;
+    QString FPName;
+    QString FFirstName;
+    QString FLastName;
+    QString FPlayer;
+    QString FSoundfile;
+    QString FSuf;
+    int FPlayerId = 0;
+    int FPlayertype = 0;
+    std::unique_ptr<TTeam> FTeam;
+    bool FPaid = false;
+    int FEntry = 0;
+    std::unique_ptr<TQovPlayerStats> FPlayerStats;
+    int FOldId = 0;
+    QString FFirstLast;
+    bool FExist = false;
+    int FPlayernum = 0;
+    int FTourfilter = 0;
+    QDate FDateOfBirth;
+};
+
+// The small object that player lists hang on their items.
+class TQovPlayerSmall {
+public:
+    int Playertype() const { return FPlayertype; }
+    void SetPlayertype(int AValue) { FPlayertype = AValue; }
+    int Id() const { return FId; }
+    void SetId(int AValue) { FId = AValue; }
+    int Teamid() const { return FTeamid; }
+    void SetTeamid(int AValue) { FTeamid = AValue; }
+
+    // Deletes the player AId with his checkouts and statistics rows; false
+    // for an id <= 0 or when the database refuses.
+    static bool DeletePlayer(int AId, qov::DbConnection* AConnection);
+
+private:
+    int FPlayertype = 0;
+    int FId = 0;
+    int FTeamid = 0;
+};
+
+// A new player of AName (first and last name), the player type and the team;
+// nullptr after an error box when the team is 0, the name is empty or has no
+// blank.
+std::unique_ptr<TQovPlayer> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
+
+namespace TQovUtil {
+
+// Copies every field of one player record into another.
+void Cloneplayer(const TQovPlayer& APlayerFrom, TQovPlayer& APlayerTo);
+
+}  // namespace TQovUtil
+
+}  // namespace qov

@@ -1,0 +1,433 @@
+#include "core/records/QovSavedlegs.h"
+
+#include "core/records/QovPairs.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
+#include "core/records/QovTeamData.h"
+#include "core/db/QovUtilDatabase.h"
+#include "scoring/rules/MatchFormats.h"
+#include "platform/DbQuery.h"
+#include "stats/records/QovPlayerStats.h"
+#include "stats/values/ScoreSplitter.h"
+
+namespace qov {
+
+using qov::DbQuery;
+
+namespace {
+
+const QString SelectById = QStringLiteral("SELECT * FROM Savedlegs WHERE \nId=:Id");
+// Every leg of a match, both sides of each leg in turn.
+const QString SelectMatchLegs = QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside");
+// Both sides of the last stored leg of a match.
+const QString SelectLastLeg =
+    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2");
+
+}  // namespace
+
+TQovSavedlegs::TQovSavedlegs()
+{
+    Clear();
+}
+
+TQovSavedlegs::~TQovSavedlegs() = default;
+
+TQovSavedlegs::TQovSavedlegs(const TSavedLegState& AState)
+    : TSavedLegState(AState)
+{
+}
+
+TQovPairs& TQovSavedlegs::Pair() const
+{
+    if (!FPair) {
+        FPair = std::make_unique<TQovPairs>();
+        FPair->SetPlayer(0, PairPlayers[0], false);
+        FPair->SetPlayer(1, PairPlayers[1], false);
+    }
+    return *FPair;
+}
+
+TQovTeamData& TQovSavedlegs::Team() const
+{
+    if (!FTeam) {
+        FTeam = std::make_unique<TQovTeamData>();
+        for (std::size_t i = 0; i < TeamPlayers.size(); ++i)
+            FTeam->SetPlayer(int(i), TeamPlayers[i], false);
+    }
+    return *FTeam;
+}
+
+TQovScoresplitter& TQovSavedlegs::ScoreData() const
+{
+    if (!FScoreData)
+        FScoreData = std::make_unique<TQovScoresplitter>();
+    return *FScoreData;
+}
+
+void TQovSavedlegs::Clear()
+{
+    static_cast<TSavedLegState&>(*this) = TSavedLegState{};
+    SLMaximum = qov::TQovUtil::SuperLeagueMaxValue();
+    Checkout = 0;
+    DartsForCheckout = 0;
+    Scores.clear();
+    if (FPair)
+        FPair->Clear();
+    if (FTeam)
+        FTeam->Clear();
+    if (FScoreData)
+        FScoreData->Clear();
+}
+
+bool TQovSavedlegs::Load(int AId, std::unique_ptr<DbQuery> AQuery)
+{
+    Clear();
+    if (!AQuery)
+        return false;
+    AQuery->SetSql(SelectById);
+    AQuery->Bind(QStringLiteral("Id"), AId);
+    if (!AQuery->Open() || AQuery->IsEmpty())
+        return false;
+    FillData(*AQuery);
+    return true;
+}
+
+void TQovSavedlegs::FillData(const DbQuery& AQuery)
+{
+    if (AQuery.IsEmpty() || AQuery.Eof())
+        return;
+    Id = AQuery.AsInteger(QStringLiteral("Id"));
+    TieBreak = AQuery.AsBoolean(QStringLiteral("FTieBreak"));
+    AllowEdit = AQuery.AsBoolean(QStringLiteral("FAllowEdit"));
+    ShowTonColor = AQuery.AsBoolean(QStringLiteral("FShowTonColor"));
+    StartedMatch = AQuery.AsBoolean(QStringLiteral("FStartedMatch"));
+    Side = AQuery.AsBoolean(QStringLiteral("FSide"));
+    GameShot = AQuery.AsBoolean(QStringLiteral("FGameShot"));
+    IsSetActive = AQuery.AsBoolean(QStringLiteral("FIsSetActive"));
+    CurrentPos = AQuery.AsInteger(QStringLiteral("FCurrentpos"));
+    SetsWon = AQuery.AsInteger(QStringLiteral("FSetsWon"));
+    TonPlus = AQuery.AsInteger(QStringLiteral("FTonplus"));
+    LegsWon = AQuery.AsInteger(QStringLiteral("FLegswon"));
+    Maximums = AQuery.AsInteger(QStringLiteral("FMaximums"));
+    TotalDarts = AQuery.AsInteger(QStringLiteral("FTotalDarts"));
+    PointsLeft = AQuery.AsInteger(QStringLiteral("FPointsleft"));
+    MatchId = AQuery.AsInteger(QStringLiteral("FMatchId"));
+    TotalInLeg = AQuery.AsInteger(QStringLiteral("FTotalInLeg"));
+    BestLeg = AQuery.AsInteger(QStringLiteral("FBestLeg"));
+    GameType = AQuery.AsInteger(QStringLiteral("FGametype"));
+    LegStartPoints = AQuery.AsInteger(QStringLiteral("FLegStartPoints"));
+    BestOfSets = AQuery.AsInteger(QStringLiteral("FBestOfSets"));
+    DartsUsed = AQuery.AsInteger(QStringLiteral("FDartsUsed"));
+    TotalPoints = AQuery.AsInteger(QStringLiteral("FTotalPoints"));
+    Scoreside = AQuery.AsInteger(QStringLiteral("FScoreside"));
+    TonColor = AQuery.AsInteger(QStringLiteral("FTonColor"));
+    MatchType = AQuery.AsInteger(QStringLiteral("FMatchType"));
+    HighestOutshot = AQuery.AsInteger(QStringLiteral("FHighestOutshot"));
+    GameFormat = AQuery.AsInteger(QStringLiteral("FGameFormat"));
+    TeamId = AQuery.AsInteger(QStringLiteral("FTeamId"));
+    Tons = AQuery.AsInteger(QStringLiteral("FTons"));
+    LegNum = AQuery.AsInteger(QStringLiteral("FLegnum"));
+    RowCount = AQuery.AsInteger(QStringLiteral("FRowcount"));
+    BestOfLegs = AQuery.AsInteger(QStringLiteral("FBestOfLegs"));
+    PlayerId = AQuery.AsInteger(QStringLiteral("FPlayerId"));
+    PlayerName = AQuery.AsString(QStringLiteral("FPlayerName"));
+    GridText = AQuery.AsString(QStringLiteral("Gridtext"));
+    Country = AQuery.AsString(QStringLiteral("FCountry"));
+    TonValue = 100;
+    TonPlusValue = 140;
+    MaxValue = 180;
+
+    Checkout = 0;
+    DartsForCheckout = 0;
+    TQovScoresplitter& splitter = ScoreData();
+    // Cleared first: an empty text is not split and would leave the
+    // checkout of the row read before.
+    splitter.Clear();
+    splitter.Data().Score = GridText;
+    Scores = splitter.Splitscore(true, true).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (WonThisLeg()) {
+        Checkout = splitter.Data().Outshot;
+        DartsForCheckout = qov::TQovUtil::DartsInCheckout(DartsUsed);
+    }
+
+    LoadTeamEntry(AQuery);
+}
+
+void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
+{
+    TQovTeamData& entry = Team();
+    if (entry.Id() != 0)
+        return;
+    entry.SetConnection(AQuery.Connection());
+    if (!Country.isEmpty()) {
+        TTeam found;
+        found.SetConnection(AQuery.Connection());
+        found.SetTeamName(Country);
+        found.LoadTeam(TLoadTeamBy::ltLoadByName);
+        TTeam& team = entry.Team();
+        team.SetTeamName(found.TeamName());
+        team.SetTeamShort(found.TeamShort());
+        team.SetId(found.Id());
+        team.SetDisplay(found.Display());
+    }
+    switch (GameTypeFromOrdinal(GameType)) {
+    case TGameType::gtTeam:
+    case TGameType::gtSixNations:
+        entry.FillTheTeam(TeamId, TSaveTeamtype::stFourFiveplayers, true);
+        break;
+    case TGameType::gtCounty:
+    case TGameType::gtSuperLeague:
+    case TGameType::gtCelticCup:
+    case TGameType::gtSuperLeaguePairs:
+        entry.FillTheTeam(TeamId, TSaveTeamtype::stCountySuperLeague, true);
+        break;
+    default:
+        return;
+    }
+    for (std::size_t i = 0; i < TeamPlayers.size(); ++i)
+        TeamPlayers[i] = entry.Player(int(i))->PlayerId();
+}
+
+int TQovSavedlegs::Save(int AId, std::unique_ptr<DbQuery> AQuery)
+{
+    if (!AQuery)
+        return 0;
+    AQuery->SetSql(SelectById);
+    AQuery->Bind(QStringLiteral("Id"), AId);
+    if (!AQuery->Open())
+        return 0;
+    AQuery->EditOrAppend();
+    DbQuery& q = *AQuery;
+    q.SetValue(QStringLiteral("FRowcount"), RowCount);
+    q.SetValue(QStringLiteral("FTonColor"), TonColor);
+    q.SetValue(QStringLiteral("FShowTonColor"), ShowTonColor);
+    q.SetValue(QStringLiteral("FTonValue"), 100);
+    q.SetValue(QStringLiteral("FTonPlusValue"), 140);
+    q.SetValue(QStringLiteral("FMaxValue"), 180);
+    q.SetValue(QStringLiteral("FAllowEdit"), AllowEdit);
+    q.SetValue(QStringLiteral("FPlayerName"), PlayerName);
+    q.SetValue(QStringLiteral("FCountry"), Country);
+    q.SetValue(QStringLiteral("Gridtext"), GridText);
+    if (!GridText.isEmpty())
+        q.SetValue(QStringLiteral("GridtextLen"), 1);
+    q.SetValue(QStringLiteral("FPlayerId"), PlayerId);
+    q.SetValue(QStringLiteral("FIsSetActive"), IsSetActive);
+    q.SetValue(QStringLiteral("FBestOfLegs"), BestOfLegs);
+    q.SetValue(QStringLiteral("FTieBreak"), TieBreak);
+    q.SetValue(QStringLiteral("FBestOfSets"), BestOfSets);
+    q.SetValue(QStringLiteral("FTotalPoints"), TotalPoints);
+    q.SetValue(QStringLiteral("FTotalDarts"), TotalDarts);
+    q.SetValue(QStringLiteral("FLegswon"), LegsWon);
+    q.SetValue(QStringLiteral("FSetsWon"), SetsWon);
+    q.SetValue(QStringLiteral("FDartsUsed"), DartsUsed);
+    q.SetValue(QStringLiteral("FTotalInLeg"), TotalInLeg);
+    q.SetValue(QStringLiteral("FGameFormat"), GameFormat);
+    q.SetValue(QStringLiteral("FGametype"), GameType);
+    q.SetValue(QStringLiteral("FMatchType"), MatchType);
+    q.SetValue(QStringLiteral("FLegStartPoints"), LegStartPoints);
+    q.SetValue(QStringLiteral("FCurrentpos"), CurrentPos);
+    q.SetValue(QStringLiteral("FPointsleft"), PointsLeft);
+    q.SetValue(QStringLiteral("FHighestOutshot"), HighestOutshot);
+    q.SetValue(QStringLiteral("FBestLeg"), BestLeg);
+    q.SetValue(QStringLiteral("FTonplus"), TonPlus);
+    q.SetValue(QStringLiteral("FMaximums"), Maximums);
+    q.SetValue(QStringLiteral("FTons"), Tons);
+    q.SetValue(QStringLiteral("FGameShot"), GameShot);
+    q.SetValue(QStringLiteral("FSide"), Side);
+    q.SetValue(QStringLiteral("FScoreside"), Scoreside);
+    q.SetValue(QStringLiteral("FMatchId"), MatchId);
+    q.SetValue(QStringLiteral("FLegnum"), LegNum);
+    q.SetValue(QStringLiteral("FStartedMatch"), StartedMatch);
+    q.SetValue(QStringLiteral("FTeamId"), TeamId);
+    const std::optional<qint64> id = q.Post();
+    return id ? static_cast<int>(*id) : 0;
+}
+
+// --- Both sides of the legs of a match -------------------------------------------
+
+TQovSavedlegsData::TQovSavedlegsData() = default;
+
+TQovSavedlegsData::~TQovSavedlegsData() = default;
+
+bool TQovSavedlegsData::Eof() const
+{
+    return !FQuery || FQuery->Eof();
+}
+
+void TQovSavedlegsData::Clear()
+{
+    FLeftside.Clear();
+    FRightside.Clear();
+}
+
+bool TQovSavedlegsData::OpenHeld(std::unique_ptr<DbQuery> AQuery, const QString& ASql,
+                                 std::initializer_list<QVariant> AValues)
+{
+    FQuery = std::move(AQuery);
+    FRows = 0;
+    if (!FQuery)
+        return false;
+    if (!FQuery->Open(ASql, qov::DbParams(AValues)))
+        return false;
+    FRows = FQuery->RecordCount() / 2;
+    return true;
+}
+
+bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, std::unique_ptr<DbQuery> AQuery)
+{
+    switch (AType) {
+    case TOpentype::otFirstTwo:
+        return OpenHeld(std::move(AQuery),
+                        QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"),
+                        {AMatchId});
+    case TOpentype::otLastTwo:
+        return OpenHeld(std::move(AQuery), SelectLastLeg, {AMatchId});
+    case TOpentype::otLegNum:
+        return OpenHeld(
+            std::move(AQuery),
+            QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum=? ORDER BY FLegnum,FScoreside"),
+            {AMatchId, ALegnum});
+    case TOpentype::otAll:
+    case TOpentype::otSetNum:
+        break;
+    }
+    return OpenHeld(std::move(AQuery), SelectMatchLegs, {AMatchId});
+}
+
+bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, std::unique_ptr<DbQuery> AQuery)
+{
+    return OpenHeld(std::move(AQuery),
+                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
+                                   "ORDER BY FLegnum,FScoreside"),
+                    {AMatchId, APlayer1, APlayer2});
+}
+
+bool TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
+                                      std::unique_ptr<DbQuery> AQuery)
+{
+    return OpenHeld(std::move(AQuery),
+                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
+                                   "AND FLegnum BETWEEN ? AND ?  ORDER BY FLegnum,FScoreside"),
+                    {AMatchId, APlayer1, APlayer2, AFrom, ATo});
+}
+
+void TQovSavedlegsData::FillData()
+{
+    if (!FQuery || FQuery->Eof())
+        return;
+    if (FQuery->RecNo() % 2 == 1) {
+        FLeftside.FillData(*FQuery);
+        if (FQuery->RecNo() < FQuery->RecordCount())
+            FQuery->Next();
+    }
+    if (FQuery->RecNo() % 2 == 0)
+        FRightside.FillData(*FQuery);
+    FLegnum = FLeftside.LegNum;
+    FSetnum = FLeftside.SetsWon + FRightside.SetsWon;
+    FGameformatLeft = FLeftside.GameFormat;
+    FGameformatRight = FRightside.GameFormat;
+}
+
+void TQovSavedlegsData::Next()
+{
+    if (Eof())
+        return;
+    FQuery->Next();
+    FillData();
+}
+
+void TQovSavedlegsData::Prior()
+{
+    if (!FQuery || FQuery->RecNo() <= 1)
+        return;
+    FQuery->Prior();
+    FillData();
+}
+
+void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, std::unique_ptr<DbQuery> AQuery)
+{
+    const bool opened = ATo <= 0
+        ? OpenHeld(std::move(AQuery), SelectMatchLegs, {AMatchId})
+        : OpenHeld(std::move(AQuery),
+                   QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum BETWEEN ? AND ?  "
+                                  "ORDER BY FLegnum,FScoreside"),
+                   {AMatchId, 1, ATo});
+    if (!opened)
+        return;
+    for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
+        if (FQuery->AsInteger(QStringLiteral("FPointsleft")) != 0)
+            continue;
+        if (FQuery->AsInteger(QStringLiteral("FScoreside")) == 1)
+            ++FRightside.LegsWon;
+        else
+            ++FLeftside.LegsWon;
+    }
+    FQuery->Close();
+}
+
+// --- The players of a singles match ------------------------------------------------
+
+TQovSingleplayers::TQovSingleplayers()
+    : FPlayerLeft(std::make_unique<TQovPlayer>()), FPlayerRight(std::make_unique<TQovPlayer>())
+{
+}
+
+TQovSingleplayers::~TQovSingleplayers() = default;
+
+void TQovSingleplayers::Clear()
+{
+    FPlayerLeft->Clear();
+    FPlayerRight->Clear();
+}
+
+void TQovSingleplayers::FreeAdoQuery()
+{
+    FQuery.reset();
+}
+
+void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerId)
+{
+    APlayer.LoadPlayerFromDatabase(APlayerId, nullptr, true);
+    APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, qov::NewQueryOn(FQuery->Connection()), true);
+}
+
+bool TQovSingleplayers::Open(int AMatchId, std::unique_ptr<DbQuery> AQuery)
+{
+    Clear();
+    Matchtype = 0;
+    Gametype = 0;
+    Legsplayed = 0;
+    Setsplayed = 0;
+    BestofLegs = 0;
+    BestofSets = 0;
+    FQuery = std::move(AQuery);
+    if (!FQuery)
+        return false;
+    qov::DbConnection* connection = FQuery->Connection();
+    for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()}) {
+        player->SetConnection(connection);
+        player->SetAdoQuery(qov::NewQueryOn(connection));
+    }
+    DbQuery& legs = *FQuery;
+    if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
+        return false;
+    legs.First();
+    Gametype = legs.AsInteger(QStringLiteral("FGametype"));
+    Matchtype = legs.AsInteger(QStringLiteral("FMatchType"));
+    BestofLegs = legs.AsInteger(QStringLiteral("FBestOfLegs"));
+    BestofSets = legs.AsInteger(QStringLiteral("FBestOfSets"));
+    Legsplayed = legs.AsInteger(QStringLiteral("FLegnum"));
+    // Only the rows of the last leg count: when it was stored for one side
+    // only, the second row belongs to an earlier leg.
+    for (; !legs.Eof() && legs.AsInteger(QStringLiteral("FLegnum")) == Legsplayed; legs.Next()) {
+        const int side = legs.AsInteger(QStringLiteral("FScoreside"));
+        if (side != 0 && side != 1)
+            continue;
+        LoadSide(side == 0 ? *FPlayerLeft : *FPlayerRight, AMatchId, legs.AsInteger(QStringLiteral("FPlayerId")));
+        Setsplayed += legs.AsInteger(QStringLiteral("FSetsWon"));
+    }
+    legs.Close();
+    return true;
+}
+
+}  // namespace qov

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/records/EntryRecord.h"
+#include "core/util/PairFormat.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QObject;
+
+namespace qov {
+
+class TQovPlayer;
+class TQovPairs;
+class TTeam;
+class TQovPlayerStats;
+
+// The kind of a team entry; it selects the table the entry lives in.
+enum class TSaveTeamtype {
+    stCountySuperLeague = 0,  // CountyTeam, players
+    stTriples = 1,            // Triples, 3 players
+    stFourFiveplayers = 2,    // FourPersTeam, 4 or 5 players
+    stCeltic = 3,             // CountyTeam, players
+    stPairs = 4,              // Pairs, 2 players
+    stSuperLeaguePairs = 5,   // CountyTeam, pairs
+    stSingles = 6,            // Players (deleting only)
+};
+
+// One side of a team competition: a team entry of up to 13 players or 13
+// pairs, stored by its kind in CountyTeam, Triples, FourPersTeam or Pairs.
+// The record borrows its connection and passes it on to its team and to
+// every member.
+class TQovTeamData : public qov::EntryRecord {
+public:
+    static constexpr int MaxMembers = 13;
+
+    TQovTeamData();
+    ~TQovTeamData();
+
+    // Clears the members, the team and the statistics. Paid, Entry and
+    // AveragePrSetText keep their values.
+    void Clear();
+
+    // The member objects, AIndex 0 to 12; null outside.
+    TQovPlayer* Player(int AIndex) const;
+    TQovPairs* Pair(int AIndex) const;
+    // Sets the id of member AIndex, with ALoad also loads it. An entry
+    // without a flag takes the flag of the member's team.
+    void SetPlayer(int AIndex, int APlayer, bool ALoad);
+    void SetPair(int AIndex, int APair, bool ALoad);
+
+    // Loads the entry ATeamId of the kind; with ALoadPlayers its members too
+    // (their stored ids less DecPlayerId). A missing row changes nothing.
+    void FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadPlayers);
+    // Inserts or updates the entry ATeamId of the kind with its members;
+    // returns its id, 0 when nothing was written.
+    int SaveTeam(int ATeamId, TSaveTeamtype ATeamType);
+    // The id of a stored entry of the kind in team ATeamId with the same
+    // members in the same places and the same display name; 0 for none, -1
+    // without an open connection.
+    int TeamExist(int ATeamId, TSaveTeamtype ATeamType);
+    // Marks the entry deleted; a single player (stSingles) is deleted only
+    // when he has no stored legs (else false, with a message when AShowErr).
+    bool DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType, bool AShowErr, QObject* AHandle = nullptr);
+    // The id of the triple of exactly these players in this order, 0 for none;
+    // with ALoad the triple found is loaded with its members.
+    int LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad);
+
+    // The members' names joined by "/"; empty unless every member in use has
+    // a first and a last name of two characters or more.
+    QString GetPlayerNamesFormated(TPairformat AFormat) const;
+    // "1. Name", "2. Name", ... joined by ASeparator.
+    QString Listplayers(const QString& ASeparator) const;
+
+    int Players() const { return FPlayers; }
+    void SetPlayers(int AValue) { FPlayers = AValue; }
+    int Teamtype() const { return FTeamtype; }
+    void SetTeamtype(int AValue) { FTeamtype = AValue; }
+    // Passes the connection on to the team and to every member.
+    void SetConnection(qov::DbConnection* AValue);
+    TQovPlayerStats& Stats() const { return *FStats; }
+    const QString& AveragePrSetText() const { return FAveragePrSetText; }
+    void SetAveragePrSetText(const QString& AValue) { FAveragePrSetText = AValue; }
+    int DecPlayerId() const { return FDecPlayerId; }
+    void SetDecPlayerId(int AValue) { FDecPlayerId = AValue; }
+
+private:
+    // Members in use, never more than the places of the kind's table.
+    int MembersInUse(TSaveTeamtype ATeamType) const;
+    // An entry without a flag takes the flag of a member's team.
+    void TakeFlagOf(const TTeam& AMemberTeam);
+
+    int FPlayers = 0;
+    std::array<std::unique_ptr<TQovPlayer>, MaxMembers> FPlayer;
+    std::array<std::unique_ptr<TQovPairs>, MaxMembers> FPair;
+    int FTeamtype = 0;
+    QString FAveragePrSetText;
+    int FDecPlayerId = 0;
+};
+
+// The display name of the county-team entry ATeamId on the shared
+// connection; "NOT FOUND" when there is no such entry.
+QString GetTeamDisplayName(int ATeamId);
+
+}  // namespace qov

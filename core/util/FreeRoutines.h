@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDate>
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace qov {
+
+
+class DbConnection;
+
+// Small routines shared by the record classes and many windows: SQL texts,
+// entry numbers, the quoting of texts for SQL, the database password, new
+// XML documents, spreadsheet cell names, text and file clean-ups and bit
+// packing.
+
+// "SELECT * FROM <table>", then for mode 0 " WHERE Id=%d" (a format to fill
+// with an id), for mode 1 " WHERE " (the caller appends a condition).
+QString SelectFromSQL(int AMode, const QString& ATable);
+// Deletes one seed of a player in a tournament.
+QString SeedingDeleteSQL(int ATournamentId, int APlayerId, int ASeedtype);
+// The seeds of one type in a tournament (a missing seed type counts as 0),
+// ordered by seed.
+QString SeedingSelectSQL(int ATournamentId, int ASeedtype);
+
+// The entry number for a row of ATable: the row's own Entry, or else one more
+// than the highest Entry of the player type; at least 1. AId is 0 for a row
+// not stored yet.
+int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection);
+
+// The one quoting routine of the program: every apostrophe doubled, for use
+// inside an SQL string literal.
+QString EscapeApostrophes(const QString& AText);
+
+// The password text of the program's database files.
+QString GetDatabasePassword();
+
+// An XML document as the program writes it: its text opens with the
+// declaration of version "1.0" and encoding "ISO-8859-15" and has every node
+// indented by two blanks a level.
+class TQovXMLDocument {
+public:
+    // The nodes of the document; the declaration is no node of it.
+    QDomDocument& Document() { return FDocument; }
+    const QDomDocument& Document() const { return FDocument; }
+
+    // The declaration and the indented nodes.
+    QString XML() const;
+    // Writes the text in ISO-8859-15; a character that code page lacks
+    // becomes a character reference ("&#322;"). False when the file cannot
+    // be written.
+    bool SaveToFile(const QString& AFilename) const;
+
+private:
+    QDomDocument FDocument;
+};
+
+// A new, empty XML document of the program.
+std::unique_ptr<TQovXMLDocument> NewXMLDocument();
+
+// A1 reference of a cell (column and row counted from 0), in both names of a
+// range.
+struct TCellRange {
+    QString First;
+    QString Last;
+};
+void ExcelCellName(int AColumn, int ARow, TCellRange& ARange);
+
+// 0 whole number, 1 decimal number, 2 text, 3 date ("13.07.2015"), with the
+// user's separators or the given ones.
+int TextValueKind(const QString& AText);
+int TextValueKind(const QString& AText, QChar AThousandSeparator, QChar ADecimalSeparator);
+
+int CountChar(QChar AChar, const QString& AText);
+// The text without carriage returns; line feeds stay.
+QString RemoveCarriageReturns(const QString& AText);
+
+// When the file starts with a 0 byte: rewrites it with its non-zero bytes,
+// lines ending in CR LF. Other files stay as they are.
+void StripNullBytesInFile(const QString& AFilename);
+
+// The character sets offered for exported HTML pages.
+void FillCharsetList(QStringList& AList);
+
+// Lists own their objects (std::unique_ptr items); freeing them is clearing
+// the list.
+template <class TList>
+void FreeListObjects(TList& AList)
+{
+    AList.clear();
+}
+
+int YearOfDate(const QDate& ADate);
+
+// Four bytes in one integer, a highest.
+int PackBytes(int A, int B, int C, int D);
+// Two 16-bit words in one integer, a high.
+int PackWords(int A, int B);
+
+// The text as a whole number, 0 when it is none.
+int StrToIntOrZero(const QString& AText);
+
+// One text kept in a list.
+class TQovStringdata {
+public:
+    const QString& Data() const { return FData; }
+    void SetData(const QString& AValue) { FData = AValue; }
+
+private:
+    QString FData;
+};
+
+}  // namespace qov

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace qov {
+
+class DbQuery;
+
+// The figures of one player, pair or team entry in one match, or summed over
+// many matches, with the texts that printouts show. Every player, pair and
+// team entry record owns one.
+class TQovPlayerStats {
+public:
+    TQovPlayerStats();
+
+    // Zeroes the figures and empties the texts, and takes the lowest score
+    // counted as a near-maximum from the settings; Id and TonAvePrLeg keep
+    // their values.
+    void Clear();
+
+    // The player's figures of one match from his SingleStats row: darts,
+    // points, legs played and won, the score bands, the average per dart and
+    // the visits of 100 or more per leg; from the stored legs the sum of the
+    // visits of 100 or more divided by 100 (TonAve), and the near-maximums. With AAll also the best
+    // leg and the highest checkout of the match (0 without a checkout),
+    // whether or not the row was found. Nothing else changes without a row.
+    // The query is freed; false on a database error.
+    bool FillPlayerstats(int AMatchId, int APlayerId, std::unique_ptr<qov::DbQuery> AQuery, bool AAll);
+    // The player's darts, points, score bands and average summed over his
+    // matches: of one match type unless AMatchtype is -1, and of one day when
+    // ADate is valid. The query is freed; false on a database error.
+    bool FillAllStats(int APlayerId, int AMatchtype, std::unique_ptr<qov::DbQuery> AQuery,
+                      const QDate& ADate = QDate());
+
+    bool Win() const { return FWin; }
+    void SetWin(bool AValue) { FWin = AValue; }
+    int Legsplayed() const { return FLegsplayed; }
+    void SetLegsplayed(int AValue) { FLegsplayed = AValue; }
+    int Points() const { return FPoints; }
+    void SetPoints(int AValue) { FPoints = AValue; }
+    int Darts() const { return FDarts; }
+    void SetDarts(int AValue) { FDarts = AValue; }
+    int Points9() const { return FPoints9; }
+    void SetPoints9(int AValue) { FPoints9 = AValue; }
+    int SixtyPlus() const { return FSixtyPlus; }
+    void SetSixtyPlus(int AValue) { FSixtyPlus = AValue; }
+    int Tons() const { return FTons; }
+    void SetTons(int AValue) { FTons = AValue; }
+    int TonPlus() const { return FTonPlus; }
+    void SetTonPlus(int AValue) { FTonPlus = AValue; }
+    int Max() const { return FMax; }
+    void SetMax(int AValue) { FMax = AValue; }
+    int Max177() const { return FMax177; }
+    void SetMax177(int AValue) { FMax177 = AValue; }
+    int HiOut() const { return FHiOut; }
+    void SetHiOut(int AValue) { FHiOut = AValue; }
+    int Won() const { return FWon; }
+    void SetWon(int AValue) { FWon = AValue; }
+    int BestLeg() const { return FBestLeg; }
+    void SetBestLeg(int AValue) { FBestLeg = AValue; }
+    int Id() const { return FId; }
+    void SetId(int AValue) { FId = AValue; }
+    float Ave() const { return FAve; }
+    void SetAve(float AValue) { FAve = AValue; }
+    float TonAve() const { return FTonAve; }
+    void SetTonAve(float AValue) { FTonAve = AValue; }
+    float TonAvePrLeg() const { return FTonAvePrLeg; }
+    void SetTonAvePrLeg(float AValue) { FTonAvePrLeg = AValue; }
+    const QString& ShotsOverHundred() const { return FShotsOverHundred; }
+    void SetShotsOverHundred(const QString& AValue) { FShotsOverHundred = AValue; }
+    const QString& Averages() const { return FAverages; }
+    void SetAverages(const QString& AValue) { FAverages = AValue; }
+    const QString& Shotstext() const { return FShotstext; }
+    void SetShotstext(const QString& AValue) { FShotstext = AValue; }
+    const QString& Legstext() const { return FLegstext; }
+    void SetLegstext(const QString& AValue) { FLegstext = AValue; }
+    // The lowest visit score counted as a near-maximum.
+    int Max177Val() const { return FMax177Val; }
+    void SetMax177Val(int AValue) { FMax177Val = AValue; }
+
+private:
+    bool FWin = false;
+    int FLegsplayed = 0;
+    int FPoints = 0;
+    int FDarts = 0;
+    int FPoints9 = 0;
+    int FSixtyPlus = 0;
+    int FTons = 0;
+    int FTonPlus = 0;
+    int FMax = 0;
+    int FMax177 = 0;
+    int FHiOut = 0;
+    int FWon = 0;
+    int FBestLeg = 0;
+    int FId = 0;
+    float FAve = 0;
+    float FTonAve = 0;
+    float FTonAvePrLeg = 0;
+    QString FShotsOverHundred;
+    QString FAverages;
+    QString FShotstext;
+    QString FLegstext;
+    int FMax177Val = 0;
+};
+
+// One TQovPlayerStats per match of the player (his SingleStats rows on the
+// shared connection, in match order), each filled with that match's figures.
+// With a match type other than -1 only the matches of that type, and of the
+// day ADate when it is valid.
+std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype,
+                                                                   const QDate& ADate = QDate());
+
+}  // namespace qov

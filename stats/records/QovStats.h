@@ -1,0 +1,99 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+
+namespace qov {
+
+class DbQuery;
+
+// The statistics row of one player in one match (table SingleStats): darts,
+// points, legs played and won, the score bands and the best checkout.
+class TQovStats {
+public:
+    TQovStats();
+
+    // Every counter and both averages 0, Won false.
+    void Clear();
+
+    // Adds the object's counters to the row of the match and player (appended
+    // when missing). BestShot becomes the object's value with ASaveBestshot,
+    // else the larger of the stored and the object's. The query is freed in
+    // every case; false on a database error.
+    bool Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot);
+    // Writes the object's counters into the row of the match and player
+    // (appended when missing); then Won, Average (per dart) and Id follow the
+    // row. The query is borrowed and closed; false on a database error.
+    bool Save(int AMatchid, int APlayerid, qov::DbQuery& AQuery);
+
+    // Recompute a player's row of one match from the stored legs of his side
+    // (the score-sheet texts for points and score bands, the darts of each
+    // leg, the legs won and the best checkout) and write it. For a pair or a
+    // triple the legs are those of the entry, and each partner gets the
+    // visits he threw; every partner counts every leg the entry won, but only
+    // his own checkouts. A partner id of 0 or less gets no row. All rows land
+    // in one transaction; the query is freed. False on a database error.
+    bool RebuildSingleStats(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery);
+    bool RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
+                           std::unique_ptr<qov::DbQuery> AQuery);
+    bool RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
+                             std::unique_ptr<qov::DbQuery> AQuery);
+
+    int MatchId() const { return FMatchId; }
+    void SetMatchId(int AValue) { FMatchId = AValue; }
+    int PlayerId() const { return FPlayerId; }
+    void SetPlayerId(int AValue) { FPlayerId = AValue; }
+    int Legsplayed() const { return FLegsplayed; }
+    void SetLegsplayed(int AValue) { FLegsplayed = AValue; }
+    int LegsWon() const { return FLegsWon; }
+    void SetLegsWon(int AValue) { FLegsWon = AValue; }
+    int Darts() const { return FDarts; }
+    void SetDarts(int AValue) { FDarts = AValue; }
+    int Points() const { return FPoints; }
+    void SetPoints(int AValue) { FPoints = AValue; }
+    int Tons() const { return FTons; }
+    void SetTons(int AValue) { FTons = AValue; }
+    int TonPlus() const { return FTonPlus; }
+    void SetTonPlus(int AValue) { FTonPlus = AValue; }
+    int Max() const { return FMax; }
+    void SetMax(int AValue) { FMax = AValue; }
+    int BestShot() const { return FBestShot; }
+    void SetBestShot(int AValue) { FBestShot = AValue; }
+    int Id() const { return FId; }
+    void SetId(int AValue) { FId = AValue; }
+    bool Won() const { return FWon; }
+    void SetWon(bool AValue) { FWon = AValue; }
+    float Average() const { return FAverage; }
+    void SetAverage(float AValue) { FAverage = AValue; }
+    float Average3() const { return FAverage3; }
+    void SetAverage3(float AValue) { FAverage3 = AValue; }
+
+private:
+    enum class TEntryKind { Singles, Pairs, Triples };
+
+    bool Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
+                 std::unique_ptr<qov::DbQuery> AQuery);
+    // Fills the object with the figures of the partner at APosition (0 to 2)
+    // from the legs of the entry AEntryId; the query is closed.
+    bool Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid, qov::DbQuery& AQuery);
+    // Won when more than half of the legs played were won; unchanged without
+    // legs.
+    void ApplyWonRule();
+
+    int FMatchId = 0;
+    int FPlayerId = 0;
+    int FLegsplayed = 0;
+    int FLegsWon = 0;
+    int FDarts = 0;
+    int FPoints = 0;
+    int FTons = 0;
+    int FTonPlus = 0;
+    int FMax = 0;
+    int FBestShot = 0;
+    int FId = 0;
+    bool FWon = false;
+    float FAverage = 0;
+    float FAverage3 = 0;
+};
+
+}  // namespace qov

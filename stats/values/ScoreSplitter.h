@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qov {
+
+// Splitting of a stored score-sheet text ("60;441;100;341;...;", the visit
+// score and the points left after it, in turn) into its visits, with the
+// counts of tons, ton-plus, maximums and near-maximums for the side and for
+// the partner who threw each visit.
+
+// The counters of one side, or of one partner of a side.
+class TQovMatchdata {
+public:
+    bool Won = false;
+    int Points = 0;
+    int TonPlus = 0;
+    int Tons = 0;
+    int Outshot = 0;
+    int Darts = 0;
+    int Max = 0;
+    QString Score;
+    int Max177 = 0;
+    int TonsSum = 0;
+    int Scorepoints = 0;
+    int Bonuspoints = 0;
+
+    int TotalTons() const { return Tons + TonPlus + Max; }
+    int TotalMax() const { return Max + Max177; }
+    // "tons+maximums" when there are maximums, "tons" when there are tons,
+    // else empty.
+    QString TotalsText() const;
+    // Every number to 0 and Won to false; Score keeps its text.
+    void Clear();
+};
+
+// The entries of a score-sheet text: visit scores and points left.
+class TQovScores {
+public:
+    QStringList Score;
+    QStringList Rest;
+
+    int Rowcount() const { return static_cast<int>(Score.size()); }
+    void Clear();
+};
+
+class TQovScoresplitter {
+public:
+    TQovScoresplitter();
+    TQovScoresplitter(const TQovScoresplitter&) = delete;
+    TQovScoresplitter& operator=(const TQovScoresplitter&) = delete;
+
+    // The text to split goes into Data().Score before each split.
+    TQovMatchdata& Data() { return FData; }
+    TQovMatchdata& Player1() { return FPlayer1; }
+    TQovMatchdata& Player2() { return FPlayer2; }
+    TQovMatchdata& Player3() { return FPlayer3; }
+    const TQovMatchdata& Data() const { return FData; }
+    const TQovMatchdata& Player1() const { return FPlayer1; }
+    const TQovMatchdata& Player2() const { return FPlayer2; }
+    const TQovMatchdata& Player3() const { return FPlayer3; }
+
+    int Rows() const { return FRows; }
+    // Lowest visit counted as a near-maximum (up to 179).
+    int Maxvalue() const { return FMaxvalue; }
+    void SetMaxvalue(int AValue) { FMaxvalue = AValue; }
+
+    void Clear();
+
+    // Each split returns the visits, one per line, and leaves the normalised
+    // text in Data().Score. With AFillTons the visits are counted (the
+    // counters cleared first with AClear).
+    QString Splitscore(bool AFillTons, bool AClear);
+    QString SplitPairsScore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
+    QString SplitTriplesscore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
+    QString SplitPentathlonScore(int AStartfrom, bool AClear);
+
+    // Visits in a text, "@" suffix included; changes nothing.
+    static int CountRows(const QString& AScore);
+    static std::unique_ptr<TQovScores> GetSplittedScores(const QString& AText);
+
+private:
+    enum class SplitKind { Singles, Pairs, Triples, Pentathlon };
+
+    QString Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear, int AStartfrom);
+    TQovMatchdata& Partner(SplitKind AKind, int AVisit);
+
+    TQovMatchdata FData;
+    TQovMatchdata FPlayer1;
+    TQovMatchdata FPlayer2;
+    TQovMatchdata FPlayer3;
+    int FRows = 0;
+    int FMaxvalue = 177;
+};
+
+}  // namespace qov

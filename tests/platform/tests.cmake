@@ -1,0 +1,9 @@
+qov_add_test(test_platform core SOURCES
+    DbLayerTest.cpp
+    DelphiFormatTest.cpp
+    SingleInstanceTest.cpp
+    TextEncodingTest.cpp
+    ZipTest.cpp)
+
+qov_add_test(test_platform_ui gui SOURCES
+    ui/QtDialogsTest.cpp)

@@ -1,0 +1,8 @@
+qov_add_test(test_shell core SOURCES
+    RecentFilesTest.cpp
+    StartupDatabaseTest.cpp
+    StartupRoutinesTest.cpp)
+
+qov_add_test(test_shell_ui gui SOURCES
+    ui/AboutWindowTest.cpp
+    ui/MainWindowTest.cpp)
