@@ -2,7 +2,7 @@
 // seeds, every row written; the part of a 2048-place draw in a 1920 x 1080
 // view painted; the whole 2048-place draw painted into one picture.
 
-#include "core/QovDatabase.h"
+#include "core/db/QovDatabase.h"
 #include "knockout/DrawRows.h"
 #include "knockout/DrawSheet.h"
 #include "knockout/QovDraw.h"
@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+using namespace qov;
 
 namespace {
 
@@ -74,7 +76,7 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
         sheet.SetAdoConnection(connection.get());
         sheet.SetTournamentId(Tournament);
         sheet.OnDroppedPlayer = [&connection](TDrawLabel&, int AIndex, int APlayer, int APosition) {
-            qov::knockout::StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer);
+            StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer);
         };
         sheet.SetByePlayers(Byes, sheet.Groups(), 1);
         TQovDraw draw(qov::NewQueryOn(connection.get()));

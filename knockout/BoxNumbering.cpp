@@ -1,6 +1,6 @@
 #include "knockout/BoxNumbering.h"
 
-namespace qov::knockout {
+namespace qov {
 
 int RoundCount(int APlaces)
 {
@@ -97,4 +97,4 @@ QString RoundLetters(int ADistance)
     return ADistance >= 3 && ADistance <= 10 ? u'L' + LastOf(ADistance) : QString();
 }
 
-}  // namespace qov::knockout
+}  // namespace qov

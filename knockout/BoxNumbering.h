@@ -2,13 +2,13 @@
 
 #include <QString>
 
+namespace qov {
+
 // How the boxes of a knockout draw of P places are numbered and joined: box
 // indexes 0 to P - 2, round r (1-based) starting at P - P/2^(r-1) with
 // P/2^r boxes; the winner of box m goes to box P/2 + m div 2, into its upper
 // place for an even m. Every knockout routine, the stored draw rows
 // (Draw.Matchnum) and the printed sheets share these numbers.
-
-namespace qov::knockout {
 
 // Entry ids of a place: 0 an empty place, 999999 a bye.
 inline constexpr int EmptyPlace = 0;
@@ -50,4 +50,4 @@ QString RoundShortName(int ADistance);
 // "F", "SF", "QF", "L16" ... "L2048".
 QString RoundLetters(int ADistance);
 
-}  // namespace qov::knockout
+}  // namespace qov

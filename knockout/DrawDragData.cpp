@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
-namespace qov::knockout {
+namespace qov {
 
 std::unique_ptr<QMimeData> DrawDropMimeData(const TDrawDrop& ADrop)
 {
@@ -32,4 +32,4 @@ std::optional<TDrawDrop> DrawDropFromMimeData(const QMimeData& AData)
     return TDrawDrop{static_cast<TDrawDragSource>(source), id, playertype, title};
 }
 
-}  // namespace qov::knockout
+}  // namespace qov

@@ -1,13 +1,14 @@
 #include "knockout/DrawEntries.h"
 
-#include "core/QovPairs.h"
-#include "core/QovPlayer.h"
-#include "core/QovTeam.h"
-#include "core/QovTeamData.h"
-#include "core/RecordConnection.h"
+#include "core/records/QovPairs.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
+#include "core/records/QovTeamData.h"
+#include "core/db/RecordConnection.h"
 #include "platform/DbQuery.h"
 
-namespace qov::knockout {
+namespace qov {
+
 namespace {
 
 TDrawEntry LoadSingle(DbConnection* AConnection, int AId, TSinglesnameshow AStyle)
@@ -155,4 +156,4 @@ TSingleNameParts SingleNameParts(const TQovPlayer& APlayer)
     return parts;
 }
 
-}  // namespace qov::knockout
+}  // namespace qov

@@ -4,11 +4,11 @@
 
 #include <QString>
 
+namespace qov {
+
 class TQovPlayer;
 
-namespace qov {
 class DbConnection;
-}  // namespace qov
 
 // A team of four as the draw reads it from FourPersTeam.
 struct TFourPersTeamData {
@@ -28,8 +28,6 @@ struct TFourPersTeamData {
     QString Display;
     QString Comments;
 };
-
-namespace qov::knockout {
 
 // What an entry of a draw reads as: the id of its record (0 when there is
 // none) and the name it is shown under.
@@ -54,4 +52,4 @@ void LoadFourPersTeam(DbConnection* AConnection, int AId, TFourPersTeamData& ARe
 // The name parts of a loaded player.
 TSingleNameParts SingleNameParts(const TQovPlayer& APlayer);
 
-}  // namespace qov::knockout
+}  // namespace qov

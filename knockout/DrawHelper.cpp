@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qov {
+
 int TDDrawhelper::DrawtypeToValue(TDrawType ADrawtype, TDHelpertype AHelpertype)
 {
     const int ordinal = static_cast<int>(ADrawtype);
@@ -61,3 +63,5 @@ int TDDrawhelper::Distance(TDrawType ADrawtype, int ARoundnum, TDistancetype ATy
     }
     return value;
 }
+
+}  // namespace qov

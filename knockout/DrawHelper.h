@@ -1,5 +1,7 @@
 #pragma once
 
+namespace qov {
+
 // The sizes of a knockout draw. A draw type of ordinal t (0 to 8) has
 // P = 2^(t+3) places; its P - 1 match boxes are numbered 0 to P - 2, first
 // round first, each later round after it, the final last. The ordinals are
@@ -35,3 +37,5 @@ public:
     // round before it.
     static int Distance(TDrawType ADrawtype, int ARoundnum, TDistancetype AType);
 };
+
+}  // namespace qov

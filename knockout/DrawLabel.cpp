@@ -3,7 +3,8 @@
 #include "knockout/BoxNumbering.h"
 #include "knockout/TourFormat.h"
 
-using qov::knockout::ByeId;
+namespace qov {
+
 
 namespace {
 
@@ -106,3 +107,5 @@ bool TDrawLabel::IsMatchDone() const
     const int wins = WinningNumber(BestOfLegs(), BestOfSets());
     return Legs1() == wins || Legs2() == wins;
 }
+
+}  // namespace qov

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace qov {
+
 // One match box of a knockout draw: the two places (upper and lower) with
 // their entries, names, seeds, legs won and averages, the box's format, its
 // stored match, board and start time, and the marks it is painted by
@@ -165,3 +167,5 @@ public:
     // box.
     bool IsMatchDone() const;
 };
+
+}  // namespace qov

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace qov::knockout {
+namespace qov {
 
 int UsableGroups(int AGroups, int APlaces)
 {
@@ -91,4 +91,4 @@ QRect MatchNumberRect(const QRect& ABox)
                  MatchNumberWidth, MatchNumberHeight);
 }
 
-}  // namespace qov::knockout
+}  // namespace qov

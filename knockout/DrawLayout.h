@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+namespace qov {
+
 // Where the boxes of a draw stand: first-round boxes one under another from
 // a first top, with a gap of 20 pixels before each further group; every
 // later box centred between the two boxes that feed it; round columns from
 // x = 26 on, a box width plus WidthSpace apart. Match numbers stand left of
 // their boxes.
-
-namespace qov::knockout {
 
 struct TDrawLayoutParams {
     int Places = 32;
@@ -64,4 +64,4 @@ inline int EvenSize(int AValue)
     return AValue % 2 == 0 ? AValue : AValue + 1;
 }
 
-}  // namespace qov::knockout
+}  // namespace qov

@@ -1,6 +1,6 @@
 #include "knockout/DrawRows.h"
 
-#include "core/DatabaseFile.h"
+#include "core/db/DatabaseFile.h"
 #include "knockout/BoxNumbering.h"
 #include "knockout/QovDraw.h"
 #include "platform/DbConnection.h"
@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-namespace qov::knockout {
+namespace qov {
 
 bool WritePlaceRow(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper, TColumnValues AValues,
                    TPlaceRow AWhich)
@@ -92,4 +92,4 @@ bool StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchn
     return SaveDrawRow(ATournamentId, APlayerId, AMatchnum, seed, APosition != 0, &AConnection);
 }
 
-}  // namespace qov::knockout
+}  // namespace qov

@@ -7,15 +7,13 @@
 #include <utility>
 
 namespace qov {
+
 class DbConnection;
-}  // namespace qov
 
 // The rows of the Draw table: two per match box of a tournament, one per
 // place (Playerpos true for the upper place), Matchnum the box index. These
 // routines write them with bound values; each returns false when the
 // database refused, with the reason in the connection's LastError.
-
-namespace qov::knockout {
 
 // Which row a place's write takes: the first row of the place, or only a row
 // that is the place's one row (several rows of one place then get one more).
@@ -49,4 +47,4 @@ bool SaveDrawRow(int ATournamentId, int APlayerId, int AMatchnum, int ASeed, boo
 // the place with the entry's knockout seed in the tournament.
 bool StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APosition, int APlayerId);
 
-}  // namespace qov::knockout
+}  // namespace qov

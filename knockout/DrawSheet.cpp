@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using namespace qov::knockout;
+namespace qov {
 
 namespace {
 
@@ -323,3 +323,5 @@ void DrawSheet::GetTeamById(int iId, TFourPersTeamData& ARecord) const
 {
     LoadFourPersTeam(FConnection, iId, ARecord);
 }
+
+}  // namespace qov

@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
+namespace qov {
+
 class TQovPlayer;
 
-namespace qov {
 class DbConnection;
-}  // namespace qov
 
 enum class TBoxPosition { bpUpper = 0, bpLower = 1 };
 
@@ -86,7 +86,7 @@ public:
     QRect BoxRect(int AIndex) const;
     // The extent of everything the sheet shows.
     QSize BracketSize() const { return FGeometry.Size; }
-    const qov::knockout::TDrawGeometry& Geometry() const { return FGeometry; }
+    const TDrawGeometry& Geometry() const { return FGeometry; }
     // The round label of a distance from the final (0 to rounds - 1).
     const TSheetLabel& GetBestOfLable(int iIndex) const;
     const std::vector<TSheetLabel>& RoundLabels() const { return FRoundLabels; }
@@ -247,12 +247,12 @@ private:
 
     void BuildRoundLabels();
     void BuildGroupLabels();
-    void ApplyGeometry(const qov::knockout::TDrawGeometry& AGeometry);
+    void ApplyGeometry(const TDrawGeometry& AGeometry);
     int UsableGroupCount() const;
     bool Writable() const;
 
     // Entries.
-    qov::knockout::TDrawEntry EntryOf(int AId) const;
+    TDrawEntry EntryOf(int AId) const;
     bool StandsInDraw(int AId, int AIndex = -1, bool AUpper = true) const;
     void PutEntry(TDrawLabel& ABox, int AId, const QString& AName, int AMatchId, int ALegs, int ASeed, bool ATop,
                   bool ASave);
@@ -280,7 +280,7 @@ private:
     void HookBox(TDrawLabel& ABox);
 
     std::vector<std::unique_ptr<TDrawLabel>> FBoxes;
-    qov::knockout::TDrawGeometry FGeometry;
+    TDrawGeometry FGeometry;
     std::vector<TSheetLabel> FRoundLabels;
     std::vector<TSheetLabel> FGroupLabels;
     bool FLabelsReplaced = false;
@@ -319,3 +319,5 @@ private:
     QColor FLinecolor = Qt::black;
     qov::DbConnection* FConnection = nullptr;
 };
+
+}  // namespace qov

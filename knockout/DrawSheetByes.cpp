@@ -10,7 +10,7 @@
 #include <array>
 #include <span>
 
-using namespace qov::knockout;
+namespace qov {
 
 namespace {
 
@@ -93,3 +93,5 @@ void DrawSheet::SetByePlayers(int ANum, int AGroups, int AType)
         ServeQueue();
     }
 }
+
+}  // namespace qov

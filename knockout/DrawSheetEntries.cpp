@@ -3,14 +3,14 @@
 
 #include "knockout/DrawSheet.h"
 
-#include "core/MessageBoxes.h"
-#include "core/QovPlayer.h"
+#include "core/util/MessageBoxes.h"
+#include "core/records/QovPlayer.h"
 #include "knockout/BoxNumbering.h"
 #include "knockout/DrawRows.h"
 #include "knockout/DrawSheetWrite.h"
 #include "platform/DelphiFormat.h"
 
-using namespace qov::knockout;
+namespace qov {
 
 namespace {
 
@@ -281,3 +281,5 @@ void DrawSheet::DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop)
     if (ADrop.Id > 0)
         DropMatch(ADrop.Id);
 }
+
+}  // namespace qov

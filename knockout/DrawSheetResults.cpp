@@ -4,7 +4,7 @@
 
 #include "knockout/DrawSheet.h"
 
-#include "core/MessageBoxes.h"
+#include "core/util/MessageBoxes.h"
 #include "knockout/BoxNumbering.h"
 #include "knockout/DrawRows.h"
 #include "knockout/DrawSheetWrite.h"
@@ -12,7 +12,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 
-using namespace qov::knockout;
+namespace qov {
 
 namespace {
 
@@ -420,3 +420,5 @@ void DrawSheet::SetFinalsTourdata()
     FTourdata.Count = 5;
     SetTourdata();
 }
+
+}  // namespace qov

@@ -1,7 +1,9 @@
 #include "knockout/DrawSheetWrite.h"
 
-#include "core/MessageBoxes.h"
+#include "core/util/MessageBoxes.h"
 #include "platform/DbConnection.h"
+
+namespace qov {
 
 DrawSheet::WriteScope::WriteScope(DrawSheet& ASheet) : FSheet(ASheet)
 {
@@ -30,3 +32,5 @@ void DrawSheet::WriteScope::Check(bool AWritten)
     if (!AWritten && FSheet.FWriteError.isEmpty())
         FSheet.FWriteError = FSheet.FConnection->LastError();
 }
+
+}  // namespace qov

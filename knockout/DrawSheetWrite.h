@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace qov {
+
 // The writes of one sheet operation, as one transaction: the outermost scope
 // of an operation begins it on the sheet's connection and commits it, or
 // rolls it back and tells the operator when a write failed. Inner scopes
@@ -26,3 +28,5 @@ private:
     std::optional<qov::DbTransaction> FTransaction;
     bool FOutermost = false;
 };
+
+}  // namespace qov

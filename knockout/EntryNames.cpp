@@ -1,6 +1,7 @@
 #include "knockout/EntryNames.h"
 
-namespace qov::knockout {
+namespace qov {
+
 namespace {
 
 // "-" and the text, when the condition holds.
@@ -128,4 +129,4 @@ QString TriplesName(const TTeamNameParts& AParts, TPairsnameshow AStyle)
     return TeamName(AParts, 3, AStyle, !AParts.TeamShort.isEmpty(), !AParts.Display.isEmpty());
 }
 
-}  // namespace qov::knockout
+}  // namespace qov

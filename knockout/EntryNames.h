@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qov {
+
 // The names under which a draw shows its entries, in the styles the operator
 // chooses for single players and for pairs and triples. The ordinals are
 // stored in the settings.
@@ -37,8 +39,6 @@ enum class TPairsnameshow {
     pnFLastFLast = 10,
 };
 
-namespace qov::knockout {
-
 // What a single player's name is made of.
 struct TSingleNameParts {
     QString Name;  // the full display name
@@ -68,4 +68,4 @@ QString PairsName(const TTeamNameParts& AParts, TPairsnameshow AStyle);
 // when the short name is set and the display parts when the display name is.
 QString TriplesName(const TTeamNameParts& AParts, TPairsnameshow AStyle);
 
-}  // namespace qov::knockout
+}  // namespace qov

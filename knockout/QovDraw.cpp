@@ -1,6 +1,6 @@
 #include "knockout/QovDraw.h"
 
-#include "core/FreeRoutines.h"
+#include "core/util/FreeRoutines.h"
 #include "knockout/BoxNumbering.h"
 #include "knockout/DrawRows.h"
 #include "platform/DbConnection.h"
@@ -10,8 +10,8 @@
 #include <array>
 #include <map>
 
-using namespace qov;
-using qov::knockout::ByeId;
+namespace qov {
+
 
 namespace {
 
@@ -125,9 +125,9 @@ bool TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSe
             continue;
         const TQovSeeds place = SeedPosInDraw(seed.Seed, ANumDraw);
         const int matchnum = place.Seed - 1;
-        const knockout::TColumnValues values{{"PlayerId", seed.PlayerId}, {"Seed", seed.Seed}};
-        if (!knockout::WritePlaceRow(connection, ATournamentId, matchnum, place.Pos, values,
-                                     knockout::TPlaceRow::OnlyOne))
+        const TColumnValues values{{"PlayerId", seed.PlayerId}, {"Seed", seed.Seed}};
+        if (!WritePlaceRow(connection, ATournamentId, matchnum, place.Pos, values,
+                                     TPlaceRow::OnlyOne))
             return false;
         if (!FQuery->Open(
                 QStringLiteral("SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?"),
@@ -139,7 +139,7 @@ bool TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSe
             continue;
         bool nextUpper = false;
         const int next = FindNextPosInDraw(matchnum, ANumDraw, nextUpper);
-        if (!knockout::WritePlaceRow(connection, ATournamentId, next, nextUpper, values, knockout::TPlaceRow::OnlyOne))
+        if (!WritePlaceRow(connection, ATournamentId, next, nextUpper, values, TPlaceRow::OnlyOne))
             return false;
     }
     return true;
@@ -195,3 +195,5 @@ int TQovDraw::FindNextPosInDraw(int AIndex, int ANumPlayers, bool& APlayerPos)
     const int next = ANumPlayers / 2 + AIndex / 2;
     return next > ANumPlayers - 2 ? AIndex : next;
 }
+
+}  // namespace qov

@@ -6,8 +6,8 @@
 #include <vector>
 
 namespace qov {
+
 class DbQuery;
-}  // namespace qov
 
 // Seeding of a knockout draw: where each seed number stands in a draw of 8
 // to 2048 places, the seed list of a tournament (Seeding rows of seed type
@@ -76,3 +76,5 @@ private:
     QString FTitle;
     int FPlayers = 0;
 };
+
+}  // namespace qov

@@ -1,5 +1,7 @@
 #include "knockout/TourFormat.h"
 
+namespace qov {
+
 TTourFormat TTourData::FormatOfIndex(int AIndex) const
 {
     const int number = NumberOfIndex(AIndex);
@@ -16,3 +18,5 @@ int WinningNumber(int ABestOfLegs, int ABestOfSets)
     const int n = ABestOfSets > 0 ? ABestOfSets : ABestOfLegs;
     return n / 2 + 1;
 }
+
+}  // namespace qov

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace qov {
+
 // The best-of formats of a tournament: up to 11 ranges of match numbers,
 // each played as best of so many legs, or sets when BestOfSets is above 0.
 // When the first range starts at 1 the ranges count match numbers (box
@@ -34,3 +36,5 @@ struct TTourData {
 // Legs (or sets) a box needs to win: N div 2 + 1 with N the best of sets
 // when above 0, else the best of legs; 1 for a box without a format.
 int WinningNumber(int ABestOfLegs, int ABestOfSets);
+
+}  // namespace qov

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace qov {
+
 namespace {
 
 // A dialog of the information kind: its icon at the top left, a message
@@ -148,3 +150,5 @@ TDrawOperation AskBoxOperation(int AMatchtype, const QString& AMatch, const QStr
     const int item = buttons->checkedId();
     return item >= 0 && item < 6 ? chosen[item] : TDrawOperation::doCancel;
 }
+
+}  // namespace qov

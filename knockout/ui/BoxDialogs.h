@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace qov {
+
 // What the operator chose in the menu of a box.
 enum class TDrawOperation {
     doDeletePlayer = 0,
@@ -46,3 +48,5 @@ std::optional<TEditedBoardTime> AskBoxBoardTime(const TCustomDrawLabel& ABox, QW
 // cancelled. The sixth item prints a match sheet for teams of four (match
 // type 4) and makes an assignment card otherwise.
 TDrawOperation AskBoxOperation(int AMatchtype, const QString& AMatch, const QString& ACaption, QWidget* AParent);
+
+}  // namespace qov

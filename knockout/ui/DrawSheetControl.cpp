@@ -16,7 +16,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-using namespace qov::knockout;
+namespace qov {
 
 namespace {
 
@@ -401,3 +401,5 @@ void TDrawSheet::ScrollToPlayer(int APos, int AVert)
     verticalScrollBar()->setValue(APos);
     horizontalScrollBar()->setValue(AVert);
 }
+
+}  // namespace qov

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace qov {
+
 // The draw-sheet control: a scrollable bracket of numbered match boxes with
 // the title, description, round and group labels above it. The rules and
 // data are DrawSheet's; the control paints the part in view, turns presses
@@ -104,3 +106,5 @@ private:
     std::unique_ptr<TBoxPaintFonts> FBoxFonts;
     bool FTopLeft = false;
 };
+
+}  // namespace qov

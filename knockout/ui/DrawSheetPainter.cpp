@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <ranges>
 
-using namespace qov::knockout;
+namespace qov {
 
 namespace {
 
@@ -111,3 +111,5 @@ void PaintDrawSheet(QPainter& APainter, const DrawSheet& ASheet, const TSheetFon
     PaintBoxes(APainter, ASheet, AFonts, ABoxFonts, AOwnBoxColour, AArea);
     PaintLines(APainter, ASheet, AArea);
 }
+
+}  // namespace qov

@@ -6,8 +6,11 @@
 #include <QFont>
 #include <QRect>
 
-class DrawSheet;
 class QPainter;
+
+namespace qov {
+
+class DrawSheet;
 
 // The fonts of the texts a draw sheet paints.
 struct TSheetFonts {
@@ -25,3 +28,5 @@ struct TSheetFonts {
 // as quickly as one of 8 places.
 void PaintDrawSheet(QPainter& APainter, const DrawSheet& ASheet, const TSheetFonts& AFonts,
                     const TBoxPaintFonts& ABoxFonts, const QColor& AOwnBoxColour, const QRect& AArea);
+
+}  // namespace qov

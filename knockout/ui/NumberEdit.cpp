@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace qov {
+
 TNumberEdit::TNumberEdit(QWidget* AParent) : QLineEdit(QStringLiteral("0"), AParent)
 {
     setAlignment(Qt::AlignLeft);
@@ -82,3 +84,5 @@ void TNumberEdit::focusInEvent(QFocusEvent* AEvent)
     else
         selectAll();
 }
+
+}  // namespace qov

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace qov {
+
 // The small number field of the result editor: digits and backspace only,
 // Enter reported through OnEnterPressed. With a MaxValue (the legs that win
 // the match) the fields named "L1" and "L2" fill each other in: a complete
@@ -36,3 +38,5 @@ private:
     double FMinValue = 0;
     double FMaxValue = 0;
 };
+
+}  // namespace qov

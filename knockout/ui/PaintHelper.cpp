@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace qov {
+
 namespace {
 
 constexpr int BoardAreaWidth = 27;
@@ -158,3 +160,5 @@ void PaintDrawBox(QPainter& APainter, const TCustomDrawLabel& ABox, const QRect&
     }
     APainter.restore();
 }
+
+}  // namespace qov

@@ -6,6 +6,9 @@
 #include <QString>
 
 class QPainter;
+
+namespace qov {
+
 class TCustomDrawLabel;
 
 // How a text of a box is placed in its rectangle.
@@ -50,3 +53,5 @@ struct TBoxPaintFonts {
 // the colour of a box in no particular state.
 void PaintDrawBox(QPainter& APainter, const TCustomDrawLabel& ABox, const QRect& ARect, const TBoxPaintFonts& AFonts,
                   const QColor& AOwnColour);
+
+}  // namespace qov

@@ -1,10 +1,9 @@
-#include "core/QovPlayer.h"
-#include "core/QovTeam.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
 #include "knockout/BoxNumbering.h"
 #include "tests/knockout/KnockoutFixture.h"
 
 using namespace qov;
-using qov::knockout::ByeId;
 
 namespace {
 
@@ -352,7 +351,7 @@ TEST(DrawByes, EveryDrawSizeTakesItsByesWhereTheWindowPlacesThem)
             if (box.PlayerId2() != ByeId)
                 continue;
             found << index;
-            const TDrawLabel& next = *sheet.GetDrawlabel(qov::knockout::NextBoxIndex(places, index));
+            const TDrawLabel& next = *sheet.GetDrawlabel(NextBoxIndex(places, index));
             EXPECT_EQ(index % 2 == 0 ? next.PlayerId1() : next.PlayerId2(), index + 1) << index;
         }
         EXPECT_EQ(found, expected);

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace qov::knockout;
+using namespace qov;
+
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "tests/knockout/KnockoutFixture.h"
 
 using namespace qov;
-using qov::knockout::ByeId;
 
 namespace {
 
@@ -44,10 +43,10 @@ TEST(DrawResults, EveryWinnerOfEveryDrawSizeIsCarriedToTheFinal)
             sheet.InsertPlayer(place, (place - 1) / 2, 0, 0, 0, false, place % 2 == 1, false);
         // Round by round the entry with the smaller number wins 1-0 (best
         // of 0: one leg wins).
-        const int rounds = knockout::RoundCount(places);
+        const int rounds = RoundCount(places);
         for (int round = 1; round <= rounds; ++round) {
-            const int first = knockout::FirstBoxOfRound(places, round);
-            for (int index = first; index < first + knockout::BoxesInRound(places, round); ++index) {
+            const int first = FirstBoxOfRound(places, round);
+            for (int index = first; index < first + BoxesInRound(places, round); ++index) {
                 TDrawLabel& box = *sheet.GetDrawlabel(index);
                 // Box j of round r holds the best of its two halves of 2^r places.
                 const int j = index - first;
@@ -275,8 +274,8 @@ TEST_F(DrawResultsTest, FormatsComeFromTheRangeOfTheBoxInAnyOfElevenRanges)
     formats.Count = 11;
     // Ranges counted by match number, one per round, the final best of 21.
     for (int round = 1; round <= 11; ++round) {
-        const int first = knockout::FirstBoxOfRound(2048, round);
-        formats.Data[static_cast<std::size_t>(round)] = {first + 1, first + knockout::BoxesInRound(2048, round),
+        const int first = FirstBoxOfRound(2048, round);
+        formats.Data[static_cast<std::size_t>(round)] = {first + 1, first + BoxesInRound(2048, round),
                                                          round + 10, 0};
     }
     Sheet->SetTourdataValue(formats);

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace qov;
+
 // A database with the register tables, and the means to hang a draw sheet
 // of tournament 1 on it. The sheet's placements are stored as the draw
 // window stores them.
@@ -22,7 +24,7 @@ protected:
         ASheet.SetAdoConnection(FConnection.get());
         ASheet.SetTournamentId(Tournament);
         ASheet.OnDroppedPlayer = [this](TDrawLabel&, int AIndex, int APlayer, int APosition) {
-            EXPECT_TRUE(qov::knockout::StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer));
+            EXPECT_TRUE(StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer));
         };
     }
 

@@ -60,7 +60,7 @@ TEST(SeedPositions, EverySeedOfEverySizeHasItsOwnPlaceAndTopSeedsMeetLate)
 {
     for (int places = 8; places <= 2048; places *= 2) {
         SCOPED_TRACE(places);
-        const int rounds = knockout::RoundCount(places);
+        const int rounds = RoundCount(places);
         std::set<std::pair<int, bool>> taken;
         for (int seed = 1; seed <= places; ++seed) {
             const TQovSeeds place = TQovDraw::SeedPosInDraw(seed, places);

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+using namespace qov;
+
 // Texts in the failure messages as texts. Every test file of the program
 // includes this before it compares texts.
 inline void PrintTo(const QString& AText, std::ostream* AStream)

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace qov;
+
 // A paint device that keeps the texts drawn on it, each with the point its
 // baseline starts at, so that a test compares what is written where
 // without looking at the pixels of a font.

@@ -1,6 +1,6 @@
 #include "knockout/BoxNumbering.h"
 #include "knockout/ui/DrawSheetControl.h"
-#include "tests/knockout/RecordingPainter.h"
+#include "tests/knockout/ui/RecordingPainter.h"
 #include "tests/knockout/TextPrinting.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-using qov::knockout::ByeId;
+using namespace qov;
+
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(DrawPaintTest, EveryTextStandsWhereTheSheetPlacesIt)
     EXPECT_EQ(Sheet->GetBestOfLable(4).Caption, QStringLiteral("Last 32"));
     for (int m = 0; m < 31; ++m) {
         EXPECT_EQ(Box(m).size(), QSize(190, 30));
-        EXPECT_EQ(DrawnIn(texts, QString::number(m + 1), qov::knockout::MatchNumberRect(Box(m))), 1) << m;
+        EXPECT_EQ(DrawnIn(texts, QString::number(m + 1), MatchNumberRect(Box(m))), 1) << m;
     }
     EXPECT_EQ(Box(4).topLeft(), QPoint(26, 270));
     EXPECT_EQ(DrawnIn(texts, QStringLiteral("(5)Anna Berg"), UpperNames(4)), 1);

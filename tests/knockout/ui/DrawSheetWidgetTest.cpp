@@ -15,7 +15,6 @@
 #include <QTest>
 
 using namespace qov;
-using qov::knockout::ByeId;
 
 namespace {
 
@@ -75,7 +74,7 @@ protected:
     // whether the sheet accepted the drag there.
     bool Drop(const TDrawDrop& APayload, const QPoint& APoint)
     {
-        const std::unique_ptr<QMimeData> data = knockout::DrawDropMimeData(APayload);
+        const std::unique_ptr<QMimeData> data = DrawDropMimeData(APayload);
         QDragEnterEvent enter(APoint, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QCoreApplication::sendEvent(Sheet->viewport(), &enter);
         QDragMoveEvent move(APoint, Qt::CopyAction, data.get(), Qt::LeftButton, {});
