@@ -93,7 +93,7 @@ BENCHMARK(BM_Build2048DrawWithSeedsAndByes)->Unit(benchmark::kMillisecond);
 
 // A 2048-place sheet with every first-round place named, seeded and a few
 // results, boards and averages, as a played draw shows it.
-void FillSheet(TDrawSheet& ASheet)
+void FillSheet(DrawSheet& ASheet)
 {
     ASheet.SetDrawType(TDrawType::dr2048);
     for (int index = 0; index < ASheet.BoxCount(); ++index) {
@@ -122,8 +122,8 @@ void BM_Paint2048DrawView(benchmark::State& AState)
 {
     TDrawSheet sheet;
     sheet.resize(1920, 1080);
-    FillSheet(sheet);
-    sheet.verticalScrollBar()->setValue(AState.range(0) == 0 ? 0 : sheet.BracketSize().height() / 2);
+    FillSheet(sheet.Sheet());
+    sheet.verticalScrollBar()->setValue(AState.range(0) == 0 ? 0 : sheet.Sheet().BracketSize().height() / 2);
     QImage surface(sheet.viewport()->size(), QImage::Format_RGB32);
     surface.fill(Qt::white);
     for (auto _ : AState) {
@@ -139,10 +139,10 @@ BENCHMARK(BM_Paint2048DrawView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_Paint2048DrawWhole(benchmark::State& AState)
 {
     TDrawSheet sheet;
-    FillSheet(sheet);
+    FillSheet(sheet.Sheet());
     // The picture's memory is the caller's; it is taken from the system
     // before the clock runs.
-    QImage picture(sheet.BracketSize(), QImage::Format_RGB32);
+    QImage picture(sheet.Sheet().BracketSize(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     for (auto _ : AState) {
         sheet.RenderPicture(picture);

@@ -127,6 +127,11 @@ void DrawSheet::ReplaceBoxes()
 void DrawSheet::ApplyGeometry(const TDrawGeometry& AGeometry)
 {
     FGeometry = AGeometry;
+    LayOutLabels();
+}
+
+void DrawSheet::LayOutLabels()
+{
     BuildRoundLabels();
     BuildGroupLabels();
     LayoutChanged();

@@ -4,6 +4,7 @@
 #include "knockout/DrawHelper.h"
 #include "knockout/DrawLabel.h"
 #include "knockout/DrawLayout.h"
+#include "knockout/DrawSheetView.h"
 #include "knockout/EntryNames.h"
 #include "knockout/TourFormat.h"
 
@@ -48,14 +49,20 @@ struct TSheetLabel {
 // it: the boxes of a draw of 8 to 2048 places with their layout, the labels
 // above them, entries placed, moved on and removed, byes, results with the
 // winners they advance, walk-overs, boards and times, and the Draw rows the
-// sheet itself writes. The control (TDrawSheet) paints this and forwards
-// input to it; tests drive it directly.
+// sheet itself writes. The control (TDrawSheet) holds one, paints it and
+// forwards input to it; whatever needs only the rules (tests, benchmarks)
+// uses a sheet of its own without a control.
 class DrawSheet {
 public:
     DrawSheet();
-    virtual ~DrawSheet();
+    ~DrawSheet();
     DrawSheet(const DrawSheet&) = delete;
     DrawSheet& operator=(const DrawSheet&) = delete;
+
+    // Shows the sheet in a view: the labels above the bracket are laid out
+    // again with the view's text measures, and the view hears of every
+    // change from now on.
+    void SetView(DrawSheetView AView);
 
     // --- Size and layout ---------------------------------------------------
     TDrawType DrawType() const { return FDrawType; }
@@ -156,10 +163,9 @@ public:
     // "-" followed by TournamentId, Playertype and Matchtype.
     QString IdPlayertype() const;
 
-    // Back to a fresh 32-place sheet without tournament.
+    // Back to a fresh 32-place sheet without tournament, shown from its
+    // start.
     void Reset();
-    // Scrolls the view to its start (the control's part).
-    virtual void Resetpos() {}
     // Clears every box, or the box of the index.
     void Clear();
     void Clear(int iIndex);
@@ -222,29 +228,29 @@ public:
     std::function<void(TDrawLabel& Sender, int iResult, int iPlayer)> OnClickedResult;
     std::function<void(TDrawLabel& Sender)> OnClickBoard;
 
-protected:
-    // Notices for the control that shows the sheet.
-    virtual void LayoutChanged() {}
-    virtual void BoxChanged(const TCustomDrawLabel&) {}
-    virtual void SheetChanged() {}
-    // Lets the window breathe during a long task.
-    virtual void ServeQueue() {}
-    // Heights of the texts above the bracket, from the control's fonts.
-    virtual int TitleHeight() const { return 17; }
-    virtual int DescriptionHeight() const { return 17; }
-    virtual int LabelTextHeight() const { return 13; }
-    virtual int TitleWidth() const { return 200; }
-    virtual int DescriptionWidth() const { return 200; }
+private:
+    class WriteScope;
+    friend class WriteScope;
+
+    // The view's side (DrawSheetView.cpp): its notices, and its text
+    // measures or the fixed ones without it.
+    void LayoutChanged() const;
+    void BoxChanged(const TCustomDrawLabel& ABox) const;
+    void SheetChanged() const;
+    void Resetpos() const;
+    void ServeQueue() const;
+    int TitleHeight() const;
+    int DescriptionHeight() const;
+    int LabelTextHeight() const;
+    int TitleWidth() const;
+    int DescriptionWidth() const;
 
     // Builds the boxes anew (draw type, spacing, groups) or only moves them
     // (box size), then the round and group labels.
     void RebuildBoxes();
     void ReplaceBoxes();
-
-private:
-    class WriteScope;
-    friend class WriteScope;
-
+    // The round and group labels over the boxes as they stand.
+    void LayOutLabels();
     void BuildRoundLabels();
     void BuildGroupLabels();
     void ApplyGeometry(const TDrawGeometry& AGeometry);
@@ -279,6 +285,7 @@ private:
 
     void HookBox(TDrawLabel& ABox);
 
+    DrawSheetView FView;
     std::vector<std::unique_ptr<TDrawLabel>> FBoxes;
     TDrawGeometry FGeometry;
     std::vector<TSheetLabel> FRoundLabels;

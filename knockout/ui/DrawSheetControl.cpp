@@ -1,20 +1,12 @@
 #include "knockout/ui/DrawSheetControl.h"
 
-#include "knockout/BoxNumbering.h"
-#include "knockout/DrawDragData.h"
-
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 
 namespace qov {
 
@@ -26,7 +18,6 @@ QColor OwnBoxColour()
     return QApplication::palette().color(QPalette::Base);
 }
 
-constexpr int BoardAreaRight = 25;
 constexpr int ScrollDownMargin = 20;
 constexpr int PictureStrip = 256;
 
@@ -44,7 +35,7 @@ TDrawSheet::TDrawSheet(QWidget* AOwner) : QAbstractScrollArea(AOwner)
     viewport()->setMouseTracking(true);
     viewport()->setAcceptDrops(true);
     resize(800, 600);
-    RebuildBoxes();
+    FSheet.SetView(SheetView());
 }
 
 TDrawSheet::~TDrawSheet() = default;
@@ -77,29 +68,23 @@ void TDrawSheet::SetTopLeft(bool AValue)
         move(0, 0);
 }
 
-int TDrawSheet::TitleHeight() const
+DrawSheetView TDrawSheet::SheetView()
 {
-    return QFontMetrics(FFonts.Top).height();
-}
-
-int TDrawSheet::DescriptionHeight() const
-{
-    return QFontMetrics(FFonts.Desc).height();
-}
-
-int TDrawSheet::LabelTextHeight() const
-{
-    return QFontMetrics(font()).height();
-}
-
-int TDrawSheet::TitleWidth() const
-{
-    return QFontMetrics(FFonts.Top).horizontalAdvance(Title());
-}
-
-int TDrawSheet::DescriptionWidth() const
-{
-    return QFontMetrics(FFonts.Desc).horizontalAdvance(Description());
+    DrawSheetView view;
+    view.TitleHeight = [this] { return QFontMetrics(FFonts.Top).height(); };
+    view.DescriptionHeight = [this] { return QFontMetrics(FFonts.Desc).height(); };
+    view.LabelTextHeight = [this] { return QFontMetrics(font()).height(); };
+    view.TitleWidth = [this] { return QFontMetrics(FFonts.Top).horizontalAdvance(FSheet.Title()); };
+    view.DescriptionWidth = [this] { return QFontMetrics(FFonts.Desc).horizontalAdvance(FSheet.Description()); };
+    view.LayoutChanged = [this] {
+        UpdateScrollRange();
+        viewport()->update();
+    };
+    view.BoxChanged = [this](const TCustomDrawLabel& ABox) { UpdateBox(ABox); };
+    view.SheetChanged = [this] { viewport()->update(); };
+    view.Resetpos = [this] { Resetpos(); };
+    view.ServeQueue = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    return view;
 }
 
 QPoint TDrawSheet::SheetPoint(const QPoint& AViewportPoint) const
@@ -114,7 +99,7 @@ QPoint TDrawSheet::ViewportPoint(const QPoint& ASheetPoint) const
 
 void TDrawSheet::UpdateScrollRange()
 {
-    const QSize size = BracketSize();
+    const QSize size = FSheet.BracketSize();
     // When the bracket fits without scroll bars, the bars that are shown
     // now must not keep themselves on.
     const QSize largest = maximumViewportSize();
@@ -128,32 +113,17 @@ void TDrawSheet::UpdateScrollRange()
     verticalScrollBar()->setSingleStep(20);
 }
 
-void TDrawSheet::LayoutChanged()
+void TDrawSheet::UpdateBox(const TCustomDrawLabel& ABox)
 {
-    UpdateScrollRange();
-    viewport()->update();
-}
-
-void TDrawSheet::BoxChanged(const TCustomDrawLabel& ABox)
-{
-    const QRect box(ViewportPoint(BoxRect(ABox.Index()).topLeft()), BoxRect(ABox.Index()).size());
+    const QRect sheetBox = FSheet.BoxRect(ABox.Index());
+    const QRect box(ViewportPoint(sheetBox.topLeft()), sheetBox.size());
     if (box.intersects(viewport()->rect()))
         viewport()->update(box);
 }
 
-void TDrawSheet::SheetChanged()
-{
-    viewport()->update();
-}
-
-void TDrawSheet::ServeQueue()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 void TDrawSheet::RenderSheet(QPainter& APainter, const QRect& AArea) const
 {
-    PaintDrawSheet(APainter, *this, FFonts, *FBoxFonts, OwnBoxColour(), AArea);
+    PaintDrawSheet(APainter, FSheet, FFonts, *FBoxFonts, OwnBoxColour(), AArea);
 }
 
 void TDrawSheet::RenderPicture(QImage& APicture, const QPoint& AOrigin) const
@@ -204,170 +174,27 @@ void TDrawSheet::changeEvent(QEvent* AEvent)
     }
 }
 
-TDrawSheet::BoxArea TDrawSheet::AreaOf(const TCustomDrawLabel& ABox, const QPoint& ALocal) const
-{
-    const QRect box = BoxRect(ABox.Index());
-    const int legsLeft = box.width() - (Scorewidth() + 1);
-    const int nameLeft = ABox.Hideboardtime() ? 1 : 26;
-    const bool upper = ALocal.y() <= box.height() / 2;
-    if (ALocal.x() > nameLeft && ALocal.x() < legsLeft)
-        return upper ? BoxArea::UpperName : BoxArea::LowerName;
-    if (!ABox.Hideboardtime() && ALocal.x() >= 0 && ALocal.x() <= BoardAreaRight)
-        return BoxArea::Board;
-    if (ALocal.x() >= legsLeft)
-        return upper ? BoxArea::UpperLegs : BoxArea::LowerLegs;
-    return BoxArea::None;
-}
-
-void TDrawSheet::mousePressEvent(QMouseEvent* AEvent)
-{
-    if (AEvent->button() != Qt::LeftButton)
-        return;
-    const QPoint point = SheetPoint(AEvent->position().toPoint());
-    const int index = BoxAt(Geometry(), Places(), point);
-    if (index < 0) {
-        if (TitleRect().contains(point) && OnTournamentTitleClick)
-            OnTournamentTitleClick();
-        else if (DescriptionRect().contains(point) && OnDescriptionClick)
-            OnDescriptionClick();
-        return;
-    }
-    TDrawLabel& box = *GetDrawlabel(index);
-    const BoxArea area = AreaOf(box, point - BoxRect(index).topLeft());
-    switch (area) {
-    case BoxArea::UpperName:
-    case BoxArea::LowerName: {
-        const int player = area == BoxArea::UpperName ? box.PlayerId1() : box.PlayerId2();
-        if (player != EmptyPlace && OnClickedPlayer)
-            OnClickedPlayer(box, player);
-        break;
-    }
-    case BoxArea::Board:
-        if (OnClickBoard)
-            OnClickBoard(box);
-        break;
-    case BoxArea::UpperLegs:
-        ClickedResult(index, true);
-        break;
-    case BoxArea::LowerLegs:
-        ClickedResult(index, false);
-        break;
-    case BoxArea::None:
-        break;
-    }
-}
-
-QString TDrawSheet::HintAt(const QPoint& ASheetPoint) const
-{
-    if (TitleRect().contains(ASheetPoint) || DescriptionRect().contains(ASheetPoint))
-        return QStringLiteral("Click to edit...");
-    const int index = BoxAt(Geometry(), Places(), ASheetPoint);
-    if (index >= 0) {
-        const TDrawLabel& box = *GetDrawlabel(index);
-        if (!box.ShowHint())
-            return {};
-        const QPoint local = ASheetPoint - BoxRect(index).topLeft();
-        const int resultLeft = BoxRect(index).width() - QFontMetrics(font()).horizontalAdvance(u'W') - 4;
-        if (local.x() >= resultLeft)
-            return QStringLiteral("Click to edit result...");
-        if (!box.Hideboardtime() && local.x() >= 1 && local.x() <= BoardAreaRight)
-            return QStringLiteral("Click to edit board or time...");
-        return QStringLiteral("Click for menu...");
-    }
-    // A match number stands left of its box, within the box's height.
-    const int numbered = BoxAt(Geometry(), Places(), ASheetPoint + QPoint(MatchNumberWidth + 1, 0));
-    if (numbered >= 0 && MatchNumberRect(BoxRect(numbered)).contains(ASheetPoint))
-        return QStringLiteral("Match number");
-    return {};
-}
-
-void TDrawSheet::mouseMoveEvent(QMouseEvent* AEvent)
-{
-    const QString hint = HintAt(SheetPoint(AEvent->position().toPoint()));
-    const bool hand = hint == u"Click to edit result..." || hint == u"Click to edit board or time...";
-    viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-bool TDrawSheet::viewportEvent(QEvent* AEvent)
-{
-    if (AEvent->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(AEvent);
-        const QString hint = HintAt(SheetPoint(help->pos()));
-        if (hint.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), hint, viewport());
-        return true;
-    }
-    return QAbstractScrollArea::viewportEvent(AEvent);
-}
-
-void TDrawSheet::mouseDoubleClickEvent(QMouseEvent* AEvent)
-{
-    const QPoint point = SheetPoint(AEvent->position().toPoint());
-    if (BoxAt(Geometry(), Places(), point) < 0 && !TitleRect().contains(point) && !DescriptionRect().contains(point)
-        && OnDblClick)
-        OnDblClick();
-}
-
-int TDrawSheet::DropBoxAt(const QPoint& AViewportPoint, TDrawDragSource ASource) const
-{
-    const int index = BoxAt(Geometry(), Places(), SheetPoint(AViewportPoint));
-    return index >= 0 && AcceptsDrop(index, ASource) ? index : -1;
-}
-
-void TDrawSheet::dragEnterEvent(QDragEnterEvent* AEvent)
-{
-    if (DrawDropFromMimeData(*AEvent->mimeData()))
-        AEvent->acceptProposedAction();
-    else
-        AEvent->ignore();
-}
-
-void TDrawSheet::dragMoveEvent(QDragMoveEvent* AEvent)
-{
-    const std::optional<TDrawDrop> drop = DrawDropFromMimeData(*AEvent->mimeData());
-    if (drop && DropBoxAt(AEvent->position().toPoint(), drop->Source) >= 0)
-        AEvent->acceptProposedAction();
-    else
-        AEvent->ignore();
-}
-
-void TDrawSheet::dropEvent(QDropEvent* AEvent)
-{
-    const std::optional<TDrawDrop> drop = DrawDropFromMimeData(*AEvent->mimeData());
-    const QPoint point = AEvent->position().toPoint();
-    const int index = drop ? DropBoxAt(point, drop->Source) : -1;
-    if (index < 0) {
-        AEvent->ignore();
-        return;
-    }
-    AEvent->acceptProposedAction();
-    const QRect box = BoxRect(index);
-    DropOnBox(index, SheetPoint(point).y() - box.top() > box.height() / 2, *drop);
-}
-
 bool TDrawSheet::EditResult(int iIndex, int, TBoxPosition Pos)
 {
-    const TDrawLabel* box = GetDrawlabel(iIndex);
-    if (!box || TournamentId() == 0 || box->Player1() == u"bye" || box->Player2() == u"bye")
+    const TDrawLabel* box = FSheet.GetDrawlabel(iIndex);
+    if (!box || FSheet.TournamentId() == 0 || box->Player1() == u"bye" || box->Player2() == u"bye")
         return false;
-    const std::optional<TEditedResult> result = AskBoxResult(*box, Setmaxval(), Pos, this);
-    return result && ApplyEditedResult(iIndex, result->Legs1, result->Legs2);
+    const std::optional<TEditedResult> result = AskBoxResult(*box, FSheet.Setmaxval(), Pos, this);
+    return result && FSheet.ApplyEditedResult(iIndex, result->Legs1, result->Legs2);
 }
 
 bool TDrawSheet::EditBoard(int iIndex, int iMatchNum)
 {
-    const TDrawLabel* box = GetDrawlabel(iIndex);
-    if (!box || TournamentId() == 0 || box->Player1() == u"bye" || box->Player2() == u"bye")
+    const TDrawLabel* box = FSheet.GetDrawlabel(iIndex);
+    if (!box || FSheet.TournamentId() == 0 || box->Player1() == u"bye" || box->Player2() == u"bye")
         return false;
     const std::optional<TEditedBoardTime> edited = AskBoxBoardTime(*box, this);
-    return edited && ApplyBoardTime(iIndex, iMatchNum, edited->Board, edited->Time);
+    return edited && FSheet.ApplyBoardTime(iIndex, iMatchNum, edited->Board, edited->Time);
 }
 
 TDrawOperation TDrawSheet::ReturnOperation(int iMatchtype, const QString& sMatch, const QString& Caption)
 {
-    if (TournamentId() == 0)
+    if (FSheet.TournamentId() == 0)
         return TDrawOperation::doCancel;
     return AskBoxOperation(iMatchtype, sMatch, Caption, this);
 }
@@ -380,9 +207,9 @@ void TDrawSheet::Resetpos()
 
 void TDrawSheet::ScrollToBoxPosition(int APos)
 {
-    if (!GetDrawlabel(APos))
+    if (!FSheet.GetDrawlabel(APos))
         return;
-    const QRect box = BoxRect(APos);
+    const QRect box = FSheet.BoxRect(APos);
     const QRect view(SheetPoint(QPoint(0, 0)), viewport()->size());
     QScrollBar* horizontal = horizontalScrollBar();
     if (box.left() < view.left() || box.width() > view.width())

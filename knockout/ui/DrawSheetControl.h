@@ -14,17 +14,22 @@
 namespace qov {
 
 // The draw-sheet control: a scrollable bracket of numbered match boxes with
-// the title, description, round and group labels above it. The rules and
-// data are DrawSheet's; the control paints the part in view, turns presses
-// on a box into its events (name: the entry's menu, legs: the result,
-// board area: board and time), shows the hints, takes drops and runs the
-// box dialogs through the dialog layer.
-class TDrawSheet : public QAbstractScrollArea, public DrawSheet {
+// the title, description, round and group labels above it. The control
+// holds the draw's rules and data (DrawSheet) and is their view: it paints
+// the part in view, turns presses on a box into the sheet's events (name:
+// the entry's menu, legs: the result, board area: board and time), shows
+// the hints, hands drops to the sheet and runs the box dialogs through the
+// dialog layer.
+class TDrawSheet : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit TDrawSheet(QWidget* AOwner = nullptr);
     ~TDrawSheet() override;
+
+    // The rules and data of the draw shown, with their events.
+    DrawSheet& Sheet() { return FSheet; }
+    const DrawSheet& Sheet() const { return FSheet; }
 
     const QFont& TopFont() const { return FFonts.Top; }
     void SetTopFont(const QFont& AValue);
@@ -44,7 +49,8 @@ public:
     // The menu of a box; doCancel without a tournament.
     TDrawOperation ReturnOperation(int iMatchtype, const QString& sMatch, const QString& Caption);
 
-    void Resetpos() override;
+    // Scrolls to the start of the sheet.
+    void Resetpos();
     // Scrolls just enough to show the box (20 pixels above the lower edge
     // when scrolling down).
     void ScrollToBoxPosition(int APos);
@@ -84,17 +90,13 @@ protected:
     void dropEvent(QDropEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
 
-    void LayoutChanged() override;
-    void BoxChanged(const TCustomDrawLabel& ABox) override;
-    void SheetChanged() override;
-    void ServeQueue() override;
-    int TitleHeight() const override;
-    int DescriptionHeight() const override;
-    int LabelTextHeight() const override;
-    int TitleWidth() const override;
-    int DescriptionWidth() const override;
-
 private:
+    // What the control measures for the sheet and does on its notices.
+    DrawSheetView SheetView();
+    // Paints a changed box again when it is in view.
+    void UpdateBox(const TCustomDrawLabel& ABox);
+    // The box at a point of the sheet, -1 for none.
+    int BoxAtPoint(const QPoint& ASheetPoint) const;
     // Where a press on a box lands.
     enum class BoxArea { None, UpperName, LowerName, Board, UpperLegs, LowerLegs };
     BoxArea AreaOf(const TCustomDrawLabel& ABox, const QPoint& ALocal) const;
@@ -105,6 +107,8 @@ private:
     TSheetFonts FFonts;
     std::unique_ptr<TBoxPaintFonts> FBoxFonts;
     bool FTopLeft = false;
+    // Last: gone before the fonts its view measures with.
+    DrawSheet FSheet;
 };
 
 }  // namespace qov

@@ -2,6 +2,7 @@ qov_add_test(test_knockout core SOURCES
     DrawEntriesTest.cpp
     DrawNumberingTest.cpp
     DrawResultsTest.cpp
+    DrawViewTest.cpp
     SeedingTest.cpp)
 
 qov_add_test(test_knockout_ui gui SOURCES
