@@ -1,0 +1,166 @@
+// Speed of knockout draws: a 2048-place draw built with its byes and 512
+// seeds, every row written; the part of a 2048-place draw in a 1920 x 1080
+// view painted; the whole 2048-place draw painted into one picture.
+
+#include "core/db/QovDatabase.h"
+#include "knockout/DrawRows.h"
+#include "knockout/DrawSheet.h"
+#include "knockout/QovDraw.h"
+#include "knockout/ui/DrawSheetControl.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace qov;
+
+namespace {
+
+constexpr int Tournament = 1;
+constexpr int Seeds = 512;
+constexpr int Byes = 512;
+
+// A database file with every table and the seeded players.
+std::unique_ptr<qov::DbConnection> OpenDrawDatabase(const QString& AFile)
+{
+    {
+        qov::TQovDatabase database;
+        if (!database.CreateDatabase(AFile, false) || !database.CreateAllTables(true))
+            return nullptr;
+    }
+    auto connection = qov::NewConnection();
+    connection->SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+    if (!connection->Open())
+        return nullptr;
+    qov::DbTransaction transaction(*connection);
+    connection->Execute(QStringLiteral("INSERT INTO Teams (Name,ShortName) VALUES ('Kent','KEN')"));
+    for (int i = 1; i <= Seeds; ++i)
+        connection->Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,1)"),
+                            {QStringLiteral("First%1 Last%1").arg(i), QStringLiteral("First%1").arg(i),
+                             QStringLiteral("Last%1").arg(i)});
+    transaction.Commit();
+    return connection;
+}
+
+// A new 2048-place draw: the byes placed evenly in its 64 groups by the
+// sheet (each placement stored as the draw window stores it), then 512
+// seeds saved into the seed list and the draw.
+void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
+{
+    QTemporaryDir dir;
+    qov::UseSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+    auto connection = OpenDrawDatabase(dir.filePath(QStringLiteral("bench.qov")));
+    if (!connection) {
+        AState.SkipWithError("no database file");
+        return;
+    }
+    TQovSeedinglist seeds;
+    for (int seed = 1; seed <= Seeds; ++seed)
+        seeds.push_back({seed, seed, false});
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        connection->Execute(QStringLiteral("DELETE FROM Draw"));
+        connection->Execute(QStringLiteral("DELETE FROM Seeding"));
+        AState.ResumeTiming();
+
+        DrawSheet sheet;
+        sheet.SetDrawType(TDrawType::dr2048);
+        sheet.SetAdoConnection(connection.get());
+        sheet.SetTournamentId(Tournament);
+        sheet.OnDroppedPlayer = [&connection](TDrawLabel&, int AIndex, int APlayer, int APosition) {
+            StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer);
+        };
+        sheet.SetByePlayers(Byes, sheet.Groups(), 1);
+        TQovDraw draw(qov::NewQueryOn(connection.get()));
+        if (!draw.SaveSeeds(Tournament, 2048, seeds, 0))
+            AState.SkipWithError("seeds not stored");
+    }
+    AState.counters["rows"] =
+        static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong()
+                            + connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Seeding")).toLongLong());
+    connection->Close();
+    qov::UseSettingsFile(QString());
+}
+BENCHMARK(BM_Build2048DrawWithSeedsAndByes)->Unit(benchmark::kMillisecond);
+
+// A 2048-place sheet with every first-round place named, seeded and a few
+// results, boards and averages, as a played draw shows it.
+void FillSheet(DrawSheet& ASheet)
+{
+    ASheet.SetDrawType(TDrawType::dr2048);
+    for (int index = 0; index < ASheet.BoxCount(); ++index) {
+        TDrawLabel& box = *ASheet.GetDrawlabel(index);
+        box.SetPlayerId1(2 * index + 1);
+        box.SetPlayerId2(2 * index + 2);
+        box.SetPlayer1(QStringLiteral("Firstname%1 Lastname-KEN").arg(2 * index + 1));
+        box.SetPlayer2(QStringLiteral("Firstname%1 Lastname-KEN").arg(2 * index + 2));
+        box.SetSeed1(index % 4 == 0 ? index / 4 + 1 : 0);
+        if (index % 3 == 0) {
+            box.SetBoard(QString::number(index % 40 + 1));
+            box.SetTime(QStringLiteral("19:30"));
+        }
+        if (index % 5 == 0) {
+            box.SetMatchId(index + 1);
+            box.SetAve1(61.5f);
+            box.SetAve2(58.25f);
+        }
+    }
+}
+
+// The control painting its 1920 x 1080 view as its paint event does, into
+// a surface like the window's, at the top of the draw and halfway down it
+// where the lines of the late rounds pass.
+void BM_Paint2048DrawView(benchmark::State& AState)
+{
+    TDrawSheet sheet;
+    sheet.resize(1920, 1080);
+    FillSheet(sheet.Sheet());
+    sheet.verticalScrollBar()->setValue(AState.range(0) == 0 ? 0 : sheet.Sheet().BracketSize().height() / 2);
+    QImage surface(sheet.viewport()->size(), QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    for (auto _ : AState) {
+        QPainter painter(&surface);
+        sheet.PaintView(painter, surface.rect());
+        painter.end();
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+BENCHMARK(BM_Paint2048DrawView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The whole 2048-place draw painted into one picture of its size.
+void BM_Paint2048DrawWhole(benchmark::State& AState)
+{
+    TDrawSheet sheet;
+    FillSheet(sheet.Sheet());
+    // The picture's memory is the caller's; it is taken from the system
+    // before the clock runs.
+    QImage picture(sheet.Sheet().BracketSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (auto _ : AState) {
+        sheet.RenderPicture(picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    AState.counters["pixels"] = static_cast<double>(picture.width()) * picture.height();
+}
+BENCHMARK(BM_Paint2048DrawWhole)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qov {
+
+// The names under which a draw shows its entries, in the styles the operator
+// chooses for single players and for pairs and triples. The ordinals are
+// stored in the settings.
+
+enum class TSinglesnameshow {
+    snFirstlastShort = 0,
+    snFirstLastFull = 1,
+    snShortFirstLast = 2,
+    snFullFirstLast = 3,
+    snLastFirstShort = 4,
+    snLastFirstFull = 5,
+    snFirstLast = 6,
+    snLastFirst = 7,
+    snFirstLastEntry = 8,
+    snFirstLastSuffix = 9,
+    snSuffixFirstLast = 10,
+    snFirstLastTeamSuffix = 11,
+    snFirstLastShortteamSuffix = 12,
+};
+
+enum class TPairsnameshow {
+    pnLastLastShort = 0,
+    pnLastLastDisplay = 1,
+    pnShortLastLast = 2,
+    pnDisplayLastLast = 3,
+    pnDisplayOnly = 4,
+    pnFirstTwoLastShort = 5,
+    pnFirstTwoLastDisplay = 6,
+    pnLastLastEntry = 7,
+    pnLastLast = 8,
+    pnFirstLastFirstLast = 9,
+    pnFLastFLast = 10,
+};
+
+// What a single player's name is made of.
+struct TSingleNameParts {
+    QString Name;  // the full display name
+    QString FirstName;
+    QString LastName;
+    QString Suffix;
+    int Entry = 0;
+    QString TeamName;
+    QString TeamShort;
+};
+
+// What the name of a pair or a triple is made of: its members' first and
+// last names, its display name, the short name of its team, its entry number.
+struct TTeamNameParts {
+    QStringList FirstNames;
+    QStringList LastNames;
+    QString Display;
+    QString TeamShort;
+    int Entry = 0;
+};
+
+// A player without a full name gets an empty name.
+QString SinglesName(const TSingleNameParts& AParts, TSinglesnameshow AStyle);
+// A pair without a display name gets an empty name.
+QString PairsName(const TTeamNameParts& AParts, TPairsnameshow AStyle);
+// Triples have no condition on the whole name: the short-name parts are added
+// when the short name is set and the display parts when the display name is.
+QString TriplesName(const TTeamNameParts& AParts, TPairsnameshow AStyle);
+
+}  // namespace qov

@@ -1,0 +1,10 @@
+qov_add_test(test_knockout core SOURCES
+    DrawEntriesTest.cpp
+    DrawNumberingTest.cpp
+    DrawResultsTest.cpp
+    DrawViewTest.cpp
+    SeedingTest.cpp)
+
+qov_add_test(test_knockout_ui gui SOURCES
+    ui/DrawPaintTest.cpp
+    ui/DrawSheetWidgetTest.cpp)
