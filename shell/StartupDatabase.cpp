@@ -20,23 +20,27 @@ const QString UnknownFormatError = QStringLiteral("Unknown database format!");
 
 // Opens the file through the program-wide database object and makes every
 // missing table and column; the object is closed again in every case.
-bool OpenAndUpgrade(TQovDatabase& ADatabase, const QString& AFilename)
+bool OpenAndUpgrade(TQovDatabase& ADatabase, const QString& AFilename, QString* AError)
 {
     ADatabase.OpenCreateDatabase(AFilename);
     ADatabase.SetDatabase(AFilename);
     const bool ok = ADatabase.OpenDatabase(QString(), true) && ADatabase.CreateAllTables(true);
     const QString error = ADatabase.LastError();
     ADatabase.Close();
-    if (!ok && error != UnknownFormatError)
+    if (ok)
+        return true;
+    if (AError)
+        *AError = error;
+    else if (error != UnknownFormatError)
         ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(AFilename, error));
-    return ok;
+    return false;
 }
 
 }  // namespace
 
-QString EnsureLastDatabase(const QString& ARequested)
+QString EnsureLastDatabase()
 {
-    const QString last = ARequested.isEmpty() ? GetDatabaseFilename() : ARequested;
+    const QString last = GetDatabaseFilename();
     if (QFileInfo(last).isFile())
         return last;
     QString folderError;
@@ -56,16 +60,24 @@ QString EnsureLastDatabase(const QString& ARequested)
     return candidate;
 }
 
-bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename)
+bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QString* AError)
 {
     AConnection.Close();
     const QString file = AFilename.isEmpty() ? GetDatabaseFilename() : AFilename;
     TQovDatabase* database = GlobalDatabase();
-    if (!database || !OpenAndUpgrade(*database, file))
+    if (!database) {
+        if (AError)
+            *AError = QStringLiteral("Connection not assigned !");
+        return false;
+    }
+    if (!OpenAndUpgrade(*database, file, AError))
         return false;
     AConnection.SetConnectionString(DatabaseConnectionString(file));
-    if (!AConnection.Open())
+    if (!AConnection.Open()) {
+        if (AError)
+            *AError = AConnection.LastError();
         return false;
+    }
     SetSharedConnection(&AConnection);
     // A switch made while the connection opened (the after-connect step) has
     // made its own file current already.

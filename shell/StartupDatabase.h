@@ -12,21 +12,21 @@ namespace qov {
 
 class DbConnection;
 
-// The file that the start opens: ARequested (a file named on the command
-// line) or else the current database file, when it exists. Otherwise the
-// default file of the database folder, created with every table when it is
-// missing, and the operator is told which file takes its place. The current
-// database file does not change here: the connect that opens the file makes
-// it current.
-QString EnsureLastDatabase(const QString& ARequested = QString());
+// The file that the start opens: the current database file, when it exists.
+// Otherwise the default file of the database folder, created with every
+// table when it is missing, and the operator is told which file takes its
+// place. The current database file does not change here: the connect that
+// opens the file makes it current.
+QString EnsureLastDatabase();
 
 // Opens AFilename (empty: the current database file) through the program-wide
 // database object, which creates a missing file and every missing table and
 // column, then connects AConnection to it and publishes it as the shared
 // connection. The file becomes the current database file only once the
-// connection is open. A file that cannot be opened or upgraded is reported in
-// an error box. True when AConnection is open on the file.
-bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename);
+// connection is open. Why a file cannot be opened or upgraded goes to AError
+// when given, else into an error box. True when AConnection is open on the
+// file.
+bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QString* AError = nullptr);
 
 // After an abnormal end (the crash-recovery flag is set) asks whether to
 // restore the match. On "Restore" the flag is cleared and the newest

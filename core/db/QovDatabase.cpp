@@ -27,9 +27,6 @@ constexpr QLatin1StringView kHeaderOpen("SQLite format 3");
 constexpr QLatin1StringView kHeaderClosed("Foxpro database");
 
 constexpr qint64 kMarkerLength = 15;
-// A database file of the program is never smaller: the engine writes whole
-// pages, and a new file is written at once.
-constexpr qint64 kMinimumFileSize = 1024;
 
 QString nativeName(const QString& AFilename)
 {
@@ -172,7 +169,7 @@ bool TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
         return fail(QStringLiteral("Database file not found: ") + nativeName(AFilename));
     Close();
     const TDbReturnval state = DatabaseValidation(AFilename);
-    if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < kMinimumFileSize) {
+    if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < MinimumDatabaseFileSize) {
         ShowError(QStringLiteral("Unknown database format!"));
         return fail(QStringLiteral("Unknown database format!"));
     }

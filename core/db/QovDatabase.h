@@ -24,6 +24,10 @@ class DbQuery;
 class StandaloneQuery;
 struct TableDecl;
 
+// A database file of the program is never smaller: the engine writes whole
+// pages, and a new file is written at once.
+inline constexpr qint64 MinimumDatabaseFileSize = 1024;
+
 // Result of the format check of a file, stored as its ordinal.
 enum class TDbReturnval : int {
     rvInUse = 0,    // missing, not writable, or held by an open connection

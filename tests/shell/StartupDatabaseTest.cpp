@@ -75,20 +75,6 @@ TEST_F(StartupDatabaseTest, MissingLastDatabaseFallsBackToTheExistingDefault)
     EXPECT_EQ(CurrentSetting(), missing);
 }
 
-TEST_F(StartupDatabaseTest, RequestedFileComesBeforeTheCurrentOne)
-{
-    const QString current = TempPath(QStringLiteral("current.qov"));
-    const QString requested = TempPath(QStringLiteral("requested.qov"));
-    ASSERT_TRUE(CreateNewDatabaseFile(current));
-    ASSERT_TRUE(CreateNewDatabaseFile(requested));
-    SetDatabaseFilename(current);
-
-    EXPECT_EQ(EnsureLastDatabase(requested), requested);
-    // A requested file that is missing falls back like a missing current one.
-    EXPECT_EQ(EnsureLastDatabase(TempPath(QStringLiteral("none.qov"))), DefaultFile());
-    EXPECT_EQ(Script().MessageTexts(), QStringList{NotFoundCreated + DefaultFile() + QLatin1Char(')')});
-}
-
 TEST_F(StartupDatabaseTest, ConnectUpgradesTheFileOpensAndPublishesTheConnection)
 {
     // A file of an older version: one table with one column.
@@ -166,6 +152,13 @@ TEST_F(StartupDatabaseTest, FileThatCannotBeOpenedIsReportedAndNeverBecomesCurre
 
     EXPECT_FALSE(FConnection.Connected());
     EXPECT_EQ(CurrentSetting(), good);
+
+    // A caller that reports the failure itself gets the reason instead.
+    Script().ClearShown();
+    QString error;
+    EXPECT_FALSE(ConnectDatabase(FConnection, broken, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 class CrashRestoreTest : public StartupDatabaseTest {
