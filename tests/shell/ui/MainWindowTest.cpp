@@ -10,7 +10,7 @@
 #include "shell/RecentFiles.h"
 #include "shell/controls/HistoryList.h"
 
-#include "tests/shell/ShellFixture.h"
+#include "tests/shell/ui/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -38,43 +38,7 @@ class TfrmScore : public QWidget {
 
 namespace {
 
-const QString Program = QStringLiteral("tolvane");
 const QString Terminating = QStringLiteral("ERROR: The database file is in use by another process. Program terminating");
-
-class MainWindowTest : public ShellFixture {
-protected:
-    void TearDown() override
-    {
-        Stop();
-        ShellFixture::TearDown();
-    }
-
-    // Creates the data module and the main window as the program start does.
-    TfrmMDImain& Create(const QStringList& AArguments = {Program})
-    {
-        FDatamodule = std::make_unique<TdmDatamodule>();
-        FWindow = std::make_unique<TfrmMDImain>(*FDatamodule, AArguments);
-        return *FWindow;
-    }
-
-    // Creates the window and shows it: the first show opens the database.
-    TfrmMDImain& Start(const QStringList& AArguments = {Program})
-    {
-        Create(AArguments).show();
-        return *FWindow;
-    }
-
-    void Stop()
-    {
-        FWindow.reset();
-        FDatamodule.reset();
-    }
-
-    QString OpenFile() const { return FDatamodule->adoConn.FileName(); }
-
-    std::unique_ptr<TdmDatamodule> FDatamodule;
-    std::unique_ptr<TfrmMDImain> FWindow;
-};
 
 TEST_F(MainWindowTest, FirstStartWithEmptySettingsMakesAndOpensTheDefaultDatabase)
 {
