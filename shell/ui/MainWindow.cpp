@@ -13,6 +13,7 @@
 #include "shell/MainBackground.h"
 #include "shell/MainMenu.h"
 #include "shell/controls/HistoryList.h"
+#include "shell/controls/UmMenu.h"
 #include "shell/ui/DatabaseCommands.h"
 #include "shell/ui/MainCommands.h"
 #include "shell/ui/MainRoutines.h"
@@ -126,6 +127,8 @@ TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArgumen
     FDatamodule.adoConn.BeforeConnect = [this](DbConnection& AConnection) { adoConnBeforeConnect(AConnection); };
     FDatamodule.adoConn.AfterConnect = [this](DbConnection& AConnection) { adoConnAfterConnect(AConnection); };
 
+    mnuMain = new TUmMenu;
+    mnuMain->setParent(this);
     CreateMenus();
     CreateStatusBar();
     mnuHistory = new THistoryList(this);
@@ -183,6 +186,7 @@ void TfrmMDImain::CreateMenus()
             menu->setObjectName(item.Name);
             menu->menuAction()->setObjectName(item.Name);
             menu->menuAction()->setVisible(!item.Hidden);
+            mnuMain->Attach(*menu);
             FMenus.insert(item.Name, menu);
             FActions.insert(item.Name, menu->menuAction());
             break;
@@ -303,6 +307,20 @@ void TfrmMDImain::CreateStatusBar()
 
 void TfrmMDImain::ApplyMenuColours()
 {
+    const auto colour = [](const char* AName, int ADefault) {
+        return RegInteger(true, QStringLiteral("Colours"), QString::fromLatin1(AName), ADefault);
+    };
+    mnuMain->Itembgcolor = colour("clM1", static_cast<int>(0xFF000018));
+    mnuMain->Separatorbgcolor = colour("clM2", 5685498);
+    mnuMain->Seplinecolor = colour("clM3", 557032);
+    mnuMain->Fontcolor = colour("clM4", 279161);
+    mnuMain->Fontdisabledcolor = colour("clM5", 14599640);
+    mnuMain->Guttercolor = colour("clM6", 8704507);
+    mnuMain->GradientStart1 = colour("clM7", 8704507);
+    mnuMain->GradientEnd1 = colour("clM8", 3979257);
+    // The second gradient runs the other way.
+    mnuMain->GradientStart2 = mnuMain->GradientEnd1;
+    mnuMain->GradientEnd2 = mnuMain->GradientStart1;
     // The window's colour and the colour of its version line.
     const int background = RegInteger(true, QStringLiteral("Colours"), QStringLiteral("clM9"),
                                       static_cast<int>(0xFF000018));

@@ -22,6 +22,7 @@ namespace qov {
 class DbConnection;
 class TdmDatamodule;
 class THistoryList;
+class TUmMenu;
 class TfrmMDImain;
 
 // The area that holds the main window's children. Its empty background shows
@@ -106,6 +107,8 @@ public:
     QAction* mnuUndo = nullptr;
     QAction* mnuTieBreak = nullptr;
     THistoryList* mnuHistory = nullptr;
+    // The drawing of the drop-down menus, in the colours of the settings.
+    TUmMenu* mnuMain = nullptr;
     QProgressBar* pBar = nullptr;
 
 protected:

@@ -1,4 +1,5 @@
 qov_add_test(test_shell core SOURCES
+    ControlRulesTest.cpp
     DatabaseCommandsTest.cpp
     MainMenuTest.cpp
     RecentFilesTest.cpp
@@ -7,5 +8,6 @@ qov_add_test(test_shell core SOURCES
 
 qov_add_test(test_shell_ui gui SOURCES
     ui/AboutWindowTest.cpp
+    ui/ControlsTest.cpp
     ui/MainCommandsTest.cpp
     ui/MainWindowTest.cpp)
