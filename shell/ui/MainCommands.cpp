@@ -6,6 +6,7 @@
 #include "core/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
+#include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAccess.h"
 #include "shell/ui/AboutWindow.h"
@@ -100,6 +101,23 @@ void BroadcastToScoreWindows(TfrmMDImain& AMainWindow, int ALParam)
     for (QWidget* form : ChildForms(AMainWindow))
         if (InheritsClass(form, QLatin1StringView("TfrmMain")) || InheritsClass(form, QLatin1StringView("TfrmScore")))
             SendMessage(form, WM_USER + 30, 0, ALParam);
+}
+
+void FloatingBoardCommand(TfrmMDImain& AMainWindow, int ATag)
+{
+    if (CountScoreWindows(AMainWindow) > 0)
+        BroadcastToScoreWindows(AMainWindow, ATag);
+    else
+        Floatwin().SetOperation(ATag);
+}
+
+void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle)
+{
+    QString text = TQovFloatwin::GetSetFlotingWinDesc(QString(), false, ATitle);
+    if (!TQovFloatwin::SetFloatTitleDesc(text, ATitle))
+        return;
+    TQovFloatwin::GetSetFlotingWinDesc(text, true, ATitle);
+    BroadcastToScoreWindows(AMainWindow, ATitle ? 10 : 9);
 }
 
 void BroadcastPlayersChanged(TfrmMDImain& AMainWindow)

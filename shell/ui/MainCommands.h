@@ -27,6 +27,15 @@ void ShowCurrentMatchStats(TfrmMDImain& AMainWindow);
 // WM_USER+30 with ALParam to every score window (2 show, 3 hide the
 // floating scoreboard, 9 description, 10 title changed).
 void BroadcastToScoreWindows(TfrmMDImain& AMainWindow, int ALParam);
+// The floating-scoreboard popup items (2 show, 3 hide, 4 averages and 5
+// darts on or off) go to the score windows; while no score window is open
+// they act on the program's board directly, so the board can be opened and
+// set up before a match.
+void FloatingBoardCommand(TfrmMDImain& AMainWindow, int ATag);
+// The bottom title (ATitle) or the addition to the best-of text: edited, and
+// on OK stored and announced to the score windows (10 or 9).
+void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle);
+
 // WM_USER+60 to the player registers, the maintenance and seeding windows and
 // to every entry window of the program.
 void BroadcastPlayersChanged(TfrmMDImain& AMainWindow);

@@ -9,6 +9,7 @@
 #include "core/util/QovJPEGBitmap.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
+#include "scoring/ui/FloatWindow.h"
 #include "shell/DatabaseCommands.h"
 #include "shell/MainBackground.h"
 #include "shell/MainMenu.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +156,8 @@ TfrmMDImain::~TfrmMDImain()
     FDatamodule.adoConn.AfterConnect = nullptr;
     SetRecoveryFlag(false);
     FreeGlobalDatabase();
+    // The board is a window of its own: it goes with the program's windows.
+    Floatwin().Hide();
 }
 
 void TfrmMDImain::CreateMenus()
@@ -295,6 +299,7 @@ void TfrmMDImain::CreateStatusBar()
     floating->setText(QStringLiteral("FW"));
     floating->setToolTip(QStringLiteral("Activate floating window"));
     floating->setFixedWidth(30);
+    connect(floating, &QToolButton::clicked, this, [this] { ShowFloatingPopup(QCursor::pos()); });
     bar->addWidget(floating);
 
     auto* filler = new QLabel(this);
@@ -303,6 +308,44 @@ void TfrmMDImain::CreateStatusBar()
 
     pBar = new QProgressBar(this);
     pBar->setVisible(false);
+    CreateFloatingPopup();
+}
+
+void TfrmMDImain::CreateFloatingPopup()
+{
+    popMain = new QMenu(this);
+    mnuMain->Attach(*popMain);
+    QMenu* mnuP = popMain->addMenu(QStringLiteral("Floating window"));
+    mnuMain->Attach(*mnuP);
+    FMenus.insert(QStringLiteral("mnuP"), mnuP);
+    FActions.insert(QStringLiteral("mnuP"), mnuP->menuAction());
+    const auto add = [this](QMenu* AMenu, const char* AName, const char* ACaption, int ATag) {
+        QAction* action = AMenu->addAction(QString::fromUtf8(ACaption));
+        action->setObjectName(QString::fromLatin1(AName));
+        action->setData(ATag);
+        FActions.insert(action->objectName(), action);
+        return action;
+    };
+    for (QAction* action : {add(mnuP, "actHideFW", "Hide", 3), add(mnuP, "actShowFW", "Show", 2),
+                            add(popMain, "mnuShave", "Show/hide averages in floating window", 4),
+                            add(popMain, "mnuShdarts", "Show/hide darts in floating window", 5)}) {
+        const int tag = action->data().toInt();
+        connect(action, &QAction::triggered, this, [this, tag] { FloatingBoardCommand(*this, tag); });
+    }
+    connect(add(popMain, "mniSetFlt", "Set bottom title in floating window", 10), &QAction::triggered, this,
+            [this] { EditFloatingBoardText(*this, true); });
+    connect(add(popMain, "mniAdda", "Add additional info to \"Best of\" text in floating window", 9),
+            &QAction::triggered, this, [this] { EditFloatingBoardText(*this, false); });
+}
+
+void TfrmMDImain::ShowFloatingPopup(const QPoint& AGlobal)
+{
+    // The averages and darts switches need an open match; the board itself
+    // can be shown and hidden at any time.
+    const bool match = CountScoreWindows(*this) > 0;
+    Action(QStringLiteral("mnuShave"))->setEnabled(match);
+    Action(QStringLiteral("mnuShdarts"))->setEnabled(match);
+    popMain->popup(QPoint(AGlobal.x(), AGlobal.y() - AGlobal.y() % 8));
 }
 
 void TfrmMDImain::ApplyMenuColours()

@@ -110,6 +110,10 @@ public:
     // The drawing of the drop-down menus, in the colours of the settings.
     TUmMenu* mnuMain = nullptr;
     QProgressBar* pBar = nullptr;
+    // The popup of the status bar's floating-window button.
+    QMenu* popMain = nullptr;
+    // Opens popMain at AGlobal (its vertical place cut to a multiple of 8).
+    void ShowFloatingPopup(const QPoint& AGlobal);
 
 protected:
     bool event(QEvent* AEvent) override;
@@ -123,6 +127,7 @@ private:
     void CreateMenus();
     void ConnectCommands();
     void CreateStatusBar();
+    void CreateFloatingPopup();
     void ApplyMenuColours();
     void HandleMessage(int AMsg, qint64 ALParam);
     void FormShow();

@@ -2,6 +2,7 @@
 #include "core/db/Datamodule.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
+#include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAccess.h"
 #include "shell/MainMenu.h"
@@ -464,6 +465,33 @@ TEST_F(MainCommandsTest, MessagesOfTheChildrenAreHandled)
     Script().ClearShown();
     Trigger(QStringLiteral("mnuDbInfo"));
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Current database: %1").arg(DefaultFile())});
+}
+
+TEST_F(MainCommandsTest, FloatingBoardOpensFromItsActionAndItsTextsAreEdited)
+{
+    TfrmMDImain& window = Started();
+    window.ShowFloatingPopup(QPoint(10, 21));
+    EXPECT_FALSE(window.Action(QStringLiteral("mnuShave"))->isEnabled());
+    EXPECT_TRUE(window.Action(QStringLiteral("actShowFW"))->isEnabled());
+    window.popMain->hide();
+
+    Trigger(QStringLiteral("actShowFW"));
+    ASSERT_TRUE(Floatwin().Visible());
+    EXPECT_EQ(Floatwin().Float()->windowTitle(), QStringLiteral("FLOATWIN"));
+    Trigger(QStringLiteral("actHideFW"));
+    EXPECT_FALSE(Floatwin().Alive());
+
+    Script().Text(QStringLiteral("Club night")).Text(std::nullopt);
+    Trigger(QStringLiteral("mniSetFlt"));
+    Trigger(QStringLiteral("mniAdda"));
+    EXPECT_EQ(TQovFloatwin::GetSetFlotingWinDesc(QString(), false, true), QStringLiteral("Club night"));
+    EXPECT_EQ(TQovFloatwin::GetSetFlotingWinDesc(QString(), false, false), QString());
+    EXPECT_EQ(Script().Shown().at(1).text, QStringLiteral("Add description:"));
+
+    // The board goes with the main window.
+    Trigger(QStringLiteral("actShowFW"));
+    Stop();
+    EXPECT_FALSE(Floatwin().Alive());
 }
 
 TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)
