@@ -1,21 +1,53 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qov {
 
-// Changing the current database file.
+// Changing the current database file, and the files that the database
+// commands list and make.
 
 class DbConnection;
+class TRecentFiles;
 
 // The first of "tolvane1.qov" ... "tolvane1000.qov" in AFolder that does not
 // exist; empty when all of them do.
 QString NextNumberedDatabaseName(const QString& AFolder);
 
-// Connects AConnection to AFilename (an existing file; otherwise nothing
-// happens and the result is false). On success the file goes to the top of
-// the recent files and, unless ASilent, the operator is told; on failure the
-// error box "Database <file> failed to load!".
-bool SwitchDatabase(const QString& AFilename, DbConnection& AConnection, bool ASilent);
+// What keeps AFilename from being opened as the program's database, in words
+// for the operator ("The file does not exist.", "The file is in use by
+// another process.", ...); empty when nothing speaks against it. AOpenFile is
+// the file that the program's connection holds now: its own hold does not
+// count as use by another process.
+QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile = QString());
+// Whether another process holds AFilename open (AOpenFile as above).
+bool HeldByAnotherProcess(const QString& AFilename, const QString& AOpenFile = QString());
+
+// The error box "Database <file> failed to load!" with the reason below it.
+void ShowDatabaseLoadFailure(const QString& AFilename, const QString& AReason);
+
+// Connects AConnection to AFilename. On success the file becomes current,
+// goes to the top of AHistory (when given) and, unless ASilent, the operator
+// is told. A file that cannot be opened gives the error box "Database <file>
+// failed to load!" with the reason, and changes nothing: the connection goes
+// back to the file it had open. A missing file is reported too, except on a
+// silent switch, which then does nothing.
+bool SwitchDatabase(const QString& AFilename, DbConnection& AConnection, TRecentFiles* AHistory, bool ASilent);
+
+// The names of the entries "*.qov" of AFolder (files, and folders that carry
+// the extension), in the order the file system gives them.
+QStringList DatabaseFilesInFolder(const QString& AFolder);
+
+// The database file name of one line of a list of names: the file-name part
+// of the line, with ".qov" added unless it ends so; empty for a line that
+// holds no name.
+QString DatabaseNameFromListLine(const QString& ALine);
+
+// Makes an empty database file with every table in AFolder for every name of
+// the list file AListFile (a file that exists keeps its data and gets its
+// missing tables). Returns how many lines named a file, whether or not each
+// file could be made (a failure is reported by the file routine).
+int CreateDatabasesFromList(const QString& AListFile, const QString& AFolder);
 
 }  // namespace qov

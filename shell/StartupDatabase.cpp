@@ -20,9 +20,9 @@ const QString UnknownFormatError = QStringLiteral("Unknown database format!");
 
 }  // namespace
 
-QString EnsureLastDatabase(const QString& ARequested)
+QString EnsureLastDatabase()
 {
-    const QString last = ARequested.isEmpty() ? GetDatabaseFilename() : ARequested;
+    const QString last = GetDatabaseFilename();
     if (QFileInfo(last).isFile())
         return last;
     QString folderError;
@@ -42,17 +42,22 @@ QString EnsureLastDatabase(const QString& ARequested)
     return candidate;
 }
 
-bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename)
+bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QString* AError)
 {
     AConnection.Close();
     const QString file = AFilename.isEmpty() ? GetDatabaseFilename() : AFilename;
     TQovDatabase* database = GlobalDatabase();
-    if (!database)
+    if (!database) {
+        if (AError)
+            *AError = QStringLiteral("Connection not assigned !");
         return false;
+    }
     database->OpenCreateDatabase(file);
     database->SetDatabase(file);
     if (!database->CheckDatabaseFile(file, true)) {
-        if (database->LastError() != UnknownFormatError)
+        if (AError)
+            *AError = database->LastError();
+        else if (database->LastError() != UnknownFormatError)
             ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, database->LastError()));
         return false;
     }
@@ -65,8 +70,11 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename)
         return database->UpgradeConnection(AOpened);
     });
     if (!opened) {
-        ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2")
-                      .arg(file, upgraded ? database->LastError() : AConnection.LastError()));
+        const QString error = upgraded ? database->LastError() : AConnection.LastError();
+        if (AError)
+            *AError = error;
+        else
+            ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, error));
         return false;
     }
     SetSharedConnection(&AConnection);

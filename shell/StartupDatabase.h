@@ -12,13 +12,12 @@ namespace qov {
 
 class DbConnection;
 
-// The file that the start opens: ARequested (a file named on the command
-// line) or else the current database file, when it exists. Otherwise the
-// default file of the database folder, created with every table when it is
-// missing, and the operator is told which file takes its place. The current
-// database file does not change here: the connect that opens the file makes
-// it current.
-QString EnsureLastDatabase(const QString& ARequested = QString());
+// The file that the start opens: the current database file, when it exists.
+// Otherwise the default file of the database folder, created with every
+// table when it is missing, and the operator is told which file takes its
+// place. The current database file does not change here: the connect that
+// opens the file makes it current.
+QString EnsureLastDatabase();
 
 // Connects AConnection to AFilename (empty: the current database file) and
 // publishes it as the shared connection. The program-wide database object
@@ -26,9 +25,9 @@ QString EnsureLastDatabase(const QString& ARequested = QString());
 // file whose schema version is behind gets every missing table and column
 // and the upgrade steps on that connection before its after-connect step
 // runs. The file becomes the current database file only once the connection
-// is open. A file that cannot be opened or upgraded is reported in an error
-// box. True when AConnection is open on the file.
-bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename);
+// is open. Why a file cannot be opened or upgraded goes to AError when given,
+// else into an error box. True when AConnection is open on the file.
+bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QString* AError = nullptr);
 
 // After an abnormal end (the crash-recovery flag is set) asks whether to
 // restore the match. On "Restore" the flag is cleared and the newest

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QWindow>
 
@@ -20,15 +19,6 @@ namespace qov {
 namespace {
 
 const QString DefaultLiveScoreHost = QStringLiteral("https://live.tolvane.org");
-
-// Whether a file can be made in AFolder (created when missing).
-bool CanWriteInto(const QString& AFolder)
-{
-    if (AFolder.isEmpty() || !QDir().mkpath(AFolder))
-        return false;
-    QTemporaryFile probe(QDir(AFolder).filePath(QStringLiteral("tolvane-probe-XXXXXX")));
-    return probe.open();
-}
 
 struct ProgramState {
     QString Folder;
@@ -56,7 +46,8 @@ QString WithTrailingSeparator(const QString& AFolder)
 
 QString ChooseDataFolder(const QString& AProgramDir, const QString& AAppDataDir)
 {
-    if (CanWriteInto(AProgramDir))
+    const QString marker = QDir(AProgramDir).filePath(QString::fromUtf16(PortableMarkerName));
+    if (!AProgramDir.isEmpty() && QFileInfo::exists(marker))
         return WithTrailingSeparator(QDir::cleanPath(AProgramDir));
     return WithTrailingSeparator(QDir::cleanPath(AAppDataDir));
 }

@@ -12,10 +12,11 @@ namespace qov {
 // checks of its environment. How the program names itself is in
 // core/util/QovVersion.h.
 //
-// The program's files lie beside the program file when that folder is
-// writable (a portable install or a build tree); otherwise in the user's
-// application data folder, so an installed program never writes into a
-// system folder. ProgramFolder() is that folder.
+// The program's files lie in the user's application data folder, so that
+// neither an installed program nor a build tree (which a clean build
+// deletes) holds the operator's databases. Only a portable install, marked by
+// a file named "portable" beside the program, keeps them beside the program.
+// ProgramFolder() is that folder.
 
 // The folder of the program's files, with a trailing separator.
 QString ProgramFolder();
@@ -30,7 +31,10 @@ QString SoundFolder();
 // empty name returns to the rule above.
 void SetProgramFolder(const QString& AFolder);
 
-// The rule of ProgramFolder(): AProgramDir when files can be written there,
+// The file beside the program that marks a portable install.
+inline constexpr char16_t PortableMarkerName[] = u"portable";
+
+// The rule of ProgramFolder(): AProgramDir when it holds the portable marker,
 // else AAppDataDir. Both results end with a separator.
 QString ChooseDataFolder(const QString& AProgramDir, const QString& AAppDataDir);
 

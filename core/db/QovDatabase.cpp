@@ -30,9 +30,6 @@ constexpr QLatin1StringView kHeaderOpen("SQLite format 3");
 constexpr QLatin1StringView kHeaderClosed("Foxpro database");
 
 constexpr qint64 kMarkerLength = 15;
-// A database file of the program is never smaller: the engine writes whole
-// pages, and a new file is written at once.
-constexpr qint64 kMinimumFileSize = 1024;
 
 QString nativeName(const QString& AFilename)
 {
@@ -172,7 +169,7 @@ bool TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHead
     if (!Existdatabase(AFilename))
         return fail(QStringLiteral("Database file not found: ") + nativeName(AFilename));
     const TDbReturnval state = DatabaseValidation(AFilename);
-    if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < kMinimumFileSize) {
+    if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < MinimumDatabaseFileSize) {
         ShowError(QStringLiteral("Unknown database format!"));
         return fail(QStringLiteral("Unknown database format!"));
     }
@@ -406,9 +403,14 @@ bool TQovDatabase::CreateAllTables(bool ACloseAfter)
         return fail(FConnection->LastError());
     if (!FConnection->Connected())
         return fail(QStringLiteral("Connection not connected !"));
-    // Most opens find the file up to date: one read of the header, no look
-    // at the tables.
-    bool ok = FConnection->SchemaVersion() >= SchemaVersion;
+    // Most opens find the file up to date: one read of the header and one
+    // count of its tables, no look at their columns.
+    bool ok = FConnection->SchemaVersion() >= SchemaVersion
+        && FConnection
+                   ->ScalarValue(QStringLiteral(
+                       "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name<>'sqlite_sequence'"))
+                   .toInt()
+            >= MainTableCount;
     if (!ok) {
         DbTransaction transaction(*FConnection);
         SchemaCacheScope cache(*this);
@@ -416,9 +418,9 @@ bool TQovDatabase::CreateAllTables(bool ACloseAfter)
         // Read again inside the transaction: another program may have
         // upgraded the file meanwhile.
         const int version = ok ? FConnection->SchemaVersion() : 0;
-        if (ok && version < SchemaVersion) {
+        if (ok) {
             ok = declareEveryTable() && upgradeSchema(version)
-                && (FConnection->SetSchemaVersion(SchemaVersion) || fail(FConnection->LastError()));
+                && (FConnection->SetSchemaVersion(std::max(version, SchemaVersion)) || fail(FConnection->LastError()));
         }
         ok = ok && (transaction.Commit() || fail(FConnection->LastError()));
     }

@@ -25,6 +25,10 @@ class DbQuery;
 class StandaloneQuery;
 struct TableDecl;
 
+// A database file of the program is never smaller: the engine writes whole
+// pages, and a new file is written at once.
+inline constexpr qint64 MinimumDatabaseFileSize = 1024;
+
 // Result of the format check of a file, stored as its ordinal.
 enum class TDbReturnval : int {
     rvInUse = 0,    // missing, not writable, or held by an open connection
@@ -39,6 +43,10 @@ public:
     // (CreateAllTables). A file that says it has it is up to date; one that
     // says less is brought up to it by the upgrade steps (upgradeSchema).
     static constexpr int SchemaVersion = 1;
+    // The number of tables a main file holds (sqlite_sequence not counted).
+    // A file of the current version with fewer has lost a table and gets
+    // the whole pass again, as any open of a file must make missing tables.
+    static constexpr int MainTableCount = 43;
 
     TQovDatabase();
     virtual ~TQovDatabase();

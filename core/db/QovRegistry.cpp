@@ -84,6 +84,16 @@ void TQovRegistry::Write(const QString& AKey, const QString& AValue)
     SettingsStore().setValue(key, AValue);
 }
 
+bool TQovRegistry::ValueExists(const QString& AKey) const
+{
+    return SettingsStore().contains(StoreKey(AKey));
+}
+
+void TQovRegistry::DeleteValue(const QString& AKey)
+{
+    SettingsStore().remove(StoreKey(AKey));
+}
+
 void TQovRegistry::Write(const QString& AKey, int AValue)
 {
     Write(AKey, QString::number(AValue));

@@ -40,6 +40,11 @@ public:
     bool Read(const QString& AKey, bool ADefault) const;
     QString Read(const QString& AKey, const char* ADefault) const = delete;
 
+    // Whether the value exists, whatever its type; removing a missing value
+    // does nothing.
+    bool ValueExists(const QString& AKey) const;
+    void DeleteValue(const QString& AKey);
+
     void WriteInt(const QString& AKey, int AValue) { Write(AKey, AValue); }
     int ReadInt(const QString& AKey, int ADefault) const { return Read(AKey, ADefault); }
 

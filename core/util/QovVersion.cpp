@@ -40,6 +40,11 @@ QString ApplicationTitle()
     return ProductName;
 }
 
+QString GetWebSiteAddress()
+{
+    return ProductWebSite;
+}
+
 QString GetVersionFooter()
 {
     return QStringLiteral("%1 %2 %3").arg(ProductName, TQovVersioninfo().Version, ProductWebSite);

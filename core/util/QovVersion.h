@@ -40,6 +40,9 @@ QString ApplicationTitle();
 // of printouts; built anew on every call.
 QString GetVersionFooter();
 
+// The maker's web site, without scheme: "www.tolvane.org".
+QString GetWebSiteAddress();
+
 // The program title: GetVersionFooter() of the start of the run.
 QString ProgramTitle();
 

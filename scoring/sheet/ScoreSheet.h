@@ -221,6 +221,8 @@ public:
     void SetOnAfterUndo(TAfterUndoEvent AHandler) { FOnAfterUndo = std::move(AHandler); }
     void SetOnAfterUndoEx(TAfterUndoExEvent AHandler) { FOnAfterUndoEx = std::move(AHandler); }
     void SetOnUpdateData(TNotifyEvent AHandler) { FOnUpdateData = std::move(AHandler); }
+    // The handler set, so that a second listener can chain it.
+    const TNotifyEvent& OnUpdateData() const { return FOnUpdateData; }
 
     // --- Set-up and reset -------------------------------------------------------
     void InitMatch(int AStartfrom, int AGametyp, int AMatchtyp, int APlayertyp, int ABestOfLegs, int ABestOfSets,

@@ -2,8 +2,13 @@
 
 #include "shell/StartupRoutines.h"
 
+#include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QObject;
+class QWidget;
 
 namespace qov {
 
@@ -30,5 +35,27 @@ void UpdateRecoveryFlag(TfrmMDImain& AMainWindow);
 
 // Closes every child window of the main window, the last first.
 void CloseChildWindows(TfrmMDImain& AMainWindow);
+// Closes every child whose Tag is not 499, the last first.
+void CloseUnpinnedMdiChildren(TfrmMDImain& AMainWindow);
+
+// Whether AObject's class, or one it derives from, carries the name AClass,
+// in whatever namespace it is declared.
+bool InheritsClass(const QObject* AObject, QLatin1StringView AClass);
+
+// The Tag of a window: 1 the classic score window, 2 the simple one, 499 a
+// window that the request to close windows leaves open; 0 without one.
+int WindowTag(const QWidget* AForm);
+void SetWindowTag(QWidget* AForm, int ATag);
+
+// The forms of the main window's children, first to last, and the active
+// (current) one or nullptr.
+QList<QWidget*> ChildForms(const TfrmMDImain& AMainWindow);
+QWidget* ActiveChildForm(const TfrmMDImain& AMainWindow);
+// The children with Tag 1 or 2.
+int CountScoreWindows(const TfrmMDImain& AMainWindow);
+
+// Sends the message to every child of the class AClass, first to last.
+void SendToChildren(const TfrmMDImain& AMainWindow, QLatin1StringView AClass, int AMsg, qint64 AWParam,
+                    qint64 ALParam);
 
 }  // namespace qov

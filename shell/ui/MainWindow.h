@@ -2,25 +2,52 @@
 
 #include "shell/StartupRoutines.h"
 
+#include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QStringList>
 
 #include <functional>
 
 class QAction;
 class QLabel;
-class QMdiArea;
 class QMenu;
+class QProgressBar;
+class QToolButton;
 
 namespace qov {
 
 class DbConnection;
 class TdmDatamodule;
+class THistoryList;
+class TUmMenu;
+class TfrmMDImain;
+
+// The area that holds the main window's children. Its empty background shows
+// the logo, the colour bands, the version line and the shortcut legend; a
+// click on a legend row runs that row's command.
+class TMdiClient : public QMdiArea {
+    Q_OBJECT
+
+public:
+    explicit TMdiClient(TfrmMDImain& AMainWindow);
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override;
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void scrollContentsBy(int ADx, int ADy) override;
+
+private:
+    TfrmMDImain& FMainWindow;
+};
 
 // The program's main window: a frame whose children are the match and tool
-// windows. It starts the program's database at its first show and keeps the
-// shared connection's hooks.
+// windows. Its menus start every function; it starts the program's database
+// at its first show, keeps the shared connection's hooks and relays the
+// private messages between its children.
 class TfrmMDImain : public QMainWindow {
     Q_OBJECT
 
@@ -52,27 +79,66 @@ public:
 
     // The current database file in the status bar.
     void ShowDatabaseInStatusBar();
+    // Refills the "Databases" menu from the database folder.
+    void FillDatabasesMenu();
+
+    // The menu item (or action) of that name, and the menu of that name;
+    // nullptr for unknown names.
+    QAction* Action(const QString& AName) const;
+    QMenu* Menu(const QString& AName) const;
+    // Enables or disables a command; a command whose window does not exist
+    // yet stays disabled.
+    void SetCommandEnabled(const QString& AName, bool AEnabled);
+
+    // FormMouseDown and FormMouseMove of the legend, in client pixels of the
+    // children's area.
+    void LegendMouseDown(const QPoint& APosition);
+    void LegendMouseMove(const QPoint& APosition, const QPoint& AGlobalPosition);
 
     QString sVersion;
     QString sSmallVer;
     QImage imgLogo;
+    // Colour of the version line on the background.
+    QColor cFntColour;
     QMenu* mnuFile = nullptr;
+    QMenu* dbMenu = nullptr;
+    QMenu* mnuMdiWindows = nullptr;
     QAction* mnuClose = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuTieBreak = nullptr;
+    THistoryList* mnuHistory = nullptr;
+    // The drawing of the drop-down menus, in the colours of the settings.
+    TUmMenu* mnuMain = nullptr;
+    QProgressBar* pBar = nullptr;
+    // The popup of the status bar's floating-window button.
+    QMenu* popMain = nullptr;
+    // Opens popMain at AGlobal (its vertical place cut to a multiple of 8).
+    void ShowFloatingPopup(const QPoint& AGlobal);
 
 protected:
     bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
-    // FormCloseQuery: closes every child, last first; closing is always allowed.
+    // FormCloseQuery: saves the recent files and closes every child, last
+    // first; closing is always allowed.
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
+    void CreateMenus();
+    void ConnectCommands();
+    void CreateStatusBar();
+    void CreateFloatingPopup();
+    void ApplyMenuColours();
+    void HandleMessage(int AMsg, qint64 ALParam);
     void FormShow();
     void adoConnBeforeConnect(DbConnection& AConnection);
     void adoConnAfterConnect(DbConnection& AConnection);
 
     TdmDatamodule& FDatamodule;
-    QMdiArea* FMdiArea = nullptr;
+    TMdiClient* FMdiArea = nullptr;
     QLabel* FDatabasePanel = nullptr;
+    QHash<QString, QAction*> FActions;
+    QHash<QString, QMenu*> FMenus;
     // What the command line asks; its "/newdb" request is cleared once acted on.
     TStartupCommandLine FCommandLine;
     bool FShown = false;

@@ -66,17 +66,23 @@ TEST_F(ProgramFoldersTest, TrailingSeparatorIsAddedOnceAndNeverToAnEmptyName)
         EXPECT_EQ(WithTrailingSeparator(folder), expected) << folder.toStdString();
 }
 
-TEST_F(ProgramFoldersTest, DataFolderFallsBackWhenTheProgramFolderIsNotWritable)
+TEST_F(ProgramFoldersTest, DataFolderIsTheUsersUnlessAPortableMarkerLiesBesideTheProgram)
 {
     const QString appData = TempPath(QStringLiteral("appdata"));
-    EXPECT_EQ(ChooseDataFolder(FProgram, appData), FProgram + QLatin1Char('/'));
+    // A writable program folder (a build tree) is not enough.
+    ASSERT_TRUE(QDir().mkpath(FProgram));
+    EXPECT_EQ(ChooseDataFolder(FProgram, appData), appData + QLatin1Char('/'));
+    EXPECT_TRUE(QDir(FProgram).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "file left in the program folder";
 
-    QFile blocker(TempPath(QStringLiteral("file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    // A folder below a plain file can never be made or written.
-    EXPECT_EQ(ChooseDataFolder(TempPath(QStringLiteral("file/bin")), appData), appData + QLatin1Char('/'));
-    EXPECT_TRUE(QDir(FProgram).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "probe file left behind";
+    QFile marker(QDir(FProgram).filePath(QStringLiteral("portable")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_EQ(ChooseDataFolder(FProgram, appData), FProgram + QLatin1Char('/'));
+    // A folder of that name counts too: the marker only has to be there.
+    const QString other = TempPath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/portable")));
+    EXPECT_EQ(ChooseDataFolder(other, appData), other + QLatin1Char('/'));
+    EXPECT_EQ(ChooseDataFolder(QString(), appData), appData + QLatin1Char('/'));
 }
 
 TEST_F(ProgramFoldersTest, AutoplayFolderThatCannotBeMadeGivesTheErrorAndNoName)

@@ -222,6 +222,7 @@ TEST_F(SchemaTest, NewFileHoldsEveryTableWithItsColumnsAndIndexes)
     tables.sort(Qt::CaseInsensitive);
     expected.sort(Qt::CaseInsensitive);
     EXPECT_EQ(tables, expected);
+    EXPECT_EQ(tables.size(), TQovDatabase::MainTableCount);
     for (auto it = kColumnCounts.cbegin(); it != kColumnCounts.cend(); ++it) {
         const QStringList columns = connection->ColumnNames(it.key());
         ASSERT_FALSE(columns.isEmpty()) << it.key().toStdString();
@@ -433,14 +434,22 @@ TEST_F(SchemaTest, SchemaVersionTellsWhetherTheFileIsLookedAt)
     const QString file = NewDatabase(QStringLiteral("new.qov"));
     {
         auto connection = Connect(file);
-        Exec(*connection, QStringLiteral("DROP TABLE Pics"));
         Exec(*connection, QStringLiteral("DROP INDEX idxScoresMatchIdLegnum"));
     }
-    // A file that says it is up to date is taken at its word.
+    // A file that says it is up to date, with every table, is taken at its
+    // word.
     ASSERT_TRUE(Upgrade(file));
     {
         auto connection = Connect(file);
-        EXPECT_FALSE(connection->TableNames().contains(QStringLiteral("Pics")));
+        EXPECT_FALSE(Indexes(*connection).contains(QStringLiteral("idxScoresMatchIdLegnum")));
+        Exec(*connection, QStringLiteral("DROP TABLE Pics"));
+    }
+    // One that has lost a table gets the declarations again, though its
+    // version is current.
+    ASSERT_TRUE(Upgrade(file));
+    {
+        auto connection = Connect(file);
+        EXPECT_TRUE(connection->TableNames().contains(QStringLiteral("Pics")));
         EXPECT_FALSE(Indexes(*connection).contains(QStringLiteral("idxScoresMatchIdLegnum")));
         ASSERT_TRUE(connection->SetSchemaVersion(0));
     }

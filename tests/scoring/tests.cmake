@@ -1,4 +1,5 @@
 qov_add_test(test_scoring core SOURCES
+    BoardLayoutTest.cpp
     CorrectionUndoTest.cpp
     MatchEndTest.cpp
     ScoreEntryTest.cpp
@@ -6,4 +7,5 @@ qov_add_test(test_scoring core SOURCES
     SheetTextTest.cpp)
 
 qov_add_test(test_scoring_ui gui SOURCES
+    ui/BoardsTest.cpp
     ui/ScoreGridTest.cpp)

@@ -77,20 +77,6 @@ TEST_F(StartupDatabaseTest, MissingLastDatabaseFallsBackToTheExistingDefault)
     EXPECT_EQ(CurrentSetting(), missing);
 }
 
-TEST_F(StartupDatabaseTest, RequestedFileComesBeforeTheCurrentOne)
-{
-    const QString current = TempPath(QStringLiteral("current.qov"));
-    const QString requested = TempPath(QStringLiteral("requested.qov"));
-    ASSERT_TRUE(CreateNewDatabaseFile(current));
-    ASSERT_TRUE(CreateNewDatabaseFile(requested));
-    SetDatabaseFilename(current);
-
-    EXPECT_EQ(EnsureLastDatabase(requested), requested);
-    // A requested file that is missing falls back like a missing current one.
-    EXPECT_EQ(EnsureLastDatabase(TempPath(QStringLiteral("none.qov"))), DefaultFile());
-    EXPECT_EQ(Script().MessageTexts(), QStringList{NotFoundCreated + DefaultFile() + QLatin1Char(')')});
-}
-
 TEST_F(StartupDatabaseTest, ConnectUpgradesTheFileOpensAndPublishesTheConnection)
 {
     // A file of an older version: one table with one column.
@@ -139,12 +125,12 @@ TEST_F(StartupDatabaseTest, ConnectOpensTheFileOnceAndUpgradesBeforeTheAfterConn
     EXPECT_TRUE(columnsAfterConnect.contains(QStringLiteral("Lastname"))) << "the tables open on the upgraded file";
     EXPECT_EQ(FConnection.SchemaVersion(), TQovDatabase::SchemaVersion);
 
-    // An up-to-date file is not looked at again: a table dropped behind the
-    // program's back stays away.
+    // An up-to-date file is opened once more, and a table dropped behind the
+    // program's back is made again.
     ASSERT_TRUE(FConnection.Execute(QStringLiteral("DROP TABLE Pics")));
     ASSERT_TRUE(ConnectDatabase(FConnection, file));
     EXPECT_EQ(opened, 2);
-    EXPECT_FALSE(FConnection.TableNames().contains(QStringLiteral("Pics")));
+    EXPECT_TRUE(FConnection.TableNames().contains(QStringLiteral("Pics")));
 }
 
 TEST_F(StartupDatabaseTest, AStartThatChangesNothingWritesNoSettings)
@@ -219,6 +205,13 @@ TEST_F(StartupDatabaseTest, FileThatCannotBeOpenedIsReportedAndNeverBecomesCurre
 
     EXPECT_FALSE(FConnection.Connected());
     EXPECT_EQ(CurrentSetting(), good);
+
+    // A caller that reports the failure itself gets the reason instead.
+    Script().ClearShown();
+    QString error;
+    EXPECT_FALSE(ConnectDatabase(FConnection, broken, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 class CrashRestoreTest : public StartupDatabaseTest {

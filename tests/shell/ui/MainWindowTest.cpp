@@ -8,8 +8,9 @@
 #include "platform/WinMessage.h"
 #include "shell/DatabaseCommands.h"
 #include "shell/RecentFiles.h"
+#include "shell/controls/HistoryList.h"
 
-#include "tests/shell/ShellFixture.h"
+#include "tests/shell/ui/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,43 +38,7 @@ class TfrmScore : public QWidget {
 
 namespace {
 
-const QString Program = QStringLiteral("tolvane");
 const QString Terminating = QStringLiteral("ERROR: The database file is in use by another process. Program terminating");
-
-class MainWindowTest : public ShellFixture {
-protected:
-    void TearDown() override
-    {
-        Stop();
-        ShellFixture::TearDown();
-    }
-
-    // Creates the data module and the main window as the program start does.
-    TfrmMDImain& Create(const QStringList& AArguments = {Program})
-    {
-        FDatamodule = std::make_unique<TdmDatamodule>();
-        FWindow = std::make_unique<TfrmMDImain>(*FDatamodule, AArguments);
-        return *FWindow;
-    }
-
-    // Creates the window and shows it: the first show opens the database.
-    TfrmMDImain& Start(const QStringList& AArguments = {Program})
-    {
-        Create(AArguments).show();
-        return *FWindow;
-    }
-
-    void Stop()
-    {
-        FWindow.reset();
-        FDatamodule.reset();
-    }
-
-    QString OpenFile() const { return FDatamodule->adoConn.FileName(); }
-
-    std::unique_ptr<TdmDatamodule> FDatamodule;
-    std::unique_ptr<TfrmMDImain> FWindow;
-};
 
 TEST_F(MainWindowTest, FirstStartWithEmptySettingsMakesAndOpensTheDefaultDatabase)
 {
@@ -151,30 +116,62 @@ TEST_F(MainWindowTest, DatabaseOnTheCommandLineIsOpenedAndRemembered)
     EXPECT_EQ(OpenFile(), club);
     EXPECT_EQ(CurrentSetting(), club);
     EXPECT_EQ(RecentFiles(), QStringList{club});
+    ASSERT_EQ(window.mnuHistory->Count(), 1);
+    EXPECT_EQ(window.mnuHistory->getItem(0)->text(), QStringLiteral("club.qov"));
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
-TEST_F(MainWindowTest, FailedStartTerminatesWithoutMakingTheFileCurrent)
+TEST_F(MainWindowTest, BadFileOnTheCommandLineIsExplainedAndTheStartGoesOnWithTheLastGoodDatabase)
 {
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    const QString club = TempPath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(club));
+    SetDatabaseFilename(club);
     const QString bad = TempPath(QStringLiteral("bad.qov"));
     WriteTextFile(bad);
+    const QString gone = TempPath(QStringLiteral("gone.qov"));
 
-    TfrmMDImain& window = Start({Program, bad});
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    for (const Case& c : {Case{bad, QStringLiteral("The file is not a Tolvane database.")},
+                          Case{gone, QStringLiteral("The file does not exist.")}}) {
+        Script().ClearShown();
+        TfrmMDImain& window = Start({Program, c.file});
 
-    EXPECT_TRUE(window.Terminated());
-    EXPECT_FALSE(window.Started());
-    EXPECT_FALSE(FDatamodule->adoConn.Connected());
-    EXPECT_EQ(Script().MessageTexts(), (QStringList{QStringLiteral("Unknown database format!"), Terminating}));
-    EXPECT_NE(CurrentSetting(), bad);
-
-    // The next start without the bad file goes through.
-    Stop();
-    Script().ClearShown();
-    EXPECT_TRUE(Start().Started());
-    EXPECT_FALSE(FWindow->Terminated());
+        EXPECT_TRUE(window.Started()) << c.file.toStdString();
+        EXPECT_FALSE(window.Terminated());
+        EXPECT_EQ(Script().MessageTexts(),
+                  QStringList{QStringLiteral("Database %1 failed to load!\r\n").arg(c.file) + c.reason});
+        EXPECT_EQ(OpenFile(), club);
+        EXPECT_EQ(CurrentSetting(), club);
+        EXPECT_TRUE(RecentFiles().isEmpty());
+        EXPECT_EQ(window.mnuHistory->Count(), 0);
+        Stop();
+    }
 }
 
-TEST_F(MainWindowTest, CorruptLastDatabaseTerminatesTheStartInOrder)
+TEST_F(MainWindowTest, CorruptLastDatabaseFallsBackToTheDefaultOne)
+{
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    const QString corrupt = TempPath(QStringLiteral("corrupt.qov"));
+    WriteTextFile(corrupt);
+    SetDatabaseFilename(corrupt);
+
+    TfrmMDImain& window = Start();
+
+    EXPECT_TRUE(window.Started());
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("Database %1 failed to load!\r\nThe file is not a Tolvane database.")
+                              .arg(corrupt)});
+    EXPECT_EQ(OpenFile(), DefaultFile());
+    EXPECT_EQ(CurrentSetting(), DefaultFile());
+}
+
+TEST_F(MainWindowTest, WithoutAnyDatabaseThatOpensTheStartTerminatesInOrder)
 {
     ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
     WriteTextFile(DefaultFile());
@@ -182,12 +179,32 @@ TEST_F(MainWindowTest, CorruptLastDatabaseTerminatesTheStartInOrder)
     TfrmMDImain& window = Start();
 
     EXPECT_TRUE(window.Terminated());
-    EXPECT_EQ(Script().MessageTexts(), (QStringList{QStringLiteral("Unknown database format!"), Terminating}));
+    EXPECT_EQ(Script().MessageTexts(),
+              (QStringList{QStringLiteral("Database %1 failed to load!\r\nThe file is not a Tolvane database.")
+                               .arg(DefaultFile()),
+                           QStringLiteral("ERROR: No database could be opened. Program terminating")}));
     EXPECT_EQ(window.windowTitle(), QString());
     // The window is still destroyed in order: the recovery flag is cleared.
     SetRecoveryFlag(true);
     Stop();
     EXPECT_FALSE(GetRecoveryFlag());
+}
+
+TEST_F(MainWindowTest, FileHeldByAnotherProcessEndsTheStartWithTheInUseMessage)
+{
+    const QString club = TempPath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(club));
+    // Another program's connection: it holds the file as long as it is open.
+    DbConnection other;
+    other.SetConnectionString(DatabaseConnectionString(club));
+    ASSERT_TRUE(other.Open());
+
+    TfrmMDImain& window = Start({Program, club});
+
+    EXPECT_TRUE(window.Terminated());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{Terminating});
+    EXPECT_FALSE(FDatamodule->adoConn.Connected());
+    EXPECT_TRUE(RecentFiles().isEmpty());
 }
 
 class NewDatabaseRequestTest : public MainWindowTest {
@@ -220,7 +237,7 @@ TEST_F(NewDatabaseRequestTest, DeclinedOfferLeavesTheNewFileBesideTheOpenOne)
 
     // Only the first connection acts on the request.
     EXPECT_FALSE(window.NewDatabasePending());
-    EXPECT_TRUE(SwitchDatabase(DefaultFile(), FDatamodule->adoConn, true));
+    EXPECT_TRUE(SwitchDatabase(DefaultFile(), FDatamodule->adoConn, nullptr, true));
     EXPECT_FALSE(QFileInfo::exists(DatabaseFolder() + QStringLiteral("/tolvane3.qov")));
 }
 

@@ -1,0 +1,192 @@
+#include "shell/ui/MainCommands.h"
+
+#include "core/db/DatabaseFile.h"
+#include "core/db/ProgramFolders.h"
+#include "core/records/QovMatchlog.h"
+#include "core/util/MessageBoxes.h"
+#include "platform/Dialogs.h"
+#include "platform/WinMessage.h"
+#include "scoring/ui/FloatWindow.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowAccess.h"
+#include "shell/ui/AboutWindow.h"
+#include "shell/ui/MainRoutines.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace qov {
+
+namespace {
+
+// The active score window, after the two checks of the match commands;
+// nullptr (and the operator told) when there is none.
+TScoreWindowAccess* ActiveScoreWindow(TfrmMDImain& AMainWindow)
+{
+    if (CountScoreWindows(AMainWindow) == 0) {
+        ShowInfo(QStringLiteral("No match started !\r\nChoose \"New Match\" from File menu."));
+        return nullptr;
+    }
+    QWidget* form = ActiveChildForm(AMainWindow);
+    const int tag = WindowTag(form);
+    auto* window = dynamic_cast<TScoreWindowAccess*>(form);
+    if ((tag != 1 && tag != 2) || !window) {
+        ShowInfo(QStringLiteral("No match window is active or in focus !\r\nActivate a match window and try again."));
+        return nullptr;
+    }
+    return window;
+}
+
+}  // namespace
+
+void UndoLastScore(TfrmMDImain& AMainWindow)
+{
+    TScoreWindowAccess* window = ActiveScoreWindow(AMainWindow);
+    if (!window)
+        return;
+    const int side = window->LastSide() ? 1 : 0;
+    const TScoreGrid& left = window->LeftSheet();
+    const TScoreGrid& right = window->RightSheet();
+    const bool legUntouched = left.Sheet().PointsLeft() == left.Sheet().StartPoints() && right.Sheet().PointsLeft() == right.Sheet().StartPoints();
+    QWidget* form = ActiveChildForm(AMainWindow);
+    SendMessage(form, WM_USER + 17, 0, legUntouched ? side + 2 : side);
+    SendMessage(form, WM_USER + 41, 0, side);
+}
+
+void ToggleTieBreak(TfrmMDImain& AMainWindow)
+{
+    TScoreWindowAccess* window = ActiveScoreWindow(AMainWindow);
+    if (!window)
+        return;
+    const bool checked = !AMainWindow.mnuTieBreak->isChecked();
+    AMainWindow.mnuTieBreak->setChecked(checked);
+    if (window->LeftSheet().Sheet().IsSetActive()) {
+        window->LeftSheet().Sheet().SetTieBreak(checked);
+        window->RightSheet().Sheet().SetTieBreak(checked);
+    }
+}
+
+void EditMatchTitle(TfrmMDImain& AMainWindow)
+{
+    TScoreWindowAccess* window = ActiveScoreWindow(AMainWindow);
+    if (!window)
+        return;
+    const int matchId = window->LeftSheet().Sheet().MatchID();
+    if (matchId < 1)
+        return;
+    const QString stored = GetMatchTitle(matchId);
+    const std::optional<QString> title =
+        Dialogs().inputText({QStringLiteral("Matchtitle"), QStringLiteral("Title"), stored});
+    if (!title || *title == stored || title->size() <= 1)
+        return;
+    TQovMatchlog::SetMatchTitle(matchId, *title, NewQuery());
+    ActiveChildForm(AMainWindow)->setWindowTitle(*title);
+}
+
+void ShowCurrentMatchStats(TfrmMDImain& AMainWindow)
+{
+    if (CountScoreWindows(AMainWindow) == 0)
+        return;
+    QWidget* form = ActiveChildForm(AMainWindow);
+    if (InheritsClass(form, QLatin1StringView("TfrmMain")) || InheritsClass(form, QLatin1StringView("TfrmScore")))
+        SendMessage(form, WM_USER + 51, 0, 0);
+}
+
+void BroadcastToScoreWindows(TfrmMDImain& AMainWindow, int ALParam)
+{
+    for (QWidget* form : ChildForms(AMainWindow))
+        if (InheritsClass(form, QLatin1StringView("TfrmMain")) || InheritsClass(form, QLatin1StringView("TfrmScore")))
+            SendMessage(form, WM_USER + 30, 0, ALParam);
+}
+
+void FloatingBoardCommand(TfrmMDImain& AMainWindow, int ATag)
+{
+    if (CountScoreWindows(AMainWindow) > 0)
+        BroadcastToScoreWindows(AMainWindow, ATag);
+    else
+        Floatwin().SetOperation(ATag);
+}
+
+void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle)
+{
+    QString text = TQovFloatwin::GetSetFlotingWinDesc(QString(), false, ATitle);
+    if (!TQovFloatwin::SetFloatTitleDesc(text, ATitle))
+        return;
+    TQovFloatwin::GetSetFlotingWinDesc(text, true, ATitle);
+    BroadcastToScoreWindows(AMainWindow, ATitle ? 10 : 9);
+}
+
+void BroadcastPlayersChanged(TfrmMDImain& AMainWindow)
+{
+    for (QWidget* form : ChildForms(AMainWindow))
+        if (InheritsClass(form, QLatin1StringView("TfrmRegPl")) || InheritsClass(form, QLatin1StringView("TfrmMaintenance"))
+            || InheritsClass(form, QLatin1StringView("TfrmSeed")))
+            SendMessage(form, WM_USER + 60, 0, 0);
+    const QWidgetList forms = QApplication::allWidgets();
+    for (QWidget* form : forms)
+        if (InheritsClass(form, QLatin1StringView("TfrmTourplayers")))
+            SendMessage(form, WM_USER + 60, 0, 0);
+}
+
+void RefreshMatchLogWindow(TfrmMDImain& AMainWindow)
+{
+    const QList<QWidget*> forms = ChildForms(AMainWindow);
+    for (auto form = forms.crbegin(); form != forms.crend(); ++form)
+        if (InheritsClass(*form, QLatin1StringView("TfrmMatchLog"))) {
+            SendMessage(*form, WM_USER + 55, 0, 0);
+            return;
+        }
+}
+
+void ListChildWindows(TfrmMDImain& AMainWindow)
+{
+    QMenu* menu = AMainWindow.mnuMdiWindows;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions)
+        if (action->property("ChildWindow").toBool())
+            delete action;
+    const QList<QMdiSubWindow*> children = AMainWindow.MdiArea()->subWindowList();
+    if (!children.isEmpty())
+        menu->addSeparator()->setProperty("ChildWindow", true);
+    QMdiSubWindow* current = AMainWindow.MdiArea()->currentSubWindow();
+    for (QMdiSubWindow* child : children) {
+        QAction* item = menu->addAction(child->windowTitle());
+        item->setProperty("ChildWindow", true);
+        item->setCheckable(true);
+        item->setChecked(child == current);
+        QObject::connect(item, &QAction::triggered, child, [&AMainWindow, child] {
+            AMainWindow.MdiArea()->setActiveSubWindow(child);
+        });
+    }
+}
+
+void MinimizeAllChildren(TfrmMDImain& AMainWindow)
+{
+    const QList<QMdiSubWindow*> children = AMainWindow.MdiArea()->subWindowList();
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        (*child)->showMinimized();
+}
+
+void ShowDatabaseInfo()
+{
+    ShowInfo(QStringLiteral("Current database: %1").arg(GetDatabaseFilename()));
+}
+
+void ShowAboutWindow(TfrmMDImain& AMainWindow)
+{
+    TfrmA about(&AMainWindow);
+    about.InitAbout(false);
+    Dialogs().runDialog(about);
+}
+
+void OpenLiveScorePage()
+{
+    ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + QStringLiteral("/live"),
+                 TQovShellOperation::soOpen);
+}
+
+}  // namespace qov

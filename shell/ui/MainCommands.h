@@ -1,0 +1,56 @@
+#pragma once
+
+namespace qov {
+
+// The main window's commands that act on its children: the match in the
+// active score window, the broadcasts to groups of children, the window menu,
+// and the small information commands.
+
+class TfrmMDImain;
+
+// Each match command first checks that a score window is open ("No match
+// started !") and that the active child is one ("No match window is active or
+// in focus !").
+
+// Takes back the last score of the active score window: WM_USER+17 with the
+// side of the last score (+2 when no score is in the current leg), then
+// WM_USER+41 with the side.
+void UndoLastScore(TfrmMDImain& AMainWindow);
+// Inverts "Enable Tie-Break"; in a match played in sets both sheets follow.
+void ToggleTieBreak(TfrmMDImain& AMainWindow);
+// Asks for a new title of the active match and stores it when it changed and
+// is longer than one character; the window takes it as its caption.
+void EditMatchTitle(TfrmMDImain& AMainWindow);
+// WM_USER+51 to the active score window (no messages without one).
+void ShowCurrentMatchStats(TfrmMDImain& AMainWindow);
+
+// WM_USER+30 with ALParam to every score window (2 show, 3 hide the
+// floating scoreboard, 9 description, 10 title changed).
+void BroadcastToScoreWindows(TfrmMDImain& AMainWindow, int ALParam);
+// The floating-scoreboard popup items (2 show, 3 hide, 4 averages and 5
+// darts on or off) go to the score windows; while no score window is open
+// they act on the program's board directly, so the board can be opened and
+// set up before a match.
+void FloatingBoardCommand(TfrmMDImain& AMainWindow, int ATag);
+// The bottom title (ATitle) or the addition to the best-of text: edited, and
+// on OK stored and announced to the score windows (10 or 9).
+void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle);
+
+// WM_USER+60 to the player registers, the maintenance and seeding windows and
+// to every entry window of the program.
+void BroadcastPlayersChanged(TfrmMDImain& AMainWindow);
+// WM_USER+55 to the last match log window.
+void RefreshMatchLogWindow(TfrmMDImain& AMainWindow);
+
+// The "&Window" menu: its two commands followed by the open children.
+void ListChildWindows(TfrmMDImain& AMainWindow);
+void MinimizeAllChildren(TfrmMDImain& AMainWindow);
+
+// "Current database: <file>".
+void ShowDatabaseInfo();
+// The about window with its Continue button.
+void ShowAboutWindow(TfrmMDImain& AMainWindow);
+// The public live-score page in the browser.
+void OpenLiveScorePage();
+
+}  // namespace qov
