@@ -2,104 +2,18 @@
 // and the restore state, in one transaction), on a small file and on one of
 // 50,000 legs, and deleting a played match with everything that refers to it.
 
-#include "core/db/DatabaseFile.h"
+#include "bench/BenchMatchFile.h"
 #include "core/play/PlayStats.h"
-#include "core/db/QovDatabase.h"
-#include "core/records/QovMatchlog.h"
 #include "core/play/QovRestore.h"
-#include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "platform/DbTransaction.h"
 #include "scoring/sheet/ScoreSheet.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace qov;
+using qov::bench::MatchFile;
 
 namespace {
-
-constexpr int kLegs = 50;
-constexpr int kVisitsPerSide = 15;
-constexpr int kOtherMatches = 40;
-
-// A database file with every table, open on the shared connection.
-class MatchFile {
-public:
-    MatchFile()
-    {
-        const QString file = FDir.filePath(QStringLiteral("bench.qov"));
-        {
-            qov::TQovDatabase database;
-            if (!database.CreateDatabase(file, false) || !database.CreateAllTables(true))
-                return;
-        }
-        FConnection = qov::NewConnection();
-        FConnection->SetConnectionString(QStringLiteral("Data Source=") + file + u';');
-        if (FConnection->Open())
-            qov::SetSharedConnection(FConnection.get());
-    }
-
-    ~MatchFile() { qov::SetSharedConnection(nullptr); }
-
-    // Fills the file with AMatches played matches of kLegs legs; false, with
-    // the benchmark skipped, when the file could not be made.
-    bool FillOtherMatches(benchmark::State& AState, int AMatches = kOtherMatches)
-    {
-        if (!FConnection || !FConnection->Connected()) {
-            AState.SkipWithError("no database file");
-            return false;
-        }
-        for (int other = 0; other < AMatches; ++other)
-            PlayedMatch();
-        return true;
-    }
-    qov::DbConnection& Db() { return *FConnection; }
-
-    // A logged match of kLegs legs with every row a played match leaves.
-    int PlayedMatch()
-    {
-        qov::DbTransaction transaction(*FConnection);
-        const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 1,
-                                              false);
-        QString gridtext;
-        for (int visit = 0; visit < kVisitsPerSide; ++visit)
-            gridtext += QStringLiteral("45;%1;").arg(501 - 45 * (visit + 1));
-        for (int leg = 1; leg <= kLegs; ++leg) {
-            for (int side = 0; side <= 1; ++side) {
-                FConnection->Execute(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,"
-                                                    "Gridtext,FDartsUsed,FTotalInLeg) VALUES(?,?,?,?,?,45,501)"),
-                                     {match, leg, side, 11 + side, gridtext});
-                for (int visit = 1; visit <= kVisitsPerSide; ++visit)
-                    FConnection->Execute(QStringLiteral("INSERT INTO Scores (MatchId,PlayerId,Points,Row,Legnum) "
-                                                        "VALUES(?,?,45,?,?)"),
-                                         {match, 11 + side, visit, leg});
-            }
-            FConnection->Execute(QStringLiteral("INSERT INTO DartsOut (MatchId,PlayerId,Outshot,Darts,Legnum) "
-                                                "VALUES(?,11,36,45,?)"),
-                                 {match, leg});
-        }
-        for (const int player : {11, 12}) {
-            FConnection->Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId) VALUES(?,?)"),
-                                 {match, player});
-            FConnection->Execute(QStringLiteral("INSERT INTO Hits (MatchId,PlayerId,Legnum) VALUES(?,?,1)"),
-                                 {match, player});
-            FConnection->Execute(QStringLiteral("INSERT INTO Draw (MatchId,PlayerId) VALUES(?,?)"), {match, player});
-        }
-        FConnection->Execute(QStringLiteral("INSERT INTO TeamMatchLog (MatchId) VALUES(?)"), {match});
-        FConnection->Execute(QStringLiteral("INSERT INTO Restore (MatchId) VALUES(?)"), {match});
-        transaction.Commit();
-        return match;
-    }
-
-private:
-    QTemporaryDir FDir;
-    std::unique_ptr<qov::DbConnection> FConnection;
-};
 
 // The argument: the played matches already in the file (1: 50 legs, 1000:
 // 50,000 legs).
@@ -153,7 +67,7 @@ void BM_DeleteMatch(benchmark::State& AState)
         AState.PauseTiming();
         const int match = file.PlayedMatch();
         AState.ResumeTiming();
-        if (!TQovMatchlog::DeleteMatch(match, qov::NewQuery())) {
+        if (!TQovMatchlog::DeleteMatch(match, file.Db())) {
             AState.SkipWithError("delete failed");
             break;
         }

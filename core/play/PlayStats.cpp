@@ -4,6 +4,7 @@
 #include "core/db/QovUtilDatabase.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
 #include "platform/DelphiFormat.h"
 #include "scoring/rules/ScoreRules.h"
 #include "scoring/sheet/ScoreSheet.h"
@@ -96,19 +97,23 @@ bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALeg
 
 bool AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits)
 {
-    const std::unique_ptr<qov::DbQuery> query = qov::NewQuery();
-    if (!query->Open(QStringLiteral("SELECT * FROM Hits WHERE MatchId=? AND PlayerId=? AND Legnum=1"),
-                     {AMatchId, APlayerId}))
+    qov::DbConnection* connection = qov::SharedConnection();
+    if (!connection)
         return false;
-    query->EditOrAppend();
-    const int throws = query->AsInteger(QStringLiteral("ThrowsOnDouble"));
-    const int hits = query->AsInteger(QStringLiteral("Hits"));
-    query->SetValue(QStringLiteral("MatchId"), AMatchId);
-    query->SetValue(QStringLiteral("PlayerId"), APlayerId);
-    query->SetValue(QStringLiteral("Legnum"), 1);
-    query->SetValue(QStringLiteral("ThrowsOnDouble"), throws + AThrows);
-    query->SetValue(QStringLiteral("Hits"), hits + AHits);
-    return query->Post().has_value();
+    // Added in the database, as the statistics row is (see TQovStats::Edit).
+    qov::DbTransaction transaction(*connection);
+    if (!transaction.Active())
+        return false;
+    const qov::DbParams params{AThrows, AHits, AMatchId, APlayerId};
+    if (!connection->Execute(QStringLiteral("UPDATE Hits SET ThrowsOnDouble=IFNULL(ThrowsOnDouble,0)+?,"
+                                            "Hits=IFNULL(Hits,0)+? WHERE MatchId=? AND PlayerId=? AND Legnum=1"),
+                             params))
+        return false;
+    if (connection->RowsAffected() == 0
+        && !connection->Execute(
+            QStringLiteral("INSERT INTO Hits (ThrowsOnDouble,Hits,MatchId,PlayerId,Legnum) VALUES(?,?,?,?,1)"), params))
+        return false;
+    return transaction.Commit();
 }
 
 void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2)

@@ -1,5 +1,6 @@
 #include "stats/records/QovStats.h"
 
+#include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "stats/values/ScoreSplitter.h"
@@ -33,28 +34,46 @@ void TQovStats::Clear()
 
 bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot)
 {
-    if (!AQuery)
+    if (!AQuery || !AQuery->Connection())
         return false;
-    qov::DbQuery& query = *AQuery;
-    if (!query.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=?"), {AMatchid, APlayerid}))
+    qov::DbConnection& connection = *AQuery->Connection();
+    AQuery.reset();
+    // The counters are added by the database itself, never read, added to and
+    // written back: two programs scoring on one file then never overwrite
+    // each other's visits. The transaction takes the write lock before the
+    // update, so that of two programs adding the first visit of a player only
+    // one inserts his row. An empty column counts as 0.
+    qov::DbTransaction transaction(connection);
+    if (!transaction.Active())
         return false;
-    query.EditOrAppend();
-    // An empty column counts as 0.
-    const auto add = [&query](const QString& AColumn, int AValue) {
-        query.SetValue(AColumn, query.AsInteger(AColumn) + AValue);
-    };
-    query.SetValue(QStringLiteral("PlayerId"), APlayerid);
-    query.SetValue(QStringLiteral("MatchId"), AMatchid);
-    add(QStringLiteral("Darts"), FDarts);
-    add(QStringLiteral("Points"), FPoints);
-    add(QStringLiteral("LegsPlayed"), FLegsplayed);
-    add(QStringLiteral("Legswon"), FLegsWon);
-    add(QStringLiteral("Tons"), FTons);
-    add(QStringLiteral("Tonplus"), FTonPlus);
-    add(QStringLiteral("Maxs"), FMax);
-    const int stored = query.AsInteger(QStringLiteral("BestShot"));
-    query.SetValue(QStringLiteral("BestShot"), ASaveBestshot ? FBestShot : std::max(stored, FBestShot));
-    return query.Post().has_value();
+    const QString bestShot = ASaveBestshot ? QStringLiteral("BestShot=:BestShot")
+                                           : QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)");
+    qov::DbParams params;
+    params.bind(QStringLiteral("Darts"), FDarts);
+    params.bind(QStringLiteral("Points"), FPoints);
+    params.bind(QStringLiteral("LegsPlayed"), FLegsplayed);
+    params.bind(QStringLiteral("Legswon"), FLegsWon);
+    params.bind(QStringLiteral("Tons"), FTons);
+    params.bind(QStringLiteral("Tonplus"), FTonPlus);
+    params.bind(QStringLiteral("Maxs"), FMax);
+    params.bind(QStringLiteral("BestShot"), FBestShot);
+    params.bind(QStringLiteral("MatchId"), AMatchid);
+    params.bind(QStringLiteral("PlayerId"), APlayerid);
+    if (!connection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=IFNULL(Darts,0)+:Darts,"
+                                           "Points=IFNULL(Points,0)+:Points,"
+                                           "LegsPlayed=IFNULL(LegsPlayed,0)+:LegsPlayed,"
+                                           "Legswon=IFNULL(Legswon,0)+:Legswon,Tons=IFNULL(Tons,0)+:Tons,"
+                                           "Tonplus=IFNULL(Tonplus,0)+:Tonplus,Maxs=IFNULL(Maxs,0)+:Maxs,")
+                                + bestShot + QStringLiteral(" WHERE MatchId=:MatchId AND PlayerId=:PlayerId"),
+                            params))
+        return false;
+    if (connection.RowsAffected() == 0
+        && !connection.Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,"
+                                              "Legswon,Tons,Tonplus,Maxs,BestShot) VALUES(:MatchId,:PlayerId,:Darts,"
+                                              ":Points,:LegsPlayed,:Legswon,:Tons,:Tonplus,:Maxs,:BestShot)"),
+                               params))
+        return false;
+    return transaction.Commit();
 }
 
 void TQovStats::ApplyWonRule()

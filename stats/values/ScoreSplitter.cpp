@@ -25,13 +25,17 @@ QStringList Entries(QString AText)
     return entries;
 }
 
-// The visit scores: the non-empty entries at even positions, non-numbers as 0.
+// The visit scores: the non-empty entries at even positions; an entry that
+// is no number of a visit (0 to 180) counts as 0, so that no sum can wrap.
 std::vector<int> Visits(const QStringList& AEntries)
 {
     std::vector<int> visits;
-    for (int i = 0; i < AEntries.size(); i += 2)
-        if (!AEntries[i].isEmpty())
-            visits.push_back(AEntries[i].trimmed().toInt());
+    for (int i = 0; i < AEntries.size(); i += 2) {
+        if (AEntries[i].isEmpty())
+            continue;
+        const int visit = AEntries[i].trimmed().toInt();
+        visits.push_back(visit >= 0 && visit <= 180 ? visit : 0);
+    }
     return visits;
 }
 

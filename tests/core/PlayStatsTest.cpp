@@ -1,12 +1,14 @@
 #include "core/play/PlayStats.h"
 
 #include "core/db/QovRegistry.h"
+#include "stats/records/QovStats.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QLocale>
 
 #include <array>
+#include <thread>
 
 using namespace qov;
 
@@ -247,3 +249,38 @@ TEST_F(PlayStatsTest, ScoresOfEachSetUpToTheLegThatDecidedIt)
 }
 
 }  // namespace
+
+// Two copies of the program scoring on one file: each adds its visits
+// through its own connection, at the same time, to the same players' rows.
+// Every visit must land once, and the first visits make one row per player.
+TEST_F(PlayStatsTest, TwoConnectionsOnOneFileLoseNoVisit)
+{
+    const std::unique_ptr<DbConnection> other = NewConnection();
+    other->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
+    ASSERT_TRUE(other->Open());
+    constexpr int kVisits = 250;
+    const auto play = [](DbConnection* AConnection, int APoints, bool* AOk) {
+        for (int visit = 0; visit < kVisits; ++visit) {
+            for (const int player : {11, 12}) {
+                TQovStats stats;
+                stats.SetDarts(3);
+                stats.SetPoints(APoints);
+                stats.SetTons(APoints >= 100 ? 1 : 0);
+                stats.SetBestShot(visit);
+                if (!stats.Edit(7, player, NewQueryOn(AConnection), false))
+                    *AOk = false;
+            }
+        }
+    };
+    bool firstOk = true;
+    bool secondOk = true;
+    std::thread first(play, FConnection.get(), 60, &firstOk);
+    std::thread second(play, other.get(), 100, &secondOk);
+    first.join();
+    second.join();
+    EXPECT_TRUE(firstOk);
+    EXPECT_TRUE(secondOk);
+    for (const int player : {11, 12})
+        EXPECT_EQ(Row(player), (StatsRow{kVisits * 160, kVisits * 6, 0, 0, kVisits, 0, 0, kVisits - 1}))
+            << "player " << player;
+}

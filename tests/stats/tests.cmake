@@ -1,4 +1,5 @@
 qov_add_test(test_stats core SOURCES
+    AllStatsRebuildTest.cpp
     MatchStatsRebuildTest.cpp
     QovUtilMatchTest.cpp
     QovPlayerStatsTest.cpp

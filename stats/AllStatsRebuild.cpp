@@ -1,0 +1,334 @@
+#include "stats/AllStatsRebuild.h"
+
+#include "core/db/DatabaseFile.h"
+#include "core/db/TableNames.h"
+#include "core/play/PlayStats.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "scoring/rules/MatchFormats.h"
+#include "stats/MatchStatsRebuild.h"
+#include "stats/values/ScoreSplitter.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <map>
+
+namespace qov {
+
+namespace {
+
+struct MatchInfo {
+    int Id = 0;
+    TMatchType MatchType = TMatchType::mtSingles;
+    TGameType GameType = TGameType::gtLegMatch;
+    QDateTime Date;
+};
+
+// One side of one stored leg, with the figures of its score-sheet text.
+struct LegSide {
+    qint64 RowId = 0;
+    int Side = 0;
+    int Legnum = 0;
+    int EntryId = 0;
+    int Pointsleft = 0;
+    int DartsUsed = 0;
+    int TotalInLeg = 0;
+    int GameFormat = 0;
+    int Outshot = 0;
+    // The bands of this leg's visits.
+    int LegTons = 0;
+    int LegTonplus = 0;
+    int LegMaxs = 0;
+    // The side's running counters within the match up to this leg: as stored,
+    // and as recounted.
+    int StoredTons = 0;
+    int StoredTonplus = 0;
+    int StoredMaxs = 0;
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maxs = 0;
+
+    bool Won() const { return Pointsleft == 0; }
+};
+
+// How the statistics rows of a match are rebuilt.
+enum class TRebuildKind { LegCountersOnly, Singles, Pairs, Triples, PlayerBlocks };
+
+TRebuildKind KindOf(const MatchInfo& AMatch)
+{
+    switch (AMatch.MatchType) {
+    case TMatchType::mtSingles:
+        switch (AMatch.GameType) {
+        case TGameType::gtCounty:
+        case TGameType::gtCelticCup:
+        case TGameType::gtSuperLeague:
+            return TRebuildKind::PlayerBlocks;
+        default:
+            return TRebuildKind::Singles;
+        }
+    case TMatchType::mtDoubles:
+        return TRebuildKind::Pairs;
+    case TMatchType::mtTriples:
+        return TRebuildKind::Triples;
+    case TMatchType::mtTeam:
+    case TMatchType::mtMixedDoubles:
+        break;
+    }
+    return TRebuildKind::LegCountersOnly;
+}
+
+// The legs of the match in leg and side order; false on a database error.
+bool ReadLegs(DbConnection& AConnection, int AMatchId, std::vector<LegSide>& ALegs)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Id,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
+                                   "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId=? "
+                                   "ORDER BY FLegnum,FScoreside,Id"),
+                    {AMatchId}))
+        return false;
+    ALegs.clear();
+    ALegs.reserve(static_cast<size_t>(query.RecordCount()));
+    TQovScoresplitter splitter;
+    for (query.First(); !query.Eof(); query.Next()) {
+        LegSide leg;
+        leg.RowId = query.AsInt64(QStringLiteral("Id"));
+        leg.Side = query.AsInteger(QStringLiteral("FScoreside"));
+        leg.Legnum = query.AsInteger(QStringLiteral("FLegnum"));
+        leg.EntryId = query.AsInteger(QStringLiteral("FPlayerId"));
+        leg.Pointsleft = query.AsInteger(QStringLiteral("FPointsleft"));
+        leg.DartsUsed = query.AsInteger(QStringLiteral("FDartsUsed"));
+        leg.TotalInLeg = query.AsInteger(QStringLiteral("FTotalInLeg"));
+        leg.GameFormat = query.AsInteger(QStringLiteral("FGameFormat"));
+        leg.StoredTons = query.AsInteger(QStringLiteral("FTons"));
+        leg.StoredTonplus = query.AsInteger(QStringLiteral("FTonplus"));
+        leg.StoredMaxs = query.AsInteger(QStringLiteral("FMaximums"));
+        // A leg without a text has no visits (a split of an empty text would
+        // keep the figures of the leg before).
+        splitter.Clear();
+        splitter.Data().Score = query.AsString(QStringLiteral("Gridtext"));
+        splitter.Splitscore(true, true);
+        const TQovMatchdata& figures = splitter.Data();
+        leg.Outshot = figures.Outshot;
+        leg.LegTons = figures.Tons;
+        leg.LegTonplus = figures.TonPlus;
+        leg.LegMaxs = figures.Max;
+        ALegs.push_back(leg);
+    }
+    return true;
+}
+
+// The side counters of tons, ton-plus and 180s, running through the match's
+// legs. Each side counts its own legs: rows are matched by their side, not
+// by their place in the list, so a leg stored for one side only moves no
+// counter of the other side. Only rows whose counters change are written.
+bool RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALegs)
+{
+    struct Counters {
+        int Tons = 0;
+        int Tonplus = 0;
+        int Maxs = 0;
+    };
+    std::map<int, Counters> running;
+    for (LegSide& leg : ALegs) {
+        Counters& side = running[leg.Side];
+        side.Tons += leg.LegTons;
+        side.Tonplus += leg.LegTonplus;
+        side.Maxs += leg.LegMaxs;
+        leg.Tons = side.Tons;
+        leg.Tonplus = side.Tonplus;
+        leg.Maxs = side.Maxs;
+        if (leg.Tons == leg.StoredTons && leg.Tonplus == leg.StoredTonplus && leg.Maxs == leg.StoredMaxs)
+            continue;
+        if (!AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?"),
+                                 {leg.Tons, leg.Tonplus, leg.Maxs, leg.RowId}))
+            return false;
+    }
+    return true;
+}
+
+// The player type of an entry (player, pair or triple); 0 for one that is
+// not registered.
+int EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
+{
+    return AConnection
+        .ScalarValue(QStringLiteral("SELECT Playertype FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AEntryId})
+        .toInt();
+}
+
+bool AddCheckout(const MatchInfo& AMatch, const LegSide& ALeg, int APlayerId, int APlayertype)
+{
+    return AddDartsOut(APlayerId, AMatch.Id, ALeg.DartsUsed, ALeg.Outshot, ALeg.GameFormat,
+                       static_cast<int>(AMatch.MatchType), APlayertype, ALeg.Legnum, AMatch.Date);
+}
+
+// Singles, pairs and triples: each side is one entry (its first leg's id),
+// whose rows the per-match rebuild writes; then one checkout per won leg.
+bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
+                       const std::vector<LegSide>& ALegs)
+{
+    for (const int side : {0, 1}) {
+        const auto first =
+            std::find_if(ALegs.begin(), ALegs.end(), [side](const LegSide& ALeg) { return ALeg.Side == side; });
+        // A side without legs or without an entry has no rows to rebuild.
+        if (first == ALegs.end() || first->EntryId <= 0)
+            continue;
+        const int entry = first->EntryId;
+        bool rebuilt = false;
+        int playertype = 0;
+        switch (AKind) {
+        case TRebuildKind::Pairs:
+            rebuilt = RebuildMatchPairsStats(AMatch.Id, entry);
+            playertype = EntryPlayertype(AConnection, tables::Pairs, entry);
+            break;
+        case TRebuildKind::Triples:
+            rebuilt = RebuildMatchTriplesStats(AMatch.Id, entry);
+            playertype = EntryPlayertype(AConnection, tables::Triples, entry);
+            break;
+        default:
+            rebuilt = RebuildMatchPlayerStats(AMatch.Id, entry);
+            playertype = EntryPlayertype(AConnection, tables::Players, entry);
+            break;
+        }
+        if (!rebuilt)
+            return false;
+        for (const LegSide& leg : ALegs) {
+            if (leg.Side == side && leg.Won() && !AddCheckout(AMatch, leg, leg.EntryId, playertype))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A rebuilt statistics row of one player of a block of legs.
+struct BlockRow {
+    int PlayerId = 0;
+    int LegsPlayed = 0;
+    int Legswon = 0;
+    int Darts = 0;
+    int Points = 0;
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maxs = 0;
+    int BestShot = 0;
+};
+
+bool InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const BlockRow& ARow)
+{
+    return AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
+                               {AMatchId, ARow.PlayerId})
+        && AConnection.Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,"
+                                              "Legswon,Tons,TonPlus,Maxs,BestShot) \r\nVALUES(?,?,?,?,?,?,?,?,?,?)"),
+                               {AMatchId, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon,
+                                ARow.Tons, ARow.Tonplus, ARow.Maxs, ARow.BestShot});
+}
+
+// County, Celtic Cup and Super League: a side's legs are played in blocks by
+// one player after another; each block gets its player's row, with the
+// side's running counters less those of the blocks before.
+bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, const std::vector<LegSide>& ALegs)
+{
+    for (const int side : {0, 1}) {
+        BlockRow row;
+        int tonsBefore = 0;
+        int tonplusBefore = 0;
+        int maxsBefore = 0;
+        int playertype = 0;
+        for (const LegSide& leg : ALegs) {
+            if (leg.Side != side)
+                continue;
+            if (row.LegsPlayed == 0 || leg.EntryId != row.PlayerId) {
+                if (row.LegsPlayed > 0) {
+                    if (!InsertRebuiltStats(AConnection, AMatch.Id, row))
+                        return false;
+                    tonsBefore += row.Tons;
+                    tonplusBefore += row.Tonplus;
+                    maxsBefore += row.Maxs;
+                }
+                row = BlockRow{};
+                row.PlayerId = leg.EntryId;
+                playertype = EntryPlayertype(AConnection, tables::Players, leg.EntryId);
+            }
+            ++row.LegsPlayed;
+            row.Darts += leg.DartsUsed;
+            row.Points += leg.TotalInLeg;
+            row.Tons = leg.Tons - tonsBefore;
+            row.Tonplus = leg.Tonplus - tonplusBefore;
+            row.Maxs = leg.Maxs - maxsBefore;
+            if (leg.Won()) {
+                if (!AddCheckout(AMatch, leg, leg.EntryId, playertype))
+                    return false;
+                ++row.Legswon;
+                row.BestShot = std::max(row.BestShot, leg.Outshot);
+            }
+        }
+        if (row.LegsPlayed > 0 && !InsertRebuiltStats(AConnection, AMatch.Id, row))
+            return false;
+    }
+    return true;
+}
+
+bool RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return false;
+    std::vector<LegSide> legs;
+    if (!ReadLegs(AConnection, AMatch.Id, legs) || !RecountLegTons(AConnection, legs))
+        return false;
+    const TRebuildKind kind = KindOf(AMatch);
+    if (kind != TRebuildKind::LegCountersOnly) {
+        // A row with negative counters is a broken one: it goes, and comes
+        // back recomputed when its player has legs in the match.
+        if (!AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"),
+                                 {AMatch.Id})
+            || !AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatch.Id}))
+            return false;
+        const bool rebuilt = kind == TRebuildKind::PlayerBlocks ? RebuildPlayerBlocks(AConnection, AMatch, legs)
+                                                                : RebuildEntrySides(AConnection, AMatch, kind, legs);
+        if (!rebuilt)
+            return false;
+    }
+    return transaction.Commit();
+}
+
+MatchInfo ReadMatch(const DbQuery& AQuery)
+{
+    return {AQuery.AsInteger(QStringLiteral("Id")),
+            static_cast<TMatchType>(AQuery.AsInteger(QStringLiteral("MatchType"))),
+            static_cast<TGameType>(AQuery.AsInteger(QStringLiteral("Gametype"))),
+            AQuery.AsDateTime(QStringLiteral("TheDate"))};
+}
+
+}  // namespace
+
+TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress)
+{
+    TRebuildAllResult result;
+    DbConnection* connection = SharedConnection();
+    std::vector<MatchInfo> matches;
+    {
+        DbQuery query(connection);
+        if (!connection
+            || !query.Open(QStringLiteral("SELECT Id,MatchType,Gametype,TheDate FROM Matchlog ORDER BY Id"))) {
+            // Not one match could be looked at: that is a failure too.
+            result.FailedMatches.push_back(0);
+            return result;
+        }
+        matches.reserve(static_cast<size_t>(query.RecordCount()));
+        for (query.First(); !query.Eof(); query.Next())
+            matches.push_back(ReadMatch(query));
+    }
+    result.Matches = static_cast<int>(matches.size());
+    int done = 0;
+    for (const MatchInfo& match : matches) {
+        if (!RebuildMatch(*connection, match))
+            result.FailedMatches.push_back(match.Id);
+        if (AProgress)
+            AProgress(++done, result.Matches);
+    }
+    return result;
+}
+
+}  // namespace qov

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace qov {
+
+// Recomputing the running statistics of every stored match of the file on
+// the shared connection: the side counters of tons, ton-plus and 180s in the
+// saved legs, the SingleStats rows and the DartsOut checkout rows, from the
+// score-sheet texts of the stored legs.
+//
+// Each match is rebuilt in its own transaction: a match that fails keeps all
+// its rows as they were and the rebuild goes on with the next one. Only rows
+// of a match that is rebuilt are deleted. Singles (also county, Celtic Cup
+// and Super League blocks of players), pairs and triples get their
+// statistics rows and checkouts; the other kinds (mixed doubles, team
+// matches) only their leg counters.
+
+struct TRebuildAllResult {
+    int Matches = 0;
+    std::vector<int> FailedMatches;
+
+    bool Ok() const { return FailedMatches.empty(); }
+};
+
+// Told the matches done so far and the number of matches, once per match.
+using TRebuildAllProgress = std::function<void(int ADone, int ACount)>;
+
+TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress);
+
+}  // namespace qov
