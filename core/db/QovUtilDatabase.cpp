@@ -61,28 +61,28 @@ QString capitalizedName(const QString& AName)
 
 bool capitalizeAll(DbConnection& AConnection)
 {
-    auto query = NewQueryOn(&AConnection);
-    if (!query->Open(u"SELECT Id,Firstname,Lastname FROM Players ORDER BY Id"_s))
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT Id,Firstname,Lastname FROM Players ORDER BY Id"_s))
         return false;
-    for (query->First(); !query->Eof(); query->Next()) {
-        const QString first = capitalizedName(query->AsString(u"Firstname"_s));
-        const QString last = capitalizedName(query->AsString(u"Lastname"_s));
+    for (query.First(); !query.Eof(); query.Next()) {
+        const QString first = capitalizedName(query.AsString(u"Firstname"_s));
+        const QString last = capitalizedName(query.AsString(u"Lastname"_s));
         if (!AConnection.Execute(u"UPDATE Players SET Firstname=?,Lastname=?,Name=? WHERE Id=?"_s,
-                                 {first, last, QString(first + u' ' + last), query->AsInt64(u"Id"_s)}))
+                                 {first, last, QString(first + u' ' + last), query.AsInt64(u"Id"_s)}))
             return false;
     }
     return true;
 }
 
-bool gfxReady(DbQuery& AQuery)
+bool gfxReady(DbConnection& AConnection)
 {
-    return TQovUtil::TableExist(GfxTable, AQuery.Connection());
+    return TQovUtil::TableExist(GfxTable, &AConnection);
 }
 
 // Opens the Gfx rows of a picture type, first row first.
 bool openPictures(DbQuery& AQuery, int APictype)
 {
-    return gfxReady(AQuery) && AQuery.Open(u"SELECT * FROM Gfx WHERE Pictype=? ORDER BY Id"_s, {APictype});
+    return gfxReady(*AQuery.Connection()) && AQuery.Open(u"SELECT * FROM Gfx WHERE Pictype=? ORDER BY Id"_s, {APictype});
 }
 
 }  // namespace
@@ -129,6 +129,8 @@ bool TQovUtil::CapitalizePlayernames(DbConnection* AConnection, TQovCharcase ACh
         return false;
     WaitCursor wait;
     DbTransaction transaction(*AConnection);
+    if (!transaction.Active())
+        return false;
     bool done = false;
     switch (ACharcase) {
     case TQovCharcase::ccCapitalize:
@@ -155,74 +157,75 @@ bool TQovUtil::TableExist(const QString& ATable, DbConnection* AConnection)
     return AConnection->TableNames().contains(ATable, Qt::CaseInsensitive);
 }
 
-bool TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, std::unique_ptr<DbQuery> AAdoQuery)
+bool TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection)
 {
-    if (!AAdoQuery)
-        return false;
     QString columns;
     for (const TQovField& field : AFields)
         columns += u',' + field.CreateClause();
-    return AAdoQuery->ExecSQL(u"CREATE TABLE "_s + QuoteIdentifier(ATable) + u" ("_s
-                              + u"ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"_s + columns + u')');
+    return AConnection.Execute(u"CREATE TABLE "_s + QuoteIdentifier(ATable) + u" ("_s
+                               + u"ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"_s + columns + u')');
 }
 
-int TQovUtil::SavePictureToDatabase(const QString& AFilename, int APictype, std::unique_ptr<DbQuery> AAdoQuery)
+int TQovUtil::SavePictureToDatabase(const QString& AFilename, int APictype, DbConnection& AConnection)
 {
-    if (!AAdoQuery || !QFileInfo::exists(AFilename))
+    if (!QFileInfo::exists(AFilename))
         return 0;
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray bytes = file.readAll();
-    DbConnection* connection = AAdoQuery->Connection();
-    if (!gfxReady(*AAdoQuery)) {
+    if (!gfxReady(AConnection)) {
         TQovFieldList fields;
         DeclareField(fields, qftLongBinary, u"Pict"_s, 0, QString());
         DeclareField(fields, qftText, u"Picext"_s, 10, QString());
         DeclareField(fields, qftLong, u"Pictype"_s, 0, QString());
         DeclareField(fields, qftText, u"Picname"_s, 50, QString());
-        if (!CreateTable(GfxTable, fields, NewQueryOn(connection)))
+        if (!CreateTable(GfxTable, fields, AConnection))
             return 0;
     }
-    if (!openPictures(*AAdoQuery, APictype))
+    DbQuery query(&AConnection);
+    if (!openPictures(query, APictype))
         return 0;
-    if (AAdoQuery->IsEmpty()) {
-        AAdoQuery->Append();
+    if (query.IsEmpty()) {
+        query.Append();
     } else {
-        AAdoQuery->First();
-        AAdoQuery->Edit();
+        query.First();
+        query.Edit();
     }
     const QFileInfo info(AFilename);
-    AAdoQuery->SetValue(u"Picext"_s, info.suffix().isEmpty() ? QString() : u'.' + info.suffix());
-    AAdoQuery->SetValue(u"Pictype"_s, APictype);
-    AAdoQuery->SetValue(u"Picname"_s, info.fileName());
-    AAdoQuery->SetValue(u"Pict"_s, bytes);
-    const std::optional<qint64> id = AAdoQuery->Post();
+    query.SetValue(u"Picext"_s, info.suffix().isEmpty() ? QString() : u'.' + info.suffix());
+    query.SetValue(u"Pictype"_s, APictype);
+    query.SetValue(u"Picname"_s, info.fileName());
+    query.SetValue(u"Pict"_s, bytes);
+    const std::optional<qint64> id = query.Post();
     return id ? int(*id) : 0;
 }
 
-QString TQovUtil::PicName(int APictype, std::unique_ptr<DbQuery> AAdoQuery)
+QString TQovUtil::PicName(int APictype, DbConnection& AConnection)
 {
-    if (!AAdoQuery || !openPictures(*AAdoQuery, APictype) || AAdoQuery->IsEmpty())
+    DbQuery query(&AConnection);
+    if (!openPictures(query, APictype) || query.IsEmpty())
         return QString();
-    AAdoQuery->First();
-    return AAdoQuery->AsString(u"Picname"_s);
+    query.First();
+    return query.AsString(u"Picname"_s);
 }
 
-void TQovUtil::ClearPic(int APictype, std::unique_ptr<DbQuery> AAdoQuery)
+void TQovUtil::ClearPic(int APictype, DbConnection& AConnection)
 {
-    if (!AAdoQuery || !openPictures(*AAdoQuery, APictype) || AAdoQuery->IsEmpty())
+    DbQuery query(&AConnection);
+    if (!openPictures(query, APictype) || query.IsEmpty())
         return;
-    AAdoQuery->First();
-    AAdoQuery->Delete();
+    query.First();
+    query.Delete();
 }
 
-QImage TQovUtil::LoadPictureFromDatabase(int APictype, std::unique_ptr<DbQuery> AAdoQuery)
+QImage TQovUtil::LoadPictureFromDatabase(int APictype, DbConnection& AConnection)
 {
-    if (!AAdoQuery || !openPictures(*AAdoQuery, APictype) || AAdoQuery->IsEmpty())
+    DbQuery query(&AConnection);
+    if (!openPictures(query, APictype) || query.IsEmpty())
         return QImage();
-    AAdoQuery->First();
-    return QImage::fromData(AAdoQuery->AsBytes(u"Pict"_s));
+    query.First();
+    return QImage::fromData(query.AsBytes(u"Pict"_s));
 }
 
 int TQovUtil::AveFactor()
@@ -235,12 +238,13 @@ int TQovUtil::SuperLeagueMaxValue()
     return RegReadBool(u"Settings"_s, u"Max177"_s, false) ? 169 : 177;
 }
 
-void TQovUtil::FillDistinctFormats(TQovItemList& AList, std::unique_ptr<DbQuery> AQuery)
+void TQovUtil::FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection)
 {
     AList.clear();
-    if (AQuery && AQuery->Open(u"SELECT DISTINCT FGameFormat FROM Savedlegs ORDER BY FGameFormat"_s)) {
-        for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
-            const int format = AQuery->AsInteger(u"FGameFormat"_s);
+    DbQuery query(&AConnection);
+    if (query.Open(u"SELECT DISTINCT FGameFormat FROM Savedlegs ORDER BY FGameFormat"_s)) {
+        for (query.First(); !query.Eof(); query.Next()) {
+            const int format = query.AsInteger(u"FGameFormat"_s);
             AList.append({QString::number(format), format});
         }
     }

@@ -14,15 +14,15 @@ namespace qov {
 // The utility routines that read or write the database or the settings:
 // tables, the pictures kept in the database, the players recordset and the
 // case of player names, the start scores of the stored legs and the
-// average settings. Routines that take a query own it and do nothing (empty
-// result) when none is given.
+// average settings. Routines that take a connection make their own queries
+// on it; on a closed connection they give their empty result.
 
 class DbQuery;
 
 namespace TQovUtil {
 
 // The distinct start scores of the stored legs; "501" when there is none.
-void FillDistinctFormats(TQovItemList& AList, std::unique_ptr<DbQuery> AQuery);
+void FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection);
 // 3 when averages are shown per three darts, else 1.
 int AveFactor();
 // The lowest score counted as a maximum in Super League statistics.
@@ -36,19 +36,18 @@ std::unique_ptr<DbQuery> GetPlayersRecordset(DbConnection* AConnection, int APla
 bool CapitalizePlayernames(DbConnection* AConnection, TQovCharcase ACharcase);
 // Whether the open database has a table of that name (any letter case).
 bool TableExist(const QString& ATable, DbConnection* AConnection);
-// Creates ATable with an automatic ID and the columns of AFields on the
-// query's connection. False when no query is given or the table cannot be
-// made.
-bool CreateTable(const QString& ATable, const TQovFieldList& AFields, std::unique_ptr<DbQuery> AAdoQuery);
+// Creates ATable with an automatic ID and the columns of AFields. False
+// when the table cannot be made.
+bool CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection);
 // Stores a picture file in Gfx under APictype (replacing the one stored
 // there); the row's id, 0 when the file does not exist or cannot be read.
-int SavePictureToDatabase(const QString& AFilename, int APictype, std::unique_ptr<DbQuery> AAdoQuery);
+int SavePictureToDatabase(const QString& AFilename, int APictype, DbConnection& AConnection);
 // The file name of the picture of that type; empty when none.
-QString PicName(int APictype, std::unique_ptr<DbQuery> AAdoQuery);
+QString PicName(int APictype, DbConnection& AConnection);
 // Deletes the picture of that type.
-void ClearPic(int APictype, std::unique_ptr<DbQuery> AAdoQuery);
+void ClearPic(int APictype, DbConnection& AConnection);
 // The picture of that type; a null image when none.
-QImage LoadPictureFromDatabase(int APictype, std::unique_ptr<DbQuery> AAdoQuery);
+QImage LoadPictureFromDatabase(int APictype, DbConnection& AConnection);
 
 }  // namespace TQovUtil
 

@@ -5,17 +5,21 @@
 
 namespace qov {
 
+Result<void> CheckConnection(const DbConnection* AConnection)
+{
+    if (!AConnection)
+        return Failure{QStringLiteral("Connection not assigned !")};
+    if (!AConnection->Connected())
+        return Failure{QStringLiteral("Connection not connected !")};
+    return {};
+}
+
 bool ConnectionReady(const DbConnection* AConnection)
 {
-    if (!AConnection) {
-        ShowErrorMsg(QStringLiteral("Connection not assigned !"));
-        return false;
-    }
-    if (!AConnection->Connected()) {
-        ShowErrorMsg(QStringLiteral("Connection not connected !"));
-        return false;
-    }
-    return true;
+    const Result<void> ready = CheckConnection(AConnection);
+    if (!ready)
+        ShowErrorMsg(ready.error());
+    return ready.ok();
 }
 
 bool ConnectionOpen(const DbConnection* AConnection)
@@ -23,8 +27,20 @@ bool ConnectionOpen(const DbConnection* AConnection)
     return AConnection && AConnection->Connected();
 }
 
+Failure TransactionNotBegun(const DbConnection& AConnection)
+{
+    return Failure{QStringLiteral("The database is busy, nothing was written.\r\n") + AConnection.LastError()};
+}
+
+Failure WriteFailed(const QString& AEngineText)
+{
+    return Failure{QStringLiteral("Could not write to the database, nothing was written.\r\n") + AEngineText};
+}
+
 void ShowRecordError(const QString& AText, QObject* AHandle)
 {
+    if (AText.isEmpty())
+        return;
     if (AHandle)
         MessageBoxError(AText, QStringLiteral("Tolvane"));
     else

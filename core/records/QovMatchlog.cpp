@@ -158,25 +158,23 @@ bool TQovMatchlog::HasSixNations()
         && !query.IsEmpty();
 }
 
-bool TQovMatchlog::DeleteMatch(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery)
+qov::Result<void> TQovMatchlog::DeleteMatch(int AMatchId, qov::DbConnection& AConnection)
 {
-    qov::DbConnection* connection = AQuery->Connection();
-    if (!qov::ConnectionReady(connection))
-        return false;
-    qov::DbTransaction transaction(*connection);
+    if (const qov::Result<void> ready = qov::CheckConnection(&AConnection); !ready)
+        return ready;
+    qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return false;
+        return qov::TransactionNotBegun(AConnection);
 
     const int chain =
-        connection->ScalarValue(QStringLiteral("SELECT CueId FROM Matchlog WHERE Id=?"), {AMatchId}).toInt();
+        AConnection.ScalarValue(QStringLiteral("SELECT CueId FROM Matchlog WHERE Id=?"), {AMatchId}).toInt();
     if (chain > 0) {
         for (const char16_t* sql : {u"DELETE FROM MatchcueMain WHERE Id=?", u"DELETE FROM Matchcue WHERE CueId=?",
                                     u"UPDATE Matchlog SET CueId=0 WHERE CueId=?"}) {
-            if (!AQuery->ExecSQL(QString::fromUtf16(sql), {chain}))
-                return false;
+            if (!AConnection.Execute(QString::fromUtf16(sql), {chain}))
+                return qov::WriteFailed(AConnection.LastError());
         }
     }
-    AQuery.reset();
 
     for (const char16_t* sql : {
              u"DELETE FROM SingleStats WHERE MatchId=?",
@@ -190,59 +188,83 @@ bool TQovMatchlog::DeleteMatch(int AMatchId, std::unique_ptr<qov::DbQuery> AQuer
              u"DELETE FROM TeamMatchLog WHERE MatchId=?",
              u"DELETE FROM Scores WHERE MatchId=?",
          }) {
-        if (!connection->Execute(QString::fromUtf16(sql), {AMatchId}))
-            return false;
+        if (!AConnection.Execute(QString::fromUtf16(sql), {AMatchId}))
+            return qov::WriteFailed(AConnection.LastError());
     }
-    return transaction.Commit();
+    if (!transaction.Commit())
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
 }
 
-void TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, std::unique_ptr<qov::DbQuery> AQuery)
+void TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::DbConnection& AConnection)
 {
     AList.clear();
     AList.push_back({QStringLiteral("<select date>"), 0});
-    if (!AQuery->Open(QStringLiteral("SELECT DISTINCT DateValue(TheDate) AS TheDate FROM Matchlog "
-                                     "ORDER BY DateValue(TheDate) DESC ")))
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT DISTINCT DateValue(TheDate) AS TheDate FROM Matchlog "
+                                   "ORDER BY DateValue(TheDate) DESC ")))
         return;
     const QDate dayZero(1899, 12, 30);
-    for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
-        const QDate day = AQuery->AsDateTime(QStringLiteral("TheDate")).date();
+    for (query.First(); !query.Eof(); query.Next()) {
+        const QDate day = query.AsDateTime(QStringLiteral("TheDate")).date();
         if (day.isValid())
             AList.push_back({qov::DateToStr(day), int(dayZero.daysTo(day))});
     }
 }
 
-bool TQovMatchlog::SetMatchTitle(int AMatchId, const QString& ATitle, std::unique_ptr<qov::DbQuery> AQuery)
+namespace {
+
+// One column of the match's row.
+qov::Result<void> SetMatchValue(qov::DbConnection& AConnection, const QString& ASql, const QVariant& AValue,
+                                int AMatchId)
 {
-    return AQuery->ExecSQL(QStringLiteral("UPDATE Matchlog SET Title=? WHERE Id=?"), {ATitle, AMatchId});
+    if (!AConnection.Execute(ASql, {AValue, AMatchId}))
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
 }
 
-bool TQovMatchlog::SetShowPentathlonPoints(int AMatchId, bool AValue, std::unique_ptr<qov::DbQuery> AQuery)
+}  // namespace
+
+qov::Result<void> TQovMatchlog::SetMatchTitle(int AMatchId, const QString& ATitle, qov::DbConnection& AConnection)
 {
-    return AQuery->ExecSQL(QStringLiteral("UPDATE Matchlog SET Pentpoints=? WHERE Id=?"), {AValue, AMatchId});
+    return SetMatchValue(AConnection, QStringLiteral("UPDATE Matchlog SET Title=? WHERE Id=?"), ATitle, AMatchId);
 }
 
-bool TQovMatchlog::SetShowTotallegswon(int AMatchId, bool AValue, std::unique_ptr<qov::DbQuery> AQuery)
+qov::Result<void> TQovMatchlog::SetShowPentathlonPoints(int AMatchId, bool AValue, qov::DbConnection& AConnection)
 {
-    return AQuery->ExecSQL(QStringLiteral("UPDATE Matchlog SET Totallegs=? WHERE Id=?"), {AValue, AMatchId});
+    return SetMatchValue(AConnection, QStringLiteral("UPDATE Matchlog SET Pentpoints=? WHERE Id=?"), AValue,
+                         AMatchId);
 }
 
-bool TQovMatchlog::Updateresult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
-                                std::unique_ptr<qov::DbQuery> AQuery)
+qov::Result<void> TQovMatchlog::SetShowTotallegswon(int AMatchId, bool AValue, qov::DbConnection& AConnection)
 {
-    qov::DbConnection* connection = AQuery->Connection();
-    if (!qov::ConnectionReady(connection))
-        return false;
-    qov::DbTransaction transaction(*connection);
-    if (!OpenMatchRow(*AQuery, AMatchId) || AQuery->IsEmpty())
-        return false;
-    AQuery->Edit();
-    AQuery->SetValue(QStringLiteral("LegSetL"), ALegSetL);
-    AQuery->SetValue(QStringLiteral("LegSetR"), ALegSetR);
-    if (!AQuery->Post())
-        return false;
+    return SetMatchValue(AConnection, QStringLiteral("UPDATE Matchlog SET Totallegs=? WHERE Id=?"), AValue,
+                         AMatchId);
+}
+
+qov::Result<void> TQovMatchlog::Updateresult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
+                                             qov::DbConnection& AConnection)
+{
+    if (const qov::Result<void> ready = qov::CheckConnection(&AConnection); !ready)
+        return ready;
+    qov::DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return qov::TransactionNotBegun(AConnection);
+    qov::DbQuery query(&AConnection);
+    if (!OpenMatchRow(query, AMatchId))
+        return qov::WriteFailed(query.LastError());
+    if (query.IsEmpty())
+        return qov::Failure{};
+    query.Edit();
+    query.SetValue(QStringLiteral("LegSetL"), ALegSetL);
+    query.SetValue(QStringLiteral("LegSetR"), ALegSetR);
+    if (!query.Post())
+        return qov::WriteFailed(query.LastError());
     const QString draw = QStringLiteral("UPDATE Draw SET Legswon=? WHERE MatchId=? AND PlayerId=?");
-    return connection->Execute(draw, {ALegSetL, AMatchId, APlayerL})
-        && connection->Execute(draw, {ALegSetR, AMatchId, APlayerR}) && transaction.Commit();
+    if (!AConnection.Execute(draw, {ALegSetL, AMatchId, APlayerL})
+        || !AConnection.Execute(draw, {ALegSetR, AMatchId, APlayerR}) || !transaction.Commit())
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
 }
 
 int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,

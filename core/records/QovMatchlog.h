@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/QovResult.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -65,19 +67,20 @@ public:
     // its chain (the other matches of the chain are detached), statistics,
     // legs, checkouts, throws at doubles, visit scores, restore state and the
     // deciding team leg; knockout draw places keep their entries but lose the
-    // result and the link. The query is freed in every case.
-    static bool DeleteMatch(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery);
+    // result and the link. On a failure nothing is deleted.
+    static qov::Result<void> DeleteMatch(int AMatchId, qov::DbConnection& AConnection);
     // Clears the list, adds "<select date>" (0), then each day on which a match
     // was played, newest first, in the short date format with the day's number
     // (days since 30 December 1899).
-    static void FillMatchDates(QVector<qov::TQovListItem>& AList, std::unique_ptr<qov::DbQuery> AQuery);
-    static bool SetMatchTitle(int AMatchId, const QString& ATitle, std::unique_ptr<qov::DbQuery> AQuery);
-    static bool SetShowPentathlonPoints(int AMatchId, bool AValue, std::unique_ptr<qov::DbQuery> AQuery);
-    static bool SetShowTotallegswon(int AMatchId, bool AValue, std::unique_ptr<qov::DbQuery> AQuery);
+    static void FillMatchDates(QVector<qov::TQovListItem>& AList, qov::DbConnection& AConnection);
+    static qov::Result<void> SetMatchTitle(int AMatchId, const QString& ATitle, qov::DbConnection& AConnection);
+    static qov::Result<void> SetShowPentathlonPoints(int AMatchId, bool AValue, qov::DbConnection& AConnection);
+    static qov::Result<void> SetShowTotallegswon(int AMatchId, bool AValue, qov::DbConnection& AConnection);
     // Stores the result in legs (sets) of both sides, and in the knockout draw
-    // for the two players. Nothing happens when the match has no row.
-    static bool Updateresult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
-                             std::unique_ptr<qov::DbQuery> AQuery);
+    // for the two players, all or none. A match without a row is a failure
+    // with an empty text.
+    static qov::Result<void> Updateresult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
+                                          qov::DbConnection& AConnection);
 
 private:
     qov::DbConnection* FConnection;

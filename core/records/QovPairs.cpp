@@ -4,11 +4,22 @@
 #include "core/util/QovDigest.h"
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
+#include "core/db/ColumnNames.h"
 #include "core/db/RecordConnection.h"
+#include "core/db/TableNames.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
 
 namespace qov {
+
+namespace col = columns::entries;
+
+namespace {
+
+const QString kSelectById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Pairs, col::Id);
+
+}  // namespace
 
 TQovPairs::TQovPairs()
     : FPlayer{std::make_unique<TQovPlayer>(), std::make_unique<TQovPlayer>()}
@@ -66,19 +77,18 @@ void TQovPairs::FillPair(int APairId, int ADecPlayerId)
     if (!ConnectionReady(FConnection))
         return;
     Clear();
-    auto query = NewQueryOn(FConnection);
-    if (!query->Open(QStringLiteral("SELECT * FROM Pairs WHERE Id=:Id"), DbParams().bind(QStringLiteral("Id"), APairId))
-        || query->IsEmpty())
+    DbQuery query(FConnection);
+    if (!query.Open(kSelectById, DbParams().bind(col::Id, APairId)) || query.IsEmpty())
         return;
-    FPlayer[0]->LoadPlayerFromDatabase(query->AsInteger(QStringLiteral("Player1")) - ADecPlayerId, nullptr, true);
-    FPlayer[1]->LoadPlayerFromDatabase(query->AsInteger(QStringLiteral("Player2")) - ADecPlayerId, nullptr, true);
-    FPlayerType = query->AsInteger(QStringLiteral("Playertype"));
-    FId = query->AsInteger(QStringLiteral("Id"));
-    FTeam->SetId(query->AsInteger(QStringLiteral("TeamId")));
+    FPlayer[0]->LoadPlayerFromDatabase(query.AsInteger(col::Player1) - ADecPlayerId, nullptr, true);
+    FPlayer[1]->LoadPlayerFromDatabase(query.AsInteger(col::Player2) - ADecPlayerId, nullptr, true);
+    FPlayerType = query.AsInteger(col::Playertype);
+    FId = query.AsInteger(col::Id);
+    FTeam->SetId(query.AsInteger(col::TeamId));
     FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
-    FTeam->SetDisplay(query->AsString(QStringLiteral("DisplayName")));
-    FPaid = query->AsBoolean(QStringLiteral("Paid"));
-    FEntry = query->AsInteger(QStringLiteral("Entry"));
+    FTeam->SetDisplay(query.AsString(col::DisplayName));
+    FPaid = query.AsBoolean(col::Paid);
+    FEntry = query.AsInteger(col::Entry);
 }
 
 int TQovPairs::LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AIgnore)
@@ -86,11 +96,12 @@ int TQovPairs::LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AI
     FId = 0;
     if (!ConnectionReady(FConnection))
         return 0;
-    QString sql = QStringLiteral("SELECT Id FROM Pairs WHERE (Player1=:First AND Player2=:Second)");
+    QString sql = QStringLiteral("SELECT %2 FROM %1 WHERE (%3=:First AND %4=:Second)")
+                      .arg(tables::Pairs, col::Id, col::Player1, col::Player2);
     if (AIgnore)
-        sql += QStringLiteral(" OR (Player1=:Second AND Player2=:First)");
+        sql += QStringLiteral(" OR (%1=:Second AND %2=:First)").arg(col::Player1, col::Player2);
     const QVariant id = FConnection->ScalarValue(
-        sql + QStringLiteral(" ORDER BY Id LIMIT 1"),
+        sql + QStringLiteral(" ORDER BY %1 LIMIT 1").arg(col::Id),
         DbParams().bind(QStringLiteral("First"), APlayer1).bind(QStringLiteral("Second"), APlayer2));
     FId = id.isValid() ? id.toInt() : 0;
     if (ALoad && FId > 0)
@@ -98,29 +109,36 @@ int TQovPairs::LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AI
     return FId;
 }
 
-bool TQovPairs::SavePair()
+Result<int> TQovPairs::SavePair()
 {
-    if (!ConnectionReady(FConnection))
-        return false;
-    if (FEntry == 0)
-        FEntry = NextEntryNumber(FPlayerType, FId, QStringLiteral("Pairs"), FConnection);
-    auto query = NewQueryOn(FConnection);
-    if (!query->Open(QStringLiteral("SELECT * FROM Pairs WHERE Id=:Id"), DbParams().bind(QStringLiteral("Id"), FId)))
-        return false;
-    query->EditOrAppend();
-    query->SetValue(QStringLiteral("Player1"), FPlayer[0]->PlayerId());
-    query->SetValue(QStringLiteral("Player2"), FPlayer[1]->PlayerId());
-    query->SetValue(QStringLiteral("Playertype"), FPlayerType);
-    query->SetValue(QStringLiteral("TeamId"), FTeam->Id());
-    query->SetValue(QStringLiteral("DisplayName"), FTeam->Display());
-    query->SetValue(QStringLiteral("Paid"), FPaid);
-    query->SetValue(QStringLiteral("Entry"), FEntry);
-    query->SetValue(QStringLiteral("TeamName"), FTeam->TeamName());
-    const auto id = query->Post();
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    // The entry number is read inside the transaction, so that no other
+    // writer hands out the same number in between.
+    DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayerType, FId, tables::Pairs, FConnection);
+    DbQuery query(FConnection);
+    if (!query.Open(kSelectById, DbParams().bind(col::Id, FId)))
+        return WriteFailed(query.LastError());
+    query.EditOrAppend();
+    query.SetValue(col::Player1, FPlayer[0]->PlayerId());
+    query.SetValue(col::Player2, FPlayer[1]->PlayerId());
+    query.SetValue(col::Playertype, FPlayerType);
+    query.SetValue(col::TeamId, FTeam->Id());
+    query.SetValue(col::DisplayName, FTeam->Display());
+    query.SetValue(col::Paid, FPaid);
+    query.SetValue(col::Entry, entry);
+    query.SetValue(col::TeamName, FTeam->TeamName());
+    const auto id = query.Post();
     if (!id)
-        return false;
+        return WriteFailed(query.LastError());
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    FEntry = entry;
     FId = static_cast<int>(*id);
-    return true;
+    return FId;
 }
 
 QString TQovPairs::GetPairNamesFormated(TPairformat APairformat) const

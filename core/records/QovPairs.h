@@ -2,6 +2,7 @@
 
 #include "core/records/EntryRecord.h"
 #include "core/util/PairFormat.h"
+#include "core/util/QovResult.h"
 
 #include <QString>
 
@@ -40,8 +41,10 @@ public:
     // The id of the first pair of the two players (in either order with
     // AIgnore), 0 when none; with ALoad the pair found is loaded.
     int LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AIgnore);
-    // Inserts or updates the pair's row; false when nothing was written.
-    bool SavePair();
+    // Inserts or updates the pair's row (a new pair gets the next entry
+    // number of its player type), in one transaction. Gives the pair's id;
+    // on a failure nothing is written and the record keeps its Id and Entry.
+    Result<int> SavePair();
 
     QString GetPairNamesFormated(TPairformat APairformat) const;
     QString GetPairnameForCard(bool AShowteamname) const;

@@ -3,7 +3,9 @@
 #include "core/util/FreeRoutines.h"
 #include "core/util/MessageBoxes.h"
 #include "core/records/QovTeam.h"
+#include "core/db/ColumnNames.h"
 #include "core/db/RecordConnection.h"
+#include "core/db/TableNames.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -13,9 +15,11 @@
 
 namespace qov {
 
+namespace col = columns::players;
+
 namespace {
 
-const QString kSelectById = QStringLiteral("SELECT * FROM Players WHERE Id=:Id");
+const QString kSelectById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Players, col::Id);
 
 // "F.Lastname": the initial of the first name, a point and the last name;
 // the bare last name without a first name.
@@ -43,11 +47,6 @@ void TQovPlayer::SetConnection(DbConnection* AValue)
     FTeam->SetConnection(AValue);
 }
 
-void TQovPlayer::SetAdoQuery(std::unique_ptr<DbQuery> AValue)
-{
-    FAdoQuery = std::move(AValue);
-}
-
 void TQovPlayer::Clear()
 {
     FPName.clear();
@@ -69,20 +68,20 @@ bool TQovPlayer::LoadFromQuery(DbQuery& AQuery)
 {
     if (!AQuery.Active() || AQuery.IsEmpty())
         return false;
-    FPlayerId = AQuery.AsInteger(QStringLiteral("Id"));
-    FPName = AQuery.AsString(QStringLiteral("Name"));
-    FFirstName = AQuery.AsString(QStringLiteral("Firstname")).trimmed();
-    FLastName = AQuery.AsString(QStringLiteral("Lastname")).trimmed();
+    FPlayerId = AQuery.AsInteger(col::Id);
+    FPName = AQuery.AsString(col::Name);
+    FFirstName = AQuery.AsString(col::Firstname).trimmed();
+    FLastName = AQuery.AsString(col::Lastname).trimmed();
     FFirstLast = ShortFirstLast(FFirstName, FLastName);
-    FPlayertype = AQuery.AsInteger(QStringLiteral("Playertype"));
-    FPlayer = AQuery.AsString(QStringLiteral("Player"));
-    FSoundfile = AQuery.AsString(QStringLiteral("Soundfile"));
-    FSuf = AQuery.AsString(QStringLiteral("Suf"));
-    FPaid = AQuery.AsBoolean(QStringLiteral("Paid"));
-    FEntry = AQuery.AsInteger(QStringLiteral("Entry"));
-    FTourfilter = AQuery.AsInteger(QStringLiteral("Tourfilter"));
-    FDateOfBirth = AQuery.AsDateTime(QStringLiteral("BirthDate")).date();
-    FTeam->SetId(AQuery.AsInteger(QStringLiteral("Team")));
+    FPlayertype = AQuery.AsInteger(col::Playertype);
+    FPlayer = AQuery.AsString(col::Player);
+    FSoundfile = AQuery.AsString(col::Soundfile);
+    FSuf = AQuery.AsString(col::Suf);
+    FPaid = AQuery.AsBoolean(col::Paid);
+    FEntry = AQuery.AsInteger(col::Entry);
+    FTourfilter = AQuery.AsInteger(col::Tourfilter);
+    FDateOfBirth = AQuery.AsDateTime(col::BirthDate).date();
+    FTeam->SetId(AQuery.AsInteger(col::Team));
     FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
     return true;
 }
@@ -93,9 +92,9 @@ bool TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AParams, c
     if (!ConnectionReady(FConnection))
         return false;
     Clear();
-    auto query = NewQueryOn(FConnection);
-    query->Open(ASql, AParams);
-    if (LoadFromQuery(*query))
+    DbQuery query(FConnection);
+    query.Open(ASql, AParams);
+    if (LoadFromQuery(query))
         return true;
     if (!AIgnoreNotFound)
         ShowRecordError(QStringLiteral("Player %1 not found !").arg(AWanted), AHandle);
@@ -110,23 +109,25 @@ bool TQovPlayer::LoadPlayerFromDatabase(int APlayer, QObject* AHandle, bool AIgn
 
 bool TQovPlayer::LoadPlayerFromName(const QString& APlayer, QObject* AHandle, bool AIgnoreNotFound)
 {
-    return LoadFirstPlayer(QStringLiteral("SELECT * FROM Players WHERE Name=:Name COLLATE NOCASE ORDER BY Id"),
+    return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3")
+                               .arg(tables::Players, col::Name, col::Id),
                            DbParams().bind(QStringLiteral("Name"), APlayer), APlayer, AHandle, AIgnoreNotFound);
 }
 
 int TQovPlayer::FindPlayerByName(const QString& AName) const
 {
     const QVariant id = FConnection->ScalarValue(
-        QStringLiteral("SELECT Id FROM Players WHERE Name=:Name COLLATE NOCASE ORDER BY Id LIMIT 1"),
+        QStringLiteral("SELECT %3 FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3 LIMIT 1")
+            .arg(tables::Players, col::Name, col::Id),
         DbParams().bind(QStringLiteral("Name"), AName));
     return id.isValid() ? id.toInt() : 0;
 }
 
-bool TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
+Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
 {
     FExist = false;
-    if (!ConnectionReady(FConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
     if (FPName.isEmpty())
         FPName = FFirstName + u' ' + FLastName;
 
@@ -147,51 +148,56 @@ bool TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
             FPlayerId = 0;
         } else {
             FTeam->Clear();
-            return false;
+            return Failure{};
         }
     }
 
+    // Nothing may be written, nor the record changed, unless the whole row
+    // can land.
     DbTransaction transaction(*FConnection);
-    if (FEntry == 0)
-        FEntry = NextEntryNumber(FPlayertype, FPlayerId, QStringLiteral("Players"), FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayertype, FPlayerId, tables::Players, FConnection);
 
-    auto query = NewQueryOn(FConnection);
-    if (!query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), FPlayerId)))
-        return false;
-    query->EditOrAppend();
+    DbQuery query(FConnection);
+    if (!query.Open(kSelectById, DbParams().bind(col::Id, FPlayerId)))
+        return WriteFailed(query.LastError());
+    query.EditOrAppend();
     const QString firstName = FFirstName.trimmed();
     const QString lastName = FLastName.trimmed();
-    FPName = firstName + u' ' + lastName;
-    FFirstLast = ShortFirstLast(firstName, lastName);
-    query->SetValue(QStringLiteral("Name"), FPName);
-    query->SetValue(QStringLiteral("Firstname"), firstName);
-    query->SetValue(QStringLiteral("Lastname"), lastName);
-    query->SetValue(QStringLiteral("Team"), std::max(FTeam->TeamId(), FTeam->Id()));
-    query->SetValue(QStringLiteral("Playertype"), FPlayertype);
-    query->SetValue(QStringLiteral("Player"), FPlayer);
-    query->SetValue(QStringLiteral("Soundfile"), FSoundfile);
-    query->SetValue(QStringLiteral("Suf"), FSuf);
-    query->SetValue(QStringLiteral("Paid"), FPaid);
-    query->SetValue(QStringLiteral("Entry"), FEntry);
-    query->SetValue(QStringLiteral("Tourfilter"), FTourfilter);
-    query->SetValue(QStringLiteral("BirthDate"), FDateOfBirth.isValid() ? QVariant(FDateOfBirth) : QVariant());
-    const auto id = query->Post();
+    const QString name = firstName + u' ' + lastName;
+    query.SetValue(col::Name, name);
+    query.SetValue(col::Firstname, firstName);
+    query.SetValue(col::Lastname, lastName);
+    query.SetValue(col::Team, std::max(FTeam->TeamId(), FTeam->Id()));
+    query.SetValue(col::Playertype, FPlayertype);
+    query.SetValue(col::Player, FPlayer);
+    query.SetValue(col::Soundfile, FSoundfile);
+    query.SetValue(col::Suf, FSuf);
+    query.SetValue(col::Paid, FPaid);
+    query.SetValue(col::Entry, entry);
+    query.SetValue(col::Tourfilter, FTourfilter);
+    query.SetValue(col::BirthDate, FDateOfBirth.isValid() ? QVariant(FDateOfBirth) : QVariant());
+    const auto id = query.Post();
     if (!id)
-        return false;
+        return WriteFailed(query.LastError());
 
     if (AUpdatesavedlegs) {
         // The player's own name in his stored single matches.
         const bool renamed = FConnection->Execute(
             QStringLiteral("UPDATE Savedlegs SET FPlayerName=:Name WHERE FPlayerId=:Id AND FMatchType=0"
                            " AND FGametype IN (0,1,3,5,6,7)"),
-            DbParams().bind(QStringLiteral("Name"), FPName).bind(QStringLiteral("Id"), static_cast<int>(*id)));
+            DbParams().bind(QStringLiteral("Name"), name).bind(QStringLiteral("Id"), static_cast<int>(*id)));
         if (!renamed)
-            return false;
+            return WriteFailed(FConnection->LastError());
     }
     if (!transaction.Commit())
-        return false;
+        return WriteFailed(FConnection->LastError());
+    FPName = name;
+    FFirstLast = ShortFirstLast(firstName, lastName);
+    FEntry = entry;
     FPlayerId = static_cast<int>(*id);
-    return true;
+    return FPlayerId;
 }
 
 void TQovPlayer::SplitName(const QString& AName)
@@ -218,23 +224,28 @@ void TQovPlayer::SplitName(const QString& AName)
         splitAt(AName.lastIndexOf(u' '), true);
 }
 
-void TQovPlayer::RenumberEntries(int APlayertype)
+Result<void> TQovPlayer::RenumberEntries(int APlayertype)
 {
-    if (!ConnectionReady(FConnection))
-        return;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     DbTransaction transaction(*FConnection);
-    auto query = NewQueryOn(FConnection);
-    if (!query->Open(QStringLiteral("SELECT Id,Entry FROM Players WHERE Playertype=:Playertype ORDER BY Id"),
-                     DbParams().bind(QStringLiteral("Playertype"), APlayertype)))
-        return;
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    DbQuery query(FConnection);
+    if (!query.Open(QStringLiteral("SELECT %2,%3 FROM %1 WHERE %4=:Playertype ORDER BY %2")
+                        .arg(tables::Players, col::Id, col::Entry, col::Playertype),
+                    DbParams().bind(col::Playertype, APlayertype)))
+        return WriteFailed(query.LastError());
     int entry = 0;
-    for (query->First(); !query->Eof(); query->Next()) {
-        query->Edit();
-        query->SetValue(QStringLiteral("Entry"), ++entry);
-        if (!query->Post())
-            return;
+    for (query.First(); !query.Eof(); query.Next()) {
+        query.Edit();
+        query.SetValue(col::Entry, ++entry);
+        if (!query.Post())
+            return WriteFailed(query.LastError());
     }
-    transaction.Commit();
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    return {};
 }
 
 QString TQovPlayer::GetPlayernameFormated(TPairformat AFormat) const
@@ -273,16 +284,23 @@ QString TQovPlayer::LastFirst(const QString& ASeparator) const
     return FLastName + ASeparator + FFirstName;
 }
 
-bool TQovPlayerSmall::DeletePlayer(int AId, DbConnection* AConnection)
+Result<void> TQovPlayerSmall::DeletePlayer(int AId, DbConnection* AConnection)
 {
-    if (AId <= 0 || !ConnectionReady(AConnection))
-        return false;
+    if (AId <= 0)
+        return Failure{QStringLiteral("Player %1 not found !").arg(AId)};
+    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+        return ready;
     const DbParams params = DbParams().bind(QStringLiteral("Id"), AId);
     DbTransaction transaction(*AConnection);
-    return AConnection->Execute(QStringLiteral("DELETE FROM DartsOut WHERE PlayerId=:Id"), params)
-        && AConnection->Execute(QStringLiteral("DELETE FROM Players WHERE Id=:Id"), params)
+    if (!transaction.Active())
+        return TransactionNotBegun(*AConnection);
+    const bool deleted = AConnection->Execute(QStringLiteral("DELETE FROM DartsOut WHERE PlayerId=:Id"), params)
+        && AConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Players, col::Id), params)
         && AConnection->Execute(QStringLiteral("DELETE FROM SingleStats WHERE PlayerId=:Id"), params)
         && transaction.Commit();
+    if (!deleted)
+        return WriteFailed(AConnection->LastError());
+    return {};
 }
 
 std::unique_ptr<TQovPlayer> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId)

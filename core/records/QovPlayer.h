@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/PairFormat.h"
+#include "core/util/QovResult.h"
 
 #include <QDate>
 #include <QString>
@@ -41,16 +42,17 @@ public:
     // Inserts or updates the player's row. A new player whose name is stored
     // already takes over that row, or with AAskoverwrite the operator
     // chooses "Overwrite", "New" (a second row) or "Cancel" (nothing is
-    // written, false). With AUpdatesavedlegs the name is also written into
-    // the player's stored single matches.
-    bool SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs);
+    // written: a failure without text). With AUpdatesavedlegs the name is
+    // also written into the player's stored single matches. One transaction:
+    // on a failure nothing is written. Gives the player's id.
+    Result<int> SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs);
 
     // Sets FirstName and LastName from a full name.
     void SplitName(const QString& AName);
 
     // Gives the players of one player type the entries 1, 2, 3, ... in the
-    // order of their ids.
-    void RenumberEntries(int APlayertype);
+    // order of their ids, all or none.
+    Result<void> RenumberEntries(int APlayertype);
 
     QString GetPlayernameFormated(TPairformat AFormat) const;
     QString GetPlayernameForCard(bool AShowteamname) const;
@@ -58,8 +60,6 @@ public:
 
     qov::DbConnection* Connection() const { return FConnection; }
     void SetConnection(qov::DbConnection* AValue);
-    qov::DbQuery* AdoQuery() const { return FAdoQuery.get(); }
-    void SetAdoQuery(std::unique_ptr<qov::DbQuery> AValue);
 
     const QString& PName() const { return FPName; }
     void SetPName(const QString& AValue) { FPName = AValue; }
@@ -107,7 +107,6 @@ private:
     int FindPlayerByName(const QString& AName) const;
 
     qov::DbConnection* FConnection = nullptr;
-    std::unique_ptr<qov::DbQuery> FAdoQuery;
     QString FPName;
     QString FFirstName;
     QString FLastName;
@@ -138,9 +137,9 @@ public:
     int Teamid() const { return FTeamid; }
     void SetTeamid(int AValue) { FTeamid = AValue; }
 
-    // Deletes the player AId with his checkouts and statistics rows; false
-    // for an id <= 0 or when the database refuses.
-    static bool DeletePlayer(int AId, qov::DbConnection* AConnection);
+    // Deletes the player AId with his checkouts and statistics rows, all or
+    // none; a failure for an id <= 0 or when the database refuses.
+    static Result<void> DeletePlayer(int AId, qov::DbConnection* AConnection);
 
 private:
     int FPlayertype = 0;

@@ -79,16 +79,19 @@ void TQovSavedlegs::Clear()
         FScoreData->Clear();
 }
 
-bool TQovSavedlegs::Load(int AId, std::unique_ptr<DbQuery> AQuery)
+bool TQovSavedlegs::Load(int AId, DbConnection& AConnection)
 {
     Clear();
-    if (!AQuery)
+    DbQuery query(&AConnection);
+    if (!query.Open(SelectById, DbParams().bind(QStringLiteral("Id"), AId)) || query.IsEmpty())
         return false;
-    AQuery->SetSql(SelectById);
-    AQuery->Bind(QStringLiteral("Id"), AId);
-    if (!AQuery->Open() || AQuery->IsEmpty())
+    FillData(query);
+    // A row whose sizes no sheet can hold (a damaged or foreign file) is
+    // refused here, before a sheet is sized by it.
+    if (!SavedLegStateError(*this).isEmpty()) {
+        Clear();
         return false;
-    FillData(*AQuery);
+    }
     return true;
 }
 
@@ -188,16 +191,12 @@ void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
         TeamPlayers[i] = entry.Player(int(i))->PlayerId();
 }
 
-int TQovSavedlegs::Save(int AId, std::unique_ptr<DbQuery> AQuery)
+int TQovSavedlegs::Save(int AId, DbConnection& AConnection)
 {
-    if (!AQuery)
+    DbQuery q(&AConnection);
+    if (!q.Open(SelectById, DbParams().bind(QStringLiteral("Id"), AId)))
         return 0;
-    AQuery->SetSql(SelectById);
-    AQuery->Bind(QStringLiteral("Id"), AId);
-    if (!AQuery->Open())
-        return 0;
-    AQuery->EditOrAppend();
-    DbQuery& q = *AQuery;
+    q.EditOrAppend();
     q.SetValue(QStringLiteral("FRowcount"), RowCount);
     q.SetValue(QStringLiteral("FTonColor"), TonColor);
     q.SetValue(QStringLiteral("FShowTonColor"), ShowTonColor);
@@ -405,10 +404,8 @@ bool TQovSingleplayers::Open(int AMatchId, std::unique_ptr<DbQuery> AQuery)
     if (!FQuery)
         return false;
     qov::DbConnection* connection = FQuery->Connection();
-    for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()}) {
+    for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()})
         player->SetConnection(connection);
-        player->SetAdoQuery(qov::NewQueryOn(connection));
-    }
     DbQuery& legs = *FQuery;
     if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
         return false;

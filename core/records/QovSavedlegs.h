@@ -17,6 +17,7 @@ class TQovPlayer;
 class TQovTeamData;
 class TQovScoresplitter;
 
+class DbConnection;
 class DbQuery;
 
 // One side of one finished leg: a row of Savedlegs with the state of that
@@ -34,15 +35,14 @@ public:
 
     // Every stored value to 0, false or empty; thresholds 100, 140, 180.
     void Clear();
-    // Clears the record and reads the row AId through the query, which it
-    // frees. True when the row was found.
-    bool Load(int AId, std::unique_ptr<qov::DbQuery> AQuery);
+    // Clears the record and reads the row AId. True when the row was found.
+    bool Load(int AId, qov::DbConnection& AConnection);
     // Fills the record from the current row of an open query over Savedlegs;
     // nothing when the query has no row.
     void FillData(const qov::DbQuery& AQuery);
     // Writes the record into the row AId, or appends a row when there is none
-    // of that id; frees the query. Returns the row's id, 0 on an error.
-    int Save(int AId, std::unique_ptr<qov::DbQuery> AQuery);
+    // of that id. Returns the row's id, 0 on an error.
+    int Save(int AId, qov::DbConnection& AConnection);
 
     // Derived on load.
     QStringList Scores;

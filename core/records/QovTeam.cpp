@@ -1,7 +1,8 @@
 #include "core/records/QovTeam.h"
 
-#include "core/util/MessageBoxes.h"
+#include "core/db/ColumnNames.h"
 #include "core/db/RecordConnection.h"
+#include "core/db/TableNames.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -10,10 +11,13 @@
 
 namespace qov {
 
+namespace col = columns::teams;
+
 namespace {
 
-const QString kSelectById = QStringLiteral("SELECT * FROM Teams WHERE Id=:Id");
-const QString kSelectByName = QStringLiteral("SELECT * FROM Teams WHERE Name=:Name COLLATE NOCASE ORDER BY Id");
+const QString kSelectById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Teams, col::Id);
+const QString kSelectByName =
+    QStringLiteral("SELECT * FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3").arg(tables::Teams, col::Name, col::Id);
 
 }  // namespace
 
@@ -39,23 +43,23 @@ bool TTeam::ReadTeamRow(const DbQuery& AQuery)
 {
     if (!AQuery.Active() || AQuery.IsEmpty())
         return false;
-    FTeamName = AQuery.AsString(QStringLiteral("Name"));
-    FTeamShort = AQuery.AsString(QStringLiteral("ShortName"));
-    FId = AQuery.AsInteger(QStringLiteral("Id"));
+    FTeamName = AQuery.AsString(col::Name);
+    FTeamShort = AQuery.AsString(col::ShortName);
+    FId = AQuery.AsInteger(col::Id);
     FTeamId = FId;
-    FCounty = AQuery.AsInteger(QStringLiteral("County"));
-    FDivision = AQuery.AsInteger(QStringLiteral("iDiv"));
+    FCounty = AQuery.AsInteger(col::County);
+    FDivision = AQuery.AsInteger(col::Division);
     FDisplay = FTeamName;
-    if (AQuery.HasField(QStringLiteral("Flagid")))
-        FFlagId = AQuery.AsInteger(QStringLiteral("Flagid"));
+    if (AQuery.HasField(col::Flagid))
+        FFlagId = AQuery.AsInteger(col::Flagid);
     return true;
 }
 
 bool TTeam::ReadFirstRow(const QString& ASql, const DbParams& AParams)
 {
-    auto query = NewQueryOn(FConnection);
-    query->Open(ASql, AParams);
-    return ReadTeamRow(*query);
+    DbQuery query(FConnection);
+    query.Open(ASql, AParams);
+    return ReadTeamRow(query);
 }
 
 bool TTeam::FindByName(const QString& AName)
@@ -82,48 +86,44 @@ bool TTeam::LoadTeamByFlag(int AFlagId)
     return true;
 }
 
-void TTeam::LoadByShortname(const QString& AShortname, int ACounty, std::unique_ptr<DbQuery> AQuery)
+void TTeam::LoadByShortname(const QString& AShortname, int ACounty)
 {
-    if (!AQuery)
+    if (!ConnectionOpen(FConnection))
         return;
-    QString sql = QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName");
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2=:ShortName").arg(tables::Teams, col::ShortName);
     DbParams params;
-    params.bind(QStringLiteral("ShortName"), AShortname);
+    params.bind(col::ShortName, AShortname);
     if (ACounty != -1) {
-        sql += QStringLiteral(" AND County=:County");
-        params.bind(QStringLiteral("County"), ACounty);
+        sql += QStringLiteral(" AND %1=:County").arg(col::County);
+        params.bind(col::County, ACounty);
     }
-    AQuery->Open(sql + QStringLiteral(" ORDER BY Id"), params);
-    ReadTeamRow(*AQuery);
+    ReadFirstRow(sql + QStringLiteral(" ORDER BY %1").arg(col::Id), params);
 }
 
-int TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam, QObject* AHandle)
+Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam)
 {
-    if (!ConnectionReady(FConnection))
-        return 0;
-    if (ATeamname.isEmpty()) {
-        ShowRecordError(QStringLiteral("Teamname blank !"), AHandle);
-        return 0;
-    }
-    auto query = NewQueryOn(FConnection);
-    const bool opened = AId <= 0
-        ? query->Open(kSelectByName, DbParams().bind(QStringLiteral("Name"), ATeamname))
-        : query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), AId));
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    if (ATeamname.isEmpty())
+        return Failure{QStringLiteral("Teamname blank !")};
+    DbQuery query(FConnection);
+    const bool opened = AId <= 0 ? query.Open(kSelectByName, DbParams().bind(col::Name, ATeamname))
+                                 : query.Open(kSelectById, DbParams().bind(col::Id, AId));
     if (!opened)
-        return 0;
-    if (query->IsEmpty()) {
-        query->Append();
-        query->SetValue(QStringLiteral("County"), FCounty);
+        return WriteFailed(query.LastError());
+    if (query.IsEmpty()) {
+        query.Append();
+        query.SetValue(col::County, FCounty);
     } else {
-        query->Edit();
+        query.Edit();
     }
-    query->SetValue(QStringLiteral("Name"), ATeamname);
-    query->SetValue(QStringLiteral("ShortName"), ATeamshort);
-    query->SetValue(QStringLiteral("iDiv"), FDivision);
-    query->SetValue(QStringLiteral("Flagid"), FFlagId);
-    const auto id = query->Post();
+    query.SetValue(col::Name, ATeamname);
+    query.SetValue(col::ShortName, ATeamshort);
+    query.SetValue(col::Division, FDivision);
+    query.SetValue(col::Flagid, FFlagId);
+    const auto id = query.Post();
     if (!id)
-        return 0;
+        return WriteFailed(query.LastError());
     const int result = static_cast<int>(*id);
     if (ALoadTeam) {
         FId = result;
@@ -132,16 +132,19 @@ int TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort
     return result;
 }
 
-int TTeam::UpdateTeam(int AId)
+Result<int> TTeam::UpdateTeam(int AId)
 {
     if (!ConnectionOpen(FConnection) || AId <= 0 || FTeamName.isEmpty())
-        return 0;
-    auto query = NewQueryOn(FConnection);
-    if (!query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), AId)) || query->IsEmpty())
-        return 0;
-    const int id = query->AsInteger(QStringLiteral("Id"));
-    const QString oldName = query->AsString(QStringLiteral("Name"));
-    query.reset();
+        return Failure{};
+    int id = 0;
+    QString oldName;
+    {
+        DbQuery query(FConnection);
+        if (!query.Open(kSelectById, DbParams().bind(col::Id, AId)) || query.IsEmpty())
+            return Failure{};
+        id = query.AsInteger(col::Id);
+        oldName = query.AsString(col::Name);
+    }
 
     // Every place that keeps a team's name as text rather than by its id.
     static const std::array<const char16_t*, 7> statements = {
@@ -156,17 +159,21 @@ int TTeam::UpdateTeam(int AId)
     DbParams params;
     params.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
     DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
     for (const char16_t* sql : statements) {
         if (!FConnection->Execute(QString::fromUtf16(sql), params))
-            return 0;
+            return WriteFailed(FConnection->LastError());
     }
-    return transaction.Commit() ? id : 0;
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    return id;
 }
 
-bool TTeam::DeleteTeam(int AId, bool ASilent)
+Result<void> TTeam::DeleteTeam(int AId)
 {
-    if (!ConnectionReady(FConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     // A team stays while anything refers to it by its id.
     const QVariant users = FConnection->ScalarValue(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM Players WHERE Team=:Id)"
@@ -176,17 +183,13 @@ bool TTeam::DeleteTeam(int AId, bool ASilent)
                        " + (SELECT COUNT(*) FROM CountyTeam WHERE TeamId=:Id) AS Cnt"),
         DbParams().bind(QStringLiteral("Id"), AId));
     if (!users.isValid())
-        return false;
-    if (users.toInt() != 0) {
-        if (!ASilent)
-            ShowErrorMsg(QStringLiteral("Delete aborted, team in use !"));
-        return false;
-    }
-    if (!FConnection->Execute(QStringLiteral("DELETE FROM Teams WHERE Id=:Id"), DbParams().bind(QStringLiteral("Id"), AId)))
-        return false;
-    if (!ASilent)
-        ShowInfoMsg(QStringLiteral("Team name deleted from database."));
-    return true;
+        return WriteFailed(FConnection->LastError());
+    if (users.toInt() != 0)
+        return Failure{QStringLiteral("Delete aborted, team in use !")};
+    if (!FConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Teams, col::Id),
+                              DbParams().bind(col::Id, AId)))
+        return WriteFailed(FConnection->LastError());
+    return {};
 }
 
 bool TTeam::TeamExist(const QString& ATeamname)

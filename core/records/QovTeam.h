@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/QovResult.h"
 #include "core/util/TeamListType.h"
 
 #include <QString>
@@ -31,21 +32,23 @@ public:
     // query ran; Id tells whether a team was found.
     bool LoadTeamByFlag(int AFlagId);
     // Loads the team with the short name (and the County kind unless ACounty
-    // is -1) through the caller's query, which this operation frees.
-    void LoadByShortname(const QString& AShortname, int ACounty, std::unique_ptr<qov::DbQuery> AQuery);
+    // is -1).
+    void LoadByShortname(const QString& AShortname, int ACounty);
 
     // Stores the team under ATeamname and ATeamshort: the row AId, or for
     // AId <= 0 the row of that name, or a new row with the record's County.
-    // Returns the row's id, 0 when nothing was written. AHandle is the
-    // window that reports a blank name (none: the plain error box).
-    int SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam,
-                 QObject* AHandle = nullptr);
+    // Gives the row's id; a failure ("Teamname blank !" or the engine's
+    // text) when nothing was written.
+    Result<int> SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam);
     // Renames the team AId to TeamName wherever its old name is kept (saved
-    // legs, entries, pairs); the Teams row itself is saved by the caller.
-    // Returns the row's id, 0 when nothing was done.
-    int UpdateTeam(int AId);
-    // Deletes the team unless a player, pair or team entry uses it.
-    bool DeleteTeam(int AId, bool ASilent);
+    // legs, entries, pairs), all or none; the Teams row itself is saved by
+    // the caller. Gives the row's id; a failure when nothing was done (an
+    // unknown team, no new name: an empty text).
+    Result<int> UpdateTeam(int AId);
+    // Deletes the team unless a player, pair or team entry uses it ("Delete
+    // aborted, team in use !"). The window tells the operator "Team name
+    // deleted from database." on success.
+    Result<void> DeleteTeam(int AId);
 
     // Whether a team of that name (short name) exists; its row is read into
     // the record. False without an open connection, with no message.

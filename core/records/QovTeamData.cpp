@@ -5,14 +5,18 @@
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
+#include "core/db/ColumnNames.h"
 #include "core/db/RecordConnection.h"
 #include "core/db/TableNames.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
 
 #include <algorithm>
 
 namespace qov {
+
+namespace col = columns::entries;
 
 namespace {
 
@@ -28,11 +32,11 @@ EntryTable TableOf(TSaveTeamtype AKind)
 {
     switch (AKind) {
     case TSaveTeamtype::stTriples:
-        return {tables::Triples, 3, QLatin1StringView("DisplayName")};
+        return {tables::Triples, 3, col::DisplayName};
     case TSaveTeamtype::stFourFiveplayers:
-        return {tables::FourPersTeam, 5, QLatin1StringView("Display")};
+        return {tables::FourPersTeam, 5, col::Display};
     case TSaveTeamtype::stPairs:
-        return {tables::Pairs, 3, QLatin1StringView("DisplayName")};
+        return {tables::Pairs, 3, col::DisplayName};
     case TSaveTeamtype::stSingles:
         return {tables::Players, 0, QLatin1StringView()};
     case TSaveTeamtype::stCountySuperLeague:
@@ -40,12 +44,17 @@ EntryTable TableOf(TSaveTeamtype AKind)
     case TSaveTeamtype::stSuperLeaguePairs:
         break;
     }
-    return {tables::CountyTeam, TQovTeamData::MaxMembers, QLatin1StringView("DisplayName")};
+    return {tables::CountyTeam, TQovTeamData::MaxMembers, col::DisplayName};
 }
 
 QString MemberColumn(int ANumber)
 {
-    return QStringLiteral("Player") + QString::number(ANumber);
+    return col::MemberPrefix + QString::number(ANumber);
+}
+
+QString SelectById(const EntryTable& AEntry)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(AEntry.table, col::Id);
 }
 
 const QString kDeleteRefused = QStringLiteral(
@@ -132,37 +141,35 @@ void TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadP
     if (!ConnectionReady(FConnection) || ATeamType == TSaveTeamtype::stSingles)
         return;
     const EntryTable entry = TableOf(ATeamType);
-    auto query = NewQueryOn(FConnection);
-    if (!query->Open(QStringLiteral("SELECT * FROM ") + entry.table + QStringLiteral(" WHERE Id=:Id"),
-                     DbParams().bind(QStringLiteral("Id"), ATeamId))
-        || query->IsEmpty())
+    DbQuery query(FConnection);
+    if (!query.Open(SelectById(entry), DbParams().bind(col::Id, ATeamId)) || query.IsEmpty())
         return;
 
-    FId = query->AsInteger(QStringLiteral("Id"));
+    FId = query.AsInteger(col::Id);
     FTeam->Clear();
-    FTeam->SetId(query->AsInteger(QStringLiteral("TeamId")));
+    FTeam->SetId(query.AsInteger(col::TeamId));
     FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
-    FPlayerType = query->AsInteger(QStringLiteral("Playertype"));
+    FPlayerType = query.AsInteger(col::Playertype);
     FMatch = 0;
-    FTeam->SetDisplay(query->AsString(entry.displayColumn));
+    FTeam->SetDisplay(query.AsString(entry.displayColumn));
     switch (ATeamType) {
     case TSaveTeamtype::stCountySuperLeague:
-        FTeam->SetDivision(query->AsInteger(QStringLiteral("iDiv")));
-        FMatch = query->AsInteger(QStringLiteral("iMatch"));
+        FTeam->SetDivision(query.AsInteger(col::Division));
+        FMatch = query.AsInteger(col::Match);
         [[fallthrough]];
     case TSaveTeamtype::stCeltic:
     case TSaveTeamtype::stSuperLeaguePairs:
-        FPlayers = query->AsInteger(QStringLiteral("Players"));
-        FTeamtype = query->AsInteger(QStringLiteral("Teamtype"));
+        FPlayers = query.AsInteger(col::Players);
+        FTeamtype = query.AsInteger(col::Teamtype);
         break;
     case TSaveTeamtype::stPairs:
     case TSaveTeamtype::stTriples:
-        FEntry = query->AsInteger(QStringLiteral("Entry"));
-        FPaid = query->AsBoolean(QStringLiteral("Paid"));
+        FEntry = query.AsInteger(col::Entry);
+        FPaid = query.AsBoolean(col::Paid);
         FPlayers = ATeamType == TSaveTeamtype::stPairs ? 2 : 3;
         break;
     case TSaveTeamtype::stFourFiveplayers:
-        FPlayers = query->AsInteger(QStringLiteral("Player5")) == 0 ? 4 : 5;
+        FPlayers = query.AsInteger(MemberColumn(5)) == 0 ? 4 : 5;
         break;
     case TSaveTeamtype::stSingles:
         break;
@@ -171,7 +178,7 @@ void TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadP
         return;
     const int members = MembersInUse(ATeamType);
     for (int i = 1; i <= members; ++i) {
-        const int id = query->AsInteger(MemberColumn(i)) - FDecPlayerId;
+        const int id = query.AsInteger(MemberColumn(i)) - FDecPlayerId;
         if (ATeamType == TSaveTeamtype::stSuperLeaguePairs)
             SetPair(i - 1, id, true);
         else
@@ -179,62 +186,73 @@ void TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadP
     }
 }
 
-int TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
+Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
 {
-    if (!ConnectionReady(FConnection) || ATeamType == TSaveTeamtype::stSingles)
-        return 0;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    // Single players are saved by their own record.
+    if (ATeamType == TSaveTeamtype::stSingles)
+        return Failure{};
     const EntryTable entry = TableOf(ATeamType);
-    if (ATeamType == TSaveTeamtype::stTriples && FEntry == 0)
-        FEntry = NextEntryNumber(FPlayerType, ATeamId, entry.table, FConnection);
-    auto query = NewQueryOn(FConnection);
-    if (!query->Open(QStringLiteral("SELECT * FROM ") + entry.table + QStringLiteral(" WHERE Id=:Id"),
-                     DbParams().bind(QStringLiteral("Id"), ATeamId)))
-        return 0;
-    query->EditOrAppend();
+    // The entry number is read inside the transaction, so that no other
+    // writer hands out the same number in between.
+    DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    int entryNumber = FEntry;
+    if (ATeamType == TSaveTeamtype::stTriples && entryNumber == 0)
+        entryNumber = NextEntryNumber(FPlayerType, ATeamId, entry.table, FConnection);
+    DbQuery query(FConnection);
+    if (!query.Open(SelectById(entry), DbParams().bind(col::Id, ATeamId)))
+        return WriteFailed(query.LastError());
+    query.EditOrAppend();
 
     const int members = MembersInUse(ATeamType);
     for (int i = 1; i <= members; ++i) {
         const int id = ATeamType == TSaveTeamtype::stSuperLeaguePairs ? Pair(i - 1)->Id() : Player(i - 1)->PlayerId();
-        query->SetValue(MemberColumn(i), id);
+        query.SetValue(MemberColumn(i), id);
     }
     // A four-person team is told from a five-person one by its fifth place,
     // so a team that shrank gives that place up.
     if (ATeamType == TSaveTeamtype::stFourFiveplayers)
         for (int i = members + 1; i <= entry.places; ++i)
-            query->SetValue(MemberColumn(i), 0);
-    query->SetValue(QStringLiteral("Playertype"), FPlayerType);
-    query->SetValue(QStringLiteral("TeamName"), FTeam->TeamName());
-    query->SetValue(QStringLiteral("TeamId"), FTeam->TeamId());
-    query->SetValue(entry.displayColumn, FTeam->Display());
+            query.SetValue(MemberColumn(i), 0);
+    query.SetValue(col::Playertype, FPlayerType);
+    query.SetValue(col::TeamName, FTeam->TeamName());
+    query.SetValue(col::TeamId, FTeam->TeamId());
+    query.SetValue(entry.displayColumn, FTeam->Display());
     switch (ATeamType) {
     case TSaveTeamtype::stCountySuperLeague:
-        query->SetValue(QStringLiteral("Teamtype"), FTeamtype);
-        query->SetValue(QStringLiteral("iDiv"), FTeam->Division());
-        query->SetValue(QStringLiteral("Players"), FPlayers);
-        query->SetValue(QStringLiteral("iMatch"), FMatch);
+        query.SetValue(col::Teamtype, FTeamtype);
+        query.SetValue(col::Division, FTeam->Division());
+        query.SetValue(col::Players, FPlayers);
+        query.SetValue(col::Match, FMatch);
         break;
     case TSaveTeamtype::stCeltic:
-        query->SetValue(QStringLiteral("Teamtype"), FTeamtype);
-        query->SetValue(QStringLiteral("iDiv"), 0);
-        query->SetValue(QStringLiteral("Players"), FPlayers);
-        query->SetValue(QStringLiteral("iMatch"), 0);
+        query.SetValue(col::Teamtype, FTeamtype);
+        query.SetValue(col::Division, 0);
+        query.SetValue(col::Players, FPlayers);
+        query.SetValue(col::Match, 0);
         break;
     case TSaveTeamtype::stSuperLeaguePairs:
-        query->SetValue(QStringLiteral("Teamtype"), FTeamtype);
-        query->SetValue(QStringLiteral("Players"), FPlayers);
+        query.SetValue(col::Teamtype, FTeamtype);
+        query.SetValue(col::Players, FPlayers);
         break;
     case TSaveTeamtype::stTriples:
-        query->SetValue(QStringLiteral("Entry"), FEntry);
-        query->SetValue(QStringLiteral("Paid"), FPaid);
+        query.SetValue(col::Entry, entryNumber);
+        query.SetValue(col::Paid, FPaid);
         break;
     case TSaveTeamtype::stFourFiveplayers:
     case TSaveTeamtype::stPairs:
     case TSaveTeamtype::stSingles:
         break;
     }
-    const auto id = query->Post();
+    const auto id = query.Post();
     if (!id)
-        return 0;
+        return WriteFailed(query.LastError());
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    FEntry = entryNumber;
     FId = static_cast<int>(*id);
     return FId;
 }
@@ -246,46 +264,48 @@ int TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
     if (ATeamType == TSaveTeamtype::stSingles)
         return 0;
     const EntryTable entry = TableOf(ATeamType);
-    QString sql = QStringLiteral("SELECT Id FROM ") + entry.table + QStringLiteral(" WHERE TeamId=:TeamId");
+    QString sql = QStringLiteral("SELECT %2 FROM %1 WHERE %3=:TeamId").arg(entry.table, col::Id, col::TeamId);
     DbParams params;
-    params.bind(QStringLiteral("TeamId"), ATeamId);
+    params.bind(col::TeamId, ATeamId);
     const int members = MembersInUse(ATeamType);
     for (int i = 1; i <= members; ++i) {
         const QString column = MemberColumn(i);
-        sql += QStringLiteral(" AND ") + column + QStringLiteral("=:") + column;
+        sql += QStringLiteral(" AND %1=:%1").arg(column);
         params.bind(column, Player(i - 1)->PlayerId());
     }
-    sql += QStringLiteral(" AND ") + entry.displayColumn + QStringLiteral("=:Display ORDER BY Id LIMIT 1");
+    sql += QStringLiteral(" AND %1=:Display ORDER BY %2 LIMIT 1").arg(entry.displayColumn, col::Id);
     params.bind(QStringLiteral("Display"), FTeam->Display());
     const QVariant id = FConnection->ScalarValue(sql, params);
     return id.isValid() ? id.toInt() : 0;
 }
 
-bool TQovTeamData::DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType, bool AShowErr, QObject* AHandle)
+Result<void> TQovTeamData::DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType)
 {
-    if (!ConnectionReady(FConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     const EntryTable entry = TableOf(ATeamType);
-    const DbParams params = DbParams().bind(QStringLiteral("Id"), ATeamId);
-    const QString markDeleted = QStringLiteral("UPDATE ") + entry.table + QStringLiteral(" SET Deleted=-1 WHERE Id=:Id");
-    if (ATeamType == TSaveTeamtype::stTriples)
-        return FConnection->Execute(markDeleted, params);
-
-    const bool byPlayer = ATeamType == TSaveTeamtype::stPairs || ATeamType == TSaveTeamtype::stSingles;
-    const QVariant legs = FConnection->ScalarValue(
-        QStringLiteral("SELECT COUNT(*) AS Cnt FROM Savedlegs WHERE ")
-            + (byPlayer ? QStringLiteral("FPlayerId") : QStringLiteral("FTeamId")) + QStringLiteral("=:Id"),
-        params);
-    if (!legs.isValid())
-        return false;
-    if (ATeamType != TSaveTeamtype::stSingles)
-        return FConnection->Execute(markDeleted, params);
-    if (legs.toInt() > 0) {
-        if (AShowErr)
-            ShowRecordError(kDeleteRefused, AHandle);
-        return false;
+    const DbParams params = DbParams().bind(col::Id, ATeamId);
+    // The legs are counted in the same transaction as the delete, so that
+    // no leg stored in between is left without its player.
+    DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    if (ATeamType == TSaveTeamtype::stSingles) {
+        const QVariant legs = FConnection->ScalarValue(
+            QStringLiteral("SELECT COUNT(*) AS Cnt FROM %1 WHERE FPlayerId=:Id").arg(tables::Savedlegs), params);
+        if (!legs.isValid())
+            return WriteFailed(FConnection->LastError());
+        if (legs.toInt() > 0)
+            return Failure{kDeleteRefused};
     }
-    return FConnection->Execute(QStringLiteral("DELETE FROM Players WHERE Id=:Id"), params);
+    const QString sql = ATeamType == TSaveTeamtype::stSingles
+        ? QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Players, columns::players::Id)
+        : QStringLiteral("UPDATE %1 SET %2=-1 WHERE %3=:Id").arg(entry.table, col::Deleted, col::Id);
+    if (!FConnection->Execute(sql, params))
+        return WriteFailed(FConnection->LastError());
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    return {};
 }
 
 int TQovTeamData::LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad)
@@ -294,12 +314,9 @@ int TQovTeamData::LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer
     if (!ConnectionReady(FConnection))
         return 0;
     const QVariant id = FConnection->ScalarValue(
-        QStringLiteral("SELECT Id FROM Triples WHERE (Player1=:Player1 AND Player2=:Player2 AND Player3=:Player3)"
-                       " ORDER BY Id LIMIT 1"),
-        DbParams()
-            .bind(QStringLiteral("Player1"), APlayer1)
-            .bind(QStringLiteral("Player2"), APlayer2)
-            .bind(QStringLiteral("Player3"), APlayer3));
+        QStringLiteral("SELECT %2 FROM %1 WHERE (%3=:Player1 AND %4=:Player2 AND %5=:Player3) ORDER BY %2 LIMIT 1")
+            .arg(tables::Triples, col::Id, MemberColumn(1), MemberColumn(2), MemberColumn(3)),
+        DbParams().bind(MemberColumn(1), APlayer1).bind(MemberColumn(2), APlayer2).bind(MemberColumn(3), APlayer3));
     FId = id.isValid() ? id.toInt() : 0;
     if (ALoad && FId > 0)
         FillTheTeam(FId, TSaveTeamtype::stTriples, true);

@@ -2,13 +2,12 @@
 
 #include "core/records/EntryRecord.h"
 #include "core/util/PairFormat.h"
+#include "core/util/QovResult.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
-
-class QObject;
 
 namespace qov {
 
@@ -54,16 +53,20 @@ public:
     // Loads the entry ATeamId of the kind; with ALoadPlayers its members too
     // (their stored ids less DecPlayerId). A missing row changes nothing.
     void FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadPlayers);
-    // Inserts or updates the entry ATeamId of the kind with its members;
-    // returns its id, 0 when nothing was written.
-    int SaveTeam(int ATeamId, TSaveTeamtype ATeamType);
+    // Inserts or updates the entry ATeamId of the kind with its members (a
+    // new triple gets the next entry number of its player type), in one
+    // transaction. Gives the entry's id; on a failure nothing is written and
+    // the record keeps its Id and Entry.
+    Result<int> SaveTeam(int ATeamId, TSaveTeamtype ATeamType);
     // The id of a stored entry of the kind in team ATeamId with the same
     // members in the same places and the same display name; 0 for none, -1
     // without an open connection.
     int TeamExist(int ATeamId, TSaveTeamtype ATeamType);
     // Marks the entry deleted; a single player (stSingles) is deleted only
-    // when he has no stored legs (else false, with a message when AShowErr).
-    bool DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType, bool AShowErr, QObject* AHandle = nullptr);
+    // when he has no stored legs (else the failure "ERROR: This
+    // team/pair/player could not be deleted ..."). The check and the write
+    // are one transaction.
+    Result<void> DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType);
     // The id of the triple of exactly these players in this order, 0 for none;
     // with ALoad the triple found is loaded with its members.
     int LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad);

@@ -5,6 +5,7 @@
 #include "core/db/DatabaseFile.h"
 #include "core/util/MessageBoxes.h"
 #include "core/db/QovFlags.h"
+#include "core/db/RecordConnection.h"
 #include "core/records/QovTeam.h"
 #include "core/util/QovUtil.h"
 
@@ -150,8 +151,11 @@ void TfrmNewTeam::cmdSaveClick()
     team.SetConnection(SharedConnection());
     team.SetCounty(cmbType->currentIndex());
     team.SetFlagId(SelectedFlagId());
-    if (team.SaveTeam(0, StoredTeamName(txtTeamName->text()), txtShortName->text(), true, this) == 0)
+    if (const Result<int> saved = team.SaveTeam(0, StoredTeamName(txtTeamName->text()), txtShortName->text(), true);
+        !saved) {
+        ShowRecordError(saved.error(), this);
         return;
+    }
     stBar->showMessage(QStringLiteral("Last team added: ") + team.TeamName());
     txtTeamName->clear();
     txtShortName->clear();
@@ -205,9 +209,16 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
     team.SetCounty(dialog.cmbType->currentIndex());
     if (dialog.cmbFlags->currentIndex() > 0)
         team.SetFlagId(dialog.SelectedFlagId());
-    if (team.Id() > 0 && renamed)
-        team.UpdateTeam(team.Id());
-    team.SaveTeam(team.Id(), team.TeamName(), team.TeamShort(), true, &dialog);
+    if (team.Id() > 0 && renamed) {
+        if (const Result<int> updated = team.UpdateTeam(team.Id()); !updated) {
+            ShowRecordError(updated.error(), &dialog);
+            return false;
+        }
+    }
+    if (const Result<int> saved = team.SaveTeam(team.Id(), team.TeamName(), team.TeamShort(), true); !saved) {
+        ShowRecordError(saved.error(), &dialog);
+        return false;
+    }
     ATeamId = team.Id();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/DatabaseFile.h"
 #include "core/db/ProgramFolders.h"
+#include "core/db/RecordConnection.h"
 #include "core/records/QovMatchlog.h"
 #include "core/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
@@ -83,7 +84,10 @@ void EditMatchTitle(TfrmMDImain& AMainWindow)
         Dialogs().inputText({QStringLiteral("Matchtitle"), QStringLiteral("Title"), stored});
     if (!title || *title == stored || title->size() <= 1)
         return;
-    TQovMatchlog::SetMatchTitle(matchId, *title, NewQuery());
+    if (const Result<void> set = TQovMatchlog::SetMatchTitle(matchId, *title, *SharedConnection()); !set) {
+        ShowRecordError(set.error(), nullptr);
+        return;
+    }
     ActiveChildForm(AMainWindow)->setWindowTitle(*title);
 }
 

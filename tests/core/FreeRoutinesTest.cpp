@@ -20,6 +20,9 @@ TEST_F(FreeRoutinesTest, SqlTextsHaveTheirShape)
     EXPECT_EQ(Format(SelectFromSQL(0, QStringLiteral("Players")), {12}), QStringLiteral("SELECT * FROM Players WHERE Id=12"));
     EXPECT_EQ(SelectFromSQL(1, QStringLiteral("Teams")), QStringLiteral("SELECT * FROM Teams WHERE "));
     EXPECT_EQ(SelectFromSQL(2, QStringLiteral("Teams")), QStringLiteral("SELECT * FROM Teams"));
+    // Only a bare table name reaches the statement.
+    for (const char* name : {"Teams; DROP TABLE Players", "Teams WHERE 1=1 --", "\"Teams\"", ""})
+        EXPECT_EQ(SelectFromSQL(2, QString::fromLatin1(name)), QString()) << name;
     EXPECT_EQ(SeedingDeleteSQL(3, 44, 1),
               QStringLiteral("DELETE FROM Seeding WHERE TournamentId=3 AND PlayerId=44 AND Seedtype=1"));
 }
@@ -78,6 +81,8 @@ TEST_F(FreeRoutinesTest, NextEntryNumberTakesTheRowsEntryOrTheNextOfItsType)
     for (const Case& c : cases)
         EXPECT_EQ(NextEntryNumber(c.playertype, c.id, table, &connection), c.expected) << c.playertype << "/" << c.id;
     EXPECT_EQ(NextEntryNumber(0, 0, QStringLiteral("Missing"), &connection), 1);
+    // A name that is no table of the schema never reaches the statement.
+    EXPECT_EQ(NextEntryNumber(0, 0, table + QStringLiteral(" WHERE 0 UNION SELECT 41 AS Entry --"), &connection), 1);
     EXPECT_EQ(NextEntryNumber(0, 0, table, nullptr), 1);
 }
 

@@ -44,6 +44,19 @@ protected:
         return connection;
     }
 
+    // A second connection on the file that holds the write lock, as another
+    // program in the middle of a write would, until it is destroyed. The
+    // test's own connection stops waiting for the lock at once.
+    std::unique_ptr<qov::DbConnection> HoldWriteLock()
+    {
+        EXPECT_TRUE(FConnection->Execute(QStringLiteral("PRAGMA busy_timeout=0")));
+        auto other = qov::NewConnection();
+        other->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
+        EXPECT_TRUE(other->Open());
+        EXPECT_TRUE(other->Execute(QStringLiteral("BEGIN IMMEDIATE"))) << other->LastError().toStdString();
+        return other;
+    }
+
     qov::DbConnection& Db() { return *FConnection; }
     std::unique_ptr<qov::DbQuery> Query() { return qov::NewQueryOn(FConnection.get()); }
 

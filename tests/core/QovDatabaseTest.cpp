@@ -4,6 +4,7 @@
 #include "core/db/QovRegistry.h"
 #include "tests/core/DatabaseFileFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -399,3 +400,60 @@ TEST_F(QovDatabaseTest, GlobalDatabaseAndSharedConnection)
 }
 
 }  // namespace
+
+namespace {
+
+// A database file of another program: an SQLite file with a table of its own
+// and without the program's mark, in the rollback journal mode.
+QString ForeignDatabase(const QString& AFile, const QString& ATable)
+{
+    EXPECT_TRUE(DbConnection::CreateFile(AFile));
+    DbConnection connection;
+    connection.SetConnectionString(QString(), AFile);
+    EXPECT_TRUE(connection.Open());
+    EXPECT_TRUE(connection.Execute(QStringLiteral("PRAGMA application_id=1196444237")));
+    EXPECT_TRUE(connection.Execute(QStringLiteral("PRAGMA journal_mode=DELETE")));
+    EXPECT_TRUE(connection.Execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Name TEXT)").arg(ATable)));
+    return AFile;
+}
+
+}  // namespace
+
+TEST_F(QovDatabaseTest, AFileOfAnotherProgramIsRefusedAndLeftUntouched)
+{
+    const QString file = ForeignDatabase(TempPath(QStringLiteral("photos.db")), QStringLiteral("Albums"));
+    const QByteArray before = Bytes(file);
+
+    TQovDatabase opened;
+    EXPECT_FALSE(opened.OpenDatabase(file, true));
+    EXPECT_EQ(opened.LastError(), NotOwnDatabaseText(file));
+    EXPECT_FALSE(opened.Connection()->Connected());
+
+    EXPECT_FALSE(CreateNewDatabaseFile(file)) << "never upgraded into a database of ours";
+    EXPECT_EQ(Bytes(file), before);
+}
+
+TEST_F(QovDatabaseTest, AFileWithOurTablesButNoMarkGetsTheMark)
+{
+    const QString file = ForeignDatabase(TempPath(QStringLiteral("before-mark.qov")), QStringLiteral("Players"));
+    TQovDatabase database;
+    ASSERT_TRUE(database.OpenDatabase(file, true)) << database.LastError().toStdString();
+    EXPECT_TRUE(database.Connection()->HasOwnMark());
+    database.Close();
+    ASSERT_TRUE(CreateNewDatabaseFile(file));
+    EXPECT_TRUE(Connect(file)->TableNames().contains(QStringLiteral("Matchlog")));
+}
+
+TEST_F(QovDatabaseTest, AFileNameThatAConnectionTextCannotCarryOpensItsFile)
+{
+    for (const QString& name : {QStringLiteral("Data Source=x/club.qov"), QStringLiteral("club;2.qov")}) {
+        const QString file = TempPath(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(CreateNewDatabaseFile(file)) << name.toStdString();
+        TQovDatabase database;
+        ASSERT_TRUE(database.OpenDatabase(file, true)) << name.toStdString();
+        EXPECT_TRUE(database.TableExist(QStringLiteral("Matchlog"))) << name.toStdString();
+        EXPECT_EQ(database.Connection()->FileName(), QFileInfo(file).absoluteFilePath());
+    }
+    EXPECT_FALSE(QFileInfo::exists(TempPath(QStringLiteral("x/club.qov"))));
+}

@@ -132,7 +132,7 @@ TEST_F(QovMatchlogTest, RetitlingStoresTheTitleExactly)
     const int id = NewMatch(QStringLiteral("old"));
     for (const QString& title : {QStringLiteral("O'Neil's 'final'"), QStringLiteral("x'); DELETE FROM Matchlog; --"),
                                  QStringLiteral("Zoë \"Z\" Ørsted - Ćosić"), QString()}) {
-        ASSERT_TRUE(TQovMatchlog::SetMatchTitle(id, title, Query()));
+        ASSERT_TRUE(TQovMatchlog::SetMatchTitle(id, title, Db()));
         EXPECT_EQ(GetMatchTitle(id), title);
     }
     EXPECT_EQ(GetMatchTitle(other), QStringLiteral("untouched"));
@@ -141,11 +141,11 @@ TEST_F(QovMatchlogTest, RetitlingStoresTheTitleExactly)
 TEST_F(QovMatchlogTest, DisplayFlagsAreStoredAsFlags)
 {
     const int id = NewMatch(QStringLiteral("m"));
-    ASSERT_TRUE(TQovMatchlog::SetShowPentathlonPoints(id, true, Query()));
-    ASSERT_TRUE(TQovMatchlog::SetShowTotallegswon(id, true, Query()));
+    ASSERT_TRUE(TQovMatchlog::SetShowPentathlonPoints(id, true, Db()));
+    ASSERT_TRUE(TQovMatchlog::SetShowTotallegswon(id, true, Db()));
     EXPECT_EQ(Number(QStringLiteral("SELECT Pentpoints FROM Matchlog WHERE Id=?"), {id}), -1);
     EXPECT_EQ(Number(QStringLiteral("SELECT Totallegs FROM Matchlog WHERE Id=?"), {id}), -1);
-    ASSERT_TRUE(TQovMatchlog::SetShowTotallegswon(id, false, Query()));
+    ASSERT_TRUE(TQovMatchlog::SetShowTotallegswon(id, false, Db()));
     TQovMatchlog match(&Db());
     ASSERT_TRUE(match.FillMatchData(id, false));
     EXPECT_TRUE(match.Showpentpoints);
@@ -158,7 +158,7 @@ TEST_F(QovMatchlogTest, ResultIsStoredInTheLogAndTheDraw)
     AddPlayedRows(id);
     Exec(QStringLiteral("INSERT INTO Draw (TournamentId,MatchId,PlayerId,Legswon) VALUES(1,999,11,5)"));
 
-    ASSERT_TRUE(TQovMatchlog::Updateresult(id, 4, 2, 11, 12, Query()));
+    ASSERT_TRUE(TQovMatchlog::Updateresult(id, 4, 2, 11, 12, Db()));
     TQovMatchlog match(&Db());
     ASSERT_TRUE(match.FillMatchData(id, false));
     EXPECT_EQ(match.ResultLeft, 4);
@@ -167,7 +167,7 @@ TEST_F(QovMatchlogTest, ResultIsStoredInTheLogAndTheDraw)
     EXPECT_EQ(Number(QStringLiteral("SELECT Legswon FROM Draw WHERE MatchId=? AND PlayerId=12"), {id}), 2);
 
     // A match that is not logged changes nothing, not even its draw places.
-    EXPECT_FALSE(TQovMatchlog::Updateresult(999, 1, 1, 11, 12, Query()));
+    EXPECT_FALSE(TQovMatchlog::Updateresult(999, 1, 1, 11, 12, Db()));
     EXPECT_EQ(Number(QStringLiteral("SELECT Legswon FROM Draw WHERE MatchId=999")), 5);
 }
 
@@ -179,7 +179,7 @@ TEST_F(QovMatchlogTest, DeletingAMatchRemovesEveryRowOfItAndKeepsTheDrawPlaces)
     AddPlayedRows(id);
     const auto keptBefore = RowsOf(kept);
 
-    ASSERT_TRUE(TQovMatchlog::DeleteMatch(id, Query()));
+    ASSERT_TRUE(TQovMatchlog::DeleteMatch(id, Db()));
 
     for (const auto& [table, rows] : RowsOf(id))
         EXPECT_EQ(rows, 0) << table.toStdString();
@@ -195,9 +195,26 @@ TEST_F(QovMatchlogTest, DeletingAMatchIsAllOrNothing)
     // The last table of the cascade is gone, so the delete fails at its end.
     Exec(QStringLiteral("ALTER TABLE Scores RENAME TO ScoresGone"));
 
-    EXPECT_FALSE(TQovMatchlog::DeleteMatch(id, Query()));
+    EXPECT_FALSE(TQovMatchlog::DeleteMatch(id, Db()));
 
     Exec(QStringLiteral("ALTER TABLE ScoresGone RENAME TO Scores"));
+    EXPECT_EQ(RowsOf(id), before);
+}
+
+TEST_F(QovMatchlogTest, WhileAnotherConnectionWritesADeleteOrResultWritesNothingAndSaysSo)
+{
+    const int id = NewMatch(QStringLiteral("m"));
+    AddPlayedRows(id);
+    const auto before = RowsOf(id);
+    const auto writer = HoldWriteLock();
+
+    const qov::Result<void> deleted = TQovMatchlog::DeleteMatch(id, Db());
+    const qov::Result<void> result = TQovMatchlog::Updateresult(id, 4, 2, 11, 12, Db());
+    for (const qov::Result<void>* outcome : {&deleted, &result}) {
+        EXPECT_FALSE(*outcome);
+        EXPECT_TRUE(outcome->error().startsWith(QStringLiteral("The database is busy, nothing was written.")))
+            << outcome->error().toStdString();
+    }
     EXPECT_EQ(RowsOf(id), before);
 }
 
@@ -210,7 +227,7 @@ TEST_F(QovMatchlogTest, DeletingAMatchOfAChainDeletesTheChainAndDetachesItsOther
     const int chain = NewChain({first, second, third});
     const int otherChain = NewChain({other});
 
-    ASSERT_TRUE(TQovMatchlog::DeleteMatch(second, Query()));
+    ASSERT_TRUE(TQovMatchlog::DeleteMatch(second, Db()));
 
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM MatchcueMain WHERE Id=?"), {chain}), 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchcue WHERE CueId=?"), {chain}), 0);
@@ -300,7 +317,7 @@ TEST_F(QovMatchlogTest, MatchDaysAreListedOnceEachNewestFirst)
         ASSERT_GT(CreateMatchlogEntry(QStringLiteral("m"), 0, 501, date, 0, 0, false), 0);
 
     qov::TQovItemList days{{QStringLiteral("stale"), 5}};
-    TQovMatchlog::FillMatchDates(days, Query());
+    TQovMatchlog::FillMatchDates(days, Db());
     ASSERT_EQ(days.size(), 3);
     EXPECT_EQ(days[0], (qov::TQovListItem{QStringLiteral("<select date>"), 0}));
     EXPECT_EQ(days[1].Object, 45444);

@@ -42,8 +42,10 @@ TEST_F(PairsTest, APairIsStoredAndLoadedWithItsPlayersAndTeam)
     pair->Team().SetDisplay(QStringLiteral("Devon Ladies A"));
     pair->SetPaid(true);
     ASSERT_TRUE(pair->CanSave());
-    ASSERT_TRUE(pair->SavePair());
+    const Result<int> saved = pair->SavePair();
+    ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_GT(pair->Id(), 0);
+    EXPECT_EQ(saved.value(), pair->Id());
     EXPECT_EQ(pair->Entry(), 7);
 
     auto loaded = NewPair();
@@ -61,7 +63,7 @@ TEST_F(PairsTest, APairIsStoredAndLoadedWithItsPlayersAndTeam)
     EXPECT_EQ(Text(QStringLiteral("SELECT TeamName FROM Pairs WHERE Id=?"), {pair->Id()}), QStringLiteral("Devon"));
 
     loaded->Team().SetDisplay(QStringLiteral("Devon Ladies B"));
-    ASSERT_TRUE(loaded->SavePair());
+    ASSERT_EQ(loaded->SavePair().valueOr(0), pair->Id());
     EXPECT_EQ(loaded->Id(), pair->Id());
     EXPECT_EQ(Text(QStringLiteral("SELECT DisplayName FROM Pairs WHERE Id=?"), {pair->Id()}),
               QStringLiteral("Devon Ladies B"));
@@ -194,10 +196,40 @@ TEST_F(PairNames, MembersAndPartners)
 TEST_F(PairsTest, WithoutAConnectionNothingIsWritten)
 {
     TQovPairs pair;
-    EXPECT_FALSE(pair.SavePair());
+    EXPECT_EQ(pair.SavePair().error(), QStringLiteral("Connection not assigned !"));
+    // Saving hands its failure back; only the lookup tells the operator.
+    EXPECT_EQ(Script().MessageTexts().size(), 0);
     EXPECT_EQ(pair.LoadPairByPlayers(1, 2, false, true), 0);
-    EXPECT_EQ(Script().MessageTexts().size(), 2);
+    EXPECT_EQ(Script().MessageTexts().size(), 1);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs")), 0);
+}
+
+TEST_F(PairsTest, WhileAnotherWriterHoldsTheFileNothingIsWritten)
+{
+    const int stored = Insert(QStringLiteral("INSERT INTO Pairs (Playertype,Entry,DisplayName) VALUES (1,6,'Stored')"));
+    const auto writer = HoldWriteLock();
+
+    auto fresh = NewPair();
+    fresh->SetPlayer(0, 3, false);
+    fresh->SetPlayer(1, 4, false);
+    fresh->SetPlayerType(1);
+    auto known = NewPair();
+    known->SetId(stored);
+    known->SetEntry(6);
+    known->Team().SetDisplay(QStringLiteral("Renamed"));
+    for (TQovPairs* pair : {fresh.get(), known.get()}) {
+        const Result<int> saved = pair->SavePair();
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(saved.error().startsWith(QStringLiteral("The database is busy, nothing was written.")))
+            << saved.error().toStdString();
+    }
+    // The new pair is as it was: no id, no entry number handed out.
+    EXPECT_EQ(fresh->Id(), 0);
+    EXPECT_EQ(fresh->Entry(), 0);
+
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs")), 1);
+    EXPECT_EQ(Text(QStringLiteral("SELECT DisplayName FROM Pairs WHERE Id=?"), {stored}), QStringLiteral("Stored"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(PlayerTest, AStoredNameIsOverwrittenSilentlyOrAsTheOperatorChooses)
         auto player = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
         player->Team().SetId(4);
         Script().Choose(c.button);
-        EXPECT_EQ(player->SavePlayer(true, false), c.saved) << "button " << c.button;
+        EXPECT_EQ(player->SavePlayer(true, false).ok(), c.saved) << "button " << c.button;
         ASSERT_EQ(Script().Shown().size(), 1u);
         EXPECT_EQ(Script().Shown()[0].text,
                   QStringLiteral("Player John Smith exist. Overwrite or create new player with same name ?"));
@@ -178,16 +178,17 @@ TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
     TQovPlayer player;
     player.SetFirstName(QStringLiteral("John"));
     player.SetLastName(QStringLiteral("Smith"));
-    EXPECT_FALSE(player.SavePlayer(false, false));
+    EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not assigned !"));
     EXPECT_FALSE(player.LoadPlayerFromDatabase(1, nullptr, true));
 
     auto closed = NewConnection();
     closed->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
     player.SetConnection(closed.get());
-    EXPECT_FALSE(player.SavePlayer(false, false));
-    EXPECT_EQ(Script().MessageTexts(),
-              (QStringList{QStringLiteral("Connection not assigned !"), QStringLiteral("Connection not assigned !"),
-                           QStringLiteral("Connection not connected !")}));
+    EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(player.RenumberEntries(0).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(TQovPlayerSmall::DeletePlayer(1, closed.get()).error(), QStringLiteral("Connection not connected !"));
+    // The tasks that hand back their failure leave the telling to the window.
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Connection not assigned !")});
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
     EXPECT_EQ(player.Team().Connection(), closed.get());
 }
@@ -299,7 +300,7 @@ TEST_F(PlayerTest, RenumberingGivesOneTypeTheEntriesInIdOrder)
 
     TQovPlayer player;
     player.SetConnection(FConnection.get());
-    player.RenumberEntries(2);
+    ASSERT_TRUE(player.RenumberEntries(2));
     const std::pair<int, int> expected[] = {{first, 1}, {second, 2}, {third, 3}, {other, 5}};
     for (const auto& [id, entry] : expected)
         EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {id}), entry);
@@ -327,6 +328,31 @@ TEST_F(PlayerTest, DeletingAPlayerTakesHisCheckoutsAndStatisticsAlong)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {gone}), 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {kept}), 1);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), 2);
+}
+
+TEST_F(PlayerTest, WhileAnotherConnectionWritesNoTaskWritesAnythingAndEachSaysSo)
+{
+    const int stored = AddPlayer(QStringLiteral("Kept"), QStringLiteral("Player"), 2, 0, 9);
+    Insert(QStringLiteral("INSERT INTO DartsOut (PlayerId,Outshot) VALUES (?,40)"), {stored});
+    const auto writer = HoldWriteLock();
+
+    auto player = NewPlayer(QStringLiteral("New"), QStringLiteral("Player"), 2);
+    const Result<int> saved = player->SavePlayer(false, true);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("The database is busy, nothing was written."))) << saved.error().toStdString();
+    // The record is as it was: no id, no entry, no rebuilt name.
+    EXPECT_EQ(player->PlayerId(), 0);
+    EXPECT_EQ(player->Entry(), 0);
+
+    TQovPlayer renumber;
+    renumber.SetConnection(FConnection.get());
+    EXPECT_FALSE(renumber.RenumberEntries(2));
+    EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(stored, FConnection.get()));
+
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {stored}), 9);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM DartsOut")), 1);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ protected:
             sheet->SetOnLegEnd([this](ScoreSheet&, int, int, int, int, int, const QDateTime&,
                                       std::unique_ptr<TSavedLegState> AOwn, std::unique_ptr<TSavedLegState> AOpp) {
                 qov::DbTransaction transaction(Db());
-                EXPECT_GT(TQovSavedlegs(*AOwn).Save(0, Query()), 0);
-                EXPECT_GT(TQovSavedlegs(*AOpp).Save(0, Query()), 0);
+                EXPECT_GT(TQovSavedlegs(*AOwn).Save(0, Db()), 0);
+                EXPECT_GT(TQovSavedlegs(*AOpp).Save(0, Db()), 0);
                 EXPECT_TRUE(transaction.Commit());
             });
         }
@@ -159,7 +159,7 @@ TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
     auto lone = ScoreSheet::GetBackupRec(Left);
     lone->LegNum = 2;
     lone->GridText = QStringLiteral("100;401;");
-    ASSERT_GT(TQovSavedlegs(*lone).Save(0, Query()), 0);
+    ASSERT_GT(TQovSavedlegs(*lone).Save(0, Db()), 0);
 
     TQovSavedlegsData data;
     ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Query()));
@@ -197,7 +197,7 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
     leg.GameType = 5;
     leg.BestOfSets = 3;
     leg.Side = true;
-    const int id = leg.Save(0, Query());
+    const int id = leg.Save(0, Db());
     ASSERT_GT(id, 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT FTonValue FROM Savedlegs WHERE Id=?"), {id}), 100);
     EXPECT_EQ(Number(QStringLiteral("SELECT FMaxValue FROM Savedlegs WHERE Id=?"), {id}), 180);
@@ -206,7 +206,7 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
     EXPECT_EQ(Number(QStringLiteral("SELECT GridtextLen FROM Savedlegs WHERE Id=?"), {id}), 0);
 
     TQovSavedlegs loaded;
-    ASSERT_TRUE(loaded.Load(id, Query()));
+    ASSERT_TRUE(loaded.Load(id, Db()));
     EXPECT_EQ(loaded.Id, id);
     EXPECT_EQ(loaded.TonValue, 100);
     EXPECT_EQ(loaded.TonPlusValue, 140);
@@ -221,14 +221,30 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
 
     // Saving by id edits the row.
     loaded.GridText = QStringLiteral("60;441;");
-    EXPECT_EQ(loaded.Save(id, Query()), id);
+    EXPECT_EQ(loaded.Save(id, Db()), id);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), 1);
     EXPECT_EQ(Number(QStringLiteral("SELECT GridtextLen FROM Savedlegs WHERE Id=?"), {id}), 1);
 
     // A missing row leaves the record cleared.
-    EXPECT_FALSE(loaded.Load(id + 1, Query()));
+    EXPECT_FALSE(loaded.Load(id + 1, Db()));
     EXPECT_EQ(loaded.Id, 0);
     EXPECT_EQ(loaded.GridText, QString());
+}
+
+TEST_F(SavedLegs, ARowWithSizesNoSheetCanHoldIsRefused)
+{
+    for (const char* column : {"FRowcount", "FCurrentpos"}) {
+        TQovSavedlegs leg;
+        leg.MatchId = 12;
+        const int id = leg.Save(0, Db());
+        ASSERT_GT(id, 0);
+        ASSERT_TRUE(Db().Execute(
+            QStringLiteral("UPDATE Savedlegs SET %1=2000000000 WHERE Id=:Id").arg(QLatin1String(column)),
+            DbParams().bind(QStringLiteral("Id"), id)));
+        TQovSavedlegs loaded;
+        EXPECT_FALSE(loaded.Load(id, Db())) << column;
+        EXPECT_EQ(loaded.Id, 0) << column;
+    }
 }
 
 TEST_F(SavedLegs, EveryPropertyHasItsOwnColumn)
@@ -290,7 +306,7 @@ TEST_F(SavedLegs, EveryPropertyHasItsOwnColumn)
         SCOPED_TRACE(flags[only].second.toStdString());
         for (std::size_t i = 0; i < flags.size(); ++i)
             leg.*flags[i].first = i == only;
-        const int id = leg.Save(0, Query());
+        const int id = leg.Save(0, Db());
         ASSERT_GT(id, 0);
         const QString row = QStringLiteral(" FROM Savedlegs WHERE Id=?");
         for (const auto& [field, column] : numbers)
@@ -304,7 +320,7 @@ TEST_F(SavedLegs, EveryPropertyHasItsOwnColumn)
                 << column.toStdString();
 
         TQovSavedlegs loaded;
-        ASSERT_TRUE(loaded.Load(id, Query()));
+        ASSERT_TRUE(loaded.Load(id, Db()));
         for (const auto& [field, column] : numbers)
             EXPECT_EQ(loaded.*field, leg.*field) << column.toStdString();
         for (const auto& [field, column] : flags)
@@ -323,7 +339,7 @@ TEST_F(SavedLegs, TheTeamOfASideIsFoundByItsName)
 {
     TTeam team;
     team.SetConnection(&Db());
-    const int teamId = team.SaveTeam(0, QStringLiteral("Wales"), QStringLiteral("WAL"), false);
+    const int teamId = team.SaveTeam(0, QStringLiteral("Wales"), QStringLiteral("WAL"), false).valueOr(0);
     ASSERT_GT(teamId, 0);
     Left.SetPlayerCountry(QStringLiteral("Wales"));
     Play("L");

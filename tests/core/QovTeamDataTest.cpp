@@ -55,7 +55,9 @@ TEST_F(TeamDataTest, EveryKindIsStoredAndLoadedWithItsMembers)
         entry->SetMatch(1);
         for (int i = 0; i < c.members; ++i)
             entry->SetPlayer(i, players[c.members - 1 - i], false);
-        const int id = entry->SaveTeam(0, c.kind);
+        const Result<int> saved = entry->SaveTeam(0, c.kind);
+        ASSERT_TRUE(saved) << "kind " << kind << ": " << saved.error().toStdString();
+        const int id = saved.value();
         ASSERT_GT(id, 0) << "kind " << kind;
         EXPECT_EQ(entry->Id(), id);
         EXPECT_EQ(Text(QStringLiteral("SELECT TeamName FROM %1 WHERE Id=?").arg(QLatin1String(c.table)), {id}),
@@ -94,7 +96,7 @@ TEST_F(TeamDataTest, ASuperLeagueEntryOfPairsLoadsItsPairs)
     entry->SetTeamtype(9);
     entry->SetPair(0, second, false);
     entry->SetPair(1, first, false);
-    const int id = entry->SaveTeam(0, TSaveTeamtype::stSuperLeaguePairs);
+    const int id = entry->SaveTeam(0, TSaveTeamtype::stSuperLeaguePairs).valueOr(0);
     EXPECT_EQ(Number(QStringLiteral("SELECT Player1 FROM CountyTeam WHERE Id=?"), {id}), second);
 
     auto loaded = NewEntry();
@@ -131,10 +133,10 @@ TEST_F(TeamDataTest, AFivePersonTeamSavedWithFourPlayersLoadsWithFour)
     entry->SetPlayers(5);
     for (int i = 0; i < 5; ++i)
         entry->SetPlayer(i, players[i], false);
-    const int id = entry->SaveTeam(0, TSaveTeamtype::stFourFiveplayers);
+    const int id = entry->SaveTeam(0, TSaveTeamtype::stFourFiveplayers).valueOr(0);
     ASSERT_GT(id, 0);
     entry->SetPlayers(4);
-    ASSERT_EQ(entry->SaveTeam(id, TSaveTeamtype::stFourFiveplayers), id);
+    ASSERT_EQ(entry->SaveTeam(id, TSaveTeamtype::stFourFiveplayers).valueOr(0), id);
 
     auto loaded = NewEntry();
     loaded->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
@@ -163,7 +165,7 @@ TEST_F(TeamDataTest, ANewTripleGetsTheNextEntryOfItsType)
     entry->SetPlayerType(2);
     entry->SetPlayers(3);
     entry->SetPaid(true);
-    const int id = entry->SaveTeam(0, TSaveTeamtype::stTriples);
+    const int id = entry->SaveTeam(0, TSaveTeamtype::stTriples).valueOr(0);
     EXPECT_EQ(entry->Entry(), 5);
     EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Triples WHERE Id=?"), {id}), 5);
     EXPECT_EQ(Number(QStringLiteral("SELECT Paid FROM Triples WHERE Id=?"), {id}), -1);
@@ -192,7 +194,7 @@ TEST_F(TeamDataTest, AnEqualEntryIsFoundByTeamMembersAndDisplayName)
     entry->SetPlayers(3);
     for (int i = 0; i < 3; ++i)
         entry->SetPlayer(i, players[i], false);
-    const int stored = entry->SaveTeam(0, TSaveTeamtype::stTriples);
+    const int stored = entry->SaveTeam(0, TSaveTeamtype::stTriples).valueOr(0);
 
     EXPECT_EQ(entry->TeamExist(team, TSaveTeamtype::stTriples), stored);
     EXPECT_EQ(entry->TeamExist(team + 1, TSaveTeamtype::stTriples), 0);
@@ -230,24 +232,58 @@ TEST_F(TeamDataTest, DeletingMarksEntriesAndProtectsPlayersWithLegs)
     Insert(QStringLiteral("INSERT INTO Savedlegs (FPlayerId) VALUES (?)"), {played});
 
     auto entry = NewEntry();
-    EXPECT_TRUE(entry->DeleteCountyTeam(pair, TSaveTeamtype::stPairs, true));
-    EXPECT_TRUE(entry->DeleteCountyTeam(county, TSaveTeamtype::stCountySuperLeague, true));
-    EXPECT_TRUE(entry->DeleteCountyTeam(triple, TSaveTeamtype::stTriples, true));
+    EXPECT_TRUE(entry->DeleteCountyTeam(pair, TSaveTeamtype::stPairs));
+    EXPECT_TRUE(entry->DeleteCountyTeam(county, TSaveTeamtype::stCountySuperLeague));
+    EXPECT_TRUE(entry->DeleteCountyTeam(triple, TSaveTeamtype::stTriples));
     for (const auto& [table, id] : {std::pair{"Pairs", pair}, std::pair{"CountyTeam", county}, std::pair{"Triples", triple}})
         EXPECT_EQ(Number(QStringLiteral("SELECT Deleted FROM %1 WHERE Id=?").arg(QLatin1String(table)), {id}), -1)
             << table;
-    EXPECT_TRUE(Script().Shown().empty());
 
-    EXPECT_FALSE(entry->DeleteCountyTeam(played, TSaveTeamtype::stSingles, false));
-    EXPECT_TRUE(Script().Shown().empty());
-    EXPECT_FALSE(entry->DeleteCountyTeam(played, TSaveTeamtype::stSingles, true));
-    ASSERT_EQ(Script().MessageTexts().size(), 1);
-    EXPECT_TRUE(Script().MessageTexts()[0].startsWith(
+    const Result<void> refused = entry->DeleteCountyTeam(played, TSaveTeamtype::stSingles);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.error().startsWith(
         QStringLiteral("ERROR: This team/pair/player could not be deleted because it has data assigned.\r\n")));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {played}), 1);
 
-    EXPECT_TRUE(entry->DeleteCountyTeam(fresh, TSaveTeamtype::stSingles, true));
+    EXPECT_TRUE(entry->DeleteCountyTeam(fresh, TSaveTeamtype::stSingles));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {fresh}), 0);
+    // The logic tells no one; the window that deletes shows the failure.
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(TeamDataTest, WhileAnotherWriterHoldsTheFileNothingIsWritten)
+{
+    const int triple =
+        Insert(QStringLiteral("INSERT INTO Triples (Playertype,Entry,DisplayName) VALUES (2,4,'Stored')"));
+    const int county = Insert(QStringLiteral("INSERT INTO CountyTeam (Players) VALUES (4)"));
+    const int player = AddPlayer(QStringLiteral("No"), QStringLiteral("Legs"));
+    const auto writer = HoldWriteLock();
+
+    const auto expectBusy = [](const QString& AError, const char* AWhat) {
+        EXPECT_TRUE(AError.startsWith(QStringLiteral("The database is busy, nothing was written.")))
+            << AWhat << ": " << AError.toStdString();
+    };
+    auto fresh = NewEntry();
+    fresh->SetPlayerType(2);
+    fresh->SetPlayers(3);
+    const Result<int> added = fresh->SaveTeam(0, TSaveTeamtype::stTriples);
+    EXPECT_FALSE(added);
+    expectBusy(added.error(), "new triple");
+    // The record is as it was: no id, no entry number handed out.
+    EXPECT_EQ(fresh->Id(), 0);
+    EXPECT_EQ(fresh->Entry(), 0);
+
+    auto known = NewEntry();
+    known->Team().SetDisplay(QStringLiteral("Renamed"));
+    expectBusy(known->SaveTeam(triple, TSaveTeamtype::stTriples).error(), "stored triple");
+    expectBusy(known->DeleteCountyTeam(county, TSaveTeamtype::stCountySuperLeague).error(), "county entry");
+    expectBusy(known->DeleteCountyTeam(player, TSaveTeamtype::stSingles).error(), "single player");
+
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Triples")), 1);
+    EXPECT_EQ(Text(QStringLiteral("SELECT DisplayName FROM Triples WHERE Id=?"), {triple}), QStringLiteral("Stored"));
+    EXPECT_EQ(Number(QStringLiteral("SELECT Deleted FROM CountyTeam WHERE Id=?"), {county}), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {player}), 1);
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(TeamDataTest, AMemberGivesTheEntryHisTeamsFlag)

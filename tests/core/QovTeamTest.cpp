@@ -29,7 +29,7 @@ TEST_F(TeamTest, SavingByNameEditsTheStoredTeamOrAppendsANewOne)
     team->SetCounty(2);
     team->SetDivision(3);
     team->SetFlagId(8);
-    EXPECT_EQ(team->SaveTeam(0, QStringLiteral("RED LIONS"), QStringLiteral("RLX"), false), stored);
+    EXPECT_EQ(team->SaveTeam(0, QStringLiteral("RED LIONS"), QStringLiteral("RLX"), false).value(), stored);
     auto query = Query();
     ASSERT_TRUE(query->Open(QStringLiteral("SELECT * FROM Teams WHERE Id=?"), {stored}));
     EXPECT_EQ(query->AsString(QStringLiteral("Name")), QStringLiteral("RED LIONS"));
@@ -39,7 +39,7 @@ TEST_F(TeamTest, SavingByNameEditsTheStoredTeamOrAppendsANewOne)
     EXPECT_EQ(query->AsInteger(QStringLiteral("Flagid")), 8);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams")), teams);
 
-    const int added = team->SaveTeam(0, QStringLiteral("Blue Bulls"), QStringLiteral("BB"), true);
+    const int added = team->SaveTeam(0, QStringLiteral("Blue Bulls"), QStringLiteral("BB"), true).valueOr(0);
     EXPECT_GT(added, stored);
     EXPECT_EQ(Number(QStringLiteral("SELECT County FROM Teams WHERE Id=?"), {added}), 2);
     EXPECT_EQ(team->Id(), added);
@@ -47,7 +47,7 @@ TEST_F(TeamTest, SavingByNameEditsTheStoredTeamOrAppendsANewOne)
     EXPECT_EQ(team->TeamName(), QStringLiteral("Blue Bulls"));
     EXPECT_EQ(team->Display(), QStringLiteral("Blue Bulls"));
 
-    EXPECT_EQ(team->SaveTeam(stored, QStringLiteral("Red Lions"), QStringLiteral("RL"), false), stored);
+    EXPECT_EQ(team->SaveTeam(stored, QStringLiteral("Red Lions"), QStringLiteral("RL"), false).value(), stored);
     EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {stored}), QStringLiteral("Red Lions"));
 }
 
@@ -55,8 +55,8 @@ TEST_F(TeamTest, ABlankNameIsRefused)
 {
     const qint64 teams = Number(QStringLiteral("SELECT COUNT(*) FROM Teams"));
     auto team = NewTeam();
-    EXPECT_EQ(team->SaveTeam(0, QString(), QStringLiteral("X"), false), 0);
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Teamname blank !")});
+    EXPECT_EQ(team->SaveTeam(0, QString(), QStringLiteral("X"), false).error(), QStringLiteral("Teamname blank !"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams")), teams);
 }
 
@@ -116,7 +116,7 @@ TEST_F(TeamTest, LoadingByShortNameTakesAnyTextAndOptionallyTheKind)
     };
     for (const Case& c : {Case{-1, club}, Case{0, club}, Case{1, county}, Case{2, 0}}) {
         auto team = NewTeam();
-        team->LoadByShortname(QStringLiteral("O'B"), c.county, Query());
+        team->LoadByShortname(QStringLiteral("O'B"), c.county);
         EXPECT_EQ(team->Id(), c.found) << "county " << c.county;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(TeamTest, ARenameReachesEveryPlaceThatKeepsTheName)
 
     auto team = NewTeam();
     team->SetTeamName(QStringLiteral("O'Briens"));
-    EXPECT_EQ(team->UpdateTeam(id), id);
+    EXPECT_EQ(team->UpdateTeam(id).value(), id);
     for (const Place& place : places) {
         const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?")
                                   .arg(QLatin1String(place.table), QLatin1String(place.column));
@@ -172,13 +172,13 @@ TEST_F(TeamTest, ARenameNeedsAStoredTeamAndANewName)
     const int id = AddTeam(QStringLiteral("Old"), QStringLiteral("OLD"));
     Insert(QStringLiteral("INSERT INTO Pairs (TeamName) VALUES ('Old')"));
     auto team = NewTeam();
-    EXPECT_EQ(team->UpdateTeam(id), 0);
+    EXPECT_FALSE(team->UpdateTeam(id));
     team->SetTeamName(QStringLiteral("New"));
-    EXPECT_EQ(team->UpdateTeam(0), 0);
-    EXPECT_EQ(team->UpdateTeam(9999), 0);
+    EXPECT_FALSE(team->UpdateTeam(0));
+    EXPECT_FALSE(team->UpdateTeam(9999));
     TTeam unconnected;
     unconnected.SetTeamName(QStringLiteral("New"));
-    EXPECT_EQ(unconnected.UpdateTeam(id), 0);
+    EXPECT_FALSE(unconnected.UpdateTeam(id));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs WHERE TeamName='Old'")), 1);
     EXPECT_TRUE(Script().Shown().empty());
 }
@@ -198,10 +198,8 @@ TEST_F(TeamTest, ATeamInUseIsNotDeleted)
         const int id = AddTeam(QStringLiteral("Busy"), QStringLiteral("BSY"));
         Insert(QString::fromLatin1(user.sql), {id});
         auto team = NewTeam();
-        EXPECT_FALSE(team->DeleteTeam(id, true)) << user.sql;
+        EXPECT_EQ(team->DeleteTeam(id).error(), QStringLiteral("Delete aborted, team in use !")) << user.sql;
         EXPECT_TRUE(Script().Shown().empty());
-        EXPECT_FALSE(team->DeleteTeam(id, false)) << user.sql;
-        EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Delete aborted, team in use !")});
         EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Id=?"), {id}), 1) << user.sql;
     }
 }
@@ -211,11 +209,24 @@ TEST_F(TeamTest, AFreeTeamIsDeleted)
     const int id = AddTeam(QStringLiteral("Free"), QStringLiteral("FRE"));
     const int moved = AddPlayer(QStringLiteral("A"), QStringLiteral("Player"), 0, id);
     auto team = NewTeam();
-    EXPECT_FALSE(team->DeleteTeam(id, true));
+    EXPECT_FALSE(team->DeleteTeam(id));
     Db().Execute(QStringLiteral("UPDATE Players SET Team=1 WHERE Id=?"), {moved});
-    EXPECT_TRUE(team->DeleteTeam(id, false));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Team name deleted from database.")});
+    EXPECT_TRUE(team->DeleteTeam(id));
+    EXPECT_TRUE(Script().Shown().empty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Id=?"), {id}), 0);
+}
+
+TEST_F(TeamTest, ARenameWhileAnotherConnectionWritesChangesNoPlace)
+{
+    const int id = AddTeam(QStringLiteral("Old"), QStringLiteral("OLD"));
+    Insert(QStringLiteral("INSERT INTO Pairs (TeamName) VALUES ('Old')"));
+    const auto writer = HoldWriteLock();
+    auto team = NewTeam();
+    team->SetTeamName(QStringLiteral("New"));
+    const Result<int> renamed = team->UpdateTeam(id);
+    EXPECT_FALSE(renamed);
+    EXPECT_TRUE(renamed.error().startsWith(QStringLiteral("The database is busy, nothing was written.")));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs WHERE TeamName='Old'")), 1);
 }
 
 TEST(TeamListType, FromTheTypeIndex)

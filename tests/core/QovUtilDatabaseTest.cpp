@@ -109,6 +109,16 @@ TEST_F(QovUtilDatabase, CapitalizePlayernamesChangesNothingWhenItFails)
     EXPECT_EQ(Names(), QStringList({u"JOHN|SMITH|JOHN SMITH"_s, u"ANN|LEE|ANN LEE"_s}));
 }
 
+TEST_F(QovUtilDatabase, CapitalizePlayernamesWritesNothingWhileAnotherConnectionWrites)
+{
+    Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (1,'JOHN SMITH','JOHN','SMITH')"_s);
+    const auto writer = HoldWriteLock();
+    for (const auto charcase : {qov::TQovCharcase::ccCapitalize, qov::TQovCharcase::ccUpper,
+                                qov::TQovCharcase::ccCapitalizeUpper})
+        EXPECT_FALSE(TQovUtil::CapitalizePlayernames(&Db(), charcase));
+    EXPECT_EQ(Names(), QStringList({u"JOHN|SMITH|JOHN SMITH"_s}));
+}
+
 TEST_F(QovUtilDatabase, TableExistAndCreateTable)
 {
     EXPECT_TRUE(TQovUtil::TableExist(u"gfx"_s, &Db()));
@@ -121,7 +131,7 @@ TEST_F(QovUtilDatabase, TableExistAndCreateTable)
     qov::DeclareField(fields, qov::qftText, u"Label"_s, 20, QString());
     qov::DeclareField(fields, qov::qftBitTrue, u"Active"_s, 0, QString());
     qov::DeclareField(fields, qov::qftLongBinary, u"Data"_s, 0, QString());
-    EXPECT_TRUE(TQovUtil::CreateTable(u"Extra"_s, fields, Query()));
+    EXPECT_TRUE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
     EXPECT_TRUE(TQovUtil::TableExist(u"extra"_s, &Db()));
     EXPECT_EQ(Db().ColumnNames(u"Extra"_s),
               QStringList({u"ID"_s, u"Count"_s, u"Label"_s, u"Active"_s, u"Data"_s}));
@@ -131,8 +141,9 @@ TEST_F(QovUtilDatabase, TableExistAndCreateTable)
     EXPECT_EQ(Number(u"SELECT Active FROM Extra WHERE Label='a'"_s), -1);
     EXPECT_EQ(Number(u"SELECT MAX(ID) FROM Extra"_s), 2);
 
-    EXPECT_FALSE(TQovUtil::CreateTable(u"Extra"_s, fields, Query()));
-    EXPECT_FALSE(TQovUtil::CreateTable(u"Other"_s, fields, nullptr));
+    EXPECT_FALSE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
+    const auto closed = qov::NewConnection();
+    EXPECT_FALSE(TQovUtil::CreateTable(u"Other"_s, fields, *closed));
 }
 
 TEST_F(QovUtilDatabase, PicturesAreStoredOncePerType)
@@ -140,51 +151,53 @@ TEST_F(QovUtilDatabase, PicturesAreStoredOncePerType)
     const QString red = PictureFile(u"red.png"_s, {3, 2}, Qt::red);
     const QString blue = PictureFile(u"blue picture.png"_s, {5, 4}, Qt::blue);
 
-    const int id = TQovUtil::SavePictureToDatabase(red, 1, Query());
+    const int id = TQovUtil::SavePictureToDatabase(red, 1, Db());
     EXPECT_GT(id, 0);
-    EXPECT_EQ(TQovUtil::PicName(1, Query()), u"red.png"_s);
+    EXPECT_EQ(TQovUtil::PicName(1, Db()), u"red.png"_s);
     EXPECT_EQ(Db().ScalarValue(u"SELECT Picext FROM Gfx WHERE Id=?"_s, {id}).toString(), u".png"_s);
-    QImage loaded = TQovUtil::LoadPictureFromDatabase(1, Query());
+    QImage loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
     EXPECT_EQ(loaded.size(), QSize(3, 2));
     EXPECT_EQ(loaded.pixelColor(2, 1), QColor(Qt::red));
 
     // The same type again keeps one row, now holding the second picture.
-    EXPECT_EQ(TQovUtil::SavePictureToDatabase(blue, 1, Query()), id);
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(blue, 1, Db()), id);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx WHERE Pictype=1"_s), 1);
-    EXPECT_EQ(TQovUtil::PicName(1, Query()), u"blue picture.png"_s);
-    loaded = TQovUtil::LoadPictureFromDatabase(1, Query());
+    EXPECT_EQ(TQovUtil::PicName(1, Db()), u"blue picture.png"_s);
+    loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
     EXPECT_EQ(loaded.size(), QSize(5, 4));
     EXPECT_EQ(loaded.pixelColor(0, 0), QColor(Qt::blue));
 
     // Another type is a row of its own.
-    const int other = TQovUtil::SavePictureToDatabase(red, 2, Query());
+    const int other = TQovUtil::SavePictureToDatabase(red, 2, Db());
     EXPECT_NE(other, id);
-    TQovUtil::ClearPic(1, Query());
-    EXPECT_TRUE(TQovUtil::PicName(1, Query()).isEmpty());
-    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Query()).isNull());
-    EXPECT_EQ(TQovUtil::PicName(2, Query()), u"red.png"_s);
+    TQovUtil::ClearPic(1, Db());
+    EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
+    EXPECT_EQ(TQovUtil::PicName(2, Db()), u"red.png"_s);
 
-    EXPECT_EQ(TQovUtil::SavePictureToDatabase(TempPath(u"missing.png"_s), 3, Query()), 0);
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(TempPath(u"missing.png"_s), 3, Db()), 0);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
 }
 
 TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
 {
     Exec(u"DROP TABLE Gfx"_s);
-    EXPECT_TRUE(TQovUtil::PicName(1, Query()).isEmpty());
-    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Query()).isNull());
-    TQovUtil::ClearPic(1, Query());
+    EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
+    TQovUtil::ClearPic(1, Db());
     EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, &Db()));
 
     // Storing a picture makes the table again.
     const QString green = PictureFile(u"green.png"_s, {2, 2}, Qt::green);
-    EXPECT_GT(TQovUtil::SavePictureToDatabase(green, 4, Query()), 0);
+    EXPECT_GT(TQovUtil::SavePictureToDatabase(green, 4, Db()), 0);
     EXPECT_EQ(Db().ColumnNames(u"Gfx"_s), QStringList({u"ID"_s, u"Pict"_s, u"Picext"_s, u"Pictype"_s, u"Picname"_s}));
-    EXPECT_EQ(TQovUtil::LoadPictureFromDatabase(4, Query()).pixelColor(1, 1), QColor(Qt::green));
+    EXPECT_EQ(TQovUtil::LoadPictureFromDatabase(4, Db()).pixelColor(1, 1), QColor(Qt::green));
 
-    EXPECT_EQ(TQovUtil::SavePictureToDatabase(green, 4, nullptr), 0);
-    EXPECT_TRUE(TQovUtil::PicName(4, nullptr).isEmpty());
-    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(4, nullptr).isNull());
-    TQovUtil::ClearPic(4, nullptr);
+    // A closed connection reads and writes nothing.
+    const auto closed = qov::NewConnection();
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(green, 4, *closed), 0);
+    EXPECT_TRUE(TQovUtil::PicName(4, *closed).isEmpty());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(4, *closed).isNull());
+    TQovUtil::ClearPic(4, *closed);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
 }
