@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -22,25 +23,26 @@ namespace {
 
 constexpr std::size_t kStatementCacheSize = 64;
 
+// The application id in the header of the program's files ("Tolv").
+constexpr int kOwnMark = 0x546F6C76;
+
 QString engineError(sqlite3* db)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("Connection not open");
 }
 
-// The files that our connections hold, by device and inode. Each holds one
-// shared flock for all our connections to the file, so that another program
-// (or an exclusive test) sees the file in use. The descriptor is opened once
-// and closed when the last of our connections lets go: opening and closing
-// another descriptor on a database file would drop the engine's own locks.
-struct HeldFile {
-    int fd = -1;
-    int holders = 0;
-};
-
-std::map<std::pair<dev_t, ino_t>, HeldFile>& heldFiles()
+// Every connection that holds a file keeps the map alive (DbEngine.h), so a
+// connection still open while the program's statics are destroyed lets go of
+// its file in a map that is still there.
+const std::shared_ptr<HeldFiles>& heldFilesOwner()
 {
-    static std::map<std::pair<dev_t, ino_t>, HeldFile> files;
+    static const auto files = std::make_shared<HeldFiles>();
     return files;
+}
+
+HeldFiles& heldFiles()
+{
+    return *heldFilesOwner();
 }
 
 std::optional<std::pair<dev_t, ino_t>> fileKey(const QString& fileName)
@@ -71,15 +73,15 @@ bool holdFile(const QString& fileName, std::pair<dev_t, ino_t>& key)
     return true;
 }
 
-void releaseFile(const std::pair<dev_t, ino_t>& key)
+void releaseFile(HeldFiles& files, const std::pair<dev_t, ino_t>& key)
 {
-    const auto found = heldFiles().find(key);
-    if (found == heldFiles().end())
+    const auto found = files.find(key);
+    if (found == files.end())
         return;
     if (--found->second.holders == 0) {
         ::flock(found->second.fd, LOCK_UN);
         ::close(found->second.fd);
-        heldFiles().erase(found);
+        files.erase(found);
     }
 }
 
@@ -178,7 +180,13 @@ DbConnection::~DbConnection()
 
 void DbConnection::SetConnectionString(const QString& connectionString)
 {
+    SetConnectionString(connectionString, ExtractDataSource(connectionString).trimmed());
+}
+
+void DbConnection::SetConnectionString(const QString& connectionString, const QString& fileName)
+{
     FConnectionString = connectionString;
+    FFileName = fileName;
 }
 
 const QString& DbConnection::ConnectionString() const
@@ -197,7 +205,7 @@ bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
         return true;
     if (BeforeConnect)
         BeforeConnect(*this);
-    const QString fileName = ExtractDataSource(FConnectionString).trimmed();
+    const QString& fileName = FFileName;
     if (fileName.isEmpty()) {
         setError(QStringLiteral("No database file named in the connection string"));
         return false;
@@ -215,9 +223,20 @@ bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
     }
     sqlite3_busy_timeout(db, 2000);
     sqlite3_extended_result_codes(db, 1);
+    // Reading the schema tells a database from another file; only a file
+    // with our mark is switched to our journal mode here: the header of any
+    // other file stays as it is until the caller claims it (WriteOwnMark).
     char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_master;",
-                     nullptr, nullptr, &message) != SQLITE_OK) {
+    int mark = 0;
+    const auto readMark = [](void* target, int, char** values, char**) {
+        *static_cast<int*>(target) = values[0] ? std::atoi(values[0]) : 0;
+        return 0;
+    };
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) != SQLITE_OK
+        || sqlite3_exec(db, "PRAGMA application_id", readMark, &mark, &message) != SQLITE_OK
+        || (mark == kOwnMark
+            && sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &message)
+                   != SQLITE_OK)) {
         setError(QString::fromUtf8(message ? message : "Not a database file") + QStringLiteral(": ") + fileName);
         sqlite3_free(message);
         sqlite3_close(db);
@@ -232,7 +251,7 @@ bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
     RegisterJetFunctions(db);
     d->db = db;
     d->heldFile = key;
-    d->holdsFile = true;
+    d->heldFiles = heldFilesOwner();
     d->fileName = QFileInfo(fileName).absoluteFilePath();
     d->error.clear();
     if (AOnOpened && !AOnOpened(*this)) {
@@ -256,9 +275,9 @@ void DbConnection::Close()
     d->transactionDepth = 0;
     sqlite3_close_v2(d->db);
     d->db = nullptr;
-    if (d->holdsFile) {
-        releaseFile(d->heldFile);
-        d->holdsFile = false;
+    if (d->heldFiles) {
+        releaseFile(*d->heldFiles, d->heldFile);
+        d->heldFiles.reset();
     }
 }
 
@@ -327,6 +346,18 @@ QStringList DbConnection::ColumnNames(const QString& table)
     return namesOf(*this, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
 }
 
+bool DbConnection::HasOwnMark()
+{
+    return ScalarValue(QStringLiteral("PRAGMA application_id")).toInt() == kOwnMark;
+}
+
+bool DbConnection::WriteOwnMark()
+{
+    // A pragma takes no bound value; the number is our own.
+    return Execute(QStringLiteral("PRAGMA application_id=%1").arg(kOwnMark))
+        && Execute(QStringLiteral("PRAGMA journal_mode=WAL")) && Execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
 int DbConnection::SchemaVersion()
 {
     return ScalarValue(QStringLiteral("PRAGMA user_version")).toInt();
@@ -357,27 +388,38 @@ bool DbConnection::CreateFile(const QString& fileName, QString* error)
     };
     if (QFileInfo::exists(fileName))
         return fail(QStringLiteral("The file exists already: ") + fileName);
+    // Made under a name of this process beside the file, so that the rename
+    // stays on one file system and no other start takes the unfinished file.
+    const QString building = fileName + QStringLiteral(".new-") + QString::number(::getpid());
+    QFile::remove(building);
     sqlite3* db = nullptr;
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = QFile::encodeName(building);
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         const QString text = engineError(db);
         sqlite3_close(db);
-        QFile::remove(fileName);
+        QFile::remove(building);
         return fail(text);
     }
-    // Page size and journal mode are written into the header at once, so the
-    // new file is a complete database even before it holds any table.
+    // Page size, mark and journal mode are written into the header at once,
+    // so the new file is a complete database even before it holds any table.
     char* message = nullptr;
-    const int rc = sqlite3_exec(db,
-                                "PRAGMA page_size=4096; PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;",
-                                nullptr, nullptr, &message);
+    const QByteArray pragmas = QByteArrayLiteral("PRAGMA page_size=4096; PRAGMA application_id=")
+        + QByteArray::number(kOwnMark) + QByteArrayLiteral("; PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;");
+    const int rc = sqlite3_exec(db, pragmas.constData(), nullptr, nullptr, &message);
     const QString text = QString::fromUtf8(message ? message : "");
     sqlite3_free(message);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) {
-        QFile::remove(fileName);
-        return fail(text);
+    // Closing the last connection folds the log into the file and removes it.
+    const int closed = sqlite3_close(db);
+    if (rc != SQLITE_OK || closed != SQLITE_OK) {
+        QFile::remove(building);
+        return fail(rc != SQLITE_OK ? text : QStringLiteral("Cannot finish ") + fileName);
+    }
+    // The rename never replaces a file that appeared meanwhile.
+    if (!QFile::rename(building, fileName)) {
+        QFile::remove(building);
+        return fail(QFileInfo::exists(fileName) ? QStringLiteral("The file exists already: ") + fileName
+                                                : QStringLiteral("Cannot create ") + fileName);
     }
     return true;
 }
@@ -426,18 +468,20 @@ std::unique_ptr<DbConnection> NewConnection()
 
 QString ExtractDataSource(const QString& connectionString)
 {
-    QString accumulator;
-    bool started = false;
-    for (const QChar c : connectionString) {
-        if (started && c == u';')
-            break;
-        accumulator += c;
-        if (accumulator.contains(QLatin1String("Source="))) {
-            accumulator.clear();
-            started = true;
-        }
+    // Keys start the text or follow a ";" (and the line breaks between the
+    // keys); a "Source=" inside a value is part of the value.
+    qsizetype start = 0;
+    while (start <= connectionString.size()) {
+        qsizetype end = connectionString.indexOf(u';', start);
+        if (end < 0)
+            end = connectionString.size();
+        const QStringView entry = QStringView(connectionString).mid(start, end - start).trimmed();
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals > 0 && entry.left(equals).trimmed().compare(u"Data Source", Qt::CaseInsensitive) == 0)
+            return entry.mid(equals + 1).toString();
+        start = end + 1;
     }
-    return accumulator;
+    return connectionString;
 }
 
 }  // namespace qov

@@ -58,6 +58,10 @@ public:
     // The connection string: "Data Source=<file>;" (the other keys of the
     // classic provider strings are accepted and ignored).
     void SetConnectionString(const QString& connectionString);
+    // The connection string with the file named apart from it: the file is
+    // opened by this name, whatever characters it holds (";", "Source="),
+    // and the text is kept only as the connection's description.
+    void SetConnectionString(const QString& connectionString, const QString& fileName);
     const QString& ConnectionString() const;
 
     // Opens the file named by the connection string. The file must exist.
@@ -98,9 +102,19 @@ public:
     std::function<void(DbConnection&)> BeforeConnect;
     std::function<void(DbConnection&)> AfterConnect;
 
-    // Creates a new, empty database file and writes it at once (never left as
-    // a 0-byte file). False when the file exists already or cannot be made.
+    // Creates a new, empty database file with the program's mark, complete
+    // (page size, journal mode) before it appears under its name: it is
+    // written under a temporary name and renamed, so that a kill never leaves
+    // a 0-byte or half-made file. False when the file exists already or
+    // cannot be made.
     static bool CreateFile(const QString& fileName, QString* error = nullptr);
+
+    // The program's mark in the header of its files. A file opened without
+    // it is read and written as it is (its journal mode is left alone) until
+    // the caller has decided that it is one of ours and writes the mark.
+    bool HasOwnMark();
+    // Writes the mark and switches the file to the program's journal mode.
+    bool WriteOwnMark();
 
     // Copies the open database into a new file (a consistent copy of a live
     // file).
@@ -114,6 +128,7 @@ private:
     void setError(const QString& text);
 
     QString FConnectionString;
+    QString FFileName;
     std::unique_ptr<Handle> d;
 };
 
@@ -129,8 +144,10 @@ std::unique_ptr<DbConnection> NewConnection();
 void SetJetFormCheck(bool on);
 bool JetFormCheck();
 
-// The file name that a connection string names ("Data Source=...;"); a text
-// without "Source=" is returned whole.
+// The file name that a connection string names: the value of its first
+// "Data Source" key, up to the next ";". A text without that key is returned
+// whole. A file name that holds ";" cannot be named this way: give it apart
+// (SetConnectionString with a file name).
 QString ExtractDataSource(const QString& connectionString);
 
 }  // namespace qov

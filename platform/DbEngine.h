@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -53,10 +55,22 @@ private:
     int compilations = -1;
 };
 
+// The files that our connections hold, by device and inode. Each holds one
+// shared flock for all our connections to the file, so that another program
+// (or an exclusive test) sees the file in use. The descriptor is opened once
+// and closed when the last of our connections lets go: opening and closing
+// another descriptor on a database file would drop the engine's own locks.
+struct HeldFile {
+    int fd = -1;
+    int holders = 0;
+};
+using HeldFiles = std::map<std::pair<dev_t, ino_t>, HeldFile>;
+
 struct DbConnection::Handle {
     sqlite3* db = nullptr;
     std::pair<dev_t, ino_t> heldFile{};
-    bool holdsFile = false;
+    // The map of held files while this connection holds its file.
+    std::shared_ptr<HeldFiles> heldFiles;
     QString fileName;
     QString error;
     int rowsAffected = 0;

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 
 namespace qov {
 
@@ -258,6 +259,10 @@ struct DbQuery::Private {
         fieldTables.clear();
         fieldIndex.clear();
     }
+
+    // Whether the cursor stands on a visible row (not before the first nor
+    // past the last).
+    bool onRow() const { return cursor >= 0 && cursor < int(visible.size()); }
 
     // Whether a row is being appended or edited.
     bool editing() const { return state == DbState::Edit || state == DbState::Insert; }
@@ -538,14 +543,21 @@ bool DbQuery::IsNull(const QString& name) const
 
 int DbQuery::AsInteger(const QString& name) const
 {
-    return int(AsInt64(name));
+    const qint64 value = AsInt64(name);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
 }
 
 qint64 DbQuery::AsInt64(const QString& name) const
 {
     const QVariant value = Value(name);
-    if (value.typeId() == QMetaType::Double)
-        return qint64(std::nearbyint(value.toDouble()));
+    if (value.typeId() == QMetaType::Double) {
+        // A real beyond the 64-bit range (or not a number) has no whole
+        // number: it reads as 0, never as a wrapped one.
+        const double rounded = std::nearbyint(value.toDouble());
+        if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
+            return 0;
+        return qint64(rounded);
+    }
     return value.toLongLong();
 }
 
@@ -655,6 +667,12 @@ std::optional<qint64> DbQuery::Post()
         d->error = QStringLiteral("Dataset not in edit mode");
         return std::nullopt;
     }
+    // The edited row is written back into the buffer at the cursor: with the
+    // cursor moved off the rows since Edit there is no row to write it to.
+    if (d->state == DbState::Edit && !d->onRow()) {
+        d->error = QStringLiteral("No current row to post");
+        return std::nullopt;
+    }
     if (!d->connectionReady())
         return std::nullopt;
     const QString table = Table();
@@ -743,7 +761,11 @@ void DbQuery::Cancel()
 bool DbQuery::Delete()
 {
     Cancel();
-    if (Eof() || !d->connection || !d->connection->Connected())
+    if (!d->onRow()) {
+        d->error = QStringLiteral("No current row to delete");
+        return false;
+    }
+    if (!d->connection || !d->connection->Connected())
         return false;
     const int idIndex = FieldIndex(QStringLiteral("ID"));
     if (idIndex < 0) {

@@ -73,7 +73,8 @@ public:
     bool IsAutoIncField(int index) const;
 
     // Values of the current row. A missing column or an empty result reads as
-    // a null value (typed readers give 0, "" or an invalid date).
+    // a null value (typed readers give 0, "" or an invalid date). A number
+    // beyond the range of AsInteger or AsInt64 reads as 0, never wrapped.
     QVariant Value(const QString& name) const;
     QVariant Value(int index) const;
     bool IsNull(const QString& name) const;

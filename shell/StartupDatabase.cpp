@@ -64,7 +64,7 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
     // The file is opened once: the schema is brought up to date on the
     // connection itself, before its after-connect step opens the tables.
     bool upgraded = false;
-    AConnection.SetConnectionString(DatabaseConnectionString(file));
+    AConnection.SetConnectionString(DatabaseConnectionString(file), file);
     const bool opened = AConnection.Open([database, &upgraded](DbConnection& AOpened) {
         upgraded = true;
         return database->UpgradeConnection(AOpened);
@@ -80,7 +80,7 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
     SetSharedConnection(&AConnection);
     // A switch made while the connection opened (the after-connect step) has
     // made its own file current already.
-    if (ExtractDataSource(AConnection.ConnectionString()) == file)
+    if (AConnection.FileName() == QFileInfo(file).absoluteFilePath())
         SetDatabaseFilename(file);
     if (!AConnection.Connected())
         return false;

@@ -100,6 +100,13 @@ StandaloneQuery::StandaloneQuery(const QString& AConnectionString)
     FConnection->Open();
 }
 
+StandaloneQuery::StandaloneQuery(const QString& AConnectionString, const QString& AFilename)
+    : FConnection(NewConnection()), FQuery(std::make_unique<DbQuery>(FConnection.get()))
+{
+    FConnection->SetConnectionString(AConnectionString, AFilename);
+    FConnection->Open();
+}
+
 StandaloneQuery::~StandaloneQuery()
 {
     FQuery.reset();

@@ -65,6 +65,9 @@ std::unique_ptr<DbQuery> ExecuteSql(const QString& ASql, const DbParams& AParams
 class StandaloneQuery {
 public:
     explicit StandaloneQuery(const QString& AConnectionString);
+    // The same with the file named apart from the text, as every file name
+    // can be.
+    StandaloneQuery(const QString& AConnectionString, const QString& AFilename);
     ~StandaloneQuery();
     StandaloneQuery(const StandaloneQuery&) = delete;
     StandaloneQuery& operator=(const StandaloneQuery&) = delete;

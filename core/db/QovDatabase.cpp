@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -103,6 +104,28 @@ bool TQovDatabase::fail(const QString& AError)
     return false;
 }
 
+QString NotOwnDatabaseText(const QString& AFilename)
+{
+    return nativeName(AFilename) + QStringLiteral(" is not a Tolvane database");
+}
+
+bool TQovDatabase::claimFile()
+{
+    if (FConnection->HasOwnMark())
+        return true;
+    // The tables that only a file of the program holds: a main file has the
+    // players, a side file its own table.
+    static const std::array<QLatin1StringView, 4> kOwnTables = {tables::Players, tables::Matchlog,
+                                                                tables::Autoplay, tables::Export};
+    const QStringList present = FConnection->TableNames();
+    const bool ours = std::any_of(kOwnTables.begin(), kOwnTables.end(), [&present](QLatin1StringView ATable) {
+        return present.contains(ATable, Qt::CaseInsensitive);
+    });
+    if (!ours)
+        return fail(NotOwnDatabaseText(FConnection->FileName()));
+    return FConnection->WriteOwnMark() || fail(FConnection->LastError());
+}
+
 bool TQovDatabase::ensureConnected()
 {
     if (FConnection->Connected())
@@ -187,9 +210,13 @@ bool TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
     Close();
     if (!CheckDatabaseFile(AFilename, AWriteDbHeader))
         return false;
-    FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd));
+    FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd), AFilename);
     if (!FConnection->Open())
         return fail(FConnection->LastError());
+    if (!claimFile()) {
+        FConnection->Close();
+        return false;
+    }
     FDatabase = AFilename;
     FLastError.clear();
     return true;
@@ -221,12 +248,13 @@ bool TQovDatabase::CreateDatabase(QString AFilename, bool ASetPwd)
         // An existing file is taken as it is; the connection string names it
         // so that CreateAllTables completes its tables.
         FDatabase = AFilename;
-        FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd));
+        FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd), AFilename);
         return true;
     }
     FDatabase.clear();
     FConnection->SetConnectionString(ASetPwd ? CreationConnectionString(AFilename, FPwd)
-                                             : OpenConnectionString(AFilename, QString()));
+                                             : OpenConnectionString(AFilename, QString()),
+                                     AFilename);
     QString error;
     if (!DbConnection::CreateFile(AFilename, &error))
         return fail(error);
@@ -403,6 +431,8 @@ bool TQovDatabase::CreateAllTables(bool ACloseAfter)
         return fail(FConnection->LastError());
     if (!FConnection->Connected())
         return fail(QStringLiteral("Connection not connected !"));
+    if (!claimFile())
+        return false;
     // Most opens find the file up to date: one read of the header and one
     // count of its tables, no look at their columns.
     bool ok = FConnection->SchemaVersion() >= SchemaVersion

@@ -37,6 +37,9 @@ enum class TDbReturnval : int {
     rvIllegal = 3,  // neither marker, or the file could not be read
 };
 
+// The refusal of a database file of another program.
+QString NotOwnDatabaseText(const QString& AFilename);
+
 class TQovDatabase {
 public:
     // The schema version that this program writes into a main file
@@ -213,6 +216,11 @@ private:
     QStringList tableNames();
     QStringList columnNames(const QString& ATable);
     bool fail(const QString& AError);
+    // Takes the open file as one of the program's: a file with the mark is;
+    // one without it that holds tables of the program (made before the mark)
+    // gets it; any other file is refused (NotOwnDatabaseText) and left as it
+    // is.
+    bool claimFile();
 
     // Default rows: one bound statement run for each row of values.
     bool insertRows(const QString& ASql, const QList<QVariantList>& ARows);

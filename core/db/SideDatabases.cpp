@@ -97,12 +97,13 @@ bool TQovDatabase::CreateExportTable(bool AAutoincId)
 
 std::unique_ptr<StandaloneQuery> TQovDatabase::GetAutoplayQuery()
 {
-    return std::make_unique<StandaloneQuery>(SharedConnectionString(GetAutoplayFilename(), GetDatabasePassword()));
+    const QString file = GetAutoplayFilename();
+    return std::make_unique<StandaloneQuery>(SharedConnectionString(file, GetDatabasePassword()), file);
 }
 
 std::unique_ptr<StandaloneQuery> TQovDatabase::FillAutoplayTitles(const QString& AFilename)
 {
-    auto query = std::make_unique<StandaloneQuery>(OpenConnectionString(AFilename, GetDatabasePassword()));
+    auto query = std::make_unique<StandaloneQuery>(OpenConnectionString(AFilename, GetDatabasePassword()), AFilename);
     query->Query().SetSql(QStringLiteral("SELECT * FROM Autoplay ORDER BY Title"));
     return query;
 }

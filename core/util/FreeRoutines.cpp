@@ -6,12 +6,28 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace qov {
 
+namespace {
+
+// Whether ATable can stand in a statement as it is: a bare name of letters,
+// digits and "_" that starts with a letter, as every table of the files is
+// named; nothing else a caller hands in reaches the SQL.
+bool IsPlainTableName(const QString& ATable)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    return name.match(ATable).hasMatch();
+}
+
+}  // namespace
+
 QString SelectFromSQL(int AMode, const QString& ATable)
 {
+    if (!IsPlainTableName(ATable))
+        return {};
     QString sql = QStringLiteral("SELECT * FROM ") + ATable;
     if (AMode == 0)
         sql += QStringLiteral(" WHERE Id=%d");
@@ -38,6 +54,10 @@ QString SeedingSelectSQL(int ATournamentId, int ASeedtype)
 
 int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection)
 {
+    // Only a table of the file's schema is named in the statements.
+    if (!AConnection || !IsPlainTableName(ATable)
+        || !AConnection->TableNames().contains(ATable, Qt::CaseInsensitive))
+        return 1;
     DbQuery query(AConnection);
     int entry = 0;
     if (query.Open(QStringLiteral("SELECT Entry FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AId})

@@ -21,7 +21,8 @@ class DbConnection;
 // packing.
 
 // "SELECT * FROM <table>", then for mode 0 " WHERE Id=%d" (a format to fill
-// with an id), for mode 1 " WHERE " (the caller appends a condition).
+// with an id), for mode 1 " WHERE " (the caller appends a condition). Empty
+// for a name that is no bare table name.
 QString SelectFromSQL(int AMode, const QString& ATable);
 // Deletes one seed of a player in a tournament.
 QString SeedingDeleteSQL(int ATournamentId, int APlayerId, int ASeedtype);
@@ -31,7 +32,7 @@ QString SeedingSelectSQL(int ATournamentId, int ASeedtype);
 
 // The entry number for a row of ATable: the row's own Entry, or else one more
 // than the highest Entry of the player type; at least 1. AId is 0 for a row
-// not stored yet.
+// not stored yet. 1 for a table that the file's schema does not hold.
 int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection);
 
 // The one quoting routine of the program: every apostrophe doubled, for use

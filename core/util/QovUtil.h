@@ -127,7 +127,8 @@ QString AverageString(int APoints, int ADarts, int AFactor);
 int ScoreToPentathlonPoints(int AScore);
 // Bonus points of a pentathlon leg from 501 by darts used, + 2 for a win.
 int DartsToPentBonusPoints(int ADarts, int AStartfrom, bool AAddwinning);
-// Darts thrown in the finishing visit.
+// Darts thrown in the finishing visit (1 to 3) of a leg of ADarts darts; 3
+// for a count below 1.
 int DartsInCheckout(int ADarts);
 // 1 when the right side started the leg, 0 when the left side did.
 int WhoStartedThisLeg(int ALeftDarts, int ARightDarts, int ALeftPoints, int ARightPoints);

@@ -54,6 +54,10 @@ int TQovUtil::DartsToPentBonusPoints(int ADarts, int AStartfrom, bool AAddwinnin
 
 int TQovUtil::DartsInCheckout(int ADarts)
 {
+    // A count below one (unknown or broken) is a visit of three darts, never
+    // a negative number of darts.
+    if (ADarts < 1)
+        return 3;
     const int rest = ADarts % 3;
     return rest == 0 ? 3 : rest;
 }

@@ -207,19 +207,41 @@ void fnVal(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_result_double(context, value);
 }
 
+// A whole number of a value read from a file as the classic engine makes it:
+// an error "Overflow" (as the classic engine raises) when it lies outside
+// AMinimum..AMaximum, never a wrapped number.
+void resultWhole(sqlite3_context* context, double whole, double AMinimum, double AMaximum)
+{
+    if (std::isnan(whole) || whole < AMinimum || whole > AMaximum)
+        return sqlite3_result_error(context, "Overflow", -1);
+    sqlite3_result_int64(context, qint64(whole));
+}
+
+// The largest whole doubles below 2^63 in size: the range a 64-bit integer
+// holds exactly.
+constexpr double kInt64Minimum = -9223372036854775808.0;
+constexpr double kInt64Maximum = 9223372036854774784.0;
+
 void fnInt(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(context);
-    sqlite3_result_int64(context, qint64(std::floor(sqlite3_value_double(argv[0]))));
+    resultWhole(context, std::floor(sqlite3_value_double(argv[0])), kInt64Minimum, kInt64Maximum);
 }
 
-// CLng and CInt round half to even.
+// CLng (32 bits) and CInt (16 bits) round half to even.
 void fnCLng(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(context);
-    sqlite3_result_int64(context, qint64(std::nearbyint(sqlite3_value_double(argv[0]))));
+    resultWhole(context, std::nearbyint(sqlite3_value_double(argv[0])), -2147483648.0, 2147483647.0);
+}
+
+void fnCInt(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(context);
+    resultWhole(context, std::nearbyint(sqlite3_value_double(argv[0])), -32768.0, 32767.0);
 }
 
 void fnCStr(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -310,7 +332,7 @@ constexpr FunctionEntry kTextFunctions[] = {
     {"Val", 1, fnVal, true},
     {"Int", 1, fnInt, true},
     {"CLng", 1, fnCLng, true},
-    {"CInt", 1, fnCLng, true},
+    {"CInt", 1, fnCInt, true},
     {"CStr", 1, fnCStr, true},
     {"like", 2, fnLike, true},
     {"like", 3, fnLike, true},

@@ -108,19 +108,15 @@ int BestOfLegsValue(int AN)
 {
     if (AN <= 0)
         return 0;
-    return AN % 2 == 0 ? AN / 2 : (AN + 1) / 2;
+    // AN / 2 rounded up, without AN + 1 (which wraps for the largest AN).
+    return AN / 2 + AN % 2;
 }
 
 int WhoThrowsTriples(int ARow)
 {
-    switch ((ARow + 1) % 3) {
-    case 1:
-        return 0;
-    case 2:
-        return 1;
-    default:
-        return 2;
-    }
+    // Without ARow + 1, which wraps for the largest row; no row lies before
+    // the first.
+    return ARow < 0 ? 0 : ARow % 3;
 }
 
 }  // namespace qov

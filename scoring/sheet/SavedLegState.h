@@ -6,6 +6,13 @@
 
 namespace qov {
 
+// The bounds of a leg as the sheet and its stored rows hold it: a leg never
+// takes more visits than MaxLegVisits (a sheet has no more rows, and a stored
+// row count or position beyond it is refused), and no points value of a leg
+// lies outside 0..MaxLegPoints.
+inline constexpr int MaxLegVisits = 500;
+inline constexpr int MaxLegPoints = 1000000;
+
 // One side of a score sheet as it stands at the end of a leg (or after any
 // visit, for the crash backup): the values a Savedlegs row stores, with the
 // score-sheet text, and the players of a pair or team side. The sheet fills
@@ -63,5 +70,13 @@ struct TSavedLegState {
     std::array<int, 2> PairPlayers{};
     std::array<int, 5> TeamPlayers{};
 };
+
+// Empty when the state fits a leg (row count and position within
+// MaxLegVisits, points within MaxLegPoints, a readable score-sheet text);
+// otherwise the reason it cannot be shown, for the message that refuses it.
+QString SavedLegStateError(const TSavedLegState& AState);
+// Empty when every entry of a score-sheet text ("60;441;45;396;") is empty or
+// a whole number of 0..MaxLegPoints; otherwise which entry is not.
+QString SheetTextError(const QString& AText);
 
 }  // namespace qov

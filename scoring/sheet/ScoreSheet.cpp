@@ -2,7 +2,10 @@
 
 #include "platform/Dialogs.h"
 #include "scoring/rules/ScoreRules.h"
+#include "scoring/sheet/SavedLegState.h"
 #include "scoring/sheet/SheetMessages.h"
+
+#include <algorithm>
 
 namespace qov {
 
@@ -34,6 +37,8 @@ void ScoreSheet::SetGameFormat(int AValue)
 {
     if (AValue == 0)
         AValue = 501;
+    // A start beyond what a leg can hold would make the points left wrap.
+    AValue = std::clamp(AValue, 0, MaxLegPoints);
     if (AValue == FGameFormat)
         return;
     FGameFormat = AValue;
@@ -76,7 +81,7 @@ void ScoreSheet::SetCell(int ACol, int ARow, const QString& AText)
 
 void ScoreSheet::SetRowCount(int ACount)
 {
-    FCells.resize(std::max(0, ACount));
+    FCells.resize(std::clamp(ACount, 0, MaxLegVisits));
     SelectCell(FSelCol, FSelRow);
 }
 
@@ -145,7 +150,7 @@ void ScoreSheet::InitMatch(int AStartfrom, int AGametyp, int AMatchtyp, int APla
                            int ABestOfSets, bool APlayallLegs, bool ASetactive, bool AStartmatch)
 {
     SetGameFormat(AStartfrom);
-    FStartPoints = AStartfrom;
+    FStartPoints = std::clamp(AStartfrom, 0, MaxLegPoints);
     FGameType = GameTypeFromIndex(AGametyp, ASetactive);
     FMatchType = MatchTypeFromIndex(AMatchtyp);
     FPlayerType = PlayerTypeFromIndex(APlayertyp);
@@ -325,14 +330,19 @@ int ScoreSheet::CurrentPlayer(int ARow, int APlayerId) const
 
 bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
 {
+    // The score is checked first: only a legal one is taken from the points.
+    if (!IsScoreLegal(AScore))
+        return RefuseVisit();
     const int left = FPointsLeft - AScore;
-    if (left < 0 || left == 1 || !IsScoreLegal(AScore))
+    if (left < 0 || left == 1)
         return RefuseVisit();
     if (ARow != -1)
         return CorrectRow(AScore, ARow);
     if (AScore == FPointsLeft && !IsOutShotLegal(AScore, false))
         return RefuseVisit();
 
+    if (FCurrentPos < 0 || FCurrentPos >= MaxLegVisits)
+        return RefuseVisit();
     if (FCurrentPos + 1 > RowCount())
         SetRowCount(FCurrentPos + 1);
     SelectCell(FSelCol, FCurrentPos);

@@ -275,13 +275,21 @@ public:
     TScoreAndLeft GetPointsFromGrid() const;
     void Undo(const TUndo& rUndo, bool bDec);
     QString GetTextFromGrid() const;
-    void SetTextToGrid(const QString& AText);
+    // Fills the cells in turn from a score-sheet text; a text with an entry
+    // that is no number a sheet can hold (SheetTextError) is refused with
+    // a message and the sheet stays as it was.
+    bool SetTextToGrid(const QString& AText);
     QString GetScoreTextFromGrid(const QString& ASep) const;
-    void SetScoreToGrid(const QString& AText);
+    // Replays a visit list ("60,45,..." or "60;45;..."), the last visit only
+    // shown. A list with an entry that is not a whole number is refused with
+    // a message naming the entry, before any visit is entered.
+    bool SetScoreToGrid(const QString& AText);
     // The leg record of AGrid.
     static std::unique_ptr<TSavedLegState> GetBackupRec(const ScoreSheet& AGrid);
-    // Shows a stored leg on the sheet.
-    void SetBackupRec(const TSavedLegState& ABackup);
+    // Shows a stored leg on the sheet. A state that does not fit a leg
+    // (SavedLegStateError) is refused with a message and the sheet stays as
+    // it was.
+    bool SetBackupRec(const TSavedLegState& ABackup);
 
 private:
     struct Correction;

@@ -3,8 +3,13 @@
 #include "scoring/sheet/ScoreSheet.h"
 
 #include "scoring/sheet/SavedLegState.h"
+#include "scoring/sheet/SheetMessages.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace qov {
 
@@ -18,27 +23,84 @@ QString ScoreSheet::GetTextFromGrid() const
     return text;
 }
 
-void ScoreSheet::SetTextToGrid(const QString& AText)
+namespace {
+
+// The entries of a score-sheet text in turn, at ";" and ","; the text after
+// the last separator is no entry.
+QStringList SheetEntries(const QString& AText)
 {
-    int row = 0;
-    int col = 0;
+    QStringList entries;
     QString token;
     for (const QChar ch : AText) {
         if (ch != u';' && ch != u',') {
             token += ch;
             continue;
         }
-        // Entries beyond the last row have no cell to go to.
-        if (row >= RowCount())
-            break;
-        SetCell(col, row, token);
+        entries << token;
         token.clear();
-        if (++col > 1) {
-            col = 0;
-            ++row;
-        }
+    }
+    return entries;
+}
+
+// The whole number of an entry within AMinimum..AMaximum; nullopt for any
+// other text.
+std::optional<int> BoundedNumber(const QString& AEntry, int AMinimum, int AMaximum)
+{
+    bool ok = false;
+    const qlonglong value = AEntry.trimmed().toLongLong(&ok);
+    if (!ok || value < AMinimum || value > AMaximum)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+QString SheetTextError(const QString& AText)
+{
+    const QStringList entries = SheetEntries(AText);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i].isEmpty())
+            continue;
+        // Both columns take the same bound: the writer leaves out empty
+        // cells, so an entry's column is not known from its place.
+        if (!BoundedNumber(entries[i], 0, MaxLegPoints))
+            return QStringLiteral("Entry %1 of the score sheet (\"%2\") is not a number of 0 to %3.")
+                .arg(i + 1)
+                .arg(entries[i].left(20))
+                .arg(MaxLegPoints);
+    }
+    return {};
+}
+
+QString SavedLegStateError(const TSavedLegState& AState)
+{
+    if (AState.RowCount < 0 || AState.RowCount > MaxLegVisits)
+        return QStringLiteral("The stored leg has %1 rows; a leg has at most %2.").arg(AState.RowCount).arg(MaxLegVisits);
+    if (AState.CurrentPos < 0 || AState.CurrentPos > MaxLegVisits)
+        return QStringLiteral("The stored leg stands at visit %1; a leg has at most %2.")
+            .arg(AState.CurrentPos)
+            .arg(MaxLegVisits);
+    for (const int points : {AState.PointsLeft, AState.LegStartPoints, AState.GameFormat})
+        if (points < 0 || points > MaxLegPoints)
+            return QStringLiteral("The stored leg counts %1 points; a leg counts 0 to %2.").arg(points).arg(MaxLegPoints);
+    return SheetTextError(AState.GridText);
+}
+
+bool ScoreSheet::SetTextToGrid(const QString& AText)
+{
+    if (const QString error = SheetTextError(AText); !error.isEmpty()) {
+        ShowSheetMessage(error);
+        return false;
+    }
+    const QStringList entries = SheetEntries(AText);
+    // Entries beyond the last row have no cell to go to.
+    const qsizetype cells = std::min<qsizetype>(entries.size(), 2 * qsizetype(RowCount()));
+    for (qsizetype i = 0; i < cells; ++i) {
+        const QString& entry = entries[i];
+        SetCell(int(i % 2), int(i / 2), entry.isEmpty() ? entry : QString::number(entry.trimmed().toInt()));
     }
     Repaint();
+    return true;
 }
 
 QString ScoreSheet::GetScoreTextFromGrid(const QString& ASep) const
@@ -54,28 +116,51 @@ QString ScoreSheet::GetScoreTextFromGrid(const QString& ASep) const
     return text;
 }
 
-void ScoreSheet::SetScoreToGrid(const QString& AText)
+bool ScoreSheet::SetScoreToGrid(const QString& AText)
 {
     static const QRegularExpression bySemicolon(QStringLiteral("[;\\r\\n]"));
     static const QRegularExpression byComma(QStringLiteral("[,\\r\\n]"));
     const QStringList entries =
         AText.split(AText.contains(u';') ? bySemicolon : byComma, Qt::SkipEmptyParts);
     if (entries.isEmpty())
-        return;
-    for (int i = 0; i + 1 < entries.size(); ++i)
-        InsertScore(entries[i].trimmed().toInt(), 3, -1, false);
+        return true;
+    // Every entry must be a visit before any is entered: a list with a word
+    // in it is not the list the operator meant. A number beyond any visit is
+    // refused by the score check as each visit is entered.
+    std::vector<int> visits;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        bool ok = false;
+        const qlonglong value = entries[i].trimmed().toLongLong(&ok);
+        if (!ok) {
+            ShowSheetMessage(QStringLiteral("Entry %1 of the visit list (\"%2\") is not a number.")
+                                 .arg(i + 1)
+                                 .arg(entries[i].trimmed().left(20)));
+            return false;
+        }
+        visits.push_back(static_cast<int>(std::clamp<qlonglong>(value, -1, MaxLegPoints + 1)));
+    }
+    if (std::ssize(visits) > MaxLegVisits) {
+        ShowSheetMessage(QStringLiteral("The visit list has %1 visits; a leg has at most %2.")
+                             .arg(visits.size())
+                             .arg(MaxLegVisits));
+        return false;
+    }
+    for (std::size_t i = 0; i + 1 < visits.size(); ++i)
+        InsertScore(visits[i], 3, -1, false);
 
     // The last visit is only shown; the counters wait for it to be entered.
     // It keeps its place in the list, so that its row's darts count stays
     // right even when a visit before it was refused.
     const int row = static_cast<int>(entries.size()) - 1;
-    const QString last = entries.last().trimmed();
+    const int last = visits.back();
     if (row + 1 > RowCount())
         SetRowCount(row + 1);
-    SetCell(0, row, last);
-    SetCell(1, row, QString::number(FPointsLeft - last.toInt()));
+    SetCell(0, row, QString::number(last));
+    // Both values are bounded above, so the difference cannot wrap.
+    SetCell(1, row, QString::number(FPointsLeft - last));
     SelectCell(0, row);
     Repaint();
+    return true;
 }
 
 std::unique_ptr<TSavedLegState> ScoreSheet::GetBackupRec(const ScoreSheet& AGrid)
@@ -124,9 +209,13 @@ std::unique_ptr<TSavedLegState> ScoreSheet::GetBackupRec(const ScoreSheet& AGrid
     return rec;
 }
 
-void ScoreSheet::SetBackupRec(const TSavedLegState& ABackup)
+bool ScoreSheet::SetBackupRec(const TSavedLegState& ABackup)
 {
-    SetRowCount(std::max(0, ABackup.RowCount));
+    if (const QString error = SavedLegStateError(ABackup); !error.isEmpty()) {
+        ShowSheetMessage(error);
+        return false;
+    }
+    SetRowCount(ABackup.RowCount);
     EmptyCells();
     FTonColor = ABackup.TonColor;
     FShowToncolor = ABackup.ShowTonColor;
@@ -179,6 +268,7 @@ void ScoreSheet::SetBackupRec(const TSavedLegState& ABackup)
     SelectCell(0, FCurrentPos);
     Repaint();
     RaiseUpdateData();
+    return true;
 }
 
 }  // namespace qov

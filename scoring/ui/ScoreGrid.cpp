@@ -1,12 +1,11 @@
 #include "scoring/ui/ScoreGrid.h"
 
+#include "core/paint/WinColor.h"
 #include "platform/WinMessage.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -37,25 +36,6 @@ TScoreGrid::TScoreGrid(QWidget* AOwner)
 }
 
 TScoreGrid::~TScoreGrid() = default;
-
-QColor TScoreGrid::ToQColor(int AColor)
-{
-    const auto value = static_cast<quint32>(AColor);
-    if ((value & 0xFF000000u) == 0xFF000000u) {
-        // System colours: the ones a sheet uses, the rest as the window colour.
-        const QPalette palette = QApplication::palette();
-        switch (value & 0xFFu) {
-        case 15:
-            return palette.color(QPalette::Button);
-        case 5:
-            return palette.color(QPalette::Base);
-        default:
-            return palette.color(QPalette::Window);
-        }
-    }
-    return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
-                  static_cast<int>((value >> 16) & 0xFFu));
-}
 
 void TScoreGrid::SetAlignment(Qt::Alignment AValue)
 {
@@ -201,7 +181,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
     QFont small = font();
     small.setPointSize(8);
     APainter.setFont(small);
-    APainter.setPen(ToQColor(Dividercolor));
+    APainter.setPen(WinColor(Dividercolor));
     APainter.drawText(ARect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       QString::number(3 * (ARow + 1)));
 
@@ -212,7 +192,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
             QFont nameFont = font();
             nameFont.setPointSize(std::max(7, static_cast<int>(width() / 40.5)));
             APainter.setFont(nameFont);
-            APainter.setPen(ToQColor(Namecolour));
+            APainter.setPen(WinColor(Namecolour));
             APainter.drawText(ARect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
         }
     }
@@ -230,7 +210,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
     else if (FSheet.ShowToncolor() && score >= FSheet.TonValue())
         colour = FSheet.TonColor();
     APainter.setFont(font());
-    APainter.setPen(ToQColor(colour));
+    APainter.setPen(WinColor(colour));
     APainter.drawText(ARect.adjusted(0, 0, -3, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
 }
 
@@ -245,7 +225,7 @@ void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
         restFont.setPointSize(std::max(1, static_cast<int>(1.1 * average)));
     }
     APainter.setFont(restFont);
-    APainter.setPen(ToQColor(Restcolor));
+    APainter.setPen(WinColor(Restcolor));
     APainter.drawText(ARect.adjusted(0, 0, 2, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
 }
 
@@ -253,7 +233,7 @@ void TScoreGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(viewport()->rect(), ToQColor(SheetColour));
+    painter.fillRect(viewport()->rect(), WinColor(SheetColour));
     if (FRowHeight <= 0)
         return;
 
@@ -262,7 +242,7 @@ void TScoreGrid::paintEvent(QPaintEvent*)
             const QRect cell = CellRect(col, row);
             if (!cell.intersects(viewport()->rect()))
                 continue;
-            painter.fillRect(cell, ToQColor(SheetColour));
+            painter.fillRect(cell, WinColor(SheetColour));
             if (col == 0)
                 PaintScoreCell(painter, cell, row);
             else
@@ -276,7 +256,7 @@ void TScoreGrid::paintEvent(QPaintEvent*)
                 }
                 if (!FSheet.Cell(col, row).isEmpty()) {
                     painter.setPen(Qt::NoPen);
-                    painter.setBrush(ToQColor(RedColour));
+                    painter.setBrush(WinColor(RedColour));
                     painter.drawEllipse(QRect(cell.left() + 3, cell.center().y() - 5, 10, 10));
                     painter.setBrush(Qt::NoBrush);
                 }
@@ -285,15 +265,15 @@ void TScoreGrid::paintEvent(QPaintEvent*)
     }
 
     // The line between the columns of the grid.
-    painter.setPen(QPen(ToQColor(SilverColour), GridLineWidth));
+    painter.setPen(QPen(WinColor(SilverColour), GridLineWidth));
     painter.drawLine(FColWidth, 0, FColWidth, viewport()->height());
 
     const int offset = viewport()->x();
     if (Showdivider) {
         const int x = (width() - 25) / 2 + 1 - offset;
-        painter.fillRect(QRect(x, 0, 2, viewport()->height()), ToQColor(Dividercolor));
+        painter.fillRect(QRect(x, 0, 2, viewport()->height()), WinColor(Dividercolor));
     }
-    painter.fillRect(QRect(width() - 22 - offset, 0, 1, viewport()->height()), ToQColor(SilverColour));
+    painter.fillRect(QRect(width() - 22 - offset, 0, 1, viewport()->height()), WinColor(SilverColour));
 }
 
 }  // namespace qov

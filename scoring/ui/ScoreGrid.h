@@ -72,7 +72,6 @@ public:
     void SetOnClickCell(TClickCellEvent AHandler) { FOnClickCell = std::move(AHandler); }
     void SetOnBeforePaint(TBeforePaintEvent AHandler) { FOnBeforePaint = std::move(AHandler); }
 
-    static QColor ToQColor(int AColor);
 
 protected:
     bool event(QEvent* AEvent) override;

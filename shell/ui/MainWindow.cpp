@@ -531,7 +531,7 @@ void TfrmMDImain::closeEvent(QCloseEvent* AEvent)
 
 void TfrmMDImain::adoConnBeforeConnect(DbConnection& AConnection)
 {
-    TQovDatabase::WriteDbHeader(ExtractDataSource(AConnection.ConnectionString()), true);
+    TQovDatabase::WriteDbHeader(AConnection.FileName(), true);
 }
 
 void TfrmMDImain::adoConnAfterConnect(DbConnection&)

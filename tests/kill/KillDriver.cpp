@@ -114,8 +114,8 @@ private:
                   std::unique_ptr<TSavedLegState> AOpp)
     {
         ScoreSheet& loser = *AWinner.OpponentGrid();
-        FLegError = !AOwn || !AOpp || TQovSavedlegs(*AOwn).Save(0, NewQuery()) == 0
-            || TQovSavedlegs(*AOpp).Save(0, NewQuery()) == 0
+        FLegError = !AOwn || !AOpp || TQovSavedlegs(*AOwn).Save(0, FConnection) == 0
+            || TQovSavedlegs(*AOpp).Save(0, FConnection) == 0
             || !AddScoreToStats(AWinner, AWinner.PlayerId(), 0, 0, 1, 1, AOutshot)
             || !AddScoreToStats(loser, loser.PlayerId(), 0, 0, 1, 0, 0);
     }

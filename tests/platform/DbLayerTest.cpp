@@ -4,7 +4,9 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace qov;
 
@@ -339,3 +341,127 @@ TEST_F(DbLayerTest, TablesAndColumnsAreListed)
 }
 
 }  // namespace
+
+TEST_F(DbLayerTest, DeleteAndPostOffTheRowsAreRefused)
+{
+    addPlayer(QStringLiteral("Ann"), 1);
+    addPlayer(QStringLiteral("Bob"), 2);
+    DbQuery query(&FConnection);
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT * FROM Players ORDER BY ID")));
+
+    // Before the first row and past the last there is no row to delete.
+    query.First();
+    query.Prior();
+    EXPECT_FALSE(query.Delete());
+    query.Last();
+    query.Next();
+    EXPECT_FALSE(query.Delete());
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).toInt(), 2);
+
+    // An edit whose cursor has left the rows has no buffer row to go to.
+    for (const bool before : {true, false}) {
+        query.First();
+        query.Edit();
+        query.SetValue(QStringLiteral("Score"), 99);
+        if (before) {
+            query.Prior();
+        } else {
+            query.Last();
+            query.Next();
+        }
+        EXPECT_FALSE(query.Post().has_value()) << before;
+        EXPECT_FALSE(query.LastError().isEmpty());
+        query.Cancel();
+    }
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT SUM(Score) FROM Players")).toInt(), 3);
+    query.First();
+    EXPECT_TRUE(query.Delete());
+    EXPECT_EQ(query.RecordCount(), 1);
+}
+
+TEST_F(DbLayerTest, RealsBeyondTheIntegerRangeReadAsZeroNeverWrapped)
+{
+    struct Case {
+        double stored;
+        qint64 asInt64;
+        int asInteger;
+    };
+    const Case cases[] = {
+        {2.5, 2, 2},
+        {-3.5, -4, -4},
+        {3.0e9, 3000000000LL, 0},
+        {-3.0e9, -3000000000LL, 0},
+        {1.0e19, 0, 0},
+        {-1.0e300, 0, 0},
+    };
+    for (const Case& c : cases) {
+        DbQuery query(&FConnection);
+        ASSERT_TRUE(query.Open(QStringLiteral("SELECT ? AS V"), {c.stored}));
+        EXPECT_EQ(query.AsInt64(QStringLiteral("V")), c.asInt64) << c.stored;
+        EXPECT_EQ(query.AsInteger(QStringLiteral("V")), c.asInteger) << c.stored;
+    }
+    // The classic conversions refuse what their type cannot hold.
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT CLng(2147483647.4)")).toLongLong(), 2147483647LL);
+    EXPECT_FALSE(FConnection.ScalarValue(QStringLiteral("SELECT CLng(3.0e9)")).isValid());
+    EXPECT_EQ(FConnection.LastError().left(8), QStringLiteral("Overflow"));
+    EXPECT_FALSE(FConnection.ScalarValue(QStringLiteral("SELECT CInt(40000)")).isValid());
+    EXPECT_FALSE(FConnection.ScalarValue(QStringLiteral("SELECT Int(1.0e30)")).isValid());
+    EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT CInt(-32768)")).toInt(), -32768);
+}
+
+TEST_F(DbLayerTest, EveryLegalFileNameOpensTheFileItNames)
+{
+    // Folder and file names that a connection text cannot carry: the file is
+    // named apart from the text.
+    const QString names[] = {
+        QStringLiteral("Data Source=x/club.qov"),
+        QStringLiteral("club;2.qov"),
+        QStringLiteral("a;Data Source=other.qov"),
+    };
+    for (const QString& name : names) {
+        const QString file = TempPath(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(DbConnection::CreateFile(file)) << name.toStdString();
+        DbConnection connection;
+        connection.SetConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;\r\nData Source=") + file
+                                           + QStringLiteral(";\r\n"),
+                                       file);
+        ASSERT_TRUE(connection.Open()) << name.toStdString() << connection.LastError().toStdString();
+        EXPECT_TRUE(connection.Execute(QStringLiteral("CREATE TABLE T (ID INTEGER)")));
+        EXPECT_EQ(connection.FileName(), QFileInfo(file).absoluteFilePath());
+        connection.Close();
+    }
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("other.qov"))));
+    // A text alone: its "Data Source" key, not a "Source=" inside the name.
+    EXPECT_EQ(ExtractDataSource(QStringLiteral("Provider=P;\r\nData Source=/d/Data Source=x/c.qov;\r\nJet OLEDB:Engine Type=5;")),
+              QStringLiteral("/d/Data Source=x/c.qov"));
+}
+
+TEST_F(DbLayerTest, ANewFileCarriesTheMarkAndNoHalfMadeFileIsLeft)
+{
+    EXPECT_TRUE(FConnection.HasOwnMark());
+    const QString other = TempPath(QStringLiteral("marked.qov"));
+    ASSERT_TRUE(DbConnection::CreateFile(other));
+    EXPECT_EQ(QDir(QFileInfo(other).absolutePath()).entryList({QStringLiteral("marked.qov*")}, QDir::Files),
+              QStringList{QStringLiteral("marked.qov")});
+
+    // A file of another program is opened as it is: no mark and its journal
+    // mode untouched until it is claimed.
+    const QString foreign = TempPath(QStringLiteral("foreign.db"));
+    {
+        DbConnection maker;
+        ASSERT_TRUE(DbConnection::CreateFile(foreign));
+        maker.SetConnectionString(QString(), foreign);
+        ASSERT_TRUE(maker.Open());
+        ASSERT_TRUE(maker.Execute(QStringLiteral("PRAGMA application_id=0")));
+        ASSERT_TRUE(maker.Execute(QStringLiteral("PRAGMA journal_mode=DELETE")));
+    }
+    DbConnection connection;
+    connection.SetConnectionString(QString(), foreign);
+    ASSERT_TRUE(connection.Open());
+    EXPECT_FALSE(connection.HasOwnMark());
+    EXPECT_EQ(connection.ScalarValue(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    ASSERT_TRUE(connection.WriteOwnMark());
+    EXPECT_TRUE(connection.HasOwnMark());
+    EXPECT_EQ(connection.ScalarValue(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}

@@ -146,3 +146,101 @@ TEST_F(SheetText, AStoredLegShowsAgainOnASheet)
     EXPECT_EQ(shown.GameType(), TGameType::gtLegMatch);
     EXPECT_EQ(shown.MatchType(), TMatchType::mtDoubles);
 }
+
+TEST_F(SheetText, AStoredLegBeyondTheBoundsOfALegIsRefused)
+{
+    Format(TGameType::gtLegMatch, 5);
+    Visit(Left, 60);
+    const std::unique_ptr<TSavedLegState> good = ScoreSheet::GetBackupRec(Left);
+    struct Case {
+        const char* what;
+        void (*spoil)(TSavedLegState&);
+    };
+    const Case cases[] = {
+        {"row count of two billion", [](TSavedLegState& s) { s.RowCount = 2000000000; }},
+        {"negative row count", [](TSavedLegState& s) { s.RowCount = -1; }},
+        {"position of two billion", [](TSavedLegState& s) { s.CurrentPos = 2000000000; }},
+        {"points left below zero", [](TSavedLegState& s) { s.PointsLeft = -2147483647 - 1; }},
+        {"start beyond a leg", [](TSavedLegState& s) { s.LegStartPoints = 2147483647; }},
+        {"a word in the text", [](TSavedLegState& s) { s.GridText = QStringLiteral("60;abc;"); }},
+        {"a number beyond a leg", [](TSavedLegState& s) { s.GridText = QStringLiteral("2147483647;441;"); }},
+    };
+    for (const Case& c : cases) {
+        TSavedLegState state = *good;
+        c.spoil(state);
+        ScoreSheet shown;
+        shown.SetRows(5);
+        shown.InitNewLeg();
+        Script().ClearShown();
+        EXPECT_FALSE(shown.SetBackupRec(state)) << c.what;
+        EXPECT_EQ(Script().MessageTexts().size(), 1) << c.what;
+        EXPECT_EQ(shown.RowCount(), 5) << c.what;
+        EXPECT_EQ(shown.GetTextFromGrid(), QString()) << c.what;
+        EXPECT_EQ(shown.PointsLeft(), 501) << c.what;
+        // The sheet stays usable.
+        EXPECT_TRUE(shown.InsertScore(100, 3, -1, false)) << c.what;
+    }
+    EXPECT_TRUE(SavedLegStateError(*good).isEmpty());
+    ScoreSheet shown;
+    EXPECT_TRUE(shown.SetBackupRec(*good));
+}
+
+TEST_F(SheetText, ASheetTextWithAnEntryNoSheetCanHoldIsRefused)
+{
+    const char* const refused[] = {"60;abc;", "-2147483648;441;", "1000001;0;", "60;-5;", "60;99999999999;"};
+    for (const char* text : refused) {
+        ScoreSheet sheet;
+        sheet.SetTextToGrid(QStringLiteral("60;441;"));
+        Script().ClearShown();
+        EXPECT_FALSE(sheet.SetTextToGrid(QString::fromLatin1(text))) << text;
+        EXPECT_EQ(Script().MessageTexts().size(), 1) << text;
+        EXPECT_EQ(sheet.GetTextFromGrid(), QStringLiteral("60;441;")) << text;
+    }
+}
+
+TEST_F(SheetText, AVisitListWithAnEntryThatIsNoNumberIsRefusedByName)
+{
+    struct Case {
+        const char* list;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc,60,45", "Entry 1 of the visit list (\"abc\") is not a number."},
+        {"60;45;x1", "Entry 3 of the visit list (\"x1\") is not a number."},
+        {"60,,4 5", "Entry 2 of the visit list (\"4 5\") is not a number."},
+    };
+    for (const Case& c : cases) {
+        Format(TGameType::gtLegMatch, 5);
+        Script().ClearShown();
+        EXPECT_FALSE(Left.SetScoreToGrid(QString::fromLatin1(c.list))) << c.list;
+        EXPECT_EQ(Script().MessageTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(Left.ScoresEntered(), 0) << c.list;
+        EXPECT_EQ(Left.GetTextFromGrid(), QString()) << c.list;
+    }
+}
+
+TEST_F(SheetText, NumbersBeyondAnyVisitAreRefusedNeverWrapped)
+{
+    // The score is checked before it is taken from the points left.
+    Format(TGameType::gtLegMatch, 5);
+    EXPECT_FALSE(Left.InsertScore(-2147483647 - 1, 3, -1, false));
+    EXPECT_FALSE(Left.InsertScore(2147483647, 3, -1, false));
+    EXPECT_EQ(Left.PointsLeft(), 501);
+
+    // The last visit of a list is only shown: its points left stay in range.
+    Format(TGameType::gtLegMatch, 5);
+    Script().ClearShown();
+    Left.SetScoreToGrid(QStringLiteral("60,-2147483648"));
+    EXPECT_EQ(Left.PointsLeft(), 441);
+    EXPECT_GE(Left.Cell(1, 1).toLongLong(), 441);
+    EXPECT_LE(Left.Cell(1, 1).toLongLong(), 442);
+
+    // A sheet never grows beyond the visits of a leg.
+    Format(TGameType::gtLegMatch, 5);
+    Left.SetGameFormat(MaxLegPoints);
+    Left.InitNewLeg();
+    for (int i = 0; i < MaxLegVisits + 3; ++i)
+        Left.InsertScore(0, 3, -1, true);
+    EXPECT_EQ(Left.RowCount(), MaxLegVisits);
+    EXPECT_FALSE(Left.InsertScore(0, 3, -1, true));
+}
