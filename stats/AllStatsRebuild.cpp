@@ -8,11 +8,13 @@
 #include "platform/DbTransaction.h"
 #include "scoring/rules/MatchFormats.h"
 #include "stats/MatchStatsRebuild.h"
+#include "stats/records/QovStats.h"
 #include "stats/values/ScoreSplitter.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace qov {
@@ -49,6 +51,8 @@ struct LegSide {
     int Tons = 0;
     int Tonplus = 0;
     int Maxs = 0;
+    // The figures of each partner of the entry (the first alone for singles).
+    std::array<TQovMatchdata, 3> Partners;
 
     bool Won() const { return Pointsleft == 0; }
 };
@@ -79,8 +83,21 @@ TRebuildKind KindOf(const MatchInfo& AMatch)
     return TRebuildKind::LegCountersOnly;
 }
 
-// The legs of the match in leg and side order; false on a database error.
-bool ReadLegs(DbConnection& AConnection, int AMatchId, std::vector<LegSide>& ALegs)
+TQovStats::TEntryKind EntryKindOf(TRebuildKind AKind)
+{
+    switch (AKind) {
+    case TRebuildKind::Pairs:
+        return TQovStats::TEntryKind::Pairs;
+    case TRebuildKind::Triples:
+        return TQovStats::TEntryKind::Triples;
+    default:
+        return TQovStats::TEntryKind::Singles;
+    }
+}
+
+// The legs of the match in leg and side order, each split once the way the
+// match's statistics rows count it; false on a database error.
+bool ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::vector<LegSide>& ALegs)
 {
     DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT Id,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
@@ -90,6 +107,7 @@ bool ReadLegs(DbConnection& AConnection, int AMatchId, std::vector<LegSide>& ALe
         return false;
     ALegs.clear();
     ALegs.reserve(static_cast<size_t>(query.RecordCount()));
+    const TQovStats::TEntryKind kind = EntryKindOf(AKind);
     TQovScoresplitter splitter;
     for (query.First(); !query.Eof(); query.Next()) {
         LegSide leg;
@@ -104,16 +122,16 @@ bool ReadLegs(DbConnection& AConnection, int AMatchId, std::vector<LegSide>& ALe
         leg.StoredTons = query.AsInteger(QStringLiteral("FTons"));
         leg.StoredTonplus = query.AsInteger(QStringLiteral("FTonplus"));
         leg.StoredMaxs = query.AsInteger(QStringLiteral("FMaximums"));
-        // A leg without a text has no visits (a split of an empty text would
-        // keep the figures of the leg before).
-        splitter.Clear();
-        splitter.Data().Score = query.AsString(QStringLiteral("Gridtext"));
-        splitter.Splitscore(true, true);
+        // The side's bands and checkout are the same whichever way the
+        // visits are shared out among partners.
+        TQovStats::SplitLeg(splitter, kind, query.AsString(QStringLiteral("Gridtext")), leg.DartsUsed, leg.Won());
         const TQovMatchdata& figures = splitter.Data();
         leg.Outshot = figures.Outshot;
         leg.LegTons = figures.Tons;
         leg.LegTonplus = figures.TonPlus;
         leg.LegMaxs = figures.Max;
+        for (int position = 0; position < static_cast<int>(leg.Partners.size()); ++position)
+            leg.Partners[static_cast<size_t>(position)] = TQovStats::LegFigures(splitter, kind, position);
         ALegs.push_back(leg);
     }
     return true;
@@ -163,8 +181,29 @@ bool AddCheckout(const MatchInfo& AMatch, const LegSide& ALeg, int APlayerId, in
                        static_cast<int>(AMatch.MatchType), APlayertype, ALeg.Legnum, AMatch.Date);
 }
 
+// The rows of the entry's partners in the match, from the legs already read:
+// each partner's row counts every leg stored for the entry, on either side.
+bool SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const std::vector<int>& APlayers,
+                   const std::vector<LegSide>& ALegs)
+{
+    for (size_t position = 0; position < APlayers.size(); ++position) {
+        const int player = APlayers[position];
+        if (player <= 0)
+            continue;
+        TQovStats stats;
+        for (const LegSide& leg : ALegs) {
+            if (leg.EntryId == AEntryId)
+                stats.AddLeg(leg.Partners[position], leg.Won());
+        }
+        if (!stats.Save(AMatchId, player, AConnection))
+            return false;
+    }
+    return true;
+}
+
 // Singles, pairs and triples: each side is one entry (its first leg's id),
-// whose rows the per-match rebuild writes; then one checkout per won leg.
+// whose partners get their rows; then one checkout per won leg. A pair or
+// triple that is not registered fails the match.
 bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
                        const std::vector<LegSide>& ALegs)
 {
@@ -175,23 +214,23 @@ bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebu
         if (first == ALegs.end() || first->EntryId <= 0)
             continue;
         const int entry = first->EntryId;
-        bool rebuilt = false;
+        std::vector<int> players;
         int playertype = 0;
         switch (AKind) {
         case TRebuildKind::Pairs:
-            rebuilt = RebuildMatchPairsStats(AMatch.Id, entry);
+            players = PairPlayers(entry);
             playertype = EntryPlayertype(AConnection, tables::Pairs, entry);
             break;
         case TRebuildKind::Triples:
-            rebuilt = RebuildMatchTriplesStats(AMatch.Id, entry);
+            players = TriplePlayers(entry);
             playertype = EntryPlayertype(AConnection, tables::Triples, entry);
             break;
         default:
-            rebuilt = RebuildMatchPlayerStats(AMatch.Id, entry);
+            players = {entry};
             playertype = EntryPlayertype(AConnection, tables::Players, entry);
             break;
         }
-        if (!rebuilt)
+        if (players.empty() || !SaveEntryRows(AConnection, AMatch.Id, entry, players, ALegs))
             return false;
         for (const LegSide& leg : ALegs) {
             if (leg.Side == side && leg.Won() && !AddCheckout(AMatch, leg, leg.EntryId, playertype))
@@ -274,10 +313,10 @@ bool RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return false;
-    std::vector<LegSide> legs;
-    if (!ReadLegs(AConnection, AMatch.Id, legs) || !RecountLegTons(AConnection, legs))
-        return false;
     const TRebuildKind kind = KindOf(AMatch);
+    std::vector<LegSide> legs;
+    if (!ReadLegs(AConnection, AMatch.Id, kind, legs) || !RecountLegTons(AConnection, legs))
+        return false;
     if (kind != TRebuildKind::LegCountersOnly) {
         // A row with negative counters is a broken one: it goes, and comes
         // back recomputed when its player has legs in the match.

@@ -16,30 +16,44 @@ bool RebuildMatchPlayerStats(int AMatchId, int APlayerId)
     return TQovStats().RebuildSingleStats(AMatchId, APlayerId, qov::NewQuery());
 }
 
-bool RebuildMatchPairsStats(int AMatchId, int APairId)
+std::vector<int> PairPlayers(int APairId)
 {
     if (APairId <= 0)
-        return false;
+        return {};
     TQovPairs pair;
     pair.SetConnection(qov::SharedConnection());
     pair.FillPair(APairId, 0);
     if (pair.Id() <= 0)
-        return false;
-    return TQovStats().RebuildPairsStats(AMatchId, pair.Id(), pair.Player(0)->PlayerId(), pair.Player(1)->PlayerId(),
-                                         qov::NewQuery());
+        return {};
+    return {pair.Player(0)->PlayerId(), pair.Player(1)->PlayerId()};
 }
 
-bool RebuildMatchTriplesStats(int AMatchId, int ATriplesId)
+std::vector<int> TriplePlayers(int ATriplesId)
 {
     if (ATriplesId <= 0)
-        return false;
+        return {};
     TQovTeamData triple;
     triple.SetConnection(qov::SharedConnection());
     triple.FillTheTeam(ATriplesId, TSaveTeamtype::stTriples, true);
     if (triple.Id() <= 0)
+        return {};
+    return {triple.Player(0)->PlayerId(), triple.Player(1)->PlayerId(), triple.Player(2)->PlayerId()};
+}
+
+bool RebuildMatchPairsStats(int AMatchId, int APairId)
+{
+    const std::vector<int> players = PairPlayers(APairId);
+    if (players.empty())
         return false;
-    return TQovStats().RebuildTriplesStats(AMatchId, triple.Id(), triple.Player(0)->PlayerId(),
-                                           triple.Player(1)->PlayerId(), triple.Player(2)->PlayerId(),
+    return TQovStats().RebuildPairsStats(AMatchId, APairId, players[0], players[1], qov::NewQuery());
+}
+
+bool RebuildMatchTriplesStats(int AMatchId, int ATriplesId)
+{
+    const std::vector<int> players = TriplePlayers(ATriplesId);
+    if (players.empty())
+        return false;
+    return TQovStats().RebuildTriplesStats(AMatchId, ATriplesId, players[0], players[1], players[2],
                                            qov::NewQuery());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace qov {
 
 // Recomputing the SingleStats rows of one match from its stored legs, on the
@@ -14,5 +16,10 @@ bool RebuildMatchPlayerStats(int AMatchId, int APlayerId);
 bool RebuildMatchPairsStats(int AMatchId, int APairId);
 // The rows of the three players of the triple, from the triple's legs.
 bool RebuildMatchTriplesStats(int AMatchId, int ATriplesId);
+
+// The player ids of a registered pair or triple, in the order of their
+// places; empty for one that is not registered.
+std::vector<int> PairPlayers(int APairId);
+std::vector<int> TriplePlayers(int ATriplesId);
 
 }  // namespace qov

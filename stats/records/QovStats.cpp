@@ -82,83 +82,119 @@ void TQovStats::ApplyWonRule()
         FWon = FLegsWon > FLegsplayed / 2;
 }
 
-bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbQuery& AQuery)
+bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
-    if (!AQuery.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=?"), {AMatchid, APlayerid}))
+    qov::DbParams params;
+    params.bind(QStringLiteral("Darts"), FDarts);
+    params.bind(QStringLiteral("Points"), FPoints);
+    params.bind(QStringLiteral("LegsPlayed"), FLegsplayed);
+    params.bind(QStringLiteral("Legswon"), FLegsWon);
+    params.bind(QStringLiteral("Tons"), FTons);
+    params.bind(QStringLiteral("Tonplus"), FTonPlus);
+    params.bind(QStringLiteral("Maxs"), FMax);
+    params.bind(QStringLiteral("BestShot"), FBestShot);
+    params.bind(QStringLiteral("MatchId"), AMatchid);
+    params.bind(QStringLiteral("PlayerId"), APlayerid);
+    // Of several rows of the player in the match only the first is the
+    // player's row; the others are left as they are.
+    const QString firstRow =
+        QStringLiteral("SELECT MIN(Id) FROM SingleStats WHERE MatchId=:MatchId AND PlayerId=:PlayerId");
+    if (!AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=:Darts,Points=:Points,LegsPlayed=:LegsPlayed,"
+                                            "Legswon=:Legswon,Tons=:Tons,Tonplus=:Tonplus,Maxs=:Maxs,"
+                                            "BestShot=:BestShot WHERE Id=(")
+                                 + firstRow + u')',
+                             params))
         return false;
-    AQuery.EditOrAppend();
-    AQuery.SetValue(QStringLiteral("PlayerId"), APlayerid);
-    AQuery.SetValue(QStringLiteral("MatchId"), AMatchid);
-    AQuery.SetValue(QStringLiteral("Darts"), FDarts);
-    AQuery.SetValue(QStringLiteral("Points"), FPoints);
-    AQuery.SetValue(QStringLiteral("LegsPlayed"), FLegsplayed);
-    AQuery.SetValue(QStringLiteral("Legswon"), FLegsWon);
-    AQuery.SetValue(QStringLiteral("Tons"), FTons);
-    AQuery.SetValue(QStringLiteral("Tonplus"), FTonPlus);
-    AQuery.SetValue(QStringLiteral("Maxs"), FMax);
-    AQuery.SetValue(QStringLiteral("BestShot"), FBestShot);
-    const std::optional<qint64> id = AQuery.Post();
-    AQuery.Close();
-    if (!id)
-        return false;
+    qint64 id = 0;
+    if (AConnection.RowsAffected() == 0) {
+        if (!AConnection.Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,"
+                                                "Legswon,Tons,Tonplus,Maxs,BestShot) VALUES(:MatchId,:PlayerId,"
+                                                ":Darts,:Points,:LegsPlayed,:Legswon,:Tons,:Tonplus,:Maxs,:BestShot)"),
+                                 params))
+            return false;
+        id = AConnection.LastInsertId();
+    } else {
+        const QVariant stored = AConnection.ScalarValue(firstRow, qov::DbParams()
+                                                                      .bind(QStringLiteral("MatchId"), AMatchid)
+                                                                      .bind(QStringLiteral("PlayerId"), APlayerid));
+        if (!stored.isValid())
+            return false;
+        id = stored.toLongLong();
+    }
     ApplyWonRule();
     if (FDarts > 0 && FPoints > 0)
         FAverage = float(FPoints) / float(FDarts);
-    FId = int(*id);
+    FId = int(id);
     return true;
+}
+
+void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, const QString& AText, int ADartsUsed,
+                         bool AWon)
+{
+    // A leg without a score-sheet text adds no visits (a split of an empty
+    // text would leave the last leg's figures in place).
+    ASplitter.Clear();
+    ASplitter.Data().Score = AText;
+    switch (AKind) {
+    case TEntryKind::Singles:
+        ASplitter.Splitscore(true, true);
+        ASplitter.Data().Darts = ADartsUsed;
+        break;
+    case TEntryKind::Pairs:
+        ASplitter.SplitPairsScore(ADartsUsed, AWon, true, true);
+        break;
+    case TEntryKind::Triples:
+        ASplitter.SplitTriplesscore(ADartsUsed, AWon, true, true);
+        break;
+    }
+}
+
+const TQovMatchdata& TQovStats::LegFigures(const TQovScoresplitter& ASplitter, TEntryKind AKind, int APosition)
+{
+    if (AKind == TEntryKind::Singles)
+        return ASplitter.Data();
+    switch (APosition) {
+    case 0:
+        return ASplitter.Player1();
+    case 1:
+        return ASplitter.Player2();
+    default:
+        return ASplitter.Player3();
+    }
+}
+
+void TQovStats::AddLeg(const TQovMatchdata& AFigures, bool AWon)
+{
+    ++FLegsplayed;
+    FDarts += AFigures.Darts;
+    if (AWon) {
+        ++FLegsWon;
+        FBestShot = std::max(FBestShot, AFigures.Outshot);
+    }
+    FPoints += AFigures.Points;
+    FTons += AFigures.Tons;
+    FTonPlus += AFigures.TonPlus;
+    FMax += AFigures.Max;
 }
 
 bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
                         qov::DbQuery& AQuery)
 {
-    if (!AQuery.Open(QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? ORDER BY FLegnum"),
+    if (!AQuery.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
+                                    "AND FPlayerId=? ORDER BY FLegnum"),
                      {AMatchid, AEntryId}))
         return false;
-    FLegsplayed = AQuery.RecordCount();
-    if (FLegsplayed == 0) {
-        AQuery.Close();
-        return true;
+    if (AQuery.RecordCount() > 0) {
+        FPlayerId = APlayerid;
+        FMatchId = AMatchid;
     }
-    FPlayerId = APlayerid;
-    FMatchId = AMatchid;
     TQovScoresplitter splitter;
-    int best = 0;
     for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
-        const int dartsUsed = AQuery.AsInteger(QStringLiteral("FDartsUsed"));
         const bool won = AQuery.AsInteger(QStringLiteral("FPointsleft")) == 0;
-        // A leg without a score-sheet text adds no visits (a split of an
-        // empty text would leave the last leg's figures in place).
-        splitter.Clear();
-        splitter.Data().Score = AQuery.AsString(QStringLiteral("Gridtext"));
-        const TQovMatchdata* figures = &splitter.Data();
-        switch (AKind) {
-        case TEntryKind::Singles:
-            splitter.Splitscore(true, true);
-            FDarts += dartsUsed;
-            break;
-        case TEntryKind::Pairs:
-            splitter.SplitPairsScore(dartsUsed, won, true, true);
-            figures = APosition == 0 ? &splitter.Player1() : &splitter.Player2();
-            FDarts += figures->Darts;
-            break;
-        case TEntryKind::Triples:
-            splitter.SplitTriplesscore(dartsUsed, won, true, true);
-            figures = APosition == 0 ? &splitter.Player1()
-                : APosition == 1     ? &splitter.Player2()
-                                     : &splitter.Player3();
-            FDarts += figures->Darts;
-            break;
-        }
-        if (won) {
-            ++FLegsWon;
-            best = std::max(best, figures->Outshot);
-        }
-        FPoints += figures->Points;
-        FTons += figures->Tons;
-        FTonPlus += figures->TonPlus;
-        FMax += figures->Max;
+        SplitLeg(splitter, AKind, AQuery.AsString(QStringLiteral("Gridtext")),
+                 AQuery.AsInteger(QStringLiteral("FDartsUsed")), won);
+        AddLeg(LegFigures(splitter, AKind, APosition), won);
     }
-    FBestShot = best;
     AQuery.Close();
     return true;
 }
@@ -177,7 +213,8 @@ bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initi
         if (player <= 0)
             continue;
         Clear();
-        if (!Collect(AMatchid, AEntryId, AKind, partner, player, *AQuery) || !Save(AMatchid, player, *AQuery))
+        if (!Collect(AMatchid, AEntryId, AKind, partner, player, *AQuery)
+            || !Save(AMatchid, player, *AQuery->Connection()))
             return false;
     }
     return transaction.Commit();

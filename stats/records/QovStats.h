@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QString>
+
 #include <initializer_list>
 #include <memory>
 
 namespace qov {
 
+class DbConnection;
 class DbQuery;
+class TQovMatchdata;
+class TQovScoresplitter;
 
 // The statistics row of one player in one match (table SingleStats): darts,
 // points, legs played and won, the score bands and the best checkout.
@@ -22,9 +27,23 @@ public:
     // every case; false on a database error.
     bool Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot);
     // Writes the object's counters into the row of the match and player
-    // (appended when missing); then Won, Average (per dart) and Id follow the
-    // row. The query is borrowed and closed; false on a database error.
-    bool Save(int AMatchid, int APlayerid, qov::DbQuery& AQuery);
+    // (appended when missing), inside the caller's transaction if any; then
+    // Won, Average (per dart) and Id follow the row. False on a database
+    // error.
+    bool Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+
+    enum class TEntryKind { Singles, Pairs, Triples };
+    // Splits one stored leg of an entry of the kind, the way its statistics
+    // rows count it: the side's figures land in the splitter's Data(), those
+    // of each partner in LegFigures. A leg without a score-sheet text has no
+    // visits.
+    static void SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, const QString& AText, int ADartsUsed,
+                         bool AWon);
+    // The figures of the partner at APosition (0 to 2) of the last SplitLeg,
+    // darts included (for singles the side's, with the leg's darts).
+    static const TQovMatchdata& LegFigures(const TQovScoresplitter& ASplitter, TEntryKind AKind, int APosition);
+    // Adds one leg of the player, split by SplitLeg, to the counters.
+    void AddLeg(const TQovMatchdata& AFigures, bool AWon);
 
     // Recompute a player's row of one match from the stored legs of his side
     // (the score-sheet texts for points and score bands, the darts of each
@@ -69,8 +88,6 @@ public:
     void SetAverage3(float AValue) { FAverage3 = AValue; }
 
 private:
-    enum class TEntryKind { Singles, Pairs, Triples };
-
     bool Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
                  std::unique_ptr<qov::DbQuery> AQuery);
     // Fills the object with the figures of the partner at APosition (0 to 2)
