@@ -48,17 +48,7 @@ bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> 
         return false;
     const QString bestShot = ASaveBestshot ? QStringLiteral("BestShot=:BestShot")
                                            : QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)");
-    qov::DbParams params;
-    params.bind(QStringLiteral("Darts"), FDarts);
-    params.bind(QStringLiteral("Points"), FPoints);
-    params.bind(QStringLiteral("LegsPlayed"), FLegsplayed);
-    params.bind(QStringLiteral("Legswon"), FLegsWon);
-    params.bind(QStringLiteral("Tons"), FTons);
-    params.bind(QStringLiteral("Tonplus"), FTonPlus);
-    params.bind(QStringLiteral("Maxs"), FMax);
-    params.bind(QStringLiteral("BestShot"), FBestShot);
-    params.bind(QStringLiteral("MatchId"), AMatchid);
-    params.bind(QStringLiteral("PlayerId"), APlayerid);
+    const qov::DbParams params = RowParams(AMatchid, APlayerid);
     if (!connection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=IFNULL(Darts,0)+:Darts,"
                                            "Points=IFNULL(Points,0)+:Points,"
                                            "LegsPlayed=IFNULL(LegsPlayed,0)+:LegsPlayed,"
@@ -76,13 +66,7 @@ bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> 
     return transaction.Commit();
 }
 
-void TQovStats::ApplyWonRule()
-{
-    if (FLegsplayed > 0)
-        FWon = FLegsWon > FLegsplayed / 2;
-}
-
-bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::DbParams TQovStats::RowParams(int AMatchid, int APlayerid) const
 {
     qov::DbParams params;
     params.bind(QStringLiteral("Darts"), FDarts);
@@ -95,6 +79,18 @@ bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection
     params.bind(QStringLiteral("BestShot"), FBestShot);
     params.bind(QStringLiteral("MatchId"), AMatchid);
     params.bind(QStringLiteral("PlayerId"), APlayerid);
+    return params;
+}
+
+void TQovStats::ApplyWonRule()
+{
+    if (FLegsplayed > 0)
+        FWon = FLegsWon > FLegsplayed / 2;
+}
+
+bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    const qov::DbParams params = RowParams(AMatchid, APlayerid);
     // Of several rows of the player in the match only the first is the
     // player's row; the others are left as they are.
     const QString firstRow =

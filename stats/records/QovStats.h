@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DbConnection.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -88,6 +90,8 @@ public:
     void SetAverage3(float AValue) { FAverage3 = AValue; }
 
 private:
+    // The counters of the row with its match and player, bound by column name.
+    qov::DbParams RowParams(int AMatchid, int APlayerid) const;
     bool Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
                  std::unique_ptr<qov::DbQuery> AQuery);
     // Fills the object with the figures of the partner at APosition (0 to 2)
