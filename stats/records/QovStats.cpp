@@ -9,6 +9,15 @@
 
 namespace qov {
 
+namespace {
+
+// A new statistics row with the parameters of TQovStats::RowParams.
+const QString InsertRow = QStringLiteral(
+    "INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot) "
+    "VALUES(:MatchId,:PlayerId,:Darts,:Points,:LegsPlayed,:Legswon,:Tons,:Tonplus,:Maxs,:BestShot)");
+
+}  // namespace
+
 TQovStats::TQovStats()
 {
     Clear();
@@ -58,9 +67,7 @@ bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> 
                             params))
         return false;
     if (connection.RowsAffected() == 0
-        && !connection.Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,"
-                                              "Legswon,Tons,Tonplus,Maxs,BestShot) VALUES(:MatchId,:PlayerId,:Darts,"
-                                              ":Points,:LegsPlayed,:Legswon,:Tons,:Tonplus,:Maxs,:BestShot)"),
+        && !connection.Execute(InsertRow,
                                params))
         return false;
     return transaction.Commit();
@@ -103,9 +110,7 @@ bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection
         return false;
     qint64 id = 0;
     if (AConnection.RowsAffected() == 0) {
-        if (!AConnection.Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,"
-                                                "Legswon,Tons,Tonplus,Maxs,BestShot) VALUES(:MatchId,:PlayerId,"
-                                                ":Darts,:Points,:LegsPlayed,:Legswon,:Tons,:Tonplus,:Maxs,:BestShot)"),
+        if (!AConnection.Execute(InsertRow,
                                  params))
             return false;
         id = AConnection.LastInsertId();
