@@ -2,6 +2,8 @@
 
 #include "core/db/DatabaseFile.h"
 #include "core/db/QovDatabase.h"
+#include "core/db/RecordConnection.h"
+#include "platform/DbTransaction.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 
@@ -36,14 +38,57 @@ void TQovAutoplay::Fillautoplay(int AId)
     FRecordcount = int(FScores.size());
 }
 
-float TQovAutoplay::Rating() const
+Result<int> TQovAutoplay::SaveAutoplay(const QString& ATitle, const TQovItemList& AScores, int AId,
+                                       int AMaxOutshot)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    auto standalone = TQovDatabase::GetAutoplayQuery();
+    DbConnection& connection = standalone->Connection();
+    DbQuery& query = standalone->Query();
+    DbTransaction transaction(connection);
+    if (!transaction.Active())
+        return TransactionNotBegun(connection);
+    if (!query.Open(u"SELECT * FROM Autoplay WHERE Id=?"_s, {AId}))
+        return WriteFailed(query.LastError());
+    query.EditOrAppend();
+    query.SetValue(u"Title"_s, ATitle);
+    query.SetValue(u"TheDate"_s, now);
+    query.SetValue(u"Recnums"_s, int(AScores.size()));
+    query.SetValue(u"HighestOut"_s, AMaxOutshot);
+    const std::optional<qint64> posted = query.Post();
+    if (!posted)
+        return WriteFailed(query.LastError());
+    const int id = int(*posted);
+    if (!connection.Execute(u"DELETE FROM AutoplaySc WHERE AutoplayId=?"_s, {id}))
+        return WriteFailed(connection.LastError());
+    for (const TQovListItem& score : AScores)
+        if (!connection.Execute(u"INSERT INTO AutoplaySc (Score,AutoplayId) VALUES (?,?)"_s, {score.Object, id}))
+            return WriteFailed(connection.LastError());
+    if (!transaction.Commit())
+        return WriteFailed(connection.LastError());
+
+    FDate = now;
+    FId = id;
+    FTitle = ATitle;
+    FScores = AScores;
+    FHighesout = AMaxOutshot;
+    FRecordcount = int(AScores.size());
+    return id;
+}
+
+QString TQovAutoplay::RatingText(const TQovItemList& AScores, int AOutshot)
+{
+    return Format(u"%2.2f-%d%%"_s, {double(RatingOf(AScores)), Outshotrating(AOutshot)});
+}
+
+float TQovAutoplay::RatingOf(const TQovItemList& AScores)
 {
     qint64 sum = 0;
-    for (const auto& score : FScores)
+    for (const auto& score : AScores)
         sum += score.Object;
-    if (FScores.isEmpty() || sum <= 0)
+    if (AScores.isEmpty() || sum <= 0)
         return 0;
-    return float(double(sum) / double(FScores.size()) / 3.0);
+    return float(double(sum) / double(AScores.size()) / 3.0);
 }
 
 int TQovAutoplay::Outshotrating(int AOutshot)
@@ -64,9 +109,7 @@ bool TQovUtil::FillAutoplayList(TQovItemList& AList, const QString& AFilename, b
     for (query.First(); !query.Eof(); query.Next()) {
         autoplay.Fillautoplay(query.AsInteger(u"Id"_s));
         // Written with "." as the decimal separator whatever the user's is.
-        const QString level = Format(u"Level: %2.2f-%d%% "_s, {double(autoplay.Rating()),
-                                                              TQovAutoplay::Outshotrating(autoplay.Highesout())});
-        AList.append({level + autoplay.Title(), query.AsInteger(u"Id"_s)});
+        AList.append({u"Level: "_s + autoplay.RatingText() + u' ' + autoplay.Title(), query.AsInteger(u"Id"_s)});
     }
     std::stable_sort(AList.begin(), AList.end(), [](const TQovListItem& a, const TQovListItem& b) {
         return a.Text.compare(b.Text, Qt::CaseInsensitive) < 0;

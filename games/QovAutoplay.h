@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/QovItemList.h"
+#include "core/util/QovResult.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,8 +21,20 @@ public:
     // template database; a missing template leaves the record cleared.
     void Fillautoplay(int AId);
 
+    // Stores the template AId (0: a new one) with ATitle, the scores of
+    // AScores (their objects, in list order) and AMaxOutshot, stamped now, in
+    // one transaction; the record then holds what was stored. The template's
+    // Id, or the error that kept it from the file.
+    Result<int> SaveAutoplay(const QString& ATitle, const TQovItemList& AScores, int AId, int AMaxOutshot);
+
     // The per-dart average of the scores; 0 without scores.
-    float Rating() const;
+    float Rating() const { return RatingOf(FScores); }
+    // The per-dart average of a list of visit scores (their objects): the sum
+    // / their number / 3; 0 without scores or without a positive sum.
+    static float RatingOf(const TQovItemList& AScores);
+    // "%2.2f-%d%%" of RatingOf(AScores) and Outshotrating(AOutshot), "." as
+    // the decimal separator.
+    static QString RatingText(const TQovItemList& AScores, int AOutshot);
     // The checkout rating in per cent (AOutshot of 170); 0 outside 1..170.
     static int Outshotrating(int AOutshot);
 
@@ -35,6 +48,8 @@ public:
     void SetRecordcount(int AValue) { FRecordcount = AValue; }
     int Highesout() const { return FHighesout; }
     void SetHighesout(int AValue) { FHighesout = AValue; }
+    // RatingText of the template's scores and Highesout.
+    QString RatingText() const { return RatingText(FScores, FHighesout); }
     // The scores as text and value.
     const qov::TQovItemList& Scores() const { return FScores; }
 

@@ -1,10 +1,13 @@
 qov_add_test(test_scoring core SOURCES
     BoardLayoutTest.cpp
+    CallerSoundsTest.cpp
     CorrectionUndoTest.cpp
     MatchEndTest.cpp
     ScoreEntryTest.cpp
     ScoreRulesTest.cpp
-    SheetTextTest.cpp)
+    ScoringSupportTest.cpp
+    SheetTextTest.cpp
+    VisitInputTest.cpp)
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp

@@ -1,0 +1,33 @@
+#include "games/ui/AutoplayMenu.h"
+
+#include "core/db/ProgramFolders.h"
+#include "games/QovAutoplay.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+
+namespace qov {
+
+void FillTemplateMenu(QMenu& AMenu, const QIcon& APicture)
+{
+    AMenu.clear();
+    TQovItemList templates;
+    if (!TQovUtil::FillAutoplayList(templates, GetAutoplayFilename(), false))
+        return;
+    auto* group = new QActionGroup(&AMenu);
+    group->setExclusive(true);
+    for (const TQovListItem& item : templates) {
+        QAction* action = AMenu.addAction(APicture, item.Text);
+        action->setCheckable(true);
+        action->setData(item.Object);
+        group->addAction(action);
+    }
+}
+
+void ShowAutoplayRating(QLabel& ALabel, const TQovAutoplay& ATemplate)
+{
+    ALabel.setText(ATemplate.RatingText());
+}
+
+}  // namespace qov

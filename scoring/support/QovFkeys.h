@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+namespace qov {
+
+class DbQuery;
+
+// One function-key score: the key's virtual-key code (112 to 123 for F1 to
+// F12), whether Shift is held, and the score it enters.
+class TQovScorekey {
+public:
+    int Key() const { return FKey; }
+    void SetKey(int AValue) { FKey = AValue; }
+    bool Shift() const { return FShift; }
+    void SetShift(bool AValue) { FShift = AValue; }
+    int Score() const { return FScore; }
+    void SetScore(int AValue) { FScore = AValue; }
+
+private:
+    int FKey = 0;
+    bool FShift = false;
+    int FScore = 0;
+};
+
+// The scores of F1 to F12, plain and with Shift, from table Fkeys: 24 slots.
+class TQovFkeys {
+public:
+    static constexpr int Keys() { return 24; }
+
+    // Fills the slots in the order of the table's keys; a refill overwrites
+    // as many slots as there are rows and leaves the others, and rows beyond
+    // the 24th are ignored.
+    void FillKeys(DbQuery& AQuery);
+    // The score of the first slot for the key and Shift state; 0 when none.
+    int Score(int AKey, bool AShift) const;
+    // The slot, or null outside 0 to 23.
+    const TQovScorekey* Key(int AIndex) const;
+
+private:
+    std::array<TQovScorekey, 24> FSlots;
+};
+
+// A new TQovFkeys filled from table Fkeys of the open database.
+std::unique_ptr<TQovFkeys> LoadFkeys();
+
+}  // namespace qov

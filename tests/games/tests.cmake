@@ -1,0 +1,6 @@
+qov_add_test(test_games core SOURCES
+    AutoplayTemplatesTest.cpp
+    AutoplayThrowTest.cpp)
+
+qov_add_test(test_games_ui gui SOURCES
+    ui/AutoplayWindowsTest.cpp)

@@ -1,0 +1,172 @@
+// The computer player on a score sheet control and the template editor
+// window, driven with Qt Test events.
+
+#include "core/db/ProgramFolders.h"
+#include "core/db/SideDatabases.h"
+#include "games/ui/Autoplay.h"
+#include "games/ui/AutoplayMenu.h"
+#include "games/ui/ConfigAutoplay.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/VisitInputHook.h"
+#include "tests/games/ScriptedDraws.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace qov;
+
+namespace {
+
+class AutoplayWindows : public qov::test::TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        SetProgramFolder(TempPath(QStringLiteral("program")) + u'/');
+        ASSERT_TRUE(EnsureAutoplayDatabase());
+    }
+
+    void TearDown() override
+    {
+        SetProgramFolder(QString());
+        TestEnvironment::TearDown();
+    }
+};
+
+TEST_F(AutoplayWindows, TheComputerTypesItsVisitIntoTheSheetThroughTheInput)
+{
+    QWidget window;
+    TScoreGrid grid(&window);
+    TScoreGrid opponent(&window);
+    grid.Sheet().SetOpponentGrid(&opponent.Sheet());
+    opponent.Sheet().SetOpponentGrid(&grid.Sheet());
+    auto* input = new QLineEdit(&window);
+    grid.SetInputScore(input);
+    new TVisitInputHook(
+        input, [&grid, input](int AValue, bool) {
+            grid.Sheet().InsertScore(AValue, 3, -1, false);
+            input->clear();
+        },
+        [] { return true; });
+
+    TAutoplay autoplay;
+    autoplay.Base().SetDraws(std::make_unique<ScriptedDraws>(std::initializer_list<int>{0}));
+    autoplay.Base().FillRandomscore({60});
+    autoplay.SetScoreGrid(&grid);
+    autoplay.SetInputBox(input);
+    int scored = 0;
+    autoplay.OnScore = [&scored](TAutoplay& ASender) {
+        ++scored;
+        ASender.SetEnabled(false);
+    };
+    window.show();
+    autoplay.FreezeWhileAutoplay(&window, true);
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_TRUE(grid.Sheet().AutoplayOn());
+    ASSERT_TRUE(autoplay.WaitForm());
+    autoplay.SetEnabled(true);
+    autoplay.DoRandomScore();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(grid.Sheet().PointsLeft(), 441);
+    EXPECT_TRUE(input->isEnabled());
+    EXPECT_FALSE(autoplay.WaitForm());
+    EXPECT_FALSE(autoplay.Enabled());
+
+    autoplay.SetInterval(7);
+    EXPECT_EQ(autoplay.Interval(), 7000u);
+    EXPECT_EQ(autoplay.SoundInterval(), 2800);
+}
+
+TEST_F(AutoplayWindows, TheInputHookFiltersRealKeys)
+{
+    QLineEdit input;
+    QStringList calls;
+    new TVisitInputHook(
+        &input, [&calls](int AValue, bool ALeft) { calls << (ALeft ? QStringLiteral("L") : QString()) + QString::number(AValue); },
+        [] { return false; });
+    QTest::keyClicks(&input, QStringLiteral("0x0"));
+    EXPECT_EQ(input.text(), QStringLiteral("L"));
+    QTest::keyClicks(&input, QStringLiteral("5"));
+    QTest::keyClick(&input, Qt::Key_Return);
+    input.clear();
+    QTest::keyClicks(&input, QStringLiteral("12L"));
+    EXPECT_EQ(input.text(), QStringLiteral("12"));
+    QTest::keyClick(&input, Qt::Key_Space);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("L5"), QStringLiteral("0")}));
+}
+
+TEST_F(AutoplayWindows, TheEditorBuildsAndSavesATemplate)
+{
+    TfrmConfigAutoplay window;
+    window.show();
+    ASSERT_EQ(window.lstSavePractice->count(), 5);
+    EXPECT_FALSE(window.txtSettingsName->isEnabled());
+    EXPECT_FALSE(window.cmdSave->isEnabled());
+
+    Script().Choose(0);
+    window.cmdNew->trigger();
+    EXPECT_TRUE(window.txtSettingsName->isEnabled());
+    EXPECT_EQ(window.stPanel0->text(), QStringLiteral("New"));
+    window.txtSettingsName->selectAll();
+    QTest::keyClicks(window.txtSettingsName, QStringLiteral("Club night"));
+    QTest::mouseClick(window.cmdAddScores[2], Qt::LeftButton);
+    QTest::mouseClick(window.cmdAddScores[0], Qt::LeftButton);
+    QTest::mouseClick(window.cmdAddScores[1], Qt::LeftButton);
+    ASSERT_EQ(window.lstScore->count(), 3);
+    EXPECT_EQ(window.lstScore->item(0)->text(), QStringLiteral("26"));
+    EXPECT_EQ(window.txtRating->text(), QStringLiteral("14.11-35%"));
+    EXPECT_TRUE(window.cmdSave->isEnabled());
+
+    // Delete takes the selected score away after the question.
+    window.lstScore->setCurrentRow(2);
+    Script().Choose(0);
+    QTest::keyClick(window.lstScore, Qt::Key_Delete);
+    EXPECT_EQ(window.lstScore->count(), 2);
+    QTest::mouseClick(window.cmdAddScores[1], Qt::LeftButton);
+
+    // Stepping the checkout skips what cannot be finished.
+    window.rxCheckout->setValue(158);
+    window.rxCheckout->stepBy(1);
+    EXPECT_EQ(window.rxCheckout->value(), 160);
+    window.cmdSave->trigger();
+    EXPECT_EQ(window.lstSavePractice->count(), 6);
+    EXPECT_FALSE(window.cmdSave->isEnabled());
+    EXPECT_FALSE(window.lstSavePractice->findItems(QStringLiteral("Level: 12.00-94% Club night"), Qt::MatchExactly)
+                     .isEmpty());
+    EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoplayWindows, TheTemplateMenuListsTheLevelsSorted)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("old"));
+    FillTemplateMenu(menu, QIcon());
+    const QList<QAction*> items = menu.actions();
+    ASSERT_EQ(items.size(), 5);
+    QStringList captions;
+    for (QAction* item : items) {
+        EXPECT_TRUE(item->isCheckable());
+        captions << item->text();
+    }
+    EXPECT_TRUE(captions.first().startsWith(QStringLiteral("Level: ")));
+    QStringList sorted = captions;
+    sorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(captions, sorted);
+    EXPECT_TRUE(captions.contains(QStringLiteral("Level: 19.20-32% Default...")));
+    EXPECT_EQ(items.at(int(captions.indexOf(QStringLiteral("Level: 19.20-32% Default..."))))->data().toInt(), 2);
+}
+
+}  // namespace
