@@ -1,5 +1,6 @@
 qov_add_test(test_scoring core SOURCES
     BoardLayoutTest.cpp
+    CheckoutSuggestionTest.cpp
     CorrectionUndoTest.cpp
     MatchEndTest.cpp
     ScoreEntryTest.cpp
