@@ -1,5 +1,7 @@
 qov_add_test(test_core core SOURCES
+    FastReplaceTest.cpp
     FreeRoutinesTest.cpp
+    ListItemsTest.cpp
     MessageBoxesTest.cpp
     PlayStatsTest.cpp
     ProgramFoldersTest.cpp
@@ -20,10 +22,13 @@ qov_add_test(test_core core SOURCES
     QovUtilDatesTest.cpp
     QovUtilTextsTest.cpp
     QovZipVersionDigestTest.cpp
+    RandomEngineTest.cpp
     SchemaTest.cpp
     SideDatabasesTest.cpp
     SingleplayersTest.cpp)
 
 qov_add_test(test_core_ui gui SOURCES
+    ui/ControlGroupsTest.cpp
+    ui/OwnerDrawListTest.cpp
     ui/QovUtilListsTest.cpp
     ui/TeamDialogTest.cpp)

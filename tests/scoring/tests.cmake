@@ -1,6 +1,7 @@
 qov_add_test(test_scoring core SOURCES
     BoardLayoutTest.cpp
     CallerSoundsTest.cpp
+    CheckoutSuggestionTest.cpp
     CorrectionUndoTest.cpp
     MatchEndTest.cpp
     ScoreEntryTest.cpp

@@ -1,6 +1,10 @@
 qov_add_test(test_stats core SOURCES
     AllStatsRebuildTest.cpp
+    LegStatsListTest.cpp
     MatchStatsRebuildTest.cpp
     QovUtilMatchTest.cpp
     QovPlayerStatsTest.cpp
     ScoreSplitterTest.cpp)
+
+qov_add_test(test_stats_ui gui SOURCES
+    ui/LegStatsGridTest.cpp)

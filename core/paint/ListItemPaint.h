@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace qov {
+
+// The look of one item of the program's owner-drawn lists and combo boxes:
+// alternating rows, the selected and disabled items, and the first letters
+// of the text in a bold colour.
+
+struct TListItemState {
+    bool Selected = false;
+    bool Focused = false;
+    bool Disabled = false;
+};
+
+struct TListItemLook {
+    QColor Background;
+    QColor Text;
+    // A focus rectangle around the item (selected or focused).
+    bool FocusRect = false;
+};
+
+// Window colour and black text; odd rows pale mint ($00F4F8E8); selected pale
+// orange ($00A3E8FF); disabled grey blue ($00C5BBB4) with the grey text of an
+// inactive caption. Later rules win.
+TListItemLook ListItemLook(int AIndex, const TListItemState& AState);
+
+// The part drawn bold (the first ABoldLength characters, empty when the
+// text is shorter) and the rest after it (empty when the text is not
+// longer).
+struct TBoldSplit {
+    QString Bold;
+    QString Rest;
+};
+TBoldSplit SplitBoldPart(const QString& AText, int ABoldLength);
+
+// How far the rest starts after the bold part: the bold part's width in the
+// regular font x 1.3, rounded; 0 for an empty text.
+int BoldPartAdvance(const QString& AText, int ARegularWidth);
+
+}  // namespace qov

@@ -1,0 +1,26 @@
+#include "scoring/sheet/LegalScoreChecks.h"
+
+#include "core/util/MessageBoxes.h"
+#include "scoring/rules/ScoreRules.h"
+#include "scoring/sheet/SheetMessages.h"
+
+namespace qov {
+
+bool IsLegalOutshot(int AScore, bool AShowMessage)
+{
+    if (IsLegalOutshotValue(AScore))
+        return true;
+    if (AShowMessage && IsReportedIllegalOutshot(AScore))
+        ShowSheetMessage(NotLegalOutshotText(AScore));
+    return false;
+}
+
+bool IsLegalScore(int AScore, bool AAllowZero)
+{
+    if (IsLegalScoreValue(AScore) && (AScore != 0 || AAllowZero))
+        return true;
+    ShowInfo(NotLegalScoreText(AScore));
+    return false;
+}
+
+}  // namespace qov
