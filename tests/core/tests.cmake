@@ -1,5 +1,7 @@
 qov_add_test(test_core core SOURCES
+    ExchangeFilesTest.cpp
     FreeRoutinesTest.cpp
+    MatchImportPlayersTest.cpp
     MessageBoxesTest.cpp
     PlayStatsTest.cpp
     ProgramFoldersTest.cpp
