@@ -135,6 +135,10 @@ private:
 // True when an open connection (of this or another process) holds the file.
 bool IsDatabaseFileHeld(const QString& fileName);
 
+// Compares two texts as the NOCASE collation of every connection does (-1,
+// 0 or 1), so that a lookup kept in memory finds what the engine would.
+int CompareTextNoCase(const QString& A, const QString& B);
+
 // A new connection without a connection string.
 std::unique_ptr<DbConnection> NewConnection();
 

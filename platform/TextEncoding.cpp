@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
@@ -115,6 +117,23 @@ std::optional<TextEncoding> EncodingFromName(const QString& AName)
     if (name == QLatin1String("windows1252") || name == QLatin1String("cp1252"))
         return TextEncoding::Windows1252;
     return std::nullopt;
+}
+
+QString DecodeText(const QByteArray& ABytes, TextEncoding AEncoding)
+{
+    // The mark alone decides: without one, bytes that happen to be UTF-8 are
+    // still read in the code page.
+    std::optional<QStringConverter::Encoding> marked;
+    if (ABytes.startsWith("\xEF\xBB\xBF"))
+        marked = QStringConverter::Utf8;
+    else if (ABytes.startsWith("\xFF\xFE"))
+        marked = QStringConverter::Utf16LE;
+    else if (ABytes.startsWith("\xFE\xFF"))
+        marked = QStringConverter::Utf16BE;
+    if (!marked)
+        return ToUnicode(ABytes, AEncoding);
+    QStringDecoder decoder(*marked);
+    return decoder.decode(ABytes);
 }
 
 }  // namespace qov

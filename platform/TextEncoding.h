@@ -32,4 +32,9 @@ QString EncodingName(TextEncoding AEncoding);
 // other names.
 std::optional<TextEncoding> EncodingFromName(const QString& AName);
 
+// The text of a file's bytes as the classic text files are read: a UTF-8 or
+// UTF-16 (either byte order) byte-order mark decides, and is dropped; bytes
+// without one are read in AEncoding.
+QString DecodeText(const QByteArray& ABytes, TextEncoding AEncoding);
+
 }  // namespace qov

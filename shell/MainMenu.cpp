@@ -182,11 +182,10 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuMatchEdit"),  QStringLiteral("mnuSlcue"),       QStringLiteral("mnuBackup"),
         QStringLiteral("mnuUpload"),     QStringLiteral("mnuUploadAny"),   QStringLiteral("mnuMailDb"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
-        QStringLiteral("mnuManDownload"), QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
+        QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
         QStringLiteral("mnuAve"),        QStringLiteral("mnuAveDetail"),   QStringLiteral("mnuSave"),
         QStringLiteral("Livescoreviewer1"), QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
-        QStringLiteral("Preference1"),   QStringLiteral("mnuSaveLang"),    QStringLiteral("mnuLoadLang"),
-        QStringLiteral("mnuResetLang"),  QStringLiteral("mnuLiveSet"),
+        QStringLiteral("Preference1"),   QStringLiteral("mnuLiveSet"),
     };
     return pending;
 }

@@ -130,10 +130,18 @@ QString GetTempDirectory()
     return WithTrailingSeparator(QDir::tempPath());
 }
 
+QString GetWebServiceHost()
+{
+    QString host = NewRegistry(QString())->Read(QString::fromUtf16(LiveScoreHostKey), DefaultLiveScoreHost);
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    return host;
+}
+
 QString GetLiveScoreLink()
 {
     auto registry = NewRegistry(QString());
-    const QString host = registry->Read(QString::fromUtf16(LiveScoreHostKey), DefaultLiveScoreHost);
+    const QString host = GetWebServiceHost();
     const QString id = registry->Read(QString::fromUtf16(LiveScoreIdKey), QString());
     const QString user = registry->Read(QString::fromUtf16(LiveScoreUserKey), QString());
     const QString matchId = QString(id + user.toUpper().left(3)).trimmed();

@@ -68,6 +68,11 @@ inline constexpr char16_t LiveScoreHostKey[] = u"LiveScoreHost";
 inline constexpr char16_t LiveScoreIdKey[] = u"LiveScoreId";
 inline constexpr char16_t LiveScoreUserKey[] = u"LiveScoreUser";
 
+// The host of the maker's web service, where every request of the program
+// goes ("https://live.tolvane.org" unless the value LiveScoreHost of folder
+// Settings names another), without a trailing "/".
+QString GetWebServiceHost();
+
 // The address of this installation's live-score page.
 QString GetLiveScoreLink();
 

@@ -4,13 +4,12 @@
 #include "platform/DelphiFormat.h"
 
 #include "core/db/RecordConnection.h"
+#include "core/db/WaitCursor.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace qov {
 
@@ -22,26 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString GfxTable = u"Gfx"_s;
-
-// Shows the hourglass while a long task runs (when there is a screen).
-class WaitCursor {
-public:
-    WaitCursor() : FShown(qGuiApp != nullptr)
-    {
-        if (FShown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~WaitCursor()
-    {
-        if (FShown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool FShown;
-};
 
 // Lower case with the first letter of every blank-separated word upper-cased,
 // then the letter after the first hyphen and after the first blank.

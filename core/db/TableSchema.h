@@ -42,4 +42,9 @@ struct IndexDecl {
 // The field list of a declaration, in column order.
 TQovFieldList FieldListOf(const TableDecl& ATable);
 
+// The declared length of a text column of the register tables (Players,
+// Teams, Pairs); 0 for any other column. The engine keeps no length, so a
+// reader of outside data checks it before it stores a text.
+int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
+
 }  // namespace qov

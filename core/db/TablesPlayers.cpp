@@ -215,4 +215,16 @@ bool TQovDatabase::SetScotland()
                                      "('BOR','AYR','ERN','LNK','LOT','WL','REN','WAY')"));
 }
 
+int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn)
+{
+    for (const TableDecl* table : {&kPlayers, &kTeams, &kPairs}) {
+        if (table->name.compare(ATable, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const FieldDecl& field : table->fields)
+            if (field.type == qftText && AColumn.compare(QLatin1StringView(field.name), Qt::CaseInsensitive) == 0)
+                return field.length;
+    }
+    return 0;
+}
+
 }  // namespace qov

@@ -1,6 +1,7 @@
 // The classic engine's text, number and null functions, its LIKE, and the
 // NOCASE collation, registered on every connection.
 
+#include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
 #include "platform/sql/SqlFunctions.h"
 
@@ -14,6 +15,19 @@
 #include <cstring>
 
 namespace qov {
+
+int CompareTextNoCase(const QString& A, const QString& B)
+{
+    // Names compare as a reader expects: every letter without its case,
+    // accents beside their base letter, the same on every machine.
+    thread_local const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::English)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    const int result = collator.compare(A, B);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
 
 namespace sql {
 
@@ -303,17 +317,8 @@ int collateNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
     if (lengthA == lengthB && std::memcmp(a, b, std::size_t(lengthA)) == 0)
         return 0;
-    // Names compare as a reader expects: every letter without its case,
-    // accents beside their base letter, the same on every machine.
-    thread_local const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::English)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), lengthA);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), lengthB);
-    const int result = collator.compare(sa, sb);
-    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+    return CompareTextNoCase(QString::fromUtf8(static_cast<const char*>(a), lengthA),
+                             QString::fromUtf8(static_cast<const char*>(b), lengthB));
 }
 
 constexpr FunctionEntry kTextFunctions[] = {

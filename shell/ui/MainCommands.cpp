@@ -10,12 +10,14 @@
 #include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAccess.h"
+#include "shell/WebRoutines.h"
 #include "shell/ui/AboutWindow.h"
 #include "shell/ui/MainRoutines.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -185,6 +187,20 @@ void ShowAboutWindow(TfrmMDImain& AMainWindow)
     TfrmA about(&AMainWindow);
     about.InitAbout(false);
     Dialogs().runDialog(about);
+}
+
+void DownloadLatestVersion(TfrmMDImain& AMainWindow)
+{
+    QAction* command = AMainWindow.Action(QStringLiteral("mnuManDownload"));
+    command->setEnabled(false);
+    const Result<TUpdateRun> run = RunWebUpdate(GetWebServiceHost(), ProgramFileVersion(), GetDownloadFolder(), true);
+    command->setEnabled(true);
+    if (!run) {
+        ShowError(run.error());
+        return;
+    }
+    if (QFileInfo(run.value().DownloadedFile).suffix().toUpper() == QLatin1String("MSI"))
+        ShellExecute(GetDownloadFolder(), TQovShellOperation::soOpen);
 }
 
 void OpenLiveScorePage()

@@ -52,5 +52,10 @@ void ShowDatabaseInfo();
 void ShowAboutWindow(TfrmMDImain& AMainWindow);
 // The public live-score page in the browser.
 void OpenLiveScorePage();
+// "Download latest version": fetches the newest installer named by the web
+// service's update information into the download folder, whatever version
+// runs now, and opens that folder for an ".msi" installer. The command is
+// off while it runs.
+void DownloadLatestVersion(TfrmMDImain& AMainWindow);
 
 }  // namespace qov

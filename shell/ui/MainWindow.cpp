@@ -9,6 +9,7 @@
 #include "core/util/QovJPEGBitmap.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
+#include "platform/ui/StatusBar.h"
 #include "scoring/ui/FloatWindow.h"
 #include "shell/DatabaseCommands.h"
 #include "shell/MainBackground.h"
@@ -16,6 +17,7 @@
 #include "shell/controls/HistoryList.h"
 #include "shell/controls/UmMenu.h"
 #include "shell/ui/DatabaseCommands.h"
+#include "shell/ui/LanguageCommands.h"
 #include "shell/ui/MainCommands.h"
 #include "shell/ui/MainRoutines.h"
 #include "shell/ui/ProgramResources.h"
@@ -25,15 +27,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QProgressBar>
 #include <QStatusBar>
-#include <QToolButton>
 #include <QToolTip>
 
 #include <algorithm>
@@ -148,6 +147,9 @@ TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArgumen
     if (!imgLogo.isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(imgLogo)));
     ShowDatabaseInStatusBar();
+    // The captions come from the menu table; a language file replaces them
+    // and the hints. Without one the table's English hints stay.
+    ApplyLanguageFile(this);
 }
 
 TfrmMDImain::~TfrmMDImain()
@@ -257,6 +259,10 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
         {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},
+        {QStringLiteral("mnuManDownload"), [this] { DownloadLatestVersion(*this); }},
+        {QStringLiteral("mnuSaveLang"), [this] { mnuSaveLangClick(*this); }},
+        {QStringLiteral("mnuLoadLang"), [this] { mnuLoadLangClick(*this); }},
+        {QStringLiteral("mnuResetLang"), [] { mnuResetLangClick(); }},
         {QStringLiteral("Arrange1"), [this] { FMdiArea->tileSubWindows(); }},
         {QStringLiteral("Minimizeall1"), [this] { MinimizeAllChildren(*this); }},
     };
@@ -276,39 +282,34 @@ void TfrmMDImain::ConnectCommands()
 
 void TfrmMDImain::CreateStatusBar()
 {
-    QStatusBar* bar = statusBar();
+    stBar = new TQovStatusBar(this);
+    setStatusBar(stBar);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
-    bar->setFont(font);
+    stBar->setFont(font);
 
-    auto* link = new QLabel(this);
-    link->setText(QStringLiteral("<a href=\"https://%1\">%1</a>").arg(GetWebSiteAddress()));
-    link->setOpenExternalLinks(true);
-    link->setAlignment(Qt::AlignCenter);
-    link->setFixedWidth(162);
-    bar->addWidget(link);
+    const int link = stBar->AddPanel(162, Qt::AlignCenter, TStatusPanelStyle::Html);
+    stBar->SetPanelText(link, QStringLiteral("<a href=\"https://%1\">%1</a>").arg(GetWebSiteAddress()));
+    const int database = stBar->AddPanel(392);
+    stBar->Panel(database)->setCursor(Qt::PointingHandCursor);
+    const int floating = stBar->AddPanel(30, Qt::AlignCenter, TStatusPanelStyle::Button);
+    stBar->Panel(floating)->setObjectName(QStringLiteral("FW"));
+    stBar->SetPanelText(floating, QStringLiteral("FW"));
+    stBar->SetPanelHint(floating, QStringLiteral("Activate floating window"));
+    // The filler takes what the window's width leaves.
+    stBar->AddPanel(0);
+    connect(stBar, &TQovStatusBar::PanelClick, this, &TfrmMDImain::stBarPanelClick);
 
-    FDatabasePanel = new QLabel(this);
-    FDatabasePanel->setFixedWidth(392);
-    FDatabasePanel->setCursor(Qt::PointingHandCursor);
-    FDatabasePanel->installEventFilter(this);
-    bar->addWidget(FDatabasePanel);
-
-    auto* floating = new QToolButton(this);
-    floating->setObjectName(QStringLiteral("FW"));
-    floating->setText(QStringLiteral("FW"));
-    floating->setToolTip(QStringLiteral("Activate floating window"));
-    floating->setFixedWidth(30);
-    connect(floating, &QToolButton::clicked, this, [this] { ShowFloatingPopup(QCursor::pos()); });
-    bar->addWidget(floating);
-
-    auto* filler = new QLabel(this);
-    filler->setMinimumWidth(0);
-    bar->addWidget(filler, 1);
-
-    pBar = new QProgressBar(this);
-    pBar->setVisible(false);
+    pBar = stBar->ProgressBar();
     CreateFloatingPopup();
+}
+
+void TfrmMDImain::stBarPanelClick(int APanel)
+{
+    if (APanel == 1)
+        ShellExecute(QFileInfo(GetDatabaseFilename()).absolutePath(), TQovShellOperation::soOpen);
+    else if (APanel == 2)
+        ShowFloatingPopup(QCursor::pos());
 }
 
 void TfrmMDImain::CreateFloatingPopup()
@@ -416,7 +417,7 @@ void TfrmMDImain::Terminate()
 
 void TfrmMDImain::ShowDatabaseInStatusBar()
 {
-    FDatabasePanel->setText(GetDatabaseFilename());
+    stBar->SetPanelText(1, GetDatabaseFilename());
 }
 
 void TfrmMDImain::FillDatabasesMenu()
@@ -436,14 +437,6 @@ bool TfrmMDImain::event(QEvent* AEvent)
     const auto* message = static_cast<WinMessageEvent*>(AEvent);
     HandleMessage(message->Msg, message->LParam);
     return true;
-}
-
-bool TfrmMDImain::eventFilter(QObject* AWatched, QEvent* AEvent)
-{
-    // A click on the database panel opens the folder of the current file.
-    if (AWatched == FDatabasePanel && AEvent->type() == QEvent::MouseButtonRelease)
-        ShellExecute(QFileInfo(GetDatabaseFilename()).absolutePath(), TQovShellOperation::soOpen);
-    return QMainWindow::eventFilter(AWatched, AEvent);
 }
 
 void TfrmMDImain::HandleMessage(int AMsg, qint64 ALParam)

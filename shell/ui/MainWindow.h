@@ -22,6 +22,7 @@ namespace qov {
 class DbConnection;
 class TdmDatamodule;
 class THistoryList;
+class TQovStatusBar;
 class TUmMenu;
 class TfrmMDImain;
 
@@ -109,6 +110,9 @@ public:
     THistoryList* mnuHistory = nullptr;
     // The drawing of the drop-down menus, in the colours of the settings.
     TUmMenu* mnuMain = nullptr;
+    // The status bar: web-site link, database file, floating-window button
+    // and an empty filler, in this order.
+    TQovStatusBar* stBar = nullptr;
     QProgressBar* pBar = nullptr;
     // The popup of the status bar's floating-window button.
     QMenu* popMain = nullptr;
@@ -117,7 +121,6 @@ public:
 
 protected:
     bool event(QEvent* AEvent) override;
-    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
     // FormCloseQuery: saves the recent files and closes every child, last
     // first; closing is always allowed.
@@ -127,6 +130,9 @@ private:
     void CreateMenus();
     void ConnectCommands();
     void CreateStatusBar();
+    // A click on a status bar panel: the database panel opens the folder of
+    // the database, the floating-window button its popup.
+    void stBarPanelClick(int APanel);
     void CreateFloatingPopup();
     void ApplyMenuColours();
     void HandleMessage(int AMsg, qint64 ALParam);
@@ -136,7 +142,6 @@ private:
 
     TdmDatamodule& FDatamodule;
     TMdiClient* FMdiArea = nullptr;
-    QLabel* FDatabasePanel = nullptr;
     QHash<QString, QAction*> FActions;
     QHash<QString, QMenu*> FMenus;
     // What the command line asks; its "/newdb" request is cleared once acted on.

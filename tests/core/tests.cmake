@@ -1,7 +1,9 @@
 qov_add_test(test_core core SOURCES
+    ExchangeFilesTest.cpp
     FastReplaceTest.cpp
     FreeRoutinesTest.cpp
     ListItemsTest.cpp
+    MatchImportPlayersTest.cpp
     MessageBoxesTest.cpp
     PlayStatsTest.cpp
     ProgramFoldersTest.cpp

@@ -4,6 +4,7 @@ qov_add_test(test_scoring core SOURCES
     CheckoutSuggestionTest.cpp
     CorrectionUndoTest.cpp
     MatchEndTest.cpp
+    RoundTheBoardTest.cpp
     ScoreEntryTest.cpp
     ScoreRulesTest.cpp
     ScoringSupportTest.cpp
@@ -12,4 +13,5 @@ qov_add_test(test_scoring core SOURCES
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
+    ui/RoundTheBoardPanelTest.cpp
     ui/ScoreGridTest.cpp)

@@ -1,13 +1,19 @@
 qov_add_test(test_shell core SOURCES
     ControlRulesTest.cpp
     DatabaseCommandsTest.cpp
+    LanguageFileTest.cpp
     MainMenuTest.cpp
     RecentFilesTest.cpp
+    ScrolltextRulesTest.cpp
     StartupDatabaseTest.cpp
-    StartupRoutinesTest.cpp)
+    StartupRoutinesTest.cpp
+    WebRoutinesTest.cpp)
 
 qov_add_test(test_shell_ui gui SOURCES
     ui/AboutWindowTest.cpp
     ui/ControlsTest.cpp
+    ui/ListViewWindowTest.cpp
     ui/MainCommandsTest.cpp
+    ui/MainServicesTest.cpp
+    ui/ScrolltextTest.cpp
     ui/MainWindowTest.cpp)

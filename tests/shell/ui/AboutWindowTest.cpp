@@ -1,12 +1,26 @@
 #include "shell/ui/AboutWindow.h"
 
+#include "core/util/QovVersion.h"
+#include "shell/StartupRoutines.h"
+
 #include "tests/support/TestEnvironment.h"
 
+#include <QDesktopServices>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
 using namespace qov;
+
+class AboutLinkSink : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+public Q_SLOTS:
+    void open(const QUrl& AUrl) { Opened << AUrl; }
+};
 
 namespace {
 
@@ -31,15 +45,51 @@ TEST_F(AboutWindowTest, SplashClosesItselfAndTheAboutCommandWaitsForContinue)
     EXPECT_FALSE(about.isVisible());
 }
 
-TEST_F(AboutWindowTest, ShowsTheLogoAndTheVersion)
+TEST_F(AboutWindowTest, ShowsTheLogoTheLinksAndTheVersion)
 {
     TfrmA about;
-    const QList<QLabel*> labels = about.findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
-                            [](const QLabel* ALabel) { return !ALabel->pixmap().isNull(); }));
-    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel* ALabel) {
-        return ALabel->text().startsWith(QStringLiteral("  Version: "));
-    }));
+    EXPECT_EQ(about.size(), QSize(471, 296));
+    EXPECT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_EQ(about.uLab->text(), GetWebSiteAddress());
+    const QStringList lines = about.txtInfo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    QString longVersion;
+    QString version;
+    GetVersionStrings(longVersion, version);
+    EXPECT_EQ(lines[0], QStringLiteral("  Version: ") + version);
+    EXPECT_EQ(lines[1], QStringLiteral("  "));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  ")));
+    EXPECT_TRUE(about.txtInfo->isReadOnly());
+    EXPECT_EQ(AboutMailLink(QStringLiteral("info@tolvane.org")),
+              QStringLiteral("mailto:info@tolvane.org?subject=Tolvane%20darts%20program"));
+}
+
+TEST_F(AboutWindowTest, LinksUnderlineUnderThePointerAndOpenWhenClicked)
+{
+    AboutLinkSink sink;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &sink, "open");
+    TfrmA about;
+    about.show();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(about.uLab, &enter);
+    EXPECT_TRUE(about.uLab->font().underline());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(about.uLab, &leave);
+    EXPECT_FALSE(about.uLab->font().underline());
+    QTest::mouseClick(about.uLab, Qt::LeftButton);
+    QTest::mouseClick(about.uMail, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    ASSERT_EQ(sink.Opened.size(), 2);
+    EXPECT_EQ(sink.Opened[0].host(), GetWebSiteAddress());
+    EXPECT_EQ(sink.Opened[1].scheme(), QStringLiteral("mailto"));
+
+    // Closed in any other way, the result is still OK.
+    about.reject();
+    EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
 }  // namespace
+
+#include "AboutWindowTest.moc"

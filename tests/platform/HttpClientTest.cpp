@@ -1,0 +1,149 @@
+#include "platform/HttpClient.h"
+
+#include "tests/support/FakeHttpServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using qov::test::FakeHttpServer;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray Payload()
+{
+    QByteArray body;
+    for (int i = 0; i < 20000; ++i)
+        body += QByteArray::number(i % 91);
+    return body;
+}
+
+// Short bounds: a stalled answer ends the request within a fraction of a
+// second instead of the minute a real download gets.
+HttpOptions ShortTimeouts()
+{
+    HttpOptions options;
+    options.ConnectTimeout = 1000ms;
+    options.TransferTimeout = 300ms;
+    return options;
+}
+
+struct DownloadCase {
+    const char* Name;
+    FakeHttpServer::Reply Reply;
+    int Status;
+    HttpFailure Failure;
+};
+
+class HttpClientTest : public ::testing::TestWithParam<DownloadCase> {
+protected:
+    static QByteArray Read(const QString& AFile)
+    {
+        QFile file(AFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    FakeHttpServer FServer;
+    QTemporaryDir FDir;
+};
+
+const DownloadCase Cases[] = {
+    {"Complete", {200, Payload(), FakeHttpServer::Delivery::Whole}, 200, HttpFailure::None},
+    {"CutShort", {200, Payload(), FakeHttpServer::Delivery::CutShort}, 200, HttpFailure::Truncated},
+    {"TimedOut", {200, Payload(), FakeHttpServer::Delivery::Stall}, 200, HttpFailure::Timeout},
+    {"NotFound", {404, "missing", FakeHttpServer::Delivery::Whole}, 404, HttpFailure::None},
+};
+
+TEST_P(HttpClientTest, GetGivesTheWholeBodyOrSaysWhatFailed)
+{
+    const DownloadCase& c = GetParam();
+    FServer.Serve(QStringLiteral("/file.bin"), c.Reply);
+
+    const HttpResponse response = HttpGet(FServer.BaseUrl() + QStringLiteral("/file.bin"), ShortTimeouts());
+
+    EXPECT_EQ(response.Status, c.Status);
+    EXPECT_EQ(response.Failure, c.Failure) << response.Error.toStdString();
+    EXPECT_EQ(response.Ok(), c.Failure == HttpFailure::None && c.Status == 200);
+    EXPECT_EQ(response.Error.isEmpty(), response.Complete());
+    if (response.Complete())
+        EXPECT_EQ(response.Body, c.Reply.Body);
+    else
+        EXPECT_LT(response.Body.size(), c.Reply.Body.size());
+}
+
+TEST_P(HttpClientTest, OnlyAWholeAnswerWithStatus200ReplacesTheFile)
+{
+    const DownloadCase& c = GetParam();
+    FServer.Serve(QStringLiteral("/file.bin"), c.Reply);
+    const QString target = FDir.filePath(QStringLiteral("file.bin"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the copy from before");
+    }
+
+    const HttpResponse response = HttpDownloadFile(FServer.BaseUrl() + QStringLiteral("/file.bin"), target,
+                                                   ShortTimeouts());
+
+    EXPECT_EQ(response.Failure, c.Failure);
+    EXPECT_TRUE(response.Body.isEmpty());
+    EXPECT_EQ(Read(target), response.Ok() ? c.Reply.Body : QByteArray("the copy from before"));
+    // No half-written temporary file stays behind.
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("file.bin")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HttpClientTest, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<DownloadCase>& AInfo) { return AInfo.param.Name; });
+
+TEST(HttpClientFailures, ClosedPortIsAConnectFailure)
+{
+    QString url;
+    {
+        FakeHttpServer server;
+        url = server.BaseUrl() + QStringLiteral("/x");
+    }
+    const HttpResponse response = HttpGet(url, ShortTimeouts());
+    EXPECT_EQ(response.Status, 0);
+    EXPECT_EQ(response.Failure, HttpFailure::Connect);
+    EXPECT_FALSE(response.Error.isEmpty());
+}
+
+TEST(HttpClientFailures, BodyPastTheLimitAndOtherProtocolsAreRefused)
+{
+    FakeHttpServer server;
+    server.Serve(QStringLiteral("/big"), {200, QByteArray(100000, 'x'), FakeHttpServer::Delivery::Whole});
+    HttpOptions options = ShortTimeouts();
+    options.MaxBytes = 1000;
+    EXPECT_EQ(HttpGet(server.BaseUrl() + QStringLiteral("/big"), options).Failure, HttpFailure::TooLarge);
+
+    QTemporaryDir dir;
+    QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("local");
+    secret.close();
+    const HttpResponse local = HttpGet(QStringLiteral("file://") + secret.fileName(), options);
+    EXPECT_FALSE(local.Complete());
+    EXPECT_TRUE(local.Body.isEmpty());
+}
+
+TEST(HttpClientFailures, ProgressCanAbortATransfer)
+{
+    FakeHttpServer server;
+    server.Serve(QStringLiteral("/stall"), {200, Payload(), FakeHttpServer::Delivery::Stall});
+    HttpOptions options;
+    options.TransferTimeout = 60s;
+    int calls = 0;
+    options.OnProgress = [&calls] {
+        ++calls;
+        return false;
+    };
+    const HttpResponse response = HttpGet(server.BaseUrl() + QStringLiteral("/stall"), options);
+    EXPECT_EQ(response.Failure, HttpFailure::Aborted);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
