@@ -130,10 +130,15 @@ QString GetTempDirectory()
     return WithTrailingSeparator(QDir::tempPath());
 }
 
+QString LiveScoreHost()
+{
+    return NewRegistry(QString())->Read(QString::fromUtf16(LiveScoreHostKey), DefaultLiveScoreHost);
+}
+
 QString GetLiveScoreLink()
 {
     auto registry = NewRegistry(QString());
-    const QString host = registry->Read(QString::fromUtf16(LiveScoreHostKey), DefaultLiveScoreHost);
+    const QString host = LiveScoreHost();
     const QString id = registry->Read(QString::fromUtf16(LiveScoreIdKey), QString());
     const QString user = registry->Read(QString::fromUtf16(LiveScoreUserKey), QString());
     const QString matchId = QString(id + user.toUpper().left(3)).trimmed();

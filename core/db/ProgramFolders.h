@@ -65,8 +65,12 @@ QString GetTempDirectory();
 
 // Settings of the live-score publishing, in registry folder Settings.
 inline constexpr char16_t LiveScoreHostKey[] = u"LiveScoreHost";
-inline constexpr char16_t LiveScoreIdKey[] = u"LiveScoreId";
-inline constexpr char16_t LiveScoreUserKey[] = u"LiveScoreUser";
+inline constexpr char16_t LiveScoreIdKey[] = u"LiveId";
+inline constexpr char16_t LiveScoreUserKey[] = u"LiveUser";
+
+// The base address of the maker's web service (Settings\LiveScoreHost), the
+// one host of every live-score request.
+QString LiveScoreHost();
 
 // The address of this installation's live-score page.
 QString GetLiveScoreLink();

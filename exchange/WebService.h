@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace qov {
+
+// The maker's web service: one host, a setting (Settings\LiveScoreHost,
+// core/db/ProgramFolders.h), and the way the program's requests introduce
+// themselves.
+
+// The base address without a trailing "/", e.g. "https://live.tolvane.org".
+QString WebServiceAddress();
+// The address of APath ("/liveup/uploadlive.php") on the web service.
+QString WebServiceUrl(const QString& APath);
+
+inline constexpr QLatin1StringView WebUserAgent("Mozilla/4.0 (compatible; Indy Library)");
+inline constexpr QLatin1StringView WebAccept("text/html, */*");
+
+// The uploads log in as this user with the password that the web service
+// gives out; the password is kept with the secrets (platform/SecretStore.h)
+// under LiveUploadSecretName, never in the program.
+inline constexpr QLatin1StringView LiveUploadUser("liveupdate");
+inline constexpr char16_t LiveUploadSecretName[] = u"LiveUploadPassword";
+
+}  // namespace qov
