@@ -65,8 +65,8 @@ QString GetTempDirectory();
 
 // Settings of the live-score publishing, in registry folder Settings.
 inline constexpr char16_t LiveScoreHostKey[] = u"LiveScoreHost";
-inline constexpr char16_t LiveScoreIdKey[] = u"LiveScoreId";
-inline constexpr char16_t LiveScoreUserKey[] = u"LiveScoreUser";
+inline constexpr char16_t LiveScoreIdKey[] = u"LiveId";
+inline constexpr char16_t LiveScoreUserKey[] = u"LiveUser";
 
 // The host of the maker's web service, where every request of the program
 // goes ("https://live.tolvane.org" unless the value LiveScoreHost of folder

@@ -1,0 +1,137 @@
+#include "exchange/LivePublisher.h"
+
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovRegistry.h"
+#include "core/util/QovDigest.h"
+#include "exchange/ExportDatabase.h"
+#include "exchange/ExchangeWorker.h"
+#include "exchange/LiveForm.h"
+#include "exchange/ResponseLog.h"
+#include "exchange/WebService.h"
+#include "platform/SecretStore.h"
+#include "platform/net/NetWorker.h"
+
+#include <QMetaObject>
+
+namespace qov {
+
+namespace {
+
+std::unique_ptr<TLiveSnapshotSink>& publishing()
+{
+    static std::unique_ptr<TLiveSnapshotSink> publisher;
+    return publisher;
+}
+
+HttpPostRequest formPost(const QString& AUrl, QByteArray ABody, const QString& APassword,
+                         const NetTimeouts& ATimeouts)
+{
+    HttpPostRequest request;
+    request.Url = AUrl;
+    request.Body = std::move(ABody);
+    request.ContentType = "application/x-www-form-urlencoded";
+    request.Accept = QByteArray(WebAccept.data(), WebAccept.size());
+    request.UserAgent = QByteArray(WebUserAgent.data(), WebUserAgent.size());
+    request.User = LiveUploadUser;
+    request.Password = APassword;
+    request.Timeouts = ATimeouts;
+    return request;
+}
+
+void logFailure(const QString& AFolder)
+{
+    WriteResponseNote(AFolder, PostFailedNote, QDateTime::currentDateTime());
+    AppendResponseLog(AFolder, QDateTime::currentDateTime());
+}
+
+}  // namespace
+
+TLiveSnapshotSink& LivePublishing()
+{
+    if (!publishing())
+        publishing() = std::make_unique<LivePublisher>(ExchangeWorker());
+    return *publishing();
+}
+
+void SetLivePublishing(std::unique_ptr<TLiveSnapshotSink> APublisher)
+{
+    publishing() = std::move(APublisher);
+}
+
+QString LiveTextsDigest(const QString& ATitle, const QString& AText)
+{
+    return TQovEncrypt::CreateHash(ATitle + AText);
+}
+
+// What a job needs of the settings, read on the GUI thread.
+struct LivePublisher::Target {
+    QString Address;
+    QString Password;
+    QString Folder;
+};
+
+LivePublisher::LivePublisher(NetWorker& AWorker, LivePublisherOptions AOptions)
+    : FWorker(AWorker), FOptions(std::move(AOptions))
+{
+    if (!FOptions.OpenLink)
+        FOptions.OpenLink = [](const QString& ALink) { ShellExecute(ALink, TQovShellOperation::soOpen); };
+}
+
+LivePublisher::~LivePublisher() = default;
+
+LivePublisher::Target LivePublisher::CurrentTarget() const
+{
+    return {GetWebServiceHost(), ReadSecret(QString::fromUtf16(LiveUploadSecretName)), ProgramFolder()};
+}
+
+void LivePublisher::StartLiveUpload(TQovLivescore ASnapshot)
+{
+    const bool textsSent = ASnapshot.Title != LiveTextUnchanged && ASnapshot.MsgText != LiveTextUnchanged;
+    const QString digest = textsSent ? LiveTextsDigest(ASnapshot.Title, ASnapshot.MsgText) : QString();
+    FWorker.Post([target = CurrentTarget(), timeouts = FOptions.Timeouts, digest,
+                  snapshot = std::move(ASnapshot)] {
+        const QByteArray body = LiveSnapshotBody(snapshot, QDateTime::currentDateTime());
+        const NetReply reply =
+            HttpPost(formPost(target.Address + LiveSnapshotPath(snapshot), body, target.Password, timeouts));
+        if (!reply.Ok) {
+            logFailure(target.Folder);
+            return;
+        }
+        if (!digest.isEmpty())
+            RunOnGuiThread([digest] {
+                RegWriteString(QStringLiteral("Settings"), QString::fromUtf16(MsgHashKey), digest);
+            });
+    });
+}
+
+void LivePublisher::StartLiveExport(TQovLivescore ASnapshot)
+{
+    QMetaObject::invokeMethod(
+        this, [snapshot = std::move(ASnapshot)] { (void)WriteExportSnapshot(GetExportDbPath(), snapshot); },
+        Qt::QueuedConnection);
+}
+
+void LivePublisher::StartLiveTextUpload(const QString& AUser, const QString& ASerial, bool AShowBrowser)
+{
+    TQovLivescorecfg texts;
+    texts.Filltext();
+    const QString link = GetLiveScoreLink();
+    FWorker.Post([target = CurrentTarget(), timeouts = FOptions.Timeouts, texts, AUser, ASerial, AShowBrowser,
+                  link, open = FOptions.OpenLink] {
+        const QByteArray body =
+            LiveTextBody(AUser, ASerial, texts.Header, texts.MsgText, QDateTime::currentDateTime());
+        const NetReply reply =
+            HttpPost(formPost(target.Address + QStringLiteral("/liveup/uploadtext.php"), body, target.Password,
+                              timeouts));
+        if (!reply.Ok) {
+            logFailure(target.Folder);
+        } else if (reply.Body.size() > 1) {
+            WriteResponseAnswer(target.Folder, reply.Body);
+            AppendResponseLog(target.Folder, QDateTime::currentDateTime());
+        }
+        if (AShowBrowser)
+            RunOnGuiThread([open, link] { open(link); });
+    });
+}
+
+}  // namespace qov

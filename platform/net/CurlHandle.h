@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <curl/curl.h>
+
+#include <list>
+#include <type_traits>
+
+namespace qov {
+
+// "host:port" for a URL: a name in its ASCII form, an IPv6 address in
+// brackets.
+QByteArray UrlHostPort(const QString& AHost, int APort);
+
+// One libcurl easy handle with the lists and texts it points to, all freed
+// together. Only the transfers of platform/net use it.
+class CurlHandle {
+public:
+    CurlHandle();
+    ~CurlHandle();
+    CurlHandle(const CurlHandle&) = delete;
+    CurlHandle& operator=(const CurlHandle&) = delete;
+
+    bool Valid() const { return FCurl != nullptr; }
+    CURL* Raw() const { return FCurl; }
+
+    // Texts are kept until the handle is freed, as libcurl may read them late.
+    void Set(CURLoption AOption, const QByteArray& AText);
+    void Set(CURLoption AOption, const char* AText) = delete;
+    // Numbers, flags and callbacks; a text builder must become a QByteArray
+    // first, so it is no candidate here.
+    template <typename T>
+        requires std::is_arithmetic_v<T> || std::is_pointer_v<T>
+    void Set(CURLoption AOption, T AValue)
+    {
+        curl_easy_setopt(FCurl, AOption, AValue);
+    }
+
+    void AddHeader(const QByteArray& ALine);
+    void AddPostQuote(const QByteArray& ACommand);
+    void AddRecipient(const QByteArray& AAddress);
+
+    // Runs the transfer; false with the library's own message on a failure.
+    bool Perform(QString* AError);
+    long ResponseCode() const;
+
+private:
+    CURL* FCurl = nullptr;
+    curl_slist* FHeaders = nullptr;
+    curl_slist* FPostQuote = nullptr;
+    curl_slist* FRecipients = nullptr;
+    std::list<QByteArray> FTexts;
+    char FErrorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace qov

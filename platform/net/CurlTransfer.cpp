@@ -1,0 +1,228 @@
+#include "platform/net/CurlTransfer.h"
+
+#include "platform/net/CurlHandle.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+namespace qov {
+
+namespace {
+
+size_t appendToBody(char* AData, size_t ASize, size_t ACount, void* ABody)
+{
+    static_cast<QByteArray*>(ABody)->append(AData, qsizetype(ASize * ACount));
+    return ASize * ACount;
+}
+
+struct ReadSource {
+    QFile* File = nullptr;
+    const QByteArray* Bytes = nullptr;
+    qsizetype Offset = 0;
+};
+
+size_t readSource(char* ABuffer, size_t ASize, size_t ACount, void* ASource)
+{
+    auto* source = static_cast<ReadSource*>(ASource);
+    const qint64 wanted = qint64(ASize * ACount);
+    if (source->File) {
+        const qint64 read = source->File->read(ABuffer, wanted);
+        return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+    }
+    const qsizetype left = source->Bytes->size() - source->Offset;
+    const qsizetype n = qMin<qsizetype>(left, wanted);
+    memcpy(ABuffer, source->Bytes->constData() + source->Offset, size_t(n));
+    source->Offset += n;
+    return size_t(n);
+}
+
+// A line of a protocol command must not end early: a CR or LF in a value
+// would start a command of its own.
+bool hasLineBreak(const QString& AText)
+{
+    return AText.contains(QLatin1Char('\r')) || AText.contains(QLatin1Char('\n'));
+}
+
+NetReply failed(const QString& AError)
+{
+    NetReply reply;
+    reply.Error = AError;
+    return reply;
+}
+
+void setCommon(CurlHandle& ACurl, const NetTimeouts& ATimeouts)
+{
+    ACurl.Set(CURLOPT_NOSIGNAL, 1L);
+    ACurl.Set(CURLOPT_CONNECTTIMEOUT_MS, long(ATimeouts.ConnectMs));
+    ACurl.Set(CURLOPT_TIMEOUT_MS, long(ATimeouts.TransferMs));
+}
+
+void setLogin(CurlHandle& ACurl, const QString& AUser, const QString& APassword)
+{
+    if (AUser.isEmpty())
+        return;
+    ACurl.Set(CURLOPT_USERNAME, AUser.toUtf8());
+    ACurl.Set(CURLOPT_PASSWORD, APassword.toUtf8());
+}
+
+// The URL path of a remote folder and file: each part percent-encoded, a
+// leading "/" kept as an absolute folder ("%2F"), folder changed into with one
+// CWD as the operator wrote it.
+QByteArray ftpPath(const QString& AFolder, const QString& AName)
+{
+    QByteArray path;
+    QString folder = AFolder;
+    if (folder.startsWith(QLatin1Char('/'))) {
+        path += "%2F";
+        folder = folder.mid(1);
+    }
+    if (!folder.isEmpty()) {
+        path += QUrl::toPercentEncoding(folder, "/");
+        if (!path.endsWith('/'))
+            path += '/';
+    }
+    return path + QUrl::toPercentEncoding(AName);
+}
+
+}  // namespace
+
+NetReply HttpPost(const HttpPostRequest& ARequest)
+{
+    CurlHandle curl;
+    if (!curl.Valid())
+        return failed(QStringLiteral("The network library could not be started"));
+    NetReply reply;
+    setCommon(curl, ARequest.Timeouts);
+    curl.Set(CURLOPT_URL, ARequest.Url.toUtf8());
+    curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("http,https"));
+    curl.Set(CURLOPT_POST, 1L);
+    curl.Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(ARequest.Body.size()));
+    curl.Set(CURLOPT_POSTFIELDS, ARequest.Body);
+    curl.Set(CURLOPT_ACCEPT_ENCODING, QByteArray(""));
+    if (!ARequest.UserAgent.isEmpty())
+        curl.Set(CURLOPT_USERAGENT, ARequest.UserAgent);
+    curl.AddHeader("Content-Type: " + ARequest.ContentType);
+    if (!ARequest.Accept.isEmpty())
+        curl.AddHeader("Accept: " + ARequest.Accept);
+    // No "Expect: 100-continue" round trip before the body.
+    curl.AddHeader("Expect:");
+    if (!ARequest.User.isEmpty()) {
+        curl.Set(CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        setLogin(curl, ARequest.User, ARequest.Password);
+    }
+    curl.Set(CURLOPT_WRITEFUNCTION, &appendToBody);
+    curl.Set(CURLOPT_WRITEDATA, &reply.Body);
+    if (!curl.Perform(&reply.Error))
+        return reply;
+    reply.Status = curl.ResponseCode();
+    reply.Ok = reply.Status >= 200 && reply.Status < 300;
+    if (!reply.Ok)
+        reply.Error = QStringLiteral("The server answered with status %1").arg(reply.Status);
+    return reply;
+}
+
+NetReply HttpGet(const HttpGetRequest& ARequest)
+{
+    CurlHandle curl;
+    if (!curl.Valid())
+        return failed(QStringLiteral("The network library could not be started"));
+    NetReply reply;
+    setCommon(curl, ARequest.Timeouts);
+    curl.Set(CURLOPT_URL, ARequest.Url.toUtf8());
+    curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("http,https"));
+    curl.Set(CURLOPT_HTTPGET, 1L);
+    curl.Set(CURLOPT_ACCEPT_ENCODING, QByteArray(""));
+    if (!ARequest.UserAgent.isEmpty())
+        curl.Set(CURLOPT_USERAGENT, ARequest.UserAgent);
+    if (!ARequest.Accept.isEmpty())
+        curl.AddHeader("Accept: " + ARequest.Accept);
+    curl.Set(CURLOPT_WRITEFUNCTION, &appendToBody);
+    curl.Set(CURLOPT_WRITEDATA, &reply.Body);
+    if (!curl.Perform(&reply.Error)) {
+        reply.Body.clear();
+        return reply;
+    }
+    reply.Status = curl.ResponseCode();
+    reply.Ok = reply.Status == 200;
+    if (!reply.Ok) {
+        reply.Body.clear();
+        reply.Error = QStringLiteral("The server answered with status %1").arg(reply.Status);
+    }
+    return reply;
+}
+
+NetReply FtpUpload(const FtpUploadRequest& ARequest)
+{
+    const QString name = ARequest.RemoteName;
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || hasLineBreak(name)
+        || hasLineBreak(ARequest.RemoteFolder))
+        return failed(QStringLiteral("Not a plain remote file name: %1").arg(name));
+    QFile file(ARequest.LocalFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("Cannot read %1").arg(ARequest.LocalFile));
+    CurlHandle curl;
+    if (!curl.Valid())
+        return failed(QStringLiteral("The network library could not be started"));
+    const QString storedName = ARequest.ThroughTemporaryName ? name + QStringLiteral(".tmp") : name;
+    setCommon(curl, ARequest.Timeouts);
+    curl.Set(CURLOPT_URL, "ftp://" + UrlHostPort(ARequest.Host, ARequest.Port) + '/'
+                              + ftpPath(ARequest.RemoteFolder, storedName));
+    curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("ftp"));
+    curl.Set(CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    if (ARequest.RequireTls) {
+        curl.Set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl.Set(CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    }
+    setLogin(curl, ARequest.User, ARequest.Password);
+    curl.Set(CURLOPT_TRANSFERTEXT, ARequest.Binary ? 0L : 1L);
+    curl.Set(CURLOPT_UPLOAD, 1L);
+    curl.Set(CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    ReadSource source{&file, nullptr, 0};
+    curl.Set(CURLOPT_READFUNCTION, &readSource);
+    curl.Set(CURLOPT_READDATA, &source);
+    if (ARequest.ThroughTemporaryName) {
+        curl.AddPostQuote("RNFR " + storedName.toUtf8());
+        curl.AddPostQuote("RNTO " + name.toUtf8());
+    }
+    NetReply reply;
+    reply.Ok = curl.Perform(&reply.Error);
+    reply.Status = curl.ResponseCode();
+    return reply;
+}
+
+NetReply SmtpSend(const SmtpRequest& ARequest)
+{
+    if (hasLineBreak(ARequest.From))
+        return failed(QStringLiteral("Not a mail address: %1").arg(ARequest.From));
+    for (const QString& recipient : ARequest.Recipients)
+        if (hasLineBreak(recipient))
+            return failed(QStringLiteral("Not a mail address: %1").arg(recipient));
+    if (ARequest.Recipients.isEmpty())
+        return failed(QStringLiteral("The mail has no recipient"));
+    CurlHandle curl;
+    if (!curl.Valid())
+        return failed(QStringLiteral("The network library could not be started"));
+    setCommon(curl, ARequest.Timeouts);
+    curl.Set(CURLOPT_URL, "smtp://" + UrlHostPort(ARequest.Host, ARequest.Port));
+    curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("smtp"));
+    if (ARequest.RequireTls)
+        curl.Set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    setLogin(curl, ARequest.User, ARequest.Password);
+    curl.Set(CURLOPT_MAIL_FROM, '<' + ARequest.From.toUtf8() + '>');
+    for (const QString& recipient : ARequest.Recipients)
+        curl.AddRecipient('<' + recipient.toUtf8() + '>');
+    curl.Set(CURLOPT_UPLOAD, 1L);
+    curl.Set(CURLOPT_INFILESIZE_LARGE, curl_off_t(ARequest.Message.size()));
+    ReadSource source{nullptr, &ARequest.Message, 0};
+    curl.Set(CURLOPT_READFUNCTION, &readSource);
+    curl.Set(CURLOPT_READDATA, &source);
+    NetReply reply;
+    reply.Ok = curl.Perform(&reply.Error);
+    reply.Status = curl.ResponseCode();
+    return reply;
+}
+
+}  // namespace qov
