@@ -1,5 +1,6 @@
 #include "exchange/QovSendemail.h"
 
+#include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
 #include "core/util/MessageBoxes.h"
 #include "exchange/ExchangeWorker.h"
