@@ -4,6 +4,7 @@ qov_add_test(test_scoring core SOURCES
     CheckoutSuggestionTest.cpp
     CorrectionUndoTest.cpp
     MatchEndTest.cpp
+    MatchRecorderTest.cpp
     RoundTheBoardTest.cpp
     ScoreEntryTest.cpp
     ScoreRulesTest.cpp
