@@ -171,4 +171,11 @@ bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnect
                        log.Showtotallegs);
 }
 
+Result<void> DeleteBackup(int AMatchId, DbConnection& AConnection)
+{
+    if (!AConnection.Execute(QStringLiteral("DELETE FROM Restore WHERE MatchId=?"), {AMatchId}))
+        return WriteFailed(AConnection.LastError());
+    return {};
+}
+
 }  // namespace qov

@@ -25,5 +25,7 @@ Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, boo
 // its own leg (a handicap side too). False, with the sheets untouched, when
 // the match has no backup.
 bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection);
+// Deletes the match's backup; it can no longer be resumed.
+Result<void> DeleteBackup(int AMatchId, DbConnection& AConnection);
 
 }  // namespace qov

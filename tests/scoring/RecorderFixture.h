@@ -36,6 +36,16 @@ public:
         int ResultRight = 0;
     };
 
+    // The visits of a sheet's running leg as "score;left;" per row.
+    static QString Visits(const ScoreSheet& ASheet)
+    {
+        QString text;
+        for (int row = 0; row < ASheet.RowCount(); ++row)
+            if (!ASheet.Cell(0, row).isEmpty())
+                text += ASheet.Cell(0, row) + u';' + ASheet.Cell(1, row) + u';';
+        return text;
+    }
+
 protected:
     void SetUp() override
     {
@@ -174,16 +184,6 @@ protected:
         EXPECT_EQ(state.Leftside.Pointsleft, Left.PointsLeft());
         EXPECT_EQ(state.Rightside.Pointsleft, Right.PointsLeft());
         EXPECT_EQ(state.Side, Recorder->Side() == 0);
-    }
-
-    // The visits of a sheet's running leg as "score;left;" per row.
-    static QString Visits(const ScoreSheet& ASheet)
-    {
-        QString text;
-        for (int row = 0; row < ASheet.RowCount(); ++row)
-            if (!ASheet.Cell(0, row).isEmpty())
-                text += ASheet.Cell(0, row) + u';' + ASheet.Cell(1, row) + u';';
-        return text;
     }
 
     ScoreSheet Left;
