@@ -25,5 +25,3 @@ void BM_OneComputerVisit(benchmark::State& AState)
 BENCHMARK(BM_OneComputerVisit);
 
 }  // namespace
-
-BENCHMARK_MAIN();

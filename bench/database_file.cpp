@@ -119,5 +119,3 @@ void StartOnUpToDateFile(benchmark::State& AState)
 BENCHMARK(StartOnUpToDateFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -12,7 +12,6 @@
 #include "platform/DbTransaction.h"
 #include "platform/SettingsStore.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -153,14 +152,3 @@ void BM_Paint2048DrawWhole(benchmark::State& AState)
 BENCHMARK(BM_Paint2048DrawWhole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -71,12 +71,3 @@ void BM_QueueVisitSnapshot(benchmark::State& AState)
 BENCHMARK(BM_QueueVisitSnapshot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

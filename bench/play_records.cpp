@@ -2,13 +2,12 @@
 // and the restore state, in one transaction), on a small file and on one of
 // 50,000 legs, and deleting a played match with everything that refers to it.
 
-#include "bench/BenchMatchFile.h"
+#include "bench/support/BenchMatchFile.h"
 #include "core/play/PlayStats.h"
 #include "core/play/QovRestore.h"
 #include "platform/DbQuery.h"
 #include "scoring/sheet/ScoreSheet.h"
 
-#include <QCoreApplication>
 
 using namespace qov;
 using qov::bench::MatchFile;
@@ -76,12 +75,3 @@ void BM_DeleteMatch(benchmark::State& AState)
 BENCHMARK(BM_DeleteMatch)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

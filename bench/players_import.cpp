@@ -1,10 +1,9 @@
 // Importing a players file of 10,000 lines into an empty register, in one
 // transaction: each line finds or adds its team and adds its player.
 
-#include "bench/BenchMatchFile.h"
+#include "bench/support/BenchMatchFile.h"
 #include "core/exchange/PlayersFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -53,12 +52,3 @@ void BM_ImportPlayersFile(benchmark::State& AState)
 BENCHMARK(BM_ImportPlayersFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 #include "platform/SettingsStore.h"
 #include "scoring/sheet/ScoreSheet.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -106,12 +105,3 @@ void BM_LegWithSavedlegs(benchmark::State& AState)
 BENCHMARK(BM_LegWithSavedlegs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,14 +8,12 @@
 #include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/TopPanel.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -76,13 +74,3 @@ void BM_FloatingScoreboardAfterVisit(benchmark::State& AState)
 BENCHMARK(BM_FloatingScoreboardAfterVisit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

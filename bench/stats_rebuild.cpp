@@ -2,13 +2,12 @@
 // matches, and deleting a played match, on a small file and on one of 50,000
 // legs (10 legs a match).
 
-#include "bench/BenchMatchFile.h"
+#include "bench/support/BenchMatchFile.h"
 #include "core/records/QovMatchlog.h"
 #include "platform/DbQuery.h"
 #include "stats/AllStatsRebuild.h"
 #include "stats/records/QovPlayerStats.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <map>
@@ -90,13 +89,3 @@ void BM_RebuildAllMatchStats(benchmark::State& AState)
 BENCHMARK(BM_RebuildAllMatchStats)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qov::SetSharedConnection(nullptr);
-    return 0;
-}

@@ -308,9 +308,8 @@ QString GetMatchTitle(int AMatchId)
 
 // --- Browsing the match log -------------------------------------------------------
 
-TQovMatchlogData::TQovMatchlogData(std::unique_ptr<qov::DbQuery> AQuery)
-    : FQuery(std::move(AQuery))
-    , FSumQuery(qov::NewQueryOn(FQuery ? FQuery->Connection() : nullptr))
+TQovMatchlogData::TQovMatchlogData(qov::DbConnection& AConnection)
+    : FQuery(&AConnection)
     , FPlayerLeft(std::make_unique<TQovDartsPoints>())
     , FPlayerRight(std::make_unique<TQovDartsPoints>())
 {
@@ -348,9 +347,9 @@ bool TQovMatchlogData::FillSL(int APlayertype, int AMatchId)
 bool TQovMatchlogData::OpenList(const QString& ASql, const qov::DbParams& AParams)
 {
     FRows = 0;
-    if (!FQuery || !FQuery->Open(ASql, AParams))
+    if (!FQuery.Open(ASql, AParams))
         return false;
-    FRows = FQuery->RecordCount();
+    FRows = FQuery.RecordCount();
     LoadRow();
     return true;
 }
@@ -359,7 +358,7 @@ void TQovMatchlogData::Next()
 {
     if (Eof())
         return;
-    FQuery->Next();
+    FQuery.Next();
     LoadRow();
 }
 
@@ -367,42 +366,42 @@ void TQovMatchlogData::Prior()
 {
     if (RecNo() <= 1)
         return;
-    FQuery->Prior();
+    FQuery.Prior();
     LoadRow();
 }
 
 int TQovMatchlogData::RecNo() const
 {
-    return FQuery ? FQuery->RecNo() : 0;
+    return FQuery.RecNo();
 }
 
 bool TQovMatchlogData::Eof() const
 {
-    return !FQuery || !FQuery->Active() || FQuery->Eof();
+    return !FQuery.Active() || FQuery.Eof();
 }
 
 void TQovMatchlogData::LoadRow()
 {
     if (Eof())
         return;
-    const qov::DbQuery& row = *FQuery;
+    const qov::DbQuery& row = FQuery;
     FIdObject = row.AsInteger(QStringLiteral("Id"));
 
     FPlayerLeft->Clear();
     FPlayerRight->Clear();
-    if (FSumQuery->Open(QStringLiteral("SELECT FScoreside,SUM(FDartsUsed) AS Darts,SUM(FTotalInLeg) AS Points "
-                                       "FROM Savedlegs WHERE FMatchId=? GROUP BY FScoreside ORDER BY FScoreside"),
-                        {FIdObject})) {
-        for (FSumQuery->First(); !FSumQuery->Eof(); FSumQuery->Next()) {
-            const int side = FSumQuery->AsInteger(QStringLiteral("FScoreside"));
+    qov::DbQuery sums(FQuery.Connection());
+    if (sums.Open(QStringLiteral("SELECT FScoreside,SUM(FDartsUsed) AS Darts,SUM(FTotalInLeg) AS Points "
+                                 "FROM Savedlegs WHERE FMatchId=? GROUP BY FScoreside ORDER BY FScoreside"),
+                  {FIdObject})) {
+        for (sums.First(); !sums.Eof(); sums.Next()) {
+            const int side = sums.AsInteger(QStringLiteral("FScoreside"));
             if (side != 0 && side != 1)
                 continue;
-            TQovDartsPoints& sums = side == 0 ? *FPlayerLeft : *FPlayerRight;
-            sums.SetDarts(FSumQuery->AsInteger(QStringLiteral("Darts")));
-            sums.SetPoints(FSumQuery->AsInteger(QStringLiteral("Points")));
+            TQovDartsPoints& sideSums = side == 0 ? *FPlayerLeft : *FPlayerRight;
+            sideSums.SetDarts(sums.AsInteger(QStringLiteral("Darts")));
+            sideSums.SetPoints(sums.AsInteger(QStringLiteral("Points")));
         }
     }
-    FSumQuery->Close();
 
     FMatchtitle = row.AsString(QStringLiteral("Title"));
     FLegSetLeft = row.AsInteger(QStringLiteral("LegSetL"));

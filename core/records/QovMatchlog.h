@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/QovResult.h"
+#include "platform/DbQuery.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,9 +14,6 @@ namespace qov {
 
 class TQovDartsPoints;
 
-class DbConnection;
-class DbQuery;
-struct DbParams;
 struct TQovListItem;
 
 // One row of Matchlog: a match played on the score sheets. Its Id is the match
@@ -97,11 +95,10 @@ bool SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection* AConnection = nu
 QString GetMatchTitle(int AMatchId);
 
 // A browser over Matchlog rows, newest first, with the darts and points each
-// side threw in the current match. It owns the query it is given and a second
-// query of its own on the same connection for the sums.
+// side threw in the current match, read on the connection it is given.
 class TQovMatchlogData {
 public:
-    explicit TQovMatchlogData(std::unique_ptr<qov::DbQuery> AQuery);
+    explicit TQovMatchlogData(qov::DbConnection& AConnection);
     ~TQovMatchlogData();
     TQovMatchlogData(const TQovMatchlogData&) = delete;
     TQovMatchlogData& operator=(const TQovMatchlogData&) = delete;
@@ -151,8 +148,7 @@ private:
     bool OpenList(const QString& ASql, const qov::DbParams& AParams);
     void LoadRow();
 
-    std::unique_ptr<qov::DbQuery> FQuery;
-    std::unique_ptr<qov::DbQuery> FSumQuery;
+    qov::DbQuery FQuery;
     std::unique_ptr<TQovDartsPoints> FPlayerLeft;
     std::unique_ptr<TQovDartsPoints> FPlayerRight;
     int FRows = 0;

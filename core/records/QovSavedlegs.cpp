@@ -250,7 +250,7 @@ TQovSavedlegsData::~TQovSavedlegsData() = default;
 
 bool TQovSavedlegsData::Eof() const
 {
-    return !FQuery || FQuery->Eof();
+    return !FQuery.Active() || FQuery.Eof();
 }
 
 void TQovSavedlegsData::Clear()
@@ -259,52 +259,50 @@ void TQovSavedlegsData::Clear()
     FRightside.Clear();
 }
 
-bool TQovSavedlegsData::OpenHeld(std::unique_ptr<DbQuery> AQuery, const QString& ASql,
+bool TQovSavedlegsData::OpenRows(DbConnection& AConnection, const QString& ASql,
                                  std::initializer_list<QVariant> AValues)
 {
-    FQuery = std::move(AQuery);
     FRows = 0;
-    if (!FQuery)
+    FQuery.SetConnection(&AConnection);
+    if (!FQuery.Open(ASql, qov::DbParams(AValues)))
         return false;
-    if (!FQuery->Open(ASql, qov::DbParams(AValues)))
-        return false;
-    FRows = FQuery->RecordCount() / 2;
+    FRows = FQuery.RecordCount() / 2;
     return true;
 }
 
-bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, std::unique_ptr<DbQuery> AQuery)
+bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConnection& AConnection)
 {
     switch (AType) {
     case TOpentype::otFirstTwo:
-        return OpenHeld(std::move(AQuery),
+        return OpenRows(AConnection,
                         QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"),
                         {AMatchId});
     case TOpentype::otLastTwo:
-        return OpenHeld(std::move(AQuery), SelectLastLeg, {AMatchId});
+        return OpenRows(AConnection, SelectLastLeg, {AMatchId});
     case TOpentype::otLegNum:
-        return OpenHeld(
-            std::move(AQuery),
+        return OpenRows(
+            AConnection,
             QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum=? ORDER BY FLegnum,FScoreside"),
             {AMatchId, ALegnum});
     case TOpentype::otAll:
     case TOpentype::otSetNum:
         break;
     }
-    return OpenHeld(std::move(AQuery), SelectMatchLegs, {AMatchId});
+    return OpenRows(AConnection, SelectMatchLegs, {AMatchId});
 }
 
-bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, std::unique_ptr<DbQuery> AQuery)
+bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbConnection& AConnection)
 {
-    return OpenHeld(std::move(AQuery),
+    return OpenRows(AConnection,
                     QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
                                    "ORDER BY FLegnum,FScoreside"),
                     {AMatchId, APlayer1, APlayer2});
 }
 
 bool TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
-                                      std::unique_ptr<DbQuery> AQuery)
+                                      DbConnection& AConnection)
 {
-    return OpenHeld(std::move(AQuery),
+    return OpenRows(AConnection,
                     QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
                                    "AND FLegnum BETWEEN ? AND ?  ORDER BY FLegnum,FScoreside"),
                     {AMatchId, APlayer1, APlayer2, AFrom, ATo});
@@ -312,16 +310,16 @@ bool TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, 
 
 void TQovSavedlegsData::FillData()
 {
-    if (!FQuery || FQuery->Eof())
+    if (Eof())
         return;
-    if (FQuery->RecNo() % 2 == 1) {
-        FLeftside.FillData(*FQuery);
+    if (FQuery.RecNo() % 2 == 1) {
+        FLeftside.FillData(FQuery);
         // A left row without its right row is the last row: the walk ends
         // there instead of handing out a pair with the leg before's right side.
-        FQuery->Next();
+        FQuery.Next();
     }
-    if (!FQuery->Eof() && FQuery->RecNo() % 2 == 0)
-        FRightside.FillData(*FQuery);
+    if (!FQuery.Eof() && FQuery.RecNo() % 2 == 0)
+        FRightside.FillData(FQuery);
     FLegnum = FLeftside.LegNum;
     FSetnum = FLeftside.SetsWon + FRightside.SetsWon;
     FGameformatLeft = FLeftside.GameFormat;
@@ -332,37 +330,37 @@ void TQovSavedlegsData::Next()
 {
     if (Eof())
         return;
-    FQuery->Next();
+    FQuery.Next();
     FillData();
 }
 
 void TQovSavedlegsData::Prior()
 {
-    if (!FQuery || FQuery->RecNo() <= 1)
+    if (!FQuery.Active() || FQuery.RecNo() <= 1)
         return;
-    FQuery->Prior();
+    FQuery.Prior();
     FillData();
 }
 
-void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, std::unique_ptr<DbQuery> AQuery)
+void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnection)
 {
     const bool opened = ATo <= 0
-        ? OpenHeld(std::move(AQuery), SelectMatchLegs, {AMatchId})
-        : OpenHeld(std::move(AQuery),
+        ? OpenRows(AConnection, SelectMatchLegs, {AMatchId})
+        : OpenRows(AConnection,
                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum BETWEEN ? AND ?  "
                                   "ORDER BY FLegnum,FScoreside"),
                    {AMatchId, 1, ATo});
     if (!opened)
         return;
-    for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
-        if (FQuery->AsInteger(QStringLiteral("FPointsleft")) != 0)
+    for (FQuery.First(); !FQuery.Eof(); FQuery.Next()) {
+        if (FQuery.AsInteger(QStringLiteral("FPointsleft")) != 0)
             continue;
-        if (FQuery->AsInteger(QStringLiteral("FScoreside")) == 1)
+        if (FQuery.AsInteger(QStringLiteral("FScoreside")) == 1)
             ++FRightside.LegsWon;
         else
             ++FLeftside.LegsWon;
     }
-    FQuery->Close();
+    FQuery.Close();
 }
 
 // --- The players of a singles match ------------------------------------------------
@@ -382,16 +380,16 @@ void TQovSingleplayers::Clear()
 
 void TQovSingleplayers::FreeAdoQuery()
 {
-    FQuery.reset();
+    FQuery.Close();
 }
 
 void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerId)
 {
     APlayer.LoadPlayerFromDatabase(APlayerId, nullptr, true);
-    APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, qov::NewQueryOn(FQuery->Connection()), true);
+    APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true);
 }
 
-bool TQovSingleplayers::Open(int AMatchId, std::unique_ptr<DbQuery> AQuery)
+bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
 {
     Clear();
     Matchtype = 0;
@@ -400,13 +398,10 @@ bool TQovSingleplayers::Open(int AMatchId, std::unique_ptr<DbQuery> AQuery)
     Setsplayed = 0;
     BestofLegs = 0;
     BestofSets = 0;
-    FQuery = std::move(AQuery);
-    if (!FQuery)
-        return false;
-    qov::DbConnection* connection = FQuery->Connection();
+    FQuery.SetConnection(&AConnection);
     for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()})
-        player->SetConnection(connection);
-    DbQuery& legs = *FQuery;
+        player->SetConnection(&AConnection);
+    DbQuery& legs = FQuery;
     if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
         return false;
     legs.First();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DbQuery.h"
 #include "scoring/sheet/SavedLegState.h"
 
 #include <QString>
@@ -16,9 +17,6 @@ class TQovPairs;
 class TQovPlayer;
 class TQovTeamData;
 class TQovScoresplitter;
-
-class DbConnection;
-class DbQuery;
 
 // One side of one finished leg: a row of Savedlegs with the state of that
 // side's score sheet when the leg ended and its score-sheet text. A finished
@@ -77,7 +75,7 @@ public:
 
     TQovSavedlegs& Leftside() { return FLeftside; }
     TQovSavedlegs& Rightside() { return FRightside; }
-    // End of the held query (true without one).
+    // End of the opened rows (true before the first opening).
     bool Eof() const;
     // Legs in the opened rows: rows div 2.
     int Rows() const { return FRows; }
@@ -88,12 +86,12 @@ public:
 
     void Clear();
 
-    // Each opening holds the query (freeing the one held before) and opens
-    // it; false when it could not be opened.
-    bool Open(int AMatchId, int ALegnum, TOpentype AType, std::unique_ptr<qov::DbQuery> AQuery);
-    bool OpenByIds(int AMatchId, int APlayer1, int APlayer2, std::unique_ptr<qov::DbQuery> AQuery);
+    // Each opening reads its rows on AConnection (the rows of the opening
+    // before are forgotten); false when they could not be read.
+    bool Open(int AMatchId, int ALegnum, TOpentype AType, qov::DbConnection& AConnection);
+    bool OpenByIds(int AMatchId, int APlayer1, int APlayer2, qov::DbConnection& AConnection);
     bool OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
-                       std::unique_ptr<qov::DbQuery> AQuery);
+                       qov::DbConnection& AConnection);
     // Fills the pair of the leg at the query's position; leaves the query on
     // its right row.
     void FillData();
@@ -101,15 +99,14 @@ public:
     void Prior();
     // Adds the legs won by each side (up to leg ATo when above 0) to the two
     // sides' LegsWon.
-    void FillLegswon(int AMatchId, int ATo, std::unique_ptr<qov::DbQuery> AQuery);
+    void FillLegswon(int AMatchId, int ATo, qov::DbConnection& AConnection);
 
 private:
-    bool OpenHeld(std::unique_ptr<qov::DbQuery> AQuery, const QString& ASql,
-                  std::initializer_list<QVariant> AValues);
+    bool OpenRows(qov::DbConnection& AConnection, const QString& ASql, std::initializer_list<QVariant> AValues);
 
     TQovSavedlegs FLeftside;
     TQovSavedlegs FRightside;
-    std::unique_ptr<qov::DbQuery> FQuery;
+    qov::DbQuery FQuery;
     int FRows = 0;
     int FLegnum = 0;
     int FSetnum = 0;
@@ -128,14 +125,14 @@ public:
 
     // Clears both players and their statistics.
     void Clear();
-    // Holds the query and reads the last stored leg of the match: the format
+    // Reads the last stored leg of the match on AConnection: the format
     // from its first row, and for each side the player (by the row's id,
     // silently when he is not registered) with his statistics of the match
     // (best leg and highest checkout included). The players of a side
     // without a row of that leg stay empty. False when the match has no
     // stored leg or the legs could not be read.
-    bool Open(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery);
-    // Frees the held query.
+    bool Open(int AMatchId, qov::DbConnection& AConnection);
+    // Forgets the rows read by Open.
     void FreeAdoQuery();
 
     TQovPlayer& PlayerLeft() const { return *FPlayerLeft; }
@@ -155,7 +152,7 @@ private:
 
     std::unique_ptr<TQovPlayer> FPlayerLeft;
     std::unique_ptr<TQovPlayer> FPlayerRight;
-    std::unique_ptr<qov::DbQuery> FQuery;
+    qov::DbQuery FQuery;
 };
 
 }  // namespace qov

@@ -63,11 +63,9 @@ void TQovPlayerStats::Clear()
     FMax177Val = qov::TQovUtil::SuperLeagueMaxValue();
 }
 
-bool TQovPlayerStats::FillPlayerstats(int AMatchId, int APlayerId, std::unique_ptr<qov::DbQuery> AQuery, bool AAll)
+bool TQovPlayerStats::FillPlayerstats(int AMatchId, int APlayerId, qov::DbConnection& AConnection, bool AAll)
 {
-    if (!AQuery)
-        return false;
-    qov::DbQuery& query = *AQuery;
+    qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT * FROM SingleStats WHERE PlayerId=? AND MatchId=?"),
                     {APlayerId, AMatchId}))
         return false;
@@ -84,7 +82,7 @@ bool TQovPlayerStats::FillPlayerstats(int AMatchId, int APlayerId, std::unique_p
         FAve = qov::TQovUtil::Average(FPoints, FDarts, 1);
         FTonAvePrLeg = qov::TQovUtil::Average(FTons + FTonPlus + FMax, FLegsplayed, 1);
 
-        qov::DbQuery legs(query.Connection());
+        qov::DbQuery legs(&AConnection);
         if (!legs.Open(
                 QStringLiteral("SELECT Gridtext FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? ORDER BY FLegnum"),
                 {AMatchId, APlayerId}))
@@ -112,16 +110,13 @@ bool TQovPlayerStats::FillPlayerstats(int AMatchId, int APlayerId, std::unique_p
     return true;
 }
 
-bool TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, std::unique_ptr<qov::DbQuery> AQuery,
-                                   const QDate& ADate)
+bool TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection, const QDate& ADate)
 {
-    if (!AQuery)
-        return false;
     const qov::TQovSqlText filter = AMatchtype == -1 ? qov::TQovUtil::MatchIdInDate(ADate, false)
                                                      : MatchTypeFilter(AMatchtype, ADate);
     qov::DbParams params = filter.Params;
     params.bind(QStringLiteral("PlayerId"), APlayerId);
-    qov::DbQuery& query = *AQuery;
+    qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT SUM(Points) AS Points,\nSUM(Darts) AS Darts,\nSUM(Maxs) AS Maxs,\n"
                                    "SUM(Tons) AS Tons,\nSUM(Tonplus) AS Tonplus\n"
                                    " FROM SingleStats WHERE PlayerId=:PlayerId")
@@ -145,16 +140,19 @@ std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId
     const qov::TQovSqlText filter = MatchTypeFilter(AMatchtype, ADate);
     qov::DbParams params = filter.Params;
     params.bind(QStringLiteral("PlayerId"), APlayerId);
-    const std::unique_ptr<qov::DbQuery> matches = qov::NewQuery();
-    if (!matches->Open(QStringLiteral("SELECT MatchId FROM SingleStats WHERE PlayerId=:PlayerId") + filter.Sql
+    qov::DbConnection* connection = qov::SharedConnection();
+    if (!connection)
+        return list;
+    qov::DbQuery matches(connection);
+    if (!matches.Open(QStringLiteral("SELECT MatchId FROM SingleStats WHERE PlayerId=:PlayerId") + filter.Sql
                            + QStringLiteral(" ORDER BY MatchId"),
                        params))
         return list;
-    for (matches->First(); !matches->Eof(); matches->Next()) {
+    for (matches.First(); !matches.Eof(); matches.Next()) {
         auto stats = std::make_unique<TQovPlayerStats>();
-        const int matchId = matches->AsInteger(QStringLiteral("MatchId"));
+        const int matchId = matches.AsInteger(QStringLiteral("MatchId"));
         if (matchId > 0 && APlayerId > 0)
-            stats->FillPlayerstats(matchId, APlayerId, qov::NewQuery(matches->Connection()), false);
+            stats->FillPlayerstats(matchId, APlayerId, *connection, false);
         list.push_back(std::move(stats));
     }
     return list;

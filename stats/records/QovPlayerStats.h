@@ -8,7 +8,7 @@
 
 namespace qov {
 
-class DbQuery;
+class DbConnection;
 
 // The figures of one player, pair or team entry in one match, or summed over
 // many matches, with the texts that printouts show. Every player, pair and
@@ -28,13 +28,12 @@ public:
     // visits of 100 or more divided by 100 (TonAve), and the near-maximums. With AAll also the best
     // leg and the highest checkout of the match (0 without a checkout),
     // whether or not the row was found. Nothing else changes without a row.
-    // The query is freed; false on a database error.
-    bool FillPlayerstats(int AMatchId, int APlayerId, std::unique_ptr<qov::DbQuery> AQuery, bool AAll);
+    // False on a database error.
+    bool FillPlayerstats(int AMatchId, int APlayerId, qov::DbConnection& AConnection, bool AAll);
     // The player's darts, points, score bands and average summed over his
     // matches: of one match type unless AMatchtype is -1, and of one day when
-    // ADate is valid. The query is freed; false on a database error.
-    bool FillAllStats(int APlayerId, int AMatchtype, std::unique_ptr<qov::DbQuery> AQuery,
-                      const QDate& ADate = QDate());
+    // ADate is valid. False on a database error.
+    bool FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection, const QDate& ADate = QDate());
 
     bool Win() const { return FWin; }
     void SetWin(bool AValue) { FWin = AValue; }

@@ -76,7 +76,7 @@ TEST_F(MatchlogBrowser, FiltersListTheirMatchesNewestFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Filter);
-        TQovMatchlogData data(Query());
+        TQovMatchlogData data(Db());
         ASSERT_TRUE(data.Fill(c.Filter));
         EXPECT_EQ(data.Rows(), c.Titles.size());
         EXPECT_EQ(Titles(data), c.Titles);
@@ -104,7 +104,7 @@ TEST_F(MatchlogBrowser, ADayKeepsOnlyTheMatchesOfThatDay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Day.toString().toStdString());
-        TQovMatchlogData data(Query());
+        TQovMatchlogData data(Db());
         ASSERT_TRUE(data.Fill(c.Filter, c.Day));
         EXPECT_EQ(Titles(data), c.Titles);
     }
@@ -118,7 +118,7 @@ TEST_F(MatchlogBrowser, LeagueMatchesOfAPlayerTypeCanLeaveOneOut)
     NewMatch(QStringLiteral("county"), Friday, 0, 1, 3);
     NewMatch(QStringLiteral("mens league"), Friday, 0, 0, 5);
 
-    TQovMatchlogData data(Query());
+    TQovMatchlogData data(Db());
     ASSERT_TRUE(data.FillSL(1, 0));
     EXPECT_EQ(Titles(data), QStringList({QStringLiteral("league triples"), QStringLiteral("league pairs"),
                                          QStringLiteral("league")}));
@@ -142,7 +142,7 @@ TEST_F(MatchlogBrowser, EachRowCarriesItsResultSidesAndTexts)
     AddLeg(first, 2, 1, 33, 301);
     const int second = NewMatch(QStringLiteral("not played"), Saturday, 7, 9, 12);
 
-    TQovMatchlogData data(Query());
+    TQovMatchlogData data(Db());
     ASSERT_TRUE(data.Fill(0));
     ASSERT_EQ(data.RecNo(), 1);
     EXPECT_EQ(data.IdObject(), second);
@@ -210,7 +210,7 @@ TEST_F(MatchlogBrowser, TextsAndMatchObjectFollowTheStoredNumbers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.GameText);
         const int id = NewMatch(QStringLiteral("m"), Friday, c.MatchType, c.Playertype, c.Gametype);
-        TQovMatchlogData data(Query());
+        TQovMatchlogData data(Db());
         ASSERT_TRUE(data.Fill(0));
         ASSERT_EQ(data.IdObject(), id);
         EXPECT_EQ(data.MatchTypeStr(), QLatin1String(c.MatchText));
@@ -243,7 +243,7 @@ TEST_F(MatchlogBrowser, AveragesUseTheFactorOfTheSettings)
 
 TEST_F(MatchlogBrowser, AnEmptyLogHasNoRows)
 {
-    TQovMatchlogData data(Query());
+    TQovMatchlogData data(Db());
     ASSERT_TRUE(data.Fill(0, Friday.date()));
     EXPECT_EQ(data.Rows(), 0);
     EXPECT_TRUE(data.Eof());

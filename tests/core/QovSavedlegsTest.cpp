@@ -65,7 +65,7 @@ TEST_F(SavedLegs, AMatchIsReadBackLegByLegAsLeftAndRightPairs)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=12")), 6);
 
     TQovSavedlegsData data;
-    ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Query()));
+    ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Db()));
     EXPECT_EQ(data.Rows(), 3);
     data.FillData();
     int legs = 0;
@@ -107,11 +107,11 @@ TEST_F(SavedLegs, AMatchIsReadBackLegByLegAsLeftAndRightPairs)
 
     // Legs won by each side, up to a leg or all of them.
     TQovSavedlegsData counted;
-    counted.FillLegswon(12, 2, Query());
+    counted.FillLegswon(12, 2, Db());
     EXPECT_EQ(counted.Leftside().LegsWon, 1);
     EXPECT_EQ(counted.Rightside().LegsWon, 1);
     TQovSavedlegsData all;
-    all.FillLegswon(12, 0, Query());
+    all.FillLegswon(12, 0, Db());
     EXPECT_EQ(all.Leftside().LegsWon, 2);
     EXPECT_EQ(all.Rightside().LegsWon, 1);
 }
@@ -126,16 +126,16 @@ TEST_F(SavedLegs, OpeningsSelectTheirLegs)
         int firstLeg;
     };
     const Case cases[] = {
-        {"all", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otAll, Query()); }, 4, 1},
-        {"sets", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otSetNum, Query()); }, 4, 1},
-        {"first two", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otFirstTwo, Query()); }, 1, 1},
-        {"last two", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otLastTwo, Query()); }, 1, 4},
-        {"leg 3", [this](TQovSavedlegsData& d) { return d.Open(12, 3, TOpentype::otLegNum, Query()); }, 1, 3},
-        {"by ids", [this](TQovSavedlegsData& d) { return d.OpenByIds(12, 1, 2, Query()); }, 4, 1},
+        {"all", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otAll, Db()); }, 4, 1},
+        {"sets", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otSetNum, Db()); }, 4, 1},
+        {"first two", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otFirstTwo, Db()); }, 1, 1},
+        {"last two", [this](TQovSavedlegsData& d) { return d.Open(12, 0, TOpentype::otLastTwo, Db()); }, 1, 4},
+        {"leg 3", [this](TQovSavedlegsData& d) { return d.Open(12, 3, TOpentype::otLegNum, Db()); }, 1, 3},
+        {"by ids", [this](TQovSavedlegsData& d) { return d.OpenByIds(12, 1, 2, Db()); }, 4, 1},
         // Only the left side's rows: the pairs are then leg 1 and leg 2 of it.
-        {"by other ids", [this](TQovSavedlegsData& d) { return d.OpenByIds(12, 1, 9, Query()); }, 2, 1},
-        {"legs 2 to 3", [this](TQovSavedlegsData& d) { return d.OpenByLegnums(12, 1, 2, 2, 3, Query()); }, 2, 2},
-        {"another match", [this](TQovSavedlegsData& d) { return d.Open(13, 0, TOpentype::otAll, Query()); }, 0, 0},
+        {"by other ids", [this](TQovSavedlegsData& d) { return d.OpenByIds(12, 1, 9, Db()); }, 2, 1},
+        {"legs 2 to 3", [this](TQovSavedlegsData& d) { return d.OpenByLegnums(12, 1, 2, 2, 3, Db()); }, 2, 2},
+        {"another match", [this](TQovSavedlegsData& d) { return d.Open(13, 0, TOpentype::otAll, Db()); }, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +162,7 @@ TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
     ASSERT_GT(TQovSavedlegs(*lone).Save(0, Db()), 0);
 
     TQovSavedlegsData data;
-    ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Query()));
+    ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Db()));
     EXPECT_EQ(data.Rows(), 1);
     // A walk to the end sees the whole leg only.
     std::vector<std::pair<int, int>> pairs;
@@ -177,7 +177,7 @@ TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
     EXPECT_EQ(data.Leftside().GridText, QStringLiteral("100;401;"));
 
     // Opened on the lone row itself, the walk ends at once.
-    ASSERT_TRUE(data.Open(12, 2, TOpentype::otLegNum, Query()));
+    ASSERT_TRUE(data.Open(12, 2, TOpentype::otLegNum, Db()));
     EXPECT_EQ(data.Rows(), 0);
     data.FillData();
     EXPECT_TRUE(data.Eof());
@@ -345,7 +345,7 @@ TEST_F(SavedLegs, TheTeamOfASideIsFoundByItsName)
     Play("L");
 
     TQovSavedlegsData data;
-    ASSERT_TRUE(data.Open(12, 1, TOpentype::otLegNum, Query()));
+    ASSERT_TRUE(data.Open(12, 1, TOpentype::otLegNum, Db()));
     data.FillData();
     EXPECT_EQ(data.Leftside().Team().Team().Id(), teamId);
     EXPECT_EQ(data.Leftside().Team().Team().TeamShort(), QStringLiteral("WAL"));

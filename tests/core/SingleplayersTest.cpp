@@ -89,7 +89,7 @@ TEST_F(StoredMatchTest, BothPlayersAreReadWithTheirStatisticsOfTheMatch)
     AddPlayedMatch();
 
     TQovSingleplayers players;
-    ASSERT_TRUE(players.Open(12, Query()));
+    ASSERT_TRUE(players.Open(12, Db()));
     EXPECT_EQ(players.Gametype, 1);
     EXPECT_EQ(players.Matchtype, 0);
     EXPECT_EQ(players.BestofLegs, 3);
@@ -131,8 +131,8 @@ TEST_F(StoredMatchTest, AMatchWithoutLegsLeavesBothPlayersEmpty)
 {
     AddPlayedMatch();
     TQovSingleplayers players;
-    ASSERT_TRUE(players.Open(12, Query()));
-    EXPECT_FALSE(players.Open(99, Query()));
+    ASSERT_TRUE(players.Open(12, Db()));
+    EXPECT_FALSE(players.Open(99, Db()));
     EXPECT_EQ(players.PlayerLeft().PlayerId(), 0);
     EXPECT_EQ(players.PlayerRight().PlayerId(), 0);
     EXPECT_EQ(players.PlayerLeft().PlayerStats().Darts(), 0);
@@ -156,7 +156,7 @@ TEST_F(StoredMatchTest, ALastLegStoredForOneSideGivesOnlyThatSidesPlayer)
                            {2, c.StoredSide, c.StoredSide == 0 ? kAnna : kBert, QStringLiteral("60;441;"), 441, 3, 1},
                        });
         TQovSingleplayers players;
-        ASSERT_TRUE(players.Open(match, Query()));
+        ASSERT_TRUE(players.Open(match, Db()));
         EXPECT_EQ(players.Legsplayed, 2);
         EXPECT_EQ(players.Setsplayed, 1);
         EXPECT_EQ(players.PlayerLeft().PlayerId(), c.Left);
@@ -173,7 +173,7 @@ TEST_F(StoredMatchTest, AnUnregisteredPlayerIsReadSilentlyWithHisStatistics)
     AddStats(30, 77, 60, 3, 1, 0, 0, 0, 0);
 
     TQovSingleplayers players;
-    ASSERT_TRUE(players.Open(30, Query()));
+    ASSERT_TRUE(players.Open(30, Db()));
     EXPECT_EQ(players.PlayerRight().PlayerId(), 0);
     EXPECT_TRUE(players.PlayerRight().PName().isEmpty());
     const TQovPlayerStats& stats = players.PlayerRight().PlayerStats();
@@ -220,7 +220,7 @@ TEST_F(PlayerTotalsTest, SumsFollowTheMatchTypeAndTheDay)
         SCOPED_TRACE(c.Matchtype);
         SCOPED_TRACE(c.Day.toString().toStdString());
         TQovPlayerStats stats;
-        ASSERT_TRUE(stats.FillAllStats(kAnna, c.Matchtype, Query(), c.Day));
+        ASSERT_TRUE(stats.FillAllStats(kAnna, c.Matchtype, Db(), c.Day));
         EXPECT_EQ(stats.Points(), c.Points);
         EXPECT_EQ(stats.Darts(), c.Darts);
         EXPECT_EQ(stats.Tons(), c.Tons);
@@ -269,7 +269,7 @@ TEST_F(StoredMatchTest, ALegWithoutScoreSheetTextHasNoCheckout)
                     {2, 1, kBert, QStringLiteral("60;441;"), 441, 3, 0},
                 });
     TQovSavedlegsData legs;
-    ASSERT_TRUE(legs.Open(40, 0, TOpentype::otAll, Query()));
+    ASSERT_TRUE(legs.Open(40, 0, TOpentype::otAll, Db()));
     legs.FillData();
     EXPECT_EQ(legs.Leftside().Checkout, 81);
     legs.Next();
