@@ -139,6 +139,12 @@ TQovMatchdata& TQovScoresplitter::Partner(SplitKind AKind, int AVisit)
     return AVisit % 2 == 0 ? FPlayer1 : FPlayer2;
 }
 
+std::vector<int> TQovScoresplitter::VisitScores(const QString& AText)
+{
+    const qsizetype at = AText.indexOf(u'@');
+    return Visits(Entries(at >= 0 ? AText.left(at) : AText));
+}
+
 QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear,
                                  int AStartfrom)
 {
@@ -150,8 +156,7 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     const qsizetype at = text.indexOf(u'@');
     if (at >= 0)
         text.truncate(at);
-    const QStringList entries = Entries(text);
-    const std::vector<int> visits = Visits(entries);
+    const std::vector<int> visits = Visits(Entries(text));
 
     QString normalised = text;
     normalised.replace(u',', LineBreak);

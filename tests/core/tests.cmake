@@ -5,6 +5,7 @@ qov_add_test(test_core core SOURCES
     ListItemsTest.cpp
     MatchImportPlayersTest.cpp
     MessageBoxesTest.cpp
+    ObjectLoadersTest.cpp
     PlayStatsTest.cpp
     ProgramFoldersTest.cpp
     QovDatabaseTest.cpp
@@ -25,6 +26,7 @@ qov_add_test(test_core core SOURCES
     QovUtilTextsTest.cpp
     QovZipVersionDigestTest.cpp
     RandomEngineTest.cpp
+    RecordMatchStatsTest.cpp
     SchemaTest.cpp
     SideDatabasesTest.cpp
     SingleplayersTest.cpp
