@@ -22,10 +22,21 @@ namespace {
 // A best leg of a member who won no leg is 0; it is no best leg.
 constexpr int kNoBestLeg = 1000;
 
-void TakeBestLeg(int& ABest, int AMemberBest)
+// Adds a member's darts, points, score bands, first nine and near-maximums
+// to the totals; the highest checkout is the larger, and the best leg the
+// fewer darts of a won leg (a member who won no leg has none).
+void AddMember(TQovPlayerStats& ATotal, const TQovPlayerStats& AMember, int& ABestLeg)
 {
-    if (AMemberBest > 0)
-        ABest = std::min(ABest, AMemberBest);
+    if (AMember.BestLeg() > 0)
+        ABestLeg = std::min(ABestLeg, AMember.BestLeg());
+    ATotal.IncDarts(AMember.Darts());
+    ATotal.IncPoints(AMember.Points());
+    ATotal.IncTons(AMember.Tons());
+    ATotal.IncTonPlus(AMember.TonPlus());
+    ATotal.IncMaximums(AMember.Max());
+    ATotal.IncPoints9(AMember.Points9());
+    ATotal.IncMax177(AMember.Max177());
+    ATotal.SetHiOut(std::max(ATotal.HiOut(), AMember.HiOut()));
 }
 
 // Average, visits of 100 or more per leg and best leg of summed figures.
@@ -62,17 +73,9 @@ void TQovTeamData::FillTeamStats()
     const int members = std::clamp(FPlayers, 0, MaxMembers);
     for (int i = 0; i < members; ++i) {
         const TQovPlayerStats& member = Player(i)->PlayerStats();
-        TakeBestLeg(bestLeg, member.BestLeg());
-        team.IncDarts(member.Darts());
-        team.IncPoints(member.Points());
-        team.IncTons(member.Tons());
-        team.IncTonPlus(member.TonPlus());
-        team.IncMaximums(member.Max());
+        AddMember(team, member, bestLeg);
         team.SetWon(team.Won() + member.Won());
         team.SetLegsplayed(team.Legsplayed() + member.Legsplayed());
-        team.IncPoints9(member.Points9());
-        team.IncMax177(member.Max177());
-        team.SetHiOut(std::max(team.HiOut(), member.HiOut()));
     }
     FinishTotals(team, bestLeg);
 }
@@ -110,16 +113,8 @@ void TQovTeamData::FillPairTeamStats(bool AClear)
         const TQovPairs& pair = *Pair(i);
         for (int p = 0; p < 2; ++p) {
             const TQovPlayerStats& player = pair.Player(p)->PlayerStats();
-            TakeBestLeg(bestLeg, player.BestLeg());
-            team.IncDarts(player.Darts());
-            team.IncPoints(player.Points());
-            team.IncTons(player.Tons());
-            team.IncTonPlus(player.TonPlus());
-            team.IncMaximums(player.Max());
-            team.IncPoints9(player.Points9());
-            team.IncMax177(player.Max177());
+            AddMember(team, player, bestLeg);
             team.SetTonAve(team.TonAve() + player.TonAve());
-            team.SetHiOut(std::max(team.HiOut(), player.HiOut()));
         }
         const TQovPlayerStats& first = pair.Player(0)->PlayerStats();
         team.SetLegsplayed(team.Legsplayed() + first.Legsplayed());
