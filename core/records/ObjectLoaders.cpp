@@ -80,8 +80,8 @@ std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection* AConnecti
 std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection* AConnection)
 {
     auto finalLeg = std::make_unique<TQovFinalTeamleg>();
-    if (AMatchId > 0)
-        finalLeg->Load(AMatchId, NewQuery(ConnectionOrShared(AConnection)));
+    if (DbConnection* connection = ConnectionOrShared(AConnection); AMatchId > 0 && connection)
+        finalLeg->Load(AMatchId, *connection);
     return finalLeg;
 }
 

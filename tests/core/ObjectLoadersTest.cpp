@@ -90,7 +90,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     EXPECT_EQ(loadedMatch->Date, match.Date);
 
     TQovFinalTeamleg finalLeg;
-    ASSERT_TRUE(finalLeg.Load(FMatch, Query()));
+    ASSERT_TRUE(finalLeg.Load(FMatch, Db()));
     const auto loadedFinal = LoadFinalTeamLeg(FMatch, FConnection.get());
     EXPECT_EQ(loadedFinal->Player1(), finalLeg.Player1());
     EXPECT_EQ(loadedFinal->Player2(), FBert);
