@@ -1,5 +1,10 @@
 #include "scoring/support/SidePlayers.h"
 
+#include "core/records/QovPlayer.h"
+#include "core/records/QovSavedlegs.h"
+#include "scoring/support/RoundTheBoardSides.h"
+#include "scoring/support/StoredMatchTeams.h"
+
 #include "core/db/QovRegistry.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPairs.h"
@@ -205,4 +210,67 @@ TEST_F(SidePlayers, CheckoutTipsShowWhenEitherSideCanFinish)
     RegBool(false, QStringLiteral("Settings"), QStringLiteral("ShowOutshotTip"), false);
     const TSideTexts off = CheckoutTips(170, 40);
     EXPECT_TRUE(off.Left.isEmpty() && off.Right.isEmpty()) << "the setting is off";
+}
+
+TEST_F(SidePlayers, RoundTheBoardSidesShowAPlayerWithoutTheNoTeamName)
+{
+    Exec(QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (103,'No Team')"));
+    Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES (55,'Eve East','Eve','East',103)"));
+    ShowRtbPlayer(55, Strip, 1);
+    EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("Eve East"));
+    EXPECT_EQ(Strip.Teams.Rightvalue, QString());
+    EXPECT_EQ(Strip.PlayerIds.Rightvalue(), 55);
+    ShowRtbPlayer(11, Strip, 0);
+    EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("Dartford"));
+    ShowRtbPlayer(0, Strip, 0);
+    EXPECT_EQ(Strip.PlayerIds.Leftvalue(), 11) << "no player, no change";
+
+    const struct {
+        int which;
+        bool leftCleared, rightCleared;
+    } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};
+    for (const auto& c : cases) {
+        ShowRtbPlayer(11, Strip, 0);
+        ShowRtbPlayer(55, Strip, 1);
+        ClearRtbSideNames(Strip, c.which);
+        EXPECT_EQ(Strip.Players.Leftvalue.isEmpty() && Strip.PlayerIds.Leftvalue() == 0, c.leftCleared) << c.which;
+        EXPECT_EQ(Strip.Players.Rightvalue.isEmpty() && Strip.PlayerIds.Rightvalue() == 0, c.rightCleared) << c.which;
+    }
+}
+
+TEST_F(SidePlayers, AStoredMatchOpponentBringsItsPlayersTeamsIntoThisFile)
+{
+    const QString other = TempPath(QStringLiteral("stored.qov"));
+    {
+        const auto source = OpenNewDatabase(other);
+        ASSERT_TRUE(source);
+        for (const QString& sql :
+             {QStringLiteral("INSERT INTO Teams (Id,Name,ShortName) VALUES (201,'Sevenoaks','SEV'),"
+                             "(202,'Bexley','BXL')"),
+              QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES "
+                             "(61,'Fay Fox','Fay','Fox',201),(62,'Gus Gray','Gus','Gray',202)"),
+              QStringLiteral("INSERT INTO Matchlog (Id,Title,MatchType) VALUES (9,'Fay v Gus',0),(10,'Pairs',1)"),
+              QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId) VALUES "
+                             "(9,1,0,61),(9,1,1,62)")})
+            ASSERT_TRUE(source->Execute(sql)) << source->LastError().toStdString();
+    }
+    const QString connection = QStringLiteral("Data Source=") + other + u';';
+
+    TQovSingleplayers players;
+    ASSERT_TRUE(ImportStoredMatchTeams(9, Db(), connection, players));
+    EXPECT_EQ(players.PlayerLeft().PName(), QStringLiteral("Fay Fox"));
+    EXPECT_EQ(players.PlayerLeft().OldId(), 9);
+    EXPECT_EQ(players.PlayerRight().LastName(), QStringLiteral("Gray"));
+    const qint64 sevenoaks = Number(QStringLiteral("SELECT Id FROM Teams WHERE Name='Sevenoaks'"));
+    EXPECT_GT(sevenoaks, 0) << "a new team";
+    EXPECT_EQ(players.PlayerLeft().Team().Id(), sevenoaks);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name='Bexley'")), 1) << "the one of that name";
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT ShortName FROM Teams WHERE Name='Bexley'")).toString(),
+              QStringLiteral("BXL"));
+    EXPECT_EQ(players.PlayerRight().Team().Id(), 102);
+
+    TQovSingleplayers pairs;
+    ASSERT_TRUE(ImportStoredMatchTeams(10, Db(), connection, pairs));
+    EXPECT_EQ(pairs.PlayerLeft().PName(), QString()) << "no players of a pairs match";
+    EXPECT_FALSE(ImportStoredMatchTeams(9, Db(), QStringLiteral("Data Source=") + TempPath(QStringLiteral("none/x.qov")) + u';', pairs));
 }
