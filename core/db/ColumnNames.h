@@ -217,6 +217,7 @@ inline constexpr QLatin1StringView Playertype("Playertype");
 inline constexpr QLatin1StringView TeamId("TeamId");
 inline constexpr QLatin1StringView PlayAllLegs("PlayAllLegs");
 inline constexpr QLatin1StringView SideIds("SideIds");
+inline constexpr QLatin1StringView SideValues("SideValues");
 }  // namespace restore
 
 // TeamMatchLog: the deciding leg of a team match.

@@ -96,9 +96,9 @@ constexpr FieldDecl kRestoreFields[] = {
     {qftLong, restore::DartsUsed, 0}, {qftLong, restore::GameMatchFormat, 0},
     {qftLong, restore::MyTurnStartTie, 0}, {qftLong, restore::Legswon, 0}, {qftLong, restore::Playertype, 0},
     {qftLong, restore::TeamId, 0}, {qftBitFalse, restore::PlayAllLegs},
-    // Every id of both sides whole (the packed columns above keep 16 bits of
-    // each), read back in preference to them.
-    {qftMemo, restore::SideIds},
+    // Every id and the counters of both sides whole (the packed columns above
+    // keep 16 bits of each, 8 of a row count), read back in preference to them.
+    {qftMemo, restore::SideIds}, {qftMemo, restore::SideValues},
 };
 constexpr TableDecl kRestore{tables::Restore, TableMode::CreateOrUpgrade, kRestoreFields};
 
