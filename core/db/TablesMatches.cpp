@@ -83,9 +83,9 @@ constexpr FieldDecl kRestoreFields[] = {
     {qftLong, "Pointsleft", 0},     {qftLong, "BestOfLegSets", 0},  {qftLong, "DartsUsed", 0},
     {qftLong, "GameMatchFormat", 0}, {qftLong, "MyTurnStartTie", 0}, {qftLong, "Legswon", 0},
     {qftLong, "Playertype", 0},     {qftLong, "TeamId", 0},         {qftBitFalse, "PlayAllLegs"},
-    // Every id of both sides whole (the packed columns above keep 16 bits of
-    // each), read back in preference to them.
-    {qftMemo, "SideIds"},
+    // Every id and the counters of both sides whole (the packed columns above
+    // keep 16 bits of each, 8 of a row count), read back in preference to them.
+    {qftMemo, "SideIds"},           {qftMemo, "SideValues"},
 };
 constexpr TableDecl kRestore{tables::Restore, TableMode::CreateOrUpgrade, kRestoreFields};
 

@@ -59,29 +59,65 @@ float HitPercent(qov::DbConnection* AConnection, int AMatchId, int APlayerId)
     return float(100.0 / double(throws) * double(query.AsInt64(QStringLiteral("Hits"))));
 }
 
+// The counters of a credit, each multiplied by ASign (1 adds, -1 takes out).
+TQovStats CreditCounters(int AMatchId, const TStatsCredit& ACredit, int ASign)
+{
+    const TScoreBands bands = ScoreBands(ACredit.Points);
+    TQovStats stats;
+    stats.SetPlayerId(ACredit.PlayerId);
+    stats.SetMatchId(AMatchId);
+    stats.SetDarts(ASign * ACredit.Darts);
+    stats.SetPoints(ASign * ACredit.Points);
+    stats.SetLegsplayed(ASign * ACredit.LegsPlayed);
+    stats.SetLegsWon(ASign * ACredit.LegsWon);
+    stats.SetTons(ASign * bands.Tons);
+    stats.SetTonPlus(ASign * bands.Tonplus);
+    stats.SetMax(ASign * bands.Maxs);
+    return stats;
+}
+
 }  // namespace
 
 bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed, int ALegsWon,
                      int ABestShot)
 {
-    const TScoreBands bands = ScoreBands(AScore);
     if (AScore < 0) {
+        const TScoreBands bands = ScoreBands(AScore);
         ASheet.SetTons(ASheet.Tons() + bands.Tons);
         ASheet.SetTonPlus(ASheet.TonPlus() + bands.Tonplus);
         ASheet.SetMaximums(ASheet.Maximums() + bands.Maxs);
     }
-    TQovStats stats;
-    stats.SetPlayerId(APlayerId);
-    stats.SetMatchId(ASheet.MatchID());
-    stats.SetBestShot(ABestShot);
-    stats.SetDarts(ADarts);
-    stats.SetPoints(AScore);
-    stats.SetLegsplayed(ALegsPlayed);
-    stats.SetLegsWon(ALegsWon);
-    stats.SetTons(bands.Tons);
-    stats.SetTonPlus(bands.Tonplus);
-    stats.SetMax(bands.Maxs);
-    return stats.Edit(ASheet.MatchID(), APlayerId, qov::NewQuery(), false);
+    return CreditStats(ASheet.MatchID(), {APlayerId, AScore, ADarts, ALegsPlayed, ALegsWon, ABestShot});
+}
+
+bool CreditStats(int AMatchId, const TStatsCredit& ACredit)
+{
+    if (ACredit.PlayerId <= 0)
+        return true;
+    TQovStats stats = CreditCounters(AMatchId, ACredit, 1);
+    stats.SetBestShot(ACredit.BestShot);
+    return stats.Edit(AMatchId, ACredit.PlayerId, qov::NewQuery(), false);
+}
+
+bool ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore)
+{
+    if (ACredit.PlayerId <= 0)
+        return true;
+    TQovStats stats = CreditCounters(AMatchId, ACredit, -1);
+    const bool hadBestShot = ACredit.BestShot > 0;
+    stats.SetBestShot(hadBestShot ? ABestShotBefore : 0);
+    return stats.Edit(AMatchId, ACredit.PlayerId, qov::NewQuery(), hadBestShot);
+}
+
+int StoredBestShot(int AMatchId, int APlayerId)
+{
+    qov::DbConnection* connection = qov::SharedConnection();
+    if (!connection)
+        return 0;
+    return connection
+        ->ScalarValue(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
+                      {AMatchId, APlayerId})
+        .toInt();
 }
 
 bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,

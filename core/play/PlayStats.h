@@ -25,6 +25,29 @@ class DbConnection;
 bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed, int ALegsWon,
                      int ABestShot);
 
+// One addition to a player's SingleStats row: what a visit, a correction or a
+// leg end gives him. The score bands follow from the points as above.
+struct TStatsCredit {
+    int PlayerId = 0;
+    int Points = 0;
+    int Darts = 0;
+    int LegsPlayed = 0;
+    int LegsWon = 0;
+    int BestShot = 0;
+    bool operator==(const TStatsCredit&) const = default;
+};
+
+// Adds the credit to the player's row of the match (created when missing),
+// the best shot kept as the larger of stored and new. The sheet's own
+// counters are left alone. Nothing is written for a player id of 0 or less.
+bool CreditStats(int AMatchId, const TStatsCredit& ACredit);
+// Takes a credit out of the row again: every counter lowered by what the
+// credit added, and, when the credit carried a best shot, the best shot set
+// back to ABestShotBefore (the row's value before the credit).
+bool ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore);
+// The best shot of the player's row of the match; 0 without a row.
+int StoredBestShot(int AMatchId, int APlayerId);
+
 // One DartsOut row for a won leg. Nothing is written unless the player and
 // the match ids are above 0 (a leg of a match that was not logged, a side
 // without a player); that is no failure.

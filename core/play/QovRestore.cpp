@@ -8,15 +8,16 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace qov {
 
 namespace {
 
-// The ids of both sides, each kept whole; the packed columns keep only the
-// low 16 bits of an id.
+// The ids and the counters of both sides, each kept whole: the packed
+// columns keep only 16 bits of an id or a counter and 8 of a row count.
 const QString kSideIds = QStringLiteral("SideIds");
-constexpr int kIdsPerSide = 9;
+const QString kSideValues = QStringLiteral("SideValues");
 
 // The ids of one side in their stored order (const or not, as the side).
 template <class Side>
@@ -26,23 +27,36 @@ auto SideIdFields(Side& ASide)
                       &ASide.Teamplayer3, &ASide.Teamplayer4, &ASide.Teamplayer5, &ASide.TeamId};
 }
 
-QString SideIdsText(const TQovRestoreData& ALeft, const TQovRestoreData& ARight)
+// The counters of one side that the packed columns cut, in stored order.
+template <class Side>
+auto SideValueFields(Side& ASide)
 {
-    QStringList ids;
-    for (const TQovRestoreData* side : {&ALeft, &ARight})
-        for (const int* id : SideIdFields(*side))
-            ids << QString::number(*id);
-    return ids.join(u';');
+    return std::array{&ASide.Bestleg,    &ASide.Highestout, &ASide.Rowcount, &ASide.Currentpos,
+                      &ASide.Legs,       &ASide.Sets,       &ASide.Scores,   &ASide.Tons,
+                      &ASide.Tonplus,    &ASide.Totalinleg, &ASide.Pointsleft, &ASide.Dartsused};
 }
 
-// Reads the ids written by SideIdsText; false (nothing changed) for a row
-// that has none or holds something else.
-bool ReadSideIds(const QString& AText, TQovRestoreData& ALeft, TQovRestoreData& ARight)
+// The fields of both sides, left first, as one text ("1;2;3").
+template <class Fields>
+QString SideFieldsText(const TQovRestoreData& ALeft, const TQovRestoreData& ARight, Fields AFields)
+{
+    QStringList values;
+    for (const TQovRestoreData* side : {&ALeft, &ARight})
+        for (const int* value : AFields(*side))
+            values << QString::number(*value);
+    return values.join(u';');
+}
+
+// Reads what SideFieldsText wrote; false (nothing changed) for a row that has
+// none or holds something else.
+template <class Fields>
+bool ReadSideFields(const QString& AText, TQovRestoreData& ALeft, TQovRestoreData& ARight, Fields AFields)
 {
     const QStringList parts = AText.split(u';');
-    if (parts.size() != 2 * kIdsPerSide)
+    const std::size_t perSide = AFields(ALeft).size();
+    if (std::size_t(parts.size()) != 2 * perSide)
         return false;
-    std::array<int, 2 * kIdsPerSide> values{};
+    std::vector<int> values(parts.size());
     for (int i = 0; i < parts.size(); ++i) {
         bool ok = false;
         values[std::size_t(i)] = parts.at(i).toInt(&ok);
@@ -51,10 +65,13 @@ bool ReadSideIds(const QString& AText, TQovRestoreData& ALeft, TQovRestoreData& 
     }
     std::size_t next = 0;
     for (TQovRestoreData* side : {&ALeft, &ARight})
-        for (int* id : SideIdFields(*side))
-            *id = values[next++];
+        for (int* value : AFields(*side))
+            *value = values[next++];
     return true;
 }
+
+const auto kIds = [](auto& ASide) { return SideIdFields(ASide); };
+const auto kValues = [](auto& ASide) { return SideValueFields(ASide); };
 
 TQovWordBytes Packed(const qov::DbQuery& AQuery, const QString& AColumn)
 {
@@ -123,7 +140,8 @@ bool TQovRestore::Save(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery) const
     set(u"Playertype", Playertype);
     set(u"TeamId", qov::PackWords(l.TeamId, r.TeamId));
     set(u"PlayAllLegs", PlayallLegs);
-    query.SetValue(kSideIds, SideIdsText(l, r));
+    query.SetValue(kSideIds, SideFieldsText(l, r, kIds));
+    query.SetValue(kSideValues, SideFieldsText(l, r, kValues));
     return query.Post().has_value();
 }
 
@@ -195,8 +213,10 @@ bool TQovRestore::Load(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery)
     words(u"TeamPlayer12R", r.Teamplayer1, r.Teamplayer2);
     words(u"TeamPlayer34R", r.Teamplayer3, r.Teamplayer4);
     words(u"TeamPlayer5", l.Teamplayer5, r.Teamplayer5);
-    // A row written before the ids were kept whole has only the packed ids.
-    ReadSideIds(query.AsString(kSideIds), l, r);
+    // A row written before the ids and counters were kept whole has only the
+    // packed values.
+    ReadSideFields(query.AsString(kSideIds), l, r, kIds);
+    ReadSideFields(query.AsString(kSideValues), l, r, kValues);
     l.Maximums = query.AsInteger(QStringLiteral("MaxL"));
     r.Maximums = query.AsInteger(QStringLiteral("MaxR"));
 

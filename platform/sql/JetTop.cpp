@@ -119,8 +119,16 @@ ListItem listItem(const Tokens& tokens, int from, int to)
     return item;
 }
 
+// Whether a text holds the rewrite of a TOP. Such a text is never written
+// twice: a rewrite that copied it would double it at every level of nesting.
+bool holdsRewrittenTop(const QString& text)
+{
+    return text.contains(kTopColumnPrefix);
+}
+
 // The ORDER BY terms for the window: a term that is a select-list alias or a
-// position becomes that item's expression, since a window sees neither.
+// position becomes that item's expression, since a window sees neither. An
+// expression that holds a rewritten TOP is not copied: no terms then.
 std::optional<QString> windowTerms(const Tokens& tokens, int from, int to, const std::vector<ListItem>& items)
 {
     QStringList terms;
@@ -149,6 +157,8 @@ std::optional<QString> windowTerms(const Tokens& tokens, int from, int to, const
                 }
             }
         }
+        if (replacement && holdsRewrittenTop(*replacement))
+            return std::nullopt;
         if (replacement)
             terms << u'(' + *replacement + u')' + (sig.size() > 1 ? u' ' + compactText(tokens, sig[1], end) : QString());
         else
@@ -260,16 +270,16 @@ void rewriteSelect(Tokens& tokens, int start, bool statementSelect)
     for (const auto& [from, to] : splitAtCommas(tokens, listStart, listEnd))
         items.push_back(listItem(tokens, from, to));
     QString rank = QStringLiteral("ROW_NUMBER() OVER ()");
-    QString orderBy;
+    QString terms;
     if (orderAt >= 0) {
         const int byAt = NextSignificant(tokens, orderAt);
         if (byAt < 0 || !tokens[std::size_t(byAt)].isWord(u"BY"))
             return;
-        const auto terms = windowTerms(tokens, byAt + 1, end, items);
-        if (!terms)
+        const auto windowOrder = windowTerms(tokens, byAt + 1, end, items);
+        if (!windowOrder)
             return;
-        rank = QStringLiteral("RANK() OVER (ORDER BY ") + *terms + u')';
-        orderBy = u' ' + compactText(tokens, orderAt, end);
+        terms = *windowOrder;
+        rank = QStringLiteral("RANK() OVER (ORDER BY ") + terms + u')';
     }
     const QString select = tokens[std::size_t(start)].text;
     const QString list = compactText(tokens, listStart, listEnd);
@@ -279,9 +289,16 @@ void rewriteSelect(Tokens& tokens, int start, bool statementSelect)
 
     QString rewritten;
     if (statementSelect) {
+        // The order is written once, in a named window that both the rank
+        // and the order of the rows use.
         const QString limit = percent ? percentRows(count, QStringLiteral("COUNT(*) OVER ()")) : count;
-        rewritten = select + u' ' + list + QStringLiteral(", (") + rank + QStringLiteral(" <= ") + limit
-            + QStringLiteral(") AS ") + kTopKeepColumn + rest + orderBy;
+        const QString window = QStringLiteral("qov_top_order");
+        const QString ranked = orderAt >= 0 ? QStringLiteral("RANK() OVER ") + window : rank;
+        rewritten = select + u' ' + list + QStringLiteral(", (") + ranked + QStringLiteral(" <= ") + limit
+            + QStringLiteral(") AS ") + kTopKeepColumn + rest;
+        if (orderAt >= 0)
+            rewritten += QStringLiteral(" WINDOW ") + window
+                + QStringLiteral(" AS (ORDER BY ") + terms + QStringLiteral(") ORDER BY ") + ranked;
     } else {
         const bool single = items.size() == 1 && !items.front().star;
         const QString innerList = single ? items.front().expression + QStringLiteral(" AS qov_top_value") : list;

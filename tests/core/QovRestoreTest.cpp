@@ -230,6 +230,25 @@ TEST_F(QovRestoreTest, IdsAboveSixteenBitsComeBackWhole)
     ExpectSameState(state, loaded);
 }
 
+TEST_F(QovRestoreTest, CountersBeyondTheirPackedWidthComeBackWhole)
+{
+    // A leg of 300 visits from a start of 100,000: row counts above a byte,
+    // points above 16 bits.
+    TQovRestore state = RunningMatch(9);
+    state.Leftside.Rowcount = 300;
+    state.Leftside.Currentpos = 299;
+    state.Rightside.Bestleg = 900;
+    state.Leftside.Pointsleft = 70000;
+    state.Leftside.Totalinleg = 30000;
+    state.Rightside.Dartsused = 66000;
+    state.Rightside.Scores = 65536;
+    ASSERT_TRUE(Save(state));
+
+    TQovRestore loaded;
+    ASSERT_TRUE(Load(loaded, 9));
+    ExpectSameState(state, loaded);
+}
+
 TEST_F(QovRestoreTest, RowsWrittenBeforeIdsWereKeptWholeReadThePackedIds)
 {
     for (const QVariant& ids : {QVariant(), QVariant(QStringLiteral("1;2;x")), QVariant(QStringLiteral(""))}) {

@@ -21,7 +21,7 @@ const QMap<QString, int> kColumnCounts = {
     {QStringLiteral("DartsOut"), 10},       {QStringLiteral("FourPersTeam"), 11},
     {QStringLiteral("Pairs"), 11},          {QStringLiteral("Fkeys"), 3},
     {QStringLiteral("TeamPlayorder"), 3},   {QStringLiteral("NationPlayorder"), 4},
-    {QStringLiteral("TeamMatchLog"), 10},   {QStringLiteral("Restore"), 43},
+    {QStringLiteral("TeamMatchLog"), 10},   {QStringLiteral("Restore"), 44},
     {QStringLiteral("Tournament"), 14},     {QStringLiteral("SingleStats"), 10},
     {QStringLiteral("Tourformat"), 7},      {QStringLiteral("Draw"), 13},
     {QStringLiteral("Hits"), 5},            {QStringLiteral("Pentlines"), 5},
@@ -109,7 +109,7 @@ const QList<std::pair<QString, QString>> kTableShapes = {
                     ",TotalInLeg 0,PairPlayerL 0,PairPlayerR 0,TeamPlayer12L 0,TeamPlayer34L 0"
                     ",TeamPlayer5L 0,TeamPlayer12R 0,TeamPlayer34R 0,TeamPlayer5 0,StartPoints 0"
                     ",Pointsleft 0,BestOfLegSets 0,DartsUsed 0,GameMatchFormat 0,MyTurnStartTie 0,Legswon 0"
-                    ",Playertype 0,TeamId 0,PlayAllLegs 0,SideIds M")},
+                    ",Playertype 0,TeamId 0,PlayAllLegs 0,SideIds M,SideValues M")},
     {QStringLiteral("Tournament"),
      QStringLiteral("ID K,Name T,Description T,Playertype 0,MatchType 0,Drawtype 0,TheDate N,Groups 1"
                     ",Sessions 1,Header T,Footer M,Msg M',Wdftable 0,Seeds 0,Startfrom 501")},

@@ -10,6 +10,7 @@
 #include "scoring/sheet/ScoreSheet.h"
 #include "stats/values/ScoreSplitter.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -191,9 +192,12 @@ QString RunJetSql(const QByteArray& AInput)
     const QString sql = QString::fromUtf8(AInput);
     const JetStatement translated = TranslateJetStatement(sql);
     JetFormsLeft(translated.text);
-    // A TOP copies its ORDER BY once into the rank beside it; nothing makes
-    // the text grow faster than that.
-    if (translated.text.size() > 4 * sql.size() + 256)
+    // Each TOP adds a rank of a bounded size and copies no text that holds
+    // another TOP, so the text grows linearly with the input and its TOPs,
+    // never with their nesting.
+    static const QRegularExpression topWord(QStringLiteral("\\bTOP\\b"), QRegularExpression::CaseInsensitiveOption);
+    const qsizetype tops = sql.count(topWord);
+    if (translated.text.size() > 4 * sql.size() + 256 + 512 * tops)
         return Broken("the translation grows beyond its input", QString::number(translated.text.size()));
     return {};
 }

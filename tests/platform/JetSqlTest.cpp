@@ -367,6 +367,14 @@ TEST_F(JetSqlTest, TopKeepsTheRowsThatTieWithTheLast)
         {"SELECT COUNT(*) FROM (SELECT TOP 3 FLegnum FROM Savedlegs ORDER BY FLegnum)", {QStringLiteral("4")}},
         {"SELECT * FROM (SELECT TOP 1 FPlayerId, FLegnum FROM Savedlegs ORDER BY FLegnum DESC) ORDER BY FPlayerId",
          {QStringLiteral("11"), QStringLiteral("12")}},
+        // An order that holds another TOP, in the statement's select and in a
+        // nested one.
+        {"SELECT TOP 1 ID FROM Savedlegs AS S ORDER BY ABS(FDartsUsed - (SELECT TOP 1 FDartsUsed FROM Savedlegs "
+         "WHERE FPlayerId=S.FPlayerId ORDER BY FDartsUsed DESC)), ID",
+         {QStringLiteral("2")}},
+        {"SELECT COUNT(*) FROM (SELECT TOP 1 ID FROM Savedlegs ORDER BY (SELECT TOP 1 FLegnum FROM Savedlegs AS L "
+         "WHERE L.FDartsUsed=Savedlegs.FDartsUsed ORDER BY FLegnum))",
+         {QStringLiteral("2")}},
     };
     // Which rows, in any order: the order among tied rows is not defined.
     for (const TopCase& c : cases) {
@@ -469,6 +477,10 @@ TEST_F(JetSqlTest, FormsOnlyTheClassicEngineReadsThatWayAreRefused)
         "SELECT ID FROM Players WHERE TheDate = #13/45/2015#",
         "SELECT TOP 1 ID FROM Players UNION SELECT ID FROM Seeding",
         "SELECT DISTINCT TOP 1 Lastname FROM Players ORDER BY Lastname",
+        // The order names an item that holds another TOP: copying the item
+        // into the rank would double it at every level.
+        "SELECT TOP 1 (SELECT TOP 1 ID FROM Seeding ORDER BY ID) AS First FROM Players ORDER BY First",
+        "SELECT TOP 1 (SELECT TOP 1 ID FROM Seeding ORDER BY ID) FROM Players ORDER BY 1",
     };
     for (const char* sql : refused) {
         EXPECT_FALSE(FDb.Execute(QString::fromUtf8(sql))) << sql;

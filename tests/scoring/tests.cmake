@@ -3,15 +3,19 @@ qov_add_test(test_scoring core SOURCES
     CallerSoundsTest.cpp
     CheckoutSuggestionTest.cpp
     CorrectionUndoTest.cpp
+    MatchBackupTest.cpp
     MatchEndTest.cpp
+    MatchRecorderTest.cpp
     RoundTheBoardTest.cpp
     ScoreEntryTest.cpp
     ScoreRulesTest.cpp
     ScoringSupportTest.cpp
+    StartersTest.cpp
     SheetTextTest.cpp
     VisitInputTest.cpp)
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
+    ui/RestorePrevTest.cpp
     ui/RoundTheBoardPanelTest.cpp
     ui/ScoreGridTest.cpp)

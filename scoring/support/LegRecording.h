@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/play/PlayStats.h"
+#include "core/util/QovResult.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+class ScoreSheet;
+class TQovTopPanelData;
+
+// Who gets a visit and a finished leg credited in the statistics rows, by the
+// match type of the sheet, and the rows a finished leg writes besides: the
+// running result in the match log, the knockout draw and the round-robin
+// points. Plain routines over the sheets; the recorder runs them in order.
+
+// The members of the two sides where a side is more than one player: the
+// three players of each triple (by their throwing place) and the players of
+// each team of four (number 1 at index 0; 0 where there is none).
+struct TSideMembers {
+    std::array<int, 3> LeftTriple{};
+    std::array<int, 3> RightTriple{};
+    std::array<int, 5> LeftTeam{};
+    std::array<int, 5> RightTeam{};
+};
+
+// The darts of a leg's last visit that were not thrown: 0 when the leg's darts
+// are a multiple of 3, else (darts mod 3) - 3.
+int DartsCorrection(int ADartsUsed);
+
+// The credit of one accepted visit of the sheet (raised by its score-entered
+// event): a singles and team side's player, the pair partner whose turn the
+// visit was (nothing for a pair's checkout, which the leg end credits), the
+// triple's member who threw it, a team side's current player ATeamPlayer (the
+// sheet's first pair player when that is 0). Player 0 when nobody is
+// credited.
+TStatsCredit VisitCredit(const ScoreSheet& ASheet, int AScore, const TSideMembers& AMembers, int ATeamPlayer = 0);
+
+// The leg-end credits of a pairs match: the partner who checked out gets the
+// checkout's points, darts (ACorrection + 3), the best shot and the leg; his
+// partner the leg; both opponents a leg played.
+std::vector<TStatsCredit> PairsLegEnd(const ScoreSheet& ASheet, int ACorrection, int ACheckout);
+// The leg-end credits of a triples match: every opponent a leg played; the
+// member who checked out the best shot, the leg and the darts correction;
+// each partner the leg.
+std::vector<TStatsCredit> TriplesLegEnd(const ScoreSheet& ASheet, int ACorrection, int ACheckout,
+                                        const TSideMembers& AMembers);
+
+// What a finished leg gives the statistics rows and whose the DartsOut row is.
+struct TLegCredits {
+    std::vector<TStatsCredit> Credits;
+    int DartsOutPlayer = 0;
+};
+// The leg-end credits of the winning sheet by its match type (team legs take
+// their two players from ATeamPlayers: winner, loser).
+TLegCredits LegEndCredits(const ScoreSheet& AWinner, int ADartsUsed, int ACheckout, const TSideMembers& AMembers,
+                          std::array<int, 2> ATeamPlayers = {});
+
+// The running result of the match: sets won (total legs when the sheets show
+// legs as sets) in a sets match, else legs won.
+struct TLegResult {
+    int Left = 0;
+    int Right = 0;
+};
+// The counts as RecordLegResult stores them; for Super League the strip's
+// extra sets or legs are added when given (the match log only).
+TLegResult LegResultCounts(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+// Writes the result into the match log and the knockout draw (with the
+// strip's extras in Super League) and the round-robin points (without them).
+// Returns the counts without extras.
+Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData* AStrip,
+                                   DbConnection& AConnection);
+// Legs for and against of both players in the match's round-robin rows;
+// nothing for a match that is no round-robin fixture.
+Result<void> UpdateRoundRobinPoints(int AMatchId, int ALeftId, int ARightId, int ARightCount, int ALeftCount,
+                                    DbConnection& AConnection);
+// Deletes the stored legs and checkouts of the match from leg ALegnum on.
+Result<void> DeleteLegsFrom(int AMatchId, int ALegnum, DbConnection& AConnection);
+// The darts of the match's won legs, oldest first, joined by ","; at most the
+// AMaxLegs newest legs.
+QString DartsOutListText(int AMatchId, int AMaxLegs, DbConnection& AConnection);
+// Calls AFinish with the left sheet when the legs won by both sides add up to
+// the best of legs.
+void CheckAllLegsPlayed(ScoreSheet& ALeft, const ScoreSheet& ARight, const std::function<void(ScoreSheet&)>& AFinish);
+
+}  // namespace qov

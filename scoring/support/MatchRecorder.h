@@ -1,0 +1,158 @@
+#pragma once
+
+#include "core/play/PlayStats.h"
+#include "core/util/QovResult.h"
+#include "scoring/rules/MatchFormats.h"
+#include "scoring/support/LegRecording.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qov {
+
+class DbTransaction;
+class ScoreSheet;
+class TQovTopPanelData;
+struct TSavedLegState;
+
+// What a score window does with the visits of a running X01 match, without
+// the window: it hands each visit to the sheet of the side to throw, keeps the
+// turn, the undo states and the history of visits, and records everything in
+// the match's rows on the shared connection: each visit, correction and leg
+// end credited to the player who really threw it, the checkout, both sides of
+// every finished leg, the running result, and the crash backup of both
+// sheets.
+//
+// Every operation (a visit, a correction, an undo, the throws at a double) is
+// one transaction: its statistics, legs and backup land together or not at
+// all. The transaction begins with the first write, after any question the
+// sheet asks, and questions that come with a leg end (the final-leg notice)
+// are asked after it is committed. An undo takes back exactly what its visit
+// credited, a leg end included.
+class TMatchRecorder {
+public:
+    // The sheets point at each other and stay set up by their owner (format,
+    // players, match id); the recorder handles their events from now on.
+    TMatchRecorder(ScoreSheet& ALeft, ScoreSheet& ARight);
+    ~TMatchRecorder();
+    TMatchRecorder(const TMatchRecorder&) = delete;
+    TMatchRecorder& operator=(const TMatchRecorder&) = delete;
+
+    // The members of triples and team sides.
+    void SetMembers(const TSideMembers& AMembers) { FMembers = AMembers; }
+    // The scoreboard strip whose Super League extras count in the match log;
+    // none by default.
+    void SetStrip(TQovTopPanelData* AStrip) { FStrip = AStrip; }
+    // The final-leg notice of a level legs match (the Throwforbull setting).
+    void SetThrowForBull(bool AValue) { FThrowForBull = AValue; }
+
+    // The side to throw: 0 left, 1 right.
+    int Side() const { return FSide; }
+    // A new match on the sheets: the side that started it throws.
+    void StartMatch();
+    // Brings a backed-up match back into both sheets, with the turn of its
+    // running leg; nothing to undo afterwards. False when there is no backup.
+    bool Restore(int AMatchId);
+
+    // Enters a visit for the side to throw (APointsLeft: AValue is the points
+    // left after it). The value is whether the sheet took the visit.
+    Result<bool> EnterScore(int AValue, bool APointsLeft = false);
+    // Lets the operator correct row ARow of a side's sheet (the sheet asks for
+    // the score); the old score leaves the statistics of whoever threw it.
+    Result<void> CorrectScore(int ASide, int ARow);
+    // Takes the last visit back, a visit that ended a leg with the whole leg
+    // end. The turn goes to the side whose visit it was. False without a
+    // visit to undo.
+    Result<bool> Undo();
+    // An arrow click: before any dart the starter of the match is swapped,
+    // afterwards the turn passes.
+    void ChangeOrder();
+    // Throws at a double and hits of the side's player, counted with the last
+    // visit (an undo of that visit takes them back).
+    Result<void> AddThrowsOnDouble(int ASide, int AThrows, int AHits);
+
+    // The darts of the won legs, oldest first (the status bar's list).
+    QString DartsOutText(int AMaxLegs = 50) const;
+
+    // After a leg end was written: the running result (for the draw windows).
+    std::function<void(int AMatchId, const TLegResult& AResult)> OnLegResult;
+    // The match is over (once per match end, after its writes landed).
+    std::function<void(ScoreSheet& ALeft)> OnMatchFinished;
+    // A team match stands level before its deciding leg (after the writes).
+    std::function<void(ScoreSheet& ASheet)> OnTeamTieBreak;
+
+private:
+    // One addition to a statistics row as made, with what undoing it needs.
+    struct TMadeCredit {
+        TStatsCredit Credit;
+        int BestShotBefore = 0;
+    };
+    struct THitsCredit {
+        int PlayerId = 0;
+        int Throws = 0;
+        int Hits = 0;
+    };
+    // One visit handed to a sheet, with everything it wrote.
+    struct TEntry {
+        int Side = 0;
+        bool LegEnded = false;
+        std::vector<TMadeCredit> Credits{};
+        std::vector<THitsCredit> Hits{};
+    };
+
+    ScoreSheet& SheetOf(int ASide) const { return ASide == 0 ? FLeft : FRight; }
+    int SideOf(const ScoreSheet& ASheet) const { return &ASheet == &FLeft ? 0 : 1; }
+    std::vector<TUndo>& StackOf(int ASide) { return ASide == 0 ? FUndoLeft : FUndoRight; }
+    void Wire(ScoreSheet& ASheet);
+    void SetTurn(int ASide);
+
+    // The writes of one operation.
+    void Begin();
+    bool Write();
+    void Fail(const QString& AText);
+    Result<void> Finish();
+    void Credit(const TStatsCredit& ACredit);
+    void Backup();
+
+    void VisitEntered(ScoreSheet& ASheet, int AScore);
+    void BeforeLegEnd(ScoreSheet& ASheet);
+    void LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const QDateTime& ADate,
+                std::unique_ptr<TSavedLegState> AWinner, std::unique_ptr<TSavedLegState> ALoser);
+    void ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlayerId);
+    // The last entry of a side in the history; -1 when it has none.
+    int LastEntryOf(int ASide) const;
+    void WriteLegResult();
+    void MatchEnded();
+    void Reverse(const TEntry& AEntry);
+
+    ScoreSheet& FLeft;
+    ScoreSheet& FRight;
+    TSideMembers FMembers;
+    TQovTopPanelData* FStrip = nullptr;
+    bool FThrowForBull = false;
+    int FSide = 0;
+
+    std::vector<TEntry> FHistory;
+    std::vector<TUndo> FUndoLeft;
+    std::vector<TUndo> FUndoRight;
+    // The history entry that the running operation writes into; -1: none.
+    int FEntry = -1;
+    // The running operation is an undo: the sheets' events credit nothing.
+    bool FUndoing = false;
+    // A correction: the state of its sheet before it, for a correction that
+    // ends the leg.
+    std::optional<TUndo> FCorrectionStart;
+
+    std::unique_ptr<DbTransaction> FTransaction;
+    QString FFailure;
+    bool FFailed = false;
+    bool FMatchOver = false;
+    std::vector<std::function<void()>> FAfterWrites;
+};
+
+}  // namespace qov

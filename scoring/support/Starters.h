@@ -1,0 +1,37 @@
+#pragma once
+
+namespace qov {
+
+class ScoreSheet;
+
+// Who throws first: at the start of a match (asked), in every following leg
+// and set (from who started the match), when the starter is swapped before a
+// dart is thrown, and the notice before the last leg of a level legs match.
+
+// Asks "Who starts the match ?" with "Left side" and "Right side"; true for
+// the left side. With ARightDefault "Right side" is the default and the
+// answer to Escape (County matches), otherwise "Left side" is.
+bool AskLeftSideStarts(bool ARightDefault);
+
+// Whether the left side throws first in leg ALegnumber (of set ASetNumber, 0
+// without sets) of a match that the left side started or not.
+bool LeftStartsLeg(int ALegnumber, int ASetNumber, bool ALeftStartedMatch);
+
+// Starts the next leg: clears both sheets' leg (and set) end flags and gives
+// the side that throws first, 0 left, 1 right.
+int NextLegStarter(ScoreSheet& ALeft, ScoreSheet& ARight);
+
+// The side whose turn it is in the running leg, 0 left, 1 right: the side
+// with fewer visits in the leg, on equal visits the leg's starter.
+int TurnFromSheets(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+
+// Exchanges the starter of the match while neither side has thrown; false
+// (nothing changed) once a dart was thrown or without an opponent sheet.
+bool SwapStarterIfNothingThrown(ScoreSheet& ALeft);
+
+// The information box of a level legs match before its last leg, when
+// AEnabled (the Throwforbull setting) and the sheet of the leg's winner shows
+// both sides level with exactly one leg of the best-of left.
+void FinalLegBullNotice(bool AEnabled, const ScoreSheet& ASheet);
+
+}  // namespace qov

@@ -1,0 +1,292 @@
+#include "tests/scoring/RecorderFixture.h"
+
+namespace {
+
+constexpr int kLeftPlayer = 11;
+constexpr int kRightPlayer = 22;
+
+const QString kBullNotice = QStringLiteral(
+    "This is the final leg. Throw for the bull to decide who will start the final leg !\r\n(Double-click on the red "
+    "arrow beside the scoreinput box if you need to change the throwing order)");
+
+}  // namespace
+
+class SinglesRecording : public RecorderTest {
+protected:
+    void SetUp() override
+    {
+        RecorderTest::SetUp();
+        Format(TMatchType::mtSingles, 3);
+        Left.SetPlayerId(kLeftPlayer);
+        Right.SetPlayerId(kRightPlayer);
+        Recorder->SetThrowForBull(true);
+        Recorder->OnMatchFinished = [this](ScoreSheet&) { ++Finished; };
+    }
+
+    int Finished = 0;
+};
+
+TEST_F(SinglesRecording, AWholeMatchWithCorrectionsAndUndosIsCountedForWhoThrew)
+{
+    // Leg 1: the left side starts and checks out 141 with its ninth dart.
+    EXPECT_EQ(Recorder->Side(), 0);
+    Throw(180, kLeftPlayer);
+    CheckRows("first visit");
+    Throw(60, kRightPlayer);
+    Throw(180, kLeftPlayer);
+    Throw(100, kRightPlayer);
+    CheckRows("before the first checkout");
+    Checkout(141, 3);
+    Count(kLeftPlayer, 141, 3);
+    Played(kLeftPlayer, true, 141);
+    Played(kRightPlayer, false);
+    Want.Checkouts.push_back({kLeftPlayer, 9, 141, 1});
+    Want.ResultLeft = 1;
+    CheckRows("leg 1 won by the left");
+    EXPECT_EQ(Recorder->Side(), 1) << "leg 2 starts on the right";
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << "no notice at 1-0";
+
+    // Leg 2: a correction on the left, an undo on the right.
+    Throw(100, kRightPlayer);
+    Throw(60, kLeftPlayer);
+    Throw(140, kRightPlayer);
+    Throw(45, kLeftPlayer);
+    Script().Number(85);
+    ASSERT_TRUE(Recorder->CorrectScore(0, 1));
+    Count(kLeftPlayer, 85, 3);
+    Count(kLeftPlayer, -45, -3);
+    CheckRows("corrected 45 to 85");
+    EXPECT_EQ(Left.PointsLeft(), 501 - 60 - 85);
+    const Expected beforeMaximum = Want;
+    Throw(180, kRightPlayer);
+    CheckRows("right 180");
+    UndoLast();
+    Want = beforeMaximum;
+    CheckRows("180 undone");
+    EXPECT_EQ(Recorder->Side(), 1) << "the undone side throws again";
+    EXPECT_EQ(Right.PointsLeft(), 261);
+    Throw(180, kRightPlayer);
+    Throw(100, kLeftPlayer);
+
+    // The right side checks out 81 with two darts of its fourth visit: 11 darts.
+    const Expected beforeCheckout = Want;
+    Checkout(81, 2);
+    Count(kRightPlayer, 81, 3);
+    Played(kRightPlayer, true, 81, -1);
+    Played(kLeftPlayer, false);
+    Want.Checkouts.push_back({kRightPlayer, 11, 81, 2});
+    Want.ResultRight = 1;
+    CheckRows("leg 2 won by the right");
+    EXPECT_EQ(Script().MessageTexts(), QStringList{kBullNotice}) << "1-1 before the last leg";
+    EXPECT_EQ(Recorder->Side(), 0) << "leg 3 starts on the left";
+
+    // Undo right after the leg end takes the whole leg end back.
+    UndoLast();
+    Want = beforeCheckout;
+    CheckRows("checkout undone");
+    EXPECT_EQ(Recorder->Side(), 1);
+    EXPECT_EQ(Right.PointsLeft(), 81);
+    EXPECT_EQ(Left.PointsLeft(), 256);
+    EXPECT_EQ(Left.LegNum(), 1);
+    Script().ClearShown();
+    Checkout(81, 2);
+    Want = beforeCheckout;
+    Count(kRightPlayer, 81, 3);
+    Played(kRightPlayer, true, 81, -1);
+    Played(kLeftPlayer, false);
+    Want.Checkouts.push_back({kRightPlayer, 11, 81, 2});
+    Want.ResultRight = 1;
+    CheckRows("leg 2 won again");
+
+    // Leg 3 decides the match.
+    Script().ClearShown();
+    Throw(180, kLeftPlayer);
+    Throw(100, kRightPlayer);
+    Throw(180, kLeftPlayer);
+    Throw(100, kRightPlayer);
+    EXPECT_EQ(Finished, 0);
+    Checkout(141, 3);
+    Count(kLeftPlayer, 141, 3);
+    Played(kLeftPlayer, true, 141);
+    Played(kRightPlayer, false);
+    Want.Checkouts.push_back({kLeftPlayer, 9, 141, 3});
+    Want.ResultLeft = 2;
+    CheckRows("match won 2-1");
+    EXPECT_EQ(Finished, 1);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << "no notice at 2-1";
+    EXPECT_EQ(Recorder->DartsOutText(), QStringLiteral("9,11,9"));
+}
+
+TEST_F(SinglesRecording, UndoingALegEndTakesBackItsThrowsAtTheDouble)
+{
+    Throw(180, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Throw(180, kLeftPlayer);
+    ASSERT_TRUE(Recorder->AddThrowsOnDouble(0, 1, 0));
+    Throw(60, kRightPlayer);
+    Checkout(141, 3);
+    ASSERT_TRUE(Recorder->AddThrowsOnDouble(0, 2, 1));
+    const auto hits = [this] {
+        return std::pair{Number(QStringLiteral("SELECT ThrowsOnDouble FROM Hits WHERE MatchId=? AND PlayerId=?"),
+                                {Match, kLeftPlayer}),
+                         Number(QStringLiteral("SELECT Hits FROM Hits WHERE MatchId=? AND PlayerId=?"),
+                                {Match, kLeftPlayer})};
+    };
+    EXPECT_EQ(hits(), (std::pair<qint64, qint64>(3, 1)));
+    UndoLast();
+    EXPECT_EQ(hits(), (std::pair<qint64, qint64>(1, 0))) << "only what came with the checkout is taken back";
+    EXPECT_EQ(Row(kLeftPlayer), (Counts{360, 6, 0, 0, 0, 0, 2, 0}));
+    EXPECT_EQ(Row(kRightPlayer), (Counts{120, 6, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SinglesRecording, UndoGivesTheBestShotBackAsItWasBeforeTheLeg)
+{
+    // Leg 1: the left checks out 141; leg 2: the left checks out 100.
+    Throw(180, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Throw(180, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Checkout(141, 3);
+    Throw(60, kRightPlayer);
+    Throw(180, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Throw(180, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Throw(41, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Checkout(100, 3);
+    EXPECT_EQ(Row(kLeftPlayer).BestShot, 141);
+    UndoLast();
+    EXPECT_EQ(Row(kLeftPlayer).BestShot, 141) << "the smaller checkout never replaced it";
+    // The seven visits of leg 2, then the first checkout.
+    for (int i = 0; i < 8; ++i)
+        UndoLast();
+    EXPECT_EQ(Row(kLeftPlayer).BestShot, 0) << "with the first leg's checkout undone";
+    EXPECT_EQ(Row(kLeftPlayer).Legswon, 0);
+    EXPECT_EQ(Row(kRightPlayer).LegsPlayed, 0);
+    EXPECT_EQ(Checkouts(), std::vector<DartsOutRow>{});
+}
+
+TEST_F(SinglesRecording, ARefusedVisitWritesNothingAndLeavesNothingToUndo)
+{
+    Throw(180, kLeftPlayer);
+    const Result<bool> refused = Recorder->EnterScore(181);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused.value());
+    EXPECT_EQ(Recorder->Side(), 1);
+    CheckRows("after the refused visit");
+    UndoLast();
+    Want = {};
+    Want.Players[kLeftPlayer] = {};
+    CheckRows("the 180 undone");
+    EXPECT_EQ(Left.PointsLeft(), 501);
+    EXPECT_FALSE(Recorder->Undo().value()) << "nothing left to undo";
+}
+
+TEST_F(SinglesRecording, AVisitAndItsBackupLandTogetherOrNotAtAll)
+{
+    Throw(180, kLeftPlayer);
+    const auto lock = HoldWriteLock();
+    const Result<bool> visit = Recorder->EnterScore(60);
+    EXPECT_FALSE(visit);
+    EXPECT_FALSE(visit.error().isEmpty());
+    EXPECT_EQ(Row(kRightPlayer), Counts{});
+    TQovRestore state;
+    ASSERT_TRUE(state.Load(Match, Query()));
+    EXPECT_EQ(state.Rightside.Scorestext, QString()) << "the backup did not move on without the statistics";
+}
+
+class PairsRecording : public RecorderTest {
+protected:
+    void SetUp() override
+    {
+        RecorderTest::SetUp();
+        Format(TMatchType::mtDoubles, 1);
+        Left.SetPlayerId(100);
+        Left.SetPairPlayer1(1);
+        Left.SetPairPlayer2(2);
+        Right.SetPlayerId(200);
+        Right.SetPairPlayer1(3);
+        Right.SetPairPlayer2(4);
+    }
+};
+
+TEST_F(PairsRecording, EachPartnerIsCountedForHisOwnVisitsAndTheCheckoutAtTheLegEnd)
+{
+    Throw(100, 1);
+    Throw(100, 3);
+    Throw(140, 2);
+    Throw(60, 4);
+    Script().Number(100);
+    ASSERT_TRUE(Recorder->CorrectScore(1, 1));
+    Count(4, 100, 3);
+    Count(4, -60, -3);
+    CheckRows("right corrected 60 to 100");
+    Throw(180, 1);
+    Throw(60, 3);
+    CheckRows("before the checkout");
+
+    // The checkout on row 3 is the second partner's: 11 darts in the leg.
+    const Expected beforeCheckout = Want;
+    Checkout(81, 2);
+    Count(2, 81, 2);
+    Played(2, true, 81);
+    Played(1, true);
+    Played(3, false);
+    Played(4, false);
+    Want.Checkouts.push_back({100, 11, 81, 1});
+    Want.ResultLeft = 1;
+    CheckRows("the pair won the leg");
+
+    UndoLast();
+    Want = beforeCheckout;
+    CheckRows("checkout undone");
+    EXPECT_EQ(Left.PointsLeft(), 81);
+}
+
+class TriplesRecording : public RecorderTest {
+protected:
+    void SetUp() override
+    {
+        RecorderTest::SetUp();
+        Format(TMatchType::mtTriples, 1);
+        Left.SetPlayerId(500);
+        Right.SetPlayerId(600);
+        TSideMembers members;
+        members.LeftTriple = {51, 52, 53};
+        members.RightTriple = {61, 62, 63};
+        Recorder->SetMembers(members);
+    }
+};
+
+TEST_F(TriplesRecording, EachMemberIsCountedForWhatHeThrew)
+{
+    Throw(100, 51);
+    Throw(60, 61);
+    Throw(140, 52);
+    Throw(60, 62);
+    Script().Number(100);
+    ASSERT_TRUE(Recorder->CorrectScore(1, 1));
+    Count(62, 100, 3);
+    Count(62, -60, -3);
+    CheckRows("right's second member corrected");
+    Throw(180, 53);
+    Throw(60, 63);
+
+    // The fourth visit is the first member's again.
+    const Expected beforeCheckout = Want;
+    Checkout(81, 3);
+    Count(51, 81, 3);
+    Played(51, true, 81);
+    Played(52, true);
+    Played(53, true);
+    for (const int opponent : {61, 62, 63})
+        Played(opponent, false);
+    Want.Checkouts.push_back({500, 12, 81, 1});
+    Want.ResultLeft = 1;
+    CheckRows("the triple won the leg");
+
+    UndoLast();
+    Want = beforeCheckout;
+    CheckRows("checkout undone");
+}
