@@ -31,32 +31,12 @@ Result<void> ListEntries(TQovStringList& AList, int APlayertype, int APlayers, T
 Result<void> ListPlayers(TQovStringList& AList, TQovFilter AFiltertype, int APlayertypeIndex, int ASort,
                          const QString& ATeamFilter, TTeamlisttype ATeamtypes, bool APlayerId)
 {
-    TPlayerlisttype type = TPlayerlisttype::ptlAll;
-    switch (APlayertypeIndex) {
-    case 0:
-        type = TPlayerlisttype::ptlMens;
-        break;
-    case 1:
-        type = TPlayerlisttype::ptlLadies;
-        break;
-    case 2:
-        type = TPlayerlisttype::ptlBoys;
-        break;
-    case 3:
-        type = TPlayerlisttype::ptlGirls;
-        break;
-    case 4:
-        type = TPlayerlisttype::ptlBoysGirls;
-        break;
-    case 5:
-        type = TPlayerlisttype::ptlMensLadies;
-        break;
-    case 7:
-        type = TPlayerlisttype::ptlAllNoNames;
-        break;
-    default:
-        break;
-    }
+    using enum TPlayerlisttype;
+    // Index 4 is mixed youth, 5 mixed pairs; -1 and every other index list all.
+    constexpr TPlayerlisttype byIndex[] = {ptlMens,      ptlLadies,     ptlBoys, ptlGirls,
+                                           ptlBoysGirls, ptlMensLadies, ptlAll,  ptlAllNoNames};
+    const TPlayerlisttype type =
+        APlayertypeIndex >= 0 && APlayertypeIndex < int(std::size(byIndex)) ? byIndex[APlayertypeIndex] : ptlAll;
     TQovList list(&AList, SharedConnection());
     return list.FillPlayerList(type, ASort, AFiltertype, ATeamFilter, ATeamtypes, APlayerId);
 }

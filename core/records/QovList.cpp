@@ -46,98 +46,52 @@ constexpr std::array<EntryKind, 8> kEntryKinds{{
 // Six Nations teams of three (women, girls, mixed pairs: the odd player types).
 constexpr char16_t kSixNationsOfThree[] = u"(Player4=0 OR Player4 IS NULL) AND (Player5=0 OR Player5 IS NULL)";
 
+// The player-type clauses, in the order of TPlayerlisttype.
+constexpr std::array<const char16_t*, 8> kPlayertypeClauses{
+    u" AND Playertype=0",         u" AND Playertype=1",         u" AND Playertype=2",  u" AND Playertype=3",
+    u" AND Playertype IN (0,1)", u" AND Playertype IN (2,3)", u" AND Playertype>=0", u" AND Playertype>=0",
+};
+
 QString playerTypeClause(TPlayerlisttype AListType)
 {
-    switch (AListType) {
-    case TPlayerlisttype::ptlMens:
-        return u" AND Playertype=0"_s;
-    case TPlayerlisttype::ptlLadies:
-        return u" AND Playertype=1"_s;
-    case TPlayerlisttype::ptlBoys:
-        return u" AND Playertype=2"_s;
-    case TPlayerlisttype::ptlGirls:
-        return u" AND Playertype=3"_s;
-    case TPlayerlisttype::ptlMensLadies:
-        return u" AND Playertype IN (0,1)"_s;
-    case TPlayerlisttype::ptlBoysGirls:
-        return u" AND Playertype IN (2,3)"_s;
-    case TPlayerlisttype::ptlAll:
-    case TPlayerlisttype::ptlAllNoNames:
-        break;
-    }
-    return u" AND Playertype>=0"_s;
+    const auto index = static_cast<std::size_t>(AListType);
+    return QString::fromUtf16(kPlayertypeClauses[index < kPlayertypeClauses.size() ? index : 6]);
 }
 
-// The condition on the player's team.
-QString playersOfTeamsClause(TTeamlisttype AType)
+// What a kind of team selects, in the order of TTeamlisttype: the condition
+// on a player's team (FillPlayerList), the condition of FillTeamList, and
+// the condition of the teams not yet placed in a draw or round robin.
+struct TeamKind {
+    const char16_t* players;
+    const char16_t* teams;
+    const char16_t* notPlaced;
+};
+
+constexpr std::array<TeamKind, 7> kTeamKinds{{
+    {u" AND P.Team IN (SELECT Id FROM Teams WHERE County IN (0,2))", u"County IN (0,2)", u" AND County IN (0,2)"},
+    {u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1 AND iDiv<6)", u"County=1 AND iDiv NOT IN (6,7)",
+     u" AND County IN (1) AND iDiv NOT IN (6,7)"},
+    {u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1 AND iDiv=7)", u"County=1 AND iDiv=7",
+     u" AND County IN (1) AND iDiv=7"},
+    {u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1 AND iDiv=6)", u"County=1 AND iDiv=6",
+     u" AND County IN (1) AND iDiv=6"},
+    {u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1)", u"County=1", u" AND County IN (1)"},
+    {u"", u"0=0", u""},
+    {u" AND P.Team IN (SELECT Id FROM Teams WHERE County=2)", u"County=2", u" AND County IN (2)"},
+}};
+
+const TeamKind& teamKind(TTeamlisttype AType)
 {
-    switch (AType) {
-    case TTeamlisttype::tltTeams:
-        return u" AND P.Team IN (SELECT Id FROM Teams WHERE County IN (0,2))"_s;
-    case TTeamlisttype::tltCounties:
-        return u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1 AND iDiv<6)"_s;
-    case TTeamlisttype::tltScotlandSouth:
-        return u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1 AND iDiv=7)"_s;
-    case TTeamlisttype::tltScotlandNorth:
-        return u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1 AND iDiv=6)"_s;
-    case TTeamlisttype::tltAllCounties:
-        return u" AND P.Team IN (SELECT Id FROM Teams WHERE County=1)"_s;
-    case TTeamlisttype::tltSuperLeague:
-        return u" AND P.Team IN (SELECT Id FROM Teams WHERE County=2)"_s;
-    case TTeamlisttype::tltAll:
-        break;
-    }
-    return QString();
+    const auto index = static_cast<std::size_t>(AType);
+    return kTeamKinds[index < kTeamKinds.size() ? index : static_cast<std::size_t>(TTeamlisttype::tltAll)];
 }
 
-// The condition of FillTeamList.
-QString teamsWhere(TTeamlisttype AType)
-{
-    switch (AType) {
-    case TTeamlisttype::tltTeams:
-        return u"County IN (0,2)"_s;
-    case TTeamlisttype::tltCounties:
-        return u"County=1 AND iDiv NOT IN (6,7)"_s;
-    case TTeamlisttype::tltScotlandSouth:
-        return u"County=1 AND iDiv=7"_s;
-    case TTeamlisttype::tltScotlandNorth:
-        return u"County=1 AND iDiv=6"_s;
-    case TTeamlisttype::tltAllCounties:
-        return u"County=1"_s;
-    case TTeamlisttype::tltSuperLeague:
-        return u"County=2"_s;
-    case TTeamlisttype::tltAll:
-        break;
-    }
-    return u"0=0"_s;
-}
-
-// The condition of the teams not yet placed in a draw or round robin.
-QString teamsNotPlacedClause(TTeamlisttype AType)
-{
-    switch (AType) {
-    case TTeamlisttype::tltTeams:
-        return u" AND County IN (0,2)"_s;
-    case TTeamlisttype::tltCounties:
-        return u" AND County IN (1) AND iDiv NOT IN (6,7)"_s;
-    case TTeamlisttype::tltScotlandSouth:
-        return u" AND County IN (1) AND iDiv=7"_s;
-    case TTeamlisttype::tltScotlandNorth:
-        return u" AND County IN (1) AND iDiv=6"_s;
-    case TTeamlisttype::tltAllCounties:
-        return u" AND County IN (1)"_s;
-    case TTeamlisttype::tltSuperLeague:
-        return u" AND County IN (2)"_s;
-    case TTeamlisttype::tltAll:
-        break;
-    }
-    return QString();
-}
-
-// The players with their team's name and short name; players without a row
-// in Teams are not listed.
-const QString kPlayersWithTeams = u"SELECT P.*,T.Name AS TeamName,T.ShortName FROM Players AS P "
-                                  " INNER JOIN Teams AS T ON P.Team=T.Id  WHERE 0=0 "_s;
+// The columns of a player that the lists read, with his team's name and
+// short name; players without a row in Teams are not listed.
+const QString kPlayerColumns = u"P.Id,P.Name,P.Firstname,P.Lastname,P.Suf,P.Entry,P.Team,P.Playertype,"
+                               "T.Name AS TeamName,T.ShortName"_s;
+const QString kPlayersWithTeams =
+    u"SELECT "_s + kPlayerColumns + u" FROM Players AS P  INNER JOIN Teams AS T ON P.Team=T.Id  WHERE 0=0 "_s;
 
 // The columns of a player row that the lists read, looked up once a result.
 struct PlayerColumns {
@@ -227,12 +181,17 @@ Result<void> addUnnamedPlayerRows(DbConnection& AConnection, TQovStringList& ALi
     return {};
 }
 
-// The teams of ASql as items, leaving out "No Team" in any letter case.
-Result<void> addTeamsNotPlaced(DbConnection& AConnection, TQovStringList& AList, const QString& ASql,
-                               const DbParams& AParams)
+// The teams of the kind that the subquery APlaced does not hold, by name,
+// leaving out "No Team" in any letter case; "bye" first when asked.
+Result<void> addTeamsNotPlaced(DbConnection& AConnection, TQovStringList& AList, TTeamlisttype AListType,
+                               const QString& APlaced, int AId, bool AAddBye)
 {
+    if (AAddBye)
+        AList.push_back({u"bye"_s, ByeId, nullptr, nullptr});
     DbQuery query(&AConnection);
-    if (!query.Open(ASql, AParams))
+    if (!query.Open(u"SELECT T.Id,T.Name,T.ShortName FROM Teams AS T  WHERE  T.Id NOT IN ("_s + APlaced + u") "_s
+                        + QString::fromUtf16(teamKind(AListType).notPlaced) + u" ORDER BY Name"_s,
+                    DbParams().bind(u"Id"_s, AId).bind(u"Bye"_s, ByeId)))
         return queryFailed(query);
     const int id = query.FieldIndex(tcol::Id);
     const int name = query.FieldIndex(tcol::Name);
@@ -327,7 +286,7 @@ Result<void> TQovList::FillPlayerList(TPlayerlisttype AListType, int ASort, TQov
     FList->clear();
     if (!ConnectionOpen(FConnection))
         return {};
-    QString sql = kPlayersWithTeams + playerTypeClause(AListType) + playersOfTeamsClause(ATeamtypes);
+    QString sql = kPlayersWithTeams + playerTypeClause(AListType) + QString::fromUtf16(teamKind(ATeamtypes).players);
     DbParams params;
     if (!ATeamFilter.isEmpty()) {
         sql += (AFiltertype == TQovFilter::flTeam ? u" AND T.Name LIKE :Filter"_s : u" AND P.Lastname LIKE :Filter"_s)
@@ -374,10 +333,10 @@ Result<void> TQovList::FillPlayerListFromRR(DbConnection* AConnection, TQovStrin
     AList.clear();
     if (!ConnectionOpen(AConnection))
         return {};
-    const QString sql = u"SELECT P.*,T.Name AS TeamName,"
-                        "(SELECT Groupnum FROM RoundRobinlines WHERE RRId=:RRId AND Player=P.Id) AS Groupnum,"
-                        "T.ShortName FROM Players AS P  INNER JOIN Teams AS T ON P.Team=T.Id "
-                        " WHERE P.Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=:RRId)"_s
+    const QString sql = u"SELECT "_s + kPlayerColumns
+        + u",(SELECT Groupnum FROM RoundRobinlines WHERE RRId=:RRId AND Player=P.Id) AS Groupnum "
+          "FROM Players AS P  INNER JOIN Teams AS T ON P.Team=T.Id "
+          " WHERE P.Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=:RRId)"_s
         + TQovUtil::GetPlayerSortFilter(ASort, true);
     DbQuery query(AConnection);
     if (!query.Open(sql, DbParams().bind(u"RRId"_s, ARoundRobinId)))
@@ -410,7 +369,7 @@ Result<void> TQovList::FillTeamList(TTeamlisttype AListType, bool AddSelect, boo
     if (AddSelect)
         FList->push_back({u"<select team from list>"_s, 0, nullptr, nullptr});
     return addRows(*FConnection, *FList,
-                   u"SELECT Id,Name,ShortName FROM Teams WHERE "_s + teamsWhere(AListType) + u" ORDER BY Name"_s, {},
+                   u"SELECT Id,Name,ShortName FROM Teams WHERE "_s + QString::fromUtf16(teamKind(AListType).teams) + u" ORDER BY Name"_s, {},
                    [AUppercase](const DbQuery& AQuery) {
                        const QString name = AQuery.AsString(tcol::Name);
                        return AUppercase ? name.toUpper() : name;
@@ -424,13 +383,10 @@ Result<void> TQovList::FillTeamTourList(TTeamlisttype AListType, int ATournament
     FList->clear();
     if (!ConnectionOpen(FConnection))
         return {};
-    if (AAddbye)
-        FList->push_back({u"bye"_s, ByeId, nullptr, nullptr});
-    return addTeamsNotPlaced(*FConnection, *FList,
-                             u"SELECT T.Id,T.Name,T.ShortName FROM Teams AS T  WHERE  T.Id NOT IN (SELECT DISTINCT "
-                             "PlayerId FROM Draw WHERE TournamentId=:Id AND PlayerId NOT IN (0,:Bye)) "_s
-                                 + teamsNotPlacedClause(AListType) + u" ORDER BY Name"_s,
-                             DbParams().bind(u"Id"_s, ATournamentId).bind(u"Bye"_s, ByeId));
+    return addTeamsNotPlaced(
+        *FConnection, *FList, AListType,
+        u"SELECT DISTINCT PlayerId FROM Draw WHERE TournamentId=:Id AND PlayerId NOT IN (0,:Bye)"_s, ATournamentId,
+        AAddbye);
 }
 
 Result<void> TQovList::FillTeamRRList(TTeamlisttype AListType, int ARoundRobinId, bool AAddBye)
@@ -440,13 +396,9 @@ Result<void> TQovList::FillTeamRRList(TTeamlisttype AListType, int ARoundRobinId
     FList->clear();
     if (!ConnectionOpen(FConnection))
         return {};
-    if (AAddBye)
-        FList->push_back({u"bye"_s, ByeId, nullptr, nullptr});
-    return addTeamsNotPlaced(*FConnection, *FList,
-                             u"SELECT T.Id,T.Name,T.ShortName FROM Teams AS T  WHERE  T.Id NOT IN (SELECT DISTINCT "
-                             "Player FROM RoundRobinlines WHERE RRId=:Id AND Player NOT IN (0,:Bye)) "_s
-                                 + teamsNotPlacedClause(AListType) + u" ORDER BY Name"_s,
-                             DbParams().bind(u"Id"_s, ARoundRobinId).bind(u"Bye"_s, ByeId));
+    return addTeamsNotPlaced(*FConnection, *FList, AListType,
+                             u"SELECT DISTINCT Player FROM RoundRobinlines WHERE RRId=:Id AND Player NOT IN (0,:Bye)"_s,
+                             ARoundRobinId, AAddBye);
 }
 
 void TQovList::FillTeamType()
