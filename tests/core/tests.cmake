@@ -1,4 +1,5 @@
 qov_add_test(test_core core SOURCES
+    DatamoduleTest.cpp
     ExchangeFilesTest.cpp
     FastReplaceTest.cpp
     FreeRoutinesTest.cpp
@@ -10,6 +11,7 @@ qov_add_test(test_core core SOURCES
     QovDatabaseTest.cpp
     QovDialogTest.cpp
     QovFlagsTest.cpp
+    QovListTest.cpp
     QovMatchlogDataTest.cpp
     QovMatchlogTest.cpp
     QovPairsTest.cpp
@@ -33,5 +35,6 @@ qov_add_test(test_core core SOURCES
 qov_add_test(test_core_ui gui SOURCES
     ui/ControlGroupsTest.cpp
     ui/OwnerDrawListTest.cpp
+    ui/PickListControlsTest.cpp
     ui/QovUtilListsTest.cpp
     ui/TeamDialogTest.cpp)
