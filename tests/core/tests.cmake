@@ -1,4 +1,5 @@
 qov_add_test(test_core core SOURCES
+    DatamoduleTest.cpp
     ExchangeFilesTest.cpp
     FastReplaceTest.cpp
     FreeRoutinesTest.cpp
@@ -11,6 +12,7 @@ qov_add_test(test_core core SOURCES
     QovDatabaseTest.cpp
     QovDialogTest.cpp
     QovFlagsTest.cpp
+    QovListTest.cpp
     QovMatchlogDataTest.cpp
     QovMatchlogTest.cpp
     QovPairsTest.cpp
@@ -35,5 +37,6 @@ qov_add_test(test_core core SOURCES
 qov_add_test(test_core_ui gui SOURCES
     ui/ControlGroupsTest.cpp
     ui/OwnerDrawListTest.cpp
+    ui/PickListControlsTest.cpp
     ui/QovUtilListsTest.cpp
     ui/TeamDialogTest.cpp)
