@@ -19,4 +19,5 @@ qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
     ui/RestorePrevTest.cpp
     ui/RoundTheBoardPanelTest.cpp
-    ui/ScoreGridTest.cpp)
+    ui/ScoreGridTest.cpp
+    ui/TieBreakButtonTest.cpp)
