@@ -17,6 +17,7 @@ qov_add_test(test_core core SOURCES
     QovRegistryTest.cpp
     QovRestoreTest.cpp
     QovSavedlegsTest.cpp
+    QovSetupGameTest.cpp
     QovTeamDataTest.cpp
     QovTeamTest.cpp
     QovUtilAveragesTest.cpp
@@ -26,6 +27,7 @@ qov_add_test(test_core core SOURCES
     QovZipVersionDigestTest.cpp
     RandomEngineTest.cpp
     SchemaTest.cpp
+    SettingsCatalogueTest.cpp
     SideDatabasesTest.cpp
     SingleplayersTest.cpp)
 
