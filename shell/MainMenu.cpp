@@ -185,7 +185,7 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
         QStringLiteral("mnuAve"),        QStringLiteral("mnuAveDetail"),   QStringLiteral("mnuSave"),
         QStringLiteral("Livescoreviewer1"), QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
-        QStringLiteral("Preference1"),   QStringLiteral("mnuLiveSet"),
+        QStringLiteral("mnuLiveSet"),
     };
     return pending;
 }

@@ -233,6 +233,14 @@ inline constexpr QLatin1StringView Darts2("Darts2");
 inline constexpr QLatin1StringView TeamId1("TeamId1");
 inline constexpr QLatin1StringView TeamId2("TeamId2");
 }  // namespace teammatchlog
+// The function-key scores: the key's virtual-key code (112 to 123 for F1 to
+// F12), Shift held (a flag) and the score.
+namespace fkeys {
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Fkey("Fkey");
+inline constexpr QLatin1StringView Shift("Shift");
+inline constexpr QLatin1StringView Keyvalue("Keyvalue");
+}  // namespace fkeys
 
 }  // namespace columns
 

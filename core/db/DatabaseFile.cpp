@@ -4,7 +4,7 @@
 #include "core/util/MessageBoxes.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovDatabase.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,16 +134,15 @@ QString GetDatabaseFolder(QString* AError)
 QString GetDatabaseFilename()
 {
     const QString defaultName = GetDatabaseFolder() + u'/' + QString::fromUtf16(DefaultDatabaseName);
-    auto registry = NewRegistry(QStringLiteral("Database"));
-    const QString stored = registry->Read(QStringLiteral("Filename"), defaultName);
+    const QString stored = Setting::Filename.Read(defaultName);
     const QString result = !stored.isEmpty() && stored.contains(QLatin1StringView(".qov")) ? stored : defaultName;
-    registry->Write(QStringLiteral("Filename"), result);
+    Setting::Filename.Write(result);
     return result;
 }
 
 void SetDatabaseFilename(const QString& AFilename)
 {
-    NewRegistry(QStringLiteral("Database"))->Write(QStringLiteral("Filename"), AFilename);
+    Setting::Filename.Write(AFilename);
 }
 
 bool CreateNewDatabaseFile(const QString& AFilename)

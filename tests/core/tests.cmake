@@ -20,6 +20,7 @@ qov_add_test(test_core core SOURCES
     QovRegistryTest.cpp
     QovRestoreTest.cpp
     QovSavedlegsTest.cpp
+    QovSetupGameTest.cpp
     QovTeamDataTest.cpp
     QovTeamTest.cpp
     QovUtilAveragesTest.cpp
@@ -30,6 +31,7 @@ qov_add_test(test_core core SOURCES
     RandomEngineTest.cpp
     RecordMatchStatsTest.cpp
     SchemaTest.cpp
+    SettingsCatalogueTest.cpp
     SideDatabasesTest.cpp
     SingleplayersTest.cpp
     TeamOrdersTest.cpp)
