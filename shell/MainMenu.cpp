@@ -184,7 +184,7 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
         QStringLiteral("mnuAve"),        QStringLiteral("mnuAveDetail"),   QStringLiteral("mnuSave"),
-        QStringLiteral("Livescoreviewer1"), QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
+        QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
         QStringLiteral("mnuLiveSet"),
     };
     return pending;

@@ -8,6 +8,7 @@
 #include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
 #include "core/util/QovJPEGBitmap.h"
+#include "exchange/ui/LiveViewer.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -259,6 +260,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuTeamMatch"), [] {}},
         {QStringLiteral("mnuSetFtpfilename"), [] {}},
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
+        {QStringLiteral("Livescoreviewer1"), [this] { ShowLiveViewer(*FMdiArea); }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
         {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},
         {QStringLiteral("Preference1"), [this] { ShowPreferences(*this); }},

@@ -3,6 +3,7 @@ qov_add_test(test_scoring core SOURCES
     CallerSoundsTest.cpp
     CheckoutSuggestionTest.cpp
     CorrectionUndoTest.cpp
+    LivePageTextsTest.cpp
     MatchBackupTest.cpp
     MatchEndTest.cpp
     MatchRecorderTest.cpp
