@@ -13,6 +13,7 @@ qov_add_test(test_scoring core SOURCES
     ScoringSupportTest.cpp
     StartersTest.cpp
     SheetTextTest.cpp
+    SidePlayersTest.cpp
     VisitInputTest.cpp)
 
 qov_add_test(test_scoring_ui gui SOURCES
