@@ -247,7 +247,8 @@ Result<bool> TMatchRecorder::Undo()
     FUndoing = false;
     if (FStrip) {
         RestorePentathlonAfterUndo(sheet, *FStrip, sheet.GetUndoData());
-        RestorePentathlonAfterUndo(SheetOf(other), *FStrip, SheetOf(other).GetUndoData());
+        ScoreSheet& other = SheetOf(1 - entry.Side);
+        RestorePentathlonAfterUndo(other, *FStrip, other.GetUndoData());
     }
     Reverse(entry);
     if (entry.LegEnded)
