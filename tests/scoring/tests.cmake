@@ -2,6 +2,7 @@ qov_add_test(test_scoring core SOURCES
     BoardLayoutTest.cpp
     CallerSoundsTest.cpp
     CheckoutSuggestionTest.cpp
+    ClassicLayoutTest.cpp
     CorrectionUndoTest.cpp
     LivePageTextsTest.cpp
     MatchBackupTest.cpp
@@ -18,6 +19,7 @@ qov_add_test(test_scoring core SOURCES
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
+    ui/ClassicScoreWindowTest.cpp
     ui/RestorePrevTest.cpp
     ui/RoundTheBoardPanelTest.cpp
     ui/ScoreGridTest.cpp
