@@ -258,6 +258,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuSetFtpfilename"), [] {}},
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
+        {QStringLiteral("mnuSlcue"), [] { OpenMatchChainEditor(); }},
         {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},
         {QStringLiteral("mnuManDownload"), [this] { DownloadLatestVersion(*this); }},
         {QStringLiteral("mnuSaveLang"), [this] { mnuSaveLangClick(*this); }},

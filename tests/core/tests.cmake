@@ -1,6 +1,7 @@
 qov_add_test(test_core core SOURCES
     ExchangeFilesTest.cpp
     FastReplaceTest.cpp
+    FormatChangeTest.cpp
     FreeRoutinesTest.cpp
     ListItemsTest.cpp
     MatchImportPlayersTest.cpp
@@ -10,6 +11,7 @@ qov_add_test(test_core core SOURCES
     QovDatabaseTest.cpp
     QovDialogTest.cpp
     QovFlagsTest.cpp
+    QovMatchCueTest.cpp
     QovMatchlogDataTest.cpp
     QovMatchlogTest.cpp
     QovPairsTest.cpp
