@@ -63,6 +63,21 @@ bool OpenMatchRow(qov::DbQuery& AQuery, int AMatchId)
 
 }  // namespace
 
+QString MatchlogMatchTypeText(int AMatchType)
+{
+    return TextOf(kMatchTypeTexts, AMatchType);
+}
+
+QString MatchlogGameTypeText(int AGametype)
+{
+    return TextOf(kGameTypeTexts, AGametype);
+}
+
+QString MatchlogPlayertypeText(int APlayertype)
+{
+    return TextOf(kPlayertypeTexts, APlayertype);
+}
+
 TQovMatchlog::TQovMatchlog(qov::DbConnection* AConnection) : FConnection(AConnection) {}
 
 bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField)

@@ -84,6 +84,13 @@ private:
     qov::DbConnection* FConnection;
 };
 
+// The names the match log shows for the stored numbers of a match type
+// ("Singles", ...), a game type ("Legs", "Sets", "Team of 4", ...) and a
+// player type ("Mens", ...); empty for a number without one.
+QString MatchlogMatchTypeText(int AMatchType);
+QString MatchlogGameTypeText(int AGametype);
+QString MatchlogPlayertypeText(int APlayertype);
+
 // A new Matchlog row on the shared connection for a match about to start;
 // returns its id (0 when it could not be stored).
 int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,

@@ -262,6 +262,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
         {QStringLiteral("Livescoreviewer1"), [this] { ShowLiveViewer(*FMdiArea); }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
+        {QStringLiteral("mnuSlcue"), [] { OpenMatchChainEditor(); }},
         {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},
         {QStringLiteral("Preference1"), [this] { ShowPreferences(*this); }},
         {QStringLiteral("mnuManDownload"), [this] { DownloadLatestVersion(*this); }},

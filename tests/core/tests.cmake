@@ -2,6 +2,7 @@ qov_add_test(test_core core SOURCES
     DatamoduleTest.cpp
     ExchangeFilesTest.cpp
     FastReplaceTest.cpp
+    FormatChangeTest.cpp
     FreeRoutinesTest.cpp
     ListItemsTest.cpp
     MatchImportPlayersTest.cpp
@@ -13,6 +14,7 @@ qov_add_test(test_core core SOURCES
     QovDialogTest.cpp
     QovFlagsTest.cpp
     QovListTest.cpp
+    QovMatchCueTest.cpp
     QovMatchlogDataTest.cpp
     QovMatchlogTest.cpp
     QovPairsTest.cpp
