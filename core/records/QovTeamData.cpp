@@ -5,6 +5,7 @@
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
+#include "core/records/TeamOrders.h"
 #include "core/db/ColumnNames.h"
 #include "core/db/RecordConnection.h"
 #include "core/db/TableNames.h"
@@ -321,6 +322,26 @@ int TQovTeamData::LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer
     if (ALoad && FId > 0)
         FillTheTeam(FId, TSaveTeamtype::stTriples, true);
     return FId;
+}
+
+int TQovTeamData::GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide)
+{
+    // The entry is loaded first, so that the order read is the one of its
+    // own player type.
+    FillTheTeam(ATeam, TSaveTeamtype::stFourFiveplayers, true);
+    TQovTeamOrder order(FConnection);
+    const bool left = ASide != TSide::siRight;
+    if (AOrdertype == TOrdertype::otFourPlayers && ALegnum > 16) {
+        order.FillWhoPlayedLastLegInTeamMatch(AMatchId);
+        return left ? order.PlayerLeft() : order.PlayerRight();
+    }
+    order.FillWhoIsPlayingThisLeg(ALegnum, FPlayerType, AOrdertype);
+    // The place comes from a table the operator may have changed: one
+    // outside the members in use names nobody.
+    const int place = left ? order.PlayerLeft() : order.PlayerRight();
+    if (place < 1 || place > std::min(FPlayers, MaxMembers))
+        return 0;
+    return Player(place - 1)->PlayerId();
 }
 
 QString TQovTeamData::GetPlayerNamesFormated(TPairformat AFormat) const

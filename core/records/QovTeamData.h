@@ -2,6 +2,7 @@
 
 #include "core/records/EntryRecord.h"
 #include "core/util/PairFormat.h"
+#include "core/util/QovOrdertype.h"
 #include "core/util/QovResult.h"
 
 #include <QString>
@@ -70,6 +71,13 @@ public:
     // The id of the triple of exactly these players in this order, 0 for none;
     // with ALoad the triple found is loaded with its members.
     int LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad);
+
+    // The player id of the side ASide in leg ALegnum of a team match: the
+    // entry ATeam is loaded as a four- or five-player team with its members
+    // and the member at the side's place in the playing order of its player
+    // type is taken; the deciding leg of a four-player match (legs above 16)
+    // names its players itself. 0 when the place is no member in use.
+    int GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide);
 
     // The members' names joined by "/"; empty unless every member in use has
     // a first and a last name of two characters or more.

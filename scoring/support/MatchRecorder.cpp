@@ -8,6 +8,7 @@
 #include "scoring/sheet/SavedLegState.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/MatchBackup.h"
+#include "scoring/support/PentathlonPoints.h"
 #include "scoring/support/Starters.h"
 
 namespace qov {
@@ -90,6 +91,8 @@ bool TMatchRecorder::Restore(int AMatchId)
     FUndoLeft.clear();
     FUndoRight.clear();
     SetTurn(TurnFromSheets(FLeft, FRight));
+    if (FStrip)
+        RecountPentathlonPoints(FLeft, FRight, *FStrip, *connection);
     return true;
 }
 
@@ -240,6 +243,10 @@ Result<bool> TMatchRecorder::Undo()
         sheet.Undo(Pop(stack), true);
     }
     FUndoing = false;
+    if (FStrip) {
+        RestorePentathlonAfterUndo(sheet, *FStrip, sheet.GetUndoData());
+        RestorePentathlonAfterUndo(SheetOf(other), *FStrip, SheetOf(other).GetUndoData());
+    }
     Reverse(entry);
     if (entry.LegEnded)
         WriteLegResult();
@@ -292,6 +299,8 @@ void TMatchRecorder::VisitEntered(ScoreSheet& ASheet, int AScore)
 {
     if (FUndoing)
         return;
+    if (FStrip && ASheet.MatchType() == TMatchType::mtSingles)
+        PentathlonVisit(AScore, ASheet, *FStrip);
     Credit(VisitCredit(ASheet, AScore, FMembers));
 }
 
@@ -323,6 +332,8 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
         Credit(credit);
     if (ASheet.MatchType() == TMatchType::mtSingles)
         FAfterWrites.push_back([this, &ASheet] { FinalLegBullNotice(FThrowForBull, ASheet); });
+    if (FStrip && ASheet.StartPoints() == 501)
+        AddPentathlonPoints(0, ADarts, ASheet, *FStrip);
     if (!Write())
         return;
     DbConnection& connection = *SharedConnection();
@@ -385,6 +396,8 @@ void TMatchRecorder::ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlay
     } else if (ASheet.MatchType() == TMatchType::mtTeam) {
         player = ASheet.PairPlayer1();
     }
+    if (FStrip)
+        AddPentathlonPoints(-AOldScore, 0, ASheet, *FStrip);
     Credit({player, -AOldScore, -3});
 }
 

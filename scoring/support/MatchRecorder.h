@@ -45,8 +45,9 @@ public:
 
     // The members of triples and team sides.
     void SetMembers(const TSideMembers& AMembers) { FMembers = AMembers; }
-    // The scoreboard strip whose Super League extras count in the match log;
-    // none by default.
+    // The scoreboard strip whose Super League extras count in the match log
+    // and that keeps the pentathlon points while it shows them; none by
+    // default.
     void SetStrip(TQovTopPanelData* AStrip) { FStrip = AStrip; }
     // The final-leg notice of a level legs match (the Throwforbull setting).
     void SetThrowForBull(bool AValue) { FThrowForBull = AValue; }

@@ -27,7 +27,8 @@ qov_add_test(test_core core SOURCES
     RandomEngineTest.cpp
     SchemaTest.cpp
     SideDatabasesTest.cpp
-    SingleplayersTest.cpp)
+    SingleplayersTest.cpp
+    TeamOrdersTest.cpp)
 
 qov_add_test(test_core_ui gui SOURCES
     ui/ControlGroupsTest.cpp

@@ -1,3 +1,4 @@
+#include "scoring/board/TopPanelData.h"
 #include "tests/scoring/RecorderFixture.h"
 
 namespace {
@@ -289,4 +290,50 @@ TEST_F(TriplesRecording, EachMemberIsCountedForWhatHeThrew)
     UndoLast();
     Want = beforeCheckout;
     CheckRows("checkout undone");
+}
+
+TEST_F(SinglesRecording, PentathlonPointsFollowVisitsLegEndsUndoAndARestore)
+{
+    TQovTopPanelData strip;
+    strip.SetShowPentPoints(true);
+    Recorder->SetStrip(&strip);
+    const auto points = [&strip] { return std::pair{strip.Pentpoints.Leftvalue(), strip.Pentpoints.Rightvalue()}; };
+    Throw(100, kLeftPlayer);  // 1 point
+    Throw(60, kRightPlayer);
+    Throw(140, kLeftPlayer);  // 2
+    Throw(100, kRightPlayer);  // 1
+    Throw(180, kLeftPlayer);  // 3
+    Throw(60, kRightPlayer);
+    EXPECT_EQ(points(), (std::pair{6, 1}));
+    EXPECT_EQ(strip.Pentpointinleg.Leftvalue(), 6);
+
+    // A checkout in 12 darts from 501: 4 bonus points and 2 for the win.
+    Checkout(81, 3);
+    EXPECT_EQ(points(), (std::pair{12, 1}));
+    EXPECT_EQ(Left.Pentpoints(), 12);
+    UndoLast();
+    EXPECT_EQ(points(), (std::pair{6, 1}));
+    Checkout(81, 3);
+
+    // A corrected 100 of the right side takes its point off.
+    Throw(100, kRightPlayer);
+    Script().Number(60);
+    ASSERT_TRUE(Recorder->CorrectScore(1, 0));
+    EXPECT_EQ(points(), (std::pair{12, 1}));
+    Throw(140, kLeftPlayer);
+
+    // A resumed match counts the stored leg and the running one again.
+    ScoreSheet left;
+    ScoreSheet right;
+    left.SetOpponentGrid(&right);
+    right.SetOpponentGrid(&left);
+    right.SetSidePos(TScoreside::ssRight);
+    TQovTopPanelData resumedStrip;
+    resumedStrip.SetShowPentPoints(true);
+    TMatchRecorder resumed(left, right);
+    resumed.SetStrip(&resumedStrip);
+    ASSERT_TRUE(resumed.Restore(Match));
+    EXPECT_EQ(resumedStrip.Pentpoints.Leftvalue(), 14);
+    EXPECT_EQ(resumedStrip.Pentpoints.Rightvalue(), 1);
+    EXPECT_EQ(resumedStrip.Pentpointinleg.Leftvalue(), 2);
 }

@@ -6,6 +6,7 @@
 #include "scoring/board/DataPanel.h"
 #include "scoring/board/TopPanelData.h"
 #include "scoring/rules/MatchSides.h"
+#include "scoring/support/PentathlonPoints.h"
 #include "scoring/support/Numdarts.h"
 #include "scoring/support/QovFkeys.h"
 #include "scoring/support/ScoreBoardRoutines.h"
@@ -160,3 +161,17 @@ TEST_F(WindowSizes, AreKeptInTheSettings)
 }
 
 }  // namespace
+
+TEST(PentathlonPointsAllowed, OnlySinglesLegsMatchesOfTheFourPlayerTypes)
+{
+    struct Case {
+        int playerType, gameType, matchType;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true}, {3, 0, 0, true}, {4, 0, 0, false}, {0, 1, 0, false}, {0, 0, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PentathlonPointsAllowed(c.playerType, c.gameType, c.matchType), c.allowed)
+            << c.playerType << " " << c.gameType << " " << c.matchType;
+}

@@ -12,6 +12,7 @@ qov_add_test(test_scoring core SOURCES
     ScoringSupportTest.cpp
     StartersTest.cpp
     SheetTextTest.cpp
+    SidePlayersTest.cpp
     VisitInputTest.cpp)
 
 qov_add_test(test_scoring_ui gui SOURCES

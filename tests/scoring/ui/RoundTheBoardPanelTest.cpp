@@ -1,5 +1,12 @@
 #include "scoring/ui/RoundTheBoardPanel.h"
+
+#include "scoring/board/TopPanelData.h"
+#include "scoring/ui/RoundTheBoardControls.h"
+#include "shell/controls/NumEdit.h"
 #include "tests/support/TestEnvironment.h"
+
+#include <array>
+#include <tuple>
 
 #include <QTest>
 
@@ -45,3 +52,56 @@ TEST_F(RoundTheBoardPanelTest, AClickOnABoxIsReportedOnlyWhenThePanelIsEnabled)
 }
 
 }  // namespace
+
+TEST_F(RoundTheBoardPanelTest, TypedHitsGoToTheSideThatThrowsAndAnythingElseIsDiscarded)
+{
+    TQovRoundTheBoardPanel left;
+    TQovRoundTheBoardPanel right;
+    TNumEdit input;
+    std::vector<std::tuple<bool, int, int>> called;
+    const auto call = [&called](bool ALeftThrew, int AHits, int ALeg) { called.emplace_back(ALeftThrew, AHits, ALeg); };
+
+    input.SetiValue(2);
+    EnterRtbHits(input, left, right, true, call);
+    input.SetiValue(0);
+    EnterRtbHits(input, left, right, false, call);
+    input.SetiValue(5);
+    EnterRtbHits(input, left, right, true, call);
+    EXPECT_EQ(left.Leg().Hits(), 2);
+    EXPECT_EQ(left.Leg().Darts(), 3);
+    EXPECT_EQ(right.Leg().Darts(), 3);
+    EXPECT_EQ(called, (std::vector<std::tuple<bool, int, int>>{{true, 2, left.Leg().Leg}, {false, 0, left.Leg().Leg}}));
+    EXPECT_EQ(input.iValue(), 0);
+    EXPECT_EQ(input.selectedText(), input.text());
+
+    TQovTopPanelData strip;
+    strip.Averages.Leftvalue = QStringLiteral("1.50");
+    strip.Legs.SetLeftvalue(2);
+    strip.Legs.SetRightvalue(1);
+    ResetRtbSides(strip, left, right, 0);
+    EXPECT_EQ(left.Leg().Darts(), 0);
+    EXPECT_EQ(right.Leg().Darts(), 3) << "only the left side starts again";
+    EXPECT_EQ(strip.Averages.Leftvalue, QStringLiteral("0"));
+    EXPECT_EQ(strip.Legs.Leftvalue(), 0);
+    EXPECT_EQ(strip.Legs.Rightvalue(), 1);
+}
+
+TEST_F(RoundTheBoardPanelTest, EachGameStateEnablesItsControls)
+{
+    QWidget leftPanel, rightPanel, input, leftArrow, rightArrow, enter;
+    // state: left panel, right panel, hit input.
+    const std::array<std::array<bool, 3>, 6> states = {{{true, false, true},
+                                                         {true, true, true},
+                                                         {false, false, true},
+                                                         {true, false, false},
+                                                         {false, true, false},
+                                                         {true, true, true}}};
+    for (int state = 0; state < 6; ++state) {
+        EnableRtbControls(&leftPanel, &rightPanel, &input, state, &rightArrow, &leftArrow, &enter);
+        const auto& want = states[std::size_t(state)];
+        EXPECT_EQ((std::array{leftPanel.isEnabled(), rightPanel.isEnabled(), input.isEnabled()}), want) << state;
+        EXPECT_EQ(leftArrow.isEnabled(), want[0]) << state;
+        EXPECT_EQ(rightArrow.isEnabled(), want[1]) << state;
+        EXPECT_EQ(enter.isEnabled(), want[2]) << state;
+    }
+}

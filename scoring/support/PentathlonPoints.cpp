@@ -1,0 +1,85 @@
+#include "scoring/support/PentathlonPoints.h"
+
+#include "core/db/DatabaseFile.h"
+#include "core/util/QovUtil.h"
+#include "scoring/board/TopPanelData.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "stats/QovUtilMatch.h"
+#include "stats/values/ScoreSplitter.h"
+
+#include <cstdlib>
+
+namespace qov {
+
+namespace {
+
+int SideIndex(const ScoreSheet& ASheet)
+{
+    return ASheet.SidePos() == TScoreside::ssLeft ? 0 : 1;
+}
+
+// The points of the visits on the sheet in its running leg.
+int PointsOnSheet(const ScoreSheet& ASheet)
+{
+    TQovScoresplitter splitter;
+    splitter.Data().Score = ASheet.GetTextFromGrid();
+    splitter.SplitPentathlonScore(ASheet.StartPoints(), true);
+    return splitter.Data().Scorepoints + splitter.Data().Bonuspoints;
+}
+
+}  // namespace
+
+void PentathlonVisit(int AScore, ScoreSheet& ASheet, TQovTopPanelData& AStrip)
+{
+    if (!AStrip.ShowPentPoints())
+        return;
+    if (ASheet.DartsUsed() == 3)
+        AStrip.Pentpointinleg.SetValue(SideIndex(ASheet), 0);
+    AddPentathlonPoints(AScore, 0, ASheet, AStrip);
+}
+
+void AddPentathlonPoints(int AScore, int ADarts, ScoreSheet& ASheet, TQovTopPanelData& AStrip)
+{
+    if (!AStrip.ShowPentPoints())
+        return;
+    const int side = SideIndex(ASheet);
+    int points = 0;
+    if (AScore > 94)
+        points = TQovUtil::ScoreToPentathlonPoints(AScore);
+    else if (AScore < -94)
+        points = -TQovUtil::ScoreToPentathlonPoints(std::abs(AScore));
+    if (ASheet.StartPoints() == 501 && ASheet.PointsLeft() == 0)
+        points += TQovUtil::DartsToPentBonusPoints(ADarts, 501, true);
+    AStrip.Pentpoints.Add(side, points);
+    AStrip.Pentpointinleg.Add(side, points);
+    ASheet.SetPentpoints(AStrip.Pentpoints.GetValue(side));
+}
+
+void RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                             DbConnection& AConnection)
+{
+    if (!AStrip.ShowPentPoints())
+        return;
+    for (ScoreSheet* sheet : {&ALeft, &ARight}) {
+        const int side = SideIndex(*sheet);
+        const int stored = TQovUtil::GetPentathlonPointsFromMatch(sheet->MatchID(), sheet->PlayerId(),
+                                                                  NewQueryOn(&AConnection), 0);
+        const int inLeg = sheet->TotalInLeg() > 0 ? PointsOnSheet(*sheet) : 0;
+        AStrip.Pentpoints.SetValue(side, stored + inLeg);
+        AStrip.Pentpointinleg.SetValue(side, inLeg);
+        sheet->SetPentpoints(AStrip.Pentpoints.GetValue(side));
+    }
+}
+
+void RestorePentathlonAfterUndo(const ScoreSheet& ASheet, TQovTopPanelData& AStrip, const TUndo& AAfter)
+{
+    if (AStrip.ShowPentPoints())
+        AStrip.Pentpoints.SetValue(SideIndex(ASheet), AAfter.Pentpoints);
+}
+
+bool PentathlonPointsAllowed(int APlayerTypeIndex, int AGameTypeIndex, int AMatchTypeIndex)
+{
+    return APlayerTypeIndex <= 3 && AGameTypeIndex == 0 && AMatchTypeIndex == 0;
+}
+
+}  // namespace qov

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/util/QovResult.h"
+
+#include <QString>
+
+class QObject;
+
+namespace qov {
+
+class DbConnection;
+class ScoreSheet;
+class TQovDataPanelData;
+class TQovTeamData;
+class TQovTopPanelData;
+
+// Players, pairs and team players put onto the two sides of a score window:
+// the scoreboard strip's names, teams and ids, and each sheet's player name,
+// id, country (the team name) and team. A side's team flag goes to the window
+// as WM_USER+3 (wParam 0 left, 1 right; lParam the flag id). Records are read
+// on the shared connection.
+
+// A text for each side.
+struct TSideTexts {
+    QString Left;
+    QString Right;
+};
+
+// The two players of a singles match by id. The strip shows last names with
+// ALastNames (the Settings\Name style), else full names; ALastNamesOut gets
+// the last names. Returns each player's sound file.
+TSideTexts LoadSinglesPlayers(bool ALastNames, TQovTopPanelData& AStrip, TSideTexts& ALastNamesOut, QObject* AWindow,
+                              ScoreSheet& ARight, ScoreSheet& ALeft, int ALeftId, int ARightId);
+
+// A player chosen during a match onto the sheet's side: the strip shows his
+// name in capitals (his last name with ALastName) and his team name, or the
+// team's display name when it has no name. Out: his sound file and last name.
+void ShowPlayerOnSide(TQovTopPanelData& AStrip, ScoreSheet& ASheet, int APlayerId, QString& ASoundFile,
+                      QString& ALastNameOut, bool ALastName);
+
+// The pair AIndex (0-based) of a Super League pairs team onto the sheet's
+// side: the strip shows the pair's last names (first letter and last name
+// without ALastNames) and "(n) team"; the sheet takes the pair's id and its
+// two players. Out: the pair's last names.
+void ShowSLPairOnSide(int AIndex, const TQovTeamData& ATeam, TQovTopPanelData& AStrip, QString& ALastNamesOut,
+                      bool ALastNames, ScoreSheet& ASheet);
+
+// The two players of a team-of-four leg by their numbers in their teams
+// (1-based; nothing unless both are above 0): the strip's teams show "(n)
+// player", its players the teams' display names; the sheets are named after
+// the teams. Returns the window caption "left v right" and gives the two
+// players' last names.
+QString ShowTeamOrderPlayers(TQovTopPanelData& AStrip, int ALeftNumber, int ARightNumber, const TQovTeamData& ALeft,
+                             const TQovTeamData& ARight, TSideTexts& ALastNamesOut, ScoreSheet& ARightSheet,
+                             ScoreSheet& ALeftSheet);
+
+// Exchanges the two sides before the first dart: the strip's names, teams and
+// ids and the sheets' names, countries and ids (pairs also their players,
+// team sides their team players). Returns the new match title, stored with
+// the match: singles by the players' full names, county-type games by the
+// sheets' names, pairs as "F.Lastname/F.Lastname", teams by their display
+// names.
+Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip);
+
+// The checkout tips under the points left of both sides: both empty unless
+// either side has 2 to 170 left and Settings\ShowOutshotTip is on.
+TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints);
+
+// The legs each player won against the throw into the side panels (a missing
+// panel is skipped).
+void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
+                    int ALeftPlayerId);
+
+}  // namespace qov

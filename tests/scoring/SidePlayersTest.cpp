@@ -1,0 +1,276 @@
+#include "scoring/support/SidePlayers.h"
+
+#include "core/records/QovPlayer.h"
+#include "core/records/QovSavedlegs.h"
+#include "scoring/support/RoundTheBoardSides.h"
+#include "scoring/support/StoredMatchTeams.h"
+
+#include "core/db/QovRegistry.h"
+#include "core/records/QovMatchlog.h"
+#include "core/records/QovPairs.h"
+#include "core/records/QovTeam.h"
+#include "core/records/QovTeamData.h"
+#include "platform/WinMessage.h"
+#include "scoring/board/TopPanelData.h"
+#include "scoring/rules/CheckoutSuggestion.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "tests/core/MatchDatabaseFixture.h"
+
+#include <vector>
+
+using namespace qov;
+
+namespace {
+
+// A window that notes the messages it is sent.
+class MessageLog : public QObject {
+public:
+    struct Message {
+        int Msg;
+        qint64 WParam;
+        qint64 LParam;
+        bool operator==(const Message&) const = default;
+    };
+    std::vector<Message> Received;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() != WinMessageEvent::eventType())
+            return QObject::event(AEvent);
+        const auto* message = static_cast<WinMessageEvent*>(AEvent);
+        Received.push_back({message->Msg, message->WParam, message->LParam});
+        return true;
+    }
+};
+
+}  // namespace
+
+class SidePlayers : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        Exec(QStringLiteral("INSERT INTO Teams (Id,Name,ShortName,Flagid) VALUES (101,'Dartford','DAR',7),"
+                            "(102,'Bexley','BEX',0)"));
+        Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team,Soundfile) VALUES "
+                            "(11,'Ann Able','Ann','Able',101,'ann.wav'),(22,'Bob Brown','Bob','Brown',102,''),"
+                            "(33,'Cid Cole','Cid','Cole',101,''),(44,'Dan Dunn','Dan','Dunn',102,'')"));
+        Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,TeamName,Display,TeamId) "
+                            "VALUES (1,11,33,0,0,'Dartford','Kent A',101),(2,22,44,0,0,'Bexley','Kent B',102)"));
+        Match = CreateMatchlogEntry(QStringLiteral("old title"), 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        Left.SetOpponentGrid(&Right);
+        Right.SetOpponentGrid(&Left);
+        Right.SetSidePos(TScoreside::ssRight);
+        for (ScoreSheet* sheet : {&Left, &Right})
+            sheet->SetMatchID(Match);
+    }
+
+    QString StoredTitle() { return Db().ScalarValue(QStringLiteral("SELECT Title FROM Matchlog WHERE Id=?"), {Match}).toString(); }
+
+    ScoreSheet Left;
+    ScoreSheet Right;
+    TQovTopPanelData Strip;
+    int Match = 0;
+};
+
+TEST_F(SidePlayers, SinglesPlayersGoOntoTheirSidesWithNamesTeamsFlagsAndSounds)
+{
+    for (const bool lastNames : {false, true}) {
+        MessageLog window;
+        TSideTexts last;
+        const TSideTexts sounds = LoadSinglesPlayers(lastNames, Strip, last, &window, Right, Left, 11, 22);
+        EXPECT_EQ(Strip.Players.Leftvalue, lastNames ? QStringLiteral("Able") : QStringLiteral("Ann Able"));
+        EXPECT_EQ(Strip.Players.Rightvalue, lastNames ? QStringLiteral("Brown") : QStringLiteral("Bob Brown"));
+        EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("Dartford"));
+        EXPECT_EQ(Strip.Teams.Rightvalue, QStringLiteral("Bexley"));
+        EXPECT_EQ(Strip.PlayerIds.Leftvalue(), 11);
+        EXPECT_EQ(Strip.TeamIds.Rightvalue(), 102);
+        EXPECT_EQ(last.Left, QStringLiteral("Able"));
+        EXPECT_EQ(last.Right, QStringLiteral("Brown"));
+        EXPECT_EQ(sounds.Left, QStringLiteral("ann.wav"));
+        EXPECT_EQ(sounds.Right, QString());
+        EXPECT_EQ(Left.PlayerName(), QStringLiteral("Ann Able"));
+        EXPECT_EQ(Left.PlayerCountry(), QStringLiteral("Dartford"));
+        EXPECT_EQ(Right.PlayerId(), 22);
+        EXPECT_EQ(Right.TeamId(), 102);
+        // Only the left team has a flag.
+        EXPECT_EQ(window.Received, (std::vector<MessageLog::Message>{{WM_USER + 3, 0, 7}}));
+    }
+}
+
+TEST_F(SidePlayers, APlayerChosenDuringTheMatchIsShownInCapitals)
+{
+    QString sound;
+    QString last;
+    ShowPlayerOnSide(Strip, Right, 33, sound, last, true);
+    EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("COLE"));
+    EXPECT_EQ(Strip.Teams.Rightvalue, QStringLiteral("Dartford"));
+    EXPECT_EQ(Strip.PlayerIds.Rightvalue(), 33);
+    EXPECT_EQ(Right.PlayerId(), 33);
+    EXPECT_EQ(last, QStringLiteral("Cole"));
+    ShowPlayerOnSide(Strip, Left, 11, sound, last, false);
+    EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("ANN ABLE"));
+    EXPECT_EQ(sound, QStringLiteral("ann.wav"));
+}
+
+TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
+{
+    TSideTexts last;
+    LoadSinglesPlayers(false, Strip, last, nullptr, Right, Left, 11, 22);
+    const Result<QString> singles = SwapSides(Left, Right, Strip);
+    ASSERT_TRUE(singles);
+    EXPECT_EQ(singles.value(), QStringLiteral("Bob Brown v Ann Able"));
+    EXPECT_EQ(StoredTitle(), singles.value());
+    EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("Bob Brown"));
+    EXPECT_EQ(Strip.PlayerIds.Leftvalue(), 22);
+    EXPECT_EQ(Strip.TeamIds.Rightvalue(), 101);
+    EXPECT_EQ(Left.PlayerId(), 22);
+    EXPECT_EQ(Right.PlayerCountry(), QStringLiteral("Dartford"));
+
+    for (ScoreSheet* sheet : {&Left, &Right})
+        sheet->SetMatchType(TMatchType::mtDoubles);
+    Left.SetPairPlayer1(11);
+    Left.SetPairPlayer2(33);
+    Right.SetPairPlayer1(22);
+    Right.SetPairPlayer2(44);
+    const Result<QString> pairs = SwapSides(Left, Right, Strip);
+    ASSERT_TRUE(pairs);
+    EXPECT_EQ(pairs.value(), QStringLiteral("B.Brown/D.Dunn v A.Able/C.Cole"));
+    EXPECT_EQ(Left.PairPlayer2(), 44);
+    EXPECT_EQ(Right.PairPlayer1(), 11);
+
+    for (ScoreSheet* sheet : {&Left, &Right})
+        sheet->SetMatchType(TMatchType::mtTeam);
+    Left.SetTeamId(1);
+    Left.SetTeamPlayer2(33);
+    Right.SetTeamId(2);
+    Right.SetTeamPlayer2(44);
+    const Result<QString> teams = SwapSides(Left, Right, Strip);
+    ASSERT_TRUE(teams);
+    EXPECT_EQ(teams.value(), QStringLiteral("Kent B v Kent A"));
+    EXPECT_EQ(Left.TeamPlayer2(), 44);
+    EXPECT_EQ(Right.TeamId(), 1);
+}
+
+TEST_F(SidePlayers, TeamPlayersOfALegAreShownWithTheirNumbers)
+{
+    TQovTeamData left;
+    TQovTeamData right;
+    for (auto [entry, id] : {std::pair{&left, 1}, std::pair{&right, 2}}) {
+        entry->SetConnection(&Db());
+        entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
+    }
+    TSideTexts last;
+    EXPECT_EQ(ShowTeamOrderPlayers(Strip, 0, 1, left, right, last, Right, Left), QString()) << "no order yet";
+    EXPECT_EQ(Strip.Teams.Leftvalue, QString());
+
+    EXPECT_EQ(ShowTeamOrderPlayers(Strip, 2, 1, left, right, last, Right, Left), QStringLiteral("Kent A v Kent B"));
+    EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("(2) Cid Cole"));
+    EXPECT_EQ(Strip.Teams.Rightvalue, QStringLiteral("(1) Bob Brown"));
+    EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("Kent A"));
+    EXPECT_EQ(Strip.TeamIds.Rightvalue(), 2);
+    EXPECT_EQ(Left.PlayerName(), QStringLiteral("Kent A"));
+    EXPECT_EQ(last.Left, QStringLiteral("Cole"));
+    EXPECT_EQ(last.Right, QStringLiteral("Brown"));
+}
+
+TEST_F(SidePlayers, ASuperLeaguePairGoesOntoItsSide)
+{
+    Exec(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2,TeamId) VALUES (5,11,33,101)"));
+    TQovTeamData team;
+    team.SetConnection(&Db());
+    team.SetPair(1, 5, true);
+    team.Team().SetId(101);
+    team.Team().SetTeamName(QStringLiteral("Dartford"));
+    team.Team().SetDisplay(QStringLiteral("Dartford SL"));
+    QString last;
+    ShowSLPairOnSide(1, team, Strip, last, false, Right);
+    EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("A.Able/C.Cole"));
+    EXPECT_EQ(Strip.Teams.Rightvalue, QStringLiteral("(2) Dartford SL"));
+    EXPECT_EQ(Strip.TeamIds.Rightvalue(), 101);
+    EXPECT_EQ(Right.PlayerId(), 5);
+    EXPECT_EQ(Right.PairPlayer1(), 11);
+    EXPECT_EQ(Right.PairPlayer2(), 33);
+    EXPECT_EQ(Right.PlayerCountry(), QStringLiteral("Dartford"));
+    EXPECT_FALSE(last.isEmpty());
+}
+
+TEST_F(SidePlayers, CheckoutTipsShowWhenEitherSideCanFinish)
+{
+    const TSideTexts both = CheckoutTips(170, 40);
+    EXPECT_EQ(both.Left, CheckoutSuggestion(170));
+    EXPECT_EQ(both.Right, CheckoutSuggestion(40));
+    EXPECT_FALSE(both.Left.isEmpty());
+    const TSideTexts one = CheckoutTips(501, 2);
+    EXPECT_EQ(one.Left, QString());
+    EXPECT_EQ(one.Right, CheckoutSuggestion(2));
+    const TSideTexts none = CheckoutTips(171, 301);
+    EXPECT_TRUE(none.Left.isEmpty() && none.Right.isEmpty());
+    RegBool(false, QStringLiteral("Settings"), QStringLiteral("ShowOutshotTip"), false);
+    const TSideTexts off = CheckoutTips(170, 40);
+    EXPECT_TRUE(off.Left.isEmpty() && off.Right.isEmpty()) << "the setting is off";
+}
+
+TEST_F(SidePlayers, RoundTheBoardSidesShowAPlayerWithoutTheNoTeamName)
+{
+    Exec(QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (103,'No Team')"));
+    Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES (55,'Eve East','Eve','East',103)"));
+    ShowRtbPlayer(55, Strip, 1);
+    EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("Eve East"));
+    EXPECT_EQ(Strip.Teams.Rightvalue, QString());
+    EXPECT_EQ(Strip.PlayerIds.Rightvalue(), 55);
+    ShowRtbPlayer(11, Strip, 0);
+    EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("Dartford"));
+    ShowRtbPlayer(0, Strip, 0);
+    EXPECT_EQ(Strip.PlayerIds.Leftvalue(), 11) << "no player, no change";
+
+    const struct {
+        int which;
+        bool leftCleared, rightCleared;
+    } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};
+    for (const auto& c : cases) {
+        ShowRtbPlayer(11, Strip, 0);
+        ShowRtbPlayer(55, Strip, 1);
+        ClearRtbSideNames(Strip, c.which);
+        EXPECT_EQ(Strip.Players.Leftvalue.isEmpty() && Strip.PlayerIds.Leftvalue() == 0, c.leftCleared) << c.which;
+        EXPECT_EQ(Strip.Players.Rightvalue.isEmpty() && Strip.PlayerIds.Rightvalue() == 0, c.rightCleared) << c.which;
+    }
+}
+
+TEST_F(SidePlayers, AStoredMatchOpponentBringsItsPlayersTeamsIntoThisFile)
+{
+    const QString other = TempPath(QStringLiteral("stored.qov"));
+    {
+        const auto source = OpenNewDatabase(other);
+        ASSERT_TRUE(source);
+        for (const QString& sql :
+             {QStringLiteral("INSERT INTO Teams (Id,Name,ShortName) VALUES (201,'Sevenoaks','SEV'),"
+                             "(202,'Bexley','BXL')"),
+              QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES "
+                             "(61,'Fay Fox','Fay','Fox',201),(62,'Gus Gray','Gus','Gray',202)"),
+              QStringLiteral("INSERT INTO Matchlog (Id,Title,MatchType) VALUES (9,'Fay v Gus',0),(10,'Pairs',1)"),
+              QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId) VALUES "
+                             "(9,1,0,61),(9,1,1,62)")})
+            ASSERT_TRUE(source->Execute(sql)) << source->LastError().toStdString();
+    }
+    const QString connection = QStringLiteral("Data Source=") + other + u';';
+
+    TQovSingleplayers players;
+    ASSERT_TRUE(ImportStoredMatchTeams(9, Db(), connection, players));
+    EXPECT_EQ(players.PlayerLeft().PName(), QStringLiteral("Fay Fox"));
+    EXPECT_EQ(players.PlayerLeft().OldId(), 9);
+    EXPECT_EQ(players.PlayerRight().LastName(), QStringLiteral("Gray"));
+    const qint64 sevenoaks = Number(QStringLiteral("SELECT Id FROM Teams WHERE Name='Sevenoaks'"));
+    EXPECT_GT(sevenoaks, 0) << "a new team";
+    EXPECT_EQ(players.PlayerLeft().Team().Id(), sevenoaks);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name='Bexley'")), 1) << "the one of that name";
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT ShortName FROM Teams WHERE Name='Bexley'")).toString(),
+              QStringLiteral("BXL"));
+    EXPECT_EQ(players.PlayerRight().Team().Id(), 102);
+
+    TQovSingleplayers pairs;
+    ASSERT_TRUE(ImportStoredMatchTeams(10, Db(), connection, pairs));
+    EXPECT_EQ(pairs.PlayerLeft().PName(), QString()) << "no players of a pairs match";
+    EXPECT_FALSE(ImportStoredMatchTeams(9, Db(), QStringLiteral("Data Source=") + TempPath(QStringLiteral("none/x.qov")) + u';', pairs));
+}
