@@ -86,13 +86,6 @@ std::unique_ptr<DbQuery> NewQuery(DbConnection* AConnection)
     return NewQueryOn(AConnection ? AConnection : SharedConnection());
 }
 
-std::unique_ptr<DbQuery> ExecuteSql(const QString& ASql, const DbParams& AParams)
-{
-    auto query = NewQuery();
-    query->Open(ASql, AParams);
-    return query;
-}
-
 StandaloneQuery::StandaloneQuery(const QString& AConnectionString)
     : FConnection(NewConnection()), FQuery(std::make_unique<DbQuery>(FConnection.get()))
 {

@@ -55,9 +55,9 @@ public:
     // row leaves the object as it was. True when the row was found.
     bool FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField = QString());
     // Inserts (no row AMatchId, or MatchId when AMatchId <= 0) or updates the
-    // row and sets MatchId to its id. False on a database error.
-    bool Save(int AMatchId);
-    bool SaveCueId(int AMatchId, int AId);
+    // row and sets MatchId to its id.
+    qov::Result<void> Save(int AMatchId);
+    qov::Result<void> SaveCueId(int AMatchId, int AId);
     // Whether a Six Nations team match has been logged.
     bool HasSixNations();
 

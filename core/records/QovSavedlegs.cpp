@@ -390,7 +390,8 @@ void TQovSingleplayers::FreeAdoQuery()
 
 void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerId)
 {
-    APlayer.LoadPlayerFromDatabase(APlayerId, nullptr, true);
+    // An unregistered player stays empty; his statistics are still read.
+    static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));
     APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true);
 }
 

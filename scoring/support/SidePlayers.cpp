@@ -39,7 +39,7 @@ std::unique_ptr<TQovPlayer> LoadedPlayer(int AId)
     auto player = std::make_unique<TQovPlayer>();
     player->SetConnection(SharedConnection());
     if (AId > 0)
-        player->LoadPlayerFromDatabase(AId, nullptr, true);
+        static_cast<void>(player->LoadPlayerFromDatabase(AId));  // unregistered: an empty place
     return player;
 }
 
