@@ -27,7 +27,7 @@ std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection* AConnection)
     auto player = std::make_unique<TQovPlayer>();
     player->SetConnection(ConnectionOrShared(AConnection));
     if (APlayerId > 0)
-        player->LoadPlayerFromDatabase(APlayerId, nullptr, true);
+        (void)player->LoadPlayerFromDatabase(APlayerId);
     return player;
 }
 

@@ -35,7 +35,7 @@ float Hundredths(int ASum)
 
 bool TQovPlayer::FillPlayerStats(int APlayer, int AMatchId)
 {
-    if (!ConnectionReady(FConnection))
+    if (!CheckConnection(FConnection).ok())
         return false;
     return FPlayerStats->FillMatchFigures(AMatchId, APlayer, FPlayerId, *FConnection);
 }
@@ -66,7 +66,7 @@ bool TQovPlayer::FillExtraStats(int AMatchId)
 
 int TQovPlayer::GetNumOfScoresFromMatch(int AMatch, int AScoreFrom, int AScoreTo, int APlayer)
 {
-    if (!ConnectionReady(FConnection) || AMatch == 0)
+    if (!CheckConnection(FConnection).ok() || AMatch == 0)
         return 0;
     const int from = ((AScoreFrom % 256) + 256) % 256;
     const int to = std::min(AScoreTo, 255);

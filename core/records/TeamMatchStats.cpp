@@ -211,7 +211,7 @@ QString TQovTeamData::GetOutstandingPerfText() const
 
 int TQovTeamData::GetMatchesWon()
 {
-    if (FTeam->Id() == 0 || !ConnectionReady(FConnection))
+    if (FTeam->Id() == 0 || !CheckConnection(FConnection).ok())
         return 0;
     DbQuery sets(FConnection);
     if (!sets.Open(QStringLiteral("SELECT MAX(FSetsWon) AS Sets FROM Savedlegs WHERE FGametype=3 AND FTeamId IN "
@@ -227,7 +227,7 @@ int TQovTeamData::GetMatchesWon()
 
 int TQovTeamData::LegsWonAgainstTheDarts(int AMatchId, int ALegnum)
 {
-    if (FTeam->Id() == 0 || !ConnectionReady(FConnection))
+    if (FTeam->Id() == 0 || !CheckConnection(FConnection).ok())
         return 0;
     DbParams params;
     params.bind(QStringLiteral("MatchId"), AMatchId);

@@ -55,7 +55,7 @@ QString PlayerName(int AId, DbConnection& AConnection)
 {
     TQovPlayer player;
     player.SetConnection(&AConnection);
-    player.LoadPlayerFromDatabase(AId, nullptr, true);
+    (void)player.LoadPlayerFromDatabase(AId);
     return player.PName();
 }
 
