@@ -210,13 +210,20 @@ TQovList::TQovList(TQovStringList* AList, DbConnection* AConnection)
 {
 }
 
+// Every fill starts from an empty list and needs an open connection; without
+// a list or a connection it fills nothing.
+bool TQovList::BeginFill()
+{
+    if (!FList)
+        return false;
+    FList->clear();
+    return ConnectionOpen(FConnection);
+}
+
 Result<void> TQovList::FillList(TListfilltype AListType, int APlayertype, int APlayers, bool AFullName,
                                 bool ATeamnameOnly, int ARRId)
 {
-    if (!FList)
-        return {};
-    FList->clear();
-    if (!ConnectionOpen(FConnection))
+    if (!BeginFill())
         return {};
     const auto kindIndex = static_cast<std::size_t>(AListType);
     if (kindIndex >= kEntryKinds.size())
@@ -281,10 +288,7 @@ Result<void> TQovList::FillList(TListfilltype AListType, int APlayertype, int AP
 Result<void> TQovList::FillPlayerList(TPlayerlisttype AListType, int ASort, TQovFilter AFiltertype,
                                       const QString& ATeamFilter, TTeamlisttype ATeamtypes, bool APlayerId)
 {
-    if (!FList)
-        return {};
-    FList->clear();
-    if (!ConnectionOpen(FConnection))
+    if (!BeginFill())
         return {};
     QString sql = kPlayersWithTeams + playerTypeClause(AListType) + QString::fromUtf16(teamKind(ATeamtypes).players);
     DbParams params;
@@ -301,10 +305,7 @@ Result<void> TQovList::FillPlayerList(TPlayerlisttype AListType, int ASort, TQov
 
 Result<void> TQovList::FillPlayerListTourFilter(int ASort, int AFilter, bool APlayerId)
 {
-    if (!FList)
-        return {};
-    FList->clear();
-    if (!ConnectionOpen(FConnection))
+    if (!BeginFill())
         return {};
     return addPlayerRows(*FConnection, *FList,
                          kPlayersWithTeams + u" AND Tourfilter=:Filter"_s + TQovUtil::GetPlayerSortFilter(ASort, true),
@@ -361,10 +362,7 @@ Result<void> TQovList::FillPairsListFromRR(DbConnection* AConnection, TQovString
 
 Result<void> TQovList::FillTeamList(TTeamlisttype AListType, bool AddSelect, bool AUppercase)
 {
-    if (!FList)
-        return {};
-    FList->clear();
-    if (!ConnectionOpen(FConnection))
+    if (!BeginFill())
         return {};
     if (AddSelect)
         FList->push_back({u"<select team from list>"_s, 0, nullptr, nullptr});
@@ -378,10 +376,7 @@ Result<void> TQovList::FillTeamList(TTeamlisttype AListType, bool AddSelect, boo
 
 Result<void> TQovList::FillTeamTourList(TTeamlisttype AListType, int ATournamentId, bool AAddbye)
 {
-    if (!FList)
-        return {};
-    FList->clear();
-    if (!ConnectionOpen(FConnection))
+    if (!BeginFill())
         return {};
     return addTeamsNotPlaced(
         *FConnection, *FList, AListType,
@@ -391,10 +386,7 @@ Result<void> TQovList::FillTeamTourList(TTeamlisttype AListType, int ATournament
 
 Result<void> TQovList::FillTeamRRList(TTeamlisttype AListType, int ARoundRobinId, bool AAddBye)
 {
-    if (!FList)
-        return {};
-    FList->clear();
-    if (!ConnectionOpen(FConnection))
+    if (!BeginFill())
         return {};
     return addTeamsNotPlaced(*FConnection, *FList, AListType,
                              u"SELECT DISTINCT Player FROM RoundRobinlines WHERE RRId=:Id AND Player NOT IN (0,:Bye)"_s,
@@ -412,10 +404,7 @@ void TQovList::FillTeamType()
 
 Result<void> TQovList::FillLeagues()
 {
-    if (!FList)
-        return {};
-    FList->clear();
-    if (!ConnectionOpen(FConnection))
+    if (!BeginFill())
         return {};
     FList->push_back({u"<select league from list>"_s, 0, nullptr, nullptr});
     return addRows(*FConnection, *FList, u"SELECT * FROM Leagues ORDER BY dDate DESC,Id DESC"_s, {},

@@ -100,6 +100,8 @@ public:
     static void FreeQovPlayerSmall(TQovStringList& AList);
 
 private:
+    bool BeginFill();
+
     TQovStringList* FList = nullptr;
     DbConnection* FConnection = nullptr;
 };
