@@ -311,6 +311,28 @@ TEST_F(RegisterWindowTest, ThePlayerListIsFilteredAndSorted)
     EXPECT_EQ(Items(*window.lstPlayers), QStringList({u"Dot Lee - Kent"_s}));
 }
 
+TEST_F(RegisterWindowTest, TeamNamesWithQuotesAndPercentSignsFilterAsTyped)
+{
+    AddPlayer(u"Ann"_s, u"Lee"_s, 0, AddTeam(u"O'Neill's"_s, u"ONS"_s));
+    AddPlayer(u"Bob"_s, u"Cox"_s, 0, AddTeam(u"100% Darts"_s, u"HUN"_s));
+    AddPlayer(u"Cat"_s, u"Day"_s, 0, AddTeam(u"1000 Club"_s, u"THO"_s));
+    TfrmRegPl& window = Open(0);
+    for (const auto& [filter, listed] : {std::pair{u"O'N"_s, u"Lee, Ann - O'Neill's"_s},
+                                         std::pair{u"100%"_s, u"Cox, Bob - 100% Darts"_s}}) {
+        window.txtFilter->setText(filter);
+        QTest::keyClick(window.txtFilter, Qt::Key_Return);
+        EXPECT_EQ(Items(*window.lstPlayers), QStringList{listed}) << filter.toStdString();
+    }
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    // A team added elsewhere is listed on WM_USER+2; the chosen one stays.
+    ChooseTeam(u"Kent"_s);
+    AddTeam(u"Aberdeen"_s, u"ABE"_s);
+    SendMessage(&window, WM_USER + 2);
+    EXPECT_GT(window.cmbTeams->findText(u"Aberdeen"_s), 0);
+    EXPECT_EQ(window.cmbTeams->currentText(), u"Kent"_s);
+}
+
 TEST_F(RegisterWindowTest, ACountyTeamIsBuiltForADivisionAndSideAndLoadedBack)
 {
     const int kent = AddTeam(u"Kent County"_s, u"KC"_s, 1, 2);
