@@ -219,7 +219,11 @@ TEST_F(RegisterWindowTest, MembersAreSwappedAndRemoved)
     const int ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
     const int cat = AddPlayer(u"Cat"_s, u"Day"_s, 0, FKent);
     TfrmRegPl& window = Open(2);
+    // A drop takes the dropped player out of the list, never another one
+    // that happens to be selected.
+    window.lstPlayers->setCurrentRow(0);
     window.DropListItemOnBox(ann, 1);
+    EXPECT_EQ(Items(*window.lstPlayers), QStringList({u"Day, Cat - Kent"_s, u"Lee, Ann - Kent"_s}));
     window.DropListItemOnBox(cat, 3);
     Script().Choose(0);
     window.DropBoxOnBox(ann, 3);
