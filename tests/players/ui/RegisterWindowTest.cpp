@@ -155,6 +155,15 @@ TEST_F(RegisterWindowTest, APlayerIsLoadedEditedAndSavedInPlace)
     EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {ann}), u"Ann Lea"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
 
+    // The speed entry after a player was loaded makes a new player.
+    QTest::mouseClick(window.lstPlayers->viewport(), Qt::LeftButton, {},
+                      window.lstPlayers->visualItemRect(window.lstPlayers->item(0)).center());
+    ASSERT_EQ(window.EditedId(), ann);
+    QTest::keyClicks(window.txtSpeedReg, u"Bob Cox"_s);
+    QTest::keyClick(window.txtSpeedReg, Qt::Key_Return);
+    EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {ann}), u"Ann Lea"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+
     // Without a team nothing is saved.
     ChooseTeam(u"Kent"_s);
     QTest::keyClick(window.cmbTeams, Qt::Key_Home);
@@ -162,7 +171,7 @@ TEST_F(RegisterWindowTest, APlayerIsLoadedEditedAndSavedInPlace)
     window.txtPlayer[1]->setText(u"Zee"_s);
     window.cmdSaveA->trigger();
     EXPECT_EQ(Script().MessageTexts().last(), u"Save abortet. One or more fields not completed !"_s);
-    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
 }
 
 TEST_F(RegisterWindowTest, APairIsBuiltByDoubleClicksAndSaved)
