@@ -168,8 +168,9 @@ void TfrmRegPl::PlaceMember(int AId, int ABox)
     ShowBoxes();
     // A player is picked once: his item leaves the list.
     QListWidget* list = pairs ? lstSLpairs : lstPlayers;
-    if (list->currentRow() >= 0 && (pairs || Setting::Noteamduplicates.Read()))
-        delete list->takeItem(list->currentRow());
+    const int row = list->currentRow();
+    if (row >= 0 && ListBoxItemId(*list, row) == AId && (pairs || Setting::Noteamduplicates.Read()))
+        delete list->takeItem(row);
     if (RegNarrowsToMemberTeam(type) && cmbTeams->currentIndex() == 0 && txtFilter->text() == u"*"_s)
         txtFilter->setText(placed.value().TeamName);
     TakeOverTeam(placed.value().TeamId, placed.value().TeamName, !pairs);

@@ -55,6 +55,7 @@ TfrmRegPl::TfrmRegPl(QWidget* AParent) : QWidget(AParent)
     setWindowTitle(u"Add players and teams"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls();
+    resize(640, 470);
     cmdSortPl->setProperty("Tag", ReadPlayerSortOrder());
     CheckSortMenuItem(ReadPlayerSortOrder(), *mnuSortPlayer);
     FNoDuplicates = Setting::Noteamduplicates.Read();
@@ -472,6 +473,8 @@ void TfrmRegPl::SetupEntryType(int APlayertype, bool AFromCombo)
     if (AFromCombo)
         pgEntry->setTabText(0, RegEntryTypeInfo(type).Text);
     actFill->setEnabled(type == TRegEntryType::etPairs);
+    if (static_cast<int>(type) <= static_cast<int>(TRegEntryType::etTriples))
+        chkPaid->setChecked(true);
 }
 
 void TfrmRegPl::BuildBoxes(int APlayertype)
@@ -733,6 +736,8 @@ TfrmRegPl* OpenPlayerRegister(QMdiArea* AArea, QObject* AHandle, int APlayertype
         child->setAttribute(Qt::WA_DeleteOnClose);
         window->Initvals(AHandle, APlayertype, AType, APlayers);
         child->show();
+        // The whole window, status bar included, within the main window.
+        child->resize(child->size().boundedTo(AArea->viewport()->size()));
     } else {
         window->setWindowFlag(Qt::WindowStaysOnTopHint);
         window->Initvals(AHandle, APlayertype, AType, APlayers);

@@ -155,6 +155,15 @@ TEST_F(RegisterWindowTest, APlayerIsLoadedEditedAndSavedInPlace)
     EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {ann}), u"Ann Lea"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
 
+    // The speed entry after a player was loaded makes a new player.
+    QTest::mouseClick(window.lstPlayers->viewport(), Qt::LeftButton, {},
+                      window.lstPlayers->visualItemRect(window.lstPlayers->item(0)).center());
+    ASSERT_EQ(window.EditedId(), ann);
+    QTest::keyClicks(window.txtSpeedReg, u"Bob Cox"_s);
+    QTest::keyClick(window.txtSpeedReg, Qt::Key_Return);
+    EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {ann}), u"Ann Lea"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+
     // Without a team nothing is saved.
     ChooseTeam(u"Kent"_s);
     QTest::keyClick(window.cmbTeams, Qt::Key_Home);
@@ -162,7 +171,7 @@ TEST_F(RegisterWindowTest, APlayerIsLoadedEditedAndSavedInPlace)
     window.txtPlayer[1]->setText(u"Zee"_s);
     window.cmdSaveA->trigger();
     EXPECT_EQ(Script().MessageTexts().last(), u"Save abortet. One or more fields not completed !"_s);
-    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
 }
 
 TEST_F(RegisterWindowTest, APairIsBuiltByDoubleClicksAndSaved)
@@ -219,7 +228,11 @@ TEST_F(RegisterWindowTest, MembersAreSwappedAndRemoved)
     const int ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
     const int cat = AddPlayer(u"Cat"_s, u"Day"_s, 0, FKent);
     TfrmRegPl& window = Open(2);
+    // A drop takes the dropped player out of the list, never another one
+    // that happens to be selected.
+    window.lstPlayers->setCurrentRow(0);
     window.DropListItemOnBox(ann, 1);
+    EXPECT_EQ(Items(*window.lstPlayers), QStringList({u"Day, Cat - Kent"_s, u"Lee, Ann - Kent"_s}));
     window.DropListItemOnBox(cat, 3);
     Script().Choose(0);
     window.DropBoxOnBox(ann, 3);
@@ -309,6 +322,100 @@ TEST_F(RegisterWindowTest, ThePlayerListIsFilteredAndSorted)
     window.cmbPlayerType->setFocus();
     QTest::keyClick(window.cmbPlayerType, Qt::Key_Down);
     EXPECT_EQ(Items(*window.lstPlayers), QStringList({u"Dot Lee - Kent"_s}));
+}
+
+TEST_F(RegisterWindowTest, TeamNamesWithQuotesAndPercentSignsFilterAsTyped)
+{
+    AddPlayer(u"Ann"_s, u"Lee"_s, 0, AddTeam(u"O'Neill's"_s, u"ONS"_s));
+    AddPlayer(u"Bob"_s, u"Cox"_s, 0, AddTeam(u"100% Darts"_s, u"HUN"_s));
+    AddPlayer(u"Cat"_s, u"Day"_s, 0, AddTeam(u"1000 Club"_s, u"THO"_s));
+    TfrmRegPl& window = Open(0);
+    for (const auto& [filter, listed] : {std::pair{u"O'N"_s, u"Lee, Ann - O'Neill's"_s},
+                                         std::pair{u"100%"_s, u"Cox, Bob - 100% Darts"_s}}) {
+        window.txtFilter->setText(filter);
+        QTest::keyClick(window.txtFilter, Qt::Key_Return);
+        EXPECT_EQ(Items(*window.lstPlayers), QStringList{listed}) << filter.toStdString();
+    }
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    // A team added elsewhere is listed on WM_USER+2; the chosen one stays.
+    ChooseTeam(u"Kent"_s);
+    AddTeam(u"Aberdeen"_s, u"ABE"_s);
+    SendMessage(&window, WM_USER + 2);
+    EXPECT_GT(window.cmbTeams->findText(u"Aberdeen"_s), 0);
+    EXPECT_EQ(window.cmbTeams->currentText(), u"Kent"_s);
+}
+
+TEST_F(RegisterWindowTest, ACountyTeamIsBuiltForADivisionAndSideAndLoadedBack)
+{
+    const int kent = AddTeam(u"Kent County"_s, u"KC"_s, 1, 2);
+    const int essex = AddTeam(u"Essex County"_s, u"EC"_s, 1, 3);
+    std::vector<int> women;
+    for (const char* name : {"Ann", "Bea", "Cat", "Dot"})
+        women.push_back(AddPlayer(QString::fromLatin1(name), u"Kentish"_s, 1, kent));
+    const int stranger = AddPlayer(u"Eve"_s, u"Saxon"_s, 1, essex);
+    TfrmRegPl& window = Open(6, 1, 4);
+    ASSERT_EQ(window.Boxes().EnabledCount(), 4);
+    EXPECT_FALSE(window.cmbDiv->isHidden());
+    window.cmbDiv->setFocus();
+    QTest::keyClick(window.cmbDiv, Qt::Key_Down);
+    QTest::keyClick(window.cmbDiv, Qt::Key_Down);
+    EXPECT_EQ(Setting::Div.Read(), 2);
+    ChooseTeam(u"Kent County"_s);
+    ASSERT_EQ(window.cmbDisplay->count(), 3);
+    EXPECT_EQ(window.cmbDisplay->itemText(2), u"Kent County WB"_s);
+    window.cmbDisplay->setFocus();
+    QTest::keyClick(window.cmbDisplay, Qt::Key_Down);
+    EXPECT_EQ(window.txtDisplay->text(), u"Kent County WA"_s);
+
+    for (int id : women)
+        window.DropListItemOnBox(id, 0);
+    window.DropListItemOnBox(stranger, 0);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Team is full !"_s});
+    window.cmdSaveA->trigger();
+    EXPECT_EQ(FOpener.Messages, QList<int>{22});
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=3 AND iDiv=2 AND iMatch=0 AND Players=4"
+                     " AND TeamId=? AND DisplayName='Kent County WA'"_s,
+                     {kent}),
+              1);
+    ASSERT_EQ(window.lstSavedTeams->count(), 1);
+
+    QTest::mouseClick(window.lstSavedTeams->viewport(), Qt::LeftButton, {},
+                      window.lstSavedTeams->visualItemRect(window.lstSavedTeams->item(0)).center());
+    EXPECT_EQ(window.cmbTeams->currentText(), u"Kent County"_s);
+    EXPECT_EQ(window.cmbDisplay->currentIndex(), 1);
+    EXPECT_EQ(window.BoxId(4), women[3]);
+}
+
+TEST_F(RegisterWindowTest, ASuperLeaguePairsTeamIsBuiltFromThePairList)
+{
+    std::vector<int> pairs;
+    for (int i = 0; i < 3; ++i) {
+        const int first = AddPlayer(u"First%1"_s.arg(i), u"Kent%1"_s.arg(i), 0, FKent);
+        const int second = AddPlayer(u"Second%1"_s.arg(i), u"Kent%1"_s.arg(i), 0, FKent);
+        pairs.push_back(Insert(u"INSERT INTO Pairs (Player1,Player2,TeamId,TeamName,DisplayName,Playertype)"
+                               " VALUES (?,?,?,'Kent',?,0)"_s,
+                               {first, second, i < 2 ? FKent : FEssex, u"Kent %1"_s.arg(i)}));
+    }
+    TfrmRegPl& window = Open(8, 0, 2);
+    EXPECT_TRUE(window.lstPlayers->isHidden());
+    ASSERT_EQ(window.lstSLpairs->count(), 3);
+    EXPECT_EQ(window.plr[0]->text(), u"Pair 1"_s);
+    ChooseTeam(u"Kent"_s);
+    window.DropListItemOnBox(pairs[2], 0);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Sorry, this player is not a memeber of this team !"_s});
+    for (int i = 0; i < 2; ++i) {
+        const QPoint at = window.lstSLpairs->visualItemRect(window.lstSLpairs->item(0)).center();
+        QTest::mouseClick(window.lstSLpairs->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window.lstSLpairs->viewport(), Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(window.txtPlayer[0]->text(), u"F.Kent0/S.Kent0"_s);
+    EXPECT_EQ(window.BoxId(2), pairs[1]);
+    window.cmdSaveA->trigger();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=9 AND Players=2 AND Player1=? AND Player2=?"_s,
+                     {pairs[0], pairs[1]}),
+              1);
+    EXPECT_EQ(FOpener.Messages, QList<int>{19});
 }
 
 TEST_F(RegisterWindowTest, TheSortMenuChecksOnlyItsOwnItem)
