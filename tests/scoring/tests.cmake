@@ -17,6 +17,7 @@ qov_add_test(test_scoring core SOURCES
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
+    ui/FinalTeamLegTest.cpp
     ui/RestorePrevTest.cpp
     ui/RoundTheBoardPanelTest.cpp
     ui/ScoreGridTest.cpp
