@@ -1,13 +1,18 @@
-// What the GUI thread spends to hand the snapshot of a visit to live
-// publishing: the copy for the export table and the upload queued on the
-// worker. The worker sends to a port where nobody listens, so no server
-// slows the figure; the GUI thread never waits for it.
+// What the GUI thread spends on the live snapshot of a visit: building it
+// from the two score sheets, the strip and the stored match (legs won against
+// the throw, the checkouts), and handing it to the export table and the
+// upload queue. The worker sends to a port where nobody listens, so no
+// server slows the figure; the GUI thread never waits for it.
 
-#include "exchange/LivePublisher.h"
-#include "platform/SettingsStore.h"
+#include "bench/support/BenchMatchFile.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
+#include "exchange/LivePublisher.h"
+#include "platform/SettingsStore.h"
 #include "platform/net/NetWorker.h"
+#include "scoring/board/TopPanelData.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/LiveSnapshot.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -18,46 +23,64 @@ using namespace qov;
 
 namespace {
 
-TQovLivescore visitSnapshot(int AVisit)
-{
-    TQovLivescore s;
-    s.MatchId = QStringLiteral("4711SMI");
-    s.Player1 = QStringLiteral("JOHN O'BRIEN");
-    s.Player2 = QStringLiteral("JANE DOE");
-    s.Team1 = QStringLiteral("IRELAND");
-    s.Team2 = QStringLiteral("ENGLAND");
-    s.Score1 = 60;
-    s.Left1 = 501 - AVisit % 400;
-    s.Left2 = 321;
-    s.Title = QStringLiteral("*");
-    s.MsgText = QStringLiteral("*");
-    s.Legstext = QStringLiteral("18, 21, 15, 24");
-    s.Outshots = QStringLiteral("100, 40, 32, 121");
-    s.Gameformat = QStringLiteral("Best of 11 legs.");
-    s.TheUser = QStringLiteral("smith");
-    s.Startfrom = 501;
-    s.Scores1 = QStringLiteral("100,60,45,140,26");
-    s.Scores2 = QStringLiteral("41,60,100,85");
-    s.Updated = QDateTime::currentDateTime();
-    return s;
-}
-
-void BM_QueueVisitSnapshot(benchmark::State& AState)
+void BM_BuildAndQueueVisitSnapshot(benchmark::State& AState)
 {
     QTemporaryDir dir;
     UseSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
     SetProgramFolder(dir.path());
-    NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreHostKey), QStringLiteral("http://127.0.0.1:9"));
+    auto settings = NewRegistry(QStringLiteral("Settings"));
+    settings->Write(QString::fromUtf16(LiveScoreHostKey), QStringLiteral("http://127.0.0.1:9"));
+    settings->Write(QStringLiteral("FTPText"), QStringLiteral("Board 1: O'Brien v Doe\r\nBoard 2: Smith v Jones"));
+    bench::MatchFile file;
+    if (!file.FillOtherMatches(AState, 4))
+        return;
+    // The running match: ten legs stored, the eleventh on the sheets.
+    const int match = file.PlayedMatch(10, 11, 12);
+
+    ScoreSheet left;
+    ScoreSheet right;
+    left.SetOpponentGrid(&right);
+    right.SetOpponentGrid(&left);
+    right.SetSidePos(TScoreside::ssRight);
+    for (ScoreSheet* sheet : {&left, &right}) {
+        sheet->InitNewMatch();
+        sheet->InitMatch(501, 0, 0, 0, 21, 0, false, false, sheet == &left);
+        sheet->InitNewLeg();
+        sheet->SetMatchID(match);
+    }
+    left.SetPlayerId(11);
+    right.SetPlayerId(12);
+    left.SetPlayerCountry(QStringLiteral("Ireland"));
+    right.SetPlayerCountry(QStringLiteral("England"));
+    for (int visit = 0; visit < 4; ++visit) {
+        left.InsertScore(60, 3, -1, false);
+        right.InsertScore(45, 3, -1, false);
+    }
+    TQovTopPanelData strip;
+    strip.Legs.SetLeftvalue(6);
+    strip.Legs.SetRightvalue(4);
+    const TLiveSnapshotSides sides{strip,
+                                   left,
+                                   right,
+                                   true,
+                                   0,
+                                   0,
+                                   QStringLiteral("John O'Brien"),
+                                   QStringLiteral("Jane Doe"),
+                                   QString(),
+                                   QString(),
+                                   QStringLiteral("4711"),
+                                   QStringLiteral("smith")};
+
     NetWorker worker;
     LivePublisherOptions options;
     options.Timeouts = {100, 200};
     LivePublisher publisher(worker, options);
+    TLiveSnapshotBuilder builder(file.Db());
     int visit = 0;
     for (auto _ : AState) {
-        TQovLivescore snapshot = visitSnapshot(++visit);
-        publisher.StartLiveExport(snapshot);
-        publisher.StartLiveUpload(std::move(snapshot));
-        if (visit % 64 == 0) {
+        builder.PublishLiveSnapshot(sides, true, true, publisher);
+        if (++visit % 64 == 0) {
             // The export writes run after the window's own work; drop them
             // here untimed, as the event loop would between visits.
             AState.PauseTiming();
@@ -68,6 +91,6 @@ void BM_QueueVisitSnapshot(benchmark::State& AState)
     QCoreApplication::removePostedEvents(nullptr);
     SetProgramFolder(QString());
 }
-BENCHMARK(BM_QueueVisitSnapshot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildAndQueueVisitSnapshot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // legs (10 legs a match).
 
 #include "bench/support/BenchMatchFile.h"
+#include "core/records/ObjectLoaders.h"
 #include "core/records/QovMatchlog.h"
 #include "platform/DbQuery.h"
 #include "stats/AllStatsRebuild.h"

@@ -19,7 +19,7 @@ void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(co
     ftp.Binary = true;
     ftp.Secure = RegReadBool(QStringLiteral("Settings"), QStringLiteral("SecureFTP"), false);
     if (!ADone)
-        ADone = [ASilent, target = ftp.Host + ftp.Path](const Result<void>& AResult) {
+        ADone = [ASilent, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
             if (ASilent)
                 return;
             if (!AResult)

@@ -23,14 +23,6 @@ bool encodedAsCode(char16_t c)
     }
 }
 
-QString asciiUpper(QString AText)
-{
-    for (QChar& c : AText)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return AText;
-}
-
 QString timeText(const QDateTime& ANow)
 {
     return ANow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -57,6 +49,14 @@ private:
 
 }  // namespace
 
+QString LiveUpper(QString AText)
+{
+    for (QChar& c : AText)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return AText;
+}
+
 QString UrlEncodePair(const QString& APair)
 {
     QString encoded;
@@ -75,7 +75,7 @@ QString UrlEncodePair(const QString& APair)
 
 QString LiveMatchKey(const QString& ASerial, const QString& AUser)
 {
-    return QString(ASerial + asciiUpper(AUser.left(3))).trimmed();
+    return QString(ASerial + LiveUpper(AUser.left(3))).trimmed();
 }
 
 QString LiveSnapshotPath(const TQovLivescore& ASnapshot)

@@ -17,6 +17,10 @@ namespace qov {
 // other character unchanged.
 QString UrlEncodePair(const QString& APair);
 
+// The names on the live pages are in capitals: the letters a to z only, so
+// that accented letters reach the web service as they are.
+QString LiveUpper(QString AText);
+
 // The key of a match on the live pages: the identifier followed by the first
 // three characters of the user name in capitals, trimmed.
 QString LiveMatchKey(const QString& ASerial, const QString& AUser);

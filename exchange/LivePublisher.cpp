@@ -9,6 +9,7 @@
 #include "exchange/ResponseLog.h"
 #include "exchange/WebService.h"
 #include "platform/SecretStore.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetWorker.h"
 
 #include <QMetaObject>
@@ -23,19 +24,17 @@ std::unique_ptr<TLiveSnapshotSink>& publishing()
     return publisher;
 }
 
-HttpPostRequest formPost(const QString& AUrl, QByteArray ABody, const QString& APassword,
-                         const NetTimeouts& ATimeouts)
+HttpResponse formPost(const QString& AUrl, const QByteArray& ABody, const QString& APassword,
+                      const NetTimeouts& ATimeouts)
 {
-    HttpPostRequest request;
-    request.Url = AUrl;
-    request.Body = std::move(ABody);
-    request.ContentType = "application/x-www-form-urlencoded";
-    request.Accept = QByteArray(WebAccept.data(), WebAccept.size());
-    request.UserAgent = QByteArray(WebUserAgent.data(), WebUserAgent.size());
-    request.User = LiveUploadUser;
-    request.Password = APassword;
-    request.Timeouts = ATimeouts;
-    return request;
+    HttpOptions options;
+    options.ConnectTimeout = std::chrono::milliseconds(ATimeouts.ConnectMs);
+    options.TransferTimeout = std::chrono::milliseconds(ATimeouts.TransferMs);
+    options.Accept = QByteArray(WebAccept.data(), WebAccept.size());
+    options.UserAgent = QByteArray(WebUserAgent.data(), WebUserAgent.size());
+    options.User = LiveUploadUser;
+    options.Password = APassword;
+    return HttpPost(AUrl, ABody, "application/x-www-form-urlencoded", options);
 }
 
 void logFailure(const QString& AFolder)
@@ -91,9 +90,8 @@ void LivePublisher::StartLiveUpload(TQovLivescore ASnapshot)
     FWorker.Post([target = CurrentTarget(), timeouts = FOptions.Timeouts, digest,
                   snapshot = std::move(ASnapshot)] {
         const QByteArray body = LiveSnapshotBody(snapshot, QDateTime::currentDateTime());
-        const NetReply reply =
-            HttpPost(formPost(target.Address + LiveSnapshotPath(snapshot), body, target.Password, timeouts));
-        if (!reply.Ok) {
+        const HttpResponse reply = formPost(target.Address + LiveSnapshotPath(snapshot), body, target.Password, timeouts);
+        if (!reply.Accepted()) {
             logFailure(target.Folder);
             return;
         }
@@ -120,10 +118,9 @@ void LivePublisher::StartLiveTextUpload(const QString& AUser, const QString& ASe
                   link, open = FOptions.OpenLink] {
         const QByteArray body =
             LiveTextBody(AUser, ASerial, texts.Header, texts.MsgText, QDateTime::currentDateTime());
-        const NetReply reply =
-            HttpPost(formPost(target.Address + QStringLiteral("/liveup/uploadtext.php"), body, target.Password,
-                              timeouts));
-        if (!reply.Ok) {
+        const HttpResponse reply =
+            formPost(target.Address + QStringLiteral("/liveup/uploadtext.php"), body, target.Password, timeouts);
+        if (!reply.Accepted()) {
             logFailure(target.Folder);
         } else if (reply.Body.size() > 1) {
             WriteResponseAnswer(target.Folder, reply.Body);

@@ -1,6 +1,6 @@
 #include "games/AutoplayThrow.h"
 
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "platform/DelphiFormat.h"
 #include "scoring/rules/ScoreRules.h"
 
@@ -114,12 +114,12 @@ int TAutoplaybase::SoundIntervalMs(unsigned AIntervalMs)
 
 int TAutoplaybase::ReadInterval()
 {
-    return NewRegistry(u"Settings"_s)->Read(u"Autoplayint"_s, 5000);
+    return Setting::Autoplayint.Read();
 }
 
 void TAutoplaybase::WriteInterval(int AInterval)
 {
-    NewRegistry(u"Settings"_s)->Write(u"Autoplayint"_s, AInterval);
+    Setting::Autoplayint.Write(AInterval);
 }
 
 }  // namespace qov

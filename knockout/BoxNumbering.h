@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/EntryIds.h"
+
 #include <QString>
 
 namespace qov {
@@ -10,9 +12,6 @@ namespace qov {
 // place for an even m. Every knockout routine, the stored draw rows
 // (Draw.Matchnum) and the printed sheets share these numbers.
 
-// Entry ids of a place: 0 an empty place, 999999 a bye.
-inline constexpr int EmptyPlace = 0;
-inline constexpr int ByeId = 999999;
 
 // A real entry: neither an empty place nor a bye.
 inline bool IsRealEntry(int AId)

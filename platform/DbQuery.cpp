@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,14 @@ namespace qov {
 namespace {
 
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The source of DbQuery::ResultId: shared by every query, so that no two
+// results anywhere have the same number.
+quint64 NextResultId()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 }  // namespace
 
@@ -219,6 +228,7 @@ struct DbQuery::Private {
     bool active = false;
     DbState state = DbState::Inactive;
     int rowsAffected = 0;
+    quint64 resultId = NextResultId();
 
     QStringList fields;
     QStringList fieldTables;
@@ -247,6 +257,7 @@ struct DbQuery::Private {
     // of another column).
     void addField(const QString& name, const QString& table)
     {
+        resultId = NextResultId();
         fieldIndex.insert(name, int(fields.size()));
         fieldIndex.insert(name.toLower(), int(fields.size()));
         fields << name;
@@ -255,6 +266,7 @@ struct DbQuery::Private {
 
     void clearFields()
     {
+        resultId = NextResultId();
         fields.clear();
         fieldTables.clear();
         fieldIndex.clear();
@@ -266,6 +278,15 @@ struct DbQuery::Private {
 
     // Whether a row is being appended or edited.
     bool editing() const { return state == DbState::Edit || state == DbState::Insert; }
+
+    // The value of a column of the current row, without a copy; a null
+    // value when there is no such column or row.
+    const QVariant& valueAt(int index) const
+    {
+        static const QVariant none;
+        const auto* row = current();
+        return row && index >= 0 && index < row->size() ? row->at(index) : none;
+    }
 
     const QVector<QVariant>* current() const
     {
@@ -351,6 +372,7 @@ bool DbQuery::Open()
     d->fields = columns.names;
     d->fieldTables = columns.tables;
     d->fieldIndex = columns.byName;
+    d->resultId = NextResultId();
     for (; rc == SQLITE_ROW; rc = StepKeptRow(*prepared)) {
         QVector<QVariant> row(qsizetype(columns.shown.size()));
         for (std::size_t i = 0; i < columns.shown.size(); ++i)
@@ -524,10 +546,7 @@ bool DbQuery::IsAutoIncField(int index) const
 
 QVariant DbQuery::Value(int index) const
 {
-    const auto* row = d->current();
-    if (!row || index < 0 || index >= row->size())
-        return {};
-    return row->at(index);
+    return d->valueAt(index);
 }
 
 QVariant DbQuery::Value(const QString& name) const
@@ -543,13 +562,48 @@ bool DbQuery::IsNull(const QString& name) const
 
 int DbQuery::AsInteger(const QString& name) const
 {
-    const qint64 value = AsInt64(name);
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
+    return AsInteger(FieldIndex(name));
 }
 
 qint64 DbQuery::AsInt64(const QString& name) const
 {
-    const QVariant value = Value(name);
+    return AsInt64(FieldIndex(name));
+}
+
+double DbQuery::AsFloat(const QString& name) const
+{
+    return AsFloat(FieldIndex(name));
+}
+
+QString DbQuery::AsString(const QString& name) const
+{
+    return AsString(FieldIndex(name));
+}
+
+bool DbQuery::AsBoolean(const QString& name) const
+{
+    return AsBoolean(FieldIndex(name));
+}
+
+QDateTime DbQuery::AsDateTime(const QString& name) const
+{
+    return AsDateTime(FieldIndex(name));
+}
+
+QByteArray DbQuery::AsBytes(const QString& name) const
+{
+    return Value(name).toByteArray();
+}
+
+int DbQuery::AsInteger(int index) const
+{
+    const qint64 value = AsInt64(index);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
+}
+
+qint64 DbQuery::AsInt64(int index) const
+{
+    const QVariant& value = d->valueAt(index);
     if (value.typeId() == QMetaType::Double) {
         // A real beyond the 64-bit range (or not a number) has no whole
         // number: it reads as 0, never as a wrapped one.
@@ -561,19 +615,19 @@ qint64 DbQuery::AsInt64(const QString& name) const
     return value.toLongLong();
 }
 
-double DbQuery::AsFloat(const QString& name) const
+double DbQuery::AsFloat(int index) const
 {
-    return Value(name).toDouble();
+    return d->valueAt(index).toDouble();
 }
 
-QString DbQuery::AsString(const QString& name) const
+QString DbQuery::AsString(int index) const
 {
-    return Value(name).toString();
+    return d->valueAt(index).toString();
 }
 
-bool DbQuery::AsBoolean(const QString& name) const
+bool DbQuery::AsBoolean(int index) const
 {
-    const QVariant value = Value(name);
+    const QVariant& value = d->valueAt(index);
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
         return text.compare(u"true", Qt::CaseInsensitive) == 0 || (text.toLongLong() != 0);
@@ -581,14 +635,14 @@ bool DbQuery::AsBoolean(const QString& name) const
     return value.toLongLong() != 0;
 }
 
-QDateTime DbQuery::AsDateTime(const QString& name) const
+QDateTime DbQuery::AsDateTime(int index) const
 {
-    return DbDateTimeFromText(Value(name).toString());
+    return DbDateTimeFromText(d->valueAt(index).toString());
 }
 
-QByteArray DbQuery::AsBytes(const QString& name) const
+quint64 DbQuery::ResultId() const
 {
-    return Value(name).toByteArray();
+    return d->resultId;
 }
 
 void DbQuery::SetTable(const QString& table)
@@ -804,6 +858,27 @@ void DbQuery::SetFilter(std::function<bool(const DbQuery&)> filter)
     }
     d->state = state;
     d->cursor = 0;
+}
+
+DbFieldReader::DbFieldReader(const DbQuery& query, Cache& cache) : FQuery(query), FCache(cache)
+{
+    if (FCache.result != FQuery.ResultId()) {
+        FCache.result = FQuery.ResultId();
+        FCache.indexes.clear();
+    }
+}
+
+int DbFieldReader::Index(QLatin1StringView name)
+{
+    const std::size_t at = FNext++;
+    if (at < FCache.indexes.size() && FCache.indexes[at].first == name.data())
+        return FCache.indexes[at].second;
+    const int index = FQuery.FieldIndex(QString(name));
+    if (at < FCache.indexes.size())
+        FCache.indexes[at] = {name.data(), index};
+    else
+        FCache.indexes.emplace_back(name.data(), index);
+    return index;
 }
 
 std::unique_ptr<DbQuery> NewQueryOn(DbConnection* connection)

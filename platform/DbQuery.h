@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qov {
 
@@ -85,6 +86,19 @@ public:
     bool AsBoolean(const QString& name) const;
     QDateTime AsDateTime(const QString& name) const;
     QByteArray AsBytes(const QString& name) const;
+    // The same by the index of the column (FieldIndex).
+    int AsInteger(int index) const;
+    qint64 AsInt64(int index) const;
+    double AsFloat(int index) const;
+    QString AsString(int index) const;
+    bool AsBoolean(int index) const;
+    QDateTime AsDateTime(int index) const;
+
+    // A number that changes whenever the columns of the result may have
+    // changed (each Open, Close, and a column added by Append or SetValue),
+    // never the same for two results: what a reader keeps its column indexes
+    // by.
+    quint64 ResultId() const;
 
     // Changing rows. The table is the one named after FROM in the text unless
     // SetTable names another. Append starts a new row, Edit the current one;
@@ -108,6 +122,37 @@ public:
 private:
     struct Private;
     std::unique_ptr<Private> d;
+};
+
+// Reads the current row of a query by column names that are spelled once
+// (constants with static storage, as in core/db/ColumnNames.h). A record
+// reads its columns in the same order on every row, so the index of each name
+// is looked up on the first row of a result and kept in the cache for every
+// row after it; a name read out of that order is looked up again.
+class DbFieldReader {
+public:
+    // What a reader keeps from row to row: held by the record that is filled
+    // from many rows.
+    struct Cache {
+        quint64 result = 0;
+        std::vector<std::pair<const char*, int>> indexes;
+    };
+
+    DbFieldReader(const DbQuery& query, Cache& cache);
+
+    int Integer(QLatin1StringView name) { return FQuery.AsInteger(Index(name)); }
+    qint64 Int64(QLatin1StringView name) { return FQuery.AsInt64(Index(name)); }
+    double Float(QLatin1StringView name) { return FQuery.AsFloat(Index(name)); }
+    QString String(QLatin1StringView name) { return FQuery.AsString(Index(name)); }
+    bool Boolean(QLatin1StringView name) { return FQuery.AsBoolean(Index(name)); }
+    QDateTime DateTime(QLatin1StringView name) { return FQuery.AsDateTime(Index(name)); }
+
+private:
+    int Index(QLatin1StringView name);
+
+    const DbQuery& FQuery;
+    Cache& FCache;
+    std::size_t FNext = 0;
 };
 
 // A new query on the given connection.

@@ -2,7 +2,7 @@
 
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovDialog.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "platform/TextEncoding.h"
 
 #include <QAction>
@@ -20,7 +20,6 @@ namespace qov {
 
 namespace {
 
-const QString LangpathKey = QStringLiteral("Langpath");
 const QString MenuSection = QStringLiteral("[Menu]");
 const QString HintsSection = QStringLiteral("[Hints]");
 
@@ -92,11 +91,11 @@ void TQovMenu::ReadFile(const QString& AFilename)
         return;
     }
     TQovDialog dialog(TQovFiletypes::ftIniFile);
-    dialog.SetInitdir(dialog.Getlastpath(LangpathKey));
+    dialog.SetInitdir(dialog.Getlastpath(Setting::Langpath.Key.ValueName()));
     if (!dialog.Open())
         return;
     FLangfile = dialog.Filename();
-    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), LangpathKey);
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
     Load();
 }
 
@@ -194,12 +193,12 @@ QStringList LanguageFileLines(const QByteArray& ABytes)
 
 QString GetLanguageFile()
 {
-    return NewRegistry(QStringLiteral("Settings"))->Read(QStringLiteral("Langfile"), QString());
+    return Setting::Langfile.Read();
 }
 
 void SetLanguageFile(const QString& AFilename)
 {
-    NewRegistry(QStringLiteral("Settings"))->Write(QStringLiteral("Langfile"), AFilename);
+    Setting::Langfile.Write(AFilename);
 }
 
 void ApplyLanguageFile(QObject* AMainWindow)
@@ -243,13 +242,13 @@ Result<QString> ExportLanguageFile(const std::vector<TMenuTextItem>& AMenu)
     if (AMenu.empty())
         return Failure{};
     TQovDialog dialog(TQovFiletypes::ftIniFile);
-    const QString lastPath = dialog.Getlastpath(LangpathKey);
+    const QString lastPath = dialog.Getlastpath(Setting::Langpath.Key.ValueName());
     dialog.SetInitdir(lastPath.isEmpty() ? ProgramFolder() : lastPath);
     dialog.SetFilename(QStringLiteral("lang%1.ini")
                            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"))));
     if (!dialog.Save())
         return Failure{};
-    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), LangpathKey);
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
 
     QSaveFile file(dialog.Filename());
     if (!file.open(QIODevice::WriteOnly) || file.write(LanguageFileText(AMenu)) < 0 || !file.commit())
@@ -261,10 +260,10 @@ Result<QString> ExportLanguageFile(const std::vector<TMenuTextItem>& AMenu)
 bool LoadLanguageFile(QObject* AMainWindow)
 {
     TQovDialog dialog(TQovFiletypes::ftIniFile);
-    dialog.SetInitdir(dialog.Getlastpath(LangpathKey));
+    dialog.SetInitdir(dialog.Getlastpath(Setting::Langpath.Key.ValueName()));
     if (!dialog.Open())
         return false;
-    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), LangpathKey);
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
     SetLanguageFile(dialog.Filename());
     ApplyLanguageFile(AMainWindow);
     return true;

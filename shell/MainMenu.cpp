@@ -179,13 +179,13 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuSRegSng"),    QStringLiteral("mnuSRegP"),       QStringLiteral("mnuSRt"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuConfigAuto"),  QStringLiteral("mnuPercent"),
-        QStringLiteral("mnuMatchEdit"),  QStringLiteral("mnuSlcue"),       QStringLiteral("mnuBackup"),
+        QStringLiteral("mnuMatchEdit"),  QStringLiteral("mnuBackup"),
         QStringLiteral("mnuUpload"),     QStringLiteral("mnuUploadAny"),   QStringLiteral("mnuMailDb"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
         QStringLiteral("mnuAve"),        QStringLiteral("mnuAveDetail"),   QStringLiteral("mnuSave"),
-        QStringLiteral("Livescoreviewer1"), QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
-        QStringLiteral("Preference1"),   QStringLiteral("mnuLiveSet"),
+        QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
+        QStringLiteral("mnuLiveSet"),
     };
     return pending;
 }

@@ -84,7 +84,7 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
         SetDatabaseFilename(file);
     if (!AConnection.Connected())
         return false;
-    TQovFlags().Syncdatabase(NewQuery(&AConnection));
+    TQovFlags().Syncdatabase(AConnection);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/util/QovResult.h"
 #include "core/util/QovVersion.h"
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
 
 #include <QByteArray>
 #include <QString>

@@ -45,7 +45,8 @@ CheckoutNames namesOf(int APlayerId, int AMatchType, qov::DbConnection* AConnect
     }
     TQovPlayer player;
     player.SetConnection(AConnection);
-    player.LoadPlayerFromDatabase(APlayerId, nullptr, true);
+    // An unregistered player gives an empty name.
+    static_cast<void>(player.LoadPlayerFromDatabase(APlayerId));
     const QString team = player.Team().TeamShort();
     return {player.PName() + clubSuffix(team), team};
 }

@@ -6,7 +6,8 @@ namespace qov {
 
 // Names of the columns that the record classes write and read, one namespace
 // per table (the table names are in TableNames.h). The table declarations of
-// core/db/Tables*.cpp spell the same columns.
+// the match tables (core/db/TablesMatches.cpp) are written with these
+// constants; those of the other tables spell the same columns.
 
 namespace columns {
 
@@ -56,6 +57,190 @@ inline constexpr QLatin1StringView Division("iDiv");
 inline constexpr QLatin1StringView Players("Players");
 inline constexpr QLatin1StringView Match("iMatch");
 }  // namespace entries
+
+// The tables of matches, legs and statistics (core/db/TablesMatches.cpp).
+
+// Matchlog: one row a match; its Id is the match id.
+namespace matchlog {
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Title("Title");
+inline constexpr QLatin1StringView TheDate("TheDate");
+inline constexpr QLatin1StringView MatchType("MatchType");
+inline constexpr QLatin1StringView LegFormat("LegFormat");
+inline constexpr QLatin1StringView Playertype("Playertype");
+inline constexpr QLatin1StringView Gametype("Gametype");
+inline constexpr QLatin1StringView LegSetR("LegSetR");
+inline constexpr QLatin1StringView LegSetL("LegSetL");
+inline constexpr QLatin1StringView Version("Version");
+inline constexpr QLatin1StringView Pentpoints("Pentpoints");
+inline constexpr QLatin1StringView PlayAllLegs("PlayAllLegs");
+inline constexpr QLatin1StringView Totallegs("Totallegs");
+inline constexpr QLatin1StringView CueId("CueId");
+}  // namespace matchlog
+
+// Savedlegs: one row for each side of a finished leg.
+namespace savedlegs {
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView FRowcount("FRowcount");
+inline constexpr QLatin1StringView FTonColor("FTonColor");
+inline constexpr QLatin1StringView FShowTonColor("FShowTonColor");
+inline constexpr QLatin1StringView FTonValue("FTonValue");
+inline constexpr QLatin1StringView FTonPlusValue("FTonPlusValue");
+inline constexpr QLatin1StringView FMaxValue("FMaxValue");
+inline constexpr QLatin1StringView FAllowEdit("FAllowEdit");
+inline constexpr QLatin1StringView FPlayerName("FPlayerName");
+inline constexpr QLatin1StringView FCountry("FCountry");
+inline constexpr QLatin1StringView Gridtext("Gridtext");
+inline constexpr QLatin1StringView GridtextLen("GridtextLen");
+inline constexpr QLatin1StringView FPlayerId("FPlayerId");
+inline constexpr QLatin1StringView FIsSetActive("FIsSetActive");
+inline constexpr QLatin1StringView FBestOfLegs("FBestOfLegs");
+inline constexpr QLatin1StringView FTieBreak("FTieBreak");
+inline constexpr QLatin1StringView FBestOfSets("FBestOfSets");
+inline constexpr QLatin1StringView FTotalPoints("FTotalPoints");
+inline constexpr QLatin1StringView FTotalDarts("FTotalDarts");
+inline constexpr QLatin1StringView FLegswon("FLegswon");
+inline constexpr QLatin1StringView FSetsWon("FSetsWon");
+inline constexpr QLatin1StringView FDartsUsed("FDartsUsed");
+inline constexpr QLatin1StringView FTotalInLeg("FTotalInLeg");
+inline constexpr QLatin1StringView FGameFormat("FGameFormat");
+inline constexpr QLatin1StringView FGametype("FGametype");
+inline constexpr QLatin1StringView FMatchType("FMatchType");
+inline constexpr QLatin1StringView FLegStartPoints("FLegStartPoints");
+inline constexpr QLatin1StringView FCurrentpos("FCurrentpos");
+inline constexpr QLatin1StringView FPointsleft("FPointsleft");
+inline constexpr QLatin1StringView FHighestOutshot("FHighestOutshot");
+inline constexpr QLatin1StringView FBestLeg("FBestLeg");
+inline constexpr QLatin1StringView FTonplus("FTonplus");
+inline constexpr QLatin1StringView FMaximums("FMaximums");
+inline constexpr QLatin1StringView FTons("FTons");
+inline constexpr QLatin1StringView FGameShot("FGameShot");
+inline constexpr QLatin1StringView FSaveStats("FSaveStats");
+inline constexpr QLatin1StringView FSide("FSide");
+inline constexpr QLatin1StringView FScoreside("FScoreside");
+inline constexpr QLatin1StringView FMatchId("FMatchId");
+inline constexpr QLatin1StringView FLegnum("FLegnum");
+inline constexpr QLatin1StringView FStartedMatch("FStartedMatch");
+inline constexpr QLatin1StringView FTeamId("FTeamId");
+}  // namespace savedlegs
+
+// DartsOut: the checkouts.
+namespace dartsout {
+inline constexpr QLatin1StringView Outshot("Outshot");
+inline constexpr QLatin1StringView Darts("Darts");
+inline constexpr QLatin1StringView TheDate("TheDate");
+inline constexpr QLatin1StringView PlayerId("PlayerId");
+inline constexpr QLatin1StringView LegFormat("LegFormat");
+inline constexpr QLatin1StringView Playertype("Playertype");
+inline constexpr QLatin1StringView Comments("Comments");
+inline constexpr QLatin1StringView MatchId("MatchId");
+inline constexpr QLatin1StringView MatchType("MatchType");
+inline constexpr QLatin1StringView Legnum("Legnum");
+}  // namespace dartsout
+
+// SingleStats: the counters of a player in a match.
+namespace singlestats {
+inline constexpr QLatin1StringView MatchId("MatchId");
+inline constexpr QLatin1StringView PlayerId("PlayerId");
+inline constexpr QLatin1StringView Points("Points");
+inline constexpr QLatin1StringView Darts("Darts");
+inline constexpr QLatin1StringView LegsPlayed("LegsPlayed");
+inline constexpr QLatin1StringView Legswon("Legswon");
+inline constexpr QLatin1StringView Tons("Tons");
+inline constexpr QLatin1StringView Tonplus("Tonplus");
+inline constexpr QLatin1StringView Maxs("Maxs");
+inline constexpr QLatin1StringView BestShot("BestShot");
+}  // namespace singlestats
+
+// Hits: the throws at doubles.
+namespace hits {
+inline constexpr QLatin1StringView MatchId("MatchId");
+inline constexpr QLatin1StringView PlayerId("PlayerId");
+inline constexpr QLatin1StringView ThrowsOnDouble("ThrowsOnDouble");
+inline constexpr QLatin1StringView Hits("Hits");
+inline constexpr QLatin1StringView Legnum("Legnum");
+}  // namespace hits
+
+// Scores: the visits.
+namespace scores {
+inline constexpr QLatin1StringView MatchId("MatchId");
+inline constexpr QLatin1StringView PlayerId("PlayerId");
+inline constexpr QLatin1StringView Points("Points");
+inline constexpr QLatin1StringView Darts("Darts");
+inline constexpr QLatin1StringView Row("Row");
+inline constexpr QLatin1StringView Legnum("Legnum");
+inline constexpr QLatin1StringView Outshot("Outshot");
+}  // namespace scores
+
+// Restore: the state of the match in play.
+namespace restore {
+inline constexpr QLatin1StringView Title("Title");
+inline constexpr QLatin1StringView Matchdate("Matchdate");
+inline constexpr QLatin1StringView ScoreL("ScoreL");
+inline constexpr QLatin1StringView ScoreR("ScoreR");
+inline constexpr QLatin1StringView Side("Side");
+inline constexpr QLatin1StringView PointsL("PointsL");
+inline constexpr QLatin1StringView PointsR("PointsR");
+inline constexpr QLatin1StringView PlayerId("PlayerId");
+inline constexpr QLatin1StringView Darts("Darts");
+inline constexpr QLatin1StringView Dartsl("Dartsl");
+inline constexpr QLatin1StringView Dartsr("Dartsr");
+inline constexpr QLatin1StringView Legshot("Legshot");
+inline constexpr QLatin1StringView Rowcountpos("Rowcountpos");
+inline constexpr QLatin1StringView Setactive("Setactive");
+inline constexpr QLatin1StringView SetLegsWon("SetLegsWon");
+inline constexpr QLatin1StringView MatchId("MatchId");
+inline constexpr QLatin1StringView ScoresEntered("ScoresEntered");
+inline constexpr QLatin1StringView Legnum("Legnum");
+inline constexpr QLatin1StringView MaxL("MaxL");
+inline constexpr QLatin1StringView MaxR("MaxR");
+inline constexpr QLatin1StringView TonTonpMaxL("TonTonpMaxL");
+inline constexpr QLatin1StringView TonTonpMaxR("TonTonpMaxR");
+inline constexpr QLatin1StringView TonTonpMaxVal("TonTonpMaxVal");
+inline constexpr QLatin1StringView TotalInLeg("TotalInLeg");
+inline constexpr QLatin1StringView PairPlayerL("PairPlayerL");
+inline constexpr QLatin1StringView PairPlayerR("PairPlayerR");
+inline constexpr QLatin1StringView TeamPlayer12L("TeamPlayer12L");
+inline constexpr QLatin1StringView TeamPlayer34L("TeamPlayer34L");
+inline constexpr QLatin1StringView TeamPlayer5L("TeamPlayer5L");
+inline constexpr QLatin1StringView TeamPlayer12R("TeamPlayer12R");
+inline constexpr QLatin1StringView TeamPlayer34R("TeamPlayer34R");
+inline constexpr QLatin1StringView TeamPlayer5("TeamPlayer5");
+inline constexpr QLatin1StringView StartPoints("StartPoints");
+inline constexpr QLatin1StringView Pointsleft("Pointsleft");
+inline constexpr QLatin1StringView BestOfLegSets("BestOfLegSets");
+inline constexpr QLatin1StringView DartsUsed("DartsUsed");
+inline constexpr QLatin1StringView GameMatchFormat("GameMatchFormat");
+inline constexpr QLatin1StringView MyTurnStartTie("MyTurnStartTie");
+inline constexpr QLatin1StringView Legswon("Legswon");
+inline constexpr QLatin1StringView Playertype("Playertype");
+inline constexpr QLatin1StringView TeamId("TeamId");
+inline constexpr QLatin1StringView PlayAllLegs("PlayAllLegs");
+inline constexpr QLatin1StringView SideIds("SideIds");
+inline constexpr QLatin1StringView SideValues("SideValues");
+}  // namespace restore
+
+// TeamMatchLog: the deciding leg of a team match.
+namespace teammatchlog {
+inline constexpr QLatin1StringView MatchId("MatchId");
+inline constexpr QLatin1StringView Matchno("Matchno");
+inline constexpr QLatin1StringView Player1("Player1");
+inline constexpr QLatin1StringView Player2("Player2");
+inline constexpr QLatin1StringView Leg1("Leg1");
+inline constexpr QLatin1StringView Leg2("Leg2");
+inline constexpr QLatin1StringView Darts1("Darts1");
+inline constexpr QLatin1StringView Darts2("Darts2");
+inline constexpr QLatin1StringView TeamId1("TeamId1");
+inline constexpr QLatin1StringView TeamId2("TeamId2");
+}  // namespace teammatchlog
+// The function-key scores: the key's virtual-key code (112 to 123 for F1 to
+// F12), Shift held (a flag) and the score.
+namespace fkeys {
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Fkey("Fkey");
+inline constexpr QLatin1StringView Shift("Shift");
+inline constexpr QLatin1StringView Keyvalue("Keyvalue");
+}  // namespace fkeys
 
 }  // namespace columns
 

@@ -4,7 +4,7 @@
 #include "core/util/MessageBoxes.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovDatabase.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,13 +86,6 @@ std::unique_ptr<DbQuery> NewQuery(DbConnection* AConnection)
     return NewQueryOn(AConnection ? AConnection : SharedConnection());
 }
 
-std::unique_ptr<DbQuery> ExecuteSql(const QString& ASql, const DbParams& AParams)
-{
-    auto query = NewQuery();
-    query->Open(ASql, AParams);
-    return query;
-}
-
 StandaloneQuery::StandaloneQuery(const QString& AConnectionString)
     : FConnection(NewConnection()), FQuery(std::make_unique<DbQuery>(FConnection.get()))
 {
@@ -134,16 +127,15 @@ QString GetDatabaseFolder(QString* AError)
 QString GetDatabaseFilename()
 {
     const QString defaultName = GetDatabaseFolder() + u'/' + QString::fromUtf16(DefaultDatabaseName);
-    auto registry = NewRegistry(QStringLiteral("Database"));
-    const QString stored = registry->Read(QStringLiteral("Filename"), defaultName);
+    const QString stored = Setting::Filename.Read(defaultName);
     const QString result = !stored.isEmpty() && stored.contains(QLatin1StringView(".qov")) ? stored : defaultName;
-    registry->Write(QStringLiteral("Filename"), result);
+    Setting::Filename.Write(result);
     return result;
 }
 
 void SetDatabaseFilename(const QString& AFilename)
 {
-    NewRegistry(QStringLiteral("Database"))->Write(QStringLiteral("Filename"), AFilename);
+    Setting::Filename.Write(AFilename);
 }
 
 bool CreateNewDatabaseFile(const QString& AFilename)

@@ -43,21 +43,6 @@ QString DatabaseConnectionString(const QString& AFilename);
 
 // A new query on AConnection, or on SharedConnection when none is given.
 std::unique_ptr<DbQuery> NewQuery(DbConnection* AConnection = nullptr);
-// The same for a dataset (queries and datasets are one class here).
-inline std::unique_ptr<DbQuery> NewDataSet(DbConnection* AConnection = nullptr)
-{
-    return NewQuery(AConnection);
-}
-// A new query on the given connection.
-inline std::unique_ptr<DbQuery> NewQueryOnConnection(DbConnection* AConnection)
-{
-    return NewQueryOn(AConnection);
-}
-
-// Runs one statement on SharedConnection and hands back its rows (none for a
-// statement that returns none). On an error the query is not active and its
-// LastError tells why.
-std::unique_ptr<DbQuery> ExecuteSql(const QString& ASql, const DbParams& AParams = {});
 
 // A query with a connection of its own, made from a connection string: the
 // query of a side file that no other object keeps open. The connection is

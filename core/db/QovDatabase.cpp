@@ -6,6 +6,7 @@
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovDialog.h"
 #include "core/db/QovRegistry.h"
+#include "core/db/RecordConnection.h"
 #include "core/db/TableNames.h"
 #include "core/db/TableSchema.h"
 #include "platform/DbConnection.h"
@@ -270,11 +271,6 @@ bool TQovDatabase::OpenCreateDatabase(const QString& AFilename)
     return CreateDatabase(AFilename, true);
 }
 
-std::unique_ptr<DbQuery> TQovDatabase::GetAdoQuery() const
-{
-    return NewQueryOn(FConnection);
-}
-
 QString TQovDatabase::GetInitDir()
 {
     return NewRegistry(QStringLiteral("*"))->Read(QStringLiteral("DbDir"), defaultInitDir());
@@ -530,12 +526,10 @@ DbQuery& TQovDatabase::GetSavedlegs(int AMatchId, DbQuery& AQuery, bool AOrderBy
     return AQuery;
 }
 
-DbQuery& TQovDatabase::CloneRows(const DbQuery& ASource, DbQuery& ADestination, bool)
+Result<void> TQovDatabase::CloneRows(const DbQuery& ASource, DbQuery& ADestination, bool)
 {
-    if (ADestination.State() != DbState::Edit && ADestination.State() != DbState::Insert) {
-        ShowError(QStringLiteral("Dataset not in edit mode"));
-        return ADestination;
-    }
+    if (ADestination.State() != DbState::Edit && ADestination.State() != DbState::Insert)
+        return Failure{QStringLiteral("Dataset not in edit mode")};
     for (int i = 0; i < ASource.FieldCount(); ++i) {
         const QString name = ASource.FieldName(i);
         const int target = ADestination.FieldIndex(name);
@@ -543,29 +537,31 @@ DbQuery& TQovDatabase::CloneRows(const DbQuery& ASource, DbQuery& ADestination, 
             continue;
         ADestination.SetValue(name, ASource.Value(i));
     }
-    return ADestination;
+    return {};
 }
 
-bool TQovDatabase::CloneTable(std::unique_ptr<DbQuery> ASource, std::unique_ptr<DbQuery> ADestination,
-                              bool AUseSouceFields, QString* AError)
+bool TQovDatabase::CloneTable(DbQuery& ASource, DbQuery& ADestination, bool AUseSouceFields, QString* AError)
 {
     auto failed = [AError](const QString& AText) {
         if (AError)
             *AError = AText;
         return false;
     };
-    if (!ASource->Active() && !ASource->Open())
-        return failed(ASource->LastError());
-    if (!ADestination->Active() && !ADestination->Open())
-        return failed(ADestination->LastError());
-    DbTransaction transaction(*ADestination->Connection());
-    for (ASource->First(); !ASource->Eof(); ASource->Next()) {
-        ADestination->Append();
-        CloneRows(*ASource, *ADestination, AUseSouceFields);
-        if (!ADestination->Post())
-            return failed(ADestination->LastError());
+    if (!ASource.Active() && !ASource.Open())
+        return failed(ASource.LastError());
+    if (!ADestination.Active() && !ADestination.Open())
+        return failed(ADestination.LastError());
+    DbTransaction transaction(*ADestination.Connection());
+    if (!transaction.Active())
+        return failed(TransactionNotBegun(*ADestination.Connection()).text);
+    for (ASource.First(); !ASource.Eof(); ASource.Next()) {
+        ADestination.Append();
+        if (const Result<void> copied = CloneRows(ASource, ADestination, AUseSouceFields); !copied)
+            return failed(copied.error());
+        if (!ADestination.Post())
+            return failed(ADestination.LastError());
     }
-    return transaction.Commit() || failed(ADestination->Connection()->LastError());
+    return transaction.Commit() || failed(ADestination.Connection()->LastError());
 }
 
 bool AddColumnIfMissing(DbConnection* AConnection, const QString& ATable, const QString& AColumn,

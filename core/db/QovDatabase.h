@@ -2,6 +2,7 @@
 
 #include "core/db/QovField.h"
 #include "core/util/QovItemList.h"
+#include "core/util/QovResult.h"
 #include "platform/DbConnection.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ namespace qov {
 // and closing the file, its header marker, and the schema: the declaration of
 // every table, which makes a missing table and adds the columns that a file of
 // an older version lacks, then the ordered upgrade steps of the schema
-// version. Queries on the file come from GetAdoQuery.
+// version. Queries on the file are made on its Connection().
 
 class DbQuery;
 class StandaloneQuery;
@@ -91,7 +92,6 @@ public:
     bool OpenDatabase(QString AFilename, bool AWriteDbHeader);
     void Close();
     // A new query on the object's connection.
-    std::unique_ptr<DbQuery> GetAdoQuery() const;
 
     // The folder that the dialog naming a new file starts in.
     static QString GetInitDir();
@@ -192,11 +192,13 @@ public:
 
     // Copies the current row of ASource into ADestination (in edit or insert
     // state) column by column by name, leaving auto-increment columns alone.
-    static DbQuery& CloneRows(const DbQuery& ASource, DbQuery& ADestination, bool AUseSouceFields);
+    // A destination in neither state is the failure "Dataset not in edit
+    // mode", and nothing is copied.
+    static Result<void> CloneRows(const DbQuery& ASource, DbQuery& ADestination, bool AUseSouceFields);
     // Opens both queries and appends a copy of every source row to the
-    // destination, in one transaction. Takes both queries.
-    static bool CloneTable(std::unique_ptr<DbQuery> ASource, std::unique_ptr<DbQuery> ADestination,
-                           bool AUseSouceFields, QString* AError = nullptr);
+    // destination, in one transaction that begins before the first row.
+    static bool CloneTable(DbQuery& ASource, DbQuery& ADestination, bool AUseSouceFields,
+                           QString* AError = nullptr);
 
 private:
     struct SchemaCache {

@@ -37,7 +37,7 @@ public:
     }
 
     bool Ready() const { return FReady; }
-    std::unique_ptr<DbQuery> Query() const { return FDatabase.GetAdoQuery(); }
+    DbConnection* Connection() const { return FDatabase.Connection(); }
 
 private:
     TQovDatabase FDatabase;
@@ -64,12 +64,12 @@ void TQovFlags::Fillflagslist(TQovItemList& AList)
     const FlagsFile file(false);
     if (!file.Ready())
         return;
-    auto query = file.Query();
-    if (!query->Open(QStringLiteral("SELECT * FROM Flags ORDER BY Picname")) || query->IsEmpty())
+    DbQuery query(file.Connection());
+    if (!query.Open(QStringLiteral("SELECT * FROM Flags ORDER BY Picname")) || query.IsEmpty())
         return;
     AList.append({QStringLiteral("<select flag from list>"), 0});
-    for (query->First(); !query->Eof(); query->Next())
-        AList.append({query->AsString(QStringLiteral("Picname")), query->AsInteger(QStringLiteral("ID"))});
+    for (query.First(); !query.Eof(); query.Next())
+        AList.append({query.AsString(QStringLiteral("Picname")), query.AsInteger(QStringLiteral("ID"))});
 }
 
 void TQovFlags::FillFromQuery(DbQuery& AQuery)
@@ -92,9 +92,9 @@ void TQovFlags::FillFirstFlag(const QString& ASql, const DbParams& AParams)
     const FlagsFile file(false);
     if (!file.Ready())
         return;
-    auto query = file.Query();
-    query->Open(ASql, AParams);
-    FillFromQuery(*query);
+    DbQuery query(file.Connection());
+    query.Open(ASql, AParams);
+    FillFromQuery(query);
 }
 
 void TQovFlags::Fillflag(int AFlag)
@@ -136,19 +136,19 @@ bool TQovFlags::StoreFlag(int AFlagId, const QString& AFilename)
     const FlagsFile file(true);
     if (!file.Ready())
         return false;
-    auto query = file.Query();
-    if (!query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), AFlagId)))
+    DbQuery query(file.Connection());
+    if (!query.Open(kSelectById, DbParams().bind(QStringLiteral("Id"), AFlagId)))
         return false;
-    if (query->IsEmpty()) {
-        query->Append();
-        query->SetValue(QStringLiteral("Picname"), FText);
+    if (query.IsEmpty()) {
+        query.Append();
+        query.SetValue(QStringLiteral("Picname"), FText);
     } else {
-        query->Edit();
+        query.Edit();
     }
     const QString suffix = QFileInfo(AFilename).suffix();
-    query->SetValue(QStringLiteral("Picext"), suffix.isEmpty() ? QString() : u'.' + suffix);
-    query->SetValue(QStringLiteral("Pict"), bytes);
-    const auto id = query->Post();
+    query.SetValue(QStringLiteral("Picext"), suffix.isEmpty() ? QString() : u'.' + suffix);
+    query.SetValue(QStringLiteral("Pict"), bytes);
+    const auto id = query.Post();
     if (!id)
         return false;
     FId = static_cast<int>(*id);
@@ -165,13 +165,13 @@ void TQovFlags::EditFlag(int AFlagId)
     const FlagsFile file(false);
     if (!file.Ready())
         return;
-    auto query = file.Query();
-    if (!query->Open(kSelectById, DbParams().bind(QStringLiteral("Id"), TargetId(AFlagId))) || query->IsEmpty())
+    DbQuery query(file.Connection());
+    if (!query.Open(kSelectById, DbParams().bind(QStringLiteral("Id"), TargetId(AFlagId))) || query.IsEmpty())
         return;
-    query->Edit();
-    query->SetValue(QStringLiteral("Transparent"), FTransparent);
-    query->SetValue(QStringLiteral("Picname"), FText);
-    query->Post();
+    query.Edit();
+    query.SetValue(QStringLiteral("Transparent"), FTransparent);
+    query.SetValue(QStringLiteral("Picname"), FText);
+    query.Post();
 }
 
 void TQovFlags::DeleteFlag(int AFlagId)
@@ -179,33 +179,34 @@ void TQovFlags::DeleteFlag(int AFlagId)
     const FlagsFile file(false);
     if (!file.Ready())
         return;
-    file.Query()->ExecSQL(QStringLiteral("DELETE FROM Flags WHERE Id=:Id"),
-                          DbParams().bind(QStringLiteral("Id"), TargetId(AFlagId)));
+    DbQuery(file.Connection()).ExecSQL(QStringLiteral("DELETE FROM Flags WHERE Id=:Id"),
+                                       DbParams().bind(QStringLiteral("Id"), TargetId(AFlagId)));
 }
 
-void TQovFlags::Syncdatabase(std::unique_ptr<DbQuery> AQuery)
+void TQovFlags::Syncdatabase(DbConnection& AConnection)
 {
-    if (!AQuery || !AQuery->Connection())
-        return;
     const FlagsFile file(false);
     if (!file.Ready())
         return;
-    auto flags = file.Query();
-    if (!flags->Open(QStringLiteral("SELECT * FROM Flags ORDER BY Picname")))
+    DbQuery flags(file.Connection());
+    if (!flags.Open(QStringLiteral("SELECT * FROM Flags ORDER BY Picname")))
         return;
-    DbTransaction transaction(*AQuery->Connection());
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return;
+    DbQuery update(&AConnection);
     int scotland = 0;
-    for (flags->First(); !flags->Eof(); flags->Next()) {
-        const int id = flags->AsInteger(QStringLiteral("ID"));
-        const QString name = flags->AsString(QStringLiteral("Picname"));
-        if (!AQuery->ExecSQL(QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Name=:Name AND Flagid=0"),
+    for (flags.First(); !flags.Eof(); flags.Next()) {
+        const int id = flags.AsInteger(QStringLiteral("ID"));
+        const QString name = flags.AsString(QStringLiteral("Picname"));
+        if (!update.ExecSQL(QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Name=:Name AND Flagid=0"),
                              DbParams().bind(QStringLiteral("Flagid"), id).bind(QStringLiteral("Name"), name)))
             return;
         if (name == u"Scotland")
             scotland = id;
     }
     if (scotland > 0
-        && !AQuery->ExecSQL(QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Flagid=0 AND iDiv IN (6,7)"),
+        && !update.ExecSQL(QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Flagid=0 AND iDiv IN (6,7)"),
                             DbParams().bind(QStringLiteral("Flagid"), scotland)))
         return;
     transaction.Commit();

@@ -44,7 +44,7 @@ public:
     // Gives every team without a flag the flag of its name, and the Scottish
     // counties without one the flag named Scotland. Runs on the main
     // database through AQuery, which it frees.
-    void Syncdatabase(std::unique_ptr<qov::DbQuery> AQuery);
+    void Syncdatabase(qov::DbConnection& AConnection);
 
     const QImage& Flag() const { return FFlag; }
     int Id() const { return FId; }

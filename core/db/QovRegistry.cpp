@@ -1,5 +1,6 @@
 #include "core/db/QovRegistry.h"
 
+#include "core/db/SettingsCatalogue.h"
 #include "platform/SettingsStore.h"
 
 #include <QSettings>
@@ -194,12 +195,12 @@ bool RegReadBool(const QString& AFolder, const QString& AKey, bool ADefault)
 
 void SetRecoveryFlag(bool AValue)
 {
-    RegWriteBool(QStringLiteral("Recover"), QStringLiteral("Recovery"), AValue);
+    Setting::Recovery.Write(AValue);
 }
 
 bool GetRecoveryFlag()
 {
-    return RegReadBool(QStringLiteral("Recover"), QStringLiteral("Recovery"), false);
+    return Setting::Recovery.Read();
 }
 
 void TQovLastUsed::ReadSettingsFromregistry(const QString& AregRoot, const QString& AFolder)

@@ -1,6 +1,6 @@
 #include "core/db/QovUtilDatabase.h"
 
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "platform/DelphiFormat.h"
 
 #include "core/db/RecordConnection.h"
@@ -209,12 +209,12 @@ QImage TQovUtil::LoadPictureFromDatabase(int APictype, DbConnection& AConnection
 
 int TQovUtil::AveFactor()
 {
-    return RegReadBool(u"Average"_s, u"Average3"_s, false) ? 3 : 1;
+    return Setting::Average3.Read() ? 3 : 1;
 }
 
 int TQovUtil::SuperLeagueMaxValue()
 {
-    return RegReadBool(u"Settings"_s, u"Max177"_s, false) ? 169 : 177;
+    return Setting::Max177.Read() ? 169 : 177;
 }
 
 void TQovUtil::FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection)

@@ -14,14 +14,6 @@ Result<void> CheckConnection(const DbConnection* AConnection)
     return {};
 }
 
-bool ConnectionReady(const DbConnection* AConnection)
-{
-    const Result<void> ready = CheckConnection(AConnection);
-    if (!ready)
-        ShowErrorMsg(ready.error());
-    return ready.ok();
-}
-
 bool ConnectionOpen(const DbConnection* AConnection)
 {
     return AConnection && AConnection->Connected();

@@ -10,17 +10,13 @@ namespace qov {
 
 class DbConnection;
 
-// The check every record class makes before it touches the database: true
-// when the borrowed connection is assigned and open; otherwise the operator
-// is told ("Connection not assigned !" / "Connection not connected !") and
-// the caller returns its empty result.
-bool ConnectionReady(const DbConnection* AConnection);
-
-// The same check for a task that hands back a Result: the failure carries
-// the text, which the command or window shows.
+// The check every record class makes before it touches the database: the
+// borrowed connection is assigned and open; otherwise the failure says which
+// ("Connection not assigned !" / "Connection not connected !"), and the
+// command or window shows it.
 Result<void> CheckConnection(const DbConnection* AConnection);
 
-// The same test without a message.
+// The same test for a lookup that finds a row or nothing.
 bool ConnectionOpen(const DbConnection* AConnection);
 
 // The failure of a task whose transaction could not begin (another

@@ -13,6 +13,16 @@ namespace qov {
 // core/Tables*.cpp are written in this form.
 
 struct FieldDecl {
+    constexpr FieldDecl(int AType, const char* AName, int ALength = 0, const char* ADefaultText = "")
+        : type(AType), name(AName), length(ALength), defaultText(ADefaultText)
+    {
+    }
+    // A column named by a constant of ColumnNames.h.
+    constexpr FieldDecl(int AType, QLatin1StringView AName, int ALength = 0, const char* ADefaultText = "")
+        : FieldDecl(AType, AName.data(), ALength, ADefaultText)
+    {
+    }
+
     int type = qftLong;
     const char* name = "";
     int length = 0;             // text length, or the default of a number column

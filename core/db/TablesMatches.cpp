@@ -3,6 +3,7 @@
 
 #include "core/db/QovDatabase.h"
 
+#include "core/db/ColumnNames.h"
 #include "core/db/TableNames.h"
 #include "core/db/TableSchema.h"
 
@@ -10,89 +11,102 @@ namespace qov {
 
 namespace {
 
+using namespace columns;
+
 constexpr FieldDecl kMatchlogFields[] = {
-    {qftText, "Title", 120},    {qftDateTimeNow, "TheDate"}, {qftLong, "MatchType", 0},
-    {qftLong, "LegFormat", 0},  {qftLong, "Playertype", 0},  {qftLong, "Gametype", 0},
-    {qftLong, "LegSetR", 0},    {qftLong, "LegSetL", 0},     {qftText, "Version", 15},
-    {qftBitFalse, "Pentpoints"}, {qftBitFalse, "PlayAllLegs"}, {qftBitFalse, "Totallegs"},
-    {qftLong, "CueId", 0},
+    {qftText, matchlog::Title, 120}, {qftDateTimeNow, matchlog::TheDate}, {qftLong, matchlog::MatchType, 0},
+    {qftLong, matchlog::LegFormat, 0}, {qftLong, matchlog::Playertype, 0}, {qftLong, matchlog::Gametype, 0},
+    {qftLong, matchlog::LegSetR, 0}, {qftLong, matchlog::LegSetL, 0}, {qftText, matchlog::Version, 15},
+    {qftBitFalse, matchlog::Pentpoints}, {qftBitFalse, matchlog::PlayAllLegs},
+    {qftBitFalse, matchlog::Totallegs}, {qftLong, matchlog::CueId, 0},
 };
 constexpr TableDecl kMatchlog{tables::Matchlog, TableMode::CreateOrUpgrade, kMatchlogFields};
 
 constexpr FieldDecl kSavedlegsFields[] = {
-    {qftLong, "FRowcount", 0},        {qftLong, "FTonColor", 0},       {qftBitTrue, "FShowTonColor"},
-    {qftLong, "FTonValue", 100},      {qftLong, "FTonPlusValue", 140}, {qftLong, "FMaxValue", 180},
-    {qftBitTrue, "FAllowEdit"},       {qftText, "FPlayerName", 50},    {qftText, "FCountry", 50},
-    {qftMemo, "Gridtext"},            {qftLong, "GridtextLen", 0},     {qftLong, "FPlayerId", 0},
-    {qftBitFalse, "FIsSetActive"},    {qftLong, "FBestOfLegs", 0},     {qftBitFalse, "FTieBreak"},
-    {qftLong, "FBestOfSets", 0},      {qftLong, "FTotalPoints", 0},    {qftLong, "FTotalDarts", 0},
-    {qftLong, "FLegswon", 0},         {qftLong, "FSetsWon", 0},        {qftLong, "FDartsUsed", 0},
-    {qftLong, "FTotalInLeg", 0},      {qftLong, "FGameFormat", 0},     {qftLong, "FGametype", 0},
-    {qftLong, "FMatchType", 0},       {qftLong, "FLegStartPoints", 0}, {qftLong, "FCurrentpos", 0},
-    {qftLong, "FPointsleft", 0},      {qftLong, "FHighestOutshot", 0}, {qftLong, "FBestLeg", 0},
-    {qftLong, "FTonplus", 0},         {qftLong, "FMaximums", 0},       {qftLong, "FTons", 0},
-    {qftBitFalse, "FGameShot"},       {qftBitTrue, "FSaveStats"},      {qftBitFalse, "FSide"},
-    {qftLong, "FScoreside", 0},       {qftLong, "FMatchId", 0},        {qftLong, "FLegnum", 0},
-    {qftBitFalse, "FStartedMatch"},   {qftLong, "FTeamId", 0},
+    {qftLong, savedlegs::FRowcount, 0}, {qftLong, savedlegs::FTonColor, 0},
+    {qftBitTrue, savedlegs::FShowTonColor}, {qftLong, savedlegs::FTonValue, 100},
+    {qftLong, savedlegs::FTonPlusValue, 140}, {qftLong, savedlegs::FMaxValue, 180},
+    {qftBitTrue, savedlegs::FAllowEdit}, {qftText, savedlegs::FPlayerName, 50},
+    {qftText, savedlegs::FCountry, 50}, {qftMemo, savedlegs::Gridtext}, {qftLong, savedlegs::GridtextLen, 0},
+    {qftLong, savedlegs::FPlayerId, 0}, {qftBitFalse, savedlegs::FIsSetActive},
+    {qftLong, savedlegs::FBestOfLegs, 0}, {qftBitFalse, savedlegs::FTieBreak},
+    {qftLong, savedlegs::FBestOfSets, 0}, {qftLong, savedlegs::FTotalPoints, 0},
+    {qftLong, savedlegs::FTotalDarts, 0}, {qftLong, savedlegs::FLegswon, 0}, {qftLong, savedlegs::FSetsWon, 0},
+    {qftLong, savedlegs::FDartsUsed, 0}, {qftLong, savedlegs::FTotalInLeg, 0},
+    {qftLong, savedlegs::FGameFormat, 0}, {qftLong, savedlegs::FGametype, 0},
+    {qftLong, savedlegs::FMatchType, 0}, {qftLong, savedlegs::FLegStartPoints, 0},
+    {qftLong, savedlegs::FCurrentpos, 0}, {qftLong, savedlegs::FPointsleft, 0},
+    {qftLong, savedlegs::FHighestOutshot, 0}, {qftLong, savedlegs::FBestLeg, 0},
+    {qftLong, savedlegs::FTonplus, 0}, {qftLong, savedlegs::FMaximums, 0}, {qftLong, savedlegs::FTons, 0},
+    {qftBitFalse, savedlegs::FGameShot}, {qftBitTrue, savedlegs::FSaveStats}, {qftBitFalse, savedlegs::FSide},
+    {qftLong, savedlegs::FScoreside, 0}, {qftLong, savedlegs::FMatchId, 0}, {qftLong, savedlegs::FLegnum, 0},
+    {qftBitFalse, savedlegs::FStartedMatch}, {qftLong, savedlegs::FTeamId, 0},
 };
-constexpr const char* kSavedlegsIndexes[] = {"FMatchId", "FPlayerId", "FTeamId"};
+constexpr const char* kSavedlegsIndexes[] = {savedlegs::FMatchId.data(), savedlegs::FPlayerId.data(),
+                                             savedlegs::FTeamId.data()};
 constexpr TableDecl kSavedlegs{tables::Savedlegs, TableMode::CreateOrUpgrade, kSavedlegsFields, kSavedlegsIndexes};
 
 constexpr FieldDecl kDartsOutFields[] = {
-    {qftLong, "Outshot", 0},    {qftLong, "Darts", 0},      {qftDateTimeNow, "TheDate"},
-    {qftLong, "PlayerId", 0},   {qftLong, "LegFormat", 0},  {qftLong, "Playertype", 0},
-    {qftMemo, "Comments"},      {qftLong, "MatchId", 0},    {qftLong, "MatchType", 0},
-    {qftLong, "Legnum", 0},
+    {qftLong, dartsout::Outshot, 0}, {qftLong, dartsout::Darts, 0}, {qftDateTimeNow, dartsout::TheDate},
+    {qftLong, dartsout::PlayerId, 0}, {qftLong, dartsout::LegFormat, 0}, {qftLong, dartsout::Playertype, 0},
+    {qftMemo, dartsout::Comments}, {qftLong, dartsout::MatchId, 0}, {qftLong, dartsout::MatchType, 0},
+    {qftLong, dartsout::Legnum, 0},
 };
-constexpr const char* kDartsOutIndexes[] = {"PlayerId", "MatchId", "TheDate"};
+constexpr const char* kDartsOutIndexes[] = {dartsout::PlayerId.data(), dartsout::MatchId.data(),
+                                            dartsout::TheDate.data()};
 constexpr TableDecl kDartsOut{tables::DartsOut, TableMode::CreateOrUpgrade, kDartsOutFields, kDartsOutIndexes};
 
 constexpr FieldDecl kSingleStatsFields[] = {
-    {qftLong, "MatchId", 0}, {qftLong, "PlayerId", 0},   {qftLong, "Points", 0},  {qftLong, "Darts", 0},
-    {qftLong, "LegsPlayed", 0}, {qftLong, "Legswon", 0}, {qftLong, "Tons", 0},    {qftLong, "Tonplus", 0},
-    {qftLong, "Maxs", 0},    {qftLong, "BestShot", 0},
+    {qftLong, singlestats::MatchId, 0}, {qftLong, singlestats::PlayerId, 0}, {qftLong, singlestats::Points, 0},
+    {qftLong, singlestats::Darts, 0}, {qftLong, singlestats::LegsPlayed, 0}, {qftLong, singlestats::Legswon, 0},
+    {qftLong, singlestats::Tons, 0}, {qftLong, singlestats::Tonplus, 0}, {qftLong, singlestats::Maxs, 0},
+    {qftLong, singlestats::BestShot, 0},
 };
-constexpr const char* kSingleStatsIndexes[] = {"PlayerId", "MatchId"};
+constexpr const char* kSingleStatsIndexes[] = {singlestats::PlayerId.data(), singlestats::MatchId.data()};
 constexpr TableDecl kSingleStats{tables::SingleStats, TableMode::CreateOrUpgrade, kSingleStatsFields,
                                  kSingleStatsIndexes};
 
 constexpr FieldDecl kHitsFields[] = {
-    {qftLong, "MatchId", 0}, {qftLong, "PlayerId", 0}, {qftLong, "ThrowsOnDouble", 0},
-    {qftLong, "Hits", 0},    {qftLong, "Legnum", 0},
+    {qftLong, hits::MatchId, 0}, {qftLong, hits::PlayerId, 0}, {qftLong, hits::ThrowsOnDouble, 0},
+    {qftLong, hits::Hits, 0}, {qftLong, hits::Legnum, 0},
 };
 constexpr TableDecl kHits{tables::Hits, TableMode::CreateOrUpgrade, kHitsFields};
 
 constexpr FieldDecl kScoresFields[] = {
-    {qftLong, "MatchId", 0}, {qftLong, "PlayerId", 0}, {qftLong, "Points", 0}, {qftLong, "Darts", 3},
-    {qftLong, "Row", 0},     {qftLong, "Legnum", 0},   {qftLong, "Outshot", 0},
+    {qftLong, scores::MatchId, 0}, {qftLong, scores::PlayerId, 0}, {qftLong, scores::Points, 0},
+    {qftLong, scores::Darts, 3}, {qftLong, scores::Row, 0}, {qftLong, scores::Legnum, 0},
+    {qftLong, scores::Outshot, 0},
 };
 constexpr TableDecl kScores{tables::Scores, TableMode::CreateOrUpgrade, kScoresFields};
 
 constexpr FieldDecl kRestoreFields[] = {
-    {qftText, "Title", 140},        {qftDateTimeNow, "Matchdate"},  {qftMemo, "ScoreL"},
-    {qftMemo, "ScoreR"},            {qftBitFalse, "Side"},          {qftLong, "PointsL", 0},
-    {qftLong, "PointsR", 0},        {qftLong, "PlayerId", 0},       {qftLong, "Darts", 0},
-    {qftLong, "Dartsl", 0},         {qftLong, "Dartsr", 0},         {qftLong, "Legshot", 0},
-    {qftLong, "Rowcountpos", 0},    {qftBitFalse, "Setactive"},     {qftLong, "SetLegsWon", 0},
-    {qftLong, "MatchId", 0},        {qftLong, "ScoresEntered", 0},  {qftLong, "Legnum", 0},
-    {qftLong, "MaxL", 0},           {qftLong, "MaxR", 0},           {qftLong, "TonTonpMaxL", 0},
-    {qftLong, "TonTonpMaxR", 0},    {qftLong, "TonTonpMaxVal", 0},  {qftLong, "TotalInLeg", 0},
-    {qftLong, "PairPlayerL", 0},    {qftLong, "PairPlayerR", 0},    {qftLong, "TeamPlayer12L", 0},
-    {qftLong, "TeamPlayer34L", 0},  {qftLong, "TeamPlayer5L", 0},   {qftLong, "TeamPlayer12R", 0},
-    {qftLong, "TeamPlayer34R", 0},  {qftLong, "TeamPlayer5", 0},    {qftLong, "StartPoints", 0},
-    {qftLong, "Pointsleft", 0},     {qftLong, "BestOfLegSets", 0},  {qftLong, "DartsUsed", 0},
-    {qftLong, "GameMatchFormat", 0}, {qftLong, "MyTurnStartTie", 0}, {qftLong, "Legswon", 0},
-    {qftLong, "Playertype", 0},     {qftLong, "TeamId", 0},         {qftBitFalse, "PlayAllLegs"},
+    {qftText, restore::Title, 140}, {qftDateTimeNow, restore::Matchdate}, {qftMemo, restore::ScoreL},
+    {qftMemo, restore::ScoreR}, {qftBitFalse, restore::Side}, {qftLong, restore::PointsL, 0},
+    {qftLong, restore::PointsR, 0}, {qftLong, restore::PlayerId, 0}, {qftLong, restore::Darts, 0},
+    {qftLong, restore::Dartsl, 0}, {qftLong, restore::Dartsr, 0}, {qftLong, restore::Legshot, 0},
+    {qftLong, restore::Rowcountpos, 0}, {qftBitFalse, restore::Setactive}, {qftLong, restore::SetLegsWon, 0},
+    {qftLong, restore::MatchId, 0}, {qftLong, restore::ScoresEntered, 0}, {qftLong, restore::Legnum, 0},
+    {qftLong, restore::MaxL, 0}, {qftLong, restore::MaxR, 0}, {qftLong, restore::TonTonpMaxL, 0},
+    {qftLong, restore::TonTonpMaxR, 0}, {qftLong, restore::TonTonpMaxVal, 0}, {qftLong, restore::TotalInLeg, 0},
+    {qftLong, restore::PairPlayerL, 0}, {qftLong, restore::PairPlayerR, 0},
+    {qftLong, restore::TeamPlayer12L, 0}, {qftLong, restore::TeamPlayer34L, 0},
+    {qftLong, restore::TeamPlayer5L, 0}, {qftLong, restore::TeamPlayer12R, 0},
+    {qftLong, restore::TeamPlayer34R, 0}, {qftLong, restore::TeamPlayer5, 0},
+    {qftLong, restore::StartPoints, 0}, {qftLong, restore::Pointsleft, 0}, {qftLong, restore::BestOfLegSets, 0},
+    {qftLong, restore::DartsUsed, 0}, {qftLong, restore::GameMatchFormat, 0},
+    {qftLong, restore::MyTurnStartTie, 0}, {qftLong, restore::Legswon, 0}, {qftLong, restore::Playertype, 0},
+    {qftLong, restore::TeamId, 0}, {qftBitFalse, restore::PlayAllLegs},
     // Every id and the counters of both sides whole (the packed columns above
     // keep 16 bits of each, 8 of a row count), read back in preference to them.
-    {qftMemo, "SideIds"},           {qftMemo, "SideValues"},
+    {qftMemo, restore::SideIds}, {qftMemo, restore::SideValues},
 };
 constexpr TableDecl kRestore{tables::Restore, TableMode::CreateOrUpgrade, kRestoreFields};
 
 constexpr FieldDecl kTeamMatchLogFields[] = {
-    {qftLong, "MatchId", 0}, {qftLong, "Matchno", 0}, {qftLong, "Player1", 0}, {qftLong, "Player2", 0},
-    {qftLong, "Leg1", 0},    {qftLong, "Leg2", 0},    {qftLong, "Darts1", 0},  {qftLong, "Darts2", 0},
-    {qftLong, "TeamId1", 0}, {qftLong, "TeamId2", 0},
+    {qftLong, teammatchlog::MatchId, 0}, {qftLong, teammatchlog::Matchno, 0},
+    {qftLong, teammatchlog::Player1, 0}, {qftLong, teammatchlog::Player2, 0}, {qftLong, teammatchlog::Leg1, 0},
+    {qftLong, teammatchlog::Leg2, 0}, {qftLong, teammatchlog::Darts1, 0}, {qftLong, teammatchlog::Darts2, 0},
+    {qftLong, teammatchlog::TeamId1, 0}, {qftLong, teammatchlog::TeamId2, 0},
 };
 constexpr TableDecl kTeamMatchLog{tables::TeamMatchLog, TableMode::CreateOrUpgrade, kTeamMatchLogFields};
 
@@ -118,11 +132,12 @@ constexpr TableDecl kMatchcue{tables::Matchcue, TableMode::CreateOrUpgrade, kMat
 
 // The lookups of a match: the saved legs of a player in a leg, the scores of
 // a leg, the hits of a player, the restore state and the team log of a match.
-constexpr const char* kSavedlegsLookup[] = {"FMatchId", "FPlayerId", "FLegnum"};
-constexpr const char* kScoresLookup[] = {"MatchId", "Legnum"};
-constexpr const char* kHitsLookup[] = {"MatchId", "PlayerId"};
-constexpr const char* kRestoreLookup[] = {"MatchId"};
-constexpr const char* kTeamMatchLogLookup[] = {"MatchId"};
+constexpr const char* kSavedlegsLookup[] = {savedlegs::FMatchId.data(), savedlegs::FPlayerId.data(),
+                                            savedlegs::FLegnum.data()};
+constexpr const char* kScoresLookup[] = {scores::MatchId.data(), scores::Legnum.data()};
+constexpr const char* kHitsLookup[] = {hits::MatchId.data(), hits::PlayerId.data()};
+constexpr const char* kRestoreLookup[] = {restore::MatchId.data()};
+constexpr const char* kTeamMatchLogLookup[] = {teammatchlog::MatchId.data()};
 constexpr IndexDecl kLookupIndexes[] = {
     {tables::Savedlegs, kSavedlegsLookup}, {tables::Scores, kScoresLookup},
     {tables::Hits, kHitsLookup},           {tables::Restore, kRestoreLookup},

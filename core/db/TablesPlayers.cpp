@@ -202,7 +202,7 @@ bool TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANo
     }
     if (giveFlags) {
         TQovFlags flags;
-        flags.Syncdatabase(GetAdoQuery());
+        flags.Syncdatabase(*FConnection);
     }
     return SetScotland() && (transaction.Commit() || fail(FConnection->LastError()));
 }

@@ -17,7 +17,7 @@ namespace {
 // file into the player loaders.
 void LoadStoredPlayer(TQovPlayer& APlayer, int AId)
 {
-    APlayer.LoadPlayerFromDatabase(AId, nullptr, true);
+    static_cast<void>(APlayer.LoadPlayerFromDatabase(AId));  // unregistered: an empty player
 }
 
 // The id of the player stored in AConnection under AName, 0 when none.
@@ -25,7 +25,7 @@ int FindStoredPlayer(DbConnection& AConnection, const QString& AName)
 {
     TQovPlayer found;
     found.SetConnection(&AConnection);
-    return found.LoadPlayerFromName(AName, nullptr, true) ? found.PlayerId() : 0;
+    return found.LoadPlayerFromName(AName) ? found.PlayerId() : 0;
 }
 
 // The id in ATarget of the team named as the player's, found or added with

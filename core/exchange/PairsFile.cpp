@@ -99,8 +99,12 @@ int ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const 
     dialog.SetTitle(QStringLiteral("Export pairs to CSV file"));
     dialog.SetInitdir(AInitdir.isEmpty() ? dialog.Getlastpath(kLastFolderKey) : AInitdir);
     dialog.SetFilename(AFilename);
-    if (!dialog.Save() || !ConnectionReady(AConnection))
+    if (!dialog.Save())
         return count;
+    if (const Result<void> ready = CheckConnection(AConnection); !ready) {
+        ShowErrorMsg(ready.error());
+        return count;
+    }
 
     WaitCursor wait;
     QStringList lines;

@@ -49,4 +49,10 @@ int BoldPartAdvance(const QString& AText, int ARegularWidth)
     return AText.isEmpty() ? 0 : int(Round(ARegularWidth * 1.3));
 }
 
+bool IsOnDeletePicture(int AWidth, bool AHasScrollBar, int AScrollBarWidth, int APicWidth, int AXPos)
+{
+    const int left = AHasScrollBar ? AWidth - APicWidth - (AScrollBarWidth + 4) : AWidth - APicWidth - 2;
+    return left <= AXPos && AXPos <= left + AScrollBarWidth + 2;
+}
+
 }  // namespace qov

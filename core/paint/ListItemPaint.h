@@ -40,4 +40,11 @@ TBoldSplit SplitBoldPart(const QString& AText, int ABoldLength);
 // regular font x 1.3, rounded; 0 for an empty text.
 int BoldPartAdvance(const QString& AText, int ARegularWidth);
 
+// Whether x position AXPos of a list AWidth wide lies on the delete picture
+// (APicWidth wide) at the right edge of its items. The picture starts at
+// AWidth - APicWidth - (AScrollBarWidth + 4) when the list shows a vertical
+// scroll bar, else at AWidth - APicWidth - 2, and the hit area is
+// AScrollBarWidth + 2 wide from there.
+bool IsOnDeletePicture(int AWidth, bool AHasScrollBar, int AScrollBarWidth, int APicWidth, int AXPos);
+
 }  // namespace qov

@@ -35,7 +35,7 @@ void EntryRecord::AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad)
 {
     APlayer.SetPlayerId(APlayerId);
     if (ALoad)
-        APlayer.LoadPlayerFromDatabase(APlayerId, nullptr, true);
+        static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty place
 }
 
 }  // namespace qov

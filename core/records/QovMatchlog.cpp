@@ -63,6 +63,21 @@ bool OpenMatchRow(qov::DbQuery& AQuery, int AMatchId)
 
 }  // namespace
 
+QString MatchlogMatchTypeText(int AMatchType)
+{
+    return TextOf(kMatchTypeTexts, AMatchType);
+}
+
+QString MatchlogGameTypeText(int AGametype)
+{
+    return TextOf(kGameTypeTexts, AGametype);
+}
+
+QString MatchlogPlayertypeText(int APlayertype)
+{
+    return TextOf(kPlayertypeTexts, APlayertype);
+}
+
 TQovMatchlog::TQovMatchlog(qov::DbConnection* AConnection) : FConnection(AConnection) {}
 
 bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField)
@@ -112,14 +127,14 @@ bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& 
     return true;
 }
 
-bool TQovMatchlog::Save(int AMatchId)
+qov::Result<void> TQovMatchlog::Save(int AMatchId)
 {
-    if (!qov::ConnectionReady(FConnection))
-        return false;
+    if (const qov::Result<void> ready = qov::CheckConnection(FConnection); !ready)
+        return ready;
     const int id = AMatchId > 0 ? AMatchId : MatchId;
     qov::DbQuery query(FConnection);
     if (!OpenMatchRow(query, id))
-        return false;
+        return qov::WriteFailed(query.LastError());
     query.EditOrAppend();
     query.SetValue(QStringLiteral("Title"), MatchTitle);
     query.SetValue(QStringLiteral("TheDate"), Date);
@@ -135,22 +150,24 @@ bool TQovMatchlog::Save(int AMatchId)
     query.SetValue(QStringLiteral("CueId"), Cueid);
     const std::optional<qint64> rowId = query.Post();
     if (!rowId)
-        return false;
+        return qov::WriteFailed(query.LastError());
     MatchId = int(*rowId);
-    return true;
+    return {};
 }
 
-bool TQovMatchlog::SaveCueId(int AMatchId, int AId)
+qov::Result<void> TQovMatchlog::SaveCueId(int AMatchId, int AId)
 {
-    if (!qov::ConnectionReady(FConnection))
-        return false;
+    if (const qov::Result<void> ready = qov::CheckConnection(FConnection); !ready)
+        return ready;
     qov::DbQuery query(FConnection);
-    return query.ExecSQL(QStringLiteral("UPDATE Matchlog SET CueId=? WHERE Id=?"), {AId, AMatchId});
+    if (!query.ExecSQL(QStringLiteral("UPDATE Matchlog SET CueId=? WHERE Id=?"), {AId, AMatchId}))
+        return qov::WriteFailed(query.LastError());
+    return {};
 }
 
 bool TQovMatchlog::HasSixNations()
 {
-    if (!qov::ConnectionReady(FConnection))
+    if (!qov::ConnectionOpen(FConnection))
         return false;
     qov::DbQuery query(FConnection);
     return query.Open(QStringLiteral("SELECT Id FROM Matchlog WHERE MatchType=? AND Gametype=? LIMIT 1"),

@@ -55,9 +55,9 @@ public:
     // row leaves the object as it was. True when the row was found.
     bool FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField = QString());
     // Inserts (no row AMatchId, or MatchId when AMatchId <= 0) or updates the
-    // row and sets MatchId to its id. False on a database error.
-    bool Save(int AMatchId);
-    bool SaveCueId(int AMatchId, int AId);
+    // row and sets MatchId to its id.
+    qov::Result<void> Save(int AMatchId);
+    qov::Result<void> SaveCueId(int AMatchId, int AId);
     // Whether a Six Nations team match has been logged.
     bool HasSixNations();
 
@@ -83,6 +83,13 @@ public:
 private:
     qov::DbConnection* FConnection;
 };
+
+// The names the match log shows for the stored numbers of a match type
+// ("Singles", ...), a game type ("Legs", "Sets", "Team of 4", ...) and a
+// player type ("Mens", ...); empty for a number without one.
+QString MatchlogMatchTypeText(int AMatchType);
+QString MatchlogGameTypeText(int AGametype);
+QString MatchlogPlayertypeText(int APlayertype);
 
 // A new Matchlog row on the shared connection for a match about to start;
 // returns its id (0 when it could not be stored).

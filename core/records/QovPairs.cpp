@@ -74,14 +74,15 @@ bool TQovPairs::CanSave() const
 
 void TQovPairs::FillPair(int APairId, int ADecPlayerId)
 {
-    if (!ConnectionReady(FConnection))
+    if (!ConnectionOpen(FConnection))
         return;
     Clear();
     DbQuery query(FConnection);
     if (!query.Open(kSelectById, DbParams().bind(col::Id, APairId)) || query.IsEmpty())
         return;
-    FPlayer[0]->LoadPlayerFromDatabase(query.AsInteger(col::Player1) - ADecPlayerId, nullptr, true);
-    FPlayer[1]->LoadPlayerFromDatabase(query.AsInteger(col::Player2) - ADecPlayerId, nullptr, true);
+    // A member who is not registered stays an empty place of the pair.
+    static_cast<void>(FPlayer[0]->LoadPlayerFromDatabase(query.AsInteger(col::Player1) - ADecPlayerId));
+    static_cast<void>(FPlayer[1]->LoadPlayerFromDatabase(query.AsInteger(col::Player2) - ADecPlayerId));
     FPlayerType = query.AsInteger(col::Playertype);
     FId = query.AsInteger(col::Id);
     FTeam->SetId(query.AsInteger(col::TeamId));
@@ -94,7 +95,7 @@ void TQovPairs::FillPair(int APairId, int ADecPlayerId)
 int TQovPairs::LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AIgnore)
 {
     FId = 0;
-    if (!ConnectionReady(FConnection))
+    if (!ConnectionOpen(FConnection))
         return 0;
     QString sql = QStringLiteral("SELECT %2 FROM %1 WHERE (%3=:First AND %4=:Second)")
                       .arg(tables::Pairs, col::Id, col::Player1, col::Player2);

@@ -86,32 +86,29 @@ bool TQovPlayer::LoadFromQuery(DbQuery& AQuery)
     return true;
 }
 
-bool TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AParams, const QString& AWanted,
-                                 QObject* AHandle, bool AIgnoreNotFound)
+Result<void> TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AParams, const QString& AWanted)
 {
-    if (!ConnectionReady(FConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     Clear();
     DbQuery query(FConnection);
-    query.Open(ASql, AParams);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
     if (LoadFromQuery(query))
-        return true;
-    if (!AIgnoreNotFound)
-        ShowRecordError(QStringLiteral("Player %1 not found !").arg(AWanted), AHandle);
-    return false;
+        return {};
+    return Failure{QStringLiteral("Player %1 not found !").arg(AWanted)};
 }
 
-bool TQovPlayer::LoadPlayerFromDatabase(int APlayer, QObject* AHandle, bool AIgnoreNotFound)
+Result<void> TQovPlayer::LoadPlayerFromDatabase(int APlayer)
 {
-    return LoadFirstPlayer(kSelectById, DbParams().bind(QStringLiteral("Id"), APlayer), QString::number(APlayer),
-                           AHandle, AIgnoreNotFound);
+    return LoadFirstPlayer(kSelectById, DbParams().bind(QStringLiteral("Id"), APlayer), QString::number(APlayer));
 }
 
-bool TQovPlayer::LoadPlayerFromName(const QString& APlayer, QObject* AHandle, bool AIgnoreNotFound)
+Result<void> TQovPlayer::LoadPlayerFromName(const QString& APlayer)
 {
     return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3")
                                .arg(tables::Players, col::Name, col::Id),
-                           DbParams().bind(QStringLiteral("Name"), APlayer), APlayer, AHandle, AIgnoreNotFound);
+                           DbParams().bind(QStringLiteral("Name"), APlayer), APlayer);
 }
 
 int TQovPlayer::FindPlayerByName(const QString& AName) const
@@ -303,20 +300,14 @@ Result<void> TQovPlayerSmall::DeletePlayer(int AId, DbConnection* AConnection)
     return {};
 }
 
-std::unique_ptr<TQovPlayer> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId)
+Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId)
 {
-    if (ATeamId == 0) {
-        ShowError(QStringLiteral("No team selected!"));
-        return nullptr;
-    }
-    if (AName.isEmpty()) {
-        ShowError(QStringLiteral("Blank name not allowed!"));
-        return nullptr;
-    }
-    if (!AName.contains(QLatin1Char(' '))) {
-        ShowError(QStringLiteral("First or last name missing!\r\nName must contain first and last name."));
-        return nullptr;
-    }
+    if (ATeamId == 0)
+        return Failure{QStringLiteral("No team selected!")};
+    if (AName.isEmpty())
+        return Failure{QStringLiteral("Blank name not allowed!")};
+    if (!AName.contains(QLatin1Char(' ')))
+        return Failure{QStringLiteral("First or last name missing!\r\nName must contain first and last name.")};
     auto player = std::make_unique<TQovPlayer>();
     player->Team().SetId(ATeamId);
     player->SplitName(AName);

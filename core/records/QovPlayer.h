@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class QObject;
 
 namespace qov {
 
@@ -32,12 +31,11 @@ public:
     // DateOfBirth, Tourfilter, OldId and Exist keep their values.
     void Clear();
 
-    // Loads the player APlayer. A missing row gives false and, unless
-    // AIgnoreNotFound, the message "Player <id> not found !" (in the error
-    // box of AHandle's window when one is given).
-    bool LoadPlayerFromDatabase(int APlayer, QObject* AHandle = nullptr, bool AIgnoreNotFound = false);
+    // Loads the player APlayer. A missing row is the failure "Player <id>
+    // not found !", which a caller that looks a player up silently ignores.
+    Result<void> LoadPlayerFromDatabase(int APlayer);
     // Loads the first player whose name is APlayer in any letter case.
-    bool LoadPlayerFromName(const QString& APlayer, QObject* AHandle = nullptr, bool AIgnoreNotFound = false);
+    Result<void> LoadPlayerFromName(const QString& APlayer);
 
     // Inserts or updates the player's row. A new player whose name is stored
     // already takes over that row, or with AAskoverwrite the operator
@@ -53,6 +51,22 @@ public:
     // Gives the players of one player type the entries 1, 2, 3, ... in the
     // order of their ids, all or none.
     Result<void> RenumberEntries(int APlayertype);
+
+    // The figures of APlayer in the match into PlayerStats (not cleared
+    // first): his statistics row, best leg and highest checkout, and from
+    // the stored legs of this record's player the ton sum / 100 and the
+    // near-maximums. False without an open connection (after the message)
+    // or on a database error.
+    bool FillPlayerStats(int APlayer, int AMatchId);
+    // From this player's stored legs of the match, in leg order: the first
+    // three visits of every leg of three or more visits added to Points9;
+    // per leg "checkout," and "darts," (a lost leg "*," and "*,") appended
+    // to the shots and legs texts. False on a database error.
+    bool FillExtraStats(int AMatchId);
+    // The visits of APlayer (0: this player) in the match scoring from
+    // AScoreFrom (taken modulo 256) to AScoreTo; only scores up to 255
+    // count. 0 for match 0, without an open connection or on an error.
+    int GetNumOfScoresFromMatch(int AMatch, int AScoreFrom, int AScoreTo, int APlayer);
 
     QString GetPlayernameFormated(TPairformat AFormat) const;
     QString GetPlayernameForCard(bool AShowteamname) const;
@@ -98,10 +112,9 @@ public:
 
 private:
     bool LoadFromQuery(qov::DbQuery& AQuery);
-    // Loads the first row that ASql selects; without one the operator is
-    // told that AWanted was not found (unless AIgnoreNotFound).
-    bool LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted, QObject* AHandle,
-                         bool AIgnoreNotFound);
+    // Loads the first row that ASql selects; without one the failure says
+    // that AWanted was not found.
+    Result<void> LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted);
     // The id of the first stored player called AName (any letter case), 0
     // when there is none.
     int FindPlayerByName(const QString& AName) const;
@@ -148,9 +161,9 @@ private:
 };
 
 // A new player of AName (first and last name), the player type and the team;
-// nullptr after an error box when the team is 0, the name is empty or has no
+// a failure with its text when the team is 0, the name is empty or has no
 // blank.
-std::unique_ptr<TQovPlayer> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
+Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
 
 namespace TQovUtil {
 

@@ -4,6 +4,7 @@
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
 #include "core/records/QovTeamData.h"
+#include "core/db/ColumnNames.h"
 #include "core/db/QovUtilDatabase.h"
 #include "scoring/rules/MatchFormats.h"
 #include "platform/DbQuery.h"
@@ -15,6 +16,8 @@ namespace qov {
 using qov::DbQuery;
 
 namespace {
+
+namespace col = columns::savedlegs;
 
 const QString SelectById = QStringLiteral("SELECT * FROM Savedlegs WHERE \nId=:Id");
 // Every leg of a match, both sides of each leg in turn.
@@ -99,43 +102,44 @@ void TQovSavedlegs::FillData(const DbQuery& AQuery)
 {
     if (AQuery.IsEmpty() || AQuery.Eof())
         return;
-    Id = AQuery.AsInteger(QStringLiteral("Id"));
-    TieBreak = AQuery.AsBoolean(QStringLiteral("FTieBreak"));
-    AllowEdit = AQuery.AsBoolean(QStringLiteral("FAllowEdit"));
-    ShowTonColor = AQuery.AsBoolean(QStringLiteral("FShowTonColor"));
-    StartedMatch = AQuery.AsBoolean(QStringLiteral("FStartedMatch"));
-    Side = AQuery.AsBoolean(QStringLiteral("FSide"));
-    GameShot = AQuery.AsBoolean(QStringLiteral("FGameShot"));
-    IsSetActive = AQuery.AsBoolean(QStringLiteral("FIsSetActive"));
-    CurrentPos = AQuery.AsInteger(QStringLiteral("FCurrentpos"));
-    SetsWon = AQuery.AsInteger(QStringLiteral("FSetsWon"));
-    TonPlus = AQuery.AsInteger(QStringLiteral("FTonplus"));
-    LegsWon = AQuery.AsInteger(QStringLiteral("FLegswon"));
-    Maximums = AQuery.AsInteger(QStringLiteral("FMaximums"));
-    TotalDarts = AQuery.AsInteger(QStringLiteral("FTotalDarts"));
-    PointsLeft = AQuery.AsInteger(QStringLiteral("FPointsleft"));
-    MatchId = AQuery.AsInteger(QStringLiteral("FMatchId"));
-    TotalInLeg = AQuery.AsInteger(QStringLiteral("FTotalInLeg"));
-    BestLeg = AQuery.AsInteger(QStringLiteral("FBestLeg"));
-    GameType = AQuery.AsInteger(QStringLiteral("FGametype"));
-    LegStartPoints = AQuery.AsInteger(QStringLiteral("FLegStartPoints"));
-    BestOfSets = AQuery.AsInteger(QStringLiteral("FBestOfSets"));
-    DartsUsed = AQuery.AsInteger(QStringLiteral("FDartsUsed"));
-    TotalPoints = AQuery.AsInteger(QStringLiteral("FTotalPoints"));
-    Scoreside = AQuery.AsInteger(QStringLiteral("FScoreside"));
-    TonColor = AQuery.AsInteger(QStringLiteral("FTonColor"));
-    MatchType = AQuery.AsInteger(QStringLiteral("FMatchType"));
-    HighestOutshot = AQuery.AsInteger(QStringLiteral("FHighestOutshot"));
-    GameFormat = AQuery.AsInteger(QStringLiteral("FGameFormat"));
-    TeamId = AQuery.AsInteger(QStringLiteral("FTeamId"));
-    Tons = AQuery.AsInteger(QStringLiteral("FTons"));
-    LegNum = AQuery.AsInteger(QStringLiteral("FLegnum"));
-    RowCount = AQuery.AsInteger(QStringLiteral("FRowcount"));
-    BestOfLegs = AQuery.AsInteger(QStringLiteral("FBestOfLegs"));
-    PlayerId = AQuery.AsInteger(QStringLiteral("FPlayerId"));
-    PlayerName = AQuery.AsString(QStringLiteral("FPlayerName"));
-    GridText = AQuery.AsString(QStringLiteral("Gridtext"));
-    Country = AQuery.AsString(QStringLiteral("FCountry"));
+    DbFieldReader row(AQuery, FReadCache);
+    Id = row.Integer(col::Id);
+    TieBreak = row.Boolean(col::FTieBreak);
+    AllowEdit = row.Boolean(col::FAllowEdit);
+    ShowTonColor = row.Boolean(col::FShowTonColor);
+    StartedMatch = row.Boolean(col::FStartedMatch);
+    Side = row.Boolean(col::FSide);
+    GameShot = row.Boolean(col::FGameShot);
+    IsSetActive = row.Boolean(col::FIsSetActive);
+    CurrentPos = row.Integer(col::FCurrentpos);
+    SetsWon = row.Integer(col::FSetsWon);
+    TonPlus = row.Integer(col::FTonplus);
+    LegsWon = row.Integer(col::FLegswon);
+    Maximums = row.Integer(col::FMaximums);
+    TotalDarts = row.Integer(col::FTotalDarts);
+    PointsLeft = row.Integer(col::FPointsleft);
+    MatchId = row.Integer(col::FMatchId);
+    TotalInLeg = row.Integer(col::FTotalInLeg);
+    BestLeg = row.Integer(col::FBestLeg);
+    GameType = row.Integer(col::FGametype);
+    LegStartPoints = row.Integer(col::FLegStartPoints);
+    BestOfSets = row.Integer(col::FBestOfSets);
+    DartsUsed = row.Integer(col::FDartsUsed);
+    TotalPoints = row.Integer(col::FTotalPoints);
+    Scoreside = row.Integer(col::FScoreside);
+    TonColor = row.Integer(col::FTonColor);
+    MatchType = row.Integer(col::FMatchType);
+    HighestOutshot = row.Integer(col::FHighestOutshot);
+    GameFormat = row.Integer(col::FGameFormat);
+    TeamId = row.Integer(col::FTeamId);
+    Tons = row.Integer(col::FTons);
+    LegNum = row.Integer(col::FLegnum);
+    RowCount = row.Integer(col::FRowcount);
+    BestOfLegs = row.Integer(col::FBestOfLegs);
+    PlayerId = row.Integer(col::FPlayerId);
+    PlayerName = row.String(col::FPlayerName);
+    GridText = row.String(col::Gridtext);
+    Country = row.String(col::FCountry);
     TonValue = 100;
     TonPlusValue = 140;
     MaxValue = 180;
@@ -197,47 +201,47 @@ int TQovSavedlegs::Save(int AId, DbConnection& AConnection)
     if (!q.Open(SelectById, DbParams().bind(QStringLiteral("Id"), AId)))
         return 0;
     q.EditOrAppend();
-    q.SetValue(QStringLiteral("FRowcount"), RowCount);
-    q.SetValue(QStringLiteral("FTonColor"), TonColor);
-    q.SetValue(QStringLiteral("FShowTonColor"), ShowTonColor);
-    q.SetValue(QStringLiteral("FTonValue"), 100);
-    q.SetValue(QStringLiteral("FTonPlusValue"), 140);
-    q.SetValue(QStringLiteral("FMaxValue"), 180);
-    q.SetValue(QStringLiteral("FAllowEdit"), AllowEdit);
-    q.SetValue(QStringLiteral("FPlayerName"), PlayerName);
-    q.SetValue(QStringLiteral("FCountry"), Country);
-    q.SetValue(QStringLiteral("Gridtext"), GridText);
+    q.SetValue(col::FRowcount, RowCount);
+    q.SetValue(col::FTonColor, TonColor);
+    q.SetValue(col::FShowTonColor, ShowTonColor);
+    q.SetValue(col::FTonValue, 100);
+    q.SetValue(col::FTonPlusValue, 140);
+    q.SetValue(col::FMaxValue, 180);
+    q.SetValue(col::FAllowEdit, AllowEdit);
+    q.SetValue(col::FPlayerName, PlayerName);
+    q.SetValue(col::FCountry, Country);
+    q.SetValue(col::Gridtext, GridText);
     if (!GridText.isEmpty())
-        q.SetValue(QStringLiteral("GridtextLen"), 1);
-    q.SetValue(QStringLiteral("FPlayerId"), PlayerId);
-    q.SetValue(QStringLiteral("FIsSetActive"), IsSetActive);
-    q.SetValue(QStringLiteral("FBestOfLegs"), BestOfLegs);
-    q.SetValue(QStringLiteral("FTieBreak"), TieBreak);
-    q.SetValue(QStringLiteral("FBestOfSets"), BestOfSets);
-    q.SetValue(QStringLiteral("FTotalPoints"), TotalPoints);
-    q.SetValue(QStringLiteral("FTotalDarts"), TotalDarts);
-    q.SetValue(QStringLiteral("FLegswon"), LegsWon);
-    q.SetValue(QStringLiteral("FSetsWon"), SetsWon);
-    q.SetValue(QStringLiteral("FDartsUsed"), DartsUsed);
-    q.SetValue(QStringLiteral("FTotalInLeg"), TotalInLeg);
-    q.SetValue(QStringLiteral("FGameFormat"), GameFormat);
-    q.SetValue(QStringLiteral("FGametype"), GameType);
-    q.SetValue(QStringLiteral("FMatchType"), MatchType);
-    q.SetValue(QStringLiteral("FLegStartPoints"), LegStartPoints);
-    q.SetValue(QStringLiteral("FCurrentpos"), CurrentPos);
-    q.SetValue(QStringLiteral("FPointsleft"), PointsLeft);
-    q.SetValue(QStringLiteral("FHighestOutshot"), HighestOutshot);
-    q.SetValue(QStringLiteral("FBestLeg"), BestLeg);
-    q.SetValue(QStringLiteral("FTonplus"), TonPlus);
-    q.SetValue(QStringLiteral("FMaximums"), Maximums);
-    q.SetValue(QStringLiteral("FTons"), Tons);
-    q.SetValue(QStringLiteral("FGameShot"), GameShot);
-    q.SetValue(QStringLiteral("FSide"), Side);
-    q.SetValue(QStringLiteral("FScoreside"), Scoreside);
-    q.SetValue(QStringLiteral("FMatchId"), MatchId);
-    q.SetValue(QStringLiteral("FLegnum"), LegNum);
-    q.SetValue(QStringLiteral("FStartedMatch"), StartedMatch);
-    q.SetValue(QStringLiteral("FTeamId"), TeamId);
+        q.SetValue(col::GridtextLen, 1);
+    q.SetValue(col::FPlayerId, PlayerId);
+    q.SetValue(col::FIsSetActive, IsSetActive);
+    q.SetValue(col::FBestOfLegs, BestOfLegs);
+    q.SetValue(col::FTieBreak, TieBreak);
+    q.SetValue(col::FBestOfSets, BestOfSets);
+    q.SetValue(col::FTotalPoints, TotalPoints);
+    q.SetValue(col::FTotalDarts, TotalDarts);
+    q.SetValue(col::FLegswon, LegsWon);
+    q.SetValue(col::FSetsWon, SetsWon);
+    q.SetValue(col::FDartsUsed, DartsUsed);
+    q.SetValue(col::FTotalInLeg, TotalInLeg);
+    q.SetValue(col::FGameFormat, GameFormat);
+    q.SetValue(col::FGametype, GameType);
+    q.SetValue(col::FMatchType, MatchType);
+    q.SetValue(col::FLegStartPoints, LegStartPoints);
+    q.SetValue(col::FCurrentpos, CurrentPos);
+    q.SetValue(col::FPointsleft, PointsLeft);
+    q.SetValue(col::FHighestOutshot, HighestOutshot);
+    q.SetValue(col::FBestLeg, BestLeg);
+    q.SetValue(col::FTonplus, TonPlus);
+    q.SetValue(col::FMaximums, Maximums);
+    q.SetValue(col::FTons, Tons);
+    q.SetValue(col::FGameShot, GameShot);
+    q.SetValue(col::FSide, Side);
+    q.SetValue(col::FScoreside, Scoreside);
+    q.SetValue(col::FMatchId, MatchId);
+    q.SetValue(col::FLegnum, LegNum);
+    q.SetValue(col::FStartedMatch, StartedMatch);
+    q.SetValue(col::FTeamId, TeamId);
     const std::optional<qint64> id = q.Post();
     return id ? static_cast<int>(*id) : 0;
 }
@@ -353,9 +357,10 @@ void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnec
     if (!opened)
         return;
     for (FQuery.First(); !FQuery.Eof(); FQuery.Next()) {
-        if (FQuery.AsInteger(QStringLiteral("FPointsleft")) != 0)
+        DbFieldReader row(FQuery, FReadCache);
+        if (row.Integer(col::FPointsleft) != 0)
             continue;
-        if (FQuery.AsInteger(QStringLiteral("FScoreside")) == 1)
+        if (row.Integer(col::FScoreside) == 1)
             ++FRightside.LegsWon;
         else
             ++FLeftside.LegsWon;
@@ -385,7 +390,8 @@ void TQovSingleplayers::FreeAdoQuery()
 
 void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerId)
 {
-    APlayer.LoadPlayerFromDatabase(APlayerId, nullptr, true);
+    // An unregistered player stays empty; his statistics are still read.
+    static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));
     APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true);
 }
 
@@ -405,19 +411,19 @@ bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
     if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
         return false;
     legs.First();
-    Gametype = legs.AsInteger(QStringLiteral("FGametype"));
-    Matchtype = legs.AsInteger(QStringLiteral("FMatchType"));
-    BestofLegs = legs.AsInteger(QStringLiteral("FBestOfLegs"));
-    BestofSets = legs.AsInteger(QStringLiteral("FBestOfSets"));
-    Legsplayed = legs.AsInteger(QStringLiteral("FLegnum"));
+    Gametype = legs.AsInteger(col::FGametype);
+    Matchtype = legs.AsInteger(col::FMatchType);
+    BestofLegs = legs.AsInteger(col::FBestOfLegs);
+    BestofSets = legs.AsInteger(col::FBestOfSets);
+    Legsplayed = legs.AsInteger(col::FLegnum);
     // Only the rows of the last leg count: when it was stored for one side
     // only, the second row belongs to an earlier leg.
-    for (; !legs.Eof() && legs.AsInteger(QStringLiteral("FLegnum")) == Legsplayed; legs.Next()) {
-        const int side = legs.AsInteger(QStringLiteral("FScoreside"));
+    for (; !legs.Eof() && legs.AsInteger(col::FLegnum) == Legsplayed; legs.Next()) {
+        const int side = legs.AsInteger(col::FScoreside);
         if (side != 0 && side != 1)
             continue;
-        LoadSide(side == 0 ? *FPlayerLeft : *FPlayerRight, AMatchId, legs.AsInteger(QStringLiteral("FPlayerId")));
-        Setsplayed += legs.AsInteger(QStringLiteral("FSetsWon"));
+        LoadSide(side == 0 ? *FPlayerLeft : *FPlayerRight, AMatchId, legs.AsInteger(col::FPlayerId));
+        Setsplayed += legs.AsInteger(col::FSetsWon);
     }
     legs.Close();
     return true;

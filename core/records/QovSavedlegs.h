@@ -57,6 +57,8 @@ public:
 private:
     void LoadTeamEntry(const qov::DbQuery& AQuery);
 
+    qov::DbFieldReader::Cache FReadCache;
+
     mutable std::unique_ptr<TQovPairs> FPair;
     mutable std::unique_ptr<TQovTeamData> FTeam;
     mutable std::unique_ptr<TQovScoresplitter> FScoreData;
@@ -107,6 +109,7 @@ private:
     TQovSavedlegs FLeftside;
     TQovSavedlegs FRightside;
     qov::DbQuery FQuery;
+    qov::DbFieldReader::Cache FReadCache;
     int FRows = 0;
     int FLegnum = 0;
     int FSetnum = 0;

@@ -69,7 +69,7 @@ bool TTeam::FindByName(const QString& AName)
 
 bool TTeam::LoadTeam(TLoadTeamBy ALoadType)
 {
-    if (!ConnectionReady(FConnection))
+    if (!ConnectionOpen(FConnection))
         return false;
     if (ALoadType == TLoadTeamBy::ltLoadByName)
         return FindByName(FTeamName) && FId > 0;

@@ -139,7 +139,7 @@ int TQovTeamData::MembersInUse(TSaveTeamtype ATeamType) const
 
 void TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadPlayers)
 {
-    if (!ConnectionReady(FConnection) || ATeamType == TSaveTeamtype::stSingles)
+    if (!ConnectionOpen(FConnection) || ATeamType == TSaveTeamtype::stSingles)
         return;
     const EntryTable entry = TableOf(ATeamType);
     DbQuery query(FConnection);
@@ -260,7 +260,7 @@ Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
 
 int TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
 {
-    if (!ConnectionReady(FConnection))
+    if (!ConnectionOpen(FConnection))
         return -1;
     if (ATeamType == TSaveTeamtype::stSingles)
         return 0;
@@ -312,7 +312,7 @@ Result<void> TQovTeamData::DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType
 int TQovTeamData::LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad)
 {
     FId = 0;
-    if (!ConnectionReady(FConnection))
+    if (!ConnectionOpen(FConnection))
         return 0;
     const QVariant id = FConnection->ScalarValue(
         QStringLiteral("SELECT %2 FROM %1 WHERE (%3=:Player1 AND %4=:Player2 AND %5=:Player3) ORDER BY %2 LIMIT 1")

@@ -79,6 +79,40 @@ public:
     // names its players itself. 0 when the place is no member in use.
     int GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide);
 
+    // Match statistics of the entry. A member's figures (FillPlayerStats of
+    // member AIndex with APlayer); every member's and then their sums.
+    bool FillPlayerStats(int AIndex, int APlayer, int AMatchId);
+    bool FillAllPlayerStats(int AMatchId);
+    // The entry's statistics as the sums of its members in use: best leg
+    // the fewest darts of a member's won leg (0 when no member won a leg),
+    // highest checkout the largest, averages per dart and visits of 100 or
+    // more per leg (0 without darts or legs).
+    void FillTeamStats();
+    // A triple plays every leg with all three: legs played and legs won
+    // (when divisible by 3) counted once.
+    void AdjustTriplesStats();
+    // Every member pair's figures, then their sums, the entry's leg texts
+    // and its averages per set.
+    bool FillAllPairsStats(int AMatchId);
+    // Sums the players of every member pair into the entry's statistics
+    // (cleared first with AClear); legs and wins per pair are the first
+    // player's, and the ton average is per player.
+    void FillPairTeamStats(bool AClear);
+    bool FillPairTeamLegShotsText(int AMatchId);
+    // The averages of the member pairs in each set of the match, "-" between
+    // sets, per three darts when averages are shown so; 0 for a set in which
+    // they threw no dart.
+    bool FillPairsTeamAveragePrSet(int AMatchId);
+    // " <display> - <name> <average> * ..." of the winning members with the
+    // best average, " <display> - None" without one.
+    QString GetOutstandingPerfText() const;
+    // The sets won by the county team of this entry's team in its first four
+    // county matches; 0 without a team id or an open connection.
+    int GetMatchesWon();
+    // The legs the entry won in the match (up to leg ALegnum when above 0)
+    // with no more darts than the other side used in that leg.
+    int LegsWonAgainstTheDarts(int AMatchId, int ALegnum);
+
     // The members' names joined by "/"; empty unless every member in use has
     // a first and a last name of two characters or more.
     QString GetPlayerNamesFormated(TPairformat AFormat) const;

@@ -134,32 +134,28 @@ void TQovFinalTeamleg::Clear()
     FMatchnum = 0;
 }
 
-bool TQovFinalTeamleg::Load(int AMatchId, std::unique_ptr<DbQuery> AQuery)
+bool TQovFinalTeamleg::Load(int AMatchId, DbConnection& AConnection)
 {
     Clear();
-    if (!AQuery)
+    DbQuery query(&AConnection);
+    if (!query.Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"), DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
         return false;
-    if (!AQuery->Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"),
-                      DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
-        return false;
-    if (!AQuery->IsEmpty()) {
-        FMathcId = AQuery->AsInteger(QStringLiteral("MatchId"));
-        FMatchnum = AQuery->AsInteger(QStringLiteral("Matchno"));
-        FPlayer1 = AQuery->AsInteger(QStringLiteral("Player1"));
-        FPlayer2 = AQuery->AsInteger(QStringLiteral("Player2"));
-        FTeamId1 = AQuery->AsInteger(QStringLiteral("TeamId1"));
-        FTeamId2 = AQuery->AsInteger(QStringLiteral("TeamId2"));
+    if (!query.IsEmpty()) {
+        FMathcId = query.AsInteger(QStringLiteral("MatchId"));
+        FMatchnum = query.AsInteger(QStringLiteral("Matchno"));
+        FPlayer1 = query.AsInteger(QStringLiteral("Player1"));
+        FPlayer2 = query.AsInteger(QStringLiteral("Player2"));
+        FTeamId1 = query.AsInteger(QStringLiteral("TeamId1"));
+        FTeamId2 = query.AsInteger(QStringLiteral("TeamId2"));
     }
     return true;
 }
 
-Result<void> TQovFinalTeamleg::Save(int AMatchId, std::unique_ptr<DbQuery> AQuery)
+Result<void> TQovFinalTeamleg::Save(int AMatchId, DbConnection& AConnection)
 {
-    if (!AQuery)
-        return Failure{QStringLiteral("Connection not assigned !")};
-    if (const Result<void> ready = CheckConnection(AQuery->Connection()); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return ready;
-    DbQuery& query = *AQuery;
+    DbQuery query(&AConnection);
     if (!query.Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"), DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
         return WriteFailed(query.LastError());
     query.EditOrAppend();
@@ -194,7 +190,9 @@ Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATea
     finalLeg.SetPlayer2(APlayer2);
     finalLeg.SetTeamId1(ATeamId1);
     finalLeg.SetTeamId2(ATeamId2);
-    return finalLeg.Save(AMatchId, NewQuery());
+    if (const Result<void> ready = CheckConnection(SharedConnection()); !ready)
+        return ready;
+    return finalLeg.Save(AMatchId, *SharedConnection());
 }
 
 Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, bool ALeftSide, bool AWithDecidingLeg)
@@ -211,7 +209,7 @@ Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, b
         filter += u',' + QString::number(games.AsInteger(QStringLiteral("Matchno")));
     if (AWithDecidingLeg) {
         TQovFinalTeamleg finalLeg;
-        if (!finalLeg.Load(AMatchId, NewQuery()))
+        if (!finalLeg.Load(AMatchId, *SharedConnection()))
             return Failure{SharedConnection()->LastError()};
         if (finalLeg.MathcId() != 0 && (APlayerId == finalLeg.Player1() || APlayerId == finalLeg.Player2()))
             filter += u',' + QString::number(DecidingLegNumber);

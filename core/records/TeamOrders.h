@@ -82,12 +82,11 @@ class TQovFinalTeamleg {
 public:
     void Clear();
 
-    // Clears, then reads the match's row; nothing more without one. The
-    // query is freed; false on a database error.
-    bool Load(int AMatchId, std::unique_ptr<DbQuery> AQuery);
-    // Writes the object into the match's row (appended when missing). The
-    // query is freed.
-    Result<void> Save(int AMatchId, std::unique_ptr<DbQuery> AQuery);
+    // Clears, then reads the match's row; nothing more without one. False on
+    // a database error.
+    bool Load(int AMatchId, DbConnection& AConnection);
+    // Writes the object into the match's row (appended when missing).
+    Result<void> Save(int AMatchId, DbConnection& AConnection);
 
     int MathcId() const { return FMathcId; }
     void SetMathcId(int AValue) { FMathcId = AValue; }

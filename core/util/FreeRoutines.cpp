@@ -79,6 +79,18 @@ QString EscapeApostrophes(const QString& AText)
     return text.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
+QString LikePrefixPattern(const QString& AText)
+{
+    QString pattern;
+    pattern.reserve(AText.size() + 1);
+    for (const QChar c : AText) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            pattern += u'\\';
+        pattern += c;
+    }
+    return pattern + u'%';
+}
+
 QString GetDatabasePassword()
 {
     constexpr qint64 passwordNumber = 6713945208375140291LL;

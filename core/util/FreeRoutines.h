@@ -39,6 +39,13 @@ int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnectio
 // inside an SQL string literal.
 QString EscapeApostrophes(const QString& AText);
 
+// The pattern of a LIKE that matches every text starting with AText as
+// typed: its "%", "_" and backslash are escaped with a backslash, so the
+// statement must end the LIKE with LikeEscapeClause. The pattern is bound,
+// never pasted into the statement.
+QString LikePrefixPattern(const QString& AText);
+inline constexpr char16_t LikeEscapeClause[] = u" ESCAPE '\\'";
+
 // The password text of the program's database files.
 QString GetDatabasePassword();
 

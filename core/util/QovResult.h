@@ -9,7 +9,8 @@ namespace qov {
 
 // The outcome of a task of the logic: its value, or the text of the error that
 // stopped it. The logic never shows a message box; the command or window that
-// started the task shows the text once (see ShowFailure in MessageBoxes.h).
+// started the task shows the text once (ShowRecordError in
+// core/db/RecordConnection.h).
 // A task that ends without a value and without an error (the operator
 // cancelled) gives a failure with an empty text: nothing to show.
 
@@ -28,6 +29,8 @@ public:
     explicit operator bool() const { return ok(); }
     // Only when ok().
     const T& value() const { return *FValue; }
+    // Moves the value out (a value that cannot be copied); only when ok().
+    T take() { return std::move(*FValue); }
     T valueOr(T fallback) const { return FValue ? *FValue : std::move(fallback); }
     // Empty when ok() or when the operator cancelled.
     const QString& error() const { return FError; }

@@ -68,6 +68,7 @@ bool CurlHandle::Perform(QString* AError)
 {
     FErrorBuffer[0] = '\0';
     const CURLcode code = curl_easy_perform(FCurl);
+    FLastCode = code;
     if (code == CURLE_OK)
         return true;
     if (AError)

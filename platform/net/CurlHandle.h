@@ -44,6 +44,8 @@ public:
 
     // Runs the transfer; false with the library's own message on a failure.
     bool Perform(QString* AError);
+    // The library's code of the last Perform.
+    CURLcode LastCode() const { return FLastCode; }
     long ResponseCode() const;
 
 private:
@@ -53,6 +55,7 @@ private:
     curl_slist* FRecipients = nullptr;
     std::list<QByteArray> FTexts;
     char FErrorBuffer[CURL_ERROR_SIZE] = {};
+    CURLcode FLastCode = CURLE_OK;
 };
 
 }  // namespace qov

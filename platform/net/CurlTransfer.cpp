@@ -12,12 +12,6 @@ namespace qov {
 
 namespace {
 
-size_t appendToBody(char* AData, size_t ASize, size_t ACount, void* ABody)
-{
-    static_cast<QByteArray*>(ABody)->append(AData, qsizetype(ASize * ACount));
-    return ASize * ACount;
-}
-
 struct ReadSource {
     QFile* File = nullptr;
     const QByteArray* Bytes = nullptr;
@@ -89,71 +83,6 @@ QByteArray ftpPath(const QString& AFolder, const QString& AName)
 
 }  // namespace
 
-NetReply HttpPost(const HttpPostRequest& ARequest)
-{
-    CurlHandle curl;
-    if (!curl.Valid())
-        return failed(QStringLiteral("The network library could not be started"));
-    NetReply reply;
-    setCommon(curl, ARequest.Timeouts);
-    curl.Set(CURLOPT_URL, ARequest.Url.toUtf8());
-    curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("http,https"));
-    curl.Set(CURLOPT_POST, 1L);
-    curl.Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(ARequest.Body.size()));
-    curl.Set(CURLOPT_POSTFIELDS, ARequest.Body);
-    curl.Set(CURLOPT_ACCEPT_ENCODING, QByteArray(""));
-    if (!ARequest.UserAgent.isEmpty())
-        curl.Set(CURLOPT_USERAGENT, ARequest.UserAgent);
-    curl.AddHeader("Content-Type: " + ARequest.ContentType);
-    if (!ARequest.Accept.isEmpty())
-        curl.AddHeader("Accept: " + ARequest.Accept);
-    // No "Expect: 100-continue" round trip before the body.
-    curl.AddHeader("Expect:");
-    if (!ARequest.User.isEmpty()) {
-        curl.Set(CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        setLogin(curl, ARequest.User, ARequest.Password);
-    }
-    curl.Set(CURLOPT_WRITEFUNCTION, &appendToBody);
-    curl.Set(CURLOPT_WRITEDATA, &reply.Body);
-    if (!curl.Perform(&reply.Error))
-        return reply;
-    reply.Status = curl.ResponseCode();
-    reply.Ok = reply.Status >= 200 && reply.Status < 300;
-    if (!reply.Ok)
-        reply.Error = QStringLiteral("The server answered with status %1").arg(reply.Status);
-    return reply;
-}
-
-NetReply HttpGet(const HttpGetRequest& ARequest)
-{
-    CurlHandle curl;
-    if (!curl.Valid())
-        return failed(QStringLiteral("The network library could not be started"));
-    NetReply reply;
-    setCommon(curl, ARequest.Timeouts);
-    curl.Set(CURLOPT_URL, ARequest.Url.toUtf8());
-    curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("http,https"));
-    curl.Set(CURLOPT_HTTPGET, 1L);
-    curl.Set(CURLOPT_ACCEPT_ENCODING, QByteArray(""));
-    if (!ARequest.UserAgent.isEmpty())
-        curl.Set(CURLOPT_USERAGENT, ARequest.UserAgent);
-    if (!ARequest.Accept.isEmpty())
-        curl.AddHeader("Accept: " + ARequest.Accept);
-    curl.Set(CURLOPT_WRITEFUNCTION, &appendToBody);
-    curl.Set(CURLOPT_WRITEDATA, &reply.Body);
-    if (!curl.Perform(&reply.Error)) {
-        reply.Body.clear();
-        return reply;
-    }
-    reply.Status = curl.ResponseCode();
-    reply.Ok = reply.Status == 200;
-    if (!reply.Ok) {
-        reply.Body.clear();
-        reply.Error = QStringLiteral("The server answered with status %1").arg(reply.Status);
-    }
-    return reply;
-}
-
 NetReply FtpUpload(const FtpUploadRequest& ARequest)
 {
     const QString name = ARequest.RemoteName;
@@ -210,6 +139,8 @@ NetReply SmtpSend(const SmtpRequest& ARequest)
     curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("smtp"));
     if (ARequest.RequireTls)
         curl.Set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    if (!ARequest.CaFile.isEmpty())
+        curl.Set(CURLOPT_CAINFO, QFile::encodeName(ARequest.CaFile));
     setLogin(curl, ARequest.User, ARequest.Password);
     curl.Set(CURLOPT_MAIL_FROM, '<' + ARequest.From.toUtf8() + '>');
     for (const QString& recipient : ARequest.Recipients)

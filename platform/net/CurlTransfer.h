@@ -6,8 +6,9 @@
 
 namespace qov {
 
-// Blocking transfers over libcurl, meant for a NetWorker thread: none of them
-// may run on the GUI thread. Every transfer is bounded by its time-outs, so a
+// Blocking FTP and SMTP transfers over libcurl (HTTP: HttpClient.h), meant
+// for a NetWorker thread: none of them may run on the GUI thread. Every
+// transfer is bounded by its time-outs, so a
 // dead or silent server costs at most that long. None throws; the reply says
 // what happened. Passwords go only to the server, never into an error text.
 
@@ -18,39 +19,12 @@ struct NetTimeouts {
 };
 
 struct NetReply {
-    // The exchange ended as asked: for HTTP a complete answer with a status of
-    // 200 to 299 (a GET only with 200), for FTP and SMTP every command
-    // accepted.
+    // The exchange ended as asked: every command accepted.
     bool Ok = false;
     long Status = 0;
-    QByteArray Body;
     // What went wrong, for the operator or the log; empty when Ok.
     QString Error;
 };
-
-struct HttpPostRequest {
-    QString Url;
-    QByteArray Body;
-    QByteArray ContentType;
-    QByteArray Accept;
-    QByteArray UserAgent;
-    // Basic authentication when a user is given.
-    QString User;
-    QString Password;
-    NetTimeouts Timeouts;
-};
-
-NetReply HttpPost(const HttpPostRequest& ARequest);
-
-struct HttpGetRequest {
-    QString Url;
-    QByteArray Accept;
-    QByteArray UserAgent;
-    NetTimeouts Timeouts;
-};
-
-// Only a complete answer with status 200 is Ok.
-NetReply HttpGet(const HttpGetRequest& ARequest);
 
 struct FtpUploadRequest {
     QString Host;
@@ -88,6 +62,9 @@ struct SmtpRequest {
     // STARTTLS before the log-in; a server that does not offer it ends the
     // exchange before the password is sent.
     bool RequireTls = true;
+    // A PEM file of the certificates the server's must chain to; empty: the
+    // system's.
+    QString CaFile;
     NetTimeouts Timeouts;
 };
 

@@ -1,7 +1,7 @@
 #include "scoring/support/CallerSounds.h"
 
 #include "core/db/ProgramFolders.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "games/AutoplayRandom.h"
 #include "platform/DelphiFormat.h"
 #include "scoring/rules/ScoreRules.h"
@@ -37,25 +37,23 @@ void AddEndCall(QStringList& AList, bool AMatchEnd, bool APastNumbers, const QSt
 
 TCallerPrefixes ReadCallerPrefixes()
 {
-    auto registry = NewRegistry(u"Settings"_s);
-    return {registry->Read(u"ScorePre"_s, u"an_"_s), registry->Read(u"RestPre"_s, u"yr_"_s),
-            registry->Read(u"Legend"_s, u"gl_"_s), registry->Read(u"Setend"_s, u"gls_"_s),
-            registry->Read(u"Matchend"_s, u"gsm"_s)};
+    return {Setting::ScorePre.Read(), Setting::RestPre.Read(), Setting::Legend.Read(), Setting::Setend.Read(),
+            Setting::Matchend.Read()};
 }
 
 void SetSoundOn(bool AOn)
 {
-    NewRegistry(u"Settings"_s)->Write(u"SoundOn"_s, AOn);
+    Setting::SoundOn.Write(AOn);
 }
 
 bool SoundOn()
 {
-    return NewRegistry(u"Settings"_s)->Read(u"SoundOn"_s, false);
+    return Setting::SoundOn.Read();
 }
 
 bool CallerSoundsAvailable()
 {
-    const QString prefix = NewRegistry(u"Settings"_s)->Read(u"ScorePre"_s, u"an_"_s);
+    const QString prefix = Setting::ScorePre.Read();
     return QFileInfo::exists(SoundFile(prefix + u"100"_s)) || QFileInfo::exists(SoundFile(u"100"_s));
 }
 

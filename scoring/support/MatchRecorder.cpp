@@ -147,17 +147,19 @@ Result<void> TMatchRecorder::Finish()
         // Rolls back what a failed operation wrote.
         FTransaction.reset();
     }
+    // What follows the writes (notices, the match end) waits for them: after
+    // a failure nothing of the operation happened.
+    std::vector<std::function<void()>> after = std::move(FAfterWrites);
+    FAfterWrites.clear();
+    if (FFailed)
+        return Failure{FFailure};
     if (FMatchOver)
-        FAfterWrites.push_back([this] {
+        after.push_back([this] {
             if (OnMatchFinished)
                 OnMatchFinished(FLeft);
         });
-    const std::vector<std::function<void()>> after = std::move(FAfterWrites);
-    FAfterWrites.clear();
     for (const auto& action : after)
         action();
-    if (FFailed)
-        return Failure{FFailure};
     return {};
 }
 
@@ -206,8 +208,17 @@ Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
     } else {
         SetTurn(1 - side);
     }
-    if (const Result<void> done = Finish(); !done)
+    if (const Result<void> done = Finish(); !done) {
+        if (taken) {
+            const TEntry entry = std::move(FHistory.back());
+            FHistory.pop_back();
+            FUndoing = true;
+            RestoreSheets(entry);
+            FUndoing = false;
+            SetTurn(side);
+        }
         return Failure{done.error()};
+    }
     return taken;
 }
 
@@ -234,26 +245,18 @@ Result<bool> TMatchRecorder::Undo()
     Begin();
     const TEntry entry = std::move(FHistory.back());
     FHistory.pop_back();
-    const int other = 1 - entry.Side;
     ScoreSheet& sheet = SheetOf(entry.Side);
-    std::vector<TUndo>& stack = StackOf(entry.Side);
     FUndoing = true;
-    if (entry.LegEnded) {
-        if (Write())
-            if (const Result<void> deleted = DeleteLegsFrom(sheet.MatchID(), sheet.LegNum(), *SharedConnection());
-                !deleted)
-                Fail(deleted.error());
-        if (!stack.empty())
-            sheet.Undo(Pop(stack), true);
-        if (!StackOf(other).empty())
-            SheetOf(other).Undo(Pop(StackOf(other)), false);
-    } else if (!stack.empty()) {
-        sheet.Undo(Pop(stack), true);
-    }
+    if (entry.LegEnded && Write())
+        if (const Result<void> deleted = DeleteLegsFrom(sheet.MatchID(), sheet.LegNum(), *SharedConnection());
+            !deleted)
+            Fail(deleted.error());
+    RestoreSheets(entry);
     FUndoing = false;
     if (FStrip) {
         RestorePentathlonAfterUndo(sheet, *FStrip, sheet.GetUndoData());
-        RestorePentathlonAfterUndo(SheetOf(other), *FStrip, SheetOf(other).GetUndoData());
+        ScoreSheet& other = SheetOf(1 - entry.Side);
+        RestorePentathlonAfterUndo(other, *FStrip, other.GetUndoData());
     }
     Reverse(entry);
     if (entry.LegEnded)
@@ -265,6 +268,16 @@ Result<bool> TMatchRecorder::Undo()
     if (const Result<void> done = Finish(); !done)
         return Failure{done.error()};
     return true;
+}
+
+void TMatchRecorder::RestoreSheets(const TEntry& AEntry)
+{
+    std::vector<TUndo>& stack = StackOf(AEntry.Side);
+    if (!stack.empty())
+        SheetOf(AEntry.Side).Undo(Pop(stack), true);
+    std::vector<TUndo>& other = StackOf(1 - AEntry.Side);
+    if (AEntry.LegEnded && !other.empty())
+        SheetOf(1 - AEntry.Side).Undo(Pop(other), false);
 }
 
 void TMatchRecorder::ChangeOrder()

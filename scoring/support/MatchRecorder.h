@@ -55,6 +55,8 @@ public:
 
     // The side to throw: 0 left, 1 right.
     int Side() const { return FSide; }
+    // The side of the last visit that can be undone; 0 without one.
+    int LastSide() const { return FHistory.empty() ? 0 : FHistory.back().Side; }
     // A new match on the sheets: the side that started it throws.
     void StartMatch();
     // Brings a backed-up match back into both sheets, with the turn of its
@@ -62,7 +64,10 @@ public:
     bool Restore(int AMatchId);
 
     // Enters a visit for the side to throw (APointsLeft: AValue is the points
-    // left after it). The value is whether the sheet took the visit.
+    // left after it). The value is whether the sheet took the visit. When its
+    // rows cannot be written, both sheets and the turn go back to where they
+    // stood before it (a checkout can be entered again) and nothing of it is
+    // stored.
     Result<bool> EnterScore(int AValue, bool APointsLeft = false);
     // Lets the operator correct row ARow of a side's sheet (the sheet asks for
     // the score); the old score leaves the statistics of whoever threw it.
@@ -140,6 +145,8 @@ private:
     void WriteLegResult();
     void MatchEnded();
     void Reverse(const TEntry& AEntry);
+    // Puts the sheets back to the states saved before the entry's visit.
+    void RestoreSheets(const TEntry& AEntry);
 
     ScoreSheet& FLeft;
     ScoreSheet& FRight;

@@ -32,7 +32,7 @@ void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide)
         return;
     TQovPlayer player;
     player.SetConnection(SharedConnection());
-    player.LoadPlayerFromDatabase(APlayerId, nullptr, true);
+    static_cast<void>(player.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty side
     const int side = ASide == 0 ? 0 : 1;
     QString& team = side == 0 ? AStrip.Teams.Leftvalue : AStrip.Teams.Rightvalue;
     team.clear();

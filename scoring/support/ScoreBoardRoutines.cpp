@@ -1,6 +1,7 @@
 #include "scoring/support/ScoreBoardRoutines.h"
 
 #include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
 #include "core/util/QovUtil.h"
 #include "platform/DelphiFormat.h"
@@ -152,7 +153,7 @@ QSize LoadSaveFormSizeXY(const QString& AFormName, const QSize& ACurrent, bool A
 
 int ScoreWindowColour()
 {
-    return NewRegistry(u"Colours"_s)->Read(u"BgroundMainM"_s, 0x282828);
+    return Setting::BgroundMainM.Read();
 }
 
 }  // namespace qov

@@ -1,7 +1,7 @@
 #include "scoring/support/SidePlayers.h"
 
 #include "core/db/DatabaseFile.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
@@ -39,7 +39,7 @@ std::unique_ptr<TQovPlayer> LoadedPlayer(int AId)
     auto player = std::make_unique<TQovPlayer>();
     player->SetConnection(SharedConnection());
     if (AId > 0)
-        player->LoadPlayerFromDatabase(AId, nullptr, true);
+        static_cast<void>(player->LoadPlayerFromDatabase(AId));  // unregistered: an empty place
     return player;
 }
 
@@ -232,7 +232,7 @@ TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints)
 {
     const auto tipRange = [](int APoints) { return APoints >= 2 && APoints <= 170; };
     if ((!tipRange(ALeftPoints) && !tipRange(ARightPoints))
-        || !RegBool(true, QStringLiteral("Settings"), QStringLiteral("ShowOutshotTip"), true))
+        || !Setting::ShowOutshotTip.Read())
         return {};
     return {CheckoutSuggestion(ALeftPoints), CheckoutSuggestion(ARightPoints)};
 }

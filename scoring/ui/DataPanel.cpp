@@ -20,7 +20,7 @@ void TQovDataPanel::paintEvent(QPaintEvent*)
 {
     ++FDraws;
     QPainter painter(this);
-    PaintBoardPlan(painter, BuildDataPanelPlan(FData, width(), height(), logicalDpiY(), 0x000000));
+    PaintBoardPlan(painter, BuildDataPanelPlan(FData, width(), height(), logicalDpiY(), Color));
 }
 
 bool TQovDataPanel::eventFilter(QObject* AWatched, QEvent* AEvent)

@@ -17,6 +17,8 @@ public:
 
     TQovDataPanelData& Data() { return FData; }
     bool AlignedRight = false;
+    // The panel's own colour behind the slots (a Windows colour value).
+    int Color = 0x000000;
 
     // How many times the slots were drawn (a value change draws them at once).
     int Draws() const { return FDraws; }

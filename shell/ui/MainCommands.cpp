@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
 #include "scoring/ui/FloatWindow.h"
+#include "scoring/ui/MatchCueWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAccess.h"
 #include "shell/WebRoutines.h"
@@ -180,6 +181,16 @@ void MinimizeAllChildren(TfrmMDImain& AMainWindow)
 void ShowDatabaseInfo()
 {
     ShowInfo(QStringLiteral("Current database: %1").arg(GetDatabaseFilename()));
+}
+
+void OpenMatchChainEditor()
+{
+    DbConnection* connection = SharedConnection();
+    if (Result<void> ready = CheckConnection(connection); !ready) {
+        ShowError(ready.error());
+        return;
+    }
+    ShowCueEditor(*connection);
 }
 
 void ShowAboutWindow(TfrmMDImain& AMainWindow)

@@ -48,6 +48,8 @@ void MinimizeAllChildren(TfrmMDImain& AMainWindow);
 
 // "Current database: <file>".
 void ShowDatabaseInfo();
+// "Super League match chain": the chain window, to browse the chains.
+void OpenMatchChainEditor();
 // The about window with its Continue button.
 void ShowAboutWindow(TfrmMDImain& AMainWindow);
 // The public live-score page in the browser.

@@ -4,6 +4,7 @@
 #include "core/util/MessageBoxes.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/db/SideDatabases.h"
 #include "platform/WinMessage.h"
 #include "shell/DatabaseCommands.h"
@@ -92,7 +93,7 @@ TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& 
     // opened (StartupDatabaseCheck).
     const TStartupCommandLine commandLine = ParseStartupCommandLine(AArguments);
 
-    if (RegBool(true, QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), true)) {
+    if (Setting::ShowMaximized.Read()) {
         SendMessage(&AMainWindow, WM_USER + 13, 0, 2);
         return commandLine;
     }

@@ -5,8 +5,10 @@
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovDatabase.h"
 #include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
 #include "core/util/QovJPEGBitmap.h"
+#include "exchange/ui/LiveViewer.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -20,6 +22,7 @@
 #include "shell/ui/LanguageCommands.h"
 #include "shell/ui/MainCommands.h"
 #include "shell/ui/MainRoutines.h"
+#include "shell/ui/PrefsWindow.h"
 #include "shell/ui/ProgramResources.h"
 
 #include <QAction>
@@ -257,8 +260,11 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuTeamMatch"), [] {}},
         {QStringLiteral("mnuSetFtpfilename"), [] {}},
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
+        {QStringLiteral("Livescoreviewer1"), [this] { ShowLiveViewer(*FMdiArea); }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
+        {QStringLiteral("mnuSlcue"), [] { OpenMatchChainEditor(); }},
         {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},
+        {QStringLiteral("Preference1"), [this] { ShowPreferences(*this); }},
         {QStringLiteral("mnuManDownload"), [this] { DownloadLatestVersion(*this); }},
         {QStringLiteral("mnuSaveLang"), [this] { mnuSaveLangClick(*this); }},
         {QStringLiteral("mnuLoadLang"), [this] { mnuLoadLangClick(*this); }},
@@ -351,24 +357,21 @@ void TfrmMDImain::ShowFloatingPopup(const QPoint& AGlobal)
 
 void TfrmMDImain::ApplyMenuColours()
 {
-    const auto colour = [](const char* AName, int ADefault) {
-        return RegInteger(true, QStringLiteral("Colours"), QString::fromLatin1(AName), ADefault);
-    };
-    mnuMain->Itembgcolor = colour("clM1", static_cast<int>(0xFF000018));
-    mnuMain->Separatorbgcolor = colour("clM2", 5685498);
-    mnuMain->Seplinecolor = colour("clM3", 557032);
-    mnuMain->Fontcolor = colour("clM4", 279161);
-    mnuMain->Fontdisabledcolor = colour("clM5", 14599640);
-    mnuMain->Guttercolor = colour("clM6", 8704507);
-    mnuMain->GradientStart1 = colour("clM7", 8704507);
-    mnuMain->GradientEnd1 = colour("clM8", 3979257);
+    const auto& colours = Setting::MenuColours;
+    mnuMain->Itembgcolor = colours[0].Read();
+    mnuMain->Separatorbgcolor = colours[1].Read();
+    mnuMain->Seplinecolor = colours[2].Read();
+    mnuMain->Fontcolor = colours[3].Read();
+    mnuMain->Fontdisabledcolor = colours[4].Read();
+    mnuMain->Guttercolor = colours[5].Read();
+    mnuMain->GradientStart1 = colours[6].Read();
+    mnuMain->GradientEnd1 = colours[7].Read();
     // The second gradient runs the other way.
     mnuMain->GradientStart2 = mnuMain->GradientEnd1;
     mnuMain->GradientEnd2 = mnuMain->GradientStart1;
     // The window's colour and the colour of its version line.
-    const int background = RegInteger(true, QStringLiteral("Colours"), QStringLiteral("clM9"),
-                                      static_cast<int>(0xFF000018));
-    cFntColour = WinColor(RegInteger(true, QStringLiteral("Colours"), QStringLiteral("clM10"), 4210752));
+    const int background = colours[8].Read();
+    cFntColour = WinColor(colours[9].Read());
     FMdiArea->setBackground(WinColor(background));
     FMdiArea->viewport()->update();
 }

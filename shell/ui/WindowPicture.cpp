@@ -1,7 +1,7 @@
 #include "shell/ui/WindowPicture.h"
 
 #include "core/db/QovDialog.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -30,7 +30,7 @@ QString SaveFormAsJpeg(QWidget& AForm, const QString& AFilename)
     QString filename = AFilename;
     if (filename.isEmpty()) {
         TQovDialog dialog(TQovFiletypes::ftPics);
-        dialog.SetInitdir(NewRegistry(QStringLiteral("Settings"))->Read(QStringLiteral("Lastpicdir"), QString()));
+        dialog.SetInitdir(Setting::Lastpicdir.Read());
         dialog.SetFilename(AForm.objectName() + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
                            + QStringLiteral(".jpg"));
         if (dialog.Save())

@@ -63,51 +63,105 @@ void TQovPlayerStats::Clear()
     FMax177Val = qov::TQovUtil::SuperLeagueMaxValue();
 }
 
+QString TQovPlayerStats::Totalstext() const
+{
+    if (TotalMax() > 0)
+        return QStringLiteral("%1+%2").arg(TotalTons()).arg(TotalMax());
+    if (TotalTons() > 0)
+        return QString::number(TotalTons());
+    return {};
+}
+
+bool TQovPlayerStats::ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlayerId, bool& AFound)
+{
+    AFound = false;
+    if (!AQuery.Open(QStringLiteral("SELECT * FROM SingleStats WHERE PlayerId=? AND MatchId=?"), {APlayerId, AMatchId}))
+        return false;
+    if (AQuery.IsEmpty())
+        return true;
+    AFound = true;
+    FDarts = AQuery.AsInteger(QStringLiteral("Darts"));
+    FPoints = AQuery.AsInteger(QStringLiteral("Points"));
+    FLegsplayed = AQuery.AsInteger(QStringLiteral("LegsPlayed"));
+    FWon = AQuery.AsInteger(QStringLiteral("Legswon"));
+    FTons = AQuery.AsInteger(QStringLiteral("Tons"));
+    FTonPlus = AQuery.AsInteger(QStringLiteral("Tonplus"));
+    FMax = AQuery.AsInteger(QStringLiteral("Maxs"));
+    if (FLegsplayed > 0)
+        FWin = FWon > FLegsplayed / 2;
+    FAve = qov::TQovUtil::Average(FPoints, FDarts, 1);
+    // Without a leg played the visits per leg are 0, not a division by 0.
+    FTonAvePrLeg = qov::TQovUtil::Average(TotalTons(), FLegsplayed, 1);
+    return true;
+}
+
+bool TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId, int AMaxvalue,
+                                      int& ATonsSum, int& AMax177)
+{
+    qov::DbQuery legs(&AConnection);
+    if (!legs.Open(QStringLiteral("SELECT Gridtext FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? ORDER BY FLegnum"),
+                   {AMatchId, APlayerId}))
+        return false;
+    TQovScoresplitter splitter;
+    splitter.SetMaxvalue(AMaxvalue);
+    for (legs.First(); !legs.Eof(); legs.Next()) {
+        splitter.Data().Score = legs.AsString(QStringLiteral("Gridtext"));
+        splitter.Splitscore(true, false);
+    }
+    ATonsSum = splitter.Data().TonsSum;
+    AMax177 = splitter.Data().Max177;
+    return true;
+}
+
+bool TQovPlayerStats::ReadCheckouts(qov::DbQuery& AQuery, int AMatchId, int APlayerId)
+{
+    if (!AQuery.Open(QStringLiteral("SELECT MIN(Darts) AS NumDarts,MAX(Outshot) AS Outshot "
+                                    "FROM DartsOut WHERE MatchId=? AND PlayerId=?"),
+                     {AMatchId, APlayerId}))
+        return false;
+    if (!AQuery.IsEmpty()) {
+        FBestLeg = AQuery.AsInteger(QStringLiteral("NumDarts"));
+        FHiOut = AQuery.AsInteger(QStringLiteral("Outshot"));
+    }
+    AQuery.Close();
+    return true;
+}
+
 bool TQovPlayerStats::FillPlayerstats(int AMatchId, int APlayerId, qov::DbConnection& AConnection, bool AAll)
 {
     qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT * FROM SingleStats WHERE PlayerId=? AND MatchId=?"),
-                    {APlayerId, AMatchId}))
+    bool found = false;
+    if (!ReadStatsRow(query, AMatchId, APlayerId, found))
         return false;
-    if (!query.IsEmpty()) {
-        FDarts = query.AsInteger(QStringLiteral("Darts"));
-        FPoints = query.AsInteger(QStringLiteral("Points"));
-        FLegsplayed = query.AsInteger(QStringLiteral("LegsPlayed"));
-        FWon = query.AsInteger(QStringLiteral("Legswon"));
-        FTons = query.AsInteger(QStringLiteral("Tons"));
-        FTonPlus = query.AsInteger(QStringLiteral("Tonplus"));
-        FMax = query.AsInteger(QStringLiteral("Maxs"));
-        if (FLegsplayed > 0)
-            FWin = FWon > FLegsplayed / 2;
-        FAve = qov::TQovUtil::Average(FPoints, FDarts, 1);
-        FTonAvePrLeg = qov::TQovUtil::Average(FTons + FTonPlus + FMax, FLegsplayed, 1);
-
-        qov::DbQuery legs(&AConnection);
-        if (!legs.Open(
-                QStringLiteral("SELECT Gridtext FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? ORDER BY FLegnum"),
-                {AMatchId, APlayerId}))
+    if (found) {
+        int tonsSum = 0;
+        int max177 = 0;
+        if (!SplitStoredLegs(AConnection, AMatchId, APlayerId, FMax177Val, tonsSum, max177))
             return false;
-        TQovScoresplitter splitter;
-        splitter.SetMaxvalue(FMax177Val);
-        for (legs.First(); !legs.Eof(); legs.Next()) {
-            splitter.Data().Score = legs.AsString(QStringLiteral("Gridtext"));
-            splitter.Splitscore(true, false);
-        }
-        const int tonsSum = splitter.Data().TonsSum;
         FTonAve = tonsSum > 0 ? float(tonsSum) / 100.0f : 0.0f;
-        FMax177 += splitter.Data().Max177;
+        FMax177 += max177;
     }
-    if (!AAll)
-        return true;
-    if (!query.Open(QStringLiteral("SELECT MIN(Darts) AS NumDarts,MAX(Outshot) AS Outshot "
-                                   "FROM DartsOut WHERE MatchId=? AND PlayerId=?"),
-                    {AMatchId, APlayerId}))
+    return !AAll || ReadCheckouts(query, AMatchId, APlayerId);
+}
+
+bool TQovPlayerStats::FillMatchFigures(int AMatchId, int APlayerId, int ALegsPlayerId, qov::DbConnection& AConnection)
+{
+    qov::DbQuery query(&AConnection);
+    bool found = false;
+    if (!ReadStatsRow(query, AMatchId, APlayerId, found))
         return false;
-    if (!query.IsEmpty()) {
-        FBestLeg = query.AsInteger(QStringLiteral("NumDarts"));
-        FHiOut = query.AsInteger(QStringLiteral("Outshot"));
+    if (found) {
+        FTonAve = 0;
+        if (ALegsPlayerId != 0) {
+            int tonsSum = 0;
+            int max177 = 0;
+            if (!SplitStoredLegs(AConnection, AMatchId, ALegsPlayerId, FMax177Val, tonsSum, max177))
+                return false;
+            FMax177 = max177;
+            FTonAve = tonsSum > 0 ? float(tonsSum) / 100.0f : 0.0f;
+        }
     }
-    return true;
+    return ReadCheckouts(query, AMatchId, APlayerId);
 }
 
 bool TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection, const QDate& ADate)
@@ -134,28 +188,21 @@ bool TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, qov::DbConnect
     return true;
 }
 
-std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype, const QDate& ADate)
+std::vector<int> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate, qov::DbConnection& AConnection)
 {
-    std::vector<std::unique_ptr<TQovPlayerStats>> list;
+    std::vector<int> ids;
     const qov::TQovSqlText filter = MatchTypeFilter(AMatchtype, ADate);
     qov::DbParams params = filter.Params;
     params.bind(QStringLiteral("PlayerId"), APlayerId);
-    qov::DbConnection* connection = qov::SharedConnection();
-    if (!connection)
-        return list;
-    qov::DbQuery matches(connection);
+    qov::DbQuery matches(&AConnection);
     if (!matches.Open(QStringLiteral("SELECT MatchId FROM SingleStats WHERE PlayerId=:PlayerId") + filter.Sql
-                           + QStringLiteral(" ORDER BY MatchId"),
-                       params))
-        return list;
-    for (matches.First(); !matches.Eof(); matches.Next()) {
-        auto stats = std::make_unique<TQovPlayerStats>();
-        const int matchId = matches.AsInteger(QStringLiteral("MatchId"));
-        if (matchId > 0 && APlayerId > 0)
-            stats->FillPlayerstats(matchId, APlayerId, *connection, false);
-        list.push_back(std::move(stats));
-    }
-    return list;
+                          + QStringLiteral(" ORDER BY MatchId"),
+                      params))
+        return ids;
+    ids.reserve(static_cast<std::size_t>(matches.RecordCount()));
+    for (matches.First(); !matches.Eof(); matches.Next())
+        ids.push_back(matches.AsInteger(QStringLiteral("MatchId")));
+    return ids;
 }
 
 }  // namespace qov

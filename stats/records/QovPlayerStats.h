@@ -9,6 +9,7 @@
 namespace qov {
 
 class DbConnection;
+class DbQuery;
 
 // The figures of one player, pair or team entry in one match, or summed over
 // many matches, with the texts that printouts show. Every player, pair and
@@ -34,6 +35,30 @@ public:
     // matches: of one match type unless AMatchtype is -1, and of one day when
     // ADate is valid. False on a database error.
     bool FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection, const QDate& ADate = QDate());
+    // The figures of a player record in one match: the SingleStats row of
+    // APlayerId as FillPlayerstats reads it, the best leg and the highest
+    // checkout of APlayerId (0 without a checkout), and from the stored legs
+    // of ALegsPlayerId the ton sum / 100 and the near-maximums (a TonAve of 0
+    // for an ALegsPlayerId of 0). Nothing is cleared first. False on a
+    // database error.
+    bool FillMatchFigures(int AMatchId, int APlayerId, int ALegsPlayerId, qov::DbConnection& AConnection);
+
+    void IncDarts(int AInc) { FDarts += AInc; }
+    void IncPoints(int AInc) { FPoints += AInc; }
+    void IncSixtyPlus(int AInc) { FSixtyPlus += AInc; }
+    void IncTons(int AInc) { FTons += AInc; }
+    void IncTonPlus(int AInc) { FTonPlus += AInc; }
+    void IncMaximums(int AInc) { FMax += AInc; }
+    void IncMax177(int AInc) { FMax177 += AInc; }
+    void IncPoints9(int AInc) { FPoints9 += AInc; }
+    void AddShotsText(const QString& AText) { FShotstext += AText; }
+    void AddLegsText(const QString& AText) { FLegstext += AText; }
+
+    int TotalTons() const { return FTons + FTonPlus + FMax; }
+    int TotalMax() const { return FMax + FMax177; }
+    // "tons+maximums" when there are maximums (180s and near-maximums),
+    // "tons" when there are visits of 100 or more, else empty.
+    QString Totalstext() const;
 
     bool Win() const { return FWin; }
     void SetWin(bool AValue) { FWin = AValue; }
@@ -82,6 +107,16 @@ public:
     void SetMax177Val(int AValue) { FMax177Val = AValue; }
 
 private:
+    // The counters of the player's SingleStats row of the match, with the
+    // averages; nothing changes without a row. False on a database error.
+    bool ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlayerId, bool& AFound);
+    // Over the player's stored legs of the match: the sum of the visits of
+    // 100 or more and the count of near-maximums from AMaxvalue up.
+    static bool SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId, int AMaxvalue,
+                                int& ATonsSum, int& AMax177);
+    // The best leg and the highest checkout of the match.
+    bool ReadCheckouts(qov::DbQuery& AQuery, int AMatchId, int APlayerId);
+
     bool FWin = false;
     int FLegsplayed = 0;
     int FPoints = 0;
@@ -106,11 +141,9 @@ private:
     int FMax177Val = 0;
 };
 
-// One TQovPlayerStats per match of the player (his SingleStats rows on the
-// shared connection, in match order), each filled with that match's figures.
-// With a match type other than -1 only the matches of that type, and of the
-// day ADate when it is valid.
-std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype,
-                                                                   const QDate& ADate = QDate());
+// The matches of the player's SingleStats rows, in match order (a match once
+// per row). With a match type other than -1 only the matches of that type,
+// and of the day ADate when it is valid. Empty on a database error.
+std::vector<int> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate, qov::DbConnection& AConnection);
 
 }  // namespace qov

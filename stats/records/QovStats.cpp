@@ -41,6 +41,50 @@ void TQovStats::Clear()
     FAverage3 = 0;
 }
 
+bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT *,(SELECT MAX(Outshot) FROM DartsOut WHERE PlayerId=:Pid AND MatchId=:Mid)"
+                                   " AS Hiout FROM SingleStats WHERE PlayerId=:Pid AND MatchId=:Mid ORDER BY Id"),
+                    qov::DbParams().bind(QStringLiteral("Mid"), AMatchid).bind(QStringLiteral("Pid"), APlayerid)))
+        return false;
+    if (query.IsEmpty())
+        return true;
+    FId = query.AsInteger(QStringLiteral("Id"));
+    FPlayerId = APlayerid;
+    FMatchId = AMatchid;
+    FDarts = query.AsInteger(QStringLiteral("Darts"));
+    FPoints = query.AsInteger(QStringLiteral("Points"));
+    FLegsplayed = query.AsInteger(QStringLiteral("LegsPlayed"));
+    FLegsWon = query.AsInteger(QStringLiteral("Legswon"));
+    FTons = query.AsInteger(QStringLiteral("Tons"));
+    FTonPlus = query.AsInteger(QStringLiteral("Tonplus"));
+    FMax = query.AsInteger(QStringLiteral("Maxs"));
+    FBestShot = query.AsInteger(QStringLiteral("Hiout"));
+    ApplyWonRule();
+    if (FDarts > 0 && FPoints > 0) {
+        FAverage = float(FPoints) / float(FDarts);
+        FAverage3 = 3.0f * float(FPoints) / float(FDarts);
+    }
+    return true;
+}
+
+Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbConnection& AConnection)
+{
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) AS Legs FROM Savedlegs WHERE FMatchId=? AND FPlayerId=?"),
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Legs"));
+}
+
+bool TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    qov::DbQuery query(&AConnection);
+    FLegsplayed = 0;
+    return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, query);
+}
+
 bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot)
 {
     if (!AQuery || !AQuery->Connection())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/QovResult.h"
 #include "platform/DbConnection.h"
 
 #include <QString>
@@ -22,6 +23,21 @@ public:
 
     // Every counter and both averages 0, Won false.
     void Clear();
+
+    // Reads the row of the match and player: its counters, the player's
+    // highest checkout of the match (from the checkouts, not the stored
+    // BestShot; 0 without one), whether he won, and both averages when he
+    // threw darts and scored. Without a row the object is unchanged. False
+    // on a database error.
+    bool Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    // The stored leg sides of the player (or pair or triple entry) in the
+    // match.
+    static Result<int> NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbConnection& AConnection);
+    void Declegswon(int ADec) { FLegsWon -= ADec; }
+    // The player's counters of the match from his stored legs (legs played
+    // is the number of his leg sides), without writing them. False on a
+    // database error.
+    bool Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
 
     // Adds the object's counters to the row of the match and player (appended
     // when missing). BestShot becomes the object's value with ASaveBestshot,

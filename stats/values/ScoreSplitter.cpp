@@ -12,29 +12,32 @@ namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
 
-// The entries of a score-sheet text at "," and ";" (and line breaks); a
-// final separator makes no extra entry.
-QStringList Entries(QString AText)
-{
-    AText.replace(LineBreak, QStringLiteral("\n"));
-    AText.replace(u',', u'\n');
-    AText.replace(u';', u'\n');
-    QStringList entries = AText.split(u'\n');
-    if (!entries.isEmpty() && entries.last().isEmpty())
-        entries.removeLast();
-    return entries;
-}
-
-// The visit scores: the non-empty entries at even positions; an entry that
-// is no number of a visit (0 to 180) counts as 0, so that no sum can wrap.
-std::vector<int> Visits(const QStringList& AEntries)
+// The visit scores of a score-sheet text: its entries lie between "," and
+// ";" and line breaks ("\r\n" or "\n"), and every other entry is a visit
+// (the ones between are the points left). Empty entries are skipped; an entry
+// that is no number of a visit (0 to 180) counts as 0, so that no sum can
+// wrap. One pass over the text, without a list of entries.
+std::vector<int> Visits(QStringView AText)
 {
     std::vector<int> visits;
-    for (int i = 0; i < AEntries.size(); i += 2) {
-        if (AEntries[i].isEmpty())
+    qsizetype entry = 0;
+    qsizetype start = 0;
+    const qsizetype size = AText.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        qsizetype separator = 0;
+        if (i == size || AText[i] == u',' || AText[i] == u';' || AText[i] == u'\n')
+            separator = 1;
+        else if (AText[i] == u'\r' && i + 1 < size && AText[i + 1] == u'\n')
+            separator = 2;
+        if (separator == 0)
             continue;
-        const int visit = AEntries[i].trimmed().toInt();
-        visits.push_back(visit >= 0 && visit <= 180 ? visit : 0);
+        if (entry % 2 == 0 && i > start) {
+            const int visit = AText.sliced(start, i - start).trimmed().toInt();
+            visits.push_back(visit >= 0 && visit <= 180 ? visit : 0);
+        }
+        ++entry;
+        i += separator - 1;
+        start = i + 1;
     }
     return visits;
 }
@@ -139,6 +142,12 @@ TQovMatchdata& TQovScoresplitter::Partner(SplitKind AKind, int AVisit)
     return AVisit % 2 == 0 ? FPlayer1 : FPlayer2;
 }
 
+std::vector<int> TQovScoresplitter::VisitScores(const QString& AText)
+{
+    const qsizetype at = AText.indexOf(u'@');
+    return Visits(QStringView(AText).left(at >= 0 ? at : AText.size()));
+}
+
 QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear,
                                  int AStartfrom)
 {
@@ -150,8 +159,7 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     const qsizetype at = text.indexOf(u'@');
     if (at >= 0)
         text.truncate(at);
-    const QStringList entries = Entries(text);
-    const std::vector<int> visits = Visits(entries);
+    const std::vector<int> visits = Visits(text);
 
     QString normalised = text;
     normalised.replace(u',', LineBreak);
@@ -217,7 +225,7 @@ int TQovScoresplitter::CountRows(const QString& AScore)
 {
     if (AScore.isEmpty())
         return 0;
-    return static_cast<int>(Visits(Entries(AScore)).size());
+    return static_cast<int>(Visits(AScore).size());
 }
 
 std::unique_ptr<TQovScores> TQovScoresplitter::GetSplittedScores(const QString& AText)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace qov {
 
@@ -78,6 +79,8 @@ public:
     QString SplitTriplesscore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
     QString SplitPentathlonScore(int AStartfrom, bool AClear);
 
+    // The visit scores of a text (cut at "@"), in order; changes nothing.
+    static std::vector<int> VisitScores(const QString& AText);
     // Visits in a text, "@" suffix included; changes nothing.
     static int CountRows(const QString& AScore);
     static std::unique_ptr<TQovScores> GetSplittedScores(const QString& AText);

@@ -118,17 +118,13 @@ TEST_F(FreeRoutinesTest, NewPlayerFromNameRefusesInItsOrder)
         {QStringLiteral("Madonna"), 4,
          QStringLiteral("First or last name missing!\r\nName must contain first and last name.")},
     };
-    for (const Case& c : cases) {
-        Script().ClearShown();
-        EXPECT_EQ(NewPlayerFromName(c.name, 1, c.team), nullptr);
-        EXPECT_EQ(Script().MessageTexts(), QStringList{c.message});
-        ASSERT_EQ(Script().Shown().size(), 1u);
-        EXPECT_EQ(Script().Shown()[0].caption, QStringLiteral("Error"));
-    }
-    Script().ClearShown();
-    const std::unique_ptr<TQovPlayer> player = NewPlayerFromName(QStringLiteral("John Smith"), 2, 4);
-    ASSERT_NE(player, nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(NewPlayerFromName(c.name, 1, c.team).error(), c.message) << c.name.toStdString();
     EXPECT_TRUE(Script().Shown().empty());
+    auto made = NewPlayerFromName(QStringLiteral("John Smith"), 2, 4);
+    ASSERT_TRUE(made);
+    const std::unique_ptr<TQovPlayer> player = made.take();
+    ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->Playertype(), 2);
     EXPECT_EQ(player->Team().Id(), 4);
     EXPECT_EQ(player->FirstName(), QStringLiteral("John"));

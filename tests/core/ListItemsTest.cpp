@@ -107,4 +107,15 @@ TEST(ListItemLook, BoldPartAndRest)
     EXPECT_EQ(BoldPartAdvance(QString(), 10), 0);
 }
 
+TEST(ListItemLook, TheDeletePictureAtTheRightEdgeOfAnItem)
+{
+    // A list 200 wide, a picture 16 wide, a scroll bar 17 wide.
+    for (int x = 150; x <= 200; ++x)
+        EXPECT_EQ(IsOnDeletePicture(200, true, 17, 16, x), x >= 163 && x <= 182) << x;
+    EXPECT_FALSE(IsOnDeletePicture(200, false, 17, 16, 181));
+    EXPECT_TRUE(IsOnDeletePicture(200, false, 17, 16, 182));
+    EXPECT_TRUE(IsOnDeletePicture(200, false, 17, 16, 201));
+    EXPECT_FALSE(IsOnDeletePicture(200, false, 17, 16, 202));
+}
+
 }  // namespace

@@ -390,12 +390,6 @@ TEST_F(QovDatabaseTest, GlobalDatabaseAndSharedConnection)
     EXPECT_EQ(query->Connection(), connection.get());
     EXPECT_FALSE(query->Active());
     EXPECT_TRUE(query->Sql().isEmpty());
-    auto rows = ExecuteSql(QStringLiteral("SELECT Name FROM Teams WHERE ID=?"), {2});
-    ASSERT_TRUE(rows->Active());
-    EXPECT_EQ(rows->AsString(QStringLiteral("Name")), QStringLiteral("England"));
-    auto failed = ExecuteSql(QStringLiteral("SELECT * FROM NoSuchTable"));
-    EXPECT_FALSE(failed->Active());
-    EXPECT_FALSE(failed->LastError().isEmpty());
     SetSharedConnection(nullptr);
 }
 

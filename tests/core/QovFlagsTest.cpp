@@ -40,7 +40,7 @@ TEST_F(FlagsTest, TeamsWithoutAFlagGetTheFlagOfTheirNameAndScottishCountiesScotl
     Db().Execute(QStringLiteral("UPDATE Teams SET Flagid=3 WHERE Name='Scotland'"));
 
     TQovFlags flags;
-    flags.Syncdatabase(Query());
+    flags.Syncdatabase(Db());
     struct Case {
         const char* team;
         int flag;
@@ -57,7 +57,7 @@ TEST_F(FlagsTest, NamesWithApostrophesAreMatchedSafely)
     MakeFlagsFile({{4, QStringLiteral("Côte d'Ivoire"), 8}, {6, QStringLiteral("x' OR '1'='1"), 8}});
 
     TQovFlags flags;
-    flags.Syncdatabase(Query());
+    flags.Syncdatabase(Db());
     EXPECT_EQ(FlagOf(QStringLiteral("Côte d'Ivoire")), 4);
     EXPECT_EQ(FlagOf(QStringLiteral("x' OR '1'='1")), 6);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid>0")), 2);
@@ -69,7 +69,7 @@ TEST_F(FlagsTest, NamesWithApostrophesAreMatchedSafely)
 TEST_F(FlagsTest, WithoutAFlagsFileNothingChanges)
 {
     TQovFlags flags;
-    flags.Syncdatabase(Query());
+    flags.Syncdatabase(Db());
     flags.SetText(QStringLiteral("kept"));
     flags.Fillflag(1);
     flags.Fillflag(QStringLiteral("England"));

@@ -339,15 +339,16 @@ TEST_F(QovMatchlogTest, RecordWithoutUsableConnectionReportsAndWritesNothing)
 {
     TQovMatchlog none;
     none.MatchTitle = QStringLiteral("lost");
-    EXPECT_FALSE(none.Save(0));
+    EXPECT_EQ(none.Save(0).error(), QStringLiteral("Connection not assigned !"));
     EXPECT_FALSE(none.FillMatchData(1, true));
 
     auto closed = qov::NewConnection();
     TQovMatchlog notOpen(closed.get());
-    EXPECT_FALSE(notOpen.Save(0));
+    EXPECT_EQ(notOpen.Save(0).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(notOpen.SaveCueId(1, 2).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_FALSE(notOpen.HasSixNations());
 
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList({QStringLiteral("Connection not assigned !"), QStringLiteral("Connection not connected !")}));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog")), 0);
 }
 

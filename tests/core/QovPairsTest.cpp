@@ -197,10 +197,10 @@ TEST_F(PairsTest, WithoutAConnectionNothingIsWritten)
 {
     TQovPairs pair;
     EXPECT_EQ(pair.SavePair().error(), QStringLiteral("Connection not assigned !"));
-    // Saving hands its failure back; only the lookup tells the operator.
-    EXPECT_EQ(Script().MessageTexts().size(), 0);
+    // Saving hands its failure back and the lookup finds nothing; neither
+    // shows a box.
     EXPECT_EQ(pair.LoadPairByPlayers(1, 2, false, true), 0);
-    EXPECT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs")), 0);
 }
 

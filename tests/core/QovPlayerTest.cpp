@@ -132,8 +132,8 @@ TEST_F(PlayerTest, LoadingReadsTheWholeRowAndTheTeam)
     byId.SetConnection(FConnection.get());
     TQovPlayer byName;
     byName.SetConnection(FConnection.get());
-    ASSERT_TRUE(byId.LoadPlayerFromDatabase(saved->PlayerId(), nullptr, false));
-    ASSERT_TRUE(byName.LoadPlayerFromName(QStringLiteral("MARY o'neil"), nullptr, true));
+    ASSERT_TRUE(byId.LoadPlayerFromDatabase(saved->PlayerId()));
+    ASSERT_TRUE(byName.LoadPlayerFromName(QStringLiteral("MARY o'neil")));
     for (const TQovPlayer* loaded : {&byId, &byName}) {
         EXPECT_EQ(loaded->PlayerId(), saved->PlayerId());
         EXPECT_EQ(loaded->PName(), QStringLiteral("Mary O'Neil"));
@@ -157,20 +157,19 @@ TEST_F(PlayerTest, NamesAreFoundInAnyLetterCaseBeyondAscii)
     AddPlayer(QStringLiteral("Åsa"), QStringLiteral("Ødegård"));
     TQovPlayer player;
     player.SetConnection(FConnection.get());
-    EXPECT_TRUE(player.LoadPlayerFromName(QStringLiteral("ÅSA ØDEGÅRD"), nullptr, true));
+    EXPECT_TRUE(player.LoadPlayerFromName(QStringLiteral("ÅSA ØDEGÅRD")));
     EXPECT_EQ(player.LastName(), QStringLiteral("Ødegård"));
 }
 
-TEST_F(PlayerTest, AMissingPlayerIsReportedUnlessIgnored)
+TEST_F(PlayerTest, AMissingPlayerIsAFailureWithItsTextAndNoBox)
 {
     TQovPlayer player;
     player.SetConnection(FConnection.get());
     player.SetPName(QStringLiteral("left over"));
-    EXPECT_FALSE(player.LoadPlayerFromDatabase(99, nullptr, true));
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(player.LoadPlayerFromDatabase(99).error(), QStringLiteral("Player 99 not found !"));
     EXPECT_TRUE(player.PName().isEmpty());
-    EXPECT_FALSE(player.LoadPlayerFromDatabase(99, nullptr, false));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Player 99 not found !")});
+    EXPECT_EQ(player.LoadPlayerFromName(QStringLiteral("Nobody")).error(), QStringLiteral("Player Nobody not found !"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
@@ -179,7 +178,7 @@ TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
     player.SetFirstName(QStringLiteral("John"));
     player.SetLastName(QStringLiteral("Smith"));
     EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not assigned !"));
-    EXPECT_FALSE(player.LoadPlayerFromDatabase(1, nullptr, true));
+    EXPECT_EQ(player.LoadPlayerFromDatabase(1).error(), QStringLiteral("Connection not assigned !"));
 
     auto closed = NewConnection();
     closed->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
@@ -187,8 +186,8 @@ TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
     EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not connected !"));
     EXPECT_EQ(player.RenumberEntries(0).error(), QStringLiteral("Connection not connected !"));
     EXPECT_EQ(TQovPlayerSmall::DeletePlayer(1, closed.get()).error(), QStringLiteral("Connection not connected !"));
-    // The tasks that hand back their failure leave the telling to the window.
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Connection not assigned !")});
+    // Every task hands back its failure and leaves the telling to the window.
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
     EXPECT_EQ(player.Team().Connection(), closed.get());
 }

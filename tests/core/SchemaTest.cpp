@@ -653,12 +653,12 @@ TEST_F(SchemaTest, CloneTableCopiesEveryRowButTheIds)
     Exec(*target, QStringLiteral("INSERT INTO Players (Name) VALUES ('Also kept')"));
     Exec(*target, QStringLiteral("DELETE FROM Players WHERE Name='Also kept'"));
 
-    auto from = NewQueryOn(source.get());
-    from->SetSql(QStringLiteral("SELECT * FROM Players"));
-    auto to = NewQueryOn(target.get());
-    to->SetSql(QStringLiteral("SELECT * FROM Players"));
+    DbQuery from(source.get());
+    from.SetSql(QStringLiteral("SELECT * FROM Players"));
+    DbQuery to(target.get());
+    to.SetSql(QStringLiteral("SELECT * FROM Players"));
     QString error;
-    ASSERT_TRUE(TQovDatabase::CloneTable(std::move(from), std::move(to), true, &error)) << error.toStdString();
+    ASSERT_TRUE(TQovDatabase::CloneTable(from, to, true, &error)) << error.toStdString();
     EXPECT_EQ(Column(*target, QStringLiteral("SELECT ID||'/'||Name||'/'||Team||'/'||Paid||'/'||IFNULL(Comments,'-') "
                                              "FROM Players ORDER BY ID")),
               (QStringList{QStringLiteral("1/Kept/0/-1/-"), QStringLiteral("3/Ann Lee/2/0/left"),
@@ -674,12 +674,12 @@ TEST_F(SchemaTest, CloneRowsCopiesByNameIntoARowBeingEdited)
     DbQuery target(connection.get());
     ASSERT_TRUE(target.Open(QStringLiteral("SELECT * FROM Players")));
 
-    TQovDatabase::CloneRows(source, target, false);
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Dataset not in edit mode")});
+    EXPECT_EQ(TQovDatabase::CloneRows(source, target, false).error(), QStringLiteral("Dataset not in edit mode"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(target.State(), DbState::Browse);
 
     target.Append();
-    TQovDatabase::CloneRows(source, target, false);
+    ASSERT_TRUE(TQovDatabase::CloneRows(source, target, false));
     ASSERT_TRUE(target.Post());
     EXPECT_EQ(Column(*connection, QStringLiteral("SELECT ID||'/'||Name||'/'||Team||'/'||IFNULL(Firstname,'-') "
                                                  "FROM Players ORDER BY ID")),

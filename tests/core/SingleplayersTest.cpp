@@ -1,3 +1,4 @@
+#include "core/records/ObjectLoaders.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPlayer.h"
 #include "core/db/QovRegistry.h"

@@ -118,7 +118,7 @@ TEST_F(TeamOrdersTest, TheDecidingLegIsStoredOnceAndReadBack)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM TeamMatchLog WHERE MatchId=7")), 1);
 
     TQovFinalTeamleg finalLeg;
-    ASSERT_TRUE(finalLeg.Load(7, Query()));
+    ASSERT_TRUE(finalLeg.Load(7, Db()));
     EXPECT_EQ(finalLeg.MathcId(), 7);
     EXPECT_EQ(finalLeg.Matchnum(), 17);
     EXPECT_EQ(finalLeg.Player1(), 12);
@@ -126,7 +126,7 @@ TEST_F(TeamOrdersTest, TheDecidingLegIsStoredOnceAndReadBack)
     EXPECT_EQ(finalLeg.TeamId1(), 101);
     EXPECT_EQ(finalLeg.TeamId2(), 202);
 
-    ASSERT_TRUE(finalLeg.Load(9, Query()));
+    ASSERT_TRUE(finalLeg.Load(9, Db()));
     EXPECT_EQ(finalLeg.MathcId(), 0);
     EXPECT_EQ(finalLeg.Player1(), 0);
     EXPECT_EQ(finalLeg.Matchnum(), 0);

@@ -1,15 +1,20 @@
 qov_add_test(test_core core SOURCES
+    DatamoduleTest.cpp
     ExchangeFilesTest.cpp
     FastReplaceTest.cpp
+    FormatChangeTest.cpp
     FreeRoutinesTest.cpp
     ListItemsTest.cpp
     MatchImportPlayersTest.cpp
     MessageBoxesTest.cpp
+    ObjectLoadersTest.cpp
     PlayStatsTest.cpp
     ProgramFoldersTest.cpp
     QovDatabaseTest.cpp
     QovDialogTest.cpp
     QovFlagsTest.cpp
+    QovListTest.cpp
+    QovMatchCueTest.cpp
     QovMatchlogDataTest.cpp
     QovMatchlogTest.cpp
     QovPairsTest.cpp
@@ -17,6 +22,7 @@ qov_add_test(test_core core SOURCES
     QovRegistryTest.cpp
     QovRestoreTest.cpp
     QovSavedlegsTest.cpp
+    QovSetupGameTest.cpp
     QovTeamDataTest.cpp
     QovTeamTest.cpp
     QovUtilAveragesTest.cpp
@@ -25,7 +31,9 @@ qov_add_test(test_core core SOURCES
     QovUtilTextsTest.cpp
     QovZipVersionDigestTest.cpp
     RandomEngineTest.cpp
+    RecordMatchStatsTest.cpp
     SchemaTest.cpp
+    SettingsCatalogueTest.cpp
     SideDatabasesTest.cpp
     SingleplayersTest.cpp
     TeamOrdersTest.cpp)
@@ -33,5 +41,6 @@ qov_add_test(test_core core SOURCES
 qov_add_test(test_core_ui gui SOURCES
     ui/ControlGroupsTest.cpp
     ui/OwnerDrawListTest.cpp
+    ui/PickListControlsTest.cpp
     ui/QovUtilListsTest.cpp
     ui/TeamDialogTest.cpp)

@@ -149,6 +149,16 @@ TEST_F(FtpPublishingTest, UploadRoutineReportsTheRealOutcome)
     }
 }
 
+TEST_F(FtpPublishingTest, TheOperatorIsToldWhereTheFileWent)
+{
+    FakeFtpServer server;
+    Settings(server.Port()).SaveFTPsettings();
+    UploadFileFtp(LocalFile("page"), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Script().MessageTexts().isEmpty(); }, 30000));
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("File uploaded to 127.0.0.1:%1htdocs/live").arg(server.Port())});
+}
+
 TEST_F(FtpPublishingTest, NamesThatWouldLeaveTheFolderOrBreakACommandAreRefused)
 {
     LocalFile("page");

@@ -52,6 +52,7 @@ protected:
     {
         FPublisher.reset();
         FWorker.reset();
+        QCoreApplication::sendPostedEvents();
         SetProgramFolder(QString());
         TestEnvironment::TearDown();
     }

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,50 @@ TEST_F(MailAndBackupTest, MailWithoutStartTlsOnTheServerFailsBeforeTheLogin)
     for (const QByteArray& command : server.Commands.Items())
         EXPECT_FALSE(command.startsWith("AUTH")) << command.constData();
     EXPECT_TRUE(server.Mails.Items().isEmpty());
+}
+
+TEST_F(MailAndBackupTest, MailTravelsOverStartTlsToAServerWithItsOwnCertificate)
+{
+    // An SMTP server that demands STARTTLS before the log-in, with a
+    // certificate for 127.0.0.1 that the script makes in the test's folder.
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd, OpenSSL")}) != 0)
+        GTEST_SKIP() << "python3-aiosmtpd is not installed";
+    const QString folder = TempPath(QStringLiteral("smtp"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess server;
+    server.start(python, {QString::fromUtf8(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/tests/exchange/smtp_tls_server.py"),
+                          QStringLiteral("smtp"), folder});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    while (!server.canReadLine() && server.waitForReadyRead(30000)) {
+    }
+    const QByteArray greeting = server.readLine().trimmed();
+    ASSERT_TRUE(greeting.startsWith("PORT ")) << greeting.constData() << server.readAllStandardError().constData();
+
+    MailContent content;
+    content.From = QStringLiteral("club@example.org");
+    content.Subject = QStringLiteral("Tolvane database");
+    content.Body = QStringLiteral("Database from Jane");
+    content.Date = QDateTime::currentDateTime();
+    content.Attachments = {{QStringLiteral("UPLOAD20150713090507.zip"), QByteArray("PK\x03\x04zip", 7)}};
+    SmtpRequest request;
+    request.Host = QStringLiteral("127.0.0.1");
+    request.Port = greeting.mid(5).toInt();
+    request.User = QStringLiteral("user");
+    request.Password = QStringLiteral("secret");
+    request.From = content.From;
+    request.Recipients = {QStringLiteral("maker@example.org")};
+    request.Message = BuildMailMessage(content);
+    request.CaFile = folder + QStringLiteral("/cert.pem");
+    const NetReply reply = SmtpSend(request);
+    server.closeWriteChannel();
+    server.waitForFinished(10000);
+    ASSERT_TRUE(reply.Ok) << reply.Error.toStdString();
+    QFile mail(folder + QStringLiteral("/mail1.eml"));
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QByteArray message = mail.readAll();
+    EXPECT_TRUE(message.contains("Subject: Tolvane database")) << message.constData();
+    EXPECT_TRUE(message.contains("filename=\"UPLOAD20150713090507.zip\""));
 }
 
 TEST_F(MailAndBackupTest, ArchiveNamesCarryTheKindAndTheTime)

@@ -1,4 +1,5 @@
 qov_add_test(test_knockout core SOURCES
+    AlphaListTest.cpp
     DrawEntriesTest.cpp
     DrawNumberingTest.cpp
     DrawResultsTest.cpp

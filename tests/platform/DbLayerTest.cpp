@@ -154,6 +154,40 @@ TEST_F(DbLayerTest, NavigationFollowsTheBufferedRows)
     EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT count(*) FROM Players")).toInt(), 2);
 }
 
+TEST_F(DbLayerTest, AFieldReaderFollowsEachResultAndEachOrderOfReads)
+{
+    static constexpr QLatin1StringView kName("Name");
+    static constexpr QLatin1StringView kScore("Score");
+    addPlayer(QStringLiteral("Ann"), 10);
+    addPlayer(QStringLiteral("Bob"), 20);
+    DbFieldReader::Cache cache;
+    DbQuery query(&FConnection);
+
+    // The same cache over two results whose columns stand in other places.
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT Name, Score FROM Players ORDER BY ID")));
+    QStringList read;
+    for (query.First(); !query.Eof(); query.Next()) {
+        DbFieldReader row(query, cache);
+        read << row.String(kName) + u'=' + QString::number(row.Integer(kScore));
+    }
+    ASSERT_TRUE(query.Open(QStringLiteral("SELECT Score, ID, Name FROM Players ORDER BY ID DESC")));
+    for (query.First(); !query.Eof(); query.Next()) {
+        DbFieldReader row(query, cache);
+        read << row.String(kName) + u'=' + QString::number(row.Integer(kScore));
+    }
+    EXPECT_EQ(read, (QStringList{QStringLiteral("Ann=10"), QStringLiteral("Bob=20"), QStringLiteral("Bob=20"),
+                                 QStringLiteral("Ann=10")}));
+
+    // Names read in another order on a later row, and a missing column.
+    query.First();
+    {
+        DbFieldReader row(query, cache);
+        EXPECT_EQ(row.Integer(kScore), 20);
+        EXPECT_EQ(row.String(kName), QStringLiteral("Bob"));
+        EXPECT_EQ(row.Integer(QLatin1StringView("NoSuchColumn")), 0);
+    }
+}
+
 TEST_F(DbLayerTest, TableQualifiedNamesTellJoinedColumnsApart)
 {
     const qint64 player = addPlayer(QStringLiteral("Ann"), 1);

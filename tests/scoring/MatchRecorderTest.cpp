@@ -210,6 +210,39 @@ TEST_F(SinglesRecording, AVisitAndItsBackupLandTogetherOrNotAtAll)
     EXPECT_EQ(state.Rightside.Scorestext, QString()) << "the backup did not move on without the statistics";
 }
 
+TEST_F(SinglesRecording, ACheckoutThatCannotBeStoredLeavesNothingAndTheSheetsBeforeIt)
+{
+    Throw(180, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Throw(180, kLeftPlayer);
+    Throw(100, kRightPlayer);
+    const QString leftVisits = Visits(Left);
+    const QString rightVisits = Visits(Right);
+    {
+        const auto lock = HoldWriteLock();
+        Script().Darts(3);
+        const Result<bool> checkout = Recorder->EnterScore(141);
+        EXPECT_FALSE(checkout);
+        CheckRows("the failed checkout");
+        EXPECT_EQ(Visits(Left), leftVisits);
+        EXPECT_EQ(Visits(Right), rightVisits);
+        EXPECT_EQ(Left.PointsLeft(), 141);
+        EXPECT_EQ(Left.LegsWon(), 0);
+        EXPECT_EQ(Recorder->Side(), 0) << "the left side checks out again";
+        EXPECT_EQ(Finished, 0);
+    }
+    Checkout(141, 3);
+    Count(kLeftPlayer, 141, 3);
+    Played(kLeftPlayer, true, 141);
+    Played(kRightPlayer, false);
+    Want.Checkouts.push_back({kLeftPlayer, 9, 141, 1});
+    Want.ResultLeft = 1;
+    CheckRows("the checkout entered again");
+    UndoLast();
+    EXPECT_EQ(Left.PointsLeft(), 141) << "one undo takes the stored checkout back, not the failed one";
+    EXPECT_EQ(Visits(Right), rightVisits);
+}
+
 class PairsRecording : public RecorderTest {
 protected:
     void SetUp() override

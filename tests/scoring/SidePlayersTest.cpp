@@ -5,7 +5,7 @@
 #include "scoring/support/RoundTheBoardSides.h"
 #include "scoring/support/StoredMatchTeams.h"
 
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPairs.h"
 #include "core/records/QovTeam.h"
@@ -207,7 +207,7 @@ TEST_F(SidePlayers, CheckoutTipsShowWhenEitherSideCanFinish)
     EXPECT_EQ(one.Right, CheckoutSuggestion(2));
     const TSideTexts none = CheckoutTips(171, 301);
     EXPECT_TRUE(none.Left.isEmpty() && none.Right.isEmpty());
-    RegBool(false, QStringLiteral("Settings"), QStringLiteral("ShowOutshotTip"), false);
+    Setting::ShowOutshotTip.Write(false);
     const TSideTexts off = CheckoutTips(170, 40);
     EXPECT_TRUE(off.Left.isEmpty() && off.Right.isEmpty()) << "the setting is off";
 }

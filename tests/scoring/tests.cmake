@@ -2,8 +2,12 @@ qov_add_test(test_scoring core SOURCES
     BoardLayoutTest.cpp
     CallerSoundsTest.cpp
     CheckoutSuggestionTest.cpp
+    ClassicLayoutTest.cpp
     CorrectionUndoTest.cpp
+    LivePageTextsTest.cpp
+    FormatDialogRulesTest.cpp
     MatchBackupTest.cpp
+    MatchLogListsTest.cpp
     MatchEndTest.cpp
     MatchRecorderTest.cpp
     RoundTheBoardTest.cpp
@@ -13,11 +17,15 @@ qov_add_test(test_scoring core SOURCES
     StartersTest.cpp
     SheetTextTest.cpp
     SidePlayersTest.cpp
+    StoredMatchTest.cpp
     VisitInputTest.cpp)
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
+    ui/ClassicScoreWindowTest.cpp
     ui/FinalTeamLegTest.cpp
+    ui/FormatDialogsTest.cpp
+    ui/MatchCueWindowTest.cpp
     ui/RestorePrevTest.cpp
     ui/RoundTheBoardPanelTest.cpp
     ui/ScoreGridTest.cpp

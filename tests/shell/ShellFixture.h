@@ -3,6 +3,7 @@
 #include "core/db/DatabaseFile.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "shell/StartupRoutines.h"
 
 #include "tests/support/TestEnvironment.h"
@@ -35,7 +36,7 @@ protected:
     // The current database file as the settings hold it (empty when unset).
     static QString CurrentSetting()
     {
-        return qov::NewRegistry(QStringLiteral("Database"))->Read(QStringLiteral("Filename"), QString());
+        return qov::Setting::Filename.Read();
     }
 
     // A file that is no database: text well above the smallest database.

@@ -3,6 +3,7 @@ qov_add_test(test_shell core SOURCES
     DatabaseCommandsTest.cpp
     LanguageFileTest.cpp
     MainMenuTest.cpp
+    PreferenceRulesTest.cpp
     RecentFilesTest.cpp
     ScrolltextRulesTest.cpp
     StartupDatabaseTest.cpp
@@ -15,5 +16,6 @@ qov_add_test(test_shell_ui gui SOURCES
     ui/ListViewWindowTest.cpp
     ui/MainCommandsTest.cpp
     ui/MainServicesTest.cpp
+    ui/PrefsWindowTest.cpp
     ui/ScrolltextTest.cpp
     ui/MainWindowTest.cpp)

@@ -2,6 +2,7 @@ qov_add_test(test_stats core SOURCES
     AllStatsRebuildTest.cpp
     LegStatsListTest.cpp
     MatchStatsRebuildTest.cpp
+    MatchStatsScreenDataTest.cpp
     QovUtilMatchTest.cpp
     QovPlayerStatsTest.cpp
     ScoreSplitterTest.cpp)

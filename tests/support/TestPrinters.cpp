@@ -40,3 +40,13 @@ void PrintTo(const QDateTime& ADateTime, std::ostream* AOut)
     *AOut << (ADateTime.isValid() ? ADateTime.toString(Qt::ISODate).toStdString()
                                   : std::string("invalid date-time"));
 }
+
+void PrintTo(const QRect& ARect, std::ostream* AOut)
+{
+    *AOut << "(" << ARect.left() << "," << ARect.top() << " " << ARect.width() << "x" << ARect.height() << ")";
+}
+
+void PrintTo(const QSize& ASize, std::ostream* AOut)
+{
+    *AOut << ASize.width() << "x" << ASize.height();
+}

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,3 +21,5 @@ void PrintTo(const QByteArray& ABytes, std::ostream* AOut);
 void PrintTo(const QVariant& AValue, std::ostream* AOut);
 void PrintTo(const QDate& ADate, std::ostream* AOut);
 void PrintTo(const QDateTime& ADateTime, std::ostream* AOut);
+void PrintTo(const QRect& ARect, std::ostream* AOut);
+void PrintTo(const QSize& ASize, std::ostream* AOut);

@@ -1,7 +1,7 @@
 // The deciding-leg dialog of a team-of-four match and its recording, driven
 // with Qt Test events.
 
-#include "scoring/ui/FinalTeamLeg.h"
+#include "scoring/ui/FinalTeamLegDialog.h"
 
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovTeamData.h"
@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 using namespace qov;
 
@@ -45,26 +46,27 @@ TEST_F(FinalTeamLeg, OneCheckedPlayerASideEnablesOk)
     FillFinalLegLabels(dialog, false, RightTeam);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pick players to play final leg"));
     EXPECT_EQ(dialog.txtL[2]->Text(), QStringLiteral("Cy Three"));
-    EXPECT_EQ(dialog.RightIds, (std::array{201, 202, 203, 204}));
+    EXPECT_EQ(dialog.txtR[3]->Text(), QStringLiteral("Hal Eight"));
+    EXPECT_EQ(dialog.Pick().Teams[1].Players[3].Id, 204);
     EXPECT_FALSE(dialog.cmdOk->isEnabled());
 
-    dialog.chkL[2]->click();
+    QTest::mouseClick(dialog.chkL[2], Qt::LeftButton);
     EXPECT_EQ(dialog.txtFinalL->Text(), QStringLiteral("Cy Three"));
     EXPECT_FALSE(dialog.cmdOk->isEnabled());
-    dialog.chkR[1]->click();
+    QTest::mouseClick(dialog.chkR[1], Qt::LeftButton);
     EXPECT_TRUE(dialog.cmdOk->isEnabled());
-    EXPECT_EQ(dialog.FinalRightId(), 202);
+    EXPECT_EQ(dialog.Pick().Teams[1].FinalId, 202);
 
     // Another player of the side replaces the first; unchecking clears the
-    // choice but keeps the place.
-    dialog.chkL[0]->click();
+    // choice and disables OK but keeps the place.
+    QTest::mouseClick(dialog.chkL[0], Qt::LeftButton);
     EXPECT_FALSE(dialog.chkL[2]->isChecked());
-    EXPECT_EQ(dialog.FinalLeftId(), 101);
-    EXPECT_EQ(dialog.LeftPlace(), 1);
-    dialog.chkL[0]->click();
-    EXPECT_EQ(dialog.FinalLeftId(), 0);
+    EXPECT_EQ(dialog.Pick().Teams[0].FinalId, 101);
+    EXPECT_EQ(dialog.Pick().Teams[0].GroupTag, 1);
+    QTest::mouseClick(dialog.chkL[0], Qt::LeftButton);
+    EXPECT_EQ(dialog.Pick().Teams[0].FinalId, 0);
     EXPECT_EQ(dialog.txtFinalL->Text(), QString());
-    EXPECT_EQ(dialog.LeftPlace(), 1);
+    EXPECT_EQ(dialog.Pick().Teams[0].GroupTag, 1);
     EXPECT_FALSE(dialog.cmdOk->isEnabled());
 }
 
@@ -94,9 +96,9 @@ TEST_F(FinalTeamLeg, TheChosenPlayersAreStoredShownAndThrowTheLeg)
     Script().Dialog([](QDialog& ADialog) {
         auto& dialog = static_cast<TfrmFinalTeamLeg&>(ADialog);
         EXPECT_EQ(dialog.grpLeft->title(), QStringLiteral("Home"));
-        dialog.chkL[2]->click();
-        dialog.chkR[1]->click();
-        dialog.cmdOk->click();
+        QTest::mouseClick(dialog.chkL[2], Qt::LeftButton);
+        QTest::mouseClick(dialog.chkR[1], Qt::LeftButton);
+        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
         return dialog.result();
     });
     Script().ClearShown();

@@ -3,6 +3,7 @@
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
 #include "scoring/ui/FloatWindow.h"
+#include "scoring/ui/MatchCueWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAccess.h"
 #include "shell/MainMenu.h"
@@ -495,6 +496,20 @@ TEST_F(MainCommandsTest, FloatingBoardOpensFromItsActionAndItsTextsAreEdited)
     Trigger(QStringLiteral("actShowFW"));
     Stop();
     EXPECT_FALSE(Floatwin().Alive());
+}
+
+TEST_F(MainCommandsTest, MatchChainCommandBrowsesTheChains)
+{
+    Started();
+    bool browsing = false;
+    Script().Dialog([&](QDialog& ADialog) {
+        const auto* chains = qobject_cast<TfrmMatchcue*>(&ADialog);
+        browsing = chains && chains->iMatchId == 0
+            && chains->windowTitle() == QStringLiteral("Super League - Match Chain");
+        return 2;
+    });
+    Trigger(QStringLiteral("mnuSlcue"));
+    EXPECT_TRUE(browsing);
 }
 
 TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)

@@ -1,29 +1,12 @@
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
+
+#include "platform/net/CurlHandle.h"
 
 #include <QSaveFile>
-
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
 
 namespace qov {
 
 namespace {
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct CurlDeleter {
-    void operator()(CURL* AHandle) const { curl_easy_cleanup(AHandle); }
-};
-
-struct SlistDeleter {
-    void operator()(curl_slist* AList) const { curl_slist_free_all(AList); }
-};
 
 // Where the received bytes go while a transfer runs.
 struct Transfer {
@@ -77,7 +60,6 @@ HttpFailure FailureOf(CURLcode ACode, const Transfer& ATransfer)
     case CURLE_COULDNT_RESOLVE_PROXY:
         return HttpFailure::Connect;
     case CURLE_OPERATION_TIMEDOUT:
-        // A time-out before any answer is a connection that did not stand.
         return HttpFailure::Timeout;
     case CURLE_PARTIAL_FILE:
     case CURLE_RECV_ERROR:
@@ -88,61 +70,63 @@ HttpFailure FailureOf(CURLcode ACode, const Transfer& ATransfer)
     }
 }
 
+// The options every request shares; APrepare adds what its method needs.
 HttpResponse Perform(const QString& AUrl, const HttpOptions& AOptions,
-                     const std::function<bool(const char*, qint64)>& AWrite)
+                     const std::function<bool(const char*, qint64)>& AWrite,
+                     const std::function<void(CurlHandle&)>& APrepare = {})
 {
-    InitCurlOnce();
     HttpResponse response;
-    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) {
+    CurlHandle curl;
+    if (!curl.Valid()) {
         response.Failure = HttpFailure::Other;
         response.Error = QStringLiteral("The HTTP client could not be created");
         return response;
     }
     Transfer transfer{AOptions, AWrite};
-    const QByteArray url = AUrl.toUtf8();
-    char error[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, SlistDeleter> headers;
-    if (!AOptions.Accept.isEmpty())
-        headers.reset(curl_slist_append(nullptr, QByteArray("Accept: " + AOptions.Accept).constData()));
-
-    CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
+    curl.Set(CURLOPT_URL, AUrl.toUtf8());
     // Only web addresses: a URL from a file or the network must not reach
     // the other protocols libcurl speaks (file://, ftp://, ...).
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(AOptions.ConnectTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(AOptions.TransferTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "");
+    curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("http,https"));
+    curl.Set(CURLOPT_REDIR_PROTOCOLS_STR, QByteArray("http,https"));
+    curl.Set(CURLOPT_FOLLOWLOCATION, 1L);
+    curl.Set(CURLOPT_MAXREDIRS, 5L);
+    curl.Set(CURLOPT_NOSIGNAL, 1L);
+    curl.Set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(AOptions.ConnectTimeout.count()));
+    curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(AOptions.TransferTimeout.count()));
+    curl.Set(CURLOPT_COOKIEFILE, QByteArray(""));
+    curl.Set(CURLOPT_ACCEPT_ENCODING, QByteArray(""));
     if (!AOptions.UserAgent.isEmpty())
-        curl_easy_setopt(handle, CURLOPT_USERAGENT, AOptions.UserAgent.constData());
-    if (headers)
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+        curl.Set(CURLOPT_USERAGENT, AOptions.UserAgent);
+    if (!AOptions.Accept.isEmpty())
+        curl.AddHeader("Accept: " + AOptions.Accept);
+    if (!AOptions.User.isEmpty()) {
+        curl.Set(CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl.Set(CURLOPT_USERNAME, AOptions.User.toUtf8());
+        curl.Set(CURLOPT_PASSWORD, AOptions.Password.toUtf8());
+    }
+    curl.Set(CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl.Set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+    curl.Set(CURLOPT_XFERINFOFUNCTION, &Progress);
+    curl.Set(CURLOPT_XFERINFODATA, static_cast<void*>(&transfer));
+    curl.Set(CURLOPT_NOPROGRESS, 0L);
+    if (APrepare)
+        APrepare(curl);
 
-    const CURLcode code = curl_easy_perform(handle);
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    response.Status = static_cast<int>(status);
+    QString error;
+    curl.Perform(&error);
+    const CURLcode code = curl.LastCode();
+    response.Status = static_cast<int>(curl.ResponseCode());
     response.Failure = FailureOf(code, transfer);
     if (code == CURLE_OPERATION_TIMEDOUT && response.Status == 0 && transfer.Received == 0) {
+        // A time-out before any answer is a connection that did not stand.
         curl_off_t connect = 0;
-        curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &connect);
+        curl_easy_getinfo(curl.Raw(), CURLINFO_CONNECT_TIME_T, &connect);
         if (connect == 0)
             response.Failure = HttpFailure::Connect;
     }
     if (!response.Complete())
-        response.Error = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+        response.Error = error.isEmpty() ? QStringLiteral("The transfer was stopped") : error;
     return response;
 }
 
@@ -179,6 +163,28 @@ HttpResponse HttpDownloadFile(const QString& AUrl, const QString& AFile, const H
         response.Failure = HttpFailure::File;
         response.Error = file.errorString();
     }
+    return response;
+}
+
+HttpResponse HttpPost(const QString& AUrl, const QByteArray& ABody, const QByteArray& AContentType,
+                      const HttpOptions& AOptions)
+{
+    QByteArray answer;
+    HttpResponse response = Perform(
+        AUrl, AOptions,
+        [&answer](const char* AData, qint64 ASize) {
+            answer.append(AData, ASize);
+            return true;
+        },
+        [&](CurlHandle& ACurl) {
+            ACurl.Set(CURLOPT_POST, 1L);
+            ACurl.Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(ABody.size()));
+            ACurl.Set(CURLOPT_POSTFIELDS, ABody);
+            ACurl.AddHeader("Content-Type: " + AContentType);
+            // No "Expect: 100-continue" round trip before the body.
+            ACurl.AddHeader("Expect:");
+        });
+    response.Body = std::move(answer);
     return response;
 }
 

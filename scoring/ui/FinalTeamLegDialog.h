@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scoring/rules/FormatDialogRules.h"
+
 #include <QDialog>
 
 #include <array>
@@ -10,28 +12,24 @@ class QPushButton;
 
 namespace qov {
 
-class ScoreSheet;
 class TALabel;
 class TMatchRecorder;
 class TQovTeamData;
 class TQovTopPanelData;
 
-// "Pick players to play final leg": one player of each team for the deciding
-// leg of a team-of-four match. A check box beside a player chooses him (and
-// clears the other boxes of his side); OK is enabled once each side has a
-// player.
+// "Pick players to play final leg": one player of each team of a
+// team-of-four match that stands level after its fixed legs. The caller
+// puts the team names into the group captions and fills the players; the
+// dialog only collects the choice.
 class TfrmFinalTeamLeg : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TfrmFinalTeamLeg(QWidget* AParent = nullptr);
 
-    // The ids of the four players of each side, beside their labels.
-    std::array<int, 4> LeftIds{};
-    std::array<int, 4> RightIds{};
-    // The chosen player's id (0: none) and place (1 to 4) of each side.
-    int FinalLeftId() const { return FFinalId[0]; }
-    int FinalRightId() const { return FFinalId[1]; }
-    int LeftPlace() const { return FPlace[0]; }
-    int RightPlace() const { return FPlace[1]; }
+    // The four players of team ATeam (0 left, 1 right) beside its boxes.
+    void SetPlayers(int ATeam, const std::array<TFinalLegPick::Player, 4>& APlayers);
+    const TFinalLegPick& Pick() const { return FPick; }
 
     QGroupBox* grpLeft = nullptr;
     QGroupBox* grpRight = nullptr;
@@ -44,22 +42,23 @@ public:
     QPushButton* cmdOk = nullptr;
 
 private:
-    // A box of a side released: its player becomes the side's choice when
-    // it is checked, the side's other boxes are cleared.
-    void ChooseClicked(int ASide, int AIndex);
+    QGroupBox* NewTeamGroup(int ATeam, const QString& ACaption, int ALeft);
+    void CheckReleased(int ATeam, int APosition);
+    // The controls show the choice.
+    void ShowPick();
 
-    std::array<int, 2> FFinalId{};
-    std::array<int, 2> FPlace{};
+    TFinalLegPick FPick;
 };
 
-// The names of a team's players 1 to 4 into a side's labels, their ids beside
-// them.
+// The names and ids of a team entry's players 1 to 4 into the labels of a
+// side of the dialog.
 void FillFinalLegLabels(TfrmFinalTeamLeg& ADialog, bool ALeft, const TQovTeamData& ATeam);
 
 // The deciding leg of a team-of-four match at ALegsAll legs each: the notice,
 // then the dialog with both teams; on OK the chosen players throw the leg
 // (the recorder stores them) and the strip shows them with their places.
-// False when the dialog was closed without a choice.
+// False when the dialog was closed without a choice or the choice could not
+// be stored.
 bool DecidingTeamLeg(TMatchRecorder& ARecorder, int ALegsAll, const TQovTeamData& ALeftTeam,
                      const TQovTeamData& ARightTeam, const QString& ALeftName, const QString& ARightName,
                      TQovTopPanelData& AStrip);

@@ -8,16 +8,22 @@
 
 namespace qov {
 
-// Plain HTTP(S) GET requests on libcurl. Every request is bounded: the
-// connection must stand within ConnectTimeout and the whole transfer must end
-// within TransferTimeout, so a dead or stalled server never holds the caller
-// longer than that. A request runs on the calling thread; none throws.
+// The program's one HTTP(S) client, on libcurl: GET into memory or into a
+// file, and form posts. Every request is bounded: the connection must stand
+// within ConnectTimeout and the whole transfer must end within
+// TransferTimeout, so a dead or stalled server never holds the caller longer
+// than that. A request runs on the calling thread (a NetWorker thread for
+// everything the GUI waits for); none throws. Passwords go only to the
+// server, never into an error text.
 
 struct HttpOptions {
     std::chrono::milliseconds ConnectTimeout{2500};
     std::chrono::milliseconds TransferTimeout{60000};
     QByteArray UserAgent;
     QByteArray Accept;
+    // Basic authentication when a user is given.
+    QString User;
+    QString Password;
     // A body that grows past this is cut off and the request fails: the
     // answer of a server is untrusted input.
     qint64 MaxBytes = qint64(256) << 20;
@@ -50,6 +56,8 @@ struct HttpResponse {
     bool Complete() const { return Failure == HttpFailure::None; }
     // A whole answer with the status 200.
     bool Ok() const { return Complete() && Status == 200; }
+    // A whole answer with a status from 200 to 299: a post was taken.
+    bool Accepted() const { return Complete() && Status >= 200 && Status < 300; }
 };
 
 // GET of AUrl into memory.
@@ -59,5 +67,9 @@ HttpResponse HttpGet(const QString& AUrl, const HttpOptions& AOptions = {});
 // beside AFile, which takes AFile's place only when the answer is whole and
 // its status is 200; otherwise AFile is left as it was.
 HttpResponse HttpDownloadFile(const QString& AUrl, const QString& AFile, const HttpOptions& AOptions = {});
+
+// POST of ABody as AContentType to AUrl; the answer's body comes back.
+HttpResponse HttpPost(const QString& AUrl, const QByteArray& ABody, const QByteArray& AContentType,
+                      const HttpOptions& AOptions = {});
 
 }  // namespace qov

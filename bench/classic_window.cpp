@@ -1,0 +1,113 @@
+// The classic score window from the Enter of a visit to the window painted
+// again with the visit's rows committed, and the end of a leg with all its
+// rows (statistics, checkout, both saved legs, result, backup) committed.
+
+#include "bench/support/BenchMatchFile.h"
+#include "platform/Dialogs.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/ScoreGrid.h"
+
+#include <QDateTime>
+
+using namespace qov;
+using qov::bench::MatchFile;
+
+namespace {
+
+// The operator's answers: the left side starts, every checkout takes three
+// darts, every message is acknowledged.
+class OperatorAnswers final : public DialogLayer {
+public:
+    DialogResult message(const MessageRequest&) override { return DialogResult{}; }
+    int choose(const ChoiceRequest&) override { return 0; }
+    std::optional<QString> inputText(const TextInputRequest&) override { return std::nullopt; }
+    std::optional<int> inputNumber(const NumberInputRequest&) override { return std::nullopt; }
+    std::optional<int> chooseDarts(const DartsRequest&) override { return 3; }
+    std::optional<int> chooseItem(const ItemChoiceRequest&) override { return std::nullopt; }
+    QStringList fileNames(const FileRequest&) override { return {}; }
+    void closeActive() override {}
+};
+
+// A shown window 1280 x 800 with an unlimited singles match on the shared
+// connection.
+class OpenWindow {
+public:
+    OpenWindow() : FDialogs(SetDialogLayer(std::make_unique<OperatorAnswers>()))
+    {
+        Frm = new TfrmMain;
+        Frm->resize(1280, 800);
+        Frm->show();
+        const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0,
+                                              0, false);
+        for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
+            grid->Sheet().InitNewMatch();
+            grid->Sheet().InitMatch(501, 0, 0, 0, 0, 0, false, false, grid == Frm->strScore1);
+            grid->Sheet().InitNewLeg();
+            grid->Sheet().SetMatchID(match);
+        }
+        Frm->strScore1->Sheet().SetPlayerId(11);
+        Frm->strScore2->Sheet().SetPlayerId(12);
+        Frm->StartMatch();
+    }
+    ~OpenWindow()
+    {
+        delete Frm;
+        SetDialogLayer(std::move(FDialogs));
+    }
+    OpenWindow(const OpenWindow&) = delete;
+    OpenWindow& operator=(const OpenWindow&) = delete;
+
+    // The visit and the window painted again.
+    void Enter(int AScore)
+    {
+        Frm->EnterScore(AScore, false);
+        Frm->repaint();
+    }
+    int PointsToThrow() const
+    {
+        return (Frm->Side() ? Frm->strScore2 : Frm->strScore1)->Sheet().PointsLeft();
+    }
+
+    TfrmMain* Frm = nullptr;
+
+private:
+    std::unique_ptr<DialogLayer> FDialogs;
+};
+
+void BM_EnterVisit(benchmark::State& AState)
+{
+    MatchFile file;
+    if (!file.FillOtherMatches(AState, 1))
+        return;
+    OpenWindow window;
+    for (auto _ : AState) {
+        if (window.PointsToThrow() < 100) {
+            AState.PauseTiming();
+            window.Enter(window.PointsToThrow());
+            AState.ResumeTiming();
+            continue;
+        }
+        window.Enter(60);
+    }
+}
+BENCHMARK(BM_EnterVisit)->Unit(benchmark::kMillisecond);
+
+void BM_LegEnd(benchmark::State& AState)
+{
+    MatchFile file;
+    if (!file.FillOtherMatches(AState, 1))
+        return;
+    OpenWindow window;
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        // Both sides down to 141, the side to throw checks out.
+        for (const int score : {180, 180, 180, 180})
+            window.Enter(score);
+        AState.ResumeTiming();
+        window.Enter(141);
+    }
+}
+BENCHMARK(BM_LegEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace

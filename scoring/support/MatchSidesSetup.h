@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace qov {
+
+class DbConnection;
+class ScoreSheet;
+class TQovTeamData;
+class TQovTopPanelData;
+class TQovIntData;
+struct TQovStringData;
+
+// The two sides of a new match put on a classic score window: its two
+// sheets, its scoreboard strip, the team entries it keeps, the short names
+// of the sides and its caption. The window holds one while it sets up a
+// match and takes the caption and the entries over.
+struct TScoreWindowSides {
+    TScoreWindowSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip, DbConnection& AConnection);
+    ~TScoreWindowSides();
+
+    ScoreSheet& strScore1;
+    ScoreSheet& strScore2;
+    TQovTopPanelData& panTop;
+    DbConnection& Connection;
+    // Triples teams, and the teams of a Super League pairs match.
+    std::unique_ptr<TQovTeamData> rCounty1;
+    std::unique_ptr<TQovTeamData> rCounty2;
+    QString sLastL;
+    QString sLastR;
+    QString Caption;
+    // Shows the flag AFlagId on side ASidePos (0 left, 1 right); called only
+    // for a flag id above 0.
+    std::function<void(int ASidePos, int AFlagId)> ShowFlag;
+};
+
+// The caption, or APrefix "left v right" when the caption is empty.
+void SetMatchCaption(const QString& ACaption, const QString& ALeftName, const QString& ARightName,
+                     const QString& APrefix, TScoreWindowSides& AWindow);
+
+// A pairs match: both pairs on their sheets and the strip.
+void SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair, const QString& APrefix,
+                      const QString& ACaption);
+// The pair APairId on the sheet and its side of the strip; gives the pair's
+// short name (both last names).
+QString LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId);
+
+// A triples match.
+void SetupTriplesSides(TScoreWindowSides& AWindow, int ALeftId, int ARightId, const QString& APrefix,
+                       const QString& ACaption);
+std::unique_ptr<TQovTeamData> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATriplesId);
+
+// A Super League pairs match: each team's first pair throws first.
+void SetupSuperLeaguePairsSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& APrefix,
+                                const QString& ACaption);
+std::unique_ptr<TQovTeamData> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATeamId);
+
+// A county or Super League team on one side (ARightSide) of a strip's name,
+// team and id pairs and on the sheet: its first player throws first. Gives
+// the loaded entry; ALastName takes the first player's last name.
+std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovStringData& ATeams,
+                                                 TQovIntData& ATeamIds, QString& ALastName,
+                                                 const std::function<void(int, int)>& AShowFlag, int ATeamId,
+                                                 ScoreSheet& ASheet, bool ARightSide, DbConnection& AConnection);
+
+// The setting Settings\Indstats on both sheets: statistics restart after
+// every team round.
+void ApplyIndividualStats(ScoreSheet& ALeft, ScoreSheet& ARight);
+
+// Asks who starts (AskLeftSideStarts) and marks it: the left sheet starts
+// the match when the left side does, the right sheet otherwise; AFlag1 :=
+// the right side starts, AFlag2 := false; ATurn is told AFlag1; the strip's
+// marker stands at the starting side.
+void DecideWhoStarts(ScoreSheet& ALeft, ScoreSheet& ARight, bool ARightDefault,
+                     const std::function<void(bool AFlag)>& ATurn, TQovTopPanelData& AStrip, bool& AFlag1,
+                     bool& AFlag2);
+
+}  // namespace qov

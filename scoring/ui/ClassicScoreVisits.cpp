@@ -1,0 +1,232 @@
+#include "core/db/DatabaseFile.h"
+#include "core/db/QovRegistry.h"
+#include "core/util/MessageBoxes.h"
+#include "platform/DbQuery.h"
+#include "platform/WinMessage.h"
+#include "platform/ui/StatusBar.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/MatchRecorder.h"
+#include "scoring/support/QovFkeys.h"
+#include "scoring/support/ScoreBoardRoutines.h"
+#include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/DataPanel.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/TopPanel.h"
+#include "scoring/ui/VisitInputHook.h"
+#include "stats/QovUtilMatch.h"
+#include "stats/ui/MatchStatsScreen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The sum of both sheets' finished legs: it grows with every leg end.
+int LegsPlayed(const TScoreGrid& ALeft, const TScoreGrid& ARight)
+{
+    return ALeft.Sheet().LegNum() + ARight.Sheet().LegNum();
+}
+
+void ScrollToLastRow(TScoreGrid& AGrid)
+{
+    AGrid.verticalScrollBar()->setValue(AGrid.verticalScrollBar()->maximum());
+}
+
+}  // namespace
+
+// --- Visits ---------------------------------------------------------------------------
+
+void TfrmMain::EnterScore(int AValue, bool APointsLeft)
+{
+    Arrow1->setEnabled(true);
+    arrow2->setEnabled(true);
+    const int legsBefore = LegsPlayed(*strScore1, *strScore2);
+    const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
+    TellUndoState();
+    txtInput->clear();
+    if (!taken) {
+        ShowError(taken.error());
+    } else if (taken.value()) {
+        // The sides can no longer be swapped once a visit counts.
+        cmdSwitch->hide();
+    }
+    Sett_pil(Side(), false);
+    if (LegsPlayed(*strScore1, *strScore2) != legsBefore)
+        RefreshMatchFigures();
+    FocusInput();
+}
+
+void TfrmMain::UndoLastVisit()
+{
+    const Result<bool> undone = FRecorder->Undo();
+    if (!undone)
+        ShowError(undone.error());
+    Sett_pil(Side(), false);
+    TellUndoState();
+    RefreshMatchFigures();
+    ScrollToLastRow(*strScore1);
+    ScrollToLastRow(*strScore2);
+    FocusInput();
+}
+
+void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
+{
+    const int legsBefore = LegsPlayed(*strScore1, *strScore2);
+    const Result<void> corrected = FRecorder->CorrectScore(&ASheet == strScore1 ? 0 : 1, ARow);
+    if (!corrected)
+        ShowError(corrected.error());
+    if (LegsPlayed(*strScore1, *strScore2) != legsBefore) {
+        Sett_pil(Side(), false);
+        RefreshMatchFigures();
+    } else {
+        ShowShotTip(&ASheet == strScore1 ? *panShotL : *panShotR, ASheet.Sheet());
+    }
+    TellUndoState();
+    FocusInput();
+    ScrollToLastRow(*strScore1);
+    ScrollToLastRow(*strScore2);
+}
+
+void TfrmMain::RefreshMatchFigures()
+{
+    const ScoreSheet& left = strScore1->Sheet();
+    const ScoreSheet& right = strScore2->Sheet();
+    UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), left, right);
+    stBar->SetPanelText(4, FRecorder->DartsOutText(50));
+    if (DbConnection* connection = SharedConnection()) {
+        panDataLeft->Data().SetValue(TQovBoxpos::bpLwat,
+                                     TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, NewQueryOn(connection)));
+        panDataRight->Data().SetValue(TQovBoxpos::bpLwat,
+                                      TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, NewQueryOn(connection)));
+    }
+    strScore1->update();
+    strScore2->update();
+}
+
+// --- Match end ---------------------------------------------------------------------------
+
+void TfrmMain::FinishMatch()
+{
+    PostMessage(MainWindow(), WM_USER + 7, 0, 3);
+    if (NewRegistry(u"Settings"_s)->Read(u"ShowStats"_s, true)
+        && strScore1->Sheet().GameType() != TGameType::gtCounty)
+        SendMessage(this, WM_USER + 51, 0, 0);
+    else
+        ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
+}
+
+void TfrmMain::ShowMatchStats()
+{
+    const TQovTopPanelData& strip = panTop->Data();
+    const bool pairsLeague = strScore1->Sheet().GameType() == TGameType::gtSuperLeaguePairs;
+    const TQovStringData& names = pairsLeague ? strip.Teams : strip.Players;
+    FStats = ShowMatchStatsScreen(strScore1->Sheet(), names.Leftvalue, names.Rightvalue,
+                                  QString::number(panDataRight->Data().Value(TQovBoxpos::bpLwat)),
+                                  QString::number(panDataLeft->Data().Value(TQovBoxpos::bpLwat)), MainWindow());
+}
+
+TfrmStats* TfrmMain::StatsScreen() const
+{
+    return FStats;
+}
+
+// --- Keys and messages ---------------------------------------------------------------
+
+bool TfrmMain::FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers)
+{
+    if (!txtInput->isEnabled())
+        return false;
+    const bool keypad = AModifiers & Qt::KeypadModifier;
+    if (AKey == Qt::Key_Minus) {
+        UndoLastVisit();
+        return true;
+    }
+    if (AKey == Qt::Key_End || (keypad && (AKey == Qt::Key_Period || AKey == Qt::Key_Comma))) {
+        const ScoreSheet& sheet = (Side() ? strScore2 : strScore1)->Sheet();
+        const int row = sheet.GetCurrentpos() - 1;
+        bool number = false;
+        const int left = sheet.Cell(1, row).toInt(&number);
+        if (row >= 0 && number && ScoreSheet::IsOutShotLegal(left, true))
+            EnterScore(left, false);
+        return true;
+    }
+    if (AKey == Qt::Key_Plus) {
+        if (!txtInput->hasFocus())
+            FocusInput();
+        return true;
+    }
+    if (keypad && AKey == Qt::Key_Asterisk) {
+        txtInput->cursorBackward(false);
+        return true;
+    }
+    if (keypad && AKey == Qt::Key_Slash) {
+        SendKeyStroke(Qt::Key_Backspace, Qt::NoModifier);
+        return true;
+    }
+    if (AKey >= Qt::Key_F1 && AKey <= Qt::Key_F12 && FKeys) {
+        // The stored keys carry the virtual-key codes 112 (F1) to 123 (F12).
+        const int score = FKeys->Score(112 + (AKey - Qt::Key_F1), AModifiers & Qt::ShiftModifier);
+        if (score > 0)
+            EnterScore(score, false);
+        return true;
+    }
+    return false;
+}
+
+bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(AEvent);
+        return FormKeyDown(key->key(), key->modifiers());
+    }
+    if ((AWatched == Arrow1 || AWatched == arrow2) && AEvent->type() == QEvent::MouseButtonPress) {
+        ChangeOrder();
+        return true;
+    }
+    if ((AWatched == panShotL || AWatched == panShotR) && AEvent->type() == QEvent::MouseButtonDblClick) {
+        static_cast<QWidget*>(AWatched)->hide();
+        return true;
+    }
+    return QWidget::eventFilter(AWatched, AEvent);
+}
+
+bool TfrmMain::event(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(AEvent);
+        if (FormKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
+    if (AEvent->type() != WinMessageEvent::eventType())
+        return QWidget::event(AEvent);
+    auto* message = static_cast<WinMessageEvent*>(AEvent);
+    switch (message->Msg) {
+    case WM_USER + 17:
+        // The recorder knows which visit is the last and whether it ended a
+        // leg; the side the main window sends is the same.
+        UndoLastVisit();
+        break;
+    case WM_USER + 41:
+        Sett_pil(Side(), false);
+        break;
+    case WM_USER + 51:
+        ShowMatchStats();
+        break;
+    case WM_USER + 57:
+        EnterScore(int(message->WParam), message->LParam == 1);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+}  // namespace qov

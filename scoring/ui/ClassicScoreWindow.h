@@ -1,0 +1,138 @@
+#pragma once
+
+#include "scoring/board/ClassicLayout.h"
+#include "scoring/ui/ScoreWindowAccess.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace qov {
+
+class ScoreSheet;
+class TMatchRecorder;
+class TQovDataPanel;
+class TQovFkeys;
+class TQovStatusBar;
+class TQovTopPanel;
+class TScoreGrid;
+class TfrmStats;
+
+// The classic score window (Tag 1): a child of the main window in which the
+// operator scores one match visit by visit. Two score sheets stand side by
+// side under the scoreboard strip, a statistics column at each outer edge,
+// and the input box with the two turn arrows between the sheets. The match
+// recorder takes every visit, correction and undo and writes the match's
+// rows; the window shows the sheets, the strip and the columns, marks whose
+// turn it is and ends the match.
+class TfrmMain : public QWidget, public TScoreWindowAccess {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* AParent = nullptr);
+    ~TfrmMain() override;
+
+    // --- What an opener does with a fresh window ----------------------------
+    // Both sheets are set up (InitMatch, players, names, match id): asks who
+    // starts, marks the turn, fills the strip and the format text.
+    void StartMatch();
+
+    // --- TScoreWindowAccess --------------------------------------------------
+    TScoreGrid& LeftSheet() override { return *strScore1; }
+    TScoreGrid& RightSheet() override { return *strScore2; }
+    bool LastSide() const override;
+
+    // --- Public operations ------------------------------------------------------
+    // Places the statistics columns: -1 and 0 at the outer edges, 1 inside
+    // beside the sheets, 2 hidden.
+    void AlignPanels(int APlacement);
+    // Shows or hides the sets boxes of the strip.
+    void Showsets(bool AShow);
+    // Marks whose turn it is (false: the left side); AKeepArrows leaves the
+    // arrows as they are.
+    void Sett_pil(bool ASide, bool AKeepArrows);
+    // A visit of the side to throw (APointsLeft: AValue is the points left).
+    void EnterScore(int AValue, bool APointsLeft);
+    // Takes the last visit back; the turn goes to the side that threw it.
+    void UndoLastVisit();
+    // The side to throw: false = left.
+    bool Side() const;
+    // The layout in force.
+    const TClassicLayout& Layout() const { return FLayout; }
+    // The statistics screen of the match, while it is open.
+    TfrmStats* StatsScreen() const;
+
+    // The controls, named as the window's design names them.
+    TQovTopPanel* panTop = nullptr;
+    TQovDataPanel* panDataLeft = nullptr;
+    TQovDataPanel* panDataRight = nullptr;
+    QFrame* panScoreL = nullptr;
+    QFrame* panScoreR = nullptr;
+    TScoreGrid* strScore1 = nullptr;
+    TScoreGrid* strScore2 = nullptr;
+    QLabel* panShotL = nullptr;
+    QLabel* panShotR = nullptr;
+    QLineEdit* txtInput = nullptr;
+    QLabel* Arrow1 = nullptr;
+    QLabel* arrow2 = nullptr;
+    QPushButton* cmdSwitch = nullptr;
+    QFrame* panHitsond = nullptr;
+    QSpinBox* numThrows = nullptr;
+    QLabel* imgLeft = nullptr;
+    QLabel* imgRight = nullptr;
+    QPushButton* cmdTieOn = nullptr;
+    QPushButton* cmdChangeF = nullptr;
+    TQovStatusBar* stBar = nullptr;
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
+
+private:
+    void CreateControls();
+    void ReadSettings();
+    void ArrangeControls();
+    void DrawArrows();
+    void FocusInput();
+    // WM_USER+18 to the main window: whether there is a score to undo.
+    void TellUndoState();
+    // The strip, the columns and the status bar after a leg end or an undo.
+    void RefreshMatchFigures();
+    void ChangeOrder();
+    // The checkout suggestion of the sheet's points left in its strip, when
+    // the setting shows them.
+    void ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet);
+    // The sheets' tie-break question was answered; the button shows it.
+    void ShowTieBreak(bool AOn, const QString& ACaption);
+    // The tie-break button: both sheets and the main window's check follow.
+    void SetTieBreak(bool AOn);
+    void CorrectScore(TScoreGrid& ASheet, int ARow);
+    bool FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
+    void FinishMatch();
+    void ShowMatchStats();
+    QWidget* MainWindow() const;
+
+    std::unique_ptr<TMatchRecorder> FRecorder;
+    std::unique_ptr<TQovFkeys> FKeys;
+    TClassicLayout FLayout;
+    bool FLoading = true;
+    QPointer<TfrmStats> FStats;
+
+    // Settings read at creation.
+    bool bBullthrow = false;
+    int cBorder = 0x00FFFF;
+    int FWindowColour = 0x282828;
+};
+
+}  // namespace qov
