@@ -105,6 +105,8 @@ NetReply FtpUpload(const FtpUploadRequest& ARequest)
         curl.Set(CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl.Set(CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
     }
+    if (!ARequest.CaFile.isEmpty())
+        curl.Set(CURLOPT_CAINFO, QFile::encodeName(ARequest.CaFile));
     setLogin(curl, ARequest.User, ARequest.Password);
     curl.Set(CURLOPT_TRANSFERTEXT, ARequest.Binary ? 0L : 1L);
     curl.Set(CURLOPT_UPLOAD, 1L);

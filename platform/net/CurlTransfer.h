@@ -44,6 +44,9 @@ struct FtpUploadRequest {
     // data; a server that refuses it ends the upload before the password is
     // sent.
     bool RequireTls = false;
+    // A PEM file of the certificates the server's must chain to; empty: the
+    // system's.
+    QString CaFile;
     NetTimeouts Timeouts;
 };
 

@@ -382,4 +382,47 @@ int RefusingPort()
     return port;
 }
 
+namespace {
+
+const QString Python = QStringLiteral("/usr/bin/python3");
+
+}  // namespace
+
+QString TlsScriptServer::Unavailable()
+{
+    if (QProcess::execute(Python, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd, OpenSSL")}) != 0)
+        return QStringLiteral("python3 with python3-aiosmtpd and python3-openssl is not installed");
+    return {};
+}
+
+TlsScriptServer::TlsScriptServer(const QString& AKind, const QString& AFolder)
+    : FFolder(AFolder), FProcess(std::make_unique<QProcess>())
+{
+    FProcess->start(Python, {QString::fromUtf8(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/tests/exchange/tls_servers.py"),
+                             AKind, AFolder});
+    if (!FProcess->waitForStarted(10000)) {
+        FError = FProcess->errorString();
+        return;
+    }
+    while (!FProcess->canReadLine() && FProcess->waitForReadyRead(30000)) {
+    }
+    const QByteArray greeting = FProcess->readLine().trimmed();
+    if (greeting.startsWith("PORT "))
+        FPort = greeting.mid(5).toInt();
+    else
+        FError = QString::fromUtf8(greeting + FProcess->readAllStandardError());
+}
+
+TlsScriptServer::~TlsScriptServer()
+{
+    FProcess->closeWriteChannel();
+    if (!FProcess->waitForFinished(10000))
+        FProcess->kill();
+}
+
+QString TlsScriptServer::CaFile() const
+{
+    return FFolder + QStringLiteral("/cert.pem");
+}
+
 }  // namespace qov::test

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -172,5 +174,29 @@ public:
 
 // A port on 127.0.0.1 where nobody listens: connections are refused.
 int RefusingPort();
+
+// A server of tls_servers.py ("smtp" or "ftps") run by the system's python3
+// in AFolder, where it makes its self-signed certificate for 127.0.0.1 and
+// keeps what it receives. It serves until this object goes.
+class TlsScriptServer {
+public:
+    // Why the script cannot run here (python3 or its TLS modules missing);
+    // empty when it can.
+    static QString Unavailable();
+    TlsScriptServer(const QString& AKind, const QString& AFolder);
+    ~TlsScriptServer();
+    TlsScriptServer(const TlsScriptServer&) = delete;
+    TlsScriptServer& operator=(const TlsScriptServer&) = delete;
+    // 0 when the server did not start; Error() then says why.
+    int Port() const { return FPort; }
+    QString Error() const { return FError; }
+    QString CaFile() const;
+
+private:
+    QString FFolder;
+    std::unique_ptr<QProcess> FProcess;
+    int FPort = 0;
+    QString FError;
+};
 
 }  // namespace qov::test

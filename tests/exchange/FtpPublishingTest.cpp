@@ -8,11 +8,14 @@
 #include "tests/exchange/FakeServers.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qov {
 namespace {
@@ -125,6 +128,44 @@ TEST_F(FtpPublishingTest, RequiredTlsAgainstAServerWithoutItFailsBeforeThePasswo
         EXPECT_FALSE(command.startsWith("PASS")) << command.constData();
     }
     EXPECT_TRUE(server.Files().isEmpty());
+}
+
+TEST_F(FtpPublishingTest, RequiredTlsProtectsTheLoginAndTheFileAndLandsUnderTheFinalName)
+{
+    // A server that takes the log-in only after AUTH TLS and the file only on
+    // an encrypted data connection (PROT P).
+    if (const QString why = test::TlsScriptServer::Unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString folder = TempPath(QStringLiteral("ftps"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::optional<test::TlsScriptServer> server(std::in_place, QStringLiteral("ftps"), folder);
+    ASSERT_GT(server->Port(), 0) << server->Error().toStdString();
+    const QByteArray content = QByteArray("<html>") + QByteArray(200000, 'x') + "</html>";
+    LocalFile(content);
+    TQovFTP ftp = Settings(server->Port());
+    ftp.UserName = QStringLiteral("user");
+    ftp.Password = QStringLiteral("secret");
+    ftp.Secure = true;
+    const Result<FtpUploadRequest> request = ftp.UploadRequest(QStringLiteral("score.html"), true);
+    ASSERT_TRUE(request.ok());
+    FtpUploadRequest upload = request.value();
+    upload.CaFile = server->CaFile();
+    const NetReply reply = FtpUpload(upload);
+    server.reset();
+    ASSERT_TRUE(reply.Ok) << reply.Error.toStdString();
+
+    QFile stored(folder + QStringLiteral("/files/live/score.html"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), content);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/files/live/score.html.tmp")));
+    QFile log(folder + QStringLiteral("/commands.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> commands = log.readAll().split('\n');
+    const auto at = [&](const QByteArray& ACommand) { return commands.indexOf(ACommand); };
+    ASSERT_GE(at("<TLS>"), 0);
+    EXPECT_LT(at("<TLS>"), at("USER user"));
+    EXPECT_LT(at("PROT P"), at("STOR score.html.tmp"));
+    EXPECT_GT(at("RNTO score.html"), at("STOR score.html.tmp"));
 }
 
 TEST_F(FtpPublishingTest, UploadRoutineReportsTheRealOutcome)

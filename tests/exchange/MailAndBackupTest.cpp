@@ -12,7 +12,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <optional>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -130,19 +130,12 @@ TEST_F(MailAndBackupTest, MailTravelsOverStartTlsToAServerWithItsOwnCertificate)
 {
     // An SMTP server that demands STARTTLS before the log-in, with a
     // certificate for 127.0.0.1 that the script makes in the test's folder.
-    const QString python = QStringLiteral("/usr/bin/python3");
-    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd, OpenSSL")}) != 0)
-        GTEST_SKIP() << "python3-aiosmtpd is not installed";
+    if (const QString why = test::TlsScriptServer::Unavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const QString folder = TempPath(QStringLiteral("smtp"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    QProcess server;
-    server.start(python, {QString::fromUtf8(QT_TESTCASE_SOURCEDIR) + QStringLiteral("/tests/exchange/smtp_tls_server.py"),
-                          QStringLiteral("smtp"), folder});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    while (!server.canReadLine() && server.waitForReadyRead(30000)) {
-    }
-    const QByteArray greeting = server.readLine().trimmed();
-    ASSERT_TRUE(greeting.startsWith("PORT ")) << greeting.constData() << server.readAllStandardError().constData();
+    std::optional<test::TlsScriptServer> server(std::in_place, QStringLiteral("smtp"), folder);
+    ASSERT_GT(server->Port(), 0) << server->Error().toStdString();
 
     MailContent content;
     content.From = QStringLiteral("club@example.org");
@@ -152,16 +145,15 @@ TEST_F(MailAndBackupTest, MailTravelsOverStartTlsToAServerWithItsOwnCertificate)
     content.Attachments = {{QStringLiteral("UPLOAD20150713090507.zip"), QByteArray("PK\x03\x04zip", 7)}};
     SmtpRequest request;
     request.Host = QStringLiteral("127.0.0.1");
-    request.Port = greeting.mid(5).toInt();
+    request.Port = server->Port();
     request.User = QStringLiteral("user");
     request.Password = QStringLiteral("secret");
     request.From = content.From;
     request.Recipients = {QStringLiteral("maker@example.org")};
     request.Message = BuildMailMessage(content);
-    request.CaFile = folder + QStringLiteral("/cert.pem");
+    request.CaFile = server->CaFile();
     const NetReply reply = SmtpSend(request);
-    server.closeWriteChannel();
-    server.waitForFinished(10000);
+    server.reset();
     ASSERT_TRUE(reply.Ok) << reply.Error.toStdString();
     QFile mail(folder + QStringLiteral("/mail1.eml"));
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
