@@ -481,3 +481,23 @@ TEST_F(TeamRecording, EveryLegIsCountedForThePlayersOfTheOrderAndTheDecidingLegF
     CheckRows("the deciding leg");
     EXPECT_EQ(finished, 1);
 }
+
+TEST_F(TeamRecording, CorrectionsAndUndosInATeamLegAreCountedForThePlayersOfItsOrder)
+{
+    // Leg 1 is played by the home team's first and the away team's second.
+    Throw(100, 101);
+    Throw(60, 202);
+    Script().Number(100);
+    ASSERT_TRUE(Recorder->CorrectScore(1, 0));
+    Count(202, 100, 3);
+    Count(202, -60, -3);
+    CheckRows("the away player's 60 corrected to 100");
+    const Expected beforeMaximum = Want;
+    Throw(180, 101);
+    UndoLast();
+    Want = beforeMaximum;
+    CheckRows("the home player's 180 undone");
+    EXPECT_EQ(Recorder->Side(), 0);
+    EXPECT_EQ(Recorder->TeamOrder().Left, 1);
+    EXPECT_EQ(Recorder->TeamOrder().Right, 2);
+}
