@@ -269,6 +269,11 @@ TEST_F(PairsRecording, EachPartnerIsCountedForHisOwnVisitsAndTheCheckoutAtTheLeg
     Count(4, 100, 3);
     Count(4, -60, -3);
     CheckRows("right corrected 60 to 100");
+    const Expected beforeMaximum = Want;
+    Throw(180, 1);
+    UndoLast();
+    Want = beforeMaximum;
+    CheckRows("the first partner's 180 undone");
     Throw(180, 1);
     Throw(60, 3);
     CheckRows("before the checkout");
@@ -317,6 +322,12 @@ TEST_F(TriplesRecording, EachMemberIsCountedForWhatHeThrew)
     Count(62, 100, 3);
     Count(62, -60, -3);
     CheckRows("right's second member corrected");
+    const Expected beforeMaximum = Want;
+    Throw(180, 53);
+    UndoLast();
+    Want = beforeMaximum;
+    Want.Players[53] = {};  // his row stays, taken back to nothing
+    CheckRows("the third member's 180 undone");
     Throw(180, 53);
     Throw(60, 63);
 
@@ -500,4 +511,33 @@ TEST_F(TeamRecording, CorrectionsAndUndosInATeamLegAreCountedForThePlayersOfItsO
     EXPECT_EQ(Recorder->Side(), 0);
     EXPECT_EQ(Recorder->TeamOrder().Left, 1);
     EXPECT_EQ(Recorder->TeamOrder().Right, 2);
+}
+
+TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
+{
+    WinLeg(101, 202, 1);
+    ++Want.ResultLeft;
+    // Leg 2 (home second against away first) starts on the right.
+    Throw(100, 201);
+    CheckRows("leg 2 begun");
+
+    ScoreSheet left;
+    ScoreSheet right;
+    left.SetOpponentGrid(&right);
+    right.SetOpponentGrid(&left);
+    right.SetSidePos(TScoreside::ssRight);
+    TMatchRecorder resumed(left, right);
+    TSideMembers members;
+    members.LeftTeam = {101, 102, 103, 104, 0};
+    members.RightTeam = {201, 202, 203, 204, 0};
+    resumed.SetMembers(members);
+    ASSERT_TRUE(resumed.Restore(Match));
+    EXPECT_EQ(resumed.TeamOrder().Left, 2);
+    EXPECT_EQ(resumed.TeamOrder().Right, 1);
+    EXPECT_EQ(resumed.Side(), 0);
+    const Result<bool> taken = resumed.EnterScore(60);
+    ASSERT_TRUE(taken && taken.value());
+    Count(102, 60, 3);
+    for (const auto& [player, counts] : Want.Players)
+        EXPECT_EQ(Row(player), counts) << "player " << player;
 }
