@@ -310,6 +310,9 @@ QString TMatchRecorder::DartsOutText(int AMaxLegs) const
 Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARightPlayerId)
 {
     Begin();
+    const std::array<int, 4> pairPlayers{FLeft.PairPlayer1(), FLeft.PairPlayer2(), FRight.PairPlayer1(),
+                                         FRight.PairPlayer2()};
+    const TTeamPlaces order = FTeamOrder;
     FLeft.SetPairPlayer1(ALeftPlayerId);
     FLeft.SetPairPlayer2(ARightPlayerId);
     FRight.SetPairPlayer1(ARightPlayerId);
@@ -322,7 +325,16 @@ Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARight
                 SaveFinalTeamLeg(ALeftPlayerId, ARightPlayerId, FLeft.MatchID(), FLeft.TeamId(), FRight.TeamId());
             !saved)
             Fail(saved.error());
-    return Finish();
+    Result<void> done = Finish();
+    if (!done) {
+        // Nothing was stored: the sheets keep the players they had.
+        FLeft.SetPairPlayer1(pairPlayers[0]);
+        FLeft.SetPairPlayer2(pairPlayers[1]);
+        FRight.SetPairPlayer1(pairPlayers[2]);
+        FRight.SetPairPlayer2(pairPlayers[3]);
+        FTeamOrder = order;
+    }
+    return done;
 }
 
 int TMatchRecorder::TeamPlayer(const ScoreSheet& ASheet) const

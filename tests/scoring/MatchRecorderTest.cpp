@@ -541,3 +541,18 @@ TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
     for (const auto& [player, counts] : Want.Players)
         EXPECT_EQ(Row(player), counts) << "player " << player;
 }
+
+TEST_F(TeamRecording, ADecidingLegChoiceThatCannotBeStoredLeavesTheSheetsAsTheyWere)
+{
+    {
+        const auto lock = HoldWriteLock();
+        EXPECT_FALSE(Recorder->SetDecidingLegPlayers(103, 202));
+    }
+    EXPECT_EQ(Left.PairPlayer1(), 0);
+    EXPECT_EQ(Right.PairPlayer1(), 0);
+    EXPECT_EQ(Recorder->TeamOrder().Left, 1) << "the order of the running leg stays";
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM TeamMatchLog")), 0);
+    ASSERT_TRUE(Recorder->SetDecidingLegPlayers(103, 202));
+    EXPECT_EQ(Left.PairPlayer1(), 103);
+    EXPECT_EQ(Right.PairPlayer1(), 202);
+}
