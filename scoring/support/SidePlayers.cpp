@@ -239,7 +239,11 @@ TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints)
 
 TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId)
 {
-    return {TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, NewQuery()), TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, NewQuery())};
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return {};
+    return {TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, *connection),
+            TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, *connection)};
 }
 
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,

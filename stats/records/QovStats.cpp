@@ -1,15 +1,21 @@
 #include "stats/records/QovStats.h"
 
+#include "core/db/ColumnNames.h"
+#include "core/db/TableNames.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "stats/values/ScoreSplitter.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace qov {
 
 namespace {
+
+namespace col = columns::singlestats;
 
 // A new statistics row with the parameters of TQovStats::RowParams.
 const QString InsertRow = QStringLiteral(
@@ -50,16 +56,16 @@ bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection
         return false;
     if (query.IsEmpty())
         return true;
-    FId = query.AsInteger(QStringLiteral("Id"));
+    FId = query.AsInteger(tables::Id);
     FPlayerId = APlayerid;
     FMatchId = AMatchid;
-    FDarts = query.AsInteger(QStringLiteral("Darts"));
-    FPoints = query.AsInteger(QStringLiteral("Points"));
-    FLegsplayed = query.AsInteger(QStringLiteral("LegsPlayed"));
-    FLegsWon = query.AsInteger(QStringLiteral("Legswon"));
-    FTons = query.AsInteger(QStringLiteral("Tons"));
-    FTonPlus = query.AsInteger(QStringLiteral("Tonplus"));
-    FMax = query.AsInteger(QStringLiteral("Maxs"));
+    FDarts = query.AsInteger(col::Darts);
+    FPoints = query.AsInteger(col::Points);
+    FLegsplayed = query.AsInteger(col::LegsPlayed);
+    FLegsWon = query.AsInteger(col::Legswon);
+    FTons = query.AsInteger(col::Tons);
+    FTonPlus = query.AsInteger(col::Tonplus);
+    FMax = query.AsInteger(col::Maxs);
     FBestShot = query.AsInteger(QStringLiteral("Hiout"));
     ApplyWonRule();
     if (FDarts > 0 && FPoints > 0) {
@@ -80,17 +86,13 @@ Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbCo
 
 bool TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
-    qov::DbQuery query(&AConnection);
     FLegsplayed = 0;
-    return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, query);
+    return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, AConnection);
 }
 
-bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot)
+bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
 {
-    if (!AQuery || !AQuery->Connection())
-        return false;
-    qov::DbConnection& connection = *AQuery->Connection();
-    AQuery.reset();
+    qov::DbConnection& connection = AConnection;
     // The counters are added by the database itself, never read, added to and
     // written back: two programs scoring on one file then never overwrite
     // each other's visits. The transaction takes the write lock before the
@@ -141,30 +143,32 @@ void TQovStats::ApplyWonRule()
 
 bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
-    const qov::DbParams params = RowParams(AMatchid, APlayerid);
     // Of several rows of the player in the match only the first is the
     // player's row; the others are left as they are.
-    const QString firstRow =
-        QStringLiteral("SELECT MIN(Id) FROM SingleStats WHERE MatchId=:MatchId AND PlayerId=:PlayerId");
-    if (!AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=:Darts,Points=:Points,LegsPlayed=:LegsPlayed,"
-                                            "Legswon=:Legswon,Tons=:Tons,Tonplus=:Tonplus,Maxs=:Maxs,"
-                                            "BestShot=:BestShot WHERE Id=(")
-                                 + firstRow + u')',
-                             params))
+    qov::DbQuery first(&AConnection);
+    if (!first.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id LIMIT 1"),
+                    {AMatchid, APlayerid}))
         return false;
     qint64 id = 0;
-    if (AConnection.RowsAffected() == 0) {
-        if (!AConnection.Execute(InsertRow,
-                                 params))
+    if (first.IsEmpty()) {
+        if (!AConnection.Execute(InsertRow, RowParams(AMatchid, APlayerid)))
             return false;
         id = AConnection.LastInsertId();
     } else {
-        const QVariant stored = AConnection.ScalarValue(firstRow, qov::DbParams()
-                                                                      .bind(QStringLiteral("MatchId"), AMatchid)
-                                                                      .bind(QStringLiteral("PlayerId"), APlayerid));
-        if (!stored.isValid())
+        id = first.AsInt64(tables::Id);
+        // A row that already holds the counters is not written again: a
+        // rebuild of a file whose rows are right writes nothing.
+        const std::pair<QLatin1StringView, int> counters[] = {
+            {col::Darts, FDarts}, {col::Points, FPoints}, {col::LegsPlayed, FLegsplayed}, {col::Legswon, FLegsWon},
+            {col::Tons, FTons},   {col::Tonplus, FTonPlus}, {col::Maxs, FMax},           {col::BestShot, FBestShot}};
+        const bool same = std::all_of(std::begin(counters), std::end(counters), [&first](const auto& ACounter) {
+            return !first.IsNull(ACounter.first) && first.AsInteger(ACounter.first) == ACounter.second;
+        });
+        if (!same
+            && !AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=?,Points=?,LegsPlayed=?,Legswon=?,"
+                                                   "Tons=?,Tonplus=?,Maxs=?,BestShot=? WHERE Id=?"),
+                                    {FDarts, FPoints, FLegsplayed, FLegsWon, FTons, FTonPlus, FMax, FBestShot, id}))
             return false;
-        id = stored.toLongLong();
     }
     ApplyWonRule();
     if (FDarts > 0 && FPoints > 0)
@@ -223,33 +227,34 @@ void TQovStats::AddLeg(const TQovMatchdata& AFigures, bool AWon)
 }
 
 bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
-                        qov::DbQuery& AQuery)
+                        qov::DbConnection& AConnection)
 {
-    if (!AQuery.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
-                                    "AND FPlayerId=? ORDER BY FLegnum"),
-                     {AMatchid, AEntryId}))
+    namespace legs = columns::savedlegs;
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
+                                   "AND FPlayerId=? ORDER BY FLegnum"),
+                    {AMatchid, AEntryId}))
         return false;
-    if (AQuery.RecordCount() > 0) {
+    if (query.RecordCount() > 0) {
         FPlayerId = APlayerid;
         FMatchId = AMatchid;
     }
     TQovScoresplitter splitter;
-    for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
-        const bool won = AQuery.AsInteger(QStringLiteral("FPointsleft")) == 0;
-        SplitLeg(splitter, AKind, AQuery.AsString(QStringLiteral("Gridtext")),
-                 AQuery.AsInteger(QStringLiteral("FDartsUsed")), won);
+    qov::DbFieldReader::Cache fieldIndexes;
+    for (query.First(); !query.Eof(); query.Next()) {
+        qov::DbFieldReader row(query, fieldIndexes);
+        const bool won = row.Integer(legs::FPointsleft) == 0;
+        const QString text = row.String(legs::Gridtext);
+        SplitLeg(splitter, AKind, text, row.Integer(legs::FDartsUsed), won);
         AddLeg(LegFigures(splitter, AKind, APosition), won);
     }
-    AQuery.Close();
     return true;
 }
 
 bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
-                        std::unique_ptr<qov::DbQuery> AQuery)
+                        qov::DbConnection& AConnection)
 {
-    if (!AQuery || !AQuery->Connection())
-        return false;
-    qov::DbTransaction transaction(*AQuery->Connection());
+    qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return false;
     int position = 0;
@@ -258,29 +263,27 @@ bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initi
         if (player <= 0)
             continue;
         Clear();
-        if (!Collect(AMatchid, AEntryId, AKind, partner, player, *AQuery)
-            || !Save(AMatchid, player, *AQuery->Connection()))
+        if (!Collect(AMatchid, AEntryId, AKind, partner, player, AConnection) || !Save(AMatchid, player, AConnection))
             return false;
     }
     return transaction.Commit();
 }
 
-bool TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery)
+bool TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
-    return Rebuild(AMatchid, APlayerid, TEntryKind::Singles, {APlayerid}, std::move(AQuery));
+    return Rebuild(AMatchid, APlayerid, TEntryKind::Singles, {APlayerid}, AConnection);
 }
 
 bool TQovStats::RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
-                                  std::unique_ptr<qov::DbQuery> AQuery)
+                                  qov::DbConnection& AConnection)
 {
-    return Rebuild(AMatchid, APairId, TEntryKind::Pairs, {APlayerid1, APlayerid2}, std::move(AQuery));
+    return Rebuild(AMatchid, APairId, TEntryKind::Pairs, {APlayerid1, APlayerid2}, AConnection);
 }
 
 bool TQovStats::RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
-                                    std::unique_ptr<qov::DbQuery> AQuery)
+                                    qov::DbConnection& AConnection)
 {
-    return Rebuild(AMatchid, ATriplesId, TEntryKind::Triples, {APlayerid1, APlayerid2, APlayerId3},
-                   std::move(AQuery));
+    return Rebuild(AMatchid, ATriplesId, TEntryKind::Triples, {APlayerid1, APlayerid2, APlayerId3}, AConnection);
 }
 
 }  // namespace qov
