@@ -158,9 +158,9 @@ QVariant ColumnValue(sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-        return QVariant::fromValue<qint64>(sqlite3_column_int64(statement, column));
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
+        return QVariant(sqlite3_column_double(statement, column));
     case SQLITE_TEXT:
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
                                  sqlite3_column_bytes(statement, column));
@@ -374,9 +374,10 @@ bool DbQuery::Open()
     d->fieldIndex = columns.byName;
     d->resultId = NextResultId();
     for (; rc == SQLITE_ROW; rc = StepKeptRow(*prepared)) {
-        QVector<QVariant> row(qsizetype(columns.shown.size()));
-        for (std::size_t i = 0; i < columns.shown.size(); ++i)
-            row[qsizetype(i)] = ColumnValue(statement, columns.shown[i]);
+        QVector<QVariant> row;
+        row.reserve(qsizetype(columns.shown.size()));
+        for (const int column : columns.shown)
+            row.append(ColumnValue(statement, column));
         d->rows.push_back(std::move(row));
     }
     sqlite3_reset(statement);
@@ -604,30 +605,54 @@ int DbQuery::AsInteger(int index) const
 qint64 DbQuery::AsInt64(int index) const
 {
     const QVariant& value = d->valueAt(index);
-    if (value.typeId() == QMetaType::Double) {
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        // What the engine gives for every whole number: read without a
+        // conversion.
+        return *static_cast<const qint64*>(value.constData());
+    case QMetaType::UnknownType:
+        return 0;
+    case QMetaType::Double: {
         // A real beyond the 64-bit range (or not a number) has no whole
         // number: it reads as 0, never as a wrapped one.
-        const double rounded = std::nearbyint(value.toDouble());
+        const double rounded = std::nearbyint(*static_cast<const double*>(value.constData()));
         if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
             return 0;
         return qint64(rounded);
     }
-    return value.toLongLong();
+    default:
+        return value.toLongLong();
+    }
 }
 
 double DbQuery::AsFloat(int index) const
 {
-    return d->valueAt(index).toDouble();
+    const QVariant& value = d->valueAt(index);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(value.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qint64*>(value.constData()));
+    case QMetaType::UnknownType:
+        return 0;
+    default:
+        return value.toDouble();
+    }
 }
 
 QString DbQuery::AsString(int index) const
 {
-    return d->valueAt(index).toString();
+    const QVariant& value = d->valueAt(index);
+    if (value.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(value.constData());
+    return value.toString();
 }
 
 bool DbQuery::AsBoolean(int index) const
 {
     const QVariant& value = d->valueAt(index);
+    if (value.typeId() == QMetaType::LongLong)
+        return *static_cast<const qint64*>(value.constData()) != 0;
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
         return text.compare(u"true", Qt::CaseInsensitive) == 0 || (text.toLongLong() != 0);

@@ -1,5 +1,6 @@
 #include "stats/AllStatsRebuild.h"
 
+#include "core/db/ColumnNames.h"
 #include "core/db/DatabaseFile.h"
 #include "core/db/TableNames.h"
 #include "core/play/PlayStats.h"
@@ -109,22 +110,25 @@ bool ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::
     ALegs.reserve(static_cast<size_t>(query.RecordCount()));
     const TQovStats::TEntryKind kind = EntryKindOf(AKind);
     TQovScoresplitter splitter;
+    DbFieldReader::Cache fieldIndexes;
     for (query.First(); !query.Eof(); query.Next()) {
+        namespace col = columns::savedlegs;
+        DbFieldReader row(query, fieldIndexes);
         LegSide leg;
-        leg.RowId = query.AsInt64(QStringLiteral("Id"));
-        leg.Side = query.AsInteger(QStringLiteral("FScoreside"));
-        leg.Legnum = query.AsInteger(QStringLiteral("FLegnum"));
-        leg.EntryId = query.AsInteger(QStringLiteral("FPlayerId"));
-        leg.Pointsleft = query.AsInteger(QStringLiteral("FPointsleft"));
-        leg.DartsUsed = query.AsInteger(QStringLiteral("FDartsUsed"));
-        leg.TotalInLeg = query.AsInteger(QStringLiteral("FTotalInLeg"));
-        leg.GameFormat = query.AsInteger(QStringLiteral("FGameFormat"));
-        leg.StoredTons = query.AsInteger(QStringLiteral("FTons"));
-        leg.StoredTonplus = query.AsInteger(QStringLiteral("FTonplus"));
-        leg.StoredMaxs = query.AsInteger(QStringLiteral("FMaximums"));
+        leg.RowId = row.Int64(col::Id);
+        leg.Side = row.Integer(col::FScoreside);
+        leg.Legnum = row.Integer(col::FLegnum);
+        leg.EntryId = row.Integer(col::FPlayerId);
+        leg.Pointsleft = row.Integer(col::FPointsleft);
+        leg.DartsUsed = row.Integer(col::FDartsUsed);
+        leg.TotalInLeg = row.Integer(col::FTotalInLeg);
+        leg.GameFormat = row.Integer(col::FGameFormat);
+        leg.StoredTons = row.Integer(col::FTons);
+        leg.StoredTonplus = row.Integer(col::FTonplus);
+        leg.StoredMaxs = row.Integer(col::FMaximums);
         // The side's bands and checkout are the same whichever way the
         // visits are shared out among partners.
-        TQovStats::SplitLeg(splitter, kind, query.AsString(QStringLiteral("Gridtext")), leg.DartsUsed, leg.Won());
+        TQovStats::SplitLeg(splitter, kind, row.String(col::Gridtext), leg.DartsUsed, leg.Won());
         const TQovMatchdata& figures = splitter.Data();
         leg.Outshot = figures.Outshot;
         leg.LegTons = figures.Tons;
@@ -175,10 +179,62 @@ int EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEn
         .toInt();
 }
 
-bool AddCheckout(const MatchInfo& AMatch, const LegSide& ALeg, int APlayerId, int APlayertype)
+// A checkout row of the match as the rebuild writes it.
+struct CheckoutRow {
+    int PlayerId = 0;
+    int Darts = 0;
+    int Outshot = 0;
+    int LegFormat = 0;
+    int Playertype = 0;
+    int Legnum = 0;
+};
+
+using CheckoutRows = std::vector<CheckoutRow>;
+
+void AddCheckout(CheckoutRows& ARows, const LegSide& ALeg, int APlayerId, int APlayertype)
 {
-    return AddDartsOut(APlayerId, AMatch.Id, ALeg.DartsUsed, ALeg.Outshot, ALeg.GameFormat,
-                       static_cast<int>(AMatch.MatchType), APlayertype, ALeg.Legnum, AMatch.Date);
+    // A checkout without a player is never written.
+    if (APlayerId > 0)
+        ARows.push_back({APlayerId, ALeg.DartsUsed, ALeg.Outshot, ALeg.GameFormat, APlayertype, ALeg.Legnum});
+}
+
+// Whether the match's checkout rows hold exactly the rows, in their order.
+bool SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+{
+    namespace col = columns::dartsout;
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Id"), {AMatch.Id})
+        || query.RecordCount() != static_cast<int>(ARows.size()))
+        return false;
+    const QString date = DbDateTimeText(AMatch.Date);
+    DbFieldReader::Cache fieldIndexes;
+    for (const CheckoutRow& row : ARows) {
+        DbFieldReader stored(query, fieldIndexes);
+        if (stored.Integer(col::PlayerId) != row.PlayerId || stored.Integer(col::Darts) != row.Darts
+            || stored.Integer(col::Outshot) != row.Outshot || stored.Integer(col::LegFormat) != row.LegFormat
+            || stored.Integer(col::MatchType) != static_cast<int>(AMatch.MatchType)
+            || stored.Integer(col::Playertype) != row.Playertype || stored.Integer(col::Legnum) != row.Legnum
+            || stored.String(col::TheDate) != date || !query.IsNull(col::Comments))
+            return false;
+        query.Next();
+    }
+    return true;
+}
+
+// The match's checkout rows become the rows: written anew only when they
+// differ, so that a rebuild of a match whose rows are right writes nothing.
+bool WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+{
+    if (SameCheckouts(AConnection, AMatch, ARows))
+        return true;
+    if (!AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatch.Id}))
+        return false;
+    for (const CheckoutRow& row : ARows) {
+        if (!AddDartsOut(row.PlayerId, AMatch.Id, row.Darts, row.Outshot, row.LegFormat,
+                         static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, AMatch.Date))
+            return false;
+    }
+    return true;
 }
 
 // The rows of the entry's partners in the match, from the legs already read:
@@ -205,7 +261,7 @@ bool SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const 
 // whose partners get their rows; then one checkout per won leg. A pair or
 // triple that is not registered fails the match.
 bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
-                       const std::vector<LegSide>& ALegs)
+                       const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
 {
     for (const int side : {0, 1}) {
         const auto first =
@@ -233,8 +289,8 @@ bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebu
         if (players.empty() || !SaveEntryRows(AConnection, AMatch.Id, entry, players, ALegs))
             return false;
         for (const LegSide& leg : ALegs) {
-            if (leg.Side == side && leg.Won() && !AddCheckout(AMatch, leg, leg.EntryId, playertype))
-                return false;
+            if (leg.Side == side && leg.Won())
+                AddCheckout(ACheckouts, leg, leg.EntryId, playertype);
         }
     }
     return true;
@@ -266,7 +322,8 @@ bool InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const BlockRow&
 // County, Celtic Cup and Super League: a side's legs are played in blocks by
 // one player after another; each block gets its player's row, with the
 // side's running counters less those of the blocks before.
-bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, const std::vector<LegSide>& ALegs)
+bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, const std::vector<LegSide>& ALegs,
+                         CheckoutRows& ACheckouts)
 {
     for (const int side : {0, 1}) {
         BlockRow row;
@@ -296,8 +353,7 @@ bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, con
             row.Tonplus = leg.Tonplus - tonplusBefore;
             row.Maxs = leg.Maxs - maxsBefore;
             if (leg.Won()) {
-                if (!AddCheckout(AMatch, leg, leg.EntryId, playertype))
-                    return false;
+                AddCheckout(ACheckouts, leg, leg.EntryId, playertype);
                 ++row.Legswon;
                 row.BestShot = std::max(row.BestShot, leg.Outshot);
             }
@@ -321,12 +377,13 @@ bool RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
         // A row with negative counters is a broken one: it goes, and comes
         // back recomputed when its player has legs in the match.
         if (!AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"),
-                                 {AMatch.Id})
-            || !AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatch.Id}))
+                                 {AMatch.Id}))
             return false;
-        const bool rebuilt = kind == TRebuildKind::PlayerBlocks ? RebuildPlayerBlocks(AConnection, AMatch, legs)
-                                                                : RebuildEntrySides(AConnection, AMatch, kind, legs);
-        if (!rebuilt)
+        CheckoutRows checkouts;
+        const bool rebuilt = kind == TRebuildKind::PlayerBlocks
+            ? RebuildPlayerBlocks(AConnection, AMatch, legs, checkouts)
+            : RebuildEntrySides(AConnection, AMatch, kind, legs, checkouts);
+        if (!rebuilt || !WriteCheckouts(AConnection, AMatch, checkouts))
             return false;
     }
     return transaction.Commit();
@@ -334,10 +391,9 @@ bool RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
 
 MatchInfo ReadMatch(const DbQuery& AQuery)
 {
-    return {AQuery.AsInteger(QStringLiteral("Id")),
-            static_cast<TMatchType>(AQuery.AsInteger(QStringLiteral("MatchType"))),
-            static_cast<TGameType>(AQuery.AsInteger(QStringLiteral("Gametype"))),
-            AQuery.AsDateTime(QStringLiteral("TheDate"))};
+    namespace col = columns::matchlog;
+    return {AQuery.AsInteger(col::Id), static_cast<TMatchType>(AQuery.AsInteger(col::MatchType)),
+            static_cast<TGameType>(AQuery.AsInteger(col::Gametype)), AQuery.AsDateTime(col::TheDate)};
 }
 
 }  // namespace

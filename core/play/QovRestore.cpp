@@ -148,8 +148,8 @@ bool TQovRestore::Load(int AMatchId, qov::DbConnection& AConnection)
     qov::DbQuery query(&AConnection);
     if (!OpenRow(query, AMatchId) || query.IsEmpty())
         return false;
-    qov::DbFieldReader::Cache columns;
-    qov::DbFieldReader row(query, columns);
+    qov::DbFieldReader::Cache fieldIndexes;
+    qov::DbFieldReader row(query, fieldIndexes);
     TQovRestoreData& l = Leftside;
     TQovRestoreData& r = Rightside;
 

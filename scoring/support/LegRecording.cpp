@@ -1,7 +1,9 @@
 #include "scoring/support/LegRecording.h"
 
+#include "core/db/DatabaseFile.h"
 #include "core/db/RecordConnection.h"
 #include "core/records/QovMatchlog.h"
+#include "core/records/TeamOrders.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -27,7 +29,73 @@ int TripleMember(const std::array<int, 3>& ATriple, int AIndex)
     return AIndex >= 0 && AIndex < int(ATriple.size()) ? ATriple[std::size_t(AIndex)] : 0;
 }
 
+bool IsTeamGame(TGameType AType)
+{
+    return AType == TGameType::gtTeam || AType == TGameType::gtSixNations;
+}
+
 }  // namespace
+
+int TeamPlayerId(const std::array<int, 5>& ATeam, int ANumber)
+{
+    return ANumber >= 1 && ANumber <= int(ATeam.size()) ? ATeam[std::size_t(ANumber - 1)] : 0;
+}
+
+TTeamPlaces TeamLegOrder(const ScoreSheet& ASheet, int ALegnum)
+{
+    if (!IsTeamGame(ASheet.GameType()))
+        return {};
+    if (ASheet.GameType() == TGameType::gtTeam && ASheet.BestOfLegs() > 0 && ALegnum >= ASheet.BestOfLegs())
+        return {};
+    const std::unique_ptr<TQovTeamOrder> order =
+        GetTeamLegOrder(nullptr, static_cast<int>(ASheet.GameType()), ALegnum, static_cast<int>(ASheet.PlayerType()));
+    return order ? TTeamPlaces{order->PlayerLeft(), order->PlayerRight()} : TTeamPlaces{};
+}
+
+int TeamPlayerOfSide(const TSideMembers& AMembers, const TTeamPlaces& APlaces, const ScoreSheet& ASheet)
+{
+    return ASheet.SidePos() == TScoreside::ssRight ? TeamPlayerId(AMembers.RightTeam, APlaces.Right)
+                                                   : TeamPlayerId(AMembers.LeftTeam, APlaces.Left);
+}
+
+std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, const TSideMembers& AMembers)
+{
+    if (!IsTeamGame(ASheet.GameType()))
+        return {};
+    const bool right = ASheet.SidePos() == TScoreside::ssRight;
+    std::array<int, 2> players{};
+    if (ASheet.GameType() == TGameType::gtTeam && ASheet.LegNum() >= ABestOfLegs) {
+        TQovTeamOrder deciding(SharedConnection());
+        deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID());
+        players = {deciding.PlayerLeft(), deciding.PlayerRight()};
+        if (right)
+            std::swap(players[0], players[1]);
+    } else {
+        const TTeamPlaces places = TeamLegOrder(ASheet, ASheet.LegNum());
+        const int leftPlayer = TeamPlayerId(AMembers.LeftTeam, places.Left);
+        const int rightPlayer = TeamPlayerId(AMembers.RightTeam, places.Right);
+        players = right ? std::array{rightPlayer, leftPlayer} : std::array{leftPlayer, rightPlayer};
+    }
+    if (players[0] == 0 && players[1] == 0)
+        players = {ASheet.PairPlayer1(), ASheet.PairPlayer2()};
+    return players;
+}
+
+void TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet)
+{
+    const int next = ASheet.LegNum() + 1;
+    if (ASheet.GameType() == TGameType::gtTeam) {
+        if (next < ASheet.BestOfLegs())
+            AOrder = TeamLegOrder(ASheet, next);
+        return;
+    }
+    if (ASheet.GameType() != TGameType::gtSixNations || SixNationsFixedLegs(ASheet.PlayerType()) < next)
+        return;
+    const ScoreSheet* other = ASheet.OpponentGrid();
+    const int toWin = ASheet.BestOfLegsValue();
+    if (ASheet.BestOfLegs() == 0 || (ASheet.LegsWon() < toWin && (!other || other->LegsWon() < toWin)))
+        AOrder = TeamLegOrder(ASheet, next);
+}
 
 int DartsCorrection(int ADartsUsed)
 {

@@ -3,6 +3,7 @@
 #include "core/db/DatabaseFile.h"
 #include "core/db/RecordConnection.h"
 #include "core/records/QovSavedlegs.h"
+#include "core/records/TeamOrders.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "scoring/sheet/SavedLegState.h"
@@ -80,6 +81,8 @@ void TMatchRecorder::StartMatch()
     FUndoLeft.clear();
     FUndoRight.clear();
     SetTurn(FLeft.StartedMatch() ? 0 : 1);
+    FTeamOrder = {};
+    TeamOrderForNextLeg(FTeamOrder, FLeft);
 }
 
 bool TMatchRecorder::Restore(int AMatchId)
@@ -91,6 +94,8 @@ bool TMatchRecorder::Restore(int AMatchId)
     FUndoLeft.clear();
     FUndoRight.clear();
     SetTurn(TurnFromSheets(FLeft, FRight));
+    FTeamOrder = {};
+    TeamOrderForNextLeg(FTeamOrder, FLeft);
     if (FStrip)
         RecountPentathlonPoints(FLeft, FRight, *FStrip, *connection);
     return true;
@@ -199,6 +204,7 @@ Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
         StackOf(side).pop_back();
     } else if (FLeft.GameShot() || FRight.GameShot()) {
         SetTurn(NextLegStarter(FLeft, FRight));
+        TeamOrderForNextLeg(FTeamOrder, FLeft);
     } else {
         SetTurn(1 - side);
     }
@@ -225,8 +231,10 @@ Result<void> TMatchRecorder::CorrectScore(int ASide, int ARow)
     sheet.EditScore(ARow);
     FCorrectionStart.reset();
     FEntry = -1;
-    if (FLeft.GameShot() || FRight.GameShot())
+    if (FLeft.GameShot() || FRight.GameShot()) {
         SetTurn(NextLegStarter(FLeft, FRight));
+        TeamOrderForNextLeg(FTeamOrder, FLeft);
+    }
     return Finish();
 }
 
@@ -254,6 +262,7 @@ Result<bool> TMatchRecorder::Undo()
     if (entry.LegEnded)
         WriteLegResult();
     SetTurn(entry.Side);
+    TeamOrderForNextLeg(FTeamOrder, FLeft);
     // The backup follows the sheets back even when the visit wrote nothing.
     Write();
     if (const Result<void> done = Finish(); !done)
@@ -298,6 +307,44 @@ QString TMatchRecorder::DartsOutText(int AMaxLegs) const
     return connection ? DartsOutListText(FLeft.MatchID(), AMaxLegs, *connection) : QString();
 }
 
+Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARightPlayerId)
+{
+    Begin();
+    const std::array<int, 4> pairPlayers{FLeft.PairPlayer1(), FLeft.PairPlayer2(), FRight.PairPlayer1(),
+                                         FRight.PairPlayer2()};
+    const TTeamPlaces order = FTeamOrder;
+    FLeft.SetPairPlayer1(ALeftPlayerId);
+    FLeft.SetPairPlayer2(ARightPlayerId);
+    FRight.SetPairPlayer1(ARightPlayerId);
+    FRight.SetPairPlayer2(ALeftPlayerId);
+    FTeamOrder = {};
+    // Each player is stored with his own team entry; the backup keeps the
+    // choice on the sheets.
+    if (Write())
+        if (const Result<void> saved =
+                SaveFinalTeamLeg(ALeftPlayerId, ARightPlayerId, FLeft.MatchID(), FLeft.TeamId(), FRight.TeamId());
+            !saved)
+            Fail(saved.error());
+    Result<void> done = Finish();
+    if (!done) {
+        // Nothing was stored: the sheets keep the players they had.
+        FLeft.SetPairPlayer1(pairPlayers[0]);
+        FLeft.SetPairPlayer2(pairPlayers[1]);
+        FRight.SetPairPlayer1(pairPlayers[2]);
+        FRight.SetPairPlayer2(pairPlayers[3]);
+        FTeamOrder = order;
+    }
+    return done;
+}
+
+int TMatchRecorder::TeamPlayer(const ScoreSheet& ASheet) const
+{
+    if (ASheet.MatchType() != TMatchType::mtTeam)
+        return 0;
+    const TTeamPlaces order = ASheet.GameShot() ? TeamLegOrder(ASheet, ASheet.LegNum()) : FTeamOrder;
+    return TeamPlayerOfSide(FMembers, order, ASheet);
+}
+
 int TMatchRecorder::LastEntryOf(int ASide) const
 {
     for (int i = int(FHistory.size()) - 1; i >= 0; --i)
@@ -314,7 +361,7 @@ void TMatchRecorder::VisitEntered(ScoreSheet& ASheet, int AScore)
         return;
     if (FStrip && ASheet.MatchType() == TMatchType::mtSingles)
         PentathlonVisit(AScore, ASheet, *FStrip);
-    Credit(VisitCredit(ASheet, AScore, FMembers));
+    Credit(VisitCredit(ASheet, AScore, FMembers, TeamPlayer(ASheet)));
 }
 
 void TMatchRecorder::BeforeLegEnd(ScoreSheet& ASheet)
@@ -339,8 +386,8 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
 {
     if (FUndoing || !AWinner)
         return;
-    const TLegCredits leg = LegEndCredits(ASheet, ADarts, ACheckout, FMembers,
-                                          {ASheet.PairPlayer1(), ASheet.PairPlayer2()});
+    const TLegCredits leg =
+        LegEndCredits(ASheet, ADarts, ACheckout, FMembers, TeamLegPlayers(ASheet, FLeft.BestOfLegs(), FMembers));
     for (const TStatsCredit& credit : leg.Credits)
         Credit(credit);
     if (ASheet.MatchType() == TMatchType::mtSingles)
@@ -407,7 +454,9 @@ void TMatchRecorder::ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlay
         const auto& triple = ASheet.SidePos() == TScoreside::ssLeft ? FMembers.LeftTriple : FMembers.RightTriple;
         player = APlayerId >= 0 && APlayerId < int(triple.size()) ? triple[std::size_t(APlayerId)] : 0;
     } else if (ASheet.MatchType() == TMatchType::mtTeam) {
-        player = ASheet.PairPlayer1();
+        player = TeamPlayer(ASheet);
+        if (player == 0)
+            player = ASheet.PairPlayer1();
     }
     if (FStrip)
         AddPentathlonPoints(-AOldScore, 0, ASheet, *FStrip);

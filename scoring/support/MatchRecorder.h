@@ -43,7 +43,8 @@ public:
     TMatchRecorder(const TMatchRecorder&) = delete;
     TMatchRecorder& operator=(const TMatchRecorder&) = delete;
 
-    // The members of triples and team sides.
+    // The members of triples and team sides (team players by their number in
+    // the team entry).
     void SetMembers(const TSideMembers& AMembers) { FMembers = AMembers; }
     // The scoreboard strip whose Super League extras count in the match log
     // and that keeps the pentathlon points while it shows them; none by
@@ -78,6 +79,12 @@ public:
     // An arrow click: before any dart the starter of the match is swapped,
     // afterwards the turn passes.
     void ChangeOrder();
+    // The players who meet in the running leg of a team match by its playing
+    // order (their places in the teams); none in a deciding leg.
+    const TTeamPlaces& TeamOrder() const { return FTeamOrder; }
+    // The two players chosen for the deciding leg of a team match: they throw
+    // it and are stored with the match.
+    Result<void> SetDecidingLegPlayers(int ALeftPlayerId, int ARightPlayerId);
     // Throws at a double and hits of the side's player, counted with the last
     // visit (an undo of that visit takes them back).
     Result<void> AddThrowsOnDouble(int ASide, int AThrows, int AHits);
@@ -130,6 +137,9 @@ private:
     void LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const QDateTime& ADate,
                 std::unique_ptr<TSavedLegState> AWinner, std::unique_ptr<TSavedLegState> ALoser);
     void ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlayerId);
+    // The team player whose turn it is on the sheet's side (by the order of
+    // the leg a checkout has just finished); 0 when the order names nobody.
+    int TeamPlayer(const ScoreSheet& ASheet) const;
     // The last entry of a side in the history; -1 when it has none.
     int LastEntryOf(int ASide) const;
     void WriteLegResult();
@@ -144,6 +154,7 @@ private:
     TQovTopPanelData* FStrip = nullptr;
     bool FThrowForBull = false;
     int FSide = 0;
+    TTeamPlaces FTeamOrder;
 
     std::vector<TEntry> FHistory;
     std::vector<TUndo> FUndoLeft;

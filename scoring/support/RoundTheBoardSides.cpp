@@ -2,6 +2,7 @@
 
 #include "core/db/DatabaseFile.h"
 #include "core/records/QovPlayer.h"
+#include "core/records/QovPracticelog.h"
 #include "core/records/QovTeam.h"
 #include "scoring/board/TopPanelData.h"
 
@@ -52,6 +53,11 @@ TRtbEnabled RtbEnabledInState(int AState)
         return false;
     };
     return {in({0, 1, 3, 5}), in({1, 4, 5}), in({0, 1, 2, 5})};
+}
+
+Result<int> NewRtbMatchId(int APlayer1, int APlayer2)
+{
+    return TQovPracticelog(SharedConnection()).GetNewMatchId(APlayer1, APlayer2, TPracticetype::ptRoundTheBoard);
 }
 
 }  // namespace qov

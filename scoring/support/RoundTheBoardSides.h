@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/QovResult.h"
+
 namespace qov {
 
 class TQovTopPanelData;
@@ -25,5 +27,9 @@ struct TRtbEnabled {
     bool operator==(const TRtbEnabled&) const = default;
 };
 TRtbEnabled RtbEnabledInState(int AState);
+
+// A new round-the-board practice match of the players (0 for none) in the
+// practice log of the shared connection; returns its id.
+Result<int> NewRtbMatchId(int APlayer1, int APlayer2);
 
 }  // namespace qov

@@ -237,16 +237,43 @@ TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints)
     return {CheckoutSuggestion(ALeftPoints), CheckoutSuggestion(ARightPoints)};
 }
 
-void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
-                    int ALeftPlayerId)
+TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId)
 {
     DbConnection* connection = SharedConnection();
     if (!connection)
-        return;
+        return {};
+    return {TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, *connection),
+            TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, *connection)};
+}
+
+void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
+                    int ALeftPlayerId)
+{
+    const TSideCounts counts = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId);
     if (ALeftPanel)
-        ALeftPanel->SetValue(TQovBoxpos::bpLwat, TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, *connection));
+        ALeftPanel->SetValue(TQovBoxpos::bpLwat, counts.Left);
     if (ARightPanel)
-        ARightPanel->SetValue(TQovBoxpos::bpLwat, TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, *connection));
+        ARightPanel->SetValue(TQovBoxpos::bpLwat, counts.Right);
+}
+
+TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopPanelData& AStrip, QObject* AWindow,
+                             int AMatchId, TQovDataPanelData* ARightPanel, TQovDataPanelData* ALeftPanel)
+{
+    TSideCounts counts;
+    const std::array<std::pair<TQovTeamData*, TQovDataPanelData*>, 2> sides{{{&ALeft, ALeftPanel}, {&ARight, ARightPanel}}};
+    for (int side = 0; side < 2; ++side) {
+        auto [entry, panel] = sides[std::size_t(side)];
+        SendFlag(AWindow, side, entry->Team().FlagId());
+        SideText(AStrip.Players, side) = entry->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
+        SideText(AStrip.Teams, side) = entry->Team().Display();
+        AStrip.TeamIds.SetValue(side, entry->Id());
+        const int lwat = entry->LegsWonAgainstTheDarts(AMatchId, 0);
+        (side == 0 ? counts.Left : counts.Right) = lwat;
+        if (panel)
+            panel->SetValue(TQovBoxpos::bpLwat, lwat);
+    }
+    AStrip.Repaint();
+    return counts;
 }
 
 }  // namespace qov

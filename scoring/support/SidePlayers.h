@@ -66,9 +66,26 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
 // either side has 2 to 170 left and Settings\ShowOutshotTip is on.
 TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints);
 
+// A count for each side.
+struct TSideCounts {
+    int Left = 0;
+    int Right = 0;
+};
+
+// The legs each player won against the throw in the match.
+TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId);
+
 // The legs each player won against the throw into the side panels (a missing
 // panel is skipped).
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
                     int ALeftPlayerId);
+
+// Two team entries onto the strip: its players show each entry's members
+// ("F.Lastname/F.Lastname"), its teams the display names, its team ids the
+// entry ids; an entry's team flag goes to AWindow (WM_USER+3). The legs each
+// entry won against the throw in the match go into the panels given and are
+// returned for the windows that show them in labels.
+TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopPanelData& AStrip, QObject* AWindow,
+                             int AMatchId, TQovDataPanelData* ARightPanel, TQovDataPanelData* ALeftPanel);
 
 }  // namespace qov

@@ -1,6 +1,12 @@
 #include "scoring/ui/FinalTeamLegDialog.h"
 
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeamData.h"
+#include "core/util/MessageBoxes.h"
+#include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
+#include "scoring/board/TopPanelData.h"
+#include "scoring/support/MatchRecorder.h"
 #include "shell/controls/ValueLabels.h"
 
 #include <QCheckBox>
@@ -51,12 +57,10 @@ QGroupBox* TfrmFinalTeamLeg::NewTeamGroup(int ATeam, const QString& ACaption, in
     return group;
 }
 
-void TfrmFinalTeamLeg::SetTeam(int ATeam, const QString& AName,
-                               const std::array<TFinalLegPick::Player, 4>& APlayers)
+void TfrmFinalTeamLeg::SetPlayers(int ATeam, const std::array<TFinalLegPick::Player, 4>& APlayers)
 {
     if (ATeam < 0 || ATeam > 1)
         return;
-    (ATeam == 0 ? grpLeft : grpRight)->setTitle(AName);
     FPick.Teams[std::size_t(ATeam)].Players = APlayers;
     const std::array<TALabel*, 4>& labels = ATeam == 0 ? txtL : txtR;
     for (std::size_t index = 0; index < labels.size(); ++index)
@@ -82,19 +86,39 @@ void TfrmFinalTeamLeg::ShowPick()
     cmdOk->setEnabled(FPick.OkEnabled());
 }
 
-std::optional<TFinalLegPlayers> PickFinalLegPlayers(const QString& ALeftTeam,
-                                                    const std::array<TFinalLegPick::Player, 4>& ALeftPlayers,
-                                                    const QString& ARightTeam,
-                                                    const std::array<TFinalLegPick::Player, 4>& ARightPlayers)
+void FillFinalLegLabels(TfrmFinalTeamLeg& ADialog, bool ALeft, const TQovTeamData& ATeam)
 {
+    std::array<TFinalLegPick::Player, 4> players;
+    for (int index = 0; index < int(players.size()); ++index)
+        if (const TQovPlayer* player = ATeam.Player(index))
+            players[std::size_t(index)] = {player->PName(), player->PlayerId()};
+    ADialog.SetPlayers(ALeft ? 0 : 1, players);
+}
+
+bool DecidingTeamLeg(TMatchRecorder& ARecorder, int ALegsAll, const TQovTeamData& ALeftTeam,
+                     const TQovTeamData& ARightTeam, const QString& ALeftName, const QString& ARightName,
+                     TQovTopPanelData& AStrip)
+{
+    ShowInfo(Format(QStringLiteral("The score is now %d legs all. There will be a deciding leg !"), {ALegsAll}));
     TfrmFinalTeamLeg dialog;
-    dialog.SetTeam(0, ALeftTeam, ALeftPlayers);
-    dialog.SetTeam(1, ARightTeam, ARightPlayers);
+    dialog.grpLeft->setTitle(ALeftName);
+    dialog.grpRight->setTitle(ARightName);
+    FillFinalLegLabels(dialog, true, ALeftTeam);
+    FillFinalLegLabels(dialog, false, ARightTeam);
     if (Dialogs().runDialog(dialog) != 1 || !dialog.Pick().OkEnabled())
-        return std::nullopt;
-    const TFinalLegPick& pick = dialog.Pick();
-    return TFinalLegPlayers{{pick.Teams[0].FinalName, pick.Teams[0].FinalId},
-                            {pick.Teams[1].FinalName, pick.Teams[1].FinalId}};
+        return false;
+    const TFinalLegPick::Team& left = dialog.Pick().Teams[0];
+    const TFinalLegPick::Team& right = dialog.Pick().Teams[1];
+    if (const Result<void> chosen = ARecorder.SetDecidingLegPlayers(left.FinalId, right.FinalId); !chosen) {
+        ShowError(chosen.error());
+        return false;
+    }
+    AStrip.Teams.Leftvalue = Format(QStringLiteral("(%d) %s"), {left.GroupTag, left.FinalName});
+    AStrip.Teams.Rightvalue = Format(QStringLiteral("(%d) %s"), {right.GroupTag, right.FinalName});
+    AStrip.PlayerIds.SetLeftvalue(left.FinalId);
+    AStrip.PlayerIds.SetRightvalue(right.FinalId);
+    AStrip.Repaint();
+    return true;
 }
 
 }  // namespace qov

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 #include <array>
-#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -14,19 +13,22 @@ class QPushButton;
 namespace qov {
 
 class TALabel;
+class TMatchRecorder;
+class TQovTeamData;
+class TQovTopPanelData;
 
 // "Pick players to play final leg": one player of each team of a
 // team-of-four match that stands level after its fixed legs. The caller
-// fills the team names and players; the dialog only collects the choice.
+// puts the team names into the group captions and fills the players; the
+// dialog only collects the choice.
 class TfrmFinalTeamLeg : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfrmFinalTeamLeg(QWidget* AParent = nullptr);
 
-    // Team ATeam (0 left, 1 right): its name in the group caption and its
-    // four players.
-    void SetTeam(int ATeam, const QString& AName, const std::array<TFinalLegPick::Player, 4>& APlayers);
+    // The four players of team ATeam (0 left, 1 right) beside its boxes.
+    void SetPlayers(int ATeam, const std::array<TFinalLegPick::Player, 4>& APlayers);
     const TFinalLegPick& Pick() const { return FPick; }
 
     QGroupBox* grpLeft = nullptr;
@@ -48,17 +50,17 @@ private:
     TFinalLegPick FPick;
 };
 
-// The two players picked for the deciding leg (left team, right team).
-struct TFinalLegPlayers {
-    TFinalLegPick::Player Left;
-    TFinalLegPick::Player Right;
-};
+// The names and ids of a team entry's players 1 to 4 into the labels of a
+// side of the dialog.
+void FillFinalLegLabels(TfrmFinalTeamLeg& ADialog, bool ALeft, const TQovTeamData& ATeam);
 
-// Shows the dialog for the two teams; the picked players on OK, none when it
-// was closed.
-std::optional<TFinalLegPlayers> PickFinalLegPlayers(const QString& ALeftTeam,
-                                                    const std::array<TFinalLegPick::Player, 4>& ALeftPlayers,
-                                                    const QString& ARightTeam,
-                                                    const std::array<TFinalLegPick::Player, 4>& ARightPlayers);
+// The deciding leg of a team-of-four match at ALegsAll legs each: the notice,
+// then the dialog with both teams; on OK the chosen players throw the leg
+// (the recorder stores them) and the strip shows them with their places.
+// False when the dialog was closed without a choice or the choice could not
+// be stored.
+bool DecidingTeamLeg(TMatchRecorder& ARecorder, int ALegsAll, const TQovTeamData& ALeftTeam,
+                     const TQovTeamData& ARightTeam, const QString& ALeftName, const QString& ARightName,
+                     TQovTopPanelData& AStrip);
 
 }  // namespace qov

@@ -8,6 +8,8 @@
 #include "stats/values/ScoreSplitter.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace qov {
 
@@ -141,30 +143,32 @@ void TQovStats::ApplyWonRule()
 
 bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
-    const qov::DbParams params = RowParams(AMatchid, APlayerid);
     // Of several rows of the player in the match only the first is the
     // player's row; the others are left as they are.
-    const QString firstRow =
-        QStringLiteral("SELECT MIN(Id) FROM SingleStats WHERE MatchId=:MatchId AND PlayerId=:PlayerId");
-    if (!AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=:Darts,Points=:Points,LegsPlayed=:LegsPlayed,"
-                                            "Legswon=:Legswon,Tons=:Tons,Tonplus=:Tonplus,Maxs=:Maxs,"
-                                            "BestShot=:BestShot WHERE Id=(")
-                                 + firstRow + u')',
-                             params))
+    qov::DbQuery first(&AConnection);
+    if (!first.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id LIMIT 1"),
+                    {AMatchid, APlayerid}))
         return false;
     qint64 id = 0;
-    if (AConnection.RowsAffected() == 0) {
-        if (!AConnection.Execute(InsertRow,
-                                 params))
+    if (first.IsEmpty()) {
+        if (!AConnection.Execute(InsertRow, RowParams(AMatchid, APlayerid)))
             return false;
         id = AConnection.LastInsertId();
     } else {
-        const QVariant stored = AConnection.ScalarValue(firstRow, qov::DbParams()
-                                                                      .bind(QStringLiteral("MatchId"), AMatchid)
-                                                                      .bind(QStringLiteral("PlayerId"), APlayerid));
-        if (!stored.isValid())
+        id = first.AsInt64(tables::Id);
+        // A row that already holds the counters is not written again: a
+        // rebuild of a file whose rows are right writes nothing.
+        const std::pair<QLatin1StringView, int> counters[] = {
+            {col::Darts, FDarts}, {col::Points, FPoints}, {col::LegsPlayed, FLegsplayed}, {col::Legswon, FLegsWon},
+            {col::Tons, FTons},   {col::Tonplus, FTonPlus}, {col::Maxs, FMax},           {col::BestShot, FBestShot}};
+        const bool same = std::all_of(std::begin(counters), std::end(counters), [&first](const auto& ACounter) {
+            return !first.IsNull(ACounter.first) && first.AsInteger(ACounter.first) == ACounter.second;
+        });
+        if (!same
+            && !AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=?,Points=?,LegsPlayed=?,Legswon=?,"
+                                                   "Tons=?,Tonplus=?,Maxs=?,BestShot=? WHERE Id=?"),
+                                    {FDarts, FPoints, FLegsplayed, FLegsWon, FTons, FTonPlus, FMax, FBestShot, id}))
             return false;
-        id = stored.toLongLong();
     }
     ApplyWonRule();
     if (FDarts > 0 && FPoints > 0)
@@ -236,9 +240,9 @@ bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosit
         FMatchId = AMatchid;
     }
     TQovScoresplitter splitter;
-    qov::DbFieldReader::Cache columns;
+    qov::DbFieldReader::Cache fieldIndexes;
     for (query.First(); !query.Eof(); query.Next()) {
-        qov::DbFieldReader row(query, columns);
+        qov::DbFieldReader row(query, fieldIndexes);
         const bool won = row.Integer(legs::FPointsleft) == 0;
         const QString text = row.String(legs::Gridtext);
         SplitLeg(splitter, AKind, text, row.Integer(legs::FDartsUsed), won);

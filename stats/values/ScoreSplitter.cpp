@@ -4,6 +4,7 @@
 #include "platform/DelphiFormat.h"
 #include "scoring/rules/ScoreRules.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qov {
@@ -17,6 +18,29 @@ const QString LineBreak = QStringLiteral("\r\n");
 // (the ones between are the points left). Empty entries are skipped; an entry
 // that is no number of a visit (0 to 180) counts as 0, so that no sum can
 // wrap. One pass over the text, without a list of entries.
+// An entry as a visit: a whole number (blanks around it, a sign before it)
+// from 0 to 180; anything else is 0.
+int VisitOf(QStringView AEntry)
+{
+    const QStringView entry = AEntry.trimmed();
+    qsizetype at = 0;
+    bool negative = false;
+    if (!entry.isEmpty() && (entry[0] == u'+' || entry[0] == u'-')) {
+        negative = entry[0] == u'-';
+        ++at;
+    }
+    if (at == entry.size())
+        return 0;
+    int value = 0;
+    for (; at < entry.size(); ++at) {
+        const char16_t letter = entry[at].unicode();
+        if (letter < u'0' || letter > u'9')
+            return 0;
+        value = std::min(10 * value + (letter - u'0'), 1000);
+    }
+    return negative || value > 180 ? 0 : value;
+}
+
 std::vector<int> Visits(QStringView AText)
 {
     std::vector<int> visits;
@@ -31,15 +55,48 @@ std::vector<int> Visits(QStringView AText)
             separator = 2;
         if (separator == 0)
             continue;
-        if (entry % 2 == 0 && i > start) {
-            const int visit = AText.sliced(start, i - start).trimmed().toInt();
-            visits.push_back(visit >= 0 && visit <= 180 ? visit : 0);
-        }
+        if (entry % 2 == 0 && i > start)
+            visits.push_back(VisitOf(AText.sliced(start, i - start)));
         ++entry;
         i += separator - 1;
         start = i + 1;
     }
     return visits;
+}
+
+// The text with every "," and ";" made a line break, in one pass.
+QString WithLineBreaks(QStringView AText)
+{
+    QString text(2 * AText.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar letter : AText) {
+        if (letter == u',' || letter == u';') {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else {
+            *out++ = letter;
+        }
+    }
+    text.truncate(out - text.constData());
+    return text;
+}
+
+// The visits (0 to 180), each on a line of its own.
+QString VisitLines(const std::vector<int>& AVisits)
+{
+    QString text(5 * qsizetype(AVisits.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const int visit : AVisits) {
+        if (visit >= 100)
+            *out++ = QChar(u'0' + visit / 100);
+        if (visit >= 10)
+            *out++ = QChar(u'0' + visit / 10 % 10);
+        *out++ = QChar(u'0' + visit % 10);
+        *out++ = u'\r';
+        *out++ = u'\n';
+    }
+    text.truncate(out - text.constData());
+    return text;
 }
 
 void CountInto(TQovMatchdata& AData, int AVisit, int AMaxvalue, bool ATonsSum)
@@ -155,15 +212,11 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     if (FData.Score.isEmpty())
         return {};
 
-    QString text = FData.Score;
-    const qsizetype at = text.indexOf(u'@');
-    if (at >= 0)
-        text.truncate(at);
+    const qsizetype at = FData.Score.indexOf(u'@');
+    const QStringView text = QStringView(FData.Score).left(at >= 0 ? at : FData.Score.size());
     const std::vector<int> visits = Visits(text);
 
-    QString normalised = text;
-    normalised.replace(u',', LineBreak);
-    normalised.replace(u';', LineBreak);
+    const QString normalised = WithLineBreaks(text);
     FData.Score = normalised;
     if (AKind != SplitKind::Pentathlon) {
         FPlayer1.Score = normalised;
@@ -179,10 +232,8 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     const bool partners = AKind != SplitKind::Pentathlon;
     const bool perPartnerDarts = AKind == SplitKind::Pairs || AKind == SplitKind::Triples;
     int rest = AStartfrom;
-    QString result;
     for (int i = 0; i < FRows; ++i) {
         const int visit = visits[static_cast<std::size_t>(i)];
-        result += QString::number(visit) + LineBreak;
         if (!ACount)
             continue;
         CountInto(FData, visit, FMaxvalue, AKind == SplitKind::Singles);
@@ -218,7 +269,7 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
     if (AKind == SplitKind::Pentathlon && AStartfrom == 501 && rest == 0 && FRows >= 3 && FRows <= 7)
         FData.Bonuspoints += qov::TQovUtil::DartsToPentBonusPoints(3 * FRows, 501, true);
 
-    return result;
+    return VisitLines(visits);
 }
 
 int TQovScoresplitter::CountRows(const QString& AScore)

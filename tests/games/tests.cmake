@@ -3,4 +3,5 @@ qov_add_test(test_games core SOURCES
     AutoplayThrowTest.cpp)
 
 qov_add_test(test_games_ui gui SOURCES
-    ui/AutoplayWindowsTest.cpp)
+    ui/AutoplayWindowsTest.cpp
+    ui/SelectPlayersDialogTest.cpp)

@@ -168,6 +168,19 @@ TEST_F(SinglesRecording, UndoGivesTheBestShotBackAsItWasBeforeTheLeg)
     EXPECT_EQ(Checkouts(), std::vector<DartsOutRow>{});
 }
 
+TEST_F(SinglesRecording, ACorrectedMaximumLeavesTheRowAndTheSheetOnceEach)
+{
+    Throw(180, kLeftPlayer);
+    Throw(60, kRightPlayer);
+    Script().Number(100);
+    ASSERT_TRUE(Recorder->CorrectScore(0, 0));
+    Count(kLeftPlayer, 100, 3);
+    Count(kLeftPlayer, -180, -3);
+    CheckRows("180 corrected to 100");
+    EXPECT_EQ(Left.Maximums(), 0);
+    EXPECT_EQ(Left.Tons(), 1);
+}
+
 TEST_F(SinglesRecording, ARefusedVisitWritesNothingAndLeavesNothingToUndo)
 {
     Throw(180, kLeftPlayer);
@@ -256,6 +269,11 @@ TEST_F(PairsRecording, EachPartnerIsCountedForHisOwnVisitsAndTheCheckoutAtTheLeg
     Count(4, 100, 3);
     Count(4, -60, -3);
     CheckRows("right corrected 60 to 100");
+    const Expected beforeMaximum = Want;
+    Throw(180, 1);
+    UndoLast();
+    Want = beforeMaximum;
+    CheckRows("the first partner's 180 undone");
     Throw(180, 1);
     Throw(60, 3);
     CheckRows("before the checkout");
@@ -304,6 +322,12 @@ TEST_F(TriplesRecording, EachMemberIsCountedForWhatHeThrew)
     Count(62, 100, 3);
     Count(62, -60, -3);
     CheckRows("right's second member corrected");
+    const Expected beforeMaximum = Want;
+    Throw(180, 53);
+    UndoLast();
+    Want = beforeMaximum;
+    Want.Players[53] = {};  // his row stays, taken back to nothing
+    CheckRows("the third member's 180 undone");
     Throw(180, 53);
     Throw(60, 63);
 
@@ -369,4 +393,166 @@ TEST_F(SinglesRecording, PentathlonPointsFollowVisitsLegEndsUndoAndARestore)
     EXPECT_EQ(resumedStrip.Pentpoints.Leftvalue(), 14);
     EXPECT_EQ(resumedStrip.Pentpoints.Rightvalue(), 1);
     EXPECT_EQ(resumedStrip.Pentpointinleg.Leftvalue(), 2);
+}
+
+class TeamRecording : public RecorderTest {
+protected:
+    void SetUp() override
+    {
+        RecorderTest::SetUp();
+        Format(TMatchType::mtTeam, 17, 0, TGameType::gtTeam);
+        Left.SetPlayerId(1);
+        Left.SetTeamId(1);
+        Right.SetPlayerId(2);
+        Right.SetTeamId(2);
+        TSideMembers members;
+        members.LeftTeam = {101, 102, 103, 104, 0};
+        members.RightTeam = {201, 202, 203, 204, 0};
+        Recorder->SetMembers(members);
+        Recorder->StartMatch();
+    }
+
+    // A nine-dart leg won by the side that starts it (AWinner's), the other
+    // side's player scoring 60 twice.
+    void WinLeg(int AWinner, int ALoser, int ALeg)
+    {
+        Throw(180, AWinner);
+        Throw(60, ALoser);
+        Throw(180, AWinner);
+        Throw(60, ALoser);
+        Checkout(141, 3);
+        Count(AWinner, 141, 3);
+        Played(AWinner, true, 141);
+        Played(ALoser, false);
+        Want.Checkouts.push_back({AWinner, 9, 141, ALeg});
+    }
+};
+
+TEST_F(TeamRecording, EveryLegIsCountedForThePlayersOfTheOrderAndTheDecidingLegForTheChosenOnes)
+{
+    // The playing order of a team of four: the places of the home and the
+    // away player in each of the 16 legs.
+    const std::array<std::pair<int, int>, 16> order = {{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {2, 2}, {1, 4}, {4, 1},
+                                                        {3, 3}, {4, 4}, {1, 1}, {2, 3}, {3, 2}, {1, 3}, {2, 4},
+                                                        {3, 1}, {4, 2}}};
+    int tieBreaks = 0;
+    Recorder->OnTeamTieBreak = [this, &tieBreaks](ScoreSheet&) {
+        ++tieBreaks;
+        ASSERT_TRUE(Recorder->SetDecidingLegPlayers(103, 202));
+    };
+    for (int leg = 1; leg <= 16; ++leg) {
+        const auto [home, away] = order[std::size_t(leg - 1)];
+        EXPECT_EQ(Recorder->TeamOrder().Left, home) << "leg " << leg;
+        EXPECT_EQ(Recorder->TeamOrder().Right, away) << "leg " << leg;
+        const int left = 100 + home;
+        const int right = 200 + away;
+        // The starter of each leg wins it: the left side the odd legs.
+        if (leg % 2 != 0) {
+            WinLeg(left, right, leg);
+            ++Want.ResultLeft;
+        } else {
+            if (leg == 16) {
+                Throw(180, right);
+                Throw(60, left);
+                Throw(180, right);
+                Throw(60, left);
+                Checkout(141, 3);
+                // Undone and thrown again, the tie-break comes once more.
+                UndoLast();
+                CheckRows("leg 16 checkout undone");
+                EXPECT_EQ(Recorder->TeamOrder().Left, home);
+                Checkout(141, 3);
+                Count(right, 141, 3);
+                Played(right, true, 141);
+                Played(left, false);
+                Want.Checkouts.push_back({right, 9, 141, leg});
+            } else {
+                WinLeg(right, left, leg);
+            }
+            ++Want.ResultRight;
+        }
+        CheckRows(("leg " + std::to_string(leg)).c_str());
+    }
+    EXPECT_EQ(tieBreaks, 2);
+    EXPECT_EQ(Left.PairPlayer1(), 103);
+    EXPECT_EQ(Right.PairPlayer1(), 202);
+    EXPECT_EQ(Recorder->TeamOrder().Left, 0) << "the deciding leg has no order";
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM TeamMatchLog WHERE MatchId=?"), {Match}), 1);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Player1*1000+Player2 FROM TeamMatchLog WHERE MatchId=? AND Matchno=17"),
+                     {Match}),
+              103202);
+    EXPECT_EQ(Number(QStringLiteral("SELECT TeamId1*10+TeamId2 FROM TeamMatchLog WHERE MatchId=?"), {Match}), 12);
+
+    // Leg 17 between the chosen players, to the left side.
+    int finished = 0;
+    Recorder->OnMatchFinished = [&finished](ScoreSheet&) { ++finished; };
+    EXPECT_EQ(Recorder->Side(), 0);
+    WinLeg(103, 202, 17);
+    ++Want.ResultLeft;
+    CheckRows("the deciding leg");
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(TeamRecording, CorrectionsAndUndosInATeamLegAreCountedForThePlayersOfItsOrder)
+{
+    // Leg 1 is played by the home team's first and the away team's second.
+    Throw(100, 101);
+    Throw(60, 202);
+    Script().Number(100);
+    ASSERT_TRUE(Recorder->CorrectScore(1, 0));
+    Count(202, 100, 3);
+    Count(202, -60, -3);
+    CheckRows("the away player's 60 corrected to 100");
+    const Expected beforeMaximum = Want;
+    Throw(180, 101);
+    UndoLast();
+    Want = beforeMaximum;
+    CheckRows("the home player's 180 undone");
+    EXPECT_EQ(Recorder->Side(), 0);
+    EXPECT_EQ(Recorder->TeamOrder().Left, 1);
+    EXPECT_EQ(Recorder->TeamOrder().Right, 2);
+}
+
+TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
+{
+    WinLeg(101, 202, 1);
+    ++Want.ResultLeft;
+    // Leg 2 (home second against away first) starts on the right.
+    Throw(100, 201);
+    CheckRows("leg 2 begun");
+
+    ScoreSheet left;
+    ScoreSheet right;
+    left.SetOpponentGrid(&right);
+    right.SetOpponentGrid(&left);
+    right.SetSidePos(TScoreside::ssRight);
+    TMatchRecorder resumed(left, right);
+    TSideMembers members;
+    members.LeftTeam = {101, 102, 103, 104, 0};
+    members.RightTeam = {201, 202, 203, 204, 0};
+    resumed.SetMembers(members);
+    ASSERT_TRUE(resumed.Restore(Match));
+    EXPECT_EQ(resumed.TeamOrder().Left, 2);
+    EXPECT_EQ(resumed.TeamOrder().Right, 1);
+    EXPECT_EQ(resumed.Side(), 0);
+    const Result<bool> taken = resumed.EnterScore(60);
+    ASSERT_TRUE(taken && taken.value());
+    Count(102, 60, 3);
+    for (const auto& [player, counts] : Want.Players)
+        EXPECT_EQ(Row(player), counts) << "player " << player;
+}
+
+TEST_F(TeamRecording, ADecidingLegChoiceThatCannotBeStoredLeavesTheSheetsAsTheyWere)
+{
+    {
+        const auto lock = HoldWriteLock();
+        EXPECT_FALSE(Recorder->SetDecidingLegPlayers(103, 202));
+    }
+    EXPECT_EQ(Left.PairPlayer1(), 0);
+    EXPECT_EQ(Right.PairPlayer1(), 0);
+    EXPECT_EQ(Recorder->TeamOrder().Left, 1) << "the order of the running leg stays";
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM TeamMatchLog")), 0);
+    ASSERT_TRUE(Recorder->SetDecidingLegPlayers(103, 202));
+    EXPECT_EQ(Left.PairPlayer1(), 103);
+    EXPECT_EQ(Right.PairPlayer1(), 202);
 }

@@ -3,17 +3,22 @@
 #include "core/records/QovPlayer.h"
 #include "core/records/QovSavedlegs.h"
 #include "scoring/support/RoundTheBoardSides.h"
+#include "scoring/support/SheetsFromSetup.h"
 #include "scoring/support/StoredMatchTeams.h"
 
 #include "core/db/SettingsCatalogue.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPairs.h"
+#include "core/records/QovSetupGame.h"
 #include "core/records/QovTeam.h"
 #include "core/records/QovTeamData.h"
+#include "core/util/QovVersion.h"
 #include "platform/WinMessage.h"
+#include "scoring/board/DataPanel.h"
 #include "scoring/board/TopPanelData.h"
 #include "scoring/rules/CheckoutSuggestion.h"
 #include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/MatchSidesSetup.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <vector>
@@ -238,6 +243,33 @@ TEST_F(SidePlayers, RoundTheBoardSidesShowAPlayerWithoutTheNoTeamName)
     }
 }
 
+TEST_F(SidePlayers, ANewRoundTheBoardMatchIsLoggedWithItsPlayersAndTheirType)
+{
+    Exec(QStringLiteral("UPDATE Players SET Playertype=1 WHERE Id=22"));
+    const struct {
+        int first, second;
+        QString title;
+        int playertype;
+    } cases[] = {{11, 33, QStringLiteral("Ann Able vs. Cid Cole"), 0},
+                 {11, 22, QStringLiteral("Ann Able vs. Bob Brown"), 4},
+                 {22, 0, QStringLiteral("Bob Brown"), 1},
+                 {0, 22, QStringLiteral("Bob Brown"), 4}};
+    for (const auto& c : cases) {
+        const Result<int> id = NewRtbMatchId(c.first, c.second);
+        ASSERT_TRUE(id) << id.error().toStdString();
+        EXPECT_GT(id.value(), 0);
+        auto row = Query();
+        ASSERT_TRUE(row->Open(QStringLiteral("SELECT * FROM RTBoardLog WHERE Id=?"), {id.value()}));
+        ASSERT_EQ(row->RecordCount(), 1);
+        EXPECT_EQ(row->AsString(QStringLiteral("Title")), c.title);
+        EXPECT_EQ(row->AsInteger(QStringLiteral("Playertype")), c.playertype) << c.title.toStdString();
+        EXPECT_EQ(row->AsInteger(QStringLiteral("Gametype")), 0);
+        EXPECT_EQ(row->AsInteger(QStringLiteral("Player1")), c.first);
+        EXPECT_EQ(row->AsInteger(QStringLiteral("Player2")), c.second);
+        EXPECT_EQ(row->AsString(QStringLiteral("Version")), TQovVersioninfo().Version);
+    }
+}
+
 TEST_F(SidePlayers, AStoredMatchOpponentBringsItsPlayersTeamsIntoThisFile)
 {
     const QString other = TempPath(QStringLiteral("stored.qov"));
@@ -273,4 +305,143 @@ TEST_F(SidePlayers, AStoredMatchOpponentBringsItsPlayersTeamsIntoThisFile)
     ASSERT_TRUE(ImportStoredMatchTeams(10, Db(), connection, pairs));
     EXPECT_EQ(pairs.PlayerLeft().PName(), QString()) << "no players of a pairs match";
     EXPECT_FALSE(ImportStoredMatchTeams(9, Db(), QStringLiteral("Data Source=") + TempPath(QStringLiteral("none/x.qov")) + u';', pairs));
+}
+
+TEST_F(SidePlayers, LegsWonAgainstTheThrowOfPlayersAndOfTeamEntries)
+{
+    // Leg 1: the left side wins in 12 darts against 12; leg 2: the right side
+    // in 15 against 15; leg 3: the left side in 15 against 12 darts.
+    Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FTeamId,FPointsleft,FDartsUsed) "
+                        "VALUES (?,1,0,11,1,0,12),(?,1,1,22,2,40,12),(?,2,0,11,1,32,15),(?,2,1,22,2,0,15),"
+                        "(?,3,0,11,1,0,15),(?,3,1,22,2,20,12)"),
+         {Match, Match, Match, Match, Match, Match});
+    const TSideCounts players = LwatCounts(Match, 22, 11);
+    EXPECT_EQ(players.Left, 1);
+    EXPECT_EQ(players.Right, 1);
+    TQovDataPanelData leftPanel;
+    ShowLwatPanels(&leftPanel, nullptr, Match, 22, 11);
+    EXPECT_EQ(leftPanel.Value(TQovBoxpos::bpLwat), 1);
+
+    Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (55,'Eve East','Eve','East'),"
+                        "(66,'Fay Fox','Fay','Fox'),(77,'Gus Gray','Gus','Gray'),(88,'Hal Hunt','Hal','Hunt')"));
+    Exec(QStringLiteral("UPDATE FourPersTeam SET Player3=55,Player4=77 WHERE Id=1"));
+    Exec(QStringLiteral("UPDATE FourPersTeam SET Player3=66,Player4=88 WHERE Id=2"));
+    TQovTeamData left;
+    TQovTeamData right;
+    for (auto [entry, id] : {std::pair{&left, 1}, std::pair{&right, 2}}) {
+        entry->SetConnection(&Db());
+        entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
+    }
+    MessageLog window;
+    TQovDataPanelData rightPanel;
+    const TSideCounts teams = ShowTeamsOnStrip(left, right, Strip, &window, Match, &rightPanel, nullptr);
+    EXPECT_EQ(teams.Left, 1);
+    EXPECT_EQ(teams.Right, 1);
+    EXPECT_EQ(rightPanel.Value(TQovBoxpos::bpLwat), 1);
+    EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("A.Able/C.Cole/E.East/G.Gray"));
+    EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("B.Brown/D.Dunn/F.Fox/H.Hunt"));
+    EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("Kent A"));
+    EXPECT_EQ(Strip.Teams.Rightvalue, QStringLiteral("Kent B"));
+    EXPECT_EQ(Strip.TeamIds.Leftvalue(), 1);
+    EXPECT_EQ(Strip.TeamIds.Rightvalue(), 2);
+    EXPECT_EQ(window.Received, (std::vector<MessageLog::Message>{{WM_USER + 3, 0, 7}})) << "only Dartford has a flag";
+}
+
+TEST_F(SidePlayers, SheetsTakeTheFormatOfTheSetUpWithTheHandicapOnTheLeftOnly)
+{
+    TQovSetupGame setup;
+    setup.GameFormat = 501;
+    setup.Handicap = 100;
+    setup.GameType = 1;
+    setup.MatchType = 3;
+    setup.PlayerType = 1;
+    setup.BestOfLegs = 3;
+    setup.BestOfSets = 5;
+    setup.Playalllegs = true;
+    for (ScoreSheet* sheet : {&Left, &Right}) {
+        sheet->SetTieBreak(true);
+        InitGridFromSetup(*sheet, setup);
+    }
+    EXPECT_EQ(Left.StartPoints(), 401);
+    EXPECT_EQ(Right.StartPoints(), 501);
+    EXPECT_TRUE(Left.StartedMatch());
+    EXPECT_FALSE(Right.StartedMatch());
+    EXPECT_FALSE(Left.IsSetActive()) << "the set-up plays legs";
+    EXPECT_EQ(Left.MatchType(), TMatchType::mtDoubles);
+    EXPECT_FALSE(Right.TieBreak());
+    EXPECT_TRUE(Right.Playalllegs());
+
+    // A window that sets up its own sheets: sets by the game type.
+    const struct {
+        int gameType;
+        bool sets;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {5, true}, {6, true}, {7, false}};
+    for (const auto& c : cases) {
+        setup.GameType = c.gameType;
+        int tag = 0;
+        int resets = 0;
+        EXPECT_EQ(InitGridsFromSetup(setup, Left, Right, &tag, c.sets, [&] {
+                      ++resets;
+                      Left.SetGameFormat(301);
+                  }),
+                  c.sets)
+            << c.gameType;
+        EXPECT_EQ(resets, 1);
+        EXPECT_EQ(tag, c.sets ? 1 : 0) << "the opponent is marked only when asked";
+        EXPECT_EQ(Left.IsSetActive(), c.sets);
+        EXPECT_EQ(Right.IsSetActive(), c.sets);
+        EXPECT_EQ(Left.StartPoints(), 401) << "the reset comes first";
+        EXPECT_EQ(Right.StartPoints(), 501);
+        EXPECT_EQ(Left.BestOfLegs(), 3);
+        EXPECT_TRUE(Left.StartedMatch() && !Right.StartedMatch());
+    }
+    EXPECT_FALSE(InitGridsFromSetup(setup, Left, Right, nullptr, true, {}));
+}
+
+TEST_F(SidePlayers, ASinglesSetUpPutsBothPlayersOnTheWindowWithItsCaptionAndTieBreak)
+{
+    const struct {
+        QString title;
+        int gameType;
+        int bestOfLegs;
+        bool tieSetting;
+        QString caption;
+        bool tieBreak;
+    } cases[] = {
+        {QString(), 0, 5, true, QStringLiteral("Ann Able v Bob Brown"), true},
+        {QStringLiteral("Final"), 0, 5, true, QStringLiteral("Final"), true},
+        {QString(), 0, 5, false, QStringLiteral("Ann Able v Bob Brown"), false},
+        {QString(), 0, 0, true, QStringLiteral("Ann Able v Bob Brown"), false},
+        {QString(), 1, 5, true, QStringLiteral("Ann Able v Bob Brown"), false},
+        {QString(), 7, 5, true, QStringLiteral("Ann Able v Bob Brown"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " game type " + std::to_string(c.gameType));
+        Setting::Tiebreaklegs.Write(c.tieSetting);
+        Setting::Name.Write(1);
+        TQovSetupGame setup;
+        setup.PlayerLeft = 11;
+        setup.PlayerRight = 22;
+        setup.Matchtitle = c.title;
+        setup.GameType = c.gameType;
+        setup.BestOfLegs = c.bestOfLegs;
+        setup.Legends = true;
+        setup.Showpentpoints = true;
+        MessageLog window;
+        TScoreWindowSides sides(Left, Right, Strip, Db());
+        const TSinglesSetup kept = SetupFromSetupGame(&window, sides, setup);
+        EXPECT_EQ(sides.Caption, c.caption);
+        EXPECT_EQ(sides.sLastL, QStringLiteral("Able"));
+        EXPECT_EQ(sides.sLastR, QStringLiteral("Brown"));
+        EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("Able")) << "last names by the setting";
+        EXPECT_EQ(Left.PlayerId(), 11);
+        EXPECT_EQ(Right.PlayerName(), QStringLiteral("Bob Brown"));
+        EXPECT_EQ(kept.SoundFiles.Left, QStringLiteral("ann.wav"));
+        EXPECT_TRUE(kept.Legends);
+        EXPECT_TRUE(Strip.ShowPentPoints());
+        std::vector<MessageLog::Message> messages{{WM_USER + 3, 0, 7}};
+        if (c.tieBreak)
+            messages.push_back({WM_USER + 58, 12, 1});
+        EXPECT_EQ(window.Received, messages);
+    }
 }

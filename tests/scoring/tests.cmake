@@ -23,6 +23,8 @@ qov_add_test(test_scoring core SOURCES
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
     ui/ClassicScoreWindowTest.cpp
+    ui/FinalTeamLegTest.cpp
+    ui/LwatLabelsTest.cpp
     ui/FormatDialogsTest.cpp
     ui/MatchCueWindowTest.cpp
     ui/RestorePrevTest.cpp

@@ -134,10 +134,20 @@ TEST_F(AllStatsRebuild, SinglesMatchGetsItsRowsCheckoutsAndRunningCounters)
     EXPECT_EQ(Counters(1, 0), (Counts{{1, 1, 1}, {1, 1, 1}, {2, 2, 2}}));
     EXPECT_EQ(Counters(1, 1), (Counts{{0, 0, 0}, {5, 0, 0}, {5, 0, 1}}));
 
-    // Rebuilding again changes nothing.
+    // Rebuilding again changes nothing, and writes nothing: the rows are
+    // right already.
+    const qint64 changesBefore = Number(QStringLiteral("SELECT total_changes()"));
     ASSERT_TRUE(Rebuild().Ok());
+    EXPECT_EQ(Number(QStringLiteral("SELECT total_changes()")), changesBefore);
     EXPECT_EQ(Stats(1, 7), (std::array{3, 2, 31, 501 + 180 + 501, 2, 2, 2, 81}));
     EXPECT_EQ(Checkouts(1).size(), 3u);
+
+    // A checkout or a counter that went wrong is written right again.
+    Exec(QStringLiteral("UPDATE DartsOut SET Darts=99 WHERE Legnum=2"));
+    Exec(QStringLiteral("UPDATE SingleStats SET Tons=NULL WHERE PlayerId=7"));
+    ASSERT_TRUE(Rebuild().Ok());
+    EXPECT_EQ(Checkouts(1), (std::vector<std::array<int, 5>>{{7, 1, 81, 11, 0}, {8, 2, 100, 15, 0}, {7, 3, 81, 11, 0}}));
+    EXPECT_EQ(Stats(1, 7), (std::array{3, 2, 31, 501 + 180 + 501, 2, 2, 2, 81}));
 }
 
 TEST_F(AllStatsRebuild, CountersPairLegsBySideWhenALegHasOneSideOnly)

@@ -1,5 +1,4 @@
 #include "scoring/ui/ChangeFormatDialog.h"
-#include "scoring/ui/FinalTeamLegDialog.h"
 #include "scoring/ui/RestartPrompt.h"
 
 #include "core/records/QovMatchlog.h"
@@ -60,37 +59,6 @@ TEST_F(FormatDialogsTest, ChangeFormatDialogFollowsItsControls)
     QTest::mouseClick(dialog.chkUnlimLeg, Qt::LeftButton);
     EXPECT_TRUE(dialog.spLegs->isEnabled());
     EXPECT_EQ(dialog.labFormat->text(), u"Best of 5 legs"_s);
-}
-
-TEST_F(FormatDialogsTest, FinalLegDialogPicksOnePlayerOfEachTeam)
-{
-    std::optional<TFinalLegPlayers> picked;
-    Script().Dialog([](QDialog& ADialog) {
-        auto& dialog = static_cast<TfrmFinalTeamLeg&>(ADialog);
-        EXPECT_EQ(dialog.grpLeft->title(), u"Darts Club"_s);
-        EXPECT_EQ(dialog.txtR[3]->Text(), u"Dan"_s);
-        EXPECT_FALSE(dialog.cmdOk->isEnabled());
-        QTest::mouseClick(dialog.chkL[1], Qt::LeftButton);
-        QTest::mouseClick(dialog.chkR[3], Qt::LeftButton);
-        EXPECT_TRUE(dialog.cmdOk->isEnabled());
-        EXPECT_EQ(dialog.txtFinalL->Text(), u"Bea"_s);
-        // Unchecking one side disables OK again; checking another enables it.
-        QTest::mouseClick(dialog.chkR[3], Qt::LeftButton);
-        EXPECT_FALSE(dialog.cmdOk->isEnabled());
-        EXPECT_TRUE(dialog.txtFinalR->Text().isEmpty());
-        QTest::mouseClick(dialog.chkR[0], Qt::LeftButton);
-        QTest::mouseClick(dialog.chkR[2], Qt::LeftButton);
-        EXPECT_FALSE(dialog.chkR[0]->isChecked());
-        QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-        return dialog.result();
-    });
-    const std::array<TFinalLegPick::Player, 4> left = {{{u"Ann"_s, 1}, {u"Bea"_s, 2}, {u"Cat"_s, 3}, {u"Dot"_s, 4}}};
-    const std::array<TFinalLegPick::Player, 4> right = {{{u"Al"_s, 5}, {u"Bob"_s, 6}, {u"Cy"_s, 7}, {u"Dan"_s, 8}}};
-    picked = PickFinalLegPlayers(QStringLiteral("Darts Club"), left, QStringLiteral("Arrows"), right);
-    ASSERT_TRUE(picked);
-    EXPECT_EQ(picked->Left.Id, 2);
-    EXPECT_EQ(picked->Right.Id, 7);
-    EXPECT_EQ(picked->Right.Name, u"Cy"_s);
 }
 
 TEST_F(FormatDialogsTest, RestartTakesTheStartScoreTyped)
