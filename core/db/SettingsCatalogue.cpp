@@ -16,7 +16,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
         &ScorePre, &RestPre, &Legend, &Setend, &Matchend, &Dunksound, &Throwforbull, &ShowOutshotTip,
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
         &PrintOOPinRR, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
-        &Robotic, &Autoplayint, &Langfile, &Lastpicdir,
+        &Robotic, &Autoplayint, &Langfile, &Lastpicdir, &Sortplayers, &SLPairsStartFrom,
         &clDivider, &clScores, &TonColour, &MaxColour, &Pairstriplcolour, &Namecolour, &Bordercolour,
         &BgroundMainT, &BgroundMainM, &BgroundMainL, &BgroundHS, &FgroundHS, &BgroundS, &FgroundS,
         &Bground, &Fground, &BgroundV, &FgroundV,
@@ -26,7 +26,8 @@ std::vector<TCatalogueEntry> BuildCatalogue()
     for (const TCatalogueEntry entry : std::initializer_list<TCatalogueEntry>{
              &WhatToPrint, &Autowidth, &MaxLegs, &MaxDartsBDOstyle, &LeftRight, &Average3, &ShowAverages,
              &Showlegave, &ShowMaximizedScoreSheet, &ShowMaximized, &TiledTop, &WallpaperTop, &ShowTL,
-             &StatsPanels, &Filename, &Recovery, &Langpath})
+             &StatsPanels, &cfMatchtype, &cfPlayers, &cfPlayertype, &cfLegs, &cfSets, &cfGameType, &cfStartFrom,
+             &cfPlayAll, &cfPlayAllSixNat, &cfShowtotallegs, &Filename, &Recovery, &Langpath})
         entries.push_back(entry);
     return entries;
 }
