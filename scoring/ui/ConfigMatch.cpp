@@ -241,14 +241,16 @@ void TfrmConfigMatch::CreateControls()
     Header(u"Match log title"_s, this, {228, 270, 422, 17});
     txtMatchtitle = new QLineEdit(this);
     txtMatchtitle->setGeometry(228, 289, 422, 22);
-    Header(u"Select template or database if you wish to play against the computer"_s, this, {228, 316, 422, 17});
+    QLabel* computer = Header(u"Select template or database if you wish to play against the computer"_s, this,
+                              {228, 316, 422, 17});
+    computer->setFont(QFont(u"Tahoma"_s, 7));
     labTmp = new QLabel(u"Autoplay"_s, this);
     labTmp->setGeometry(228, 336, 50, 22);
     cmbAutoplay = new QComboBox(this);
-    cmbAutoplay->setGeometry(280, 336, 230, 22);
+    cmbAutoplay->setGeometry(280, 336, 190, 22);
     cmbAutoplay->setToolTip(u"Select a template if you want to play against the computer"_s);
     cmdMatch = new QPushButton(u"Play against match or players"_s, this);
-    cmdMatch->setGeometry(514, 335, 136, 24);
+    cmdMatch->setGeometry(474, 335, 176, 24);
 
     cmdStart = new QToolButton(this);
     cmdStart->setText(u"Start match"_s);
@@ -351,9 +353,9 @@ void TfrmConfigMatch::ShowRules()
     ShowCheck(chkListAll, rules.chkListAll);
     ShowCheck(chkPentpoints, rules.chkPentpoints);
     // The two boxes share their place: the total legs box stands where the
-    // Six Nations box would.
-    if (chkShowLegs->isVisible())
-        chkSIxNat->setVisible(false);
+    // Six Nations box would, which shows only with its caption.
+    chkSIxNat->setVisible(rules.chkSIxNat.Visible && !rules.chkSIxNat.Caption.isEmpty()
+                          && !rules.chkShowLegs.Visible);
     cmdMatch->setEnabled(false);
     cmdCont->setEnabled(false);
     cmdPrintC->setEnabled(false);
