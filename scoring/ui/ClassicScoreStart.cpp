@@ -14,6 +14,7 @@
 #include "scoring/support/LegRecording.h"
 #include "scoring/support/MatchSidesSetup.h"
 #include "scoring/support/SidePlayers.h"
+#include "scoring/support/StoredMatchReads.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/MatchCueWindow.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -81,14 +82,18 @@ QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& A
 }
 
 // A chained start: the match joins the chain chosen (a new chain of its own
-// when there is none yet).
-void JoinChain(TQovSetupGame& ASetup, int AMatchId, DbConnection& AConnection)
+// when there is none yet), and the strip shows what the sides won in the
+// chain's other matches.
+void JoinChain(TQovSetupGame& ASetup, TfrmMain& AWindow, int AMatchId, DbConnection& AConnection)
 {
     ASetup.CueId = ChainNewMatch(AMatchId, ASetup.PlayerType, AConnection);
     if (ASetup.CueId <= 0)
         return;
-    if (Result<int> added = TQovMatchCue::AddToCue(ASetup.CueId, AMatchId, AConnection); !added)
+    if (Result<int> added = TQovMatchCue::AddToCue(ASetup.CueId, AMatchId, AConnection); !added) {
         ShowError(added.error());
+        return;
+    }
+    ShowMatchChainTotals(AWindow.panTop->Data(), AMatchId, ASetup.CueId, AConnection);
 }
 
 }  // namespace
@@ -116,7 +121,7 @@ TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConne
     }
     window->StartMatch(caption);
     if (ASetup.ModalResult == TQovSetupGame::mrChainAndStart)
-        JoinChain(ASetup, match.value(), AConnection);
+        JoinChain(ASetup, *window, match.value(), AConnection);
     return window;
 }
 

@@ -169,4 +169,25 @@ TEST_F(ConfigMatchTest, TheStartPutsTheSidesAndTheHandicapOnTheScoreWindow)
     EXPECT_EQ(Number(u"SELECT LegFormat FROM Matchlog WHERE Id=?"_s, {match}), 501);
 }
 
+TEST_F(ConfigMatchTest, TheFirstChainedStartMakesAChainOfItsOwn)
+{
+    Wizard->cmbGametype->setCurrentIndex(1);
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Wizard->mnuStart->aboutToShow();
+    EXPECT_TRUE(Wizard->mnuStartCC->isEnabled());
+    Script().ClearShown();
+    Script().Choose(0).Choose(0);
+    Wizard->cmdStartCueCExecute();
+    EXPECT_EQ(Script().Shown().size(), 2u) << "no chain window without a chain";
+    const int match = int(Number(u"SELECT MAX(Id) FROM Matchlog"_s));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM MatchcueMain"_s), 1);
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Title FROM MatchcueMain"_s).toString(), u"Ann Lee v Bob Hart"_s);
+    EXPECT_EQ(Number(u"SELECT CueId FROM Matchlog WHERE Id=?"_s, {match}),
+              Number(u"SELECT Id FROM MatchcueMain"_s));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull());
+    EXPECT_EQ(Setting::cfGameType.Read(), 1) << "a chained start remembers the values too";
+}
+
 }  // namespace
