@@ -3,6 +3,7 @@
 // rows (statistics, checkout, both saved legs, result, backup) committed.
 
 #include "bench/support/BenchMatchFile.h"
+#include "bench/support/OperatorAnswers.h"
 #include "platform/Dialogs.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/ui/ClassicScoreWindow.h"
@@ -12,22 +13,9 @@
 
 using namespace qov;
 using qov::bench::MatchFile;
+using qov::bench::OperatorAnswers;
 
 namespace {
-
-// The operator's answers: the left side starts, every checkout takes three
-// darts, every message is acknowledged.
-class OperatorAnswers final : public DialogLayer {
-public:
-    DialogResult message(const MessageRequest&) override { return DialogResult{}; }
-    int choose(const ChoiceRequest&) override { return 0; }
-    std::optional<QString> inputText(const TextInputRequest&) override { return std::nullopt; }
-    std::optional<int> inputNumber(const NumberInputRequest&) override { return std::nullopt; }
-    std::optional<int> chooseDarts(const DartsRequest&) override { return 3; }
-    std::optional<int> chooseItem(const ItemChoiceRequest&) override { return std::nullopt; }
-    QStringList fileNames(const FileRequest&) override { return {}; }
-    void closeActive() override {}
-};
 
 // A shown window 1280 x 800 with an unlimited singles match on the shared
 // connection.

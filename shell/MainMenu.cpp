@@ -172,7 +172,7 @@ const QStringList& PendingMainMenuCommands()
     // Each of these opens a window (or a dialog of a window) that later parts
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
-        QStringLiteral("M1_1"),          QStringLiteral("mnuScRtc"),       QStringLiteral("M1_2"),
+        QStringLiteral("mnuScRtc"),      QStringLiteral("M1_2"),
         QStringLiteral("mnuRR"),         QStringLiteral("mnuPent"),        QStringLiteral("M1_3"),
         QStringLiteral("mnuAgainst"),    QStringLiteral("mnuRoundtheboard"), QStringLiteral("mnuPlog"),
         QStringLiteral("mnuHighRTB"),    QStringLiteral("mnuMaintain"),

@@ -203,36 +203,32 @@ bool GetRecoveryFlag()
     return Setting::Recovery.Read();
 }
 
-void TQovLastUsed::ReadSettingsFromregistry(const QString& AregRoot, const QString& AFolder)
+void TQovLastUsed::ReadSettingsFromregistry()
 {
-    TQovRegistry registry(AregRoot);
-    registry.SetFolder(AFolder);
-    Matchtype = registry.Read(QStringLiteral("cfMatchtype"), 0);
-    Players = registry.Read(QStringLiteral("cfPlayers"), 1);
-    Playertype = registry.Read(QStringLiteral("cfPlayertype"), 0);
-    Legs = registry.Read(QStringLiteral("cfLegs"), 0);
-    Sets = registry.Read(QStringLiteral("cfSets"), 0);
-    GameType = registry.Read(QStringLiteral("cfGameType"), 0);
-    StartFrom = registry.Read(QStringLiteral("cfStartFrom"), 501);
-    PlayAll = registry.Read(QStringLiteral("cfPlayAll"), false);
-    PlayAllSixNat = registry.Read(QStringLiteral("cfPlayAllSixNat"), false);
-    Showtotallegs = registry.Read(QStringLiteral("cfShowtotallegs"), false);
+    Matchtype = Setting::cfMatchtype.Read();
+    Players = Setting::cfPlayers.Read();
+    Playertype = Setting::cfPlayertype.Read();
+    Legs = Setting::cfLegs.Read();
+    Sets = Setting::cfSets.Read();
+    GameType = Setting::cfGameType.Read();
+    StartFrom = Setting::cfStartFrom.Read();
+    PlayAll = Setting::cfPlayAll.Read();
+    PlayAllSixNat = Setting::cfPlayAllSixNat.Read();
+    Showtotallegs = Setting::cfShowtotallegs.Read();
 }
 
-void TQovLastUsed::WriteSettingsToRegistry(const QString& ARegRoot, const QString& AFolder) const
+void TQovLastUsed::WriteSettingsToRegistry() const
 {
-    TQovRegistry registry(ARegRoot);
-    registry.SetFolder(AFolder);
-    registry.Write(QStringLiteral("cfMatchtype"), Matchtype);
-    registry.Write(QStringLiteral("cfPlayers"), Players);
-    registry.Write(QStringLiteral("cfPlayertype"), Playertype);
-    registry.Write(QStringLiteral("cfLegs"), Legs);
-    registry.Write(QStringLiteral("cfSets"), Sets);
-    registry.Write(QStringLiteral("cfGameType"), GameType);
-    registry.Write(QStringLiteral("cfStartFrom"), StartFrom);
-    registry.Write(QStringLiteral("cfPlayAll"), PlayAll);
-    registry.Write(QStringLiteral("cfPlayAllSixNat"), PlayAllSixNat);
-    registry.Write(QStringLiteral("cfShowtotallegs"), Showtotallegs);
+    Setting::cfMatchtype.Write(Matchtype);
+    Setting::cfPlayers.Write(Players);
+    Setting::cfPlayertype.Write(Playertype);
+    Setting::cfLegs.Write(Legs);
+    Setting::cfSets.Write(Sets);
+    Setting::cfGameType.Write(GameType);
+    Setting::cfStartFrom.Write(StartFrom);
+    Setting::cfPlayAll.Write(PlayAll);
+    Setting::cfPlayAllSixNat.Write(PlayAllSixNat);
+    Setting::cfShowtotallegs.Write(Showtotallegs);
 }
 
 }  // namespace qov

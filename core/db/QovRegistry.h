@@ -84,7 +84,8 @@ bool RegReadBool(const QString& AFolder, const QString& AKey, bool ADefault);
 void SetRecoveryFlag(bool AValue);
 bool GetRecoveryFlag();
 
-// The last settings of the new-match window.
+// The last settings of the new-match window, in the settings folder MatchWiz
+// (the catalogue's cf... entries).
 class TQovLastUsed {
 public:
     int Matchtype = 0;
@@ -98,8 +99,8 @@ public:
     bool PlayAllSixNat = false;
     bool Showtotallegs = false;
 
-    void ReadSettingsFromregistry(const QString& AregRoot, const QString& AFolder);
-    void WriteSettingsToRegistry(const QString& ARegRoot, const QString& AFolder) const;
+    void ReadSettingsFromregistry();
+    void WriteSettingsToRegistry() const;
 };
 
 }  // namespace qov

@@ -17,7 +17,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
         &PrintOOPinRR, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
         &Robotic, &Autoplayint, &Langfile, &Lastpicdir, &Sortplayers, &Filtertype, &TeamTypeIndex, &DefaultTeam,
-        &Div,
+        &Div, &SLPairsStartFrom,
         &clDivider, &clScores, &TonColour, &MaxColour, &Pairstriplcolour, &Namecolour, &Bordercolour,
         &BgroundMainT, &BgroundMainM, &BgroundMainL, &BgroundHS, &FgroundHS, &BgroundS, &FgroundS,
         &Bground, &Fground, &BgroundV, &FgroundV,
@@ -27,7 +27,8 @@ std::vector<TCatalogueEntry> BuildCatalogue()
     for (const TCatalogueEntry entry : std::initializer_list<TCatalogueEntry>{
              &WhatToPrint, &Autowidth, &MaxLegs, &MaxDartsBDOstyle, &LeftRight, &Average3, &ShowAverages,
              &Showlegave, &ShowMaximizedScoreSheet, &ShowMaximized, &TiledTop, &WallpaperTop, &ShowTL,
-             &StatsPanels, &Filename, &Recovery, &Langpath})
+             &StatsPanels, &cfMatchtype, &cfPlayers, &cfPlayertype, &cfLegs, &cfSets, &cfGameType, &cfStartFrom,
+             &cfPlayAll, &cfPlayAllSixNat, &cfShowtotallegs, &Filename, &Recovery, &Langpath})
         entries.push_back(entry);
     return entries;
 }

@@ -129,6 +129,8 @@ inline constexpr TBoolSetting Filtertype{{SettingsFolder, u"Filtertype"}, true};
 inline constexpr TIntSetting TeamTypeIndex{{SettingsFolder, u"TeamTypeIndex"}, 0};
 inline constexpr TBoolSetting DefaultTeam{{SettingsFolder, u"DefaultTeam"}, true};
 inline constexpr TIntSetting Div{{SettingsFolder, u"Div"}, 0};
+// The start score of the last Super League pairs match set up.
+inline constexpr TIntSetting SLPairsStartFrom{{SettingsFolder, u"SLPairsStartFrom"}, 1001};
 
 // Folder Colours: the score sheets and the score windows.
 inline constexpr TIntSetting clDivider = Colour(u"clDivider", 12632256);
@@ -185,6 +187,19 @@ inline constexpr TBoolSetting ShowTL{{u"Showlegs", u"ShowTL"}, false};
 
 // Folder Align: 0 default alignment, 1 centred, 2 statistics panels hidden.
 inline constexpr TIntSetting StatsPanels{{u"Align", u"StatsPanels"}, 0};
+
+// Folder MatchWiz: what the match set-up chose last (TQovLastUsed).
+constexpr std::u16string_view MatchWizFolder = u"MatchWiz";
+inline constexpr TIntSetting cfMatchtype{{MatchWizFolder, u"cfMatchtype"}, 0};
+inline constexpr TIntSetting cfPlayers{{MatchWizFolder, u"cfPlayers"}, 1};
+inline constexpr TIntSetting cfPlayertype{{MatchWizFolder, u"cfPlayertype"}, 0};
+inline constexpr TIntSetting cfLegs{{MatchWizFolder, u"cfLegs"}, 0};
+inline constexpr TIntSetting cfSets{{MatchWizFolder, u"cfSets"}, 0};
+inline constexpr TIntSetting cfGameType{{MatchWizFolder, u"cfGameType"}, 0};
+inline constexpr TIntSetting cfStartFrom{{MatchWizFolder, u"cfStartFrom"}, 501};
+inline constexpr TBoolSetting cfPlayAll{{MatchWizFolder, u"cfPlayAll"}, false};
+inline constexpr TBoolSetting cfPlayAllSixNat{{MatchWizFolder, u"cfPlayAllSixNat"}, false};
+inline constexpr TBoolSetting cfShowtotallegs{{MatchWizFolder, u"cfShowtotallegs"}, false};
 
 // The database file of the last run and the crash-recovery flag.
 inline constexpr TTextSetting Filename{{u"Database", u"Filename"}, u""};

@@ -300,6 +300,15 @@ Result<void> TQovPlayerSmall::DeletePlayer(int AId, DbConnection* AConnection)
     return {};
 }
 
+Result<int> CountPlayers(DbConnection& AConnection)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) AS Num FROM %1").arg(tables::Players)))
+        return Failure{query.LastError()};
+    query.First();
+    return query.Value(0).toInt();
+}
+
 Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId)
 {
     if (ATeamId == 0)

@@ -165,6 +165,9 @@ private:
 // blank.
 Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
 
+// The players in the register.
+Result<int> CountPlayers(DbConnection& AConnection);
+
 namespace TQovUtil {
 
 // Copies every field of one player record into another.

@@ -46,6 +46,13 @@ namespace TQovUtil {
 // ---- Texts of the stored codes
 // The upper-cased name of a player type ("MENS" ... "MIXED TRIPLES").
 QString PlayertypeToText(int APlayertype);
+// The name of a player type as the lists show it ("Mens" ... "Mixed
+// Triples"); empty outside 0..6.
+QString PlayertypeName(int APlayertype);
+// The name of a match format as the match set-up lists it, 0 "Singles",
+// 1 "Pairs", then by game type 2 "Team of 4" ... 10 "Triples"; empty
+// outside 0..10.
+QString MatchFormatName(int AIndex);
 // The upper-cased name of a match type ("SINGLES", "PAIRS", ...).
 QString MatchTypeToText(int AMatchtype);
 // The upper-cased name of a game: the match type decides, except for the

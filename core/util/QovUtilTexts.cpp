@@ -83,6 +83,16 @@ QString TQovUtil::PlayertypeToText(int APlayertype)
     return tableText(PlayerTypes, APlayertype).toUpper();
 }
 
+QString TQovUtil::PlayertypeName(int APlayertype)
+{
+    return tableText(PlayerTypes, APlayertype);
+}
+
+QString TQovUtil::MatchFormatName(int AIndex)
+{
+    return tableText(GameTypeNames, AIndex);
+}
+
 QString TQovUtil::MatchTypeToText(int AMatchtype)
 {
     return tableText(MatchTypes, AMatchtype).toUpper();

@@ -241,6 +241,18 @@ void TfrmMain::ReadSettings()
 
 void TfrmMain::StartMatch()
 {
+    const ScoreSheet& left = strScore1->Sheet();
+    const ScoreSheet& right = strScore2->Sheet();
+    TQovTopPanelData& strip = panTop->Data();
+    strip.Players.Leftvalue = left.PlayerName();
+    strip.Players.Rightvalue = right.PlayerName();
+    strip.Teams.Leftvalue = left.PlayerCountry();
+    strip.Teams.Rightvalue = right.PlayerCountry();
+    StartMatch(left.PlayerName() + u" v "_s + right.PlayerName());
+}
+
+void TfrmMain::StartMatch(const QString& ACaption)
+{
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     const bool county = left.GameType() == TGameType::gtCounty;
@@ -249,17 +261,18 @@ void TfrmMain::StartMatch()
     right.SetStartedMatch(!leftStarts);
     FRecorder->StartMatch();
     TQovTopPanelData& strip = panTop->Data();
-    strip.Players.Leftvalue = left.PlayerName();
-    strip.Players.Rightvalue = right.PlayerName();
-    strip.Teams.Leftvalue = left.PlayerCountry();
-    strip.Teams.Rightvalue = right.PlayerCountry();
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
-    setWindowTitle(left.PlayerName() + u" v "_s + right.PlayerName());
+    setWindowTitle(ACaption);
     stBar->SetPanelText(2, left.GetBestOfLegSetsText());
     UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
     ArrangeControls();
     Sett_pil(Side(), false);
+}
+
+void TfrmMain::SetSideMembers(const TSideMembers& AMembers)
+{
+    FRecorder->SetMembers(AMembers);
 }
 
 bool TfrmMain::Side() const

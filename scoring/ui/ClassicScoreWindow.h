@@ -24,6 +24,7 @@ class TQovStatusBar;
 class TQovTopPanel;
 class TScoreGrid;
 class TfrmStats;
+struct TSideMembers;
 
 // The classic score window (Tag 1): a child of the main window in which the
 // operator scores one match visit by visit. Two score sheets stand side by
@@ -43,6 +44,11 @@ public:
     // Both sheets are set up (InitMatch, players, names, match id): asks who
     // starts, marks the turn, fills the strip and the format text.
     void StartMatch();
+    // The same for sheets whose sides are on the strip already: the strip
+    // keeps its names and teams and the window takes ACaption.
+    void StartMatch(const QString& ACaption);
+    // The players of the triples and team sides, whom the recorder credits.
+    void SetSideMembers(const TSideMembers& AMembers);
 
     // --- TScoreWindowAccess --------------------------------------------------
     TScoreGrid& LeftSheet() override { return *strScore1; }

@@ -4,11 +4,13 @@
 #include "core/db/ProgramFolders.h"
 #include "core/db/RecordConnection.h"
 #include "core/records/QovMatchlog.h"
+#include "core/records/QovPlayer.h"
 #include "core/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
 #include "players/ui/RegisterWindow.h"
 #include "scoring/ui/FloatWindow.h"
+#include "scoring/ui/ConfigMatch.h"
 #include "scoring/ui/MatchCueWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAccess.h"
@@ -47,6 +49,24 @@ TScoreWindowAccess* ActiveScoreWindow(TfrmMDImain& AMainWindow)
 }
 
 }  // namespace
+
+void NewMatchCommand(TfrmMDImain& AMainWindow)
+{
+    DbConnection* connection = SharedConnection();
+    if (Result<void> ready = CheckConnection(connection); !ready) {
+        ShowError(ready.error());
+        return;
+    }
+    const Result<int> players = CountPlayers(*connection);
+    if (!players) {
+        ShowError(players.error());
+        return;
+    }
+    if (players.value() < 2)
+        ShowInfo(QStringLiteral("Before you can start a match you must add 2 or more players to the database."));
+    AMainWindow.mnuTieBreak->setChecked(false);
+    ShowMatchSetup(*connection, AMainWindow.MdiArea());
+}
 
 void UndoLastScore(TfrmMDImain& AMainWindow)
 {

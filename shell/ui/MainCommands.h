@@ -8,6 +8,10 @@ namespace qov {
 
 class TfrmMDImain;
 
+// "&New match": the match set-up as a child of the main window; with fewer
+// than two players in the register the operator is told first.
+void NewMatchCommand(TfrmMDImain& AMainWindow);
+
 // Each match command first checks that a score window is open ("No match
 // started !") and that the active child is one ("No match window is active or
 // in focus !").

@@ -247,6 +247,7 @@ void TfrmMDImain::CreateMenus()
 void TfrmMDImain::ConnectCommands()
 {
     const QHash<QString, std::function<void()>> commands{
+        {QStringLiteral("M1_1"), [this] { NewMatchCommand(*this); }},
         {QStringLiteral("M1_4"), [this] { EditMatchTitle(*this); }},
         {QStringLiteral("mnuCreateDb"), [this] { NewDatabaseCommand(*this); }},
         {QStringLiteral("mnuOpenDb"), [this] { OpenDatabaseCommand(*this); }},

@@ -153,11 +153,10 @@ TEST_F(QovRegistryTest, OtherRootsMapOntoTheirOwnKeys)
 
 TEST_F(QovRegistryTest, LastUsedReadsDefaultsAndKeepsWhatItWrote)
 {
-    const QString root = QStringLiteral("Software\\Qov");
     TQovLastUsed empty;
     empty.Players = 7;
     empty.PlayAll = true;
-    empty.ReadSettingsFromregistry(root, QStringLiteral("MatchWiz"));
+    empty.ReadSettingsFromregistry();
     EXPECT_EQ(empty.Matchtype, 0);
     EXPECT_EQ(empty.Players, 1);
     EXPECT_EQ(empty.Playertype, 0);
@@ -179,12 +178,12 @@ TEST_F(QovRegistryTest, LastUsedReadsDefaultsAndKeepsWhatItWrote)
     written.StartFrom = 301;
     written.PlayAll = true;
     written.Showtotallegs = true;
-    written.WriteSettingsToRegistry(root, QStringLiteral("MatchWiz"));
+    written.WriteSettingsToRegistry();
     EXPECT_EQ(Stored(QStringLiteral("Qov/MatchWiz/cfStartFrom")).toString(), QStringLiteral("301"));
     EXPECT_EQ(Stored(QStringLiteral("Qov/MatchWiz/cfPlayAllSixNat")).toString(), QStringLiteral("0"));
 
     TQovLastUsed read;
-    read.ReadSettingsFromregistry(root, QStringLiteral("MatchWiz"));
+    read.ReadSettingsFromregistry();
     EXPECT_EQ(read.Matchtype, 2);
     EXPECT_EQ(read.Players, 4);
     EXPECT_EQ(read.Playertype, 1);

@@ -10,6 +10,7 @@ qov_add_test(test_scoring core SOURCES
     MatchLogListsTest.cpp
     MatchEndTest.cpp
     MatchRecorderTest.cpp
+    MatchSetupTest.cpp
     RoundTheBoardTest.cpp
     ScoreEntryTest.cpp
     ScoreRulesTest.cpp
@@ -23,6 +24,7 @@ qov_add_test(test_scoring core SOURCES
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
     ui/ClassicScoreWindowTest.cpp
+    ui/ConfigMatchTest.cpp
     ui/FinalTeamLegTest.cpp
     ui/LwatLabelsTest.cpp
     ui/FormatDialogsTest.cpp

@@ -16,6 +16,7 @@ qov_add_test(test_shell_ui gui SOURCES
     ui/ListViewWindowTest.cpp
     ui/MainCommandsTest.cpp
     ui/MainServicesTest.cpp
+    ui/NewMatchTest.cpp
     ui/PrefsWindowTest.cpp
     ui/ScrolltextTest.cpp
     ui/MainWindowTest.cpp)

@@ -525,9 +525,13 @@ TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)
     // Row 7 and a pending command's row do nothing.
     Script().ClearShown();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 110));
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 30));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 45));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(151, 95));
     EXPECT_TRUE(Script().Shown().empty());
+    // Row 2: "&New match" opens the match set-up.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 30));
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(window.MdiArea()->subWindowList().front()->widget()->windowTitle(), QStringLiteral("Match setup"));
 }
 
 TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QAction;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace qov {
+
+class DbConnection;
+class THLabel;
+class TMatchSetupRules;
+class TMatchSetupSides;
+class TQovLastUsed;
+class TQovSetupGame;
+class TfrmMain;
+
+// "Match setup": the window in which the operator prepares a new X01 match:
+// player type, format, start score, handicap, legs or sets and options in
+// the column on the left, the two sides, the match title and a computer
+// opponent on the right, and the Start menu. The rules of the format column
+// and of the sides are plain classes; the window shows them and forwards
+// every change. A start hands the set-up to a new classic score window and
+// closes the set-up, which remembers its values for the next one.
+class TfrmConfigMatch : public QWidget {
+    Q_OBJECT
+
+public:
+    // Window results: a start from the Start menu, a chained start, and the
+    // ways out that keep the remembered values as they were.
+    static constexpr int mrStartMatch = 1;
+    static constexpr int mrCancelled = 2;
+    static constexpr int mrResume = 6;
+    static constexpr int mrChainStart = 14;
+
+    // The records are read on AConnection; new score windows go into AArea
+    // (top-level windows without one).
+    TfrmConfigMatch(DbConnection& AConnection, QMdiArea* AArea = nullptr, QWidget* AParent = nullptr);
+    ~TfrmConfigMatch() override;
+
+    const TQovSetupGame& Setup() const { return *recSetup; }
+    const TMatchSetupRules& Rules() const { return *FRules; }
+    const TMatchSetupSides& Sides() const { return *FSides; }
+    // The classic score window opened by the last start.
+    TfrmMain* ScoreWindow() const;
+    int WindowResult() const { return FResult; }
+
+    // The Start menu's commands.
+    void actClassicExecute();
+    void cmdStartCueCExecute();
+
+    QComboBox* cmdPlayertype = nullptr;
+    QComboBox* cmdMatchtype = nullptr;
+    QCheckBox* chkSIxNat = nullptr;
+    QSpinBox* spFormat = nullptr;
+    QLabel* labHcp = nullptr;
+    QSpinBox* spHcp = nullptr;
+    QComboBox* cmbGametype = nullptr;
+    QComboBox* cmbPlayers = nullptr;
+    QSpinBox* spLegs = nullptr;
+    QSpinBox* spSets = nullptr;
+    QCheckBox* chkPentpoints = nullptr;
+    QCheckBox* chkPlayAll = nullptr;
+    QCheckBox* chkShowLegs = nullptr;
+    QPushButton* cmdCont = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdSaveJPG = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QLabel* labMatchConfig = nullptr;
+    THLabel* txtPlayer1 = nullptr;
+    THLabel* txtPlayer2 = nullptr;
+    QListWidget* lstPlayer1 = nullptr;
+    QListWidget* lstPlayer2 = nullptr;
+    QPushButton* cmdAddPl = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QToolButton* cmdSort = nullptr;
+    QMenu* mnuSortPlayer = nullptr;
+    QPushButton* cmdPrintC = nullptr;
+    QCheckBox* chkListAll = nullptr;
+    QLineEdit* txtMatchtitle = nullptr;
+    QLabel* labTmp = nullptr;
+    QComboBox* cmbAutoplay = nullptr;
+    QPushButton* cmdMatch = nullptr;
+    QToolButton* cmdStart = nullptr;
+    QMenu* mnuStart = nullptr;
+    QAction* mnuClassic = nullptr;
+    QAction* mnuStartCC = nullptr;
+    QAction* mnuLarge = nullptr;
+
+protected:
+    bool event(QEvent* AEvent) override;
+
+private:
+    void CreateControls();
+    void ConnectControls();
+    // Shows the rules' fields in the controls, without their change signals.
+    void ShowRules();
+    void ShowSides();
+    void FillPlayerLists(bool AQuiet);
+    void FillAutoplayList();
+    void PickSide(int ASide);
+    void ClearSide(int ASide);
+    void SortPlayers(int ASort);
+    void UpdateStartMenu();
+    // Asks and opens the classic score window for the kind of start.
+    void StartMatch(int AModalResult);
+    void Finish(int AResult);
+
+    DbConnection& FConnection;
+    QPointer<QMdiArea> FArea;
+    std::unique_ptr<TQovSetupGame> recSetup;
+    std::unique_ptr<TQovLastUsed> qovSettings;
+    std::unique_ptr<TMatchSetupRules> FRules;
+    std::unique_ptr<TMatchSetupSides> FSides;
+    QPointer<TfrmMain> hMain;
+    int FResult = 0;
+};
+
+// Opens the match set-up as a child of AArea (a window of its own without
+// one) and shows it.
+TfrmConfigMatch* ShowMatchSetup(DbConnection& AConnection, QMdiArea* AArea);
+
+}  // namespace qov
