@@ -1,5 +1,6 @@
 qov_add_test(test_stats core SOURCES
     AllStatsRebuildTest.cpp
+    CountyStatsScreenDataTest.cpp
     LegStatsListTest.cpp
     MatchStatsRebuildTest.cpp
     MatchStatsScreenDataTest.cpp
