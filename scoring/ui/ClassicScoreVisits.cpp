@@ -1,19 +1,17 @@
-#include "core/db/DatabaseFile.h"
 #include "core/db/QovRegistry.h"
 #include "core/util/MessageBoxes.h"
-#include "platform/DbQuery.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/MatchRecorder.h"
 #include "scoring/support/QovFkeys.h"
 #include "scoring/support/ScoreBoardRoutines.h"
+#include "scoring/support/SidePlayers.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/VisitInputHook.h"
-#include "stats/QovUtilMatch.h"
 #include "stats/ui/MatchStatsScreen.h"
 
 #include <QKeyEvent>
@@ -118,12 +116,7 @@ void TfrmMain::RefreshMatchFigures()
     const ScoreSheet& right = strScore2->Sheet();
     UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), left, right);
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));
-    if (DbConnection* connection = SharedConnection()) {
-        panDataLeft->Data().SetValue(TQovBoxpos::bpLwat,
-                                     TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, NewQueryOn(connection)));
-        panDataRight->Data().SetValue(TQovBoxpos::bpLwat,
-                                      TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, NewQueryOn(connection)));
-    }
+    ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), left.MatchID(), right.PlayerId(), left.PlayerId());
     strScore1->update();
     strScore2->update();
 }
