@@ -9,4 +9,5 @@ qov_add_test(test_stats core SOURCES
     ScoreSplitterTest.cpp)
 
 qov_add_test(test_stats_ui gui SOURCES
+    ui/CountyStatsScreenTest.cpp
     ui/LegStatsGridTest.cpp)
