@@ -1,5 +1,7 @@
 #include "stats/MatchStatsScreenData.h"
 
+#include "core/records/ObjectLoaders.h"
+#include "core/records/QovTeam.h"
 #include "core/util/QovUtil.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
@@ -22,6 +24,31 @@ QString AverageText(const ScoreSheet& ASheet)
     const int factor = ASheet.Show3dartAverage() ? 3 : 1;
     const double average = TQovUtil::Average(ASheet.TotalPoints(), ASheet.TotalDarts(), factor);
     return Format(u"%2.2f"_s, {average}).replace(u',', u'.');
+}
+
+// The name of a side on the screen: the team entry's display name (its
+// team's name when it has none) in team matches, the country in county
+// games, else the name given.
+QString SideName(const ScoreSheet& ASheet, const QString& AGiven, DbConnection* AConnection)
+{
+    switch (ASheet.GameType()) {
+    case TGameType::gtTeam:
+    case TGameType::gtSixNations: {
+        if (!AConnection)
+            return AGiven;
+        const std::unique_ptr<TQovTeamData> entry =
+            LoadTeamData(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection);
+        if (!entry)
+            return AGiven;
+        return entry->Team().Display().isEmpty() ? entry->Team().TeamName() : entry->Team().Display();
+    }
+    case TGameType::gtCounty:
+    case TGameType::gtSuperLeague:
+    case TGameType::gtCelticCup:
+        return ASheet.PlayerCountry();
+    default:
+        return AGiven;
+    }
 }
 
 int Won(const ScoreSheet& ASheet)
@@ -49,7 +76,8 @@ TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALe
     f.LW2 = ARightLwat;
     f.Ave1 = AverageText(ALeft);
     f.Ave2 = AverageText(right);
-    f.Players = Format(u"%s * %s"_s, {ALeftName, ARightName}).toUpper();
+    f.Players = Format(u"%s * %s"_s, {SideName(ALeft, ALeftName, AConnection), SideName(right, ARightName, AConnection)})
+                    .toUpper();
     if (ALeft.IsSetActive()) {
         const TGameType game = ALeft.GameType();
         const bool county = game == TGameType::gtCounty || game == TGameType::gtSuperLeague

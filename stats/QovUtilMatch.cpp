@@ -6,6 +6,10 @@
 #include "stats/QovShotDarts.h"
 #include "stats/values/ScoreSplitter.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace qov {
 
 // Facts about a stored match read from its saved legs and checkouts.
@@ -158,10 +162,13 @@ void TQovUtil::PlayerIdsFromMatch(DbConnection& AConnection, int AMatchId, int& 
 
 int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnection& AConnection)
 {
-    const QString sql = u"SELECT S.FDartsUsed,X.FDartsUsed\r\n FROM Savedlegs AS S \r\n INNER JOIN Savedlegs AS X "
-                        u"\r\n ON X.FMatchId=S.FMatchId AND \r\nX.FPlayerId<>S.FPlayerId AND \r\nX.FLegnum=S.FLegnum\r\n"
-                        u" WHERE S.FMatchId=:MatchId AND S.FPlayerId=:PlayerId\r\n AND "_s
-                        + (ALegnum > 0 ? u"S.FLegnum<=:Legnum AND "_s : QString()) + u" S.FPointsleft=0"_s;
+    // Each leg the player won (his side left 0) counts once for every other
+    // player's side of that leg that used no fewer darts. One pass over the
+    // match's sides, grouped by leg, instead of joining the sides with each
+    // other: the work grows with the legs, not with their square.
+    const QString sql = u"SELECT FLegnum, FDartsUsed, FPointsleft=0 AND FPlayerId=:PlayerId AS Won, "
+                        u"FPlayerId<>:PlayerId AS Other FROM Savedlegs WHERE FMatchId=:MatchId AND FLegnum IS NOT NULL"_s
+                        + (ALegnum > 0 ? u" AND FLegnum<=:Legnum"_s : QString());
     DbParams params;
     params.bind(u"MatchId"_s, AMatchId).bind(u"PlayerId"_s, APlayerId);
     if (ALegnum > 0)
@@ -169,11 +176,24 @@ int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnection& AConn
     DbQuery query(&AConnection);
     if (!query.Open(sql, params))
         return 0;
-    int won = 0;
-    for (query.First(); !query.Eof(); query.Next())
-        if (query.AsInteger(0) <= query.AsInteger(1))
-            ++won;
-    return won;
+    struct TLegSides {
+        std::vector<int> Won;    // darts of the player's won sides
+        std::vector<int> Other;  // darts of the other players' sides
+    };
+    std::map<qint64, TLegSides> legs;
+    for (query.First(); !query.Eof(); query.Next()) {
+        TLegSides& leg = legs[query.Value(0).toLongLong()];
+        const int darts = query.Value(1).toInt();
+        if (query.Value(2).toInt() == 1)
+            leg.Won.push_back(darts);
+        if (query.Value(3).toInt() == 1)
+            leg.Other.push_back(darts);
+    }
+    int count = 0;
+    for (const auto& [legnum, leg] : legs)
+        for (const int won : leg.Won)
+            count += int(std::count_if(leg.Other.begin(), leg.Other.end(), [won](int AOther) { return won <= AOther; }));
+    return count;
 }
 
 TQovDartsShots TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection)

@@ -88,6 +88,13 @@ int NumOfDartsCheckout(int AScore)
     }
 }
 
+std::optional<int> ThrowsOnDoubleOffered(int APointsBefore)
+{
+    if (NumOfDartsOutshot(APointsBefore) > 3)
+        return std::nullopt;
+    return NumOfDartsCheckout(APointsBefore);
+}
+
 ScoreBand ScoreBandOf(int AScore)
 {
     if (AScore >= 100 && AScore <= 139)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace qov {
 
 // The darts facts of X01 scoring, without any sheet: which visits can be
@@ -20,6 +22,11 @@ int NumOfDartsOutshot(int AScore);
 // How many dart counts a checkout of AScore allows: 3 (one dart suffices),
 // 2, 1, or 4 when no checkout is possible.
 int NumOfDartsCheckout(int AScore);
+
+// The throws at a double offered for a visit thrown from APointsBefore: none
+// when those points could not be checked out in three darts, else the
+// darts that could have gone at a double (NumOfDartsCheckout).
+std::optional<int> ThrowsOnDoubleOffered(int APointsBefore);
 
 // The statistics band of a visit score: 100 to 139 a ton, 140 to 179 a
 // ton-plus, 180 a maximum.

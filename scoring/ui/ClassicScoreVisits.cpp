@@ -1,19 +1,17 @@
-#include "core/db/DatabaseFile.h"
 #include "core/db/QovRegistry.h"
 #include "core/util/MessageBoxes.h"
-#include "platform/DbQuery.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/MatchRecorder.h"
 #include "scoring/support/QovFkeys.h"
 #include "scoring/support/ScoreBoardRoutines.h"
+#include "scoring/support/SidePlayers.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/VisitInputHook.h"
-#include "stats/QovUtilMatch.h"
 #include "stats/ui/MatchStatsScreen.h"
 
 #include <QKeyEvent>
@@ -22,6 +20,7 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSpinBox>
 
 namespace qov {
 
@@ -49,18 +48,29 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     Arrow1->setEnabled(true);
     arrow2->setEnabled(true);
     const int legsBefore = LegsPlayed(*strScore1, *strScore2);
+    const int side = FRecorder->Side();
+    const ScoreSheet& sheet = (side == 0 ? strScore1 : strScore2)->Sheet();
+    const int pointsBefore = sheet.PointsLeft();
+    FPendingCall.clear();
+    FSetEnded = false;
     const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
     TellUndoState();
     txtInput->clear();
     if (!taken) {
+        FPendingCall.clear();
         ShowError(taken.error());
     } else if (taken.value()) {
         // The sides can no longer be swapped once a visit counts.
         cmdSwitch->hide();
     }
+    const bool legEnded = LegsPlayed(*strScore1, *strScore2) != legsBefore;
     Sett_pil(Side(), false);
-    if (LegsPlayed(*strScore1, *strScore2) != legsBefore)
+    if (legEnded)
         RefreshMatchFigures();
+    PlayVisitSounds();
+    if (taken && taken.value() && bShowHits && sheet.MatchType() == TMatchType::mtSingles
+        && (legEnded || sheet.PointsLeft() <= 50))
+        AskThrowsOnDouble(side, pointsBefore, legEnded);
     FocusInput();
 }
 
@@ -80,9 +90,13 @@ void TfrmMain::UndoLastVisit()
 void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
 {
     const int legsBefore = LegsPlayed(*strScore1, *strScore2);
+    FPendingCall.clear();
+    FSetEnded = false;
     const Result<void> corrected = FRecorder->CorrectScore(&ASheet == strScore1 ? 0 : 1, ARow);
-    if (!corrected)
+    if (!corrected) {
+        FPendingCall.clear();
         ShowError(corrected.error());
+    }
     if (LegsPlayed(*strScore1, *strScore2) != legsBefore) {
         Sett_pil(Side(), false);
         RefreshMatchFigures();
@@ -90,6 +104,7 @@ void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
         ShowShotTip(&ASheet == strScore1 ? *panShotL : *panShotR, ASheet.Sheet());
     }
     TellUndoState();
+    PlayVisitSounds();
     FocusInput();
     ScrollToLastRow(*strScore1);
     ScrollToLastRow(*strScore2);
@@ -101,12 +116,7 @@ void TfrmMain::RefreshMatchFigures()
     const ScoreSheet& right = strScore2->Sheet();
     UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), left, right);
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));
-    if (DbConnection* connection = SharedConnection()) {
-        panDataLeft->Data().SetValue(TQovBoxpos::bpLwat,
-                                     TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, *connection));
-        panDataRight->Data().SetValue(TQovBoxpos::bpLwat,
-                                      TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, *connection));
-    }
+    ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), left.MatchID(), right.PlayerId(), left.PlayerId());
     strScore1->update();
     strScore2->update();
 }
@@ -116,6 +126,11 @@ void TfrmMain::RefreshMatchFigures()
 void TfrmMain::FinishMatch()
 {
     PostMessage(MainWindow(), WM_USER + 7, 0, 3);
+    if (bShowHits && strScore1->Sheet().MatchType() == TMatchType::mtSingles) {
+        // The statistics follow once the throws at the last double are in.
+        numThrows->setProperty("Tag", 1);
+        return;
+    }
     if (NewRegistry(u"Settings"_s)->Read(u"ShowStats"_s, true)
         && strScore1->Sheet().GameType() != TGameType::gtCounty)
         SendMessage(this, WM_USER + 51, 0, 0);
@@ -183,8 +198,22 @@ bool TfrmMain::FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers)
 
 bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == numThrows && AEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            numThrowsEnterPressed();
+            return true;
+        }
+    }
     if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
+        if (panHitsond->isVisible()) {
+            if (key->key() == Qt::Key_Plus) {
+                numThrows->setFocus(Qt::OtherFocusReason);
+                numThrows->selectAll();
+            }
+            return true;
+        }
         return FormKeyDown(key->key(), key->modifiers());
     }
     if ((AWatched == Arrow1 || AWatched == arrow2) && AEvent->type() == QEvent::MouseButtonPress) {

@@ -1,7 +1,9 @@
 #include "scoring/ui/ClassicScoreWindow.h"
 
 #include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
+#include "games/AutoplayRandom.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/rules/CheckoutSuggestion.h"
@@ -114,6 +116,8 @@ void TfrmMain::CreateControls()
         // The sheets ask for a tie-break themselves when the legs are level.
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
         grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });
+        grid->Sheet().SetOnScoreDone([this](ScoreSheet& ASheet, int AScore) { SheetScoreDone(ASheet, AScore); });
+        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) { FSetEnded = true; });
     }
 
     for (QLabel** shot : {&panShotL, &panShotR}) {
@@ -134,13 +138,6 @@ void TfrmMain::CreateControls()
     inputFont.setPixelSize(27);
     txtInput->setFont(inputFont);
     txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
-    strScore1->SetInputScore(txtInput);
-    strScore2->SetInputScore(txtInput);
-    new TVisitInputHook(
-        txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); },
-        [] { return false; }, nullptr);
-    // Installed after the entry filter, so the window's keys come first.
-    txtInput->installEventFilter(this);
 
     for (QLabel** arrow : {&Arrow1, &arrow2}) {
         *arrow = new QLabel(this);
@@ -150,7 +147,9 @@ void TfrmMain::CreateControls()
     }
 
     cmdSwitch = new QPushButton(u"Swap sides"_s, this);
+    cmdSwitch->setFocusPolicy(Qt::NoFocus);
     cmdSwitch->hide();
+    connect(cmdSwitch, &QPushButton::clicked, this, [this] { cmdSwitchClick(); });
     cmdTieOn = new QPushButton(u"Tie-break on"_s, this);
     cmdTieOn->setCheckable(true);
     cmdTieOn->setChecked(true);
@@ -174,7 +173,16 @@ void TfrmMain::CreateControls()
     numThrows->setGeometry(45, 24, 60, 32);
     numThrows->setToolTip(u"Press Enter to save the throws at doubles (the double included when it was hit).\n"
                           u"Enter 0 to close without saving."_s);
+    numThrows->installEventFilter(this);
     panHitsond->hide();
+
+    strScore1->SetInputScore(txtInput);
+    strScore2->SetInputScore(txtInput);
+    new TVisitInputHook(
+        txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); },
+        [] { return false; }, panHitsond);
+    // Installed after the entry filter, so the window's keys come first.
+    txtInput->installEventFilter(this);
 
     stBar = new TQovStatusBar(this);
     stBar->AddPanel(90);
@@ -197,6 +205,11 @@ void TfrmMain::ReadSettings()
     const bool average3 = average->Read(u"Average3"_s, false);
 
     bBullthrow = settings->Read(u"Throwforbull"_s, false);
+    bShowHits = Setting::DartsOnDoubles.Read();
+    bYouRequire = Setting::Yourequire.Read();
+    bPlaySound = SoundOn();
+    bPDC = CallerSoundsAvailable();
+    sPre = ReadCallerPrefixes();
     strip.ShowFlags = settings->Read(u"Flags"_s, true);
     const bool tieInMatch = settings->Read(u"Tiebreaklegs"_s, false);
     resize(settings->Read(u"SCwidth"_s, 784), settings->Read(u"SCheight"_s, 526));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scoring/board/ClassicLayout.h"
+#include "scoring/support/CallerSounds.h"
 #include "scoring/ui/ScoreWindowAccess.h"
 
 #include <QPointer>
@@ -25,6 +26,7 @@ class TQovTopPanel;
 class TScoreGrid;
 class TfrmStats;
 struct TSideMembers;
+class TAutoplayRandom;
 
 // The classic score window (Tag 1): a child of the main window in which the
 // operator scores one match visit by visit. Two score sheets stand side by
@@ -74,6 +76,8 @@ public:
     const TClassicLayout& Layout() const { return FLayout; }
     // The statistics screen of the match, while it is open.
     TfrmStats* StatsScreen() const;
+    // The player of the caller's sounds (the program's own by default).
+    void SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer);
 
     // The controls, named as the window's design names them.
     TQovTopPanel* panTop = nullptr;
@@ -116,6 +120,8 @@ private:
     // The strip, the columns and the status bar after a leg end or an undo.
     void RefreshMatchFigures();
     void ChangeOrder();
+    // "Swap sides" before the first visit: the two sides change places.
+    void cmdSwitchClick();
     // The checkout suggestion of the sheet's points left in its strip, when
     // the setting shows them.
     void ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet);
@@ -127,7 +133,16 @@ private:
     bool FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
     void FinishMatch();
     void ShowMatchStats();
+    // Opens the throws-at-doubles panel for side ASide's visit thrown from
+    // APointsBefore, when those points were a finish.
+    void AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot);
+    // Enter in the panel: 1 to 3 throws are saved, 0 closes it.
+    void numThrowsEnterPressed();
     QWidget* MainWindow() const;
+    // A sheet's visit is done: the caller's words for it are taken.
+    void SheetScoreDone(const ScoreSheet& ASheet, int AScore);
+    // The caller says the words of the last visit, if any.
+    void PlayVisitSounds();
 
     std::unique_ptr<TMatchRecorder> FRecorder;
     std::unique_ptr<TQovFkeys> FKeys;
@@ -137,6 +152,23 @@ private:
 
     // Settings read at creation.
     bool bBullthrow = false;
+    // The caller: switched on, its files there, the prefixes of its sound
+    // names, the points required announced, the names of the sides.
+    bool bPlaySound = false;
+    bool bPDC = false;
+    TCallerPrefixes sPre;
+    bool bYouRequire = true;
+    QString sPlayerOne = QStringLiteral("Player1");
+    QString sPlayerTwo = QStringLiteral("Player2");
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    std::unique_ptr<TAutoplayRandom> FRandom;
+    QStringList FPendingCall;
+    // The visit being entered ended a set.
+    bool FSetEnded = false;
+    // Throws at doubles are registered.
+    bool bShowHits = false;
+    // The visit whose throws at doubles are asked was the game shot.
+    int iIsGameShot = 0;
     int cBorder = 0x00FFFF;
     int FWindowColour = 0x282828;
 };

@@ -1,5 +1,6 @@
 #include "scoring/ui/ScoreGrid.h"
 
+#include "core/paint/FontFit.h"
 #include "core/paint/WinColor.h"
 #include "platform/WinMessage.h"
 
@@ -18,6 +19,13 @@ constexpr int GridLineWidth = 1;
 constexpr int SheetColour = 0xFFFFFF;
 constexpr int SilverColour = 0xC0C0C0;
 constexpr int RedColour = 0x0000FF;
+// Where the texts end: the score 3 pixels short of its cell's right edge,
+// the points left 2 pixels past it.
+constexpr int ScoreRightGap = 3;
+constexpr int RestRightOverlap = 2;
+// The space a text keeps from its cell's left edge, so that a number as wide
+// as the column is not cut at the left.
+constexpr int TextLeftGap = 3;
 
 }  // namespace
 
@@ -66,9 +74,28 @@ void TScoreGrid::ResizeSheet()
         sized.setPointSize(std::max(1, static_cast<int>(FRowHeight / divisor)));
         setFont(sized);
     }
+    FFittedSizes = {};
     FSheet.SelectCell(0, FSheet.SelectedRow());
     UpdateScrollRange();
     viewport()->update();
+}
+
+QFont TScoreGrid::CellFont(int ACol, const QString& AText) const
+{
+    QFont fitted = font();
+    const int width = FColWidth - TextLeftGap + (ACol == 0 ? -ScoreRightGap : RestRightOverlap);
+    if (QFontMetrics(fitted).horizontalAdvance(AText) <= width)
+        return fitted;
+    // A text wider than the column (a three-digit score in a narrow sheet)
+    // shrinks in 5 % steps until it fits; the sizes are kept per text until
+    // the sheet is resized.
+    QHash<QString, int>& sizes = FFittedSizes[ACol == 0 ? 0 : 1];
+    auto known = sizes.constFind(AText);
+    if (known == sizes.constEnd())
+        known = sizes.insert(AText,
+                             ShrinkFontByFivePercent(fitted.pointSize(), width, MeasureText(fitted, AText, false)));
+    fitted.setPointSize(known.value());
+    return fitted;
 }
 
 void TScoreGrid::Repaint()
@@ -118,8 +145,10 @@ bool TScoreGrid::event(QEvent* AEvent)
 void TScoreGrid::changeEvent(QEvent* AEvent)
 {
     QAbstractScrollArea::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::FontChange)
+    if (AEvent->type() == QEvent::FontChange) {
+        FFittedSizes = {};
         viewport()->update();
+    }
 }
 
 void TScoreGrid::resizeEvent(QResizeEvent* AEvent)
@@ -209,9 +238,9 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
         colour = Maxcolor;
     else if (FSheet.ShowToncolor() && score >= FSheet.TonValue())
         colour = FSheet.TonColor();
-    APainter.setFont(font());
+    APainter.setFont(CellFont(0, text));
     APainter.setPen(WinColor(colour));
-    APainter.drawText(ARect.adjusted(0, 0, -3, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+    APainter.drawText(ARect.adjusted(0, 0, -ScoreRightGap, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
 }
 
 void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
@@ -219,14 +248,10 @@ void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
     const QString text = FSheet.Cell(1, ARow);
     if (text.isEmpty())
         return;
-    QFont restFont = font();
-    if (text.toInt() > 99 && QFontMetrics(restFont).horizontalAdvance(text) > ARect.width()) {
-        const int average = QFontMetrics(restFont).averageCharWidth();
-        restFont.setPointSize(std::max(1, static_cast<int>(1.1 * average)));
-    }
-    APainter.setFont(restFont);
+    APainter.setFont(CellFont(1, text));
     APainter.setPen(WinColor(Restcolor));
-    APainter.drawText(ARect.adjusted(0, 0, 2, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+    APainter.drawText(ARect.adjusted(0, 0, RestRightOverlap, 0), TextAlignment(FAlignment) | Qt::TextSingleLine,
+                      text);
 }
 
 void TScoreGrid::paintEvent(QPaintEvent*)

@@ -3,10 +3,12 @@
 #include "scoring/sheet/ScoreSheet.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 
 namespace qov {
@@ -65,13 +67,15 @@ public:
     void ResizeSheet();
     int ColWidth() const { return FColWidth; }
     int RowHeight() const { return FRowHeight; }
+    // The font of a text in column ACol: the sheet's font, made smaller when
+    // the text would be wider than the column.
+    QFont CellFont(int ACol, const QString& AText) const;
 
     using TClickCellEvent = std::function<void(TScoreGrid& Sender, int ARow, int ACol)>;
     // While painting column 0 of a row: a name text for that row.
     using TBeforePaintEvent = std::function<void(TScoreGrid& Sender, int APlayer, int ARow, QString& AText)>;
     void SetOnClickCell(TClickCellEvent AHandler) { FOnClickCell = std::move(AHandler); }
     void SetOnBeforePaint(TBeforePaintEvent AHandler) { FOnBeforePaint = std::move(AHandler); }
-
 
 protected:
     bool event(QEvent* AEvent) override;
@@ -95,6 +99,8 @@ private:
     TBackGround FBackground;
     int FColWidth = 0;
     int FRowHeight = 0;
+    // The fitted font size of each text too wide for its column, per column.
+    mutable std::array<QHash<QString, int>, 2> FFittedSizes;
     TClickCellEvent FOnClickCell;
     TBeforePaintEvent FOnBeforePaint;
     ScoreSheet FSheet;

@@ -12,7 +12,7 @@ namespace {
 
 class LineEditBox final : public TVisitInputBox {
 public:
-    explicit LineEditBox(QLineEdit& AEdit) : FEdit(AEdit) {}
+    LineEditBox(QLineEdit& AEdit, const QWidget* APanel) : FEdit(AEdit), FPanel(APanel) {}
 
     QString Text() const override { return FEdit.text(); }
     void SetText(const QString& AText) override
@@ -23,10 +23,16 @@ public:
     bool Enabled() const override { return FEdit.isEnabled(); }
     void SetEnabled(bool AValue) override { FEdit.setEnabled(AValue); }
     void Show() override { FEdit.setVisible(true); }
-    void Focus() override { FocusInput(&FEdit); }
+    // An open panel keeps the focus.
+    void Focus() override
+    {
+        if (!FPanel || !FPanel->isVisible())
+            FocusInput(&FEdit);
+    }
 
 private:
     QLineEdit& FEdit;
+    const QWidget* FPanel;
 };
 
 // The character of a key press as the box's key handler sees it; 0 for a
@@ -62,7 +68,7 @@ bool TVisitInputHook::eventFilter(QObject* AWatched, QEvent* AEvent)
     QChar key = KeyCharOf(*static_cast<QKeyEvent*>(AEvent));
     if (key.isNull())
         return false;
-    LineEditBox box(*FBox);
+    LineEditBox box(*FBox, FPanel);
     TVisitInputContext context{box, FAutoplayEnabled && FAutoplayEnabled(), {}, FEnter};
     if (FPanel)
         context.PanelVisible = [panel = FPanel] { return panel && panel->isVisible(); };

@@ -16,8 +16,8 @@ namespace qov {
 class TVisitInputHook : public QObject {
 public:
     // AEnter is the window's visit entry; AAutoplayEnabled tells whether the
-    // computer opponent throws; APanel (may be null) keeps the focus after a
-    // bad entry while it is visible.
+    // computer opponent throws; APanel (may be null) keeps the focus after an
+    // entry while it is visible.
     TVisitInputHook(QLineEdit* ABox, std::function<void(int AValue, bool APointsLeft)> AEnter,
                     std::function<bool()> AAutoplayEnabled, QWidget* APanel = nullptr);
 

@@ -6,8 +6,8 @@
 #include "core/util/QovJPEGBitmap.h"
 #include "shell/controls/HLabel.h"
 #include "shell/controls/Scrolltext.h"
+#include "stats/ui/StatsScreenLabels.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,24 +17,6 @@ namespace qov {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int Yellow = 0x00FFFF;
-constexpr int HeaderBand = 0xEDF1F1;  // red 241, green 241, blue 237
-
-THLabel* NewLabel(QWidget* AParent, const QString& AHeader, int AFontHeight, bool ABold = false)
-{
-    auto* label = new THLabel(AParent);
-    label->SetHeaderText(AHeader);
-    label->Color = 0x000000;
-    label->FontColor = Yellow;
-    QFont font(u"Arial"_s);
-    font.setPixelSize(AFontHeight);
-    font.setBold(ABold);
-    label->ValueFont = font;
-    if (label->Toplabel())
-        label->Toplabel()->Color = HeaderBand;
-    return label;
-}
 
 // A cross in a ring, the close picture.
 QPixmap ClosePicture()
@@ -55,31 +37,27 @@ QPixmap ClosePicture()
 TfrmStats::TfrmStats(QWidget* AParent)
     : QWidget(AParent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    MakeAudienceScreen(*this);
     setObjectName(u"frmStats"_s);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
 
-    blPlayers = NewLabel(this, u"PLAYERS"_s, 27, true);
-    labLegs = NewLabel(this, u"LEGS"_s, 61);
-    txtCountylegs = NewLabel(this, u"TOTAL GAMES"_s, 61);
+    blPlayers = NewStatsLabel(this, u"PLAYERS"_s, 27, true);
+    labLegs = NewStatsLabel(this, u"LEGS"_s, 61);
+    txtCountylegs = NewStatsLabel(this, u"TOTAL GAMES"_s, 61);
     txtCountylegs->hide();
-    blAve1 = NewLabel(this, u"AVERAGE"_s, 27);
-    blAve2 = NewLabel(this, u"AVERAGE"_s, 27);
-    txtTon1 = NewLabel(this, u"TONS"_s, 27);
-    txtTon2 = NewLabel(this, u"TONS"_s, 27);
-    txtTonPl1 = NewLabel(this, u"TONPLUS"_s, 27);
-    txtTonpl2 = NewLabel(this, u"TONPLUS"_s, 27);
-    txtMax1 = NewLabel(this, u"180's"_s, 27);
-    txtMax2 = NewLabel(this, u"180's"_s, 27);
-    labLW1 = NewLabel(this, u"BREAKS"_s, 27);
-    labLw2 = NewLabel(this, u"BREAKS"_s, 27);
+    blAve1 = NewStatsLabel(this, u"AVERAGE"_s, 27);
+    blAve2 = NewStatsLabel(this, u"AVERAGE"_s, 27);
+    txtTon1 = NewStatsLabel(this, u"TONS"_s, 27);
+    txtTon2 = NewStatsLabel(this, u"TONS"_s, 27);
+    txtTonPl1 = NewStatsLabel(this, u"TONPLUS"_s, 27);
+    txtTonpl2 = NewStatsLabel(this, u"TONPLUS"_s, 27);
+    txtMax1 = NewStatsLabel(this, u"180's"_s, 27);
+    txtMax2 = NewStatsLabel(this, u"180's"_s, 27);
+    labLW1 = NewStatsLabel(this, u"BREAKS"_s, 27);
+    labLw2 = NewStatsLabel(this, u"BREAKS"_s, 27);
     labLW1->hide();
     labLw2->hide();
-    blAve1->OnChange = [this](THLabel& ASender) { FitAverages(ASender, *blAve2); };
-    blAve2->OnChange = [this](THLabel& ASender) { FitAverages(ASender, *blAve1); };
+    blAve1->OnChange = [this](THLabel& ASender) { FitHeaderLabelFont(ASender, *blAve2); };
+    blAve2->OnChange = [this](THLabel& ASender) { FitHeaderLabelFont(ASender, *blAve1); };
 
     vrScroll = new TQovScrolltext(this);
     vrScroll->SetScrollDirection(TScrollDirection::sdRightToLeft);
@@ -131,26 +109,6 @@ void TfrmStats::Fill(const TMatchStatsFigures& AFigures)
     vrScroll->SetActive(true);
 }
 
-void TfrmStats::FitAverages(THLabel& ALabel, THLabel& ATwin)
-{
-    ALabel.SetCaption(ALabel.Caption().toUpper());
-    QFont font = ALabel.ValueFont;
-    const int size = FitHeaderFontSize(font.pixelSize(), ALabel.width(), [&font, &ALabel](int ASize) {
-        QFont probe = font;
-        probe.setPixelSize(ASize);
-        return QFontMetrics(probe).horizontalAdvance(ALabel.Caption());
-    });
-    font.setPixelSize(size);
-    ALabel.ValueFont = font;
-    if (size < ATwin.ValueFont.pixelSize()) {
-        QFont twin = ATwin.ValueFont;
-        twin.setPixelSize(size);
-        ATwin.ValueFont = twin;
-        ATwin.update();
-    }
-    ALabel.update();
-}
-
 void TfrmStats::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
@@ -172,8 +130,8 @@ void TfrmStats::resizeEvent(QResizeEvent* AEvent)
     // The averages fit their new boxes from the designed size on.
     for (THLabel* average : {blAve1, blAve2})
         average->ValueFont.setPixelSize(27);
-    FitAverages(*blAve1, *blAve2);
-    FitAverages(*blAve2, *blAve1);
+    FitHeaderLabelFont(*blAve1, *blAve2);
+    FitHeaderLabelFont(*blAve2, *blAve1);
 }
 
 void TfrmStats::mouseDoubleClickEvent(QMouseEvent*)

@@ -50,8 +50,6 @@ protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
-    void FitAverages(THLabel& ALabel, THLabel& ATwin);
-
     TMatchStatsLayout FLayout;
 };
 

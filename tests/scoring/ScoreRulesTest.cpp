@@ -106,6 +106,14 @@ TEST(ScoreRules, DartsOfValuesThatAreNoFinish)
     }
 }
 
+TEST(ScoreRules, ThrowsAtADoubleAreOfferedOnlyFromAFinish)
+{
+    const std::pair<int, std::optional<int>> cases[] = {{40, 3}, {50, 3}, {41, 2}, {100, 2}, {141, 1}, {170, 1},
+                                                        {171, std::nullopt}, {159, std::nullopt}, {501, std::nullopt}};
+    for (const auto& [before, offered] : cases)
+        EXPECT_EQ(ThrowsOnDoubleOffered(before), offered) << before;
+}
+
 TEST(ScoreRules, LegsToWinIsHalfPlusOneForEveryFormat)
 {
     const std::pair<int, int> cases[] = {{1, 1}, {2, 2}, {3, 2},  {4, 3},  {5, 3},  {6, 4},

@@ -1,5 +1,7 @@
 #include "stats/MatchStatsScreenData.h"
 
+#include "scoring/sheet/ScoreSheet.h"
+#include "tests/core/MatchDatabaseFixture.h"
 #include "tests/support/TestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +56,29 @@ TEST(FitHeaderFontSize, ShrinksInStepsOfFivePercentAtMostSixTimes)
     for (const Case& c : cases)
         EXPECT_EQ(FitHeaderFontSize(c.Start, c.LabelWidth, [&c](int ASize) { return ASize * c.CharWidth; }), c.Size)
             << c.Start << " at " << c.CharWidth << " per pixel in " << c.LabelWidth;
+}
+
+class MatchStatsNames : public MatchDatabaseTest {};
+
+TEST_F(MatchStatsNames, TeamsAndCountiesAreNamedByTheirSides)
+{
+    using namespace Qt::StringLiterals;
+    ScoreSheet left;
+    ScoreSheet right;
+    left.SetOpponentGrid(&right);
+    struct Case {
+        TGameType Game;
+        QString Players;
+    };
+    Exec(u"INSERT INTO FourPersTeam (Id, Display) VALUES (7, 'Red Lions'), (8, 'Blue Bulls')"_s);
+    left.SetTeamId(7);
+    right.SetTeamId(8);
+    left.SetPlayerCountry(u"Kent"_s);
+    right.SetPlayerCountry(u"Essex"_s);
+    for (const Case& c : {Case{TGameType::gtLegMatch, u"ANNA * BERT"_s}, Case{TGameType::gtTeam, u"RED LIONS * BLUE BULLS"_s},
+                          Case{TGameType::gtCounty, u"KENT * ESSEX"_s}, Case{TGameType::gtCelticCup, u"KENT * ESSEX"_s}}) {
+        left.SetGameType(c.Game);
+        right.SetGameType(c.Game);
+        EXPECT_EQ(MatchStatsFigures(left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, &Db()).Players, c.Players);
+    }
 }

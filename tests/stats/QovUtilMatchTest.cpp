@@ -1,4 +1,5 @@
 #include "stats/QovUtilMatch.h"
+#include "platform/DbQuery.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,37 @@ TEST_F(QovUtilMatch, LwatCountsLegsWonWithoutTheThrow)
     EXPECT_EQ(TQovUtil::Lwat(9, 1, 3, Db()), 1);
     EXPECT_EQ(TQovUtil::Lwat(9, 2, 0, Db()), 1);
     EXPECT_EQ(TQovUtil::Lwat(10, 1, 0, Db()), 0);
+}
+
+TEST_F(QovUtilMatch, LwatCountsAsTheSidesOfEachLegJoinedWithEachOther)
+{
+    // Irregular rows as well: a third player in a leg, a side stored twice,
+    // sides without a player or a leg number, a tie in darts.
+    const char16_t* rows[] = {
+        u"(9,1,1,12,0)", u"(9,1,2,15,101)", u"(9,2,1,15,0)", u"(9,2,2,15,40)",  u"(9,3,2,12,0)",
+        u"(9,3,1,18,32)", u"(9,4,1,9,0)",   u"(9,4,1,9,0)",   u"(9,4,2,12,60)", u"(9,4,3,9,2)",
+        u"(9,5,NULL,3,0)", u"(9,5,1,14,0)", u"(9,5,NULL,20,9)", u"(9,NULL,1,3,0)", u"(9,NULL,2,30,5)",
+        u"(9,6,1,NULL,0)", u"(9,6,2,NULL,8)", u"(8,1,1,3,0)",   u"(8,1,2,30,4)"};
+    for (const char16_t* row : rows)
+        Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FPlayerId,FDartsUsed,FPointsleft) VALUES "_s
+             + QString::fromUtf16(row));
+    const auto joined = [this](int APlayer, int ALegnum) {
+        int count = 0;
+        DbQuery query(&Db());
+        EXPECT_TRUE(query.Open(u"SELECT S.FDartsUsed,X.FDartsUsed FROM Savedlegs AS S INNER JOIN Savedlegs AS X "
+                                u"ON X.FMatchId=S.FMatchId AND X.FPlayerId<>S.FPlayerId AND X.FLegnum=S.FLegnum "
+                                u"WHERE S.FMatchId=9 AND S.FPlayerId=? AND (?=0 OR S.FLegnum<=?) AND S.FPointsleft=0"_s,
+                                {APlayer, ALegnum, ALegnum}));
+        for (query.First(); !query.Eof(); query.Next())
+            count += query.Value(0).toInt() <= query.Value(1).toInt() ? 1 : 0;
+        return count;
+    };
+    for (const int player : {1, 2, 3, 4})
+        for (const int legnum : {0, 1, 3, 4, 5, 6}) {
+            SCOPED_TRACE(player * 10 + legnum);
+            EXPECT_EQ(TQovUtil::Lwat(9, player, legnum, Db()), joined(player, legnum));
+        }
+    EXPECT_EQ(TQovUtil::Lwat(9, 1, 0, Db()), 7) << "legs 1, 2 and 6 once, leg 4 stored twice against two players";
 }
 
 TEST_F(QovUtilMatch, OutshotsOfAMatch)

@@ -1,5 +1,6 @@
 qov_add_test(test_stats core SOURCES
     AllStatsRebuildTest.cpp
+    CountyStatsScreenDataTest.cpp
     LegStatsListTest.cpp
     MatchStatsRebuildTest.cpp
     MatchStatsScreenDataTest.cpp
@@ -8,4 +9,5 @@ qov_add_test(test_stats core SOURCES
     ScoreSplitterTest.cpp)
 
 qov_add_test(test_stats_ui gui SOURCES
+    ui/CountyStatsScreenTest.cpp
     ui/LegStatsGridTest.cpp)

@@ -1,3 +1,5 @@
+#include "core/db/ProgramFolders.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/play/QovRestore.h"
 #include "core/records/QovMatchlog.h"
 #include "platform/WinMessage.h"
@@ -13,9 +15,14 @@
 #include "tests/support/TestPrinters.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,20 +54,29 @@ protected:
         MatchDatabaseTest::TearDown();
     }
 
-    // What the opener does: the match log row, both sheets, the starter.
-    void Open(int ABestOfLegs, QSize ASize = {1280, 800})
+    // The match log row and both sheets of a match of 501 (sets are played
+    // with ABestOfSets above 0) in the shown window.
+    void InitSheets(const QString& ATitle, int AMatchType, int ABestOfLegs, int ABestOfSets = 0)
     {
-        Match = CreateMatchlogEntry(u"Anna v Bert"_s, 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        const int game = ABestOfSets > 0 ? 1 : 0;
+        Match = CreateMatchlogEntry(ATitle, AMatchType, 501, QDateTime::currentDateTime(), 0, game, false);
         ASSERT_GT(Match, 0);
-        Frm->resize(ASize);
+        Frm->resize(1280, 800);
         Frm->show();
         for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
             ScoreSheet& sheet = grid->Sheet();
             sheet.InitNewMatch();
-            sheet.InitMatch(501, 0, 0, 0, ABestOfLegs, 0, false, false, grid == Frm->strScore1);
+            sheet.InitMatch(501, game, AMatchType, 0, ABestOfLegs, ABestOfSets, false, ABestOfSets > 0,
+                            grid == Frm->strScore1);
             sheet.InitNewLeg();
             sheet.SetMatchID(Match);
         }
+    }
+
+    // What the opener does: the match log row, both sheets, the starter.
+    void Open(int ABestOfLegs, int ABestOfSets = 0)
+    {
+        InitSheets(u"Anna v Bert"_s, 0, ABestOfLegs, ABestOfSets);
         Left().SetPlayerId(kAnna);
         Left().SetPlayerName(u"Anna"_s);
         Right().SetPlayerId(kBert);
@@ -349,16 +365,7 @@ TEST_F(ClassicWindowTest, ACorrectionRewritesTheVisitAndItsStatistics)
 
 TEST_F(ClassicWindowTest, APairsMatchCreditsBothPartnersAndStoresTheLegOfThePair)
 {
-    Match = CreateMatchlogEntry(u"Pair A v Pair B"_s, 1, 501, QDateTime::currentDateTime(), 0, 0, false);
-    Frm->resize(1280, 800);
-    Frm->show();
-    for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
-        ScoreSheet& sheet = grid->Sheet();
-        sheet.InitNewMatch();
-        sheet.InitMatch(501, 0, 1, 0, 1, 0, false, false, grid == Frm->strScore1);
-        sheet.InitNewLeg();
-        sheet.SetMatchID(Match);
-    }
+    InitSheets(u"Pair A v Pair B"_s, 1, 1);
     Left().SetPlayerId(100);
     Left().SetPairPlayer1(1);
     Left().SetPairPlayer2(2);
@@ -383,4 +390,205 @@ TEST_F(ClassicWindowTest, APairsMatchCreditsBothPartnersAndStoresTheLegOfThePair
     EXPECT_EQ(SavedLegs(), 2);
     EXPECT_EQ(Result(), u"1-0"_s);
     ASSERT_NE(Frm->StatsScreen(), nullptr) << "the match is over";
+}
+
+TEST_F(ClassicWindowTest, ThrowsAtDoublesAreAskedAfterAFinishAndCountWithTheirVisit)
+{
+    Setting::DartsOnDoubles.Write(true);
+    delete Frm.data();
+    Frm = new TfrmMain;
+    Open(1);
+    const auto hits = [this] {
+        return u"%1/%2"_s.arg(Number(u"SELECT ThrowsOnDouble FROM Hits WHERE MatchId=? AND PlayerId=?"_s,
+                                     {Match, kAnna}))
+            .arg(Number(u"SELECT Hits FROM Hits WHERE MatchId=? AND PlayerId=?"_s, {Match, kAnna}));
+    };
+    const auto answer = [this](const QString& AThrows) {
+        QTest::keyClicks(Frm->numThrows, AThrows);
+        QTest::keyClick(Frm->numThrows, Qt::Key_Return);
+    };
+    Type(u"180"_s);
+    Type(u"60"_s);
+    Type(u"180"_s);
+    Type(u"100"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible()) << "not asked above 50 left";
+    // From 141, a three-dart finish, down to 40: one dart can have gone at a double.
+    Type(u"101"_s);
+    ASSERT_TRUE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(Frm->numThrows->value(), 1);
+    EXPECT_TRUE(Frm->imgLeft->isVisibleTo(Frm->panHitsond));
+    EXPECT_FALSE(Frm->imgRight->isVisibleTo(Frm->panHitsond));
+    EXPECT_EQ(Frm->focusWidget(), Frm->numThrows);
+    // The panel keeps the keyboard: the input takes no visit, its plus key
+    // goes back to the panel.
+    Type(u"60"_s);
+    EXPECT_EQ(Right().PointsLeft(), 341);
+    Frm->txtInput->setFocus();
+    QTest::keyClick(Frm->txtInput, Qt::Key_Plus);
+    EXPECT_EQ(Frm->focusWidget(), Frm->numThrows);
+    answer(u"1"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(Frm->focusWidget(), Frm->txtInput);
+    EXPECT_EQ(hits(), u"1/0"_s);
+
+    Type(u"60"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible()) << "Bert is far from a finish";
+    // The checkout of 40 with the second dart ends the match; its statistics
+    // wait for the throws at the double.
+    Checkout(u"40"_s, 2);
+    ASSERT_TRUE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(Frm->numThrows->value(), 3);
+    EXPECT_EQ(Frm->StatsScreen(), nullptr);
+    answer(u"2"_s);
+    EXPECT_EQ(hits(), u"3/1"_s);
+    ASSERT_NE(Frm->StatsScreen(), nullptr);
+
+    // Undoing the checkout takes its throws at the double back too; 0 closes
+    // the panel without saving.
+    Undo();
+    EXPECT_EQ(hits(), u"1/0"_s);
+    Checkout(u"40"_s, 1);
+    ASSERT_TRUE(Frm->panHitsond->isVisible());
+    answer(u"0"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(hits(), u"1/0"_s);
+}
+
+TEST_F(ClassicWindowTest, SwappingTheSidesBeforeTheFirstVisit)
+{
+    Exec(u"INSERT INTO Players (Id, Name) VALUES (1, 'Anna Berg'), (2, 'Bert Dahl')"_s);
+    Open(3);
+    Frm->cmdSwitch->show();
+    // Cancel keeps the sides.
+    Script().Choose(1);
+    QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    EXPECT_EQ(Left().PlayerId(), kAnna);
+
+    Script().ClearShown();
+    Script().Choose(0);
+    QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().front().text, u"Swap side ?"_s);
+    EXPECT_EQ(Left().PlayerId(), kBert);
+    EXPECT_EQ(Right().PlayerId(), kAnna);
+    EXPECT_EQ(Frm->panTop->Data().Players.Leftvalue, u"Bert"_s);
+    EXPECT_EQ(Frm->windowTitle(), u"Bert Dahl v Anna Berg"_s);
+    auto query = Query();
+    ASSERT_TRUE(query->Open(u"SELECT * FROM Matchlog WHERE Id=?"_s, {Match}));
+    EXPECT_EQ(query->AsString(u"Title"_s), u"Bert Dahl v Anna Berg"_s);
+
+    // The first visit counts for Bert on the left, and the button goes.
+    Type(u"100"_s);
+    EXPECT_EQ(Row(kBert).Points, 100);
+    EXPECT_FALSE(Frm->cmdSwitch->isVisible());
+}
+
+TEST_F(ClassicWindowTest, TheCallerAnnouncesEachVisitAndTheGameShot)
+{
+    // Records what would sound: the file's base name, "+wait" when waited for.
+    class RecordingPlayer final : public TSoundPlayer {
+    public:
+        explicit RecordingPlayer(QStringList& APlayed) : FPlayed(APlayed) {}
+        void Play(const QString& AFile, bool AWait) override
+        {
+            FPlayed << QFileInfo(AFile).completeBaseName() + (AWait ? u"+wait"_s : QString());
+        }
+
+    private:
+        QStringList& FPlayed;
+    };
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    for (const QString& name : {u"an_100"_s, u"an_60"_s, u"180"_s, u"yr_141"_s, u"gl_1"_s, u"Player1"_s}) {
+        QFile file(SoundFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SetSoundOn(true);
+    delete Frm.data();
+    Frm = new TfrmMain;
+    QStringList played;
+    Frm->SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
+    Open(3);
+
+    Type(u"180"_s);
+    EXPECT_EQ(played, QStringList{u"180"_s});
+    played.clear();
+    Type(u"60"_s);
+    Type(u"180"_s);
+    played.clear();
+    // Bert's visit leaves Anna on a finish: her points required follow.
+    Type(u"100"_s);
+    EXPECT_EQ(played, (QStringList{u"an_100+wait"_s, u"Player1+wait"_s, u"yr_141"_s}));
+    played.clear();
+    Checkout(u"141"_s, 3);
+    EXPECT_EQ(played, (QStringList{u"gl_1+wait"_s, u"Player1"_s})) << "game shot, first leg, the left player";
+    SetProgramFolder(QString());
+}
+
+TEST_F(ClassicWindowTest, ABestOfThreeSetsOfThreeLegsMatchTypedVisitByVisit)
+{
+    Open(3, 3);
+    ASSERT_TRUE(Left().IsSetActive());
+    EXPECT_TRUE(Frm->panTop->Data().ShowSets);
+
+    // One leg: the winner throws 180, 180 and checks out 141; the loser
+    // throws 26 a visit, whoever starts.
+    // The deciding leg of a set at level legs brings the tie-break question
+    // with its checkout; the operator declines it.
+    int legs = 0;
+    const auto winLeg = [&](bool ALeftWins, bool ATieBreakAsked) {
+        while (Checkouts().size() == legs) {
+            const bool winnerThrows = Frm->Side() != ALeftWins;
+            const ScoreSheet& sheet = Frm->Side() ? Right() : Left();
+            if (!winnerThrows) {
+                Type(u"26"_s);
+            } else if (sheet.PointsLeft() == 141) {
+                if (ATieBreakAsked)
+                    Script().Darts(3).Answer(DialogResult::No);
+                else
+                    Script().Darts(3);
+                Type(u"141"_s);
+            } else {
+                Type(u"180"_s);
+            }
+        }
+        ++legs;
+    };
+    const auto sets = [this] {
+        const TQovTopPanelData& strip = Frm->panTop->Data();
+        return u"%1-%2 %3-%4"_s.arg(strip.Sets.Leftvalue()).arg(strip.Sets.Rightvalue())
+            .arg(strip.Legs.Leftvalue()).arg(strip.Legs.Rightvalue());
+    };
+    struct Step {
+        bool LeftWins;
+        bool TieBreakAsked;
+        const char16_t* Strip;   // sets, then legs of the running set
+        const char16_t* Result;  // Matchlog: sets won
+    };
+    const Step steps[] = {{true, false, u"0-0 1-0", u"0-0"},  {true, false, u"1-0 0-0", u"1-0"},
+                          {false, false, u"1-0 0-1", u"1-0"}, {true, false, u"1-0 1-1", u"1-0"},
+                          {false, true, u"1-1 0-0", u"1-1"}, {true, false, u"1-1 1-0", u"1-1"},
+                          {true, false, u"2-1 0-0", u"2-1"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(legs + 1);
+        winLeg(step.LeftWins, step.TieBreakAsked);
+        EXPECT_EQ(sets(), QString::fromUtf16(step.Strip));
+        EXPECT_EQ(Result(), QString::fromUtf16(step.Result));
+        EXPECT_EQ(SavedLegs(), 2 * legs);
+        EXPECT_EQ(Checkouts().size(), legs);
+        EXPECT_EQ(Row(kAnna).LegsPlayed, legs);
+        CheckBackup();
+    }
+    EXPECT_EQ(Row(kAnna).Legswon, 5);
+    EXPECT_EQ(Row(kBert).Legswon, 2);
+    EXPECT_EQ(Checkouts().last(), u"1:9:141:7"_s);
+
+    TfrmStats* screen = Frm->StatsScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->labLegs->Caption(), u"2-1"_s);
+    EXPECT_EQ(screen->labLegs->HeaderText(), u"SETS"_s);
+    EXPECT_EQ(screen->blPlayers->Caption(), u"ANNA * BERT"_s);
+    EXPECT_EQ(screen->txtMax1->Caption(), u"10"_s);
+    EXPECT_EQ(screen->txtMax2->Caption(), u"4"_s);
 }

@@ -2,10 +2,12 @@
 #include "platform/ui/QtDialogs.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPrinters.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -274,6 +276,46 @@ TEST_F(ScoreGridWidget, RowsAndFontFollowTheSize)
     EXPECT_EQ(Grid->font().pointSize(), 33);
     Sheet().InitNewLeg();
     EXPECT_EQ(Sheet().RowCount(), 6);
+}
+
+TEST_F(ScoreGridWidget, ThreeDigitNumbersFitANarrowColumnWhole)
+{
+    // As narrow as the sheets of a 1280 x 800 window are for their height:
+    // at the row's font size "180" and "321" are wider than a column.
+    Grid->resize(250, 356);
+    Grid->ResizeSheet();
+    Grid->Showdivider = false;
+    const QFontMetrics rowFont(Grid->font());
+    ASSERT_GT(rowFont.horizontalAdvance(QStringLiteral("180")), Grid->ColWidth());
+    ASSERT_LT(rowFont.horizontalAdvance(QStringLiteral("45")), Grid->ColWidth() - 6);
+    QTest::keyClicks(Input.get(), QStringLiteral("180"));
+    QTest::keyClick(Input.get(), Qt::Key_Return);
+    QTest::keyClicks(Input.get(), QStringLiteral("45"));
+    QTest::keyClick(Input.get(), Qt::Key_Return);
+
+    const QImage picture = Picture();
+    struct Case {
+        int Col, Row;
+        QColor Colour;
+        bool Shrunk;
+    };
+    const QColor blue(0, 0, 255);
+    const QColor black(0, 0, 0);
+    for (const Case& c : {Case{0, 0, blue, true}, Case{1, 0, black, true}, Case{0, 1, QColor(255, 0, 0), false},
+                          Case{1, 1, black, true}}) {
+        SCOPED_TRACE(c.Col * 10 + c.Row);
+        const QString text = Sheet().Cell(c.Col, c.Row);
+        EXPECT_EQ(Grid->CellFont(c.Col, text).pointSize() < Grid->font().pointSize(), c.Shrunk) << text.toStdString();
+        // The whole number is drawn: ink in the cell, none at its left edge
+        // where a cut number would start.
+        const QRect cell = CellInPicture(c.Col, c.Row).adjusted(0, 12, 0, 0);
+        EXPECT_GT(PixelsNear(picture, cell, c.Colour), 20);
+        EXPECT_EQ(PixelsNear(picture, QRect(cell.left(), cell.top(), 2, cell.height()), c.Colour), 0);
+    }
+    // A wider sheet draws them at the row's size again.
+    Grid->resize(500, 356);
+    Grid->ResizeSheet();
+    EXPECT_EQ(Grid->CellFont(0, QStringLiteral("180")).pointSize(), Grid->font().pointSize());
 }
 
 TEST_F(ScoreGridWidget, RowsShowTheirDartsAndTheNameOfTheirThrower)

@@ -1,0 +1,33 @@
+#include "core/util/MessageBoxes.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/SidePlayers.h"
+#include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/TopPanel.h"
+
+#include <QPushButton>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+// --- The sides of the match ------------------------------------------------------------
+
+void TfrmMain::cmdSwitchClick()
+{
+    if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Swap side ?"_s) == mrYes) {
+        if (strScore1->Sheet().MatchType() == TMatchType::mtTriples) {
+            ShowInfo(u"Not possible in a triples match (yet)!"_s);
+        } else {
+            const Result<QString> title = SwapSides(strScore1->Sheet(), strScore2->Sheet(), panTop->Data());
+            if (title)
+                setWindowTitle(title.value());
+            else
+                ShowError(title.error());
+        }
+    }
+    panTop->Data().Repaint();
+    FocusInput();
+}
+
+}  // namespace qov
