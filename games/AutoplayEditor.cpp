@@ -18,9 +18,22 @@ QString TAutoplayEditor::DescriptionPrompt()
     return u"Enter description..."_s;
 }
 
-void TAutoplayEditor::FillTemplates()
+Result<void> TAutoplayEditor::FillTemplates()
 {
-    TQovUtil::FillAutoplayList(FTemplates, GetAutoplayFilename(), false);
+    const Result<QString> file = GetAutoplayFilename();
+    if (!file) {
+        FTemplates.clear();
+        return Failure{file.error()};
+    }
+    TQovUtil::FillAutoplayList(FTemplates, file.value(), false);
+    return {};
+}
+
+void TAutoplayEditor::RefillTemplates()
+{
+    // A template was stored in the file, so the file is there; had it gone,
+    // the list would only come back empty.
+    static_cast<void>(FillTemplates());
 }
 
 void TAutoplayEditor::LoadTemplate(int AIndex)
@@ -67,7 +80,7 @@ bool TAutoplayEditor::Save()
         return false;
     if (!Store())
         return false;
-    FillTemplates();
+    RefillTemplates();
     Reset();
     return true;
 }
@@ -129,7 +142,7 @@ void TAutoplayEditor::DeleteTemplate(int AIndex)
         return;
     TQovDatabase::DeleteAutoplayTemplate(FTemplates.at(AIndex).Object);
     Reset();
-    FillTemplates();
+    RefillTemplates();
 }
 
 void TAutoplayEditor::CloseQuery()
@@ -154,7 +167,7 @@ void TAutoplayEditor::OfferSave()
     if (AskYesNo(u"Yes"_s, u"No"_s, u"Template is not saved. Save template ?"_s) == mrYes) {
         // A template saved here must show in the list at once.
         if (Store())
-            FillTemplates();
+            RefillTemplates();
         return;
     }
     FNew = false;

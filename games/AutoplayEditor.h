@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/QovItemList.h"
+#include "core/util/QovResult.h"
 
 #include <QString>
 
@@ -16,8 +17,9 @@ public:
     // The title text of an editor with nothing loaded.
     static QString DescriptionPrompt();
 
-    // Reads the template list of the template database.
-    void FillTemplates();
+    // Reads the template list of the template database; the failure of
+    // GetAutoplayFilename when there is none (the list is then empty).
+    Result<void> FillTemplates();
     const TQovItemList& Templates() const { return FTemplates; }
 
     // The template of list entry AIndex loaded for editing, after the offer
@@ -64,6 +66,8 @@ public:
     const QString& Panel1() const { return FPanel1; }
 
 private:
+    // The list read again after a template was stored or deleted.
+    void RefillTemplates();
     // Nothing is being edited: says how to start and gives true.
     bool RefuseWhenIdle() const;
     // "Template is not saved. Save template ?" for a new or changed template

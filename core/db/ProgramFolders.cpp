@@ -1,6 +1,5 @@
 #include "core/db/ProgramFolders.h"
 
-#include "core/util/MessageBoxes.h"
 #include "core/db/QovRegistry.h"
 
 #include <QCoreApplication>
@@ -102,22 +101,20 @@ QString GetFacebookPictureFile()
     return GetExportFolder(true) + QStringLiteral("facebook.jpg");
 }
 
-QString GetAutoplayPath()
+Result<QString> GetAutoplayPath()
 {
     const QString folder = ProgramFolder() + QStringLiteral("autoplay");
-    if (!QDir().mkpath(folder)) {
-        ShowError(QStringLiteral("Cannot create ") + folder);
-        return {};
-    }
+    if (!QDir().mkpath(folder))
+        return Failure{QStringLiteral("Cannot create ") + folder};
     return folder;
 }
 
-QString GetAutoplayFilename()
+Result<QString> GetAutoplayFilename()
 {
-    const QString path = GetAutoplayPath();
-    if (path.isEmpty())
-        return {};
-    const QString fallback = path + QStringLiteral("/autoplay.mdb");
+    const Result<QString> path = GetAutoplayPath();
+    if (!path)
+        return path;
+    const QString fallback = path.value() + QStringLiteral("/autoplay.mdb");
     auto registry = NewRegistry(QStringLiteral("Database"));
     const QString stored = registry->Read(QStringLiteral("Autoplay"), fallback);
     const QString result = stored.contains(QLatin1String(".mdb"), Qt::CaseSensitive) ? stored : fallback;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/QovResult.h"
 #include "core/util/QovVersion.h"
 
 #include <QString>
@@ -52,14 +53,13 @@ QString GetDownloadFolder();
 // The picture file that a screenshot posting writes and sends.
 QString GetFacebookPictureFile();
 // Program folder + "autoplay" (no trailing separator), created with its
-// parents. When it cannot be created: the error "Cannot create <folder>" and
-// an empty result.
-QString GetAutoplayPath();
+// parents. When it cannot be created: the failure "Cannot create <folder>".
+Result<QString> GetAutoplayPath();
 // The computer-opponent template database: the registry value Autoplay of
 // folder Database when it names a ".mdb" file, else GetAutoplayPath() +
-// "/autoplay.mdb"; the result is written back. Empty when the folder cannot
-// be created.
-QString GetAutoplayFilename();
+// "/autoplay.mdb"; the result is written back. The failure of
+// GetAutoplayPath when the folder cannot be created.
+Result<QString> GetAutoplayFilename();
 // The system's temporary folder with a trailing separator.
 QString GetTempDirectory();
 

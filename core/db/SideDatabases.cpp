@@ -97,7 +97,8 @@ bool TQovDatabase::CreateExportTable(bool AAutoincId)
 
 std::unique_ptr<StandaloneQuery> TQovDatabase::GetAutoplayQuery()
 {
-    const QString file = GetAutoplayFilename();
+    // The window that opened the templates has shown why there is no file.
+    const QString file = GetAutoplayFilename().valueOr(QString());
     return std::make_unique<StandaloneQuery>(SharedConnectionString(file, GetDatabasePassword()), file);
 }
 
@@ -131,25 +132,28 @@ bool TQovDatabase::DeleteAutoplayTemplate(int AAutoplayId)
            && transaction.Commit();
 }
 
-bool EnsureAutoplayDatabase()
+Result<void> EnsureAutoplayDatabase()
 {
-    const QString filename = GetAutoplayFilename();
-    if (filename.isEmpty())
-        return false;
+    const Result<QString> file = GetAutoplayFilename();
+    if (!file)
+        return Failure{file.error()};
+    const QString& filename = file.value();
     if (TQovDatabase::Existdatabase(filename))
-        return true;
+        return {};
     TQovDatabase database;
     if (!database.CreateDatabase(filename, false))
-        return false;
+        return Failure{};
     bool ok = database.Connection()->Open();
     if (ok) {
         DbTransaction transaction(*database.Connection());
         ok = database.CreateTableAutoplay(true) && database.CreateTableAutoplayScores(true) && transaction.Commit();
     }
     database.Close();
-    if (!ok)
+    if (!ok) {
         removeDatabaseFile(filename);
-    return ok;
+        return Failure{};
+    }
+    return {};
 }
 
 }  // namespace qov

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/QovResult.h"
+
 #include <QString>
 
 namespace qov {
@@ -12,8 +14,10 @@ namespace qov {
 
 // Makes the template file named by GetAutoplayFilename when it does not
 // exist: a file without password holding both tables and the default
-// templates. An existing file is left as it is. False when the file is
-// missing afterwards (a new file that could not be completed is removed).
-bool EnsureAutoplayDatabase();
+// templates. An existing file is left as it is. A failure when the file is
+// missing afterwards (a new file that could not be completed is removed): the
+// text of GetAutoplayFilename when the folder cannot be made, else no text
+// (the program runs on without templates).
+Result<void> EnsureAutoplayDatabase();
 
 }  // namespace qov

@@ -11,7 +11,6 @@
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
 #include "core/util/FreeRoutines.h"
-#include "core/util/MessageBoxes.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -87,34 +86,32 @@ Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std
 
 }  // namespace
 
-int ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const QString& AInitdir,
-                     const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
+Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const QString& AInitdir,
+                                      const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
 {
-    if (APairlist.isEmpty()) {
-        ShowErrorMsg(QStringLiteral("List empty, nothing to export !"));
-        return 0;
-    }
+    if (APairlist.isEmpty())
+        return Failure{QStringLiteral("List empty, nothing to export !")};
     const int count = static_cast<int>(APairlist.size());
     TQovDialog dialog(TQovFiletypes::ftCsv);
     dialog.SetTitle(QStringLiteral("Export pairs to CSV file"));
     dialog.SetInitdir(AInitdir.isEmpty() ? dialog.Getlastpath(kLastFolderKey) : AInitdir);
     dialog.SetFilename(AFilename);
     if (!dialog.Save())
-        return count;
-    if (const Result<void> ready = CheckConnection(AConnection); !ready) {
-        ShowErrorMsg(ready.error());
-        return count;
-    }
+        return Failure{};
+    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+        return Failure{ready.error()};
 
     WaitCursor wait;
+    TPairsExport result;
+    result.Items = count;
     QStringList lines;
     for (int index = 0; index < count; ++index) {
         TQovPairs pair;
         pair.SetConnection(AConnection);
         pair.FillPair(APairlist.at(index).Object, 0);
         if (pair.Id() == 0) {
-            ShowErrorMsg(QStringLiteral("Error exporting pair ") + pair.Team().TeamName()
-                         + QStringLiteral(" (pair number %1)").arg(index + 1));
+            result.Errors << QStringLiteral("Error exporting pair ") + pair.Team().TeamName()
+                                 + QStringLiteral(" (pair number %1)").arg(index + 1);
         } else {
             const QString display = pair.Team().Display().isEmpty() ? pair.Team().TeamName() : pair.Team().Display();
             lines << QStringLiteral("0;%1;%2;%3;%4;")
@@ -127,12 +124,10 @@ int ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const 
     }
     if (AProgress)
         AProgress(0, count);
-    if (!SaveExchangeLines(dialog.Filename(), lines)) {
-        ShowErrorMsg(QStringLiteral("Cannot write %1 !").arg(dialog.Filename()));
-        return count;
-    }
+    if (!SaveExchangeLines(dialog.Filename(), lines))
+        return Failure{QStringLiteral("Cannot write %1 !").arg(dialog.Filename())};
     dialog.Writepath(dialog.Filepath(), kLastFolderKey);
-    return count;
+    return result;
 }
 
 Result<TPairsImportCounts> ImportPairs(DbConnection* AConnection, const QString& AFilename,

@@ -5,6 +5,7 @@
 #include "core/util/QovResult.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qov {
 
@@ -14,12 +15,22 @@ class DbConnection;
 // "0;type;team;display name;team short name;", then "1;type;first name;last
 // name;team;team short name;" and "2;..." for the two players.
 
+// What an export of pairs did: the number of items, and for each pair that
+// could not be read the text that names it and its position (the pair is
+// left out of the file; the caller shows each text).
+struct TPairsExport {
+    int Items = 0;
+    QStringList Errors;
+};
+
 // Asks for the file (in AInitdir, or the folder used last for these files)
 // and writes the pairs whose ids the items of APairlist carry; the team
-// lines carry APlayertype. A pair that cannot be read is reported with its
-// position and left out. Gives the number of items.
-int ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const QString& AInitdir,
-                     const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress = {});
+// lines carry APlayertype. An empty list, an unusable connection or a file
+// that cannot be written give a failure; a cancelled file choice a failure
+// without text.
+Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const QString& AInitdir,
+                                      const TQovItemList& APairlist, int APlayertype,
+                                      const TQovProgress& AProgress = {});
 
 // What a pairs import did: the lines of the file, the pairs added and the
 // lines skipped as malformed (a team line of fewer than five fields, a

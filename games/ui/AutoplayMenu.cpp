@@ -1,6 +1,7 @@
 #include "games/ui/AutoplayMenu.h"
 
 #include "core/db/ProgramFolders.h"
+#include "core/util/MessageBoxes.h"
 #include "games/QovAutoplay.h"
 
 #include <QActionGroup>
@@ -12,8 +13,13 @@ namespace qov {
 void FillTemplateMenu(QMenu& AMenu, const QIcon& APicture)
 {
     AMenu.clear();
+    const Result<QString> file = GetAutoplayFilename();
+    if (!file) {
+        ShowError(file.error());
+        return;
+    }
     TQovItemList templates;
-    if (!TQovUtil::FillAutoplayList(templates, GetAutoplayFilename(), false))
+    if (!TQovUtil::FillAutoplayList(templates, file.value(), false))
         return;
     auto* group = new QActionGroup(&AMenu);
     group->setExclusive(true);

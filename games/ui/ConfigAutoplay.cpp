@@ -139,7 +139,8 @@ TfrmConfigAutoplay::TfrmConfigAutoplay(QWidget* AParent) : QWidget(AParent)
     panels->addWidget(stPanel1, 1);
     layout->addWidget(status);
 
-    FEditor.FillTemplates();
+    if (const Result<void> filled = FEditor.FillTemplates(); !filled)
+        ShowError(filled.error());
     ShowState();
 }
 

@@ -4,6 +4,7 @@
 #include "core/util/MessageBoxes.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
+#include "core/db/RecordConnection.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/db/SideDatabases.h"
 #include "platform/WinMessage.h"
@@ -85,7 +86,8 @@ void SendToChildren(const TfrmMDImain& AMainWindow, QLatin1StringView AClass, in
 
 TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& AArguments)
 {
-    EnsureAutoplayDatabase();
+    if (const Result<void> autoplay = EnsureAutoplayDatabase(); !autoplay)
+        ShowRecordError(autoplay.error(), nullptr);
     CreateGlobalDatabase();
     EnsureTemplatesDatabase(GetTemplatesFolder());
 

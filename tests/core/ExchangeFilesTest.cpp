@@ -137,7 +137,11 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
         EXPECT_EQ(exported.value(), 3);
         const QString pairs = TempPath(QStringLiteral("pairs.csv"));
         Script().Files({pairs});
-        EXPECT_EQ(ExportPairsToCSV(&Db(), QStringLiteral("pairs.csv"), TempPath(QString()), PairItems(), 0), 2);
+        const Result<TPairsExport> pairsExported =
+            ExportPairsToCSV(&Db(), QStringLiteral("pairs.csv"), TempPath(QString()), PairItems(), 0);
+        ASSERT_TRUE(pairsExported) << pairsExported.error().toStdString();
+        EXPECT_EQ(pairsExported.value().Items, 2);
+        EXPECT_TRUE(pairsExported.value().Errors.isEmpty());
 
         std::unique_ptr<qov::DbConnection> other = OpenNewDatabase(TempPath(locale.name() + u".qov"));
         const Result<TImportCounts> imported = ImportPlayers(other.get(), players);
@@ -338,20 +342,30 @@ TEST_F(ExchangeFilesTest, PairsFilesThatAreNoneAreRefused)
     EXPECT_EQ(wrong.error(), QStringLiteral("The file is not a legal Qov pairs import file. Import aborted."));
 }
 
-TEST_F(ExchangeFilesTest, ExportingPairsAsksForTheFileAndReportsWhatItCannotWrite)
+TEST_F(ExchangeFilesTest, ExportingPairsAsksForTheFileAndReportsWhatItCannotWriteWithoutAMessageBox)
 {
-    EXPECT_EQ(ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), QString(), {}, 0), 0);
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("List empty, nothing to export !")});
-    Script().ClearShown();
+    const Result<TPairsExport> empty = ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), QString(), {}, 0);
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error(), QStringLiteral("List empty, nothing to export !"));
+
+    Script().Files({});
+    const Result<TPairsExport> cancelled =
+        ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
+    ASSERT_FALSE(cancelled);
+    EXPECT_TRUE(cancelled.error().isEmpty()) << "a cancelled file choice is nothing to show";
 
     const QString file = TempPath(QStringLiteral("p.csv"));
     Script().Files({file});
-    EXPECT_EQ(ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0), 1);
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Error exporting pair  (pair number 1)")});
+    const Result<TPairsExport> unread =
+        ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
+    ASSERT_TRUE(unread) << unread.error().toStdString();
+    EXPECT_EQ(unread.value().Items, 1);
+    EXPECT_EQ(unread.value().Errors, QStringList{QStringLiteral("Error exporting pair  (pair number 1)")});
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     const auto requests = Script().Requests<FileRequest>();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_TRUE(requests[0].save);
-    EXPECT_EQ(requests[0].caption, QStringLiteral("Export pairs to CSV file"));
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].save);
+    EXPECT_EQ(requests[1].caption, QStringLiteral("Export pairs to CSV file"));
 }
 
 TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)

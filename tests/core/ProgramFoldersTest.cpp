@@ -1,6 +1,7 @@
 #include "core/db/ProgramFolders.h"
 
 #include "core/db/QovRegistry.h"
+#include "core/db/SideDatabases.h"
 #include "core/util/QovVersion.h"
 #include "platform/SettingsStore.h"
 #include "tests/core/ProgramFolderFixture.h"
@@ -46,7 +47,7 @@ TEST_F(ProgramFoldersTest, FoldersLieInTheProgramFolderAndAreCreated)
 
     EXPECT_EQ(GetDownloadFolder(), root + QStringLiteral("download/"));
     EXPECT_TRUE(QFileInfo(GetDownloadFolder()).isDir());
-    EXPECT_EQ(GetAutoplayPath(), root + QStringLiteral("autoplay"));
+    EXPECT_EQ(GetAutoplayPath().valueOr(QString()), root + QStringLiteral("autoplay"));
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("autoplay")).isDir());
 
     EXPECT_TRUE(GetTempDirectory().endsWith(QLatin1Char('/')));
@@ -85,16 +86,19 @@ TEST_F(ProgramFoldersTest, DataFolderIsTheUsersUnlessAPortableMarkerLiesBesideTh
     EXPECT_EQ(ChooseDataFolder(QString(), appData), appData + QLatin1Char('/'));
 }
 
-TEST_F(ProgramFoldersTest, AutoplayFolderThatCannotBeMadeGivesTheErrorAndNoName)
+TEST_F(ProgramFoldersTest, AutoplayFolderThatCannotBeMadeGivesTheErrorWithoutAMessageBox)
 {
     QFile blocker(TempPath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SetProgramFolder(TempPath(QStringLiteral("file")));
-    EXPECT_TRUE(GetAutoplayPath().isEmpty());
-    EXPECT_TRUE(GetAutoplayFilename().isEmpty());
     const QString expected = QStringLiteral("Cannot create ") + TempPath(QStringLiteral("file/autoplay"));
-    EXPECT_EQ(Script().MessageTexts(), (QStringList{expected, expected}));
+    EXPECT_EQ(GetAutoplayPath().error(), expected);
+    EXPECT_EQ(GetAutoplayFilename().error(), expected);
+    const Result<void> ensured = EnsureAutoplayDatabase();
+    ASSERT_FALSE(ensured);
+    EXPECT_EQ(ensured.error(), expected);
+    EXPECT_TRUE(Script().Shown().empty());
     EXPECT_FALSE(SettingsStore().contains(QStringLiteral("Qov/Database/Autoplay")));
 }
 
@@ -117,7 +121,7 @@ TEST_F(ProgramFoldersTest, AutoplayFilenameKeepsAnMdbNameAndWritesTheResultBack)
             SettingsStore().setValue(QStringLiteral("Qov/Database/Autoplay"), c.stored);
         else
             SettingsStore().remove(QStringLiteral("Qov/Database/Autoplay"));
-        EXPECT_EQ(GetAutoplayFilename(), c.expected) << c.stored.toString().toStdString();
+        EXPECT_EQ(GetAutoplayFilename().valueOr(QString()), c.expected) << c.stored.toString().toStdString();
         EXPECT_EQ(SettingsStore().value(QStringLiteral("Qov/Database/Autoplay")).toString(), c.expected);
     }
 }

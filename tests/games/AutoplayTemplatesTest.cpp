@@ -36,7 +36,7 @@ protected:
         return texts;
     }
 
-    QStringList Stored(const QString& ASql) { return Column(*Connect(GetAutoplayFilename()), ASql); }
+    QStringList Stored(const QString& ASql) { return Column(*Connect(GetAutoplayFilename().value()), ASql); }
 };
 
 TEST_F(AutoplayTemplates, SavingIdZeroMakesANewTemplateAndSavingItAgainReplacesItsScores)
@@ -49,7 +49,7 @@ TEST_F(AutoplayTemplates, SavingIdZeroMakesANewTemplateAndSavingItAgainReplacesI
     EXPECT_EQ(autoplay.RatingText(), QStringLiteral("14.11-35%"));
 
     TQovItemList list;
-    ASSERT_TRUE(TQovUtil::FillAutoplayList(list, GetAutoplayFilename(), false));
+    ASSERT_TRUE(TQovUtil::FillAutoplayList(list, GetAutoplayFilename().value(), false));
     EXPECT_TRUE(list.contains(TQovListItem{QStringLiteral("Level: 14.11-35% Club night"), 6}));
 
     const Result<int> again = autoplay.SaveAutoplay(QStringLiteral("Club night 2"), Scores({100, 140}), 6, 100);
@@ -134,7 +134,7 @@ protected:
     void SetUp() override
     {
         AutoplayTemplates::SetUp();
-        Editor.FillTemplates();
+        ASSERT_TRUE(Editor.FillTemplates());
     }
 
     int IndexOf(const QString& AText) const

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +168,25 @@ TEST_F(AutoplayWindows, TheTemplateMenuListsTheLevelsSorted)
     EXPECT_EQ(captions, sorted);
     EXPECT_TRUE(captions.contains(QStringLiteral("Level: 19.20-32% Default...")));
     EXPECT_EQ(items.at(int(captions.indexOf(QStringLiteral("Level: 19.20-32% Default..."))))->data().toInt(), 2);
+}
+
+TEST_F(AutoplayWindows, ATemplateFolderThatCannotBeMadeIsReportedOnceByEachWindow)
+{
+    QFile blocker(TempPath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetProgramFolder(TempPath(QStringLiteral("file")) + u'/');
+    const QString expected = QStringLiteral("Cannot create ") + TempPath(QStringLiteral("file/autoplay"));
+
+    QMenu menu;
+    FillTemplateMenu(menu, QIcon());
+    EXPECT_TRUE(menu.actions().isEmpty());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{expected});
+    Script().ClearShown();
+
+    TfrmConfigAutoplay window;
+    EXPECT_EQ(window.lstSavePractice->count(), 0);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{expected});
 }
 
 }  // namespace
