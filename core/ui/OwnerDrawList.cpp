@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace qov {
 
@@ -32,7 +33,14 @@ void DrawListItem(const QStringList& AItems, QPainter& ACanvas, QRect ARect, con
                   int AHeadingLimit, int AImageIndex, const TListItemState& AState, int ABoldLength,
                   const QColor& ABoldColor, int ARightImageIndex)
 {
-    const QString text = AIndex >= 0 && AIndex < AItems.size() ? AItems[AIndex] : QString();
+    DrawListItem(AIndex >= 0 && AIndex < AItems.size() ? AItems[AIndex] : QString(), ACanvas, ARect, AImages, AIndex,
+                 AHeadingLimit, AImageIndex, AState, ABoldLength, ABoldColor, ARightImageIndex);
+}
+
+void DrawListItem(const QString& AText, QPainter& ACanvas, QRect ARect, const TListImages& AImages, int AIndex,
+                  int AHeadingLimit, int AImageIndex, const TListItemState& AState, int ABoldLength,
+                  const QColor& ABoldColor, int ARightImageIndex)
+{
     const TListItemLook look = ListItemLook(AIndex, AState);
 
     ACanvas.save();
@@ -54,7 +62,7 @@ void DrawListItem(const QStringList& AItems, QPainter& ACanvas, QRect ARect, con
         ARect.setLeft(ARect.left() + AImages.Width);
         ACanvas.setBackgroundMode(Qt::TransparentMode);
 
-        const TBoldSplit split = SplitBoldPart(text, ABoldLength);
+        const TBoldSplit split = SplitBoldPart(AText, ABoldLength);
         QFont font = ACanvas.font();
         font.setBold(true);
         ACanvas.setFont(font);
@@ -63,7 +71,7 @@ void DrawListItem(const QStringList& AItems, QPainter& ACanvas, QRect ARect, con
 
         font.setBold(false);
         ACanvas.setFont(font);
-        ARect.setLeft(ARect.left() + BoldPartAdvance(text, ACanvas.fontMetrics().horizontalAdvance(split.Bold)));
+        ARect.setLeft(ARect.left() + BoldPartAdvance(AText, ACanvas.fontMetrics().horizontalAdvance(split.Bold)));
         ACanvas.setPen(Qt::black);
         DrawItemText(split.Rest, ARect, ACanvas);
 
@@ -71,9 +79,36 @@ void DrawListItem(const QStringList& AItems, QPainter& ACanvas, QRect ARect, con
             DrawPicture(ACanvas, AImages, ARightImageIndex, QPoint(ARect.right() - AImages.Width, ARect.top()));
     } else {
         const QRect line(5, ARect.top(), std::max(ARect.right() - 5, 0), ARect.height());
-        ACanvas.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        ACanvas.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, AText);
     }
     ACanvas.restore();
+}
+
+TOwnerDrawItems::TOwnerDrawItems(TListItemDrawing ADrawing, QObject* AParent)
+    : QStyledItemDelegate(AParent), FDrawing(std::move(ADrawing))
+{
+}
+
+void TOwnerDrawItems::paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
+{
+    TListItemState state;
+    state.Selected = AOption.state.testFlag(QStyle::State_Selected);
+    state.Focused = AOption.state.testFlag(QStyle::State_HasFocus);
+    state.Disabled = !AOption.state.testFlag(QStyle::State_Enabled);
+    APainter->save();
+    APainter->setFont(AOption.font);
+    DrawListItem(AIndex.data(Qt::DisplayRole).toString(), *APainter, AOption.rect, FDrawing.Images, AIndex.row(),
+                 FDrawing.HeadingLimit, FDrawing.ImageIndex, state, FDrawing.BoldLength, FDrawing.BoldColor,
+                 FDrawing.RightImageIndex);
+    APainter->restore();
+}
+
+QSize TOwnerDrawItems::sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+    for (const QPixmap& picture : FDrawing.Images.Pictures)
+        size.setHeight(std::max(size.height(), picture.height()));
+    return size;
 }
 
 void SetRoundedWindowRegion(QWidget& AForm)

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 class QPainter;
 class QWidget;
@@ -29,6 +30,34 @@ struct TListImages {
 void DrawListItem(const QStringList& AItems, QPainter& ACanvas, QRect ARect, const TListImages& AImages, int AIndex,
                   int AHeadingLimit, int AImageIndex, const TListItemState& AState, int ABoldLength,
                   const QColor& ABoldColor, int ARightImageIndex);
+
+// The same for an item whose text is at hand (AText is the text of item
+// AIndex).
+void DrawListItem(const QString& AText, QPainter& ACanvas, QRect ARect, const TListImages& AImages, int AIndex,
+                  int AHeadingLimit, int AImageIndex, const TListItemState& AState, int ABoldLength,
+                  const QColor& ABoldColor, int ARightImageIndex);
+
+// How the items of one owner-drawn list are drawn by DrawListItem.
+struct TListItemDrawing {
+    TListImages Images;
+    int HeadingLimit = -1;
+    int ImageIndex = 0;
+    int BoldLength = 0;
+    QColor BoldColor;
+    int RightImageIndex = -1;
+};
+
+// Draws the items of a combo box or list view by DrawListItem; selected and
+// focused as the view says.
+class TOwnerDrawItems : public QStyledItemDelegate {
+public:
+    TOwnerDrawItems(TListItemDrawing ADrawing, QObject* AParent);
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+
+private:
+    TListItemDrawing FDrawing;
+};
 
 // AText on one line in ARect, vertically centred, cut with an ellipsis when
 // it does not fit, "&" drawn as it is; nothing for an empty text.

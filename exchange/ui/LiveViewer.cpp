@@ -2,6 +2,7 @@
 
 #include "core/db/QovRegistry.h"
 #include "core/db/QovUtilDatabase.h"
+#include "core/ui/OwnerDrawList.h"
 #include "core/util/MessageBoxes.h"
 #include "core/util/QovUtil.h"
 #include "exchange/WebService.h"
@@ -10,6 +11,7 @@
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
+#include "scoring/ui/TopPanelFlags.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -20,6 +22,9 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
 
@@ -31,6 +36,42 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 constexpr int LiveRefreshMs = 15000;
+
+// The checkout lines: yellow on the black list, the selected line in the
+// selection colours, tabs expanded.
+class CheckoutLineItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        const bool selected = AOption.state.testFlag(QStyle::State_Selected);
+        APainter->save();
+        APainter->fillRect(AOption.rect, selected ? AOption.palette.highlight() : QBrush(Qt::black));
+        APainter->setPen(selected ? AOption.palette.color(QPalette::HighlightedText) : QColor(Qt::yellow));
+        APainter->setFont(AOption.font);
+        APainter->drawText(AOption.rect.adjusted(2, 0, 0, 0),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs,
+                           AIndex.data(Qt::DisplayRole).toString());
+        APainter->restore();
+    }
+};
+
+// The match list: a picture before every match, its date and time (the first
+// 16 characters) in bold red; the first line "<select live score to view>"
+// as a heading.
+TListItemDrawing MatchListDrawing(const QStyle& AStyle)
+{
+    TListItemDrawing drawing;
+    const QPixmap picture = AStyle.standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16);
+    drawing.Images.Pictures = {QPixmap(), picture};
+    drawing.Images.Width = picture.width() + 2;
+    drawing.HeadingLimit = 0;
+    drawing.ImageIndex = 1;
+    drawing.BoldLength = 16;
+    drawing.BoldColor = Qt::red;
+    return drawing;
+}
 
 QString failureText(const HttpResponse& AResponse)
 {
@@ -91,6 +132,7 @@ TfrmLiveViewer::TfrmLiveViewer(QWidget* AParent, std::optional<HttpOptions> ACli
     lstLive->setMaxVisibleItems(16);
     actToolbar->addWidget(lstLive);
     lstLive->setMinimumWidth(320);
+    lstLive->setItemDelegate(new TOwnerDrawItems(MatchListDrawing(*style()), lstLive));
 
     panTop = new TQovTopPanel(this);
     panL = new TQovDataPanel(this);
@@ -114,6 +156,7 @@ TfrmLiveViewer::TfrmLiveViewer(QWidget* AParent, std::optional<HttpOptions> ACli
     lstDarts->setObjectName(u"lstDarts"_s);
     lstDarts->setToolTip(u"Darts and outshot, ordered by legnum desc."_s);
     lstDarts->setStyleSheet(u"QListWidget { background: black; color: yellow; }"_s);
+    lstDarts->setItemDelegate(new CheckoutLineItems(lstDarts));
     panB = new QLabel(u"Last update local time:"_s, this);
     panB->setAutoFillBackground(true);
     panB->setStyleSheet(u"QLabel { background: black; color: yellow; }"_s);
@@ -286,8 +329,11 @@ bool TfrmLiveViewer::ShowLiveMatch(const TQovLivescore& AMatch, bool AFirstShow)
                                                                                      QLocale::ShortFormat)));
     strip.Teams.Leftvalue = AMatch.Team1;
     strip.Teams.Rightvalue = AMatch.Team2;
-    if (AFirstShow)
+    if (AFirstShow) {
         strip.ShowFlags = true;
+        SetPanelFlag(*panTop, AMatch.Team1, false);
+        SetPanelFlag(*panTop, AMatch.Team2, true);
+    }
     strip.Repaint();
     panB->setText(u"Format: "_s + AMatch.Gameformat + u" - User: "_s + AMatch.TheUser
                   + u" - Last update local time: "_s

@@ -4,10 +4,9 @@
 #include "core/db/QovDatabase.h"
 #include "core/db/QovFlags.h"
 #include "tests/core/MatchDatabaseFixture.h"
+#include "tests/support/FlagsFile.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 
 using namespace qov;
 
@@ -47,39 +46,13 @@ protected:
                       {QString(AFirst + u' ' + ALast), AFirst, ALast, APlayertype, ATeam, AEntry});
     }
 
-    // A picture of the size in the format, as the bytes of its file.
     static QByteArray PictureBytes(int AWidth, int AHeight, const char* AFormat = "PNG")
     {
-        QImage image(AWidth, AHeight, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, AFormat);
-        return bytes;
+        return test::PictureBytes(AWidth, AHeight, AFormat);
     }
-
-    struct FlagRow {
-        int id;
-        QString name;
-        int width;
-    };
-
-    QString FlagsFile() const { return TQovFlags::Getflagfile(QString::fromUtf16(FlagsDatabaseName)); }
-
-    // The flags file in the program folder with the rows given (pictures
-    // width x 10).
-    void MakeFlagsFile(const std::vector<FlagRow>& ARows)
-    {
-        qov::TQovDatabase database;
-        ASSERT_TRUE(database.CreateDatabase(FlagsFile(), false));
-        ASSERT_TRUE(database.OpenDatabase(FlagsFile(), false));
-        ASSERT_TRUE(CreateTableFlags(database, true));
-        for (const FlagRow& row : ARows)
-            ASSERT_TRUE(database.Connection()->Execute(
-                QStringLiteral("INSERT INTO Flags (ID,Picname,Picext,Pict) VALUES (?,?,'.png',?)"),
-                {row.id, row.name, PictureBytes(row.width, 10)}));
-    }
+    using FlagRow = test::FlagRow;
+    static QString FlagsFile() { return test::FlagsFile(); }
+    static void MakeFlagsFile(const std::vector<FlagRow>& ARows) { test::MakeFlagsFile(ARows); }
 
     QString Text(const QString& ASql, const qov::DbParams& AParams = {})
     {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QWidget>
 
@@ -146,3 +147,29 @@ TEST(SetRoundedWindowRegion, CutsTheCorners)
 }
 
 }  // namespace
+
+TEST(OwnerDrawItemsTest, AListViewDrawsItsItemsAsTheListPainterDoes)
+{
+    const QStringList items{u"<select>"_s, u"2015-07-13 Final"_s, u"2015-07-12 Semi"_s};
+    QListWidget list;
+    list.addItems(items);
+    TListItemDrawing drawing;
+    drawing.HeadingLimit = 0;
+    drawing.BoldLength = 1;
+    drawing.BoldColor = Red;
+    list.setItemDelegate(new TOwnerDrawItems(drawing, &list));
+    for (int row : {0, 1, 2}) {
+        QImage image(Width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font = QApplication::font();
+        font.setPixelSize(14);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, Width, Height);
+        option.font = font;
+        option.state = QStyle::State_Enabled;
+        list.itemDelegate()->paint(&painter, option, list.model()->index(row, 0));
+        painter.end();
+        EXPECT_EQ(image, Draw(items, row, {}, 0)) << row;
+    }
+}

@@ -7,6 +7,7 @@
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/FlagsFile.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
@@ -92,6 +93,8 @@ TEST_F(LiveViewerTest, ListsTheMatchesOfThePage)
 
 TEST_F(LiveViewerTest, AChosenMatchIsShownAndPolledUntilItsPageIsEmpty)
 {
+    const test::TempProgramFolder program(TempPath(u"program"_s));
+    test::MakeFlagsFile({{5, u"IRELAND"_s, 14}});
     auto viewer = Open();
     ASSERT_TRUE(Settled(*viewer));
     viewer->lstLive->setCurrentIndex(1);
@@ -102,6 +105,9 @@ TEST_F(LiveViewerTest, AChosenMatchIsShownAndPolledUntilItsPageIsEmpty)
     EXPECT_EQ(strip.Teams.Leftvalue, u"IRELAND"_s);
     EXPECT_EQ(strip.Legs.Leftvalue(), 2);
     EXPECT_EQ(strip.Bulletside, TQovPanelSide::pasRight);
+    EXPECT_TRUE(strip.ShowFlags);
+    EXPECT_EQ(viewer->panTop->Picleft.width(), 14);
+    EXPECT_TRUE(viewer->panTop->Picright.isNull());
     EXPECT_EQ(viewer->panL->Data().Value(TQovBoxpos::bpTons), 1);
     // The visits of the leg on the sheets, the last one with its points left.
     EXPECT_EQ(viewer->sc1->Sheet().GetScoreTextFromGrid(u","_s), u"60,100"_s);

@@ -3,9 +3,11 @@
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/TopPanel.h"
+#include "scoring/ui/TopPanelFlags.h"
 #include "shell/controls/QovLabel.h"
 
 #include "tests/scoring/SheetFixture.h"
+#include "tests/support/FlagsFile.h"
 
 #include <QMenu>
 #include <QTest>
@@ -51,6 +53,25 @@ TEST_F(BoardsTest, StripFollowsItsWindowAndReportsDoubleClicksOnTheNames)
     strip.Picleft = QPixmap(30, 20);
     strip.Data().ShowFlags = true;
     EXPECT_FALSE(strip.grab().isNull());
+}
+
+TEST_F(BoardsTest, StripTakesTheFlagsOfTheFlagsFileByNameOrId)
+{
+    const test::TempProgramFolder program(TempPath(QStringLiteral("program")));
+    test::MakeFlagsFile({{3, QStringLiteral("Wales"), 12}, {8, QStringLiteral("Austria"), 20}});
+    TQovTopPanel strip;
+    SetPanelFlag(strip, QStringLiteral("Wales"), false);
+    SetPanelFlagById(strip, 8, true);
+    EXPECT_EQ(strip.Picleft.width(), 12);
+    EXPECT_EQ(strip.Picright.width(), 20);
+    // No name or no id leaves the side as it was; a flag that is not stored
+    // takes the picture away.
+    SetPanelFlag(strip, QString(), false);
+    SetPanelFlagById(strip, 0, true);
+    EXPECT_EQ(strip.Picleft.width(), 12);
+    EXPECT_EQ(strip.Picright.width(), 20);
+    SetPanelFlag(strip, QStringLiteral("Atlantis"), false);
+    EXPECT_TRUE(strip.Picleft.isNull());
 }
 
 TEST_F(BoardsTest, SidePanelDrawsAtOnceOnlyForAChangedValue)
