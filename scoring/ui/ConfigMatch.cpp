@@ -400,7 +400,10 @@ void TfrmConfigMatch::FillPlayerLists(bool AQuiet)
 void TfrmConfigMatch::FillAutoplayList()
 {
     TQovItemList templates;
-    TQovUtil::FillAutoplayList(templates, GetAutoplayFilename(), true);
+    if (const Result<QString> file = GetAutoplayFilename(); file.ok())
+        TQovUtil::FillAutoplayList(templates, file.value(), true);
+    else
+        ShowError(file.error());
     const QSignalBlocker quiet(cmbAutoplay);
     cmbAutoplay->clear();
     for (const TQovListItem& item : templates)
