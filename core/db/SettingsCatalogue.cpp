@@ -16,7 +16,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
         &ScorePre, &RestPre, &Legend, &Setend, &Matchend, &Dunksound, &Throwforbull, &ShowOutshotTip,
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
         &PrintOOPinRR, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
-        &Robotic, &Autoplayint, &Langfile, &Lastpicdir,
+        &Robotic, &Autoplayint, &Langfile, &Lastpicdir, &Charset, &TeamTypeIndex,
         &clDivider, &clScores, &TonColour, &MaxColour, &Pairstriplcolour, &Namecolour, &Bordercolour,
         &BgroundMainT, &BgroundMainM, &BgroundMainL, &BgroundHS, &FgroundHS, &BgroundS, &FgroundS,
         &Bground, &Fground, &BgroundV, &FgroundV,

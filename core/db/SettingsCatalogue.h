@@ -119,6 +119,10 @@ inline constexpr TBoolSetting Robotic{{SettingsFolder, u"Robotic"}, false};
 // Milliseconds between the computer opponent's visits.
 inline constexpr TIntSetting Autoplayint{{SettingsFolder, u"Autoplayint"}, 5000};
 inline constexpr TTextSetting Langfile{{SettingsFolder, u"Langfile"}, u""};
+// The character set declared by generated HTML pages, 0 to 4 (GetHtmlCharset).
+inline constexpr TIntSetting Charset{{SettingsFolder, u"charset"}, 0};
+// The team type last chosen for the team lists of the windows.
+inline constexpr TIntSetting TeamTypeIndex{{SettingsFolder, u"TeamTypeIndex"}, 0};
 inline constexpr TTextSetting Lastpicdir{{SettingsFolder, u"Lastpicdir"}, u""};
 
 // Folder Colours: the score sheets and the score windows.

@@ -1,12 +1,15 @@
 #include "core/ui/OwnerDrawList.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace qov {
 
@@ -74,6 +77,45 @@ void DrawListItem(const QStringList& AItems, QPainter& ACanvas, QRect ARect, con
         ACanvas.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
     ACanvas.restore();
+}
+
+TOwnerDrawDelegate::TOwnerDrawDelegate(TListImages AImages, int AHeadingLimit, int AImageIndex, int ABoldLength,
+                                       const QColor& ABoldColor, QObject* AParent)
+    : QStyledItemDelegate(AParent)
+    , FImages(std::move(AImages))
+    , FHeadingLimit(AHeadingLimit)
+    , FImageIndex(AImageIndex)
+    , FBoldLength(ABoldLength)
+    , FBoldColor(ABoldColor)
+{
+}
+
+void TOwnerDrawDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
+{
+    // The drawing routine reads the item by its row from the list's texts.
+    QStringList items;
+    const QAbstractItemModel* model = AIndex.model();
+    for (int row = 0; row <= AIndex.row(); ++row)
+        items << model->index(row, AIndex.column(), AIndex.parent()).data().toString();
+    const TListItemState state{AOption.state.testFlag(QStyle::State_Selected),
+                               AOption.state.testFlag(QStyle::State_HasFocus),
+                               !AOption.state.testFlag(QStyle::State_Enabled)};
+    APainter->save();
+    APainter->setFont(AOption.font);
+    DrawListItem(items, *APainter, AOption.rect, FImages, AIndex.row(), FHeadingLimit, FImageIndex, state, FBoldLength,
+                 FBoldColor, -1);
+    APainter->restore();
+}
+
+QSize TOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+    int pictureHeight = 0;
+    for (const QPixmap& picture : FImages.Pictures)
+        pictureHeight = std::max(pictureHeight, picture.height());
+    size.setHeight(std::max(size.height(), pictureHeight));
+    size.setWidth(size.width() + FImages.Width);
+    return size;
 }
 
 void SetRoundedWindowRegion(QWidget& AForm)

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 class QPainter;
 class QWidget;
@@ -29,6 +30,32 @@ struct TListImages {
 void DrawListItem(const QStringList& AItems, QPainter& ACanvas, QRect ARect, const TListImages& AImages, int AIndex,
                   int AHeadingLimit, int AImageIndex, const TListItemState& AState, int ABoldLength,
                   const QColor& ABoldColor, int ARightImageIndex);
+
+// The items of a list or combo box drawn by DrawListItem: the list's
+// pictures, the heading limit, the picture of an item, the bold length and
+// colour, no right picture.
+class TOwnerDrawDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    TOwnerDrawDelegate(TListImages AImages, int AHeadingLimit, int AImageIndex, int ABoldLength,
+                       const QColor& ABoldColor, QObject* AParent = nullptr);
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+
+    int HeadingLimit() const { return FHeadingLimit; }
+    int ImageIndex() const { return FImageIndex; }
+    int BoldLength() const { return FBoldLength; }
+    const QColor& BoldColor() const { return FBoldColor; }
+
+private:
+    TListImages FImages;
+    int FHeadingLimit;
+    int FImageIndex;
+    int FBoldLength;
+    QColor FBoldColor;
+};
 
 // AText on one line in ARect, vertically centred, cut with an ellipsis when
 // it does not fit, "&" drawn as it is; nothing for an empty text.

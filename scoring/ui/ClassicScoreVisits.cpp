@@ -1,5 +1,5 @@
 #include "core/db/DatabaseFile.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
 #include "platform/DbQuery.h"
 #include "platform/WinMessage.h"
@@ -116,7 +116,7 @@ void TfrmMain::RefreshMatchFigures()
 void TfrmMain::FinishMatch()
 {
     PostMessage(MainWindow(), WM_USER + 7, 0, 3);
-    if (NewRegistry(u"Settings"_s)->Read(u"ShowStats"_s, true)
+    if (Setting::ShowStats.Read()
         && strScore1->Sheet().GameType() != TGameType::gtCounty)
         SendMessage(this, WM_USER + 51, 0, 0);
     else
