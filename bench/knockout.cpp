@@ -78,7 +78,7 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
             StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer);
         };
         sheet.SetByePlayers(Byes, sheet.Groups(), 1);
-        TQovDraw draw(qov::NewQueryOn(connection.get()));
+        TQovDraw draw(*connection);
         if (!draw.SaveSeeds(Tournament, 2048, seeds, 0))
             AState.SkipWithError("seeds not stored");
     }

@@ -44,7 +44,7 @@ void BM_VisitRecords(benchmark::State& AState)
 
         qov::DbTransaction transaction(file.Db());
         const bool ok = AddScoreToStats(sheet, left ? 11 : 12, 60, 3, 0, 0, 0)
-            && state.Save(match, qov::NewQuery()) && transaction.Commit();
+            && state.Save(match, file.Db()) && transaction.Commit();
         if (!ok) {
             AState.SkipWithError("writing a visit failed");
             break;

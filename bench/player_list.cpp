@@ -4,37 +4,17 @@
 // every player's team shares (the whole register).
 
 #include "bench/support/BenchMatchFile.h"
+#include "bench/support/BenchRegister.h"
 #include "core/records/QovList.h"
-#include "platform/DbTransaction.h"
 
 using namespace qov;
+using qov::bench::FillRegister;
 using qov::bench::MatchFile;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kPlayers = 10000;
-constexpr int kTeams = 200;
-
-bool FillRegister(DbConnection& ADb)
-{
-    DbTransaction transaction(ADb);
-    if (!transaction.Active())
-        return false;
-    for (int team = 0; team < kTeams; ++team)
-        if (!ADb.Execute(u"INSERT INTO Teams (Name,ShortName,County) VALUES (?,?,0)"_s,
-                         {u"Club %1"_s.arg(team), u"C%1"_s.arg(team % 100)}))
-            return false;
-    const int firstTeam = ADb.ScalarValue(u"SELECT MIN(Id) FROM Teams WHERE Name LIKE 'Club %'"_s).toInt();
-    for (int i = 0; i < kPlayers; ++i) {
-        const QString first = u"First%1"_s.arg(i);
-        const QString last = QChar(u'A' + i % 20) + u"last%1"_s.arg(i * 7919 % kPlayers);
-        if (!ADb.Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Entry) VALUES (?,?,?,?,?,?)"_s,
-                         {QString(first + u' ' + last), first, last, i % 4, firstTeam + i % kTeams, i + 1}))
-            return false;
-    }
-    return transaction.Commit();
-}
+constexpr int kPlayers = qov::bench::kRegisterPlayers;
 
 void FillPlayerList(benchmark::State& AState, TQovFilter AFilterType, const QString& AFilter, std::size_t AExpected)
 {

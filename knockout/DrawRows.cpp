@@ -88,7 +88,7 @@ bool StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchn
     // A bye is never seeded.
     int seed = 0;
     if (APlayerId != ByeId)
-        seed = TQovDraw(NewQueryOn(&AConnection)).PlayerSeeding(ATournamentId, APlayerId);
+        seed = TQovDraw(AConnection).PlayerSeeding(ATournamentId, APlayerId);
     return SaveDrawRow(ATournamentId, APlayerId, AMatchnum, seed, APosition != 0, &AConnection);
 }
 

@@ -62,9 +62,7 @@ const std::vector<int>& UpperSeedLines(int APlaces)
 
 }  // namespace
 
-TQovDraw::TQovDraw(std::unique_ptr<DbQuery> AQuery) : FQuery(std::move(AQuery)) {}
-
-TQovDraw::~TQovDraw() = default;
+TQovDraw::TQovDraw(DbConnection& AConnection) : FConnection(AConnection) {}
 
 TQovSeeds TQovDraw::SeedPosInDraw(int ASeed, int ANumDraw)
 {
@@ -80,25 +78,21 @@ TQovSeeds TQovDraw::SeedPosInDraw(int ASeed, int ANumDraw)
 
 bool TQovDraw::SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList, int)
 {
-    DbConnection* connection = FQuery->Connection();
-    if (!connection)
-        return false;
-    DbTransaction transaction(*connection);
+    DbTransaction transaction(FConnection);
     const bool written = WriteSeedingRows(ATournamentId, AList) && WriteSeededDrawRows(ATournamentId, ANumDraw, AList);
-    FQuery->Close();
     return written && transaction.Commit();
 }
 
 bool TQovDraw::WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList)
 {
-    if (!FQuery->Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds)))
+    DbQuery query(&FConnection);
+    if (!query.Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds)))
         return false;
     // The rows of each seed number; a number's one row is edited.
     std::map<int, std::vector<qint64>> rowsOfSeed;
-    for (FQuery->First(); !FQuery->Eof(); FQuery->Next())
-        rowsOfSeed[FQuery->AsInteger(QStringLiteral("Seed"))].push_back(FQuery->AsInt64(QStringLiteral("ID")));
-    FQuery->Close();
-    DbConnection& connection = *FQuery->Connection();
+    for (query.First(); !query.Eof(); query.Next())
+        rowsOfSeed[query.AsInteger(QStringLiteral("Seed"))].push_back(query.AsInt64(QStringLiteral("ID")));
+    DbConnection& connection = FConnection;
     for (const TQovSeeds& seed : AList) {
         std::vector<qint64>& rows = rowsOfSeed[seed.Seed];
         if (rows.size() == 1) {
@@ -119,7 +113,8 @@ bool TQovDraw::WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList)
 
 bool TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList)
 {
-    DbConnection& connection = *FQuery->Connection();
+    DbConnection& connection = FConnection;
+    DbQuery query(&FConnection);
     for (const TQovSeeds& seed : AList) {
         if (seed.Seed < 1 || seed.Seed > ANumDraw)
             continue;
@@ -129,12 +124,11 @@ bool TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSe
         if (!WritePlaceRow(connection, ATournamentId, matchnum, place.Pos, values,
                                      TPlaceRow::OnlyOne))
             return false;
-        if (!FQuery->Open(
+        if (!query.Open(
                 QStringLiteral("SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?"),
                 {ATournamentId, matchnum, !place.Pos}))
             return false;
-        const bool facesBye = FQuery->RecordCount() == 1 && FQuery->AsInteger(QStringLiteral("PlayerId")) == ByeId;
-        FQuery->Close();
+        const bool facesBye = query.RecordCount() == 1 && query.AsInteger(QStringLiteral("PlayerId")) == ByeId;
         if (!facesBye)
             continue;
         bool nextUpper = false;
@@ -148,45 +142,39 @@ bool TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSe
 TQovSeedinglist TQovDraw::GetSeeds(int ATournamentId)
 {
     TQovSeedinglist seeds;
-    if (FQuery->Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds))) {
-        for (FQuery->First(); !FQuery->Eof(); FQuery->Next())
-            seeds.push_back({FQuery->AsInteger(QStringLiteral("Seed")), FQuery->AsInteger(QStringLiteral("PlayerId")),
+    DbQuery query(&FConnection);
+    if (query.Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds))) {
+        for (query.First(); !query.Eof(); query.Next())
+            seeds.push_back({query.AsInteger(QStringLiteral("Seed")), query.AsInteger(QStringLiteral("PlayerId")),
                              false});
     }
-    FQuery->Close();
     return seeds;
 }
 
 int TQovDraw::DeleteSeed(int ATournamentId, int APlayerId)
 {
-    const bool deleted = FQuery->ExecSQL(SeedingDeleteSQL(ATournamentId, APlayerId, KnockoutSeeds));
-    const int rows = deleted ? FQuery->RowsAffected() : 0;
-    FQuery->SetSql(QString());
-    return rows;
+    const bool deleted = FConnection.Execute(SeedingDeleteSQL(ATournamentId, APlayerId, KnockoutSeeds));
+    return deleted ? FConnection.RowsAffected() : 0;
 }
 
 int TQovDraw::PlayerSeeding(int ATournamentId, int APlayerId)
 {
-    int seed = 0;
-    if (FQuery->Open(QStringLiteral("SELECT * FROM Seeding WHERE TournamentId=? AND PlayerId=? AND Seedtype=?"),
-                     {ATournamentId, APlayerId, KnockoutSeeds})
-        && !FQuery->IsEmpty())
-        seed = FQuery->AsInteger(QStringLiteral("Seed"));
-    FQuery->Close();
-    return seed;
+    DbQuery query(&FConnection);
+    if (query.Open(QStringLiteral("SELECT * FROM Seeding WHERE TournamentId=? AND PlayerId=? AND Seedtype=?"),
+                   {ATournamentId, APlayerId, KnockoutSeeds})
+        && !query.IsEmpty())
+        return query.AsInteger(QStringLiteral("Seed"));
+    return 0;
 }
 
 bool TQovDraw::IsDrawEmpty(int ASeeds, int ATournamentId)
 {
     const int tournament = FTournamentId > 0 ? FTournamentId : ATournamentId;
-    bool empty = false;
-    if (FQuery->Open(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE PlayerId<>? AND PlayerId>=1 AND TournamentId=?"
-                                    " AND NOT (IFNULL(Seed,0) BETWEEN 1 AND ?)"),
-                     {ByeId, tournament, ASeeds})
-        && !FQuery->IsEmpty())
-        empty = FQuery->Value(0).toInt() == 0;
-    FQuery->Close();
-    return empty;
+    DbQuery query(&FConnection);
+    return query.Open(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE PlayerId<>? AND PlayerId>=1 AND TournamentId=?"
+                                     " AND NOT (IFNULL(Seed,0) BETWEEN 1 AND ?)"),
+                      {ByeId, tournament, ASeeds})
+        && !query.IsEmpty() && query.AsInteger(0) == 0;
 }
 
 int TQovDraw::FindNextPosInDraw(int AIndex, int ANumPlayers, bool& APlayerPos)

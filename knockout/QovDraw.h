@@ -2,12 +2,11 @@
 
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 namespace qov {
 
-class DbQuery;
+class DbConnection;
 
 // Seeding of a knockout draw: where each seed number stands in a draw of 8
 // to 2048 places, the seed list of a tournament (Seeding rows of seed type
@@ -26,11 +25,8 @@ using TQovSeedinglist = std::vector<TQovSeeds>;
 
 class TQovDraw {
 public:
-    // The query every operation runs its statements through; owned.
-    explicit TQovDraw(std::unique_ptr<qov::DbQuery> AQuery);
-    ~TQovDraw();
-    TQovDraw(const TQovDraw&) = delete;
-    TQovDraw& operator=(const TQovDraw&) = delete;
+    // The connection every operation runs its statements on.
+    explicit TQovDraw(qov::DbConnection& AConnection);
 
     // The first-round line and side of a seed number in a draw of ANumDraw
     // places: seeds 1 ... N/2 upper, spread so that seeds 1 and 2 can meet
@@ -71,7 +67,7 @@ private:
     bool WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList);
     bool WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList);
 
-    std::unique_ptr<qov::DbQuery> FQuery;
+    qov::DbConnection& FConnection;
     int FTournamentId = 0;
     QString FTitle;
     int FPlayers = 0;

@@ -881,9 +881,4 @@ int DbFieldReader::Index(QLatin1StringView name)
     return index;
 }
 
-std::unique_ptr<DbQuery> NewQueryOn(DbConnection* connection)
-{
-    return std::make_unique<DbQuery>(connection);
-}
-
 }  // namespace qov

@@ -155,9 +155,6 @@ private:
     std::size_t FNext = 0;
 };
 
-// A new query on the given connection.
-std::unique_ptr<DbQuery> NewQueryOn(DbConnection* connection);
-
 // Values as the files keep them: dates as ISO text, flags as -1 and 0.
 QVariant ToDbValue(const QVariant& value);
 QString DbDateTimeText(const QDateTime& value);

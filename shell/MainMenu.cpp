@@ -175,7 +175,7 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("M1_1"),          QStringLiteral("mnuScRtc"),       QStringLiteral("M1_2"),
         QStringLiteral("mnuRR"),         QStringLiteral("mnuPent"),        QStringLiteral("M1_3"),
         QStringLiteral("mnuAgainst"),    QStringLiteral("mnuRoundtheboard"), QStringLiteral("mnuPlog"),
-        QStringLiteral("mnuHighRTB"),    QStringLiteral("mnuSubAdd"),      QStringLiteral("mnuMaintain"),
+        QStringLiteral("mnuHighRTB"),    QStringLiteral("mnuMaintain"),
         QStringLiteral("mnuSRegSng"),    QStringLiteral("mnuSRegP"),       QStringLiteral("mnuSRt"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuConfigAuto"),  QStringLiteral("mnuPercent"),

@@ -96,9 +96,12 @@ bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch)
                  QStringLiteral("The program had an illegal shutdown.\r\nRestore the match and continue ?"))
         != mrYes)
         return false;
-    TQovRestorematch restore(NewQuery());
-    restore.Fillnewest();
+    DbConnection* connection = SharedConnection();
     SetRecoveryFlag(false);
+    if (!connection)
+        return false;
+    TQovRestorematch restore(*connection);
+    restore.Fillnewest();
     // Without a stored match there is nothing to resume: the start goes on.
     if (restore.MatchId == 0)
         return false;

@@ -4,16 +4,16 @@
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeamData.h"
-#include "platform/DbQuery.h"
 #include "stats/records/QovStats.h"
 
 namespace qov {
 
 bool RebuildMatchPlayerStats(int AMatchId, int APlayerId)
 {
-    if (APlayerId <= 0)
+    DbConnection* connection = SharedConnection();
+    if (APlayerId <= 0 || !connection)
         return false;
-    return TQovStats().RebuildSingleStats(AMatchId, APlayerId, qov::NewQuery());
+    return TQovStats().RebuildSingleStats(AMatchId, APlayerId, *connection);
 }
 
 std::vector<int> PairPlayers(int APairId)
@@ -43,18 +43,19 @@ std::vector<int> TriplePlayers(int ATriplesId)
 bool RebuildMatchPairsStats(int AMatchId, int APairId)
 {
     const std::vector<int> players = PairPlayers(APairId);
-    if (players.empty())
+    DbConnection* connection = SharedConnection();
+    if (players.empty() || !connection)
         return false;
-    return TQovStats().RebuildPairsStats(AMatchId, APairId, players[0], players[1], qov::NewQuery());
+    return TQovStats().RebuildPairsStats(AMatchId, APairId, players[0], players[1], *connection);
 }
 
 bool RebuildMatchTriplesStats(int AMatchId, int ATriplesId)
 {
     const std::vector<int> players = TriplePlayers(ATriplesId);
-    if (players.empty())
+    DbConnection* connection = SharedConnection();
+    if (players.empty() || !connection)
         return false;
-    return TQovStats().RebuildTriplesStats(AMatchId, ATriplesId, players[0], players[1], players[2],
-                                           qov::NewQuery());
+    return TQovStats().RebuildTriplesStats(AMatchId, ATriplesId, players[0], players[1], players[2], *connection);
 }
 
 }  // namespace qov

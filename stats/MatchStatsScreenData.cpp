@@ -57,7 +57,7 @@ TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALe
         f.LegsHeader = county ? u"RESULT"_s : u"SETS"_s;
     }
     if (AConnection)
-        f.Checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), NewQueryOn(AConnection)).left(1130);
+        f.Checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), *AConnection).left(1130);
     return f;
 }
 

@@ -4,6 +4,7 @@
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
 #include "core/records/QovTeamData.h"
+#include "core/db/ColumnNames.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 
@@ -70,18 +71,20 @@ const TQovShotDarts* TQovShotDartsList::Dataline(int AIndex) const
     return AIndex >= 0 && AIndex < Count() ? FItems[std::size_t(AIndex)].get() : nullptr;
 }
 
-void TQovShotDartsList::FillShotsAndDarts(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery)
+void TQovShotDartsList::FillShotsAndDarts(int AMatchId, qov::DbConnection& AConnection)
 {
-    if (!AQuery || !AQuery->Open(u"SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"_s, {AMatchId}))
+    namespace col = columns::dartsout;
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"_s, {AMatchId}))
         return;
     int lastPlayer = 0;
     CheckoutNames names;
-    for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
-        const int playerId = AQuery->AsInteger(u"PlayerId"_s);
-        if (playerId != lastPlayer || AQuery->RecNo() == 1)
-            names = namesOf(playerId, AQuery->AsInteger(u"MatchType"_s), AQuery->Connection());
+    for (query.First(); !query.Eof(); query.Next()) {
+        const int playerId = query.AsInteger(col::PlayerId);
+        if (playerId != lastPlayer || query.RecNo() == 1)
+            names = namesOf(playerId, query.AsInteger(col::MatchType), &AConnection);
         lastPlayer = playerId;
-        Addrecord(playerId, AQuery->AsInteger(u"Darts"_s), AQuery->AsInteger(u"Outshot"_s), names.Player, names.Team);
+        Addrecord(playerId, query.AsInteger(col::Darts), query.AsInteger(col::Outshot), names.Player, names.Team);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace qov {
 
-class DbQuery;
+class DbConnection;
 
 // One checkout of a match: who took it (with the short name of the club),
 // the darts used and the score.
@@ -29,8 +29,8 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
 
     // Reads the checkouts of the match with the names of the players, pairs
-    // or triples who took them. Takes the query.
-    void FillShotsAndDarts(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery);
+    // or triples who took them.
+    void FillShotsAndDarts(int AMatchId, qov::DbConnection& AConnection);
 
 private:
     std::vector<std::unique_ptr<TQovShotDarts>> FItems;

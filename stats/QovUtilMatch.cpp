@@ -1,5 +1,6 @@
 #include "stats/QovUtilMatch.h"
 
+#include "core/db/ColumnNames.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 #include "stats/QovShotDarts.h"
@@ -11,55 +12,59 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-QString TQovUtil::GetBestofText(int AMatchId, std::unique_ptr<DbQuery> AQuery)
+namespace legs = columns::savedlegs;
+namespace dartsout = columns::dartsout;
+
+QString TQovUtil::GetBestofText(int AMatchId, DbConnection& AConnection)
 {
-    if (AMatchId < 1 || !AQuery)
+    if (AMatchId < 1)
         return QString();
+    DbQuery query(&AConnection);
     // The player type is not kept with the legs; the match log holds it.
     const QString sql = u"SELECT S.FGametype,S.FBestOfLegs,S.FBestOfSets,S.FMatchType,M.Playertype "
                         u"FROM Savedlegs AS S LEFT JOIN Matchlog AS M ON M.Id=S.FMatchId "
                         u"WHERE S.FMatchId=? ORDER BY S.FLegnum,S.FScoreside LIMIT 1"_s;
-    if (!AQuery->Open(sql, {AMatchId}) || AQuery->IsEmpty())
+    if (!query.Open(sql, {AMatchId}) || query.IsEmpty())
         return QString();
-    const int gameType = AQuery->AsInteger(u"FGametype"_s);
-    const int legs = AQuery->AsInteger(u"FBestOfLegs"_s);
-    const int sets = AQuery->AsInteger(u"FBestOfSets"_s);
-    const int matchType = AQuery->AsInteger(u"FMatchType"_s);
-    const int playerType = AQuery->AsInteger(u"Playertype"_s);
+    const int gameType = query.AsInteger(legs::FGametype);
+    const int legCount = query.AsInteger(legs::FBestOfLegs);
+    const int sets = query.AsInteger(legs::FBestOfSets);
+    const int matchType = query.AsInteger(legs::FMatchType);
+    const int playerType = query.AsInteger(columns::matchlog::Playertype);
     switch (gameType) {
     case 0:
-        if (legs == 0)
+        if (legCount == 0)
             return u"Unlimited number of legs"_s;
-        if ((matchType == 0 || matchType == 1) && legs % 2 == 0)
-            return Format(u"Play %d legs"_s, {legs});
-        return Format(u"Best of %d legs."_s, {legs});
+        if ((matchType == 0 || matchType == 1) && legCount % 2 == 0)
+            return Format(u"Play %d legs"_s, {legCount});
+        return Format(u"Best of %d legs."_s, {legCount});
     case 1:
         return Format(u"Best of %s sets, %d legs."_s,
-                            {sets == 0 ? u"unlimited."_s : QString::number(sets), legs});
+                            {sets == 0 ? u"unlimited."_s : QString::number(sets), legCount});
     case 2:
-        return Format(u"Best of %d legs."_s, {legs});
+        return Format(u"Best of %d legs."_s, {legCount});
     case 4:
-        if (legs != 0)
-            return Format(u"Best of %d legs."_s, {legs});
+        if (legCount != 0)
+            return Format(u"Best of %d legs."_s, {legCount});
         return Format(u"Play %d legs"_s, {playerType % 2 == 0 ? 25 : 9});
     case 7:
-        if (legs < 1)
+        if (legCount < 1)
             return u"Unlimited number of legs"_s;
-        return Format(u"%d legs, or first to %d legs"_s, {legs, legs / 2 + 1});
+        return Format(u"%d legs, or first to %d legs"_s, {legCount, legCount / 2 + 1});
     case 3:
     case 5:
     case 6:
     case 9:
-        return Format(u"%d sets, %d legs."_s, {sets, legs});
+        return Format(u"%d sets, %d legs."_s, {sets, legCount});
     default:
         return QString();
     }
 }
 
-QString TQovUtil::DartsShotText(int AMatchId, std::unique_ptr<DbQuery> AQuery)
+QString TQovUtil::DartsShotText(int AMatchId, DbConnection& AConnection)
 {
     TQovShotDartsList checkouts;
-    checkouts.FillShotsAndDarts(AMatchId, std::move(AQuery));
+    checkouts.FillShotsAndDarts(AMatchId, AConnection);
     QString text;
     for (int i = 0; i < checkouts.Count(); ++i) {
         const TQovShotDarts* checkout = checkouts.Dataline(i);
@@ -71,25 +76,26 @@ QString TQovUtil::DartsShotText(int AMatchId, std::unique_ptr<DbQuery> AQuery)
     return text;
 }
 
-QPoint TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbQuery& AQuery)
+QPoint TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbConnection& AConnection)
 {
+    DbQuery query(&AConnection);
     int first = 1;
     int last = 1;
     bool found = false;
     bool closed = false;
     int lastLeg = 1;
-    if (AQuery.Open(u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s, {AMatchId})) {
-        AQuery.First();
+    if (query.Open(u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s, {AMatchId})) {
+        query.First();
         // The rows come in pairs: the left and the right side of one leg.
-        while (!AQuery.Eof()) {
-            const int setsLeft = AQuery.AsInteger(u"FSetsWon"_s);
-            const int legsLeft = AQuery.AsInteger(u"FLegswon"_s);
-            AQuery.Next();
-            if (AQuery.Eof())
+        while (!query.Eof()) {
+            const int setsLeft = query.AsInteger(legs::FSetsWon);
+            const int legsLeft = query.AsInteger(legs::FLegswon);
+            query.Next();
+            if (query.Eof())
                 break;  // a leg stored on one side only
-            const int setsBoth = setsLeft + AQuery.AsInteger(u"FSetsWon"_s);
-            const int legsBoth = legsLeft + AQuery.AsInteger(u"FLegswon"_s);
-            const int leg = AQuery.AsInteger(u"FLegnum"_s);
+            const int setsBoth = setsLeft + query.AsInteger(legs::FSetsWon);
+            const int legsBoth = legsLeft + query.AsInteger(legs::FLegswon);
+            const int leg = query.AsInteger(legs::FLegnum);
             lastLeg = leg;
             // The leg that closed the previous set has its legs counts back at
             // 0 and does not open the next one.
@@ -102,62 +108,56 @@ QPoint TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbQuery& AQuery)
                 closed = true;
                 break;
             }
-            AQuery.Next();
+            query.Next();
         }
     }
     // A set still in play runs to the last stored leg.
     if (found && !closed)
         last = lastLeg;
-    AQuery.Close();
     return {first, last};
 }
 
-double TQovUtil::AverageInSet(int AMatchId, int APlayerId, int ASetnum, std::unique_ptr<DbQuery> AQuery)
+double TQovUtil::AverageInSet(int AMatchId, int APlayerId, int ASetnum, DbConnection& AConnection)
 {
-    if (!AQuery)
-        return 0;
-    const QPoint legs = Findsetnum(AMatchId, ASetnum, *AQuery);
+    const QPoint setLegs = Findsetnum(AMatchId, ASetnum, AConnection);
+    DbQuery query(&AConnection);
     const QString sql = u"SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? AND FLegnum BETWEEN ? AND ?"
                         u"  ORDER BY FLegnum,FScoreside"_s;
-    if (!AQuery->Open(sql, {AMatchId, APlayerId, legs.x(), legs.y()}))
+    if (!query.Open(sql, {AMatchId, APlayerId, setLegs.x(), setLegs.y()}))
         return 0;
     int points = 0;
     int darts = 0;
-    for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
-        points += AQuery->AsInteger(u"FTotalInLeg"_s);
-        darts += AQuery->AsInteger(u"FDartsUsed"_s);
+    for (query.First(); !query.Eof(); query.Next()) {
+        points += query.AsInteger(legs::FTotalInLeg);
+        darts += query.AsInteger(legs::FDartsUsed);
     }
     return Average(points, darts, 1);
 }
 
-int TQovUtil::LegsInSet(int AMatchId, int /*APlayerId*/, int ASetnum, std::unique_ptr<DbQuery> AQuery)
+int TQovUtil::LegsInSet(int AMatchId, int /*APlayerId*/, int ASetnum, DbConnection& AConnection)
 {
-    if (!AQuery)
-        return 0;
-    const QPoint legs = Findsetnum(AMatchId, ASetnum, *AQuery);
-    return legs.y() - legs.x() + 1;
+    const QPoint setLegs = Findsetnum(AMatchId, ASetnum, AConnection);
+    return setLegs.y() - setLegs.x() + 1;
 }
 
-void TQovUtil::PlayerIdsFromMatch(std::unique_ptr<DbQuery> AQuery, int AMatchId, int& ALeft, int& ARight)
+void TQovUtil::PlayerIdsFromMatch(DbConnection& AConnection, int AMatchId, int& ALeft, int& ARight)
 {
     ALeft = 0;
     ARight = 0;
-    if (!AQuery
-        || !AQuery->Open(u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"_s,
-                         {AMatchId})
-        || AQuery->IsEmpty())
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"_s,
+                    {AMatchId})
+        || query.IsEmpty())
         return;
-    AQuery->First();
-    ALeft = AQuery->AsInteger(u"FPlayerId"_s);
-    AQuery->Next();
-    if (!AQuery->Eof())
-        ARight = AQuery->AsInteger(u"FPlayerId"_s);
+    query.First();
+    ALeft = query.AsInteger(legs::FPlayerId);
+    query.Next();
+    if (!query.Eof())
+        ARight = query.AsInteger(legs::FPlayerId);
 }
 
-int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, std::unique_ptr<DbQuery> AQuery)
+int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnection& AConnection)
 {
-    if (!AQuery)
-        return 0;
     const QString sql = u"SELECT S.FDartsUsed,X.FDartsUsed\r\n FROM Savedlegs AS S \r\n INNER JOIN Savedlegs AS X "
                         u"\r\n ON X.FMatchId=S.FMatchId AND \r\nX.FPlayerId<>S.FPlayerId AND \r\nX.FLegnum=S.FLegnum\r\n"
                         u" WHERE S.FMatchId=:MatchId AND S.FPlayerId=:PlayerId\r\n AND "_s
@@ -166,20 +166,19 @@ int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, std::unique_ptr<DbQ
     params.bind(u"MatchId"_s, AMatchId).bind(u"PlayerId"_s, APlayerId);
     if (ALegnum > 0)
         params.bind(u"Legnum"_s, ALegnum);
-    if (!AQuery->Open(sql, params))
+    DbQuery query(&AConnection);
+    if (!query.Open(sql, params))
         return 0;
-    int legs = 0;
-    for (AQuery->First(); !AQuery->Eof(); AQuery->Next())
-        if (AQuery->Value(0).toInt() <= AQuery->Value(1).toInt())
-            ++legs;
-    return legs;
+    int won = 0;
+    for (query.First(); !query.Eof(); query.Next())
+        if (query.AsInteger(0) <= query.AsInteger(1))
+            ++won;
+    return won;
 }
 
-TQovDartsShots TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, std::unique_ptr<DbQuery> AQuery)
+TQovDartsShots TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
     TQovDartsShots result;
-    if (!AQuery)
-        return result;
     DbParams params;
     params.bind(u"MatchId"_s, AMatchId);
     QString filter;
@@ -187,23 +186,22 @@ TQovDartsShots TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, std::uni
         filter = u" AND PlayerId=:PlayerId"_s;
         params.bind(u"PlayerId"_s, APlayerId);
     }
-    if (!AQuery->Open(u"SELECT * FROM DartsOut WHERE MatchId=:MatchId"_s + filter + u"  ORDER BY Id"_s, params))
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT * FROM DartsOut WHERE MatchId=:MatchId"_s + filter + u"  ORDER BY Id"_s, params))
         return result;
     QStringList outshots;
     QStringList darts;
-    for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
-        outshots << QString::number(AQuery->AsInteger(u"Outshot"_s));
-        darts << QString::number(AQuery->AsInteger(u"Darts"_s));
+    for (query.First(); !query.Eof(); query.Next()) {
+        outshots << QString::number(query.AsInteger(dartsout::Outshot));
+        darts << QString::number(query.AsInteger(dartsout::Darts));
     }
     result.Outshots = outshots.join(u", "_s);
     result.Darts = darts.join(u", "_s);
     return result;
 }
 
-int TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, std::unique_ptr<DbQuery> AQuery, int AToLeg)
+int TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection, int AToLeg)
 {
-    if (!AQuery)
-        return 0;
     QStringList lines{u"SELECT * FROM Savedlegs WHERE "_s, u"FMatchId=:MatchId AND FPlayerId=:PlayerId"_s,
                       u" AND FIsSetActive=0"_s};
     DbParams params;
@@ -213,12 +211,13 @@ int TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, std::uni
         params.bind(u"Legnum"_s, AToLeg);
     }
     lines << u" ORDER BY FLegnum"_s;
-    if (!AQuery->Open(lines.join(u"\r\n"_s), params))
+    DbQuery query(&AConnection);
+    if (!query.Open(lines.join(u"\r\n"_s), params))
         return 0;
     TQovScoresplitter splitter;
-    for (AQuery->First(); !AQuery->Eof(); AQuery->Next()) {
-        splitter.Data().Score = AQuery->AsString(u"Gridtext"_s);
-        splitter.SplitPentathlonScore(AQuery->AsInteger(u"FLegStartPoints"_s), false);
+    for (query.First(); !query.Eof(); query.Next()) {
+        splitter.Data().Score = query.AsString(legs::Gridtext);
+        splitter.SplitPentathlonScore(query.AsInteger(legs::FLegStartPoints), false);
     }
     return splitter.Data().Scorepoints + splitter.Data().Bonuspoints;
 }

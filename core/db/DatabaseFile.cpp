@@ -81,11 +81,6 @@ QString DatabaseConnectionString(const QString& AFilename)
     return SharedConnectionString(AFilename, GetDatabasePassword());
 }
 
-std::unique_ptr<DbQuery> NewQuery(DbConnection* AConnection)
-{
-    return NewQueryOn(AConnection ? AConnection : SharedConnection());
-}
-
 StandaloneQuery::StandaloneQuery(const QString& AConnectionString)
     : FConnection(NewConnection()), FQuery(std::make_unique<DbQuery>(FConnection.get()))
 {

@@ -11,8 +11,8 @@ namespace qov {
 
 // The program-wide database objects and routines: the database file object
 // used for schema work (GlobalDatabase), the shared connection that every
-// record class and window borrows (SharedConnection), the query factories,
-// the connection strings, the in-use test of a file, and where the current
+// record class and window borrows (SharedConnection), the query of a side
+// file (StandaloneQuery), the connection strings, the in-use test of a file, and where the current
 // database file lies.
 
 class TQovDatabase;
@@ -40,9 +40,6 @@ QString CreationConnectionString(const QString& AFilename, const QString& APassw
 QString SharedConnectionString(const QString& AFilename, const QString& APassword);
 // SharedConnectionString with the program's database password.
 QString DatabaseConnectionString(const QString& AFilename);
-
-// A new query on AConnection, or on SharedConnection when none is given.
-std::unique_ptr<DbQuery> NewQuery(DbConnection* AConnection = nullptr);
 
 // A query with a connection of its own, made from a connection string: the
 // query of a side file that no other object keeps open. The connection is

@@ -42,8 +42,7 @@ public:
     // Deletes flag AFlagId (0: the loaded flag).
     void DeleteFlag(int AFlagId);
     // Gives every team without a flag the flag of its name, and the Scottish
-    // counties without one the flag named Scotland. Runs on the main
-    // database through AQuery, which it frees.
+    // counties without one the flag named Scotland, on the main database.
     void Syncdatabase(qov::DbConnection& AConnection);
 
     const QImage& Flag() const { return FFlag; }

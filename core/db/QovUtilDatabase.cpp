@@ -94,7 +94,7 @@ std::unique_ptr<DbQuery> TQovUtil::GetPlayersRecordset(DbConnection* AConnection
         filter = u"AND P.Playertype=:Playertype"_s;
         params.bind(u"Playertype"_s, APlayertype);
     }
-    auto query = NewQueryOn(AConnection);
+    auto query = std::make_unique<DbQuery>(AConnection);
     const QString sql = u"SELECT P.Id,P.Playertype,P.Paid,P.FirstName,P.LastName,T.Name,T.Shortname,P.Suf,P.Player,"
                         u"P.Birthdate \r\nFROM Players AS P \r\nINNER JOIN Teams AS T \r\nON P.Team=T.Id \r\n "
                         u"WHERE 0=0 "_s

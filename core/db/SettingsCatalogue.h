@@ -121,9 +121,16 @@ inline constexpr TIntSetting Autoplayint{{SettingsFolder, u"Autoplayint"}, 5000}
 inline constexpr TTextSetting Langfile{{SettingsFolder, u"Langfile"}, u""};
 // The character set declared by generated HTML pages, 0 to 4 (GetHtmlCharset).
 inline constexpr TIntSetting Charset{{SettingsFolder, u"charset"}, 0};
-// The team type last chosen for the team lists of the windows.
-inline constexpr TIntSetting TeamTypeIndex{{SettingsFolder, u"TeamTypeIndex"}, 0};
 inline constexpr TTextSetting Lastpicdir{{SettingsFolder, u"Lastpicdir"}, u""};
+// The order of every player list, 0 .. 6 (last name first ... entry number).
+inline constexpr TIntSetting Sortplayers{{SettingsFolder, u"Sortplayers"}, 0};
+// The register: its text filter is on the team name (else the last name),
+// the team type listed, the chosen team kept after a save, the county
+// division.
+inline constexpr TBoolSetting Filtertype{{SettingsFolder, u"Filtertype"}, true};
+inline constexpr TIntSetting TeamTypeIndex{{SettingsFolder, u"TeamTypeIndex"}, 0};
+inline constexpr TBoolSetting DefaultTeam{{SettingsFolder, u"DefaultTeam"}, true};
+inline constexpr TIntSetting Div{{SettingsFolder, u"Div"}, 0};
 
 // Folder Colours: the score sheets and the score windows.
 inline constexpr TIntSetting clDivider = Colour(u"clDivider", 12632256);

@@ -168,7 +168,7 @@ Result<void> WriteMatchRows(const TFormatChange& AChange, const TLegSetCounters&
     // The Restore row through its record, so that its packed and its whole
     // counters agree.
     TQovRestore state;
-    if (!state.Load(AChange.MatchId, NewQueryOn(&AConnection)))
+    if (!state.Load(AChange.MatchId, AConnection))
         return {};
     state.Setsmatch = format.Sets;
     state.BestOfLegs = format.BestOfLegs;
@@ -178,7 +178,7 @@ Result<void> WriteMatchRows(const TFormatChange& AChange, const TLegSetCounters&
     state.Rightside.Legs = ACounters.LegsRight;
     state.Leftside.Sets = ACounters.SetsLeft;
     state.Rightside.Sets = ACounters.SetsRight;
-    if (!state.Save(AChange.MatchId, NewQueryOn(&AConnection)))
+    if (!state.Save(AChange.MatchId, AConnection))
         return WriteFailed(AConnection.LastError());
     return {};
 }

@@ -1,5 +1,6 @@
 #include "core/play/PlayStats.h"
 
+#include "core/db/ColumnNames.h"
 #include "core/db/DatabaseFile.h"
 #include "core/db/QovUtilDatabase.h"
 #include "platform/DbConnection.h"
@@ -15,6 +16,8 @@
 namespace qov {
 
 namespace {
+
+namespace legs = columns::savedlegs;
 
 // The band counters of one visit: 1 for a visit entered, -1 for one taken
 // back (a negative score).
@@ -56,7 +59,7 @@ float HitPercent(qov::DbConnection* AConnection, int AMatchId, int APlayerId)
     const qint64 throws = query.AsInt64(QStringLiteral("Throws"));
     if (throws <= 0)
         return 0;
-    return float(100.0 / double(throws) * double(query.AsInt64(QStringLiteral("Hits"))));
+    return float(100.0 / double(throws) * double(query.AsInt64(columns::hits::Hits)));
 }
 
 // The counters of a credit, each multiplied by ASign (1 adds, -1 takes out).
@@ -96,7 +99,8 @@ bool CreditStats(int AMatchId, const TStatsCredit& ACredit)
         return true;
     TQovStats stats = CreditCounters(AMatchId, ACredit, 1);
     stats.SetBestShot(ACredit.BestShot);
-    return stats.Edit(AMatchId, ACredit.PlayerId, qov::NewQuery(), false);
+    qov::DbConnection* connection = qov::SharedConnection();
+    return connection && stats.Edit(AMatchId, ACredit.PlayerId, *connection, false);
 }
 
 bool ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore)
@@ -106,7 +110,8 @@ bool ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShot
     TQovStats stats = CreditCounters(AMatchId, ACredit, -1);
     const bool hadBestShot = ACredit.BestShot > 0;
     stats.SetBestShot(hadBestShot ? ABestShotBefore : 0);
-    return stats.Edit(AMatchId, ACredit.PlayerId, qov::NewQuery(), hadBestShot);
+    qov::DbConnection* connection = qov::SharedConnection();
+    return connection && stats.Edit(AMatchId, ACredit.PlayerId, *connection, hadBestShot);
 }
 
 int StoredBestShot(int AMatchId, int APlayerId)
@@ -125,10 +130,12 @@ bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALeg
 {
     if (APlayerId <= 0 || AMatchId <= 0)
         return true;
-    return qov::NewQuery()->ExecSQL(
-        QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,MatchType,"
-                       "LegNum) \r\nVALUES(?,?,?,?,?,?,?,?,?)"),
-        {AOutshot, ADarts, ADate, APlayerId, ALegFormat, APlayerType, AMatchId, AMatchType, ALegnum});
+    qov::DbConnection* connection = qov::SharedConnection();
+    return connection
+        && connection->Execute(
+            QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,"
+                           "MatchType,LegNum) \r\nVALUES(?,?,?,?,?,?,?,?,?)"),
+            {AOutshot, ADarts, ADate, APlayerId, ALegFormat, APlayerType, AMatchId, AMatchType, ALegnum});
 }
 
 bool AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits)
@@ -163,21 +170,21 @@ void SetAveragesText(int AMatchId, int APlayerId, QString& AText)
 {
     AText.clear();
     const int factor = qov::TQovUtil::AveFactor();
-    const std::unique_ptr<qov::DbQuery> query = qov::NewQuery();
-    if (!query->Open(QStringLiteral("SELECT S.FPLayerId,S.FDartsUsed, S.FTotalInLeg,(SELECT SUM(FSetsWon) \r\n"
-                                    "FROM SavedLegs WHERE FMatchId=S.FMatchId AND FLegNum=S.FLegNum) AS SetWon \r\n"
-                                    "FROM SavedLegs AS S WHERE S.FMatchId=? ORDER BY S.FLegNum, S.FScoreside"),
-                     {AMatchId}))
+    qov::DbQuery query(qov::SharedConnection());
+    if (!query.Open(QStringLiteral("SELECT S.FPLayerId,S.FDartsUsed, S.FTotalInLeg,(SELECT SUM(FSetsWon) \r\n"
+                                   "FROM SavedLegs WHERE FMatchId=S.FMatchId AND FLegNum=S.FLegNum) AS SetWon \r\n"
+                                   "FROM SavedLegs AS S WHERE S.FMatchId=? ORDER BY S.FLegNum, S.FScoreside"),
+                    {AMatchId}))
         return;
     int points = 0;
     int darts = 0;
     int setsWon = 0;
-    for (query->First(); !query->Eof(); query->Next()) {
-        if (query->AsInteger(QStringLiteral("FPLayerId")) != APlayerId)
+    for (query.First(); !query.Eof(); query.Next()) {
+        if (query.AsInteger(legs::FPlayerId) != APlayerId)
             continue;
-        points += query->AsInteger(QStringLiteral("FTotalInLeg"));
-        darts += query->AsInteger(QStringLiteral("FDartsUsed"));
-        const int setWon = query->AsInteger(QStringLiteral("SetWon"));
+        points += query.AsInteger(legs::FTotalInLeg);
+        darts += query.AsInteger(legs::FDartsUsed);
+        const int setWon = query.AsInteger(QStringLiteral("SetWon"));
         if (setWon == setsWon)
             continue;
         setsWon = setWon;
@@ -210,7 +217,7 @@ void GetSetScores(int AMatchId, int APlayerId, qov::DbConnection* AConnection, Q
         TScoreData& set = AScores.last();
         set.Darts1 += query.AsInteger(QStringLiteral("Darts"));
         set.Points1 += query.AsInteger(QStringLiteral("Points"));
-        set.Points2 = query.AsInteger(QStringLiteral("FPointsleft")) == 0 ? 1 : 0;
+        set.Points2 = query.AsInteger(legs::FPointsleft) == 0 ? 1 : 0;
         const int setsNow = query.AsInteger(QStringLiteral("Sets"));
         if (setsNow != sets && query.RecNo() < query.RecordCount()) {
             sets = setsNow;

@@ -1,5 +1,6 @@
 #include "core/play/QovRestore.h"
 
+#include "core/db/ColumnNames.h"
 #include "core/util/FreeRoutines.h"
 #include "core/util/QovUtil.h"
 #include "platform/DbQuery.h"
@@ -14,10 +15,7 @@ namespace qov {
 
 namespace {
 
-// The ids and the counters of both sides, each kept whole: the packed
-// columns keep only 16 bits of an id or a counter and 8 of a row count.
-const QString kSideIds = QStringLiteral("SideIds");
-const QString kSideValues = QStringLiteral("SideValues");
+namespace col = columns::restore;
 
 // The ids of one side in their stored order (const or not, as the side).
 template <class Side>
@@ -73,157 +71,158 @@ bool ReadSideFields(const QString& AText, TQovRestoreData& ALeft, TQovRestoreDat
 const auto kIds = [](auto& ASide) { return SideIdFields(ASide); };
 const auto kValues = [](auto& ASide) { return SideValueFields(ASide); };
 
-TQovWordBytes Packed(const qov::DbQuery& AQuery, const QString& AColumn)
+TQovWordBytes Packed(qov::DbFieldReader& ARow, QLatin1StringView AColumn)
 {
-    return TQovWordBytes(AQuery.AsInt64(AColumn));
+    return TQovWordBytes(ARow.Int64(AColumn));
 }
 
-void OpenRow(qov::DbQuery& AQuery, int AMatchId)
+bool OpenRow(qov::DbQuery& AQuery, int AMatchId)
 {
-    AQuery.SetSql(QStringLiteral("SELECT * FROM Restore WHERE MatchId=?"));
-    AQuery.Bind(0, AMatchId);
+    return AQuery.Open(QStringLiteral("SELECT * FROM Restore WHERE MatchId=?"), {AMatchId});
 }
 
 }  // namespace
 
 TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF)) {}
 
-bool TQovRestore::Save(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery) const
+bool TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection) const
 {
-    qov::DbQuery& query = *AQuery;
-    OpenRow(query, AMatchId);
-    if (!query.Open())
+    qov::DbQuery query(&AConnection);
+    if (!OpenRow(query, AMatchId))
         return false;
     query.EditOrAppend();
     const TQovRestoreData& l = Leftside;
     const TQovRestoreData& r = Rightside;
-    const auto set = [&query](const char16_t* AColumn, const QVariant& AValue) {
-        query.SetValue(QString::fromUtf16(AColumn), AValue);
+    const auto set = [&query](QLatin1StringView AColumn, const QVariant& AValue) {
+        query.SetValue(AColumn, AValue);
     };
-    set(u"Title", Title);
-    set(u"MatchId", MatchId);
-    set(u"Matchdate", QDateTime::currentDateTime());
-    set(u"ScoreL", l.Scorestext);
-    set(u"ScoreR", r.Scorestext);
-    set(u"Side", Side);
-    set(u"PointsL", l.Points);
-    set(u"PointsR", r.Points);
-    set(u"PlayerId", qov::PackWords(l.PlayerId, r.PlayerId));
-    set(u"Darts", 0);
-    set(u"Dartsl", l.Darts);
-    set(u"Dartsr", r.Darts);
-    set(u"Legshot", qov::PackBytes(l.Bestleg, l.Highestout, r.Bestleg, r.Highestout));
-    set(u"Rowcountpos", qov::PackBytes(l.Rowcount, l.Currentpos, r.Rowcount, r.Currentpos));
-    set(u"Setactive", Setsmatch);
-    set(u"SetLegsWon", qov::PackWords(l.Sets, r.Sets));
-    set(u"Legswon", qov::PackWords(l.Legs, r.Legs));
-    set(u"ScoresEntered", qov::PackWords(l.Scores, r.Scores));
-    set(u"Legnum", Legnum);
-    set(u"TonTonpMaxL", qov::PackWords(l.Tons, l.Tonplus));
-    set(u"TonTonpMaxR", qov::PackWords(r.Tons, r.Tonplus));
-    set(u"MaxL", l.Maximums);
-    set(u"MaxR", r.Maximums);
-    set(u"TotalInLeg", qov::PackWords(l.Totalinleg, r.Totalinleg));
-    set(u"PairPlayerL", qov::PackWords(l.Pairplayer1, l.Pairplayer2));
-    set(u"PairPlayerR", qov::PackWords(r.Pairplayer1, r.Pairplayer2));
-    set(u"TeamPlayer12L", qov::PackWords(l.Teamplayer1, l.Teamplayer2));
-    set(u"TeamPlayer34L", qov::PackWords(l.Teamplayer3, l.Teamplayer4));
-    set(u"TeamPlayer12R", qov::PackWords(r.Teamplayer1, r.Teamplayer2));
-    set(u"TeamPlayer34R", qov::PackWords(r.Teamplayer3, r.Teamplayer4));
-    set(u"TeamPlayer5", qov::PackWords(l.Teamplayer5, r.Teamplayer5));
-    set(u"StartPoints", Startfrom);
-    set(u"Pointsleft", qov::PackWords(l.Pointsleft, r.Pointsleft));
-    set(u"BestOfLegSets", qov::PackWords(BestOfLegs, BestOfSets));
-    set(u"DartsUsed", qov::PackWords(l.Dartsused, r.Dartsused));
-    set(u"GameMatchFormat", qov::PackWords(Gametype, Matchtype));
-    set(u"MyTurnStartTie", qov::PackBytes(Myturn ? 1 : 0, Startedmatch ? 1 : 0, Tiebreak ? 1 : 0, 0));
-    set(u"Playertype", Playertype);
-    set(u"TeamId", qov::PackWords(l.TeamId, r.TeamId));
-    set(u"PlayAllLegs", PlayallLegs);
-    query.SetValue(kSideIds, SideFieldsText(l, r, kIds));
-    query.SetValue(kSideValues, SideFieldsText(l, r, kValues));
+    set(col::Title, Title);
+    set(col::MatchId, MatchId);
+    set(col::Matchdate, QDateTime::currentDateTime());
+    set(col::ScoreL, l.Scorestext);
+    set(col::ScoreR, r.Scorestext);
+    set(col::Side, Side);
+    set(col::PointsL, l.Points);
+    set(col::PointsR, r.Points);
+    set(col::PlayerId, qov::PackWords(l.PlayerId, r.PlayerId));
+    set(col::Darts, 0);
+    set(col::Dartsl, l.Darts);
+    set(col::Dartsr, r.Darts);
+    set(col::Legshot, qov::PackBytes(l.Bestleg, l.Highestout, r.Bestleg, r.Highestout));
+    set(col::Rowcountpos, qov::PackBytes(l.Rowcount, l.Currentpos, r.Rowcount, r.Currentpos));
+    set(col::Setactive, Setsmatch);
+    set(col::SetLegsWon, qov::PackWords(l.Sets, r.Sets));
+    set(col::Legswon, qov::PackWords(l.Legs, r.Legs));
+    set(col::ScoresEntered, qov::PackWords(l.Scores, r.Scores));
+    set(col::Legnum, Legnum);
+    set(col::TonTonpMaxL, qov::PackWords(l.Tons, l.Tonplus));
+    set(col::TonTonpMaxR, qov::PackWords(r.Tons, r.Tonplus));
+    set(col::MaxL, l.Maximums);
+    set(col::MaxR, r.Maximums);
+    set(col::TotalInLeg, qov::PackWords(l.Totalinleg, r.Totalinleg));
+    set(col::PairPlayerL, qov::PackWords(l.Pairplayer1, l.Pairplayer2));
+    set(col::PairPlayerR, qov::PackWords(r.Pairplayer1, r.Pairplayer2));
+    set(col::TeamPlayer12L, qov::PackWords(l.Teamplayer1, l.Teamplayer2));
+    set(col::TeamPlayer34L, qov::PackWords(l.Teamplayer3, l.Teamplayer4));
+    set(col::TeamPlayer12R, qov::PackWords(r.Teamplayer1, r.Teamplayer2));
+    set(col::TeamPlayer34R, qov::PackWords(r.Teamplayer3, r.Teamplayer4));
+    set(col::TeamPlayer5, qov::PackWords(l.Teamplayer5, r.Teamplayer5));
+    set(col::StartPoints, Startfrom);
+    set(col::Pointsleft, qov::PackWords(l.Pointsleft, r.Pointsleft));
+    set(col::BestOfLegSets, qov::PackWords(BestOfLegs, BestOfSets));
+    set(col::DartsUsed, qov::PackWords(l.Dartsused, r.Dartsused));
+    set(col::GameMatchFormat, qov::PackWords(Gametype, Matchtype));
+    set(col::MyTurnStartTie, qov::PackBytes(Myturn ? 1 : 0, Startedmatch ? 1 : 0, Tiebreak ? 1 : 0, 0));
+    set(col::Playertype, Playertype);
+    set(col::TeamId, qov::PackWords(l.TeamId, r.TeamId));
+    set(col::PlayAllLegs, PlayallLegs);
+    // The ids and the counters of both sides, each kept whole: the packed
+    // columns keep only 16 bits of an id or a counter and 8 of a row count.
+    set(col::SideIds, SideFieldsText(l, r, kIds));
+    set(col::SideValues, SideFieldsText(l, r, kValues));
     return query.Post().has_value();
 }
 
-bool TQovRestore::Load(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery)
+bool TQovRestore::Load(int AMatchId, qov::DbConnection& AConnection)
 {
-    qov::DbQuery& query = *AQuery;
-    OpenRow(query, AMatchId);
-    if (!query.Open() || query.IsEmpty())
+    qov::DbQuery query(&AConnection);
+    if (!OpenRow(query, AMatchId) || query.IsEmpty())
         return false;
+    qov::DbFieldReader::Cache columns;
+    qov::DbFieldReader row(query, columns);
     TQovRestoreData& l = Leftside;
     TQovRestoreData& r = Rightside;
 
-    Title = query.AsString(QStringLiteral("Title"));
-    MatchId = query.AsInteger(QStringLiteral("MatchId"));
-    Side = query.AsBoolean(QStringLiteral("Side"));
-    Setsmatch = query.AsBoolean(QStringLiteral("Setactive"));
-    Legnum = query.AsInteger(QStringLiteral("Legnum"));
-    Startfrom = query.AsInteger(QStringLiteral("StartPoints"));
-    Playertype = query.AsInteger(QStringLiteral("Playertype"));
-    PlayallLegs = query.AsBoolean(QStringLiteral("PlayAllLegs"));
+    Title = row.String(col::Title);
+    MatchId = row.Integer(col::MatchId);
+    Side = row.Boolean(col::Side);
+    Setsmatch = row.Boolean(col::Setactive);
+    Legnum = row.Integer(col::Legnum);
+    Startfrom = row.Integer(col::StartPoints);
+    Playertype = row.Integer(col::Playertype);
+    PlayallLegs = row.Boolean(col::PlayAllLegs);
 
-    const TQovWordBytes flags = Packed(query, QStringLiteral("MyTurnStartTie"));
+    const TQovWordBytes flags = Packed(row, col::MyTurnStartTie);
     Myturn = flags.Byteleft1() != 0;
     Startedmatch = flags.Byteleft2() != 0;
     Tiebreak = flags.Byteright1() != 0;
 
-    const TQovWordBytes bestOf = Packed(query, QStringLiteral("BestOfLegSets"));
+    const TQovWordBytes bestOf = Packed(row, col::BestOfLegSets);
     BestOfLegs = bestOf.Wordleft();
     BestOfSets = bestOf.Wordright();
-    const TQovWordBytes format = Packed(query, QStringLiteral("GameMatchFormat"));
+    const TQovWordBytes format = Packed(row, col::GameMatchFormat);
     Gametype = format.Wordleft();
     Matchtype = format.Wordright();
 
-    l.Scorestext = query.AsString(QStringLiteral("ScoreL"));
-    l.Points = query.AsInteger(QStringLiteral("PointsL"));
-    r.Scorestext = query.AsString(QStringLiteral("ScoreR"));
-    r.Points = query.AsInteger(QStringLiteral("PointsR"));
+    l.Scorestext = row.String(col::ScoreL);
+    l.Points = row.Integer(col::PointsL);
+    r.Scorestext = row.String(col::ScoreR);
+    r.Points = row.Integer(col::PointsR);
 
-    const TQovWordBytes legshot = Packed(query, QStringLiteral("Legshot"));
+    const TQovWordBytes legshot = Packed(row, col::Legshot);
     l.Bestleg = legshot.Byteleft1();
     l.Highestout = legshot.Byteleft2();
     r.Bestleg = legshot.Byteright1();
     r.Highestout = legshot.Byteright2();
-    const TQovWordBytes rows = Packed(query, QStringLiteral("Rowcountpos"));
+    const TQovWordBytes rows = Packed(row, col::Rowcountpos);
     l.Rowcount = rows.Byteleft1();
     l.Currentpos = rows.Byteleft2();
     r.Rowcount = rows.Byteright1();
     r.Currentpos = rows.Byteright2();
 
-    const auto words = [&query](const char16_t* AColumn, int& ALeft, int& ARight) {
-        const TQovWordBytes value = Packed(query, QString::fromUtf16(AColumn));
+    const auto words = [&row](QLatin1StringView AColumn, int& ALeft, int& ARight) {
+        const TQovWordBytes value = Packed(row, AColumn);
         ALeft = value.Wordleft();
         ARight = value.Wordright();
     };
-    words(u"SetLegsWon", l.Sets, r.Sets);
-    words(u"Legswon", l.Legs, r.Legs);
-    words(u"PlayerId", l.PlayerId, r.PlayerId);
-    words(u"ScoresEntered", l.Scores, r.Scores);
-    words(u"TonTonpMaxL", l.Tons, l.Tonplus);
-    words(u"TonTonpMaxR", r.Tons, r.Tonplus);
-    words(u"TotalInLeg", l.Totalinleg, r.Totalinleg);
-    words(u"Pointsleft", l.Pointsleft, r.Pointsleft);
-    words(u"DartsUsed", l.Dartsused, r.Dartsused);
-    words(u"TeamId", l.TeamId, r.TeamId);
-    words(u"PairPlayerL", l.Pairplayer1, l.Pairplayer2);
-    words(u"PairPlayerR", r.Pairplayer1, r.Pairplayer2);
-    words(u"TeamPlayer12L", l.Teamplayer1, l.Teamplayer2);
-    words(u"TeamPlayer34L", l.Teamplayer3, l.Teamplayer4);
-    words(u"TeamPlayer12R", r.Teamplayer1, r.Teamplayer2);
-    words(u"TeamPlayer34R", r.Teamplayer3, r.Teamplayer4);
-    words(u"TeamPlayer5", l.Teamplayer5, r.Teamplayer5);
+    words(col::SetLegsWon, l.Sets, r.Sets);
+    words(col::Legswon, l.Legs, r.Legs);
+    words(col::PlayerId, l.PlayerId, r.PlayerId);
+    words(col::ScoresEntered, l.Scores, r.Scores);
+    words(col::TonTonpMaxL, l.Tons, l.Tonplus);
+    words(col::TonTonpMaxR, r.Tons, r.Tonplus);
+    words(col::TotalInLeg, l.Totalinleg, r.Totalinleg);
+    words(col::Pointsleft, l.Pointsleft, r.Pointsleft);
+    words(col::DartsUsed, l.Dartsused, r.Dartsused);
+    words(col::TeamId, l.TeamId, r.TeamId);
+    words(col::PairPlayerL, l.Pairplayer1, l.Pairplayer2);
+    words(col::PairPlayerR, r.Pairplayer1, r.Pairplayer2);
+    words(col::TeamPlayer12L, l.Teamplayer1, l.Teamplayer2);
+    words(col::TeamPlayer34L, l.Teamplayer3, l.Teamplayer4);
+    words(col::TeamPlayer12R, r.Teamplayer1, r.Teamplayer2);
+    words(col::TeamPlayer34R, r.Teamplayer3, r.Teamplayer4);
+    words(col::TeamPlayer5, l.Teamplayer5, r.Teamplayer5);
     // A row written before the ids and counters were kept whole has only the
     // packed values.
-    ReadSideFields(query.AsString(kSideIds), l, r, kIds);
-    ReadSideFields(query.AsString(kSideValues), l, r, kValues);
-    l.Maximums = query.AsInteger(QStringLiteral("MaxL"));
-    r.Maximums = query.AsInteger(QStringLiteral("MaxR"));
+    ReadSideFields(row.String(col::SideIds), l, r, kIds);
+    ReadSideFields(row.String(col::SideValues), l, r, kValues);
+    l.Maximums = row.Integer(col::MaxL);
+    r.Maximums = row.Integer(col::MaxR);
 
-    const qint64 packedDarts = query.AsInt64(QStringLiteral("Darts"));
+    const qint64 packedDarts = row.Int64(col::Darts);
     if (packedDarts == 0) {
-        l.Darts = query.AsInteger(QStringLiteral("Dartsl"));
-        r.Darts = query.AsInteger(QStringLiteral("Dartsr"));
+        l.Darts = row.Integer(col::Dartsl);
+        r.Darts = row.Integer(col::Dartsr);
         return true;
     }
     // The older form kept the darts of both sides packed in Darts.
@@ -231,39 +230,35 @@ bool TQovRestore::Load(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery)
     l.Darts = darts.Wordleft();
     r.Darts = darts.Wordright();
     query.Edit();
-    query.SetValue(QStringLiteral("Dartsl"), l.Darts);
-    query.SetValue(QStringLiteral("Dartsr"), r.Darts);
-    query.SetValue(QStringLiteral("Darts"), 0);
+    query.SetValue(col::Dartsl, l.Darts);
+    query.SetValue(col::Dartsr, r.Darts);
+    query.SetValue(col::Darts, 0);
     return query.Post().has_value();
 }
 
-TQovRestorematch::TQovRestorematch(std::unique_ptr<qov::DbQuery> AQuery) : FQuery(std::move(AQuery)) {}
-
-TQovRestorematch::~TQovRestorematch() = default;
+TQovRestorematch::TQovRestorematch(qov::DbConnection& AConnection) : FConnection(AConnection) {}
 
 void TQovRestorematch::Fillnewest()
 {
     MatchId = 0;
-    if (FQuery->Open(
-            QStringLiteral("SELECT MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title LIMIT 1"))
-        && !FQuery->IsEmpty()) {
-        MatchId = FQuery->AsInteger(QStringLiteral("MatchId"));
-        Title = FQuery->AsString(QStringLiteral("Title"));
-        Matchdate = FQuery->AsDateTime(QStringLiteral("Matchdate"));
+    qov::DbQuery query(&FConnection);
+    if (query.Open(QStringLiteral("SELECT MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title LIMIT 1"))
+        && !query.IsEmpty()) {
+        MatchId = query.AsInteger(col::MatchId);
+        Title = query.AsString(col::Title);
+        Matchdate = query.AsDateTime(col::Matchdate);
     }
-    FQuery->Close();
 }
 
 void TQovRestorematch::Fillrestorelist(qov::TQovItemList& AList)
 {
     AList.clear();
-    if (FQuery->Open(QStringLiteral("SELECT MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title"))) {
-        for (FQuery->First(); !FQuery->Eof(); FQuery->Next())
-            AList.push_back({qov::DateTimeToStr(FQuery->AsDateTime(QStringLiteral("Matchdate"))) + u'-'
-                                 + FQuery->AsString(QStringLiteral("Title")),
-                             FQuery->AsInteger(QStringLiteral("MatchId"))});
-    }
-    FQuery->Close();
+    qov::DbQuery query(&FConnection);
+    if (!query.Open(QStringLiteral("SELECT MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title")))
+        return;
+    for (query.First(); !query.Eof(); query.Next())
+        AList.push_back({qov::DateTimeToStr(query.AsDateTime(col::Matchdate)) + u'-' + query.AsString(col::Title),
+                         query.AsInteger(col::MatchId)});
 }
 
 }  // namespace qov

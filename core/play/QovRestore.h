@@ -4,11 +4,9 @@
 #include <QString>
 #include <QVector>
 
-#include <memory>
-
 namespace qov {
 
-class DbQuery;
+class DbConnection;
 struct TQovListItem;
 
 // One 32-bit value of a Restore row split into its parts, read without sign:
@@ -84,19 +82,18 @@ public:
     int Legnumber = 0;
 
     // Writes the match's row (appended when missing) with the current date
-    // and time. The query is freed in every case; false on a database error.
-    bool Save(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery) const;
+    // and time. False on a database error.
+    bool Save(int AMatchId, qov::DbConnection& AConnection) const;
     // Fills the object from the match's row; a row in the older form (darts
     // of both sides packed into Darts) is rewritten in the current form.
     // Without a row the object is left as it was. True when a row was read.
-    bool Load(int AMatchId, std::unique_ptr<qov::DbQuery> AQuery);
+    bool Load(int AMatchId, qov::DbConnection& AConnection);
 };
 
 // The matches that can be resumed, newest first.
 class TQovRestorematch {
 public:
-    explicit TQovRestorematch(std::unique_ptr<qov::DbQuery> AQuery);
-    ~TQovRestorematch();
+    explicit TQovRestorematch(qov::DbConnection& AConnection);
 
     int MatchId = 0;
     QString Title;
@@ -110,7 +107,7 @@ public:
     void Fillrestorelist(QVector<qov::TQovListItem>& AList);
 
 private:
-    std::unique_ptr<qov::DbQuery> FQuery;
+    qov::DbConnection& FConnection;
 };
 
 }  // namespace qov

@@ -1,33 +1,18 @@
-// The classic engine's text, number and null functions, its LIKE, and the
-// NOCASE collation, registered on every connection.
+// The classic engine's text, number and null functions and its LIKE,
+// registered on every connection with the NOCASE collation.
 
 #include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
 #include "platform/sql/SqlFunctions.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace qov {
-
-int CompareTextNoCase(const QString& A, const QString& B)
-{
-    // Names compare as a reader expects: every letter without its case,
-    // accents beside their base letter, the same on every machine.
-    thread_local const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::English)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const int result = collator.compare(A, B);
-    return result < 0 ? -1 : (result > 0 ? 1 : 0);
-}
 
 namespace sql {
 
@@ -313,14 +298,6 @@ void fnLike(sqlite3_context* context, int argc, sqlite3_value** argv)
     sqlite3_result_int(context, likeMatches(ArgText(argv[0]).toUcs4(), valueText(argv[1]).toUcs4(), escape) ? 1 : 0);
 }
 
-int collateNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
-{
-    if (lengthA == lengthB && std::memcmp(a, b, std::size_t(lengthA)) == 0)
-        return 0;
-    return CompareTextNoCase(QString::fromUtf8(static_cast<const char*>(a), lengthA),
-                             QString::fromUtf8(static_cast<const char*>(b), lengthB));
-}
-
 constexpr FunctionEntry kTextFunctions[] = {
     {"UCase", 1, fnUpper, true},
     {"LCase", 1, fnLower, true},
@@ -354,7 +331,7 @@ void RegisterTextFunctions(sqlite3* db)
 
 void RegisterJetFunctions(sqlite3* db)
 {
-    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, sql::collateNoCase);
+    sqlite3_create_collation(db, "NOCASE", SQLITE_UTF8, nullptr, sql::CollateNoCase);
     sql::RegisterTextFunctions(db);
     sql::RegisterDateFunctions(db);
     sql::RegisterFormatFunction(db);

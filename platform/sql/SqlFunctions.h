@@ -27,6 +27,10 @@ QString ArgText(sqlite3_value* value);
 void ResultText(sqlite3_context* context, const QString& text);
 bool AnyNull(int argc, sqlite3_value** argv);
 
+// The NOCASE collation (NoCaseCollation.cpp), as sqlite3_create_collation
+// takes it.
+int CollateNoCase(void*, int ALengthA, const void* A, int ALengthB, const void* B);
+
 // The groups of functions, each in a file of its own.
 void RegisterTextFunctions(sqlite3* db);
 void RegisterDateFunctions(sqlite3* db);

@@ -65,11 +65,11 @@ const TLiveSnapshotBuilder::StoredFacts& TLiveSnapshotBuilder::Facts(const TLive
     if (key != FFacts.Key) {
         FFacts = StoredFacts{};
         FFacts.Key = key;
-        FFacts.Lwat1 = TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, NewQuery(&FConnection));
-        FFacts.Lwat2 = TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, NewQuery(&FConnection));
+        FFacts.Lwat1 = TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, FConnection);
+        FFacts.Lwat2 = TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, FConnection);
     }
     if (ACheckouts && !FFacts.HasCheckouts) {
-        const TQovDartsShots checkouts = TQovUtil::OutshotsFromMatch(left.MatchID(), 0, NewQuery(&FConnection));
+        const TQovDartsShots checkouts = TQovUtil::OutshotsFromMatch(left.MatchID(), 0, FConnection);
         FFacts.Legstext = checkouts.Darts;
         FFacts.Outshots = checkouts.Outshots;
         FFacts.HasCheckouts = true;

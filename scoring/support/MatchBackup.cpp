@@ -153,7 +153,7 @@ Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, boo
                          DbConnection& AConnection)
 {
     const TQovRestore state = BackupState(ASheet, AOther, ALeftThrows);
-    if (!state.Save(state.MatchId, NewQueryOn(&AConnection)))
+    if (!state.Save(state.MatchId, AConnection))
         return WriteFailed(AConnection.LastError());
     return {};
 }
@@ -161,7 +161,7 @@ Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, boo
 bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection)
 {
     TQovRestore state;
-    if (!state.Load(AMatchId, NewQueryOn(&AConnection)) || state.MatchId <= 0)
+    if (!state.Load(AMatchId, AConnection) || state.MatchId <= 0)
         return false;
     TQovMatchlog log(&AConnection);
     log.FillMatchData(AMatchId, false);

@@ -62,8 +62,8 @@ void RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanel
         return;
     for (ScoreSheet* sheet : {&ALeft, &ARight}) {
         const int side = SideIndex(*sheet);
-        const int stored = TQovUtil::GetPentathlonPointsFromMatch(sheet->MatchID(), sheet->PlayerId(),
-                                                                  NewQueryOn(&AConnection), 0);
+        const int stored =
+            TQovUtil::GetPentathlonPointsFromMatch(sheet->MatchID(), sheet->PlayerId(), AConnection, 0);
         const int inLeg = sheet->TotalInLeg() > 0 ? PointsOnSheet(*sheet) : 0;
         AStrip.Pentpoints.SetValue(side, stored + inLeg);
         AStrip.Pentpointinleg.SetValue(side, inLeg);

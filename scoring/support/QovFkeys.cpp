@@ -1,5 +1,6 @@
 #include "scoring/support/QovFkeys.h"
 
+#include "core/db/ColumnNames.h"
 #include "core/db/DatabaseFile.h"
 #include "platform/DbQuery.h"
 
@@ -7,17 +8,18 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-void TQovFkeys::FillKeys(DbQuery& AQuery)
+void TQovFkeys::FillKeys(DbConnection& AConnection)
 {
-    if (!AQuery.Open(u"SELECT * FROM Fkeys ORDER BY Fkey,Shift"_s))
+    namespace col = columns::fkeys;
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT * FROM Fkeys ORDER BY Fkey,Shift"_s))
         return;
     size_t slot = 0;
-    for (AQuery.First(); !AQuery.Eof() && slot < FSlots.size(); AQuery.Next(), ++slot) {
-        FSlots[slot].SetKey(AQuery.AsInteger(u"Fkey"_s));
-        FSlots[slot].SetScore(AQuery.AsInteger(u"Keyvalue"_s));
-        FSlots[slot].SetShift(AQuery.AsBoolean(u"Shift"_s));
+    for (query.First(); !query.Eof() && slot < FSlots.size(); query.Next(), ++slot) {
+        FSlots[slot].SetKey(query.AsInteger(col::Fkey));
+        FSlots[slot].SetScore(query.AsInteger(col::Keyvalue));
+        FSlots[slot].SetShift(query.AsBoolean(col::Shift));
     }
-    AQuery.Close();
 }
 
 int TQovFkeys::Score(int AKey, bool AShift) const
@@ -38,8 +40,8 @@ const TQovScorekey* TQovFkeys::Key(int AIndex) const
 std::unique_ptr<TQovFkeys> LoadFkeys()
 {
     auto keys = std::make_unique<TQovFkeys>();
-    if (auto query = NewQuery())
-        keys->FillKeys(*query);
+    if (DbConnection* connection = SharedConnection())
+        keys->FillKeys(*connection);
     return keys;
 }
 

@@ -5,7 +5,7 @@
 
 namespace qov {
 
-class DbQuery;
+class DbConnection;
 
 // One function-key score: the key's virtual-key code (112 to 123 for F1 to
 // F12), whether Shift is held, and the score it enters.
@@ -32,7 +32,7 @@ public:
     // Fills the slots in the order of the table's keys; a refill overwrites
     // as many slots as there are rows and leaves the others, and rows beyond
     // the 24th are ignored.
-    void FillKeys(DbQuery& AQuery);
+    void FillKeys(DbConnection& AConnection);
     // The score of the first slot for the key and Shift state; 0 when none.
     int Score(int AKey, bool AShift) const;
     // The slot, or null outside 0 to 23.

@@ -240,10 +240,13 @@ TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints)
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
                     int ALeftPlayerId)
 {
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
     if (ALeftPanel)
-        ALeftPanel->SetValue(TQovBoxpos::bpLwat, TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, NewQuery()));
+        ALeftPanel->SetValue(TQovBoxpos::bpLwat, TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, *connection));
     if (ARightPanel)
-        ARightPanel->SetValue(TQovBoxpos::bpLwat, TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, NewQuery()));
+        ARightPanel->SetValue(TQovBoxpos::bpLwat, TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, *connection));
 }
 
 }  // namespace qov

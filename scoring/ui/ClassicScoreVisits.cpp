@@ -103,9 +103,9 @@ void TfrmMain::RefreshMatchFigures()
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));
     if (DbConnection* connection = SharedConnection()) {
         panDataLeft->Data().SetValue(TQovBoxpos::bpLwat,
-                                     TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, NewQueryOn(connection)));
+                                     TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, *connection));
         panDataRight->Data().SetValue(TQovBoxpos::bpLwat,
-                                      TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, NewQueryOn(connection)));
+                                      TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, *connection));
     }
     strScore1->update();
     strScore2->update();

@@ -122,7 +122,8 @@ void TfrmRestorePrev::Fill()
 {
     lstMatches->clear();
     TQovItemList backups;
-    TQovRestorematch(NewQuery()).Fillrestorelist(backups);
+    if (DbConnection* connection = SharedConnection())
+        TQovRestorematch(*connection).Fillrestorelist(backups);
     for (const TQovListItem& backup : backups) {
         auto* item = new QListWidgetItem(backup.Text, lstMatches);
         item->setData(Qt::UserRole, backup.Object);

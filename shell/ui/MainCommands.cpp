@@ -7,6 +7,7 @@
 #include "core/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
+#include "players/ui/RegisterWindow.h"
 #include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/MatchCueWindow.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -125,6 +126,17 @@ void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle)
         return;
     TQovFloatwin::GetSetFlotingWinDesc(text, true, ATitle);
     BroadcastToScoreWindows(AMainWindow, ATitle ? 10 : 9);
+}
+
+void AddPlayersCommand(TfrmMDImain& AMainWindow)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (window->windowTitle() == QLatin1StringView("Match setup")) {
+            SendMessage(window, WM_USER + 38, 0, 0);
+            return;
+        }
+    OpenPlayerRegister(AMainWindow.MdiArea(), nullptr, 0, 0);
 }
 
 void BroadcastPlayersChanged(TfrmMDImain& AMainWindow)

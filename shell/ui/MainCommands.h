@@ -36,6 +36,11 @@ void FloatingBoardCommand(TfrmMDImain& AMainWindow, int ATag);
 // on OK stored and announced to the score windows (10 or 9).
 void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle);
 
+// "Add players and teams": WM_USER+38 to the match wizard when it is open
+// (it opens the register beside itself), otherwise the register as a child
+// window for singles.
+void AddPlayersCommand(TfrmMDImain& AMainWindow);
+
 // WM_USER+60 to the player registers, the maintenance and seeding windows and
 // to every entry window of the program.
 void BroadcastPlayersChanged(TfrmMDImain& AMainWindow);

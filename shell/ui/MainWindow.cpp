@@ -256,6 +256,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuRebuild"), [this] { RebuildStatsCommand(*this); }},
         {QStringLiteral("mnuQovDbs"), [this] { CreateDatabasesFromListCommand(*this); }},
         {QStringLiteral("mnuShowstats"), [this] { ShowCurrentMatchStats(*this); }},
+        {QStringLiteral("mnuSubAdd"), [this] { AddPlayersCommand(*this); }},
         // Hidden items whose command does nothing.
         {QStringLiteral("mnuTeamMatch"), [] {}},
         {QStringLiteral("mnuSetFtpfilename"), [] {}},

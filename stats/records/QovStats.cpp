@@ -1,5 +1,7 @@
 #include "stats/records/QovStats.h"
 
+#include "core/db/ColumnNames.h"
+#include "core/db/TableNames.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -10,6 +12,8 @@
 namespace qov {
 
 namespace {
+
+namespace col = columns::singlestats;
 
 // A new statistics row with the parameters of TQovStats::RowParams.
 const QString InsertRow = QStringLiteral(
@@ -50,16 +54,16 @@ bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection
         return false;
     if (query.IsEmpty())
         return true;
-    FId = query.AsInteger(QStringLiteral("Id"));
+    FId = query.AsInteger(tables::Id);
     FPlayerId = APlayerid;
     FMatchId = AMatchid;
-    FDarts = query.AsInteger(QStringLiteral("Darts"));
-    FPoints = query.AsInteger(QStringLiteral("Points"));
-    FLegsplayed = query.AsInteger(QStringLiteral("LegsPlayed"));
-    FLegsWon = query.AsInteger(QStringLiteral("Legswon"));
-    FTons = query.AsInteger(QStringLiteral("Tons"));
-    FTonPlus = query.AsInteger(QStringLiteral("Tonplus"));
-    FMax = query.AsInteger(QStringLiteral("Maxs"));
+    FDarts = query.AsInteger(col::Darts);
+    FPoints = query.AsInteger(col::Points);
+    FLegsplayed = query.AsInteger(col::LegsPlayed);
+    FLegsWon = query.AsInteger(col::Legswon);
+    FTons = query.AsInteger(col::Tons);
+    FTonPlus = query.AsInteger(col::Tonplus);
+    FMax = query.AsInteger(col::Maxs);
     FBestShot = query.AsInteger(QStringLiteral("Hiout"));
     ApplyWonRule();
     if (FDarts > 0 && FPoints > 0) {
@@ -80,17 +84,13 @@ Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbCo
 
 bool TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
-    qov::DbQuery query(&AConnection);
     FLegsplayed = 0;
-    return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, query);
+    return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, AConnection);
 }
 
-bool TQovStats::Edit(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery, bool ASaveBestshot)
+bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
 {
-    if (!AQuery || !AQuery->Connection())
-        return false;
-    qov::DbConnection& connection = *AQuery->Connection();
-    AQuery.reset();
+    qov::DbConnection& connection = AConnection;
     // The counters are added by the database itself, never read, added to and
     // written back: two programs scoring on one file then never overwrite
     // each other's visits. The transaction takes the write lock before the
@@ -223,33 +223,34 @@ void TQovStats::AddLeg(const TQovMatchdata& AFigures, bool AWon)
 }
 
 bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
-                        qov::DbQuery& AQuery)
+                        qov::DbConnection& AConnection)
 {
-    if (!AQuery.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
-                                    "AND FPlayerId=? ORDER BY FLegnum"),
-                     {AMatchid, AEntryId}))
+    namespace legs = columns::savedlegs;
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
+                                   "AND FPlayerId=? ORDER BY FLegnum"),
+                    {AMatchid, AEntryId}))
         return false;
-    if (AQuery.RecordCount() > 0) {
+    if (query.RecordCount() > 0) {
         FPlayerId = APlayerid;
         FMatchId = AMatchid;
     }
     TQovScoresplitter splitter;
-    for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
-        const bool won = AQuery.AsInteger(QStringLiteral("FPointsleft")) == 0;
-        SplitLeg(splitter, AKind, AQuery.AsString(QStringLiteral("Gridtext")),
-                 AQuery.AsInteger(QStringLiteral("FDartsUsed")), won);
+    qov::DbFieldReader::Cache columns;
+    for (query.First(); !query.Eof(); query.Next()) {
+        qov::DbFieldReader row(query, columns);
+        const bool won = row.Integer(legs::FPointsleft) == 0;
+        const QString text = row.String(legs::Gridtext);
+        SplitLeg(splitter, AKind, text, row.Integer(legs::FDartsUsed), won);
         AddLeg(LegFigures(splitter, AKind, APosition), won);
     }
-    AQuery.Close();
     return true;
 }
 
 bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
-                        std::unique_ptr<qov::DbQuery> AQuery)
+                        qov::DbConnection& AConnection)
 {
-    if (!AQuery || !AQuery->Connection())
-        return false;
-    qov::DbTransaction transaction(*AQuery->Connection());
+    qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return false;
     int position = 0;
@@ -258,29 +259,27 @@ bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initi
         if (player <= 0)
             continue;
         Clear();
-        if (!Collect(AMatchid, AEntryId, AKind, partner, player, *AQuery)
-            || !Save(AMatchid, player, *AQuery->Connection()))
+        if (!Collect(AMatchid, AEntryId, AKind, partner, player, AConnection) || !Save(AMatchid, player, AConnection))
             return false;
     }
     return transaction.Commit();
 }
 
-bool TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, std::unique_ptr<qov::DbQuery> AQuery)
+bool TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
-    return Rebuild(AMatchid, APlayerid, TEntryKind::Singles, {APlayerid}, std::move(AQuery));
+    return Rebuild(AMatchid, APlayerid, TEntryKind::Singles, {APlayerid}, AConnection);
 }
 
 bool TQovStats::RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
-                                  std::unique_ptr<qov::DbQuery> AQuery)
+                                  qov::DbConnection& AConnection)
 {
-    return Rebuild(AMatchid, APairId, TEntryKind::Pairs, {APlayerid1, APlayerid2}, std::move(AQuery));
+    return Rebuild(AMatchid, APairId, TEntryKind::Pairs, {APlayerid1, APlayerid2}, AConnection);
 }
 
 bool TQovStats::RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
-                                    std::unique_ptr<qov::DbQuery> AQuery)
+                                    qov::DbConnection& AConnection)
 {
-    return Rebuild(AMatchid, ATriplesId, TEntryKind::Triples, {APlayerid1, APlayerid2, APlayerId3},
-                   std::move(AQuery));
+    return Rebuild(AMatchid, ATriplesId, TEntryKind::Triples, {APlayerid1, APlayerid2, APlayerId3}, AConnection);
 }
 
 }  // namespace qov

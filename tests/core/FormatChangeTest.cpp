@@ -125,7 +125,7 @@ protected:
         state.Leftside.Legs = legs[0];
         state.Rightside.Legs = legs[1];
         state.Leftside.Scorestext = QStringLiteral("60;441;");
-        ASSERT_TRUE(state.Save(Match, Query()));
+        ASSERT_TRUE(state.Save(Match, Db()));
         Current = {false, ABestOf, 0};
     }
 
@@ -169,7 +169,7 @@ protected:
     TQovRestore Restored()
     {
         TQovRestore state;
-        EXPECT_TRUE(state.Load(Match, Query()));
+        EXPECT_TRUE(state.Load(Match, Db()));
         return state;
     }
 
@@ -282,7 +282,7 @@ TEST_F(FormatChangeTest, MatchWithoutStoredLegsKeepsNoCounters)
     TQovRestore state;
     state.Title = QStringLiteral("Ann v Bob");
     state.MatchId = Match;
-    ASSERT_TRUE(state.Save(Match, Query()));
+    ASSERT_TRUE(state.Save(Match, Db()));
     const Result<TFormatChanged> changed = ChangeRunningMatchFormat({Match, 0, 0, {false, 5, 0}, {true, 5, 3}}, Db());
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed.value().Counters, TLegSetCounters{});

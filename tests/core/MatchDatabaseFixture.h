@@ -58,7 +58,7 @@ protected:
     }
 
     qov::DbConnection& Db() { return *FConnection; }
-    std::unique_ptr<qov::DbQuery> Query() { return qov::NewQueryOn(FConnection.get()); }
+    std::unique_ptr<qov::DbQuery> Query() { return std::make_unique<qov::DbQuery>(FConnection.get()); }
 
     // The first value of a statement, as a number.
     qint64 Number(const QString& ASql, const qov::DbParams& AParams = {})

@@ -267,7 +267,7 @@ TEST_F(PlayStatsTest, TwoConnectionsOnOneFileLoseNoVisit)
                 stats.SetPoints(APoints);
                 stats.SetTons(APoints >= 100 ? 1 : 0);
                 stats.SetBestShot(visit);
-                if (!stats.Edit(7, player, NewQueryOn(AConnection), false))
+                if (!stats.Edit(7, player, *AConnection, false))
                     *AOk = false;
             }
         }

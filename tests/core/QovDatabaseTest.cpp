@@ -386,10 +386,7 @@ TEST_F(QovDatabaseTest, GlobalDatabaseAndSharedConnection)
 
     auto connection = Connect(file);
     SetSharedConnection(connection.get());
-    auto query = NewQuery();
-    EXPECT_EQ(query->Connection(), connection.get());
-    EXPECT_FALSE(query->Active());
-    EXPECT_TRUE(query->Sql().isEmpty());
+    EXPECT_EQ(SharedConnection(), connection.get());
     SetSharedConnection(nullptr);
 }
 

@@ -81,8 +81,8 @@ TQovRestore RunningMatch(int AMatchId)
 
 class QovRestoreTest : public MatchDatabaseTest {
 protected:
-    bool Save(const TQovRestore& AState) { return AState.Save(AState.MatchId, Query()); }
-    bool Load(TQovRestore& AState, int AMatchId) { return AState.Load(AMatchId, Query()); }
+    bool Save(const TQovRestore& AState) { return AState.Save(AState.MatchId, Db()); }
+    bool Load(TQovRestore& AState, int AMatchId) { return AState.Load(AMatchId, Db()); }
 
     qint64 Column(const char16_t* AColumn, int AMatchId)
     {
@@ -295,7 +295,7 @@ TEST_F(QovRestoreTest, LoadOfAMatchWithoutRowLeavesTheObjectAsItWas)
 
 TEST_F(QovRestoreTest, RestorableMatchesAreListedNewestFirstAndByTitle)
 {
-    TQovRestorematch none(Query());
+    TQovRestorematch none(Db());
     none.MatchId = 12;
     none.Fillnewest();
     EXPECT_EQ(none.MatchId, 0);
@@ -305,7 +305,7 @@ TEST_F(QovRestoreTest, RestorableMatchesAreListedNewestFirstAndByTitle)
     Exec(insert, {2, QStringLiteral("2024-03-02 21:15:00"), QStringLiteral("zed v amy")});
     Exec(insert, {3, QStringLiteral("2024-03-02 21:15:00"), QStringLiteral("Bob v Cy")});
 
-    TQovRestorematch matches(Query());
+    TQovRestorematch matches(Db());
     matches.Fillnewest();
     EXPECT_EQ(matches.MatchId, 3);
     EXPECT_EQ(matches.Title, QStringLiteral("Bob v Cy"));

@@ -140,7 +140,7 @@ private:
             data.Legs = sheet.LegsWon();
         }
         state.Side = FTurn == 0;
-        return state.Save(FMatchId, NewQuery());
+        return state.Save(FMatchId, FConnection);
     }
 
     DbConnection& FConnection;

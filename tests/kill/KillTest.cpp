@@ -134,7 +134,7 @@ protected:
             const int match = stats.AsInteger(QStringLiteral("MatchId"));
             const int player = stats.AsInteger(QStringLiteral("PlayerId"));
             qov::TQovRestore restore;
-            if (!restore.Load(match, qov::NewQueryOn(connection.get()))) {
+            if (!restore.Load(match, *connection)) {
                 problems << QStringLiteral("match %1 has statistics but no leg in play").arg(match);
                 continue;
             }

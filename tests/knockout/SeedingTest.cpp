@@ -111,7 +111,7 @@ TEST(SeedPositions, UnknownSizesAndSeedsGoToTheFirstLine)
 
 class SeedingTest : public DrawDatabaseTest {
 protected:
-    std::unique_ptr<TQovDraw> NewDraw() { return std::make_unique<TQovDraw>(Query()); }
+    std::unique_ptr<TQovDraw> NewDraw() { return std::make_unique<TQovDraw>(Db()); }
 
     QStringList SeedingRows()
     {

@@ -273,6 +273,41 @@ TEST_F(DbLayerTest, RegisteredFunctionsAndCollationFoldCaseBeyondAscii)
         << "accented names sort beside their base letter";
 }
 
+TEST_F(DbLayerTest, NoCaseCollationAndTheCopyInMemoryOrderTextsAlike)
+{
+    struct Case {
+        const char16_t* a;
+        const char16_t* b;
+        int order;
+    };
+    const Case cases[] = {
+        {u"anna", u"ANNA", 0},
+        {u"Åse Östberg", u"åSE öSTBERG", 0},
+        {u"ärger", u"Ärmel", -1},  // the base letters decide: g before m
+        {u"Émile", u"Zola", -1},
+        {u"Zoë", u"zoe", 1},  // the same letters: the accent after the plain one
+        {u"Ørsted", u"Oz", -1},
+        {u"Ćosić", u"Cosic", 1},
+        {u"de Vries", u"Dean", -1},
+        {u"ab", u"abc", -1},
+        {u"b", u"ác", 1},  // a combining accent is passed over
+        {u"", u"a", -1},
+        {u"Ann[", u"anna", -1},  // an ASCII sign before the letters, as in lower case
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf16(c.a);
+        const QString b = QString::fromUtf16(c.b);
+        const int engine = FConnection
+                               .ScalarValue(QStringLiteral("SELECT CASE WHEN :a < :b COLLATE NOCASE THEN -1 "
+                                                           "WHEN :a = :b COLLATE NOCASE THEN 0 ELSE 1 END"),
+                                            DbParams().bind(QStringLiteral("a"), a).bind(QStringLiteral("b"), b))
+                               .toInt();
+        EXPECT_EQ(engine, c.order) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(CompareTextNoCase(a, b), c.order) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(CompareTextNoCase(b, a), -c.order) << b.toStdString() << " / " << a.toStdString();
+    }
+}
+
 TEST_F(DbLayerTest, DatesAreIsoTextAndReadBack)
 {
     const QDateTime born(QDate(1990, 12, 31), QTime(23, 59, 58));

@@ -193,7 +193,7 @@ TEST_F(SinglesRecording, AVisitAndItsBackupLandTogetherOrNotAtAll)
     EXPECT_FALSE(visit.error().isEmpty());
     EXPECT_EQ(Row(kRightPlayer), Counts{});
     TQovRestore state;
-    ASSERT_TRUE(state.Load(Match, Query()));
+    ASSERT_TRUE(state.Load(Match, Db()));
     EXPECT_EQ(state.Rightside.Scorestext, QString()) << "the backup did not move on without the statistics";
 }
 

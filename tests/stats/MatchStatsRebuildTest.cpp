@@ -108,7 +108,7 @@ TEST_F(MatchStatsRebuild, TheObjectFollowsTheWrittenRow)
     TQovStats stats;
     stats.SetDarts(500);
     stats.SetLegsWon(4);
-    ASSERT_TRUE(stats.RebuildSingleStats(kMatch, 8, Query()));
+    ASSERT_TRUE(stats.RebuildSingleStats(kMatch, 8, Db()));
     EXPECT_EQ(stats.Darts(), 30);
     EXPECT_EQ(stats.LegsWon(), 1);
     EXPECT_FALSE(stats.Won());
@@ -116,7 +116,7 @@ TEST_F(MatchStatsRebuild, TheObjectFollowsTheWrittenRow)
     EXPECT_EQ(stats.Id(),
               Number(QStringLiteral("SELECT Id FROM SingleStats WHERE MatchId=? AND PlayerId=8"), {kMatch}));
 
-    ASSERT_TRUE(stats.RebuildSingleStats(kMatch, 7, Query()));
+    ASSERT_TRUE(stats.RebuildSingleStats(kMatch, 7, Db()));
     EXPECT_TRUE(stats.Won());
 }
 
@@ -142,7 +142,7 @@ TEST_F(MatchStatsRebuild, PairsPartnersGetTheVisitsTheyThrew)
     AddLeg(kMatch, 2, 0, 30, QStringLiteral("60;441;45;396;"), 396, 6);
     AddLeg(kMatch, 3, 0, 30, QStringLiteral("100;401;100;301;100;201;100;101;61;40;40;0;"), 0, 18);
     TQovStats stats;
-    ASSERT_TRUE(stats.RebuildPairsStats(kMatch, 30, 7, 8, Query()));
+    ASSERT_TRUE(stats.RebuildPairsStats(kMatch, 30, 7, 8, Db()));
 
     // The checkout of leg 1 took two darts: its thrower loses one.
     EXPECT_EQ(Row(kMatch, 7), (StatsRow{3, 2, 20, 582, 3, 1, 0, 21}));
@@ -153,7 +153,7 @@ TEST_F(MatchStatsRebuild, PairsPartnersGetTheVisitsTheyThrew)
 TEST_F(MatchStatsRebuild, APartnerWhoMadeNoCheckoutHasNoBestShot)
 {
     AddLeg(kMatch, 1, 0, 30, QStringLiteral("100;401;60;341;140;201;180;21;20;1;1;0;"), 0, 18);
-    ASSERT_TRUE(TQovStats().RebuildPairsStats(kMatch, 30, 7, 8, Query()));
+    ASSERT_TRUE(TQovStats().RebuildPairsStats(kMatch, 30, 7, 8, Db()));
     EXPECT_EQ(Row(kMatch, 7)->BestShot, 0);
     EXPECT_EQ(Row(kMatch, 8)->BestShot, 1);
     EXPECT_EQ(Row(kMatch, 7)->Legswon, 1);
@@ -211,7 +211,7 @@ TEST_F(MatchStatsRebuild, ThePartnersRowsLandTogetherOrNotAtAll)
     Exec(QStringLiteral("CREATE TRIGGER RefusePlayer8 BEFORE INSERT ON SingleStats WHEN NEW.PlayerId=8 "
                         "BEGIN SELECT RAISE(ABORT,'refused'); END"));
 
-    EXPECT_FALSE(TQovStats().RebuildPairsStats(kMatch, 30, 7, 8, Query()));
+    EXPECT_FALSE(TQovStats().RebuildPairsStats(kMatch, 30, 7, 8, Db()));
     EXPECT_EQ(Row(kMatch, 7)->Points, 1);
     EXPECT_FALSE(Row(kMatch, 8).has_value());
 }

@@ -82,24 +82,22 @@ TEST_F(QovUtilMatch, FindsetnumFindsTheLegsOfEachSet)
         {4, {1, 1}, 1},  // not found
     };
     for (const Case& c : cases) {
-        auto query = Query();
-        EXPECT_EQ(TQovUtil::Findsetnum(7, c.set, *query), c.legs) << "set " << c.set;
-        EXPECT_FALSE(query->Active());
-        EXPECT_EQ(TQovUtil::LegsInSet(7, 1, c.set, Query()), c.count) << "set " << c.set;
+        EXPECT_EQ(TQovUtil::Findsetnum(7, c.set, Db()), c.legs) << "set " << c.set;
+        EXPECT_EQ(TQovUtil::LegsInSet(7, 1, c.set, Db()), c.count) << "set " << c.set;
     }
-    auto query = Query();
-    EXPECT_EQ(TQovUtil::Findsetnum(99, 1, *query), QPoint(1, 1));
+    EXPECT_EQ(TQovUtil::Findsetnum(99, 1, Db()), QPoint(1, 1));
 }
 
 TEST_F(QovUtilMatch, AverageInSetTakesThePlayersLegsOfTheSet)
 {
     AddSetMatch(7);
     // Set 2 is legs 4 and 5: player 1 scored 300 + 420 in 12 + 24 darts.
-    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 2, Query()), double(TQovUtil::Average(720, 36, 1)));
-    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 2, 2, Query()), double(TQovUtil::Average(1002, 36, 1)));
-    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 1, Query()), double(TQovUtil::Average(1402, 54, 1)));
-    EXPECT_EQ(TQovUtil::AverageInSet(7, 3, 1, Query()), 0.0);
-    EXPECT_EQ(TQovUtil::AverageInSet(7, 1, 1, nullptr), 0.0);
+    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 2, Db()), double(TQovUtil::Average(720, 36, 1)));
+    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 2, 2, Db()), double(TQovUtil::Average(1002, 36, 1)));
+    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 1, Db()), double(TQovUtil::Average(1402, 54, 1)));
+    EXPECT_EQ(TQovUtil::AverageInSet(7, 3, 1, Db()), 0.0);
+    qov::DbConnection closed;
+    EXPECT_EQ(TQovUtil::AverageInSet(7, 1, 1, closed), 0.0);
 }
 
 TEST_F(QovUtilMatch, PlayerIdsComeFromTheFirstLeg)
@@ -109,10 +107,10 @@ TEST_F(QovUtilMatch, PlayerIdsComeFromTheFirstLeg)
     AddLeg(3, 1, {5}, {6});
     int left = -1;
     int right = -1;
-    TQovUtil::PlayerIdsFromMatch(Query(), 3, left, right);
+    TQovUtil::PlayerIdsFromMatch(Db(), 3, left, right);
     EXPECT_EQ(left, 5);
     EXPECT_EQ(right, 6);
-    TQovUtil::PlayerIdsFromMatch(Query(), 4, left, right);
+    TQovUtil::PlayerIdsFromMatch(Db(), 4, left, right);
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 0);
 }
@@ -126,10 +124,10 @@ TEST_F(QovUtilMatch, LwatCountsLegsWonWithoutTheThrow)
     AddLeg(9, 2, {1, 0, 2, 16, 501, 0}, {2, 0, 0, 15, 400, 101});
     AddLeg(9, 3, {1, 0, 2, 18, 460, 41}, {2, 0, 1, 18, 501, 0});
     AddLeg(9, 4, {1, 0, 3, 11, 501, 0}, {2, 0, 1, 12, 440, 61});
-    EXPECT_EQ(TQovUtil::Lwat(9, 1, 0, Query()), 2);
-    EXPECT_EQ(TQovUtil::Lwat(9, 1, 3, Query()), 1);
-    EXPECT_EQ(TQovUtil::Lwat(9, 2, 0, Query()), 1);
-    EXPECT_EQ(TQovUtil::Lwat(10, 1, 0, Query()), 0);
+    EXPECT_EQ(TQovUtil::Lwat(9, 1, 0, Db()), 2);
+    EXPECT_EQ(TQovUtil::Lwat(9, 1, 3, Db()), 1);
+    EXPECT_EQ(TQovUtil::Lwat(9, 2, 0, Db()), 1);
+    EXPECT_EQ(TQovUtil::Lwat(10, 1, 0, Db()), 0);
 }
 
 TEST_F(QovUtilMatch, OutshotsOfAMatch)
@@ -139,13 +137,13 @@ TEST_F(QovUtilMatch, OutshotsOfAMatch)
     AddCheckout(4, 3, 1, 32, 20);
     AddCheckout(5, 1, 1, 170, 9);
 
-    qov::TQovDartsShots all = TQovUtil::OutshotsFromMatch(4, 0, Query());
+    qov::TQovDartsShots all = TQovUtil::OutshotsFromMatch(4, 0, Db());
     EXPECT_EQ(all.Outshots, u"40, 121, 32"_s);
     EXPECT_EQ(all.Darts, u"15, 14, 20"_s);
-    qov::TQovDartsShots one = TQovUtil::OutshotsFromMatch(4, 1, Query());
+    qov::TQovDartsShots one = TQovUtil::OutshotsFromMatch(4, 1, Db());
     EXPECT_EQ(one.Outshots, u"40, 32"_s);
     EXPECT_EQ(one.Darts, u"15, 20"_s);
-    qov::TQovDartsShots none = TQovUtil::OutshotsFromMatch(6, 0, Query());
+    qov::TQovDartsShots none = TQovUtil::OutshotsFromMatch(6, 0, Db());
     EXPECT_TRUE(none.Outshots.isEmpty() && none.Darts.isEmpty());
 }
 
@@ -160,10 +158,10 @@ TEST_F(QovUtilMatch, PentathlonPointsAddVisitsAndBonusOverTheLegs)
     AddLeg(2, 2, {1, 0, 1, 6, 155, 346, lost}, {2, 0, 1, 6, 501, 0, won});
     AddLeg(2, 3, {1, 0, 2, 12, 501, 0, won}, {2, 0, 1, 12, 155, 346, lost}, true);  // a set leg: left out
 
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Query(), 0), 12 + 1);
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Query(), 1), 12);
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 2, Query(), 0), 1 + 12);
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(3, 1, Query(), 0), 0);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Db(), 0), 12 + 1);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Db(), 1), 12);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 2, Db(), 0), 1 + 12);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(3, 1, Db(), 0), 0);
 }
 
 TEST_F(QovUtilMatch, FormatTextOfAStoredMatch)
@@ -199,10 +197,10 @@ TEST_F(QovUtilMatch, FormatTextOfAStoredMatch)
     for (const Case& c : cases) {
         ++match;
         AddFormat(match, c.gameType, c.matchType, c.legs, c.sets, c.playerType);
-        EXPECT_EQ(TQovUtil::GetBestofText(match, Query()), c.text) << "game type " << c.gameType;
+        EXPECT_EQ(TQovUtil::GetBestofText(match, Db()), c.text) << "game type " << c.gameType;
     }
-    EXPECT_EQ(TQovUtil::GetBestofText(0, Query()), QString());
-    EXPECT_EQ(TQovUtil::GetBestofText(999, Query()), QString());
+    EXPECT_EQ(TQovUtil::GetBestofText(0, Db()), QString());
+    EXPECT_EQ(TQovUtil::GetBestofText(999, Db()), QString());
 }
 
 TEST_F(QovUtilMatch, DartsShotTextNamesPlayersAndPairs)
@@ -217,11 +215,11 @@ TEST_F(QovUtilMatch, DartsShotTextNamesPlayersAndPairs)
     AddCheckout(1, 4, 1, 2, 30);
     AddCheckout(2, 1, 4, 60, 12, 1);
 
-    EXPECT_EQ(TQovUtil::DartsShotText(1, Query()),
+    EXPECT_EQ(TQovUtil::DartsShotText(1, Db()),
               u" 1st leg John Smith (DC) 15 darts - shot 40 "
               u" 2nd leg Ann Lee 14 darts - shot 121 "
               u" 3rd leg John Smith (DC) 20 darts - shot 32 "
               u" 4th leg John Smith (DC) 30 darts - shot 2 "_s);
-    EXPECT_EQ(TQovUtil::DartsShotText(2, Query()), u" 1st leg Ann Lee/Bo Ek (DC) 12 darts - shot 60 "_s);
-    EXPECT_EQ(TQovUtil::DartsShotText(3, Query()), QString());
+    EXPECT_EQ(TQovUtil::DartsShotText(2, Db()), u" 1st leg Ann Lee/Bo Ek (DC) 12 darts - shot 60 "_s);
+    EXPECT_EQ(TQovUtil::DartsShotText(3, Db()), QString());
 }

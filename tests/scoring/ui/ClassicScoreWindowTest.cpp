@@ -128,7 +128,7 @@ protected:
     void CheckBackup()
     {
         TQovRestore state;
-        ASSERT_TRUE(state.Load(Match, Query()));
+        ASSERT_TRUE(state.Load(Match, Db()));
         EXPECT_EQ(state.Leftside.Legs, Left().LegsWon());
         EXPECT_EQ(state.Rightside.Legs, Right().LegsWon());
         EXPECT_EQ(state.Leftside.Pointsleft, Left().PointsLeft());

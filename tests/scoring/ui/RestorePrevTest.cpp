@@ -29,7 +29,7 @@ protected:
         TQovRestore state;
         state.Title = ATitle;
         state.MatchId = AMatchId;
-        ASSERT_TRUE(state.Save(AMatchId, Query()));
+        ASSERT_TRUE(state.Save(AMatchId, Db()));
         Exec(QStringLiteral("UPDATE Restore SET Matchdate=? WHERE MatchId=?"), {ADate, AMatchId});
     }
 

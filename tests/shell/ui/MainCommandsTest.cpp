@@ -2,6 +2,7 @@
 #include "core/db/Datamodule.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
+#include "players/ui/RegisterWindow.h"
 #include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/MatchCueWindow.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -527,6 +528,34 @@ TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 30));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(151, 95));
     EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
+{
+    TfrmMDImain& window = Started();
+    // The legend's first row is the command too.
+    QTest::mouseClick(window.MdiArea()->viewport(), Qt::LeftButton, {}, QPoint(20, 15));
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    auto* reg = qobject_cast<TfrmRegPl*>(window.MdiArea()->subWindowList().front()->widget());
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->windowTitle(), QStringLiteral("Add players and teams"));
+    EXPECT_EQ(reg->EntryType(), TRegEntryType::etSingles);
+
+    // While the match wizard is open it opens the register itself.
+    struct Wizard : QWidget {
+        QList<int> Messages;
+        bool event(QEvent* AEvent) override
+        {
+            if (AEvent->type() != WinMessageEvent::eventType())
+                return QWidget::event(AEvent);
+            Messages << static_cast<WinMessageEvent*>(AEvent)->Msg - WM_USER;
+            return true;
+        }
+    } wizard;
+    wizard.setWindowTitle(QStringLiteral("Match setup"));
+    Trigger(QStringLiteral("mnuSubAdd"));
+    EXPECT_EQ(wizard.Messages, QList<int>{38});
+    EXPECT_EQ(window.MdiArea()->subWindowList().size(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// A register of 10,000 players in 200 teams for the benchmarks of the player
+// lists: last names spread over 20 first letters, every player type.
+
+#pragma once
+
+#include "platform/DbConnection.h"
+#include "platform/DbTransaction.h"
+
+#include <QString>
+
+namespace qov::bench {
+
+constexpr int kRegisterPlayers = 10000;
+constexpr int kRegisterTeams = 200;
+
+inline bool FillRegister(DbConnection& ADb)
+{
+    using namespace Qt::StringLiterals;
+    DbTransaction transaction(ADb);
+    if (!transaction.Active())
+        return false;
+    for (int team = 0; team < kRegisterTeams; ++team)
+        if (!ADb.Execute(u"INSERT INTO Teams (Name,ShortName,County) VALUES (?,?,0)"_s,
+                         {u"Club %1"_s.arg(team), u"C%1"_s.arg(team % 100)}))
+            return false;
+    const int firstTeam = ADb.ScalarValue(u"SELECT MIN(Id) FROM Teams WHERE Name LIKE 'Club %'"_s).toInt();
+    for (int i = 0; i < kRegisterPlayers; ++i) {
+        const QString first = u"First%1"_s.arg(i);
+        const QString last = QChar(u'A' + i % 20) + u"last%1"_s.arg(i * 7919 % kRegisterPlayers);
+        if (!ADb.Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Entry) VALUES (?,?,?,?,?,?)"_s,
+                         {QString(first + u' ' + last), first, last, i % 4, firstTeam + i % kRegisterTeams, i + 1}))
+            return false;
+    }
+    return transaction.Commit();
+}
+
+}  // namespace qov::bench
