@@ -242,6 +242,30 @@ inline constexpr QLatin1StringView Shift("Shift");
 inline constexpr QLatin1StringView Keyvalue("Keyvalue");
 }  // namespace fkeys
 
+namespace attendance {
+inline constexpr QLatin1StringView Day1("Day1");
+inline constexpr QLatin1StringView Day2("Day2");
+inline constexpr QLatin1StringView Venue("Venue");
+}  // namespace attendance
+
+namespace tournament {
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Name("Name");
+inline constexpr QLatin1StringView Description("Description");
+inline constexpr QLatin1StringView Playertype("Playertype");
+inline constexpr QLatin1StringView MatchType("MatchType");
+inline constexpr QLatin1StringView Drawtype("Drawtype");
+inline constexpr QLatin1StringView TheDate("TheDate");
+inline constexpr QLatin1StringView Groups("Groups");
+inline constexpr QLatin1StringView Sessions("Sessions");
+inline constexpr QLatin1StringView Header("Header");
+inline constexpr QLatin1StringView Footer("Footer");
+inline constexpr QLatin1StringView Msg("Msg");
+inline constexpr QLatin1StringView Wdftable("Wdftable");
+inline constexpr QLatin1StringView Seeds("Seeds");
+inline constexpr QLatin1StringView Startfrom("Startfrom");
+}  // namespace tournament
+
 }  // namespace columns
 
 }  // namespace qov

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 namespace qov {
 
 // The players recordset, the case of player names, the table test and
@@ -215,6 +217,15 @@ int TQovUtil::AveFactor()
 int TQovUtil::SuperLeagueMaxValue()
 {
     return Setting::Max177.Read() ? 169 : 177;
+}
+
+QString TQovUtil::GetHtmlCharset()
+{
+    static constexpr std::array<const char16_t*, 5> kCharsets{u"charset=iso-8859-1", u"charset=windows-1250",
+                                                              u"charset=utf-8", u"charset=iso-8859-15",
+                                                              u"charset=windows-1257"};
+    const int index = Setting::Charset.Read();
+    return QString::fromUtf16(kCharsets[index >= 0 && index < int(kCharsets.size()) ? std::size_t(index) : 0]);
 }
 
 void TQovUtil::FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection)

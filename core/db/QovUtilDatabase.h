@@ -27,6 +27,10 @@ void FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection);
 int AveFactor();
 // The lowest score counted as a maximum in Super League statistics.
 int SuperLeagueMaxValue();
+// The charset of generated HTML pages by the setting: "charset=iso-8859-1"
+// (0, also for a value outside 0 to 4), "charset=windows-1250",
+// "charset=utf-8", "charset=iso-8859-15", "charset=windows-1257".
+QString GetHtmlCharset();
 // The players (of one type; all for a negative one) with their team names,
 // opened; none when the connection is not open or the query fails.
 std::unique_ptr<DbQuery> GetPlayersRecordset(DbConnection* AConnection, int APlayertype,

@@ -119,6 +119,8 @@ inline constexpr TBoolSetting Robotic{{SettingsFolder, u"Robotic"}, false};
 // Milliseconds between the computer opponent's visits.
 inline constexpr TIntSetting Autoplayint{{SettingsFolder, u"Autoplayint"}, 5000};
 inline constexpr TTextSetting Langfile{{SettingsFolder, u"Langfile"}, u""};
+// The character set declared by generated HTML pages, 0 to 4 (GetHtmlCharset).
+inline constexpr TIntSetting Charset{{SettingsFolder, u"charset"}, 0};
 inline constexpr TTextSetting Lastpicdir{{SettingsFolder, u"Lastpicdir"}, u""};
 // The order of every player list, 0 .. 6 (last name first ... entry number).
 inline constexpr TIntSetting Sortplayers{{SettingsFolder, u"Sortplayers"}, 0};

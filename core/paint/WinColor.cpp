@@ -48,4 +48,14 @@ int ToWinColor(const QColor& AColor)
     return AColor.red() | (AColor.green() << 8) | (AColor.blue() << 16);
 }
 
+QString ColorToHtml(int AColor)
+{
+    const QColor colour = WinColor(AColor);
+    return QStringLiteral("#%1%2%3")
+        .arg(colour.red(), 2, 16, QLatin1Char('0'))
+        .arg(colour.green(), 2, 16, QLatin1Char('0'))
+        .arg(colour.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 }  // namespace qov

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace qov {
 
@@ -17,5 +18,9 @@ QColor WinColor(int AColor);
 
 // The Windows value of a colour (never a system colour).
 int ToWinColor(const QColor& AColor);
+
+// The colour of a Windows value (a system colour as its present colour) for
+// an HTML page: "#RRGGBB" in upper-case hexadecimal digits.
+QString ColorToHtml(int AColor);
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 #include "core/records/ObjectLoaders.h"
 
 #include "core/db/DatabaseFile.h"
+#include "core/records/QovCounties.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
@@ -96,6 +97,15 @@ std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bo
     if (AMatchId > 0 && APlayerId > 0 && SharedConnection())
         stats->FillPlayerstats(AMatchId, APlayerId, *SharedConnection(), AAll);
     return stats;
+}
+
+std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection* AConnection)
+{
+    auto counties = std::make_unique<TQovCounties>();
+    counties->SetConnection(ConnectionOrShared(AConnection));
+    if (AMatchId > 0)
+        counties->FillWhoPlayedTheMatch(AMatchId);
+    return counties;
 }
 
 std::unique_ptr<TQovPlayerStats> LoadPlayerAllStats(int APlayerId, int AMatchtype, const QDate& ADate)

@@ -12,6 +12,7 @@
 namespace qov {
 
 class DbConnection;
+class TQovCounties;
 class TQovFinalTeamleg;
 class TQovMatchlog;
 class TQovPairs;
@@ -41,6 +42,9 @@ std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection* AConnecti
 std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection* AConnection = nullptr);
 // A playing order of a team match, not filled.
 std::unique_ptr<TQovTeamOrder> NewTeamOrder(DbConnection* AConnection = nullptr);
+// The two team entries of a stored county or Super League match with the
+// players who played it (TQovCounties::FillWhoPlayedTheMatch).
+std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection* AConnection = nullptr);
 // The player's figures of the match (with his best leg and highest checkout
 // when AAll) when both ids are above 0, on the shared connection.
 std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bool AAll);

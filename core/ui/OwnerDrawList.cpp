@@ -1,9 +1,11 @@
 #include "core/ui/OwnerDrawList.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>

@@ -55,6 +55,8 @@ public:
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
     QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
 
+    const TListItemDrawing& Drawing() const { return FDrawing; }
+
 private:
     TListItemDrawing FDrawing;
 };

@@ -1,8 +1,23 @@
 #include "core/ui/QovUtilControls.h"
 
+#include "core/db/DatabaseFile.h"
+#include "core/db/SettingsCatalogue.h"
+#include "core/records/Attendance.h"
+#include "core/records/PlayerLists.h"
+#include "core/ui/ControlGroups.h"
+#include "core/ui/PickListControls.h"
+#include "core/util/FreeRoutines.h"
+#include "core/util/MessageBoxes.h"
 #include "core/util/QovUtil.h"
+#include "core/util/QovVersion.h"
+#include "platform/ui/StatusBar.h"
+#include "shell/ui/MainRoutines.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolBar>
 
 namespace qov {
 
@@ -16,6 +31,74 @@ void FillDivisions(QComboBox* ACombo)
     for (const TQovListItem& division : divisions)
         ACombo->addItem(division.Text);
     ACombo->setCurrentIndex(0);
+}
+
+bool LoadSaveAttendance(QPlainTextEdit* AMemo, QLineEdit* ADay1, QLineEdit* ADay2, int AMode,
+                        TQovAttendance* AAttendance)
+{
+    DbConnection* connection = SharedConnection();
+    if (AMode == 0 || AMode == 2) {
+        Result<TQovAttendance> read = LoadAttendance(connection);
+        if (!read) {
+            ShowError(read.error());
+            return false;
+        }
+        const TQovAttendance& row = read.value();
+        if (AAttendance) {
+            *AAttendance = row;
+            return true;
+        }
+        if (ADay1)
+            ADay1->setText(QString::number(row.Day1));
+        if (ADay2)
+            ADay2->setText(QString::number(row.Day2));
+        if (AMemo)
+            AMemo->setPlainText(row.Venue);
+        return true;
+    }
+    TQovAttendance row;
+    row.Day1 = ADay1 ? StrToIntOrZero(ADay1->text()) : 0;
+    row.Day2 = ADay2 ? StrToIntOrZero(ADay2->text()) : 0;
+    row.Venue = AMemo ? AMemo->toPlainText() : QString();
+    if (const Result<void> saved = SaveAttendance(row, connection); !saved) {
+        ShowError(saved.error());
+        return false;
+    }
+    return true;
+}
+
+void PlaceToolbarTop(QToolBar& AToolbar, const QWidget& AForm)
+{
+    AToolbar.setGeometry(0, 0, AForm.contentsRect().width(), AToolbar.height());
+}
+
+void ShowPlayerTeamCounts(TQovStatusBar& AStatusBar, const QListWidget* APlayers, const QListWidget* ATeams)
+{
+    if (APlayers)
+        AStatusBar.SetPanelText(0, QStringLiteral("%1 players").arg(APlayers->count()));
+    if (ATeams)
+        AStatusBar.SetPanelText(1, QStringLiteral("%1 teams").arg(ATeams->count()));
+}
+
+bool CheckPlayerInUse(const QLineEdit& AEdit, int APlayerId, int ALastEdit)
+{
+    QWidget* form = AEdit.window();
+    if (TQovUtil::IsThere(QStringLiteral("txtPlayer"), AEdit.objectName(), form, 1, ALastEdit, APlayerId) < 0)
+        return false;
+    MessageBoxError(QStringLiteral("Sorry, this player is already in use !"), ApplicationTitle());
+    return true;
+}
+
+void ChangeTeamType(QComboBox& ACombo, int ATeamType, QLineEdit* AEdit)
+{
+    TQovStringList teams;
+    if (const Result<void> listed = ListTeams(teams, ATeamType, true); !listed)
+        ShowError(listed.error());
+    ShowItemsInCombo(ACombo, teams, 0);
+    SetWindowTag(&ACombo, 0);
+    Setting::TeamTypeIndex.Write(ATeamType);
+    if (AEdit)
+        AEdit->clear();
 }
 
 }  // namespace qov

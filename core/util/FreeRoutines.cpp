@@ -272,4 +272,18 @@ int StrToIntOrZero(const QString& AText)
     return ok ? value : 0;
 }
 
+QString BestOfText(int ALegs, int ASets)
+{
+    if (ALegs <= 0 || ASets < 0)
+        return {};
+    if (ASets == 0)
+        return QStringLiteral("Best of %1 legs.").arg(ALegs);
+    return QStringLiteral("Best of %1 sets, %2 legs.").arg(ASets).arg(ALegs);
+}
+
+QString InitialDotName(const QString& AFirst, const QString& ASecond)
+{
+    return AFirst.left(1) + u'.' + ASecond;
+}
+
 }  // namespace qov

@@ -114,6 +114,12 @@ int PackWords(int A, int B);
 // The text as a whole number, 0 when it is none.
 int StrToIntOrZero(const QString& AText);
 
+// The format of a match as a sentence: "Best of 5 legs." without sets,
+// "Best of 3 sets, 5 legs." with them; empty without legs.
+QString BestOfText(int ALegs, int ASets);
+// The first character of AFirst, "." and ASecond: "J.Smith".
+QString InitialDotName(const QString& AFirst, const QString& ASecond);
+
 // One text kept in a list.
 class TQovStringdata {
 public:

@@ -3,6 +3,7 @@
 #include "core/db/ColumnNames.h"
 #include "core/db/QovRegistry.h"
 #include "core/db/QovUtilDatabase.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/db/TableNames.h"
 #include "core/records/QovMatchlog.h"
 #include "platform/DbConnection.h"
@@ -92,7 +93,7 @@ struct OrderPair {
 
 bool ReadAddResult()
 {
-    return NewRegistry(u"Settings"_s)->Read(u"AddResult"_s, true);
+    return Setting::AddResult.Read();
 }
 
 QString GetLiveText()

@@ -5,6 +5,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
+#include "platform/sql/JetDates.h"
 
 namespace qov {
 
@@ -121,6 +122,20 @@ std::vector<TEditorMatchRow> EditorMatchLogRows(int AMatchId, DbConnection& ACon
         row.Objects[1] = id;
     }
     return rows;
+}
+
+Result<QDateTime> SetMatchLogDate(int AMatchId, const QString& AText, DbConnection& AConnection)
+{
+    const std::optional<QDateTime> typed = sql::ParseOperatorDate(AText.trimmed());
+    if (!typed)
+        return Failure{QStringLiteral("'%1' is not a valid date and time").arg(AText)};
+    TQovMatchlog log(&AConnection);
+    if (!log.FillMatchData(AMatchId, false))
+        return Failure{QStringLiteral("Match %1 is not in the match log").arg(AMatchId)};
+    log.Date = QDateTime(typed->date(), typed->time());
+    if (const Result<void> saved = log.Save(AMatchId); !saved)
+        return Failure{saved.error()};
+    return log.Date;
 }
 
 }  // namespace qov

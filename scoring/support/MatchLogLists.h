@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/util/QovItemList.h"
+#include "core/util/QovResult.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -44,5 +46,10 @@ std::vector<TMatchLogRow> MatchLogRows(int AFilter, const QDate& ADate, DbConnec
 // type, game type, leg format, player type.
 using TEditorMatchRow = TGridRow<9>;
 std::vector<TEditorMatchRow> EditorMatchLogRows(int AMatchId, DbConnection& AConnection);
+
+// Stores the date and time the operator typed (in the locale's order or the
+// stored form) as the date of the match. A text that is no date and time,
+// or a match that is not in the log, stores nothing and gives the failure.
+Result<QDateTime> SetMatchLogDate(int AMatchId, const QString& AText, DbConnection& AConnection);
 
 }  // namespace qov

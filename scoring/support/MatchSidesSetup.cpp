@@ -1,14 +1,17 @@
 #include "scoring/support/MatchSidesSetup.h"
 
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
 #include "core/records/QovTeamData.h"
+#include "core/records/TeamOrders.h"
 #include "core/util/PairFormat.h"
 #include "scoring/board/TopPanelData.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/Starters.h"
+
+#include <algorithm>
 
 namespace qov {
 
@@ -81,6 +84,45 @@ void SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair,
     AWindow.sLastL = LoadPairSide(AWindow, AWindow.strScore1, ALeftPair);
     AWindow.sLastR = LoadPairSide(AWindow, AWindow.strScore2, ARightPair);
     SetMatchCaption(ACaption, AWindow.panTop.Players.Leftvalue, AWindow.panTop.Players.Rightvalue, APrefix, AWindow);
+}
+
+std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQovTeamOrder& AOrder, int ATeamId,
+                                                TOrdertype AOrdertype, ScoreSheet& ASheet)
+{
+    std::unique_ptr<TQovTeamData> team = LoadEntry(AWindow.Connection, ATeamId, TSaveTeamtype::stFourFiveplayers);
+    AOrder.FillWhoIsPlayingThisLeg(1, team->PlayerType(), AOrdertype);
+    const int side = SideIndex(ASheet);
+    const int place = side == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
+    // The place comes from an order table the operator may have changed: one
+    // outside the members in use names nobody.
+    const TQovPlayer* player =
+        place >= 1 && place <= std::min(team->Players(), TQovTeamData::MaxMembers) ? team->Player(place - 1) : nullptr;
+    const QString display = team->Team().Display();
+    SideText(AWindow.panTop.Teams, side) =
+        QStringLiteral("(%1) %2").arg(place).arg(player ? player->PName() : QString());
+    SideText(AWindow.panTop.Players, side) = display;
+    AWindow.panTop.TeamIds.SetValue(side, ATeamId);
+    ASheet.SetPlayerName(display);
+    ASheet.SetTeamId(ATeamId);
+    ASheet.SetPlayerId(ATeamId);
+    ASheet.SetTeamPlayer1(team->Player(0)->PlayerId());
+    ASheet.SetTeamPlayer2(team->Player(1)->PlayerId());
+    ASheet.SetTeamPlayer3(team->Player(2)->PlayerId());
+    ASheet.SetTeamPlayer4(team->Player(3)->PlayerId());
+    ASheet.SetTeamPlayer5(team->Player(4)->PlayerId());
+    ShowFlagOf(AWindow.ShowFlag, side, team->Team().FlagId());
+    return team;
+}
+
+void SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, TOrdertype AOrdertype,
+                    const QString& APrefix, const QString& ACaption)
+{
+    AWindow.rTeamOrdx = std::make_unique<TQovTeamOrder>(&AWindow.Connection);
+    AWindow.rTeam1 = LoadTeamOrderSide(AWindow, *AWindow.rTeamOrdx, ALeftTeam, AOrdertype, AWindow.strScore1);
+    AWindow.rTeam2 = LoadTeamOrderSide(AWindow, *AWindow.rTeamOrdx, ARightTeam, AOrdertype, AWindow.strScore2);
+    AWindow.sLastL = AWindow.rTeam1->Team().Display();
+    AWindow.sLastR = AWindow.rTeam2->Team().Display();
+    SetMatchCaption(ACaption, AWindow.sLastL, AWindow.sLastR, APrefix, AWindow);
 }
 
 std::unique_ptr<TQovTeamData> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATriplesId)
@@ -162,7 +204,7 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
 
 void ApplyIndividualStats(ScoreSheet& ALeft, ScoreSheet& ARight)
 {
-    const bool restart = NewRegistry(QStringLiteral("Settings"))->Read(QStringLiteral("Indstats"), 0) != 0;
+    const bool restart = Setting::Indstats.Read();
     ALeft.SetResetstats(restart);
     ARight.SetResetstats(restart);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/QovOrdertype.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,7 @@ namespace qov {
 class DbConnection;
 class ScoreSheet;
 class TQovTeamData;
+class TQovTeamOrder;
 class TQovTopPanelData;
 class TQovIntData;
 struct TQovStringData;
@@ -26,6 +29,10 @@ struct TScoreWindowSides {
     ScoreSheet& strScore2;
     TQovTopPanelData& panTop;
     DbConnection& Connection;
+    // The team entries of a team match and its playing order.
+    std::unique_ptr<TQovTeamData> rTeam1;
+    std::unique_ptr<TQovTeamData> rTeam2;
+    std::unique_ptr<TQovTeamOrder> rTeamOrdx;
     // Triples teams, and the teams of a Super League pairs match.
     std::unique_ptr<TQovTeamData> rCounty1;
     std::unique_ptr<TQovTeamData> rCounty2;
@@ -48,6 +55,16 @@ void SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair,
 // short name (both last names).
 QString LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId);
 
+// A team-of-four or Six Nations match: both team entries with the players
+// of leg 1 by the playing order AOrdertype.
+void SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, TOrdertype AOrdertype,
+                    const QString& APrefix, const QString& ACaption);
+// The four- or five-player entry ATeamId on the sheet and its side of the
+// strip: the side's team line names the player of leg 1 by his place in the
+// order ("(2) Ann Lee"), the name line the entry. Gives the loaded entry.
+std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQovTeamOrder& AOrder, int ATeamId,
+                                                TOrdertype AOrdertype, ScoreSheet& ASheet);
+
 // A triples match.
 void SetupTriplesSides(TScoreWindowSides& AWindow, int ALeftId, int ARightId, const QString& APrefix,
                        const QString& ACaption);
@@ -66,7 +83,7 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
                                                  const std::function<void(int, int)>& AShowFlag, int ATeamId,
                                                  ScoreSheet& ASheet, bool ARightSide, DbConnection& AConnection);
 
-// The setting Settings\Indstats on both sheets: statistics restart after
+// The setting Indstats on both sheets: statistics restart after
 // every team round.
 void ApplyIndividualStats(ScoreSheet& ALeft, ScoreSheet& ARight);
 

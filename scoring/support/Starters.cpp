@@ -50,6 +50,14 @@ bool LeftStartsLeg(int ALegnumber, int ASetNumber, bool ALeftStartedMatch)
     return TQovUtil::WhoThrowsNow(ALegnumber, ASetNumber, 0, 0, ALeftStartedMatch);
 }
 
+bool LeftSideThrowsFirst(const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    if (!ALeft.IsSetActive())
+        return !LeftStartsLeg(ALeft.LegNum() + 1, 0, ALeft.StartedMatch());
+    return !LeftStartsLeg(ALeft.LegsWon() + ARight.LegsWon() + 1, ALeft.SetsWon() + ARight.SetsWon() + 1,
+                          ALeft.StartedMatch());
+}
+
 int NextLegStarter(ScoreSheet& ALeft, ScoreSheet& ARight)
 {
     ALeft.SetGameShot(false);

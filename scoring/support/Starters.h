@@ -17,6 +17,11 @@ bool AskLeftSideStarts(bool ARightDefault);
 // without sets) of a match that the left side started or not.
 bool LeftStartsLeg(int ALegnumber, int ASetNumber, bool ALeftStartedMatch);
 
+// For a stored match shown leg by leg: the opposite of who starts the leg
+// after the left sheet's leg (legs play), or after the legs and sets both
+// sheets won (sets play), by who started the match.
+bool LeftSideThrowsFirst(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+
 // Starts the next leg: clears both sheets' leg (and set) end flags and gives
 // the side that throws first, 0 left, 1 right.
 int NextLegStarter(ScoreSheet& ALeft, ScoreSheet& ARight);

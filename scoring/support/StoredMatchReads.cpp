@@ -7,6 +7,7 @@
 #include "core/records/QovTeam.h"
 #include "core/records/QovTeamData.h"
 #include "core/util/PairFormat.h"
+#include "core/util/QovUtil.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "scoring/board/TopPanelData.h"
@@ -92,6 +93,19 @@ QString FirstPairOfTeam(int ATeamId, DbConnection& AConnection)
     return first ? first->GetPairNamesFormated(TPairformat::pfFirstTwoLettersLastname) : QString();
 }
 
+// The player of one side of a leg of a team match: by the playing order of
+// the entry (the Six Nations order of its player type for a Six Nations
+// match), or, for the deciding leg of a four-player match, the player chosen
+// for it.
+QString TeamLegPlayerName(const SideRow& ASide, int AMatchId, int ALegnum, TSide ASideOf, DbConnection& AConnection)
+{
+    TQovTeamData entry;
+    entry.SetConnection(&AConnection);
+    const int player =
+        entry.GetPlayerIdFromLeg(ASide.PlayerId, ALegnum, AMatchId, TQovUtil::OrdertypeFromGametype(ASide.Gametype), ASideOf);
+    return player > 0 ? PlayerName(player, AConnection) : QString();
+}
+
 // The name of one side of a match of the match and game type.
 QString MatchSideName(const SideRow& ASide, int AMatchType, int AGametype, DbConnection& AConnection)
 {
@@ -161,18 +175,20 @@ TPlayers GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection)
     const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, ALegnum, AConnection);
     if (!sides || ALegnum < 1)
         return players;
-    const auto name = [&](const SideRow& ASide) {
+    const auto name = [&](const SideRow& ASide, TSide ASideOf) {
         switch (TMatchType(ASide.Matchtype)) {
         case TMatchType::mtDoubles:
             return PairName(ASide.PlayerId, AConnection);
+        case TMatchType::mtTeam:
+            return TeamLegPlayerName(ASide, AMatchId, ALegnum, ASideOf, AConnection);
         case TMatchType::mtTriples:
             return TriplesNames(ASide.PlayerId, AConnection);
         default:
             return PlayerName(ASide.PlayerId, AConnection);
         }
     };
-    players.SetPlayerLeft(name((*sides)[0]));
-    players.SetPlayerRight(name((*sides)[1]));
+    players.SetPlayerLeft(name((*sides)[0], TSide::siLeft));
+    players.SetPlayerRight(name((*sides)[1], TSide::siRight));
     return players;
 }
 

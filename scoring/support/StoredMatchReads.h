@@ -14,7 +14,9 @@ class TQovTopPanelData;
 // The display names of the two sides of a match, by its match and game type
 // (the ids too for triples); empty names without stored legs.
 TPlayers GetMatchSides(int AMatchId, DbConnection& AConnection);
-// Who threw leg ALegnum of a match (singles, pairs and triples).
+// Who threw leg ALegnum of a match: the players, the pairs, the triples, or
+// in a team match the two players of the leg by the playing order (the
+// deciding leg of a four-player match by the players chosen for it).
 TPlayers GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection);
 // The ids of the two sides: the entry for team kinds, else the player (or
 // pair).

@@ -1,4 +1,6 @@
 #include "core/db/QovRegistry.h"
+#include "core/db/DatabaseFile.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -131,7 +133,7 @@ void TfrmMain::FinishMatch()
         numThrows->setProperty("Tag", 1);
         return;
     }
-    if (NewRegistry(u"Settings"_s)->Read(u"ShowStats"_s, true)
+    if (Setting::ShowStats.Read()
         && strScore1->Sheet().GameType() != TGameType::gtCounty)
         SendMessage(this, WM_USER + 51, 0, 0);
     else

@@ -195,51 +195,50 @@ void TfrmMain::CreateControls()
 
 void TfrmMain::ReadSettings()
 {
-    const auto average = NewRegistry(u"Average"_s);
     const auto settings = NewRegistry(u"Settings"_s);
     const auto colours = NewRegistry(u"Colours"_s);
     TQovTopPanelData& strip = panTop->Data();
 
-    strip.ShowAverages = average->Read(u"ShowAverages"_s, true);
-    strip.Showlegave = average->Read(u"Showlegave"_s, false);
-    const bool average3 = average->Read(u"Average3"_s, false);
+    strip.ShowAverages = Setting::ShowAverages.Read();
+    strip.Showlegave = Setting::Showlegave.Read();
+    const bool average3 = Setting::Average3.Read();
 
-    bBullthrow = settings->Read(u"Throwforbull"_s, false);
+    bBullthrow = Setting::Throwforbull.Read();
     bShowHits = Setting::DartsOnDoubles.Read();
     bYouRequire = Setting::Yourequire.Read();
     bPlaySound = SoundOn();
     bPDC = CallerSoundsAvailable();
     sPre = ReadCallerPrefixes();
-    strip.ShowFlags = settings->Read(u"Flags"_s, true);
-    const bool tieInMatch = settings->Read(u"Tiebreaklegs"_s, false);
+    strip.ShowFlags = Setting::Flags.Read();
+    const bool tieInMatch = Setting::Tiebreaklegs.Read();
     resize(settings->Read(u"SCwidth"_s, 784), settings->Read(u"SCheight"_s, 526));
 
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         ScoreSheet& sheet = grid->Sheet();
-        grid->MaxFrom = settings->Read(u"MaxValFrom"_s, 180);
-        grid->Showdivider = settings->Read(u"Divider"_s, true);
-        grid->Restcolor = settings->Read(u"clLeft"_s, 0);
-        sheet.SetRows(settings->Read(u"Rows"_s, 5));
+        grid->MaxFrom = Setting::MaxValFrom.Read();
+        grid->Showdivider = Setting::Divider.Read();
+        grid->Restcolor = Setting::clLeft.Read();
+        sheet.SetRows(Setting::Rows.Read());
         sheet.SetAskfortieinlegs(tieInMatch);
         sheet.SetShow3dartAverage(average3);
-        grid->Maxcolor = colours->Read(u"MaxColour"_s, 0xFF0000);
+        grid->Maxcolor = Setting::MaxColour.Read();
         sheet.SetShowToncolor(colours->Read(u"Toncolor"_s, true));
-        sheet.SetTonColor(colours->Read(u"TonColour"_s, 0xFF0000));
-        grid->Scorecolor = colours->Read(u"clScores"_s, 255);
-        grid->Dividercolor = colours->Read(u"clDivider"_s, 12632256);
-        grid->Namecolour = colours->Read(u"Pairstriplcolour"_s, 12632256);
+        sheet.SetTonColor(Setting::TonColour.Read());
+        grid->Scorecolor = Setting::clScores.Read();
+        grid->Dividercolor = Setting::clDivider.Read();
+        grid->Namecolour = Setting::Pairstriplcolour.Read();
         grid->ResizeSheet();
     }
-    strip.PlayersFont.Color = colours->Read(u"Namecolour"_s, 0xFFFFFF);
-    cBorder = colours->Read(u"Bordercolour"_s, 0xFFFF);
-    strip.LegSetBgColour = colours->Read(u"BgroundS"_s, 0);
-    const int figures = colours->Read(u"FgroundS"_s, 0xFFFF);
+    strip.PlayersFont.Color = Setting::Namecolour.Read();
+    cBorder = Setting::Bordercolour.Read();
+    strip.LegSetBgColour = Setting::BgroundS.Read();
+    const int figures = Setting::FgroundS.Read();
     strip.LegsFont.Color = figures;
     strip.SetsFont.Color = figures;
     strip.AveFont.Color = figures;
-    strip.Color = colours->Read(u"BgroundMainT"_s, 2631720);
-    FWindowColour = colours->Read(u"BgroundMainM"_s, 2631720);
-    const int columns = colours->Read(u"BgroundMainL"_s, 2631720);
+    strip.Color = Setting::BgroundMainT.Read();
+    FWindowColour = Setting::BgroundMainM.Read();
+    const int columns = Setting::BgroundMainL.Read();
     panDataLeft->Data().BgColour = columns;
     panDataRight->Data().BgColour = columns;
     SetBackground(this, FWindowColour);
@@ -302,7 +301,7 @@ bool TfrmMain::LastSide() const
 
 void TfrmMain::AlignPanels(int APlacement)
 {
-    RegWriteInteger(u"Align"_s, u"StatsPanels"_s, APlacement);
+    Setting::StatsPanels.Write(APlacement);
     ArrangeControls();
 }
 
@@ -324,7 +323,7 @@ void TfrmMain::ArrangeControls()
     sizes.HitsOnDouble = panHitsond->size();
     sizes.SwapSides = cmdSwitch->sizeHint();
     sizes.ShotHeight = panShotL->fontMetrics().height() + 4;
-    FLayout = ClassicLayout(size(), RegReadInt(u"Align"_s, u"StatsPanels"_s), sizes, FLayout.Kept);
+    FLayout = ClassicLayout(size(), Setting::StatsPanels.Read(-1), sizes, FLayout.Kept);
 
     panTop->setGeometry(FLayout.Top);
     panDataLeft->setGeometry(FLayout.DataLeft);
@@ -424,7 +423,7 @@ void TfrmMain::SetTieBreak(bool AOn)
 
 void TfrmMain::ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet)
 {
-    const bool tips = NewRegistry(u"Settings"_s)->Read(u"ShowOutshotTip"_s, true);
+    const bool tips = Setting::ShowOutshotTip.Read();
     const QString tip = tips ? CheckoutSuggestion(ASheet.PointsLeft()) : QString();
     AShot.setText(tip);
     AShot.setVisible(!tip.isEmpty());

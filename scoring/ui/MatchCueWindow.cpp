@@ -1,5 +1,7 @@
 #include "scoring/ui/MatchCueWindow.h"
 
+#include "core/paint/WinColor.h"
+#include "core/ui/OwnerDrawList.h"
 #include "core/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -19,6 +22,39 @@ namespace qov {
 namespace {
 
 constexpr int kBrowse = 100;
+
+// The window's picture of a chained item: two links of a chain.
+TListImages ChainPictures()
+{
+    QPixmap link(16, 16);
+    link.fill(Qt::transparent);
+    QPainter painter(&link);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.6));
+    painter.drawRoundedRect(QRectF(1.5, 5.5, 8, 5), 2.5, 2.5);
+    painter.drawRoundedRect(QRectF(6.5, 5.5, 8, 5), 2.5, 2.5);
+    painter.end();
+    return {{link}, link.width() + 2};
+}
+
+TListItemDrawing ChainDrawing(int AHeadingLimit, int ABoldLength)
+{
+    TListItemDrawing drawing;
+    drawing.Images = ChainPictures();
+    drawing.HeadingLimit = AHeadingLimit;
+    drawing.BoldLength = ABoldLength;
+    drawing.BoldColor = WinColor(0x000000FF);
+    return drawing;
+}
+
+// The lists are owner-drawn with the chain picture: a chain item shows its
+// date (10 characters) and a match item its number (2) in bold red; the
+// placeholder item 0 of the combo boxes and the first three chained matches
+// are written plain.
+void OwnerDraw(QComboBox& ABox, int ABoldLength)
+{
+    ABox.setItemDelegate(new TOwnerDrawItems(ChainDrawing(0, ABoldLength), &ABox));
+}
 
 void FillCombo(QComboBox& ABox, const TQovItemList& AItems)
 {
@@ -74,6 +110,10 @@ TfrmMatchcue::TfrmMatchcue(DbConnection& AConnection, QWidget* AParent) : QDialo
     stBar = new QStatusBar(this);
     stBar->setGeometry(0, 308, 460, 22);
     stBar->setSizeGripEnabled(false);
+
+    OwnerDraw(*cmdCue, 10);
+    OwnerDraw(*cmdMatches, 2);
+    lstCue->setItemDelegate(new TOwnerDrawItems(ChainDrawing(2, 2), lstCue));
 
     connect(cmdCue, &QComboBox::currentIndexChanged, this, [this] { cmdCueChange(); });
 }

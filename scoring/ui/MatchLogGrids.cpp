@@ -1,5 +1,8 @@
 #include "scoring/ui/MatchLogGrids.h"
 
+#include "core/util/MessageBoxes.h"
+#include "core/util/QovVersion.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/support/MatchLogLists.h"
 
@@ -66,6 +69,26 @@ int FillEditorMatchLog(QTableWidget& AGrid, int AMatchId, DbConnection& AConnect
     const std::vector<TEditorMatchRow> rows = EditorMatchLogRows(AMatchId, AConnection);
     WriteRows(AGrid, rows, [](int) {});
     return int(rows.size());
+}
+
+void EditMatchLogDate(QTableWidget& AGrid, int ACol, int ARow, DbConnection& AConnection)
+{
+    constexpr int kTitleColumn = 2;
+    constexpr int kDateColumn = 5;
+    const QTableWidgetItem* title = AGrid.item(ARow, kTitleColumn);
+    QTableWidgetItem* date = AGrid.item(ARow, kDateColumn);
+    if (ACol != kDateColumn || !title || title->text().isEmpty() || !date)
+        return;
+    const std::optional<QString> typed =
+        Dialogs().inputText({GetVersionFooter(), QStringLiteral("Date and time"), date->text()});
+    const int matchId = title->data(MatchLogObjectRole).toInt();
+    if (!typed || matchId <= 0)
+        return;
+    if (const Result<QDateTime> stored = SetMatchLogDate(matchId, *typed, AConnection); !stored) {
+        ShowError(stored.error());
+        return;
+    }
+    date->setText(*typed);
 }
 
 }  // namespace qov

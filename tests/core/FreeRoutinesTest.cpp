@@ -15,6 +15,26 @@ namespace {
 
 class FreeRoutinesTest : public qov::test::TestEnvironment {};
 
+TEST_F(FreeRoutinesTest, BestOfTextOfLegsAndSets)
+{
+    struct Case {
+        int legs;
+        int sets;
+        const char* text;
+    };
+    for (const Case& c : {Case{5, 0, "Best of 5 legs."}, Case{3, 3, "Best of 3 sets, 3 legs."},
+                          Case{5, 7, "Best of 7 sets, 5 legs."}, Case{0, 3, ""}, Case{0, 0, ""}, Case{-2, 0, ""},
+                          Case{5, -1, ""}})
+        EXPECT_EQ(BestOfText(c.legs, c.sets), QString::fromLatin1(c.text)) << c.legs << "/" << c.sets;
+}
+
+TEST_F(FreeRoutinesTest, InitialDotNameTakesTheFirstCharacter)
+{
+    EXPECT_EQ(InitialDotName(QStringLiteral("John"), QStringLiteral("Smith")), QStringLiteral("J.Smith"));
+    EXPECT_EQ(InitialDotName(QStringLiteral("Øystein"), QStringLiteral("Lie")), QStringLiteral("Ø.Lie"));
+    EXPECT_EQ(InitialDotName(QString(), QStringLiteral("Lie")), QStringLiteral(".Lie"));
+}
+
 TEST_F(FreeRoutinesTest, SqlTextsHaveTheirShape)
 {
     EXPECT_EQ(Format(SelectFromSQL(0, QStringLiteral("Players")), {12}), QStringLiteral("SELECT * FROM Players WHERE Id=12"));

@@ -118,4 +118,20 @@ TEST(ListItemLook, TheDeletePictureAtTheRightEdgeOfAnItem)
     EXPECT_FALSE(IsOnDeletePicture(200, false, 17, 16, 202));
 }
 
+TEST(WinColors, ColorToHtmlGivesUpperCaseHexOfRedGreenBlue)
+{
+    struct Case {
+        int colour;
+        const char* html;
+    };
+    // Windows values are 0x00BBGGRR.
+    for (const Case& c : {Case{0x000000FF, "#FF0000"}, Case{0x00FF0000, "#0000FF"}, Case{0x0000A0FF, "#FFA000"},
+                          Case{0x000A0B0C, "#0C0B0A"}, Case{0, "#000000"}, Case{0x00FFFFFF, "#FFFFFF"}})
+        EXPECT_EQ(ColorToHtml(c.colour), QString::fromLatin1(c.html)) << c.colour;
+    // A system colour is its present colour.
+    EXPECT_EQ(ColorToHtml(static_cast<int>(0xFF000018)),
+              QGuiApplication::palette().color(QPalette::ToolTipBase).name().toUpper());
+}
+
 }  // namespace
+

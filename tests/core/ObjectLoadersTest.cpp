@@ -1,4 +1,5 @@
 #include "core/records/ObjectLoaders.h"
+#include "core/records/QovCounties.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
@@ -10,6 +11,7 @@
 #include "tests/core/RegisterFixture.h"
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -149,6 +151,97 @@ TEST_F(ObjectLoadersTest, PentathlonsAreListedNewestFirst)
                                   {QStringLiteral("Spring"), first}}));
     ASSERT_TRUE(ListPentathlons(list, false));
     EXPECT_EQ(list.size(), 2);
+}
+
+// Two county teams and a match whose legs name who played each leg.
+class MatchCountiesTest : public RegisterTest {
+protected:
+    int AddCountyTeam(const QString& ADisplay, const std::vector<int>& AMembers)
+    {
+        const int team = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Players) VALUES (?,?)"),
+                                {ADisplay, int(AMembers.size())});
+        for (std::size_t i = 0; i < AMembers.size(); ++i)
+            Exec(QStringLiteral("UPDATE CountyTeam SET Player%1=? WHERE Id=?").arg(i + 1), {AMembers[i], team});
+        return team;
+    }
+
+    // Leg ALeg of the match: the left row for ALeftPlayer of ALeftTeam and
+    // the right row for ARightPlayer of ARightTeam.
+    void StoreLeg(int AMatch, int ALeg, int ALeftTeam, int ALeftPlayer, int ARightTeam, int ARightPlayer)
+    {
+        Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId) VALUES "
+                            "(?,?,0,?,?),(?,?,1,?,?)"),
+             {AMatch, ALeg, ALeftTeam, ALeftPlayer, AMatch, ALeg, ARightTeam, ARightPlayer});
+    }
+
+    static std::vector<int> MemberIds(const TQovTeamData& ATeam, int ACount)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < ACount; ++i)
+            ids.push_back(ATeam.Player(i)->PlayerId());
+        return ids;
+    }
+};
+
+TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
+{
+    std::vector<int> home;
+    std::vector<int> away;
+    for (int i = 1; i <= 3; ++i) {
+        home.push_back(AddPlayer(QStringLiteral("Home"), QStringLiteral("No%1").arg(i)));
+        away.push_back(AddPlayer(QStringLiteral("Away"), QStringLiteral("No%1").arg(i)));
+    }
+    const int devon = AddCountyTeam(QStringLiteral("Devon"), home);
+    const int kent = AddCountyTeam(QStringLiteral("Kent"), away);
+    const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
+                                          3, false);
+    // The home side fields its first player in legs 1-2 and again in leg 9.
+    const int homeBy[9] = {0, 0, 1, 1, 1, 2, 2, 2, 0};
+    for (int leg = 1; leg <= 9; ++leg)
+        StoreLeg(match, leg, devon, home[std::size_t(homeBy[leg - 1])], kent, away[std::size_t((leg - 1) / 3)]);
+    Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (?,?,1002,45)"),
+         {match, home[0]});
+
+    const auto counties = LoadMatchCounties(match);
+    EXPECT_EQ(counties->Connection(), FConnection.get());
+    const TQovTeamData& left = counties->Team1();
+    EXPECT_EQ(left.Id(), devon);
+    EXPECT_EQ(left.Team().Display(), u"Devon"_s);
+    EXPECT_EQ(left.Team().County(), 1);
+    EXPECT_EQ(MemberIds(left, 4), (std::vector<int>{home[0], home[1], home[2], home[0]}));
+    EXPECT_EQ(left.Player(0)->PName(), u"Home No1"_s);
+    EXPECT_EQ(left.Player(3)->PlayerStats().Points(), 1002);
+    EXPECT_EQ(MemberIds(counties->Team2(), 3), away);
+
+    // Another kind of entry, or a leg without its team, loads no team.
+    TQovCounties fours;
+    fours.SetConnection(FConnection.get());
+    fours.SetTeamtype(TSaveTeamtype::stFourFiveplayers);
+    ASSERT_TRUE(fours.FillWhoPlayedTheMatch(match));
+    EXPECT_EQ(fours.Team1().Id(), 0);
+    const int unfinished = CreateMatchlogEntry(QStringLiteral("Devon v ?"), 0, 501, QDateTime::currentDateTime(), 0,
+                                               3, false);
+    StoreLeg(unfinished, 1, devon, home[0], 0, away[0]);
+    EXPECT_EQ(LoadMatchCounties(unfinished)->Team1().Id(), 0);
+    EXPECT_EQ(LoadMatchCounties(0)->Team1().Id(), 0);
+}
+
+TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
+{
+    const int first = AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const int second = AddPlayer(QStringLiteral("Bea"), QStringLiteral("Ray"));
+    const int devon = AddCountyTeam(QStringLiteral("Devon"), {first, second});
+    const int kent = AddCountyTeam(QStringLiteral("Kent"), {first});
+    const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
+                                          3, false);
+    // Thirty legs, the two players taking turns: thirty runs for 13 places.
+    for (int leg = 1; leg <= 30; ++leg)
+        StoreLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);
+    TQovCounties counties;
+    counties.SetConnection(FConnection.get());
+    ASSERT_TRUE(counties.FillWhoPlayedTheMatch(match));
+    EXPECT_EQ(counties.Team1().Player(12)->PlayerId(), first);
+    EXPECT_EQ(counties.Team1().Player(11)->PlayerId(), second);
 }
 
 }  // namespace

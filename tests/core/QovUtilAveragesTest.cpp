@@ -28,6 +28,23 @@ TEST_F(QovUtilAverages, FactorsFollowTheSettings)
     EXPECT_EQ(TQovUtil::AveFactor(), 1);
 }
 
+TEST_F(QovUtilAverages, HtmlCharsetFollowsTheSetting)
+{
+    EXPECT_EQ(TQovUtil::GetHtmlCharset(), u"charset=iso-8859-1"_s);
+    struct Case {
+        int setting;
+        QString charset;
+    };
+    // A value outside the five names the first.
+    for (const Case& c : {Case{1, u"charset=windows-1250"_s}, Case{2, u"charset=utf-8"_s},
+                          Case{3, u"charset=iso-8859-15"_s}, Case{4, u"charset=windows-1257"_s},
+                          Case{0, u"charset=iso-8859-1"_s}, Case{5, u"charset=iso-8859-1"_s},
+                          Case{-1, u"charset=iso-8859-1"_s}}) {
+        qov::RegWriteInteger(u"Settings"_s, u"charset"_s, c.setting);
+        EXPECT_EQ(TQovUtil::GetHtmlCharset(), c.charset) << c.setting;
+    }
+}
+
 TEST_F(QovUtilAverages, AverageNeverDividesByZero)
 {
     struct Case {

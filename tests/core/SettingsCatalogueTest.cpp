@@ -29,6 +29,7 @@ constexpr TSettingType T = TSettingType::Text;
 
 const Expected ExpectedSettings[] = {
     {"Settings", "DartsOnDoubles", B, "0"},
+    {"Settings", "charset", I, "0"},
     {"Settings", "Transstats", B, "0"},
     {"Settings", "Max177", B, "0"},
     {"Settings", "MaxValFrom", I, "180"},

@@ -43,4 +43,5 @@ qov_add_test(test_core_ui gui SOURCES
     ui/OwnerDrawListTest.cpp
     ui/PickListControlsTest.cpp
     ui/QovUtilListsTest.cpp
-    ui/TeamDialogTest.cpp)
+    ui/TeamDialogTest.cpp
+    ui/WindowRoutinesTest.cpp)

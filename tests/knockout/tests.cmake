@@ -4,7 +4,8 @@ qov_add_test(test_knockout core SOURCES
     DrawNumberingTest.cpp
     DrawResultsTest.cpp
     DrawViewTest.cpp
-    SeedingTest.cpp)
+    SeedingTest.cpp
+    TournamentRecordTest.cpp)
 
 qov_add_test(test_knockout_ui gui SOURCES
     ui/DrawPaintTest.cpp

@@ -109,6 +109,24 @@ TEST_F(MatchLogListsTest, EditorRowsOfAllMatchesOrOne)
     EXPECT_TRUE(EditorMatchLogRows(99, Db()).empty());
 }
 
+TEST_F(MatchLogListsTest, DateOfAMatchStoredOnlyForADateOfALoggedMatch)
+{
+    const Result<QDateTime> stored = SetMatchLogDate(5, QStringLiteral(" 2026-01-11 13:45:00 "), Db());
+    ASSERT_TRUE(stored) << stored.error().toStdString();
+    EXPECT_EQ(stored.value(), QDateTime(QDate(2026, 1, 11), QTime(13, 45)));
+    // The rest of the row stays as it was.
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT TheDate || '|' || Title || '|' || LegSetL FROM Matchlog "
+                                              "WHERE Id=5")).toString(),
+              u"2026-01-11 13:45:00|Pairs cup|2"_s);
+
+    const Result<QDateTime> notADate = SetMatchLogDate(5, QStringLiteral("31/31/2026"), Db());
+    EXPECT_EQ(notADate.error(), u"'31/31/2026' is not a valid date and time"_s);
+    // A match that is not in the log gets no new row.
+    EXPECT_FALSE(SetMatchLogDate(99, QStringLiteral("2026-01-11 13:45:00"), Db()));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog")), 5);
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT TheDate FROM Matchlog WHERE Id=5")).toString(), u"2026-01-11 13:45:00"_s);
+}
+
 // The match editor's grid as a table of texts (row 0 the header) with the
 // match ids of column 1.
 class Cells : public TEditorGridCells {

@@ -60,6 +60,30 @@ TEST_F(Starters, SetsAlternateTheirFirstThrowerAndLegsAlternateWithinASet)
     EXPECT_EQ(Starts("LLRLRLRL"), QStringLiteral("LR|RLR|LRL"));
 }
 
+TEST_F(Starters, ShownLegStarterFollowsTheLegsAndSetsPlayed)
+{
+    struct Case {
+        int legs;
+        int sets;
+        TGameType game;
+        const char* winners;
+        const char* shown;
+    };
+    // After each leg: who started it. A leg that ends a set (the second
+    // here) shows the other side than the one that starts the next set.
+    for (const Case& c : {Case{5, 0, TGameType::gtLegMatch, "LLRR", "LRLR"},
+                          Case{3, 5, TGameType::gtSetMatch, "LLRLRLRL", "LLRLRLRL"}}) {
+        Format(TMatchType::mtSingles, c.legs, c.sets, c.game);
+        QString shown;
+        QString started;
+        for (const char* w = c.winners; *w; ++w) {
+            started += PlayLeg(*w) == 0 ? u'L' : u'R';
+            shown += LeftSideThrowsFirst(Left, Right) ? u'L' : u'R';
+        }
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown)) << c.winners << ", started " << started.toStdString();
+    }
+}
+
 TEST_F(Starters, SwappingBeforeTheFirstDartMakesTheOtherSideStartTheOddLegs)
 {
     Format(TMatchType::mtSingles, 5);

@@ -5,6 +5,8 @@
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovSavedlegs.h"
 #include "core/records/QovTeamData.h"
+#include "core/records/TeamOrders.h"
+#include "core/db/SettingsCatalogue.h"
 #include "scoring/board/TopPanelData.h"
 #include "scoring/sheet/SavedLegState.h"
 #include "scoring/sheet/ScoreSheet.h"
@@ -102,6 +104,25 @@ protected:
                   AGametype, side == 0 ? 0 : 100});
     }
 
+    // A four- or five-player entry of the player type with the given members.
+    int AddFourEntry(const QString& ADisplay, const std::vector<int>& AMembers, int APlayertype = 0)
+    {
+        DbParams params{ADisplay, APlayertype};
+        for (std::size_t i = 0; i < 5; ++i)
+            params.positional << (i < AMembers.size() ? AMembers[i] : 0);
+        return Insert(QStringLiteral("INSERT INTO FourPersTeam (Display,Playertype,Player1,Player2,Player3,Player4,"
+                                     "Player5) VALUES (?,?,?,?,?,?,?)"),
+                      params);
+    }
+
+    std::vector<int> AddMembers(const QString& AFirst, int ACount, int APlayertype)
+    {
+        std::vector<int> ids;
+        for (int i = 1; i <= ACount; ++i)
+            ids.push_back(AddPlayer(AFirst, QStringLiteral("No%1").arg(i), APlayertype));
+        return ids;
+    }
+
     int Devon = 0;
     int Ann = 0;
     int Bea = 0;
@@ -151,6 +172,120 @@ TEST_F(StoredMatchTest, PairsPutOnTheSheetsPlayLikeSidesSetUpByHand)
         EXPECT_EQ(SideText(*routines.Legs[index]), SideText(*byHand.Legs[index])) << index;
     EXPECT_EQ(routines.Legs[0]->PointsLeft, 0);
     EXPECT_EQ(routines.Legs[0]->MatchType, int(TMatchType::mtDoubles));
+}
+
+TEST_F(StoredMatchTest, TeamSidesCarryTheEntriesAndThePlayersOfTheFirstLeg)
+{
+    struct Case {
+        TOrdertype Order;
+        int Playertype;
+        int Members;
+        QString LeftTeam;   // the first game's home player by his place
+        QString RightTeam;  // and the away player
+    };
+    // Game 1 of the four-player order is (1, 2), of the women's Six Nations
+    // order (1, 1).
+    for (const Case& c : {Case{TOrdertype::otFourPlayers, 0, 4, u"(1) Home No1"_s, u"(2) Away No2"_s},
+                          Case{TOrdertype::otSixNations, 1, 3, u"(1) Home No1"_s, u"(1) Away No1"_s}}) {
+        const std::vector<int> home = AddMembers(QStringLiteral("Home"), c.Members, c.Playertype);
+        const std::vector<int> away = AddMembers(QStringLiteral("Away"), c.Members, c.Playertype);
+        const int left = AddFourEntry(QStringLiteral("Reds"), home, c.Playertype);
+        const int right = AddFourEntry(QStringLiteral("Blues"), away, c.Playertype);
+        WindowSheets sheets;
+        TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
+        SetupTeamSides(sides, left, right, c.Order, QStringLiteral("Cup: "), QString());
+
+        EXPECT_EQ(sheets.Strip.Teams.Leftvalue, c.LeftTeam);
+        EXPECT_EQ(sheets.Strip.Teams.Rightvalue, c.RightTeam);
+        EXPECT_EQ(sheets.Strip.Players.Leftvalue, u"Reds"_s);
+        EXPECT_EQ(sheets.Strip.Players.Rightvalue, u"Blues"_s);
+        EXPECT_EQ(sheets.Strip.TeamIds.Leftvalue(), left);
+        EXPECT_EQ(sheets.Strip.TeamIds.Rightvalue(), right);
+        EXPECT_EQ(sides.Caption, u"Cup: Reds v Blues"_s);
+        EXPECT_EQ(sides.sLastL, u"Reds"_s);
+        EXPECT_EQ(sides.sLastR, u"Blues"_s);
+        ASSERT_TRUE(sides.rTeam1 && sides.rTeam2 && sides.rTeamOrdx);
+        EXPECT_EQ(sides.rTeam2->Id(), right);
+        EXPECT_EQ(sheets.Left.PlayerName(), u"Reds"_s);
+        EXPECT_EQ(sheets.Left.PlayerId(), left);
+        EXPECT_EQ(sheets.Right.TeamId(), right);
+        const std::vector<int> members{sheets.Right.TeamPlayer1(), sheets.Right.TeamPlayer2(),
+                                       sheets.Right.TeamPlayer3(), sheets.Right.TeamPlayer4(),
+                                       sheets.Right.TeamPlayer5()};
+        std::vector<int> expected = away;
+        expected.resize(5, 0);
+        EXPECT_EQ(members, expected);
+    }
+}
+
+TEST_F(StoredMatchTest, TeamSideWithAPlaceOutsideTheEntryNamesNobody)
+{
+    // An order changed by hand names a fifth place for a team of four.
+    Exec(QStringLiteral("UPDATE TeamPlayorder SET Player1=5 WHERE Matchno=1"));
+    const int left = AddFourEntry(QStringLiteral("Reds"), AddMembers(QStringLiteral("Home"), 4, 0));
+    const int right = AddFourEntry(QStringLiteral("Blues"), AddMembers(QStringLiteral("Away"), 4, 0));
+    WindowSheets sheets;
+    TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
+    SetupTeamSides(sides, left, right, TOrdertype::otFourPlayers, QString(), QStringLiteral("Final"));
+    EXPECT_EQ(sheets.Strip.Teams.Leftvalue, u"(5) "_s);
+    EXPECT_EQ(sides.Caption, u"Final"_s);
+}
+
+TEST_F(StoredMatchTest, LegsOfTeamMatchesNameThePlayersOfTheOrderAndOfTheDecidingLeg)
+{
+    const std::vector<int> home = AddMembers(QStringLiteral("Home"), 4, 0);
+    const std::vector<int> away = AddMembers(QStringLiteral("Away"), 4, 0);
+    const int left = AddFourEntry(QStringLiteral("Reds"), home);
+    const int right = AddFourEntry(QStringLiteral("Blues"), away);
+    const int match = CreateMatchlogEntry(QStringLiteral("Reds v Blues"), 2, 501, QDateTime::currentDateTime(), 0,
+                                          2, false);
+    for (int leg = 1; leg <= 17; ++leg)
+        StoreLeg(match, leg, left, right, 2, 2, left, right);
+    TQovFinalTeamleg decider;
+    decider.SetPlayer1(home[2]);
+    decider.SetPlayer2(away[0]);
+    decider.SetMatchnum(DecidingLegNumber);
+    ASSERT_TRUE(decider.Save(match, Db()));
+
+    const std::vector<int> women = AddMembers(QStringLiteral("Rose"), 3, 1);
+    const std::vector<int> guests = AddMembers(QStringLiteral("Iris"), 3, 1);
+    const int roses = AddFourEntry(QStringLiteral("Roses"), women, 1);
+    const int irises = AddFourEntry(QStringLiteral("Irises"), guests, 1);
+    const int nations = CreateMatchlogEntry(QStringLiteral("Six Nations"), 2, 501, QDateTime::currentDateTime(), 1,
+                                            4, false);
+    for (int leg = 1; leg <= 9; ++leg)
+        StoreLeg(nations, leg, roses, irises, 2, 4, roses, irises);
+
+    struct Case {
+        int Match;
+        int Leg;
+        QString Left;
+        QString Right;
+    };
+    // Four-player games 1 (1, 2), 6 (1, 4) and 16 (4, 2), then the deciding
+    // leg; women's Six Nations games 5 (3, 2) and 9 (1, 2).
+    for (const Case& c : {Case{match, 1, u"Home No1"_s, u"Away No2"_s}, Case{match, 6, u"Home No1"_s, u"Away No4"_s},
+                          Case{match, 16, u"Home No4"_s, u"Away No2"_s}, Case{match, 17, u"Home No3"_s, u"Away No1"_s},
+                          Case{nations, 5, u"Rose No3"_s, u"Iris No2"_s},
+                          Case{nations, 9, u"Rose No1"_s, u"Iris No2"_s}}) {
+        const TPlayers players = GetLegSides(c.Match, c.Leg, Db());
+        EXPECT_EQ(players.PlayerLeft(), c.Left) << c.Leg;
+        EXPECT_EQ(players.PlayerRight(), c.Right) << c.Leg;
+    }
+    // Without a stored deciding leg nobody is named for it.
+    Exec(QStringLiteral("DELETE FROM TeamMatchLog"));
+    EXPECT_TRUE(GetLegSides(match, 17, Db()).PlayerLeft().isEmpty());
+}
+
+TEST_F(StoredMatchTest, IndividualStatisticsFollowTheSetting)
+{
+    for (const bool on : {true, false}) {
+        Setting::Indstats.Write(on);
+        WindowSheets sheets;
+        ApplyIndividualStats(sheets.Left, sheets.Right);
+        EXPECT_EQ(sheets.Left.Resetstats(), on);
+        EXPECT_EQ(sheets.Right.Resetstats(), on);
+    }
 }
 
 TEST_F(StoredMatchTest, CaptionGivenIsKept)

@@ -1,7 +1,11 @@
 #include "scoring/ui/MatchCueWindow.h"
 #include "scoring/ui/MatchLogGrids.h"
 
+#include "core/records/QovMatchCue.h"
 #include "core/records/QovMatchlog.h"
+#include "core/ui/OwnerDrawList.h"
+#include "core/util/QovVersion.h"
+#include "platform/DelphiFormat.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QComboBox>
@@ -77,6 +81,48 @@ TEST_F(MatchCueWindowTest, BrowsingShowsTheNewestChainAndItsMatches)
         return 2;
     });
     ShowCueEditor(Db());
+}
+
+TEST_F(MatchCueWindowTest, ListsAreOwnerDrawnWithTheirBoldParts)
+{
+    Load();
+    ASSERT_TRUE(TQovMatchCue::AddToCue(1, NewLeagueMatch(), Db()));
+    TfrmMatchcue window(Db());
+    window.Initialise(100, 0);
+    struct Case {
+        QAbstractItemDelegate* Delegate;
+        int HeadingLimit;
+        int BoldLength;
+    };
+    for (const Case& c : {Case{window.cmdCue->itemDelegate(), 0, 10}, Case{window.cmdMatches->itemDelegate(), 0, 2},
+                          Case{window.lstCue->itemDelegate(), 2, 2}}) {
+        const auto* drawn = dynamic_cast<const TOwnerDrawItems*>(c.Delegate);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->Drawing().HeadingLimit, c.HeadingLimit);
+        EXPECT_EQ(drawn->Drawing().BoldLength, c.BoldLength);
+        EXPECT_EQ(drawn->Drawing().BoldColor, QColor(Qt::red));
+    }
+
+    // The fourth chained match shows its bold part in red, the first three
+    // are written plain.
+    ASSERT_EQ(window.lstCue->count(), 4);
+    window.lstCue->resize(300, 200);
+    window.lstCue->doItemsLayout();
+    const QImage list = window.lstCue->viewport()->grab().toImage();
+    const auto redPixels = [&](int ARow) {
+        const QRect rect = window.lstCue->visualItemRect(window.lstCue->item(ARow));
+        int count = 0;
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                const QColor pixel = list.pixelColor(x, y);
+                count += pixel.red() > 160 && pixel.green() < 90 && pixel.blue() < 90 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(redPixels(0), 0);
+    EXPECT_EQ(redPixels(2), 0);
+    EXPECT_GT(redPixels(3), 0);
 }
 
 TEST_F(MatchCueWindowTest, DeleteKeyTakesAMatchOutOfTheChain)
@@ -176,6 +222,44 @@ TEST_F(MatchCueWindowTest, MatchLogGridsFromTheFixture)
     EXPECT_EQ(editor.item(0, 3)->text(), u"20.07-16.67"_s);
     EXPECT_EQ(FillEditorMatchLog(editor, 0, Db()), 5);
     EXPECT_EQ(editor.rowCount(), 5);
+}
+
+TEST_F(MatchCueWindowTest, DateOfALoggedMatchIsEditedInItsCell)
+{
+    Load();
+    QTableWidget grid;
+    FillMatchLogGrid(0, grid, nullptr, QDate(), Db());
+    // Row 3 holds Ann's final (match 4).
+    ASSERT_EQ(grid.item(3, 2)->data(MatchLogObjectRole).toInt(), 4);
+    const auto storedDate = [this] {
+        return Db().ScalarValue(QStringLiteral("SELECT TheDate FROM Matchlog WHERE Id=4")).toString();
+    };
+    const QString before = grid.item(3, 5)->text();
+
+    // Another column asks nothing.
+    EditMatchLogDate(grid, 4, 3, Db());
+    EXPECT_TRUE(Script().Shown().empty());
+
+    // The date as the operator's locale writes it.
+    const QString typed = DateTimeToStr(QDateTime(QDate(2026, 2, 16), QTime(21, 5)));
+    Script().Text(typed);
+    EditMatchLogDate(grid, 5, 3, Db());
+    const TextInputRequest asked = Script().Requests<TextInputRequest>().back();
+    EXPECT_EQ(asked.caption, GetVersionFooter());
+    EXPECT_EQ(asked.prompt, u"Date and time"_s);
+    EXPECT_EQ(asked.value, before);
+    EXPECT_EQ(grid.item(3, 5)->text(), typed);
+    EXPECT_EQ(storedDate(), u"2026-02-16 21:05:00"_s);
+
+    // A text that is no date is refused with a message; cancelling keeps
+    // the date.
+    Script().Text(u"next Tuesday"_s).Text(std::nullopt);
+    EditMatchLogDate(grid, 5, 3, Db());
+    EditMatchLogDate(grid, 5, 3, Db());
+    EXPECT_EQ(Script().MessageTexts().back(), u"'next Tuesday' is not a valid date and time"_s);
+    EXPECT_EQ(grid.item(3, 5)->text(), typed);
+    EXPECT_EQ(storedDate(), u"2026-02-16 21:05:00"_s);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog")), 5);
 }
 
 }  // namespace
