@@ -179,7 +179,7 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuSRegSng"),    QStringLiteral("mnuSRegP"),       QStringLiteral("mnuSRt"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuConfigAuto"),  QStringLiteral("mnuPercent"),
-        QStringLiteral("mnuMatchEdit"),  QStringLiteral("mnuBackup"),
+        QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuUpload"),     QStringLiteral("mnuUploadAny"),   QStringLiteral("mnuMailDb"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),

@@ -8,6 +8,7 @@
 #include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
 #include "core/util/QovJPEGBitmap.h"
+#include "exchange/DatabaseBackup.h"
 #include "exchange/ui/LiveViewer.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
@@ -263,6 +264,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuSetFtpfilename"), [] {}},
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
         {QStringLiteral("Livescoreviewer1"), [this] { ShowLiveViewer(*FMdiArea); }},
+        {QStringLiteral("mnuBackup"), [] { BackupDatabase(); }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
         {QStringLiteral("mnuSlcue"), [] { OpenMatchChainEditor(); }},
         {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},

@@ -357,6 +357,19 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
     EXPECT_TRUE(RebuildAllStats({}));
 }
 
+TEST_F(MainCommandsTest, BackupPutsTheDatabaseIntoAZipBesideItAndNamesIt)
+{
+    Started();
+    Trigger(QStringLiteral("mnuBackup"));
+    const QStringList shown = Script().MessageTexts();
+    ASSERT_EQ(shown.size(), 1);
+    const QString prefix = QStringLiteral(" backed up to file ");
+    ASSERT_TRUE(shown.front().contains(prefix)) << shown.front().toStdString();
+    const QString archive = shown.front().mid(shown.front().indexOf(prefix) + prefix.size());
+    EXPECT_TRUE(archive.endsWith(QStringLiteral(".zip"))) << archive.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(archive)) << archive.toStdString();
+}
+
 TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAgain)
 {
     TfrmMDImain& window = Started();
