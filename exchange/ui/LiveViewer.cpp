@@ -1,5 +1,6 @@
 #include "exchange/ui/LiveViewer.h"
 
+#include "platform/ui/ChildFrame.h"
 #include "core/db/QovRegistry.h"
 #include "core/db/QovUtilDatabase.h"
 #include "core/ui/OwnerDrawList.h"
@@ -180,7 +181,7 @@ TfrmLiveViewer::TfrmLiveViewer(QWidget* AParent, std::optional<HttpOptions> ACli
     layout->addWidget(panB);
     layout->addWidget(stBar);
 
-    connect(actClose, &QAction::triggered, this, &QWidget::close);
+    connect(actClose, &QAction::triggered, this, [this] { ChildFrame(*this).close(); });
     connect(actRefresh, &QAction::triggered, this, &TfrmLiveViewer::actRefreshExecute);
     connect(lstLive, &QComboBox::currentIndexChanged, this, &TfrmLiveViewer::lstLiveChange);
     connect(timLive, &QTimer::timeout, this, &TfrmLiveViewer::timLiveTimer);

@@ -1,5 +1,6 @@
 #include "players/ui/RegisterWindow.h"
 
+#include "platform/ui/ChildFrame.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/ui/QovUtilControls.h"
 #include "platform/WinMessage.h"
@@ -123,7 +124,7 @@ void TfrmRegPl::CreateToolBar()
 {
     tbMain = new QToolBar(this);
     tbMain->setObjectName(u"tbMain"_s);
-    cmdCloseA = tbMain->addAction(u"Close"_s, this, [this] { close(); });
+    cmdCloseA = tbMain->addAction(u"Close"_s, this, [this] { ChildFrame(*this).close(); });
     cmdCloseA->setObjectName(u"cmdCloseA"_s);
     cmdClearA = tbMain->addAction(u"New/clear"_s, this, &TfrmRegPl::cmdClearAClick);
     cmdClearA->setObjectName(u"cmdClearA"_s);

@@ -1,5 +1,6 @@
 #include "scoring/ui/ConfigMatch.h"
 
+#include "platform/ui/ChildFrame.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
 #include "core/db/SettingsCatalogue.h"
@@ -488,8 +489,7 @@ void TfrmConfigMatch::StartMatch(int AModalResult)
 void TfrmConfigMatch::Finish(int AResult)
 {
     FResult = AResult;
-    QWidget* frame = parentWidget() && qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    frame->close();
+    ChildFrame(*this).close();
 }
 
 bool TfrmConfigMatch::event(QEvent* AEvent)

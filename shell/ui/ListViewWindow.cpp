@@ -1,5 +1,6 @@
 #include "shell/ui/ListViewWindow.h"
 
+#include "platform/ui/ChildFrame.h"
 #include "core/util/MessageBoxes.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -169,8 +170,7 @@ bool TfrmListView::event(QEvent* AEvent)
 
 QWidget* TfrmListView::Frame()
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    return frame ? static_cast<QWidget*>(frame) : this;
+    return &ChildFrame(*this);
 }
 
 }  // namespace qov

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QSpinBox>
@@ -139,6 +140,16 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
     EXPECT_EQ(Script().MessageTexts().last(),
               u"First or last name missing!\r\nName must contain first and last name."_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+}
+
+TEST_F(RegisterWindowTest, CloseInTheMainWindowLeavesNoEmptyChildFrame)
+{
+    QMdiArea area;
+    TfrmRegPl* window = OpenPlayerRegister(&area, nullptr, 0, 0);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    window->cmdCloseA->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST_F(RegisterWindowTest, APlayerIsLoadedEditedAndSavedInPlace)
