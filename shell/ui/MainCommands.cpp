@@ -62,10 +62,13 @@ void NewMatchCommand(TfrmMDImain& AMainWindow)
         ShowError(players.error());
         return;
     }
-    if (players.value() < 2)
+    const bool registerWanted = players.value() < 2;
+    if (registerWanted)
         ShowInfo(QStringLiteral("Before you can start a match you must add 2 or more players to the database."));
     AMainWindow.mnuTieBreak->setChecked(false);
-    ShowMatchSetup(*connection, AMainWindow.MdiArea());
+    TfrmConfigMatch* wizard = ShowMatchSetup(*connection, AMainWindow.MdiArea());
+    if (registerWanted)
+        OpenPlayerRegister(AMainWindow.MdiArea(), wizard, 0, 0);
 }
 
 void UndoLastScore(TfrmMDImain& AMainWindow)
@@ -150,10 +153,10 @@ void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle)
 
 void AddPlayersCommand(TfrmMDImain& AMainWindow)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (window->windowTitle() == QLatin1StringView("Match setup")) {
-            SendMessage(window, WM_USER + 38, 0, 0);
+    const QList<QWidget*> forms = ChildForms(AMainWindow);
+    for (QWidget* form : forms)
+        if (form->windowTitle() == QLatin1StringView("Match setup")) {
+            SendMessage(form, WM_USER + 38, 0, 0);
             return;
         }
     OpenPlayerRegister(AMainWindow.MdiArea(), nullptr, 0, 0);

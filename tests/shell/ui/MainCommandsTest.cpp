@@ -541,9 +541,10 @@ TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 45));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(151, 95));
     EXPECT_TRUE(Script().Shown().empty());
-    // Row 2: "&New match" opens the match set-up.
+    // Row 2: "&New match" opens the match set-up (and, on this empty
+    // database, the register beside it).
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 30));
-    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(window.MdiArea()->subWindowList().front()->widget()->windowTitle(), QStringLiteral("Match setup"));
 }
 
@@ -558,7 +559,8 @@ TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
     EXPECT_EQ(reg->windowTitle(), QStringLiteral("Add players and teams"));
     EXPECT_EQ(reg->EntryType(), TRegEntryType::etSingles);
 
-    // While the match wizard is open it opens the register itself.
+    // While the match wizard is open among the children it opens the
+    // register itself.
     struct Wizard : QWidget {
         QList<int> Messages;
         bool event(QEvent* AEvent) override
@@ -568,11 +570,13 @@ TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
             Messages << static_cast<WinMessageEvent*>(AEvent)->Msg - WM_USER;
             return true;
         }
-    } wizard;
-    wizard.setWindowTitle(QStringLiteral("Match setup"));
+    };
+    auto* wizard = new Wizard;
+    wizard->setWindowTitle(QStringLiteral("Match setup"));
+    window.MdiArea()->addSubWindow(wizard)->show();
     Trigger(QStringLiteral("mnuSubAdd"));
-    EXPECT_EQ(wizard.Messages, QList<int>{38});
-    EXPECT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(wizard->Messages, QList<int>{38});
+    EXPECT_EQ(window.MdiArea()->subWindowList().size(), 2);
 }
 
 }  // namespace
