@@ -65,9 +65,14 @@ bool canReach(const QString& AHost)
     return IsLocalHost(AHost) || IsInternetConnected();
 }
 
-std::function<void(const Result<void>&)> reporting(const QString& ASuccessText)
+// Ends the watch of the transfer, then tells the operator its outcome.
+std::function<void(const Result<void>&)> reporting(const QString& ASuccessText, const TransferWatch& AWatch)
 {
-    return [ASuccessText](const Result<void>& AResult) {
+    if (AWatch.Started)
+        AWatch.Started();
+    return [ASuccessText, finished = AWatch.Finished](const Result<void>& AResult) {
+        if (finished)
+            finished();
         if (!AResult) {
             if (!AResult.error().isEmpty())
                 ShowError(AResult.error());
@@ -211,7 +216,7 @@ QString UploadSenderText()
     return identity.User + QStringLiteral(" - ") + identity.Id;
 }
 
-void UploadDatabase(bool AByMail, const QString& ADescription)
+void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch)
 {
     if (!canReach(AByMail ? TQovSendemail().Mailhost : uploadHost())) {
         ShowError(QString(NoInternetText));
@@ -220,7 +225,7 @@ void UploadDatabase(bool AByMail, const QString& ADescription)
     const QString database = GetDatabaseFilename();
     const QString archiveText = AByMail ? QStringLiteral(" successfully sent to author of Tolvane") : QString();
     StartDatabaseUpload(AByMail, ADescription, database,
-                        reporting(AByMail ? database + archiveText : QStringLiteral("Upload done !")));
+                        reporting(AByMail ? database + archiveText : QStringLiteral("Upload done !"), AWatch));
 }
 
 void StartFileUpload(const QString& AFile, const QString& ANote, std::function<void(const Result<void>&)> ADone)
@@ -233,7 +238,7 @@ void StartFileUpload(const QString& AFile, const QString& ANote, std::function<v
     sendArchive(archive.value(), std::move(ADone));
 }
 
-void UploadAnyFile(const QString& AUserName, const QString& AUserId)
+void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch)
 {
     if (!canReach(uploadHost())) {
         ShowError(QString(NoInternetText));
@@ -245,7 +250,8 @@ void UploadAnyFile(const QString& AUserName, const QString& AUserId)
     const QStringList chosen = Dialogs().fileNames(request);
     if (chosen.isEmpty())
         return;
-    StartFileUpload(chosen.first(), AUserName + QLatin1Char('-') + AUserId, reporting(QStringLiteral("Upload done !")));
+    StartFileUpload(chosen.first(), AUserName + QLatin1Char('-') + AUserId,
+                    reporting(QStringLiteral("Upload done !"), AWatch));
 }
 
 }  // namespace qov

@@ -45,6 +45,13 @@ Result<bool> SendFileTcp(const QString& AHost, int APort, const QString& AFilena
 // error box tells why it failed.
 void BackupDatabase();
 
+// What the operator sees of a running upload: Started as the transfer
+// begins, Finished when it ended, just before its outcome is shown.
+struct TransferWatch {
+    std::function<void()> Started;
+    std::function<void()> Finished;
+};
+
 // The sender's identification of an upload of the database: the
 // installation's user name + " - " + its id.
 QString UploadSenderText();
@@ -52,7 +59,7 @@ QString UploadSenderText();
 // "Upload current database" (AByMail false) and "Mail current database to
 // author" (true), after the check of the internet connection: the outcome
 // is shown to the operator.
-void UploadDatabase(bool AByMail, const QString& ADescription);
+void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch = {});
 // The upload itself: the archive of ADatabase with the note ADescription is
 // sent on the exchange worker and deleted afterwards, whatever happened;
 // ADone runs on the GUI thread (an empty error text: the server refused the
@@ -62,7 +69,7 @@ void StartDatabaseUpload(bool AByMail, const QString& ADescription, const QStrin
 
 // "Upload any file or database": a file chosen by the operator, with the note
 // user name + "-" + user id.
-void UploadAnyFile(const QString& AUserName, const QString& AUserId);
+void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch = {});
 void StartFileUpload(const QString& AFile, const QString& ANote, std::function<void(const Result<void>&)> ADone);
 
 }  // namespace qov

@@ -6,6 +6,7 @@
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPlayer.h"
 #include "core/util/MessageBoxes.h"
+#include "exchange/DatabaseBackup.h"
 #include "exchange/LivePublisher.h"
 #include "exchange/ui/DlgLiveScore.h"
 #include "games/ui/ConfigAutoplay.h"
@@ -25,9 +26,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
 
 namespace qov {
 
@@ -256,6 +262,32 @@ void OpenLiveScorePage()
 {
     ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + QStringLiteral("/live"),
                  TQovShellOperation::soOpen);
+}
+
+TransferWatch UploadWatch()
+{
+    auto window = std::make_shared<QPointer<QWidget>>();
+    return {[window] {
+                auto* working = new QWidget(nullptr, Qt::Tool);
+                working->setAttribute(Qt::WA_DeleteOnClose);
+                working->setWindowTitle(QStringLiteral("Working....."));
+                working->setFixedSize(295, 66);
+                auto* labTxt = new QLabel(QStringLiteral("UPLOADING....."), working);
+                labTxt->setObjectName(QStringLiteral("labTxt"));
+                labTxt->setGeometry(8, 8, 279, 20);
+                auto* aProg = new QProgressBar(working);
+                aProg->setObjectName(QStringLiteral("aProg"));
+                aProg->setRange(0, 0);
+                aProg->setGeometry(8, 36, 279, 20);
+                if (const QScreen* screen = QGuiApplication::primaryScreen())
+                    working->move(screen->availableGeometry().center() - working->rect().center());
+                working->show();
+                *window = working;
+            },
+            [window] {
+                if (*window)
+                    (*window)->close();
+            }};
 }
 
 void OfferLiveScorePublish(QWidget* AWindow, int AKind)

@@ -4,6 +4,8 @@ class QWidget;
 
 namespace qov {
 
+struct TransferWatch;
+
 // The main window's commands that act on its children: the match in the
 // active score window, the broadcasts to groups of children, the window menu,
 // and the small information commands.
@@ -63,6 +65,10 @@ void ShowDatabaseInfo();
 void OpenMatchChainEditor();
 // The about window with its Continue button.
 void ShowAboutWindow(TfrmMDImain& AMainWindow);
+// The small tool window "Working....." with "UPLOADING....." and a running
+// indicator, centred on the screen while an upload to the maker runs; the
+// operator goes on working meanwhile.
+TransferWatch UploadWatch();
 // The public live-score page in the browser.
 void OpenLiveScorePage();
 // The live page's title and message: AKind 0 (the main window's menu) and 2

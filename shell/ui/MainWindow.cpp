@@ -265,12 +265,12 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
         {QStringLiteral("Livescoreviewer1"), [this] { ShowLiveViewer(*FMdiArea); }},
         {QStringLiteral("mnuBackup"), [] { BackupDatabase(); }},
-        {QStringLiteral("mnuUpload"), [] { UploadDatabase(false, UploadSenderText()); }},
+        {QStringLiteral("mnuUpload"), [] { UploadDatabase(false, UploadSenderText(), UploadWatch()); }},
         {QStringLiteral("mnuMailDb"), [] { UploadDatabase(true, UploadSenderText()); }},
         {QStringLiteral("mnuUploadAny"),
          [] {
              const InstallationIdentity identity = GetInstallationIdentity();
-             UploadAnyFile(identity.User, identity.Id);
+             UploadAnyFile(identity.User, identity.Id, UploadWatch());
          }},
         {QStringLiteral("mnuLiveSet"), [this] { OfferLiveScorePublish(this, 0); }},
         {QStringLiteral("mnuConfigAuto"),

@@ -34,6 +34,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QApplication>
+#include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -477,6 +479,17 @@ protected:
     }
 
     static QStringList ZipsIn(const QString& AFolder) { return QDir(AFolder).entryList({QStringLiteral("*.zip")}); }
+
+    // The texts of the working windows on screen.
+    static QStringList WorkingTexts()
+    {
+        QStringList texts;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (const QWidget* window : windows)
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("Working....."))
+                texts << window->findChild<QLabel*>(QStringLiteral("labTxt"))->text();
+        return texts;
+    }
 };
 
 TEST_F(MainUploadCommandsTest, UploadsCarryTheInstallationsIdentityAndLeaveNoArchiveBehind)
@@ -484,7 +497,12 @@ TEST_F(MainUploadCommandsTest, UploadsCarryTheInstallationsIdentityAndLeaveNoArc
     Started();
     UploadListener server;
     UploadTo(server.Port());
-    EXPECT_EQ(MessagesOf(QStringLiteral("mnuUpload")), QStringList{QStringLiteral("Upload done !")});
+    // The working window shows while the transfer runs and goes with it.
+    Trigger(QStringLiteral("mnuUpload"));
+    EXPECT_EQ(WorkingTexts(), QStringList{QStringLiteral("UPLOADING.....")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Script().MessageTexts().isEmpty(); }, 30000));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Upload done !")});
+    EXPECT_TRUE(WorkingTexts().isEmpty());
     ASSERT_EQ(server.Archives.size(), 1);
     const auto [databaseNote, databaseEntries] = NoteOf(server.Archives.at(0));
     EXPECT_EQ(databaseNote, QStringLiteral("smith - 4711"));
@@ -523,6 +541,7 @@ TEST_F(MainUploadCommandsTest, ADeadUploadOrMailServerIsReportedAndTheArchiveSti
         EXPECT_FALSE(shown.front().contains(QStringLiteral("successfully"))) << command;
         EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("message"));
         EXPECT_TRUE(ZipsIn(DatabaseFolder()).isEmpty()) << command;
+        EXPECT_TRUE(WorkingTexts().isEmpty()) << command;
     }
 }
 
