@@ -357,7 +357,9 @@ void TfrmConfigMatch::ShowRules()
         cmbPlayers->setCurrentIndex(rules.cmbPlayersIndex);
         cmbPlayers->setEnabled(rules.cmbPlayersEnabled);
         cmbAutoplay->setCurrentIndex(rules.cmbAutoplayIndex);
-        cmbAutoplay->setEnabled(rules.cmbAutoplayEnabled);
+        // The score windows do not play the computer yet: a template chosen
+        // here would start a match against nobody.
+        cmbAutoplay->setEnabled(false);
     }
     ShowSpin(spFormat, rules.spFormat);
     ShowSpin(spHcp, rules.spHcp);
