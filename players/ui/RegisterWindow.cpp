@@ -400,7 +400,7 @@ void TfrmRegPl::Initvals(QObject* AHandle, int APlayertype, int AType, int APlay
         ListTeamsOfTeamType();
     }
     FSettingUp = false;
-    SetupEntryType(playertype, false);
+    SetupEntryType(playertype);
 }
 
 void TfrmRegPl::ApplyCountyLimits(int APlayertype)
@@ -422,7 +422,7 @@ void TfrmRegPl::cmdTypeChange()
         spPlayers->setValue(SuperLeaguePairsSize);
     FSettingUp = false;
     ListTeamsForEntryType();
-    SetupEntryType(PlayerTypeIndex() < cmbPlayerType->count() ? PlayerTypeIndex() : 0, true);
+    SetupEntryType(PlayerTypeIndex() < cmbPlayerType->count() ? PlayerTypeIndex() : 0);
     if (type == TRegEntryType::etCounty) {
         ApplyCountyLimits(PlayerTypeIndex());
         BuildBoxes(PlayerTypeIndex());
@@ -430,7 +430,7 @@ void TfrmRegPl::cmdTypeChange()
     }
 }
 
-void TfrmRegPl::SetupEntryType(int APlayertype, bool AFromCombo)
+void TfrmRegPl::SetupEntryType(int APlayertype)
 {
     const TRegEntryType type = EntryType();
     const bool singles = type == TRegEntryType::etSingles;
@@ -455,8 +455,9 @@ void TfrmRegPl::SetupEntryType(int APlayertype, bool AFromCombo)
     else
         RefillPlayers(FFilter);
     ShowCounts();
-    if (AFromCombo)
-        pgEntry->setTabText(0, RegEntryTypeInfo(type).Text);
+    // The page names the entry type however the type was chosen, also when
+    // an opener prepared the window for pairs or teams.
+    pgEntry->setTabText(0, RegEntryTypeInfo(type).Text);
     actFill->setEnabled(type == TRegEntryType::etPairs);
     if (static_cast<int>(type) <= static_cast<int>(TRegEntryType::etTriples))
         chkPaid->setChecked(true);

@@ -150,7 +150,7 @@ private:
     void CreateSortMenu();
 
     // Layout and state of the entry type.
-    void SetupEntryType(int APlayertype, bool AFromCombo);
+    void SetupEntryType(int APlayertype);
     void BuildBoxes(int APlayertype);
     void ApplyCountyLimits(int APlayertype);
     void ClearEntry();

@@ -4,7 +4,9 @@
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
 #include "core/db/SettingsCatalogue.h"
+#include "core/paint/WinColor.h"
 #include "core/records/QovSetupGame.h"
+#include "core/ui/OwnerDrawList.h"
 #include "core/util/MessageBoxes.h"
 #include "core/util/QovItemList.h"
 #include "core/util/QovVersion.h"
@@ -63,6 +65,15 @@ QSpinBox* SpinBox(QWidget* AParent, const QRect& AGeometry, const QString& AHint
     spin->setToolTip(AHint);
     spin->setAlignment(Qt::AlignCenter);
     return spin;
+}
+
+// The side lists' items: the first letter in bold red.
+TListItemDrawing SideListDrawing()
+{
+    TListItemDrawing drawing;
+    drawing.BoldLength = 1;
+    drawing.BoldColor = WinColor(0x000000FF);
+    return drawing;
 }
 
 void ShowSpin(QSpinBox* ASpin, const TWizardSpin& AState)
@@ -205,7 +216,7 @@ void TfrmConfigMatch::CreateControls()
         *list = new QListWidget(this);
         (*list)->setGeometry(list == &lstPlayer1 ? 228 : 440, 90, 210, 146);
         (*list)->setToolTip(u"Click to select player ot team...."_s);
-        (*list)->setAlternatingRowColors(true);
+        (*list)->setItemDelegate(new TOwnerDrawItems(SideListDrawing(), *list));
         (*list)->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* clear = new QAction(u"Clear selection"_s, *list);
         (*list)->addAction(clear);
@@ -248,11 +259,13 @@ void TfrmConfigMatch::CreateControls()
     computer->setFont(QFont(u"Tahoma"_s, 7));
     labTmp = new QLabel(u"Autoplay"_s, this);
     labTmp->setGeometry(228, 336, 50, 22);
+    // The template list takes the whole row, so that its heading entry is
+    // read in full; the stored-match button stands left of the Start button.
     cmbAutoplay = new QComboBox(this);
-    cmbAutoplay->setGeometry(280, 336, 190, 22);
+    cmbAutoplay->setGeometry(280, 336, 370, 22);
     cmbAutoplay->setToolTip(u"Select a template if you want to play against the computer"_s);
     cmdMatch = new QPushButton(u"Play against match or players"_s, this);
-    cmdMatch->setGeometry(474, 335, 176, 24);
+    cmdMatch->setGeometry(228, 364, 190, 26);
 
     cmdStart = new QToolButton(this);
     cmdStart->setText(u"Start match"_s);
@@ -344,7 +357,9 @@ void TfrmConfigMatch::ShowRules()
         cmbPlayers->setCurrentIndex(rules.cmbPlayersIndex);
         cmbPlayers->setEnabled(rules.cmbPlayersEnabled);
         cmbAutoplay->setCurrentIndex(rules.cmbAutoplayIndex);
-        cmbAutoplay->setEnabled(rules.cmbAutoplayEnabled);
+        // The score windows do not play the computer yet: a template chosen
+        // here would start a match against nobody.
+        cmbAutoplay->setEnabled(false);
     }
     ShowSpin(spFormat, rules.spFormat);
     ShowSpin(spHcp, rules.spHcp);

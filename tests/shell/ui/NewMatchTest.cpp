@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace qov;
@@ -292,6 +293,7 @@ TEST_F(NewMatchTest, APairsMatchBuiltInTheRegisterToItsRows)
     TfrmRegPl* reg = Child<TfrmRegPl>();
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->EntryType(), TRegEntryType::etPairs);
+    EXPECT_EQ(reg->pgEntry->tabText(0), u"Pairs"_s);
     const int left = BuildPair(*reg, u"Lee, Ann"_s, u"Hart, Bob"_s, u"Ann and Bob"_s);
     const int right = BuildPair(*reg, u"Dent, Cy"_s, u"Moss, Dee"_s, u"Cy and Dee"_s);
     ASSERT_GT(left, 0);
