@@ -3,6 +3,7 @@
 #include "core/db/QovRegistry.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
+#include "core/records/QovTeamData.h"
 #include "games/AutoplayRandom.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -11,6 +12,7 @@
 #include "scoring/support/MatchRecorder.h"
 #include "scoring/support/QovFkeys.h"
 #include "scoring/support/ScoreBoardRoutines.h"
+#include "scoring/support/SheetRowNames.h"
 #include "scoring/support/Starters.h"
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -68,6 +70,8 @@ TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
     FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
     FRecorder->SetStrip(&panTop->Data());
     FRecorder->OnMatchFinished = [this](ScoreSheet&) { FinishMatch(); };
+    FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
+    FRecorder->OnChangeCountyplayer = [this](ScoreSheet&, int ASetsPlayed) { ChangeCountyPlayer(ASetsPlayed); };
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         grid->Sheet().SetOnUpdateData([this](ScoreSheet& ASheet) {
             UpdateSideAverages(ASheet, panTop->Data(), &panDataLeft->Data(), &panDataRight->Data());
@@ -117,7 +121,14 @@ void TfrmMain::CreateControls()
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
         grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });
         grid->Sheet().SetOnScoreDone([this](ScoreSheet& ASheet, int AScore) { SheetScoreDone(ASheet, AScore); });
-        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) { FSetEnded = true; });
+        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) {
+            FSetEnded = true;
+            iPl1 = strScore1->Sheet().PlayerId();
+            iPl2 = strScore2->Sheet().PlayerId();
+        });
+        grid->SetOnBeforePaint([this](TScoreGrid& ASender, int APlayer, int ARow, QString& AText) {
+            AText = SheetRowName(ASender, APlayer, ARow);
+        });
     }
 
     for (QLabel** shot : {&panShotL, &panShotR}) {
@@ -195,8 +206,6 @@ void TfrmMain::CreateControls()
 
 void TfrmMain::ReadSettings()
 {
-    const auto settings = NewRegistry(u"Settings"_s);
-    const auto colours = NewRegistry(u"Colours"_s);
     TQovTopPanelData& strip = panTop->Data();
 
     strip.ShowAverages = Setting::ShowAverages.Read();
@@ -204,6 +213,7 @@ void TfrmMain::ReadSettings()
     const bool average3 = Setting::Average3.Read();
 
     bBullthrow = Setting::Throwforbull.Read();
+    bShowNamesInSS = Setting::ShowNamesInScoreSheets.Read();
     bShowHits = Setting::DartsOnDoubles.Read();
     bYouRequire = Setting::Yourequire.Read();
     bPlaySound = SoundOn();
@@ -211,7 +221,7 @@ void TfrmMain::ReadSettings()
     sPre = ReadCallerPrefixes();
     strip.ShowFlags = Setting::Flags.Read();
     const bool tieInMatch = Setting::Tiebreaklegs.Read();
-    resize(settings->Read(u"SCwidth"_s, 784), settings->Read(u"SCheight"_s, 526));
+    resize(Setting::SCwidth.Read(), Setting::SCheight.Read());
 
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         ScoreSheet& sheet = grid->Sheet();
@@ -222,7 +232,7 @@ void TfrmMain::ReadSettings()
         sheet.SetAskfortieinlegs(tieInMatch);
         sheet.SetShow3dartAverage(average3);
         grid->Maxcolor = Setting::MaxColour.Read();
-        sheet.SetShowToncolor(colours->Read(u"Toncolor"_s, true));
+        sheet.SetShowToncolor(Setting::Toncolor.Read());
         sheet.SetTonColor(Setting::TonColour.Read());
         grid->Scorecolor = Setting::clScores.Read();
         grid->Dividercolor = Setting::clDivider.Read();
@@ -474,11 +484,10 @@ void TfrmMain::changeEvent(QEvent* AEvent)
 
 void TfrmMain::closeEvent(QCloseEvent* AEvent)
 {
-    const auto settings = NewRegistry(u"Settings"_s);
-    settings->Write(u"SCwidth"_s, width());
-    settings->Write(u"SCheight"_s, height());
+    Setting::SCwidth.Write(width());
+    Setting::SCheight.Write(height());
     const Qt::WindowStates state = (parentWidget() ? parentWidget() : this)->windowState();
-    settings->Write(u"WMs"_s, state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
+    Setting::WMs.Write(state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
     // The main window keeps the recovery flag only while a classic window
     // stays open.
     PostMessage(MainWindow(), WM_USER + 7, 0, 4);
