@@ -19,6 +19,7 @@
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/VisitInputHook.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -45,6 +46,16 @@ void SetBackground(QWidget* AWidget, int AColour)
     QPalette palette = AWidget->palette();
     palette.setColor(QPalette::Window, WinColor(AColour));
     AWidget->setPalette(palette);
+    AWidget->setAutoFillBackground(true);
+}
+
+// Text on the system's colours, readable on any window and frame colour.
+void KeepSystemColours(QWidget* AWidget)
+{
+    QPalette system = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        system.setColor(role, system.color(role));
+    AWidget->setPalette(system);
     AWidget->setAutoFillBackground(true);
 }
 
@@ -135,7 +146,7 @@ void TfrmMain::CreateControls()
         *shot = new QLabel(*shot == panShotL ? panScoreL : panScoreR);
         (*shot)->setFont(QFont(u"Tahoma"_s, 8, QFont::Bold));
         (*shot)->setToolTip(u"Doubleclick to hide"_s);
-        (*shot)->setAutoFillBackground(true);
+        KeepSystemColours(*shot);
         (*shot)->installEventFilter(this);
         (*shot)->hide();
     }
@@ -254,6 +265,7 @@ void TfrmMain::ReadSettings()
     SetBackground(this, FWindowColour);
     SetBackground(panScoreL, FWindowColour);
     SetBackground(panScoreR, FWindowColour);
+    KeepSystemColours(stBar);
     strScore1->NumDartsBgColor = FWindowColour;
     strScore2->NumDartsBgColor = FWindowColour;
     Showsets(false);
