@@ -133,11 +133,18 @@ inline constexpr TBoolSetting DefaultTeam{{SettingsFolder, u"DefaultTeam"}, true
 inline constexpr TIntSetting Div{{SettingsFolder, u"Div"}, 0};
 // The start score of the last Super League pairs match set up.
 inline constexpr TIntSetting SLPairsStartFrom{{SettingsFolder, u"SLPairsStartFrom"}, 1001};
+// The classic score window's size when last closed (its designed size while
+// missing) and its state then (0 normal, 1 minimised, 2 maximised).
+inline constexpr TIntSetting SCwidth{{SettingsFolder, u"SCwidth"}, 784};
+inline constexpr TIntSetting SCheight{{SettingsFolder, u"SCheight"}, 526};
+inline constexpr TIntSetting WMs{{SettingsFolder, u"WMs"}, 0};
 
 // Folder Colours: the score sheets and the score windows.
 inline constexpr TIntSetting clDivider = Colour(u"clDivider", 12632256);
 inline constexpr TIntSetting clScores = Colour(u"clScores", 255);
 inline constexpr TIntSetting TonColour = Colour(u"TonColour", 16711680);
+// Tons drawn in the ton colour.
+inline constexpr TBoolSetting Toncolor{{ColoursFolder, u"Toncolor"}, true};
 inline constexpr TIntSetting MaxColour = Colour(u"MaxColour", 16711680);
 inline constexpr TIntSetting Pairstriplcolour = Colour(u"Pairstriplcolour", 12632256);
 inline constexpr TIntSetting Namecolour = Colour(u"Namecolour", 16777215);

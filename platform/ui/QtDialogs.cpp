@@ -201,8 +201,9 @@ public:
         panel->setLineWidth(1);
         panel->setGeometry(rect());
         QPalette colours = panel->palette();
+        // Dark text on the button colour, readable in any theme.
         colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-        colours.setColor(QPalette::WindowText, Qt::white);
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
         panel->setPalette(colours);
         panel->setAutoFillBackground(true);
 

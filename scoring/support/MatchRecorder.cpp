@@ -11,6 +11,7 @@
 #include "scoring/support/MatchBackup.h"
 #include "scoring/support/PentathlonPoints.h"
 #include "scoring/support/Starters.h"
+#include "stats/MatchStatsRebuild.h"
 
 namespace qov {
 
@@ -46,6 +47,7 @@ TMatchRecorder::~TMatchRecorder()
         sheet->SetOnMatchEnd({});
         sheet->SetOnCorrectedScore({});
         sheet->SetOnTeamTieBreak({});
+        sheet->SetOnChangeCountyplayer({});
     }
 }
 
@@ -60,6 +62,8 @@ void TMatchRecorder::Wire(ScoreSheet& ASheet)
     ASheet.SetOnMatchEnd([this](ScoreSheet&, int) { MatchEnded(); });
     ASheet.SetOnCorrectedScore(
         [this](ScoreSheet& ASender, int AOldScore, int APlayerId, int) { ScoreCorrected(ASender, AOldScore, APlayerId); });
+    ASheet.SetOnChangeCountyplayer(
+        [this](ScoreSheet& ASender, int ASetsPlayed) { CountyGameEnded(ASender, ASetsPlayed); });
     ASheet.SetOnTeamTieBreak([this](ScoreSheet& ASender) {
         FAfterWrites.push_back([this, &ASender] {
             if (OnTeamTieBreak)
@@ -461,6 +465,23 @@ void TMatchRecorder::ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlay
     if (FStrip)
         AddPentathlonPoints(-AOldScore, 0, ASheet, *FStrip);
     Credit({player, -AOldScore, -3});
+}
+
+void TMatchRecorder::CountyGameEnded(ScoreSheet& ASheet, int ASetsPlayed)
+{
+    if (FUndoing)
+        return;
+    const TGameType game = FLeft.GameType();
+    // The rows of the game's two players are made whole from its stored legs.
+    if ((game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup)
+        && Write())
+        for (const ScoreSheet* sheet : {&FLeft, &FRight})
+            if (sheet->PlayerId() > 0 && !RebuildMatchPlayerStats(FLeft.MatchID(), sheet->PlayerId()))
+                Fail(WriteFailed(SharedConnection()->LastError()).text);
+    FAfterWrites.push_back([this, &ASheet, ASetsPlayed] {
+        if (OnChangeCountyplayer)
+            OnChangeCountyplayer(ASheet, ASetsPlayed);
+    });
 }
 
 void TMatchRecorder::Reverse(const TEntry& AEntry)

@@ -46,6 +46,7 @@ public:
     // The members of triples and team sides (team players by their number in
     // the team entry).
     void SetMembers(const TSideMembers& AMembers) { FMembers = AMembers; }
+    const TSideMembers& Members() const { return FMembers; }
     // The scoreboard strip whose Super League extras count in the match log
     // and that keeps the pentathlon points while it shows them; none by
     // default.
@@ -98,6 +99,9 @@ public:
     std::function<void(ScoreSheet& ALeft)> OnMatchFinished;
     // A team match stands level before its deciding leg (after the writes).
     std::function<void(ScoreSheet& ASheet)> OnTeamTieBreak;
+    // A game of a county-type match is over (ASetsPlayed games played): the
+    // next pairing is due (after the writes).
+    std::function<void(ScoreSheet& ASheet, int ASetsPlayed)> OnChangeCountyplayer;
 
 private:
     // One addition to a statistics row as made, with what undoing it needs.
@@ -137,6 +141,7 @@ private:
     void LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const QDateTime& ADate,
                 std::unique_ptr<TSavedLegState> AWinner, std::unique_ptr<TSavedLegState> ALoser);
     void ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlayerId);
+    void CountyGameEnded(ScoreSheet& ASheet, int ASetsPlayed);
     // The team player whose turn it is on the sheet's side (by the order of
     // the leg a checkout has just finished); 0 when the order names nobody.
     int TeamPlayer(const ScoreSheet& ASheet) const;

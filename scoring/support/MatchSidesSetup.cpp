@@ -3,12 +3,14 @@
 #include "core/db/SettingsCatalogue.h"
 #include "core/records/QovPairs.h"
 #include "core/records/QovPlayer.h"
+#include "core/records/QovSetupGame.h"
 #include "core/records/QovTeam.h"
 #include "core/records/QovTeamData.h"
 #include "core/records/TeamOrders.h"
 #include "core/util/PairFormat.h"
 #include "scoring/board/TopPanelData.h"
 #include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/SidePlayers.h"
 #include "scoring/support/Starters.h"
 
 #include <algorithm>
@@ -200,6 +202,30 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
     ALastName = first.LastName();
     ShowFlagOf(AShowFlag, side, team->Team().FlagId());
     return team;
+}
+
+void SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup)
+{
+    TQovTopPanelData& strip = AWindow.panTop;
+    const auto load = [&](int ATeamId, ScoreSheet& ASheet, bool ARight, QString& ALastName) {
+        return LoadCountyTeamSide(strip.Players, strip.Teams, strip.TeamIds, ALastName, AWindow.ShowFlag, ATeamId,
+                                  ASheet, ARight, AWindow.Connection);
+    };
+    AWindow.rCounty1 = load(ASetup.PlayerLeft, AWindow.strScore1, false, AWindow.sLastL);
+    AWindow.rCounty2 = load(ASetup.PlayerRight, AWindow.strScore2, true, AWindow.sLastR);
+    TSideTexts lastNames;
+    ShowCountyPlayers(0, AWindow.strScore1.BestOfSets(), strip, lastNames, *AWindow.rCounty1, *AWindow.rCounty2,
+                      AWindow.strScore1, AWindow.strScore2, Setting::Name.Read() != 0);
+    AWindow.sLastL = lastNames.Left;
+    AWindow.sLastR = lastNames.Right;
+    SetMatchCaption(ASetup.Matchtitle, AWindow.rCounty1->Team().Display(), AWindow.rCounty2->Team().Display(),
+                    QString(), AWindow);
+    if (ASetup.GameType == static_cast<int>(TGameType::gtSuperLeague)) {
+        AWindow.strScore1.SetShowLegsAsSet(ASetup.ShowTotalLegs);
+        AWindow.strScore2.SetShowLegsAsSet(ASetup.ShowTotalLegs);
+        strip.ShowTotalLegs = ASetup.ShowTotalLegs;
+    }
+    ApplyIndividualStats(AWindow.strScore1, AWindow.strScore2);
 }
 
 void ApplyIndividualStats(ScoreSheet& ALeft, ScoreSheet& ARight)

@@ -15,6 +15,7 @@ class TQovTeamData;
 class TQovTeamOrder;
 class TQovTopPanelData;
 class TQovIntData;
+class TQovSetupGame;
 struct TQovStringData;
 
 // The two sides of a new match put on a classic score window: its two
@@ -82,6 +83,12 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
                                                  TQovIntData& ATeamIds, QString& ALastName,
                                                  const std::function<void(int, int)>& AShowFlag, int ATeamId,
                                                  ScoreSheet& ASheet, bool ARightSide, DbConnection& AConnection);
+
+// A County, Super League or Celtic Cup match: both county teams with the
+// pairing of the first game, the caption from the set-up's title or the team
+// names; a Super League match shows its legs as sets and its total legs as
+// the set-up says; statistics restart after every game by Indstats.
+void SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup);
 
 // The setting Indstats on both sheets: statistics restart after
 // every team round.

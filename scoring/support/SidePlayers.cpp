@@ -148,6 +148,36 @@ QString ShowTeamOrderPlayers(TQovTopPanelData& AStrip, int ALeftNumber, int ARig
     return QStringLiteral("%1 v %2").arg(ALeft.Team().Display(), ARight.Team().Display());
 }
 
+void ShowCountyPlayers(int AGamesPlayed, int AGamesInMatch, TQovTopPanelData& AStrip, TSideTexts& ALastNamesOut,
+                       const TQovTeamData& ALeftTeam, const TQovTeamData& ARightTeam, ScoreSheet& ALeft,
+                       ScoreSheet& ARight, bool ALastNames)
+{
+    if (AGamesPlayed > AGamesInMatch)
+        return;
+    const bool over = AGamesPlayed == AGamesInMatch;
+    const int member = over ? AGamesPlayed - 1 : AGamesPlayed;
+    const int game = over ? AGamesPlayed : AGamesPlayed + 1;
+    const std::array<std::pair<const TQovTeamData*, ScoreSheet*>, 2> sides{{{&ALeftTeam, &ALeft}, {&ARightTeam, &ARight}}};
+    for (int side = 0; side < 2; ++side) {
+        const auto [entry, sheet] = sides[std::size_t(side)];
+        const TQovPlayer* player = entry->Player(member);
+        const QString name = player ? player->PName() : QString();
+        const QString lastName = player ? player->LastName() : QString();
+        const TTeam& team = entry->Team();
+        const QString teamName = team.Display().isEmpty() ? team.TeamName() : team.Display();
+        SideText(AStrip.Players, side) = ALastNames ? lastName : name;
+        SideText(AStrip.Teams, side) = QStringLiteral("(%1) %2").arg(game).arg(teamName);
+        AStrip.TeamIds.SetValue(side, entry->Id());
+        AStrip.PlayerIds.SetValue(side, player ? player->PlayerId() : 0);
+        sheet->SetPlayerName(name);
+        sheet->SetPlayerId(player ? player->PlayerId() : 0);
+        sheet->SetPlayerCountry(teamName);
+        sheet->SetTeamId(entry->Id());
+        (side == 0 ? ALastNamesOut.Left : ALastNamesOut.Right) = lastName;
+    }
+    AStrip.Repaint();
+}
+
 Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip)
 {
     std::swap(AStrip.Players.Leftvalue, AStrip.Players.Rightvalue);

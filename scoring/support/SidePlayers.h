@@ -54,6 +54,16 @@ QString ShowTeamOrderPlayers(TQovTopPanelData& AStrip, int ALeftNumber, int ARig
                              const TQovTeamData& ARight, TSideTexts& ALastNamesOut, ScoreSheet& ARightSheet,
                              ScoreSheet& ALeftSheet);
 
+// The pairing of game AGamesPlayed (0-based) of a county-type match of
+// AGamesInMatch games: each side's player is that member of its team entry
+// (the last game's after the last one), on the sheet (name, id, country, team)
+// and on the strip (his name by the name style, "(n) team", the team id).
+// Nothing when more games are played than the match has. Out: both players'
+// last names.
+void ShowCountyPlayers(int AGamesPlayed, int AGamesInMatch, TQovTopPanelData& AStrip, TSideTexts& ALastNamesOut,
+                       const TQovTeamData& ALeftTeam, const TQovTeamData& ARightTeam, ScoreSheet& ALeft,
+                       ScoreSheet& ARight, bool ALastNames);
+
 // Exchanges the two sides before the first dart: the strip's names, teams and
 // ids and the sheets' names, countries and ids (pairs also their players,
 // team sides their team players). Returns the new match title, stored with

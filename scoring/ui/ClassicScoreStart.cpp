@@ -1,19 +1,16 @@
 #include "scoring/ui/ClassicScoreStart.h"
 
-#include "core/db/SettingsCatalogue.h"
 #include "core/records/QovMatchCue.h"
 #include "core/records/QovSetupGame.h"
-#include "core/records/QovTeamData.h"
-#include "core/records/QovPlayer.h"
 #include "core/util/MessageBoxes.h"
+#include "core/util/QovUtil.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/rules/MatchFormats.h"
 #include "scoring/setup/MatchStart.h"
 #include "scoring/sheet/ScoreSheet.h"
-#include "scoring/support/LegRecording.h"
 #include "scoring/support/MatchSidesSetup.h"
-#include "scoring/support/SidePlayers.h"
+#include "scoring/support/SheetsFromSetup.h"
 #include "scoring/support/StoredMatchReads.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/MatchCueWindow.h"
@@ -33,51 +30,47 @@ namespace {
 void InitSheets(TfrmMain& AWindow, const TQovSetupGame& ASetup, int AMatchId)
 {
     for (TScoreGrid* grid : {AWindow.strScore1, AWindow.strScore2}) {
-        const bool left = grid == AWindow.strScore1;
         ScoreSheet& sheet = grid->Sheet();
         sheet.InitNewMatch();
-        sheet.InitMatch(left ? ASetup.GameFormat - ASetup.Handicap : ASetup.GameFormat, ASetup.GameType,
-                        ASetup.MatchType, ASetup.PlayerType, ASetup.BestOfLegs, ASetup.BestOfSets,
-                        ASetup.Playalllegs, ASetup.IsSetMatch, left);
+        InitGridFromSetup(sheet, ASetup);
         sheet.InitNewLeg();
         sheet.SetMatchID(AMatchId);
     }
 }
 
-std::array<int, 3> TripleMembers(const TQovTeamData* AEntry)
-{
-    std::array<int, 3> members{};
-    for (int i = 0; AEntry && i < 3; ++i)
-        if (const TQovPlayer* player = AEntry->Player(i))
-            members[std::size_t(i)] = player->PlayerId();
-    return members;
-}
-
-// The sides by match type; gives the window's caption.
+// The sides by match and game type; gives the window's caption.
 QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& AConnection)
 {
-    ScoreSheet& left = AWindow.strScore1->Sheet();
-    ScoreSheet& right = AWindow.strScore2->Sheet();
-    TQovTopPanelData& strip = AWindow.panTop->Data();
-    TScoreWindowSides sides(left, right, strip, AConnection);
+    TScoreWindowSides sides(AWindow.strScore1->Sheet(), AWindow.strScore2->Sheet(), AWindow.panTop->Data(),
+                            AConnection);
     sides.ShowFlag = [&AWindow](int ASide, int AFlagId) { SendMessage(&AWindow, WM_USER + 3, ASide, AFlagId); };
+    const auto game = static_cast<TGameType>(ASetup.GameType);
     switch (static_cast<TMatchType>(ASetup.MatchType)) {
     case TMatchType::mtDoubles:
-        SetupPlayerSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
+    case TMatchType::mtMixedDoubles:
+        if (game == TGameType::gtSuperLeaguePairs)
+            SetupSuperLeaguePairsSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
+        else
+            SetupPlayerSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
+        break;
+    case TMatchType::mtTeam:
+        SetupTeamSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, TQovUtil::OrdertypeFromGametype(ASetup.GameType),
+                       QString(), ASetup.Matchtitle);
         break;
     case TMatchType::mtTriples:
         SetupTriplesSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
-        AWindow.SetSideMembers({TripleMembers(sides.rCounty1.get()), TripleMembers(sides.rCounty2.get()), {}, {}});
         break;
-    default: {
-        TSideTexts lastNames;
-        LoadSinglesPlayers(Setting::Name.Read() == 1, strip, lastNames, &AWindow, right, left, ASetup.PlayerLeft,
-                           ASetup.PlayerRight);
-        strip.SetShowPentPoints(ASetup.Showpentpoints);
-        SetMatchCaption(ASetup.Matchtitle, left.PlayerName(), right.PlayerName(), QString(), sides);
+    case TMatchType::mtSingles:
+        if (game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup) {
+            // The window loads the county teams itself.
+            SendMessage(&AWindow, WM_USER + 49, 0,
+                        static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup)));
+            return AWindow.windowTitle();
+        }
+        SetupFromSetupGame(&AWindow, sides, ASetup);
         break;
     }
-    }
+    AWindow.KeepSides(sides);
     return sides.Caption;
 }
 

@@ -1,4 +1,3 @@
-#include "core/db/QovRegistry.h"
 #include "core/db/DatabaseFile.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
@@ -13,6 +12,7 @@
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
+#include "scoring/ui/TopPanelFlags.h"
 #include "scoring/ui/VisitInputHook.h"
 #include "stats/ui/MatchStatsScreen.h"
 
@@ -116,7 +116,8 @@ void TfrmMain::RefreshMatchFigures()
 {
     const ScoreSheet& left = strScore1->Sheet();
     const ScoreSheet& right = strScore2->Sheet();
-    UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), left, right);
+    ShowPlayersOfLeg();
+    RefreshStrip();
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));
     ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), left.MatchID(), right.PlayerId(), left.PlayerId());
     strScore1->update();
@@ -240,6 +241,9 @@ bool TfrmMain::event(QEvent* AEvent)
         return QWidget::event(AEvent);
     auto* message = static_cast<WinMessageEvent*>(AEvent);
     switch (message->Msg) {
+    case WM_USER + 3:
+        SetPanelFlagById(*panTop, int(message->LParam), message->WParam == 1);
+        break;
     case WM_USER + 17:
         // The recorder knows which visit is the last and whether it ended a
         // leg; the side the main window sends is the same.
@@ -248,11 +252,21 @@ bool TfrmMain::event(QEvent* AEvent)
     case WM_USER + 41:
         Sett_pil(Side(), false);
         break;
+    case WM_USER + 44:
+        RefreshStrip();
+        break;
+    case WM_USER + 49:
+        if (message->LParam > 0)
+            CountySetup(*reinterpret_cast<const TQovSetupGame*>(static_cast<quintptr>(message->LParam)));
+        break;
     case WM_USER + 51:
         ShowMatchStats();
         break;
     case WM_USER + 57:
         EnterScore(int(message->WParam), message->LParam == 1);
+        break;
+    case WM_USER + 58:
+        WindowCommand(message->WParam, message->LParam);
         break;
     default:
         break;

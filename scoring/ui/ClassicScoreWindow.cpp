@@ -3,6 +3,7 @@
 #include "core/db/QovRegistry.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
+#include "core/records/QovTeamData.h"
 #include "games/AutoplayRandom.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -11,12 +12,14 @@
 #include "scoring/support/MatchRecorder.h"
 #include "scoring/support/QovFkeys.h"
 #include "scoring/support/ScoreBoardRoutines.h"
+#include "scoring/support/SheetRowNames.h"
 #include "scoring/support/Starters.h"
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/VisitInputHook.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -46,6 +49,16 @@ void SetBackground(QWidget* AWidget, int AColour)
     AWidget->setAutoFillBackground(true);
 }
 
+// Text on the system's colours, readable on any window and frame colour.
+void KeepSystemColours(QWidget* AWidget)
+{
+    QPalette system = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        system.setColor(role, system.color(role));
+    AWidget->setPalette(system);
+    AWidget->setAutoFillBackground(true);
+}
+
 bool AtLegStart(const ScoreSheet& ASheet)
 {
     return ASheet.PointsLeft() == ASheet.StartPoints();
@@ -68,6 +81,8 @@ TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
     FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
     FRecorder->SetStrip(&panTop->Data());
     FRecorder->OnMatchFinished = [this](ScoreSheet&) { FinishMatch(); };
+    FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
+    FRecorder->OnChangeCountyplayer = [this](ScoreSheet&, int ASetsPlayed) { ChangeCountyPlayer(ASetsPlayed); };
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         grid->Sheet().SetOnUpdateData([this](ScoreSheet& ASheet) {
             UpdateSideAverages(ASheet, panTop->Data(), &panDataLeft->Data(), &panDataRight->Data());
@@ -117,14 +132,21 @@ void TfrmMain::CreateControls()
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
         grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });
         grid->Sheet().SetOnScoreDone([this](ScoreSheet& ASheet, int AScore) { SheetScoreDone(ASheet, AScore); });
-        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) { FSetEnded = true; });
+        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) {
+            FSetEnded = true;
+            iPl1 = strScore1->Sheet().PlayerId();
+            iPl2 = strScore2->Sheet().PlayerId();
+        });
+        grid->SetOnBeforePaint([this](TScoreGrid& ASender, int APlayer, int ARow, QString& AText) {
+            AText = SheetRowName(ASender, APlayer, ARow);
+        });
     }
 
     for (QLabel** shot : {&panShotL, &panShotR}) {
         *shot = new QLabel(*shot == panShotL ? panScoreL : panScoreR);
         (*shot)->setFont(QFont(u"Tahoma"_s, 8, QFont::Bold));
         (*shot)->setToolTip(u"Doubleclick to hide"_s);
-        (*shot)->setAutoFillBackground(true);
+        KeepSystemColours(*shot);
         (*shot)->installEventFilter(this);
         (*shot)->hide();
     }
@@ -195,8 +217,6 @@ void TfrmMain::CreateControls()
 
 void TfrmMain::ReadSettings()
 {
-    const auto settings = NewRegistry(u"Settings"_s);
-    const auto colours = NewRegistry(u"Colours"_s);
     TQovTopPanelData& strip = panTop->Data();
 
     strip.ShowAverages = Setting::ShowAverages.Read();
@@ -204,6 +224,7 @@ void TfrmMain::ReadSettings()
     const bool average3 = Setting::Average3.Read();
 
     bBullthrow = Setting::Throwforbull.Read();
+    bShowNamesInSS = Setting::ShowNamesInScoreSheets.Read();
     bShowHits = Setting::DartsOnDoubles.Read();
     bYouRequire = Setting::Yourequire.Read();
     bPlaySound = SoundOn();
@@ -211,7 +232,7 @@ void TfrmMain::ReadSettings()
     sPre = ReadCallerPrefixes();
     strip.ShowFlags = Setting::Flags.Read();
     const bool tieInMatch = Setting::Tiebreaklegs.Read();
-    resize(settings->Read(u"SCwidth"_s, 784), settings->Read(u"SCheight"_s, 526));
+    resize(Setting::SCwidth.Read(), Setting::SCheight.Read());
 
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         ScoreSheet& sheet = grid->Sheet();
@@ -222,7 +243,7 @@ void TfrmMain::ReadSettings()
         sheet.SetAskfortieinlegs(tieInMatch);
         sheet.SetShow3dartAverage(average3);
         grid->Maxcolor = Setting::MaxColour.Read();
-        sheet.SetShowToncolor(colours->Read(u"Toncolor"_s, true));
+        sheet.SetShowToncolor(Setting::Toncolor.Read());
         sheet.SetTonColor(Setting::TonColour.Read());
         grid->Scorecolor = Setting::clScores.Read();
         grid->Dividercolor = Setting::clDivider.Read();
@@ -244,6 +265,7 @@ void TfrmMain::ReadSettings()
     SetBackground(this, FWindowColour);
     SetBackground(panScoreL, FWindowColour);
     SetBackground(panScoreR, FWindowColour);
+    KeepSystemColours(stBar);
     strScore1->NumDartsBgColor = FWindowColour;
     strScore2->NumDartsBgColor = FWindowColour;
     Showsets(false);
@@ -474,11 +496,10 @@ void TfrmMain::changeEvent(QEvent* AEvent)
 
 void TfrmMain::closeEvent(QCloseEvent* AEvent)
 {
-    const auto settings = NewRegistry(u"Settings"_s);
-    settings->Write(u"SCwidth"_s, width());
-    settings->Write(u"SCheight"_s, height());
+    Setting::SCwidth.Write(width());
+    Setting::SCheight.Write(height());
     const Qt::WindowStates state = (parentWidget() ? parentWidget() : this)->windowState();
-    settings->Write(u"WMs"_s, state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
+    Setting::WMs.Write(state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
     // The main window keeps the recovery flag only while a classic window
     // stays open.
     PostMessage(MainWindow(), WM_USER + 7, 0, 4);

@@ -21,8 +21,12 @@ class ScoreSheet;
 class TMatchRecorder;
 class TQovDataPanel;
 class TQovFkeys;
+class TQovSetupGame;
 class TQovStatusBar;
+class TQovTeamData;
 class TQovTopPanel;
+class TSheetRowNames;
+struct TScoreWindowSides;
 class TScoreGrid;
 class TfrmStats;
 struct TSideMembers;
@@ -51,6 +55,9 @@ public:
     void StartMatch(const QString& ACaption);
     // The players of the triples and team sides, whom the recorder credits.
     void SetSideMembers(const TSideMembers& AMembers);
+    // The sides put on the window: it keeps their team entries (the members
+    // of team and triples sides are credited) and short names.
+    void KeepSides(TScoreWindowSides& ASides);
 
     // --- TScoreWindowAccess --------------------------------------------------
     TScoreGrid& LeftSheet() override { return *strScore1; }
@@ -144,6 +151,23 @@ private:
     // The caller says the words of the last visit, if any.
     void PlayVisitSounds();
 
+    // Team, county and triples sides.
+    // WM_USER+49: the county teams of a County, Super League or Celtic Cup
+    // match from the set-up.
+    void CountySetup(const TQovSetupGame& ASetup);
+    // WM_USER+58: a command (AValue its argument).
+    void WindowCommand(qint64 ACommand, qint64 AValue);
+    // WM_USER+44: the games the county teams won, the strip and the columns.
+    void RefreshStrip();
+    // The players of the running leg or game on the strip and the sheets.
+    void ShowPlayersOfLeg();
+    // A game of a county-type match is over: the next pairing, the screen of
+    // the game.
+    void ChangeCountyPlayer(int ASetsPlayed);
+    // A team of four level before its deciding leg: its players are chosen.
+    void TeamTieBreak();
+    QString SheetRowName(TScoreGrid& ASheet, int APlayer, int ARow);
+
     std::unique_ptr<TMatchRecorder> FRecorder;
     std::unique_ptr<TQovFkeys> FKeys;
     TClassicLayout FLayout;
@@ -170,6 +194,18 @@ private:
     // The visit whose throws at doubles are asked was the game shot.
     int iIsGameShot = 0;
     int cBorder = 0x00FFFF;
+    // The team entries of a team of four, of county-type and triples sides.
+    std::unique_ptr<TQovTeamData> rTeam1;
+    std::unique_ptr<TQovTeamData> rTeam2;
+    std::unique_ptr<TQovTeamData> rCounty1;
+    std::unique_ptr<TQovTeamData> rCounty2;
+    QString sLastL;
+    QString sLastR;
+    // The players of the game that has just ended.
+    int iPl1 = 0;
+    int iPl2 = 0;
+    bool bShowNamesInSS = true;
+    std::unique_ptr<TSheetRowNames> FRowNames;
     int FWindowColour = 0x282828;
 };
 

@@ -12,10 +12,8 @@
 #include "stats/ui/StatsScreenLabels.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace qov {
 
@@ -93,9 +91,6 @@ TfrmCstats::TfrmCstats(QWidget* AParent)
     imgLogo->resize(logo.size());
     imgLogo->hide();
 
-    move(0, 0);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->size());
 }
 
 void TfrmCstats::FillSide(bool ARight, const QString& AName, const QString& ACountry,

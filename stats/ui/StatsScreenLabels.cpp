@@ -4,6 +4,8 @@
 #include "stats/MatchStatsScreenData.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace qov {
@@ -24,6 +26,10 @@ void MakeAudienceScreen(QWidget& AScreen)
     palette.setColor(QPalette::Window, Qt::black);
     AScreen.setPalette(palette);
     AScreen.setAutoFillBackground(true);
+    // The whole screen, also where no window manager maximises it.
+    AScreen.move(0, 0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        AScreen.resize(screen->size());
 }
 
 THLabel* NewStatsLabel(QWidget* AParent, const QString& AHeader, int AFontHeight, bool ABold)

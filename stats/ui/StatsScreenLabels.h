@@ -12,7 +12,8 @@ class THLabel;
 // on black, under a light header band; and the one way both screens fit a
 // label's text to its width.
 
-// A screen for the audience: black, freed when closed.
+// A screen for the audience: black, as large as the screen, freed when
+// closed.
 void MakeAudienceScreen(QWidget& AScreen);
 
 // A value label with its header; AFontHeight in pixels.

@@ -1,4 +1,5 @@
 #include "scoring/support/SidePlayers.h"
+#include "scoring/support/SheetRowNames.h"
 
 #include "core/records/QovPlayer.h"
 #include "core/records/QovSavedlegs.h"
@@ -18,6 +19,7 @@
 #include "scoring/board/TopPanelData.h"
 #include "scoring/rules/CheckoutSuggestion.h"
 #include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/LegRecording.h"
 #include "scoring/support/MatchSidesSetup.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
@@ -444,4 +446,66 @@ TEST_F(SidePlayers, ASinglesSetUpPutsBothPlayersOnTheWindowWithItsCaptionAndTieB
             messages.push_back({WM_USER + 58, 12, 1});
         EXPECT_EQ(window.Received, messages);
     }
+}
+
+TEST_F(SidePlayers, CountyPairingsFollowTheGamesAndStopAfterTheLast)
+{
+    Exec(QStringLiteral("INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2) VALUES (5,'Devon',2,11,33),(6,'',2,22,44)"));
+    TQovTeamData home;
+    TQovTeamData away;
+    for (auto [entry, id] : {std::pair{&home, 5}, std::pair{&away, 6}}) {
+        entry->SetConnection(&Db());
+        entry->FillTheTeam(id, TSaveTeamtype::stCountySuperLeague, true);
+    }
+    // Games played, then the players, teams and ids shown; the last game's
+    // players stay after it; a third game of two is no pairing.
+    const struct {
+        int played;
+        bool lastNames;
+        const char* players;
+        const char* teams;
+        int leftId;
+    } cases[] = {{0, false, "Ann Able|Bob Brown", "(1) Devon|(1) ", 11},
+                 {1, true, "Cole|Dunn", "(2) Devon|(2) ", 33},
+                 {2, false, "Cid Cole|Dan Dunn", "(2) Devon|(2) ", 33},
+                 {3, false, "Cid Cole|Dan Dunn", "(2) Devon|(2) ", 33}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.played);
+        TSideTexts last;
+        ShowCountyPlayers(c.played, 2, Strip, last, home, away, Left, Right, c.lastNames);
+        EXPECT_EQ(QString(Strip.Players.Leftvalue + u'|' + Strip.Players.Rightvalue), QString::fromUtf8(c.players));
+        EXPECT_TRUE(QString(Strip.Teams.Leftvalue + u'|' + Strip.Teams.Rightvalue).startsWith(QString::fromUtf8(c.teams)));
+        EXPECT_EQ(Left.PlayerId(), c.leftId);
+        EXPECT_EQ(Strip.PlayerIds.Leftvalue(), c.leftId);
+        EXPECT_EQ(Strip.TeamIds.Rightvalue(), 6);
+        EXPECT_EQ(Left.TeamId(), 5);
+        EXPECT_EQ(Left.PlayerCountry(), QStringLiteral("Devon"));
+        const QString lastName = c.played == 3 ? QString() : c.leftId == 11 ? QStringLiteral("Brown") : QStringLiteral("Dunn");
+        EXPECT_EQ(last.Right, lastName) << "no pairing after the last game";
+    }
+}
+
+TEST_F(SidePlayers, RowNamesNameTheTripleMemberOrThePartnerWhoThrew)
+{
+    TSideMembers members;
+    members.LeftTriple = {11, 22, 0};
+    members.RightTriple = {33, 44, 11};
+    TSheetRowNames names;
+    Left.SetMatchType(TMatchType::mtTriples);
+    Right.SetMatchType(TMatchType::mtTriples);
+    EXPECT_EQ(names.Name(Left, 1, 0, members), QStringLiteral("BOB BROWN"));
+    EXPECT_EQ(names.Name(Right, 1, 0, members), QStringLiteral("DAN DUNN")) << "the right side's own triple";
+    EXPECT_EQ(names.Name(Left, 2, 0, members), QString()) << "an empty place";
+    EXPECT_EQ(names.Name(Left, 3, 0, members), QString());
+
+    Left.SetMatchType(TMatchType::mtDoubles);
+    Left.SetPairPlayer1(33);
+    Left.SetPairPlayer2(44);
+    EXPECT_EQ(names.Name(Left, 0, 4, members), QStringLiteral("CID COLE"));
+    EXPECT_EQ(names.Name(Left, 0, 5, members), QStringLiteral("DAN DUNN"));
+    Exec(QStringLiteral("UPDATE Players SET Name='Renamed' WHERE Id=33"));
+    EXPECT_EQ(names.Name(Left, 0, 0, members), QStringLiteral("CID COLE")) << "names are read once";
+
+    Left.SetMatchType(TMatchType::mtSingles);
+    EXPECT_EQ(names.Name(Left, 11, 0, members), QString());
 }

@@ -23,6 +23,7 @@ qov_add_test(test_scoring core SOURCES
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
+    ui/ClassicScoreTeamsTest.cpp
     ui/ClassicScoreWindowTest.cpp
     ui/ConfigMatchTest.cpp
     ui/FinalTeamLegTest.cpp

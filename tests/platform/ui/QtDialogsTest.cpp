@@ -172,6 +172,11 @@ TEST(QtDialogs, TheDartsQuestionShowsOnlyTheCountsACheckoutCanTake)
             QLabel* text = dialog->findChild<QLabel*>();
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(text->text(), QStringLiteral("Number of darts"));
+            const QPalette& colours = text->palette();
+            EXPECT_GT(std::abs(colours.color(QPalette::Window).lightness()
+                               - colours.color(QPalette::WindowText).lightness()),
+                      100)
+                << "the question stands out from its panel";
             QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("3")), Qt::LeftButton);
         };
         EXPECT_EQ(layer.chooseDarts(request), 3);

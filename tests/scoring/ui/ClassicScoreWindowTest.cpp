@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -181,6 +183,19 @@ TEST_F(ClassicWindowTest, OpensAsTheClassicWindowWithAllItsParts)
         EXPECT_EQ(Frm->panScoreL->geometry().bottom() + 1, Frm->stBar->geometry().top());
         EXPECT_EQ(Frm->stBar->PanelCount(), 5);
         EXPECT_FALSE(Frm->Arrow1->pixmap().isNull());
+    }
+    // The status bar and the checkout strips stay readable on the dark
+    // window and on the frame of either side.
+    const auto readable = [](const QWidget* AWidget) {
+        const QPalette& colours = AWidget->palette();
+        return std::abs(colours.color(QPalette::Window).lightness() - colours.color(QPalette::WindowText).lightness())
+            > 100;
+    };
+    for (const bool side : {false, true}) {
+        Frm->Sett_pil(side, false);
+        for (const QWidget* text : {static_cast<QWidget*>(Frm->stBar), static_cast<QWidget*>(Frm->panShotL),
+                                    static_cast<QWidget*>(Frm->panShotR)})
+            EXPECT_TRUE(readable(text)) << text->metaObject()->className() << " side " << side;
     }
 }
 
@@ -586,6 +601,7 @@ TEST_F(ClassicWindowTest, ABestOfThreeSetsOfThreeLegsMatchTypedVisitByVisit)
 
     TfrmStats* screen = Frm->StatsScreen();
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->geometry(), QGuiApplication::primaryScreen()->geometry()) << "the whole screen";
     EXPECT_EQ(screen->labLegs->Caption(), u"2-1"_s);
     EXPECT_EQ(screen->labLegs->HeaderText(), u"SETS"_s);
     EXPECT_EQ(screen->blPlayers->Caption(), u"ANNA * BERT"_s);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace qov {
+
+class ScoreSheet;
+struct TSideMembers;
+
+// The names written beside the rows of a score sheet, in capitals: the
+// member of a triple who threw a triples row (APlayer is his place in the
+// triple), the partner who threw a pairs row (the first partner the even
+// rows, the second the odd ones); no name in other matches. Names are read
+// once on the shared connection and kept.
+class TSheetRowNames {
+public:
+    QString Name(const ScoreSheet& ASheet, int APlayer, int ARow, const TSideMembers& AMembers);
+
+private:
+    QString PlayerName(int APlayerId);
+
+    QHash<int, QString> FNames;
+};
+
+}  // namespace qov
