@@ -173,7 +173,7 @@ const QStringList& PendingMainMenuCommands()
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
         QStringLiteral("mnuScRtc"),      QStringLiteral("M1_2"),
-        QStringLiteral("mnuRR"),         QStringLiteral("mnuPent"),        QStringLiteral("M1_3"),
+        QStringLiteral("mnuRR"),         QStringLiteral("mnuPent"),
         QStringLiteral("mnuAgainst"),    QStringLiteral("mnuRoundtheboard"), QStringLiteral("mnuPlog"),
         QStringLiteral("mnuHighRTB"),    QStringLiteral("mnuMaintain"),
         QStringLiteral("mnuSRegSng"),    QStringLiteral("mnuSRegP"),       QStringLiteral("mnuSRt"),

@@ -58,6 +58,8 @@ public:
     int Side() const { return FSide; }
     // The side of the last visit that can be undone; 0 without one.
     int LastSide() const { return FHistory.empty() ? 0 : FHistory.back().Side; }
+    // The side to throw from now on (0 left, 1 right).
+    void SetSide(int ASide) { SetTurn(ASide); }
     // A new match on the sheets: the side that started it throws.
     void StartMatch();
     // Brings a backed-up match back into both sheets, with the turn of its

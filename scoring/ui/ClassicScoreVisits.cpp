@@ -74,6 +74,7 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
         && (legEnded || sheet.PointsLeft() <= 50))
         AskThrowsOnDouble(side, pointsBefore, legEnded);
     FocusInput();
+    AfterVisit();
 }
 
 void TfrmMain::UndoLastVisit()
@@ -87,6 +88,7 @@ void TfrmMain::UndoLastVisit()
     ScrollToLastRow(*strScore1);
     ScrollToLastRow(*strScore2);
     FocusInput();
+    AfterVisit();
 }
 
 void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
@@ -110,6 +112,7 @@ void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
     FocusInput();
     ScrollToLastRow(*strScore1);
     ScrollToLastRow(*strScore2);
+    AfterVisit();
 }
 
 void TfrmMain::RefreshMatchFigures()
@@ -269,7 +272,7 @@ bool TfrmMain::event(QEvent* AEvent)
         WindowCommand(message->WParam, message->LParam);
         break;
     default:
-        break;
+        return HandleMessage(*message) || QWidget::event(AEvent);
     }
     return true;
 }

@@ -16,6 +16,9 @@
 #include "scoring/support/Starters.h"
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/ScoreWindowLive.h"
+#include "scoring/ui/ScoreWindowShared.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/VisitInputHook.h"
 
@@ -59,11 +62,6 @@ void KeepSystemColours(QWidget* AWidget)
     AWidget->setAutoFillBackground(true);
 }
 
-bool AtLegStart(const ScoreSheet& ASheet)
-{
-    return ASheet.PointsLeft() == ASheet.StartPoints();
-}
-
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
@@ -77,10 +75,14 @@ TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     setToolTip(u"RIGHT click for options"_s);
     CreateControls();
+    CreateMenus();
 
     FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
     FRecorder->SetStrip(&panTop->Data());
-    FRecorder->OnMatchFinished = [this](ScoreSheet&) { FinishMatch(); };
+    FRecorder->OnMatchFinished = [this](ScoreSheet&) {
+        StopAutoplay();
+        FinishMatch();
+    };
     FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
     FRecorder->OnChangeCountyplayer = [this](ScoreSheet&, int ASetsPlayed) { ChangeCountyPlayer(ASetsPlayed); };
     for (TScoreGrid* grid : {strScore1, strScore2}) {
@@ -113,21 +115,9 @@ void TfrmMain::CreateControls()
     strScore2 = new TScoreGrid(panScoreR);
     strScore1->setObjectName(u"strScore1"_s);
     strScore2->setObjectName(u"strScore2"_s);
-    ScoreSheet& left = strScore1->Sheet();
-    ScoreSheet& right = strScore2->Sheet();
-    left.SetOpponentGrid(&right);
-    right.SetOpponentGrid(&left);
-    left.SetSidePos(TScoreside::ssLeft);
-    right.SetSidePos(TScoreside::ssRight);
+    // Corrections go through the recorder, so the grids open none themselves.
+    LinkScoreSheets(*strScore1, *strScore2, [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
     for (TScoreGrid* grid : {strScore1, strScore2}) {
-        // Corrections go through the recorder, so the grid opens none itself.
-        grid->Sheet().SetAllowEdit(false);
-        grid->Sheet().SetTonValue(100);
-        grid->Sheet().SetTonPlusValue(140);
-        grid->SetOnClickCell([this](TScoreGrid& ASender, int ARow, int ACol) {
-            if (ACol == 0)
-                CorrectScore(ASender, ARow);
-        });
         // The sheets ask for a tie-break themselves when the legs are level.
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
         grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });

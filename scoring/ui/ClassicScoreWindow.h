@@ -10,14 +10,17 @@
 #include <memory>
 
 class QFrame;
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 
 namespace qov {
 
 class ScoreSheet;
+class WinMessageEvent;
 class TMatchRecorder;
 class TQovDataPanel;
 class TQovFkeys;
@@ -31,6 +34,8 @@ class TScoreGrid;
 class TfrmStats;
 struct TSideMembers;
 class TAutoplayRandom;
+class TScoreWindowAutoplay;
+class TScoreWindowLive;
 
 // The classic score window (Tag 1): a child of the main window in which the
 // operator scores one match visit by visit. Two score sheets stand side by
@@ -86,6 +91,37 @@ public:
     // The player of the caller's sounds (the program's own by default).
     void SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer);
 
+    // --- Format change, restart and resume (ClassicScoreFormat.cpp) ----------
+    // "Edit format": the format dialog, then the stored match and both
+    // sheets follow the format chosen.
+    void ChangeFormat();
+    // "Restart this match": after the question, a new stored match on the
+    // same sides from the start score asked.
+    void ResetMatch();
+    // The turn and the undo states start afresh.
+    void Reset();
+    // Both sheets start a new match.
+    void NewMatch();
+    // Fills the fresh window with the interrupted match AMatchId from its
+    // backup; false (nothing changed) when the match has none.
+    bool DoRestore(int AMatchId);
+    // Settings\float: shows the floating scoreboard when it is on.
+    void ReadFloatReg();
+
+    // --- Menus, computer opponent, live output (ClassicScoreMenus.cpp) -------
+    void ShowFloatingWindow();
+    void RefreshFloatingWindow();
+    // The live snapshot to the export table and the live upload, as switched
+    // on.
+    void PublishLiveScore();
+    // The chosen computer opponent throws exactly while the right side is to
+    // throw.
+    void ResumeAutoplay();
+    void StopAutoplay();
+    // The computer opponent of the right side and the live output.
+    TScoreWindowAutoplay& Autoplay() const { return *FAutoplay; }
+    TScoreWindowLive& LiveOutput() const { return *FLiveOut; }
+
     // The controls, named as the window's design names them.
     TQovTopPanel* panTop = nullptr;
     TQovDataPanel* panDataLeft = nullptr;
@@ -107,6 +143,22 @@ public:
     QPushButton* cmdTieOn = nullptr;
     QPushButton* cmdChangeF = nullptr;
     TQovStatusBar* stBar = nullptr;
+    QMenu* mnuSettings = nullptr;
+    QAction* mnuEdf = nullptr;
+    QAction* mnuRestart = nullptr;
+    QMenu* mnuTurnOffAve = nullptr;
+    QAction* mnuOnAve = nullptr;
+    QAction* On1 = nullptr;
+    QAction* mnuOnDbl = nullptr;
+    QAction* mnuShpon = nullptr;
+    QAction* mnuShocua = nullptr;
+    QAction* mnuShowFloat = nullptr;
+    QAction* mnuImportScores = nullptr;
+    QMenu* mnuMsg = nullptr;
+    QAction* mnuHeader = nullptr;
+    QAction* mnuSendOop = nullptr;
+    QAction* mnuForce = nullptr;
+    QAction* mnuLiveUrl = nullptr;
 
 protected:
     bool event(QEvent* AEvent) override;
@@ -115,8 +167,17 @@ protected:
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void contextMenuEvent(QContextMenuEvent* AEvent) override;
 
 private:
+    void CreateMenus();
+    // The private messages beyond those of play; false for an unknown one.
+    bool HandleMessage(WinMessageEvent& AMessage);
+    void Command58(int ACommand, qint64 AValue);
+    // The floating scoreboard, the live output and the computer opponent
+    // follow a visit, an undo or a correction.
+    void AfterVisit();
     void CreateControls();
     void ReadSettings();
     void ArrangeControls();
@@ -207,6 +268,11 @@ private:
     bool bShowNamesInSS = true;
     std::unique_ptr<TSheetRowNames> FRowNames;
     int FWindowColour = 0x282828;
+    std::unique_ptr<TScoreWindowAutoplay> FAutoplay;
+    std::unique_ptr<TScoreWindowLive> FLiveOut;
+    // The short names of the sides on the floating scoreboard.
+    QString sLastL;
+    QString sLastR;
 };
 
 }  // namespace qov

@@ -14,6 +14,7 @@
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/ui/FloatWindow.h"
+#include "scoring/ui/ScoreWindowResume.h"
 #include "shell/DatabaseCommands.h"
 #include "shell/MainBackground.h"
 #include "shell/MainMenu.h"
@@ -128,6 +129,7 @@ TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArgumen
     setFont(QFont(QStringLiteral("Tahoma")));
     FMdiArea = new TMdiClient(*this);
     setCentralWidget(FMdiArea);
+    ResumeMatch = [this](int AMatchId) { qov::ResumeMatch(AMatchId, FMdiArea); };
 
     FDatamodule.adoConn.BeforeConnect = [this](DbConnection& AConnection) { adoConnBeforeConnect(AConnection); };
     FDatamodule.adoConn.AfterConnect = [this](DbConnection& AConnection) { adoConnAfterConnect(AConnection); };
@@ -249,6 +251,7 @@ void TfrmMDImain::ConnectCommands()
 {
     const QHash<QString, std::function<void()>> commands{
         {QStringLiteral("M1_1"), [this] { NewMatchCommand(*this); }},
+        {QStringLiteral("M1_3"), [this] { qov::ResumeMatch(0, FMdiArea); }},
         {QStringLiteral("M1_4"), [this] { EditMatchTitle(*this); }},
         {QStringLiteral("mnuCreateDb"), [this] { NewDatabaseCommand(*this); }},
         {QStringLiteral("mnuOpenDb"), [this] { OpenDatabaseCommand(*this); }},

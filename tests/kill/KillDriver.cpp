@@ -16,6 +16,7 @@
 #include "platform/SettingsStore.h"
 #include "scoring/sheet/SavedLegState.h"
 #include "scoring/sheet/ScoreSheet.h"
+#include "tests/kill/KillDriverSupport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,32 +28,13 @@
 #include <random>
 
 using namespace qov;
+using qov::kill::Die;
+using qov::kill::NextScore;
 
 namespace {
 
 constexpr int kLeftPlayer = 11;
 constexpr int kRightPlayer = 12;
-
-[[noreturn]] void Die(const char* AWhat, const QString& ADetail = QString())
-{
-    std::fprintf(stderr, "kill driver: %s %s\n", AWhat, qPrintable(ADetail));
-    std::exit(2);
-}
-
-// A score that keeps the leg going: the checkout when it is one, else a
-// random visit that leaves at least 2 (60 or what leaves 2 when the random
-// one would not).
-int NextScore(const ScoreSheet& ASheet, std::mt19937& ARandom)
-{
-    const int left = ASheet.PointsLeft();
-    if (left <= 170 && ScoreSheet::IsOutShotLegal(left, true))
-        return left;
-    static constexpr std::array<int, 8> visits = {26, 41, 45, 60, 81, 100, 140, 180};
-    const int score = visits[std::uniform_int_distribution<std::size_t>(0, visits.size() - 1)(ARandom)];
-    if (left - score >= 2)
-        return score;
-    return left > 61 ? 60 : left - 2;
-}
 
 class Match {
 public:

@@ -15,10 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <cstdio>
+#include <optional>
 #include <random>
+#include <vector>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,12 +33,15 @@ namespace {
 using qov::test::TestEnvironment;
 
 constexpr int kKills = 30;
+constexpr int kWindowKills = 20;
 constexpr unsigned kSeed = 4711;
 
-// A running driver whose standard output is read line by line.
+// A running driver whose standard output is read line by line; AProgram
+// beside the test, started with the extra environment AEnvironment.
 class Driver {
 public:
-    Driver(const QString& AFile, unsigned ASeed)
+    Driver(const QString& AFile, unsigned ASeed, const char* AProgram = "tolvane_kill_driver",
+           const QStringList& AEnvironment = {})
     {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
@@ -44,13 +50,28 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        const QByteArray program =
-            QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane_kill_driver"));
+        const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + u'/'
+                                                     + QString::fromLatin1(AProgram));
         const QByteArray file = QFile::encodeName(AFile);
         const QByteArray seed = QByteArray::number(ASeed);
         char* const argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(file.constData()),
                               const_cast<char*>(seed.constData()), nullptr};
-        if (posix_spawn(&FPid, program.constData(), &actions, nullptr, argv, environ) != 0)
+        // The driver's own settings replace those of the test's environment.
+        std::vector<QByteArray> variables;
+        for (const QString& variable : AEnvironment)
+            variables.push_back(variable.toLocal8Bit());
+        for (char** variable = environ; *variable; ++variable) {
+            const QByteArray inherited(*variable);
+            const QByteArray name = inherited.left(inherited.indexOf('=') + 1);
+            if (std::none_of(variables.begin(), variables.end(),
+                             [&name](const QByteArray& AOwn) { return AOwn.startsWith(name); }))
+                variables.push_back(inherited);
+        }
+        std::vector<char*> envp;
+        for (QByteArray& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&FPid, program.constData(), &actions, nullptr, argv, envp.data()) != 0)
             FPid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);
@@ -71,32 +92,104 @@ public:
     bool Started() const { return FPid > 0 && FOutput; }
 
     // Waits for the driver to report AVisits committed visits; false when it
-    // stopped before.
+    // stopped before. LastVisit() is the last report line's text after
+    // "visit ", Resumed() the text after "resumed " of the run.
     bool WaitForVisits(int AVisits)
     {
-        char line[64];
         for (int seen = 0; seen < AVisits;) {
-            if (!std::fgets(line, sizeof line, FOutput))
+            const std::optional<bool> visit = ReadLine();
+            if (!visit)
                 return false;
-            if (std::strncmp(line, "visit ", 6) == 0)
-                ++seen;
+            seen += *visit ? 1 : 0;
         }
         return true;
     }
+    const QString& LastVisit() const { return FLastVisit; }
+    const QString& Resumed() const { return FResumed; }
 
-    // Kills the driver wherever it is; true when the kill ended it.
+    // Kills the driver wherever it is; true when the kill ended it. What it
+    // reported before it died is read to the end.
     bool Kill()
     {
         kill(FPid, SIGKILL);
         int status = 0;
         const bool killed = waitpid(FPid, &status, 0) == FPid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         FPid = -1;
+        while (ReadLine()) {
+        }
         return killed;
     }
 
 private:
+    // One line of the driver's output: whether it reported a visit; nullopt
+    // at its end.
+    std::optional<bool> ReadLine()
+    {
+        char line[64];
+        if (!std::fgets(line, sizeof line, FOutput))
+            return std::nullopt;
+        const QString text = QString::fromLatin1(line).trimmed();
+        if (text.startsWith(u"resumed "))
+            FResumed = text.mid(8);
+        if (!text.startsWith(u"visit "))
+            return false;
+        FLastVisit = text.mid(6);
+        return true;
+    }
+
     pid_t FPid = -1;
     FILE* FOutput = nullptr;
+    QString FLastVisit;
+    QString FResumed;
+};
+
+// An X server of the test's own for the score window, when the machine has
+// Xvfb; its display is known once the server is ready to take clients.
+class XServer {
+public:
+    XServer()
+    {
+        const char* program = "/usr/bin/Xvfb";
+        int pipeEnds[2];
+        if (access(program, X_OK) != 0 || pipe(pipeEnds) != 0)
+            return;
+        const QByteArray fd = QByteArray::number(pipeEnds[1]);
+        char* const argv[] = {const_cast<char*>(program), const_cast<char*>("-displayfd"), const_cast<char*>(fd.constData()),
+                              const_cast<char*>("-screen"), const_cast<char*>("0"),
+                              const_cast<char*>("1280x800x24"), const_cast<char*>("-nolisten"),
+                              const_cast<char*>("tcp"), nullptr};
+        if (posix_spawn(&FPid, program, nullptr, nullptr, argv, environ) != 0)
+            FPid = -1;
+        close(pipeEnds[1]);
+        FILE* ready = fdopen(pipeEnds[0], "r");
+        char display[16] = {};
+        if (ready && std::fgets(display, sizeof display, ready))
+            FDisplay = QStringLiteral(":") + QString::fromLatin1(display).trimmed();
+        if (ready)
+            std::fclose(ready);
+    }
+    ~XServer()
+    {
+        if (FPid > 0) {
+            kill(FPid, SIGTERM);
+            waitpid(FPid, nullptr, 0);
+        }
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // The environment of a program on this server; the offscreen platform
+    // without one.
+    QStringList Environment() const
+    {
+        if (FDisplay.isEmpty())
+            return {QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+        return {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=") + FDisplay};
+    }
+
+private:
+    pid_t FPid = -1;
+    QString FDisplay;
 };
 
 class KillTest : public TestEnvironment {
@@ -184,6 +277,46 @@ TEST_F(KillTest, AFileKilledAtRandomMomentsKeepsEveryCommittedVisitWhole)
     ASSERT_TRUE(connection->Open());
     EXPECT_GT(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")).toInt(), 2 * kKills);
     EXPECT_GE(connection->ScalarValue(QStringLiteral("SELECT SUM(Darts) FROM SingleStats")).toInt(), 3 * visits);
+}
+
+TEST_F(KillTest, TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit)
+{
+    const XServer server;
+    const QString file = TempPath(QStringLiteral("window.qov"));
+    std::mt19937 random(kSeed);
+    QString unfinished;
+    int resumed = 0;
+    for (int kill = 0; kill < kWindowKills; ++kill) {
+        const int after = std::uniform_int_distribution<int>(1, 40)(random);
+        Driver driver(file, kSeed + unsigned(kill), "tolvane_window_kill_driver", server.Environment());
+        ASSERT_TRUE(driver.Started());
+        ASSERT_TRUE(driver.WaitForVisits(after)) << "the driver stopped before visit " << after << " of run " << kill;
+        ASSERT_TRUE(driver.Kill()) << "run " << kill;
+        if (!unfinished.isEmpty()) {
+            EXPECT_EQ(driver.Resumed(), unfinished) << "run " << kill << " goes on with the interrupted match";
+            resumed += driver.Resumed() == unfinished ? 1 : 0;
+        }
+
+        const QStringList problems = FileProblems(file);
+        ASSERT_TRUE(problems.isEmpty()) << "after run " << kill << ":\n" << problems.join(u'\n').toStdString();
+        // Every visit the window took is stored; at most the one it was
+        // taking when it was killed is more.
+        const QStringList last = driver.LastVisit().split(u' ');
+        ASSERT_EQ(last.size(), 2);
+        const std::unique_ptr<qov::DbConnection> connection = qov::NewConnection();
+        connection->SetConnectionString(QStringLiteral("Data Source=") + file + u';');
+        ASSERT_TRUE(connection->Open());
+        const int stored =
+            connection->ScalarValue(QStringLiteral("SELECT SUM(Points) FROM SingleStats WHERE MatchId=?"), {last[0].toInt()})
+                .toInt();
+        EXPECT_GE(stored, last[1].toInt()) << "run " << kill;
+        EXPECT_LE(stored, last[1].toInt() + 180) << "run " << kill;
+        const int legs = connection->ScalarValue(QStringLiteral("SELECT MAX(LegSetL, LegSetR) FROM Matchlog WHERE Id=?"),
+                                                 {last[0].toInt()})
+                             .toInt();
+        unfinished = legs < 2 ? last[0] : QString();
+    }
+    EXPECT_GT(resumed, kWindowKills / 2) << "most runs resumed a match";
 }
 
 TEST_F(KillTest, TheCheckFindsAStatisticsRowWithoutItsLeg)

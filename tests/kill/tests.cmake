@@ -4,5 +4,10 @@ add_executable(tolvane_kill_driver ${CMAKE_CURRENT_LIST_DIR}/KillDriver.cpp)
 target_link_libraries(tolvane_kill_driver PRIVATE qov_logic)
 target_precompile_headers(tolvane_kill_driver REUSE_FROM qov_pch_core)
 
+# The same with the classic score window, typed into as an operator does.
+add_executable(tolvane_window_kill_driver ${CMAKE_CURRENT_LIST_DIR}/WindowKillDriver.cpp)
+target_link_libraries(tolvane_window_kill_driver PRIVATE qov_ui Qt6::Test)
+target_precompile_headers(tolvane_window_kill_driver REUSE_FROM qov_pch_gui)
+
 qov_add_test(test_kill core SOURCES KillTest.cpp)
-add_dependencies(test_kill tolvane_kill_driver)
+add_dependencies(test_kill tolvane_kill_driver tolvane_window_kill_driver)

@@ -23,8 +23,11 @@ qov_add_test(test_scoring core SOURCES
 
 qov_add_test(test_scoring_ui gui SOURCES
     ui/BoardsTest.cpp
+    ui/ClassicFormatRestoreTest.cpp
     ui/ClassicScoreTeamsTest.cpp
     ui/ClassicScoreWindowTest.cpp
+    ui/ScoreWindowMessagesTest.cpp
+    ui/SimpleScoreWindowTest.cpp
     ui/ConfigMatchTest.cpp
     ui/FinalTeamLegTest.cpp
     ui/LwatLabelsTest.cpp

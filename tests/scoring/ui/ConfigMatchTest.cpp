@@ -9,6 +9,7 @@
 #include "stats/ui/MatchStatsScreen.h"
 #include "tests/core/RegisterFixture.h"
 #include "tests/support/TestPrinters.h"
+#include "tests/support/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,9 +46,9 @@ protected:
     void TearDown() override
     {
         delete Wizard.data();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmMain*>(window) || qobject_cast<TfrmStats*>(window))
-                delete window;
+        test::DeleteTopLevelWindows([](QWidget* AWindow) {
+            return qobject_cast<TfrmMain*>(AWindow) || qobject_cast<TfrmStats*>(AWindow);
+        });
         RegisterTest::TearDown();
     }
 

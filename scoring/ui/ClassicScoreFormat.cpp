@@ -1,0 +1,135 @@
+#include "core/db/DatabaseFile.h"
+#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
+#include "core/records/QovMatchlog.h"
+#include "core/util/MessageBoxes.h"
+#include "platform/WinMessage.h"
+#include "platform/ui/StatusBar.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/MatchRecorder.h"
+#include "scoring/support/MatchSidesSetup.h"
+#include "scoring/support/ScoreBoardRoutines.h"
+#include "scoring/support/RestoredSides.h"
+#include "scoring/support/SidePlayers.h"
+#include "scoring/ui/ChangeFormatDialog.h"
+#include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/DataPanel.h"
+#include "scoring/ui/RestartPrompt.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/TopPanel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+void TfrmMain::ChangeFormat()
+{
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    if (!ChangeFormatOfRunningMatch(left, right, stBar->PanelText(2), *connection))
+        return;
+    left.UpdateTheData();
+    right.UpdateTheData();
+    Showsets(left.IsSetActive());
+    stBar->SetPanelText(2, left.GetBestOfLegSetsText());
+    UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), left, right);
+    RefreshFloatingWindow();
+    FocusInput();
+}
+
+void TfrmMain::Reset()
+{
+    Arrow1->setEnabled(true);
+    arrow2->setEnabled(true);
+    stBar->SetPanelText(4, QString());
+    FRecorder->StartMatch();
+    TellUndoState();
+}
+
+void TfrmMain::NewMatch()
+{
+    Reset();
+    strScore1->Sheet().InitNewMatch();
+    strScore2->Sheet().InitNewMatch();
+}
+
+void TfrmMain::ResetMatch()
+{
+    if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Restart match?"_s) != mrYes)
+        return;
+    Reset();
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    AskRestartStartScore(left, right);
+    left.InitRestartMatch();
+    right.InitRestartMatch();
+    // The rows of the earlier attempt stay under their own match id.
+    const int match = CreateMatchlogEntry(windowTitle(), int(left.MatchType()), right.GameFormat(),
+                                          QDateTime::currentDateTime(), int(left.PlayerType()), int(left.GameType()),
+                                          left.Playalllegs());
+    if (match <= 0) {
+        const DbConnection* connection = SharedConnection();
+        ShowError(connection ? connection->LastError() : u"Connection not assigned !"_s);
+        return;
+    }
+    left.SetMatchID(match);
+    right.SetMatchID(match);
+    panTop->Data().ClearData();
+    panDataLeft->Data().ClearData();
+    panDataRight->Data().ClearData();
+    StartMatch(windowTitle());
+    if (right.StartedMatch())
+        ResumeAutoplay();
+}
+
+bool TfrmMain::DoRestore(int AMatchId)
+{
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return false;
+    TQovTopPanelData& strip = panTop->Data();
+    strip.ShowGames = false;
+    if (!FRecorder->Restore(AMatchId))
+        return false;
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    left.UpdateTheData();
+    right.UpdateTheData();
+
+    TScoreWindowSides sides(left, right, strip, *connection);
+    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    SetSideMembers(PutRestoredSides(sides, this, GetMatchTitle(AMatchId)));
+    sLastL = sides.sLastL;
+    sLastR = sides.sLastR;
+    ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), AMatchId, right.PlayerId(), left.PlayerId());
+    setWindowTitle(sides.Caption);
+    strip.PlayerIds.SetLeftvalue(left.PlayerId());
+    strip.PlayerIds.SetRightvalue(right.PlayerId());
+    cmdSwitch->hide();
+    Sett_pil(Side(), false);
+    Showsets(left.IsSetActive() || StripShowsSets(left.GameType()));
+    stBar->SetPanelText(2, left.GetBestOfLegSetsText());
+    stBar->SetPanelText(4, FRecorder->DartsOutText(50));
+    UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
+    ArrangeControls();
+    TellUndoState();
+    return true;
+}
+
+void TfrmMain::ReadFloatReg()
+{
+    const bool on = Setting::Float.Read();
+    mnuShowFloat->setChecked(on);
+    if (on)
+        ShowFloatingWindow();
+}
+
+}  // namespace qov

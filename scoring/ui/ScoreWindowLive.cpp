@@ -1,0 +1,69 @@
+#include "scoring/ui/ScoreWindowLive.h"
+
+#include "core/db/DatabaseFile.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovRegistry.h"
+#include "core/util/MessageBoxes.h"
+#include "exchange/LivePublisher.h"
+#include "exchange/ui/DlgLiveScore.h"
+#include "platform/ui/StatusBar.h"
+#include "scoring/board/TopPanelData.h"
+#include "scoring/support/LiveSnapshot.h"
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+TScoreWindowLive::TScoreWindowLive(TQovStatusBar& AStatus) : FStatus(AStatus) {}
+
+TScoreWindowLive::~TScoreWindowLive() = default;
+
+void TScoreWindowLive::Toggle(QWidget* AWindow, TGameType AGameType, bool& AOrderOfPlay)
+{
+    AOrderOfPlay = false;
+    if (FLiveOn) {
+        FLiveOn = false;
+        FStatus.SetPanelText(3, u"Live score"_s);
+        ShowInfo(u"Live scoring deactivated."_s);
+        return;
+    }
+    if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Start live scoring on the live score web site?"_s) != mrYes)
+        return;
+    FLiveOn = true;
+    FStatus.SetPanelText(3, u"*LIVE*"_s);
+    if (AskYesNo(u"Yes"_s, u"No"_s, u"Set/edit match title?"_s) == mrYes)
+        EditLiveScoreTexts(AWindow);
+    const bool countyType =
+        AGameType == TGameType::gtCounty || AGameType == TGameType::gtSuperLeague || AGameType == TGameType::gtCelticCup;
+    if (countyType && AskYesNo(u"Yes"_s, u"No"_s, u"Send order of play to live score page?"_s) == mrYes)
+        AOrderOfPlay = true;
+}
+
+void TScoreWindowLive::Publish(const TQovTopPanelData& AStrip, const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    const bool exportOn = FExportOn && (ExportAlone || FLiveOn);
+    if (!FLiveOn && !exportOn)
+        return;
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
+    if (!FBuilder)
+        FBuilder = std::make_unique<TLiveSnapshotBuilder>(*connection);
+    const auto registry = NewRegistry(QString());
+    const bool games = AStrip.ShowGames;
+    const TLiveSnapshotSides sides{AStrip,
+                                   ALeft,
+                                   ARight,
+                                   AStrip.Bulletside == TQovPanelSide::pasLeft,
+                                   games ? AStrip.Games.Leftvalue() : 0,
+                                   games ? AStrip.Games.Rightvalue() : 0,
+                                   AStrip.Players.Leftvalue,
+                                   AStrip.Players.Rightvalue,
+                                   AStrip.Teams.Leftvalue,
+                                   AStrip.Teams.Rightvalue,
+                                   registry->Read(QString::fromUtf16(LiveScoreIdKey), QString()),
+                                   registry->Read(QString::fromUtf16(LiveScoreUserKey), QString())};
+    FBuilder->PublishLiveSnapshot(sides, FLiveOn, exportOn, LivePublishing());
+}
+
+}  // namespace qov

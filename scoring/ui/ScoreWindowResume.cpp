@@ -1,0 +1,80 @@
+#include "scoring/ui/ScoreWindowResume.h"
+
+#include "core/util/MessageBoxes.h"
+#include "platform/Dialogs.h"
+#include "platform/WinMessage.h"
+#include "platform/ui/StatusBar.h"
+#include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/RestorePrev.h"
+#include "scoring/ui/SimpleScoreWindow.h"
+
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace qov {
+
+namespace {
+
+const QString kNoBackup = QStringLiteral("No matches in the database !");
+
+void ShowAsChild(QWidget* AWindow, QMdiArea* AArea)
+{
+    if (AArea) {
+        QMdiSubWindow* child = AArea->addSubWindow(AWindow);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->show();
+    } else {
+        AWindow->show();
+    }
+}
+
+}  // namespace
+
+QWidget* ResumeInClassicWindow(int AMatchId, QMdiArea* AArea)
+{
+    auto* window = new TfrmMain;
+    window->stBar->SetPanelText(2, QString());
+    if (!window->DoRestore(AMatchId)) {
+        delete window;
+        ShowError(kNoBackup);
+        return nullptr;
+    }
+    ShowAsChild(window, AArea);
+    window->ReadFloatReg();
+    return window;
+}
+
+QWidget* ResumeInSimpleWindow(int AMatchId, QMdiArea* AArea)
+{
+    auto* window = new TfrmScore;
+    window->stBar->SetPanelText(2, QString());
+    if (SendMessage(window, WM_USER + 46, 0, AMatchId) == 0) {
+        delete window;
+        ShowError(kNoBackup);
+        return nullptr;
+    }
+    ShowAsChild(window, AArea);
+    return window;
+}
+
+bool ResumeMatch(int AMatchId, QMdiArea* AArea)
+{
+    if (AMatchId > 0)
+        return ResumeInClassicWindow(AMatchId, AArea) != nullptr;
+    TfrmRestorePrev chooser;
+    chooser.Fill();
+    if (chooser.lstMatches->count() == 0) {
+        ShowInfo(kNoBackup);
+        return false;
+    }
+    const int kind = Dialogs().runDialog(chooser);
+    const int match = chooser.SelectedMatchId();
+    if (match <= 0 || (kind != TfrmRestorePrev::mrClassic && kind != TfrmRestorePrev::mrSimple))
+        return false;
+    if (kind == TfrmRestorePrev::mrSimple)
+        return ResumeInSimpleWindow(match, AArea) != nullptr;
+    return ResumeInClassicWindow(match, AArea) != nullptr;
+}
+
+}  // namespace qov

@@ -1,0 +1,60 @@
+#include "scoring/ui/ScoreWindowShared.h"
+
+#include "platform/WinMessage.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/QovFkeys.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/TopPanel.h"
+#include "scoring/ui/TopPanelFlags.h"
+
+namespace qov {
+
+void LinkScoreSheets(TScoreGrid& ALeft, TScoreGrid& ARight,
+                     const std::function<void(TScoreGrid& ASheet, int ARow)>& ACorrect)
+{
+    ScoreSheet& left = ALeft.Sheet();
+    ScoreSheet& right = ARight.Sheet();
+    left.SetOpponentGrid(&right);
+    right.SetOpponentGrid(&left);
+    left.SetSidePos(TScoreside::ssLeft);
+    right.SetSidePos(TScoreside::ssRight);
+    for (TScoreGrid* grid : {&ALeft, &ARight}) {
+        grid->Sheet().SetAllowEdit(false);
+        grid->Sheet().SetTonValue(100);
+        grid->Sheet().SetTonPlusValue(140);
+        grid->SetOnClickCell([ACorrect](TScoreGrid& ASender, int ARow, int ACol) {
+            if (ACol == 0)
+                ACorrect(ASender, ARow);
+        });
+    }
+}
+
+bool AtLegStart(const ScoreSheet& ASheet)
+{
+    return ASheet.PointsLeft() == ASheet.StartPoints();
+}
+
+bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,
+                         TScoreWindowAutoplay& AAutoplay)
+{
+    switch (AMessage.Msg) {
+    case WM_USER + 1:
+        AKeys = LoadFkeys();
+        return true;
+    case WM_USER + 3:
+        SetPanelFlagById(AStrip, int(AMessage.LParam), AMessage.WParam != 0);
+        return true;
+    case WM_USER + 4:
+        AStrip.Data().ShowFlags = AMessage.WParam != 0;
+        AStrip.Data().Repaint();
+        return true;
+    case WM_USER + 15:
+        AAutoplay.FillMenu();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace qov

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "scoring/ui/ScoreWindowAccess.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qov {
+
+class ScoreSheet;
+class TMatchRecorder;
+class TQovFkeys;
+class TQovLabel;
+class TQovSetupGame;
+class TQovStatusBar;
+class TQovTopPanel;
+class TScoreGrid;
+class TScoreWindowAutoplay;
+class TScoreWindowLive;
+class TfrmStats;
+class WinMessageEvent;
+
+// The simple score window (Tag 2): the points left of each side in a very
+// large label, the side's figures in labels around it, and the two score
+// sheets hidden until the operator clicks a name on the strip. Visits,
+// corrections, undo, leg ends and the match end follow the same rules as in
+// the classic window: the match recorder holds them. It has no format
+// change, restart, throws at doubles or floating scoreboard.
+class TfrmScore : public QWidget, public TScoreWindowAccess {
+    Q_OBJECT
+
+public:
+    explicit TfrmScore(QWidget* AParent = nullptr);
+    ~TfrmScore() override;
+
+    // The match of a set-up (WM_USER+50): its match log row, both sheets,
+    // the sides and who starts. False when its row cannot be stored.
+    bool SetupMatch(const TQovSetupGame& ASetup);
+    // The interrupted match AMatchId from its backup (WM_USER+46); false
+    // when it has none.
+    bool RestoreMatch(int AMatchId);
+
+    // A visit of the side to throw (APointsLeft: AValue is the points left).
+    void EnterScore(int AValue, bool APointsLeft);
+    void UndoLastVisit();
+    // The side to throw: false = left.
+    bool Side() const;
+    // Marks whose turn it is. A minimised window is marked as any other.
+    void Sett_pil(bool ASide);
+    TfrmStats* StatsScreen() const;
+    TScoreWindowAutoplay& Autoplay() const { return *FAutoplay; }
+    TScoreWindowLive& LiveOutput() const { return *FLiveOut; }
+
+    // --- TScoreWindowAccess ------------------------------------------------------
+    TScoreGrid& LeftSheet() override { return *sc1; }
+    TScoreGrid& RightSheet() override { return *sc2; }
+    bool LastSide() const override;
+    TQovTopPanel* TopPanel() override { return panTop; }
+
+    TQovTopPanel* panTop = nullptr;
+    TScoreGrid* sc1 = nullptr;
+    TScoreGrid* sc2 = nullptr;
+    TQovLabel* txtRest1 = nullptr;
+    TQovLabel* txtRest2 = nullptr;
+    QLineEdit* txtInput = nullptr;
+    QLabel* Arrow1 = nullptr;
+    QLabel* arrow2 = nullptr;
+    QPushButton* cmdTieOn = nullptr;
+    TQovStatusBar* stBar = nullptr;
+    // The captions and values of each side's figures, by kind: "DARTS",
+    // "TONS", "TON+", "180", "BREAKS", "HIOUT", "BLEG".
+    std::array<TQovLabel*, 7> labLeft{};
+    std::array<TQovLabel*, 7> labRight{};
+    std::array<TQovLabel*, 7> txtLeft{};
+    std::array<TQovLabel*, 7> txtRight{};
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+
+private:
+    void CreateControls();
+    void ReadSettings();
+    void ArrangeControls();
+    void DrawArrows();
+    void FocusInput();
+    bool HandleMessage(WinMessageEvent& AMessage);
+    // The figures of both sides from their sheets and the stored legs.
+    void RefreshFigures();
+    void TellUndoState();
+    void FinishMatch();
+    void ShowMatchStats();
+    void CorrectScore(TScoreGrid& ASheet, int ARow);
+    // A click on a name of the strip: that side's sheet over its label.
+    void ToggleSheet(bool ARight);
+    void SetTieBreak(bool AOn);
+    void AfterVisit();
+    QWidget* MainWindow() const;
+
+    std::unique_ptr<TMatchRecorder> FRecorder;
+    std::unique_ptr<TQovFkeys> FKeys;
+    std::unique_ptr<TScoreWindowAutoplay> FAutoplay;
+    std::unique_ptr<TScoreWindowLive> FLiveOut;
+    QPointer<TfrmStats> FStats;
+    bool FLoading = true;
+    int FWindowColour = 2631720;
+};
+
+}  // namespace qov

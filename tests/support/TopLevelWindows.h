@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace qov::test {
+
+// Deletes the top-level windows that AChosen picks. A window owns windows of
+// its own (its pop-up menus, the dialogs it opened), which go with it, so
+// each one is deleted only while it still lives.
+template <class Pick>
+void DeleteTopLevelWindows(Pick AChosen)
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (AChosen(window))
+            windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+}  // namespace qov::test
