@@ -260,6 +260,7 @@ private:
     std::unique_ptr<TQovTeamData> rTeam2;
     std::unique_ptr<TQovTeamData> rCounty1;
     std::unique_ptr<TQovTeamData> rCounty2;
+    // The short names of the sides, also on the floating scoreboard.
     QString sLastL;
     QString sLastR;
     // The players of the game that has just ended.
@@ -270,9 +271,6 @@ private:
     int FWindowColour = 0x282828;
     std::unique_ptr<TScoreWindowAutoplay> FAutoplay;
     std::unique_ptr<TScoreWindowLive> FLiveOut;
-    // The short names of the sides on the floating scoreboard.
-    QString sLastL;
-    QString sLastR;
 };
 
 }  // namespace qov
