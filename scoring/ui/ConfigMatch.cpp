@@ -15,6 +15,7 @@
 #include "scoring/setup/MatchStart.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/SimpleScoreWindow.h"
 #include "shell/controls/HLabel.h"
 #include "shell/ui/WindowPicture.h"
 
@@ -316,6 +317,7 @@ void TfrmConfigMatch::ConnectControls()
     });
     connect(mnuStart, &QMenu::aboutToShow, this, &TfrmConfigMatch::UpdateStartMenu);
     connect(mnuClassic, &QAction::triggered, this, &TfrmConfigMatch::actClassicExecute);
+    connect(mnuLarge, &QAction::triggered, this, &TfrmConfigMatch::actSimpleExecute);
     connect(mnuStartCC, &QAction::triggered, this, &TfrmConfigMatch::cmdStartCueCExecute);
 }
 
@@ -461,6 +463,13 @@ void TfrmConfigMatch::actClassicExecute()
         StartMatch(TQovSetupGame::mrScoreSheet);
 }
 
+void TfrmConfigMatch::actSimpleExecute()
+{
+    UpdateStartMenu();
+    if (mnuLarge->isEnabled())
+        StartMatch(TQovSetupGame::mrScoreSheet, true);
+}
+
 void TfrmConfigMatch::cmdStartCueCExecute()
 {
     UpdateStartMenu();
@@ -468,7 +477,7 @@ void TfrmConfigMatch::cmdStartCueCExecute()
         StartMatch(TQovSetupGame::mrChainAndStart);
 }
 
-void TfrmConfigMatch::StartMatch(int AModalResult)
+void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
 {
     if (!FSides->StartEnabled())
         return;
@@ -478,6 +487,12 @@ void TfrmConfigMatch::StartMatch(int AModalResult)
     if (AskYesNo(u"Yes"_s, u"No"_s, StartQuestion(*recSetup)) != mrYes)
         return;
     QMdiArea* area = FArea;
+    if (ASimple) {
+        if (!OpenSimpleScoreWindow(*recSetup, area))
+            return;
+        Finish(mrStartMatch);
+        return;
+    }
     hMain = OpenClassicScoreWindow(*recSetup, area, FConnection);
     if (!hMain)
         return;
