@@ -37,8 +37,9 @@ std::unique_ptr<TQovTeamData> LoadEntry(DbConnection& AConnection, int AId, TSav
     return entry;
 }
 
-// The register has no entry type 10: triples are its entry type 2.
-constexpr int kRegisterTriples = 2;
+// The register's entry type 2 is triples; it takes 10 from callers so that
+// the mixed triples player type opens as its own triples list.
+constexpr int kRegisterTriples = 10;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "core/util/QovVersion.h"
 #include "games/QovAutoplay.h"
 #include "platform/WinMessage.h"
+#include "players/ui/RegisterWindow.h"
 #include "scoring/setup/MatchSetupRules.h"
 #include "scoring/setup/MatchSetupSides.h"
 #include "scoring/setup/MatchStart.h"
@@ -306,6 +307,7 @@ void TfrmConfigMatch::ConnectControls()
     });
     connect(lstPlayer1, &QListWidget::itemClicked, this, [this] { PickSide(TMatchSetupSides::Left); });
     connect(lstPlayer2, &QListWidget::itemClicked, this, [this] { PickSide(TMatchSetupSides::Right); });
+    connect(cmdAddPl, &QPushButton::clicked, this, &TfrmConfigMatch::cmdAddPlClick);
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         FSides->ClearSides();
         ShowSides();
@@ -362,8 +364,6 @@ void TfrmConfigMatch::ShowRules()
     cmdMatch->setEnabled(false);
     cmdCont->setEnabled(false);
     cmdPrintC->setEnabled(false);
-    // The player register opens from here once it is part of the program.
-    cmdAddPl->setEnabled(false);
     labMatchConfig->setText(rules.labMatchConfig);
     if (txtMatchtitle->text() != rules.txtMatchtitle) {
         const QSignalBlocker quiet(txtMatchtitle);
@@ -430,6 +430,13 @@ void TfrmConfigMatch::PickSide(int ASide)
         ShowInfo(pick.Info);
     if (!pick.Error.isEmpty())
         ShowError(pick.Error);
+}
+
+TfrmRegPl* TfrmConfigMatch::cmdAddPlClick()
+{
+    recSetup->PlayerType = FRules->cmdPlayertype;
+    const TRegisterEntry entry = FSides->RegisterEntry();
+    return OpenPlayerRegister(FArea, this, recSetup->PlayerType, entry.EntryType, entry.TeamSize);
 }
 
 void TfrmConfigMatch::ClearSide(int ASide)
@@ -524,6 +531,9 @@ bool TfrmConfigMatch::event(QEvent* AEvent)
     case WM_USER + 32:
     case WM_USER + 36:
         FillPlayerLists(false);
+        return true;
+    case WM_USER + 38:
+        cmdAddPlClick();
         return true;
     default:
         return QWidget::event(AEvent);

@@ -26,6 +26,7 @@ class TMatchSetupSides;
 class TQovLastUsed;
 class TQovSetupGame;
 class TfrmMain;
+class TfrmRegPl;
 
 // "Match setup": the window in which the operator prepares a new X01 match:
 // player type, format, start score, handicap, legs or sets and options in
@@ -56,6 +57,10 @@ public:
     // The classic score window opened by the last start.
     TfrmMain* ScoreWindow() const;
     int WindowResult() const { return FResult; }
+
+    // "Add": the player register for the entry type of the format, which
+    // tells this window of every save so that the side lists follow.
+    TfrmRegPl* cmdAddPlClick();
 
     // The Start menu's commands.
     void actClassicExecute();

@@ -6,6 +6,9 @@
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPlayer.h"
 #include "core/util/MessageBoxes.h"
+#include "exchange/LivePublisher.h"
+#include "exchange/ui/DlgLiveScore.h"
+#include "games/ui/ConfigAutoplay.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
 #include "players/ui/RegisterWindow.h"
@@ -62,10 +65,13 @@ void NewMatchCommand(TfrmMDImain& AMainWindow)
         ShowError(players.error());
         return;
     }
-    if (players.value() < 2)
+    const bool registerWanted = players.value() < 2;
+    if (registerWanted)
         ShowInfo(QStringLiteral("Before you can start a match you must add 2 or more players to the database."));
     AMainWindow.mnuTieBreak->setChecked(false);
-    ShowMatchSetup(*connection, AMainWindow.MdiArea());
+    TfrmConfigMatch* wizard = ShowMatchSetup(*connection, AMainWindow.MdiArea());
+    if (registerWanted)
+        OpenPlayerRegister(AMainWindow.MdiArea(), wizard, 0, 0);
 }
 
 void UndoLastScore(TfrmMDImain& AMainWindow)
@@ -150,10 +156,10 @@ void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle)
 
 void AddPlayersCommand(TfrmMDImain& AMainWindow)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (window->windowTitle() == QLatin1StringView("Match setup")) {
-            SendMessage(window, WM_USER + 38, 0, 0);
+    const QList<QWidget*> forms = ChildForms(AMainWindow);
+    for (QWidget* form : forms)
+        if (form->windowTitle() == QLatin1StringView("Match setup")) {
+            SendMessage(form, WM_USER + 38, 0, 0);
             return;
         }
     OpenPlayerRegister(AMainWindow.MdiArea(), nullptr, 0, 0);
@@ -250,6 +256,33 @@ void OpenLiveScorePage()
 {
     ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + QStringLiteral("/live"),
                  TQovShellOperation::soOpen);
+}
+
+void OfferLiveScorePublish(QWidget* AWindow, int AKind)
+{
+    if (AKind == 1 || !EditLiveScoreTexts(AWindow) || AKind != 0)
+        return;
+    if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"),
+                 QStringLiteral("Publish title and text to your live scoring page?"))
+        != mrYes)
+        return;
+    const InstallationIdentity identity = GetInstallationIdentity();
+    LivePublishing().StartLiveTextUpload(identity.User, identity.Id, true);
+}
+
+void OpenPracticeTemplates(TfrmMDImain& AMainWindow)
+{
+    auto* editor = new TfrmConfigAutoplay;
+    QMdiSubWindow* child = AMainWindow.MdiArea()->addSubWindow(editor);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+}
+
+void NotifyAutoplayChanged(TfrmMDImain& AMainWindow)
+{
+    for (QWidget* form : ChildForms(AMainWindow))
+        if (WindowTag(form) == 1)
+            SendMessage(form, WM_USER + 15, 0, 0);
 }
 
 }  // namespace qov

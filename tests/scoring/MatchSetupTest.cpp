@@ -338,6 +338,26 @@ TEST_F(MatchSetupSidesTest, TheSameSideTwiceIsRefused)
     EXPECT_FALSE(Sides->StartEnabled());
 }
 
+TEST_F(MatchSetupSidesTest, TheRegisterOpensForTheEntriesOfTheFormat)
+{
+    struct Case {
+        int playertype, format, entryType, teamSize;
+    };
+    const Case cases[] = {
+        {0, kSingles, 0, 0},       {1, kPairs, 1, 0},          {0, kPremier, 0, 0},
+        {0, kTeamOf4, 3, 0},       {1, kSixNations, 4, 0},     {0, 5, 5, 7},
+        {1, kCounty, 6, 6},        {0, 6, 7, 0},               {0, kSuperLeaguePairs, 8, 4},
+        {0, kTriples, 10, 0},      {5, kSixNations, 1, 0},     {6, kTriples, 10, 0},
+    };
+    for (const Case& c : cases) {
+        Rules.PlayertypeChange(c.playertype);
+        Rules.MatchtypeChange(c.format);
+        const TRegisterEntry entry = Sides->RegisterEntry();
+        EXPECT_EQ(entry.EntryType, c.entryType) << c.playertype << "/" << c.format;
+        EXPECT_EQ(entry.TeamSize, c.teamSize) << c.playertype << "/" << c.format;
+    }
+}
+
 TEST_F(MatchSetupSidesTest, TheMatchLogRowOfAStartKeepsTheFullStartScore)
 {
     Rules.SpinLegs(false, 3);

@@ -1,8 +1,6 @@
 #include "core/db/DatabaseFile.h"
-#include "core/records/QovPairs.h"
-#include "core/records/QovPlayer.h"
-#include "core/records/QovTeam.h"
 #include "platform/DbConnection.h"
+#include "players/ui/RegisterWindow.h"
 #include "scoring/setup/MatchSetupRules.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ConfigMatch.h"
@@ -20,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -28,9 +27,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The road of a match from a new database: the register filled, "&New match"
-// in the main window, the set-up, the match typed into the classic score
-// window to its end, and the rows it leaves.
+// The road of a match from a new database: players typed into the register,
+// "&New match" in the main window, the set-up, the match typed into the
+// classic score window to its end, and the rows it leaves.
 class NewMatchTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -55,29 +54,70 @@ protected:
         return Db().ScalarValue(ASql, AParams).toLongLong();
     }
 
-    int AddPlayer(const QString& AFirst, const QString& ALast)
+    // Types the players of England into the register by their full names,
+    // Enter after each, and gives their ids in that order.
+    std::vector<int> TypePlayers(TfrmRegPl& ARegister, const QStringList& ANames)
     {
-        TQovPlayer player;
-        player.SetConnection(&Db());
-        player.SetFirstName(AFirst);
-        player.SetLastName(ALast);
-        player.SetPName(AFirst + u' ' + ALast);
-        player.Team().SetId(int(Number(u"SELECT MIN(Id) FROM Teams"_s)));
-        const Result<int> saved = player.SavePlayer(false, false);
-        EXPECT_TRUE(saved) << saved.error().toStdString();
-        return saved.valueOr(0);
+        QComboBox* teams = ARegister.cmbTeams;
+        const int england = teams->findText(u"England"_s);
+        EXPECT_GT(england, 0);
+        teams->setFocus();
+        while (teams->currentIndex() < england)
+            QTest::keyClick(teams, Qt::Key_Down);
+        std::vector<int> ids;
+        for (const QString& name : ANames) {
+            QTest::keyClicks(ARegister.txtSpeedReg, name);
+            QTest::keyClick(ARegister.txtSpeedReg, Qt::Key_Return);
+            ids.push_back(int(Number(u"SELECT Id FROM Players WHERE Name=?"_s, {name})));
+            EXPECT_GT(ids.back(), 0) << name.toStdString() << ": " << Script().MessageTexts().join(u'|').toStdString();
+        }
+        return ids;
     }
 
-    int AddPair(int AFirst, int ASecond)
+    // "Add players and teams" in the main window, the players typed in and
+    // the register closed.
+    std::vector<int> RegisterPlayers(const QStringList& ANames)
     {
-        TQovPairs pair;
-        pair.SetConnection(&Db());
-        pair.SetPlayer(0, AFirst, true);
-        pair.SetPlayer(1, ASecond, true);
-        pair.Team().SetId(int(Number(u"SELECT MIN(Id) FROM Teams"_s)));
-        const Result<int> saved = pair.SavePair();
-        EXPECT_TRUE(saved) << saved.error().toStdString();
-        return saved.valueOr(0);
+        FWindow->Action(u"mnuSubAdd"_s)->trigger();
+        TfrmRegPl* reg = Child<TfrmRegPl>();
+        if (!reg) {
+            ADD_FAILURE() << "no register";
+            return {};
+        }
+        const std::vector<int> ids = TypePlayers(*reg, ANames);
+        Close(*reg);
+        return ids;
+    }
+
+    void Close(TfrmRegPl& ARegister)
+    {
+        ARegister.cmdCloseA->trigger();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Child<TfrmRegPl>(), nullptr);
+    }
+
+    // The listed players (by their list texts' start) put into the member
+    // boxes by double-clicks.
+    void PlaceMembers(TfrmRegPl& ARegister, const QStringList& APlayers)
+    {
+        QListWidget* list = ARegister.lstPlayers;
+        for (const QString& player : APlayers) {
+            const QList<QListWidgetItem*> found = list->findItems(player, Qt::MatchStartsWith);
+            ASSERT_EQ(found.size(), 1) << player.toStdString();
+            const QPoint at = list->visualItemRect(found[0]).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        }
+    }
+
+    // A pair of the two players, named and saved; gives its id.
+    int BuildPair(TfrmRegPl& ARegister, const QString& AFirst, const QString& ASecond, const QString& AName)
+    {
+        PlaceMembers(ARegister, {AFirst, ASecond});
+        ARegister.txtDisplay->selectAll();
+        QTest::keyClicks(ARegister.txtDisplay, AName);
+        ARegister.cmdSaveA->trigger();
+        return int(Number(u"SELECT Id FROM Pairs WHERE DisplayName=?"_s, {AName}));
     }
 
     template <class T>
@@ -101,22 +141,27 @@ protected:
         ADD_FAILURE() << "no row " << AId;
     }
 
-    // "&New match", a best of 3 legs 501 match of the format between the two
-    // sides, started with the left side to throw first.
-    TfrmMain* StartMatch(TWizardFormat AFormat, int ALeft, int ARight)
+    // "&New match" and the format chosen.
+    TfrmConfigMatch* OpenWizard(TWizardFormat AFormat)
     {
         FWindow->Action(u"M1_1"_s)->trigger();
         TfrmConfigMatch* wizard = Child<TfrmConfigMatch>();
-        if (!wizard)
-            return nullptr;
-        wizard->cmdMatchtype->setCurrentIndex(static_cast<int>(AFormat));
-        wizard->spLegs->stepUp();
-        EXPECT_EQ(wizard->spLegs->value(), 3);
-        EXPECT_EQ(wizard->spFormat->value(), 501);
-        Click(wizard->lstPlayer1, ALeft);
-        Click(wizard->lstPlayer2, ARight);
+        if (wizard)
+            wizard->cmdMatchtype->setCurrentIndex(static_cast<int>(AFormat));
+        return wizard;
+    }
+
+    // Best of 3 legs 501 between the two sides, started with the left side
+    // to throw first.
+    TfrmMain* StartMatch(TfrmConfigMatch& AWizard, int ALeft, int ARight)
+    {
+        AWizard.spLegs->stepUp();
+        EXPECT_EQ(AWizard.spLegs->value(), 3);
+        EXPECT_EQ(AWizard.spFormat->value(), 501);
+        Click(AWizard.lstPlayer1, ALeft);
+        Click(AWizard.lstPlayer2, ARight);
         Script().Choose(0).Choose(0);
-        wizard->actClassicExecute();
+        AWizard.actClassicExecute();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Child<TfrmConfigMatch>(), nullptr) << "the set-up closed";
         return Child<TfrmMain>();
@@ -152,21 +197,59 @@ protected:
     }
 };
 
-TEST_F(NewMatchTest, FewerThanTwoPlayersAreToldAndTheSetUpStillOpens)
+TEST_F(NewMatchTest, FewerThanTwoPlayersAreToldAndTheRegisterOpensBesideTheSetUp)
 {
-    AddPlayer(u"Ann"_s, u"Lee"_s);
     FWindow->Action(u"M1_1"_s)->trigger();
     EXPECT_EQ(Script().MessageTexts(),
               QStringList{u"Before you can start a match you must add 2 or more players to the database."_s});
-    ASSERT_NE(Child<TfrmConfigMatch>(), nullptr);
-    EXPECT_EQ(Child<TfrmConfigMatch>()->lstPlayer1->count(), 1);
+    TfrmConfigMatch* wizard = Child<TfrmConfigMatch>();
+    TfrmRegPl* reg = Child<TfrmRegPl>();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->EntryType(), TRegEntryType::etSingles);
+    EXPECT_EQ(wizard->lstPlayer1->count(), 0);
+    // The set-up hears of every player saved in the register.
+    TypePlayers(*reg, {u"Ann Lee"_s, u"Bob Hart"_s});
+    EXPECT_EQ(wizard->lstPlayer1->count(), 2);
+    EXPECT_EQ(wizard->lstPlayer2->count(), 2);
+
+    // With two players the set-up opens alone.
+    Close(*reg);
+    wizard->cmdCancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Script().ClearShown();
+    FWindow->Action(u"M1_1"_s)->trigger();
+    EXPECT_TRUE(Script().Shown().empty());
+    EXPECT_NE(Child<TfrmConfigMatch>(), nullptr);
+    EXPECT_EQ(Child<TfrmRegPl>(), nullptr);
 }
 
-TEST_F(NewMatchTest, ASinglesMatchFromTheMainWindowToItsRows)
+TEST_F(NewMatchTest, AddPlayersWhileTheSetUpIsOpenOpensTheRegisterForItsFormat)
 {
-    const int ann = AddPlayer(u"Ann"_s, u"Lee"_s);
-    const int bob = AddPlayer(u"Bob"_s, u"Hart"_s);
-    TfrmMain* window = StartMatch(TWizardFormat::Singles, ann, bob);
+    RegisterPlayers({u"Ann Lee"_s, u"Bob Hart"_s, u"Cy Dent"_s});
+    TfrmConfigMatch* wizard = OpenWizard(TWizardFormat::Triples);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->lstPlayer1->count(), 0);
+    FWindow->Action(u"mnuSubAdd"_s)->trigger();
+    TfrmRegPl* reg = Child<TfrmRegPl>();
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->EntryType(), TRegEntryType::etTriples);
+    PlaceMembers(*reg, {u"Lee, Ann"_s, u"Hart, Bob"_s, u"Dent, Cy"_s});
+    reg->cmdSaveA->trigger();
+    ASSERT_EQ(Number(u"SELECT COUNT(*) FROM Triples"_s), 1);
+    EXPECT_EQ(wizard->lstPlayer1->count(), 1) << "the set-up refilled its lists";
+}
+
+TEST_F(NewMatchTest, ASinglesMatchFromTheRegisterToItsRows)
+{
+    const std::vector<int> players = RegisterPlayers({u"Ann Lee"_s, u"Bob Hart"_s});
+    ASSERT_EQ(players.size(), 2u);
+    const int ann = players[0];
+    const int bob = players[1];
+    TfrmConfigMatch* wizard = OpenWizard(TWizardFormat::Singles);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(Script().Shown().empty());
+    TfrmMain* window = StartMatch(*wizard, ann, bob);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), u"Ann Lee v Bob Hart"_s);
     const int match = window->strScore1->Sheet().MatchID();
@@ -192,15 +275,30 @@ TEST_F(NewMatchTest, ASinglesMatchFromTheMainWindowToItsRows)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=? AND PlayerId=?"_s, {match, ann}), 2);
 }
 
-TEST_F(NewMatchTest, APairsMatchFromTheMainWindowToItsRows)
+TEST_F(NewMatchTest, APairsMatchBuiltInTheRegisterToItsRows)
 {
-    const int ann = AddPlayer(u"Ann"_s, u"Lee"_s);
-    const int bob = AddPlayer(u"Bob"_s, u"Hart"_s);
-    const int cy = AddPlayer(u"Cy"_s, u"Dent"_s);
-    const int dee = AddPlayer(u"Dee"_s, u"Moss"_s);
-    const int left = AddPair(ann, bob);
-    const int right = AddPair(cy, dee);
-    TfrmMain* window = StartMatch(TWizardFormat::Pairs, left, right);
+    const std::vector<int> players =
+        RegisterPlayers({u"Ann Lee"_s, u"Bob Hart"_s, u"Cy Dent"_s, u"Dee Moss"_s});
+    ASSERT_EQ(players.size(), 4u);
+    const int ann = players[0];
+    const int bob = players[1];
+    const int cy = players[2];
+    const int dee = players[3];
+    TfrmConfigMatch* wizard = OpenWizard(TWizardFormat::Pairs);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->lstPlayer1->count(), 0);
+    // "Add" opens the register for pairs; each saved pair reaches the lists.
+    QTest::mouseClick(wizard->cmdAddPl, Qt::LeftButton);
+    TfrmRegPl* reg = Child<TfrmRegPl>();
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->EntryType(), TRegEntryType::etPairs);
+    const int left = BuildPair(*reg, u"Lee, Ann"_s, u"Hart, Bob"_s, u"Ann and Bob"_s);
+    const int right = BuildPair(*reg, u"Dent, Cy"_s, u"Moss, Dee"_s, u"Cy and Dee"_s);
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, 0);
+    EXPECT_EQ(wizard->lstPlayer1->count(), 2);
+    Close(*reg);
+    TfrmMain* window = StartMatch(*wizard, left, right);
     ASSERT_NE(window, nullptr);
     const int match = window->strScore1->Sheet().MatchID();
     ASSERT_GT(match, 0);
