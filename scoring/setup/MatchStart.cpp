@@ -37,7 +37,7 @@ TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& A
                      && (format == TWizardFormat::Singles || format == TWizardFormat::Pairs
                          || format == TWizardFormat::SuperLeague || format == TWizardFormat::SuperLeaguePairs
                          || format == TWizardFormat::Triples);
-    menu.SimpleEnabled = false;
+    menu.SimpleEnabled = menu.ClassicEnabled;
     return menu;
 }
 

@@ -18,6 +18,7 @@
 #include "scoring/setup/MatchStart.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/SimpleScoreWindow.h"
 #include "shell/controls/HLabel.h"
 #include "shell/ui/WindowPicture.h"
 
@@ -331,6 +332,7 @@ void TfrmConfigMatch::ConnectControls()
     });
     connect(mnuStart, &QMenu::aboutToShow, this, &TfrmConfigMatch::UpdateStartMenu);
     connect(mnuClassic, &QAction::triggered, this, &TfrmConfigMatch::actClassicExecute);
+    connect(mnuLarge, &QAction::triggered, this, &TfrmConfigMatch::actSimpleExecute);
     connect(mnuStartCC, &QAction::triggered, this, &TfrmConfigMatch::cmdStartCueCExecute);
 }
 
@@ -483,6 +485,13 @@ void TfrmConfigMatch::actClassicExecute()
         StartMatch(TQovSetupGame::mrScoreSheet);
 }
 
+void TfrmConfigMatch::actSimpleExecute()
+{
+    UpdateStartMenu();
+    if (mnuLarge->isEnabled())
+        StartMatch(TQovSetupGame::mrScoreSheet, true);
+}
+
 void TfrmConfigMatch::cmdStartCueCExecute()
 {
     UpdateStartMenu();
@@ -490,7 +499,7 @@ void TfrmConfigMatch::cmdStartCueCExecute()
         StartMatch(TQovSetupGame::mrChainAndStart);
 }
 
-void TfrmConfigMatch::StartMatch(int AModalResult)
+void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
 {
     if (!FSides->StartEnabled())
         return;
@@ -500,6 +509,12 @@ void TfrmConfigMatch::StartMatch(int AModalResult)
     if (AskYesNo(u"Yes"_s, u"No"_s, StartQuestion(*recSetup)) != mrYes)
         return;
     QMdiArea* area = FArea;
+    if (ASimple) {
+        if (!OpenSimpleScoreWindow(*recSetup, area))
+            return;
+        Finish(mrStartMatch);
+        return;
+    }
     hMain = OpenClassicScoreWindow(*recSetup, area, FConnection);
     if (!hMain)
         return;

@@ -64,6 +64,7 @@ public:
 
     // The Start menu's commands.
     void actClassicExecute();
+    void actSimpleExecute();
     void cmdStartCueCExecute();
 
     QComboBox* cmdPlayertype = nullptr;
@@ -119,8 +120,9 @@ private:
     void ClearSide(int ASide);
     void SortPlayers(int ASort);
     void UpdateStartMenu();
-    // Asks and opens the classic score window for the kind of start.
-    void StartMatch(int AModalResult);
+    // Asks and opens the classic score window for the kind of start, or the
+    // simple one.
+    void StartMatch(int AModalResult, bool ASimple = false);
     void Finish(int AResult);
 
     DbConnection& FConnection;

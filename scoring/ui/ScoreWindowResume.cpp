@@ -6,28 +6,16 @@
 #include "platform/ui/StatusBar.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/RestorePrev.h"
+#include "scoring/ui/ScoreWindowShared.h"
 #include "scoring/ui/SimpleScoreWindow.h"
 
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace qov {
 
 namespace {
 
 const QString kNoBackup = QStringLiteral("No matches in the database !");
-
-void ShowAsChild(QWidget* AWindow, QMdiArea* AArea)
-{
-    if (AArea) {
-        QMdiSubWindow* child = AArea->addSubWindow(AWindow);
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->show();
-    } else {
-        AWindow->show();
-    }
-}
 
 }  // namespace
 
@@ -40,7 +28,7 @@ QWidget* ResumeInClassicWindow(int AMatchId, QMdiArea* AArea)
         ShowError(kNoBackup);
         return nullptr;
     }
-    ShowAsChild(window, AArea);
+    ShowScoreWindow(window, AArea);
     window->ReadFloatReg();
     return window;
 }
@@ -54,7 +42,7 @@ QWidget* ResumeInSimpleWindow(int AMatchId, QMdiArea* AArea)
         ShowError(kNoBackup);
         return nullptr;
     }
-    ShowAsChild(window, AArea);
+    ShowScoreWindow(window, AArea);
     return window;
 }
 

@@ -8,6 +8,9 @@
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/TopPanelFlags.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace qov {
 
 void LinkScoreSheets(TScoreGrid& ALeft, TScoreGrid& ARight,
@@ -27,6 +30,17 @@ void LinkScoreSheets(TScoreGrid& ALeft, TScoreGrid& ARight,
             if (ACol == 0)
                 ACorrect(ASender, ARow);
         });
+    }
+}
+
+void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea)
+{
+    if (AArea) {
+        QMdiSubWindow* child = AArea->addSubWindow(AWindow);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->show();
+    } else {
+        AWindow->show();
     }
 }
 

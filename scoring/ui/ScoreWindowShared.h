@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 
+class QMdiArea;
+class QWidget;
+
 namespace qov {
 
 class ScoreSheet;
@@ -20,6 +23,10 @@ class WinMessageEvent;
 // recorder): a click in the score column of a row goes to ACorrect.
 void LinkScoreSheets(TScoreGrid& ALeft, TScoreGrid& ARight,
                      const std::function<void(TScoreGrid& ASheet, int ARow)>& ACorrect);
+
+// A new score window shown as a child of AArea (a window of its own
+// without one).
+void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea);
 
 // Whether the sheet's side has not scored in the running leg.
 bool AtLegStart(const ScoreSheet& ASheet);

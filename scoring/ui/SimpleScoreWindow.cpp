@@ -11,6 +11,7 @@
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/rules/CheckoutSuggestion.h"
+#include "scoring/setup/MatchFormatText.h"
 #include "scoring/setup/MatchStart.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/MatchRecorder.h"
@@ -363,7 +364,6 @@ void TfrmScore::RefreshFigures()
     }
     txtRest1->SetCaption(QString::number(left.PointsLeft()));
     txtRest2->SetCaption(QString::number(right.PointsLeft()));
-    stBar->SetPanelText(2, left.GetBestOfLegSetsText());
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));
     sc1->update();
     sc2->update();
@@ -664,6 +664,20 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
     default:
         return false;
     }
+}
+
+TfrmScore* OpenSimpleScoreWindow(const TQovSetupGame& ASetup, QMdiArea* AArea)
+{
+    auto* window = new TfrmScore;
+    if (SendMessage(window, WM_USER + 50, 0, reinterpret_cast<qint64>(&ASetup)) == 0) {
+        delete window;
+        return nullptr;
+    }
+    if (ASetup.Autoplaylevel != 0)
+        SendMessage(window, WM_USER + 25, ASetup.Autoplaylevel, ASetup.AutoplayIndex);
+    window->stBar->SetPanelText(2, MatchFormatText(QString(), QString(), ASetup, true).toUpper());
+    ShowScoreWindow(window, AArea);
+    return window;
 }
 
 }  // namespace qov

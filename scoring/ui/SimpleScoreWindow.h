@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMdiArea;
 class QPushButton;
 
 namespace qov {
@@ -115,5 +116,12 @@ private:
     bool FLoading = true;
     int FWindowColour = 2631720;
 };
+
+// Starts the match of a set-up in a new simple score window, which stores
+// its match log row, with the computer opponent the set-up chose and the
+// format in upper case in status panel 2. The window becomes a child of
+// AArea (a window of its own without one) and is shown; nullptr, and nothing
+// open, when the match could not be started.
+TfrmScore* OpenSimpleScoreWindow(const TQovSetupGame& ASetup, QMdiArea* AArea);
 
 }  // namespace qov

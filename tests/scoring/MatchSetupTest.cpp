@@ -254,7 +254,7 @@ TEST_F(MatchSetupRulesTest, TheStartQuestionAndMenuFollowTheFormat)
     TStartMenu menu = StartMenuState(Rules, Setup);
     EXPECT_TRUE(menu.ClassicEnabled);
     EXPECT_FALSE(menu.ChainEnabled) << "never for a legs match";
-    EXPECT_FALSE(menu.SimpleEnabled);
+    EXPECT_TRUE(menu.SimpleEnabled);
     Rules.GametypeChange(1);
     EXPECT_TRUE(StartMenuState(Rules, Setup).ChainEnabled);
     Rules.MatchtypeChange(8);

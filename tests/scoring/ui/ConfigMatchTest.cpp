@@ -5,6 +5,7 @@
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ConfigMatch.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/SimpleScoreWindow.h"
 #include "shell/controls/HLabel.h"
 #include "stats/ui/MatchStatsScreen.h"
 #include "tests/core/RegisterFixture.h"
@@ -168,6 +169,27 @@ TEST_F(ConfigMatchTest, TheStartPutsTheSidesAndTheHandicapOnTheScoreWindow)
     EXPECT_GT(match, 0);
     EXPECT_EQ(right.MatchID(), match);
     EXPECT_EQ(Number(u"SELECT LegFormat FROM Matchlog WHERE Id=?"_s, {match}), 501);
+}
+
+TEST_F(ConfigMatchTest, TheSimpleScoreSheetStartsTheMatchInTheSimpleWindow)
+{
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Script().Choose(0).Choose(0);  // "Yes", then "Left side" starts
+    Wizard->mnuLarge->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull()) << "the wizard closes";
+    TfrmScore* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TfrmScore*>(top))
+            window = found;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->sc1->Sheet().PlayerId(), Ann);
+    EXPECT_EQ(window->sc2->Sheet().PlayerId(), Bob);
+    EXPECT_EQ(window->windowTitle(), u"Ann Lee v Bob Hart"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1);
+    EXPECT_EQ(window->sc1->Sheet().MatchID(), Number(u"SELECT MAX(Id) FROM Matchlog"_s));
+    delete window;
 }
 
 TEST_F(ConfigMatchTest, TheFirstChainedStartMakesAChainOfItsOwn)

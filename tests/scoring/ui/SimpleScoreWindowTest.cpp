@@ -23,15 +23,15 @@ namespace {
 
 class SimpleWindowTest : public ScoreWindowTest {
 protected:
-    // A simple window with the set-up's match; AStarter answers who starts.
+    // A simple window with the set-up's match, opened as the wizard opens it;
+    // AStarter answers who starts.
     void Open(int ABestOfLegs, int AStarter = 0)
     {
         Format(ABestOfLegs);
-        Frm = new TfrmScore;
-        Frm->resize(1280, 800);
-        Frm->show();
         Script().Choose(AStarter);
-        ASSERT_EQ(SendMessage(Frm, WM_USER + 50, 0, reinterpret_cast<qint64>(&Setup)), 1);
+        Frm = OpenSimpleScoreWindow(Setup, nullptr);
+        ASSERT_TRUE(Frm);
+        Frm->resize(1280, 800);
     }
     ScoreSheet& Left() { return Frm->sc1->Sheet(); }
     ScoreSheet& Right() { return Frm->sc2->Sheet(); }
@@ -65,7 +65,7 @@ TEST_F(SimpleWindowTest, OpensWithTheBigLabelsAndHiddenSheets)
     EXPECT_EQ(Frm->txtRest1->Caption(), u"501"_s);
     EXPECT_EQ(Frm->labLeft[0]->Caption(), u"DARTS"_s);
     EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s);
-    EXPECT_EQ(Frm->stBar->PanelText(2), Left().GetBestOfLegSetsText());
+    EXPECT_EQ(Frm->stBar->PanelText(2), u"BEST OF 3 LEGS"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1) << "the window stores its own match log row";
 
     // A click on a name of the strip shows that side's sheet, another hides it.
