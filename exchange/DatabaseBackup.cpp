@@ -59,6 +59,12 @@ Result<QString> finishArchive(const QString& AArchive, const QString& AFile, con
     return AArchive;
 }
 
+// Nothing needs the internet on the way to a host of this machine.
+bool canReach(const QString& AHost)
+{
+    return IsLocalHost(AHost) || IsInternetConnected();
+}
+
 std::function<void(const Result<void>&)> reporting(const QString& ASuccessText)
 {
     return [ASuccessText](const Result<void>& AResult) {
@@ -199,9 +205,15 @@ void StartDatabaseUpload(bool AByMail, const QString& ADescription, const QStrin
     });
 }
 
+QString UploadSenderText()
+{
+    const InstallationIdentity identity = GetInstallationIdentity();
+    return identity.User + QStringLiteral(" - ") + identity.Id;
+}
+
 void UploadDatabase(bool AByMail, const QString& ADescription)
 {
-    if (!IsInternetConnected()) {
+    if (!canReach(AByMail ? TQovSendemail().Mailhost : uploadHost())) {
         ShowError(QString(NoInternetText));
         return;
     }
@@ -223,7 +235,7 @@ void StartFileUpload(const QString& AFile, const QString& ANote, std::function<v
 
 void UploadAnyFile(const QString& AUserName, const QString& AUserId)
 {
-    if (!IsInternetConnected()) {
+    if (!canReach(uploadHost())) {
         ShowError(QString(NoInternetText));
         return;
     }

@@ -45,6 +45,10 @@ Result<bool> SendFileTcp(const QString& AHost, int APort, const QString& AFilena
 // error box tells why it failed.
 void BackupDatabase();
 
+// The sender's identification of an upload of the database: the
+// installation's user name + " - " + its id.
+QString UploadSenderText();
+
 // "Upload current database" (AByMail false) and "Mail current database to
 // author" (true), after the check of the internet connection: the outcome
 // is shown to the operator.

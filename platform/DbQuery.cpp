@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -219,6 +220,145 @@ int StepKeptRow(PreparedStatement& prepared)
     return rc;
 }
 
+// Blocks of cells of one size, kept for the next result once a result is
+// done with them: a large result freed and read again (a list refilled)
+// would otherwise go back and forth to the system through the allocator.
+class CellBlocks {
+public:
+    static constexpr int kCells = 1024;
+    using Block = std::unique_ptr<QVariant[]>;
+
+    static Block Take()
+    {
+        std::vector<Block>& spare = Spare();
+        if (spare.empty())
+            return std::make_unique<QVariant[]>(kCells);
+        Block block = std::move(spare.back());
+        spare.pop_back();
+        return block;
+    }
+
+    // The block's values are released at once; the block itself is kept
+    // while the stock is below its cap.
+    static void Give(Block block, int usedCells)
+    {
+        std::fill_n(block.get(), usedCells, QVariant());
+        std::vector<Block>& spare = Spare();
+        if (spare.size() < kMaxSpare)
+            spare.push_back(std::move(block));
+    }
+
+private:
+    static constexpr std::size_t kMaxSpare = 256;
+
+    static std::vector<Block>& Spare()
+    {
+        thread_local std::vector<Block> spare;
+        return spare;
+    }
+};
+
+// The rows of a result in blocks of cells, row after row: a few blocks for a
+// whole result instead of one allocation per row, which is what reading
+// thousands of rows costs most. Blocks are never moved as the result grows.
+class RowStore {
+public:
+    RowStore() = default;
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+    RowStore(RowStore&& other) noexcept { swap(other); }
+    RowStore& operator=(RowStore&& other) noexcept
+    {
+        RowStore moved(std::move(other));
+        swap(moved);
+        return *this;
+    }
+    ~RowStore() { Clear(0); }
+
+    int Count() const { return FCount; }
+    int Width() const { return FWidth; }
+
+    const QVariant* Row(int row) const { return cell(row); }
+    QVariant* Row(int row) { return cell(row); }
+
+    void Clear(int width)
+    {
+        // A block of its own for a row wider than a block is not one of the
+        // stock's: it goes back to the allocator.
+        if (FWidth <= CellBlocks::kCells)
+            for (std::size_t b = 0; b < FBlocks.size(); ++b)
+                CellBlocks::Give(std::move(FBlocks[b]), usedCells(b));
+        FBlocks.clear();
+        FCount = 0;
+        FWidth = width;
+        // A row wider than a block gets a block of its own.
+        FBlockRows = width > CellBlocks::kCells ? 1 : CellBlocks::kCells / std::max(1, width);
+    }
+
+    // A new row of null cells at the end; its cells are filled by the caller.
+    QVariant* AppendRow()
+    {
+        if (FCount == int(FBlocks.size()) * FBlockRows)
+            FBlocks.push_back(FWidth > CellBlocks::kCells ? std::make_unique<QVariant[]>(std::size_t(FWidth))
+                                                          : CellBlocks::Take());
+        return cell(FCount++);
+    }
+
+    void AppendRow(const QVector<QVariant>& cells)
+    {
+        AppendRow();
+        SetRow(FCount - 1, cells);
+    }
+
+    void SetRow(int row, const QVector<QVariant>& cells)
+    {
+        std::copy_n(cells.cbegin(), std::min<qsizetype>(cells.size(), FWidth), cell(row));
+    }
+
+    void EraseRow(int row)
+    {
+        for (int r = row; r + 1 < FCount; ++r)
+            std::move(cell(r + 1), cell(r + 1) + FWidth, cell(r));
+        std::fill_n(cell(FCount - 1), FWidth, QVariant());
+        --FCount;
+    }
+
+    // One more column, null in every row.
+    void AddColumn()
+    {
+        RowStore wider;
+        wider.Clear(FWidth + 1);
+        for (int r = 0; r < FCount; ++r)
+            std::move(cell(r), cell(r) + FWidth, wider.AppendRow());
+        *this = std::move(wider);
+    }
+
+private:
+    QVariant* cell(int row) const
+    {
+        return FBlocks[std::size_t(row / FBlockRows)].get() + std::size_t(row % FBlockRows) * std::size_t(FWidth);
+    }
+
+    // The cells of a block that hold rows.
+    int usedCells(std::size_t block) const
+    {
+        return std::clamp(FCount - int(block) * FBlockRows, 0, FBlockRows) * FWidth;
+    }
+
+    void swap(RowStore& other) noexcept
+    {
+        std::swap(FBlocks, other.FBlocks);
+        std::swap(FCount, other.FCount);
+        std::swap(FWidth, other.FWidth);
+        std::swap(FBlockRows, other.FBlockRows);
+    }
+
+    std::vector<CellBlocks::Block> FBlocks;
+    int FCount = 0;
+    int FWidth = 0;
+    int FBlockRows = CellBlocks::kCells;
+};
+
 struct DbQuery::Private {
     DbConnection* connection = nullptr;
     QString sql;
@@ -235,7 +375,7 @@ struct DbQuery::Private {
     // By name as the result spells it and in lower case; the first of equal
     // names.
     QHash<QString, int> fieldIndex;
-    std::vector<QVector<QVariant>> rows;
+    RowStore rows;
     std::vector<int> visible;      // indexes into rows
     int cursor = 0;                // index into visible
     std::function<bool(const DbQuery&)> filter;
@@ -284,17 +424,18 @@ struct DbQuery::Private {
     const QVariant& valueAt(int index) const
     {
         static const QVariant none;
-        const auto* row = current();
-        return row && index >= 0 && index < row->size() ? row->at(index) : none;
+        if (editing())
+            return index >= 0 && index < editRow.size() ? editRow.at(index) : none;
+        const QVariant* row = current();
+        return row && index >= 0 && index < rows.Width() ? row[index] : none;
     }
 
-    const QVector<QVariant>* current() const
+    // The cells of the row at the cursor; null off the rows.
+    const QVariant* current() const
     {
-        if (editing())
-            return &editRow;
         if (cursor < 0 || cursor >= int(visible.size()))
             return nullptr;
-        return &rows[std::size_t(visible[std::size_t(cursor)])];
+        return rows.Row(visible[std::size_t(cursor)]);
     }
 };
 
@@ -373,17 +514,16 @@ bool DbQuery::Open()
     d->fieldTables = columns.tables;
     d->fieldIndex = columns.byName;
     d->resultId = NextResultId();
+    d->rows.Clear(int(columns.shown.size()));
     for (; rc == SQLITE_ROW; rc = StepKeptRow(*prepared)) {
-        QVector<QVariant> row;
-        row.reserve(qsizetype(columns.shown.size()));
+        QVariant* cell = d->rows.AppendRow();
         for (const int column : columns.shown)
-            row.append(ColumnValue(statement, column));
-        d->rows.push_back(std::move(row));
+            *cell++ = ColumnValue(statement, column);
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE) {
         d->error = QString::fromUtf8(sqlite3_errmsg(handle->db)) + QStringLiteral(" in: ") + d->sql;
-        d->rows.clear();
+        d->rows.Clear(0);
         d->clearFields();
         return false;
     }
@@ -416,7 +556,7 @@ void DbQuery::Close()
     d->active = false;
     d->state = DbState::Inactive;
     d->clearFields();
-    d->rows.clear();
+    d->rows.Clear(0);
     d->visible.clear();
     d->cursor = 0;
     d->editRow.clear();
@@ -693,6 +833,7 @@ void DbQuery::Append()
         const QString table = Table();
         for (const QString& column : d->connection->ColumnNames(table))
             d->addField(column, table);
+        d->rows.Clear(int(d->fields.size()));
         d->active = true;
     }
     d->editRow = QVector<QVariant>(d->fields.size());
@@ -704,10 +845,10 @@ void DbQuery::Edit()
 {
     if (d->editing())
         return;
-    const auto* row = d->current();
+    const QVariant* row = d->current();
     if (!row)
         return;
-    d->editRow = *row;
+    d->editRow = QVector<QVariant>(row, row + d->rows.Width());
     d->changed = QVector<bool>(d->fields.size(), false);
     d->state = DbState::Edit;
 }
@@ -729,8 +870,7 @@ bool DbQuery::SetValue(const QString& name, const QVariant& value)
     int index = FieldIndex(name);
     if (index < 0) {
         d->addField(name, Table());
-        for (auto& row : d->rows)
-            row.append(QVariant());
+        d->rows.AddColumn();
         d->editRow.append(QVariant());
         d->changed.append(false);
         index = int(d->fields.size()) - 1;
@@ -816,11 +956,11 @@ std::optional<qint64> DbQuery::Post()
         }
     }
     if (d->state == DbState::Insert) {
-        d->rows.push_back(stored);
-        d->visible.push_back(int(d->rows.size()) - 1);
+        d->rows.AppendRow(stored);
+        d->visible.push_back(d->rows.Count() - 1);
         d->cursor = int(d->visible.size()) - 1;
     } else {
-        d->rows[std::size_t(d->visible[std::size_t(d->cursor)])] = stored;
+        d->rows.SetRow(d->visible[std::size_t(d->cursor)], stored);
     }
     d->editRow.clear();
     d->changed.clear();
@@ -857,7 +997,7 @@ bool DbQuery::Delete()
         return false;
     }
     const int rowIndex = d->visible[std::size_t(d->cursor)];
-    d->rows.erase(d->rows.begin() + rowIndex);
+    d->rows.EraseRow(rowIndex);
     d->visible.erase(d->visible.begin() + d->cursor);
     for (auto& index : d->visible)
         if (index > rowIndex)
@@ -871,7 +1011,7 @@ void DbQuery::SetFilter(std::function<bool(const DbQuery&)> filter)
     d->visible.clear();
     const DbState state = d->state;
     d->state = DbState::Browse;
-    for (int i = 0; i < int(d->rows.size()); ++i) {
+    for (int i = 0; i < d->rows.Count(); ++i) {
         if (d->filter) {
             d->visible.push_back(i);
             d->cursor = int(d->visible.size()) - 1;

@@ -178,14 +178,11 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuHighRTB"),    QStringLiteral("mnuMaintain"),
         QStringLiteral("mnuSRegSng"),    QStringLiteral("mnuSRegP"),       QStringLiteral("mnuSRt"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
-        QStringLiteral("mnuImport"),     QStringLiteral("mnuConfigAuto"),  QStringLiteral("mnuPercent"),
-        QStringLiteral("mnuMatchEdit"),
-        QStringLiteral("mnuUpload"),     QStringLiteral("mnuUploadAny"),   QStringLiteral("mnuMailDb"),
+        QStringLiteral("mnuImport"),     QStringLiteral("mnuPercent"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
         QStringLiteral("mnuAve"),        QStringLiteral("mnuAveDetail"),   QStringLiteral("mnuSave"),
         QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
-        QStringLiteral("mnuLiveSet"),
     };
     return pending;
 }

@@ -57,7 +57,9 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
     if (!database->CheckDatabaseFile(file, true)) {
         if (AError)
             *AError = database->LastError();
-        else if (database->LastError() != UnknownFormatError)
+        else if (database->LastError() == UnknownFormatError)
+            ShowError(UnknownFormatError);
+        else
             ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, database->LastError()));
         return false;
     }

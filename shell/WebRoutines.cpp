@@ -30,13 +30,6 @@ QString FailureText(const HttpResponse& AResponse)
     return AResponse.Error.isEmpty() ? QStringLiteral("HTTP status %1").arg(AResponse.Status) : AResponse.Error;
 }
 
-bool IsLocalHost(const QString& AUrl)
-{
-    const QString host = QUrl(AUrl).host();
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host.startsWith(QLatin1String("127."))
-        || host == QLatin1String("::1");
-}
-
 std::optional<FileVersion> ParseVersion(const QString& AText)
 {
     const QStringList parts = AText.trimmed().split(QLatin1Char('.'));
@@ -79,7 +72,7 @@ std::optional<QByteArray> DownloadToStream(const QString& AUrl, const QString& A
 {
     const QString path = APath.startsWith(QLatin1Char('/')) ? APath : QLatin1Char('/') + APath;
     const QString url = AUrl.contains(QLatin1String("http")) ? AUrl : QStringLiteral("http://") + AUrl;
-    if (!IsLocalHost(url + path) && !IsInternetConnected())
+    if (!IsLocalHost(QUrl(url + path).host()) && !IsInternetConnected())
         return std::nullopt;
     const HttpResponse response = HttpGet(url + path, AClient);
     if (!response.Ok())

@@ -137,12 +137,16 @@ QString GetWebServiceHost()
 
 QString GetLiveScoreLink()
 {
+    const InstallationIdentity identity = GetInstallationIdentity();
+    const QString matchId = QString(identity.Id + identity.User.toUpper().left(3)).trimmed();
+    return GetWebServiceHost() + QStringLiteral("/live/livescore.html?matchid=") + matchId;
+}
+
+InstallationIdentity GetInstallationIdentity()
+{
     auto registry = NewRegistry(QString());
-    const QString host = GetWebServiceHost();
-    const QString id = registry->Read(QString::fromUtf16(LiveScoreIdKey), QString());
-    const QString user = registry->Read(QString::fromUtf16(LiveScoreUserKey), QString());
-    const QString matchId = QString(id + user.toUpper().left(3)).trimmed();
-    return host + QStringLiteral("/live/livescore.html?matchid=") + matchId;
+    return {registry->Read(QString::fromUtf16(LiveScoreUserKey), QString()),
+            registry->Read(QString::fromUtf16(LiveScoreIdKey), QString())};
 }
 
 int GetWindowsVersion()
@@ -189,6 +193,12 @@ bool IsInternetConnected()
         return true;  // no routing table to ask: let the transfer itself report failures
     return (readable4 && RouteTableHasDefaultRoute(ipv4.readAll(), false))
         || (readable6 && RouteTableHasDefaultRoute(ipv6.readAll(), true));
+}
+
+bool IsLocalHost(const QString& AHost)
+{
+    return AHost.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || AHost.startsWith(QLatin1String("127."))
+        || AHost == QLatin1String("::1");
 }
 
 QWindow* FindAWindow(const QString& /*AClassname*/, const QString& ACaption)

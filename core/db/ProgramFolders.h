@@ -76,6 +76,15 @@ QString GetWebServiceHost();
 // The address of this installation's live-score page.
 QString GetLiveScoreLink();
 
+// The user name and id of this installation (values LiveUser and LiveId):
+// its live scores are published under them, and uploads to the maker carry
+// them as the sender's identification.
+struct InstallationIdentity {
+    QString User;
+    QString Id;
+};
+InstallationIdentity GetInstallationIdentity();
+
 // The operating system level: 1 for the old 9x family, else the major
 // version of the NT family. The program runs on systems that pass the start-up
 // check (5 and above).
@@ -84,6 +93,9 @@ int GetWindowsVersion();
 // Whether the system reports a network route to the outside (a default route
 // on a running interface). Sends nothing.
 bool IsInternetConnected();
+// Whether the host name (not an address with a scheme) is this machine:
+// "localhost", 127.x.x.x or ::1. Nothing to such a host needs the internet.
+bool IsLocalHost(const QString& AHost);
 // The same check on the text of a routing table in the layout of
 // /proc/net/route (IPv4) or /proc/net/ipv6_route (IPv6).
 bool RouteTableHasDefaultRoute(const QByteArray& ARouteTable, bool AIpv6);

@@ -2,7 +2,6 @@
 
 #include "core/db/DatabaseFile.h"
 #include "core/util/FreeRoutines.h"
-#include "core/util/MessageBoxes.h"
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovDialog.h"
 #include "core/db/QovRegistry.h"
@@ -193,10 +192,8 @@ bool TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHead
     if (!Existdatabase(AFilename))
         return fail(QStringLiteral("Database file not found: ") + nativeName(AFilename));
     const TDbReturnval state = DatabaseValidation(AFilename);
-    if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < MinimumDatabaseFileSize) {
-        ShowError(QStringLiteral("Unknown database format!"));
+    if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < MinimumDatabaseFileSize)
         return fail(QStringLiteral("Unknown database format!"));
-    }
     if (state == TDbReturnval::rvClosed && AWriteDbHeader)
         WriteDbHeader(AFilename, true);
     return true;

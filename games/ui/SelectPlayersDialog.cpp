@@ -5,6 +5,7 @@
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
 #include "core/ui/PickListControls.h"
+#include "core/ui/PlayerSortMenu.h"
 #include "core/util/MessageBoxes.h"
 #include "core/util/QovUtil.h"
 #include "core/util/TeamListType.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace qov {
 
@@ -49,6 +51,14 @@ TfrmSelpl::TfrmSelpl(QWidget* AParent) : QDialog(AParent)
     cmdPlayertype->setToolTip(QStringLiteral("Select type of player"));
     connect(cmdPlayertype, &QComboBox::activated, this, [this](int AIndex) { FillSelplLists(AIndex, gPlayers); });
 
+    mnuSortPlayer = NewPlayerSortMenu(this, [this](int) { FillSelplLists(cmdPlayertype->currentIndex(), gPlayers); });
+    cmdSort = new QToolButton(this);
+    cmdSort->setGeometry(176, 342, 24, 24);
+    cmdSort->setText(QStringLiteral("A-Z"));
+    cmdSort->setToolTip(QStringLiteral("Sort order - Singles players"));
+    cmdSort->setMenu(mnuSortPlayer);
+    cmdSort->setPopupMode(QToolButton::InstantPopup);
+
     cmdStart = new QPushButton(QStringLiteral("Ok"), this);
     cmdStart->setGeometry(364, 370, 75, 25);
     cmdStart->setEnabled(false);
@@ -77,7 +87,9 @@ void TfrmSelpl::Init(int APlayers, int APlayertype)
         cmdStart->move(right - cmdStart->width() + 1, cmdStart->y());
         cmdCancel->move(cmdStart->x() - cmdCancel->width() - 8, cmdCancel->y());
         cmdPlayertype->move(right - cmdPlayertype->width() + 1, cmdPlayertype->y());
+        cmdSort->move(cmdPlayertype->x() - cmdSort->width() - 8, cmdSort->y());
     }
+    CheckSortMenuItem(ReadPlayerSortOrder(), *mnuSortPlayer);
     FillSelplLists(APlayertype, APlayers);
 }
 
@@ -90,7 +102,8 @@ void TfrmSelpl::FillSelplLists(int APlayertypeIndex, int APlayers)
             continue;
         TQovStringList players;
         if (const Result<void> filled =
-                ListPlayers(players, TQovFilter::flPlayername, type, 0, QString(), TTeamlisttype::tltAll, false);
+                ListPlayers(players, TQovFilter::flPlayername, type, ReadPlayerSortOrder(), QString(),
+                            TTeamlisttype::tltAll, false);
             !filled) {
             ShowError(filled.error());
             return;

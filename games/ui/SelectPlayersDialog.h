@@ -6,7 +6,9 @@
 
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace qov {
 
@@ -25,7 +27,8 @@ public:
     // cmdPlayertype: the width of one or two lists, both lists filled, both
     // sides emptied; the right list is enabled only for two sides.
     void Init(int APlayers, int APlayertype);
-    // Both lists with the players of a type index (above 3: all types).
+    // Both lists with the players of a type index (above 3: all types), in
+    // the stored sort order.
     void FillSelplLists(int APlayertypeIndex, int APlayers);
 
     THLabel* txtPlayer1 = nullptr;
@@ -35,6 +38,10 @@ public:
     QComboBox* cmdPlayertype = nullptr;
     QPushButton* cmdStart = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // The sort orders of the lists; a choice refills them, the chosen
+    // players stay.
+    QToolButton* cmdSort = nullptr;
+    QMenu* mnuSortPlayer = nullptr;
 
 private:
     // A click in a list: the player goes onto that side unless the other side

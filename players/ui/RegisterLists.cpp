@@ -4,6 +4,7 @@
 #include "core/db/SettingsCatalogue.h"
 #include "core/records/PlayerLists.h"
 #include "core/ui/PickListControls.h"
+#include "core/ui/PlayerSortMenu.h"
 #include "core/util/MessageBoxes.h"
 #include "core/util/QovUtil.h"
 #include "platform/ui/StatusBar.h"
@@ -195,9 +196,7 @@ void TfrmRegPl::cmbTTypeChange()
 
 void TfrmRegPl::mnuSortClick(int ASort)
 {
-    WritePlayerSortOrder(ASort);
     cmdSortPl->setProperty("Tag", ASort);
-    CheckSortMenuItem(ASort, *mnuSortPlayer);
     RefillPlayers(FFilter);
     ShowCounts();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ChildFrame.h"
 #include "core/db/SettingsCatalogue.h"
+#include "core/ui/PlayerSortMenu.h"
 #include "core/ui/QovUtilControls.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -34,12 +35,6 @@ namespace {
 // The colour of a focused edit of the register.
 const QColor FocusColour(0xEA, 0xF4, 0xFF);
 
-const char* const SortCaptions[] = {
-    "Lastname, Firstname - Teamname", "Firstname, Lastname - Teamname", "Teamname - Lastname, Firstname",
-    "Teamname - Firstname, Lastname", "Shortteam - Lastname, Firstname", "Shortteam - Firstname, Lastname",
-    "Sort by entry number",
-};
-
 QLineEdit* NewEdit(QWidget* AParent, const QString& AName, int AMaxLength)
 {
     auto* edit = new QLineEdit(AParent);
@@ -58,7 +53,6 @@ TfrmRegPl::TfrmRegPl(QWidget* AParent) : QWidget(AParent)
     CreateControls();
     resize(640, 470);
     cmdSortPl->setProperty("Tag", ReadPlayerSortOrder());
-    CheckSortMenuItem(ReadPlayerSortOrder(), *mnuSortPlayer);
     FNoDuplicates = Setting::Noteamduplicates.Read();
     PostMessage(this, WM_USER + 60);
 }
@@ -176,17 +170,7 @@ void TfrmRegPl::CreateToolBar()
 
 void TfrmRegPl::CreateSortMenu()
 {
-    mnuSortPlayer = new QMenu(this);
-    mnuSortPlayer->setObjectName(u"mnuSortPlayer"_s);
-    for (int sort = 0; sort < int(std::size(SortCaptions)); ++sort) {
-        if (sort == 2 || sort == 4 || sort == 6)
-            mnuSortPlayer->addSeparator();
-        QAction* item = mnuSortPlayer->addAction(QString::fromLatin1(SortCaptions[sort]));
-        item->setObjectName(u"mnuSort"_s + QString::number(sort + 1));
-        item->setData(sort);
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, sort] { mnuSortClick(sort); });
-    }
+    mnuSortPlayer = NewPlayerSortMenu(this, [this](int ASort) { mnuSortClick(ASort); });
 }
 
 QWidget* TfrmRegPl::CreateEntryPage()
@@ -710,24 +694,6 @@ bool TfrmRegPl::eventFilter(QObject* AWatched, QEvent* AEvent)
         break;
     }
     return HandleBoxDrag(edit, AEvent) || QWidget::eventFilter(AWatched, AEvent);
-}
-
-int TfrmRegPl::ReadPlayerSortOrder()
-{
-    return Setting::Sortplayers.Read();
-}
-
-void TfrmRegPl::WritePlayerSortOrder(int AValue)
-{
-    Setting::Sortplayers.Write(AValue);
-}
-
-void TfrmRegPl::CheckSortMenuItem(int AValue, QMenu& AMenu)
-{
-    const QString name = u"mnuSort"_s + QString::number(AValue + 1);
-    const QList<QAction*> items = AMenu.actions();
-    for (QAction* item : items)
-        item->setChecked(!item->isSeparator() && item->data().toInt() == AValue && item->objectName() == name);
 }
 
 TfrmRegPl* OpenPlayerRegister(QMdiArea* AArea, QObject* AHandle, int APlayertype, int AType, int APlayers)

@@ -122,6 +122,7 @@ public:
     void lstSavedTeamsClick();
     void lstSLpairsDblClick();
     void txtSpeedRegKeyDown();
+    // After the sort menu stored and checked the order: the lists in it.
     void mnuSortClick(int ASort);
     void RunFilter();
     void txtFilterDblClick();
@@ -137,13 +138,6 @@ public:
     void DropBoxOnBox(int AFromId, int ABox);
     // Remembers the box for "Remove player".
     void RememberBox(int ABox);
-
-    // The shared player-list routines of every window that lists players.
-    static int ReadPlayerSortOrder();
-    static void WritePlayerSortOrder(int AValue);
-    // Checks the item of the menu named "mnuSort" + (AValue + 1) whose tag
-    // is AValue, every other item unchecked.
-    static void CheckSortMenuItem(int AValue, QMenu& AMenu);
 
 protected:
     bool event(QEvent* AEvent) override;

@@ -5,7 +5,10 @@
 #include "core/db/QovUtilDatabase.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/db/TableNames.h"
+#include "core/records/ObjectLoaders.h"
 #include "core/records/QovMatchlog.h"
+#include "core/records/QovPlayer.h"
+#include "core/records/QovTeam.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
@@ -203,14 +206,16 @@ void PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, cons
                                     ALeftTeam, ARightTeam, ALeftCount, ARightCount));
 }
 
-Result<QString> OrderOfPlayText(const QString& ALeftTeam, const QString& ARightTeam,
-                                const QStringList& ALeftPlayers, const QStringList& ARightPlayers, bool AAtForm)
+Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm)
 {
-    if (ALeftPlayers.size() != ARightPlayers.size())
+    const std::unique_ptr<TQovTeamData> left = FillTeamData(ALeftTeam, true, TSaveTeamtype::stCountySuperLeague);
+    const std::unique_ptr<TQovTeamData> right = FillTeamData(ARightTeam, true, TSaveTeamtype::stCountySuperLeague);
+    if (left->Players() != right->Players())
         return Failure{QString(OrderOfPlayUneven)};
-    QStringList lines{Format(AAtForm ? u"%s@%s"_s : u"<b>%s-%s</b>"_s, {ALeftTeam, ARightTeam})};
-    for (qsizetype i = 0; i < ALeftPlayers.size(); ++i)
-        lines << Format(AAtForm ? u"%s@%s"_s : u"%s v %s"_s, {ALeftPlayers.at(i), ARightPlayers.at(i)});
+    QStringList lines{
+        Format(AAtForm ? u"%s@%s"_s : u"<b>%s-%s</b>"_s, {left->Team().Display(), right->Team().Display()})};
+    for (int i = 0; i < std::min(left->Players(), TQovTeamData::MaxMembers); ++i)
+        lines << Format(AAtForm ? u"%s@%s"_s : u"%s v %s"_s, {left->Player(i)->PName(), right->Player(i)->PName()});
     return JoinLiveTextLines(lines).trimmed();
 }
 
@@ -242,13 +247,12 @@ bool OrderOfPlayExists(const QStringList& AOrder, const QStringList& AMessage)
     return false;
 }
 
-Result<QString> PublishOrderOfPlay(const QString& ALeftTeam, const QString& ARightTeam,
-                                   const QStringList& ALeftPlayers, const QStringList& ARightPlayers)
+Result<QString> PublishOrderOfPlay(int ALeftTeam, int ARightTeam)
 {
-    const Result<QString> plain = OrderOfPlayText(ALeftTeam, ARightTeam, ALeftPlayers, ARightPlayers, false);
+    const Result<QString> plain = BuildOrderOfPlayText(ALeftTeam, ARightTeam, false);
     if (!plain.ok())
         return plain;
-    const Result<QString> atForm = OrderOfPlayText(ALeftTeam, ARightTeam, ALeftPlayers, ARightPlayers, true);
+    const Result<QString> atForm = BuildOrderOfPlayText(ALeftTeam, ARightTeam, true);
     if (OrderOfPlayExists(LiveTextLines(atForm.value()), LiveTextLines(GetLiveText())))
         return QString(OrderOfPlayExistsText);
     AppendLiveText(plain.value(), false, QString());

@@ -63,17 +63,17 @@ void PublishMatchResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, DbC
 void PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, const QString& ARightTeam,
                            const QString& ALeftTeam, int ARightCount, int ALeftCount, DbConnection& AConnection);
 
-// The order of play of two team entries: a header line of the two names,
-// then player i of each team per line; "%s@%s" in the at-form, else
+// The order of play of the county-type team entries ALeftTeam and
+// ARightTeam, loaded with their players: a header line of the two display
+// names, then player i of each team per line; "%s@%s" in the at-form, else
 // "<b>%s-%s</b>" and "%s v %s". Teams of different sizes are refused.
-Result<QString> OrderOfPlayText(const QString& ALeftTeam, const QString& ARightTeam,
-                                const QStringList& ALeftPlayers, const QStringList& ARightPlayers, bool AAtForm);
+Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm);
 // Whether the message holds the order (at-form lines) already, line after
 // line from the line that holds the first pairing.
 bool OrderOfPlayExists(const QStringList& AOrder, const QStringList& AMessage);
-// Puts the order before the stored message unless it is there already; the
-// text to tell the operator, or the refusal of teams of different sizes.
-Result<QString> PublishOrderOfPlay(const QString& ALeftTeam, const QString& ARightTeam,
-                                   const QStringList& ALeftPlayers, const QStringList& ARightPlayers);
+// Puts the order of the two team entries before the stored message unless
+// it is there already; the text to tell the operator, or the refusal of
+// teams of different sizes.
+Result<QString> PublishOrderOfPlay(int ALeftTeam, int ARightTeam);
 
 }  // namespace qov

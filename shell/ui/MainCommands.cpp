@@ -6,6 +6,9 @@
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovPlayer.h"
 #include "core/util/MessageBoxes.h"
+#include "exchange/LivePublisher.h"
+#include "exchange/ui/DlgLiveScore.h"
+#include "games/ui/ConfigAutoplay.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
 #include "players/ui/RegisterWindow.h"
@@ -253,6 +256,33 @@ void OpenLiveScorePage()
 {
     ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + QStringLiteral("/live"),
                  TQovShellOperation::soOpen);
+}
+
+void OfferLiveScorePublish(QWidget* AWindow, int AKind)
+{
+    if (AKind == 1 || !EditLiveScoreTexts(AWindow) || AKind != 0)
+        return;
+    if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"),
+                 QStringLiteral("Publish title and text to your live scoring page?"))
+        != mrYes)
+        return;
+    const InstallationIdentity identity = GetInstallationIdentity();
+    LivePublishing().StartLiveTextUpload(identity.User, identity.Id, true);
+}
+
+void OpenPracticeTemplates(TfrmMDImain& AMainWindow)
+{
+    auto* editor = new TfrmConfigAutoplay;
+    QMdiSubWindow* child = AMainWindow.MdiArea()->addSubWindow(editor);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+}
+
+void NotifyAutoplayChanged(TfrmMDImain& AMainWindow)
+{
+    for (QWidget* form : ChildForms(AMainWindow))
+        if (WindowTag(form) == 1)
+            SendMessage(form, WM_USER + 15, 0, 0);
 }
 
 }  // namespace qov

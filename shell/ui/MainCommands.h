@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace qov {
 
 // The main window's commands that act on its children: the match in the
@@ -63,6 +65,18 @@ void OpenMatchChainEditor();
 void ShowAboutWindow(TfrmMDImain& AMainWindow);
 // The public live-score page in the browser.
 void OpenLiveScorePage();
+// The live page's title and message: AKind 0 (the main window's menu) and 2
+// (the score windows) edit them in the "Live Scoring" dialog; after Save the
+// main window's kind asks whether to publish them now and sends them under
+// the installation's identity, the live page opening afterwards. Kind 1 does
+// nothing.
+void OfferLiveScorePublish(QWidget* AWindow, int AKind);
+
+// "Configure autoplay": the template editor as a child window.
+void OpenPracticeTemplates(TfrmMDImain& AMainWindow);
+// WM_USER+15 to every child with Tag 1: the computer-opponent templates may
+// have changed.
+void NotifyAutoplayChanged(TfrmMDImain& AMainWindow);
 // "Download latest version": fetches the newest installer named by the web
 // service's update information into the download folder, whatever version
 // runs now, and opens that folder for an ".msi" installer. The command is

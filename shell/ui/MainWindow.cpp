@@ -265,6 +265,19 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
         {QStringLiteral("Livescoreviewer1"), [this] { ShowLiveViewer(*FMdiArea); }},
         {QStringLiteral("mnuBackup"), [] { BackupDatabase(); }},
+        {QStringLiteral("mnuUpload"), [] { UploadDatabase(false, UploadSenderText()); }},
+        {QStringLiteral("mnuMailDb"), [] { UploadDatabase(true, UploadSenderText()); }},
+        {QStringLiteral("mnuUploadAny"),
+         [] {
+             const InstallationIdentity identity = GetInstallationIdentity();
+             UploadAnyFile(identity.User, identity.Id);
+         }},
+        {QStringLiteral("mnuLiveSet"), [this] { OfferLiveScorePublish(this, 0); }},
+        {QStringLiteral("mnuConfigAuto"),
+         [this] {
+             OpenPracticeTemplates(*this);
+             NotifyAutoplayChanged(*this);
+         }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
         {QStringLiteral("mnuSlcue"), [] { OpenMatchChainEditor(); }},
         {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},

@@ -8,8 +8,11 @@
 #include "core/util/QovVersion.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
+#include "print/ui/Printers.h"
+#include "print/ui/XCanvas.h"
 #include "scoring/sheet/LegalScoreChecks.h"
 #include "shell/FunctionKeyTable.h"
+#include "shell/FunctionKeyTemplate.h"
 #include "shell/MenuColourSchemes.h"
 #include "shell/controls/HLabel.h"
 #include "shell/controls/ValueLabels.h"
@@ -32,6 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -351,6 +356,9 @@ QWidget* TfrmPrefs::BuildShortcutsPage()
             grid->addWidget(label, shift * 2 + 1, i);
         }
     }
+    cmdPrintTemplate = new QPushButton(QStringLiteral("Print template"), keys);
+    connect(cmdPrintTemplate, &QPushButton::clicked, this, &TfrmPrefs::PrintTemplate);
+    grid->addWidget(cmdPrintTemplate, 4, 0, 1, 3);
     layout->addWidget(keys);
 
     auto* printing = Group(QStringLiteral("Printing"), page);
@@ -554,6 +562,39 @@ void TfrmPrefs::EditFunctionKey(TALabel& ALabel, int AKey, bool AShift)
         return;
     }
     Apply(1);
+}
+
+void TfrmPrefs::PrintTemplate()
+{
+    QPrinter printer;
+    if (!ChoosePrinter(printer) || !AnyPrinter())
+        return;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QStringLiteral("Tolvane"));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ShowError(QStringLiteral("The printer could not be started."));
+        return;
+    }
+    PaintFunctionKeyTemplate(painter);
+}
+
+void TfrmPrefs::PaintFunctionKeyTemplate(QPainter& APainter) const
+{
+    std::array<QString, TemplateKeys> plain;
+    std::array<QString, TemplateKeys> shifted;
+    for (int key = 0; key < TemplateKeys; ++key) {
+        plain[std::size_t(key)] = FunctionKeyLabels[std::size_t(key)]->Text();
+        shifted[std::size_t(key)] = FunctionKeyLabels[std::size_t(FunctionKeys + key)]->Text();
+    }
+    const TFunctionKeyTemplate layout = FunctionKeyTemplate(plain, shifted);
+    TXCanvas canvas(APainter);
+    canvas.SetPenWidth(3);
+    for (const QRectF& frame : layout.Frames)
+        canvas.PaintRoundRect(frame.left(), frame.top(), frame.width(), frame.height());
+    canvas.SetFont(QStringLiteral("Tahoma"), 20, true);
+    for (const TTemplateBox& box : layout.Boxes)
+        canvas.TextRectangleCenter(box.Rect.left(), box.Rect.top(), box.Rect.width(), box.Rect.height(), box.Text);
 }
 
 // ----------------------------------------------------- stats screen picture

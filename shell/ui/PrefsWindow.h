@@ -11,6 +11,8 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QPainter;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -42,6 +44,9 @@ public:
     void LoadFunctionKeys();
     // The ten menu colour boxes.
     void LoadMenuColours();
+    // The template of the function-key scores on the labels, drawn on the
+    // painter's page.
+    void PaintFunctionKeyTemplate(QPainter& APainter) const;
 
     QToolBar* aBar = nullptr;
     QAction* cmdCloseA = nullptr;
@@ -103,6 +108,7 @@ public:
     // "Shortcuts - Printing"
     // F112_0 ... F123_0, then F112_1 ... F123_1.
     std::array<TALabel*, 24> FunctionKeyLabels{};
+    QPushButton* cmdPrintTemplate = nullptr;
     QComboBox* cmbWbdo = nullptr;
     QCheckBox* chkAuto = nullptr;
     TValueSpinEdit* spMaxLegs = nullptr;
@@ -152,6 +158,7 @@ private:
     void Apply(int ACode);
     void RefreshSamples();
     void EditFunctionKey(TALabel& ALabel, int AKey, bool AShift);
+    void PrintTemplate();
     void SetStatsPicture();
     void RemoveStatsPicture();
     void SetPictureTransparency(bool AOn);

@@ -151,7 +151,9 @@ TEST_F(QovDatabaseTest, OpenDatabaseReportsAFileThatIsNoDatabaseAndLeavesIt)
         TQovDatabase database;
         EXPECT_FALSE(database.OpenDatabase(file, true)) << file.toStdString();
         EXPECT_FALSE(database.Connection()->Connected());
-        EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Unknown database format!")});
+        // Reported to the caller, which tells the operator once.
+        EXPECT_EQ(database.LastError(), QStringLiteral("Unknown database format!"));
+        EXPECT_TRUE(Script().MessageTexts().isEmpty());
         EXPECT_EQ(Bytes(file), before);
     }
 

@@ -42,6 +42,7 @@ qov_add_test(test_core_ui gui SOURCES
     ui/ControlGroupsTest.cpp
     ui/OwnerDrawListTest.cpp
     ui/PickListControlsTest.cpp
+    ui/PlayerSortMenuTest.cpp
     ui/QovUtilListsTest.cpp
     ui/TeamDialogTest.cpp
     ui/WindowRoutinesTest.cpp)

@@ -66,23 +66,26 @@ TEST_F(LivePageTexts, ATeamGameUpdatesItsPairingAndTheTeamLine)
     EXPECT_EQ(WithTeamResultLine(u"Ann v Bob"_s, Pairing(u"R"_s), u"Devon"_s, u"Kent"_s, 1, 0), u"R\r\nAnn v Bob"_s);
 }
 
-TEST_F(LivePageTexts, TheOrderOfPlayIsPublishedOnceAndUnevenTeamsAreRefused)
+TEST_F(LivePageTexts, TheOrderOfPlayOfTwoTeamEntriesIsPublishedOnceAndUnevenTeamsAreRefused)
 {
-    const QStringList devon{u"John Smith"_s, u"Ann Lee"_s};
-    const QStringList kent{u"Jane Doe"_s, u"Bob Ray"_s};
-    EXPECT_EQ(OrderOfPlayText(u"Devon"_s, u"Kent"_s, devon, kent, false).value(),
-              u"<b>Devon-Kent</b>\r\nJohn Smith v Jane Doe\r\nAnn Lee v Bob Ray"_s);
-    EXPECT_EQ(OrderOfPlayText(u"Devon"_s, u"Kent"_s, devon, kent, true).value(),
-              u"Devon@Kent\r\nJohn Smith@Jane Doe\r\nAnn Lee@Bob Ray"_s);
-    EXPECT_EQ(OrderOfPlayText(u"Devon"_s, u"Kent"_s, devon, kent.mid(0, 1), false).error(), QString(OrderOfPlayUneven));
+    // The entries name their players out of id order, so the lines follow
+    // the places in each team, not the register.
+    Exec(u"INSERT INTO Players (Id,Name) VALUES (1,'John Smith'),(2,'Ann Lee'),(3,'Jane Doe'),(4,'Bob Ray'),"
+         "(5,'Sam Fox')"_s);
+    Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2) VALUES (10,'Devon',2,1,2),"
+         "(20,'Kent',2,4,3)"_s);
+    Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES (30,'Essex',3,5,2,1)"_s);
+    EXPECT_EQ(BuildOrderOfPlayText(10, 20, false).value(), u"<b>Devon-Kent</b>\r\nJohn Smith v Bob Ray\r\nAnn Lee v Jane Doe"_s);
+    EXPECT_EQ(BuildOrderOfPlayText(20, 10, true).value(), u"Kent@Devon\r\nBob Ray@John Smith\r\nJane Doe@Ann Lee"_s);
+    EXPECT_EQ(BuildOrderOfPlayText(10, 30, false).error(), QString(OrderOfPlayUneven));
 
     SaveLiveText(u"Welcome"_s);
-    EXPECT_EQ(PublishOrderOfPlay(u"Devon"_s, u"Kent"_s, devon, kent).value(), QString(OrderOfPlayInserted));
+    EXPECT_EQ(PublishOrderOfPlay(10, 20).value(), QString(OrderOfPlayInserted));
     const QString published = GetLiveText();
-    EXPECT_EQ(published, u"<b>Devon-Kent</b>\r\nJohn Smith v Jane Doe\r\nAnn Lee v Bob Ray\r\nWelcome"_s);
-    EXPECT_EQ(PublishOrderOfPlay(u"Devon"_s, u"Kent"_s, devon, kent).value(), QString(OrderOfPlayExistsText));
+    EXPECT_EQ(published, u"<b>Devon-Kent</b>\r\nJohn Smith v Bob Ray\r\nAnn Lee v Jane Doe\r\nWelcome"_s);
+    EXPECT_EQ(PublishOrderOfPlay(10, 20).value(), QString(OrderOfPlayExistsText));
     EXPECT_EQ(GetLiveText(), published);
-    EXPECT_FALSE(PublishOrderOfPlay(u"Devon"_s, u"Kent"_s, devon, {}).ok());
+    EXPECT_EQ(PublishOrderOfPlay(30, 20).error(), QString(OrderOfPlayUneven));
     EXPECT_EQ(GetLiveText(), published);
 }
 

@@ -1,6 +1,7 @@
 qov_add_test(test_shell core SOURCES
     ControlRulesTest.cpp
     DatabaseCommandsTest.cpp
+    FunctionKeyTemplateTest.cpp
     LanguageFileTest.cpp
     MainMenuTest.cpp
     PreferenceRulesTest.cpp

@@ -1,12 +1,16 @@
 #include "games/ui/SelectPlayersDialog.h"
 
+#include "core/db/SettingsCatalogue.h"
+#include "core/ui/PlayerSortMenu.h"
 #include "shell/controls/HLabel.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace qov;
 
@@ -28,6 +32,22 @@ protected:
         ASSERT_EQ(found.size(), 1) << AText.toStdString();
         AList.setCurrentItem(found.first());
         QTest::mouseClick(AList.viewport(), Qt::LeftButton, {}, AList.visualItemRect(found.first()).center());
+    }
+
+    static QStringList Items(const QListWidget& AList)
+    {
+        QStringList items;
+        for (int i = 0; i < AList.count(); ++i)
+            items << AList.item(i)->text();
+        return items;
+    }
+
+    static QAction* SortItem(const TfrmSelpl& ADialog, const QString& AName)
+    {
+        for (QAction* item : ADialog.mnuSortPlayer->actions())
+            if (item->objectName() == AName)
+                return item;
+        return nullptr;
     }
 };
 
@@ -88,4 +108,36 @@ TEST_F(SelectPlayers, TwoSidesNeedTwoDifferentPlayers)
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(ids.Player1(), 0) << "nothing chosen without Ok";
     EXPECT_EQ(ids.Player2(), 0);
+}
+
+TEST_F(SelectPlayers, TheListsFollowTheStoredSortOrderAndAChosenOrderKeepsThePickedPlayers)
+{
+    WritePlayerSortOrder(1);
+    int result = 0;
+    Script().Dialog([](QDialog& ADialog) {
+        auto& dialog = static_cast<TfrmSelpl&>(ADialog);
+        dialog.show();
+        EXPECT_EQ(dialog.cmdSort->toolTip(), QStringLiteral("Sort order - Singles players"));
+        EXPECT_EQ(dialog.cmdSort->menu(), dialog.mnuSortPlayer);
+        EXPECT_TRUE(SortItem(dialog, QStringLiteral("mnuSort2"))->isChecked());
+        EXPECT_EQ(Items(*dialog.lstPlayer1).first(), QStringLiteral("Ann Able - Dartford"));
+        Pick(*dialog.lstPlayer1, QStringLiteral("Cole"));
+        Pick(*dialog.lstPlayer2, QStringLiteral("Brown"));
+
+        // Team name first: the lists are refilled in both sides in the new
+        // order, which is stored; the sides keep their players.
+        SortItem(dialog, QStringLiteral("mnuSort3"))->trigger();
+        EXPECT_EQ(Setting::Sortplayers.Read(), 2);
+        EXPECT_TRUE(SortItem(dialog, QStringLiteral("mnuSort3"))->isChecked());
+        EXPECT_FALSE(SortItem(dialog, QStringLiteral("mnuSort2"))->isChecked());
+        EXPECT_EQ(Items(*dialog.lstPlayer1), Items(*dialog.lstPlayer2));
+        EXPECT_EQ(Items(*dialog.lstPlayer1).first(), QStringLiteral("Dartford - Able, Ann"));
+        EXPECT_EQ(dialog.txtPlayer1->Id, 33);
+        EXPECT_EQ(dialog.txtPlayer2->Id, 22);
+        EXPECT_TRUE(dialog.cmdStart->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    const TQovIds ids = SelectPracticePlayers(4, 2, result);
+    EXPECT_EQ(ids.Player1(), 33);
+    EXPECT_EQ(ids.Player2(), 22);
 }

@@ -429,24 +429,6 @@ TEST_F(RegisterWindowTest, ASuperLeaguePairsTeamIsBuiltFromThePairList)
     EXPECT_EQ(FOpener.Messages, QList<int>{19});
 }
 
-TEST_F(RegisterWindowTest, TheSortMenuChecksOnlyItsOwnItem)
-{
-    QMenu menu;
-    QAction* separator = menu.addSeparator();
-    separator->setData(6);
-    QAction* seventh = menu.addAction(u"Sort by entry number"_s);
-    seventh->setObjectName(u"mnuSort7"_s);
-    seventh->setData(6);
-    seventh->setCheckable(true);
-    QAction* stranger = menu.addAction(u"Other"_s);
-    stranger->setData(6);
-    stranger->setCheckable(true);
-    TfrmRegPl::CheckSortMenuItem(6, menu);
-    EXPECT_TRUE(seventh->isChecked());
-    EXPECT_FALSE(separator->isChecked());
-    EXPECT_FALSE(stranger->isChecked());
-}
-
 TEST_F(RegisterWindowTest, InitvalsPreparesTheTypeTheSizesAndTheBoxes)
 {
     {

@@ -1,5 +1,11 @@
 #include "core/db/DatabaseFile.h"
 #include "core/db/Datamodule.h"
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovRegistry.h"
+#include "exchange/LivePublisher.h"
+#include "exchange/ui/DlgLiveScore.h"
+#include "games/ui/ConfigAutoplay.h"
+#include "platform/Zip.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
 #include "players/ui/RegisterWindow.h"
@@ -21,12 +27,17 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QtEndian>
 #include <QUrl>
 
 using namespace qov;
@@ -368,6 +379,202 @@ TEST_F(MainCommandsTest, BackupPutsTheDatabaseIntoAZipBesideItAndNamesIt)
     const QString archive = shown.front().mid(shown.front().indexOf(prefix) + prefix.size());
     EXPECT_TRUE(archive.endsWith(QStringLiteral(".zip"))) << archive.toStdString();
     EXPECT_TRUE(QFileInfo::exists(archive)) << archive.toStdString();
+}
+
+// The maker's upload server in a few lines, served by the test's event loop:
+// takes "senddb", answers "qovdb" and keeps the archive that follows.
+class UploadListener : public QObject {
+public:
+    UploadListener()
+    {
+        EXPECT_TRUE(FServer.listen(QHostAddress::LocalHost));
+        connect(&FServer, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = FServer.nextPendingConnection();
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+                *received += socket->readAll();
+                if (*received == "senddb\r\n") {
+                    socket->write("qovdb\r\n");
+                    received->clear();
+                    return;
+                }
+                if (received->size() < 8)
+                    return;
+                const qint32 size = qFromBigEndian<qint32>(received->constData());
+                const qint32 nameLength = qFromBigEndian<qint32>(received->constData() + 4);
+                if (received->size() < 8 + nameLength + size)
+                    return;
+                Archives << received->mid(8 + nameLength, size);
+                socket->write("thanks\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    int Port() const { return FServer.serverPort(); }
+    QList<QByteArray> Archives;
+
+private:
+    QTcpServer FServer;
+};
+
+// A port of this machine where nobody listens.
+int ClosedPort()
+{
+    QTcpServer server;
+    EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+    return server.serverPort();
+}
+
+// What a live-score publisher was asked to send.
+class RecordingPublisher : public TLiveSnapshotSink {
+public:
+    void StartLiveUpload(TQovLivescore) override {}
+    void StartLiveExport(TQovLivescore) override {}
+    void StartLiveTextUpload(const QString& AUser, const QString& ASerial, bool AShowBrowser) override
+    {
+        TextUploads << QStringList{AUser, ASerial, AShowBrowser ? QStringLiteral("browser") : QString()};
+    }
+    QList<QStringList> TextUploads;
+};
+
+class MainUploadCommandsTest : public MainCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MainCommandsTest::SetUp();
+        NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreUserKey), QStringLiteral("smith"));
+        NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreIdKey), QStringLiteral("4711"));
+        auto settings = NewRegistry(QStringLiteral("Settings"));
+        settings->Write(QStringLiteral("UploadHost"), QStringLiteral("127.0.0.1"));
+        settings->Write(QStringLiteral("MailHost"), QStringLiteral("127.0.0.1"));
+    }
+
+    void UploadTo(int APort) { NewRegistry(QStringLiteral("Settings"))->Write(QStringLiteral("UploadPort"), APort); }
+
+    // The messages of a command whose transfer runs on the worker.
+    QStringList MessagesOf(const QString& ACommand)
+    {
+        Script().ClearShown();
+        Trigger(ACommand);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Script().MessageTexts().isEmpty(); }, 30000)) << ACommand.toStdString();
+        return Script().MessageTexts();
+    }
+
+    // The first line of the note inside an uploaded archive, and its entries.
+    std::pair<QString, QStringList> NoteOf(const QByteArray& AArchive)
+    {
+        const QString name = TempPath(QStringLiteral("received.zip"));
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(AArchive);
+        file.close();
+        const QString folder = TempPath(QStringLiteral("received"));
+        QDir(folder).removeRecursively();
+        EXPECT_TRUE(Unzip(name, folder));
+        QFile note(folder + QStringLiteral("/n.txt"));
+        EXPECT_TRUE(note.open(QIODevice::ReadOnly));
+        return {QString::fromUtf8(note.readLine()).trimmed(), ZipEntryNames(name)};
+    }
+
+    static QStringList ZipsIn(const QString& AFolder) { return QDir(AFolder).entryList({QStringLiteral("*.zip")}); }
+};
+
+TEST_F(MainUploadCommandsTest, UploadsCarryTheInstallationsIdentityAndLeaveNoArchiveBehind)
+{
+    Started();
+    UploadListener server;
+    UploadTo(server.Port());
+    EXPECT_EQ(MessagesOf(QStringLiteral("mnuUpload")), QStringList{QStringLiteral("Upload done !")});
+    ASSERT_EQ(server.Archives.size(), 1);
+    const auto [databaseNote, databaseEntries] = NoteOf(server.Archives.at(0));
+    EXPECT_EQ(databaseNote, QStringLiteral("smith - 4711"));
+    EXPECT_EQ(databaseEntries, (QStringList{QFileInfo(DefaultFile()).fileName(), QStringLiteral("n.txt")}));
+    EXPECT_TRUE(ZipsIn(DatabaseFolder()).isEmpty());
+
+    const QString chosen = TempPath(QStringLiteral("results.csv"));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a;b\r\n");
+    file.close();
+    Script().Files({chosen});
+    EXPECT_EQ(MessagesOf(QStringLiteral("mnuUploadAny")), QStringList{QStringLiteral("Upload done !")});
+    ASSERT_EQ(server.Archives.size(), 2);
+    const auto [fileNote, fileEntries] = NoteOf(server.Archives.at(1));
+    EXPECT_EQ(fileNote, QStringLiteral("smith-4711"));
+    EXPECT_EQ(fileEntries, (QStringList{QStringLiteral("results.csv"), QStringLiteral("n.txt")}));
+    EXPECT_EQ(ZipsIn(TempPath(QString())), QStringList{QStringLiteral("received.zip")});
+
+    // Cancelling the file choice sends nothing.
+    Script().ClearShown();
+    Script().Files({});
+    Trigger(QStringLiteral("mnuUploadAny"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+TEST_F(MainUploadCommandsTest, ADeadUploadOrMailServerIsReportedAndTheArchiveStillGoes)
+{
+    Started();
+    UploadTo(ClosedPort());
+    for (const char* command : {"mnuUpload", "mnuMailDb"}) {
+        const QStringList shown = MessagesOf(QString::fromLatin1(command));
+        ASSERT_EQ(shown.size(), 1) << command;
+        EXPECT_NE(shown.front(), QStringLiteral("Upload done !")) << command;
+        EXPECT_FALSE(shown.front().contains(QStringLiteral("successfully"))) << command;
+        EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("message"));
+        EXPECT_TRUE(ZipsIn(DatabaseFolder()).isEmpty()) << command;
+    }
+}
+
+TEST_F(MainUploadCommandsTest, LiveScoreTitleIsEditedAndPublishedOnlyWhenTheOperatorSaysSo)
+{
+    Started();
+    auto publisher = std::make_unique<RecordingPublisher>();
+    RecordingPublisher& sent = *publisher;
+    SetLivePublishing(std::move(publisher));
+    const auto saveTitle = [](const QString& ATitle) {
+        return [ATitle](QDialog& ADialog) {
+            static_cast<TfrmDlgLiveScore&>(ADialog).txtTitle->setText(ATitle);
+            return int(QDialog::Accepted);
+        };
+    };
+    Script().Dialog(saveTitle(QStringLiteral("Club final"))).Choose(1);
+    Trigger(QStringLiteral("mnuLiveSet"));
+    EXPECT_EQ(NewRegistry(QStringLiteral("Settings"))->Read(QStringLiteral("FTPHeader"), QString()),
+              QStringLiteral("Club final"));
+    EXPECT_TRUE(sent.TextUploads.isEmpty());
+
+    Script().Dialog(saveTitle(QStringLiteral("Semi final"))).Choose(0);
+    Trigger(QStringLiteral("mnuLiveSet"));
+    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Publish title and text to your live scoring page?"));
+    EXPECT_EQ(sent.TextUploads, (QList<QStringList>{{QStringLiteral("smith"), QStringLiteral("4711"),
+                                                     QStringLiteral("browser")}}));
+
+    // Cancelling the dialog asks nothing more.
+    Script().Dialog([](QDialog&) { return int(QDialog::Rejected); });
+    Trigger(QStringLiteral("mnuLiveSet"));
+    EXPECT_EQ(sent.TextUploads.size(), 1);
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    SetLivePublishing(nullptr);
+}
+
+TEST_F(MainCommandsTest, ConfigureAutoplayOpensTheTemplateEditorAndTellsTheScoreWindows)
+{
+    TfrmMDImain& window = Started();
+    auto* score = new FakeScoreWindow;
+    OpenChild(score, 1);
+    auto* other = new FakeScoreWindow;
+    OpenChild(other, 0);
+    Trigger(QStringLiteral("mnuConfigAuto"));
+    TfrmConfigAutoplay* editor = nullptr;
+    for (QWidget* form : ChildForms(window))
+        if (auto* found = dynamic_cast<TfrmConfigAutoplay*>(form))
+            editor = found;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create or edit practice templates"));
+    EXPECT_GT(editor->lstSavePractice->count(), 0);
+    EXPECT_EQ(score->FMessages, (std::vector<std::pair<int, qint64>>{{WM_USER + 15, 0}}));
+    EXPECT_TRUE(other->FMessages.empty());
 }
 
 TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAgain)

@@ -26,9 +26,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -326,6 +329,49 @@ TEST_F(PrefsWindowTest, FunctionKeysAreShownAndEditedOnTheirPage)
     AnswerKey(QStringLiteral("x"), true);
     QTest::mouseClick(plainF1, Qt::LeftButton);
     EXPECT_EQ(StoredKey(112, false), 0);
+}
+
+TEST_F(PrefsWindowTest, TheFunctionKeyTemplateIsDrawnInMillimetresWithTheScoresOnTheLabels)
+{
+    FPrefs->pg1->setCurrentWidget(FPrefs->tb2);
+    FPrefs->FunctionKeyLabels[0]->SetText(QStringLiteral("180"));
+    FPrefs->FunctionKeyLabels[5]->SetText(QString());
+    // 254 dots an inch: ten pixels a millimetre.
+    QImage page(3000, 1100, QImage::Format_RGB32);
+    page.setDotsPerMeterX(10000);
+    page.setDotsPerMeterY(10000);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        FPrefs->PaintFunctionKeyTemplate(painter);
+    }
+    const auto inkIn = [&page](double ALeft, double ATop, double AWidth, double AHeight) {
+        int dark = 0;
+        for (int y = int(ATop * 10); y < int((ATop + AHeight) * 10); ++y)
+            for (int x = int(ALeft * 10); x < int((ALeft + AWidth) * 10); ++x)
+                dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    };
+    // The outer frame's top edge runs at 60 mm; its corners are rounded.
+    EXPECT_LT(qGray(page.pixel(1500, 600)), 128);
+    EXPECT_EQ(qGray(page.pixel(200, 600)), 255);
+    // The text of F1 and of shift+F1 in their boxes; nothing where F6 was
+    // cleared, nor in the gap between the first and the second group.
+    EXPECT_GT(inkIn(29, 61, 17, 8), 0);
+    EXPECT_GT(inkIn(29, 93, 17, 6), 0);
+    EXPECT_EQ(inkIn(133, 61, 17, 8), 0);
+    EXPECT_EQ(inkIn(105, 61, 7, 8), 0);
+}
+
+TEST_F(PrefsWindowTest, PrintTemplatePrintsNothingWhenThePrintDialogIsCancelled)
+{
+    Script().Dialog([](QDialog& ADialog) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(&ADialog), nullptr);
+        return 0;
+    });
+    FPrefs->cmdPrintTemplate->click();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 TEST_F(PrefsWindowTest, MenuColoursGoToTheMainWindow)
