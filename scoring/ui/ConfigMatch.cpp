@@ -318,8 +318,9 @@ void TfrmConfigMatch::ConnectControls()
         FSides->SetComputerOpponent(AIndex > 0);
         ShowSides();
     });
-    connect(lstPlayer1, &QListWidget::itemClicked, this, [this] { PickSide(TMatchSetupSides::Left); });
-    connect(lstPlayer2, &QListWidget::itemClicked, this, [this] { PickSide(TMatchSetupSides::Right); });
+    // A pick by the mouse or by the arrow keys.
+    connect(lstPlayer1, &QListWidget::itemSelectionChanged, this, [this] { PickSide(TMatchSetupSides::Left); });
+    connect(lstPlayer2, &QListWidget::itemSelectionChanged, this, [this] { PickSide(TMatchSetupSides::Right); });
     connect(cmdAddPl, &QPushButton::clicked, this, &TfrmConfigMatch::cmdAddPlClick);
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         FSides->ClearSides();
@@ -398,8 +399,11 @@ void TfrmConfigMatch::ShowSides()
         shown->Id = label.Tag;
     }
     for (QListWidget* list : {lstPlayer1, lstPlayer2})
-        if (FSides->Label(list == lstPlayer1 ? 0 : 1).Tag == 0)
+        if (FSides->Label(list == lstPlayer1 ? 0 : 1).Tag == 0) {
+            const QSignalBlocker quiet(list);
             list->clearSelection();
+            list->viewport()->update();
+        }
     cmdStart->setEnabled(FSides->StartEnabled());
 }
 
@@ -435,9 +439,10 @@ void TfrmConfigMatch::FillAutoplayList()
 void TfrmConfigMatch::PickSide(int ASide)
 {
     QListWidget* list = ASide == TMatchSetupSides::Left ? lstPlayer1 : lstPlayer2;
-    const QListWidgetItem* item = list->currentItem();
-    if (!item)
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty())
         return;
+    const QListWidgetItem* item = selected.first();
     const TWizardPick pick = FSides->Pick(ASide, item->data(Qt::UserRole).toInt());
     ShowSides();
     ShowRules();

@@ -101,6 +101,28 @@ TEST_F(ConfigMatchTest, TheSameSideOnBothSidesIsRefused)
     EXPECT_TRUE(Wizard->txtMatchtitle->text().isEmpty());
 }
 
+TEST_F(ConfigMatchTest, SidesArePickedWithTheArrowKeysAndStayClearedAfterClear)
+{
+    // The lists run Ann, Bob, Cy by last name: Dent, Hart, Lee.
+    Wizard->lstPlayer1->setFocus();
+    QTest::keyClick(Wizard->lstPlayer1, Qt::Key_Down);
+    EXPECT_EQ(Wizard->txtPlayer1->Caption(), u"Cy Dent"_s);
+    QTest::keyClick(Wizard->lstPlayer1, Qt::Key_Down);
+    EXPECT_EQ(Wizard->txtPlayer1->Caption(), u"Bob Hart"_s);
+    Wizard->lstPlayer2->setFocus();
+    QTest::keyClick(Wizard->lstPlayer2, Qt::Key_Down);
+    EXPECT_EQ(Wizard->txtPlayer2->Caption(), u"Cy Dent"_s);
+    QTest::keyClick(Wizard->lstPlayer2, Qt::Key_End);
+    EXPECT_EQ(Wizard->Setup().PlayerRight, Ann);
+    EXPECT_TRUE(Wizard->cmdStart->isEnabled());
+
+    QTest::mouseClick(Wizard->cmdClear, Qt::LeftButton);
+    EXPECT_EQ(Wizard->Setup().PlayerLeft, 0);
+    EXPECT_EQ(Wizard->Setup().PlayerRight, 0);
+    EXPECT_TRUE(Wizard->lstPlayer1->selectedItems().isEmpty());
+    EXPECT_FALSE(Wizard->cmdStart->isEnabled());
+}
+
 TEST_F(ConfigMatchTest, AStartRemembersTheValuesAndCancelDoesNot)
 {
     Wizard->spFormat->setValue(301);
