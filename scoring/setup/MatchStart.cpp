@@ -14,6 +14,11 @@ using namespace Qt::StringLiterals;
 
 bool ClassicWindowPlays(const TQovSetupGame& ASetup)
 {
+    return static_cast<TWizardFormat>(ASetup.GameType) != TWizardFormat::Cricket;
+}
+
+bool SimpleWindowPlays(const TQovSetupGame& ASetup)
+{
     switch (static_cast<TWizardFormat>(ASetup.GameType)) {
     case TWizardFormat::Singles:
     case TWizardFormat::Pairs:
@@ -37,7 +42,7 @@ TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& A
                      && (format == TWizardFormat::Singles || format == TWizardFormat::Pairs
                          || format == TWizardFormat::SuperLeague || format == TWizardFormat::SuperLeaguePairs
                          || format == TWizardFormat::Triples);
-    menu.SimpleEnabled = menu.ClassicEnabled;
+    menu.SimpleEnabled = !cricket && SimpleWindowPlays(ASetup);
     return menu;
 }
 

@@ -22,13 +22,16 @@ struct TStartMenu {
 };
 
 // Whether the classic score window can play the format of the set-up from
-// its first to its last visit: singles, pairs and triples matches in legs or
-// sets and the Premier League. The team formats change their players between
-// games, which the window does not do.
+// its first to its last visit: every format but Cricket.
 bool ClassicWindowPlays(const TQovSetupGame& ASetup);
 
-// The Start menu for the set-up as it stands. Cricket and the simple score
-// sheet need windows the program does not have yet: their items stay off.
+// Whether the simple score window can: singles, pairs and triples matches in
+// legs or sets and the Premier League; it does not change players between
+// the games of the team formats.
+bool SimpleWindowPlays(const TQovSetupGame& ASetup);
+
+// The Start menu for the set-up as it stands. Cricket needs a window the
+// program does not have yet: its item stays off.
 TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& ASetup);
 
 // Completes the set-up from the window's fields before a start: the start

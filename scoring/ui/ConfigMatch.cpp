@@ -360,9 +360,7 @@ void TfrmConfigMatch::ShowRules()
         cmbPlayers->setCurrentIndex(rules.cmbPlayersIndex);
         cmbPlayers->setEnabled(rules.cmbPlayersEnabled);
         cmbAutoplay->setCurrentIndex(rules.cmbAutoplayIndex);
-        // The score windows do not play the computer yet: a template chosen
-        // here would start a match against nobody.
-        cmbAutoplay->setEnabled(false);
+        cmbAutoplay->setEnabled(rules.cmbAutoplayEnabled);
     }
     ShowSpin(spFormat, rules.spFormat);
     ShowSpin(spHcp, rules.spHcp);

@@ -261,9 +261,14 @@ TEST_F(MatchSetupRulesTest, TheStartQuestionAndMenuFollowTheFormat)
     menu = StartMenuState(Rules, Setup);
     EXPECT_EQ(menu.ClassicCaption, u"Start cricket match"_s);
     EXPECT_FALSE(menu.ClassicEnabled);
+    // The team formats change players between games: the classic window
+    // does, the simple one does not.
     for (const int format : {kTeamOf4, kCounty, kSixNations}) {
         Rules.MatchtypeChange(format);
-        EXPECT_FALSE(StartMenuState(Rules, Setup).ClassicEnabled) << format;
+        CompleteSetup(Rules, Setup, 0, -1);
+        menu = StartMenuState(Rules, Setup);
+        EXPECT_TRUE(menu.ClassicEnabled) << format;
+        EXPECT_FALSE(menu.SimpleEnabled) << format;
     }
 }
 
