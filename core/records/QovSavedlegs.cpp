@@ -151,7 +151,8 @@ void TQovSavedlegs::FillData(const DbQuery& AQuery)
     // checkout of the row read before.
     splitter.Clear();
     splitter.Data().Score = GridText;
-    Scores = splitter.Splitscore(true, true).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    splitter.Splitscore(true, true);
+    Scores = splitter.VisitList();
     if (WonThisLeg()) {
         Checkout = splitter.Data().Outshot;
         DartsForCheckout = qov::TQovUtil::DartsInCheckout(DartsUsed);

@@ -41,9 +41,9 @@ int VisitOf(QStringView AEntry)
     return negative || value > 180 ? 0 : value;
 }
 
-std::vector<int> Visits(QStringView AText)
+void VisitsInto(QStringView AText, std::vector<int>& visits)
 {
-    std::vector<int> visits;
+    visits.clear();
     qsizetype entry = 0;
     qsizetype start = 0;
     const qsizetype size = AText.size();
@@ -61,7 +61,26 @@ std::vector<int> Visits(QStringView AText)
         i += separator - 1;
         start = i + 1;
     }
+}
+
+std::vector<int> Visits(QStringView AText)
+{
+    std::vector<int> visits;
+    VisitsInto(AText, visits);
     return visits;
+}
+
+// The text of every visit (0 to 180), made once and shared by every list.
+const QString& VisitText(int AVisit)
+{
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> all;
+        all.reserve(181);
+        for (int visit = 0; visit <= 180; ++visit)
+            all.push_back(QString::number(visit));
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(AVisit)];
 }
 
 // The text with every "," and ";" made a line break, in one pass.
@@ -164,6 +183,15 @@ void TQovScoresplitter::Clear()
     FRows = 0;
 }
 
+QStringList TQovScoresplitter::VisitList() const
+{
+    QStringList list;
+    list.reserve(qsizetype(FVisits.size()));
+    for (const int visit : FVisits)
+        list.append(VisitText(visit));
+    return list;
+}
+
 QString TQovScoresplitter::Splitscore(bool AFillTons, bool AClear)
 {
     return Split(SplitKind::Singles, 0, false, AFillTons, AClear, 0);
@@ -209,12 +237,14 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
                                  int AStartfrom)
 {
     FRows = 0;
+    FVisits.clear();
     if (FData.Score.isEmpty())
         return {};
 
     const qsizetype at = FData.Score.indexOf(u'@');
     const QStringView text = QStringView(FData.Score).left(at >= 0 ? at : FData.Score.size());
-    const std::vector<int> visits = Visits(text);
+    VisitsInto(text, FVisits);
+    const std::vector<int>& visits = FVisits;
 
     const QString normalised = WithLineBreaks(text);
     FData.Score = normalised;

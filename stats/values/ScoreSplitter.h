@@ -78,6 +78,8 @@ public:
     QString SplitPairsScore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
     QString SplitTriplesscore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
     QString SplitPentathlonScore(int AStartfrom, bool AClear);
+    // The visits of the last split, each as its text, in order.
+    QStringList VisitList() const;
 
     // The visit scores of a text (cut at "@"), in order; changes nothing.
     static std::vector<int> VisitScores(const QString& AText);
@@ -95,6 +97,7 @@ private:
     TQovMatchdata FPlayer1;
     TQovMatchdata FPlayer2;
     TQovMatchdata FPlayer3;
+    std::vector<int> FVisits;
     int FRows = 0;
     int FMaxvalue = 177;
 };

@@ -65,6 +65,8 @@ TEST_F(ScoreSplitter, SeparatorsSuffixesAndOddEntries)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Split(QString::fromLatin1(c.text)), QString::fromLatin1(c.visits)) << c.text;
+        EXPECT_EQ(Splitter.VisitList(), QString::fromLatin1(c.visits).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            << c.text;
         EXPECT_EQ(TQovScoresplitter::CountRows(QString::fromLatin1(c.text)), c.countRows) << c.text;
     }
     EXPECT_EQ(Split(QStringLiteral("170;0;")), QStringLiteral("170\r\n"));
@@ -78,6 +80,7 @@ TEST_F(ScoreSplitter, AnEmptyTextChangesNothing)
     EXPECT_EQ(Splitter.Rows(), 1);
     EXPECT_EQ(Split(QString()), QString());
     EXPECT_EQ(Splitter.Rows(), 0);
+    EXPECT_TRUE(Splitter.VisitList().isEmpty()) << "no visits are left from the text split before";
     EXPECT_EQ(Splitter.Data().Max, 1);
     EXPECT_EQ(Splitter.Data().Outshot, 180);
 }
