@@ -287,8 +287,7 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
         mnuOnAve->setChecked(strip.ShowAverages);
         return true;
     case WM_USER + 44:
-        UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), strScore1->Sheet(),
-                            strScore2->Sheet());
+        RefreshStrip();
         return true;
     case WM_USER + 56:
         FAutoplay->apAutoplay->SetInterval(unsigned(AMessage.LParam));

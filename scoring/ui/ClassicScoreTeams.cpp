@@ -79,14 +79,6 @@ void TfrmMain::CountySetup(const TQovSetupGame& ASetup)
     }
 }
 
-void TfrmMain::WindowCommand(qint64 ACommand, qint64 AValue)
-{
-    if (ACommand == 12) {
-        strScore1->Sheet().SetAskfortieinlegs(AValue != 0);
-        strScore2->Sheet().SetAskfortieinlegs(AValue != 0);
-    }
-}
-
 void TfrmMain::RefreshStrip()
 {
     TQovTopPanelData& strip = panTop->Data();

@@ -12,7 +12,6 @@
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
-#include "scoring/ui/TopPanelFlags.h"
 #include "scoring/ui/VisitInputHook.h"
 #include "stats/ui/MatchStatsScreen.h"
 
@@ -244,9 +243,6 @@ bool TfrmMain::event(QEvent* AEvent)
         return QWidget::event(AEvent);
     auto* message = static_cast<WinMessageEvent*>(AEvent);
     switch (message->Msg) {
-    case WM_USER + 3:
-        SetPanelFlagById(*panTop, int(message->LParam), message->WParam == 1);
-        break;
     case WM_USER + 17:
         // The recorder knows which visit is the last and whether it ended a
         // leg; the side the main window sends is the same.
@@ -254,9 +250,6 @@ bool TfrmMain::event(QEvent* AEvent)
         break;
     case WM_USER + 41:
         Sett_pil(Side(), false);
-        break;
-    case WM_USER + 44:
-        RefreshStrip();
         break;
     case WM_USER + 49:
         if (message->LParam > 0)
@@ -267,9 +260,6 @@ bool TfrmMain::event(QEvent* AEvent)
         break;
     case WM_USER + 57:
         EnterScore(int(message->WParam), message->LParam == 1);
-        break;
-    case WM_USER + 58:
-        WindowCommand(message->WParam, message->LParam);
         break;
     default:
         return HandleMessage(*message) || QWidget::event(AEvent);

@@ -216,8 +216,6 @@ private:
     // WM_USER+49: the county teams of a County, Super League or Celtic Cup
     // match from the set-up.
     void CountySetup(const TQovSetupGame& ASetup);
-    // WM_USER+58: a command (AValue its argument).
-    void WindowCommand(qint64 ACommand, qint64 AValue);
     // WM_USER+44: the games the county teams won, the strip and the columns.
     void RefreshStrip();
     // The players of the running leg or game on the strip and the sheets.

@@ -133,7 +133,9 @@ TEST_F(ScoreMessagesTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
     EXPECT_EQ(Floatwin().Sourcehandle, Frm.data());
     Type(Frm->txtInput, u"60"_s);
     EXPECT_EQ(Floatwin().PointsLeft1, 441);
-    EXPECT_EQ(Floatwin().Player1, Left().PlayerName());
+    // The floating board names the sides by their last names.
+    EXPECT_EQ(Left().PlayerName(), u"Ann Lee"_s);
+    EXPECT_EQ(Floatwin().Player1, u"Lee"_s);
     Send(30, 0, 1);
     EXPECT_FALSE(Floatwin().Visible());
 }
