@@ -156,7 +156,7 @@ void TfrmMain::CreateMenus()
     connect(mnuLiveUrl, &QAction::triggered, this,
             [] { QDesktopServices::openUrl(QUrl(GetWebServiceHost() + u"/live"_s)); });
 
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *strScore2, *txtInput, *stBar);
+    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *strScore2, *txtInput, *stBar, *panTop);
     FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
     connect(stBar, &TQovStatusBar::PanelClick, this, [this](int APanel) {
         if (APanel == 4) {
@@ -174,6 +174,8 @@ void TfrmMain::CreateMenus()
     connect(stBar, &TQovStatusBar::PanelDblClick, this, [this](int APanel) {
         if (APanel == 0)
             FAutoplay->IndicatorDoubleClick();
+        else if (APanel == 1)
+            FAutoplay->OpenRecordedLegs();
     });
     FLiveOut->SetExportOn(Setting::ExportData.Read());
 }
@@ -270,6 +272,9 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     case WM_USER + 25:
         FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
         return true;
+    case WM_USER + 29:
+        FAutoplay->StartReplay(Side());
+        return true;
     case WM_USER + 30:
         if (AMessage.LParam == 2)
             ShowFloatingWindow();
@@ -290,7 +295,7 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
         RefreshStrip();
         return true;
     case WM_USER + 56:
-        FAutoplay->apAutoplay->SetInterval(unsigned(AMessage.LParam));
+        FAutoplay->SetInterval(unsigned(AMessage.LParam));
         return true;
     case WM_USER + 58:
         Command58(int(AMessage.WParam), AMessage.LParam);

@@ -97,7 +97,7 @@ TfrmScore::TfrmScore(QWidget* AParent) : QWidget(AParent)
     for (TScoreGrid* grid : {sc1, sc2})
         grid->Sheet().SetOnUpdateData(
             [this](ScoreSheet& ASheet) { UpdateSideAverages(ASheet, panTop->Data(), nullptr, nullptr); });
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *sc2, *txtInput, *stBar);
+    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *sc2, *txtInput, *stBar, *panTop);
     FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
     FLiveOut->ExportAlone = false;
     ReadSettings();
@@ -629,6 +629,9 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         return true;
     case WM_USER + 25:
         FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
+        return true;
+    case WM_USER + 29:
+        FAutoplay->StartReplay(Side());
         return true;
     case WM_USER + 41:
         Sett_pil(Side());

@@ -26,6 +26,7 @@ qov_add_test(test_scoring_ui gui SOURCES
     ui/ClassicFormatRestoreTest.cpp
     ui/ClassicScoreTeamsTest.cpp
     ui/ClassicScoreWindowTest.cpp
+    ui/ReplayOpponentTest.cpp
     ui/ScoreWindowMessagesTest.cpp
     ui/SimpleScoreWindowTest.cpp
     ui/ConfigMatchTest.cpp
