@@ -29,11 +29,6 @@ QString WrittenName(const QString& AName)
     return AName.left(size);
 }
 
-QString Damaged(const QString& AFilename)
-{
-    return u"\"%1\" is no autoplay match data file or it is damaged."_s.arg(AFilename);
-}
-
 // Reads the bytes of a file in order; every read checks that the bytes are
 // there.
 class ByteReader {
@@ -98,7 +93,7 @@ bool ReadLeg(ByteReader& AReader, TThelegs& ALeg)
 
 }  // namespace
 
-Result<void> WriteRecordedLegs(const QString& AFilename, const QVector<TThelegs>& ALegs)
+QByteArray RecordedLegsBytes(const QVector<TThelegs>& ALegs)
 {
     QByteArray bytes;
     qint32 count = 0;
@@ -120,11 +115,32 @@ Result<void> WriteRecordedLegs(const QString& AFilename, const QVector<TThelegs>
             bytes.append(char(std::clamp(leg.Scores.at(i), 0, MaxVisitScore)));
     }
     qToLittleEndian(count, bytes.data());
+    return bytes;
+}
 
+Result<void> WriteRecordedLegs(const QString& AFilename, const QVector<TThelegs>& ALegs)
+{
+    const QByteArray bytes = RecordedLegsBytes(ALegs);
     QSaveFile file(AFilename);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Failure{u"Cannot write \"%1\": %2"_s.arg(AFilename, file.errorString())};
     return {};
+}
+
+std::optional<QVector<TThelegs>> ParseRecordedLegs(const QByteArray& ABytes)
+{
+    ByteReader reader(ABytes);
+    qint32 count = 0;
+    if (!reader.Int32(count))
+        return std::nullopt;
+    QVector<TThelegs> legs;
+    for (qint32 i = 0; i < count; ++i) {
+        TThelegs leg;
+        if (!ReadLeg(reader, leg))
+            return std::nullopt;
+        legs.append(std::move(leg));
+    }
+    return legs;
 }
 
 Result<QVector<TThelegs>> ReadRecordedLegs(const QString& AFilename)
@@ -132,19 +148,10 @@ Result<QVector<TThelegs>> ReadRecordedLegs(const QString& AFilename)
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{u"Cannot read \"%1\": %2"_s.arg(AFilename, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    ByteReader reader(bytes);
-    qint32 count = 0;
-    if (!reader.Int32(count))
-        return Failure{Damaged(AFilename)};
-    QVector<TThelegs> legs;
-    for (qint32 i = 0; i < count; ++i) {
-        TThelegs leg;
-        if (!ReadLeg(reader, leg))
-            return Failure{Damaged(AFilename)};
-        legs.append(std::move(leg));
-    }
-    return legs;
+    std::optional<QVector<TThelegs>> legs = ParseRecordedLegs(file.readAll());
+    if (!legs)
+        return Failure{u"\"%1\" is no autoplay match data file or it is damaged."_s.arg(AFilename)};
+    return std::move(*legs);
 }
 
 }  // namespace qov

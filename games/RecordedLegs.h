@@ -2,8 +2,11 @@
 
 #include "core/util/QovResult.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 namespace qov {
 
@@ -29,10 +32,14 @@ struct TArrLegs {
 // A name is written with at most 127 characters and a leg with at most 256
 // visits; a leg without visits is left out.
 Result<void> WriteRecordedLegs(const QString& AFilename, const QVector<TThelegs>& ALegs);
+// The bytes of such a file.
+QByteArray RecordedLegsBytes(const QVector<TThelegs>& ALegs);
 // The legs of a file, in the order written. A leg count of 0 or below gives
 // no legs. A leg whose first byte is not 0xFF has no name. A file that ends
 // early, a name of an odd number of bytes or a visit above 180 is refused
 // with a message that names the file.
 Result<QVector<TThelegs>> ReadRecordedLegs(const QString& AFilename);
+// The same for the bytes of a file; nothing when they are refused.
+std::optional<QVector<TThelegs>> ParseRecordedLegs(const QByteArray& ABytes);
 
 }  // namespace qov

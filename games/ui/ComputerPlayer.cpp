@@ -1,6 +1,7 @@
 #include "games/ui/ComputerPlayer.h"
 
 #include "scoring/support/CallerSounds.h"
+#include "scoring/ui/QtSoundPlayer.h"
 #include "scoring/ui/ScoreGrid.h"
 
 #include <QLineEdit>
@@ -63,10 +64,16 @@ void TComputerPlayer::SetIntervals(unsigned AInterval, int ASoundInterval)
     FSoundTimer.setInterval(ASoundInterval);
 }
 
+void TComputerPlayer::SetSoundPlayer(std::unique_ptr<TSoundPlayer> AValue)
+{
+    FSoundPlayer = std::move(AValue);
+}
+
 void TComputerPlayer::PlayDunk()
 {
-    if (FSoundPlayer)
-        PlaySoundList(*FSoundPlayer, {u"dunk"_s}, false);
+    if (!FSoundPlayer)
+        FSoundPlayer = std::make_unique<TQtSoundPlayer>();
+    PlaySoundList(*FSoundPlayer, {u"dunk"_s}, false);
 }
 
 QWidget* TComputerPlayer::ShowPopup(QWidget* AForm, QSize ASize)

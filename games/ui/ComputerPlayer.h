@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QWidget;
@@ -27,8 +28,8 @@ public:
     void SetScoreGrid(TScoreGrid* AValue);
     QLineEdit* InputBox() const;
     void SetInputBox(QLineEdit* AValue);
-    // Plays the dart sound; none is played without one.
-    void SetSoundPlayer(TSoundPlayer* AValue) { FSoundPlayer = AValue; }
+    // Plays the dart sound; the program's own player when none is given.
+    void SetSoundPlayer(std::unique_ptr<TSoundPlayer> AValue);
 
     bool Enabled() const { return FEnabled; }
     // Starts or stops the throw and the sound timers.
@@ -60,7 +61,7 @@ protected:
     QPointer<QLineEdit> FInputBox;
 
 private:
-    TSoundPlayer* FSoundPlayer = nullptr;
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
     bool FEnabled = false;
     unsigned FInterval = 0;
     QTimer FThrowTimer;

@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "core/util/QovUtil.h"
+#include "games/RecordedLegs.h"
 #include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
 #include "platform/DbQuery.h"
@@ -244,6 +245,28 @@ DbConnection* DateConnection()
     return environment.Connection && environment.Connection->Connected() ? environment.Connection.get() : nullptr;
 }
 
+// ---- The recorded-legs file (".mpl"): every visit read is a score of 0 to
+// 180, and the legs read are written back to bytes that read as the same
+// legs.
+
+QString RunRecordedLegs(const QByteArray& AInput)
+{
+    const std::optional<QVector<TThelegs>> legs = ParseRecordedLegs(AInput);
+    if (!legs)
+        return {};
+    for (const TThelegs& leg : *legs)
+        for (const int visit : leg.Scores)
+            if (visit < 0 || visit > 180)
+                return Broken("a visit outside 0 to 180", QString::number(visit));
+    const std::optional<QVector<TThelegs>> again = ParseRecordedLegs(RecordedLegsBytes(*legs));
+    if (!again || again->size() != legs->size())
+        return Broken("the legs written do not read back");
+    for (qsizetype i = 0; i < legs->size(); ++i)
+        if (again->at(i).Who != legs->at(i).Who || again->at(i).Scores != legs->at(i).Scores)
+            return Broken("a leg written reads back otherwise", QString::number(i));
+    return {};
+}
+
 }  // namespace
 
 void PrepareFuzzing()
@@ -273,6 +296,7 @@ const std::vector<FuzzTarget>& FuzzTargets()
     static const std::vector<FuzzTarget> targets = {
         {"format", RunFormat},       {"sheet_text", RunSheetText}, {"visit_list", RunVisitList},
         {"splitter", RunSplitter},   {"jet_sql", RunJetSql},       {"dates", RunDates},
+        {"recorded_legs", RunRecordedLegs},
     };
     return targets;
 }

@@ -7,6 +7,7 @@
 #include "games/ui/AutoplayMenu.h"
 #include "games/ui/Autoplayer.h"
 #include "games/ui/ConfigAutoplay.h"
+#include "scoring/support/CallerSounds.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/VisitInputHook.h"
 #include "tests/games/ScriptedDraws.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +160,47 @@ TEST_F(AutoplayWindows, TheReplayingComputerAnnouncesItsDartsAndThrowsOnItsTimer
     computer.SetInterval(7);
     EXPECT_EQ(computer.Interval(), 7000u);
     EXPECT_EQ(computer.SoundInterval(), 2333);
+}
+
+TEST_F(AutoplayWindows, TheDartSoundGoesWithEveryDartShownWhenTheTimerIsSlowEnough)
+{
+    class CountingPlayer final : public TSoundPlayer {
+    public:
+        explicit CountingPlayer(int& APlayed) : FPlayed(APlayed) {}
+        void Play(const QString&, bool) override { ++FPlayed; }
+
+    private:
+        int& FPlayed;
+    };
+    QDir().mkpath(TempPath(QStringLiteral("program/qovsound")));
+    QFile wave(TempPath(QStringLiteral("program/qovsound/dunk.wav")));
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.close();
+
+    SheetWithInput sheet;
+    int replayed = 0;
+    TAutoplayer computer;
+    computer.SetSoundPlayer(std::make_unique<CountingPlayer>(replayed));
+    computer.Base().SetLegs({{{60, 60}, QStringLiteral("Phil")}});
+    computer.SetScoreGrid(&sheet.grid);
+    computer.FreezeWhileAutoplay(&sheet.window, true);
+    computer.AnnounceDart();
+    computer.AnnounceDart();
+    computer.AnnounceDart();
+    EXPECT_EQ(replayed, 3) << "one for each of the three darts";
+    computer.SetInterval(800);
+    computer.FreezeWhileAutoplay(&sheet.window, true);
+    EXPECT_EQ(replayed, 3) << "a dart tick of 30 ms plays nothing";
+
+    int templated = 0;
+    TAutoplay autoplay;
+    autoplay.SetSoundPlayer(std::make_unique<CountingPlayer>(templated));
+    autoplay.SetInterval(5000);
+    autoplay.FreezeWhileAutoplay(&sheet.window, true);
+    EXPECT_EQ(templated, 1);
+    autoplay.SetEnabledunk(false);
+    autoplay.FreezeWhileAutoplay(&sheet.window, true);
+    EXPECT_EQ(templated, 1);
 }
 
 TEST_F(AutoplayWindows, TheInputHookFiltersRealKeys)
