@@ -28,6 +28,7 @@ qov_add_test(test_scoring_ui gui SOURCES
     ui/ClassicScoreWindowTest.cpp
     ui/ScoreWindowMessagesTest.cpp
     ui/SimpleScoreWindowTest.cpp
+    ui/TeamMatchResumeTest.cpp
     ui/ConfigMatchTest.cpp
     ui/FinalTeamLegTest.cpp
     ui/LwatLabelsTest.cpp
