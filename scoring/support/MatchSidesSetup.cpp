@@ -8,6 +8,7 @@
 #include "core/records/QovTeamData.h"
 #include "core/records/TeamOrders.h"
 #include "core/util/PairFormat.h"
+#include "core/util/QovUtil.h"
 #include "scoring/board/TopPanelData.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/SidePlayers.h"
@@ -41,6 +42,41 @@ std::unique_ptr<TQovTeamData> LoadEntry(DbConnection& AConnection, int AId, TSav
     entry->SetConnection(&AConnection);
     entry->FillTheTeam(AId, AType, true);
     return entry;
+}
+
+// The games (sets) of a county-type or Super League pairs match already
+// played: 0 at its start, more in a resumed match.
+int GamesPlayed(const TScoreWindowSides& AWindow)
+{
+    return AWindow.strScore1.SetsWon() + AWindow.strScore2.SetsWon();
+}
+
+// The pair of a Super League pairs team in the running game; after the last
+// game, the last game's.
+int RunningPairIndex(const TScoreWindowSides& AWindow)
+{
+    const int games = AWindow.strScore1.BestOfSets();
+    const int played = GamesPlayed(AWindow);
+    return std::clamp(games > 0 ? std::min(played, games - 1) : played, 0, TQovTeamData::MaxMembers - 1);
+}
+
+// The place in its team of the side's player in the running leg: by the
+// playing order, and in the deciding leg of a team of four the player chosen
+// for it (0 until one is chosen).
+int PlaceInRunningLeg(TQovTeamOrder& AOrder, const TQovTeamData& ATeam, const ScoreSheet& ASheet,
+                      TOrdertype AOrdertype, int ASide)
+{
+    const int leg = ASheet.LegNum() + 1;
+    if (ASheet.GameType() == TGameType::gtTeam && ASheet.BestOfLegs() > 0 && leg >= ASheet.BestOfLegs()) {
+        AOrder.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID());
+        const int chosen = ASide == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
+        for (int i = 0; chosen > 0 && i < TQovTeamData::MaxMembers; ++i)
+            if (const TQovPlayer* player = ATeam.Player(i); player && player->PlayerId() == chosen)
+                return i + 1;
+        return 0;
+    }
+    AOrder.FillWhoIsPlayingThisLeg(leg, ATeam.PlayerType(), AOrdertype);
+    return ASide == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
 }
 
 }  // namespace
@@ -92,9 +128,8 @@ std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQov
                                                 TOrdertype AOrdertype, ScoreSheet& ASheet)
 {
     std::unique_ptr<TQovTeamData> team = LoadEntry(AWindow.Connection, ATeamId, TSaveTeamtype::stFourFiveplayers);
-    AOrder.FillWhoIsPlayingThisLeg(1, team->PlayerType(), AOrdertype);
     const int side = SideIndex(ASheet);
-    const int place = side == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
+    const int place = PlaceInRunningLeg(AOrder, *team, ASheet, AOrdertype, side);
     // The place comes from an order table the operator may have changed: one
     // outside the members in use names nobody.
     const TQovPlayer* player =
@@ -157,18 +192,19 @@ std::unique_ptr<TQovTeamData> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow
 {
     std::unique_ptr<TQovTeamData> team =
         LoadEntry(AWindow.Connection, ATeamId, TSaveTeamtype::stSuperLeaguePairs);
-    const TQovPairs& first = *team->Pair(0);
-    const QString names = first.GetPairNamesFormated(TPairformat::pfFullName);
+    const int index = RunningPairIndex(AWindow);
+    const TQovPairs& pair = *team->Pair(index);
+    const QString names = pair.GetPairNamesFormated(TPairformat::pfFullName);
     const int side = SideIndex(ASheet);
-    SideText(AWindow.panTop.Teams, side) = QStringLiteral("(1) ") + team->Team().Display();
+    SideText(AWindow.panTop.Teams, side) = QStringLiteral("(%1) %2").arg(index + 1).arg(team->Team().Display());
     AWindow.panTop.TeamIds.SetValue(side, ATeamId);
     SideText(AWindow.panTop.Players, side) = names;
     ASheet.SetPlayerCountry(team->Team().Display());
     ASheet.SetTeamId(ATeamId);
     ASheet.SetPlayerName(names);
-    ASheet.SetPlayerId(first.Id());
-    ASheet.SetPairPlayer1(first.Player(0)->PlayerId());
-    ASheet.SetPairPlayer2(first.Player(1)->PlayerId());
+    ASheet.SetPlayerId(pair.Id());
+    ASheet.SetPairPlayer1(pair.Player(0)->PlayerId());
+    ASheet.SetPairPlayer2(pair.Player(1)->PlayerId());
     ShowFlagOf(AWindow.ShowFlag, side, team->Team().FlagId());
     return team;
 }
@@ -178,8 +214,11 @@ void SetupSuperLeaguePairsSides(TScoreWindowSides& AWindow, int ALeftTeam, int A
 {
     AWindow.rCounty1 = LoadSuperLeaguePairSide(AWindow, AWindow.strScore1, ALeftTeam);
     AWindow.rCounty2 = LoadSuperLeaguePairSide(AWindow, AWindow.strScore2, ARightTeam);
-    AWindow.sLastL = AWindow.rCounty1->Pair(0)->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
-    AWindow.sLastR = AWindow.rCounty2->Pair(0)->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
+    const auto shortName = [&AWindow](const TQovTeamData& ATeam) {
+        return ATeam.Pair(RunningPairIndex(AWindow))->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
+    };
+    AWindow.sLastL = shortName(*AWindow.rCounty1);
+    AWindow.sLastR = shortName(*AWindow.rCounty2);
     SetMatchCaption(ACaption, AWindow.panTop.Players.Leftvalue, AWindow.panTop.Players.Rightvalue, APrefix, AWindow);
     ApplyIndividualStats(AWindow.strScore1, AWindow.strScore2);
 }
@@ -189,7 +228,9 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
                                                  const std::function<void(int, int)>& AShowFlag, int ATeamId,
                                                  ScoreSheet& ASheet, bool ARightSide, DbConnection& AConnection)
 {
-    std::unique_ptr<TQovTeamData> team = LoadEntry(AConnection, ATeamId, TSaveTeamtype::stCountySuperLeague);
+    const TSaveTeamtype kind = ASheet.GameType() == TGameType::gtCelticCup ? TSaveTeamtype::stCeltic
+                                                                          : TSaveTeamtype::stCountySuperLeague;
+    std::unique_ptr<TQovTeamData> team = LoadEntry(AConnection, ATeamId, kind);
     const TQovPlayer& first = *team->Player(0);
     const int side = ARightSide ? 1 : 0;
     SideText(ATeams, side) = QStringLiteral("(1) ") + team->Team().Display();
@@ -204,28 +245,100 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
     return team;
 }
 
-void SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup)
+void PutCountySides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& ACaption)
 {
     TQovTopPanelData& strip = AWindow.panTop;
     const auto load = [&](int ATeamId, ScoreSheet& ASheet, bool ARight, QString& ALastName) {
         return LoadCountyTeamSide(strip.Players, strip.Teams, strip.TeamIds, ALastName, AWindow.ShowFlag, ATeamId,
                                   ASheet, ARight, AWindow.Connection);
     };
-    AWindow.rCounty1 = load(ASetup.PlayerLeft, AWindow.strScore1, false, AWindow.sLastL);
-    AWindow.rCounty2 = load(ASetup.PlayerRight, AWindow.strScore2, true, AWindow.sLastR);
+    AWindow.rCounty1 = load(ALeftTeam, AWindow.strScore1, false, AWindow.sLastL);
+    AWindow.rCounty2 = load(ARightTeam, AWindow.strScore2, true, AWindow.sLastR);
     TSideTexts lastNames;
-    ShowCountyPlayers(0, AWindow.strScore1.BestOfSets(), strip, lastNames, *AWindow.rCounty1, *AWindow.rCounty2,
-                      AWindow.strScore1, AWindow.strScore2, Setting::Name.Read() != 0);
+    ShowCountyPlayers(GamesPlayed(AWindow), AWindow.strScore1.BestOfSets(), strip, lastNames, *AWindow.rCounty1,
+                      *AWindow.rCounty2, AWindow.strScore1, AWindow.strScore2, Setting::Name.Read() != 0);
     AWindow.sLastL = lastNames.Left;
     AWindow.sLastR = lastNames.Right;
-    SetMatchCaption(ASetup.Matchtitle, AWindow.rCounty1->Team().Display(), AWindow.rCounty2->Team().Display(),
-                    QString(), AWindow);
+    SetMatchCaption(ACaption, AWindow.rCounty1->Team().Display(), AWindow.rCounty2->Team().Display(), QString(),
+                    AWindow);
+    ApplyIndividualStats(AWindow.strScore1, AWindow.strScore2);
+}
+
+void SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup)
+{
+    PutCountySides(AWindow, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
     if (ASetup.GameType == static_cast<int>(TGameType::gtSuperLeague)) {
         AWindow.strScore1.SetShowLegsAsSet(ASetup.ShowTotalLegs);
         AWindow.strScore2.SetShowLegsAsSet(ASetup.ShowTotalLegs);
-        strip.ShowTotalLegs = ASetup.ShowTotalLegs;
+        AWindow.panTop.ShowTotalLegs = ASetup.ShowTotalLegs;
     }
-    ApplyIndividualStats(AWindow.strScore1, AWindow.strScore2);
+}
+
+TSidesKind SidesKindOf(TMatchType AMatchType, TGameType AGameType)
+{
+    switch (AMatchType) {
+    case TMatchType::mtDoubles:
+    case TMatchType::mtMixedDoubles:
+        return AGameType == TGameType::gtSuperLeaguePairs ? TSidesKind::skSuperLeaguePairs : TSidesKind::skPairs;
+    case TMatchType::mtTeam:
+        return TSidesKind::skTeam;
+    case TMatchType::mtTriples:
+        return TSidesKind::skTriples;
+    case TMatchType::mtSingles:
+        break;
+    }
+    const bool county = AGameType == TGameType::gtCounty || AGameType == TGameType::gtSuperLeague
+                        || AGameType == TGameType::gtCelticCup;
+    return county ? TSidesKind::skCounty : TSidesKind::skSingles;
+}
+
+bool PutEntrySides(TScoreWindowSides& AWindow, TSidesKind AKind, int ALeftId, int ARightId, const QString& ACaption)
+{
+    switch (AKind) {
+    case TSidesKind::skPairs:
+        SetupPlayerSides(AWindow, ALeftId, ARightId, QString(), ACaption);
+        return true;
+    case TSidesKind::skSuperLeaguePairs:
+        SetupSuperLeaguePairsSides(AWindow, ALeftId, ARightId, QString(), ACaption);
+        return true;
+    case TSidesKind::skTeam:
+        SetupTeamSides(AWindow, ALeftId, ARightId,
+                       TQovUtil::OrdertypeFromGametype(static_cast<int>(AWindow.strScore1.GameType())), QString(),
+                       ACaption);
+        return true;
+    case TSidesKind::skTriples:
+        SetupTriplesSides(AWindow, ALeftId, ARightId, QString(), ACaption);
+        return true;
+    case TSidesKind::skCounty:
+        PutCountySides(AWindow, ALeftId, ARightId, ACaption);
+        return true;
+    case TSidesKind::skSingles:
+        break;
+    }
+    return false;
+}
+
+TSideMembers TakeSideEntries(TScoreWindowSides& AWindow, std::unique_ptr<TQovTeamData>& ATeam1,
+                             std::unique_ptr<TQovTeamData>& ATeam2, std::unique_ptr<TQovTeamData>& ACounty1,
+                             std::unique_ptr<TQovTeamData>& ACounty2)
+{
+    TSideMembers members;
+    const auto ids = [](const TQovTeamData* AEntry, auto& AMembers) {
+        for (int i = 0; AEntry && i < int(AMembers.size()); ++i)
+            if (const TQovPlayer* player = AEntry->Player(i))
+                AMembers[std::size_t(i)] = player->PlayerId();
+    };
+    if (AWindow.strScore1.MatchType() == TMatchType::mtTriples) {
+        ids(AWindow.rCounty1.get(), members.LeftTriple);
+        ids(AWindow.rCounty2.get(), members.RightTriple);
+    }
+    ids(AWindow.rTeam1.get(), members.LeftTeam);
+    ids(AWindow.rTeam2.get(), members.RightTeam);
+    ATeam1 = std::move(AWindow.rTeam1);
+    ATeam2 = std::move(AWindow.rTeam2);
+    ACounty1 = std::move(AWindow.rCounty1);
+    ACounty2 = std::move(AWindow.rCounty2);
+    return members;
 }
 
 void ApplyIndividualStats(ScoreSheet& ALeft, ScoreSheet& ARight)

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "scoring/support/LegRecording.h"
-
 class QObject;
+class QString;
 
 namespace qov {
 
 struct TScoreWindowSides;
 
 // The sides of a match brought back from its crash backup (whose ids are on
-// the sheets again) put on the sheets and the strip as at its start: pairs,
-// triples or singles players, their short names in ASides, the caption
-// ATitle. Flags go to AWindow. Gives the players of triples sides, whom the
-// recorder credits.
-TSideMembers PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString& ATitle);
+// the sheets again) put on the sheets and the strip as they stood: singles
+// players, pairs, or the team entries of team, triples, Super League pairs
+// and county-type matches with the players of the running leg or game. The
+// short names, the entries and the caption (ATitle, or the sides' names) go
+// into ASides; flags go to AWindow.
+void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString& ATitle);
 
 }  // namespace qov

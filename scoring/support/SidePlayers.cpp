@@ -116,7 +116,7 @@ void ShowSLPairOnSide(int AIndex, const TQovTeamData& ATeam, TQovTopPanelData& A
     SideText(AStrip.Players, side) =
         ALastNames ? lastNames : pair->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
     SideText(AStrip.Teams, side) = QStringLiteral("(%1) %2").arg(AIndex + 1).arg(ATeam.Team().Display());
-    AStrip.TeamIds.SetValue(side, ATeam.Team().Id());
+    AStrip.TeamIds.SetValue(side, ATeam.Id());
     ASheet.SetPlayerName(pair->GetPairNamesFormated(TPairformat::pfFullName));
     ASheet.SetPlayerId(pair->Id());
     ASheet.SetPlayerCountry(ATeam.Team().TeamName());
@@ -190,15 +190,20 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
     swapInts(AStrip.PlayerIds);
     swapInts(AStrip.TeamIds);
 
+    // Every side takes its team along, so that the legs stored on a side
+    // carry the side's team.
     const QString leftCountry = ALeft.PlayerCountry();
     const QString leftName = ALeft.PlayerName();
     const int leftId = ALeft.PlayerId();
+    const int leftTeam = ALeft.TeamId();
     ALeft.SetPlayerCountry(ARight.PlayerCountry());
     ALeft.SetPlayerName(ARight.PlayerName());
     ALeft.SetPlayerId(ARight.PlayerId());
+    ALeft.SetTeamId(ARight.TeamId());
     ARight.SetPlayerCountry(leftCountry);
     ARight.SetPlayerName(leftName);
     ARight.SetPlayerId(leftId);
+    ARight.SetTeamId(leftTeam);
 
     const TGameType game = ALeft.GameType();
     const bool county =
@@ -241,9 +246,6 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
         ARight.SetTeamPlayer3(left[2]);
         ARight.SetTeamPlayer4(left[3]);
         ARight.SetTeamPlayer5(left[4]);
-        const int leftTeam = ALeft.TeamId();
-        ALeft.SetTeamId(ARight.TeamId());
-        ARight.SetTeamId(leftTeam);
         title = QStringLiteral("%1 v %2").arg(LoadedEntry(ALeft.TeamId(), TSaveTeamtype::stFourFiveplayers)->Team().Display(),
                                               LoadedEntry(ARight.TeamId(), TSaveTeamtype::stFourFiveplayers)->Team().Display());
         break;
@@ -276,6 +278,11 @@ TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId)
             TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, *connection)};
 }
 
+TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId)
+{
+    return {ALeft.LegsWonAgainstTheDarts(AMatchId, 0), ARight.LegsWonAgainstTheDarts(AMatchId, 0)};
+}
+
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
                     int ALeftPlayerId)
 {
@@ -289,7 +296,7 @@ void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPane
 TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopPanelData& AStrip, QObject* AWindow,
                              int AMatchId, TQovDataPanelData* ARightPanel, TQovDataPanelData* ALeftPanel)
 {
-    TSideCounts counts;
+    const TSideCounts counts = EntryLwatCounts(ALeft, ARight, AMatchId);
     const std::array<std::pair<TQovTeamData*, TQovDataPanelData*>, 2> sides{{{&ALeft, ALeftPanel}, {&ARight, ARightPanel}}};
     for (int side = 0; side < 2; ++side) {
         auto [entry, panel] = sides[std::size_t(side)];
@@ -297,10 +304,8 @@ TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopP
         SideText(AStrip.Players, side) = entry->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
         SideText(AStrip.Teams, side) = entry->Team().Display();
         AStrip.TeamIds.SetValue(side, entry->Id());
-        const int lwat = entry->LegsWonAgainstTheDarts(AMatchId, 0);
-        (side == 0 ? counts.Left : counts.Right) = lwat;
         if (panel)
-            panel->SetValue(TQovBoxpos::bpLwat, lwat);
+            panel->SetValue(TQovBoxpos::bpLwat, side == 0 ? counts.Left : counts.Right);
     }
     AStrip.Repaint();
     return counts;

@@ -65,7 +65,7 @@ void ShowCountyPlayers(int AGamesPlayed, int AGamesInMatch, TQovTopPanelData& AS
                        ScoreSheet& ARight, bool ALastNames);
 
 // Exchanges the two sides before the first dart: the strip's names, teams and
-// ids and the sheets' names, countries and ids (pairs also their players,
+// ids and the sheets' names, countries, player and team ids (pairs also their players,
 // team sides their team players). Returns the new match title, stored with
 // the match: singles by the players' full names, county-type games by the
 // sheets' names, pairs as "F.Lastname/F.Lastname", teams by their display
@@ -84,6 +84,9 @@ struct TSideCounts {
 
 // The legs each player won against the throw in the match.
 TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId);
+
+// The legs each team entry won against the throw in the match.
+TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId);
 
 // The legs each player won against the throw into the side panels (a missing
 // panel is skipped).

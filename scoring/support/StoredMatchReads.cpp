@@ -212,7 +212,7 @@ TQovlegsets GetMatchChainTotals(int AMatchId, DbConnection& AConnection)
     return TQovMatchCue::GetSets(log.Cueid, AMatchId, AConnection);
 }
 
-void ShowMatchChainTotals(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection)
+void ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection)
 {
     const TQovlegsets totals = TQovMatchCue::GetSets(ACueId, AMatchId, AConnection);
     TQovIntData& extra = AStrip.ShowTotalLegs ? AStrip.Extralegs : AStrip.Extrasets;

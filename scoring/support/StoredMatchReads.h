@@ -27,6 +27,6 @@ TPlayers GetMatchSideIds(int AMatchId, DbConnection& AConnection);
 TQovlegsets GetMatchChainTotals(int AMatchId, DbConnection& AConnection);
 // The same for the chain ACueId on the strip: as extra legs when it shows
 // total legs, else as extra sets; repaints the strip.
-void ShowMatchChainTotals(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection);
+void ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection);
 
 }  // namespace qov

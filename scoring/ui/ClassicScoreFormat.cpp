@@ -2,15 +2,17 @@
 #include "core/db/QovRegistry.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/records/QovMatchlog.h"
+#include "core/records/QovTeamData.h"
 #include "core/util/MessageBoxes.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/MatchRecorder.h"
 #include "scoring/support/MatchSidesSetup.h"
-#include "scoring/support/ScoreBoardRoutines.h"
 #include "scoring/support/RestoredSides.h"
+#include "scoring/support/ScoreBoardRoutines.h"
 #include "scoring/support/SidePlayers.h"
+#include "scoring/support/StoredMatchReads.h"
 #include "scoring/ui/ChangeFormatDialog.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/DataPanel.h"
@@ -103,16 +105,15 @@ bool TfrmMain::DoRestore(int AMatchId)
     ScoreSheet& right = strScore2->Sheet();
     left.UpdateTheData();
     right.UpdateTheData();
+    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
+        strip.ShowGames = Setting::ShowTL.Read();
 
     TScoreWindowSides sides(left, right, strip, *connection);
     sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    SetSideMembers(PutRestoredSides(sides, this, GetMatchTitle(AMatchId)));
-    sLastL = sides.sLastL;
-    sLastR = sides.sLastR;
-    ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), AMatchId, right.PlayerId(), left.PlayerId());
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    KeepSides(sides);
     setWindowTitle(sides.Caption);
-    strip.PlayerIds.SetLeftvalue(left.PlayerId());
-    strip.PlayerIds.SetRightvalue(right.PlayerId());
+    ShowRestoredFigures(*connection);
     cmdSwitch->hide();
     Sett_pil(Side(), false);
     Showsets(left.IsSetActive() || StripShowsSets(left.GameType()));
@@ -122,6 +123,36 @@ bool TfrmMain::DoRestore(int AMatchId)
     ArrangeControls();
     TellUndoState();
     return true;
+}
+
+void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
+{
+    const ScoreSheet& left = strScore1->Sheet();
+    const ScoreSheet& right = strScore2->Sheet();
+    TQovTopPanelData& strip = panTop->Data();
+    const int match = left.MatchID();
+    strip.PlayerIds.SetLeftvalue(left.PlayerId());
+    strip.PlayerIds.SetRightvalue(right.PlayerId());
+    const TGameType game = left.GameType();
+    // After its first set a Super League pairs match names its pairs as play
+    // does.
+    if (game == TGameType::gtSuperLeaguePairs && left.SetsWon() + right.SetsWon() > 0)
+        ShowSuperLeaguePairs(left.SetsWon() + right.SetsWon(), left.BestOfSets());
+    const bool county = SidesKindOf(left.MatchType(), game) == TSidesKind::skCounty;
+    if (county && rCounty1 && rCounty2) {
+        // The columns count the legs the whole team won against the throw.
+        const TSideCounts counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
+        panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.Left);
+        panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.Right);
+        SendMessage(this, WM_USER + 44);
+    } else {
+        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId());
+    }
+    if (game == TGameType::gtSuperLeague || game == TGameType::gtSuperLeaguePairs) {
+        TQovMatchlog log(&AConnection);
+        if (log.FillMatchData(match, false) && log.Cueid > 0)
+            ShowMatchChainSets(strip, match, log.Cueid, AConnection);
+    }
 }
 
 void TfrmMain::ReadFloatReg()

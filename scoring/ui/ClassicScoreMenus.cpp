@@ -10,6 +10,7 @@
 #include "scoring/support/CallerSounds.h"
 #include "scoring/support/MatchRecorder.h"
 #include "scoring/support/ScoreBoardRoutines.h"
+#include "scoring/support/StoredMatchReads.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/FloatWindow.h"
@@ -269,6 +270,9 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     case WM_USER + 5:
         bYouRequire = AMessage.LParam == 1;
         return true;
+    case WM_USER + 8:
+        CountyTeamsReloaded();
+        return true;
     case WM_USER + 25:
         FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
         return true;
@@ -334,6 +338,10 @@ void TfrmMain::Command58(int ACommand, qint64 AValue)
         break;
     case 7:
         Showsets(AValue == 1);
+        break;
+    case 9:
+        if (DbConnection* connection = SharedConnection())
+            ShowMatchChainSets(panTop->Data(), left.MatchID(), int(AValue), *connection);
         break;
     case 12:
         left.SetAskfortieinlegs(AValue != 0);

@@ -24,6 +24,8 @@ void TfrmMain::cmdSwitchClick()
                 setWindowTitle(title.value());
             else
                 ShowError(title.error());
+            // The county teams change sides with their players.
+            std::swap(rCounty1, rCounty2);
         }
     }
     panTop->Data().Repaint();

@@ -3,7 +3,6 @@
 #include "core/records/QovMatchCue.h"
 #include "core/records/QovSetupGame.h"
 #include "core/util/MessageBoxes.h"
-#include "core/util/QovUtil.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/rules/MatchFormats.h"
@@ -14,11 +13,10 @@
 #include "scoring/support/StoredMatchReads.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/MatchCueWindow.h"
+#include "scoring/ui/ScoreWindowShared.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/TopPanel.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace qov {
@@ -44,30 +42,18 @@ QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& A
     TScoreWindowSides sides(AWindow.strScore1->Sheet(), AWindow.strScore2->Sheet(), AWindow.panTop->Data(),
                             AConnection);
     sides.ShowFlag = [&AWindow](int ASide, int AFlagId) { SendMessage(&AWindow, WM_USER + 3, ASide, AFlagId); };
-    const auto game = static_cast<TGameType>(ASetup.GameType);
-    switch (static_cast<TMatchType>(ASetup.MatchType)) {
-    case TMatchType::mtDoubles:
-    case TMatchType::mtMixedDoubles:
-        if (game == TGameType::gtSuperLeaguePairs)
-            SetupSuperLeaguePairsSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
-        else
-            SetupPlayerSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
-        break;
-    case TMatchType::mtTeam:
-        SetupTeamSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, TQovUtil::OrdertypeFromGametype(ASetup.GameType),
-                       QString(), ASetup.Matchtitle);
-        break;
-    case TMatchType::mtTriples:
-        SetupTriplesSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
-        break;
-    case TMatchType::mtSingles:
-        if (game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup) {
-            // The window loads the county teams itself.
-            SendMessage(&AWindow, WM_USER + 49, 0,
-                        static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup)));
-            return AWindow.windowTitle();
-        }
+    const TSidesKind kind =
+        SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType));
+    switch (kind) {
+    case TSidesKind::skCounty:
+        // The window loads the county teams itself.
+        SendMessage(&AWindow, WM_USER + 49, 0, static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup)));
+        return AWindow.windowTitle();
+    case TSidesKind::skSingles:
         SetupFromSetupGame(&AWindow, sides, ASetup);
+        break;
+    default:
+        PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
         break;
     }
     AWindow.KeepSides(sides);
@@ -86,7 +72,7 @@ void JoinChain(TQovSetupGame& ASetup, TfrmMain& AWindow, int AMatchId, DbConnect
         ShowError(added.error());
         return;
     }
-    ShowMatchChainTotals(AWindow.panTop->Data(), AMatchId, ASetup.CueId, AConnection);
+    ShowMatchChainSets(AWindow.panTop->Data(), AMatchId, ASetup.CueId, AConnection);
 }
 
 }  // namespace
@@ -105,13 +91,7 @@ TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConne
     window->cmdSwitch->show();
     window->Showsets(ASetup.IsSetMatch);
     const QString caption = PutSides(*window, ASetup, AConnection);
-    if (AArea) {
-        QMdiSubWindow* child = AArea->addSubWindow(window);
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        child->show();
-    } else {
-        window->show();
-    }
+    ShowScoreWindow(window, AArea);
     window->StartMatch(caption);
     if (ASetup.ModalResult == TQovSetupGame::mrChainAndStart)
         JoinChain(ASetup, *window, match.value(), AConnection);

@@ -4,7 +4,6 @@
 
 #include "core/db/DatabaseFile.h"
 #include "core/db/SettingsCatalogue.h"
-#include "core/records/QovPlayer.h"
 #include "core/records/QovSetupGame.h"
 #include "core/records/QovTeamData.h"
 #include "platform/WinMessage.h"
@@ -39,25 +38,9 @@ int SetsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 
 void TfrmMain::KeepSides(TScoreWindowSides& ASides)
 {
-    rTeam1 = std::move(ASides.rTeam1);
-    rTeam2 = std::move(ASides.rTeam2);
-    rCounty1 = std::move(ASides.rCounty1);
-    rCounty2 = std::move(ASides.rCounty2);
+    FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
     sLastL = ASides.sLastL;
     sLastR = ASides.sLastR;
-    TSideMembers members = FRecorder->Members();
-    const auto ids = [](const TQovTeamData* AEntry, auto& AMembers) {
-        for (int i = 0; AEntry && i < int(AMembers.size()); ++i)
-            if (const TQovPlayer* player = AEntry->Player(i))
-                AMembers[std::size_t(i)] = player->PlayerId();
-    };
-    if (strScore1->Sheet().MatchType() == TMatchType::mtTriples) {
-        ids(rCounty1.get(), members.LeftTriple);
-        ids(rCounty2.get(), members.RightTriple);
-    }
-    ids(rTeam1.get(), members.LeftTeam);
-    ids(rTeam2.get(), members.RightTeam);
-    FRecorder->SetMembers(members);
 }
 
 void TfrmMain::CountySetup(const TQovSetupGame& ASetup)
@@ -107,14 +90,44 @@ void TfrmMain::ShowPlayersOfLeg()
     } else if (IsCountyGame(game) && rCounty1 && rCounty2) {
         ShowCountyPlayers(SetsPlayed(left, right), left.BestOfSets(), strip, shortNames, *rCounty1, *rCounty2, left,
                           right, lastNames);
-    } else if (game == TGameType::gtSuperLeaguePairs && rCounty1 && rCounty2
-               && SetsPlayed(left, right) <= left.BestOfSets()) {
-        ShowSLPairOnSide(SetsPlayed(left, right), *rCounty1, strip, shortNames.Left, lastNames, left);
-        ShowSLPairOnSide(SetsPlayed(left, right), *rCounty2, strip, shortNames.Right, lastNames, right);
-        strip.Repaint();
+    } else if (game == TGameType::gtSuperLeaguePairs) {
+        ShowSuperLeaguePairs(SetsPlayed(left, right), left.BestOfSets());
+        return;
     }
     sLastL = shortNames.Left;
     sLastR = shortNames.Right;
+}
+
+void TfrmMain::ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets)
+{
+    if (!rCounty1 || !rCounty2 || ABestOfSets < ASetsPlayed)
+        return;
+    const bool lastNames = Setting::Name.Read() != 0;
+    TQovTopPanelData& strip = panTop->Data();
+    ShowSLPairOnSide(ASetsPlayed, *rCounty1, strip, sLastL, lastNames, strScore1->Sheet());
+    ShowSLPairOnSide(ASetsPlayed, *rCounty2, strip, sLastR, lastNames, strScore2->Sheet());
+    strip.Repaint();
+}
+
+void TfrmMain::CountyTeamsReloaded()
+{
+    const ScoreSheet& left = strScore1->Sheet();
+    const TGameType game = left.GameType();
+    const auto refill = [](const std::unique_ptr<TQovTeamData>& AEntry, TSaveTeamtype AKind) {
+        if (AEntry && AEntry->Id() > 0)
+            AEntry->FillTheTeam(AEntry->Id(), AKind, true);
+    };
+    if (game == TGameType::gtCounty || game == TGameType::gtSuperLeague) {
+        refill(rCounty1, TSaveTeamtype::stCountySuperLeague);
+        refill(rCounty2, TSaveTeamtype::stCountySuperLeague);
+        sLastL.clear();
+        sLastR.clear();
+        ShowPlayersOfLeg();
+    } else if (game == TGameType::gtSuperLeaguePairs) {
+        refill(rCounty1, TSaveTeamtype::stSuperLeaguePairs);
+        refill(rCounty2, TSaveTeamtype::stSuperLeaguePairs);
+        ShowSuperLeaguePairs(SetsPlayed(left, strScore2->Sheet()), left.BestOfSets());
+    }
 }
 
 void TfrmMain::ChangeCountyPlayer(int ASetsPlayed)

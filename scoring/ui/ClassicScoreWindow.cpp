@@ -294,11 +294,6 @@ void TfrmMain::StartMatch(const QString& ACaption)
     Sett_pil(Side(), false);
 }
 
-void TfrmMain::SetSideMembers(const TSideMembers& AMembers)
-{
-    FRecorder->SetMembers(AMembers);
-}
-
 bool TfrmMain::Side() const
 {
     return FRecorder->Side() == 1;

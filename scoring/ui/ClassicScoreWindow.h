@@ -19,6 +19,7 @@ class QSpinBox;
 
 namespace qov {
 
+class DbConnection;
 class ScoreSheet;
 class WinMessageEvent;
 class TMatchRecorder;
@@ -32,7 +33,6 @@ class TSheetRowNames;
 struct TScoreWindowSides;
 class TScoreGrid;
 class TfrmStats;
-struct TSideMembers;
 class TAutoplayRandom;
 class TScoreWindowAutoplay;
 class TScoreWindowLive;
@@ -58,8 +58,6 @@ public:
     // The same for sheets whose sides are on the strip already: the strip
     // keeps its names and teams and the window takes ACaption.
     void StartMatch(const QString& ACaption);
-    // The players of the triples and team sides, whom the recorder credits.
-    void SetSideMembers(const TSideMembers& AMembers);
     // The sides put on the window: it keeps their team entries (the members
     // of team and triples sides are credited) and short names.
     void KeepSides(TScoreWindowSides& ASides);
@@ -107,6 +105,12 @@ public:
     bool DoRestore(int AMatchId);
     // Settings\float: shows the floating scoreboard when it is on.
     void ReadFloatReg();
+    // WM_USER+8 (team data changed): the county or Super League pairs teams
+    // read again, with the players of the running game on the strip.
+    void CountyTeamsReloaded();
+    // The pair of each Super League pairs team that plays set ASetsPlayed
+    // (0-based) on the strip and the sheets; nothing after the last set.
+    void ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets);
 
     // --- Menus, computer opponent, live output (ClassicScoreMenus.cpp) -------
     void ShowFloatingWindow();
@@ -216,6 +220,9 @@ private:
     // WM_USER+49: the county teams of a County, Super League or Celtic Cup
     // match from the set-up.
     void CountySetup(const TQovSetupGame& ASetup);
+    // A resumed match: the legs won against the throw in the columns and what
+    // the chain's other matches brought.
+    void ShowRestoredFigures(DbConnection& AConnection);
     // WM_USER+44: the games the county teams won, the strip and the columns.
     void RefreshStrip();
     // The players of the running leg or game on the strip and the sheets.

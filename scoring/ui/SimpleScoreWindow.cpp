@@ -6,10 +6,12 @@
 #include "core/paint/WinColor.h"
 #include "core/records/QovMatchlog.h"
 #include "core/records/QovSetupGame.h"
+#include "core/records/QovTeamData.h"
 #include "core/util/MessageBoxes.h"
 #include "games/ui/Autoplay.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
+#include "scoring/board/ClassicLayout.h"
 #include "scoring/rules/CheckoutSuggestion.h"
 #include "scoring/setup/MatchFormatText.h"
 #include "scoring/setup/MatchStart.h"
@@ -238,18 +240,25 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     right.InitNewLeg();
     TScoreWindowSides sides(left, right, panTop->Data(), *connection);
     sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    switch (static_cast<TMatchType>(ASetup.MatchType)) {
-    case TMatchType::mtDoubles:
-        SetupPlayerSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
+    const auto setup = static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup));
+    switch (SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType))) {
+    case TSidesKind::skPairs:
+    case TSidesKind::skSuperLeaguePairs:
+        SendMessage(this, WM_USER + 48, 0, setup);
         break;
-    case TMatchType::mtTriples:
-        SetupTriplesSides(sides, ASetup.PlayerLeft, ASetup.PlayerRight, QString(), ASetup.Matchtitle);
+    case TSidesKind::skTeam:
+        SendMessage(this, WM_USER + 47, 1, setup);
+        break;
+    case TSidesKind::skTriples:
+        PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+        KeepSides(sides);
+        setWindowTitle(sides.Caption);
         break;
     default:
         SetupFromSetupGame(this, sides, ASetup);
+        setWindowTitle(sides.Caption);
         break;
     }
-    setWindowTitle(sides.Caption);
     const bool leftStarts = AskLeftSideStarts(left.GameType() == TGameType::gtCounty);
     left.SetStartedMatch(leftStarts);
     right.SetStartedMatch(!leftStarts);
@@ -278,12 +287,17 @@ bool TfrmScore::RestoreMatch(int AMatchId)
         return false;
     ScoreSheet& left = sc1->Sheet();
     ScoreSheet& right = sc2->Sheet();
-    TScoreWindowSides sides(left, right, panTop->Data(), *connection);
+    TQovTopPanelData& strip = panTop->Data();
+    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
+        strip.ShowGames = Setting::ShowTL.Read();
+    TScoreWindowSides sides(left, right, strip, *connection);
     sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    FRecorder->SetMembers(PutRestoredSides(sides, this, GetMatchTitle(AMatchId)));
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    KeepSides(sides);
     setWindowTitle(sides.Caption);
-    panTop->Data().PlayerIds.SetLeftvalue(left.PlayerId());
-    panTop->Data().PlayerIds.SetRightvalue(right.PlayerId());
+    strip.PlayerIds.SetLeftvalue(left.PlayerId());
+    strip.PlayerIds.SetRightvalue(right.PlayerId());
+    strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());
     left.UpdateTheData();
     right.UpdateTheData();
     stBar->SetPanelText(2, left.GetBestOfLegSetsText());
@@ -291,6 +305,25 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     ArrangeControls();
     Sett_pil(Side());
     return true;
+}
+
+void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
+{
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
+    TScoreWindowSides sides(sc1->Sheet(), sc2->Sheet(), panTop->Data(), *connection);
+    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    const TSidesKind kind =
+        SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType));
+    PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+    KeepSides(sides);
+    setWindowTitle(sides.Caption);
+}
+
+void TfrmScore::KeepSides(TScoreWindowSides& ASides)
+{
+    FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
 }
 
 bool TfrmScore::Side() const
@@ -355,7 +388,10 @@ void TfrmScore::RefreshFigures()
     const ScoreSheet& left = sc1->Sheet();
     const ScoreSheet& right = sc2->Sheet();
     UpdateStripAverages(panTop->Data(), nullptr, nullptr, left, right);
-    const TSideCounts breaks = LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId());
+    // County-type matches count the legs the whole team won against the throw.
+    const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2;
+    const TSideCounts breaks = county ? EntryLwatCounts(*rCounty1, *rCounty2, left.MatchID())
+                                      : LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId());
     const auto leftFigures = FiguresOf(left, breaks.Left);
     const auto rightFigures = FiguresOf(right, breaks.Right);
     for (std::size_t i = 0; i < kFigures; ++i) {
@@ -646,6 +682,11 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         return true;
     case WM_USER + 46:
         AMessage.Result = RestoreMatch(int(AMessage.LParam)) ? 1 : 0;
+        return true;
+    case WM_USER + 47:
+    case WM_USER + 48:
+        if (const auto* setup = reinterpret_cast<const TQovSetupGame*>(AMessage.LParam))
+            SetupEntrySides(*setup);
         return true;
     case WM_USER + 50:
         if (const auto* setup = reinterpret_cast<const TQovSetupGame*>(AMessage.LParam))

@@ -21,8 +21,10 @@ class TQovFkeys;
 class TQovLabel;
 class TQovSetupGame;
 class TQovStatusBar;
+class TQovTeamData;
 class TQovTopPanel;
 class TScoreGrid;
+struct TScoreWindowSides;
 class TScoreWindowAutoplay;
 class TScoreWindowLive;
 class TfrmStats;
@@ -47,6 +49,9 @@ public:
     // The interrupted match AMatchId from its backup (WM_USER+46); false
     // when it has none.
     bool RestoreMatch(int AMatchId);
+    // WM_USER+47 (team of four) and WM_USER+48 (pairs, Super League pairs):
+    // the sides of the set-up on the sheets and the strip, and the caption.
+    void SetupEntrySides(const TQovSetupGame& ASetup);
 
     // A visit of the side to throw (APointsLeft: AValue is the points left).
     void EnterScore(int AValue, bool APointsLeft);
@@ -107,6 +112,9 @@ private:
     void SetTieBreak(bool AOn);
     void AfterVisit();
     QWidget* MainWindow() const;
+    // The sides put on the window: it keeps their team entries, whose members
+    // the recorder credits.
+    void KeepSides(TScoreWindowSides& ASides);
 
     std::unique_ptr<TMatchRecorder> FRecorder;
     std::unique_ptr<TQovFkeys> FKeys;
@@ -115,6 +123,12 @@ private:
     QPointer<TfrmStats> FStats;
     bool FLoading = true;
     int FWindowColour = 2631720;
+    // The team entries of a team of four, of county-type, Super League pairs
+    // and triples sides.
+    std::unique_ptr<TQovTeamData> rTeam1;
+    std::unique_ptr<TQovTeamData> rTeam2;
+    std::unique_ptr<TQovTeamData> rCounty1;
+    std::unique_ptr<TQovTeamData> rCounty2;
 };
 
 // Starts the match of a set-up in a new simple score window, which stores

@@ -132,6 +132,7 @@ TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
     EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("Bob Brown"));
     EXPECT_EQ(Strip.PlayerIds.Leftvalue(), 22);
     EXPECT_EQ(Strip.TeamIds.Rightvalue(), 101);
+    EXPECT_EQ(Right.TeamId(), 101) << "the team travels with its player";
     EXPECT_EQ(Left.PlayerId(), 22);
     EXPECT_EQ(Right.PlayerCountry(), QStringLiteral("Dartford"));
 
@@ -188,7 +189,7 @@ TEST_F(SidePlayers, ASuperLeaguePairGoesOntoItsSide)
     TQovTeamData team;
     team.SetConnection(&Db());
     team.SetPair(1, 5, true);
-    team.Team().SetId(101);
+    team.SetId(101);
     team.Team().SetTeamName(QStringLiteral("Dartford"));
     team.Team().SetDisplay(QStringLiteral("Dartford SL"));
     QString last;

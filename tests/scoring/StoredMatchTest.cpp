@@ -115,6 +115,29 @@ protected:
                       params);
     }
 
+    // A team-of-four match of Reds (members "Home No1" to 4) and Blues ("Away
+    // No1" to 4) whose deciding leg is played by the home and the away member
+    // of the given indexes.
+    struct TeamMatch {
+        int Left = 0;
+        int Right = 0;
+        int Match = 0;
+    };
+    TeamMatch AddTeamMatch(std::size_t AHomeDecider, std::size_t AAwayDecider)
+    {
+        const std::vector<int> home = AddMembers(QStringLiteral("Home"), 4, 0);
+        const std::vector<int> away = AddMembers(QStringLiteral("Away"), 4, 0);
+        const TeamMatch team{AddFourEntry(QStringLiteral("Reds"), home), AddFourEntry(QStringLiteral("Blues"), away),
+                             CreateMatchlogEntry(QStringLiteral("Reds v Blues"), 2, 501, QDateTime::currentDateTime(),
+                                                 0, 2, false)};
+        TQovFinalTeamleg decider;
+        decider.SetPlayer1(home[AHomeDecider]);
+        decider.SetPlayer2(away[AAwayDecider]);
+        decider.SetMatchnum(DecidingLegNumber);
+        EXPECT_TRUE(decider.Save(team.Match, Db()));
+        return team;
+    }
+
     std::vector<int> AddMembers(const QString& AFirst, int ACount, int APlayertype)
     {
         std::vector<int> ids;
@@ -231,21 +254,36 @@ TEST_F(StoredMatchTest, TeamSideWithAPlaceOutsideTheEntryNamesNobody)
     EXPECT_EQ(sides.Caption, u"Final"_s);
 }
 
+TEST_F(StoredMatchTest, TeamSidesOfAResumedMatchNameThePlayersOfItsRunningLeg)
+{
+    const TeamMatch team = AddTeamMatch(2, 1);
+
+    // Legs played before the interruption, and the players of the running
+    // leg: leg 3 by the order, the deciding leg 17 by the players chosen.
+    for (const auto& [played, players] : {std::pair{2, u"(3) Home No3|(4) Away No4"_s},
+                                          std::pair{16, u"(3) Home No3|(2) Away No2"_s}}) {
+        WindowSheets sheets;
+        for (ScoreSheet* sheet : {&sheets.Left, &sheets.Right}) {
+            std::unique_ptr<TSavedLegState> state = ScoreSheet::GetBackupRec(*sheet);
+            state->MatchId = team.Match;
+            state->GameType = int(TGameType::gtTeam);
+            state->MatchType = int(TMatchType::mtTeam);
+            state->BestOfLegs = 17;
+            state->LegNum = played;
+            ASSERT_TRUE(sheet->SetBackupRec(*state));
+        }
+        TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
+        SetupTeamSides(sides, team.Left, team.Right, TOrdertype::otFourPlayers, QString(), QString());
+        EXPECT_EQ(sheets.Strip.Teams.Leftvalue + u'|' + sheets.Strip.Teams.Rightvalue, players) << played;
+    }
+}
+
 TEST_F(StoredMatchTest, LegsOfTeamMatchesNameThePlayersOfTheOrderAndOfTheDecidingLeg)
 {
-    const std::vector<int> home = AddMembers(QStringLiteral("Home"), 4, 0);
-    const std::vector<int> away = AddMembers(QStringLiteral("Away"), 4, 0);
-    const int left = AddFourEntry(QStringLiteral("Reds"), home);
-    const int right = AddFourEntry(QStringLiteral("Blues"), away);
-    const int match = CreateMatchlogEntry(QStringLiteral("Reds v Blues"), 2, 501, QDateTime::currentDateTime(), 0,
-                                          2, false);
+    const TeamMatch team = AddTeamMatch(2, 0);
+    const int match = team.Match;
     for (int leg = 1; leg <= 17; ++leg)
-        StoreLeg(match, leg, left, right, 2, 2, left, right);
-    TQovFinalTeamleg decider;
-    decider.SetPlayer1(home[2]);
-    decider.SetPlayer2(away[0]);
-    decider.SetMatchnum(DecidingLegNumber);
-    ASSERT_TRUE(decider.Save(match, Db()));
+        StoreLeg(match, leg, team.Left, team.Right, 2, 2, team.Left, team.Right);
 
     const std::vector<int> women = AddMembers(QStringLiteral("Rose"), 3, 1);
     const std::vector<int> guests = AddMembers(QStringLiteral("Iris"), 3, 1);
@@ -423,12 +461,12 @@ TEST_F(StoredMatchTest, ChainTotalsReachTheStrip)
     TQovTopPanelData strip;
     int repaints = 0;
     strip.OnRepaint = [&] { ++repaints; };
-    ShowMatchChainTotals(strip, third, cue, Db());
+    ShowMatchChainSets(strip, third, cue, Db());
     EXPECT_EQ(strip.Extrasets.Leftvalue(), 5);
     EXPECT_EQ(strip.Extrasets.Rightvalue(), 6);
     EXPECT_EQ(strip.Extralegs.Leftvalue(), 0);
     strip.ShowTotalLegs = true;
-    ShowMatchChainTotals(strip, first, cue, Db());
+    ShowMatchChainSets(strip, first, cue, Db());
     EXPECT_EQ(strip.Extralegs.Leftvalue(), 1);
     EXPECT_EQ(strip.Extralegs.Rightvalue(), 4);
     EXPECT_EQ(repaints, 2);

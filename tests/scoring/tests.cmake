@@ -29,6 +29,7 @@ qov_add_test(test_scoring_ui gui SOURCES
     ui/ReplayOpponentTest.cpp
     ui/ScoreWindowMessagesTest.cpp
     ui/SimpleScoreWindowTest.cpp
+    ui/TeamMatchResumeTest.cpp
     ui/ConfigMatchTest.cpp
     ui/FinalTeamLegTest.cpp
     ui/LwatLabelsTest.cpp

@@ -1,138 +1,17 @@
 // Team, county and triples matches started in the classic window as the
 // match set-up starts them, and typed visit by visit into its input box.
 
-#include "core/records/QovSetupGame.h"
-#include "scoring/sheet/ScoreSheet.h"
-#include "scoring/ui/ClassicScoreStart.h"
-#include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/FinalTeamLegDialog.h"
-#include "scoring/ui/ScoreGrid.h"
-#include "scoring/ui/TopPanel.h"
 #include "shell/controls/HLabel.h"
-#include "stats/ui/CountyStatsScreen.h"
-#include "stats/ui/MatchStatsScreen.h"
-#include "tests/core/MatchDatabaseFixture.h"
+#include "tests/scoring/ui/ClassicTeamsFixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTest>
-
-#include <functional>
-
-#include <gtest/gtest.h>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class ClassicTeamsTest : public MatchDatabaseTest {
-protected:
-    void SetUp() override
-    {
-        MatchDatabaseTest::SetUp();
-        // Home: 101 to 104, away: 201 to 204 (first names A.. for home).
-        Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES "
-             "(101,'Al One','Al','One'),(102,'Bo Two','Bo','Two'),(103,'Cy Three','Cy','Three'),"
-             "(104,'Di Four','Di','Four'),(201,'Ed Five','Ed','Five'),(202,'Flo Six','Flo','Six'),"
-             "(203,'Gil Seven','Gil','Seven'),(204,'Hal Eight','Hal','Eight')"_s);
-    }
-
-    void TearDown() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmStats*>(window) || qobject_cast<TfrmCstats*>(window))
-                delete window;
-        delete Frm.data();
-        MatchDatabaseTest::TearDown();
-    }
-
-    // Starts the match of the set-up; the left side throws first.
-    void Start(int AMatchType, int AGameType, int ABestOfLegs, int ABestOfSets, int ALeft, int ARight)
-    {
-        TQovSetupGame setup;
-        setup.GameFormat = 501;
-        setup.MatchType = AMatchType;
-        setup.GameType = AGameType;
-        setup.BestOfLegs = ABestOfLegs;
-        setup.BestOfSets = ABestOfSets;
-        setup.IsSetMatch = ABestOfSets > 0;
-        setup.PlayerLeft = ALeft;
-        setup.PlayerRight = ARight;
-        Script().Choose(0);  // "Left side"
-        Frm = OpenClassicScoreWindow(setup, nullptr, Db());
-        ASSERT_NE(Frm, nullptr);
-        Frm->resize(1280, 800);
-        Match = Left().MatchID();
-    }
-
-    ScoreSheet& Left() { return Frm->strScore1->Sheet(); }
-    ScoreSheet& Right() { return Frm->strScore2->Sheet(); }
-    const TQovTopPanelData& Strip() { return Frm->panTop->Data(); }
-    QString Pairing() { return Strip().Players.Leftvalue + u'|' + Strip().Players.Rightvalue; }
-
-    void Type(const QString& AText)
-    {
-        QTest::keyClicks(Frm->txtInput, AText);
-        QTest::keyClick(Frm->txtInput, Qt::Key_Return);
-    }
-
-    // One leg: the winner throws 180, 180 and checks out 141 in three darts,
-    // the loser 60 a visit, whoever starts.
-    void WinLeg(bool ALeftWins, const std::function<void()>& AAtCheckout = {})
-    {
-        const int legs = Left().LegNum();
-        while (Left().LegNum() == legs) {
-            const ScoreSheet& sheet = Frm->Side() ? Right() : Left();
-            if (Frm->Side() == ALeftWins) {
-                Type(u"60"_s);
-            } else if (sheet.PointsLeft() == 141) {
-                Script().Darts(3);
-                if (AAtCheckout)
-                    AAtCheckout();
-                Type(u"141"_s);
-            } else {
-                Type(u"180"_s);
-            }
-        }
-    }
-
-    struct Stats {
-        qint64 Points = 0, LegsPlayed = 0, Legswon = 0;
-        bool operator==(const Stats&) const = default;
-    };
-    Stats Row(int APlayer)
-    {
-        auto query = Query();
-        EXPECT_TRUE(query->Open(u"SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {Match, APlayer}));
-        if (query->RecordCount() == 0)
-            return {};
-        return {query->AsInt64(u"Points"_s), query->AsInt64(u"LegsPlayed"_s), query->AsInt64(u"Legswon"_s)};
-    }
-    QString Result()
-    {
-        return u"%1-%2"_s.arg(Number(u"SELECT LegSetL FROM Matchlog WHERE Id=?"_s, {Match}))
-            .arg(Number(u"SELECT LegSetR FROM Matchlog WHERE Id=?"_s, {Match}));
-    }
-    qint64 CheckoutsBy(int APlayer)
-    {
-        return Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=? AND PlayerId=?"_s, {Match, APlayer});
-    }
-    template <typename T>
-    static T* TopLevel()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<T*>(window); found && found->isVisible())
-                return found;
-        return nullptr;
-    }
-
-    QPointer<TfrmMain> Frm;
-    int Match = 0;
-};
 
 TEST_F(ClassicTeamsTest, ATeamOfFourPlaysItsOrderAndItsDecidingLegBetweenTheChosenPlayers)
 {

@@ -9,7 +9,7 @@
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/MatchRecorder.h"
 #include "shell/controls/ValueLabels.h"
-#include "tests/core/MatchDatabaseFixture.h"
+#include "tests/scoring/ui/ClassicTeamsFixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,10 +23,7 @@ protected:
     void SetUp() override
     {
         MatchDatabaseTest::SetUp();
-        Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES "
-                            "(101,'Al One','Al','One'),(102,'Bo Two','Bo','Two'),(103,'Cy Three','Cy','Three'),"
-                            "(104,'Di Four','Di','Four'),(201,'Ed Five','Ed','Five'),(202,'Flo Six','Flo','Six'),"
-                            "(203,'Gil Seven','Gil','Seven'),(204,'Hal Eight','Hal','Eight')"));
+        AddTeamPlayers(Db());
         Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
                             "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"));
         for (auto [team, id] : {std::pair{&LeftTeam, 1}, std::pair{&RightTeam, 2}}) {

@@ -11,6 +11,31 @@
 
 #include <gtest/gtest.h>
 
+// The stored rows of match AMatchId that two score windows must agree on:
+// statistics, checkouts, saved legs and the result.
+inline QStringList StoredMatchRows(qov::DbConnection& AConnection, int AMatchId)
+{
+    QStringList rows;
+    const auto add = [&](const QString& ASql) {
+        qov::DbQuery query(&AConnection);
+        EXPECT_TRUE(query.Open(ASql, {AMatchId}));
+        for (query.First(); !query.Eof(); query.Next()) {
+            QStringList fields;
+            for (int i = 0; i < query.FieldCount(); ++i)
+                fields << query.AsString(i);
+            rows << fields.join(u'|');
+        }
+    };
+    add(QStringLiteral("SELECT PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs FROM SingleStats "
+                       "WHERE MatchId=? ORDER BY PlayerId"));
+    add(QStringLiteral("SELECT PlayerId,Darts,Outshot,LegNum FROM DartsOut WHERE MatchId=? ORDER BY Id"));
+    add(QStringLiteral("SELECT FLegnum,FScoreside,FPointsleft,FLegswon,FSetsWon,FBestOfLegs,FBestOfSets,"
+                       "FIsSetActive,FGameType,FPlayerId,FTeamId FROM Savedlegs WHERE FMatchId=? "
+                       "ORDER BY FLegnum,FScoreside"));
+    add(QStringLiteral("SELECT LegSetL,LegSetR,Gametype FROM Matchlog WHERE Id=?"));
+    return rows;
+}
+
 // A register of two players, Ann Lee and Bob Hart, and the set-up of a
 // singles match of 501 between them (Ann on the left), with helpers that type
 // visits into a score window's input box as an operator does.
@@ -74,27 +99,7 @@ protected:
     }
 
     // The stored rows of a match that two score windows must agree on.
-    QStringList StoredRows(int AMatchId)
-    {
-        QStringList rows;
-        const auto add = [&](const QString& ASql) {
-            auto query = Query();
-            EXPECT_TRUE(query->Open(ASql, {AMatchId}));
-            for (query->First(); !query->Eof(); query->Next()) {
-                QStringList fields;
-                for (int i = 0; i < query->FieldCount(); ++i)
-                    fields << query->AsString(i);
-                rows << fields.join(u'|');
-            }
-        };
-        add(QStringLiteral("SELECT PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs FROM SingleStats "
-                           "WHERE MatchId=? ORDER BY PlayerId"));
-        add(QStringLiteral("SELECT PlayerId,Darts,Outshot,LegNum FROM DartsOut WHERE MatchId=? ORDER BY Id"));
-        add(QStringLiteral("SELECT FLegnum,FScoreside,FPointsleft,FLegswon,FSetsWon,FBestOfLegs,FBestOfSets,"
-                           "FIsSetActive,FGameType FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"));
-        add(QStringLiteral("SELECT LegSetL,LegSetR,Gametype FROM Matchlog WHERE Id=?"));
-        return rows;
-    }
+    QStringList StoredRows(int AMatchId) { return StoredMatchRows(Db(), AMatchId); }
 
     int Ann = 0;
     int Bob = 0;
