@@ -4,6 +4,7 @@
 #include "core/db/ProgramFolders.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
+#include "core/records/QovTeam.h"
 #include "core/records/QovTeamData.h"
 #include "exchange/ExportDatabase.h"
 #include "exchange/LivePublisher.h"
@@ -83,6 +84,17 @@ void TScoreWindowLive::PublishVisit(const TQovTopPanelData& AStrip, const ScoreS
         return;
     if (DbConnection* connection = SharedConnection())
         PublishMatchResultLine(ALeft.MatchID(), ALeft.PlayerId(), ARight.PlayerId(), *connection);
+    Publish(AStrip, ALeft, ARight);
+}
+
+void TScoreWindowLive::PublishGameResult(const TQovTopPanelData& AStrip, const ScoreSheet& ALeft,
+                                         const ScoreSheet& ARight, const TQovTeamData* ALeftTeam,
+                                         const TQovTeamData* ARightTeam, int ALeftPlayer, int ARightPlayer)
+{
+    DbConnection* connection = SharedConnection();
+    if (FLiveOn && ALeftTeam && ARightTeam && connection)
+        PublishTeamResultLine(ALeft.MatchID(), ALeftPlayer, ARightPlayer, ARightTeam->Team().Display(),
+                              ALeftTeam->Team().Display(), ARight.SetsWon(), ALeft.SetsWon(), *connection);
     Publish(AStrip, ALeft, ARight);
 }
 

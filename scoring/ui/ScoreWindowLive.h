@@ -44,6 +44,12 @@ public:
     // result line joins the live page's message (as Settings\AddResult
     // says) and the score is published.
     void PublishVisit(const TQovTopPanelData& AStrip, const ScoreSheet& ALeft, const ScoreSheet& ARight);
+    // A game of a county-type match is over (APlayers: who played it, left
+    // first): while live scoring runs its result and the team score join the
+    // live page's message; the score is published.
+    void PublishGameResult(const TQovTopPanelData& AStrip, const ScoreSheet& ALeft, const ScoreSheet& ARight,
+                           const TQovTeamData* ALeftTeam, const TQovTeamData* ARightTeam, int ALeftPlayer,
+                           int ARightPlayer);
     // The order of play of the two county teams into the live page's message
     // (unless it is there already; the operator is told which) and the
     // title and message uploaded; nothing unless both teams are loaded.

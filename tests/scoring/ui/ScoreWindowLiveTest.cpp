@@ -13,10 +13,13 @@
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "stats/ui/CountyStatsScreen.h"
 #include "tests/core/MatchDatabaseFixture.h"
 #include "tests/exchange/FakeServers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -49,6 +52,9 @@ protected:
 
     void TearDown() override
     {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmCstats*>(window))
+                delete window;
         delete Frm.data();
         SetLivePublishing(nullptr);
         MatchDatabaseTest::TearDown();
@@ -69,6 +75,20 @@ protected:
         Script().Choose(0);
         Frm = OpenClassicScoreWindow(setup, nullptr, Db());
         ASSERT_NE(Frm, nullptr);
+    }
+
+    // Starts live scoring with the order of play sent.
+    void StartLiveScoring()
+    {
+        // Start live scoring: yes; edit the title: no; send the order: yes.
+        Script().Choose(0).Choose(1).Choose(0);
+        Q_EMIT Frm->stBar->PanelClick(3);
+    }
+
+    void Type(const QString& AText)
+    {
+        QTest::keyClicks(Frm->txtInput, AText);
+        QTest::keyClick(Frm->txtInput, Qt::Key_Return);
     }
 
     // The bodies of the title and message uploads the server took.
@@ -141,13 +161,31 @@ TEST_F(LiveOrderTest, StartingLiveScoringInACountyMatchOffersTheOrderOfPlay)
 {
     Start(3);
     Script().ClearShown();
-    // Start live scoring: yes; edit the title: no; send the order: yes.
-    Script().Choose(0).Choose(1).Choose(0);
-    Q_EMIT Frm->stBar->PanelClick(3);
+    StartLiveScoring();
     EXPECT_EQ(Frm->stBar->PanelText(3), u"*LIVE*"_s);
     EXPECT_TRUE(Script().MessageTexts().contains(QString(OrderOfPlayInserted)));
     EXPECT_TRUE(GetLiveText().startsWith(kOrder));
     // The texts and the first snapshot of the match.
     ASSERT_TRUE(Server.Requests.WaitFor(2));
     EXPECT_EQ(TextUploads().size(), 1);
+}
+
+TEST_F(LiveOrderTest, EachGameOfACountyMatchPutsItsResultAndTheTeamScoreOnThePage)
+{
+    SaveLiveText(QString());
+    Start(3);
+    StartLiveScoring();
+    ASSERT_EQ(GetLiveText().trimmed(), kOrder);
+    // Al One wins the first game in nine darts; Ed Five scores 60 a visit.
+    while (Frm->strScore1->Sheet().LegNum() == 0) {
+        if (Frm->Side()) {
+            Type(u"60"_s);
+        } else if (Frm->strScore1->Sheet().PointsLeft() == 141) {
+            Script().Darts(3);
+            Type(u"141"_s);
+        } else {
+            Type(u"180"_s);
+        }
+    }
+    EXPECT_EQ(GetLiveText().trimmed(), u"<b>Devon 1-0 Kent</b>\r\nAl One (55.67) <b>1-0</b> (20.00) Ed Five\r\nBo Two v Flo Six"_s);
 }
