@@ -3,6 +3,7 @@
 #include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
 #include "exchange/ui/DlgLiveScore.h"
+#include "exchange/ui/ScoreXmlImport.h"
 #include "games/ui/Autoplay.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -38,6 +39,8 @@ namespace qov {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const char* const TagProperty = "Tag";
 
 QAction* AddCheck(QMenu& AMenu, const QString& ASubmenu, const QString& ACaption)
 {
@@ -83,7 +86,15 @@ void TfrmMain::CreateMenus()
     mnuShowFloat = AddCheck(*mnuTurnOffAve, u"Show floating window"_s, u"Show"_s);
     mnuTurnOffAve->addSeparator();
     mnuImportScores = mnuTurnOffAve->addAction(u"Import scores"_s);
-    mnuImportScores->setEnabled(false);
+    mnuImportScores->setProperty(TagProperty, 0);
+    connect(mnuImportScores, &QAction::triggered, this,
+            [this] { ImportScoresFromXML(this, mnuImportScores, QString()); });
+    // While scores are imported, the darts of a checkout come with them.
+    for (TScoreGrid* grid : {strScore1, strScore2})
+        grid->Sheet().SetOnDartsUsedShow([this, grid](ScoreSheet&) {
+            if (Importing() && iNumD >= 0)
+                SendMessage(grid, WM_USER + 100, 0, iNumD);
+        });
     mnuOnAve->setChecked(panTop->Data().ShowAverages);
     On1->setChecked(bPlaySound);
     mnuOnDbl->setChecked(bShowHits);
@@ -300,14 +311,25 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     }
 }
 
+bool TfrmMain::Importing() const
+{
+    return mnuImportScores->property(TagProperty).toLongLong() != 0;
+}
+
 void TfrmMain::Command58(int ACommand, qint64 AValue)
 {
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     switch (ACommand) {
+    case 0:
+        iNumD = int(AValue);
+        break;
     case 1:
         bPlaySound = AValue == 1;
         On1->setChecked(bPlaySound);
+        break;
+    case 2:
+        mnuImportScores->setProperty(TagProperty, AValue);
         break;
     case 3:
         left.SetStartedMatch(AValue == 0);

@@ -128,7 +128,7 @@ void TfrmMain::ChangeCountyPlayer(int ASetsPlayed)
         panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, 0);
         panDataRight->Data().SetValue(TQovBoxpos::bpLwat, 0);
     }
-    if (IsCountyGame(left.GameType()))
+    if (IsCountyGame(left.GameType()) && !Importing())
         ShowCountyStatsScreen(left.MatchID(), iPl1, iPl2, rCounty1.get(), rCounty2.get(), left, strScore2->Sheet(),
                               MainWindow());
 }
