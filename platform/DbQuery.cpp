@@ -1,6 +1,7 @@
 #include "platform/DbQuery.h"
 
 #include "platform/DbEngine.h"
+#include "platform/DbRowStore.h"
 #include "platform/sql/JetTop.h"
 
 #include <QHash>
@@ -25,6 +26,16 @@ quint64 NextResultId()
 {
     static std::atomic<quint64> last{0};
     return ++last;
+}
+
+// A real as a whole number; one beyond the 64-bit range (or not a number)
+// has none: it reads as 0, never as a wrapped one.
+qint64 WholeNumber(double value)
+{
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
+        return 0;
+    return qint64(rounded);
 }
 
 }  // namespace
@@ -175,6 +186,31 @@ QVariant ColumnValue(sqlite3_stmt* statement, int column)
 
 namespace {
 
+// A column of the statement's current row into a cell, read from the engine's
+// value (no variant for a number, no second call into the engine for the
+// type); blobs as ColumnValue gives them.
+void StoreColumn(DbRowStore& rows, DbCell& cell, sqlite3_stmt* statement, int column)
+{
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        rows.SetInteger(cell, sqlite3_value_int64(value));
+        break;
+    case SQLITE_FLOAT:
+        rows.SetReal(cell, sqlite3_value_double(value));
+        break;
+    case SQLITE_TEXT:
+        rows.SetOther(cell, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                              sqlite3_value_bytes(value)));
+        break;
+    case SQLITE_NULL:
+        break;
+    default:
+        rows.SetOther(cell, ColumnValue(statement, column));
+        break;
+    }
+}
+
 ResultColumns shownColumns(sqlite3_stmt* statement)
 {
     ResultColumns columns;
@@ -220,145 +256,6 @@ int StepKeptRow(PreparedStatement& prepared)
     return rc;
 }
 
-// Blocks of cells of one size, kept for the next result once a result is
-// done with them: a large result freed and read again (a list refilled)
-// would otherwise go back and forth to the system through the allocator.
-class CellBlocks {
-public:
-    static constexpr int kCells = 1024;
-    using Block = std::unique_ptr<QVariant[]>;
-
-    static Block Take()
-    {
-        std::vector<Block>& spare = Spare();
-        if (spare.empty())
-            return std::make_unique<QVariant[]>(kCells);
-        Block block = std::move(spare.back());
-        spare.pop_back();
-        return block;
-    }
-
-    // The block's values are released at once; the block itself is kept
-    // while the stock is below its cap.
-    static void Give(Block block, int usedCells)
-    {
-        std::fill_n(block.get(), usedCells, QVariant());
-        std::vector<Block>& spare = Spare();
-        if (spare.size() < kMaxSpare)
-            spare.push_back(std::move(block));
-    }
-
-private:
-    static constexpr std::size_t kMaxSpare = 256;
-
-    static std::vector<Block>& Spare()
-    {
-        thread_local std::vector<Block> spare;
-        return spare;
-    }
-};
-
-// The rows of a result in blocks of cells, row after row: a few blocks for a
-// whole result instead of one allocation per row, which is what reading
-// thousands of rows costs most. Blocks are never moved as the result grows.
-class RowStore {
-public:
-    RowStore() = default;
-    RowStore(const RowStore&) = delete;
-    RowStore& operator=(const RowStore&) = delete;
-    RowStore(RowStore&& other) noexcept { swap(other); }
-    RowStore& operator=(RowStore&& other) noexcept
-    {
-        RowStore moved(std::move(other));
-        swap(moved);
-        return *this;
-    }
-    ~RowStore() { Clear(0); }
-
-    int Count() const { return FCount; }
-    int Width() const { return FWidth; }
-
-    const QVariant* Row(int row) const { return cell(row); }
-    QVariant* Row(int row) { return cell(row); }
-
-    void Clear(int width)
-    {
-        // A block of its own for a row wider than a block is not one of the
-        // stock's: it goes back to the allocator.
-        if (FWidth <= CellBlocks::kCells)
-            for (std::size_t b = 0; b < FBlocks.size(); ++b)
-                CellBlocks::Give(std::move(FBlocks[b]), usedCells(b));
-        FBlocks.clear();
-        FCount = 0;
-        FWidth = width;
-        // A row wider than a block gets a block of its own.
-        FBlockRows = width > CellBlocks::kCells ? 1 : CellBlocks::kCells / std::max(1, width);
-    }
-
-    // A new row of null cells at the end; its cells are filled by the caller.
-    QVariant* AppendRow()
-    {
-        if (FCount == int(FBlocks.size()) * FBlockRows)
-            FBlocks.push_back(FWidth > CellBlocks::kCells ? std::make_unique<QVariant[]>(std::size_t(FWidth))
-                                                          : CellBlocks::Take());
-        return cell(FCount++);
-    }
-
-    void AppendRow(const QVector<QVariant>& cells)
-    {
-        AppendRow();
-        SetRow(FCount - 1, cells);
-    }
-
-    void SetRow(int row, const QVector<QVariant>& cells)
-    {
-        std::copy_n(cells.cbegin(), std::min<qsizetype>(cells.size(), FWidth), cell(row));
-    }
-
-    void EraseRow(int row)
-    {
-        for (int r = row; r + 1 < FCount; ++r)
-            std::move(cell(r + 1), cell(r + 1) + FWidth, cell(r));
-        std::fill_n(cell(FCount - 1), FWidth, QVariant());
-        --FCount;
-    }
-
-    // One more column, null in every row.
-    void AddColumn()
-    {
-        RowStore wider;
-        wider.Clear(FWidth + 1);
-        for (int r = 0; r < FCount; ++r)
-            std::move(cell(r), cell(r) + FWidth, wider.AppendRow());
-        *this = std::move(wider);
-    }
-
-private:
-    QVariant* cell(int row) const
-    {
-        return FBlocks[std::size_t(row / FBlockRows)].get() + std::size_t(row % FBlockRows) * std::size_t(FWidth);
-    }
-
-    // The cells of a block that hold rows.
-    int usedCells(std::size_t block) const
-    {
-        return std::clamp(FCount - int(block) * FBlockRows, 0, FBlockRows) * FWidth;
-    }
-
-    void swap(RowStore& other) noexcept
-    {
-        std::swap(FBlocks, other.FBlocks);
-        std::swap(FCount, other.FCount);
-        std::swap(FWidth, other.FWidth);
-        std::swap(FBlockRows, other.FBlockRows);
-    }
-
-    std::vector<CellBlocks::Block> FBlocks;
-    int FCount = 0;
-    int FWidth = 0;
-    int FBlockRows = CellBlocks::kCells;
-};
-
 struct DbQuery::Private {
     DbConnection* connection = nullptr;
     QString sql;
@@ -375,7 +272,7 @@ struct DbQuery::Private {
     // By name as the result spells it and in lower case; the first of equal
     // names.
     QHash<QString, int> fieldIndex;
-    RowStore rows;
+    DbRowStore rows;
     std::vector<int> visible;      // indexes into rows
     int cursor = 0;                // index into visible
     std::function<bool(const DbQuery&)> filter;
@@ -419,19 +316,39 @@ struct DbQuery::Private {
     // Whether a row is being appended or edited.
     bool editing() const { return state == DbState::Edit || state == DbState::Insert; }
 
-    // The value of a column of the current row, without a copy; a null
-    // value when there is no such column or row.
-    const QVariant& valueAt(int index) const
+    // A column of the current row: a cell of the buffer, or a value of the
+    // row being edited (as a cell that holds another value); a null cell
+    // when there is no such column or row.
+    struct Field {
+        DbCell cell;
+        const QVariant* other = nullptr;
+    };
+
+    Field fieldAt(int index) const
     {
-        static const QVariant none;
-        if (editing())
-            return index >= 0 && index < editRow.size() ? editRow.at(index) : none;
-        const QVariant* row = current();
-        return row && index >= 0 && index < rows.Width() ? row[index] : none;
+        if (editing()) {
+            if (index < 0 || index >= editRow.size())
+                return {};
+            Field field;
+            field.cell.kind = DbCell::Kind::Other;
+            field.other = &editRow.at(index);
+            return field;
+        }
+        const DbCell* row = current();
+        if (!row || index < 0 || index >= rows.Width())
+            return {};
+        const DbCell& cell = row[index];
+        return {cell, cell.kind == DbCell::Kind::Other ? &rows.Other(cell) : nullptr};
+    }
+
+    QVariant valueAt(int index) const
+    {
+        const Field field = fieldAt(index);
+        return field.other ? *field.other : rows.Value(field.cell);
     }
 
     // The cells of the row at the cursor; null off the rows.
-    const QVariant* current() const
+    const DbCell* current() const
     {
         if (cursor < 0 || cursor >= int(visible.size()))
             return nullptr;
@@ -516,9 +433,9 @@ bool DbQuery::Open()
     d->resultId = NextResultId();
     d->rows.Clear(int(columns.shown.size()));
     for (; rc == SQLITE_ROW; rc = StepKeptRow(*prepared)) {
-        QVariant* cell = d->rows.AppendRow();
+        DbCell* cell = d->rows.AppendRow();
         for (const int column : columns.shown)
-            *cell++ = ColumnValue(statement, column);
+            StoreColumn(d->rows, *cell++, statement, column);
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE) {
@@ -744,22 +661,25 @@ int DbQuery::AsInteger(int index) const
 
 qint64 DbQuery::AsInt64(int index) const
 {
-    const QVariant& value = d->valueAt(index);
+    const Private::Field field = d->fieldAt(index);
+    switch (field.cell.kind) {
+    case DbCell::Kind::Integer:
+        return field.cell.integer;
+    case DbCell::Kind::Real:
+        return WholeNumber(field.cell.real);
+    case DbCell::Kind::Null:
+        return 0;
+    case DbCell::Kind::Other:
+        break;
+    }
+    const QVariant& value = *field.other;
     switch (value.typeId()) {
     case QMetaType::LongLong:
-        // What the engine gives for every whole number: read without a
-        // conversion.
         return *static_cast<const qint64*>(value.constData());
     case QMetaType::UnknownType:
         return 0;
-    case QMetaType::Double: {
-        // A real beyond the 64-bit range (or not a number) has no whole
-        // number: it reads as 0, never as a wrapped one.
-        const double rounded = std::nearbyint(*static_cast<const double*>(value.constData()));
-        if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
-            return 0;
-        return qint64(rounded);
-    }
+    case QMetaType::Double:
+        return WholeNumber(*static_cast<const double*>(value.constData()));
     default:
         return value.toLongLong();
     }
@@ -767,7 +687,18 @@ qint64 DbQuery::AsInt64(int index) const
 
 double DbQuery::AsFloat(int index) const
 {
-    const QVariant& value = d->valueAt(index);
+    const Private::Field field = d->fieldAt(index);
+    switch (field.cell.kind) {
+    case DbCell::Kind::Integer:
+        return double(field.cell.integer);
+    case DbCell::Kind::Real:
+        return field.cell.real;
+    case DbCell::Kind::Null:
+        return 0;
+    case DbCell::Kind::Other:
+        break;
+    }
+    const QVariant& value = *field.other;
     switch (value.typeId()) {
     case QMetaType::Double:
         return *static_cast<const double*>(value.constData());
@@ -782,15 +713,18 @@ double DbQuery::AsFloat(int index) const
 
 QString DbQuery::AsString(int index) const
 {
-    const QVariant& value = d->valueAt(index);
-    if (value.typeId() == QMetaType::QString)
-        return *static_cast<const QString*>(value.constData());
-    return value.toString();
+    const Private::Field field = d->fieldAt(index);
+    if (field.other && field.other->typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(field.other->constData());
+    return d->valueAt(index).toString();
 }
 
 bool DbQuery::AsBoolean(int index) const
 {
-    const QVariant& value = d->valueAt(index);
+    const Private::Field field = d->fieldAt(index);
+    if (field.cell.kind == DbCell::Kind::Integer)
+        return field.cell.integer != 0;
+    const QVariant value = d->valueAt(index);
     if (value.typeId() == QMetaType::LongLong)
         return *static_cast<const qint64*>(value.constData()) != 0;
     if (value.typeId() == QMetaType::QString) {
@@ -845,10 +779,9 @@ void DbQuery::Edit()
 {
     if (d->editing())
         return;
-    const QVariant* row = d->current();
-    if (!row)
+    if (!d->current())
         return;
-    d->editRow = QVector<QVariant>(row, row + d->rows.Width());
+    d->editRow = d->rows.RowValues(d->visible[std::size_t(d->cursor)]);
     d->changed = QVector<bool>(d->fields.size(), false);
     d->state = DbState::Edit;
 }

@@ -64,6 +64,12 @@ TQovScoresplitter& TQovSavedlegs::ScoreData() const
 {
     if (!FScoreData)
         FScoreData = std::make_unique<TQovScoresplitter>();
+    if (FSplitPending) {
+        FSplitPending = false;
+        FScoreData->Clear();
+        FScoreData->Data().Score = GridText;
+        FScoreData->Splitscore(true, true);
+    }
     return *FScoreData;
 }
 
@@ -80,6 +86,7 @@ void TQovSavedlegs::Clear()
         FTeam->Clear();
     if (FScoreData)
         FScoreData->Clear();
+    FSplitPending = false;
 }
 
 bool TQovSavedlegs::Load(int AId, DbConnection& AConnection)
@@ -146,15 +153,12 @@ void TQovSavedlegs::FillData(const DbQuery& AQuery)
 
     Checkout = 0;
     DartsForCheckout = 0;
-    TQovScoresplitter& splitter = ScoreData();
-    // Cleared first: an empty text is not split and would leave the
-    // checkout of the row read before.
-    splitter.Clear();
-    splitter.Data().Score = GridText;
-    splitter.Splitscore(true, true);
-    Scores = splitter.VisitList();
+    const std::vector<int> visits = TQovScoresplitter::VisitScores(GridText);
+    Scores = TQovScoresplitter::VisitTexts(visits);
+    FSplitPending = true;
     if (WonThisLeg()) {
-        Checkout = splitter.Data().Outshot;
+        // The checkout is the leg's last visit; none when the text holds none.
+        Checkout = visits.empty() ? 0 : visits.back();
         DartsForCheckout = qov::TQovUtil::DartsInCheckout(DartsUsed);
     }
 

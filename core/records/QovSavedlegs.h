@@ -62,6 +62,9 @@ private:
     mutable std::unique_ptr<TQovPairs> FPair;
     mutable std::unique_ptr<TQovTeamData> FTeam;
     mutable std::unique_ptr<TQovScoresplitter> FScoreData;
+    // The splitter's counts are worked out from GridText when first asked
+    // for: most readers of many rows need only the visits.
+    mutable bool FSplitPending = false;
 };
 
 enum class TOpentype { otAll = 0, otFirstTwo = 1, otLastTwo = 2, otLegNum = 3, otSetNum = 4 };

@@ -185,9 +185,14 @@ void TQovScoresplitter::Clear()
 
 QStringList TQovScoresplitter::VisitList() const
 {
+    return VisitTexts(FVisits);
+}
+
+QStringList TQovScoresplitter::VisitTexts(const std::vector<int>& AVisits)
+{
     QStringList list;
-    list.reserve(qsizetype(FVisits.size()));
-    for (const int visit : FVisits)
+    list.reserve(qsizetype(AVisits.size()));
+    for (const int visit : AVisits)
         list.append(VisitText(visit));
     return list;
 }

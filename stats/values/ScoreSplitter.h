@@ -83,6 +83,8 @@ public:
 
     // The visit scores of a text (cut at "@"), in order; changes nothing.
     static std::vector<int> VisitScores(const QString& AText);
+    // Visit scores (0 to 180) as their texts, in order.
+    static QStringList VisitTexts(const std::vector<int>& AVisits);
     // Visits in a text, "@" suffix included; changes nothing.
     static int CountRows(const QString& AScore);
     static std::unique_ptr<TQovScores> GetSplittedScores(const QString& AText);

@@ -3,6 +3,7 @@
 #include "core/records/QovTeamData.h"
 #include "platform/DbTransaction.h"
 #include "scoring/sheet/ScoreSheet.h"
+#include "stats/values/ScoreSplitter.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,11 @@ TEST_F(SavedLegs, AMatchIsReadBackLegByLegAsLeftAndRightPairs)
         EXPECT_EQ(loser.Checkout, 0);
         EXPECT_EQ(loser.DartsForCheckout, 0);
         EXPECT_EQ(loser.GridText, QStringLiteral("60;441;60;381;60;321;"));
+        // The split of each row's own text, though the records are refilled
+        // leg after leg.
+        EXPECT_EQ(winner.ScoreData().Data().TonsSum, 180 + 180 + 101);
+        EXPECT_EQ(winner.ScoreData().Data().Outshot, 40);
+        EXPECT_EQ(loser.ScoreData().Data().TonsSum, 0);
         ++legs;
         data.Next();
     }

@@ -1,5 +1,6 @@
 qov_add_test(test_platform core SOURCES
     DbLayerTest.cpp
+    DbRowStoreTest.cpp
     DelphiFormatTest.cpp
     HttpClientTest.cpp
     JetSqlTest.cpp
