@@ -9,9 +9,12 @@
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/TopPanel.h"
+#include "stats/ui/CountyStatsScreen.h"
 #include "tests/scoring/ui/ScoreWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -154,6 +157,33 @@ TEST_F(ScoreXmlImportTest, TheWindowAnswersTheDartsOnlyWhileScoresAreImported)
     EXPECT_EQ(Frm->strScore1->Sheet().LegsWon(), 2);
     EXPECT_EQ(Frm->strScore1->Sheet().BestLeg(), 9) << "the second leg took 11 darts";
     EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+TEST_F(ScoreXmlImportTest, AnImportedCountyGameGoesOnToTheNextPairingWithoutItsScreen)
+{
+    const int home[] = {Ann, AddPlayer(u"Cy"_s, u"Cole"_s)};
+    const int away[] = {Bob, AddPlayer(u"Di"_s, u"Dale"_s)};
+    Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2) VALUES (5,'Devon',2,?,?),(6,'Kent',2,?,?)"_s,
+         {home[0], home[1], away[0], away[1]});
+    Setup.GameType = 3;
+    Setup.BestOfLegs = 1;
+    Setup.BestOfSets = 2;
+    Setup.IsSetMatch = true;
+    Setup.PlayerLeft = 5;
+    Setup.PlayerRight = 6;
+    Script().Choose(0);
+    Frm = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(Frm);
+
+    LeaveDartsToTheWindow(1);
+    ImportScoresFromXML(Frm, Frm->mnuImportScores, Fixture("first_leg.xml"));
+    EXPECT_EQ(Frm->strScore1->Sheet().PlayerId(), home[1]);
+    EXPECT_EQ(Frm->strScore2->Sheet().PlayerId(), away[1]);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* screen = qobject_cast<TfrmCstats*>(window)) {
+            ADD_FAILURE() << "the screen of the game opened during the import";
+            delete screen;
+        }
 }
 
 }  // namespace
