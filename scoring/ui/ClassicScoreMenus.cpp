@@ -1,6 +1,7 @@
 #include "core/db/DatabaseFile.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
+#include "exchange/ui/ScoreXmlImport.h"
 #include "games/ui/Autoplay.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
@@ -31,6 +32,12 @@
 namespace qov {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const TagProperty = "Tag";
+
+}  // namespace
 
 void TfrmMain::CreateMenus()
 {
@@ -74,7 +81,15 @@ void TfrmMain::CreateMenus()
     mnuShowFloat->setCheckable(true);
     mnuTurnOffAve->addSeparator();
     mnuImportScores = mnuTurnOffAve->addAction(u"Import scores"_s);
-    mnuImportScores->setEnabled(false);
+    mnuImportScores->setProperty(TagProperty, 0);
+    connect(mnuImportScores, &QAction::triggered, this,
+            [this] { ImportScoresFromXML(this, mnuImportScores, QString()); });
+    // While scores are imported, the darts of a checkout come with them.
+    for (TScoreGrid* grid : {strScore1, strScore2})
+        grid->Sheet().SetOnDartsUsedShow([this, grid](ScoreSheet&) {
+            if (Importing() && iNumD >= 0)
+                SendMessage(grid, WM_USER + 100, 0, iNumD);
+        });
 
     connect(mnuShowFloat, &QAction::triggered, this, [this](bool AOn) {
         Setting::Float.Write(AOn);
@@ -233,14 +248,25 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     }
 }
 
+bool TfrmMain::Importing() const
+{
+    return mnuImportScores->property(TagProperty).toLongLong() != 0;
+}
+
 void TfrmMain::Command58(int ACommand, qint64 AValue)
 {
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     switch (ACommand) {
+    case 0:
+        iNumD = int(AValue);
+        break;
     case 1:
         FCaller->bPlaySound = AValue == 1;
         On1->setChecked(FCaller->bPlaySound);
+        break;
+    case 2:
+        mnuImportScores->setProperty(TagProperty, AValue);
         break;
     case 3:
         left.SetStartedMatch(AValue == 0);

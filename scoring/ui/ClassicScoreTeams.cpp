@@ -145,8 +145,9 @@ void TfrmMain::ChangeCountyPlayer(int ASetsPlayed)
     if (!IsCountyGame(left.GameType()))
         return;
     FLiveOut->PublishGameResult(panTop->Data(), left, strScore2->Sheet(), rCounty1.get(), rCounty2.get(), iPl1, iPl2);
-    ShowCountyStatsScreen(left.MatchID(), iPl1, iPl2, rCounty1.get(), rCounty2.get(), left, strScore2->Sheet(),
-                          MainWindow());
+    if (!Importing())
+        ShowCountyStatsScreen(left.MatchID(), iPl1, iPl2, rCounty1.get(), rCounty2.get(), left, strScore2->Sheet(),
+                              MainWindow());
 }
 
 void TfrmMain::TeamTieBreak()

@@ -180,6 +180,9 @@ private:
     // The private messages beyond those of play; false for an unknown one.
     bool HandleMessage(WinMessageEvent& AMessage);
     void Command58(int ACommand, qint64 AValue);
+    // Scores are being imported (WM_USER+58 command 2, kept in the tag of
+    // "Import scores").
+    bool Importing() const;
     // The floating scoreboard, the live output and the computer opponent
     // follow a visit, an undo or a correction.
     void AfterVisit();
@@ -242,6 +245,8 @@ private:
     std::unique_ptr<TScoreWindowCaller> FCaller;
     // Throws at doubles are registered.
     bool bShowHits = false;
+    // The darts of an imported checkout; -1: the operator is asked.
+    int iNumD = -1;
     // The visit whose throws at doubles are asked was the game shot.
     int iIsGameShot = 0;
     int cBorder = 0x00FFFF;

@@ -1,6 +1,8 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "core/util/QovUtil.h"
+#include "exchange/ScoreReplayPlan.h"
+#include "exchange/ScoreXmlFile.h"
 #include "games/RecordedLegs.h"
 #include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
@@ -228,6 +230,34 @@ QString RunDates(const QByteArray& AInput)
     return {};
 }
 
+// ---- The score XML file: what the reader takes stays within the limits of
+// the file, and the replay of it sends a bounded number of messages.
+
+QString RunScoreXml(const QByteArray& AInput)
+{
+    const Result<TScoreXmlBody> read = ReadScoreXml(AInput);
+    if (!read) {
+        if (read.error().isEmpty())
+            return Broken("a refused file without a reason");
+        return {};
+    }
+    const TScoreXmlBody& body = read.value();
+    if (static_cast<int>(body.Legs.size()) != body.Format.Legs || body.Format.Legs > MaxScoreXmlLegs)
+        return Broken("the legs read differ from the legs given", QString::number(body.Format.Legs));
+    for (const TScoreXmlLeg& leg : body.Legs)
+        for (const TScoreXmlScores* side : {&leg.Left, &leg.Right}) {
+            if (side->Scores.size() > MaxScoreXmlVisits || side->Codarts < 0 || side->Codarts > 3)
+                return Broken("a side beyond the limits", QString::number(side->Scores.size()));
+            for (const int score : side->Scores)
+                if (score < 0 || score > 180)
+                    return Broken("a visit score out of range", QString::number(score));
+        }
+    const std::size_t messages = ScoreReplayMessages(body).size();
+    if (messages > 5 + body.Legs.size() * (2 + 2 * MaxScoreXmlVisits))
+        return Broken("more replay messages than visits", QString::number(messages));
+    return {};
+}
+
 struct Environment {
     QTemporaryDir Dir;
     std::unique_ptr<DbConnection> Connection;
@@ -296,7 +326,7 @@ const std::vector<FuzzTarget>& FuzzTargets()
     static const std::vector<FuzzTarget> targets = {
         {"format", RunFormat},       {"sheet_text", RunSheetText}, {"visit_list", RunVisitList},
         {"splitter", RunSplitter},   {"jet_sql", RunJetSql},       {"dates", RunDates},
-        {"recorded_legs", RunRecordedLegs},
+        {"recorded_legs", RunRecordedLegs}, {"score_xml", RunScoreXml},
     };
     return targets;
 }
