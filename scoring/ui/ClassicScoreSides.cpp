@@ -20,10 +20,12 @@ void TfrmMain::cmdSwitchClick()
             ShowInfo(u"Not possible in a triples match (yet)!"_s);
         } else {
             const Result<QString> title = SwapSides(strScore1->Sheet(), strScore2->Sheet(), panTop->Data());
-            if (title)
+            if (title) {
                 setWindowTitle(title.value());
-            else
+                std::swap(sLastL, sLastR);
+            } else {
                 ShowError(title.error());
+            }
         }
     }
     panTop->Data().Repaint();

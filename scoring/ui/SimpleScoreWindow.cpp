@@ -255,6 +255,7 @@ void TfrmScore::mnuSwapSideClick()
     }
     setWindowTitle(caption.value());
     std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
+    std::swap(sLastL, sLastR);
     RefreshFigures();
     Sett_pil(Side());
 }
@@ -297,6 +298,8 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
         break;
     }
     setWindowTitle(sides.Caption);
+    sLastL = sides.sLastL;
+    sLastR = sides.sLastR;
     const bool leftStarts = AskLeftSideStarts(left.GameType() == TGameType::gtCounty);
     left.SetStartedMatch(leftStarts);
     right.SetStartedMatch(!leftStarts);
@@ -329,6 +332,8 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
     FRecorder->SetMembers(PutRestoredSides(sides, this, GetMatchTitle(AMatchId)));
     setWindowTitle(sides.Caption);
+    sLastL = sides.sLastL;
+    sLastR = sides.sLastR;
     panTop->Data().PlayerIds.SetLeftvalue(left.PlayerId());
     panTop->Data().PlayerIds.SetRightvalue(right.PlayerId());
     left.UpdateTheData();
@@ -456,6 +461,19 @@ void TfrmScore::Sett_pil(bool ASide)
     txtRest1->update();
     txtRest2->update();
     strip.Repaint();
+    RefreshFloatingWindow();
+}
+
+void TfrmScore::ShowFloatingWindow()
+{
+    ShowFloatingBoard(*this, sc1->Sheet());
+    RefreshFloatingWindow();
+}
+
+void TfrmScore::RefreshFloatingWindow()
+{
+    RefreshFloatingBoard(*this, sLastL, sLastR, sc1->Sheet(), sc2->Sheet(), panTop->Data(), Side(),
+                         sc1->Sheet().TotalDarts(), sc2->Sheet().TotalDarts());
 }
 
 void TfrmScore::DrawArrows()
@@ -680,7 +698,8 @@ bool TfrmScore::event(QEvent* AEvent)
 
 bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay))
+    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay)
+        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {

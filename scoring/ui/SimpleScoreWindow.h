@@ -133,6 +133,8 @@ private:
     void ToggleSheet(bool ARight);
     void SetTieBreak(bool AOn);
     void AfterVisit();
+    void ShowFloatingWindow();
+    void RefreshFloatingWindow();
     QWidget* MainWindow() const;
 
     std::unique_ptr<TMatchRecorder> FRecorder;
@@ -143,6 +145,9 @@ private:
     QPointer<TfrmStats> FStats;
     bool FLoading = true;
     int FWindowColour = 2631720;
+    // The short names of the sides on the floating scoreboard.
+    QString sLastL;
+    QString sLastR;
 };
 
 // Starts the match of a set-up in a new simple score window, which stores

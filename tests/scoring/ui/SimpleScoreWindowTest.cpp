@@ -8,6 +8,7 @@
 #include "platform/ui/StatusBar.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowCaller.h"
 #include "scoring/ui/ScoreWindowLive.h"
@@ -277,4 +278,25 @@ TEST_F(SimpleWindowTest, SwapsTheSidesUntilAPointIsScored)
     Frm->mnuSwapSide->trigger();
     EXPECT_TRUE(Script().Shown().empty()) << "no question once a point is scored";
     EXPECT_EQ(Left().PlayerId(), Bob);
+}
+
+TEST_F(SimpleWindowTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
+{
+    Open(3);
+    SendMessage(Frm, WM_USER + 30, 0, 2);
+    ASSERT_TRUE(Floatwin().Visible());
+    EXPECT_EQ(Floatwin().Sourcehandle, Frm.data());
+    EXPECT_EQ(Floatwin().Player1, u"Lee"_s);
+    Type(Frm->txtInput, u"60"_s);
+    EXPECT_EQ(Floatwin().PointsLeft1, 441);
+    // Swapped before a point is scored: the board names the sides anew.
+    Open(3);
+    SendMessage(Frm, WM_USER + 30, 0, 2);
+    Script().Choose(0);
+    Frm->mnuSwapSide->trigger();
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(Floatwin().Player1, u"Hart"_s);
+    EXPECT_EQ(Floatwin().PointsLeft1 + Floatwin().PointsLeft2, 902);
+    SendMessage(Frm, WM_USER + 30, 0, 1);
+    EXPECT_FALSE(Floatwin().Visible());
 }
