@@ -206,6 +206,8 @@ TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
     EXPECT_EQ(played, QStringList{u"an_60"_s});
     SendMessage(Frm, WM_USER + 23, 0, 0);
     EXPECT_FALSE(Frm->On1->isChecked());
+    SendMessage(Frm, WM_USER + 5, 0, 0);
+    EXPECT_FALSE(Frm->Caller().bYouRequire);
     Type(Frm->txtInput, u"100"_s);
     EXPECT_EQ(played, QStringList{u"an_60"_s});
     SetProgramFolder(QString());
