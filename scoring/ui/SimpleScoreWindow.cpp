@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -113,6 +114,9 @@ void TfrmScore::CreateControls()
 {
     panTop = new TQovTopPanel(this);
     panTop->OnPlayerClicket = [this](TQovTopPanel&, TThrowSide ASide) { ToggleSheet(ASide == TThrowSide::tsRight); };
+    // The names in the strip's lower third show or hide the sheets.
+    panTop->setMouseTracking(true);
+    panTop->installEventFilter(this);
     sc1 = new TScoreGrid(this);
     sc2 = new TScoreGrid(this);
     sc1->setObjectName(u"sc1"_s);
@@ -656,6 +660,11 @@ void TfrmScore::closeEvent(QCloseEvent* AEvent)
 
 bool TfrmScore::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == panTop && AEvent->type() == QEvent::MouseMove) {
+        const bool names = static_cast<QMouseEvent*>(AEvent)->position().y() >= panTop->height() * 2 / 3;
+        panTop->setCursor(names ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return false;
+    }
     if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
         if (!txtInput->isEnabled())

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -78,6 +79,12 @@ TEST_F(SimpleWindowTest, OpensWithTheBigLabelsAndHiddenSheets)
     EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s);
     EXPECT_EQ(Frm->stBar->PanelText(2), u"BEST OF 3 LEGS"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1) << "the window stores its own match log row";
+
+    // The names in the strip's lower third show the hand.
+    QTest::mouseMove(Frm->panTop, QPoint(20, Frm->panTop->height() - 2));
+    EXPECT_EQ(Frm->panTop->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(Frm->panTop, QPoint(20, 2));
+    EXPECT_EQ(Frm->panTop->cursor().shape(), Qt::ArrowCursor);
 
     // A click on a name of the strip shows that side's sheet, another hides it.
     Frm->panTop->OnPlayerClicket(*Frm->panTop, TThrowSide::tsRight);
