@@ -121,9 +121,12 @@ TEST_F(TeamMatchResumeTest, ATeamOfFourResumesWithThePlayersOfItsRunningLeg)
     EXPECT_EQ(Teams(), u"(4) Di Four|(3) Gil Seven"_s);
 }
 
-TEST_F(TeamMatchResumeTest, ACountyMatchResumesInItsSecondGameAndPairsTheThird)
+// County, Super League and Celtic Cup matches by their game type.
+class CountyMatchResumeTest : public TeamMatchResumeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CountyMatchResumeTest, ResumesInItsSecondGameAndPairsTheThird)
 {
-    Start(0, 3, 1, 3, 5, 6);
+    Start(0, GetParam(), 1, 3, 5, 6);
     WinLeg(true);
     CloseGameScreen();
     PlayUntilCheckout(false);
@@ -142,6 +145,8 @@ TEST_F(TeamMatchResumeTest, ACountyMatchResumesInItsSecondGameAndPairsTheThird)
     EXPECT_EQ(Pairing(), u"Cy Three|Gil Seven"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FTeamId NOT IN (5,6)"_s, {Match}), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(GameTypes, CountyMatchResumeTest, testing::Values(3, 5, 6));
 
 TEST_F(TeamMatchResumeTest, SwappedCountyTeamsKeepTheirSidesThroughTheGamesAndAResume)
 {
