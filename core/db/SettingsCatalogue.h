@@ -214,8 +214,10 @@ inline constexpr TBoolSetting cfShowtotallegs{{MatchWizFolder, u"cfShowtotallegs
 inline constexpr TTextSetting Filename{{u"Database", u"Filename"}, u""};
 inline constexpr TBoolSetting Recovery{{u"Recover", u"Recovery"}, false};
 
-// Directly under the root: the last folder of the language-file dialogs.
+// Directly under the root: the last folder of the language-file dialogs and
+// of the score XML files.
 inline constexpr TTextSetting Langpath{{u"", u"Langpath"}, u""};
+inline constexpr TTextSetting ExpScores{{u"", u"ExpScores"}, u""};
 
 }  // namespace Setting
 

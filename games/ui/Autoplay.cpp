@@ -1,7 +1,6 @@
 #include "games/ui/Autoplay.h"
 
 #include "platform/WinMessage.h"
-#include "scoring/support/CallerSounds.h"
 #include "scoring/ui/ScoreGrid.h"
 
 #include <QLabel>
@@ -12,62 +11,31 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-TAutoplay::TAutoplay(QObject* AOwner) : QObject(AOwner)
+TAutoplay::TAutoplay(QObject* AOwner)
+    : TComputerPlayer(AOwner, [this] { DoRandomScore(); }, [this] { Dunk(); })
 {
-    FThrowTimer.setSingleShot(false);
-    connect(&FThrowTimer, &QTimer::timeout, this, [this] { DoRandomScore(); });
-    connect(&FSoundTimer, &QTimer::timeout, this, [this] { PlayDunk(); });
-    FSoundTimer.setInterval(2400);
     SetInterval(unsigned(TAutoplaybase::ReadInterval()));
-}
-
-TAutoplay::~TAutoplay()
-{
-    CloseWaitForm();
-}
-
-void TAutoplay::SetEnabled(bool AValue)
-{
-    if (AValue == FEnabled)
-        return;
-    FEnabled = AValue;
-    if (FEnabled) {
-        FThrowTimer.start();
-        FSoundTimer.start();
-    } else {
-        FThrowTimer.stop();
-        FSoundTimer.stop();
-        CloseWaitForm();
-    }
 }
 
 void TAutoplay::SetInterval(unsigned AValue)
 {
-    FInterval = TAutoplaybase::IntervalMs(AValue);
-    FThrowTimer.setInterval(int(FInterval));
-    FSoundTimer.setInterval(TAutoplaybase::SoundIntervalMs(FInterval));
+    const unsigned interval = TAutoplaybase::IntervalMs(AValue);
+    SetIntervals(interval, TAutoplaybase::SoundIntervalMs(interval));
 }
 
 void TAutoplay::FreezeWhileAutoplay(QWidget* AForm, bool AFreeze)
 {
-    if (AFreeze && AForm) {
-        CloseWaitForm();
-        auto* box = new QWidget(AForm, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setFixedSize(205, 40);
-        auto* panel = new QLabel(u"Throwing..."_s, box);
-        panel->setAlignment(Qt::AlignCenter);
-        panel->setStyleSheet(u"background: black; color: white; font: bold 16pt Arial;"_s);
-        auto* layout = new QVBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(panel);
-        const QRect area = AForm->window()->frameGeometry();
-        box->move(area.center() - box->rect().center());
-        box->show();
-        FWaitForm = box;
-        FWaitOver = AForm;
-        if (FSoundTimer.interval() >= 50)
-            PlayDunk();
+    if (AFreeze) {
+        if (QWidget* box = ShowPopup(AForm, QSize(205, 40))) {
+            auto* panel = new QLabel(u"Throwing..."_s, box);
+            panel->setAlignment(Qt::AlignCenter);
+            panel->setStyleSheet(u"background: black; color: white; font: bold 16pt Arial;"_s);
+            auto* layout = new QVBoxLayout(box);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(panel);
+            box->show();
+            Dunk();
+        }
     }
     if (FScoreGrid) {
         FScoreGrid->Sheet().SetAllowEdit(!AFreeze);
@@ -92,23 +60,10 @@ void TAutoplay::DoRandomScore()
     }
 }
 
-void TAutoplay::CloseWaitForm()
+void TAutoplay::Dunk()
 {
-    if (FWaitForm) {
-        FWaitForm->hide();
-        FWaitForm->close();
-    }
-    FWaitForm = nullptr;
-    if (FWaitOver)
-        FWaitOver->update();
-    FWaitOver = nullptr;
-}
-
-void TAutoplay::PlayDunk()
-{
-    if (!FEnabledunk || FSoundTimer.interval() < 50 || !FSoundPlayer)
-        return;
-    PlaySoundList(*FSoundPlayer, {u"dunk"_s}, false);
+    if (FEnabledunk && SoundInterval() >= 50)
+        PlayDunk();
 }
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 #include "scoring/support/PentathlonPoints.h"
 
 #include "core/db/DatabaseFile.h"
+#include "core/records/QovMatchlog.h"
 #include "core/util/QovUtil.h"
 #include "scoring/board/TopPanelData.h"
 #include "scoring/sheet/ScoreSheet.h"
@@ -69,6 +70,16 @@ void RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanel
         AStrip.Pentpointinleg.SetValue(side, inLeg);
         sheet->SetPentpoints(AStrip.Pentpoints.GetValue(side));
     }
+}
+
+Result<void> SwitchPentathlonPoints(bool AOn, ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                                    DbConnection& AConnection)
+{
+    AStrip.SetShowPentPoints(AOn);
+    if (AOn)
+        RecountPentathlonPoints(ALeft, ARight, AStrip, AConnection);
+    AStrip.Repaint();
+    return TQovMatchlog::SetShowPentathlonPoints(ALeft.MatchID(), AOn, AConnection);
 }
 
 void RestorePentathlonAfterUndo(const ScoreSheet& ASheet, TQovTopPanelData& AStrip, const TUndo& AAfter)

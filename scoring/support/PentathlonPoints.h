@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/QovResult.h"
+
 namespace qov {
 
 class DbConnection;
@@ -23,6 +25,10 @@ void AddPentathlonPoints(int AScore, int ADarts, ScoreSheet& ASheet, TQovTopPane
 // the visits on its sheet.
 void RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
                              DbConnection& AConnection);
+// The strip shows the pentathlon points or not, recounted when switched on;
+// the choice is stored with the match log row of the left sheet's match.
+Result<void> SwitchPentathlonPoints(bool AOn, ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                                    DbConnection& AConnection);
 // After an undo: the side's match points as the sheet had them.
 void RestorePentathlonAfterUndo(const ScoreSheet& ASheet, TQovTopPanelData& AStrip, const TUndo& AAfter);
 // Pentathlon points can be shown for singles legs matches of men, women, boys

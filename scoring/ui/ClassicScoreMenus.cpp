@@ -1,13 +1,11 @@
 #include "core/db/DatabaseFile.h"
-#include "core/db/ProgramFolders.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
-#include "exchange/ui/DlgLiveScore.h"
+#include "exchange/ui/ScoreXmlImport.h"
 #include "games/ui/Autoplay.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/sheet/ScoreSheet.h"
-#include "scoring/support/CallerSounds.h"
 #include "scoring/support/MatchRecorder.h"
 #include "scoring/support/ScoreBoardRoutines.h"
 #include "scoring/support/StoredMatchReads.h"
@@ -16,23 +14,20 @@
 #include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/ScoreWindowCaller.h"
 #include "scoring/ui/ScoreWindowLive.h"
+#include "scoring/ui/ScoreWindowMenus.h"
 #include "scoring/ui/ScoreWindowShared.h"
 #include "scoring/ui/TopPanel.h"
 #include "shell/ui/WindowPicture.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCursor>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QUrl>
 
 namespace qov {
 
@@ -40,17 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAction* AddCheck(QMenu& AMenu, const QString& ASubmenu, const QString& ACaption)
-{
-    QAction* item = AMenu.addMenu(ASubmenu)->addAction(ACaption);
-    item->setCheckable(true);
-    return item;
-}
-
-bool CountyType(TGameType AType)
-{
-    return AType == TGameType::gtCounty || AType == TGameType::gtSuperLeague || AType == TGameType::gtCelticCup;
-}
+const char* const TagProperty = "Tag";
 
 }  // namespace
 
@@ -75,56 +60,37 @@ void TfrmMain::CreateMenus()
     jpg->setToolTip(u"Save current screen to a JPG pic file"_s);
     connect(jpg, &QAction::triggered, this, [this] { SaveFormAsJpeg(*this, QString()); });
     mnuTurnOffAve->addSeparator();
-    mnuOnAve = AddCheck(*mnuTurnOffAve, u"Show averages"_s, u"On"_s);
-    On1 = AddCheck(*mnuTurnOffAve, u"Sound"_s, u"On"_s);
-    mnuOnDbl = AddCheck(*mnuTurnOffAve, u"Register darts on doubles"_s, u"On"_s);
-    mnuShpon = AddCheck(*mnuTurnOffAve, u"Show pentathlon points"_s, u"On"_s);
-    mnuShocua = AddCheck(*mnuTurnOffAve, u"Show average in current leg"_s, u"On"_s);
-    mnuTurnOffAve->addSeparator();
-    mnuShowFloat = AddCheck(*mnuTurnOffAve, u"Show floating window"_s, u"Show"_s);
-    mnuTurnOffAve->addSeparator();
-    mnuImportScores = mnuTurnOffAve->addAction(u"Import scores"_s);
-    mnuImportScores->setEnabled(false);
-    mnuOnAve->setChecked(panTop->Data().ShowAverages);
-    On1->setChecked(bPlaySound);
+    const TStripOptions options =
+        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, strScore1->Sheet(), strScore2->Sheet());
+    mnuOnAve = options.mnuOnAve;
+    On1 = options.On1;
+    mnuShpon = options.mnuShpon;
+    mnuShocua = options.mnuShocua;
+    // "Register darts on doubles" stands before the pentathlon points.
+    auto* doubles = new QMenu(u"Register darts on doubles"_s, mnuTurnOffAve);
+    mnuOnDbl = doubles->addAction(u"On"_s);
+    mnuOnDbl->setCheckable(true);
     mnuOnDbl->setChecked(bShowHits);
-    mnuShocua->setChecked(panTop->Data().Showlegave);
-
-    connect(mnuTurnOffAve, &QMenu::aboutToShow, this, [this] {
-        const ScoreSheet& left = strScore1->Sheet();
-        if (QMenu* parent = qobject_cast<QMenu*>(mnuShpon->parent()))
-            parent->menuAction()->setVisible(int(left.PlayerType()) <= 3 && left.MatchType() == TMatchType::mtSingles
-                                             && !left.IsSetActive());
-        mnuShpon->setChecked(panTop->Data().ShowPentPoints());
-    });
-    connect(mnuOnAve, &QAction::toggled, this, [this](bool AOn) {
-        panTop->Data().ShowAverages = AOn;
-        panTop->Data().Repaint();
-        Setting::ShowAverages.Write(AOn);
-    });
-    connect(On1, &QAction::triggered, this, [this](bool AOn) {
-        bPDC = CallerSoundsAvailable();
-        if (bPDC || !AOn) {
-            bPlaySound = AOn;
-            SetSoundOn(AOn);
-            return;
-        }
-        ShowInfo(u"No compatible sound files found in \"qovsound\" folder !"_s);
-        On1->setChecked(false);
-    });
+    mnuTurnOffAve->insertMenu(qobject_cast<QMenu*>(mnuShpon->parent())->menuAction(), doubles);
     connect(mnuOnDbl, &QAction::toggled, this, [this](bool AOn) {
         bShowHits = AOn;
         Setting::DartsOnDoubles.Write(AOn);
     });
-    connect(mnuShpon, &QAction::triggered, this, [this](bool AOn) {
-        panTop->Data().SetShowPentPoints(AOn);
-        panTop->Data().Repaint();
-    });
-    connect(mnuShocua, &QAction::toggled, this, [this](bool AOn) {
-        Setting::Showlegave.Write(AOn);
-        panTop->Data().Showlegave = AOn;
-        panTop->Data().Repaint();
-    });
+    mnuTurnOffAve->addSeparator();
+    mnuShowFloat = mnuTurnOffAve->addMenu(u"Show floating window"_s)->addAction(u"Show"_s);
+    mnuShowFloat->setCheckable(true);
+    mnuTurnOffAve->addSeparator();
+    mnuImportScores = mnuTurnOffAve->addAction(u"Import scores"_s);
+    mnuImportScores->setProperty(TagProperty, 0);
+    connect(mnuImportScores, &QAction::triggered, this,
+            [this] { ImportScoresFromXML(this, mnuImportScores, QString()); });
+    // While scores are imported, the darts of a checkout come with them.
+    for (TScoreGrid* grid : {strScore1, strScore2})
+        grid->Sheet().SetOnDartsUsedShow([this, grid](ScoreSheet&) {
+            if (Importing() && iNumD >= 0)
+                SendMessage(grid, WM_USER + 100, 0, iNumD);
+        });
+
     connect(mnuShowFloat, &QAction::triggered, this, [this](bool AOn) {
         Setting::Float.Write(AOn);
         if (AOn)
@@ -133,50 +99,22 @@ void TfrmMain::CreateMenus()
             Floatwin().Hide();
     });
 
-    mnuMsg = new QMenu(this);
-    mnuHeader = mnuMsg->addAction(u"Live Scoring - Edit title and message"_s);
-    mnuSendOop = mnuMsg->addAction(u"Live Scoring - Send order of play to live score"_s);
-    mnuSendOop->setEnabled(false);
-    mnuMsg->addSeparator();
-    mnuForce = mnuMsg->addAction(u"Live Scoring - Force send data"_s);
-    mnuMsg->addSeparator();
-    mnuLiveUrl = mnuMsg->addAction(u"WWW live scoring page"_s);
-    connect(mnuMsg, &QMenu::aboutToShow, this,
-            [this] { mnuSendOop->setEnabled(CountyType(strScore1->Sheet().GameType())); });
-    connect(mnuHeader, &QAction::triggered, this, [this] {
-        if (EditLiveScoreTexts(this))
-            SendMessage(this, WM_USER + 54, 0, 0);
-    });
-    connect(mnuSendOop, &QAction::triggered, this, [this] { SendMessage(this, WM_USER + 58, 8, 0); });
-    connect(mnuForce, &QAction::triggered, this, [this] {
-        if (FLiveOut->LiveOn())
-            PublishLiveScore();
-        else
-            ShowInfo(u"Live score not started or configured !"_s);
-    });
-    connect(mnuLiveUrl, &QAction::triggered, this,
-            [] { QDesktopServices::openUrl(QUrl(GetWebServiceHost() + u"/live"_s)); });
-
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *strScore2, *txtInput, *stBar);
+    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *strScore2, *txtInput, *stBar, *panTop);
     FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
-    connect(stBar, &TQovStatusBar::PanelClick, this, [this](int APanel) {
-        if (APanel == 4) {
-            QApplication::clipboard()->setText(stBar->PanelText(4));
-        } else if (APanel == 3) {
-            bool orderOfPlay = false;
-            FLiveOut->Toggle(this, strScore1->Sheet().GameType(), orderOfPlay);
-            if (orderOfPlay)
-                SendMessage(this, WM_USER + 58, 8, 0);
-            PublishLiveScore();
-        } else if (APanel == 0) {
-            FAutoplay->mnuAutoplay->popup(QCursor::pos());
-        }
-    });
+    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, strScore1->Sheet(), [this] { PublishLiveScore(); });
+    mnuMsg = live.mnuMsg;
+    mnuHeader = live.mnuHeader;
+    mnuSendOop = live.mnuSendOop;
+    mnuForce = live.mnuForce;
+    mnuLiveUrl = live.mnuLiveUrl;
+    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, strScore1->Sheet(), [this] { PublishLiveScore(); });
     connect(stBar, &TQovStatusBar::PanelDblClick, this, [this](int APanel) {
         if (APanel == 0)
             FAutoplay->IndicatorDoubleClick();
+        else if (APanel == 1)
+            FAutoplay->OpenRecordedLegs();
     });
-    FLiveOut->SetExportOn(Setting::ExportData.Read());
+    FLiveOut->StartExport(Setting::ExportData.Read());
 }
 
 void TfrmMain::mouseMoveEvent(QMouseEvent* AEvent)
@@ -266,13 +204,16 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
     case WM_USER + 5:
-        bYouRequire = AMessage.LParam == 1;
+        FCaller->bYouRequire = AMessage.LParam == 1;
         return true;
     case WM_USER + 8:
         CountyTeamsReloaded();
         return true;
     case WM_USER + 25:
         FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
+        return true;
+    case WM_USER + 29:
+        FAutoplay->StartReplay(Side());
         return true;
     case WM_USER + 30:
         if (AMessage.LParam == 2)
@@ -293,8 +234,11 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     case WM_USER + 44:
         RefreshStrip();
         return true;
+    case WM_USER + 54:
+        FLiveOut->ReloadFtpSettings();
+        return true;
     case WM_USER + 56:
-        FAutoplay->apAutoplay->SetInterval(unsigned(AMessage.LParam));
+        FAutoplay->SetInterval(unsigned(AMessage.LParam));
         return true;
     case WM_USER + 58:
         Command58(int(AMessage.WParam), AMessage.LParam);
@@ -304,14 +248,25 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     }
 }
 
+bool TfrmMain::Importing() const
+{
+    return mnuImportScores->property(TagProperty).toLongLong() != 0;
+}
+
 void TfrmMain::Command58(int ACommand, qint64 AValue)
 {
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     switch (ACommand) {
+    case 0:
+        iNumD = int(AValue);
+        break;
     case 1:
-        bPlaySound = AValue == 1;
-        On1->setChecked(bPlaySound);
+        FCaller->bPlaySound = AValue == 1;
+        On1->setChecked(FCaller->bPlaySound);
+        break;
+    case 2:
+        mnuImportScores->setProperty(TagProperty, AValue);
         break;
     case 3:
         left.SetStartedMatch(AValue == 0);
@@ -342,8 +297,14 @@ void TfrmMain::Command58(int ACommand, qint64 AValue)
         left.SetAskfortieinlegs(AValue != 0);
         right.SetAskfortieinlegs(AValue != 0);
         break;
+    case 8:
+        FLiveOut->SendOrderOfPlay(rCounty1.get(), rCounty2.get());
+        break;
+    case 11:
+        FLiveOut->bHTTP = AValue != 0;
+        break;
     case 13:
-        FLiveOut->SetExportOn(AValue != 0);
+        FLiveOut->StartExport(AValue != 0);
         break;
     case 14:
         PublishLiveScore();

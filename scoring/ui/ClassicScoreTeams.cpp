@@ -17,6 +17,7 @@
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/FinalTeamLegDialog.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowLive.h"
 #include "scoring/ui/TopPanel.h"
 #include "stats/ui/CountyStatsScreen.h"
 
@@ -129,7 +130,10 @@ void TfrmMain::ChangeCountyPlayer(int ASetsPlayed)
         panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, 0);
         panDataRight->Data().SetValue(TQovBoxpos::bpLwat, 0);
     }
-    if (IsCountyGame(left.GameType()))
+    if (!IsCountyGame(left.GameType()))
+        return;
+    FLiveOut->PublishGameResult(panTop->Data(), left, strScore2->Sheet(), rCounty1.get(), rCounty2.get(), iPl1, iPl2);
+    if (!Importing())
         ShowCountyStatsScreen(left.MatchID(), iPl1, iPl2, rCounty1.get(), rCounty2.get(), left, strScore2->Sheet(),
                               MainWindow());
 }

@@ -11,6 +11,8 @@
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowCaller.h"
+#include "scoring/ui/ScoreWindowLive.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/VisitInputHook.h"
 #include "stats/ui/MatchStatsScreen.h"
@@ -52,13 +54,12 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     const int side = FRecorder->Side();
     const ScoreSheet& sheet = (side == 0 ? strScore1 : strScore2)->Sheet();
     const int pointsBefore = sheet.PointsLeft();
-    FPendingCall.clear();
-    FSetEnded = false;
+    FCaller->Forget();
     const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
     TellUndoState();
     txtInput->clear();
     if (!taken) {
-        FPendingCall.clear();
+        FCaller->Forget();
         ShowError(taken.error());
     } else if (taken.value()) {
         // The sides can no longer be swapped once a visit counts.
@@ -68,7 +69,7 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     Sett_pil(Side(), false);
     if (legEnded)
         RefreshMatchFigures();
-    PlayVisitSounds();
+    FCaller->Play();
     if (taken && taken.value() && bShowHits && sheet.MatchType() == TMatchType::mtSingles
         && (legEnded || sheet.PointsLeft() <= 50))
         AskThrowsOnDouble(side, pointsBefore, legEnded);
@@ -93,11 +94,10 @@ void TfrmMain::UndoLastVisit()
 void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
 {
     const int legsBefore = LegsPlayed(*strScore1, *strScore2);
-    FPendingCall.clear();
-    FSetEnded = false;
+    FCaller->Forget();
     const Result<void> corrected = FRecorder->CorrectScore(&ASheet == strScore1 ? 0 : 1, ARow);
     if (!corrected) {
-        FPendingCall.clear();
+        FCaller->Forget();
         ShowError(corrected.error());
     }
     if (LegsPlayed(*strScore1, *strScore2) != legsBefore) {
@@ -107,7 +107,7 @@ void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
         ShowShotTip(&ASheet == strScore1 ? *panShotL : *panShotR, ASheet.Sheet());
     }
     TellUndoState();
-    PlayVisitSounds();
+    FCaller->Play();
     FocusInput();
     ScrollToLastRow(*strScore1);
     ScrollToLastRow(*strScore2);
@@ -130,6 +130,7 @@ void TfrmMain::RefreshMatchFigures()
 
 void TfrmMain::FinishMatch()
 {
+    FLiveOut->PublishVisit(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
     PostMessage(MainWindow(), WM_USER + 7, 0, 3);
     if (bShowHits && strScore1->Sheet().MatchType() == TMatchType::mtSingles) {
         // The statistics follow once the throws at the last double are in.

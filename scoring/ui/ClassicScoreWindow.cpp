@@ -4,7 +4,6 @@
 #include "core/db/SettingsCatalogue.h"
 #include "core/paint/WinColor.h"
 #include "core/records/QovTeamData.h"
-#include "games/AutoplayRandom.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/rules/CheckoutSuggestion.h"
@@ -17,6 +16,7 @@
 #include "scoring/ui/DataPanel.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/ScoreWindowCaller.h"
 #include "scoring/ui/ScoreWindowLive.h"
 #include "scoring/ui/ScoreWindowShared.h"
 #include "scoring/ui/TopPanel.h"
@@ -75,7 +75,6 @@ TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     setToolTip(u"RIGHT click for options"_s);
     CreateControls();
-    CreateMenus();
 
     FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
     FRecorder->SetStrip(&panTop->Data());
@@ -93,6 +92,7 @@ TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
 
     SetRecoveryFlag(true);
     ReadSettings();
+    CreateMenus();
     FRecorder->SetThrowForBull(bBullthrow);
     FKeys = LoadFkeys();
     FLoading = false;
@@ -121,9 +121,10 @@ void TfrmMain::CreateControls()
         // The sheets ask for a tie-break themselves when the legs are level.
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
         grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });
-        grid->Sheet().SetOnScoreDone([this](ScoreSheet& ASheet, int AScore) { SheetScoreDone(ASheet, AScore); });
+        grid->Sheet().SetOnScoreDone(
+            [this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
         grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) {
-            FSetEnded = true;
+            FCaller->SetEnded();
             iPl1 = strScore1->Sheet().PlayerId();
             iPl2 = strScore2->Sheet().PlayerId();
         });
@@ -150,6 +151,7 @@ void TfrmMain::CreateControls()
     inputFont.setPixelSize(27);
     txtInput->setFont(inputFont);
     txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
+    FCaller = std::make_unique<TScoreWindowCaller>(strScore1->Sheet(), strScore2->Sheet(), *txtInput);
 
     for (QLabel** arrow : {&Arrow1, &arrow2}) {
         *arrow = new QLabel(this);
@@ -216,10 +218,7 @@ void TfrmMain::ReadSettings()
     bBullthrow = Setting::Throwforbull.Read();
     bShowNamesInSS = Setting::ShowNamesInScoreSheets.Read();
     bShowHits = Setting::DartsOnDoubles.Read();
-    bYouRequire = Setting::Yourequire.Read();
-    bPlaySound = SoundOn();
-    bPDC = CallerSoundsAvailable();
-    sPre = ReadCallerPrefixes();
+    FCaller->ReadSettings();
     strip.ShowFlags = Setting::Flags.Read();
     const bool tieInMatch = Setting::Tiebreaklegs.Read();
     resize(Setting::SCwidth.Read(), Setting::SCheight.Read());
@@ -292,6 +291,11 @@ void TfrmMain::StartMatch(const QString& ACaption)
     UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
     ArrangeControls();
     Sett_pil(Side(), false);
+}
+
+void TfrmMain::SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer)
+{
+    FCaller->SetSoundPlayer(std::move(APlayer));
 }
 
 bool TfrmMain::Side() const
@@ -454,8 +458,7 @@ QWidget* TfrmMain::MainWindow() const
 
 void TfrmMain::TellUndoState()
 {
-    const bool scored = strScore1->Sheet().TotalPoints() > 0 || strScore2->Sheet().TotalPoints() > 0;
-    SendMessage(MainWindow(), WM_USER + 18, 0, scored ? 1 : 0);
+    SendMessage(MainWindow(), WM_USER + 18, 0, NothingScored(strScore1->Sheet(), strScore2->Sheet()) ? 0 : 1);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* AEvent)

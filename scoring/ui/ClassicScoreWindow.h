@@ -34,6 +34,7 @@ struct TScoreWindowSides;
 class TScoreGrid;
 class TfrmStats;
 class TAutoplayRandom;
+class TScoreWindowCaller;
 class TScoreWindowAutoplay;
 class TScoreWindowLive;
 
@@ -179,6 +180,9 @@ private:
     // The private messages beyond those of play; false for an unknown one.
     bool HandleMessage(WinMessageEvent& AMessage);
     void Command58(int ACommand, qint64 AValue);
+    // Scores are being imported (WM_USER+58 command 2, kept in the tag of
+    // "Import scores").
+    bool Importing() const;
     // The floating scoreboard, the live output and the computer opponent
     // follow a visit, an undo or a correction.
     void AfterVisit();
@@ -211,10 +215,6 @@ private:
     // Enter in the panel: 1 to 3 throws are saved, 0 closes it.
     void numThrowsEnterPressed();
     QWidget* MainWindow() const;
-    // A sheet's visit is done: the caller's words for it are taken.
-    void SheetScoreDone(const ScoreSheet& ASheet, int AScore);
-    // The caller says the words of the last visit, if any.
-    void PlayVisitSounds();
 
     // Team, county and triples sides.
     // WM_USER+49: the county teams of a County, Super League or Celtic Cup
@@ -242,21 +242,11 @@ private:
 
     // Settings read at creation.
     bool bBullthrow = false;
-    // The caller: switched on, its files there, the prefixes of its sound
-    // names, the points required announced, the names of the sides.
-    bool bPlaySound = false;
-    bool bPDC = false;
-    TCallerPrefixes sPre;
-    bool bYouRequire = true;
-    QString sPlayerOne = QStringLiteral("Player1");
-    QString sPlayerTwo = QStringLiteral("Player2");
-    std::unique_ptr<TSoundPlayer> FSoundPlayer;
-    std::unique_ptr<TAutoplayRandom> FRandom;
-    QStringList FPendingCall;
-    // The visit being entered ended a set.
-    bool FSetEnded = false;
+    std::unique_ptr<TScoreWindowCaller> FCaller;
     // Throws at doubles are registered.
     bool bShowHits = false;
+    // The darts of an imported checkout; -1: the operator is asked.
+    int iNumD = -1;
     // The visit whose throws at doubles are asked was the game shot.
     int iIsGameShot = 0;
     int cBorder = 0x00FFFF;

@@ -1,15 +1,22 @@
 #include "scoring/ui/ScoreWindowAutoplay.h"
 
+#include "core/db/ProgramFolders.h"
 #include "core/db/SettingsCatalogue.h"
+#include "core/util/MessageBoxes.h"
 #include "games/AutoplayTemplates.h"
 #include "games/ui/Autoplay.h"
 #include "games/ui/AutoplayMenu.h"
+#include "games/ui/Autoplayer.h"
+#include "platform/Dialogs.h"
+#include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/TopPanel.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,8 +33,8 @@ const QString kOffHint = u"Double click or RIGHT click to show,\r\nselect and tu
 }  // namespace
 
 TScoreWindowAutoplay::TScoreWindowAutoplay(QWidget& AWindow, TScoreGrid& ARightGrid, QLineEdit& AInput,
-                                           TQovStatusBar& AStatus)
-    : FWindow(AWindow), FGrid(ARightGrid), FInput(AInput), FStatus(AStatus)
+                                           TQovStatusBar& AStatus, TQovTopPanel& AStrip)
+    : FWindow(AWindow), FGrid(ARightGrid), FInput(AInput), FStatus(AStatus), FStrip(AStrip)
 {
     apAutoplay = new TAutoplay(&AWindow);
     apAutoplay->SetScoreGrid(&ARightGrid);
@@ -35,6 +42,11 @@ TScoreWindowAutoplay::TScoreWindowAutoplay(QWidget& AWindow, TScoreGrid& ARightG
     // Off until the computer's next turn: the visit it typed is on its way
     // into the input box.
     apAutoplay->OnScore = [](TAutoplay& ASender) { ASender.SetEnabled(false); };
+    apAutoplayBig = new TAutoplayer(&AWindow);
+    apAutoplayBig->SetScoreGrid(&ARightGrid);
+    apAutoplayBig->SetInputBox(&AInput);
+    apAutoplayBig->OnScore = [](TAutoplayer& ASender) { ASender.SetEnabled(false); };
+    apAutoplayBig->OnChangeWho = [this](TAutoplayer&, const QString& AWho) { ChangeWho(AWho); };
     mnuAutoplay = new QMenu(&AWindow);
     FillMenu();
     QObject::connect(mnuAutoplay, &QMenu::triggered, &AWindow, [this](QAction* AItem) {
@@ -63,26 +75,44 @@ void TScoreWindowAutoplay::Apply(bool ARightThrows)
 {
     if (!FActive)
         return;
-    apAutoplay->SetInterval(unsigned(Setting::Autoplayint.Read()));
-    apAutoplay->SetEnabled(ARightThrows);
-    if (ARightThrows) {
-        apAutoplay->FreezeWhileAutoplay(&FWindow, true);
+    const unsigned interval = unsigned(Setting::Autoplayint.Read());
+    if (Replaying()) {
+        apAutoplayBig->SetInterval(interval);
+        if (ARightThrows) {
+            apAutoplayBig->FreezeWhileAutoplay(&FWindow, true);
+            apAutoplayBig->SetEnabled(true);
+        } else {
+            apAutoplayBig->SetEnabled(false);
+            Release();
+        }
     } else {
-        // The sheet keeps refusing an editor of its own: the window makes
-        // every correction.
-        apAutoplay->CloseWaitForm();
-        FGrid.Sheet().SetAutoplayOn(false);
-        FInput.setEnabled(true);
+        apAutoplay->SetInterval(interval);
+        apAutoplay->SetEnabled(ARightThrows);
+        if (ARightThrows)
+            apAutoplay->FreezeWhileAutoplay(&FWindow, true);
+        else
+            Release();
     }
     FStatus.SetPanelHint(0, kOnHint);
+}
+
+void TScoreWindowAutoplay::Release()
+{
+    // The sheet keeps refusing an editor of its own: the window makes every
+    // correction.
+    apAutoplay->CloseWaitForm();
+    apAutoplayBig->CloseDartForm();
+    FGrid.Sheet().SetAutoplayOn(false);
+    FInput.setEnabled(true);
+    FInput.show();
 }
 
 void TScoreWindowAutoplay::Stop()
 {
     apAutoplay->SetEnabled(false);
-    apAutoplay->CloseWaitForm();
-    FGrid.Sheet().SetAutoplayOn(false);
-    FInput.setEnabled(true);
+    apAutoplayBig->SetEnabled(false);
+    apAutoplayBig->Tag = 0;
+    Release();
     for (QAction* item : mnuAutoplay->actions())
         item->setChecked(false);
     FActive = false;
@@ -96,6 +126,11 @@ void TScoreWindowAutoplay::Select(int ATemplateId, int AIndex, const QString& AC
     if (!AOn) {
         Stop();
         return;
+    }
+    if (Replaying()) {
+        apAutoplayBig->SetEnabled(false);
+        apAutoplayBig->Tag = 0;
+        Release();
     }
     if (QAction* item = mnuAutoplay->actions().value(AIndex))
         item->setChecked(true);
@@ -112,6 +147,78 @@ void TScoreWindowAutoplay::Choose(int ATemplateId, int AIndex, bool ARightThrows
 {
     const QAction* item = mnuAutoplay->actions().value(AIndex);
     Select(ATemplateId, AIndex, item ? item->text() : QString(), true, ARightThrows);
+}
+
+bool TScoreWindowAutoplay::Replaying() const
+{
+    return apAutoplayBig->Tag == 1;
+}
+
+void TScoreWindowAutoplay::SetInterval(unsigned AValue)
+{
+    apAutoplay->SetInterval(AValue);
+    apAutoplayBig->SetInterval(AValue);
+}
+
+void TScoreWindowAutoplay::StartReplay(bool ARightThrows)
+{
+    apAutoplay->SetEnabled(false);
+    apAutoplay->CloseWaitForm();
+    for (QAction* item : mnuAutoplay->actions())
+        item->setChecked(false);
+    apAutoplayBig->Tag = 1;
+    FStatus.SetPanelText(0, u"Autoplay ON"_s);
+    FStatus.SetPanelHint(0, kOnHint);
+    FStatus.SetPanelText(1, apAutoplayBig->Base().Names);
+    FActive = true;
+    if (ARightThrows)
+        Resume(true);
+}
+
+void TScoreWindowAutoplay::OpenRecordedLegs()
+{
+    if (FGrid.Sheet().CurrentPos() != 0)
+        return;
+    const Result<QString> folder = GetAutoplayPath();
+    if (!folder) {
+        ShowError(folder.error());
+        return;
+    }
+    FileRequest request;
+    request.caption = u"Open autoplay match data"_s;
+    request.filter = u"Autoplay match data (*.mpl);;All files (*)"_s;
+    request.initialDir = folder.value();
+    request.defaultExt = u"mpl"_s;
+    const QStringList chosen = Dialogs().fileNames(request);
+    if (chosen.isEmpty() || !QFileInfo::exists(chosen.constFirst()))
+        return;
+    const Result<void> read = apAutoplayBig->Base().GetDataFromDisk(chosen.constFirst());
+    if (!read) {
+        ShowError(read.error());
+        return;
+    }
+    if (apAutoplayBig->Base().Legs().isEmpty()) {
+        ShowError(u"No recorded legs in \"%1\"."_s.arg(chosen.constFirst()));
+        return;
+    }
+    Stop();
+    apAutoplayBig->SetInputBox(&FInput);
+    apAutoplayBig->SetScoreGrid(&FGrid);
+    apAutoplayBig->Tag = 1;
+    SendMessage(&FWindow, WM_USER + 29, 0, 0);
+}
+
+void TScoreWindowAutoplay::ChangeWho(const QString& AWho)
+{
+    const QString name = AWho.isEmpty() ? apAutoplayBig->Base().Names : AWho;
+    const QString team = u"COMPUTER"_s;
+    FStatus.SetPanelText(1, name);
+    FStrip.Data().Players.Rightvalue = name;
+    FStrip.Data().Teams.Rightvalue = team;
+    FStrip.Data().Repaint();
+    FGrid.Sheet().SetPlayerName(name);
+    FGrid.Sheet().SetPlayerCountry(team);
+    FGrid.viewport()->update();
 }
 
 void TScoreWindowAutoplay::IndicatorDoubleClick()

@@ -9,22 +9,32 @@ class QWidget;
 namespace qov {
 
 class TAutoplay;
+class TAutoplayer;
 class TQovStatusBar;
+class TQovTopPanel;
 class TScoreGrid;
 
-// The computer opponent of a score window: the template computer player on
-// the right sheet, its template menu and its indicator on status panels 0
-// and 1. It throws exactly while the right side is to throw; the visit it
+// The computer opponent of a score window on the right sheet: the template
+// computer player with its template menu, or the replaying computer player
+// with its recorded legs, and their indicator on status panels 0 and 1. The
+// chosen one throws exactly while the right side is to throw; the visit it
 // types goes through the window's own input box, as the operator's does.
 class TScoreWindowAutoplay {
 public:
-    // AWindow owns the player and the menu.
-    TScoreWindowAutoplay(QWidget& AWindow, TScoreGrid& ARightGrid, QLineEdit& AInput, TQovStatusBar& AStatus);
+    // AWindow owns the players and the menu; the right side of AStrip shows
+    // who threw the replayed leg.
+    TScoreWindowAutoplay(QWidget& AWindow, TScoreGrid& ARightGrid, QLineEdit& AInput, TQovStatusBar& AStatus,
+                         TQovTopPanel& AStrip);
 
     TAutoplay* apAutoplay = nullptr;
+    TAutoplayer* apAutoplayBig = nullptr;
     QMenu* mnuAutoplay = nullptr;
     // Whether the computer plays the right side (AUTOPLAY).
     bool Active() const { return FActive; }
+    // Whether the replaying player is the chosen one.
+    bool Replaying() const;
+    // The throw interval of both players.
+    void SetInterval(unsigned AValue);
 
     // The player frozen or released for the window as the turn says, once
     // the running visit has been entered.
@@ -36,6 +46,13 @@ public:
     void Select(int ATemplateId, int AIndex, const QString& ACaption, bool AOn, bool ARightThrows);
     // The template that the match set-up chose (menu item AIndex).
     void Choose(int ATemplateId, int AIndex, bool ARightThrows);
+    // The replaying player is ready with its legs (WM_USER+29): it plays
+    // from the right side's next turn.
+    void StartReplay(bool ARightThrows);
+    // The operator chooses a recorded-legs file in the autoplay folder; its
+    // legs go into the replaying player, which is then started by WM_USER+29
+    // to the window. Only while the right sheet has no visit in its leg.
+    void OpenRecordedLegs();
     // A double click on the indicator: stops the computer, or offers the
     // templates when none plays.
     void IndicatorDoubleClick();
@@ -44,11 +61,16 @@ public:
 
 private:
     void Apply(bool ARightThrows);
+    // The pop-ups closed and the input given back to the operator.
+    void Release();
+    // The replayed leg's player on the right side of the strip and sheet.
+    void ChangeWho(const QString& AWho);
 
     QWidget& FWindow;
     TScoreGrid& FGrid;
     QLineEdit& FInput;
     TQovStatusBar& FStatus;
+    TQovTopPanel& FStrip;
     bool FActive = false;
     int FTemplate = 0;
 };

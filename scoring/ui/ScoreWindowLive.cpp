@@ -2,19 +2,28 @@
 
 #include "core/db/DatabaseFile.h"
 #include "core/db/ProgramFolders.h"
-#include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
+#include "core/records/QovTeam.h"
+#include "core/records/QovTeamData.h"
+#include "exchange/ExportDatabase.h"
 #include "exchange/LivePublisher.h"
 #include "exchange/ui/DlgLiveScore.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/board/TopPanelData.h"
+#include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/LivePageTexts.h"
 #include "scoring/support/LiveSnapshot.h"
 
 namespace qov {
 
 using namespace Qt::StringLiterals;
 
-TScoreWindowLive::TScoreWindowLive(TQovStatusBar& AStatus) : FStatus(AStatus) {}
+TScoreWindowLive::TScoreWindowLive(TQovStatusBar& AStatus) : FStatus(AStatus)
+{
+    bHTTP = Setting::UseHTTP.Read();
+    ReloadFtpSettings();
+}
 
 TScoreWindowLive::~TScoreWindowLive() = default;
 
@@ -49,7 +58,7 @@ void TScoreWindowLive::Publish(const TQovTopPanelData& AStrip, const ScoreSheet&
         return;
     if (!FBuilder)
         FBuilder = std::make_unique<TLiveSnapshotBuilder>(*connection);
-    const auto registry = NewRegistry(QString());
+    const InstallationIdentity identity = GetInstallationIdentity();
     const bool games = AStrip.ShowGames;
     const TLiveSnapshotSides sides{AStrip,
                                    ALeft,
@@ -61,9 +70,54 @@ void TScoreWindowLive::Publish(const TQovTopPanelData& AStrip, const ScoreSheet&
                                    AStrip.Players.Rightvalue,
                                    AStrip.Teams.Leftvalue,
                                    AStrip.Teams.Rightvalue,
-                                   registry->Read(QString::fromUtf16(LiveScoreIdKey), QString()),
-                                   registry->Read(QString::fromUtf16(LiveScoreUserKey), QString())};
+                                   identity.Id,
+                                   identity.User};
     FBuilder->PublishLiveSnapshot(sides, FLiveOn, exportOn, LivePublishing());
+}
+
+void TScoreWindowLive::PublishVisit(const TQovTopPanelData& AStrip, const ScoreSheet& ALeft,
+                                    const ScoreSheet& ARight)
+{
+    const TGameType game = ALeft.GameType();
+    if (!FLiveOn || ALeft.MatchType() != TMatchType::mtSingles
+        || (game != TGameType::gtLegMatch && game != TGameType::gtSetMatch) || !ReadAddResult())
+        return;
+    if (DbConnection* connection = SharedConnection())
+        PublishMatchResultLine(ALeft.MatchID(), ALeft.PlayerId(), ARight.PlayerId(), *connection);
+    Publish(AStrip, ALeft, ARight);
+}
+
+void TScoreWindowLive::PublishGameResult(const TQovTopPanelData& AStrip, const ScoreSheet& ALeft,
+                                         const ScoreSheet& ARight, const TQovTeamData* ALeftTeam,
+                                         const TQovTeamData* ARightTeam, int ALeftPlayer, int ARightPlayer)
+{
+    DbConnection* connection = SharedConnection();
+    if (FLiveOn && ALeftTeam && ARightTeam && connection)
+        PublishTeamResultLine(ALeft.MatchID(), ALeftPlayer, ARightPlayer, ARightTeam->Team().Display(),
+                              ALeftTeam->Team().Display(), ARight.SetsWon(), ALeft.SetsWon(), *connection);
+    Publish(AStrip, ALeft, ARight);
+}
+
+void TScoreWindowLive::StartExport(bool AOn)
+{
+    FExportOn = AOn;
+    // The export is for other programs: a file that cannot be made shows
+    // when they read it, and scoring goes on.
+    if (AOn)
+        static_cast<void>(EnsureExportDatabase(GetExportDbPath()));
+}
+
+void TScoreWindowLive::SendOrderOfPlay(const TQovTeamData* ALeftTeam, const TQovTeamData* ARightTeam)
+{
+    if (!ALeftTeam || !ARightTeam || ALeftTeam->Id() <= 0 || ARightTeam->Id() <= 0)
+        return;
+    const Result<QString> published = PublishOrderOfPlay(ALeftTeam->Id(), ARightTeam->Id());
+    if (published)
+        ShowInfo(published.value());
+    else
+        ShowError(published.error());
+    const InstallationIdentity identity = GetInstallationIdentity();
+    LivePublishing().StartLiveTextUpload(identity.User, identity.Id, false);
 }
 
 }  // namespace qov

@@ -49,6 +49,11 @@ bool AtLegStart(const ScoreSheet& ASheet)
     return ASheet.PointsLeft() == ASheet.StartPoints();
 }
 
+bool NothingScored(const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    return ALeft.TotalPoints() == 0 && ARight.TotalPoints() == 0;
+}
+
 bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,
                          TScoreWindowAutoplay& AAutoplay)
 {

@@ -30,6 +30,8 @@ void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea);
 
 // Whether the sheet's side has not scored in the running leg.
 bool AtLegStart(const ScoreSheet& ASheet);
+// Whether neither side has scored a point in the match yet.
+bool NothingScored(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 
 // WM_USER+1 (the function keys read again), +3 (a side's flag), +4 (flags
 // shown) and +15 (the template menu filled again); false for any other.

@@ -26,17 +26,17 @@
 #include "scoring/support/Starters.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/ScoreWindowCaller.h"
 #include "scoring/ui/ScoreWindowLive.h"
+#include "scoring/ui/ScoreWindowMenus.h"
 #include "scoring/ui/ScoreWindowShared.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/VisitInputHook.h"
 #include "shell/controls/QovLabel.h"
 #include "stats/ui/MatchStatsScreen.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QCursor>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,10 +99,11 @@ TfrmScore::TfrmScore(QWidget* AParent) : QWidget(AParent)
     for (TScoreGrid* grid : {sc1, sc2})
         grid->Sheet().SetOnUpdateData(
             [this](ScoreSheet& ASheet) { UpdateSideAverages(ASheet, panTop->Data(), nullptr, nullptr); });
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *sc2, *txtInput, *stBar);
+    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *sc2, *txtInput, *stBar, *panTop);
     FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
     FLiveOut->ExportAlone = false;
     ReadSettings();
+    CreateMenus();
     FKeys = LoadFkeys();
     FLoading = false;
     ArrangeControls();
@@ -124,6 +125,9 @@ void TfrmScore::CreateControls()
             cmdTieOn->show();
             SetTieBreak(true);
         });
+        grid->Sheet().SetOnScoreDone(
+            [this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
+        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) { FCaller->SetEnded(); });
         grid->hide();
     }
 
@@ -156,6 +160,7 @@ void TfrmScore::CreateControls()
     txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
     sc1->SetInputScore(txtInput);
     sc2->SetInputScore(txtInput);
+    FCaller = std::make_unique<TScoreWindowCaller>(sc1->Sheet(), sc2->Sheet(), *txtInput);
     new TVisitInputHook(
         txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); }, [] { return false; },
         nullptr);
@@ -181,17 +186,6 @@ void TfrmScore::CreateControls()
     stBar->AddPanel(70, Qt::AlignCenter, TStatusPanelStyle::Button);
     stBar->SetPanelText(3, u"Live score"_s);
     stBar->AddPanel(50, Qt::AlignRight | Qt::AlignVCenter);
-    connect(stBar, &TQovStatusBar::PanelClick, this, [this](int APanel) {
-        if (APanel == 4) {
-            QApplication::clipboard()->setText(stBar->PanelText(4));
-        } else if (APanel == 3) {
-            bool orderOfPlay = false;
-            FLiveOut->Toggle(this, sc1->Sheet().GameType(), orderOfPlay);
-            FLiveOut->Publish(panTop->Data(), sc1->Sheet(), sc2->Sheet());
-        } else if (APanel == 0) {
-            FAutoplay->mnuAutoplay->popup(QCursor::pos());
-        }
-    });
     connect(stBar, &TQovStatusBar::PanelDblClick, this, [this](int APanel) {
         if (APanel == 0)
             FAutoplay->IndicatorDoubleClick();
@@ -220,6 +214,56 @@ void TfrmScore::ReadSettings()
         grid->NumDartsBgColor = FWindowColour;
     }
     FRecorder->SetThrowForBull(Setting::Throwforbull.Read());
+    FCaller->ReadSettings();
+}
+
+void TfrmScore::CreateMenus()
+{
+    mnuTurnOffAve = new QMenu(this);
+    const TStripOptions options =
+        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, sc1->Sheet(), sc2->Sheet());
+    mnuOnAve = options.mnuOnAve;
+    On1 = options.On1;
+    mnuShpon = options.mnuShpon;
+    mnuShocua = options.mnuShocua;
+
+    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, sc1->Sheet(), [this] { PublishLiveScore(); });
+    mnuMsg = live.mnuMsg;
+    mnuHeader = live.mnuHeader;
+    mnuSendOop = live.mnuSendOop;
+    mnuForce = live.mnuForce;
+    mnuLiveUrl = live.mnuLiveUrl;
+    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, sc1->Sheet(), [this] { PublishLiveScore(); });
+
+    mnuSwitch = new QMenu(this);
+    mnuSwapSide = mnuSwitch->addAction(u"Swap sides"_s);
+    connect(mnuSwapSide, &QAction::triggered, this, [this] { mnuSwapSideClick(); });
+    txtInput->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtInput, &QWidget::customContextMenuRequested, this, [this](QPoint AAt) {
+        mnuSwapSide->setEnabled(NothingScored(sc1->Sheet(), sc2->Sheet()));
+        mnuSwitch->popup(txtInput->mapToGlobal(AAt));
+    });
+}
+
+void TfrmScore::mnuSwapSideClick()
+{
+    if (!NothingScored(sc1->Sheet(), sc2->Sheet())
+        || AskYesNo(u"Yes"_s, u"Cancel"_s, u"Swap sides ?"_s) != mrYes)
+        return;
+    const Result<QString> caption = SwapSides(sc1->Sheet(), sc2->Sheet(), panTop->Data());
+    if (!caption) {
+        ShowError(caption.error());
+        return;
+    }
+    setWindowTitle(caption.value());
+    std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
+    RefreshFigures();
+    Sett_pil(Side());
+}
+
+void TfrmScore::PublishLiveScore()
+{
+    FLiveOut->Publish(panTop->Data(), sc1->Sheet(), sc2->Sheet());
 }
 
 // --- Opening a match -----------------------------------------------------------
@@ -257,6 +301,9 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     default:
         SetupFromSetupGame(this, sides, ASetup);
         setWindowTitle(sides.Caption);
+        // The caller names the players by their names as shown.
+        FCaller->sPlayerOne = left.PlayerName();
+        FCaller->sPlayerTwo = right.PlayerName();
         break;
     }
     const bool leftStarts = AskLeftSideStarts(left.GameType() == TGameType::gtCounty);
@@ -343,15 +390,19 @@ bool TfrmScore::LastSide() const
 void TfrmScore::EnterScore(int AValue, bool APointsLeft)
 {
     const int side = FRecorder->Side();
+    FCaller->Forget();
     const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
     txtInput->clear();
-    if (!taken)
+    if (!taken) {
+        FCaller->Forget();
         ShowError(taken.error());
-    else if (taken.value())
+    } else if (taken.value()) {
         (side == 0 ? txtRest1 : txtRest2)->Lastvalue = QString::number(AValue);
+    }
     TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
+    FCaller->Play();
     AfterVisit();
 }
 
@@ -368,18 +419,22 @@ void TfrmScore::UndoLastVisit()
 
 void TfrmScore::CorrectScore(TScoreGrid& ASheet, int ARow)
 {
+    FCaller->Forget();
     const Result<void> corrected = FRecorder->CorrectScore(&ASheet == sc1 ? 0 : 1, ARow);
-    if (!corrected)
+    if (!corrected) {
+        FCaller->Forget();
         ShowError(corrected.error());
+    }
     TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
+    FCaller->Play();
     AfterVisit();
 }
 
 void TfrmScore::AfterVisit()
 {
-    FLiveOut->Publish(panTop->Data(), sc1->Sheet(), sc2->Sheet());
+    PublishLiveScore();
     if (FAutoplay->Active())
         FAutoplay->Resume(Side());
     FocusInput();
@@ -424,8 +479,7 @@ void TfrmScore::RefreshFigures()
 
 void TfrmScore::TellUndoState()
 {
-    const bool scored = sc1->Sheet().TotalPoints() > 0 || sc2->Sheet().TotalPoints() > 0;
-    SendMessage(MainWindow(), WM_USER + 18, 0, scored ? 1 : 0);
+    SendMessage(MainWindow(), WM_USER + 18, 0, NothingScored(sc1->Sheet(), sc2->Sheet()) ? 0 : 1);
 }
 
 // --- Whose turn it is ------------------------------------------------------------------
@@ -497,6 +551,7 @@ void TfrmScore::ToggleSheet(bool ARight)
 void TfrmScore::FinishMatch()
 {
     FAutoplay->Stop();
+    FLiveOut->PublishVisit(panTop->Data(), sc1->Sheet(), sc2->Sheet());
     if (Setting::ShowStats.Read() && sc1->Sheet().GameType() != TGameType::gtCounty)
         SendMessage(this, WM_USER + 51, 0, 0);
     else
@@ -605,6 +660,11 @@ QWidget* TfrmScore::MainWindow() const
     return top != this ? top : nullptr;
 }
 
+void TfrmScore::contextMenuEvent(QContextMenuEvent* AEvent)
+{
+    mnuTurnOffAve->popup(AEvent->globalPos());
+}
+
 void TfrmScore::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
@@ -677,11 +737,21 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
+    case WM_USER + 5:
+        FCaller->bYouRequire = AMessage.LParam == 1;
+        return true;
     case WM_USER + 17:
         UndoLastVisit();
         return true;
+    case WM_USER + 23:
+        FCaller->SetSoundOn(AMessage.LParam != 0);
+        On1->setChecked(FCaller->bPlaySound);
+        return true;
     case WM_USER + 25:
         FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
+        return true;
+    case WM_USER + 29:
+        FAutoplay->StartReplay(Side());
         return true;
     case WM_USER + 41:
         Sett_pil(Side());
@@ -690,6 +760,7 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         if (AMessage.WParam == 0)
             strip.ShowAverages = AMessage.LParam == 1;
         UpdateStripAverages(strip, nullptr, nullptr, sc1->Sheet(), sc2->Sheet());
+        mnuOnAve->setChecked(strip.ShowAverages);
         return true;
     case WM_USER + 44:
         UpdateStripAverages(strip, nullptr, nullptr, sc1->Sheet(), sc2->Sheet());
@@ -709,18 +780,43 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
     case WM_USER + 51:
         ShowMatchStats();
         return true;
+    case WM_USER + 54:
+        FLiveOut->ReloadFtpSettings();
+        return true;
     case WM_USER + 58:
-        if (AMessage.WParam == 12) {
-            sc1->Sheet().SetAskfortieinlegs(AMessage.LParam != 0);
-            sc2->Sheet().SetAskfortieinlegs(AMessage.LParam != 0);
-        } else if (AMessage.WParam == 13) {
-            FLiveOut->SetExportOn(AMessage.LParam != 0);
-        } else if (AMessage.WParam == 4) {
-            FRecorder->SetSide(AMessage.LParam == 1 ? 1 : 0);
-        }
+        Command58(int(AMessage.WParam), AMessage.LParam);
         return true;
     default:
         return false;
+    }
+}
+
+void TfrmScore::Command58(int ACommand, qint64 AValue)
+{
+    switch (ACommand) {
+    case 1:
+        FCaller->bPlaySound = AValue == 1;
+        On1->setChecked(FCaller->bPlaySound);
+        break;
+    case 4:
+        FRecorder->SetSide(AValue == 1 ? 1 : 0);
+        break;
+    case 7:
+        panTop->Data().ShowSets = AValue == 1;
+        panTop->Data().Repaint();
+        break;
+    case 11:
+        FLiveOut->bHTTP = AValue != 0;
+        break;
+    case 12:
+        sc1->Sheet().SetAskfortieinlegs(AValue != 0);
+        sc2->Sheet().SetAskfortieinlegs(AValue != 0);
+        break;
+    case 13:
+        FLiveOut->SetExportOn(AValue != 0);
+        break;
+    default:
+        break;
     }
 }
 

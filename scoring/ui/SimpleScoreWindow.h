@@ -9,7 +9,9 @@
 #include <memory>
 
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QMdiArea;
 class QPushButton;
 
@@ -26,6 +28,7 @@ class TQovTopPanel;
 class TScoreGrid;
 struct TScoreWindowSides;
 class TScoreWindowAutoplay;
+class TScoreWindowCaller;
 class TScoreWindowLive;
 class TfrmStats;
 class WinMessageEvent;
@@ -63,6 +66,7 @@ public:
     TfrmStats* StatsScreen() const;
     TScoreWindowAutoplay& Autoplay() const { return *FAutoplay; }
     TScoreWindowLive& LiveOutput() const { return *FLiveOut; }
+    TScoreWindowCaller& Caller() const { return *FCaller; }
 
     // --- TScoreWindowAccess ------------------------------------------------------
     TScoreGrid& LeftSheet() override { return *sc1; }
@@ -86,21 +90,44 @@ public:
     std::array<TQovLabel*, 7> labRight{};
     std::array<TQovLabel*, 7> txtLeft{};
     std::array<TQovLabel*, 7> txtRight{};
+    // The window's right-click menu: averages, sound, pentathlon points and
+    // the average of the running leg.
+    QMenu* mnuTurnOffAve = nullptr;
+    QAction* mnuOnAve = nullptr;
+    QAction* On1 = nullptr;
+    QAction* mnuShpon = nullptr;
+    QAction* mnuShocua = nullptr;
+    // The status bar's live-scoring menu.
+    QMenu* mnuMsg = nullptr;
+    QAction* mnuHeader = nullptr;
+    QAction* mnuSendOop = nullptr;
+    QAction* mnuForce = nullptr;
+    QAction* mnuLiveUrl = nullptr;
+    // The input box's menu: "Swap sides" while nothing is scored.
+    QMenu* mnuSwitch = nullptr;
+    QAction* mnuSwapSide = nullptr;
 
 protected:
     bool event(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void contextMenuEvent(QContextMenuEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
     void CreateControls();
+    void CreateMenus();
+    // "Swap sides" of the input's menu, after the question.
+    void mnuSwapSideClick();
+    void PublishLiveScore();
     void ReadSettings();
     void ArrangeControls();
     void DrawArrows();
     void FocusInput();
     bool HandleMessage(WinMessageEvent& AMessage);
+    // WM_USER+58: the commands 1, 4, 7, 11, 12 and 13.
+    void Command58(int ACommand, qint64 AValue);
     // The figures of both sides from their sheets and the stored legs.
     void RefreshFigures();
     void TellUndoState();
@@ -123,6 +150,7 @@ private:
     std::unique_ptr<TQovFkeys> FKeys;
     std::unique_ptr<TScoreWindowAutoplay> FAutoplay;
     std::unique_ptr<TScoreWindowLive> FLiveOut;
+    std::unique_ptr<TScoreWindowCaller> FCaller;
     QPointer<TfrmStats> FStats;
     bool FLoading = true;
     int FWindowColour = 2631720;

@@ -129,6 +129,7 @@ const Expected ExpectedSettings[] = {
     {"Database", "Filename", T, ""},
     {"Recover", "Recovery", B, "0"},
     {"", "Langpath", T, ""},
+    {"", "ExpScores", T, ""},
 };
 
 QString Id(const TSettingKey& AKey)

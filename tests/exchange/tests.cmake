@@ -6,8 +6,10 @@ qov_add_test(test_exchange core SOURCES
     LiveSnapshotTest.cpp
     LiveViewerPagesTest.cpp
     LivePublisherTest.cpp
-    MailAndBackupTest.cpp)
+    MailAndBackupTest.cpp
+    ScoreXmlFileTest.cpp)
 
 qov_add_test(test_exchange_ui gui SOURCES
     ui/DlgLiveScoreTest.cpp
-    ui/LiveViewerTest.cpp)
+    ui/LiveViewerTest.cpp
+    ui/ScoreXmlImportTest.cpp)

@@ -1,6 +1,9 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "core/util/QovUtil.h"
+#include "exchange/ScoreReplayPlan.h"
+#include "exchange/ScoreXmlFile.h"
+#include "games/RecordedLegs.h"
 #include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
 #include "platform/DbQuery.h"
@@ -227,6 +230,34 @@ QString RunDates(const QByteArray& AInput)
     return {};
 }
 
+// ---- The score XML file: what the reader takes stays within the limits of
+// the file, and the replay of it sends a bounded number of messages.
+
+QString RunScoreXml(const QByteArray& AInput)
+{
+    const Result<TScoreXmlBody> read = ReadScoreXml(AInput);
+    if (!read) {
+        if (read.error().isEmpty())
+            return Broken("a refused file without a reason");
+        return {};
+    }
+    const TScoreXmlBody& body = read.value();
+    if (static_cast<int>(body.Legs.size()) != body.Format.Legs || body.Format.Legs > MaxScoreXmlLegs)
+        return Broken("the legs read differ from the legs given", QString::number(body.Format.Legs));
+    for (const TScoreXmlLeg& leg : body.Legs)
+        for (const TScoreXmlScores* side : {&leg.Left, &leg.Right}) {
+            if (side->Scores.size() > MaxScoreXmlVisits || side->Codarts < 0 || side->Codarts > 3)
+                return Broken("a side beyond the limits", QString::number(side->Scores.size()));
+            for (const int score : side->Scores)
+                if (score < 0 || score > 180)
+                    return Broken("a visit score out of range", QString::number(score));
+        }
+    const std::size_t messages = ScoreReplayMessages(body).size();
+    if (messages > 5 + body.Legs.size() * (2 + 2 * MaxScoreXmlVisits))
+        return Broken("more replay messages than visits", QString::number(messages));
+    return {};
+}
+
 struct Environment {
     QTemporaryDir Dir;
     std::unique_ptr<DbConnection> Connection;
@@ -242,6 +273,28 @@ DbConnection* DateConnection()
 {
     Environment& environment = TheEnvironment();
     return environment.Connection && environment.Connection->Connected() ? environment.Connection.get() : nullptr;
+}
+
+// ---- The recorded-legs file (".mpl"): every visit read is a score of 0 to
+// 180, and the legs read are written back to bytes that read as the same
+// legs.
+
+QString RunRecordedLegs(const QByteArray& AInput)
+{
+    const std::optional<QVector<TThelegs>> legs = ParseRecordedLegs(AInput);
+    if (!legs)
+        return {};
+    for (const TThelegs& leg : *legs)
+        for (const int visit : leg.Scores)
+            if (visit < 0 || visit > 180)
+                return Broken("a visit outside 0 to 180", QString::number(visit));
+    const std::optional<QVector<TThelegs>> again = ParseRecordedLegs(RecordedLegsBytes(*legs));
+    if (!again || again->size() != legs->size())
+        return Broken("the legs written do not read back");
+    for (qsizetype i = 0; i < legs->size(); ++i)
+        if (again->at(i).Who != legs->at(i).Who || again->at(i).Scores != legs->at(i).Scores)
+            return Broken("a leg written reads back otherwise", QString::number(i));
+    return {};
 }
 
 }  // namespace
@@ -273,6 +326,7 @@ const std::vector<FuzzTarget>& FuzzTargets()
     static const std::vector<FuzzTarget> targets = {
         {"format", RunFormat},       {"sheet_text", RunSheetText}, {"visit_list", RunVisitList},
         {"splitter", RunSplitter},   {"jet_sql", RunJetSql},       {"dates", RunDates},
+        {"recorded_legs", RunRecordedLegs}, {"score_xml", RunScoreXml},
     };
     return targets;
 }

@@ -15,7 +15,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/FuzzFolder.h.in ${CMAKE_BINARY_DIR}/gen
 target_include_directories(test_fuzz PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    foreach(target IN ITEMS format sheet_text visit_list splitter jet_sql dates)
+    foreach(target IN ITEMS format sheet_text visit_list splitter jet_sql dates recorded_legs score_xml)
         add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/LibFuzzerMain.cpp)
         target_compile_definitions(fuzz_${target} PRIVATE QOV_FUZZ_TARGET="${target}")
         target_compile_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)

@@ -1,6 +1,8 @@
 qov_add_test(test_games core SOURCES
     AutoplayTemplatesTest.cpp
-    AutoplayThrowTest.cpp)
+    AutoplayThrowTest.cpp
+    DartTextsTest.cpp
+    RecordedLegsTest.cpp)
 
 qov_add_test(test_games_ui gui SOURCES
     ui/AutoplayWindowsTest.cpp

@@ -22,10 +22,14 @@ qov_add_test(test_scoring core SOURCES
     VisitInputTest.cpp)
 
 qov_add_test(test_scoring_ui gui SOURCES
+    ../exchange/FakeServers.cpp
     ui/BoardsTest.cpp
     ui/ClassicFormatRestoreTest.cpp
     ui/ClassicScoreTeamsTest.cpp
     ui/ClassicScoreWindowTest.cpp
+    ui/ReplayOpponentTest.cpp
+    ui/ScoreWindowLiveTest.cpp
+    ui/ScoreWindowMenusTest.cpp
     ui/ScoreWindowMessagesTest.cpp
     ui/SimpleScoreWindowTest.cpp
     ui/TeamMatchResumeTest.cpp

@@ -5,7 +5,9 @@
 #include "core/db/SideDatabases.h"
 #include "games/ui/Autoplay.h"
 #include "games/ui/AutoplayMenu.h"
+#include "games/ui/Autoplayer.h"
 #include "games/ui/ConfigAutoplay.h"
+#include "scoring/support/CallerSounds.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/VisitInputHook.h"
 #include "tests/games/ScriptedDraws.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,25 @@
 using namespace qov;
 
 namespace {
+
+// A score sheet control in a window, with the window's input box entering
+// each visit into it as the score windows do.
+struct SheetWithInput {
+    SheetWithInput()
+    {
+        grid.SetInputScore(input);
+        new TVisitInputHook(
+            input, [this](int AValue, bool) {
+                grid.Sheet().InsertScore(AValue, 3, -1, false);
+                input->clear();
+            },
+            [] { return true; });
+    }
+
+    QWidget window;
+    TScoreGrid grid{&window};
+    QLineEdit* input = new QLineEdit(&window);
+};
 
 class AutoplayWindows : public qov::test::TestEnvironment {
 protected:
@@ -44,19 +66,11 @@ protected:
 
 TEST_F(AutoplayWindows, TheComputerTypesItsVisitIntoTheSheetThroughTheInput)
 {
-    QWidget window;
-    TScoreGrid grid(&window);
+    SheetWithInput sheet;
+    auto& [window, grid, input] = sheet;
     TScoreGrid opponent(&window);
     grid.Sheet().SetOpponentGrid(&opponent.Sheet());
     opponent.Sheet().SetOpponentGrid(&grid.Sheet());
-    auto* input = new QLineEdit(&window);
-    grid.SetInputScore(input);
-    new TVisitInputHook(
-        input, [&grid, input](int AValue, bool) {
-            grid.Sheet().InsertScore(AValue, 3, -1, false);
-            input->clear();
-        },
-        [] { return true; });
 
     TAutoplay autoplay;
     autoplay.Base().SetDraws(std::make_unique<ScriptedDraws>(std::initializer_list<int>{0}));
@@ -85,6 +99,108 @@ TEST_F(AutoplayWindows, TheComputerTypesItsVisitIntoTheSheetThroughTheInput)
     autoplay.SetInterval(7);
     EXPECT_EQ(autoplay.Interval(), 7000u);
     EXPECT_EQ(autoplay.SoundInterval(), 2800);
+}
+
+TEST_F(AutoplayWindows, TheReplayingComputerAnnouncesItsDartsAndThrowsOnItsTimer)
+{
+    SheetWithInput sheet;
+    auto& [window, grid, input] = sheet;
+    TAutoplayer computer;
+    EXPECT_EQ(computer.Interval(), 6000u);
+    EXPECT_EQ(computer.SoundInterval(), 2000);
+    computer.Base().SetLegs({{{100, 140}, QStringLiteral("Phil")}});
+    computer.SetScoreGrid(&grid);
+    computer.SetInputBox(input);
+    QStringList who;
+    int scored = 0;
+    computer.OnChangeWho = [&who](TAutoplayer&, const QString& AWho) { who << AWho; };
+    computer.OnScore = [&scored](TAutoplayer& ASender) {
+        ++scored;
+        ASender.SetEnabled(false);
+    };
+    window.show();
+
+    computer.FreezeWhileAutoplay(&window, true);
+    EXPECT_EQ(computer.CurrentScore(), 100);
+    EXPECT_EQ(who, QStringList{QStringLiteral("Phil")});
+    EXPECT_FALSE(input->isVisibleTo(&window));
+    EXPECT_FALSE(grid.Sheet().AllowEdit());
+    ASSERT_TRUE(computer.DartForm());
+    EXPECT_EQ(computer.DartForm()->size(), QSize(275, 80));
+    for (int tick = 0; tick < 4; ++tick)
+        computer.AnnounceDart();
+    EXPECT_EQ(computer.ShownDarts(),
+              (QStringList{QStringLiteral("SINGLE 20"), QStringLiteral("SINGLE 20"), QStringLiteral("TREBLE 20")}));
+
+    // A throw interval of 0: the throw timer fires as soon as events run;
+    // the dart timer of 30 ms announces nothing more.
+    computer.SetInterval(0);
+    EXPECT_EQ(computer.SoundInterval(), 30);
+    computer.SetEnabled(true);
+    for (int round = 0; round < 100 && scored == 0; ++round)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(grid.Sheet().PointsLeft(), 401);
+    EXPECT_EQ(computer.CurrentScore(), 0);
+    EXPECT_FALSE(computer.DartForm());
+    EXPECT_TRUE(input->isVisibleTo(&window));
+    EXPECT_TRUE(input->isEnabled());
+
+    // Without legs the computer says so and throws nothing.
+    computer.Base().SetLegs({});
+    computer.FreezeWhileAutoplay(&window, true);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("ERROR: No scores !")});
+    EXPECT_EQ(computer.ShownDarts(), QStringList{QStringLiteral("NO SCORE.......")});
+    computer.ThrowVisit();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(grid.Sheet().PointsLeft(), 401);
+    EXPECT_EQ(grid.Sheet().CurrentPos(), 2);
+
+    computer.SetInterval(7);
+    EXPECT_EQ(computer.Interval(), 7000u);
+    EXPECT_EQ(computer.SoundInterval(), 2333);
+}
+
+TEST_F(AutoplayWindows, TheDartSoundGoesWithEveryDartShownWhenTheTimerIsSlowEnough)
+{
+    class CountingPlayer final : public TSoundPlayer {
+    public:
+        explicit CountingPlayer(int& APlayed) : FPlayed(APlayed) {}
+        void Play(const QString&, bool) override { ++FPlayed; }
+
+    private:
+        int& FPlayed;
+    };
+    QDir().mkpath(TempPath(QStringLiteral("program/qovsound")));
+    QFile wave(TempPath(QStringLiteral("program/qovsound/dunk.wav")));
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.close();
+
+    SheetWithInput sheet;
+    int replayed = 0;
+    TAutoplayer computer;
+    computer.SetSoundPlayer(std::make_unique<CountingPlayer>(replayed));
+    computer.Base().SetLegs({{{60, 60}, QStringLiteral("Phil")}});
+    computer.SetScoreGrid(&sheet.grid);
+    computer.FreezeWhileAutoplay(&sheet.window, true);
+    computer.AnnounceDart();
+    computer.AnnounceDart();
+    computer.AnnounceDart();
+    EXPECT_EQ(replayed, 3) << "one for each of the three darts";
+    computer.SetInterval(800);
+    computer.FreezeWhileAutoplay(&sheet.window, true);
+    EXPECT_EQ(replayed, 3) << "a dart tick of 30 ms plays nothing";
+
+    int templated = 0;
+    TAutoplay autoplay;
+    autoplay.SetSoundPlayer(std::make_unique<CountingPlayer>(templated));
+    autoplay.SetInterval(5000);
+    autoplay.FreezeWhileAutoplay(&sheet.window, true);
+    EXPECT_EQ(templated, 1);
+    autoplay.SetEnabledunk(false);
+    autoplay.FreezeWhileAutoplay(&sheet.window, true);
+    EXPECT_EQ(templated, 1);
 }
 
 TEST_F(AutoplayWindows, TheInputHookFiltersRealKeys)

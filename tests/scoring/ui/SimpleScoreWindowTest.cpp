@@ -1,11 +1,16 @@
 // The simple score window: a match set up by the wizard's message, typed
 // visit by visit, stores what the classic window stores for the same visits.
 
+#include "core/db/ProgramFolders.h"
+#include "core/db/QovRegistry.h"
+#include "exchange/ui/DlgLiveScore.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowCaller.h"
+#include "scoring/ui/ScoreWindowLive.h"
 #include "scoring/ui/SimpleScoreWindow.h"
 #include "scoring/ui/TopPanel.h"
 #include "shell/controls/QovLabel.h"
@@ -13,7 +18,12 @@
 #include "tests/scoring/ui/ScoreWindowFixture.h"
 #include "tests/support/TestPrinters.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 
 using namespace qov;
@@ -159,4 +169,112 @@ TEST_F(SimpleWindowTest, ResumesAnInterruptedMatchByItsMessage)
     EXPECT_EQ(resumed->txtRest2->Caption(), u"416"_s);
     EXPECT_FALSE(resumed->Side());
     delete resumed.data();
+}
+
+TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
+{
+    // Records the base names of the sounds played.
+    class RecordingPlayer final : public TSoundPlayer {
+    public:
+        explicit RecordingPlayer(QStringList& APlayed) : FPlayed(APlayed) {}
+        void Play(const QString& AFile, bool) override { FPlayed << QFileInfo(AFile).completeBaseName(); }
+
+    private:
+        QStringList& FPlayed;
+    };
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    Open(3);
+    QStringList played;
+    Frm->Caller().SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
+
+    // Switched on without the caller's files: it stays silent.
+    SendMessage(Frm, WM_USER + 23, 0, 1);
+    EXPECT_TRUE(Frm->On1->isChecked());
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_TRUE(played.isEmpty());
+
+    for (const QString& name : {u"an_100"_s, u"an_60"_s}) {
+        QFile file(SoundFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // The files are looked for again with each message.
+    SendMessage(Frm, WM_USER + 23, 0, 1);
+    Type(Frm->txtInput, u"60"_s);
+    EXPECT_EQ(played, QStringList{u"an_60"_s});
+    SendMessage(Frm, WM_USER + 23, 0, 0);
+    EXPECT_FALSE(Frm->On1->isChecked());
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(played, QStringList{u"an_60"_s});
+    SetProgramFolder(QString());
+}
+
+TEST_F(SimpleWindowTest, TheLiveSettingsAreReadAgainAfterTheTitleIsEdited)
+{
+    const auto settings = NewRegistry(u"Settings"_s);
+    settings->Write(u"FTPHeader"_s, u"Club night"_s);
+    Open(3);
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Club night"_s);
+
+    settings->Write(u"FTPHeader"_s, u"Finals"_s);
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Club night"_s);
+    SendMessage(Frm, WM_USER + 54, 0, 0);
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Finals"_s);
+
+    // "Live Scoring - Edit title and message", saved: the window reads them.
+    Script().Dialog([](QDialog& ADialog) {
+        static_cast<TfrmDlgLiveScore&>(ADialog).txtTitle->setText(u"Semi-finals"_s);
+        return int(QDialog::Accepted);
+    });
+    Frm->mnuHeader->trigger();
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Semi-finals"_s);
+}
+
+TEST_F(SimpleWindowTest, CommandsOfMessage58)
+{
+    struct Case {
+        const char* Name;
+        int Command;
+        qint64 Value;
+        std::function<bool(TfrmScore&)> Done;
+    };
+    const std::vector<Case> cases{
+        {"the caller on", 1, 1, [](TfrmScore& F) { return F.Caller().bPlaySound && F.On1->isChecked(); }},
+        {"the side to throw", 4, 1, [](TfrmScore& F) { return F.Side(); }},
+        {"the sets boxes", 7, 1, [](TfrmScore& F) { return F.panTop->Data().ShowSets; }},
+        {"the HTTP switch off", 11, 0, [](TfrmScore& F) { return !F.LiveOutput().bHTTP; }},
+        {"ask for the tie-break", 12, 1, [](TfrmScore& F) { return F.sc2->Sheet().Askfortieinlegs(); }},
+        {"the live export", 13, 1, [](TfrmScore& F) { return F.LiveOutput().ExportOn(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(3);
+        SendMessage(Frm, WM_USER + 58, c.Command, c.Value);
+        EXPECT_TRUE(c.Done(*Frm));
+        delete Frm.data();
+    }
+}
+
+TEST_F(SimpleWindowTest, SwapsTheSidesUntilAPointIsScored)
+{
+    Open(3);
+    Script().Choose(1);  // Cancel
+    Frm->mnuSwapSide->trigger();
+    EXPECT_EQ(Left().PlayerId(), Ann);
+    Script().Choose(0);
+    Frm->mnuSwapSide->trigger();
+    EXPECT_EQ(Left().PlayerId(), Bob);
+    EXPECT_EQ(Right().PlayerId(), Ann);
+    EXPECT_EQ(Frm->panTop->Data().Players.Leftvalue, Left().PlayerName());
+    EXPECT_EQ(Frm->Caller().sPlayerOne, u"Bob Hart"_s) << "the caller names the player now on the left";
+
+    Type(Frm->txtInput, u"60"_s);
+    Q_EMIT Frm->txtInput->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_FALSE(Frm->mnuSwapSide->isEnabled());
+    Frm->mnuSwitch->hide();
+    Script().ClearShown();
+    Frm->mnuSwapSide->trigger();
+    EXPECT_TRUE(Script().Shown().empty()) << "no question once a point is scored";
+    EXPECT_EQ(Left().PlayerId(), Bob);
 }

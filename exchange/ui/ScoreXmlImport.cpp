@@ -1,0 +1,53 @@
+#include "exchange/ui/ScoreXmlImport.h"
+
+#include "core/db/QovDialog.h"
+#include "core/db/SettingsCatalogue.h"
+#include "core/util/MessageBoxes.h"
+#include "exchange/ScoreReplayPlan.h"
+#include "exchange/ScoreXmlFile.h"
+#include "platform/WinMessage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+void ImportScoresFromXML(QWidget* AWindow, QAction* AMenuItem, const QString& AFilename)
+{
+    QString filename = AFilename;
+    if (filename.isEmpty()) {
+        TQovDialog dialog(TQovFiletypes::ftXML);
+        dialog.SetTitle(u"Open Qov XML import file"_s);
+        dialog.SetInitdir(ScoreXmlFolder());
+        if (!dialog.Open())
+            return;
+        filename = dialog.Filename();
+        Setting::ExpScores.Write(dialog.Filepath());
+    }
+    const Result<TScoreXmlBody> body = LoadBODY(filename);
+    if (!body) {
+        ShowError(body.error());
+        return;
+    }
+
+    const QPointer<QWidget> window(AWindow);
+    const QPointer<QAction> item(AMenuItem);
+    const bool itemEnabled = item && item->isEnabled();
+    if (item)
+        item->setEnabled(false);
+    for (const TReplayMessage& message : ScoreReplayMessages(body.value())) {
+        if (!window)
+            break;
+        SendMessage(window, message.Msg, message.WParam, message.LParam);
+        if (message.ServeQueue)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (item)
+        item->setEnabled(itemEnabled);
+}
+
+}  // namespace qov

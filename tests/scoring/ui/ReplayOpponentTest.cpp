@@ -1,0 +1,197 @@
+// The replaying computer opponent in the score windows: a recorded-legs file
+// chosen on the classic window's status bar, and the start by WM_USER+29.
+
+#include "core/db/ProgramFolders.h"
+#include "games/ui/Autoplay.h"
+#include "games/ui/Autoplayer.h"
+#include "platform/WinMessage.h"
+#include "platform/ui/StatusBar.h"
+#include "scoring/ui/ClassicScoreStart.h"
+#include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/SimpleScoreWindow.h"
+#include "scoring/ui/TopPanel.h"
+#include "stats/values/ScoreSplitter.h"
+#include "tests/scoring/ui/ScoreWindowFixture.h"
+#include "tests/support/TestPrinters.h"
+
+#include <QFile>
+#include <QPointer>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ReplayOpponentTest : public ScoreWindowTest {
+protected:
+    void Open(int ABestOfLegs)
+    {
+        Format(ABestOfLegs);
+        Script().Choose(0);  // Ann starts
+        Frm = OpenClassicScoreWindow(Setup, nullptr, Db());
+        ASSERT_TRUE(Frm);
+    }
+
+    // A recorded-legs file in the autoplay folder.
+    QString WriteLegs(const QString& AName, const QVector<TThelegs>& ALegs)
+    {
+        TAutobase base;
+        base.SetLegs(ALegs);
+        const QString file = GetAutoplayPath().value() + u'/' + AName;
+        EXPECT_TRUE(base.SaveDataToDisk(file));
+        return file;
+    }
+
+    TAutoplayer& Computer() { return *Frm->Autoplay().apAutoplayBig; }
+    ScoreSheet& Right() { return Frm->strScore2->Sheet(); }
+
+    // The stored visits of the right side's legs, one text for each leg.
+    QStringList StoredRightLegs()
+    {
+        QStringList legs;
+        auto query = Query();
+        EXPECT_TRUE(query->Open(u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? "
+                                "ORDER BY FLegnum"_s,
+                                {Right().MatchID(), Bob}));
+        for (query->First(); !query->Eof(); query->Next()) {
+            QStringList visits;
+            for (const int visit : TQovScoresplitter::VisitScores(query->AsString(0)))
+                visits << QString::number(visit);
+            legs << query->AsString(1) + u':' + visits.join(u',');
+        }
+        return legs;
+    }
+
+    QPointer<TfrmMain> Frm;
+};
+
+TEST_F(ReplayOpponentTest, AWholeMatchAgainstARecordedLegsFile)
+{
+    Open(3);
+    const QString file = WriteLegs(u"club.mpl"_s, {{{180, 180, 141}, u"Phil"_s}, {{100, 100, 60, 140, 101}, u"Gary"_s}});
+    Script().Files({file});
+    Q_EMIT Frm->stBar->PanelDblClick(1);
+    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, u"Open autoplay match data"_s);
+    EXPECT_EQ(asked[0].initialDir, GetAutoplayPath().value());
+    EXPECT_TRUE(Frm->Autoplay().Active());
+    EXPECT_TRUE(Frm->Autoplay().Replaying());
+    EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay ON"_s);
+    EXPECT_EQ(Frm->stBar->PanelText(1), u"Computer Player"_s);
+    EXPECT_FALSE(Computer().Enabled()) << "Ann throws first";
+
+    QStringList firstDarts;
+    int visits = 0;
+    while (Frm->Autoplay().Active() && ++visits < 100) {
+        QCoreApplication::sendPostedEvents();
+        if (Frm->Side()) {
+            ASSERT_TRUE(Computer().Enabled());
+            ASSERT_FALSE(Frm->txtInput->isEnabled()) << "the operator waits while the computer throws";
+            ASSERT_TRUE(Computer().DartForm());
+            if (firstDarts.isEmpty()) {
+                EXPECT_EQ(Computer().ShownDarts(), QStringList{u"TREBLE 20"_s}) << "the first dart at once";
+                Computer().AnnounceDart();
+                Computer().AnnounceDart();
+                firstDarts = Computer().ShownDarts();
+                EXPECT_EQ(Frm->panTop->Data().Players.Rightvalue, u"Phil"_s);
+                EXPECT_EQ(Frm->panTop->Data().Teams.Rightvalue, u"COMPUTER"_s);
+                EXPECT_EQ(Frm->stBar->PanelText(1), u"Phil"_s);
+            }
+            Computer().ThrowVisit();
+            EXPECT_FALSE(Computer().DartForm());
+            QCoreApplication::sendPostedEvents();
+        } else {
+            ASSERT_TRUE(Frm->txtInput->isEnabled());
+            ASSERT_TRUE(Frm->txtInput->isVisibleTo(Frm));
+            Type(Frm->txtInput, u"0"_s);
+        }
+    }
+    EXPECT_EQ(firstDarts, (QStringList{u"TREBLE 20"_s, u"TREBLE 20"_s, u"TREBLE 20"_s}));
+    EXPECT_EQ(StoredRightLegs(), (QStringList{u"Phil:180,180,141"_s, u"Gary:100,100,60,140,101"_s}));
+    const int match = Right().MatchID();
+    EXPECT_EQ(Number(u"SELECT LegSetR FROM Matchlog WHERE Id=?"_s, {match}), 2);
+    EXPECT_EQ(Number(u"SELECT Points FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {match, Bob}), 1002);
+    EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s) << "the computer stops with the match";
+    EXPECT_TRUE(Frm->txtInput->isVisibleTo(Frm));
+}
+
+TEST_F(ReplayOpponentTest, NoFileIsOfferedOnceTheRightSideHasThrownInTheLeg)
+{
+    Open(3);
+    Type(Frm->txtInput, u"60"_s);
+    Type(Frm->txtInput, u"45"_s);
+    ASSERT_EQ(Right().PointsLeft(), 456);
+    Q_EMIT Frm->stBar->PanelDblClick(1);
+    EXPECT_TRUE(Script().Requests<FileRequest>().empty());
+    EXPECT_FALSE(Frm->Autoplay().Active());
+}
+
+TEST_F(ReplayOpponentTest, ADamagedOrEmptyFileIsRefusedWithAMessage)
+{
+    Open(3);
+    const QString damaged = GetAutoplayPath().value() + u"/damaged.mpl"_s;
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray("\x05\x00\x00\x00\xFF\x10", 6));
+    out.close();
+    const QString empty = WriteLegs(u"empty.mpl"_s, {});
+    Script().Files({damaged});
+    Q_EMIT Frm->stBar->PanelDblClick(1);
+    Script().Files({empty});
+    Q_EMIT Frm->stBar->PanelDblClick(1);
+    EXPECT_EQ(Script().MessageTexts(),
+              (QStringList{u"\"%1\" is no autoplay match data file or it is damaged."_s.arg(damaged),
+                           u"No recorded legs in \"%1\"."_s.arg(empty)}));
+    EXPECT_FALSE(Frm->Autoplay().Active());
+    EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s);
+}
+
+TEST_F(ReplayOpponentTest, ATemplateChosenLaterTakesOverFromTheReplayingPlayer)
+{
+    Open(3);
+    Computer().Base().SetLegs({{{60, 60}, u"Phil"_s}});
+    Type(Frm->txtInput, u"100"_s);
+    SendMessage(Frm, WM_USER + 29, 0, 0);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(Computer().Enabled());
+    ASSERT_TRUE(Computer().DartForm());
+    ASSERT_FALSE(Frm->txtInput->isVisibleTo(Frm));
+
+    // The operator switches the computer off during its turn.
+    Frm->Autoplay().IndicatorDoubleClick();
+    EXPECT_FALSE(Frm->Autoplay().Active());
+    EXPECT_FALSE(Computer().Enabled());
+    EXPECT_FALSE(Computer().DartForm());
+    EXPECT_TRUE(Frm->txtInput->isEnabled());
+    EXPECT_TRUE(Frm->txtInput->isVisibleTo(Frm));
+
+    SendMessage(Frm, WM_USER + 56, 0, 3);
+    EXPECT_EQ(Computer().Interval(), 3000u);
+    EXPECT_EQ(Frm->Autoplay().apAutoplay->Interval(), 3000u);
+}
+
+TEST_F(ReplayOpponentTest, TheSimpleWindowStartsTheReplayingPlayerByMessage)
+{
+    Format(3);
+    Script().Choose(1);  // Bob starts
+    QPointer<TfrmScore> simple = OpenSimpleScoreWindow(Setup, nullptr);
+    ASSERT_TRUE(simple);
+    TAutoplayer& computer = *simple->Autoplay().apAutoplayBig;
+    computer.Base().SetLegs({{{140, 121}, u"Phil"_s}});
+    SendMessage(simple, WM_USER + 29, 0, 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(simple->Autoplay().Replaying());
+    EXPECT_EQ(simple->stBar->PanelText(1), u"Phil"_s);
+    ASSERT_TRUE(computer.Enabled());
+    computer.ThrowVisit();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(simple->sc2->Sheet().PointsLeft(), 361);
+    EXPECT_EQ(simple->sc2->Sheet().PlayerName(), u"Phil"_s);
+    EXPECT_FALSE(computer.Enabled());
+    EXPECT_TRUE(simple->txtInput->isEnabled());
+}
+
+}  // namespace

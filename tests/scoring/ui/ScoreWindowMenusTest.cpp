@@ -1,0 +1,186 @@
+// The pop-up menus that both score windows share: the pentathlon points
+// switched on during a match, the status bar's menus and the result line
+// that a finished match puts on the live page.
+
+#include "core/db/QovRegistry.h"
+#include "exchange/LivePublisher.h"
+#include "games/ui/Autoplay.h"
+#include "platform/ui/StatusBar.h"
+#include "scoring/support/LivePageTexts.h"
+#include "scoring/ui/ClassicScoreStart.h"
+#include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/ScoreWindowLive.h"
+#include "scoring/ui/SimpleScoreWindow.h"
+#include "scoring/ui/TopPanel.h"
+#include "tests/scoring/ui/ScoreWindowFixture.h"
+#include "tests/support/TestPrinters.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Counts the snapshots a window hands to live publishing.
+class UploadCounter : public TLiveSnapshotSink {
+public:
+    explicit UploadCounter(int& AUploads) : FUploads(AUploads) {}
+    void StartLiveUpload(TQovLivescore) override { ++FUploads; }
+    void StartLiveExport(TQovLivescore) override {}
+    void StartLiveTextUpload(const QString&, const QString&, bool) override {}
+
+private:
+    int& FUploads;
+};
+
+class ScoreMenusTest : public ScoreWindowTest {
+protected:
+    void TearDown() override
+    {
+        SetLivePublishing(nullptr);
+        ScoreWindowTest::TearDown();
+    }
+
+    // The visits of both windows' matches: Ann wins the first leg in nine
+    // darts, then Ann throws 100 and Bob 140 in the second.
+    void Play(QLineEdit* AInput, ScoreSheet& ALeft, ScoreSheet& ARight, const std::function<int()>& ASide)
+    {
+        WinLeg(AInput, ALeft, ARight, 0, ASide);
+        while (ALeft.PointsLeft() == 501 || ARight.PointsLeft() == 501)
+            Type(AInput, ASide() == 0 ? u"100"_s : u"140"_s);
+    }
+
+    struct Points {
+        int Left = 0, Right = 0, LeftInLeg = 0, RightInLeg = 0;
+        bool operator==(const Points&) const = default;
+    };
+    static Points PointsOf(const TQovTopPanelData& AStrip)
+    {
+        return {AStrip.Pentpoints.Leftvalue(), AStrip.Pentpoints.Rightvalue(), AStrip.Pentpointinleg.Leftvalue(),
+                AStrip.Pentpointinleg.Rightvalue()};
+    }
+    qint64 StoredSwitch(int AMatchId) { return Number(u"SELECT Pentpoints FROM Matchlog WHERE Id=?"_s, {AMatchId}); }
+};
+
+}  // namespace
+
+TEST_F(ScoreMenusTest, PentathlonPointsSwitchedOnLateAreRecountedAsPlayCountedThem)
+{
+    Format(3);
+    Setup.Showpentpoints = true;
+    Script().Choose(0);
+    QPointer<TfrmMain> counted = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(counted);
+    Play(counted->txtInput, counted->strScore1->Sheet(), counted->strScore2->Sheet(),
+         [&] { return counted->Side() ? 1 : 0; });
+    const Points played = PointsOf(counted->panTop->Data());
+    ASSERT_GT(played.Left, played.LeftInLeg) << "the first leg's visits and bonus count";
+    ASSERT_GT(played.RightInLeg, 0);
+    delete counted.data();
+
+    Setup.Showpentpoints = false;
+    const auto check = [&](QMenu& AMenu, QAction& AItem, TQovTopPanelData& AStrip, int AMatchId) {
+        EXPECT_EQ(PointsOf(AStrip), Points{}) << "nothing counted while they are off";
+        Q_EMIT AMenu.aboutToShow();
+        ASSERT_TRUE(qobject_cast<QMenu*>(AItem.parent())->menuAction()->isVisible());
+        AItem.trigger();
+        EXPECT_TRUE(AStrip.ShowPentPoints());
+        EXPECT_EQ(PointsOf(AStrip), played);
+        EXPECT_NE(StoredSwitch(AMatchId), 0);
+        AItem.trigger();
+        EXPECT_FALSE(AStrip.ShowPentPoints());
+        EXPECT_EQ(StoredSwitch(AMatchId), 0);
+    };
+    {
+        SCOPED_TRACE("classic window");
+        Script().Choose(0);
+        QPointer<TfrmMain> late = OpenClassicScoreWindow(Setup, nullptr, Db());
+        ASSERT_TRUE(late);
+        Play(late->txtInput, late->strScore1->Sheet(), late->strScore2->Sheet(), [&] { return late->Side() ? 1 : 0; });
+        check(*late->mnuTurnOffAve, *late->mnuShpon, late->panTop->Data(), late->strScore1->Sheet().MatchID());
+        delete late.data();
+    }
+    {
+        SCOPED_TRACE("simple window");
+        Script().Choose(0);
+        QPointer<TfrmScore> late = OpenSimpleScoreWindow(Setup, nullptr);
+        ASSERT_TRUE(late);
+        Play(late->txtInput, late->sc1->Sheet(), late->sc2->Sheet(), [&] { return late->Side() ? 1 : 0; });
+        check(*late->mnuTurnOffAve, *late->mnuShpon, late->panTop->Data(), late->sc1->Sheet().MatchID());
+        delete late.data();
+    }
+}
+
+TEST_F(ScoreMenusTest, PentathlonPointsAreOfferedInSinglesLegsMatchesOnly)
+{
+    const struct {
+        const char* Name;
+        int BestOfSets;
+        int PlayerType;
+        bool Offered;
+    } cases[] = {{"men, legs", 0, 0, true}, {"girls, legs", 0, 3, true}, {"men, sets", 3, 0, false},
+                 {"a fifth player type", 0, 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Format(3, c.BestOfSets);
+        Setup.PlayerType = c.PlayerType;
+        Script().Choose(0);
+        QPointer<TfrmScore> window = OpenSimpleScoreWindow(Setup, nullptr);
+        ASSERT_TRUE(window);
+        Q_EMIT window->mnuTurnOffAve->aboutToShow();
+        EXPECT_EQ(qobject_cast<QMenu*>(window->mnuShpon->parent())->menuAction()->isVisible(), c.Offered);
+        delete window.data();
+    }
+}
+
+TEST_F(ScoreMenusTest, TheStatusBarOffersTheTemplatesOverTheIndicatorAndLiveScoringElsewhere)
+{
+    Format(3);
+    Script().Choose(0);
+    QPointer<TfrmScore> window = OpenSimpleScoreWindow(Setup, nullptr);
+    ASSERT_TRUE(window);
+    window->show();
+    TQovStatusBar& status = *window->stBar;
+    const auto popupAt = [&](int APanel) -> QMenu* {
+        const QWidget* panel = status.Panel(APanel);
+        Q_EMIT status.customContextMenuRequested(panel->mapTo(&status, panel->rect().center()));
+        for (QMenu* menu : {window->Autoplay().mnuAutoplay, window->mnuMsg})
+            if (menu->isVisible()) {
+                menu->hide();
+                return menu;
+            }
+        return nullptr;
+    };
+    EXPECT_EQ(popupAt(0), window->Autoplay().mnuAutoplay);
+    EXPECT_EQ(popupAt(2), window->mnuMsg);
+    delete window.data();
+}
+
+TEST_F(ScoreMenusTest, AFinishedSinglesMatchPutsItsResultOnTheLivePageWhileLiveScoringRuns)
+{
+    int uploads = 0;
+    SetLivePublishing(std::make_unique<UploadCounter>(uploads));
+    SaveLiveText(u"Ann Lee v Bob Hart\r\nCid Roe v Dan Poe"_s);
+    Format(1);
+    Script().Choose(0);
+    QPointer<TfrmMain> window = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(window);
+    Script().Choose(0).Choose(1);  // start live scoring; no title to edit
+    Q_EMIT window->stBar->PanelClick(3);
+    ASSERT_TRUE(window->LiveOutput().LiveOn());
+    uploads = 0;
+    WinLeg(window->txtInput, window->strScore1->Sheet(), window->strScore2->Sheet(), 0,
+           [&] { return window->Side() ? 1 : 0; });
+    const QStringList lines = LiveTextLines(GetLiveText());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.at(0).startsWith(u"Ann Lee ("_s)) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(0).contains(u"<b>1-0</b>"_s)) << lines.at(0).toStdString();
+    EXPECT_EQ(lines.at(1), u"Cid Roe v Dan Poe"_s);
+    EXPECT_GE(uploads, 1);
+    delete window.data();
+}
