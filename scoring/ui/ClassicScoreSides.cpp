@@ -1,5 +1,7 @@
 #include "core/util/MessageBoxes.h"
 #include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/MatchRecorder.h"
+#include "scoring/support/MatchSidesSetup.h"
 #include "scoring/support/SidePlayers.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -24,8 +26,10 @@ void TfrmMain::cmdSwitchClick()
                 setWindowTitle(title.value());
             else
                 ShowError(title.error());
-            // The county teams change sides with their players.
-            std::swap(rCounty1, rCounty2);
+            TSideMembers members = FRecorder->Members();
+            SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+            FRecorder->SetMembers(members);
+            ShowPlayersOfLeg();
         }
     }
     panTop->Data().Repaint();

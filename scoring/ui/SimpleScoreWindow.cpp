@@ -256,6 +256,10 @@ void TfrmScore::mnuSwapSideClick()
         return;
     }
     setWindowTitle(caption.value());
+    TSideMembers members = FRecorder->Members();
+    SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+    FRecorder->SetMembers(members);
+    ShowPlayersOfLeg();
     std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
     RefreshFigures();
     Sett_pil(Side());

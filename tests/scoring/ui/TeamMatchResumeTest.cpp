@@ -167,6 +167,21 @@ TEST_F(TeamMatchResumeTest, SwappedCountyTeamsKeepTheirSidesThroughTheGamesAndAR
     EXPECT_EQ(WindowState(), before);
 }
 
+TEST_F(TeamMatchResumeTest, SwappedTeamsOfFourCreditTheirOwnPlayers)
+{
+    Start(2, 2, 17, 0, 1, 2);
+    Script().Choose(0);  // "Yes"
+    QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    EXPECT_EQ(Strip().Players.Leftvalue, u"Away"_s);
+    EXPECT_EQ(Teams(), u"(1) Ed Five|(2) Bo Two"_s) << "the first leg's places, now of the other teams";
+
+    WinLeg(true);
+    EXPECT_EQ(CheckoutsBy(201), 1);
+    EXPECT_EQ(Row(102), (Stats{120, 1, 0}));
+    EXPECT_EQ(Row(101), Stats{});
+    EXPECT_EQ(Teams(), u"(2) Flo Six|(1) Al One"_s);
+}
+
 TEST_F(TeamMatchResumeTest, ASuperLeagueMatchResumesWithWhatItsChainBrought)
 {
     const int earlier = CreateMatchlogEntry(u"Devon v Kent"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false);
