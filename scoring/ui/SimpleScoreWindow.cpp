@@ -260,6 +260,10 @@ void TfrmScore::mnuSwapSideClick()
         return;
     }
     setWindowTitle(caption.value());
+    TSideMembers members = FRecorder->Members();
+    SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+    FRecorder->SetMembers(members);
+    ShowPlayersOfLeg();
     std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
     std::swap(sLastL, sLastR);
     RefreshFigures();
@@ -326,6 +330,7 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     left.SetMatchID(match.value());
     right.SetMatchID(match.value());
     FRecorder->StartMatch();
+    FLegsShown = left.LegNum();
     panTop->Data().PlayerIds.SetLeftvalue(left.PlayerId());
     panTop->Data().PlayerIds.SetRightvalue(right.PlayerId());
     left.UpdateTheData();
@@ -356,6 +361,7 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());
+    FLegsShown = left.LegNum();
     left.UpdateTheData();
     right.UpdateTheData();
     stBar->SetPanelText(2, left.GetBestOfLegSetsText());
@@ -449,10 +455,25 @@ void TfrmScore::AfterVisit()
     FocusInput();
 }
 
+void TfrmScore::ShowPlayersOfLeg()
+{
+    TSideTexts shortNames;
+    const TTeamPlaces& order = FRecorder->TeamOrder();
+    const QString caption =
+        ShowPlayersOfRunningLeg(panTop->Data(), sc1->Sheet(), sc2->Sheet(), order.Left, order.Right, rTeam1.get(),
+                                rTeam2.get(), rCounty1.get(), rCounty2.get(), shortNames);
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+}
+
 void TfrmScore::RefreshFigures()
 {
     const ScoreSheet& left = sc1->Sheet();
     const ScoreSheet& right = sc2->Sheet();
+    if (left.LegNum() != FLegsShown) {
+        FLegsShown = left.LegNum();
+        ShowPlayersOfLeg();
+    }
     UpdateStripAverages(panTop->Data(), nullptr, nullptr, left, right);
     // County-type matches count the legs the whole team won against the throw.
     const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2;
