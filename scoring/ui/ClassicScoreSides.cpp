@@ -20,12 +20,14 @@ void TfrmMain::cmdSwitchClick()
             ShowInfo(u"Not possible in a triples match (yet)!"_s);
         } else {
             const Result<QString> title = SwapSides(strScore1->Sheet(), strScore2->Sheet(), panTop->Data());
-            if (title)
+            if (title) {
                 setWindowTitle(title.value());
-            else
+                std::swap(sLastL, sLastR);
+                // The county teams change sides with their players.
+                std::swap(rCounty1, rCounty2);
+            } else {
                 ShowError(title.error());
-            // The county teams change sides with their players.
-            std::swap(rCounty1, rCounty2);
+            }
         }
     }
     panTop->Data().Repaint();
