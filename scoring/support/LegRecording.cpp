@@ -253,10 +253,22 @@ QString DartsOutListText(int AMatchId, int AMaxLegs, DbConnection& AConnection)
     return darts.join(u',');
 }
 
-void CheckAllLegsPlayed(ScoreSheet& ALeft, const ScoreSheet& ARight, const std::function<void(ScoreSheet&)>& AFinish)
+bool AllLegsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 {
-    if (AFinish && ALeft.LegsWon() + ARight.LegsWon() == ALeft.BestOfLegs())
-        AFinish(ALeft);
+    return (ALeft.IsBestOfEvenLegs() || ALeft.Playalllegs()) && ALeft.BestOfLegs() > 0
+        && ALeft.LegsWon() + ARight.LegsWon() == ALeft.BestOfLegs();
+}
+
+bool SheetMatchEndFinishes(const ScoreSheet& ALeft)
+{
+    if (ALeft.IsBestOfEvenLegs())
+        return false;
+    return !ALeft.Playalllegs() || ALeft.GameType() == TGameType::gtSuperLeague;
+}
+
+bool MatchFinished(const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    return AllLegsPlayed(ALeft, ARight) || (SheetMatchEndFinishes(ALeft) && ALeft.MatchIsOver());
 }
 
 }  // namespace qov

@@ -410,6 +410,9 @@ void TfrmScore::EnterScore(int AValue, bool APointsLeft)
     txtInput->clear();
     if (!taken) {
         FCaller->Forget();
+        // A computer opponent would try again and again.
+        if (FRecorder->MatchOver())
+            FAutoplay->Stop();
         ShowError(taken.error());
     } else if (taken.value()) {
         (side == 0 ? txtRest1 : txtRest2)->Lastvalue = QString::number(AValue);
