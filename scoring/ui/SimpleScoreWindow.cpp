@@ -306,8 +306,6 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
         PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
         KeepSides(sides);
         setWindowTitle(sides.Caption);
-        sLastL = sides.sLastL;
-        sLastR = sides.sLastR;
         break;
     default:
         SetupFromSetupGame(this, sides, ASetup);
@@ -356,8 +354,6 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
-    sLastL = sides.sLastL;
-    sLastR = sides.sLastR;
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());
@@ -388,6 +384,8 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
 void TfrmScore::KeepSides(TScoreWindowSides& ASides)
 {
     FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
+    sLastL = ASides.sLastL;
+    sLastR = ASides.sLastR;
 }
 
 bool TfrmScore::Side() const

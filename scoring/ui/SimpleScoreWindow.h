@@ -142,7 +142,7 @@ private:
     void RefreshFloatingWindow();
     QWidget* MainWindow() const;
     // The sides put on the window: it keeps their team entries, whose members
-    // the recorder credits.
+    // the recorder credits, and their short names for the floating scoreboard.
     void KeepSides(TScoreWindowSides& ASides);
     // The players of the running leg or game of team and county sides, once
     // a leg has ended or been undone.
