@@ -46,10 +46,12 @@ bool HasByteOrderMark(const QByteArray& ABytes)
     return ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFE\xFF") || ABytes.startsWith("\xFF\xFE");
 }
 
-bool IsUnicodeName(const QString& AName)
+// An encoding that the XML reader of Qt decodes itself.
+bool QtReadsEncoding(const QString& AName)
 {
-    static const QRegularExpression unicode(u"^(UTF-?8|UTF-?16(LE|BE)?)$"_s, QRegularExpression::CaseInsensitiveOption);
-    return unicode.match(AName).hasMatch();
+    static const QRegularExpression names(u"^(UTF-?8|UTF-?16(LE|BE)?|ISO[-_]?8859-1|LATIN-?1|US-ASCII)$"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    return names.match(AName).hasMatch();
 }
 
 // Reads the document element BODY and what lies under it, finding elements
@@ -319,7 +321,7 @@ Result<TScoreXmlBody> ReadScoreXml(const QByteArray& ABytes)
         return Failure{u"it is larger than %1 bytes"_s.arg(MaxScoreXmlBytes)};
     QXmlStreamReader xml;
     const QString declared = DeclaredEncoding(ABytes);
-    if (HasByteOrderMark(ABytes) || declared.isEmpty() || IsUnicodeName(declared)) {
+    if (HasByteOrderMark(ABytes) || declared.isEmpty() || QtReadsEncoding(declared)) {
         xml.addData(ABytes);
     } else if (const std::optional<TextEncoding> encoding = EncodingFromName(declared)) {
         // Qt reads no ISO-8859-15: the text is decoded here, and the reader

@@ -11,25 +11,25 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-Result<bool> TAutobase::FillTheScores(const QString& AConnstring, int AMatchId, int AThePlayer, bool ABall,
-                                      bool ABCounty)
+Result<bool> TAutobase::FillTheScores(const QString& sConnstring, int iMatchId, int iPlayer, bool bAll,
+                                      bool bCounty)
 {
     namespace legs = columns::savedlegs;
     const std::unique_ptr<DbConnection> connection = NewConnection();
-    connection->SetConnectionString(AConnstring);
+    connection->SetConnectionString(sConnstring);
     if (!connection->Open() || !connection->Connected())
         return Failure{connection->LastError()};
 
-    QString sql = AMatchId > 0 ? u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FMatchId=?"_s
+    QString sql = iMatchId > 0 ? u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FMatchId=?"_s
                                : u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FGameFormat=?"_s;
-    DbParams params{AMatchId > 0 ? AMatchId : AThePlayer};
+    DbParams params{iMatchId > 0 ? iMatchId : iPlayer};
     sql += u" AND FPointsleft=0 AND FTotalInLeg=FLegStartPoints"_s;
-    if (!ABall && ABCounty) {
+    if (!bAll && bCounty) {
         sql += u" AND FPlayerId IN (?,?)"_s;
-        params.positional << (AThePlayer & 0xFFFF) << ((AThePlayer >> 16) & 0xFFFF);
-    } else if (!ABall) {
+        params.positional << (iPlayer & 0xFFFF) << ((iPlayer >> 16) & 0xFFFF);
+    } else if (!bAll) {
         sql += u" AND FPlayerId=?"_s;
-        params.positional << AThePlayer;
+        params.positional << iPlayer;
     }
     sql += u" ORDER BY FLegnum,Id"_s;
 
@@ -71,14 +71,14 @@ void TAutobase::RandomizeLegs()
     FLegs = std::move(dealt);
 }
 
-Result<void> TAutobase::SaveDataToDisk(const QString& AFilename) const
+Result<void> TAutobase::SaveDataToDisk(const QString& sFilename) const
 {
-    return WriteRecordedLegs(AFilename, FLegs);
+    return WriteRecordedLegs(sFilename, FLegs);
 }
 
-Result<void> TAutobase::GetDataFromDisk(const QString& AFilename)
+Result<void> TAutobase::GetDataFromDisk(const QString& sFilename)
 {
-    Result<QVector<TThelegs>> read = ReadRecordedLegs(AFilename);
+    Result<QVector<TThelegs>> read = ReadRecordedLegs(sFilename);
     if (!read)
         return Failure{read.error()};
     SetLegs(read.take());

@@ -25,20 +25,19 @@ public:
     void SetRandomEngine(const TRandomEngine& AEngine) { FEngine = AEngine; }
 
     // Loads the won sides of stored legs, in leg order, then shuffles them.
-    // AMatchId above 0 takes the legs of that match, otherwise those of the
-    // start score AThePlayer. Unless ABall, only the legs of player
-    // AThePlayer; with ABCounty AThePlayer packs two players, the left in
-    // its low 16 bits and the right in its high 16 bits. False, with the
-    // list as it was, when no leg matches; a failure when the file cannot be
-    // opened or read.
-    Result<bool> FillTheScores(const QString& AConnstring, int AMatchId, int AThePlayer, bool ABall, bool ABCounty);
+    // iMatchId above 0 takes the legs of that match, otherwise those of the
+    // start score iPlayer. Unless bAll, only the legs of player iPlayer;
+    // with bCounty iPlayer packs two players, the left in its low 16 bits
+    // and the right in its high 16 bits. False, with the list as it was,
+    // when no leg matches; a failure when the file cannot be opened or read.
+    Result<bool> FillTheScores(const QString& sConnstring, int iMatchId, int iPlayer, bool bAll, bool bCounty);
     // A uniformly random order of the legs.
     void RandomizeLegs();
     // The legs into a recorded-legs file, in their current order.
-    Result<void> SaveDataToDisk(const QString& AFilename) const;
+    Result<void> SaveDataToDisk(const QString& sFilename) const;
     // The legs of a recorded-legs file, in its order; the first leg, no
     // visit prepared. A file that cannot be read leaves everything as it was.
-    Result<void> GetDataFromDisk(const QString& AFilename);
+    Result<void> GetDataFromDisk(const QString& sFilename);
 
     const QVector<TThelegs>& Legs() const { return FLegs; }
     void SetLegs(const QVector<TThelegs>& ALegs);

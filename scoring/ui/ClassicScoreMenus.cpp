@@ -152,37 +152,16 @@ void TfrmMain::PublishLiveScore()
 
 void TfrmMain::ShowFloatingWindow()
 {
-    TQovFloatwin& board = Floatwin();
-    if (board.Visible())
-        board.Hide();
-    board.Sourcehandle = this;
-    board.SetBestOf(TQovFloatwin::GetSetFloatingWinBestOf(strScore1->Sheet().GetBestOfLegSetsText().remove(u'.'),
-                                                          true));
-    TfrmFloat* window = board.Show();
-    const int sets = strScore1->Sheet().IsSetActive() ? 1 : 0;
-    window->Tag = sets;
-    board.SetTheViewtype(0, sets);
-    board.SetTheViewtype(9, sets);
+    ShowFloatingBoard(*this, strScore1->Sheet());
     RefreshFloatingWindow();
     mnuShowFloat->setChecked(true);
 }
 
 void TfrmMain::RefreshFloatingWindow()
 {
-    TQovFloatwin& board = Floatwin();
-    if (!board.Visible() || board.Sourcehandle != this)
-        return;
-    const ScoreSheet& left = strScore1->Sheet();
-    const ScoreSheet& right = strScore2->Sheet();
-    const TQovTopPanelData& strip = panTop->Data();
-    board.SetPlayers(sLastL.isEmpty() ? left.PlayerName() : sLastL, sLastR.isEmpty() ? right.PlayerName() : sLastR);
-    board.SetPointsleft(left.PointsLeft(), right.PointsLeft());
-    board.SetSetsActive(left.IsSetActive());
-    board.SetLegs(strip.Legs.Leftvalue(), strip.Legs.Rightvalue());
-    board.SetSets(strip.Sets.Leftvalue(), strip.Sets.Rightvalue());
-    board.SetThrower(Side() ? 1 : 0);
-    board.SetDarts(panDataLeft->Data().Value(TQovBoxpos::bpDarts), panDataRight->Data().Value(TQovBoxpos::bpDarts));
-    board.SetAverages(strip.Averages.Leftvalue, strip.Averages.Rightvalue);
+    RefreshFloatingBoard(*this, sLastL, sLastR, strScore1->Sheet(), strScore2->Sheet(), panTop->Data(), Side(),
+                         panDataLeft->Data().Value(TQovBoxpos::bpDarts),
+                         panDataRight->Data().Value(TQovBoxpos::bpDarts));
 }
 
 // --- After each visit, undo and leg ---------------------------------------------------------
@@ -199,7 +178,8 @@ void TfrmMain::AfterVisit()
 
 bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay))
+    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay)
+        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
@@ -214,12 +194,6 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
         return true;
     case WM_USER + 29:
         FAutoplay->StartReplay(Side());
-        return true;
-    case WM_USER + 30:
-        if (AMessage.LParam == 2)
-            ShowFloatingWindow();
-        else
-            Floatwin().SetOperation(int(AMessage.LParam));
         return true;
     case WM_USER + 43:
         if (AMessage.WParam != 0) {

@@ -22,14 +22,17 @@ void TfrmMain::cmdSwitchClick()
             ShowInfo(u"Not possible in a triples match (yet)!"_s);
         } else {
             const Result<QString> title = SwapSides(strScore1->Sheet(), strScore2->Sheet(), panTop->Data());
-            if (title)
+            if (title) {
                 setWindowTitle(title.value());
-            else
+                std::swap(sLastL, sLastR);
+                // The team entries change sides with their players.
+                TSideMembers members = FRecorder->Members();
+                SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+                FRecorder->SetMembers(members);
+                ShowPlayersOfLeg();
+            } else {
                 ShowError(title.error());
-            TSideMembers members = FRecorder->Members();
-            SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
-            FRecorder->SetMembers(members);
-            ShowPlayersOfLeg();
+            }
         }
     }
     panTop->Data().Repaint();

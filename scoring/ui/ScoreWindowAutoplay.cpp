@@ -52,7 +52,8 @@ TScoreWindowAutoplay::TScoreWindowAutoplay(QWidget& AWindow, TScoreGrid& ARightG
     QObject::connect(mnuAutoplay, &QMenu::triggered, &AWindow, [this](QAction* AItem) {
         // The clicked template goes on, or off when it is the one playing.
         const int id = AItem->data().toInt();
-        Select(id, int(mnuAutoplay->actions().indexOf(AItem)), AItem->text(), !(FActive && FTemplate == id),
+        Select(id, int(mnuAutoplay->actions().indexOf(AItem)), AItem->text(),
+               !(FActive && !Replaying() && FTemplate == id),
                FGrid.Sheet().MyTurnToThrow());
     });
     FStatus.SetPanelText(0, u"Autoplay OFF"_s);

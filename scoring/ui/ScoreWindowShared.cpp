@@ -1,9 +1,11 @@
 #include "scoring/ui/ScoreWindowShared.h"
 
 #include "platform/WinMessage.h"
+#include "scoring/board/TopPanelData.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/QovFkeys.h"
 #include "scoring/ui/ScoreGrid.h"
+#include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreWindowAutoplay.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/TopPanelFlags.h"
@@ -52,6 +54,49 @@ bool AtLegStart(const ScoreSheet& ASheet)
 bool NothingScored(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 {
     return ALeft.TotalPoints() == 0 && ARight.TotalPoints() == 0;
+}
+
+void ShowFloatingBoard(QWidget& AWindow, const ScoreSheet& ALeft)
+{
+    TQovFloatwin& board = Floatwin();
+    if (board.Visible())
+        board.Hide();
+    board.Sourcehandle = &AWindow;
+    board.SetBestOf(TQovFloatwin::GetSetFloatingWinBestOf(ALeft.GetBestOfLegSetsText().remove(u'.'), true));
+    TfrmFloat* window = board.Show();
+    const int sets = ALeft.IsSetActive() ? 1 : 0;
+    window->Tag = sets;
+    board.SetTheViewtype(0, sets);
+    board.SetTheViewtype(9, sets);
+}
+
+void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, const QString& ARightName,
+                          const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData& AStrip,
+                          bool ARightThrows, int ALeftDarts, int ARightDarts)
+{
+    TQovFloatwin& board = Floatwin();
+    if (!board.Visible() || board.Sourcehandle != &AWindow)
+        return;
+    board.SetPlayers(ALeftName.isEmpty() ? ALeft.PlayerName() : ALeftName,
+                     ARightName.isEmpty() ? ARight.PlayerName() : ARightName);
+    board.SetPointsleft(ALeft.PointsLeft(), ARight.PointsLeft());
+    board.SetSetsActive(ALeft.IsSetActive());
+    board.SetLegs(AStrip.Legs.Leftvalue(), AStrip.Legs.Rightvalue());
+    board.SetSets(AStrip.Sets.Leftvalue(), AStrip.Sets.Rightvalue());
+    board.SetThrower(ARightThrows ? 1 : 0);
+    board.SetDarts(ALeftDarts, ARightDarts);
+    board.SetAverages(AStrip.Averages.Leftvalue, AStrip.Averages.Rightvalue);
+}
+
+bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::function<void()>& AShow)
+{
+    if (AMessage.Msg != WM_USER + 30)
+        return false;
+    if (AMessage.LParam == 2)
+        AShow();
+    else
+        Floatwin().SetOperation(int(AMessage.LParam));
+    return true;
 }
 
 bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,

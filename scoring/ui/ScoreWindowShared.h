@@ -9,6 +9,7 @@ class QWidget;
 namespace qov {
 
 class ScoreSheet;
+class TQovTopPanelData;
 class TQovFkeys;
 class TQovTopPanel;
 class TScoreGrid;
@@ -32,6 +33,21 @@ void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea);
 bool AtLegStart(const ScoreSheet& ASheet);
 // Whether neither side has scored a point in the match yet.
 bool NothingScored(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+
+// The floating scoreboard shown for AWindow (hidden first when it shows
+// another window), with the best-of text and the set view of the left sheet.
+void ShowFloatingBoard(QWidget& AWindow, const ScoreSheet& ALeft);
+// While the floating scoreboard shows AWindow, it follows the match: the
+// short names (the sheets' names when empty), points left, the strip's legs,
+// sets and averages, the side to throw and the darts of each side.
+void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, const QString& ARightName,
+                          const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData& AStrip,
+                          bool ARightThrows, int ALeftDarts, int ARightDarts);
+
+// WM_USER+30: lParam 2 shows the floating scoreboard for the window
+// (AShow), any other value is the board's operation; false for any other
+// message.
+bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::function<void()>& AShow);
 
 // WM_USER+1 (the function keys read again), +3 (a side's flag), +4 (flags
 // shown) and +15 (the template menu filled again); false for any other.

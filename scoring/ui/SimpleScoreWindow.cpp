@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -115,6 +116,9 @@ void TfrmScore::CreateControls()
 {
     panTop = new TQovTopPanel(this);
     panTop->OnPlayerClicket = [this](TQovTopPanel&, TThrowSide ASide) { ToggleSheet(ASide == TThrowSide::tsRight); };
+    // The names in the strip's lower third show or hide the sheets.
+    panTop->setMouseTracking(true);
+    panTop->installEventFilter(this);
     sc1 = new TScoreGrid(this);
     sc2 = new TScoreGrid(this);
     sc1->setObjectName(u"sc1"_s);
@@ -261,6 +265,7 @@ void TfrmScore::mnuSwapSideClick()
     FRecorder->SetMembers(members);
     ShowPlayersOfLeg();
     std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
+    std::swap(sLastL, sLastR);
     RefreshFigures();
     Sett_pil(Side());
 }
@@ -301,10 +306,14 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
         PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
         KeepSides(sides);
         setWindowTitle(sides.Caption);
+        sLastL = sides.sLastL;
+        sLastR = sides.sLastR;
         break;
     default:
         SetupFromSetupGame(this, sides, ASetup);
         setWindowTitle(sides.Caption);
+        sLastL = sides.sLastL;
+        sLastR = sides.sLastR;
         // The caller names the players by their names as shown.
         FCaller->sPlayerOne = left.PlayerName();
         FCaller->sPlayerTwo = right.PlayerName();
@@ -347,6 +356,8 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
+    sLastL = sides.sLastL;
+    sLastR = sides.sLastR;
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());
@@ -513,6 +524,19 @@ void TfrmScore::Sett_pil(bool ASide)
     txtRest1->update();
     txtRest2->update();
     strip.Repaint();
+    RefreshFloatingWindow();
+}
+
+void TfrmScore::ShowFloatingWindow()
+{
+    ShowFloatingBoard(*this, sc1->Sheet());
+    RefreshFloatingWindow();
+}
+
+void TfrmScore::RefreshFloatingWindow()
+{
+    RefreshFloatingBoard(*this, sLastL, sLastR, sc1->Sheet(), sc2->Sheet(), panTop->Data(), Side(),
+                         sc1->Sheet().TotalDarts(), sc2->Sheet().TotalDarts());
 }
 
 void TfrmScore::DrawArrows()
@@ -695,6 +719,11 @@ void TfrmScore::closeEvent(QCloseEvent* AEvent)
 
 bool TfrmScore::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == panTop && AEvent->type() == QEvent::MouseMove) {
+        const bool names = static_cast<QMouseEvent*>(AEvent)->position().y() >= panTop->height() * 2 / 3;
+        panTop->setCursor(names ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return false;
+    }
     if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
         if (!txtInput->isEnabled())
@@ -737,7 +766,8 @@ bool TfrmScore::event(QEvent* AEvent)
 
 bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay))
+    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay)
+        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {

@@ -138,6 +138,8 @@ private:
     void ToggleSheet(bool ARight);
     void SetTieBreak(bool AOn);
     void AfterVisit();
+    void ShowFloatingWindow();
+    void RefreshFloatingWindow();
     QWidget* MainWindow() const;
     // The sides put on the window: it keeps their team entries, whose members
     // the recorder credits.
@@ -162,6 +164,9 @@ private:
     std::unique_ptr<TQovTeamData> rTeam2;
     std::unique_ptr<TQovTeamData> rCounty1;
     std::unique_ptr<TQovTeamData> rCounty2;
+    // The short names of the sides on the floating scoreboard.
+    QString sLastL;
+    QString sLastR;
 };
 
 // Starts the match of a set-up in a new simple score window, which stores

@@ -5,6 +5,7 @@
 #include "scoring/rules/ScoreRules.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace qov {
@@ -20,9 +21,15 @@ const QString LineBreak = QStringLiteral("\r\n");
 // wrap. One pass over the text, without a list of entries.
 // An entry as a visit: a whole number (blanks around it, a sign before it)
 // from 0 to 180; anything else is 0.
+bool IsDigit(QChar ALetter)
+{
+    return ALetter >= u'0' && ALetter <= u'9';
+}
+
 int VisitOf(QStringView AEntry)
 {
-    const QStringView entry = AEntry.trimmed();
+    // Entries as the sheets write them have nothing to trim.
+    const QStringView entry = IsDigit(AEntry.front()) && IsDigit(AEntry.back()) ? AEntry : AEntry.trimmed();
     qsizetype at = 0;
     bool negative = false;
     if (!entry.isEmpty() && (entry[0] == u'+' || entry[0] == u'-')) {
@@ -44,22 +51,21 @@ int VisitOf(QStringView AEntry)
 void VisitsInto(QStringView AText, std::vector<int>& visits)
 {
     visits.clear();
-    qsizetype entry = 0;
-    qsizetype start = 0;
-    const qsizetype size = AText.size();
-    for (qsizetype i = 0; i <= size; ++i) {
-        qsizetype separator = 0;
-        if (i == size || AText[i] == u',' || AText[i] == u';' || AText[i] == u'\n')
-            separator = 1;
-        else if (AText[i] == u'\r' && i + 1 < size && AText[i + 1] == u'\n')
-            separator = 2;
-        if (separator == 0)
-            continue;
-        if (entry % 2 == 0 && i > start)
-            visits.push_back(VisitOf(AText.sliced(start, i - start)));
-        ++entry;
-        i += separator - 1;
-        start = i + 1;
+    // At most one visit in every two letters: one allocation for the list.
+    visits.reserve(std::size_t(AText.size() / 2 + 1));
+    const QChar* const end = AText.end();
+    bool visit = true;
+    for (const QChar* start = AText.begin();;) {
+        const QChar* separator = start;
+        while (separator != end && *separator != u',' && *separator != u';' && *separator != u'\n'
+               && !(*separator == u'\r' && separator + 1 != end && separator[1] == u'\n'))
+            ++separator;
+        if (visit && separator != start)
+            visits.push_back(VisitOf(QStringView(start, separator)));
+        if (separator == end)
+            return;
+        visit = !visit;
+        start = separator + (*separator == u'\r' ? 2 : 1);
     }
 }
 
@@ -71,13 +77,29 @@ std::vector<int> Visits(QStringView AText)
 }
 
 // The text of every visit (0 to 180), made once and shared by every list.
+// Each refers to a fixed table of letters instead of owning them, so that a
+// copy (thousands in a list of stored legs) counts no references.
 const QString& VisitText(int AVisit)
 {
+    static const std::array<char16_t, 181 * 3> letters = [] {
+        std::array<char16_t, 181 * 3> all{};
+        for (int visit = 0; visit <= 180; ++visit) {
+            char16_t* out = all.data() + 3 * visit;
+            if (visit >= 100)
+                *out++ = char16_t(u'0' + visit / 100);
+            if (visit >= 10)
+                *out++ = char16_t(u'0' + visit / 10 % 10);
+            *out = char16_t(u'0' + visit % 10);
+        }
+        return all;
+    }();
     static const std::vector<QString> texts = [] {
         std::vector<QString> all;
         all.reserve(181);
-        for (int visit = 0; visit <= 180; ++visit)
-            all.push_back(QString::number(visit));
+        for (int visit = 0; visit <= 180; ++visit) {
+            const qsizetype length = visit >= 100 ? 3 : visit >= 10 ? 2 : 1;
+            all.push_back(QString::fromRawData(reinterpret_cast<const QChar*>(letters.data() + 3 * visit), length));
+        }
         return all;
     }();
     return texts[static_cast<std::size_t>(AVisit)];

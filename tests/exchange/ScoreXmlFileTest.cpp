@@ -74,6 +74,31 @@ TEST_F(ScoreXmlFileTest, ReadsEveryFieldOfAMatchWithItsIso885915Names)
     EXPECT_EQ(second.Right.Scores, QVector<int>({100, 100, 100, 100}));
 }
 
+TEST_F(ScoreXmlFileTest, ReadsTheNamesInTheEncodingTheFileDeclares)
+{
+    struct Case {
+        const char* Encoding;
+        QByteArray Name;
+        const char16_t* Read;
+    };
+    const Case cases[] = {
+        {"ISO-8859-15", "\xA4uro \xD8", u"\u20ACuro \u00D8"},
+        {"iso-8859-15", "\xBD\xBE", u"\u0153\u0178"},
+        {"windows-1252", "\x80uro \xD8", u"\u20ACuro \u00D8"},
+        {"ISO-8859-1", "\xA4 \xD8", u"\u00A4 \u00D8"},
+        {"UTF-8", "\xE2\x82\xACuro \xC3\x98", u"\u20ACuro \u00D8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Encoding);
+        const Result<TScoreXmlBody> read = ReadScoreXml(
+            "<?xml version=\"1.0\" encoding=\"" + QByteArray(c.Encoding) + "\"?><BODY><FORMAT><PLAYERLEFT>" + c.Name
+            + "</PLAYERLEFT><BOLEGS>3</BOLEGS><BOSETS>0</BOSETS><STARTFROM>501</STARTFROM><THROWFIRST>0</THROWFIRST>"
+              "<LEGS>0</LEGS></FORMAT></BODY>");
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(read.value().Format.PlayerLeft, QString::fromUtf16(c.Read));
+    }
+}
+
 TEST_F(ScoreXmlFileTest, FindsElementsAndAttributesByNameAndLeavesOutWhatTheEditorOmits)
 {
     // The editor's writer leaves out setnum, legs, sets, player and team;

@@ -2,6 +2,7 @@
 // chosen on the classic window's status bar, and the start by WM_USER+29.
 
 #include "core/db/ProgramFolders.h"
+#include "core/db/SideDatabases.h"
 #include "games/ui/Autoplay.h"
 #include "games/ui/Autoplayer.h"
 #include "platform/WinMessage.h"
@@ -149,9 +150,11 @@ TEST_F(ReplayOpponentTest, ADamagedOrEmptyFileIsRefusedWithAMessage)
     EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s);
 }
 
-TEST_F(ReplayOpponentTest, ATemplateChosenLaterTakesOverFromTheReplayingPlayer)
+TEST_F(ReplayOpponentTest, ATemplateTakesOverAndSwitchingOffGivesTheInputBack)
 {
+    ASSERT_TRUE(EnsureAutoplayDatabase());
     Open(3);
+    SendMessage(Frm, WM_USER + 15, 0, 0);
     Computer().Base().SetLegs({{{60, 60}, u"Phil"_s}});
     Type(Frm->txtInput, u"100"_s);
     SendMessage(Frm, WM_USER + 29, 0, 0);
@@ -160,7 +163,24 @@ TEST_F(ReplayOpponentTest, ATemplateChosenLaterTakesOverFromTheReplayingPlayer)
     ASSERT_TRUE(Computer().DartForm());
     ASSERT_FALSE(Frm->txtInput->isVisibleTo(Frm));
 
-    // The operator switches the computer off during its turn.
+    // A template chosen during the replaying player's turn throws instead.
+    TAutoplay& templated = *Frm->Autoplay().apAutoplay;
+    SendMessage(Frm, WM_USER + 25, 5, 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(Frm->Autoplay().Replaying());
+    EXPECT_FALSE(Computer().Enabled());
+    EXPECT_FALSE(Computer().DartForm());
+    EXPECT_TRUE(templated.Enabled());
+    EXPECT_TRUE(templated.WaitForm());
+    EXPECT_TRUE(Frm->txtInput->isVisibleTo(Frm));
+    EXPECT_FALSE(Frm->txtInput->isEnabled());
+
+    // Back to the replaying player, then the operator switches the computer
+    // off during its turn.
+    SendMessage(Frm, WM_USER + 29, 0, 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(templated.Enabled());
+    ASSERT_TRUE(Computer().Enabled());
     Frm->Autoplay().IndicatorDoubleClick();
     EXPECT_FALSE(Frm->Autoplay().Active());
     EXPECT_FALSE(Computer().Enabled());
@@ -170,7 +190,7 @@ TEST_F(ReplayOpponentTest, ATemplateChosenLaterTakesOverFromTheReplayingPlayer)
 
     SendMessage(Frm, WM_USER + 56, 0, 3);
     EXPECT_EQ(Computer().Interval(), 3000u);
-    EXPECT_EQ(Frm->Autoplay().apAutoplay->Interval(), 3000u);
+    EXPECT_EQ(templated.Interval(), 3000u);
 }
 
 TEST_F(ReplayOpponentTest, TheSimpleWindowStartsTheReplayingPlayerByMessage)

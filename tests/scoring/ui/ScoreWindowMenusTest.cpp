@@ -3,6 +3,8 @@
 // that a finished match puts on the live page.
 
 #include "core/db/QovRegistry.h"
+#include "core/db/SettingsCatalogue.h"
+#include "scoring/support/CallerSounds.h"
 #include "exchange/LivePublisher.h"
 #include "games/ui/Autoplay.h"
 #include "platform/ui/StatusBar.h"
@@ -183,4 +185,26 @@ TEST_F(ScoreMenusTest, AFinishedSinglesMatchPutsItsResultOnTheLivePageWhileLiveS
     EXPECT_EQ(lines.at(1), u"Cid Roe v Dan Poe"_s);
     EXPECT_GE(uploads, 1);
     delete window.data();
+}
+
+TEST_F(ScoreMenusTest, TheMenuItemsShowTheStoredSettingsWhenTheWindowOpens)
+{
+    Setting::ShowAverages.Write(false);
+    Setting::Showlegave.Write(true);
+    Setting::DartsOnDoubles.Write(true);
+    SetSoundOn(true);
+    Format(3);
+    Script().Choose(0);
+    QPointer<TfrmMain> classic = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(classic);
+    EXPECT_FALSE(classic->mnuOnAve->isChecked());
+    EXPECT_TRUE(classic->mnuShocua->isChecked());
+    EXPECT_TRUE(classic->mnuOnDbl->isChecked());
+    EXPECT_TRUE(classic->On1->isChecked());
+    Script().Choose(0);
+    QPointer<TfrmScore> simple = OpenSimpleScoreWindow(Setup, nullptr);
+    ASSERT_TRUE(simple);
+    EXPECT_FALSE(simple->mnuOnAve->isChecked());
+    EXPECT_TRUE(simple->mnuShocua->isChecked());
+    EXPECT_TRUE(simple->On1->isChecked());
 }

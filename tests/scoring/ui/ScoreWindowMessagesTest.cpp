@@ -3,6 +3,7 @@
 // scoreboard and its computer opponent.
 
 #include "core/db/SideDatabases.h"
+#include "exchange/ExportDatabase.h"
 #include "exchange/LivePublisher.h"
 #include "games/AutoplayRandom.h"
 #include "games/ui/Autoplay.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TestPrinters.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -83,7 +85,9 @@ TEST_F(ScoreMessagesTest, CommandsOfMessage58)
         {"ask for the tie-break", 12, 1,
          [](TfrmMain& F) { return F.strScore1->Sheet().Askfortieinlegs() && F.strScore2->Sheet().Askfortieinlegs(); }},
         {"the caller's sounds", 1, 1, [](TfrmMain& F) { return F.On1->isChecked(); }},
-        {"the live export table", 13, 1, [](TfrmMain& F) { return F.LiveOutput().ExportOn(); }},
+        {"the live export table, made when missing", 13, 1,
+         [](TfrmMain& F) { return F.LiveOutput().ExportOn() && QFile::exists(GetExportDbPath()); }},
+        {"the HTTP switch off", 11, 0, [](TfrmMain& F) { return !F.LiveOutput().bHTTP; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -8,6 +8,7 @@
 #include "platform/ui/StatusBar.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
+#include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/ScoreWindowCaller.h"
 #include "scoring/ui/ScoreWindowLive.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -77,6 +79,12 @@ TEST_F(SimpleWindowTest, OpensWithTheBigLabelsAndHiddenSheets)
     EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s);
     EXPECT_EQ(Frm->stBar->PanelText(2), u"BEST OF 3 LEGS"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1) << "the window stores its own match log row";
+
+    // The names in the strip's lower third show the hand.
+    QTest::mouseMove(Frm->panTop, QPoint(20, Frm->panTop->height() - 2));
+    EXPECT_EQ(Frm->panTop->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(Frm->panTop, QPoint(20, 2));
+    EXPECT_EQ(Frm->panTop->cursor().shape(), Qt::ArrowCursor);
 
     // A click on a name of the strip shows that side's sheet, another hides it.
     Frm->panTop->OnPlayerClicket(*Frm->panTop, TThrowSide::tsRight);
@@ -205,6 +213,8 @@ TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
     EXPECT_EQ(played, QStringList{u"an_60"_s});
     SendMessage(Frm, WM_USER + 23, 0, 0);
     EXPECT_FALSE(Frm->On1->isChecked());
+    SendMessage(Frm, WM_USER + 5, 0, 0);
+    EXPECT_FALSE(Frm->Caller().bYouRequire);
     Type(Frm->txtInput, u"100"_s);
     EXPECT_EQ(played, QStringList{u"an_60"_s});
     SetProgramFolder(QString());
@@ -277,4 +287,25 @@ TEST_F(SimpleWindowTest, SwapsTheSidesUntilAPointIsScored)
     Frm->mnuSwapSide->trigger();
     EXPECT_TRUE(Script().Shown().empty()) << "no question once a point is scored";
     EXPECT_EQ(Left().PlayerId(), Bob);
+}
+
+TEST_F(SimpleWindowTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
+{
+    Open(3);
+    SendMessage(Frm, WM_USER + 30, 0, 2);
+    ASSERT_TRUE(Floatwin().Visible());
+    EXPECT_EQ(Floatwin().Sourcehandle, Frm.data());
+    EXPECT_EQ(Floatwin().Player1, u"Lee"_s);
+    Type(Frm->txtInput, u"60"_s);
+    EXPECT_EQ(Floatwin().PointsLeft1, 441);
+    // Swapped before a point is scored: the board names the sides anew.
+    Open(3);
+    SendMessage(Frm, WM_USER + 30, 0, 2);
+    Script().Choose(0);
+    Frm->mnuSwapSide->trigger();
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(Floatwin().Player1, u"Hart"_s);
+    EXPECT_EQ(Floatwin().PointsLeft1 + Floatwin().PointsLeft2, 902);
+    SendMessage(Frm, WM_USER + 30, 0, 1);
+    EXPECT_FALSE(Floatwin().Visible());
 }
