@@ -259,16 +259,12 @@ bool AllLegsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight)
         && ALeft.LegsWon() + ARight.LegsWon() == ALeft.BestOfLegs();
 }
 
-bool SheetMatchEndFinishes(const ScoreSheet& ALeft)
-{
-    if (ALeft.IsBestOfEvenLegs())
-        return false;
-    return !ALeft.Playalllegs() || ALeft.GameType() == TGameType::gtSuperLeague;
-}
-
 bool MatchFinished(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 {
-    return AllLegsPlayed(ALeft, ARight) || (SheetMatchEndFinishes(ALeft) && ALeft.MatchIsOver());
+    // An even best of legs goes on after one side has the winning count;
+    // every other format is over once the sheets count it over, also a
+    // play-all-legs match of sets, which the leg-end check never finishes.
+    return AllLegsPlayed(ALeft, ARight) || (!ALeft.IsBestOfEvenLegs() && ALeft.MatchIsOver());
 }
 
 }  // namespace qov

@@ -113,9 +113,6 @@ QString DartsOutListText(int AMatchId, int AMaxLegs, DbConnection& AConnection);
 // An even best-of legs match and a play-all-legs match end when the legs won
 // by both sides add up to the best of legs.
 bool AllLegsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight);
-// Whether the sheets' own match end finishes the match: not in an even
-// best-of legs match, and in a play-all-legs match only in Super League.
-bool SheetMatchEndFinishes(const ScoreSheet& ALeft);
 // Whether the match on the sheets is over, by either way of ending it; it is
 // open again once a visit is undone, the match restarts or its format gets
 // longer.

@@ -453,9 +453,13 @@ void TMatchRecorder::MatchEnded()
 {
     if (FUndoing)
         return;
-    // The other matches end when all their legs are played (the leg end).
-    if (SheetMatchEndFinishes(FLeft))
-        FMatchOver = true;
+    // An even best-of legs match ends when all its legs are played; a
+    // play-all-legs match only in Super League ends here.
+    if (FLeft.IsBestOfEvenLegs())
+        return;
+    if (FLeft.Playalllegs() && FLeft.GameType() != TGameType::gtSuperLeague)
+        return;
+    FMatchOver = true;
 }
 
 void TMatchRecorder::ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlayerId)
