@@ -47,6 +47,8 @@ struct TextInputRequest {
     QString caption;
     QString prompt;
     QString value;
+    // A memo box: the text may run over several lines.
+    bool multiLine = false;
 };
 
 struct NumberInputRequest {

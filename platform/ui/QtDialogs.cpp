@@ -326,6 +326,7 @@ std::optional<QString> QtDialogs::inputText(const TextInputRequest& request)
 {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, request.multiLine);
     dialog.setWindowTitle(CaptionOr(request.caption));
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.value);

@@ -1,6 +1,8 @@
 #include "core/db/DatabaseFile.h"
+#include "core/db/ProgramFolders.h"
 #include "core/db/SettingsCatalogue.h"
 #include "core/util/MessageBoxes.h"
+#include "exchange/FacebookPosting.h"
 #include "exchange/ui/ScoreXmlImport.h"
 #include "games/ui/Autoplay.h"
 #include "platform/WinMessage.h"
@@ -23,6 +25,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,6 +62,14 @@ void TfrmMain::CreateMenus()
     QAction* jpg = mnuTurnOffAve->addAction(u"Save screen to JPG file"_s);
     jpg->setToolTip(u"Save current screen to a JPG pic file"_s);
     connect(jpg, &QAction::triggered, this, [this] { SaveFormAsJpeg(*this, QString()); });
+    actPostFacebook = mnuTurnOffAve->addAction(u"Post screenshot to Facebook"_s);
+    actLogonFB = mnuTurnOffAve->addAction(u"Logon to Facebook"_s);
+    actPostFacebook->setVisible(false);
+    actLogonFB->setVisible(false);
+    UpdateFacebookActions();
+    connect(mnuTurnOffAve, &QMenu::aboutToShow, this, [this] { UpdateFacebookActions(); });
+    connect(actPostFacebook, &QAction::triggered, this, [this] { PostScreenshotToFacebook(); });
+    connect(actLogonFB, &QAction::triggered, this, [this] { SendMessage(MainWindow(), WM_USER + 7, 0, 8); });
     mnuTurnOffAve->addSeparator();
     const TStripOptions options =
         AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, strScore1->Sheet(), strScore2->Sheet());
@@ -115,6 +126,22 @@ void TfrmMain::CreateMenus()
             FAutoplay->OpenRecordedLegs();
     });
     FLiveOut->StartExport(Setting::ExportData.Read());
+}
+
+void TfrmMain::UpdateFacebookActions()
+{
+    actPostFacebook->setEnabled(FacebookLoggedOn());
+    actLogonFB->setEnabled(!FacebookLoggedOn());
+}
+
+void TfrmMain::PostScreenshotToFacebook()
+{
+    const QString picture = GetFacebookPictureFile();
+    if (SaveFormAsJpeg(*this, picture).isEmpty()) {
+        ShowError(u"The picture could not be saved to %1."_s.arg(QDir::toNativeSeparators(picture)));
+        return;
+    }
+    SendMessage(MainWindow(), WM_USER + 7, 0, 7);
 }
 
 void TfrmMain::mouseMoveEvent(QMouseEvent* AEvent)

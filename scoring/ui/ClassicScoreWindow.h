@@ -152,6 +152,10 @@ public:
     QAction* mnuEdf = nullptr;
     QAction* mnuRestart = nullptr;
     QMenu* mnuTurnOffAve = nullptr;
+    // Hidden items; enabled while the program is logged on to Facebook (the
+    // post) or not (the log-on).
+    QAction* actPostFacebook = nullptr;
+    QAction* actLogonFB = nullptr;
     QAction* mnuOnAve = nullptr;
     QAction* On1 = nullptr;
     QAction* mnuOnDbl = nullptr;
@@ -177,6 +181,10 @@ protected:
 
 private:
     void CreateMenus();
+    void UpdateFacebookActions();
+    // Saves the window's picture as the Facebook picture file and asks the
+    // main window to post it.
+    void PostScreenshotToFacebook();
     // The private messages beyond those of play; false for an unknown one.
     bool HandleMessage(WinMessageEvent& AMessage);
     void Command58(int ACommand, qint64 AValue);

@@ -15,14 +15,41 @@
 #include "scoring/support/LivePageTexts.h"
 #include "scoring/support/LiveSnapshot.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int LivePanel = 3;
+constexpr int LiveAnimationDelay = 700;
+
+// One frame of the live mark: a red dot, lit or dark.
+QIcon LiveMark(bool ALit)
+{
+    QPixmap mark(10, 10);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ALit ? QColor(Qt::red) : QColor(Qt::darkRed));
+    painter.drawEllipse(1, 1, 8, 8);
+    return QIcon(mark);
+}
+
+}  // namespace
 
 TScoreWindowLive::TScoreWindowLive(TQovStatusBar& AStatus) : FStatus(AStatus)
 {
     bHTTP = Setting::UseHTTP.Read();
     ReloadFtpSettings();
+    FAnimation.setInterval(LiveAnimationDelay);
+    QObject::connect(&FAnimation, &QTimer::timeout, &FStatus, [this] { ShowMark(!FMarkLit); });
 }
 
 TScoreWindowLive::~TScoreWindowLive() = default;
@@ -32,20 +59,45 @@ void TScoreWindowLive::Toggle(QWidget* AWindow, TGameType AGameType, bool& AOrde
     AOrderOfPlay = false;
     if (FLiveOn) {
         FLiveOn = false;
-        FStatus.SetPanelText(3, u"Live score"_s);
+        FStatus.SetPanelText(LivePanel, u"Live score"_s);
+        Animate(false);
         ShowInfo(u"Live scoring deactivated."_s);
         return;
     }
     if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Start live scoring on the live score web site?"_s) != mrYes)
         return;
     FLiveOn = true;
-    FStatus.SetPanelText(3, u"*LIVE*"_s);
+    FStatus.SetPanelText(LivePanel, u"*LIVE*"_s);
+    Animate(true);
     if (AskYesNo(u"Yes"_s, u"No"_s, u"Set/edit match title?"_s) == mrYes)
         EditLiveScoreTexts(AWindow);
     const bool countyType =
         AGameType == TGameType::gtCounty || AGameType == TGameType::gtSuperLeague || AGameType == TGameType::gtCelticCup;
     if (countyType && AskYesNo(u"Yes"_s, u"No"_s, u"Send order of play to live score page?"_s) == mrYes)
         AOrderOfPlay = true;
+}
+
+void TScoreWindowLive::Animate(bool AOn)
+{
+    auto* panel = qobject_cast<QToolButton*>(FStatus.Panel(LivePanel));
+    if (panel)
+        panel->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (AOn) {
+        ShowMark(true);
+        FAnimation.start();
+    } else {
+        FAnimation.stop();
+        FMarkLit = false;
+        if (panel)
+            panel->setIcon(QIcon());
+    }
+}
+
+void TScoreWindowLive::ShowMark(bool ALit)
+{
+    FMarkLit = ALit;
+    if (auto* panel = qobject_cast<QToolButton*>(FStatus.Panel(LivePanel)))
+        panel->setIcon(LiveMark(ALit));
 }
 
 void TScoreWindowLive::Publish(const TQovTopPanelData& AStrip, const ScoreSheet& ALeft, const ScoreSheet& ARight)

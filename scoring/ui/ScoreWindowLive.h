@@ -3,6 +3,8 @@
 #include "exchange/QovFTP.h"
 #include "scoring/rules/MatchFormats.h"
 
+#include <QTimer>
+
 #include <memory>
 
 class QWidget;
@@ -55,6 +57,10 @@ public:
     // title and message uploaded; nothing unless both teams are loaded.
     void SendOrderOfPlay(const TQovTeamData* ALeftTeam, const TQovTeamData* ARightTeam);
 
+    // While live scoring runs, a red mark beside "*LIVE*" on panel 3 blinks
+    // on each tick of this timer (700 ms); it stops when live scoring stops.
+    const QTimer& Animation() const { return FAnimation; }
+
     // The FTP and live settings (dFTP), read at creation and again on
     // WM_USER+54.
     const TQovFTP& FtpSettings() const { return dFTP; }
@@ -63,10 +69,15 @@ public:
     bool bHTTP = true;
 
 private:
+    void Animate(bool AOn);
+    void ShowMark(bool ALit);
+
     TQovStatusBar& FStatus;
     std::unique_ptr<TLiveSnapshotBuilder> FBuilder;
     bool FLiveOn = false;
     bool FExportOn = false;
+    QTimer FAnimation;
+    bool FMarkLit = false;
     TQovFTP dFTP;
 };
 

@@ -7,6 +7,7 @@
 #include "core/records/QovPlayer.h"
 #include "core/util/MessageBoxes.h"
 #include "exchange/DatabaseBackup.h"
+#include "exchange/FacebookPosting.h"
 #include "exchange/LivePublisher.h"
 #include "exchange/ui/DlgLiveScore.h"
 #include "games/ui/ConfigAutoplay.h"
@@ -300,6 +301,18 @@ void OfferLiveScorePublish(QWidget* AWindow, int AKind)
         return;
     const InstallationIdentity identity = GetInstallationIdentity();
     LivePublishing().StartLiveTextUpload(identity.User, identity.Id, true);
+}
+
+void PostScreenshotToFacebook()
+{
+    const std::optional<QString> comment = Dialogs().inputText(
+        {QStringLiteral("Post screenshot to Facebook"), QStringLiteral("Comment"), QString(), true});
+    if (!comment)
+        return;
+    PostImageToFacebook(*comment, GetFacebookPictureFile(), [](const Result<void>& APosted) {
+        if (!APosted && !APosted.error().isEmpty())
+            ShowError(APosted.error());
+    });
 }
 
 void OpenPracticeTemplates(TfrmMDImain& AMainWindow)

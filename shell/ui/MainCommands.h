@@ -78,6 +78,11 @@ void OpenLiveScorePage();
 // nothing.
 void OfferLiveScorePublish(QWidget* AWindow, int AKind);
 
+// WM_USER+7 lParam 7: asks for a comment in the memo box "Post screenshot to
+// Facebook" and on OK posts the picture that the sender saved to the
+// Facebook picture file with it; a post that failed is shown with its reason.
+void PostScreenshotToFacebook();
+
 // "Configure autoplay": the template editor as a child window.
 void OpenPracticeTemplates(TfrmMDImain& AMainWindow);
 // WM_USER+15 to every child with Tag 1: the computer-opponent templates may

@@ -9,6 +9,7 @@
 #include "core/paint/WinColor.h"
 #include "core/util/QovJPEGBitmap.h"
 #include "exchange/DatabaseBackup.h"
+#include "exchange/FacebookPosting.h"
 #include "exchange/ui/LiveViewer.h"
 #include "platform/DbConnection.h"
 #include "platform/WinMessage.h"
@@ -482,6 +483,12 @@ void TfrmMDImain::HandleMessage(int AMsg, qint64 ALParam)
             break;
         case 6:
             BroadcastPlayersChanged(*this);
+            break;
+        case 7:
+            PostScreenshotToFacebook();
+            break;
+        case 8:
+            LogonToFacebook();
             break;
         case 9:
             CloseUnpinnedMdiChildren(*this);

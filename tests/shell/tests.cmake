@@ -15,6 +15,7 @@ qov_add_test(test_shell_ui gui SOURCES
     ui/AboutWindowTest.cpp
     ui/ControlsTest.cpp
     ui/ListViewWindowTest.cpp
+    ui/MainFacebookTest.cpp
     ui/MainCommandsTest.cpp
     ui/MainServicesTest.cpp
     ui/NewMatchTest.cpp

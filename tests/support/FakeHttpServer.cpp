@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qov::test {
@@ -37,6 +38,17 @@ bool SendAll(int ASocket, const QByteArray& ABytes)
         sent += n;
     }
     return true;
+}
+
+// The Content-Length of a request's head; 0 without one.
+qsizetype ContentLength(const QByteArray& AHead)
+{
+    for (const QByteArray& line : AHead.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
+            return std::max<qsizetype>(line.mid(colon + 1).trimmed().toLongLong(), 0);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -84,6 +96,12 @@ QStringList FakeHttpServer::RequestedPaths() const
     return FRequested;
 }
 
+QList<QByteArray> FakeHttpServer::RequestBodies() const
+{
+    const std::lock_guard lock(FMutex);
+    return FBodies;
+}
+
 void FakeHttpServer::Run()
 {
     for (;;) {
@@ -108,6 +126,14 @@ void FakeHttpServer::Answer(int ASocket)
             return;
         request.append(buffer, n);
     }
+    const qsizetype bodyStart = request.indexOf("\r\n\r\n") + 4;
+    const qsizetype bodyLength = ContentLength(request.left(bodyStart));
+    while (request.size() < bodyStart + bodyLength) {
+        const ssize_t n = ::recv(ASocket, buffer, sizeof(buffer), 0);
+        if (n <= 0)
+            return;
+        request.append(buffer, n);
+    }
     const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString();
 
@@ -115,6 +141,7 @@ void FakeHttpServer::Answer(int ASocket)
     {
         const std::lock_guard lock(FMutex);
         FRequested << path;
+        FBodies << request.mid(bodyStart, bodyLength);
         reply = FReplies.value(path, reply);
     }
     const QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + ReasonOf(reply.Status)

@@ -33,13 +33,16 @@ public:
     FakeHttpServer(const FakeHttpServer&) = delete;
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
-    // The answer to a GET of APath; a path without one answers 404.
+    // The answer to a request of APath (with its query); a path without one
+    // answers 404.
     void Serve(const QString& APath, const Reply& AReply);
 
     // "http://127.0.0.1:<port>" without a trailing "/".
     QString BaseUrl() const;
     // The paths requested so far, in order.
     QStringList RequestedPaths() const;
+    // The bodies of those requests (empty without one), in the same order.
+    QList<QByteArray> RequestBodies() const;
 
 private:
     void Run();
@@ -51,6 +54,7 @@ private:
     mutable std::mutex FMutex;
     QMap<QString, Reply> FReplies;
     QStringList FRequested;
+    QList<QByteArray> FBodies;
     std::thread FThread;
 };
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,6 +299,20 @@ TEST(QtDialogs, ItemAndTextInputsGiveTheirValues)
     });
     EXPECT_EQ(layer.inputText({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Phil")}),
               QStringLiteral("Phil!"));
+
+    // A memo box takes a text of several lines.
+    OnceOpen([](QWidget* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        EXPECT_TRUE(input->testOption(QInputDialog::UsePlainTextEditForTextInput));
+        const auto* memo = dialog->findChild<QPlainTextEdit*>();
+        ASSERT_NE(memo, nullptr);
+        EXPECT_TRUE(memo->isVisible());
+        input->setTextValue(QStringLiteral("Great match\nwell played"));
+        input->accept();
+    });
+    EXPECT_EQ(layer.inputText({QStringLiteral("Post"), QStringLiteral("Comment"), QString(), true}),
+              QStringLiteral("Great match\nwell played"));
 }
 
 TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)

@@ -2,11 +2,14 @@
 // switched on during a match, the status bar's menus and the result line
 // that a finished match puts on the live page.
 
+#include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
 #include "core/db/SettingsCatalogue.h"
 #include "scoring/support/CallerSounds.h"
+#include "exchange/FacebookPosting.h"
 #include "exchange/LivePublisher.h"
 #include "games/ui/Autoplay.h"
+#include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
 #include "scoring/support/LivePageTexts.h"
 #include "scoring/ui/ClassicScoreStart.h"
@@ -20,8 +23,14 @@
 #include "tests/support/TestPrinters.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -40,11 +49,36 @@ private:
     int& FUploads;
 };
 
+// A main window as the score windows see it: an area for them, and the
+// private messages it was sent.
+class MessageHost : public QWidget {
+public:
+    MessageHost()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(Area);
+        resize(1000, 800);
+    }
+    QMdiArea* Area = new QMdiArea;
+    QList<std::pair<int, qint64>> Messages;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() != WinMessageEvent::eventType())
+            return QWidget::event(AEvent);
+        const auto* message = static_cast<WinMessageEvent*>(AEvent);
+        Messages.append({message->Msg, message->LParam});
+        return true;
+    }
+};
+
 class ScoreMenusTest : public ScoreWindowTest {
 protected:
     void TearDown() override
     {
         SetLivePublishing(nullptr);
+        SetFacebookLoggedOn(false);
         ScoreWindowTest::TearDown();
     }
 
@@ -207,4 +241,102 @@ TEST_F(ScoreMenusTest, TheMenuItemsShowTheStoredSettingsWhenTheWindowOpens)
     EXPECT_FALSE(simple->mnuOnAve->isChecked());
     EXPECT_TRUE(simple->mnuShocua->isChecked());
     EXPECT_TRUE(simple->On1->isChecked());
+}
+
+TEST_F(ScoreMenusTest, TheLiveMarkBlinksExactlyWhileLiveScoringRuns)
+{
+    int uploads = 0;
+    SetLivePublishing(std::make_unique<UploadCounter>(uploads));
+    Format(3);
+    Script().Choose(0);
+    QPointer<TfrmMain> classic = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(classic);
+    Script().Choose(0);
+    QPointer<TfrmScore> simple = OpenSimpleScoreWindow(Setup, nullptr);
+    ASSERT_TRUE(simple);
+    const std::pair<TQovStatusBar*, TScoreWindowLive*> windows[] = {{classic->stBar, &classic->LiveOutput()},
+                                                                     {simple->stBar, &simple->LiveOutput()}};
+    for (const auto& [status, live] : windows) {
+        const QTimer& blink = live->Animation();
+        const auto* panel = qobject_cast<QToolButton*>(status->Panel(3));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(blink.isActive());
+
+        Script().Choose(1);  // not started
+        Q_EMIT status->PanelClick(3);
+        EXPECT_FALSE(live->LiveOn());
+        EXPECT_FALSE(blink.isActive());
+
+        Script().Choose(0).Choose(1);  // started; no title to edit
+        Q_EMIT status->PanelClick(3);
+        ASSERT_TRUE(live->LiveOn());
+        EXPECT_TRUE(blink.isActive());
+        EXPECT_EQ(blink.interval(), 700);
+        EXPECT_FALSE(panel->icon().isNull());
+        EXPECT_EQ(status->PanelText(3), u"*LIVE*"_s);
+
+        Q_EMIT status->PanelClick(3);  // stopped
+        EXPECT_FALSE(live->LiveOn());
+        EXPECT_FALSE(blink.isActive());
+        EXPECT_TRUE(panel->icon().isNull());
+        EXPECT_EQ(status->PanelText(3), u"Live score"_s);
+    }
+    delete classic.data();
+    delete simple.data();
+}
+
+TEST_F(ScoreMenusTest, TheFacebookItemsFollowTheLogOnAndAskTheMainWindowToPostOrLogOn)
+{
+    MessageHost host;
+    host.show();
+    Format(3);
+    Script().Choose(0);
+    QPointer<TfrmMain> window = OpenClassicScoreWindow(Setup, host.Area, Db());
+    ASSERT_TRUE(window);
+    QAction* post = window->actPostFacebook;
+    QAction* logon = window->actLogonFB;
+    EXPECT_EQ(post->text(), u"Post screenshot to Facebook"_s);
+    EXPECT_EQ(logon->text(), u"Logon to Facebook"_s);
+    const QString picture = GetFacebookPictureFile();
+    const auto facebookMessages = [&] {
+        QList<qint64> asked;
+        for (const auto& [message, command] : host.Messages)
+            if (message == WM_USER + 7 && (command == 7 || command == 8))
+                asked << command;
+        return asked;
+    };
+
+    // Hidden items read as disabled in Qt; their own state shows in what a
+    // trigger does.
+    SetFacebookLoggedOn(false);
+    Q_EMIT window->mnuTurnOffAve->aboutToShow();
+    EXPECT_FALSE(post->isVisible());
+    EXPECT_FALSE(logon->isVisible());
+    post->trigger();
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_TRUE(facebookMessages().isEmpty());
+    logon->trigger();
+    EXPECT_EQ(facebookMessages(), QList<qint64>{8});
+
+    SetFacebookLoggedOn(true);
+    Q_EMIT window->mnuTurnOffAve->aboutToShow();
+    host.Messages.clear();
+    logon->trigger();
+    EXPECT_TRUE(facebookMessages().isEmpty());
+    post->trigger();
+    EXPECT_EQ(facebookMessages(), QList<qint64>{7});
+    QImageReader saved(picture);
+    EXPECT_EQ(saved.format(), "jpeg");
+    EXPECT_EQ(saved.size(), window->size());
+
+    // A picture that cannot be written is not posted: an older one would be.
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QDir().mkpath(picture));
+    host.Messages.clear();
+    Script().ClearShown();
+    post->trigger();
+    EXPECT_TRUE(facebookMessages().isEmpty());
+    ASSERT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_TRUE(Script().MessageTexts().at(0).startsWith(u"The picture could not be saved"_s));
+    delete window.data();
 }
