@@ -39,10 +39,17 @@ void ImportScoresFromXML(QWidget* AWindow, QAction* AMenuItem, const QString& AF
     const bool itemEnabled = item && item->isEnabled();
     if (item)
         item->setEnabled(false);
+    // Once the window has refused a visit because its match is over, the
+    // file's other visits are left out: one refusal is enough.
+    bool visitsTaken = true;
     for (const TReplayMessage& message : ScoreReplayMessages(body.value())) {
         if (!window)
             break;
-        SendMessage(window, message.Msg, message.WParam, message.LParam);
+        const bool visit = message.Msg == WM_USER + 57;
+        if (visit && !visitsTaken)
+            continue;
+        if (SendMessage(window, message.Msg, message.WParam, message.LParam) == 0 && visit)
+            visitsTaken = false;
         if (message.ServeQueue)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

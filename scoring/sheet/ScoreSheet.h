@@ -253,6 +253,9 @@ public:
     int GetCurrentpos() const;
     int CurrentPlayer(int ARow, int APlayerId) const;
     bool IsBestOfEvenLegs() const;
+    // Whether the legs and sets won on both sheets end the match by its
+    // format (the first to the winning count, or every leg played).
+    bool MatchIsOver() const;
     int BestOfLegsValue() const;
     QString GetBestOfLegSetsText() const;
 
@@ -319,7 +322,6 @@ private:
     void CountLeg();
     void OfferTieBreak();
     void CheckMatchEnd();
-    bool MatchIsOver() const;
     // Whether the window hears OnUpdateData before the match-end check
     // (ANotice false) or the match-end notice (true) tests the format.
     bool UpdatesBeforeEndTest(bool ANotice) const;

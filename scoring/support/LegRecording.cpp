@@ -253,10 +253,18 @@ QString DartsOutListText(int AMatchId, int AMaxLegs, DbConnection& AConnection)
     return darts.join(u',');
 }
 
-void CheckAllLegsPlayed(ScoreSheet& ALeft, const ScoreSheet& ARight, const std::function<void(ScoreSheet&)>& AFinish)
+bool AllLegsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 {
-    if (AFinish && ALeft.LegsWon() + ARight.LegsWon() == ALeft.BestOfLegs())
-        AFinish(ALeft);
+    return (ALeft.IsBestOfEvenLegs() || ALeft.Playalllegs()) && ALeft.BestOfLegs() > 0
+        && ALeft.LegsWon() + ARight.LegsWon() == ALeft.BestOfLegs();
+}
+
+bool MatchFinished(const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    // An even best of legs goes on after one side has the winning count;
+    // every other format is over once the sheets count it over, also a
+    // play-all-legs match of sets, which the leg-end check never finishes.
+    return AllLegsPlayed(ALeft, ARight) || (!ALeft.IsBestOfEvenLegs() && ALeft.MatchIsOver());
 }
 
 }  // namespace qov

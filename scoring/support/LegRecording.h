@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace qov {
@@ -111,8 +110,12 @@ Result<void> DeleteLegsFrom(int AMatchId, int ALegnum, DbConnection& AConnection
 // The darts of the match's won legs, oldest first, joined by ","; at most the
 // AMaxLegs newest legs.
 QString DartsOutListText(int AMatchId, int AMaxLegs, DbConnection& AConnection);
-// Calls AFinish with the left sheet when the legs won by both sides add up to
-// the best of legs.
-void CheckAllLegsPlayed(ScoreSheet& ALeft, const ScoreSheet& ARight, const std::function<void(ScoreSheet&)>& AFinish);
+// An even best-of legs match and a play-all-legs match end when the legs won
+// by both sides add up to the best of legs.
+bool AllLegsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+// Whether the match on the sheets is over, by either way of ending it; it is
+// open again once a visit is undone, the match restarts or its format gets
+// longer.
+bool MatchFinished(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 
 }  // namespace qov

@@ -32,6 +32,11 @@ TUndo Pop(std::vector<TUndo>& AStack)
 
 }  // namespace
 
+QString MatchOverText()
+{
+    return QStringLiteral("The match is over ! No more scores can be entered.");
+}
+
 TMatchRecorder::TMatchRecorder(ScoreSheet& ALeft, ScoreSheet& ARight) : FLeft(ALeft), FRight(ARight)
 {
     Wire(FLeft);
@@ -191,8 +196,17 @@ void TMatchRecorder::Backup()
 
 // --- Operations ---------------------------------------------------------------------
 
+bool TMatchRecorder::MatchOver() const
+{
+    return MatchFinished(FLeft, FRight);
+}
+
 Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
 {
+    // A finished match takes no more visits: they would be stored beyond its
+    // result.
+    if (MatchOver())
+        return Failure{MatchOverText()};
     Begin();
     const int side = FSide;
     ScoreSheet& sheet = SheetOf(side);
@@ -414,8 +428,8 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
         }
     }
     WriteLegResult();
-    if (FLeft.IsBestOfEvenLegs() || FLeft.Playalllegs())
-        CheckAllLegsPlayed(FLeft, FRight, [this](ScoreSheet&) { FMatchOver = true; });
+    if (AllLegsPlayed(FLeft, FRight))
+        FMatchOver = true;
 }
 
 void TMatchRecorder::WriteLegResult()

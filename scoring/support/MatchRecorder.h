@@ -34,6 +34,9 @@ struct TSavedLegState;
 // sheet asks, and questions that come with a leg end (the final-leg notice)
 // are asked after it is committed. An undo takes back exactly what its visit
 // credited, a leg end included.
+// The message of a visit entered after the match has ended.
+QString MatchOverText();
+
 class TMatchRecorder {
 public:
     // The sheets point at each other and stay set up by their owner (format,
@@ -66,11 +69,16 @@ public:
     // running leg; nothing to undo afterwards. False when there is no backup.
     bool Restore(int AMatchId);
 
+    // The match on the sheets has ended (by the legs and sets won under its
+    // format): it takes no more visits until a visit is undone, the match
+    // restarts or its format gets longer.
+    bool MatchOver() const;
     // Enters a visit for the side to throw (APointsLeft: AValue is the points
     // left after it). The value is whether the sheet took the visit. When its
     // rows cannot be written, both sheets and the turn go back to where they
     // stood before it (a checkout can be entered again) and nothing of it is
-    // stored.
+    // stored. After the match has ended the visit is refused with
+    // MatchOverText() and nothing changes.
     Result<bool> EnterScore(int AValue, bool APointsLeft = false);
     // Lets the operator correct row ARow of a side's sheet (the sheet asks for
     // the score); the old score leaves the statistics of whoever threw it.

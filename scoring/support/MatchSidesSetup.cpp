@@ -363,4 +363,14 @@ void DecideWhoStarts(ScoreSheet& ALeft, ScoreSheet& ARight, bool ARightDefault,
     AStrip.Bulletside = leftStarts ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
 }
 
+void SwapSideEntries(std::unique_ptr<TQovTeamData>& ATeam1, std::unique_ptr<TQovTeamData>& ATeam2,
+                     std::unique_ptr<TQovTeamData>& ACounty1, std::unique_ptr<TQovTeamData>& ACounty2,
+                     TSideMembers& AMembers)
+{
+    std::swap(ATeam1, ATeam2);
+    std::swap(ACounty1, ACounty2);
+    std::swap(AMembers.LeftTeam, AMembers.RightTeam);
+    std::swap(AMembers.LeftTriple, AMembers.RightTriple);
+}
+
 }  // namespace qov

@@ -115,6 +115,11 @@ bool PutEntrySides(TScoreWindowSides& AWindow, TSidesKind AKind, int ALeftId, in
 TSideMembers TakeSideEntries(TScoreWindowSides& AWindow, std::unique_ptr<TQovTeamData>& ATeam1,
                              std::unique_ptr<TQovTeamData>& ATeam2, std::unique_ptr<TQovTeamData>& ACounty1,
                              std::unique_ptr<TQovTeamData>& ACounty2);
+// After a swap of the sides: the team entries a window keeps and the members
+// the recorder credits change sides with their players.
+void SwapSideEntries(std::unique_ptr<TQovTeamData>& ATeam1, std::unique_ptr<TQovTeamData>& ATeam2,
+                     std::unique_ptr<TQovTeamData>& ACounty1, std::unique_ptr<TQovTeamData>& ACounty2,
+                     TSideMembers& AMembers);
 
 // The setting Indstats on both sheets: statistics restart after
 // every team round.

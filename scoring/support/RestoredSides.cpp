@@ -1,6 +1,7 @@
 #include "scoring/support/RestoredSides.h"
 
 #include "core/db/SettingsCatalogue.h"
+#include "core/records/QovTeamData.h"
 #include "scoring/sheet/ScoreSheet.h"
 #include "scoring/support/MatchSidesSetup.h"
 #include "scoring/support/SidePlayers.h"
@@ -16,8 +17,19 @@ void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString
     // team entry as the team.
     const bool pairs = kind == TSidesKind::skPairs;
     if (PutEntrySides(ASides, kind, pairs ? left.PlayerId() : left.TeamId(), pairs ? right.PlayerId() : right.TeamId(),
-                      ATitle))
+                      ATitle)) {
+        // After its first set a Super League pairs match names its pairs as
+        // play does.
+        const int setsPlayed = left.SetsWon() + right.SetsWon();
+        if (kind == TSidesKind::skSuperLeaguePairs && setsPlayed > 0) {
+            TSideTexts shortNames{ASides.sLastL, ASides.sLastR};
+            ShowSuperLeaguePairs(setsPlayed, left.BestOfSets(), *ASides.rCounty1, *ASides.rCounty2, ASides.panTop,
+                                 left, right, shortNames);
+            ASides.sLastL = shortNames.Left;
+            ASides.sLastR = shortNames.Right;
+        }
         return;
+    }
     TSideTexts lastNames;
     LoadSinglesPlayers(Setting::Name.Read() == 1, ASides.panTop, lastNames, AWindow, right, left, left.PlayerId(),
                        right.PlayerId());

@@ -178,6 +178,38 @@ void ShowCountyPlayers(int AGamesPlayed, int AGamesInMatch, TQovTopPanelData& AS
     AStrip.Repaint();
 }
 
+void ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets, const TQovTeamData& ALeftTeam,
+                          const TQovTeamData& ARightTeam, TQovTopPanelData& AStrip, ScoreSheet& ALeft,
+                          ScoreSheet& ARight, TSideTexts& ALastNamesOut)
+{
+    if (ABestOfSets < ASetsPlayed)
+        return;
+    const bool lastNames = Setting::Name.Read() != 0;
+    ShowSLPairOnSide(ASetsPlayed, ALeftTeam, AStrip, ALastNamesOut.Left, lastNames, ALeft);
+    ShowSLPairOnSide(ASetsPlayed, ARightTeam, AStrip, ALastNamesOut.Right, lastNames, ARight);
+    AStrip.Repaint();
+}
+
+QString ShowPlayersOfRunningLeg(TQovTopPanelData& AStrip, ScoreSheet& ALeft, ScoreSheet& ARight,
+                                int ALeftPlace, int ARightPlace, const TQovTeamData* ATeam1,
+                                const TQovTeamData* ATeam2, const TQovTeamData* ACounty1,
+                                const TQovTeamData* ACounty2, TSideTexts& AShortNames)
+{
+    const TGameType game = ALeft.GameType();
+    const int setsPlayed = ALeft.SetsWon() + ARight.SetsWon();
+    if ((game == TGameType::gtTeam || game == TGameType::gtSixNations) && ATeam1 && ATeam2)
+        return ShowTeamOrderPlayers(AStrip, ALeftPlace, ARightPlace, *ATeam1, *ATeam2, AShortNames, ARight, ALeft);
+    if (!ACounty1 || !ACounty2)
+        return {};
+    if (game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup)
+        ShowCountyPlayers(setsPlayed, ALeft.BestOfSets(), AStrip, AShortNames, *ACounty1, *ACounty2, ALeft, ARight,
+                          Setting::Name.Read() != 0);
+    else if (game == TGameType::gtSuperLeaguePairs)
+        ShowSuperLeaguePairs(setsPlayed, ALeft.BestOfSets(), *ACounty1, *ACounty2, AStrip, ALeft, ARight,
+                             AShortNames);
+    return {};
+}
+
 Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip)
 {
     std::swap(AStrip.Players.Leftvalue, AStrip.Players.Rightvalue);

@@ -64,6 +64,24 @@ void ShowCountyPlayers(int AGamesPlayed, int AGamesInMatch, TQovTopPanelData& AS
                        const TQovTeamData& ALeftTeam, const TQovTeamData& ARightTeam, ScoreSheet& ALeft,
                        ScoreSheet& ARight, bool ALastNames);
 
+// The pair of each Super League pairs team that plays set ASetsPlayed
+// (0-based) on the strip and the sheets, named by the Settings\Name style;
+// nothing after the last set. Out: the pairs' last names.
+void ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets, const TQovTeamData& ALeftTeam,
+                          const TQovTeamData& ARightTeam, TQovTopPanelData& AStrip, ScoreSheet& ALeft,
+                          ScoreSheet& ARight, TSideTexts& ALastNamesOut);
+
+// The players of the running leg or game from the team entries a window
+// keeps (null where it has none) onto the strip and the sheets: a team of
+// four or Six Nations match by the places of the leg, a county-type match by
+// the games played, a Super League pairs match by the sets played. Out: the
+// short names of the sides. Gives the new caption of a team match, else
+// nothing.
+QString ShowPlayersOfRunningLeg(TQovTopPanelData& AStrip, ScoreSheet& ALeft, ScoreSheet& ARight,
+                                int ALeftPlace, int ARightPlace, const TQovTeamData* ATeam1,
+                                const TQovTeamData* ATeam2, const TQovTeamData* ACounty1,
+                                const TQovTeamData* ACounty2, TSideTexts& AShortNames);
+
 // Exchanges the two sides before the first dart: the strip's names, teams and
 // ids and the sheets' names, countries, player and team ids (pairs also their players,
 // team sides their team players). Returns the new match title, stored with

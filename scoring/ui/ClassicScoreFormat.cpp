@@ -134,10 +134,6 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     const TGameType game = left.GameType();
-    // After its first set a Super League pairs match names its pairs as play
-    // does.
-    if (game == TGameType::gtSuperLeaguePairs && left.SetsWon() + right.SetsWon() > 0)
-        ShowSuperLeaguePairs(left.SetsWon() + right.SetsWon(), left.BestOfSets());
     const bool county = SidesKindOf(left.MatchType(), game) == TSidesKind::skCounty;
     if (county && rCounty1 && rCounty2) {
         // The columns count the legs the whole team won against the throw.

@@ -1,5 +1,7 @@
 #include "core/util/MessageBoxes.h"
 #include "scoring/sheet/ScoreSheet.h"
+#include "scoring/support/MatchRecorder.h"
+#include "scoring/support/MatchSidesSetup.h"
 #include "scoring/support/SidePlayers.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -23,8 +25,11 @@ void TfrmMain::cmdSwitchClick()
             if (title) {
                 setWindowTitle(title.value());
                 std::swap(sLastL, sLastR);
-                // The county teams change sides with their players.
-                std::swap(rCounty1, rCounty2);
+                // The team entries change sides with their players.
+                TSideMembers members = FRecorder->Members();
+                SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+                FRecorder->SetMembers(members);
+                ShowPlayersOfLeg();
             } else {
                 ShowError(title.error());
             }

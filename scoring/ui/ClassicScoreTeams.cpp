@@ -76,38 +76,26 @@ void TfrmMain::RefreshStrip()
 
 void TfrmMain::ShowPlayersOfLeg()
 {
-    ScoreSheet& left = strScore1->Sheet();
-    ScoreSheet& right = strScore2->Sheet();
-    TQovTopPanelData& strip = panTop->Data();
-    const bool lastNames = Setting::Name.Read() != 0;
-    const TGameType game = left.GameType();
     TSideTexts shortNames{sLastL, sLastR};
-    if ((game == TGameType::gtTeam || game == TGameType::gtSixNations) && rTeam1 && rTeam2) {
-        const TTeamPlaces& order = FRecorder->TeamOrder();
-        const QString caption =
-            ShowTeamOrderPlayers(strip, order.Left, order.Right, *rTeam1, *rTeam2, shortNames, right, left);
-        if (!caption.isEmpty())
-            setWindowTitle(caption);
-    } else if (IsCountyGame(game) && rCounty1 && rCounty2) {
-        ShowCountyPlayers(SetsPlayed(left, right), left.BestOfSets(), strip, shortNames, *rCounty1, *rCounty2, left,
-                          right, lastNames);
-    } else if (game == TGameType::gtSuperLeaguePairs) {
-        ShowSuperLeaguePairs(SetsPlayed(left, right), left.BestOfSets());
-        return;
-    }
+    const TTeamPlaces& order = FRecorder->TeamOrder();
+    const QString caption =
+        ShowPlayersOfRunningLeg(panTop->Data(), strScore1->Sheet(), strScore2->Sheet(), order.Left, order.Right,
+                                rTeam1.get(), rTeam2.get(), rCounty1.get(), rCounty2.get(), shortNames);
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
     sLastL = shortNames.Left;
     sLastR = shortNames.Right;
 }
 
 void TfrmMain::ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets)
 {
-    if (!rCounty1 || !rCounty2 || ABestOfSets < ASetsPlayed)
+    if (!rCounty1 || !rCounty2)
         return;
-    const bool lastNames = Setting::Name.Read() != 0;
-    TQovTopPanelData& strip = panTop->Data();
-    ShowSLPairOnSide(ASetsPlayed, *rCounty1, strip, sLastL, lastNames, strScore1->Sheet());
-    ShowSLPairOnSide(ASetsPlayed, *rCounty2, strip, sLastR, lastNames, strScore2->Sheet());
-    strip.Repaint();
+    TSideTexts shortNames{sLastL, sLastR};
+    qov::ShowSuperLeaguePairs(ASetsPlayed, ABestOfSets, *rCounty1, *rCounty2, panTop->Data(), strScore1->Sheet(),
+                              strScore2->Sheet(), shortNames);
+    sLastL = shortNames.Left;
+    sLastR = shortNames.Right;
 }
 
 void TfrmMain::CountyTeamsReloaded()

@@ -60,6 +60,9 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     txtInput->clear();
     if (!taken) {
         FCaller->Forget();
+        // A computer opponent would try again and again.
+        if (FRecorder->MatchOver())
+            StopAutoplay();
         ShowError(taken.error());
     } else if (taken.value()) {
         // The sides can no longer be swapped once a visit counts.
@@ -260,6 +263,9 @@ bool TfrmMain::event(QEvent* AEvent)
         ShowMatchStats();
         break;
     case WM_USER + 57:
+        // 0 when the match is over and refuses the visit, so that a replay
+        // stops sending the rest.
+        message->Result = FRecorder->MatchOver() ? 0 : 1;
         EnterScore(int(message->WParam), message->LParam == 1);
         break;
     default:

@@ -260,6 +260,10 @@ void TfrmScore::mnuSwapSideClick()
         return;
     }
     setWindowTitle(caption.value());
+    TSideMembers members = FRecorder->Members();
+    SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+    FRecorder->SetMembers(members);
+    ShowPlayersOfLeg();
     std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
     std::swap(sLastL, sLastR);
     RefreshFigures();
@@ -302,8 +306,6 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
         PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
         KeepSides(sides);
         setWindowTitle(sides.Caption);
-        sLastL = sides.sLastL;
-        sLastR = sides.sLastR;
         break;
     default:
         SetupFromSetupGame(this, sides, ASetup);
@@ -326,6 +328,7 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     left.SetMatchID(match.value());
     right.SetMatchID(match.value());
     FRecorder->StartMatch();
+    FLegsShown = left.LegNum();
     panTop->Data().PlayerIds.SetLeftvalue(left.PlayerId());
     panTop->Data().PlayerIds.SetRightvalue(right.PlayerId());
     left.UpdateTheData();
@@ -351,11 +354,10 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
-    sLastL = sides.sLastL;
-    sLastR = sides.sLastR;
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());
+    FLegsShown = left.LegNum();
     left.UpdateTheData();
     right.UpdateTheData();
     stBar->SetPanelText(2, left.GetBestOfLegSetsText());
@@ -382,6 +384,8 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
 void TfrmScore::KeepSides(TScoreWindowSides& ASides)
 {
     FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
+    sLastL = ASides.sLastL;
+    sLastR = ASides.sLastR;
 }
 
 bool TfrmScore::Side() const
@@ -404,6 +408,9 @@ void TfrmScore::EnterScore(int AValue, bool APointsLeft)
     txtInput->clear();
     if (!taken) {
         FCaller->Forget();
+        // A computer opponent would try again and again.
+        if (FRecorder->MatchOver())
+            FAutoplay->Stop();
         ShowError(taken.error());
     } else if (taken.value()) {
         (side == 0 ? txtRest1 : txtRest2)->Lastvalue = QString::number(AValue);
@@ -449,10 +456,25 @@ void TfrmScore::AfterVisit()
     FocusInput();
 }
 
+void TfrmScore::ShowPlayersOfLeg()
+{
+    TSideTexts shortNames;
+    const TTeamPlaces& order = FRecorder->TeamOrder();
+    const QString caption =
+        ShowPlayersOfRunningLeg(panTop->Data(), sc1->Sheet(), sc2->Sheet(), order.Left, order.Right, rTeam1.get(),
+                                rTeam2.get(), rCounty1.get(), rCounty2.get(), shortNames);
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+}
+
 void TfrmScore::RefreshFigures()
 {
     const ScoreSheet& left = sc1->Sheet();
     const ScoreSheet& right = sc2->Sheet();
+    if (left.LegNum() != FLegsShown) {
+        FLegsShown = left.LegNum();
+        ShowPlayersOfLeg();
+    }
     UpdateStripAverages(panTop->Data(), nullptr, nullptr, left, right);
     // County-type matches count the legs the whole team won against the throw.
     const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2;

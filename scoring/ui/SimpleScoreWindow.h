@@ -142,8 +142,11 @@ private:
     void RefreshFloatingWindow();
     QWidget* MainWindow() const;
     // The sides put on the window: it keeps their team entries, whose members
-    // the recorder credits.
+    // the recorder credits, and their short names for the floating scoreboard.
     void KeepSides(TScoreWindowSides& ASides);
+    // The players of the running leg or game of team and county sides, once
+    // a leg has ended or been undone.
+    void ShowPlayersOfLeg();
 
     std::unique_ptr<TMatchRecorder> FRecorder;
     std::unique_ptr<TQovFkeys> FKeys;
@@ -153,6 +156,8 @@ private:
     QPointer<TfrmStats> FStats;
     bool FLoading = true;
     int FWindowColour = 2631720;
+    // The legs played when the players of the running leg were shown.
+    int FLegsShown = 0;
     // The team entries of a team of four, of county-type, Super League pairs
     // and triples sides.
     std::unique_ptr<TQovTeamData> rTeam1;

@@ -1,3 +1,4 @@
+#include "scoring/support/LegRecording.h"
 #include "tests/scoring/SheetFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,41 @@ TEST_F(MatchEnd, EveryFormatEndsAfterItsLegsAndSets)
         EXPECT_EQ(Left.SetsWon(), c.leftSets);
         EXPECT_EQ(Right.SetsWon(), c.rightSets);
         EXPECT_EQ(Left.LegNum(), Right.LegNum());
+    }
+}
+
+TEST_F(MatchEnd, AScoreWindowTakesNoVisitsOnceTheMatchIsFinished)
+{
+    struct Case {
+        const char* name;
+        TGameType type;
+        int legs;
+        int sets;
+        bool playAll;
+        const char* winners;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"best of 3 legs, 1-0", TGameType::gtLegMatch, 3, 0, false, "L", false},
+        {"best of 3 legs, 2-0", TGameType::gtLegMatch, 3, 0, false, "LL", true},
+        {"play 4 legs, 3-0 goes on", TGameType::gtLegMatch, 4, 0, false, "LLL", false},
+        {"play 4 legs, 3-1", TGameType::gtLegMatch, 4, 0, false, "LLLR", true},
+        {"play 4 legs, drawn 2-2", TGameType::gtLegMatch, 4, 0, false, "LRLR", true},
+        {"play all 5 legs, 3-0 goes on", TGameType::gtLegMatch, 5, 0, true, "LLL", false},
+        {"play all 5 legs, 3-2", TGameType::gtLegMatch, 5, 0, true, "LLLRR", true},
+        {"unlimited legs", TGameType::gtLegMatch, 0, 0, false, "LLLLLL", false},
+        {"best of 3 sets, 1-0", TGameType::gtSetMatch, 3, 3, false, "LL", false},
+        {"best of 3 sets, 2-0", TGameType::gtSetMatch, 3, 3, false, "LLLL", true},
+        {"play all 2 sets, 1-1", TGameType::gtSetMatch, 3, 2, true, "LLLRRR", true},
+        {"premier, drawn 4-4", TGameType::gtPremier, 8, 0, false, "LRLRLRLR", true},
+        {"super league, 2 of 3 rounds", TGameType::gtSuperLeague, 3, 3, false, "LLRR", false},
+        {"super league, 3 rounds", TGameType::gtSuperLeague, 3, 3, false, "LLRRLL", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Format(c.type, c.legs, c.sets, c.playAll);
+        PlayLegs(c.winners);
+        EXPECT_EQ(MatchFinished(Left, Right), c.finished);
     }
 }
 

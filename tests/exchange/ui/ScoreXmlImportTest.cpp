@@ -6,6 +6,7 @@
 #include "core/db/SettingsCatalogue.h"
 #include "exchange/ScoreXmlFile.h"
 #include "platform/WinMessage.h"
+#include "scoring/support/MatchRecorder.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -86,6 +87,26 @@ TEST_F(ScoreXmlImportTest, AReplayStoresWhatTypingTheSameVisitsStores)
     EXPECT_FALSE(Frm->On1->isChecked());
     EXPECT_TRUE(Frm->mnuImportScores->isEnabled());
     EXPECT_TRUE(Script().MessageTexts().filter(u"not a score file"_s).isEmpty());
+}
+
+TEST_F(ScoreXmlImportTest, AFileWithMoreLegsThanTheMatchStopsAtItsEnd)
+{
+    // The file's 3-0 into a best of three: the third leg is refused once and
+    // nothing of it is stored.
+    Format(3);
+    Script().Choose(0);
+    Frm = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(Frm);
+    LeaveDartsToTheWindow(2);
+    ImportScoresFromXML(Frm, Frm->mnuImportScores, Fixture("match.xml"));
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{MatchOverText()});
+    EXPECT_EQ(Frm->strScore1->Sheet().LegsWon(), 2);
+    EXPECT_EQ(Frm->strScore1->Sheet().PointsLeft(), 501);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=?"_s, {MatchId()}), 4);
+    EXPECT_EQ(Number(u"SELECT LegSetL FROM Matchlog WHERE Id=?"_s, {MatchId()}), 2);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=?"_s, {MatchId()}), 2);
+    EXPECT_FALSE(ImportMode());
 }
 
 TEST_F(ScoreXmlImportTest, TheMenuItemAsksForTheFileAndKeepsItsFolder)

@@ -2,7 +2,9 @@
 // restarts it, and takes an interrupted match back from its backup.
 
 #include "core/play/QovRestore.h"
+#include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
+#include "scoring/support/MatchRecorder.h"
 #include "scoring/ui/ChangeFormatDialog.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
@@ -310,4 +312,100 @@ TEST_F(ClassicFormatTest, ResumeMatchWithoutBackupsSaysSoAndOpensNothing)
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"No matches in the database !"_s});
     EXPECT_FALSE(ResumeMatch(77, nullptr));
     EXPECT_EQ(Script().MessageTexts().size(), 2);
+}
+
+TEST_F(ClassicFormatTest, AWonMatchRefusesVisitsUntilItsWinningVisitIsUndone)
+{
+    Open(3);
+    Win(0);
+    Win(0);
+    ASSERT_EQ(Result(), u"2-0"_s);
+    const QStringList rows = StoredRows(Match);
+    Script().ClearShown();
+
+    // Typed, and entered from outside as a score and as points left: each is
+    // refused with the message once and nothing is stored.
+    Type(u"100"_s);
+    SendMessage(Frm, WM_USER + 57, 60, 0);
+    SendMessage(Frm, WM_USER + 57, 441, 1);
+    EXPECT_EQ(Script().MessageTexts(), QStringList(3, MatchOverText()));
+    EXPECT_EQ(Left().PointsLeft(), 501);
+    EXPECT_EQ(Right().PointsLeft(), 501);
+    EXPECT_EQ(StoredRows(Match), rows);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=?"_s, {Match}), 4);
+
+    // Undoing the winning visit opens the match again: the checkout is taken
+    // again and the match ends as before.
+    QTest::keyClick(Frm->txtInput, Qt::Key_Minus);
+    EXPECT_EQ(Result(), u"1-0"_s);
+    EXPECT_EQ(Left().PointsLeft(), 141);
+    EXPECT_FALSE(Frm->Side());
+    Script().Darts(3);
+    Type(u"141"_s);
+    EXPECT_EQ(Result(), u"2-0"_s);
+    EXPECT_EQ(StoredRows(Match), rows);
+    EXPECT_EQ(Script().MessageTexts().size(), 3) << "no refusal while the match was open";
+    Type(u"100"_s);
+    EXPECT_EQ(Script().MessageTexts().size(), 4);
+    EXPECT_EQ(StoredRows(Match), rows);
+}
+
+TEST_F(ClassicFormatTest, ALongerFormatOpensAWonMatchAgain)
+{
+    Open(3);
+    Win(0);
+    Win(0);
+    ASSERT_EQ(Result(), u"2-0"_s);
+    ChooseFormat(false, 5);
+    Win(1);
+    Win(0);
+    EXPECT_EQ(Result(), u"3-1"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=?"_s, {Match}), 8);
+    EXPECT_EQ(Number(u"SELECT Legswon FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {Match, Ann}), 3);
+
+    // Over again under the new format.
+    const QStringList rows = StoredRows(Match);
+    Script().ClearShown();
+    Type(u"100"_s);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{MatchOverText()});
+    EXPECT_EQ(StoredRows(Match), rows);
+}
+
+TEST_F(ClassicFormatTest, AnEvenBestOfIsPlayedToItsLastLegAndThenRefusesVisits)
+{
+    // Play 4 legs: 3-0 is not yet the end; 3-1 and a 2-2 draw are.
+    const struct {
+        std::vector<int> Winners;
+        const char* Result;
+    } cases[] = {{{0, 0, 0, 1}, "3-1"}, {{0, 1, 0, 1}, "2-2"}};
+    for (const auto& match : cases) {
+        Open(4);
+        for (const int winner : match.Winners)
+            Win(winner);
+        EXPECT_EQ(Result(), QString::fromLatin1(match.Result));
+        EXPECT_NE(Frm->StatsScreen(), nullptr) << match.Result;
+        const QStringList rows = StoredRows(Match);
+        Script().ClearShown();
+        Type(u"100"_s);
+        EXPECT_EQ(Script().MessageTexts(), QStringList{MatchOverText()}) << match.Result;
+        EXPECT_EQ(StoredRows(Match), rows) << match.Result;
+        Frm->close();
+    }
+}
+
+TEST_F(ClassicFormatTest, ARestartedMatchTakesVisitsAgain)
+{
+    Open(3);
+    Win(0);
+    Win(0);
+    Script().Choose(0);  // "Restart match?" Yes
+    Script().Dialog([](QDialog&) { return 1; });
+    Script().Choose(0);  // Ann starts
+    Frm->mnuRestart->trigger();
+    Match = Left().MatchID();
+    Script().ClearShown();
+    Type(u"100"_s);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(Left().PointsLeft(), 401);
+    EXPECT_EQ(Number(u"SELECT Points FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {Match, Ann}), 100);
 }

@@ -7,6 +7,7 @@
 #include "games/ui/Autoplayer.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
+#include "scoring/support/MatchRecorder.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/ScoreGrid.h"
@@ -18,6 +19,7 @@
 #include "tests/support/TestPrinters.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 
 using namespace qov;
@@ -215,3 +217,29 @@ TEST_F(ReplayOpponentTest, TheSimpleWindowStartsTheReplayingPlayerByMessage)
 }
 
 }  // namespace
+
+TEST_F(ReplayOpponentTest, AComputerStartedAfterTheMatchEndedStopsAtItsFirstRefusedVisit)
+{
+    Open(3);
+    const auto side = [this] { return Frm->Side() ? 1 : 0; };
+    WinLeg(Frm->txtInput, Frm->strScore1->Sheet(), Right(), 0, side);
+    WinLeg(Frm->txtInput, Frm->strScore1->Sheet(), Right(), 0, side);
+    const QStringList rows = StoredRows(Right().MatchID());
+    ASSERT_FALSE(Frm->Side());
+    QTest::mouseClick(Frm->Arrow1, Qt::LeftButton);
+    ASSERT_TRUE(Frm->Side());
+
+    Computer().Base().SetLegs({{{60, 60}, u"Phil"_s}});
+    Script().ClearShown();
+    SendMessage(Frm, WM_USER + 29, 0, 0);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(Computer().Enabled());
+    Computer().ThrowVisit();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{MatchOverText()});
+    EXPECT_FALSE(Frm->Autoplay().Active());
+    EXPECT_FALSE(Computer().Enabled());
+    EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s);
+    EXPECT_TRUE(Frm->txtInput->isEnabled());
+    EXPECT_EQ(StoredRows(Right().MatchID()), rows);
+}

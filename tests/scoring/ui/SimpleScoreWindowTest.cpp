@@ -6,6 +6,7 @@
 #include "exchange/ui/DlgLiveScore.h"
 #include "platform/WinMessage.h"
 #include "platform/ui/StatusBar.h"
+#include "scoring/support/MatchRecorder.h"
 #include "scoring/ui/ClassicScoreStart.h"
 #include "scoring/ui/ClassicScoreWindow.h"
 #include "scoring/ui/FloatWindow.h"
@@ -308,4 +309,28 @@ TEST_F(SimpleWindowTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
     EXPECT_EQ(Floatwin().PointsLeft1 + Floatwin().PointsLeft2, 902);
     SendMessage(Frm, WM_USER + 30, 0, 1);
     EXPECT_FALSE(Floatwin().Visible());
+}
+
+TEST_F(SimpleWindowTest, AWonMatchRefusesVisitsUntilItsWinningVisitIsUndone)
+{
+    Open(3);
+    const auto side = [&] { return Frm->Side() ? 1 : 0; };
+    WinLeg(Frm->txtInput, Left(), Right(), 1, side);
+    WinLeg(Frm->txtInput, Left(), Right(), 1, side);
+    const int match = Left().MatchID();
+    const QStringList rows = StoredRows(match);
+    ASSERT_EQ(rows.last(), u"0|2|0"_s);
+    Script().ClearShown();
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{MatchOverText()});
+    EXPECT_EQ(Frm->txtRest1->Caption(), u"501"_s);
+    EXPECT_EQ(StoredRows(match), rows);
+
+    QTest::keyClick(Frm->txtInput, Qt::Key_Minus);
+    EXPECT_EQ(Right().PointsLeft(), 141);
+    EXPECT_TRUE(Frm->Side());
+    Script().Darts(3);
+    Type(Frm->txtInput, u"141"_s);
+    EXPECT_EQ(StoredRows(match), rows);
+    EXPECT_EQ(Script().MessageTexts().size(), 1);
 }

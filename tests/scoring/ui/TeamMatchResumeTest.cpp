@@ -57,6 +57,27 @@ protected:
              "(8,'South',2,21,22)"_s);
     }
     void CloseGameScreen() { delete TopLevel<TfrmCstats>(); }
+    // The program starts again and the match is resumed in a fresh simple
+    // window, which shows what the classic window showed.
+    void ResumeInSimple()
+    {
+        const QStringList before = WindowState();
+        Frm->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Reconnect();
+        Simple = qobject_cast<TfrmScore*>(ResumeInSimpleWindow(Match, nullptr));
+        ASSERT_TRUE(Simple);
+        EXPECT_EQ(WindowState(Simple->windowTitle(), Simple->panTop->Data(), Simple->Side(), Simple->sc1->Sheet(),
+                              Simple->sc2->Sheet()),
+                  before);
+    }
+    // A checkout typed into the simple window in three darts.
+    void TypeSimple(const QString& AText)
+    {
+        Script().Darts(3);
+        QTest::keyClicks(Simple->txtInput, AText);
+        QTest::keyClick(Simple->txtInput, Qt::Key_Return);
+    }
     QString Teams() { return Strip().Teams.Leftvalue + u'|' + Strip().Teams.Rightvalue; }
 
     // A set-up of the simple window; the left side throws first.
@@ -100,9 +121,12 @@ TEST_F(TeamMatchResumeTest, ATeamOfFourResumesWithThePlayersOfItsRunningLeg)
     EXPECT_EQ(Teams(), u"(4) Di Four|(3) Gil Seven"_s);
 }
 
-TEST_F(TeamMatchResumeTest, ACountyMatchResumesInItsSecondGameAndPairsTheThird)
+// County, Super League and Celtic Cup matches by their game type.
+class CountyMatchResumeTest : public TeamMatchResumeTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CountyMatchResumeTest, ResumesInItsSecondGameAndPairsTheThird)
 {
-    Start(0, 3, 1, 3, 5, 6);
+    Start(0, GetParam(), 1, 3, 5, 6);
     WinLeg(true);
     CloseGameScreen();
     PlayUntilCheckout(false);
@@ -122,6 +146,8 @@ TEST_F(TeamMatchResumeTest, ACountyMatchResumesInItsSecondGameAndPairsTheThird)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FTeamId NOT IN (5,6)"_s, {Match}), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(GameTypes, CountyMatchResumeTest, testing::Values(3, 5, 6));
+
 TEST_F(TeamMatchResumeTest, SwappedCountyTeamsKeepTheirSidesThroughTheGamesAndAResume)
 {
     Start(0, 3, 1, 3, 5, 6);
@@ -139,6 +165,21 @@ TEST_F(TeamMatchResumeTest, SwappedCountyTeamsKeepTheirSidesThroughTheGamesAndAR
     const QStringList before = WindowState();
     Resume();
     EXPECT_EQ(WindowState(), before);
+}
+
+TEST_F(TeamMatchResumeTest, SwappedTeamsOfFourCreditTheirOwnPlayers)
+{
+    Start(2, 2, 17, 0, 1, 2);
+    Script().Choose(0);  // "Yes"
+    QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    EXPECT_EQ(Strip().Players.Leftvalue, u"Away"_s);
+    EXPECT_EQ(Teams(), u"(1) Ed Five|(2) Bo Two"_s) << "the first leg's places, now of the other teams";
+
+    WinLeg(true);
+    EXPECT_EQ(CheckoutsBy(201), 1);
+    EXPECT_EQ(Row(102), (Stats{120, 1, 0}));
+    EXPECT_EQ(Row(101), Stats{});
+    EXPECT_EQ(Teams(), u"(2) Flo Six|(1) Al One"_s);
 }
 
 TEST_F(TeamMatchResumeTest, ASuperLeagueMatchResumesWithWhatItsChainBrought)
@@ -191,22 +232,33 @@ TEST_F(TeamMatchResumeTest, ATeamMatchResumesInTheSimpleWindowWithTheSameSides)
     Start(2, 2, 17, 0, 1, 2);
     WinLeg(false);
     PlayUntilCheckout(true);
-    const QStringList before = WindowState();
-    Frm->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Reconnect();
-    Simple = qobject_cast<TfrmScore*>(ResumeInSimpleWindow(Match, nullptr));
+    ResumeInSimple();
     ASSERT_TRUE(Simple);
-    EXPECT_EQ(WindowState(Simple->windowTitle(), Simple->panTop->Data(), Simple->Side(), Simple->sc1->Sheet(),
-                          Simple->sc2->Sheet()),
-              before);
 
-    // The checkout of leg 2 is the left team's second player's.
-    Script().Darts(3);
-    QTest::keyClicks(Simple->txtInput, u"141"_s);
-    QTest::keyClick(Simple->txtInput, Qt::Key_Return);
+    // The checkout of leg 2 is the left team's second player's, and the
+    // strip names the players of leg 3.
+    TypeSimple(u"141"_s);
     EXPECT_EQ(Simple->sc1->Sheet().LegsWon(), 1);
     EXPECT_EQ(CheckoutsBy(102), 1);
+    const TQovTopPanelData& strip = Simple->panTop->Data();
+    EXPECT_EQ(strip.Teams.Leftvalue + u'|' + strip.Teams.Rightvalue, u"(3) Cy Three|(4) Hal Eight"_s);
+}
+
+TEST_F(TeamMatchResumeTest, ACountyMatchResumedInTheSimpleWindowPairsItsNextGame)
+{
+    Start(0, 3, 1, 3, 5, 6);
+    WinLeg(true);
+    CloseGameScreen();
+    PlayUntilCheckout(false);
+    ResumeInSimple();
+    ASSERT_TRUE(Simple);
+    const ScoreSheet& left = Simple->sc1->Sheet();
+
+    TypeSimple(u"141"_s);
+    EXPECT_EQ(Result(), u"1-1"_s);
+    EXPECT_EQ(Row(202), (Stats{501, 1, 1}));
+    EXPECT_EQ(left.PlayerId(), 103) << "the third game's players throw next";
+    EXPECT_EQ(Simple->panTop->Data().Players.Rightvalue, u"Gil Seven"_s);
 }
 
 TEST_F(TeamMatchResumeTest, CountyTeamsReadAgainShowTheirNewPlayerOfTheRunningGame)
