@@ -4,14 +4,17 @@
 
 #include "core/db/ProgramFolders.h"
 #include "core/db/QovRegistry.h"
+#include "exchange/ExchangeWorker.h"
 #include "exchange/FacebookPosting.h"
 #include "platform/SecretStore.h"
+#include "platform/net/NetWorker.h"
 #include "platform/WinMessage.h"
 #include "shell/ui/MainWindow.h"
 
 #include "tests/shell/ui/MainWindowFixture.h"
 #include "tests/support/FakeHttpServer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
@@ -63,6 +66,7 @@ TEST_F(MainFacebookTest, TheCommentIsAskedInAMemoBoxAndPostedWithThePicture)
     TfrmMDImain& window = Start();
     SavePicture();
     SetFacebookLoggedOn(true);
+    Script().ClearShown();
 
     // Cancelled: nothing is posted.
     Script().Text(std::nullopt);
@@ -81,6 +85,13 @@ TEST_F(MainFacebookTest, TheCommentIsAskedInAMemoBoxAndPostedWithThePicture)
     EXPECT_TRUE(body.contains("name=\"message\"\r\n\r\nNine darter\non the big stage\r\nPosted to Facebook"))
         << body.constData();
     EXPECT_TRUE(body.contains("Content-Type: image/jpeg\r\n\r\n\xFF\xD8shot\xFF\xD9\r\n"));
+
+    // The outcome comes back: nothing to show, and the picture stays.
+    ASSERT_TRUE(QTest::qWaitFor([] { return ExchangeWorker().Pending() == 0; }, 30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FGraph.RequestedPaths().size(), 1);
+    EXPECT_EQ(Script().Shown().size(), 2u);
+    EXPECT_TRUE(QFile::exists(GetFacebookPictureFile()));
 }
 
 TEST_F(MainFacebookTest, ARefusedPostIsShownAndTheLogOnTestsTheStoredToken)
