@@ -278,6 +278,8 @@ void TfrmMain::StartMatch(const QString& ACaption)
 {
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
+    // Named before the question, which the window stands behind.
+    setWindowTitle(ACaption);
     const bool county = left.GameType() == TGameType::gtCounty;
     const bool leftStarts = AskLeftSideStarts(county);
     left.SetStartedMatch(leftStarts);
@@ -286,7 +288,6 @@ void TfrmMain::StartMatch(const QString& ACaption)
     TQovTopPanelData& strip = panTop->Data();
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
-    setWindowTitle(ACaption);
     stBar->SetPanelText(2, left.GetBestOfLegSetsText());
     UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
     ArrangeControls();
