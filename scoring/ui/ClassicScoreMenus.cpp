@@ -205,22 +205,13 @@ void TfrmMain::AfterVisit()
 
 bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay)
+    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay, *FCaller, *FLiveOut, Side())
         || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
-    case WM_USER + 5:
-        FCaller->bYouRequire = AMessage.LParam == 1;
-        return true;
     case WM_USER + 8:
         CountyTeamsReloaded();
-        return true;
-    case WM_USER + 25:
-        FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
-        return true;
-    case WM_USER + 29:
-        FAutoplay->StartReplay(Side());
         return true;
     case WM_USER + 43:
         if (AMessage.WParam != 0) {
@@ -234,9 +225,6 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
         return true;
     case WM_USER + 44:
         RefreshStrip();
-        return true;
-    case WM_USER + 54:
-        FLiveOut->ReloadFtpSettings();
         return true;
     case WM_USER + 56:
         FAutoplay->SetInterval(unsigned(AMessage.LParam));

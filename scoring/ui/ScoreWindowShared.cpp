@@ -7,6 +7,8 @@
 #include "scoring/ui/ScoreGrid.h"
 #include "scoring/ui/FloatWindow.h"
 #include "scoring/ui/ScoreWindowAutoplay.h"
+#include "scoring/ui/ScoreWindowCaller.h"
+#include "scoring/ui/ScoreWindowLive.h"
 #include "scoring/ui/TopPanel.h"
 #include "scoring/ui/TopPanelFlags.h"
 
@@ -100,7 +102,8 @@ bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::func
 }
 
 bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,
-                         TScoreWindowAutoplay& AAutoplay)
+                         TScoreWindowAutoplay& AAutoplay, TScoreWindowCaller& ACaller, TScoreWindowLive& ALive,
+                         bool ARightThrows)
 {
     switch (AMessage.Msg) {
     case WM_USER + 1:
@@ -113,8 +116,20 @@ bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, 
         AStrip.Data().ShowFlags = AMessage.WParam != 0;
         AStrip.Data().Repaint();
         return true;
+    case WM_USER + 5:
+        ACaller.bYouRequire = AMessage.LParam == 1;
+        return true;
     case WM_USER + 15:
         AAutoplay.FillMenu();
+        return true;
+    case WM_USER + 25:
+        AAutoplay.Choose(int(AMessage.WParam), int(AMessage.LParam), ARightThrows);
+        return true;
+    case WM_USER + 29:
+        AAutoplay.StartReplay(ARightThrows);
+        return true;
+    case WM_USER + 54:
+        ALive.ReloadFtpSettings();
         return true;
     default:
         return false;

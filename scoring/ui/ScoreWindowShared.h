@@ -14,6 +14,8 @@ class TQovFkeys;
 class TQovTopPanel;
 class TScoreGrid;
 class TScoreWindowAutoplay;
+class TScoreWindowCaller;
+class TScoreWindowLive;
 class WinMessageEvent;
 
 // What the classic and the simple score window do alike with their sheets
@@ -50,8 +52,12 @@ void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, cons
 bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::function<void()>& AShow);
 
 // WM_USER+1 (the function keys read again), +3 (a side's flag), +4 (flags
-// shown) and +15 (the template menu filled again); false for any other.
+// shown), +5 (the points-required call), +15 (the template menu filled
+// again), +25 (a template opponent chosen), +29 (the replaying opponent
+// ready) and +54 (the FTP and live settings read again); false for any other.
+// ARightThrows: whether the right side is to throw.
 bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,
-                         TScoreWindowAutoplay& AAutoplay);
+                         TScoreWindowAutoplay& AAutoplay, TScoreWindowCaller& ACaller, TScoreWindowLive& ALive,
+                         bool ARightThrows);
 
 }  // namespace qov

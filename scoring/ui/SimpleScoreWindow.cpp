@@ -767,26 +767,17 @@ bool TfrmScore::event(QEvent* AEvent)
 
 bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay)
+    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay, *FCaller, *FLiveOut, Side())
         || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
-    case WM_USER + 5:
-        FCaller->bYouRequire = AMessage.LParam == 1;
-        return true;
     case WM_USER + 17:
         UndoLastVisit();
         return true;
     case WM_USER + 23:
         FCaller->SetSoundOn(AMessage.LParam != 0);
         On1->setChecked(FCaller->bPlaySound);
-        return true;
-    case WM_USER + 25:
-        FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
-        return true;
-    case WM_USER + 29:
-        FAutoplay->StartReplay(Side());
         return true;
     case WM_USER + 41:
         Sett_pil(Side());
@@ -814,9 +805,6 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         return true;
     case WM_USER + 51:
         ShowMatchStats();
-        return true;
-    case WM_USER + 54:
-        FLiveOut->ReloadFtpSettings();
         return true;
     case WM_USER + 58:
         Command58(int(AMessage.WParam), AMessage.LParam);
