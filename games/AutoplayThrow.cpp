@@ -1,6 +1,5 @@
 #include "games/AutoplayThrow.h"
 
-#include "core/db/SettingsCatalogue.h"
 #include "platform/DelphiFormat.h"
 #include "scoring/rules/ScoreRules.h"
 
@@ -110,16 +109,6 @@ int TAutoplaybase::SoundIntervalMs(unsigned AIntervalMs)
     if (AIntervalMs < 1000)
         return 30;
     return int(Round(AIntervalMs / 2.5));
-}
-
-int TAutoplaybase::ReadInterval()
-{
-    return Setting::Autoplayint.Read();
-}
-
-void TAutoplaybase::WriteInterval(int AInterval)
-{
-    Setting::Autoplayint.Write(AInterval);
 }
 
 }  // namespace qov

@@ -55,9 +55,6 @@ public:
     // The tick of the dart sound for a throw interval: 30 ms below 1000 ms,
     // else the interval / 2.5 rounded (halves to even).
     static int SoundIntervalMs(unsigned AIntervalMs);
-    // Settings\Autoplayint, default 5000.
-    static int ReadInterval();
-    static void WriteInterval(int AInterval);
 
 private:
     // The checkout chance of a draw that reaches zero within the template's

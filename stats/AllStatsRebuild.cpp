@@ -1,5 +1,6 @@
 #include "stats/AllStatsRebuild.h"
 
+#include "core/db/QovUtilDatabase.h"
 #include "core/db/ColumnNames.h"
 #include "core/db/DatabaseFile.h"
 #include "core/db/TableNames.h"
@@ -109,7 +110,7 @@ bool ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::
     ALegs.clear();
     ALegs.reserve(static_cast<size_t>(query.RecordCount()));
     const TQovStats::TEntryKind kind = EntryKindOf(AKind);
-    TQovScoresplitter splitter;
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     DbFieldReader::Cache fieldIndexes;
     for (query.First(); !query.Eof(); query.Next()) {
         namespace col = columns::savedlegs;

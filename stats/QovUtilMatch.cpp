@@ -1,5 +1,6 @@
 #include "stats/QovUtilMatch.h"
 
+#include "core/db/QovUtilDatabase.h"
 #include "core/db/ColumnNames.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
@@ -234,7 +235,7 @@ int TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, DbConnec
     DbQuery query(&AConnection);
     if (!query.Open(lines.join(u"\r\n"_s), params))
         return 0;
-    TQovScoresplitter splitter;
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     for (query.First(); !query.Eof(); query.Next()) {
         splitter.Data().Score = query.AsString(legs::Gridtext);
         splitter.SplitPentathlonScore(query.AsInteger(legs::FLegStartPoints), false);

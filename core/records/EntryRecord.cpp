@@ -2,6 +2,9 @@
 
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
+#include "core/util/FreeRoutines.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
 #include "stats/records/QovPlayerStats.h"
 
 namespace qov {
@@ -36,6 +39,27 @@ void EntryRecord::AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad)
     APlayer.SetPlayerId(APlayerId);
     if (ALoad)
         static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty place
+}
+
+int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection)
+{
+    // Only a table of the file's schema is named in the statements.
+    if (!AConnection || !IsPlainTableName(ATable)
+        || !AConnection->TableNames().contains(ATable, Qt::CaseInsensitive))
+        return 1;
+    DbQuery query(AConnection);
+    int entry = 0;
+    if (query.Open(QStringLiteral("SELECT Entry FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AId})
+        && !query.IsEmpty())
+        entry = query.AsInteger(QStringLiteral("Entry"));
+    if (entry > 0)
+        return entry;
+    if (query.Open(QStringLiteral("SELECT MAX(Entry)+1 AS NextEntry FROM ") + ATable
+                       + QStringLiteral(" WHERE Playertype=?"),
+                   {APlayertype})
+        && !query.IsEmpty())
+        entry = query.AsInteger(QStringLiteral("NextEntry"));
+    return entry > 0 ? entry : 1;
 }
 
 }  // namespace qov

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <memory>
 
+class QString;
+
 namespace qov {
 
 class TTeam;
@@ -72,5 +74,10 @@ protected:
     std::unique_ptr<TQovPlayerStats> FStats;
     int FOldId = 0;
 };
+
+// The entry number for a row of ATable: the row's own Entry, or else one more
+// than the highest Entry of the player type; at least 1. AId is 0 for a row
+// not stored yet. 1 for a table that the file's schema does not hold.
+int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection);
 
 }  // namespace qov

@@ -110,7 +110,7 @@ bool TQovPairs::FillPairStats(int APair, int AMatchId, bool AIsTeam)
         if (!legs.Open(kLegsOfPlayer, {AMatchId, APair}))
             return false;
         // The pair's visits alternate between its two players.
-        TQovScoresplitter splitter;
+        TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
         splitter.SetMaxvalue(TQovUtil::SuperLeagueMaxValue());
         for (legs.First(); !legs.Eof(); legs.Next()) {
             splitter.Data().Score = legs.AsString(QStringLiteral("Gridtext"));

@@ -1,5 +1,6 @@
 #include "core/records/QovMatchlog.h"
 
+#include "core/db/QovUtilDatabase.h"
 #include "core/db/DatabaseFile.h"
 #include "core/util/QovUtil.h"
 #include "core/db/RecordConnection.h"
@@ -327,8 +328,8 @@ QString GetMatchTitle(int AMatchId)
 
 TQovMatchlogData::TQovMatchlogData(qov::DbConnection& AConnection)
     : FQuery(&AConnection)
-    , FPlayerLeft(std::make_unique<TQovDartsPoints>())
-    , FPlayerRight(std::make_unique<TQovDartsPoints>())
+    , FPlayerLeft(std::make_unique<TQovDartsPoints>(TQovUtil::AveFactor()))
+    , FPlayerRight(std::make_unique<TQovDartsPoints>(TQovUtil::AveFactor()))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "core/records/QovPlayer.h"
 
+#include "core/records/EntryRecord.h"
 #include "core/util/FreeRoutines.h"
 #include "core/util/MessageBoxes.h"
 #include "core/records/QovTeam.h"

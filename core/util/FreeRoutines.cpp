@@ -1,7 +1,6 @@
 #include "core/util/FreeRoutines.h"
 
 #include "core/util/MessageBoxes.h"
-#include "platform/DbQuery.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -11,18 +10,11 @@
 
 namespace qov {
 
-namespace {
-
-// Whether ATable can stand in a statement as it is: a bare name of letters,
-// digits and "_" that starts with a letter, as every table of the files is
-// named; nothing else a caller hands in reaches the SQL.
 bool IsPlainTableName(const QString& ATable)
 {
     static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     return name.match(ATable).hasMatch();
 }
-
-}  // namespace
 
 QString SelectFromSQL(int AMode, const QString& ATable)
 {
@@ -50,27 +42,6 @@ QString SeedingSelectSQL(int ATournamentId, int ASeedtype)
                           " WHERE TournamentId=%1 AND Seedingtype=%2 ORDER BY Seed")
         .arg(ATournamentId)
         .arg(ASeedtype);
-}
-
-int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection)
-{
-    // Only a table of the file's schema is named in the statements.
-    if (!AConnection || !IsPlainTableName(ATable)
-        || !AConnection->TableNames().contains(ATable, Qt::CaseInsensitive))
-        return 1;
-    DbQuery query(AConnection);
-    int entry = 0;
-    if (query.Open(QStringLiteral("SELECT Entry FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AId})
-        && !query.IsEmpty())
-        entry = query.AsInteger(QStringLiteral("Entry"));
-    if (entry > 0)
-        return entry;
-    if (query.Open(QStringLiteral("SELECT MAX(Entry)+1 AS NextEntry FROM ") + ATable
-                       + QStringLiteral(" WHERE Playertype=?"),
-                   {APlayertype})
-        && !query.IsEmpty())
-        entry = query.AsInteger(QStringLiteral("NextEntry"));
-    return entry > 0 ? entry : 1;
 }
 
 QString EscapeApostrophes(const QString& AText)

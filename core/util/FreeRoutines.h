@@ -13,7 +13,6 @@ class QObject;
 namespace qov {
 
 
-class DbConnection;
 
 // Small routines shared by the record classes and many windows: SQL texts,
 // entry numbers, the quoting of texts for SQL, the database password, new
@@ -30,10 +29,10 @@ QString SeedingDeleteSQL(int ATournamentId, int APlayerId, int ASeedtype);
 // ordered by seed.
 QString SeedingSelectSQL(int ATournamentId, int ASeedtype);
 
-// The entry number for a row of ATable: the row's own Entry, or else one more
-// than the highest Entry of the player type; at least 1. AId is 0 for a row
-// not stored yet. 1 for a table that the file's schema does not hold.
-int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection);
+// Whether ATable can stand in a statement as it is: a bare name of letters,
+// digits and "_" that starts with a letter, as every table of the files is
+// named; nothing else a caller hands in reaches the SQL.
+bool IsPlainTableName(const QString& ATable);
 
 // The one quoting routine of the program: every apostrophe doubled, for use
 // inside an SQL string literal.

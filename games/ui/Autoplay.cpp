@@ -1,5 +1,6 @@
 #include "games/ui/Autoplay.h"
 
+#include "core/db/SettingsCatalogue.h"
 #include "platform/WinMessage.h"
 #include "scoring/ui/ScoreGrid.h"
 
@@ -14,7 +15,7 @@ using namespace Qt::StringLiterals;
 TAutoplay::TAutoplay(QObject* AOwner)
     : TComputerPlayer(AOwner, [this] { DoRandomScore(); }, [this] { Dunk(); })
 {
-    SetInterval(unsigned(TAutoplaybase::ReadInterval()));
+    SetInterval(unsigned(Setting::Autoplayint.Read()));
 }
 
 void TAutoplay::SetInterval(unsigned AValue)

@@ -1,5 +1,6 @@
 #include "scoring/support/PentathlonPoints.h"
 
+#include "core/db/QovUtilDatabase.h"
 #include "core/db/DatabaseFile.h"
 #include "core/records/QovMatchlog.h"
 #include "core/util/QovUtil.h"
@@ -22,7 +23,7 @@ int SideIndex(const ScoreSheet& ASheet)
 // The points of the visits on the sheet in its running leg.
 int PointsOnSheet(const ScoreSheet& ASheet)
 {
-    TQovScoresplitter splitter;
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     splitter.Data().Score = ASheet.GetTextFromGrid();
     splitter.SplitPentathlonScore(ASheet.StartPoints(), true);
     return splitter.Data().Scorepoints + splitter.Data().Bonuspoints;

@@ -102,7 +102,7 @@ bool TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnection, int AMatch
     if (!legs.Open(QStringLiteral("SELECT Gridtext FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? ORDER BY FLegnum"),
                    {AMatchId, APlayerId}))
         return false;
-    TQovScoresplitter splitter;
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     splitter.SetMaxvalue(AMaxvalue);
     for (legs.First(); !legs.Eof(); legs.Next()) {
         splitter.Data().Score = legs.AsString(QStringLiteral("Gridtext"));

@@ -1,5 +1,6 @@
 #include "stats/records/QovStats.h"
 
+#include "core/db/QovUtilDatabase.h"
 #include "core/db/ColumnNames.h"
 #include "core/db/TableNames.h"
 #include "platform/DbConnection.h"
@@ -239,7 +240,7 @@ bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosit
         FPlayerId = APlayerid;
         FMatchId = AMatchid;
     }
-    TQovScoresplitter splitter;
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     qov::DbFieldReader::Cache fieldIndexes;
     for (query.First(); !query.Eof(); query.Next()) {
         qov::DbFieldReader row(query, fieldIndexes);

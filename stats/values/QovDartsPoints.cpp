@@ -1,10 +1,10 @@
 #include "stats/values/QovDartsPoints.h"
 
-#include "core/db/QovUtilDatabase.h"
+#include "core/util/QovUtil.h"
 
 namespace qov {
 
-TQovDartsPoints::TQovDartsPoints() : FAvefactor(qov::TQovUtil::AveFactor())
+TQovDartsPoints::TQovDartsPoints(int AAvefactor) : FAvefactor(AAvefactor)
 {
     Clear();
 }

@@ -5,9 +5,9 @@ namespace qov {
 // The darts and points of one side, with its average.
 class TQovDartsPoints {
 public:
-    // Takes the average factor of the settings (3 for three-dart averages,
-    // else 1) and starts at 0 darts and 0 points.
-    TQovDartsPoints();
+    // Takes the average factor (3 for three-dart averages, else 1) and starts
+    // at 0 darts and 0 points.
+    explicit TQovDartsPoints(int AAvefactor);
 
     // Darts and points to 0; the factor stays.
     void Clear();

@@ -1,6 +1,6 @@
 #include "stats/values/ScoreSplitter.h"
 
-#include "core/db/QovUtilDatabase.h"
+#include "core/util/QovUtil.h"
 #include "platform/DelphiFormat.h"
 #include "scoring/rules/ScoreRules.h"
 
@@ -194,7 +194,7 @@ void TQovScores::Clear()
     Rest.clear();
 }
 
-TQovScoresplitter::TQovScoresplitter() : FMaxvalue(qov::TQovUtil::SuperLeagueMaxValue()) {}
+TQovScoresplitter::TQovScoresplitter(int AMaxvalue) : FMaxvalue(AMaxvalue) {}
 
 void TQovScoresplitter::Clear()
 {

@@ -50,7 +50,8 @@ public:
 
 class TQovScoresplitter {
 public:
-    TQovScoresplitter();
+    // AMaxvalue: the lowest visit counted as a near-maximum (a setting).
+    explicit TQovScoresplitter(int AMaxvalue);
     TQovScoresplitter(const TQovScoresplitter&) = delete;
     TQovScoresplitter& operator=(const TQovScoresplitter&) = delete;
 

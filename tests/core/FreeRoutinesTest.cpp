@@ -1,5 +1,6 @@
 #include "core/util/FreeRoutines.h"
 
+#include "core/records/EntryRecord.h"
 #include "core/records/QovPlayer.h"
 #include "core/records/QovTeam.h"
 #include "platform/DbConnection.h"

@@ -3,6 +3,7 @@
 #include "stats/values/QovDartsPoints.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
+#include "core/db/QovUtilDatabase.h"
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -222,7 +223,7 @@ TEST_F(MatchlogBrowser, TextsAndMatchObjectFollowTheStoredNumbers)
 
 TEST_F(MatchlogBrowser, AveragesUseTheFactorOfTheSettings)
 {
-    TQovDartsPoints perDart;
+    TQovDartsPoints perDart(TQovUtil::AveFactor());
     perDart.SetPoints(501);
     perDart.SetDarts(45);
     EXPECT_FLOAT_EQ(perDart.Average(), 501.0f / 45.0f);
@@ -232,7 +233,7 @@ TEST_F(MatchlogBrowser, AveragesUseTheFactorOfTheSettings)
     EXPECT_EQ(perDart.Average(), 0.0f);
 
     qov::RegWriteBool(QStringLiteral("Average"), QStringLiteral("Average3"), true);
-    TQovDartsPoints perVisit;
+    TQovDartsPoints perVisit(TQovUtil::AveFactor());
     perVisit.SetPoints(501);
     perVisit.SetDarts(45);
     EXPECT_FLOAT_EQ(perVisit.Average(), 33.4f);

@@ -1,4 +1,5 @@
 #include "core/db/QovUtilDatabase.h"
+#include "core/db/SettingsCatalogue.h"
 #include "tests/core/MatchDatabaseFixture.h"
 
 #include <QGuiApplication>
@@ -200,4 +201,11 @@ TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
     EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(4, *closed).isNull());
     TQovUtil::ClearPic(4, *closed);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
+}
+
+TEST_F(QovUtilDatabase, SuperLeagueMaxValueFollowsTheSetting)
+{
+    EXPECT_EQ(TQovUtil::SuperLeagueMaxValue(), 177);
+    Setting::Max177.Write(true);
+    EXPECT_EQ(TQovUtil::SuperLeagueMaxValue(), 169);
 }

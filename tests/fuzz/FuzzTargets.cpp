@@ -1,5 +1,6 @@
 #include "tests/fuzz/FuzzTargets.h"
 
+#include "core/db/QovUtilDatabase.h"
 #include "core/util/QovUtil.h"
 #include "exchange/ScoreReplayPlan.h"
 #include "exchange/ScoreXmlFile.h"
@@ -164,7 +165,7 @@ QString RunSplitter(const QByteArray& AInput)
 {
     const NumberAndText input = SplitFirstLine(AInput);
     const int darts = static_cast<int>(std::clamp<qint64>(input.Number, -1000000, 1000000));
-    TQovScoresplitter splitter;
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     const auto split = [&](auto ASplit) {
         splitter.Data().Score = input.Text;
         ASplit();

@@ -1,4 +1,3 @@
-#include "core/db/QovRegistry.h"
 #include "scoring/rules/ScoreRules.h"
 #include "stats/values/ScoreSplitter.h"
 #include "tests/support/TestEnvironment.h"
@@ -17,7 +16,7 @@ protected:
         return Splitter.Splitscore(AFillTons, AClear);
     }
 
-    TQovScoresplitter Splitter;
+    TQovScoresplitter Splitter{177};
 };
 
 TEST_F(ScoreSplitter, ASinglesLegIsSplitIntoItsVisitsAndCounted)
@@ -114,11 +113,6 @@ TEST_F(ScoreSplitter, NearMaximumsFollowTheLowestValue)
     Split(QStringLiteral("171;330;180;150;"));
     EXPECT_EQ(Splitter.Data().TonPlus, 1);
     EXPECT_EQ(Splitter.Data().Max177, 0);
-
-    // The lowest value comes from the setting.
-    EXPECT_EQ(TQovScoresplitter().Maxvalue(), 177);
-    qov::RegWriteBool(QStringLiteral("Settings"), QStringLiteral("Max177"), true);
-    EXPECT_EQ(TQovScoresplitter().Maxvalue(), 169);
 }
 
 TEST_F(ScoreSplitter, TotalsTexts)
