@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
-#include "platform/ui/QtDialogs.h"
-#include "shell/ui/ProgramStart.h"
+#include "ui/shell/ProgramStart.h"
+#include "ui/widgets/QtDialogs.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Speed of the computer opponent: one visit chosen from a template, over the
 // points left of a whole range of legs.
 
-#include "games/AutoplayThrow.h"
+#include "domain/games/AutoplayThrow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
+#include "domain/scoring/ScoreSheet.h"
 #include "platform/Dialogs.h"
-#include "scoring/sheet/ScoreSheet.h"
-#include "scoring/ui/ClassicScoreWindow.h"
-#include "scoring/ui/ScoreGrid.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ScoreGrid.h"
 
 #include <QDateTime>
 

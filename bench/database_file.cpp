@@ -4,11 +4,11 @@
 // the whole database step of the program start (the shared connection opened
 // once and published, the flags of the teams synchronised).
 
-#include "core/db/DatabaseFile.h"
-#include "core/db/ProgramFolders.h"
-#include "core/db/QovDatabase.h"
+#include "engine/shell/StartupDatabase.h"
 #include "platform/SettingsStore.h"
-#include "shell/StartupDatabase.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDatabase.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 // legs recounted, its Matchlog and Restore rows, in a file of other matches.
 
 #include "bench/support/BenchMatchFile.h"
-#include "core/play/FormatChange.h"
+#include "engine/play/FormatChange.h"
 
 
 using namespace qov;

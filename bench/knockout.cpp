@@ -2,15 +2,15 @@
 // seeds, every row written; the part of a 2048-place draw in a 1920 x 1080
 // view painted; the whole 2048-place draw painted into one picture.
 
-#include "core/db/QovDatabase.h"
-#include "knockout/DrawRows.h"
-#include "knockout/DrawSheet.h"
-#include "knockout/QovDraw.h"
-#include "knockout/ui/DrawSheetControl.h"
+#include "engine/knockout/DrawSheet.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "platform/SettingsStore.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/knockout/DrawRows.h"
+#include "storage/knockout/QovDraw.h"
+#include "ui/knockout/DrawSheetControl.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,14 +5,14 @@
 // server slows the figure; the GUI thread never waits for it.
 
 #include "bench/support/BenchMatchFile.h"
-#include "core/db/ProgramFolders.h"
-#include "core/db/QovRegistry.h"
-#include "exchange/LivePublisher.h"
+#include "domain/board/TopPanelData.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/publishing/LivePublisher.h"
+#include "engine/scoring/LiveSnapshot.h"
 #include "platform/SettingsStore.h"
 #include "platform/net/NetWorker.h"
-#include "scoring/board/TopPanelData.h"
-#include "scoring/sheet/ScoreSheet.h"
-#include "scoring/support/LiveSnapshot.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovRegistry.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

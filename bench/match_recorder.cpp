@@ -4,8 +4,8 @@
 // legs.
 
 #include "bench/support/BenchMatchFile.h"
-#include "scoring/sheet/ScoreSheet.h"
-#include "scoring/support/MatchRecorder.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/scoring/MatchRecorder.h"
 
 using namespace qov;
 using qov::bench::MatchFile;

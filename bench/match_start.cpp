@@ -6,8 +6,8 @@
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
 #include "platform/Dialogs.h"
-#include "scoring/ui/ClassicScoreWindow.h"
-#include "scoring/ui/ConfigMatch.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ConfigMatch.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -3,10 +3,10 @@
 // 50,000 legs, and deleting a played match with everything that refers to it.
 
 #include "bench/support/BenchMatchFile.h"
-#include "core/play/PlayStats.h"
-#include "core/play/QovRestore.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/play/PlayStats.h"
+#include "engine/play/QovRestore.h"
 #include "platform/DbQuery.h"
-#include "scoring/sheet/ScoreSheet.h"
 
 
 using namespace qov;

@@ -5,7 +5,7 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
-#include "core/records/QovList.h"
+#include "storage/records/QovList.h"
 
 using namespace qov;
 using qov::bench::FillRegister;

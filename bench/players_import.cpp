@@ -2,7 +2,7 @@
 // transaction: each line finds or adds its team and adds its player.
 
 #include "bench/support/BenchMatchFile.h"
-#include "core/exchange/PlayersFile.h"
+#include "engine/files/PlayersFile.h"
 
 #include <QFile>
 #include <QLocale>

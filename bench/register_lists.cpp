@@ -5,8 +5,8 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
-#include "players/ui/RegisterWindow.h"
 #include "platform/WinMessage.h"
+#include "ui/players/RegisterWindow.h"
 
 #include <QListWidget>
 

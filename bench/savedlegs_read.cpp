@@ -3,8 +3,8 @@
 // split from the score-sheet text).
 
 #include "bench/support/BenchMatchFile.h"
-#include "core/records/QovSavedlegs.h"
 #include "platform/DbQuery.h"
+#include "storage/records/QovSavedlegs.h"
 
 using namespace qov;
 using qov::bench::MatchFile;

@@ -1,13 +1,13 @@
 // Speed of the score sheet: one visit through the rules, and a whole 501 leg
 // of two sides with its two Savedlegs rows stored in a database file.
 
-#include "core/db/QovDatabase.h"
-#include "core/records/QovSavedlegs.h"
+#include "domain/scoring/ScoreSheet.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "platform/SettingsStore.h"
-#include "scoring/sheet/ScoreSheet.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/records/QovSavedlegs.h"
 
 #include <QTemporaryDir>
 

@@ -4,14 +4,14 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
-#include "core/play/QovRestore.h"
-#include "core/records/QovSetupGame.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/play/QovRestore.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
-#include "scoring/sheet/ScoreSheet.h"
-#include "scoring/ui/ScoreGrid.h"
-#include "scoring/ui/ScoreWindowResume.h"
-#include "scoring/ui/SimpleScoreWindow.h"
+#include "storage/records/QovSetupGame.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowResume.h"
+#include "ui/scoring/SimpleScoreWindow.h"
 
 #include <QWidget>
 

@@ -3,10 +3,10 @@
 // floating scoreboard at its design size. Each round changes the visit's
 // values and paints the whole board into an image, as a repaint does.
 
+#include "domain/board/TopPanelLayout.h"
 #include "platform/SettingsStore.h"
-#include "scoring/board/TopPanelLayout.h"
-#include "scoring/ui/FloatWindow.h"
-#include "scoring/ui/TopPanel.h"
+#include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/TopPanel.h"
 
 #include <QImage>
 #include <QPainter>

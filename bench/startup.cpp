@@ -3,11 +3,11 @@
 // first show (database check, upgrade, shared connection). The splash, which
 // stays up for its own three seconds by design, is not part of it.
 
-#include "core/db/Datamodule.h"
-#include "core/db/ProgramFolders.h"
+#include "engine/shell/StartupRoutines.h"
 #include "platform/SettingsStore.h"
-#include "shell/StartupRoutines.h"
-#include "shell/ui/MainWindow.h"
+#include "storage/db/Datamodule.h"
+#include "storage/db/ProgramFolders.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,11 +3,11 @@
 // legs (10 legs a match).
 
 #include "bench/support/BenchMatchFile.h"
-#include "core/records/ObjectLoaders.h"
-#include "core/records/QovMatchlog.h"
+#include "engine/stats/AllStatsRebuild.h"
 #include "platform/DbQuery.h"
-#include "stats/AllStatsRebuild.h"
-#include "stats/records/QovPlayerStats.h"
+#include "storage/records/ObjectLoaders.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/stats/QovPlayerStats.h"
 
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 // a file that holds other matches too.
 
 #include "bench/support/BenchMatchFile.h"
-#include "core/records/ObjectLoaders.h"
-#include "core/records/QovPlayer.h"
-#include "core/records/QovTeamData.h"
-#include "stats/records/QovPlayerStats.h"
+#include "storage/records/ObjectLoaders.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeamData.h"
+#include "storage/stats/QovPlayerStats.h"
 
 using namespace qov;
 using qov::bench::MatchFile;

@@ -8,6 +8,33 @@ endif()
 target_compile_definitions(qov_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER QT_NO_FOREACH QT_NO_KEYWORDS)
 target_include_directories(qov_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# Debug information of line tables only (function names and lines of every
+# frame, for the debugger's back trace and the sanitizers' reports): full
+# information would triple the objects and the precompiled headers.
+target_compile_options(qov_options INTERFACE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+
+# A faster linker where one is installed: mold, else lld.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold QOV_LINKER_MOLD)
+check_linker_flag(CXX -fuse-ld=lld QOV_LINKER_LLD)
+if(QOV_LINKER_MOLD)
+    target_link_options(qov_options INTERFACE -fuse-ld=mold)
+elseif(QOV_LINKER_LLD)
+    target_link_options(qov_options INTERFACE -fuse-ld=lld)
+endif()
+
+# Unity builds: the sources of a target compile in batches, so the headers
+# are read once per batch instead of once per file.
+option(QOV_UNITY_BUILD "Compile the sources of each target in batches" ON)
+function(qov_unity_build target)
+    if(QOV_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+        # A batch includes its sources as headers: a fixture in an anonymous
+        # namespace would count as a header's type that escapes its file.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
 # AddressSanitizer and UndefinedBehaviorSanitizer on every target of the
 # project (make sanitize builds this in a folder of its own): memory faults,
 # leaks and undefined behaviour stop the test that causes them.
@@ -48,18 +75,19 @@ function(qov_add_library name pch)
     add_library(${name} STATIC)
     target_link_libraries(${name} PUBLIC qov_options)
     target_precompile_headers(${name} REUSE_FROM qov_pch_${pch})
+    qov_unity_build(${name})
 endfunction()
 
-# qov_add_test(name core|gui SOURCES ...): one test program of the sources
-# beside the calling tests.cmake; CTest lists each
-# of its cases. Logic tests (core) link qov_logic only, window tests (gui)
-# qov_ui.
-function(qov_add_test name kind)
+# qov_add_test(name library core|gui SOURCES ...): the test program of a
+# library, of the sources beside the calling tests.cmake; it links that
+# library and the test environment only. CTest lists each of its cases.
+function(qov_add_test name library kind)
     cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
     list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain_${kind}.cpp)
-    target_link_libraries(${name} PRIVATE qov_test_support_${kind} GTest::gtest Qt6::Test)
+    target_link_libraries(${name} PRIVATE ${library} qov_test_support)
     target_precompile_headers(${name} REUSE_FROM qov_pch_test_${kind})
+    qov_unity_build(${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -56,6 +56,8 @@ QString Format(const QString& AFormat, const QVariantList& AArgs, const FormatSe
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). NaN gives 0; values beyond the range of
 // qint64 give its nearest end.
 qint64 Round(double AValue);
+// Round as an int, for sizes and positions.
+inline int Rounded(double AValue) { return static_cast<int>(Round(AValue)); }
 
 // Delphi's DateToStr: the date in the short date format of the default
 // locale (the user's unless a test sets another).

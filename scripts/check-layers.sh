@@ -7,8 +7,9 @@ root="$(realpath "${1:-$(dirname "$0")/..}")"
 layers="$(realpath "${2:-$root/scripts/layers.txt}")"
 cd "$root"
 
-# The sources: every .h and .cpp outside the build, test, bench and cmake trees.
-mapfile -t files < <(find . \( -path ./build -o -path './build-*' -o -path ./tests -o -path ./bench \
+# The sources: every .h and .cpp outside the build, bench and cmake trees and
+# the test fixtures.
+mapfile -t files < <(find . \( -path ./build -o -path './build-*' -o -path ./tests/fixtures -o -path ./bench \
     -o -path ./cmake -o -path ./.git \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print |
     sed 's|^\./||' | sort)
 

@@ -1,7 +1,7 @@
 // The one main() of every benchmark program: a Qt application (windowless
 // unless a platform is given), then the benchmarks the command line selects.
 
-#include "core/db/DatabaseFile.h"
+#include "storage/db/DatabaseFile.h"
 
 #include <QApplication>
 

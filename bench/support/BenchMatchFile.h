@@ -4,11 +4,11 @@
 
 #pragma once
 
-#include "core/db/DatabaseFile.h"
-#include "core/db/QovDatabase.h"
-#include "core/records/QovMatchlog.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/records/QovMatchlog.h"
 
 #include <QTemporaryDir>
 

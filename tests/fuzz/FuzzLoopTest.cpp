@@ -23,7 +23,7 @@ using namespace qov::fuzz;
 namespace {
 
 constexpr int kDefaultRuns = 2500;
-constexpr unsigned kSeed = 20240611;
+constexpr unsigned kFuzzSeed = 20240611;
 // Inputs kept from earlier mutations, so that changes pile up.
 constexpr qsizetype kPoolSize = 64;
 constexpr int kMaxReported = 5;
@@ -142,8 +142,8 @@ TEST_P(FuzzLoop, RegressionsAndMutatedSeedsKeepEveryProperty)
 
     bool ok = false;
     const int runs = qEnvironmentVariableIntValue("QOV_FUZZ_RUNS", &ok);
-    Mutator mutator(kSeed + static_cast<unsigned>(FTarget - FuzzTargets().data()));
-    std::mt19937 pick(kSeed);
+    Mutator mutator(kFuzzSeed + static_cast<unsigned>(FTarget - FuzzTargets().data()));
+    std::mt19937 pick(kFuzzSeed);
     for (int run = 0, count = ok ? runs : kDefaultRuns; run < count; ++run) {
         const QByteArray input =
             mutator.Mutate(pool[std::uniform_int_distribution<qsizetype>(0, pool.size() - 1)(pick)], pool);

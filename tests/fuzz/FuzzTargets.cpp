@@ -1,18 +1,18 @@
 #include "tests/fuzz/FuzzTargets.h"
 
-#include "core/db/QovUtilDatabase.h"
-#include "core/util/QovUtil.h"
-#include "exchange/ScoreReplayPlan.h"
-#include "exchange/ScoreXmlFile.h"
-#include "games/RecordedLegs.h"
+#include "domain/games/RecordedLegs.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "domain/stats/ScoreSplitter.h"
+#include "domain/util/QovUtil.h"
+#include "engine/publishing/ScoreReplayPlan.h"
+#include "engine/publishing/ScoreXmlFile.h"
 #include "platform/DbConnection.h"
 #include "platform/DbEngine.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
-#include "scoring/sheet/ScoreSheet.h"
-#include "stats/values/ScoreSplitter.h"
+#include "storage/db/QovUtilDatabase.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,18 +1,18 @@
 # The readers of texts from files and the database under random input: a
-# short loop in the test command (test_fuzz), and with clang one libFuzzer
+# short loop in the engine's test program, and with clang one libFuzzer
 # program per target (fuzz_<target>), run briefly by CTest over a copy of its
 # seeds in the build folder, where it also leaves what it finds.
 add_library(qov_fuzz_targets STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FuzzTargets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Mutator.cpp)
-target_link_libraries(qov_fuzz_targets PUBLIC qov_logic)
+target_link_libraries(qov_fuzz_targets PUBLIC qov_engine)
 target_precompile_headers(qov_fuzz_targets REUSE_FROM qov_pch_core)
 
-qov_add_test(test_fuzz core SOURCES FuzzLoopTest.cpp)
-target_link_libraries(test_fuzz PRIVATE qov_fuzz_targets)
+target_sources(test_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/FuzzLoopTest.cpp)
+target_link_libraries(test_engine PRIVATE qov_fuzz_targets)
 # Where the seeds and regressions lie, for the loop wherever it runs.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/FuzzFolder.h.in ${CMAKE_BINARY_DIR}/generated/tests/fuzz/FuzzFolder.h)
-target_include_directories(test_fuzz PRIVATE ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(test_engine PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     foreach(target IN ITEMS format sheet_text visit_list splitter jet_sql dates recorded_legs score_xml)

@@ -5,17 +5,17 @@
 //   tolvane_kill_driver <file> <seed>
 // The file is made with every table when it does not exist.
 
-#include "core/db/DatabaseFile.h"
-#include "core/db/QovDatabase.h"
-#include "core/play/PlayStats.h"
-#include "core/play/QovRestore.h"
-#include "core/records/QovMatchlog.h"
-#include "core/records/QovSavedlegs.h"
+#include "domain/scoring/SavedLegState.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/play/PlayStats.h"
+#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "platform/SettingsStore.h"
-#include "scoring/sheet/SavedLegState.h"
-#include "scoring/sheet/ScoreSheet.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovSavedlegs.h"
 #include "tests/kill/KillDriverSupport.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scoring/sheet/ScoreSheet.h"
+#include "domain/scoring/ScoreSheet.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // equal his saved legs plus the leg in play, and a leg has both of its
 // Savedlegs rows or none.
 
-#include "core/play/QovRestore.h"
+#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "tests/support/TestEnvironment.h"

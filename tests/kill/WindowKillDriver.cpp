@@ -7,18 +7,18 @@
 // The file is made with every table and two players when it does not exist.
 
 #include "bench/support/OperatorAnswers.h"
-#include "core/db/DatabaseFile.h"
-#include "core/db/QovDatabase.h"
-#include "core/db/SettingsCatalogue.h"
-#include "core/records/QovSetupGame.h"
+#include "domain/scoring/ScoreSheet.h"
 #include "platform/DbConnection.h"
 #include "platform/SettingsStore.h"
-#include "scoring/sheet/ScoreSheet.h"
-#include "scoring/ui/ClassicScoreStart.h"
-#include "scoring/ui/ClassicScoreWindow.h"
-#include "scoring/ui/ScoreGrid.h"
-#include "scoring/ui/ScoreWindowResume.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovSetupGame.h"
 #include "tests/kill/KillDriverSupport.h"
+#include "ui/scoring/ClassicScoreStart.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowResume.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 # A match played through the record classes by a program of its own, killed
 # at random moments by the test; the file must come through whole each time.
 add_executable(tolvane_kill_driver ${CMAKE_CURRENT_LIST_DIR}/KillDriver.cpp)
-target_link_libraries(tolvane_kill_driver PRIVATE qov_logic)
+target_link_libraries(tolvane_kill_driver PRIVATE qov_engine)
 target_precompile_headers(tolvane_kill_driver REUSE_FROM qov_pch_core)
 
 # The same with the classic score window, typed into as an operator does.
@@ -9,5 +9,6 @@ add_executable(tolvane_window_kill_driver ${CMAKE_CURRENT_LIST_DIR}/WindowKillDr
 target_link_libraries(tolvane_window_kill_driver PRIVATE qov_ui Qt6::Test)
 target_precompile_headers(tolvane_window_kill_driver REUSE_FROM qov_pch_gui)
 
-qov_add_test(test_kill core SOURCES KillTest.cpp)
-add_dependencies(test_kill tolvane_kill_driver tolvane_window_kill_driver)
+# The test that kills them runs in the engine's test program.
+target_sources(test_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/KillTest.cpp)
+add_dependencies(test_engine tolvane_kill_driver tolvane_window_kill_driver)

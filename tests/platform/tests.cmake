@@ -1,13 +1,10 @@
-qov_add_test(test_platform core SOURCES
+qov_add_test(test_platform qov_platform core SOURCES
     DbLayerTest.cpp
     DbRowStoreTest.cpp
     DelphiFormatTest.cpp
-    HttpClientTest.cpp
     JetSqlTest.cpp
+    ScriptedDialogsTest.cpp
     SingleInstanceTest.cpp
     TextEncodingTest.cpp
-    ZipTest.cpp)
-
-qov_add_test(test_platform_ui gui SOURCES
-    ui/QtDialogsTest.cpp
-    ui/StatusBarTest.cpp)
+    ZipTest.cpp
+    net/HttpClientTest.cpp)

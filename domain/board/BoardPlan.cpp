@@ -1,0 +1,154 @@
+#include "domain/board/BoardPlan.h"
+
+#include "domain/paint/WinColor.h"
+#include "platform/DelphiFormat.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+
+#include <algorithm>
+
+namespace qov {
+
+void TBoardPainter::Fill(const TBox& ABox, const QColor& AColor)
+{
+    TBoardOp op;
+    op.What = TBoardOp::Kind::Fill;
+    op.Box = ABox;
+    op.Color = AColor;
+    FPlan.push_back(op);
+}
+
+void TBoardPainter::Gradient(const TBox& ABox, const QColor& AStart, const QColor& AEnd, bool AHorizontal)
+{
+    TBoardOp op;
+    op.What = TBoardOp::Kind::Gradient;
+    op.Box = ABox;
+    op.Color = AStart;
+    op.ColorTo = AEnd;
+    op.Horizontal = AHorizontal;
+    op.Steps = BoardGradientSteps(ABox);
+    FPlan.push_back(op);
+}
+
+void TBoardPainter::RoundFrame(const TBox& ABox, const QColor& AColor, const QSize& ACorner)
+{
+    TBoardOp op;
+    op.What = TBoardOp::Kind::RoundFrame;
+    op.Box = ABox.Shrunk(-1);
+    op.Color = AColor;
+    op.Corner = ACorner;
+    FPlan.push_back(op);
+}
+
+void TBoardPainter::Line(const QPoint& AFrom, const QPoint& ATo, const QColor& AColor)
+{
+    TBoardOp op;
+    op.What = TBoardOp::Kind::Line;
+    op.From = AFrom;
+    op.To = ATo;
+    op.Color = AColor;
+    FPlan.push_back(op);
+}
+
+void TBoardPainter::Circle(const TBox& ABox, const QColor& AColor)
+{
+    TBoardOp op;
+    op.What = TBoardOp::Kind::Ellipse;
+    op.Box = ABox;
+    op.Color = AColor;
+    FPlan.push_back(op);
+}
+
+void TBoardPainter::CentredText(const TBox& ABox, const QString& AText, const TBoardFont& AFont)
+{
+    TBoardOp op;
+    op.What = TBoardOp::Kind::Text;
+    op.Box = ABox;
+    op.Text = AText;
+    op.PixelSize = PointsToPixels(AFont.Size, FDpi);
+    op.Bold = AFont.Bold;
+    op.Color = WinColor(AFont.Color);
+    FPlan.push_back(op);
+}
+
+void TBoardPainter::Picture(const TBox& ABox, int ASide)
+{
+    TBoardOp op;
+    op.What = TBoardOp::Kind::Picture;
+    op.Box = ABox;
+    op.Side = ASide;
+    FPlan.push_back(op);
+}
+
+namespace {
+
+// The metrics of Arial at a character height. Looking a font up is the
+// dearest step of fitting, which measures one text at a dozen sizes, so the
+// metrics of each size are kept for the program's run.
+const QFontMetrics& ArialMetrics(int APixels, bool ABold)
+{
+    static QHash<int, QFontMetrics> cache;
+    const int key = APixels * 2 + (ABold ? 1 : 0);
+    auto found = cache.constFind(key);
+    if (found == cache.cend()) {
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(ABold);
+        font.setPixelSize(APixels);
+        found = cache.insert(key, QFontMetrics(font));
+    }
+    return *found;
+}
+
+}  // namespace
+
+TTextMeasure TBoardPainter::Measure(const QString& AText, bool ABold) const
+{
+    const double dpi = FDpi;
+    return [AText, ABold, dpi](int APoints) {
+        const QFontMetrics& metrics = ArialMetrics(std::max(1, PointsToPixels(APoints, dpi)), ABold);
+        return QSize(metrics.horizontalAdvance(AText), metrics.height());
+    };
+}
+
+int TBoardPainter::TextWidth(const QString& AText, const TBoardFont& AFont) const
+{
+    return Measure(AText, AFont.Bold)(AFont.Size).width();
+}
+
+int BoardGradientSteps(const TBox& ABox)
+{
+    return std::max(32, ABox.Height() / 4);
+}
+
+int BoardTextFit(const TBoardPainter& APainter, const TBox& ABox, const QString& AText, const TBoardFont& AFont)
+{
+    if (AText.isEmpty())
+        return AFont.Size;
+    return FitFontSize(ABox.Height(), ABox.Width(), ABox.Height(), ABox.Height(), APainter.Measure(AText, AFont.Bold));
+}
+
+int BoardNameShrink(const TBoardPainter& APainter, const TBoardFont& AFont, const QString& AText, int AWidth)
+{
+    if (AText.isEmpty())
+        return AFont.Size;
+    const int width = APainter.TextWidth(AText, AFont);
+    if (width <= AWidth - 16 || AWidth - 8 <= 0)
+        return AFont.Size;
+    const float ratio = float(width) / float(AWidth - 8);
+    return std::max(1, static_cast<int>(Round(AFont.Size / ratio)));
+}
+
+int BoardNumberShrink(const TBoardPainter& APainter, const TBoardFont& AFont, int AValue, int AWidth)
+{
+    if (AValue <= 9 || AWidth <= 0)
+        return AFont.Size;
+    const int width = APainter.TextWidth(QString::number(AValue), AFont);
+    if (width <= AWidth)
+        return AFont.Size;
+    const float ratio = float(width - AWidth) / float(AWidth);
+    return std::max(1, AFont.Size - static_cast<int>(Round(AFont.Size * ratio)));
+}
+
+}  // namespace qov

@@ -1,0 +1,92 @@
+#include "engine/files/ExchangeFile.h"
+
+#include "domain/util/QovUtil.h"
+#include "platform/TextEncoding.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace qov {
+
+namespace {
+
+// The date the classic programs count from; it stands for "no date".
+QDate DateZero()
+{
+    return {1899, 12, 30};
+}
+
+// The locale's short date format with every day, month and year field
+// widened to dd, MM and yyyy (some locales write "M/d/yy").
+QString ExchangeDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression day(QStringLiteral("d+"));
+    static const QRegularExpression month(QStringLiteral("M+"));
+    static const QRegularExpression year(QStringLiteral("y+"));
+    format.replace(day, QStringLiteral("dd"));
+    format.replace(month, QStringLiteral("MM"));
+    format.replace(year, QStringLiteral("yyyy"));
+    return format;
+}
+
+}  // namespace
+
+std::optional<QStringList> LoadExchangeLines(const QString& AFilename)
+{
+    QFile file(AFilename);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString text = DecodeText(file.readAll(), AnsiEncoding);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (text.isEmpty())
+        return QStringList();
+    return text.split(u'\n');
+}
+
+bool SaveExchangeLines(const QString& AFilename, const QStringList& ALines)
+{
+    QString text;
+    for (const QString& line : ALines)
+        text += line + QStringLiteral("\r\n");
+    QSaveFile file(AFilename);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = FromUnicode(text, AnsiEncoding);
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+QStringList SplitExchangeLine(const QString& ALine)
+{
+    QStringList fields = ALine.split(u';');
+    if (fields.size() > 1 && fields.last().isEmpty())
+        fields.removeLast();
+    if (fields.size() == 1 && fields.first().isEmpty())
+        return {};
+    return fields;
+}
+
+QString ExchangeDateText(const QDate& ADate)
+{
+    return QLocale().toString(ADate.isValid() ? ADate : DateZero(), ExchangeDateFormat());
+}
+
+std::optional<QDate> ExchangeDateFromText(const QString& AText)
+{
+    const QDate date = QLocale().toDate(AText.trimmed(), ExchangeDateFormat());
+    if (!date.isValid())
+        return std::nullopt;
+    return date == DateZero() ? QDate() : date;
+}
+
+QString ShortNameFromTeamName(const QString& ATeamName)
+{
+    return TQovUtil::RemoveFromText(ATeamName.toUpper(), QStringLiteral(" ,-,.")).left(3);
+}
+
+}  // namespace qov

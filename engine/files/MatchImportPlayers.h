@@ -1,0 +1,95 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace qov {
+
+class DbConnection;
+class TQovMatchlog;
+class TQovPairs;
+class TQovPlayer;
+class TQovTeamData;
+enum class TSaveTeamtype;
+
+// Two player (or team) ids, the left and the right one.
+class TQovIds {
+public:
+    int Player1() const { return FPlayer1; }
+    void SetPlayer1(int AValue) { FPlayer1 = AValue; }
+    int Player2() const { return FPlayer2; }
+    void SetPlayer2(int AValue) { FPlayer2 = AValue; }
+
+private:
+    int FPlayer2 = 0;
+    int FPlayer1 = 0;
+};
+
+// Everything a stored match names, for copying the match from another
+// database file into the current one: its match log row and, for each
+// side, a player, a pair and a team entry, loaded from the source file.
+// The copying routine then finds or creates each of them in the current
+// file and keeps the source ids in their OldId. The setters hand the
+// container other records, which it then owns.
+class TQovImportPlayers {
+public:
+    TQovImportPlayers();
+    ~TQovImportPlayers();
+    TQovImportPlayers(const TQovImportPlayers&) = delete;
+    TQovImportPlayers& operator=(const TQovImportPlayers&) = delete;
+
+    // Loads the match AMatchid from AConnection (with AFillbestof its format
+    // and the ids of leg 1 from the column AIdField, "FPlayerId" when empty).
+    void FillMatchlog(int AMatchid, DbConnection* AConnection, bool AFillbestof, const QString& AIdField);
+    // Both players take the connection; an id above 0 is loaded, silently
+    // when it is not stored.
+    void FillSingles(int APlayerL, int APlayerR, DbConnection* AConnection);
+    void FillPairs(int APlayerL, int APlayerR, DbConnection* AConnection);
+    void FillTeams(int APlayerL, int APlayerR, DbConnection* AConnection, TSaveTeamtype AType);
+
+    int OldId() const { return FOldId; }
+    void SetOldId(int AValue) { FOldId = AValue; }
+    int NewId() const { return FNewId; }
+    void SetNewId(int AValue) { FNewId = AValue; }
+    TQovMatchlog& Matchlog() const { return *FMatchlog; }
+    void SetMatchlog(std::unique_ptr<TQovMatchlog> AValue);
+    TQovIds& PlId() { return FPlId; }
+    TQovTeamData& Teamdata1() const { return *FTeamdata1; }
+    void SetTeamdata1(std::unique_ptr<TQovTeamData> AValue);
+    TQovTeamData& Teamdata2() const { return *FTeamdata2; }
+    void SetTeamdata2(std::unique_ptr<TQovTeamData> AValue);
+    TQovPairs& Pair1() const { return *FPair1; }
+    void SetPair1(std::unique_ptr<TQovPairs> AValue);
+    TQovPairs& Pair2() const { return *FPair2; }
+    void SetPair2(std::unique_ptr<TQovPairs> AValue);
+    TQovPlayer& Player1() const { return *FPlayer1; }
+    void SetPlayer1(std::unique_ptr<TQovPlayer> AValue);
+    TQovPlayer& Player2() const { return *FPlayer2; }
+    void SetPlayer2(std::unique_ptr<TQovPlayer> AValue);
+    TQovIds& Team() { return FTeam; }
+
+private:
+    int FOldId = 0;
+    int FNewId = 0;
+    std::unique_ptr<TQovMatchlog> FMatchlog;
+    TQovIds FPlId;
+    std::unique_ptr<TQovTeamData> FTeamdata2;
+    std::unique_ptr<TQovTeamData> FTeamdata1;
+    std::unique_ptr<TQovPairs> FPair2;
+    std::unique_ptr<TQovPairs> FPair1;
+    std::unique_ptr<TQovPlayer> FPlayer2;
+    std::unique_ptr<TQovPlayer> FPlayer1;
+    TQovIds FTeam;
+};
+
+// Maps the two players of a singles match, loaded from the source file,
+// into ATarget: a player stored there under the same name (any letter case)
+// keeps his id there; a missing one is added (in his team, found by name or
+// added). Either way the record then holds the id of ATarget in PlayerId,
+// the source id in OldId, and ATarget as its connection. One transaction.
+Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget);
+
+}  // namespace qov

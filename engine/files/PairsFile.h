@@ -1,0 +1,52 @@
+#pragma once
+
+#include "domain/util/QovItemList.h"
+#include "domain/util/QovResult.h"
+#include "engine/files/ExchangeFile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qov {
+
+class DbConnection;
+
+// The pairs file: three lines a pair, each ending in ";": the team line
+// "0;type;team;display name;team short name;", then "1;type;first name;last
+// name;team;team short name;" and "2;..." for the two players.
+
+// What an export of pairs did: the number of items, and for each pair that
+// could not be read the text that names it and its position (the pair is
+// left out of the file; the caller shows each text).
+struct TPairsExport {
+    int Items = 0;
+    QStringList Errors;
+};
+
+// Asks for the file (in AInitdir, or the folder used last for these files)
+// and writes the pairs whose ids the items of APairlist carry; the team
+// lines carry APlayertype. An empty list, an unusable connection or a file
+// that cannot be written give a failure; a cancelled file choice a failure
+// without text.
+Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const QString& AInitdir,
+                                      const TQovItemList& APairlist, int APlayertype,
+                                      const TQovProgress& AProgress = {});
+
+// What a pairs import did: the lines of the file, the pairs added and the
+// lines skipped as malformed (a team line of fewer than five fields, a
+// player line of other than six, a text too long for its column).
+struct TPairsImportCounts {
+    int Lines = 0;
+    int Added = 0;
+    int Skipped = 0;
+};
+
+// Reads a pairs file: the teams and players are found or added as in the
+// players file, and a pair of two players is added unless it is stored
+// already (in either order). All in one transaction. A missing file gives no
+// counts; an empty file, a file that does not start with a team line or a
+// database failure, a failure (nothing stored).
+Result<TPairsImportCounts> ImportPairs(DbConnection* AConnection, const QString& AFilename,
+                                       const TQovProgress& AProgress = {});
+
+}  // namespace qov

@@ -1,0 +1,147 @@
+#include "engine/files/PlayersFile.h"
+
+#include "domain/util/FreeRoutines.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/files/RegisterImport.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "platform/Dialogs.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDialog.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/WaitCursor.h"
+
+namespace qov {
+
+namespace {
+
+const QString kNotAPlayersFile = QStringLiteral("The file is not a legal Qov import file. Import aborted.");
+
+// The player of one line, or std::nullopt for a malformed line.
+std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
+{
+    const QStringList fields = SplitExchangeLine(ALine);
+    if (fields.size() < 4 || fields.size() > 8)
+        return std::nullopt;
+    TRegisterPlayer player;
+    player.Playertype = StrToIntOrZero(fields.at(0));
+    player.FirstName = fields.at(1);
+    player.LastName = fields.at(2);
+    player.TeamName = fields.at(3);
+    if (fields.size() > 4)
+        player.TeamShort = fields.at(4);
+    if (fields.size() > 5)
+        player.Suf = fields.at(5);
+    if (fields.size() > 6)
+        player.Player = fields.at(6);
+    // Only a date of the full ten characters is read; one that is no date
+    // spoils its line alone.
+    if (fields.size() > 7 && fields.at(7).size() == 10) {
+        player.DateOfBirth = ExchangeDateFromText(fields.at(7));
+        if (!player.DateOfBirth)
+            return std::nullopt;
+    }
+    if (player.FirstName.trimmed().isEmpty() && player.LastName.trimmed().isEmpty())
+        return std::nullopt;
+    if (!RegisterImport::PlayerFits(player))
+        return std::nullopt;
+    return player;
+}
+
+}  // namespace
+
+Result<int> ExportPlayers(DbConnection* AConnection, const QString& AFilename, int APlayertype)
+{
+    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+        return Failure{ready.error()};
+    WaitCursor wait;
+    const std::unique_ptr<DbQuery> players =
+        TQovUtil::GetPlayersRecordset(AConnection, APlayertype, TQovSortOrder::soLastnameFirstname);
+    if (!players)
+        return WriteFailed(AConnection->LastError());
+    // The columns of the player and the name and short name of his team.
+    QStringList lines;
+    for (players->First(); !players->Eof(); players->Next()) {
+        const QStringList fields{
+            QString::number(players->AsInteger(QStringLiteral("Playertype"))),
+            players->AsString(QStringLiteral("FirstName")),
+            players->AsString(QStringLiteral("LastName")),
+            players->AsString(QStringLiteral("Name")),
+            players->AsString(QStringLiteral("Shortname")),
+            players->AsString(QStringLiteral("Suf")),
+            players->AsString(QStringLiteral("Player")),
+            ExchangeDateText(players->AsDateTime(QStringLiteral("Birthdate")).date()),
+        };
+        lines << fields.join(u';');
+    }
+    if (!lines.isEmpty() && !SaveExchangeLines(AFilename, lines))
+        return Failure{QStringLiteral("Cannot write %1 !").arg(AFilename)};
+    return static_cast<int>(lines.size());
+}
+
+Result<TImportCounts> ImportPlayers(DbConnection* AConnection, const QString& AFilename,
+                                   const TQovProgress& AProgress)
+{
+    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+        return Failure{ready.error()};
+    WaitCursor wait;
+    const std::optional<QStringList> loaded = LoadExchangeLines(AFilename);
+    if (!loaded || loaded->isEmpty())
+        return TImportCounts{};
+    const int count = static_cast<int>(loaded->size());
+    if (AProgress)
+        AProgress(0, count);
+    const QString& first = loaded->first();
+    if (first.size() < 2 || (first.at(1) != u';' && first.at(1) != u','))
+        return Failure{kNotAPlayersFile};
+
+    DbTransaction transaction(*AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*AConnection);
+    RegisterImport store(*AConnection);
+    if (const Result<void> read = store.Load(); !read)
+        return Failure{read.error()};
+    TImportCounts counts;
+    for (int index = 0; index < count; ++index) {
+        // An apostrophe becomes an acute accent and a comma a separator.
+        QString line = loaded->at(index);
+        line.replace(u'\'', QChar(0x00B4));
+        line.replace(u',', u';');
+        if (const std::optional<TRegisterPlayer> player = ReadPlayerLine(line)) {
+            if (const Result<int> stored = store.StorePlayer(*player); !stored)
+                return Failure{stored.error()};
+            ++counts.Imported;
+        } else {
+            ++counts.Failed;
+        }
+        if (AProgress)
+            AProgress(index + 1, count);
+    }
+    if (!transaction.Commit())
+        return WriteFailed(AConnection->LastError());
+    return counts;
+}
+
+int ImportPlayersFromCSV(DbConnection* AConnection, const TQovProgress& AProgress, QObject* AHandle)
+{
+    FileRequest request;
+    request.caption = QStringLiteral("Import players from CSV file...");
+    request.filter = DialogFilter(QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));
+    request.defaultExt = QStringLiteral("csv");
+    request.initialDir = GetExportFolder(false);
+    const QStringList chosen = Dialogs().fileNames(request);
+    if (chosen.isEmpty())
+        return 0;
+    const Result<TImportCounts> counts = ImportPlayers(AConnection, chosen.first(), AProgress);
+    if (!counts) {
+        ShowRecordError(counts.error(), AHandle);
+        return 0;
+    }
+    if (counts.value().Imported + counts.value().Failed > 0)
+        ShowInfoMsg(QStringLiteral("%1 players imported, %2 failed").arg(counts.value().Imported).arg(counts.value().Failed));
+    return counts.value().Imported;
+}
+
+}  // namespace qov

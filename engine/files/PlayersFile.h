@@ -1,0 +1,45 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+#include "engine/files/ExchangeFile.h"
+
+#include <QString>
+
+class QObject;
+
+namespace qov {
+
+class DbConnection;
+
+// The players file: one player a line, eight fields "type;first name;last
+// name;team;team short name;suffix;league player id;date of birth".
+
+// What an import did: lines stored, and lines skipped as malformed (a wrong
+// number of fields, a date that is no date, a text too long for its column,
+// no name).
+struct TImportCounts {
+    int Imported = 0;
+    int Failed = 0;
+};
+
+// Writes the players of APlayertype (every type when it is negative) whose
+// team is stored, ordered by last and first name, into AFilename (replaced).
+// Gives the number of players; with none no file is written.
+Result<int> ExportPlayers(DbConnection* AConnection, const QString& AFilename, int APlayertype);
+
+// Reads a players file (also with "," as separator): each line's team is
+// found or added, its player found by name and updated or added. A
+// malformed line is skipped and counted; the rest is stored, all lines in
+// one transaction. A file without lines gives no counts; a file whose first
+// line is not a players line, or a database failure, a failure (nothing
+// stored). AProgress gets 0 and the number of lines, then each line done.
+Result<TImportCounts> ImportPlayers(DbConnection* AConnection, const QString& AFilename,
+                                   const TQovProgress& AProgress = {});
+
+// Asks for a players file (in the export folder) and imports it; reports a
+// failure in the error box of AHandle's window and the counts in an
+// information box. Gives the number imported, 0 when the question is
+// cancelled.
+int ImportPlayersFromCSV(DbConnection* AConnection, const TQovProgress& AProgress, QObject* AHandle);
+
+}  // namespace qov

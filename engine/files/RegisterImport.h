@@ -1,0 +1,89 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QDate>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <optional>
+
+namespace qov {
+
+class DbConnection;
+
+// A player as a players or pairs file describes him. Suf, Player and
+// DateOfBirth are set only when the line carries them (DateOfBirth invalid:
+// the line says "no date").
+struct TRegisterPlayer {
+    int Playertype = 0;
+    QString FirstName;
+    QString LastName;
+    QString TeamName;
+    QString TeamShort;
+    std::optional<QString> Suf;
+    std::optional<QString> Player;
+    std::optional<QDate> DateOfBirth;
+};
+
+// Stores the teams and players that the imports of players and pairs read:
+// a team is found by its name in any letter case or added, a player by his
+// full name in any letter case or added; a found row takes the names and
+// values the file carries and keeps the others (a team's kind, division and
+// flag; a player's sound file, paid flag, tournament filter and whatever his
+// line leaves out). The register is read once, so that an import of many
+// lines does not search the tables for every line; the import's transaction
+// holds the file's write lock, so nothing else changes the register
+// meanwhile. Every write goes into the caller's transaction.
+class RegisterImport {
+public:
+    explicit RegisterImport(DbConnection& AConnection);
+    ~RegisterImport();
+    RegisterImport(const RegisterImport&) = delete;
+    RegisterImport& operator=(const RegisterImport&) = delete;
+
+    // Reads the stored teams and players.
+    Result<void> Load();
+
+    // A team name and short name as the files mean them: an empty name is
+    // "NO TEAM" without a short name; an empty short name is made from the
+    // name (except for "NO TEAM").
+    static void CompleteTeam(QString& ATeamName, QString& ATeamShort);
+    // Whether the texts fit their columns (after CompleteTeam).
+    static bool TeamFits(const QString& ATeamName, const QString& ATeamShort);
+    static bool PlayerFits(const TRegisterPlayer& APlayer);
+
+    // The id of the team, found or added (CompleteTeam is applied).
+    Result<int> StoreTeam(QString ATeamName, QString ATeamShort);
+    // The id of the player, found and updated or added, with his team.
+    Result<int> StorePlayer(const TRegisterPlayer& APlayer);
+
+private:
+    struct NoCaseLess {
+        bool operator()(const QString& A, const QString& B) const;
+    };
+    struct StoredTeam {
+        int Id = 0;
+        QString Name;
+        QString ShortName;
+    };
+    struct StoredPlayer {
+        int Id = 0;
+        int Entry = 0;
+        int Playertype = 0;
+    };
+
+    // The entry number of a new row of the player type: one above the
+    // highest of the type, at least 1.
+    int NextEntry(int APlayertype) const;
+
+    DbConnection& FConnection;
+    std::map<QString, StoredTeam, NoCaseLess> FTeams;
+    std::map<QString, StoredPlayer, NoCaseLess> FPlayers;
+    // The entry numbers in use, by player type.
+    std::map<int, std::multiset<int>> FEntries;
+};
+
+}  // namespace qov

@@ -1,0 +1,137 @@
+#include "engine/games/Autobase.h"
+
+#include "domain/scoring/ScoreSheet.h"
+#include "domain/stats/ScoreSplitter.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DelphiFormat.h"
+#include "storage/db/ColumnNames.h"
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+Result<bool> TAutobase::FillTheScores(const QString& sConnstring, int iMatchId, int iPlayer, bool bAll,
+                                      bool bCounty)
+{
+    namespace legs = columns::savedlegs;
+    const std::unique_ptr<DbConnection> connection = NewConnection();
+    connection->SetConnectionString(sConnstring);
+    if (!connection->Open() || !connection->Connected())
+        return Failure{connection->LastError()};
+
+    QString sql = iMatchId > 0 ? u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FMatchId=?"_s
+                               : u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FGameFormat=?"_s;
+    DbParams params{iMatchId > 0 ? iMatchId : iPlayer};
+    sql += u" AND FPointsleft=0 AND FTotalInLeg=FLegStartPoints"_s;
+    if (!bAll && bCounty) {
+        sql += u" AND FPlayerId IN (?,?)"_s;
+        params.positional << (iPlayer & 0xFFFF) << ((iPlayer >> 16) & 0xFFFF);
+    } else if (!bAll) {
+        sql += u" AND FPlayerId=?"_s;
+        params.positional << iPlayer;
+    }
+    sql += u" ORDER BY FLegnum,Id"_s;
+
+    DbQuery query(connection.get());
+    if (!query.Open(sql, params))
+        return Failure{query.LastError()};
+    QVector<TThelegs> found;
+    DbFieldReader::Cache fieldIndexes;
+    for (query.First(); !query.Eof(); query.Next()) {
+        DbFieldReader row(query, fieldIndexes);
+        TThelegs leg;
+        for (const int visit : TQovScoresplitter::VisitScores(row.String(legs::Gridtext)))
+            leg.Scores.append(visit);
+        leg.Who = row.String(legs::FPlayerName);
+        // A leg without a visit has nothing to throw again.
+        if (!leg.Scores.isEmpty())
+            found.append(std::move(leg));
+    }
+    if (found.isEmpty())
+        return false;
+    SetLegs(found);
+    RandomizeLegs();
+    return true;
+}
+
+void TAutobase::RandomizeLegs()
+{
+    const int count = int(FLegs.size());
+    if (count < 2)
+        return;
+    FEngine.Reset();
+    FEngine.Unique = true;
+    FEngine.SetMinNumber(1);
+    FEngine.SetMaxNumber(count);
+    QVector<TThelegs> dealt;
+    dealt.reserve(count);
+    for (int i = 0; i < count; ++i)
+        dealt.append(std::move(FLegs[FEngine.GetRandom() - 1]));
+    FLegs = std::move(dealt);
+}
+
+Result<void> TAutobase::SaveDataToDisk(const QString& sFilename) const
+{
+    return WriteRecordedLegs(sFilename, FLegs);
+}
+
+Result<void> TAutobase::GetDataFromDisk(const QString& sFilename)
+{
+    Result<QVector<TThelegs>> read = ReadRecordedLegs(sFilename);
+    if (!read)
+        return Failure{read.error()};
+    SetLegs(read.take());
+    return {};
+}
+
+void TAutobase::SetLegs(const QVector<TThelegs>& ALegs)
+{
+    FLegs = ALegs;
+    FCurrentLeg = 0;
+    FSheetLeg = -1;
+    FCurrentScore = 0;
+}
+
+bool TAutobase::PrepareVisit(const ScoreSheet& ASheet)
+{
+    // A recorded leg stays with the leg of the match that it began, so that
+    // an undo or a first visit of 0 does not move on to the next one.
+    if (FSheetLeg >= 0 && ASheet.LegNum() != FSheetLeg)
+        ++FCurrentLeg;
+    FSheetLeg = ASheet.LegNum();
+    FCurrentScore = 0;
+    if (FLegs.isEmpty())
+        return false;
+    if (FCurrentLeg >= FLegs.size()) {
+        FCurrentLeg = 0;
+        RandomizeLegs();
+    }
+    FCurrentScore = FLegs.at(FCurrentLeg).Scores.value(ASheet.CurrentPos(), 0);
+    return true;
+}
+
+QString TAutobase::CurrentWho() const
+{
+    return FCurrentLeg < FLegs.size() ? FLegs.at(FCurrentLeg).Who : QString();
+}
+
+int TAutobase::ThrowScore(int APointsLeft) const
+{
+    const int left = APointsLeft - FCurrentScore;
+    return left < 0 || left == 1 ? 0 : FCurrentScore;
+}
+
+unsigned TAutobase::IntervalMs(unsigned AValue)
+{
+    return AValue >= 1 && AValue <= 49 ? AValue * 1000 : AValue;
+}
+
+int TAutobase::SoundIntervalMs(unsigned AIntervalMs)
+{
+    if (AIntervalMs < 1000)
+        return 30;
+    return int(Round(AIntervalMs / 3.0));
+}
+
+}  // namespace qov

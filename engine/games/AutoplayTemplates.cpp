@@ -1,0 +1,82 @@
+#include "engine/games/AutoplayTemplates.h"
+
+#include "domain/games/AutoplayThrow.h"
+#include "domain/scoring/ScoreRules.h"
+#include "domain/scoring/SheetMessages.h"
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovVersion.h"
+#include "platform/DbQuery.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/QovRegistry.h"
+
+#include <algorithm>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+void LoadAutoplayTemplate(TAutoplaybase& AAutoplay, int AId)
+{
+    AAutoplay.SetHighestOut(60);
+    QVector<int> scores;
+    auto standalone = TQovDatabase::GetAutoplayQuery();
+    DbQuery& query = standalone->Query();
+    if (query.Open(u"SELECT * FROM Autoplay WHERE Id=?"_s, {AId}) && !query.IsEmpty()) {
+        query.First();
+        AAutoplay.SetHighestOut(query.AsInteger(u"HighestOut"_s));
+    }
+    if (query.Open(u"SELECT * FROM AutoplaySc WHERE AutoplayId=? ORDER BY ID"_s, {AId}))
+        for (query.First(); !query.Eof(); query.Next())
+            scores.append(query.AsInteger(u"Score"_s));
+    AAutoplay.FillRandomscore(scores);
+}
+
+void InsertScoreSorted(TQovItemList& AList, int AScore)
+{
+    const auto place = std::upper_bound(AList.begin(), AList.end(), AScore,
+                                        [](int AValue, const TQovListItem& AItem) { return AValue < AItem.Object; });
+    AList.insert(place, {QString::number(AScore), AScore});
+}
+
+bool AskAndAddScore(TQovItemList& AList)
+{
+    int score = 60;
+    if (AskNumber(score, u"Enter score"_s, ProgramTitle()) != mrOk)
+        return false;
+    if (score == 0 || !IsLegalScoreValue(score)) {
+        ShowInfo(NotLegalScoreText(score));
+        return false;
+    }
+    InsertScoreSorted(AList, score);
+    return true;
+}
+
+bool AskDeleteScore(TQovItemList& AList, int AIndex)
+{
+    if (AIndex < 0 || AIndex >= AList.size())
+        return false;
+    if (AskYesNo(u"Delete"_s, u"Cancel"_s, u"Delete this score ?"_s) != mrYes)
+        return false;
+    AList.removeAt(AIndex);
+    return true;
+}
+
+int StepToLegalScore(int AStep, int AValue)
+{
+    int value = AValue;
+    while (!IsLegalOutshotValue(value) && value + AStep >= 2 && value + AStep <= 170)
+        value += AStep;
+    return value;
+}
+
+int ReplayInterval(int AValue, bool ARead)
+{
+    auto registry = NewRegistry(u"Settings"_s);
+    if (ARead)
+        return registry->Read(u"Replayinterval"_s, 5);
+    registry->Write(u"Replayinterval"_s, AValue);
+    return 1;
+}
+
+}  // namespace qov

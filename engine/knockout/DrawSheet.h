@@ -1,0 +1,330 @@
+#pragma once
+
+#include "domain/knockout/DrawHelper.h"
+#include "domain/knockout/DrawLabel.h"
+#include "domain/knockout/DrawLayout.h"
+#include "domain/knockout/EntryNames.h"
+#include "domain/knockout/TourFormat.h"
+#include "engine/knockout/DrawSheetView.h"
+#include "storage/knockout/DrawEntries.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qov {
+
+class TQovPlayer;
+
+class DbConnection;
+
+enum class TBoxPosition { bpUpper = 0, bpLower = 1 };
+
+// Where an entry dragged onto a box comes from: a list box (its selected
+// item's entry id), a grid of matches (a stored match's id and title) or a
+// round-robin table (the entry of its current row and the table's player
+// type).
+enum class TDrawDragSource { dsListBox = 0, dsMatchGrid = 1, dsRoundRobin = 2 };
+
+struct TDrawDrop {
+    TDrawDragSource Source = TDrawDragSource::dsListBox;
+    int Id = 0;          // entry id, or the stored match's id from a grid
+    int Playertype = 0;  // of a round-robin table
+    QString Title;       // of the grid's match
+};
+
+// A text above the bracket: a round label (the round's name with its best-of
+// format) or a group label.
+struct TSheetLabel {
+    QString Name;
+    QString Caption;
+    QRect Rect;
+};
+
+// The rules and data of one knockout draw as the draw-sheet control shows
+// it: the boxes of a draw of 8 to 2048 places with their layout, the labels
+// above them, entries placed, moved on and removed, byes, results with the
+// winners they advance, walk-overs, boards and times, and the Draw rows the
+// sheet itself writes. The control (TDrawSheet) holds one, paints it and
+// forwards input to it; whatever needs only the rules (tests, benchmarks)
+// uses a sheet of its own without a control.
+class DrawSheet {
+public:
+    DrawSheet();
+    ~DrawSheet();
+    DrawSheet(const DrawSheet&) = delete;
+    DrawSheet& operator=(const DrawSheet&) = delete;
+
+    // Shows the sheet in a view: the labels above the bracket are laid out
+    // again with the view's text measures, and the view hears of every
+    // change from now on.
+    void SetView(DrawSheetView AView);
+
+    // --- Size and layout ---------------------------------------------------
+    TDrawType DrawType() const { return FDrawType; }
+    // Groups become 1, or one per 32 places from dr64 on; everything is
+    // rebuilt.
+    void SetDrawType(TDrawType AValue);
+    int Groups() const { return FGroups; }
+    void SetGroups(int AValue);
+    int LabelWidth() const { return FLabelWidth; }
+    void SetLabelWidth(int AValue);
+    int LabelHeight() const { return FLabelHeight; }
+    void SetLabelHeight(int AValue);
+    int Space() const { return FSpace; }
+    void SetSpace(int AValue);
+    int WidthSpace() const { return FWidthSpace; }
+    void SetWidthSpace(int AValue);
+    int Topstart() const { return FTopstart; }
+    void SetTopstart(int AValue);
+    int Sessions() const { return FSessions; }
+    void SetSessions(int AValue);
+
+    int Places() const;
+    // The highest box index (P - 2).
+    int GetMaxMatches() const;
+    int BoxCount() const { return static_cast<int>(FBoxes.size()); }
+    // The box, or nullptr outside the draw.
+    TDrawLabel* GetDrawlabel(int iIndex) const;
+    QRect BoxRect(int AIndex) const;
+    // The extent of everything the sheet shows.
+    QSize BracketSize() const { return FGeometry.Size; }
+    const TDrawGeometry& Geometry() const { return FGeometry; }
+    // The round label of a distance from the final (0 to rounds - 1).
+    const TSheetLabel& GetBestOfLable(int iIndex) const;
+    const std::vector<TSheetLabel>& RoundLabels() const { return FRoundLabels; }
+    const std::vector<TSheetLabel>& GroupLabels() const { return FGroupLabels; }
+    QRect TitleRect() const;
+    QRect DescriptionRect() const;
+    // Rebuilds the round labels with the best-of formats of Tourdata.
+    void Showbestof();
+
+    int Roundnum(int AMatchnumber) const;
+    // "F", "SF", "QF", "L16" ... of a box's round; empty outside the draw.
+    static QString RoundText(int AMatchNum, TDrawType AType);
+    // "Final", "SF", "QF", "L16" ... of a box's round; empty outside the draw.
+    static QString RoundTextEx(int AMatchNum, TDrawType ADrawtype);
+
+    // --- Properties --------------------------------------------------------
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& AValue);
+    const QString& Description() const { return FDescription; }
+    void SetDescription(const QString& AValue);
+    int TournamentId() const { return FTournamentId; }
+    void SetTournamentId(int AValue) { FTournamentId = AValue; }
+    int Matchtype() const { return FMatchtype; }
+    void SetMatchtype(int AValue) { FMatchtype = AValue; }
+    int Playertype() const { return FPlayertype; }
+    void SetPlayertype(int AValue) { FPlayertype = AValue; }
+    int Startfrom() const { return FStartfrom; }
+    void SetStartfrom(int AValue) { FStartfrom = AValue; }
+    int Seeds() const { return FSeeds; }
+    void SetSeeds(int AValue) { FSeeds = AValue; }
+    int WDFId() const { return FWDFId; }
+    void SetWDFId(int AValue) { FWDFId = AValue; }
+    const QString& Header() const { return FHeader; }
+    void SetHeader(const QString& AValue) { FHeader = AValue; }
+    const QString& Footer() const { return FFooter; }
+    void SetFooter(const QString& AValue) { FFooter = AValue; }
+    bool ByesEvenly() const { return FByesEvenly; }
+    void SetByesEvenly(bool AValue) { FByesEvenly = AValue; }
+    bool FirstnameInPairs() const { return FFirstnameInPairs; }
+    void SetFirstnameInPairs(bool AValue) { FFirstnameInPairs = AValue; }
+    bool ShowTeamName() const { return FShowTeamName; }
+    void SetShowTeamName(bool AValue) { FShowTeamName = AValue; }
+    TSinglesnameshow Singlesname() const { return FSinglesname; }
+    void SetSinglesname(TSinglesnameshow AValue) { FSinglesname = AValue; }
+    TPairsnameshow Pairsname() const { return FPairsname; }
+    void SetPairsname(TPairsnameshow AValue) { FPairsname = AValue; }
+    const TTourData& Tourdata() const { return FTourdata; }
+    void SetTourdataValue(const TTourData& AValue) { FTourdata = AValue; }
+    bool AllowDrop() const { return FAllowDrop; }
+    void SetAllowDrop(bool AValue) { FAllowDrop = AValue; }
+    bool Loading() const { return FLoading; }
+    void SetLoading(bool AValue) { FLoading = AValue; }
+    bool Setmaxval() const { return FSetmaxval; }
+    void SetSetmaxval(bool AValue) { FSetmaxval = AValue; }
+    bool Hideboardtime() const { return FHideboardtime; }
+    void SetHideboardtime(bool AValue);
+    bool Hideseeds() const { return FHideseeds; }
+    void Sethideseed(bool AHide);
+    // The legs column's colour: box 0's, yellow without boxes.
+    QColor Backcolor() const;
+    void SetBackcolor(const QColor& AValue);
+    const QColor& Linecolor() const { return FLinecolor; }
+    void SetLinecolor(const QColor& AValue);
+    // The connection for every read and write; borrowed.
+    qov::DbConnection* AdoConnection() const { return FConnection; }
+    void SetAdoConnection(qov::DbConnection* AValue) { FConnection = AValue; }
+    // "-" followed by TournamentId, Playertype and Matchtype.
+    QString IdPlayertype() const;
+
+    // Back to a fresh 32-place sheet without tournament, shown from its
+    // start.
+    void Reset();
+    // Clears every box, or the box of the index.
+    void Clear();
+    void Clear(int iIndex);
+
+    // --- Entries -------------------------------------------------------------
+    void InsertPlayer(int AId, int AIndex, int AMatchId, int ALegs, int ASeed, bool ASetFormat, bool ATop, bool ASave);
+    void InsertSinglesPlayer(const TQovPlayer& APlayer, int AId, int AIndex, int AMatchId, int ALegs, int ASeed,
+                             bool ASetFormat, bool ATop, bool ASave);
+    // True when the entry was NOT placed (already in the draw, or no free
+    // first-round place).
+    bool InsertIntoFirstAvailable(int iId);
+    void RemovePlayer(int iId, int iIndex, bool bTop, bool bSave);
+    // ANum byes into lower places: AType 0 in box order, 1 evenly in the
+    // groups, 2 on top of each group.
+    void SetByePlayers(int ANum, int AGroups, int AType);
+    bool IsDrawFull() const;
+    bool IsFirstRoundEmpty() const;
+    // Fills ARecord with the team of four; without its row ARecord stays.
+    void GetTeamById(int iId, TFourPersTeamData& ARecord) const;
+    // Marks every box whose names contain the text; the first hit or -1.
+    int SearchForPlayerPos(const QString& APlayerName, int& AHits, int AStartFrom);
+    // Whether a drag from the source may be dropped on the box.
+    bool AcceptsDrop(int AIndex, TDrawDragSource ASource) const;
+    // What a drop onto a box does (the upper place unless ALower).
+    void DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop);
+
+    // --- Results ---------------------------------------------------------------
+    void SetResult(int iMatchId, int iScore1, int iScore2);
+    void SetResultEx(int AIndex, int ALegs1, int ALegs2);
+    int EditResultEx(int iRes1, int iRes2, int iIndex, int iPlayer);
+    // The confirmed result editor of a box: refuses (false, after an error
+    // box) a result in which both sides reach the winning number or either
+    // passes it, or one that would take back a winner who has played on.
+    bool ApplyEditedResult(int AIndex, int ALegs1, int ALegs2);
+    void SetSaveResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2, int AIndex);
+    int DropMatch(int AMatchId);
+    TDrawLabel* FindMatch(int APlayer1, int APlayer2) const;
+    void SetMatchId(int iIndex, int iMatchId);
+    void MovePlayerToNextPos(int AIndex, int APlayer, bool ASave);
+    // The winner check of a box whose legs changed.
+    void GetScoreSet(TCustomDrawLabel& ASender);
+    bool IsInNextRound(int AIndex) const;
+    void CheckForWO(int AIndex);
+    void SetIsWalkover();
+    // The confirmed board and time editor of a box: sets them and writes both
+    // places' rows. True when the rows were written.
+    bool ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard, const QString& ATime);
+    // A press on a box's legs column over a place with an entry: raises
+    // OnClickedResult and then writes both places' legs.
+    void ClickedResult(int AIndex, bool AUpper);
+    TTourFormat GetPlayFormatFromIndex(int iIndex) const;
+    void SetTourdata();
+    void SetFinalsTourdata();
+
+    // --- Events ------------------------------------------------------------
+    std::function<void()> OnTournamentTitleClick;
+    std::function<void()> OnDescriptionClick;
+    std::function<void(TDrawLabel& Sender, int AIndex, int iPlayerId, int iPosition)> OnDroppedPlayer;
+    std::function<void(TDrawLabel& Sender, int iPlayer)> OnClickedPlayer;
+    std::function<void(TDrawLabel& Sender, int iResult, int iPlayer)> OnClickedResult;
+    std::function<void(TDrawLabel& Sender)> OnClickBoard;
+
+private:
+    class WriteScope;
+    friend class WriteScope;
+
+    // The view's side (DrawSheetView.cpp): its notices, and its text
+    // measures or the fixed ones without it.
+    void LayoutChanged() const;
+    void BoxChanged(const TCustomDrawLabel& ABox) const;
+    void SheetChanged() const;
+    void Resetpos() const;
+    void ServeQueue() const;
+    int TitleHeight() const;
+    int DescriptionHeight() const;
+    int LabelTextHeight() const;
+    int TitleWidth() const;
+    int DescriptionWidth() const;
+
+    // Builds the boxes anew (draw type, spacing, groups) or only moves them
+    // (box size), then the round and group labels.
+    void RebuildBoxes();
+    void ReplaceBoxes();
+    // The round and group labels over the boxes as they stand.
+    void LayOutLabels();
+    void BuildRoundLabels();
+    void BuildGroupLabels();
+    void ApplyGeometry(const TDrawGeometry& AGeometry);
+    int UsableGroupCount() const;
+    bool Writable() const;
+
+    // Entries.
+    TDrawEntry EntryOf(int AId) const;
+    bool StandsInDraw(int AId, int AIndex = -1, bool AUpper = true) const;
+    void PutEntry(TDrawLabel& ABox, int AId, const QString& AName, int AMatchId, int ALegs, int ASeed, bool ATop,
+                  bool ASave);
+    void PlaceEntry(TDrawLabel& ABox, bool AUpper, int AId, const QString& AName);
+    void AfterPlacing(TDrawLabel& ABox, bool AUpper, int AId, bool ASave);
+    void ClearPlace(TDrawLabel& ABox, bool AUpper);
+    void DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry);
+    void DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop);
+    // The boxes that take byes, in batches after each of which the window
+    // may breathe.
+    std::vector<std::vector<int>> ByeBoxes(int ANum, int AGroups, int AType) const;
+
+    // Results.
+    int WinnerOf(const TCustomDrawLabel& ABox) const;
+    bool HasPlayedOn(int AIndex, int APlayer) const;
+    // Refuses (false, after an error box) a result that would take a
+    // winner who has played on in the next round out of it again, or put
+    // another entry in his place.
+    bool ResultChangeAllowed(int AIndex, int APlayer1, int APlayer2, int ALegs1, int ALegs2) const;
+    void Advance(int AIndex, int AWinner);
+    void TakeBack(int AIndex, int APlayer);
+    void SetLegs(TDrawLabel& ABox, int ALegs1, int ALegs2);
+    int BestOfWinner(const TCustomDrawLabel& ABox) const;
+
+    void HookBox(TDrawLabel& ABox);
+
+    DrawSheetView FView;
+    std::vector<std::unique_ptr<TDrawLabel>> FBoxes;
+    TDrawGeometry FGeometry;
+    std::vector<TSheetLabel> FRoundLabels;
+    std::vector<TSheetLabel> FGroupLabels;
+    bool FLabelsReplaced = false;
+    int FWriteDepth = 0;
+    QString FWriteError;
+
+    TDrawType FDrawType = TDrawType::dr32;
+    int FGroups = 1;
+    int FLabelWidth = 190;
+    int FLabelHeight = 30;
+    int FSpace = 20;
+    int FWidthSpace = 20;
+    int FTopstart = 70;
+    int FSessions = 1;
+    QString FTitle = QStringLiteral("Tournament title");
+    QString FDescription = QStringLiteral("Tournament description");
+    int FTournamentId = 0;
+    int FMatchtype = 0;
+    int FPlayertype = 0;
+    int FStartfrom = 501;
+    int FSeeds = 0;
+    int FWDFId = 0;
+    QString FHeader;
+    QString FFooter;
+    bool FByesEvenly = false;
+    bool FFirstnameInPairs = false;
+    bool FShowTeamName = false;
+    TSinglesnameshow FSinglesname = TSinglesnameshow::snFirstlastShort;
+    TPairsnameshow FPairsname = TPairsnameshow::pnLastLastShort;
+    TTourData FTourdata;
+    bool FAllowDrop = true;
+    bool FLoading = false;
+    bool FSetmaxval = true;
+    bool FHideboardtime = false;
+    bool FHideseeds = false;
+    QColor FLinecolor = Qt::black;
+    qov::DbConnection* FConnection = nullptr;
+};
+
+}  // namespace qov

@@ -1,0 +1,285 @@
+// Entries of a draw sheet: placing, moving on past byes, removing, the first
+// free place, search, and what a drop onto a box does.
+
+#include "engine/knockout/DrawSheet.h"
+
+#include "domain/knockout/BoxNumbering.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/knockout/DrawSheetWrite.h"
+#include "platform/DelphiFormat.h"
+#include "storage/knockout/DrawRows.h"
+#include "storage/records/QovPlayer.h"
+
+namespace qov {
+
+namespace {
+
+const QString ByeName = QStringLiteral("bye");
+// Pairs need wider boxes than single players.
+constexpr int SinglesLabelWidth = 190;
+constexpr int PairsLabelWidth = 230;
+// A team of four without a format plays best of 17.
+constexpr int TeamOfFourBestOf = 17;
+
+void DuplicateEntry()
+{
+    qov::ShowError(QStringLiteral("Error: Player exists in the draw !"));
+}
+
+}  // namespace
+
+void DrawSheet::InsertPlayer(int AId, int AIndex, int AMatchId, int ALegs, int ASeed, bool, bool ATop, bool ASave)
+{
+    TDrawLabel* box = GetDrawlabel(AIndex);
+    if (!box)
+        return;
+    WriteScope scope(*this);
+    const QString name = EntryOf(AId).Name;
+    if (EntryKindOf(FMatchtype) == TDrawEntryKind::Pair && FLabelWidth <= SinglesLabelWidth)
+        SetLabelWidth(PairsLabelWidth);
+    PutEntry(*box, AId, name, AMatchId, ALegs, ASeed, ATop, ASave);
+}
+
+void DrawSheet::InsertSinglesPlayer(const TQovPlayer& APlayer, int AId, int AIndex, int AMatchId, int ALegs, int ASeed,
+                                    bool, bool ATop, bool ASave)
+{
+    TDrawLabel* box = GetDrawlabel(AIndex);
+    if (!box)
+        return;
+    WriteScope scope(*this);
+    QString name;
+    if (IsRealEntry(AId) && FMatchtype == 0) {
+        if (FLabelWidth > SinglesLabelWidth)
+            SetLabelWidth(SinglesLabelWidth);
+        name = SinglesName(SingleNameParts(APlayer), FSinglesname);
+    } else if (AId != EmptyPlace) {
+        name = ByeName;
+    }
+    PutEntry(*box, AId, name, AMatchId, ALegs, ASeed, ATop, ASave);
+}
+
+void DrawSheet::PutEntry(TDrawLabel& ABox, int AId, const QString& AName, int AMatchId, int ALegs, int ASeed, bool ATop,
+                         bool ASave)
+{
+    ABox.SetSearchHit(false);
+    const TTourFormat format = GetPlayFormatFromIndex(ABox.Index());
+    ABox.SetBestOfLegs(format.BestOfLegs);
+    ABox.SetBestOfSets(format.BestOfSets);
+    ABox.SetMatchId(AMatchId);
+    PlaceEntry(ABox, ATop, AId, AName);
+    // The seed is in place before the legs, whose winner check carries it on.
+    if (ATop) {
+        ABox.SetSeed1(ASeed);
+        ABox.SetLegs1(ALegs);
+    } else {
+        ABox.SetSeed2(ASeed);
+        ABox.SetLegs2(ALegs);
+    }
+    AfterPlacing(ABox, ATop, AId, ASave);
+    BoxChanged(ABox);
+}
+
+void DrawSheet::PlaceEntry(TDrawLabel& ABox, bool AUpper, int AId, const QString& AName)
+{
+    if (AUpper) {
+        ABox.SetPlayerId1(AId);
+        ABox.SetPlayer1(AName);
+    } else {
+        ABox.SetPlayerId2(AId);
+        ABox.SetPlayer2(AName);
+    }
+    // The box shows its hint while either place holds a name.
+    ABox.SetShowHint(!ABox.Player1().isEmpty() || !ABox.Player2().isEmpty());
+}
+
+void DrawSheet::AfterPlacing(TDrawLabel& ABox, bool AUpper, int AId, bool ASave)
+{
+    if (AId == EmptyPlace || !ASave)
+        return;
+    const int index = ABox.Index();
+    if (AUpper) {
+        if (ABox.PlayerId2() == ByeId)
+            MovePlayerToNextPos(index, AId, true);
+    } else if (ABox.PlayerId1() == ByeId) {
+        MovePlayerToNextPos(index, AId, true);
+    } else if (AId == ByeId && ABox.PlayerId1() > 0) {
+        MovePlayerToNextPos(index, ABox.PlayerId1(), true);
+    }
+    if (OnDroppedPlayer)
+        OnDroppedPlayer(ABox, index, AId, AUpper ? 0 : 1);
+}
+
+void DrawSheet::ClearPlace(TDrawLabel& ABox, bool AUpper)
+{
+    if (ABox.AdvancedId() == (AUpper ? ABox.PlayerId1() : ABox.PlayerId2()))
+        ABox.SetAdvancedId(0);
+    PlaceEntry(ABox, AUpper, EmptyPlace, QString());
+    ABox.ResetLegs(AUpper);
+    if (AUpper)
+        ABox.SetSeed1(0);
+    else
+        ABox.SetSeed2(0);
+}
+
+bool DrawSheet::StandsInDraw(int AId, int AIndex, bool AUpper) const
+{
+    for (const auto& box : FBoxes) {
+        const bool own = box->Index() == AIndex;
+        if ((box->PlayerId1() == AId && !(own && AUpper)) || (box->PlayerId2() == AId && !(own && !AUpper)))
+            return true;
+    }
+    return false;
+}
+
+bool DrawSheet::InsertIntoFirstAvailable(int iId)
+{
+    if (iId != ByeId && StandsInDraw(iId)) {
+        DuplicateEntry();
+        return true;
+    }
+    const QString name = EntryOf(iId).Name;
+    for (int index = 0; index < Places() / 2; ++index) {
+        TDrawLabel& box = *FBoxes[static_cast<std::size_t>(index)];
+        bool upper;
+        if (box.PlayerId1() == EmptyPlace)
+            upper = true;
+        else if (box.PlayerId2() == EmptyPlace)
+            upper = false;
+        else
+            continue;
+        WriteScope scope(*this);
+        PlaceEntry(box, upper, iId, name);
+        AfterPlacing(box, upper, iId, true);
+        BoxChanged(box);
+        return false;
+    }
+    qov::ShowError(QStringLiteral("Failed to insert the player. Drawsheet is full !"));
+    return true;
+}
+
+void DrawSheet::RemovePlayer(int iId, int iIndex, bool bTop, bool bSave)
+{
+    TDrawLabel* box = GetDrawlabel(iIndex);
+    if (iId == EmptyPlace || !FConnection || !box)
+        return;
+    WriteScope scope(*this);
+    if (bSave && scope.Active()) {
+        scope.Check(iId == ByeId ? DeleteByeRow(*FConnection, FTournamentId, iIndex, bTop)
+                                 : DeleteEntryRows(*FConnection, FTournamentId, iId, iIndex));
+    }
+    ClearPlace(*box, bTop);
+    if (IsRealEntry(iId)) {
+        for (int index = iIndex; index <= GetMaxMatches(); ++index) {
+            TDrawLabel& later = *FBoxes[static_cast<std::size_t>(index)];
+            if (later.PlayerId1() == iId)
+                ClearPlace(later, true);
+            if (later.PlayerId2() == iId)
+                ClearPlace(later, false);
+        }
+    }
+    SheetChanged();
+}
+
+bool DrawSheet::IsDrawFull() const
+{
+    const TDrawLabel& final = *FBoxes.back();
+    return final.PlayerId1() > 0 && final.PlayerId2() > 0;
+}
+
+bool DrawSheet::IsFirstRoundEmpty() const
+{
+    for (int index = 0; index < Places() / 2; ++index) {
+        const TDrawLabel& box = *FBoxes[static_cast<std::size_t>(index)];
+        if (box.PlayerId1() == EmptyPlace || box.PlayerId2() == EmptyPlace)
+            return true;
+    }
+    return false;
+}
+
+int DrawSheet::SearchForPlayerPos(const QString& APlayerName, int& AHits, int)
+{
+    for (const auto& box : FBoxes)
+        box->SetSearchHit(false);
+    AHits = 0;
+    int first = -1;
+    const QString wanted = APlayerName.toLower();
+    for (const auto& box : FBoxes) {
+        if (!box->Player1().toLower().contains(wanted) && !box->Player2().toLower().contains(wanted))
+            continue;
+        ++AHits;
+        box->SetSearchHit(true);
+        if (first < 0)
+            first = box->Index();
+    }
+    return first;
+}
+
+bool DrawSheet::AcceptsDrop(int AIndex, TDrawDragSource ASource) const
+{
+    if (FTournamentId == 0 || !GetDrawlabel(AIndex))
+        return false;
+    return ASource != TDrawDragSource::dsListBox || AIndex < Places() / 2;
+}
+
+void DrawSheet::DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop)
+{
+    if (!FAllowDrop || !AcceptsDrop(AIndex, ADrop.Source))
+        return;
+    TDrawLabel& box = *GetDrawlabel(AIndex);
+    switch (ADrop.Source) {
+    case TDrawDragSource::dsListBox:
+        DropEntry(box, ALower, ADrop.Id, true);
+        break;
+    case TDrawDragSource::dsMatchGrid:
+        DropGridMatch(box, ADrop);
+        break;
+    case TDrawDragSource::dsRoundRobin: {
+        const TDrawEntryKind kind = EntryKindOf(FMatchtype);
+        if (kind == TDrawEntryKind::Triple)
+            return;
+        const bool fits = (FMatchtype == 0 && ADrop.Playertype == 0)
+            || (kind == TDrawEntryKind::Pair && (ADrop.Playertype == 1 || ADrop.Playertype == 2))
+            || (kind == TDrawEntryKind::TeamOfFour && ADrop.Playertype == 3) || kind == TDrawEntryKind::CountyTeam;
+        DropEntry(box, ALower, ADrop.Id, fits);
+        break;
+    }
+    }
+}
+
+void DrawSheet::DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry)
+{
+    QString name = ByeName;
+    int placed = ByeId;
+    if (ALoadEntry && AId > 0 && AId < ByeId) {
+        const TDrawEntry entry = EntryOf(AId);
+        if (entry.RecordId == EmptyPlace)
+            return;
+        name = entry.Name;
+        placed = entry.RecordId;
+        if (EntryKindOf(FMatchtype) == TDrawEntryKind::TeamOfFour && ABox.BestOfLegs() == 0)
+            ABox.SetBestOfLegs(TeamOfFourBestOf);
+    }
+    if (placed != ByeId && StandsInDraw(placed, ABox.Index(), !ALower)) {
+        DuplicateEntry();
+        return;
+    }
+    WriteScope scope(*this);
+    PlaceEntry(ABox, !ALower, placed, name);
+    AfterPlacing(ABox, !ALower, placed, true);
+    BoxChanged(ABox);
+}
+
+void DrawSheet::DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop)
+{
+    if (ABox.PlayerId1() == EmptyPlace || ABox.PlayerId2() == EmptyPlace)
+        return;
+    if (EntryKindOf(FMatchtype) == TDrawEntryKind::TeamOfFour && ABox.BestOfLegs() == 0)
+        ABox.SetBestOfLegs(TeamOfFourBestOf);
+    const QString question = qov::Format(QStringLiteral("Assign \"%s\" to draw?"), {ADrop.Title});
+    if (qov::AskYesNo(QStringLiteral("Save"), QStringLiteral("Cancel"), question, true) != qov::mrYes)
+        return;
+    if (ADrop.Id > 0)
+        DropMatch(ADrop.Id);
+}
+
+}  // namespace qov

@@ -1,0 +1,119 @@
+#include "engine/players/RegisterSaving.h"
+
+#include "storage/db/RecordConnection.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+
+#include <algorithm>
+
+namespace qov {
+
+namespace {
+
+Failure Incomplete(const char16_t* AText)
+{
+    return Failure{QString::fromUtf16(AText)};
+}
+
+bool DisplayGiven(const QString& ADisplay)
+{
+    return !ADisplay.trimmed().isEmpty() && ADisplay != QString::fromUtf16(SelectTeamText);
+}
+
+}  // namespace
+
+int EntryNumberOf(const QString& AText)
+{
+    bool number = false;
+    const int value = AText.trimmed().toInt(&number);
+    return number ? value : 0;
+}
+
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection* AConnection)
+{
+    if (AEntry.TeamId <= 0 || AEntry.FirstName.trimmed().isEmpty() || AEntry.LastName.trimmed().isEmpty())
+        return Incomplete(SinglesIncompleteText);
+    TQovPlayer player;
+    player.SetConnection(AConnection);
+    player.Team().SetId(AEntry.TeamId);
+    player.Team().LoadTeam(TLoadTeamBy::ltLoadById);
+    player.SetPlayerId(AEntry.PlayerId);
+    player.SetFirstName(AEntry.FirstName);
+    player.SetLastName(AEntry.LastName);
+    player.SetPlayer(AEntry.PlayerNumber);
+    player.SetSoundfile(AEntry.Soundfile);
+    player.SetSuf(AEntry.Suffix);
+    player.SetPaid(AEntry.Paid);
+    player.SetEntry(EntryNumberOf(AEntry.EntryText));
+    player.SetPlayertype(AEntry.Playertype);
+    player.SetTourfilter(AEntry.Tourfilter);
+    player.SetDateOfBirth(AEntry.DateOfBirth);
+    return player.SavePlayer(true, true);
+}
+
+Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection* AConnection)
+{
+    if (AEntry.Player1 <= 0 || AEntry.Player2 <= 0 || !DisplayGiven(AEntry.Display) || AEntry.TeamId <= 0)
+        return Incomplete(PairIncompleteText);
+    TQovPairs pair;
+    pair.SetConnection(AConnection);
+    pair.SetId(AEntry.Id);
+    pair.SetPlayer(0, AEntry.Player1, true);
+    pair.SetPlayer(1, AEntry.Player2, true);
+    pair.SetPlayerType(AEntry.Playertype);
+    pair.Team().SetId(AEntry.TeamId);
+    pair.Team().LoadTeam(TLoadTeamBy::ltLoadById);
+    pair.Team().SetDisplay(AEntry.Display);
+    pair.SetPaid(AEntry.Paid);
+    pair.SetEntry(EntryNumberOf(AEntry.EntryText));
+    return pair.SavePair();
+}
+
+Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
+                          DbConnection* AConnection)
+{
+    const bool membersComplete =
+        !AEntry.Members.empty() && std::ranges::all_of(AEntry.Members, [](int AId) { return AId > 0; });
+    const bool divisionNeeded = AEntry.Type == TRegEntryType::etCounty && AEntry.Playertype <= 1;
+    if (!membersComplete || !DisplayGiven(AEntry.Display) || AEntry.TeamId <= 0
+        || (divisionNeeded && AEntry.Division <= 0))
+        return Incomplete(TeamIncompleteText);
+    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+        return Failure{ready.error()};
+
+    const TRegEntryTypeInfo& info = RegEntryTypeInfo(AEntry.Type);
+    TQovTeamData entry;
+    entry.SetConnection(AConnection);
+    bool stored = false;
+    if (AEntry.Id > 0) {
+        entry.FillTheTeam(AEntry.Id, info.SaveType, false);
+        stored = entry.Id() == AEntry.Id;
+        if (stored && !AConfirmOverwrite())
+            return Failure{};
+    }
+    entry.Clear();
+    entry.SetId(stored ? AEntry.Id : 0);
+    entry.SetPlayerType(AEntry.Playertype);
+    entry.Team().SetId(AEntry.TeamId);
+    entry.Team().LoadTeam(TLoadTeamBy::ltLoadById);
+    entry.Team().SetDisplay(AEntry.Display);
+    entry.Team().SetDivision(AEntry.Division);
+    const int size = static_cast<int>(AEntry.Members.size());
+    entry.SetPlayers(size);
+    for (int i = 0; i < size; ++i) {
+        const int id = AEntry.Members[static_cast<std::size_t>(i)];
+        if (info.MembersArePairs)
+            entry.SetPair(i, id, false);
+        else
+            entry.SetPlayer(i, id, false);
+    }
+    entry.SetTeamtype(info.Teamtype);
+    entry.SetMatch(AEntry.Side);
+    const bool triples = AEntry.Type == TRegEntryType::etTriples;
+    entry.SetPaid(triples && AEntry.Paid);
+    entry.SetEntry(triples ? EntryNumberOf(AEntry.EntryText) : 0);
+    return entry.SaveTeam(entry.Id(), info.SaveType);
+}
+
+}  // namespace qov

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+#include "engine/players/RegisterEntryTypes.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// Saving the register's entries: what the operator filled in, checked for
+// completeness and written by the record classes. Each gives the saved id;
+// a failure with a text is shown to the operator, one without text means
+// the operator cancelled a question.
+
+inline constexpr char16_t SinglesIncompleteText[] = u"Save abortet. One or more fields not completed !";
+inline constexpr char16_t PairIncompleteText[] =
+    u"Save abortet. One or more fields not completed !\r\nBlank names or space only not allowed.";
+inline constexpr char16_t TeamIncompleteText[] = u"Save abortet. Team not completed !";
+inline constexpr char16_t OverwriteTeamText[] = u"Update and overwrite the team ?";
+// The display text that stands for no display name.
+inline constexpr char16_t SelectTeamText[] = u"<select team>";
+
+// A registered player as the singles page holds him.
+struct TSinglesEntry {
+    int PlayerId = 0;  // 0: a new player
+    int TeamId = 0;
+    QString FirstName;
+    QString LastName;
+    QString PlayerNumber;  // the BICC/Super League player id
+    QString Soundfile;
+    QString Suffix;
+    bool Paid = false;
+    QString EntryText;  // read as a number, 0 when it is none
+    int Playertype = 0;
+    int Tourfilter = 0;
+    QDate DateOfBirth;  // invalid: none
+};
+
+// Complete with a team and a first and last name that are not blank; a new
+// player whose name is stored already asks whether to overwrite him; his
+// new name is written into his stored single matches too.
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection* AConnection);
+
+struct TPairEntry {
+    int Id = 0;  // 0: a new pair
+    int Player1 = 0;
+    int Player2 = 0;
+    int Playertype = 0;
+    int TeamId = 0;
+    QString Display;
+    bool Paid = false;
+    QString EntryText;
+};
+
+// Complete with both players, a team and a display name; a new pair with
+// entry 0 gets the next entry number of its player type.
+Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection* AConnection);
+
+// A triple or team entry: its members in box order (pair ids for Super
+// League Pairs, player ids otherwise).
+struct TTeamEntry {
+    TRegEntryType Type = TRegEntryType::etTriples;
+    int Id = 0;  // 0: a new entry
+    std::vector<int> Members;
+    int Playertype = 0;
+    int TeamId = 0;
+    QString Display;
+    int Division = 0;  // county only, 0 none
+    int Side = 0;      // county only, the county's side
+    bool Paid = false;
+    QString EntryText;
+};
+
+// Complete with every member, a team, a display name and, for a men's or
+// women's county, a division. A stored entry is overwritten only when
+// AConfirmOverwrite agrees. The entry keeps its kind's team type; a triple
+// keeps the entry number typed (0: the next of its player type).
+Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
+                          DbConnection* AConnection);
+
+// The entry number typed in a box; 0 when it is not a number.
+int EntryNumberOf(const QString& AText);
+
+}  // namespace qov

@@ -1,0 +1,257 @@
+#include "engine/publishing/DatabaseBackup.h"
+
+#include "domain/util/FreeRoutines.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/publishing/ExchangeWorker.h"
+#include "engine/publishing/QovSendemail.h"
+#include "platform/DbConnection.h"
+#include "platform/Dialogs.h"
+#include "platform/net/TcpSession.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovRegistry.h"
+#include "storage/db/QovZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+namespace qov {
+
+namespace {
+
+QString uploadHost()
+{
+    return NewRegistry(QStringLiteral("Settings"))->Read(QStringLiteral("UploadHost"), QString());
+}
+
+QByteArray int32(qint32 AValue)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(AValue, bytes.data());
+    return bytes;
+}
+
+// Puts AFile (under its bare name) and, with ANote, "n.txt" into the archive.
+Result<QString> finishArchive(const QString& AArchive, const QString& AFile, const QTemporaryDir& AWork,
+                              const QString& ANote)
+{
+    QStringList files{AFile};
+    if (!ANote.isNull()) {
+        const QString note = AWork.filePath(QStringLiteral("n.txt"));
+        QFile file(note);
+        if (!file.open(QIODevice::WriteOnly))
+            return Failure{QStringLiteral("Cannot write %1").arg(note)};
+        file.write((ANote + QStringLiteral("\r\n") + AccountName() + QStringLiteral("\r\n")).toUtf8());
+        file.close();
+        files << note;
+    }
+    QFile::remove(AArchive);
+    TQovZip zip;
+    zip.SetFilename(AArchive);
+    for (const QString& name : files)
+        if (!zip.AddFile(name)) {
+            QFile::remove(AArchive);
+            return Failure{zip.LastError()};
+        }
+    return AArchive;
+}
+
+// Nothing needs the internet on the way to a host of this machine.
+bool canReach(const QString& AHost)
+{
+    return IsLocalHost(AHost) || IsInternetConnected();
+}
+
+// Ends the watch of the transfer, then tells the operator its outcome.
+std::function<void(const Result<void>&)> reporting(const QString& ASuccessText, const TransferWatch& AWatch)
+{
+    if (AWatch.Started)
+        AWatch.Started();
+    return [ASuccessText, finished = AWatch.Finished](const Result<void>& AResult) {
+        if (finished)
+            finished();
+        if (!AResult) {
+            if (!AResult.error().isEmpty())
+                ShowError(AResult.error());
+        } else if (!ASuccessText.isEmpty()) {
+            ShowInfo(ASuccessText);
+        }
+    };
+}
+
+// Sends the archive by TCP, then deletes it.
+void sendArchive(const QString& AArchive, std::function<void(const Result<void>&)> ADone)
+{
+    RunExchangeJob(
+        [AArchive, host = uploadHost(),
+         port = NewRegistry(QStringLiteral("Settings"))->Read(QStringLiteral("UploadPort"), UploadPort)]()
+            -> Result<void> {
+            const Result<bool> sent = SendFileTcp(host, port, AArchive);
+            QFile::remove(AArchive);
+            if (!sent)
+                return Failure{sent.error()};
+            // A server that does not take uploads ends the exchange without a message.
+            if (!sent.value())
+                return Failure{QString()};
+            return {};
+        },
+        std::move(ADone));
+}
+
+}  // namespace
+
+QString BackupArchiveName(const QString& AFolder, const QString& AKind, const QDateTime& ANow)
+{
+    return WithTrailingSeparator(AFolder) + AKind + ANow.toString(QStringLiteral("yyyyMMddHHmmss"))
+           + QStringLiteral(".zip");
+}
+
+QString AccountName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USERNAME");
+    return name.left(253);
+}
+
+Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, const QString& ANote,
+                                const QDateTime& ANow)
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        return Failure{QStringLiteral("Cannot make a temporary folder")};
+    const QFileInfo database(ADatabase);
+    if (!database.exists())
+        return Failure{QStringLiteral("The database %1 does not exist").arg(ADatabase)};
+    // A consistent copy of the live file, whatever the shared connection is
+    // doing: the engine's backup, never a copy of the bytes.
+    const QString copy = work.filePath(database.fileName());
+    DbConnection connection;
+    connection.SetConnectionString(DatabaseConnectionString(ADatabase), ADatabase);
+    if (!connection.Open() || !connection.BackupTo(copy))
+        return Failure{connection.LastError()};
+    connection.Close();
+    return finishArchive(BackupArchiveName(database.absolutePath(), AKind, ANow), copy, work, ANote);
+}
+
+Result<QString> ArchiveFile(const QString& AFile, const QString& AKind, const QString& ANote, const QDateTime& ANow)
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        return Failure{QStringLiteral("Cannot make a temporary folder")};
+    const QFileInfo file(AFile);
+    if (!file.isFile())
+        return Failure{QStringLiteral("The file %1 does not exist").arg(AFile)};
+    return finishArchive(BackupArchiveName(file.absolutePath(), AKind, ANow), file.absoluteFilePath(), work, ANote);
+}
+
+Result<bool> SendFileTcp(const QString& AHost, int APort, const QString& AFilename, const NetTimeouts& ATimeouts)
+{
+    QFile file(AFilename);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{QStringLiteral("Cannot read %1").arg(AFilename)};
+    if (file.size() > std::numeric_limits<qint32>::max())
+        return Failure{QStringLiteral("The file %1 is too large to upload").arg(AFilename)};
+    TcpSession session;
+    if (!session.Connect(AHost, APort, ATimeouts) || !session.SendAll("senddb\r\n"))
+        return Failure{session.LastError()};
+    const std::optional<QByteArray> answer = session.ReadLine();
+    if (!answer)
+        return Failure{session.LastError()};
+    if (*answer != "qovdb")
+        return false;
+    QString name = QFileInfo(AFilename).fileName();
+    QByteArray asciiName;
+    for (const QChar c : name)
+        asciiName += c.unicode() < 128 ? char(c.unicode()) : '?';
+    const QByteArray content = file.readAll();
+    if (!session.SendAll(int32(qint32(content.size())) + int32(qint32(name.size())) + asciiName + content))
+        return Failure{session.LastError()};
+    (void)session.ReadLine();
+    return true;
+}
+
+void BackupDatabase()
+{
+    const QString database = GetDatabaseFilename();
+    const Result<QString> archive =
+        ArchiveDatabase(database, QStringLiteral("BACKUP"), QString(), QDateTime::currentDateTime());
+    if (!archive) {
+        ShowError(archive.error());
+        return;
+    }
+    ShowInfo(QStringLiteral("Database ") + database + QStringLiteral(" backed up to file ") + archive.value());
+}
+
+void StartDatabaseUpload(bool AByMail, const QString& ADescription, const QString& ADatabase,
+                         std::function<void(const Result<void>&)> ADone)
+{
+    const Result<QString> archive =
+        ArchiveDatabase(ADatabase, QStringLiteral("UPLOAD"), ADescription, QDateTime::currentDateTime());
+    if (!archive) {
+        ADone(Failure{archive.error()});
+        return;
+    }
+    if (!AByMail) {
+        sendArchive(archive.value(), std::move(ADone));
+        return;
+    }
+    TQovSendemail mail;
+    mail.Subject = QStringLiteral("Tolvane database");
+    mail.Body = QStringLiteral("Database from ") + ADescription + QStringLiteral(" - ") + AccountName();
+    mail.Files = {archive.value()};
+    mail.SendFilesAsEmail(QString(), [archiveName = archive.value(), done = std::move(ADone)](
+                                         const Result<void>& AResult) {
+        QFile::remove(archiveName);
+        done(AResult);
+    });
+}
+
+QString UploadSenderText()
+{
+    const InstallationIdentity identity = GetInstallationIdentity();
+    return identity.User + QStringLiteral(" - ") + identity.Id;
+}
+
+void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch)
+{
+    if (!canReach(AByMail ? TQovSendemail().Mailhost : uploadHost())) {
+        ShowError(QString(NoInternetText));
+        return;
+    }
+    const QString database = GetDatabaseFilename();
+    const QString archiveText = AByMail ? QStringLiteral(" successfully sent to author of Tolvane") : QString();
+    StartDatabaseUpload(AByMail, ADescription, database,
+                        reporting(AByMail ? database + archiveText : QStringLiteral("Upload done !"), AWatch));
+}
+
+void StartFileUpload(const QString& AFile, const QString& ANote, std::function<void(const Result<void>&)> ADone)
+{
+    const Result<QString> archive = ArchiveFile(AFile, QStringLiteral("ANYFILE"), ANote, QDateTime::currentDateTime());
+    if (!archive) {
+        ADone(Failure{archive.error()});
+        return;
+    }
+    sendArchive(archive.value(), std::move(ADone));
+}
+
+void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch)
+{
+    if (!canReach(uploadHost())) {
+        ShowError(QString(NoInternetText));
+        return;
+    }
+    FileRequest request;
+    request.caption = QStringLiteral("Upload a file to the author of Tolvane");
+    request.filter = QStringLiteral("Any file (*.*);;Tolvane DB (*.qov)");
+    const QStringList chosen = Dialogs().fileNames(request);
+    if (chosen.isEmpty())
+        return;
+    StartFileUpload(chosen.first(), AUserName + QLatin1Char('-') + AUserId,
+                    reporting(QStringLiteral("Upload done !"), AWatch));
+}
+
+}  // namespace qov

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+#include "platform/net/CurlTransfer.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace qov {
+
+// Backups of the current database into a zip file beside it, and uploads of
+// the database (or any file) to the maker: by a small TCP protocol to the
+// upload server (Settings\UploadHost and UploadPort, port 9301 unless set) or
+// by mail.
+
+inline constexpr int UploadPort = 9301;
+inline constexpr QLatin1StringView NoInternetText("No internet connection available");
+
+// AFolder (with or without its trailing separator) + AKind ("BACKUP",
+// "UPLOAD", "ANYFILE") + the time as yyyymmddhhnnss + ".zip".
+QString BackupArchiveName(const QString& AFolder, const QString& AKind, const QDateTime& ANow);
+
+// The archive of ADatabase (a consistent copy of the live file under its own
+// name) in its folder; with ANote also the note file "n.txt" holding ANote and
+// the account name. The note is written in a temporary folder, so that no
+// file of the operator's is touched. Gives the archive's name.
+Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, const QString& ANote,
+                                const QDateTime& ANow);
+// The same for any file, copied as it is.
+Result<QString> ArchiveFile(const QString& AFile, const QString& AKind, const QString& ANote, const QDateTime& ANow);
+
+// The account name of the user, at most 253 characters.
+QString AccountName();
+
+// The upload protocol: "senddb", the answer "qovdb", then the size, the name
+// length, the bare name (characters outside ASCII as "?") and the bytes; the
+// closing line is read and ignored. False (no error) when the server does not
+// answer "qovdb".
+Result<bool> SendFileTcp(const QString& AHost, int APort, const QString& AFilename,
+                         const NetTimeouts& ATimeouts = {5000, 120000});
+
+// "Backup current database": the information box names the archive; the
+// error box tells why it failed.
+void BackupDatabase();
+
+// What the operator sees of a running upload: Started as the transfer
+// begins, Finished when it ended, just before its outcome is shown.
+struct TransferWatch {
+    std::function<void()> Started;
+    std::function<void()> Finished;
+};
+
+// The sender's identification of an upload of the database: the
+// installation's user name + " - " + its id.
+QString UploadSenderText();
+
+// "Upload current database" (AByMail false) and "Mail current database to
+// author" (true), after the check of the internet connection: the outcome
+// is shown to the operator.
+void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch = {});
+// The upload itself: the archive of ADatabase with the note ADescription is
+// sent on the exchange worker and deleted afterwards, whatever happened;
+// ADone runs on the GUI thread (an empty error text: the server refused the
+// upload, nothing to show).
+void StartDatabaseUpload(bool AByMail, const QString& ADescription, const QString& ADatabase,
+                         std::function<void(const Result<void>&)> ADone);
+
+// "Upload any file or database": a file chosen by the operator, with the note
+// user name + "-" + user id.
+void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch = {});
+void StartFileUpload(const QString& AFile, const QString& ANote, std::function<void(const Result<void>&)> ADone);
+
+}  // namespace qov

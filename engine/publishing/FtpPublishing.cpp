@@ -1,0 +1,45 @@
+#include "engine/publishing/FtpPublishing.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "engine/publishing/ExchangeWorker.h"
+#include "engine/publishing/QovFTP.h"
+#include "storage/db/QovRegistry.h"
+
+#include <QFileInfo>
+
+namespace qov {
+
+void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(const Result<void>&)> ADone)
+{
+    TQovFTP ftp;
+    ftp.FillFTPsettings();
+    const QFileInfo file(AFilename);
+    ftp.Filename = file.fileName();
+    ftp.Localpath = file.absolutePath() + QLatin1Char('/');
+    ftp.Binary = true;
+    ftp.Secure = RegReadBool(QStringLiteral("Settings"), QStringLiteral("SecureFTP"), false);
+    if (!ADone)
+        ADone = [ASilent, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
+            if (ASilent)
+                return;
+            if (!AResult)
+                ShowError(AResult.error());
+            else
+                ShowInfo(QStringLiteral("File uploaded to ") + target);
+        };
+    Result<FtpUploadRequest> request = ftp.UploadRequest(ftp.Filename, true);
+    if (!request) {
+        ADone(Failure{request.error()});
+        return;
+    }
+    RunExchangeJob(
+        [request = request.value()]() -> Result<void> {
+            const NetReply reply = FtpUpload(request);
+            if (!reply.Ok)
+                return Failure{reply.Error};
+            return {};
+        },
+        std::move(ADone));
+}
+
+}  // namespace qov

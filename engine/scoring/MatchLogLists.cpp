@@ -1,0 +1,141 @@
+#include "engine/scoring/MatchLogLists.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DelphiFormat.h"
+#include "platform/sql/JetDates.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/records/QovMatchlog.h"
+
+namespace qov {
+
+namespace {
+
+// The average of points in darts with the program's factor; 0 without
+// darts or points.
+double SideAverage(int APoints, int ADarts, int AFactor)
+{
+    if (APoints <= 0 || ADarts <= 0)
+        return 0;
+    return double(float(double(APoints) / ADarts * AFactor));
+}
+
+// Both sides' averages of the match after its last stored leg, "l-r" with
+// two decimals.
+QString MatchAverages(int AMatchId, DbConnection& AConnection)
+{
+    double left = 0;
+    double right = 0;
+    DbQuery query(&AConnection);
+    if (query.Open(QStringLiteral("SELECT FTotalPoints,FTotalDarts FROM Savedlegs WHERE FMatchId=? "
+                                  "ORDER BY FLegnum DESC,FScoreside LIMIT 2"),
+                   {AMatchId})
+        && query.RecordCount() == 2) {
+        const int factor = TQovUtil::AveFactor();
+        query.First();
+        left = SideAverage(query.AsInteger(QStringLiteral("FTotalPoints")),
+                           query.AsInteger(QStringLiteral("FTotalDarts")), factor);
+        query.Next();
+        right = SideAverage(query.AsInteger(QStringLiteral("FTotalPoints")),
+                            query.AsInteger(QStringLiteral("FTotalDarts")), factor);
+    }
+    return Format(QStringLiteral("%2.2f-%2.2f"), {left, right});
+}
+
+}  // namespace
+
+void FillMatchToPlayList(TQovItemList& AList, DbConnection& AConnection)
+{
+    AList.clear();
+    AList.append({QStringLiteral("<select match to play>"), 0});
+    TQovMatchlogData log(AConnection);
+    if (!log.Fill(0))
+        return;
+    for (; !log.Eof(); log.Next())
+        AList.append({log.Matchtitle(), log.IdObject()});
+}
+
+void FillAppendMatchList(TQovItemList& AList, int APlayerType, int AMatchId, DbConnection& AConnection)
+{
+    AList.clear();
+    AList.append({QStringLiteral("<select match to append to>"), 0});
+    TQovMatchlogData log(AConnection);
+    if (!log.FillSL(APlayerType, AMatchId))
+        return;
+    for (int row = 1; !log.Eof(); log.Next(), ++row)
+        AList.append({QStringLiteral("%1 %2 %3 - %4)")
+                          .arg(row, 2, 10, QLatin1Char('0'))
+                          .arg(log.Matchtitle(), log.MatchTypeStr(), log.MatchdateStr()),
+                      log.IdObject()});
+}
+
+void FillMatchTypeNames(TQovItemList& AList)
+{
+    AList.clear();
+    for (const char* name : {"Singles", "Pairs", "Team of 4", "County", "Six Nations", "Super League", "Celtic Cup",
+                             "Premier League", "Cricket", "Super League Pairs", "Triples"})
+        AList.append({QString::fromLatin1(name), int(AList.size())});
+}
+
+std::vector<TMatchLogRow> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection)
+{
+    std::vector<TMatchLogRow> rows;
+    TQovMatchlogData log(AConnection);
+    if (!log.Fill(AFilter, ADate))
+        return rows;
+    rows.reserve(std::size_t(log.Rows()));
+    for (; !log.Eof(); log.Next()) {
+        TMatchLogRow& row = rows.emplace_back();
+        row.Cells = {QString::number(rows.size()), QString(), log.Matchtitle(), log.LegSet(), log.Averages(),
+                     log.MatchdateStr(), log.MatchTypeStr(), log.GameTypeStr(), log.LegformatStr(),
+                     log.PlayertypeStr()};
+        row.Objects[2] = log.IdObject();
+        row.Objects[6] = log.Matchobject();
+        row.Objects[8] = log.CueId();
+    }
+    return rows;
+}
+
+std::vector<TEditorMatchRow> EditorMatchLogRows(int AMatchId, DbConnection& AConnection)
+{
+    std::vector<TEditorMatchRow> rows;
+    DbQuery query(&AConnection);
+    const bool opened = AMatchId >= 1
+        ? query.Open(QStringLiteral("SELECT * FROM Matchlog WHERE Id=?"), {AMatchId})
+        : query.Open(QStringLiteral("SELECT * FROM Matchlog ORDER BY TheDate DESC"));
+    if (!opened)
+        return rows;
+    for (query.First(); !query.Eof(); query.Next()) {
+        const int id = query.AsInteger(QStringLiteral("Id"));
+        TEditorMatchRow& row = rows.emplace_back();
+        row.Cells = {QString::number(rows.size()),
+                     query.AsString(QStringLiteral("Title")),
+                     QStringLiteral("%1-%2")
+                         .arg(query.AsInteger(QStringLiteral("LegSetL")))
+                         .arg(query.AsInteger(QStringLiteral("LegSetR"))),
+                     MatchAverages(id, AConnection),
+                     DateTimeToStr(query.AsDateTime(QStringLiteral("TheDate"))),
+                     MatchlogMatchTypeText(query.AsInteger(QStringLiteral("MatchType"))),
+                     MatchlogGameTypeText(query.AsInteger(QStringLiteral("Gametype"))),
+                     query.AsString(QStringLiteral("LegFormat")),
+                     MatchlogPlayertypeText(query.AsInteger(QStringLiteral("Playertype")))};
+        row.Objects[1] = id;
+    }
+    return rows;
+}
+
+Result<QDateTime> SetMatchLogDate(int AMatchId, const QString& AText, DbConnection& AConnection)
+{
+    const std::optional<QDateTime> typed = sql::ParseOperatorDate(AText.trimmed());
+    if (!typed)
+        return Failure{QStringLiteral("'%1' is not a valid date and time").arg(AText)};
+    TQovMatchlog log(&AConnection);
+    if (!log.FillMatchData(AMatchId, false))
+        return Failure{QStringLiteral("Match %1 is not in the match log").arg(AMatchId)};
+    log.Date = QDateTime(typed->date(), typed->time());
+    if (const Result<void> saved = log.Save(AMatchId); !saved)
+        return Failure{saved.error()};
+    return log.Date;
+}
+
+}  // namespace qov

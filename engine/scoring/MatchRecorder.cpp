@@ -1,0 +1,514 @@
+#include "engine/scoring/MatchRecorder.h"
+
+#include "domain/scoring/SavedLegState.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/scoring/MatchBackup.h"
+#include "engine/scoring/PentathlonPoints.h"
+#include "engine/scoring/Starters.h"
+#include "engine/stats/MatchStatsRebuild.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/records/QovSavedlegs.h"
+#include "storage/records/TeamOrders.h"
+
+namespace qov {
+
+namespace {
+
+bool IsEmptyCredit(const TStatsCredit& ACredit)
+{
+    return ACredit.Points == 0 && ACredit.Darts == 0 && ACredit.LegsPlayed == 0 && ACredit.LegsWon == 0
+        && ACredit.BestShot == 0;
+}
+
+TUndo Pop(std::vector<TUndo>& AStack)
+{
+    TUndo state = std::move(AStack.back());
+    AStack.pop_back();
+    return state;
+}
+
+}  // namespace
+
+QString MatchOverText()
+{
+    return QStringLiteral("The match is over ! No more scores can be entered.");
+}
+
+TMatchRecorder::TMatchRecorder(ScoreSheet& ALeft, ScoreSheet& ARight) : FLeft(ALeft), FRight(ARight)
+{
+    Wire(FLeft);
+    Wire(FRight);
+}
+
+TMatchRecorder::~TMatchRecorder()
+{
+    for (ScoreSheet* sheet : {&FLeft, &FRight}) {
+        sheet->SetOnScoreEntered({});
+        sheet->SetOnBeforeLegEnd({});
+        sheet->SetOnLegEnd({});
+        sheet->SetOnMatchEnd({});
+        sheet->SetOnCorrectedScore({});
+        sheet->SetOnTeamTieBreak({});
+        sheet->SetOnChangeCountyplayer({});
+    }
+}
+
+void TMatchRecorder::Wire(ScoreSheet& ASheet)
+{
+    ASheet.SetOnScoreEntered([this](ScoreSheet& ASender, int AScore) { VisitEntered(ASender, AScore); });
+    ASheet.SetOnBeforeLegEnd([this](ScoreSheet& ASender) { BeforeLegEnd(ASender); });
+    ASheet.SetOnLegEnd([this](ScoreSheet& ASender, int, int, int ADarts, int AOutshot, int, const QDateTime& ADate,
+                              std::unique_ptr<TSavedLegState> AWinner, std::unique_ptr<TSavedLegState> ALoser) {
+        LegEnd(ASender, ADarts, AOutshot, ADate, std::move(AWinner), std::move(ALoser));
+    });
+    ASheet.SetOnMatchEnd([this](ScoreSheet&, int) { MatchEnded(); });
+    ASheet.SetOnCorrectedScore(
+        [this](ScoreSheet& ASender, int AOldScore, int APlayerId, int) { ScoreCorrected(ASender, AOldScore, APlayerId); });
+    ASheet.SetOnChangeCountyplayer(
+        [this](ScoreSheet& ASender, int ASetsPlayed) { CountyGameEnded(ASender, ASetsPlayed); });
+    ASheet.SetOnTeamTieBreak([this](ScoreSheet& ASender) {
+        FAfterWrites.push_back([this, &ASender] {
+            if (OnTeamTieBreak)
+                OnTeamTieBreak(ASender);
+        });
+    });
+}
+
+void TMatchRecorder::SetTurn(int ASide)
+{
+    FSide = ASide == 0 ? 0 : 1;
+    FLeft.SetMyTurnToThrow(FSide == 0);
+    FRight.SetMyTurnToThrow(FSide == 1);
+}
+
+void TMatchRecorder::StartMatch()
+{
+    FHistory.clear();
+    FUndoLeft.clear();
+    FUndoRight.clear();
+    SetTurn(FLeft.StartedMatch() ? 0 : 1);
+    FTeamOrder = {};
+    TeamOrderForNextLeg(FTeamOrder, FLeft);
+}
+
+bool TMatchRecorder::Restore(int AMatchId)
+{
+    DbConnection* connection = SharedConnection();
+    if (!connection || !RestoreMatch(AMatchId, FLeft, FRight, *connection))
+        return false;
+    FHistory.clear();
+    FUndoLeft.clear();
+    FUndoRight.clear();
+    SetTurn(TurnFromSheets(FLeft, FRight));
+    FTeamOrder = {};
+    TeamOrderForNextLeg(FTeamOrder, FLeft);
+    if (FStrip)
+        RecountPentathlonPoints(FLeft, FRight, *FStrip, *connection);
+    return true;
+}
+
+// --- The writes of one operation -------------------------------------------------
+
+void TMatchRecorder::Begin()
+{
+    FFailed = false;
+    FFailure.clear();
+    FMatchOver = false;
+    FAfterWrites.clear();
+}
+
+bool TMatchRecorder::Write()
+{
+    if (FFailed)
+        return false;
+    if (FTransaction)
+        return true;
+    DbConnection* connection = SharedConnection();
+    if (!connection) {
+        Fail(QStringLiteral("Connection not assigned !"));
+        return false;
+    }
+    FTransaction = std::make_unique<DbTransaction>(*connection);
+    if (!FTransaction->Active()) {
+        Fail(TransactionNotBegun(*connection).text);
+        return false;
+    }
+    return true;
+}
+
+void TMatchRecorder::Fail(const QString& AText)
+{
+    if (FFailed)
+        return;
+    FFailed = true;
+    FFailure = AText;
+}
+
+Result<void> TMatchRecorder::Finish()
+{
+    if (FTransaction) {
+        Backup();
+        if (!FFailed && !FTransaction->Commit())
+            Fail(WriteFailed(SharedConnection()->LastError()).text);
+        // Rolls back what a failed operation wrote.
+        FTransaction.reset();
+    }
+    // What follows the writes (notices, the match end) waits for them: after
+    // a failure nothing of the operation happened.
+    std::vector<std::function<void()>> after = std::move(FAfterWrites);
+    FAfterWrites.clear();
+    if (FFailed)
+        return Failure{FFailure};
+    if (FMatchOver)
+        after.push_back([this] {
+            if (OnMatchFinished)
+                OnMatchFinished(FLeft);
+        });
+    for (const auto& action : after)
+        action();
+    return {};
+}
+
+void TMatchRecorder::Credit(const TStatsCredit& ACredit)
+{
+    if (ACredit.PlayerId <= 0 || IsEmptyCredit(ACredit) || !Write())
+        return;
+    const int match = FLeft.MatchID();
+    const int bestBefore = ACredit.BestShot > 0 ? StoredBestShot(match, ACredit.PlayerId) : 0;
+    if (!CreditStats(match, ACredit)) {
+        Fail(WriteFailed(SharedConnection()->LastError()).text);
+        return;
+    }
+    if (FEntry >= 0)
+        FHistory[std::size_t(FEntry)].Credits.push_back({ACredit, bestBefore});
+}
+
+void TMatchRecorder::Backup()
+{
+    if (!Write())
+        return;
+    if (const Result<void> done = BackupMatch(FLeft, FRight, FSide == 0, *SharedConnection()); !done)
+        Fail(done.error());
+}
+
+// --- Operations ---------------------------------------------------------------------
+
+bool TMatchRecorder::MatchOver() const
+{
+    return MatchFinished(FLeft, FRight);
+}
+
+Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
+{
+    // A finished match takes no more visits: they would be stored beyond its
+    // result.
+    if (MatchOver())
+        return Failure{MatchOverText()};
+    Begin();
+    const int side = FSide;
+    ScoreSheet& sheet = SheetOf(side);
+    const int score = APointsLeft ? sheet.PointsLeft() - AValue : AValue;
+    StackOf(side).push_back(sheet.GetUndoData());
+    FHistory.push_back({side});
+    FEntry = int(FHistory.size()) - 1;
+    const bool taken = sheet.InsertScore(score, 3, -1, false);
+    FEntry = -1;
+    if (!taken) {
+        // Nothing changed: there is nothing to undo either.
+        FHistory.pop_back();
+        StackOf(side).pop_back();
+    } else if (FLeft.GameShot() || FRight.GameShot()) {
+        SetTurn(NextLegStarter(FLeft, FRight));
+        TeamOrderForNextLeg(FTeamOrder, FLeft);
+    } else {
+        SetTurn(1 - side);
+    }
+    if (const Result<void> done = Finish(); !done) {
+        if (taken) {
+            const TEntry entry = std::move(FHistory.back());
+            FHistory.pop_back();
+            FUndoing = true;
+            RestoreSheets(entry);
+            FUndoing = false;
+            SetTurn(side);
+        }
+        return Failure{done.error()};
+    }
+    return taken;
+}
+
+Result<void> TMatchRecorder::CorrectScore(int ASide, int ARow)
+{
+    Begin();
+    ScoreSheet& sheet = SheetOf(ASide);
+    FCorrectionStart = sheet.GetUndoData();
+    FEntry = LastEntryOf(ASide);
+    sheet.EditScore(ARow);
+    FCorrectionStart.reset();
+    FEntry = -1;
+    if (FLeft.GameShot() || FRight.GameShot()) {
+        SetTurn(NextLegStarter(FLeft, FRight));
+        TeamOrderForNextLeg(FTeamOrder, FLeft);
+    }
+    return Finish();
+}
+
+Result<bool> TMatchRecorder::Undo()
+{
+    if (FHistory.empty())
+        return false;
+    Begin();
+    const TEntry entry = std::move(FHistory.back());
+    FHistory.pop_back();
+    ScoreSheet& sheet = SheetOf(entry.Side);
+    FUndoing = true;
+    if (entry.LegEnded && Write())
+        if (const Result<void> deleted = DeleteLegsFrom(sheet.MatchID(), sheet.LegNum(), *SharedConnection());
+            !deleted)
+            Fail(deleted.error());
+    RestoreSheets(entry);
+    FUndoing = false;
+    if (FStrip) {
+        RestorePentathlonAfterUndo(sheet, *FStrip, sheet.GetUndoData());
+        ScoreSheet& other = SheetOf(1 - entry.Side);
+        RestorePentathlonAfterUndo(other, *FStrip, other.GetUndoData());
+    }
+    Reverse(entry);
+    if (entry.LegEnded)
+        WriteLegResult();
+    SetTurn(entry.Side);
+    TeamOrderForNextLeg(FTeamOrder, FLeft);
+    // The backup follows the sheets back even when the visit wrote nothing.
+    Write();
+    if (const Result<void> done = Finish(); !done)
+        return Failure{done.error()};
+    return true;
+}
+
+void TMatchRecorder::RestoreSheets(const TEntry& AEntry)
+{
+    std::vector<TUndo>& stack = StackOf(AEntry.Side);
+    if (!stack.empty())
+        SheetOf(AEntry.Side).Undo(Pop(stack), true);
+    std::vector<TUndo>& other = StackOf(1 - AEntry.Side);
+    if (AEntry.LegEnded && !other.empty())
+        SheetOf(1 - AEntry.Side).Undo(Pop(other), false);
+}
+
+void TMatchRecorder::ChangeOrder()
+{
+    if (SwapStarterIfNothingThrown(FLeft))
+        SetTurn(FLeft.StartedMatch() ? 0 : 1);
+    else
+        SetTurn(1 - FSide);
+}
+
+Result<void> TMatchRecorder::AddThrowsOnDouble(int ASide, int AThrows, int AHits)
+{
+    Begin();
+    const int player = SheetOf(ASide).PlayerId();
+    if (Write()) {
+        if (!AddHitsRow(FLeft.MatchID(), player, AThrows, AHits))
+            Fail(WriteFailed(SharedConnection()->LastError()).text);
+        else if (!FHistory.empty())
+            FHistory.back().Hits.push_back({player, AThrows, AHits});
+    }
+    return Finish();
+}
+
+QString TMatchRecorder::DartsOutText(int AMaxLegs) const
+{
+    DbConnection* connection = SharedConnection();
+    return connection ? DartsOutListText(FLeft.MatchID(), AMaxLegs, *connection) : QString();
+}
+
+Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARightPlayerId)
+{
+    Begin();
+    const std::array<int, 4> pairPlayers{FLeft.PairPlayer1(), FLeft.PairPlayer2(), FRight.PairPlayer1(),
+                                         FRight.PairPlayer2()};
+    const TTeamPlaces order = FTeamOrder;
+    FLeft.SetPairPlayer1(ALeftPlayerId);
+    FLeft.SetPairPlayer2(ARightPlayerId);
+    FRight.SetPairPlayer1(ARightPlayerId);
+    FRight.SetPairPlayer2(ALeftPlayerId);
+    FTeamOrder = {};
+    // Each player is stored with his own team entry; the backup keeps the
+    // choice on the sheets.
+    if (Write())
+        if (const Result<void> saved =
+                SaveFinalTeamLeg(ALeftPlayerId, ARightPlayerId, FLeft.MatchID(), FLeft.TeamId(), FRight.TeamId());
+            !saved)
+            Fail(saved.error());
+    Result<void> done = Finish();
+    if (!done) {
+        // Nothing was stored: the sheets keep the players they had.
+        FLeft.SetPairPlayer1(pairPlayers[0]);
+        FLeft.SetPairPlayer2(pairPlayers[1]);
+        FRight.SetPairPlayer1(pairPlayers[2]);
+        FRight.SetPairPlayer2(pairPlayers[3]);
+        FTeamOrder = order;
+    }
+    return done;
+}
+
+int TMatchRecorder::TeamPlayer(const ScoreSheet& ASheet) const
+{
+    if (ASheet.MatchType() != TMatchType::mtTeam)
+        return 0;
+    const TTeamPlaces order = ASheet.GameShot() ? TeamLegOrder(ASheet, ASheet.LegNum()) : FTeamOrder;
+    return TeamPlayerOfSide(FMembers, order, ASheet);
+}
+
+int TMatchRecorder::LastEntryOf(int ASide) const
+{
+    for (int i = int(FHistory.size()) - 1; i >= 0; --i)
+        if (FHistory[std::size_t(i)].Side == ASide)
+            return i;
+    return -1;
+}
+
+// --- The sheets' events -----------------------------------------------------------------
+
+void TMatchRecorder::VisitEntered(ScoreSheet& ASheet, int AScore)
+{
+    if (FUndoing)
+        return;
+    if (FStrip && ASheet.MatchType() == TMatchType::mtSingles)
+        PentathlonVisit(AScore, ASheet, *FStrip);
+    Credit(VisitCredit(ASheet, AScore, FMembers, TeamPlayer(ASheet)));
+}
+
+void TMatchRecorder::BeforeLegEnd(ScoreSheet& ASheet)
+{
+    if (FUndoing)
+        return;
+    const int side = SideOf(ASheet);
+    StackOf(1 - side).push_back(SheetOf(1 - side).GetUndoData());
+    if (FCorrectionStart) {
+        // A correction that checks the leg out is undone as a visit of its
+        // own, back to the sheet before the correction.
+        StackOf(side).push_back(*FCorrectionStart);
+        FHistory.push_back({side});
+        FEntry = int(FHistory.size()) - 1;
+    }
+    if (FEntry >= 0)
+        FHistory[std::size_t(FEntry)].LegEnded = true;
+}
+
+void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const QDateTime& ADate,
+                            std::unique_ptr<TSavedLegState> AWinner, std::unique_ptr<TSavedLegState> ALoser)
+{
+    if (FUndoing || !AWinner)
+        return;
+    const TLegCredits leg =
+        LegEndCredits(ASheet, ADarts, ACheckout, FMembers, TeamLegPlayers(ASheet, FLeft.BestOfLegs(), FMembers));
+    for (const TStatsCredit& credit : leg.Credits)
+        Credit(credit);
+    if (ASheet.MatchType() == TMatchType::mtSingles)
+        FAfterWrites.push_back([this, &ASheet] { FinalLegBullNotice(FThrowForBull, ASheet); });
+    if (FStrip && ASheet.StartPoints() == 501)
+        AddPentathlonPoints(0, ADarts, ASheet, *FStrip);
+    if (!Write())
+        return;
+    DbConnection& connection = *SharedConnection();
+    if (!AddDartsOut(leg.DartsOutPlayer, ASheet.MatchID(), ADarts, ACheckout, AWinner->GameFormat,
+                     static_cast<int>(ASheet.MatchType()), static_cast<int>(ASheet.PlayerType()), AWinner->LegNum,
+                     ADate)) {
+        Fail(WriteFailed(connection.LastError()).text);
+        return;
+    }
+    for (const TSavedLegState* side : {AWinner.get(), ALoser.get()}) {
+        if (side && TQovSavedlegs(*side).Save(0, connection) == 0) {
+            Fail(WriteFailed(connection.LastError()).text);
+            return;
+        }
+    }
+    WriteLegResult();
+    if (AllLegsPlayed(FLeft, FRight))
+        FMatchOver = true;
+}
+
+void TMatchRecorder::WriteLegResult()
+{
+    if (!Write())
+        return;
+    const Result<TLegResult> result = RecordLegResult(FLeft, FRight, FStrip, *SharedConnection());
+    if (!result) {
+        Fail(result.error());
+        return;
+    }
+    const int match = FLeft.MatchID();
+    const TLegResult counts = result.value();
+    FAfterWrites.push_back([this, match, counts] {
+        if (OnLegResult)
+            OnLegResult(match, counts);
+    });
+}
+
+void TMatchRecorder::MatchEnded()
+{
+    if (FUndoing)
+        return;
+    // An even best-of legs match ends when all its legs are played; a
+    // play-all-legs match only in Super League ends here.
+    if (FLeft.IsBestOfEvenLegs())
+        return;
+    if (FLeft.Playalllegs() && FLeft.GameType() != TGameType::gtSuperLeague)
+        return;
+    FMatchOver = true;
+}
+
+void TMatchRecorder::ScoreCorrected(ScoreSheet& ASheet, int AOldScore, int APlayerId)
+{
+    if (FUndoing)
+        return;
+    // The sheet names a triple's thrower by his place in the triple.
+    int player = APlayerId;
+    if (ASheet.MatchType() == TMatchType::mtTriples) {
+        const auto& triple = ASheet.SidePos() == TScoreside::ssLeft ? FMembers.LeftTriple : FMembers.RightTriple;
+        player = APlayerId >= 0 && APlayerId < int(triple.size()) ? triple[std::size_t(APlayerId)] : 0;
+    } else if (ASheet.MatchType() == TMatchType::mtTeam) {
+        player = TeamPlayer(ASheet);
+        if (player == 0)
+            player = ASheet.PairPlayer1();
+    }
+    if (FStrip)
+        AddPentathlonPoints(-AOldScore, 0, ASheet, *FStrip);
+    Credit({player, -AOldScore, -3});
+}
+
+void TMatchRecorder::CountyGameEnded(ScoreSheet& ASheet, int ASetsPlayed)
+{
+    if (FUndoing)
+        return;
+    const TGameType game = FLeft.GameType();
+    // The rows of the game's two players are made whole from its stored legs.
+    if ((game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup)
+        && Write())
+        for (const ScoreSheet* sheet : {&FLeft, &FRight})
+            if (sheet->PlayerId() > 0 && !RebuildMatchPlayerStats(FLeft.MatchID(), sheet->PlayerId()))
+                Fail(WriteFailed(SharedConnection()->LastError()).text);
+    FAfterWrites.push_back([this, &ASheet, ASetsPlayed] {
+        if (OnChangeCountyplayer)
+            OnChangeCountyplayer(ASheet, ASetsPlayed);
+    });
+}
+
+void TMatchRecorder::Reverse(const TEntry& AEntry)
+{
+    if ((AEntry.Credits.empty() && AEntry.Hits.empty()) || !Write())
+        return;
+    const int match = FLeft.MatchID();
+    for (auto credit = AEntry.Credits.rbegin(); credit != AEntry.Credits.rend(); ++credit)
+        if (!ReverseStatsCredit(match, credit->Credit, credit->BestShotBefore))
+            Fail(WriteFailed(SharedConnection()->LastError()).text);
+    for (const THitsCredit& hits : AEntry.Hits)
+        if (!AddHitsRow(match, hits.PlayerId, -hits.Throws, -hits.Hits))
+            Fail(WriteFailed(SharedConnection()->LastError()).text);
+}
+
+}  // namespace qov

@@ -1,0 +1,92 @@
+#include "engine/scoring/PentathlonPoints.h"
+
+#include "domain/board/TopPanelData.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "domain/stats/ScoreSplitter.h"
+#include "domain/util/QovUtil.h"
+#include "engine/stats/QovUtilMatch.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/records/QovMatchlog.h"
+
+#include <cstdlib>
+
+namespace qov {
+
+namespace {
+
+// The points of the visits on the sheet in its running leg.
+int PointsOnSheet(const ScoreSheet& ASheet)
+{
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
+    splitter.Data().Score = ASheet.GetTextFromGrid();
+    splitter.SplitPentathlonScore(ASheet.StartPoints(), true);
+    return splitter.Data().Scorepoints + splitter.Data().Bonuspoints;
+}
+
+}  // namespace
+
+void PentathlonVisit(int AScore, ScoreSheet& ASheet, TQovTopPanelData& AStrip)
+{
+    if (!AStrip.ShowPentPoints())
+        return;
+    if (ASheet.DartsUsed() == 3)
+        AStrip.Pentpointinleg.SetValue(SideIndex(ASheet), 0);
+    AddPentathlonPoints(AScore, 0, ASheet, AStrip);
+}
+
+void AddPentathlonPoints(int AScore, int ADarts, ScoreSheet& ASheet, TQovTopPanelData& AStrip)
+{
+    if (!AStrip.ShowPentPoints())
+        return;
+    const int side = SideIndex(ASheet);
+    int points = 0;
+    if (AScore > 94)
+        points = TQovUtil::ScoreToPentathlonPoints(AScore);
+    else if (AScore < -94)
+        points = -TQovUtil::ScoreToPentathlonPoints(std::abs(AScore));
+    if (ASheet.StartPoints() == 501 && ASheet.PointsLeft() == 0)
+        points += TQovUtil::DartsToPentBonusPoints(ADarts, 501, true);
+    AStrip.Pentpoints.Add(side, points);
+    AStrip.Pentpointinleg.Add(side, points);
+    ASheet.SetPentpoints(AStrip.Pentpoints.GetValue(side));
+}
+
+void RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                             DbConnection& AConnection)
+{
+    if (!AStrip.ShowPentPoints())
+        return;
+    for (ScoreSheet* sheet : {&ALeft, &ARight}) {
+        const int side = SideIndex(*sheet);
+        const int stored =
+            TQovUtil::GetPentathlonPointsFromMatch(sheet->MatchID(), sheet->PlayerId(), AConnection, 0);
+        const int inLeg = sheet->TotalInLeg() > 0 ? PointsOnSheet(*sheet) : 0;
+        AStrip.Pentpoints.SetValue(side, stored + inLeg);
+        AStrip.Pentpointinleg.SetValue(side, inLeg);
+        sheet->SetPentpoints(AStrip.Pentpoints.GetValue(side));
+    }
+}
+
+Result<void> SwitchPentathlonPoints(bool AOn, ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                                    DbConnection& AConnection)
+{
+    AStrip.SetShowPentPoints(AOn);
+    if (AOn)
+        RecountPentathlonPoints(ALeft, ARight, AStrip, AConnection);
+    AStrip.Repaint();
+    return TQovMatchlog::SetShowPentathlonPoints(ALeft.MatchID(), AOn, AConnection);
+}
+
+void RestorePentathlonAfterUndo(const ScoreSheet& ASheet, TQovTopPanelData& AStrip, const TUndo& AAfter)
+{
+    if (AStrip.ShowPentPoints())
+        AStrip.Pentpoints.SetValue(SideIndex(ASheet), AAfter.Pentpoints);
+}
+
+bool PentathlonPointsAllowed(int APlayerTypeIndex, int AGameTypeIndex, int AMatchTypeIndex)
+{
+    return APlayerTypeIndex <= 3 && AGameTypeIndex == 0 && AMatchTypeIndex == 0;
+}
+
+}  // namespace qov

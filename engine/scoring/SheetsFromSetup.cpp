@@ -1,0 +1,71 @@
+#include "engine/scoring/SheetsFromSetup.h"
+
+#include "domain/board/TopPanelData.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/scoring/MatchSidesSetup.h"
+#include "platform/WinMessage.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovSetupGame.h"
+
+namespace qov {
+
+namespace {
+
+constexpr int kWindowSetting = WM_USER + 58;
+constexpr int kTieBreakSetting = 12;
+
+void InitSheet(ScoreSheet& ASheet, const TQovSetupGame& ASetup, bool ALeft, bool ASets)
+{
+    ASheet.InitMatch(ALeft ? ASetup.GameFormat - ASetup.Handicap : ASetup.GameFormat, ASetup.GameType,
+                     ASetup.MatchType, ASetup.PlayerType, ASetup.BestOfLegs, ASetup.BestOfSets, ASetup.Playalllegs,
+                     ASets, ALeft);
+}
+
+bool IsSetFormat(int AGameType)
+{
+    return AGameType == 1 || AGameType == 3 || AGameType == 5 || AGameType == 6;
+}
+
+bool HasTieBreakInLegs(int AGameType)
+{
+    return AGameType != 1 && AGameType != 2 && AGameType != 7;
+}
+
+}  // namespace
+
+void InitGridFromSetup(ScoreSheet& ASheet, const TQovSetupGame& ASetup)
+{
+    InitSheet(ASheet, ASetup, ASheet.SidePos() == TScoreside::ssLeft, ASetup.IsSetMatch);
+}
+
+bool InitGridsFromSetup(const TQovSetupGame& ASetup, ScoreSheet& ALeft, ScoreSheet& ARight, int* AOpponentTag,
+                        bool AMarkOpponent, const std::function<void()>& AReset)
+{
+    if (AMarkOpponent && AOpponentTag)
+        *AOpponentTag = 1;
+    if (AReset)
+        AReset();
+    const bool sets = IsSetFormat(ASetup.GameType);
+    InitSheet(ALeft, ASetup, true, sets);
+    InitSheet(ARight, ASetup, false, sets);
+    return sets;
+}
+
+TSinglesSetup SetupFromSetupGame(QObject* AWindow, TScoreWindowSides& ASides, const TQovSetupGame& ASetup)
+{
+    TSideTexts lastNames;
+    TSinglesSetup kept;
+    kept.SoundFiles = LoadSinglesPlayers(Setting::Name.Read() != 0, ASides.panTop, lastNames, AWindow,
+                                         ASides.strScore2, ASides.strScore1, ASetup.PlayerLeft, ASetup.PlayerRight);
+    ASides.sLastL = lastNames.Left;
+    ASides.sLastR = lastNames.Right;
+    kept.Legends = ASetup.Legends;
+    SetMatchCaption(ASetup.Matchtitle, ASides.strScore1.PlayerName(), ASides.strScore2.PlayerName(), QString(),
+                    ASides);
+    ASides.panTop.SetShowPentPoints(ASetup.Showpentpoints);
+    if (HasTieBreakInLegs(ASetup.GameType) && ASetup.BestOfLegs > 0 && Setting::Tiebreaklegs.Read())
+        SendMessage(AWindow, kWindowSetting, kTieBreakSetting, 1);
+    return kept;
+}
+
+}  // namespace qov

@@ -1,0 +1,336 @@
+#include "engine/scoring/SidePlayers.h"
+
+#include "domain/board/DataPanel.h"
+#include "domain/board/TopPanelData.h"
+#include "domain/scoring/CheckoutSuggestion.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/stats/QovUtilMatch.h"
+#include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace qov {
+
+namespace {
+
+constexpr int kShowFlag = WM_USER + 3;
+
+std::unique_ptr<TQovPlayer> LoadedPlayer(int AId)
+{
+    auto player = std::make_unique<TQovPlayer>();
+    player->SetConnection(SharedConnection());
+    if (AId > 0)
+        static_cast<void>(player->LoadPlayerFromDatabase(AId));  // unregistered: an empty place
+    return player;
+}
+
+// The player onto the side's sheet and the strip's ids.
+void PlayerOntoSide(const TQovPlayer& APlayer, TQovTopPanelData& AStrip, ScoreSheet& ASheet)
+{
+    const int side = SideIndex(ASheet);
+    ASheet.SetPlayerName(APlayer.PName());
+    ASheet.SetPlayerId(APlayer.PlayerId());
+    ASheet.SetPlayerCountry(APlayer.Team().TeamName());
+    ASheet.SetTeamId(APlayer.Team().Id());
+    AStrip.PlayerIds.SetValue(side, APlayer.PlayerId());
+    AStrip.TeamIds.SetValue(side, APlayer.Team().Id());
+}
+
+void SendFlag(QObject* AWindow, int ASide, int AFlagId)
+{
+    if (AFlagId > 0)
+        SendMessage(AWindow, kShowFlag, ASide, AFlagId);
+}
+
+std::unique_ptr<TQovTeamData> LoadedEntry(int AId, TSaveTeamtype AKind)
+{
+    auto entry = std::make_unique<TQovTeamData>();
+    entry->SetConnection(SharedConnection());
+    if (AId > 0)
+        entry->FillTheTeam(AId, AKind, true);
+    return entry;
+}
+
+}  // namespace
+
+TSideTexts LoadSinglesPlayers(bool ALastNames, TQovTopPanelData& AStrip, TSideTexts& ALastNamesOut, QObject* AWindow,
+                              ScoreSheet& ARight, ScoreSheet& ALeft, int ALeftId, int ARightId)
+{
+    TSideTexts sounds;
+    const std::array<std::pair<ScoreSheet*, int>, 2> sides{{{&ALeft, ALeftId}, {&ARight, ARightId}}};
+    for (const auto& [sheet, id] : sides) {
+        const int side = SideIndex(*sheet);
+        const std::unique_ptr<TQovPlayer> player = LoadedPlayer(id);
+        PlayerOntoSide(*player, AStrip, *sheet);
+        SideText(AStrip.Players, side) = ALastNames ? player->LastName() : player->PName();
+        SideText(AStrip.Teams, side) = player->Team().TeamName();
+        (side == 0 ? ALastNamesOut.Left : ALastNamesOut.Right) = player->LastName();
+        (side == 0 ? sounds.Left : sounds.Right) = player->Soundfile();
+        SendFlag(AWindow, side, player->Team().FlagId());
+    }
+    AStrip.Repaint();
+    return sounds;
+}
+
+void ShowPlayerOnSide(TQovTopPanelData& AStrip, ScoreSheet& ASheet, int APlayerId, QString& ASoundFile,
+                      QString& ALastNameOut, bool ALastName)
+{
+    const int side = SideIndex(ASheet);
+    const std::unique_ptr<TQovPlayer> player = LoadedPlayer(APlayerId);
+    PlayerOntoSide(*player, AStrip, ASheet);
+    SideText(AStrip.Players, side) = (ALastName ? player->LastName() : player->PName()).toUpper();
+    const TTeam& team = player->Team();
+    SideText(AStrip.Teams, side) = team.TeamName().trimmed().isEmpty() ? team.Display() : team.TeamName();
+    ALastNameOut = player->LastName();
+    ASoundFile = player->Soundfile();
+    AStrip.Repaint();
+}
+
+void ShowSLPairOnSide(int AIndex, const TQovTeamData& ATeam, TQovTopPanelData& AStrip, QString& ALastNamesOut,
+                      bool ALastNames, ScoreSheet& ASheet)
+{
+    const TQovPairs* pair = ATeam.Pair(AIndex);
+    if (!pair)
+        return;
+    const int side = SideIndex(ASheet);
+    const QString lastNames = pair->GetPairNamesFormated(TPairformat::pfLastnames);
+    SideText(AStrip.Players, side) =
+        ALastNames ? lastNames : pair->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
+    SideText(AStrip.Teams, side) = QStringLiteral("(%1) %2").arg(AIndex + 1).arg(ATeam.Team().Display());
+    AStrip.TeamIds.SetValue(side, ATeam.Id());
+    ASheet.SetPlayerName(pair->GetPairNamesFormated(TPairformat::pfFullName));
+    ASheet.SetPlayerId(pair->Id());
+    ASheet.SetPlayerCountry(ATeam.Team().TeamName());
+    ASheet.SetPairPlayer1(pair->Player(0) ? pair->Player(0)->PlayerId() : 0);
+    ASheet.SetPairPlayer2(pair->Player(1) ? pair->Player(1)->PlayerId() : 0);
+    ALastNamesOut = lastNames;
+}
+
+QString ShowTeamOrderPlayers(TQovTopPanelData& AStrip, int ALeftNumber, int ARightNumber, const TQovTeamData& ALeft,
+                             const TQovTeamData& ARight, TSideTexts& ALastNamesOut, ScoreSheet& ARightSheet,
+                             ScoreSheet& ALeftSheet)
+{
+    if (ALeftNumber <= 0 || ARightNumber <= 0)
+        return {};
+    const TQovPlayer* left = ALeft.Player(ALeftNumber - 1);
+    const TQovPlayer* right = ARight.Player(ARightNumber - 1);
+    const auto full = [](const TQovPlayer* APlayer) { return APlayer ? APlayer->PName() : QString(); };
+    const auto last = [](const TQovPlayer* APlayer) { return APlayer ? APlayer->LastName() : QString(); };
+    AStrip.Teams.Leftvalue = QStringLiteral("(%1) %2").arg(ALeftNumber).arg(full(left));
+    AStrip.Teams.Rightvalue = QStringLiteral("(%1) %2").arg(ARightNumber).arg(full(right));
+    AStrip.Players.Leftvalue = ALeft.Team().Display();
+    AStrip.Players.Rightvalue = ARight.Team().Display();
+    AStrip.TeamIds.SetLeftvalue(ALeft.Id());
+    AStrip.TeamIds.SetRightvalue(ARight.Id());
+    ALeftSheet.SetPlayerName(ALeft.Team().Display());
+    ARightSheet.SetPlayerName(ARight.Team().Display());
+    ALastNamesOut = {last(left), last(right)};
+    AStrip.Repaint();
+    return QStringLiteral("%1 v %2").arg(ALeft.Team().Display(), ARight.Team().Display());
+}
+
+void ShowCountyPlayers(int AGamesPlayed, int AGamesInMatch, TQovTopPanelData& AStrip, TSideTexts& ALastNamesOut,
+                       const TQovTeamData& ALeftTeam, const TQovTeamData& ARightTeam, ScoreSheet& ALeft,
+                       ScoreSheet& ARight, bool ALastNames)
+{
+    if (AGamesPlayed > AGamesInMatch)
+        return;
+    const bool over = AGamesPlayed == AGamesInMatch;
+    const int member = over ? AGamesPlayed - 1 : AGamesPlayed;
+    const int game = over ? AGamesPlayed : AGamesPlayed + 1;
+    const std::array<std::pair<const TQovTeamData*, ScoreSheet*>, 2> sides{{{&ALeftTeam, &ALeft}, {&ARightTeam, &ARight}}};
+    for (int side = 0; side < 2; ++side) {
+        const auto [entry, sheet] = sides[std::size_t(side)];
+        const TQovPlayer* player = entry->Player(member);
+        const QString name = player ? player->PName() : QString();
+        const QString lastName = player ? player->LastName() : QString();
+        const TTeam& team = entry->Team();
+        const QString teamName = team.Display().isEmpty() ? team.TeamName() : team.Display();
+        SideText(AStrip.Players, side) = ALastNames ? lastName : name;
+        SideText(AStrip.Teams, side) = QStringLiteral("(%1) %2").arg(game).arg(teamName);
+        AStrip.TeamIds.SetValue(side, entry->Id());
+        AStrip.PlayerIds.SetValue(side, player ? player->PlayerId() : 0);
+        sheet->SetPlayerName(name);
+        sheet->SetPlayerId(player ? player->PlayerId() : 0);
+        sheet->SetPlayerCountry(teamName);
+        sheet->SetTeamId(entry->Id());
+        (side == 0 ? ALastNamesOut.Left : ALastNamesOut.Right) = lastName;
+    }
+    AStrip.Repaint();
+}
+
+void ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets, const TQovTeamData& ALeftTeam,
+                          const TQovTeamData& ARightTeam, TQovTopPanelData& AStrip, ScoreSheet& ALeft,
+                          ScoreSheet& ARight, TSideTexts& ALastNamesOut)
+{
+    if (ABestOfSets < ASetsPlayed)
+        return;
+    const bool lastNames = Setting::Name.Read() != 0;
+    ShowSLPairOnSide(ASetsPlayed, ALeftTeam, AStrip, ALastNamesOut.Left, lastNames, ALeft);
+    ShowSLPairOnSide(ASetsPlayed, ARightTeam, AStrip, ALastNamesOut.Right, lastNames, ARight);
+    AStrip.Repaint();
+}
+
+QString ShowPlayersOfRunningLeg(TQovTopPanelData& AStrip, ScoreSheet& ALeft, ScoreSheet& ARight,
+                                int ALeftPlace, int ARightPlace, const TQovTeamData* ATeam1,
+                                const TQovTeamData* ATeam2, const TQovTeamData* ACounty1,
+                                const TQovTeamData* ACounty2, TSideTexts& AShortNames)
+{
+    const TGameType game = ALeft.GameType();
+    const int setsPlayed = ALeft.SetsWon() + ARight.SetsWon();
+    if ((game == TGameType::gtTeam || game == TGameType::gtSixNations) && ATeam1 && ATeam2)
+        return ShowTeamOrderPlayers(AStrip, ALeftPlace, ARightPlace, *ATeam1, *ATeam2, AShortNames, ARight, ALeft);
+    if (!ACounty1 || !ACounty2)
+        return {};
+    if (game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup)
+        ShowCountyPlayers(setsPlayed, ALeft.BestOfSets(), AStrip, AShortNames, *ACounty1, *ACounty2, ALeft, ARight,
+                          Setting::Name.Read() != 0);
+    else if (game == TGameType::gtSuperLeaguePairs)
+        ShowSuperLeaguePairs(setsPlayed, ALeft.BestOfSets(), *ACounty1, *ACounty2, AStrip, ALeft, ARight,
+                             AShortNames);
+    return {};
+}
+
+Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip)
+{
+    std::swap(AStrip.Players.Leftvalue, AStrip.Players.Rightvalue);
+    std::swap(AStrip.Teams.Leftvalue, AStrip.Teams.Rightvalue);
+    const auto swapInts = [](TQovIntData& AData) {
+        const int left = AData.Leftvalue();
+        AData.SetLeftvalue(AData.Rightvalue());
+        AData.SetRightvalue(left);
+    };
+    swapInts(AStrip.PlayerIds);
+    swapInts(AStrip.TeamIds);
+
+    // Every side takes its team along, so that the legs stored on a side
+    // carry the side's team.
+    const QString leftCountry = ALeft.PlayerCountry();
+    const QString leftName = ALeft.PlayerName();
+    const int leftId = ALeft.PlayerId();
+    const int leftTeam = ALeft.TeamId();
+    ALeft.SetPlayerCountry(ARight.PlayerCountry());
+    ALeft.SetPlayerName(ARight.PlayerName());
+    ALeft.SetPlayerId(ARight.PlayerId());
+    ALeft.SetTeamId(ARight.TeamId());
+    ARight.SetPlayerCountry(leftCountry);
+    ARight.SetPlayerName(leftName);
+    ARight.SetPlayerId(leftId);
+    ARight.SetTeamId(leftTeam);
+
+    const TGameType game = ALeft.GameType();
+    const bool county =
+        game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup;
+    QString title = QStringLiteral("%1 v %2").arg(ALeft.PlayerName(), ARight.PlayerName());
+    switch (ALeft.MatchType()) {
+    case TMatchType::mtSingles:
+        if (!county)
+            title = QStringLiteral("%1 v %2").arg(LoadedPlayer(ALeft.PlayerId())->PName(),
+                                                  LoadedPlayer(ARight.PlayerId())->PName());
+        break;
+    case TMatchType::mtDoubles:
+    case TMatchType::mtMixedDoubles: {
+        const int first = ALeft.PairPlayer1();
+        const int second = ALeft.PairPlayer2();
+        ALeft.SetPairPlayer1(ARight.PairPlayer1());
+        ALeft.SetPairPlayer2(ARight.PairPlayer2());
+        ARight.SetPairPlayer1(first);
+        ARight.SetPairPlayer2(second);
+        const auto pairName = [](const ScoreSheet& ASheet) {
+            TQovPairs pair;
+            pair.SetConnection(SharedConnection());
+            pair.SetPlayer(0, ASheet.PairPlayer1(), true);
+            pair.SetPlayer(1, ASheet.PairPlayer2(), true);
+            return pair.GetPairNamesFormated(TPairformat::pfFirstletterLastname);
+        };
+        title = QStringLiteral("%1 v %2").arg(pairName(ALeft), pairName(ARight));
+        break;
+    }
+    case TMatchType::mtTeam: {
+        const std::array<int, 5> left{ALeft.TeamPlayer1(), ALeft.TeamPlayer2(), ALeft.TeamPlayer3(),
+                                      ALeft.TeamPlayer4(), ALeft.TeamPlayer5()};
+        ALeft.SetTeamPlayer1(ARight.TeamPlayer1());
+        ALeft.SetTeamPlayer2(ARight.TeamPlayer2());
+        ALeft.SetTeamPlayer3(ARight.TeamPlayer3());
+        ALeft.SetTeamPlayer4(ARight.TeamPlayer4());
+        ALeft.SetTeamPlayer5(ARight.TeamPlayer5());
+        ARight.SetTeamPlayer1(left[0]);
+        ARight.SetTeamPlayer2(left[1]);
+        ARight.SetTeamPlayer3(left[2]);
+        ARight.SetTeamPlayer4(left[3]);
+        ARight.SetTeamPlayer5(left[4]);
+        title = QStringLiteral("%1 v %2").arg(LoadedEntry(ALeft.TeamId(), TSaveTeamtype::stFourFiveplayers)->Team().Display(),
+                                              LoadedEntry(ARight.TeamId(), TSaveTeamtype::stFourFiveplayers)->Team().Display());
+        break;
+    }
+    case TMatchType::mtTriples:
+        break;
+    }
+    AStrip.Repaint();
+    if (DbConnection* connection = SharedConnection())
+        if (const Result<void> stored = TQovMatchlog::SetMatchTitle(ALeft.MatchID(), title, *connection); !stored)
+            return Failure{stored.error()};
+    return title;
+}
+
+TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints)
+{
+    const auto tipRange = [](int APoints) { return APoints >= 2 && APoints <= 170; };
+    if ((!tipRange(ALeftPoints) && !tipRange(ARightPoints))
+        || !Setting::ShowOutshotTip.Read())
+        return {};
+    return {CheckoutSuggestion(ALeftPoints), CheckoutSuggestion(ARightPoints)};
+}
+
+TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId)
+{
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return {};
+    return {TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, *connection),
+            TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, *connection)};
+}
+
+TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId)
+{
+    return {ALeft.LegsWonAgainstTheDarts(AMatchId, 0), ARight.LegsWonAgainstTheDarts(AMatchId, 0)};
+}
+
+void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
+                    int ALeftPlayerId)
+{
+    const TSideCounts counts = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId);
+    if (ALeftPanel)
+        ALeftPanel->SetValue(TQovBoxpos::bpLwat, counts.Left);
+    if (ARightPanel)
+        ARightPanel->SetValue(TQovBoxpos::bpLwat, counts.Right);
+}
+
+TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopPanelData& AStrip, QObject* AWindow,
+                             int AMatchId, TQovDataPanelData* ARightPanel, TQovDataPanelData* ALeftPanel)
+{
+    const TSideCounts counts = EntryLwatCounts(ALeft, ARight, AMatchId);
+    const std::array<std::pair<TQovTeamData*, TQovDataPanelData*>, 2> sides{{{&ALeft, ALeftPanel}, {&ARight, ARightPanel}}};
+    for (int side = 0; side < 2; ++side) {
+        auto [entry, panel] = sides[std::size_t(side)];
+        SendFlag(AWindow, side, entry->Team().FlagId());
+        SideText(AStrip.Players, side) = entry->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
+        SideText(AStrip.Teams, side) = entry->Team().Display();
+        AStrip.TeamIds.SetValue(side, entry->Id());
+        if (panel)
+            panel->SetValue(TQovBoxpos::bpLwat, side == 0 ? counts.Left : counts.Right);
+    }
+    AStrip.Repaint();
+    return counts;
+}
+
+}  // namespace qov

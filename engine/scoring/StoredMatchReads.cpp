@@ -1,0 +1,224 @@
+#include "engine/scoring/StoredMatchReads.h"
+
+#include "domain/board/TopPanelData.h"
+#include "domain/scoring/MatchFormats.h"
+#include "domain/util/PairFormat.h"
+#include "domain/util/QovUtil.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "storage/records/QovMatchCue.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+
+#include <array>
+#include <optional>
+
+namespace qov {
+
+namespace {
+
+// One side of a stored leg.
+struct SideRow {
+    int PlayerId = 0;
+    int TeamId = 0;
+    int Gametype = 0;
+    int Matchtype = 0;
+};
+
+// The rows of the first stored leg (ALegnum 0) or of leg ALegnum, left
+// first; none when the match has no complete leg there.
+std::optional<std::array<SideRow, 2>> ReadSides(int AMatchId, int ALegnum, DbConnection& AConnection)
+{
+    DbQuery query(&AConnection);
+    const bool opened = ALegnum > 0
+        ? query.Open(QStringLiteral("SELECT FPlayerId,FTeamId,FGametype,FMatchType FROM Savedlegs WHERE FMatchId=? "
+                                    "AND FLegnum=? ORDER BY FScoreside LIMIT 2"),
+                     {AMatchId, ALegnum})
+        : query.Open(QStringLiteral("SELECT FPlayerId,FTeamId,FGametype,FMatchType FROM Savedlegs WHERE FMatchId=? "
+                                    "ORDER BY FLegnum,FScoreside LIMIT 2"),
+                     {AMatchId});
+    if (!opened || query.RecordCount() < 2)
+        return std::nullopt;
+    std::array<SideRow, 2> sides;
+    query.First();
+    for (SideRow& side : sides) {
+        side = {query.AsInteger(QStringLiteral("FPlayerId")), query.AsInteger(QStringLiteral("FTeamId")),
+                query.AsInteger(QStringLiteral("FGametype")), query.AsInteger(QStringLiteral("FMatchType"))};
+        query.Next();
+    }
+    return sides;
+}
+
+QString PlayerName(int AId, DbConnection& AConnection)
+{
+    TQovPlayer player;
+    player.SetConnection(&AConnection);
+    (void)player.LoadPlayerFromDatabase(AId);
+    return player.PName();
+}
+
+QString PairName(int AId, DbConnection& AConnection)
+{
+    TQovPairs pair;
+    pair.SetConnection(&AConnection);
+    pair.FillPair(AId, 0);
+    return pair.GetPairNamesFormated(TPairformat::pfFirstTwoLettersLastname);
+}
+
+QString EntryDisplay(int AId, TSaveTeamtype AType, DbConnection& AConnection)
+{
+    TQovTeamData entry;
+    entry.SetConnection(&AConnection);
+    entry.FillTheTeam(AId, AType, false);
+    return entry.Team().Display();
+}
+
+QString TriplesNames(int AId, DbConnection& AConnection)
+{
+    TQovTeamData entry;
+    entry.SetConnection(&AConnection);
+    entry.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
+    return entry.GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
+}
+
+QString FirstPairOfTeam(int ATeamId, DbConnection& AConnection)
+{
+    TQovTeamData entry;
+    entry.SetConnection(&AConnection);
+    entry.FillTheTeam(ATeamId, TSaveTeamtype::stSuperLeaguePairs, true);
+    const TQovPairs* first = entry.Pair(0);
+    return first ? first->GetPairNamesFormated(TPairformat::pfFirstTwoLettersLastname) : QString();
+}
+
+// The player of one side of a leg of a team match: by the playing order of
+// the entry (the Six Nations order of its player type for a Six Nations
+// match), or, for the deciding leg of a four-player match, the player chosen
+// for it.
+QString TeamLegPlayerName(const SideRow& ASide, int AMatchId, int ALegnum, TSide ASideOf, DbConnection& AConnection)
+{
+    TQovTeamData entry;
+    entry.SetConnection(&AConnection);
+    const int player =
+        entry.GetPlayerIdFromLeg(ASide.PlayerId, ALegnum, AMatchId, TQovUtil::OrdertypeFromGametype(ASide.Gametype), ASideOf);
+    return player > 0 ? PlayerName(player, AConnection) : QString();
+}
+
+// The name of one side of a match of the match and game type.
+QString MatchSideName(const SideRow& ASide, int AMatchType, int AGametype, DbConnection& AConnection)
+{
+    switch (TMatchType(AMatchType)) {
+    case TMatchType::mtSingles:
+        switch (TGameType(AGametype)) {
+        case TGameType::gtCounty:
+        case TGameType::gtSuperLeague:
+        case TGameType::gtCelticCup:
+            return EntryDisplay(ASide.TeamId, TSaveTeamtype::stCountySuperLeague, AConnection);
+        case TGameType::gtSixNations:
+            return EntryDisplay(ASide.TeamId, TSaveTeamtype::stFourFiveplayers, AConnection);
+        default:
+            return PlayerName(ASide.PlayerId, AConnection);
+        }
+    case TMatchType::mtDoubles:
+        return TGameType(AGametype) == TGameType::gtSuperLeaguePairs ? FirstPairOfTeam(ASide.TeamId, AConnection)
+                                                                     : PairName(ASide.PlayerId, AConnection);
+    case TMatchType::mtTeam:
+        return EntryDisplay(ASide.PlayerId, TSaveTeamtype::stFourFiveplayers, AConnection);
+    case TMatchType::mtTriples:
+        return TriplesNames(ASide.PlayerId, AConnection);
+    default:
+        return PlayerName(ASide.PlayerId, AConnection);
+    }
+}
+
+// Singles of the county and league game types, league pairs, team and
+// triples matches keep their sides as entries.
+bool SidesAreEntries(const SideRow& ASide)
+{
+    const TGameType game = TGameType(ASide.Gametype);
+    switch (TMatchType(ASide.Matchtype)) {
+    case TMatchType::mtSingles:
+        return game >= TGameType::gtCounty && game <= TGameType::gtCelticCup;
+    case TMatchType::mtDoubles:
+        return game == TGameType::gtSuperLeaguePairs;
+    case TMatchType::mtTeam:
+    case TMatchType::mtTriples:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+TPlayers GetMatchSides(int AMatchId, DbConnection& AConnection)
+{
+    TPlayers players;
+    TQovMatchlog log(&AConnection);
+    const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, 0, AConnection);
+    if (!sides || !log.FillMatchData(AMatchId, false))
+        return players;
+    players.SetPlayerLeft(MatchSideName((*sides)[0], log.MatchType, log.Gametype, AConnection));
+    players.SetPlayerRight(MatchSideName((*sides)[1], log.MatchType, log.Gametype, AConnection));
+    if (TMatchType(log.MatchType) == TMatchType::mtTriples) {
+        players.SetPlayerLefti((*sides)[0].PlayerId);
+        players.SetPlayerRighti((*sides)[1].PlayerId);
+    }
+    return players;
+}
+
+TPlayers GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection)
+{
+    TPlayers players;
+    const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, ALegnum, AConnection);
+    if (!sides || ALegnum < 1)
+        return players;
+    const auto name = [&](const SideRow& ASide, TSide ASideOf) {
+        switch (TMatchType(ASide.Matchtype)) {
+        case TMatchType::mtDoubles:
+            return PairName(ASide.PlayerId, AConnection);
+        case TMatchType::mtTeam:
+            return TeamLegPlayerName(ASide, AMatchId, ALegnum, ASideOf, AConnection);
+        case TMatchType::mtTriples:
+            return TriplesNames(ASide.PlayerId, AConnection);
+        default:
+            return PlayerName(ASide.PlayerId, AConnection);
+        }
+    };
+    players.SetPlayerLeft(name((*sides)[0], TSide::siLeft));
+    players.SetPlayerRight(name((*sides)[1], TSide::siRight));
+    return players;
+}
+
+TPlayers GetMatchSideIds(int AMatchId, DbConnection& AConnection)
+{
+    TPlayers players;
+    const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, 0, AConnection);
+    if (!sides)
+        return players;
+    const auto id = [](const SideRow& ASide) { return SidesAreEntries(ASide) ? ASide.TeamId : ASide.PlayerId; };
+    players.SetPlayerLefti(id((*sides)[0]));
+    players.SetPlayerRighti(id((*sides)[1]));
+    return players;
+}
+
+TQovlegsets GetMatchChainTotals(int AMatchId, DbConnection& AConnection)
+{
+    TQovMatchlog log(&AConnection);
+    if (!log.FillMatchData(AMatchId, false) || log.Cueid <= 0)
+        return {};
+    return TQovMatchCue::GetSets(log.Cueid, AMatchId, AConnection);
+}
+
+void ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection)
+{
+    const TQovlegsets totals = TQovMatchCue::GetSets(ACueId, AMatchId, AConnection);
+    TQovIntData& extra = AStrip.ShowTotalLegs ? AStrip.Extralegs : AStrip.Extrasets;
+    extra.SetLeftvalue(totals.LegSet1);
+    extra.SetRightvalue(totals.LegSet2);
+    AStrip.Repaint();
+}
+
+}  // namespace qov

@@ -1,0 +1,262 @@
+#include "engine/setup/MatchSetupSides.h"
+
+#include "domain/util/QovUtil.h"
+#include "engine/setup/MatchSetupRules.h"
+#include "storage/records/PlayerLists.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovSetupGame.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+
+#include <memory>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+
+const QString LeftSide = u"LEFT SIDE"_s;
+const QString RightSide = u"RIGHT SIDE"_s;
+
+std::unique_ptr<TQovTeamData> LoadEntry(DbConnection& AConnection, int AId, TSaveTeamtype AType, bool APlayers)
+{
+    auto entry = std::make_unique<TQovTeamData>();
+    entry->SetConnection(&AConnection);
+    entry->FillTheTeam(AId, AType, APlayers);
+    return entry;
+}
+
+// The register's entry type 2 is triples; it takes 10 from callers so that
+// the mixed triples player type opens as its own triples list.
+constexpr int kRegisterTriples = 10;
+
+}  // namespace
+
+TMatchSetupSides::TMatchSetupSides(TMatchSetupRules& ARules, TQovSetupGame& ASetup, DbConnection& AConnection)
+    : FRules(ARules), recSetup(ASetup), FConnection(AConnection)
+{
+    ClearSides();
+}
+
+Result<QString> TMatchSetupSides::FillPlayerLists(bool AListAll, int ASort)
+{
+    const int playertype = recSetup.PlayerType;
+    iPType = AListAll ? -1 : playertype;
+    bSingles = false;
+    FItems.clear();
+    Result<void> filled;
+    if (IsMixedYouthOrPairs(playertype)) {
+        filled = ListPairsForWizard(FItems, false, playertype);
+    } else if (playertype == kMixedTriples) {
+        filled = ListEntries(FItems, 2, 0, TListfilltype::lfTriples, false);
+    } else {
+        const int sets = FRules.spSets.Value;
+        switch (static_cast<TWizardFormat>(FRules.GameTypeOfLists())) {
+        case TWizardFormat::TeamOf4:
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfFourPlayers, false);
+            break;
+        case TWizardFormat::County:
+            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfCounty, false);
+            break;
+        case TWizardFormat::SixNations:
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfSixNations, false);
+            break;
+        case TWizardFormat::SuperLeague:
+            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfSuper, false);
+            break;
+        case TWizardFormat::CelticCup:
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfCeltic, false);
+            break;
+        case TWizardFormat::SuperLeaguePairs:
+            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfSuperPairs, false);
+            break;
+        case TWizardFormat::Triples:
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfTriples, false);
+            break;
+        case TWizardFormat::Singles:
+        case TWizardFormat::Pairs:
+        case TWizardFormat::Premier:
+        case TWizardFormat::Cricket:
+            if (recSetup.MatchType == 1) {
+                filled = ListEntries(FItems, playertype, 0, TListfilltype::lfPairs, false);
+            } else {
+                filled = ListPlayers(FItems, TQovFilter::flPlayername, iPType, ASort, QString(), TTeamlisttype::tltAll,
+                                     true);
+                bSingles = true;
+            }
+            break;
+        }
+    }
+    if (!filled)
+        return Failure{filled.error()};
+    if (FItems.empty())
+        return u"No players or teams of the chosen type in database.\r\nPlease add before you continue"_s;
+    return QString();
+}
+
+Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
+{
+    switch (static_cast<TWizardFormat>(recSetup.GameType)) {
+    case TWizardFormat::Singles:
+    case TWizardFormat::Pairs:
+    case TWizardFormat::Premier:
+    case TWizardFormat::Cricket:
+        if (recSetup.MatchType == 1) {
+            TQovPairs pair;
+            pair.SetConnection(&FConnection);
+            pair.FillPair(AId, 0);
+            ALabel.Value = pair.GetPairNamesFormated(TPairformat::pfFullName);
+            ALabel.Header = pair.Team().Display();
+        } else {
+            TQovPlayer player;
+            player.SetConnection(&FConnection);
+            if (Result<void> loaded = player.LoadPlayerFromDatabase(AId); !loaded)
+                return loaded;
+            ALabel.Value = player.PName();
+            ALabel.Header = player.Team().TeamName();
+        }
+        return {};
+    case TWizardFormat::TeamOf4:
+    case TWizardFormat::SixNations: {
+        const auto entry = LoadEntry(FConnection, AId, TSaveTeamtype::stFourFiveplayers, true);
+        ALabel.Value = entry->Team().TeamName();
+        ALabel.Header = entry->Team().Display();
+        return {};
+    }
+    case TWizardFormat::County:
+    case TWizardFormat::CelticCup:
+    case TWizardFormat::SuperLeague:
+    case TWizardFormat::SuperLeaguePairs: {
+        const bool pairs = recSetup.GameType == static_cast<int>(TWizardFormat::SuperLeaguePairs);
+        const bool players = recSetup.GameType != static_cast<int>(TWizardFormat::SuperLeague) && !pairs;
+        const auto entry = LoadEntry(
+            FConnection, AId, pairs ? TSaveTeamtype::stSuperLeaguePairs : TSaveTeamtype::stCountySuperLeague, players);
+        ALabel.Value = entry->Team().Display();
+        ALabel.Header = entry->Team().TeamName();
+        return {};
+    }
+    case TWizardFormat::Triples: {
+        const auto entry = LoadEntry(FConnection, AId, TSaveTeamtype::stTriples, true);
+        ALabel.Value = entry->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
+        ALabel.Header = entry->Team().Display();
+        return {};
+    }
+    }
+    return {};
+}
+
+TWizardPick TMatchSetupSides::Pick(int ASide, int AId)
+{
+    TWizardPick pick;
+    const int other = Label(1 - ASide).Tag;
+    if (AId <= 0)
+        return pick;
+    if (other > 0 && AId == other) {
+        pick.Info = recSetup.GameType == static_cast<int>(TWizardFormat::SuperLeague)
+            ? u"Sorry, it's not allowed to have the same teams on both sides !"_s
+            : u"Sorry, it's not allowed to have the same team on both sides !"_s;
+        return pick;
+    }
+    TWizardSideLabel label;
+    label.Tag = AId;
+    if (Result<void> loaded = LoadSide(AId, label); !loaded) {
+        pick.Error = loaded.error();
+        return pick;
+    }
+    FLabels.at(static_cast<size_t>(ASide)) = label;
+    (ASide == Left ? recSetup.PlayerLeft : recSetup.PlayerRight) = AId;
+    pick.Accepted = true;
+
+    const TWizardFormat format = static_cast<TWizardFormat>(recSetup.GameType);
+    const bool teams = format == TWizardFormat::TeamOf4 || format == TWizardFormat::SixNations;
+    const TWizardSideLabel& left = Label(Left);
+    const TWizardSideLabel& right = Label(Right);
+    FRules.txtMatchtitle = teams ? u"%1 v %2"_s.arg(left.Header, right.Header)
+                                 : u"%1 v %2"_s.arg(left.Value, right.Value);
+    recSetup.Matchtitle = FRules.txtMatchtitle;
+    if (format == TWizardFormat::County)
+        pick.Error = CountyCheck(AId);
+    return pick;
+}
+
+QString TMatchSetupSides::CountyCheck(int AId)
+{
+    const TWizardSideLabel& left = Label(Left);
+    const TWizardSideLabel& right = Label(Right);
+    const int playertype = FRules.cmdPlayertype;
+    QString warning;
+    if (playertype <= 1 && !left.Value.isEmpty() && !right.Value.isEmpty()
+        && left.Value.right(2) != right.Value.right(2))
+        warning = u"Teams: "_s + left.Value + u'-' + right.Value
+                + u"\r\nTeams not same type !!\r\nIf this is just a test, ignore this message.\r\n"
+                  u"Normally it is A against A and B against B teams."_s;
+    if (left.Tag > 0 && right.Tag > 0) {
+        const auto team = LoadEntry(FConnection, AId, TSaveTeamtype::stCountySuperLeague, true);
+        const int legs = playertype <= 1
+            ? TQovUtil::BestOfLegsEx(team->PlayerType(), team->Team().Division(), team->Match())
+            : TQovUtil::BestOfLegs(team->PlayerType(), FRules.cmbPlayersIndex);
+        FRules.spLegs.Value = legs;
+        recSetup.BestOfLegs = legs;
+    }
+    return warning;
+}
+
+void TMatchSetupSides::ClearSides()
+{
+    FLabels = {TWizardSideLabel{0, {}, LeftSide}, TWizardSideLabel{0, {}, RightSide}};
+    recSetup.PlayerLeft = 0;
+    recSetup.PlayerRight = 0;
+}
+
+void TMatchSetupSides::ClearSide(int ASide)
+{
+    FLabels.at(static_cast<size_t>(ASide)) = {0, {}, u"TEAM"_s};
+    (ASide == Left ? recSetup.PlayerLeft : recSetup.PlayerRight) = 0;
+}
+
+bool TMatchSetupSides::StartEnabled() const
+{
+    return Label(Left).Tag != 0 && Label(Right).Tag != 0 && Label(Left).Tag != Label(Right).Tag;
+}
+
+void TMatchSetupSides::SetComputerOpponent(bool AChosen)
+{
+    FLabels[Right].Header = AChosen ? u"COMPUTER OPPONENT"_s : RightSide;
+}
+
+TRegisterEntry TMatchSetupSides::RegisterEntry() const
+{
+    const int playertype = recSetup.PlayerType;
+    if (IsMixedYouthOrPairs(playertype))
+        return {1, 0};
+    if (playertype == kMixedTriples)
+        return {kRegisterTriples, 0};
+    const int sets = FRules.spSets.Value;
+    switch (static_cast<TWizardFormat>(FRules.GameTypeOfLists())) {
+    case TWizardFormat::TeamOf4:
+        return {3, 0};
+    case TWizardFormat::SixNations:
+        return {4, 0};
+    case TWizardFormat::SuperLeague:
+        return {5, sets};
+    case TWizardFormat::County:
+        return {6, sets};
+    case TWizardFormat::CelticCup:
+        return {7, 0};
+    case TWizardFormat::SuperLeaguePairs:
+        return {8, sets};
+    case TWizardFormat::Triples:
+        return {kRegisterTriples, 0};
+    case TWizardFormat::Singles:
+    case TWizardFormat::Pairs:
+    case TWizardFormat::Premier:
+    case TWizardFormat::Cricket:
+        return {recSetup.MatchType == 1 ? 1 : 0, 0};
+    }
+    return {};
+}
+
+}  // namespace qov

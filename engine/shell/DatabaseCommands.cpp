@@ -1,0 +1,136 @@
+#include "engine/shell/DatabaseCommands.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "engine/shell/RecentFiles.h"
+#include "engine/shell/StartupDatabase.h"
+#include "platform/DbConnection.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace qov {
+
+namespace {
+
+bool SameFile(const QString& AFirst, const QString& ASecond)
+{
+    return !AFirst.isEmpty() && !ASecond.isEmpty()
+        && QFileInfo(AFirst).absoluteFilePath() == QFileInfo(ASecond).absoluteFilePath();
+}
+
+}  // namespace
+
+void ShowDatabaseLoadFailure(const QString& AFilename, const QString& AReason)
+{
+    ShowError(QStringLiteral("Database %1 failed to load!").arg(AFilename) + QStringLiteral("\r\n") + AReason);
+}
+
+QString NextNumberedDatabaseName(const QString& AFolder)
+{
+    const QDir folder(AFolder);
+    for (int n = 1; n <= 1000; ++n) {
+        const QString candidate = folder.filePath(QString::fromUtf16(NumberedDatabaseName).arg(n));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+bool HeldByAnotherProcess(const QString& AFilename, const QString& AOpenFile)
+{
+    const QFileInfo info(AFilename);
+    return info.isFile() && !SameFile(AFilename, AOpenFile) && IsDatabaseFileHeld(info.absoluteFilePath());
+}
+
+QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile)
+{
+    const QFileInfo info(AFilename);
+    if (AFilename.isEmpty() || !info.exists())
+        return QStringLiteral("The file does not exist.");
+    if (!info.isFile())
+        return QStringLiteral("It is a folder, not a database file.");
+    if (HeldByAnotherProcess(AFilename, AOpenFile))
+        return QStringLiteral("The file is in use by another process.");
+    if (!info.isReadable())
+        return QStringLiteral("The file cannot be read (no permission).");
+    if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("The file or its folder is read-only.");
+    // The program's own open file is a database; the format check would
+    // count the program's hold as use.
+    if (SameFile(AFilename, AOpenFile))
+        return {};
+    const TDbReturnval format = TQovDatabase::DatabaseValidation(AFilename);
+    if (format == TDbReturnval::rvIllegal || info.size() < MinimumDatabaseFileSize)
+        return QStringLiteral("The file is not a Tolvane database.");
+    return {};
+}
+
+bool SwitchDatabase(const QString& AFilename, DbConnection& AConnection, TRecentFiles* AHistory, bool ASilent)
+{
+    const QString previous = AConnection.Connected() ? AConnection.FileName() : QString();
+    if (!QFileInfo(AFilename).isFile() && ASilent)
+        return false;
+    if (const QString problem = DatabaseFileProblem(AFilename, previous); !problem.isEmpty()) {
+        ShowDatabaseLoadFailure(AFilename, problem);
+        return false;
+    }
+    QString error;
+    if (!ConnectDatabase(AConnection, AFilename, &error)) {
+        ShowDatabaseLoadFailure(AFilename, error);
+        if (!previous.isEmpty())
+            ConnectDatabase(AConnection, previous, &error);
+        return false;
+    }
+    if (AHistory)
+        AHistory->Add(AFilename);
+    if (!ASilent)
+        ShowInfo(QStringLiteral("Database %1 succesfully loaded").arg(AFilename));
+    return true;
+}
+
+QStringList DatabaseFilesInFolder(const QString& AFolder)
+{
+    if (AFolder.isEmpty())
+        return {};
+    return QDir(AFolder).entryList({QStringLiteral("*.qov")},
+                                   QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                   QDir::Unsorted);
+}
+
+QString DatabaseNameFromListLine(const QString& ALine)
+{
+    // Both separators count: the lists were written on systems of either kind.
+    QString name = ALine.trimmed();
+    name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.isEmpty())
+        return {};
+    const qsizetype point = name.lastIndexOf(QLatin1Char('.'));
+    if (point < 0 || name.mid(point) != QLatin1StringView(".qov"))
+        name += QStringLiteral(".qov");
+    return name;
+}
+
+int CreateDatabasesFromList(const QString& AListFile, const QString& AFolder)
+{
+    QFile list(AListFile);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    QTextStream lines(&list);
+    int count = 0;
+    while (!lines.atEnd()) {
+        const QString name = DatabaseNameFromListLine(lines.readLine());
+        if (name.isEmpty())
+            continue;
+        CreateNewDatabaseFile(QDir(AFolder).filePath(name));
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace qov

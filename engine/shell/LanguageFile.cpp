@@ -1,0 +1,272 @@
+#include "engine/shell/LanguageFile.h"
+
+#include "platform/TextEncoding.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDialog.h"
+#include "storage/db/SettingsCatalogue.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace qov {
+
+namespace {
+
+const QString MenuSection = QStringLiteral("[Menu]");
+const QString HintsSection = QStringLiteral("[Hints]");
+
+void SetCaption(QAction& AAction, const QString& ACaption)
+{
+    const QString text = AAction.text();
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    AAction.setText(tab < 0 ? ACaption : ACaption + text.mid(tab));
+}
+
+// The lines of one INI section in the order of their first write; a second
+// write of a name replaces its text in place, as the INI routines do.
+class IniSection {
+public:
+    void Write(const QString& AName, const QString& AValue)
+    {
+        const auto found = FIndex.constFind(AName);
+        if (found != FIndex.cend()) {
+            FLines[*found].second = AValue;
+            return;
+        }
+        FIndex.insert(AName, FLines.size());
+        FLines.emplace_back(AName, AValue);
+    }
+
+    void AppendTo(QByteArray& AText, const QString& AHeader) const
+    {
+        if (FLines.empty())
+            return;
+        AText += AHeader.toUtf8() + "\r\n";
+        for (const auto& [name, value] : FLines)
+            AText += name.toUtf8() + '=' + value.toUtf8() + "\r\n";
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> FLines;
+    QHash<QString, qsizetype> FIndex;
+};
+
+struct LanguageSections {
+    IniSection Menu;
+    IniSection Hints;
+};
+
+void WriteTexts(const TMenuTextItem& AItem, LanguageSections& ASections)
+{
+    if (AItem.Caption != QLatin1String("-"))
+        ASections.Menu.Write(AItem.Name, QString(AItem.Caption).remove(QLatin1Char('&')));
+    if (!AItem.Hint.isEmpty())
+        ASections.Hints.Write(AItem.Name, QString(AItem.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("<br>")));
+}
+
+}  // namespace
+
+void TQovMenudata::Clear()
+{
+    Name.clear();
+    Hint.clear();
+    Caption.clear();
+}
+
+TQovMenu::TQovMenu(const QString& AFilename) : FLangfile(AFilename) {}
+
+void TQovMenu::ReadFile(const QString& AFilename)
+{
+    if (!AFilename.isEmpty()) {
+        FLangfile = AFilename;
+        Load();
+        return;
+    }
+    TQovDialog dialog(TQovFiletypes::ftIniFile);
+    dialog.SetInitdir(dialog.Getlastpath(Setting::Langpath.Key.ValueName()));
+    if (!dialog.Open())
+        return;
+    FLangfile = dialog.Filename();
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
+    Load();
+}
+
+void TQovMenu::Load()
+{
+    QFile file(FLangfile);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    FMenuobjects.clear();
+    const QStringList lines = LanguageFileLines(file.readAll());
+    if (lines.size() <= 1)
+        return;
+    FMenuobjects = ParseLanguageLines(lines);
+    Apply();
+}
+
+void TQovMenu::Apply() const
+{
+    if (!FMenus)
+        return;
+    // Items are found by name in any letter case; the first of a name wins.
+    QHash<QString, QAction*> actions;
+    const QList<QAction*> found = FMenus->findChildren<QAction*>();
+    for (QAction* action : found)
+        if (!action->objectName().isEmpty() && !actions.contains(action->objectName().toLower()))
+            actions.insert(action->objectName().toLower(), action);
+    for (const TQovMenudata& entry : FMenuobjects) {
+        QAction* action = actions.value(entry.Name.toLower(), nullptr);
+        if (!action)
+            continue;
+        if (action->isSeparator()) {
+            // A separator shows its hint as its section title.
+            action->setText(entry.Hint);
+        } else if (!entry.Caption.isEmpty()) {
+            SetCaption(*action, entry.Caption);
+        }
+        action->setStatusTip(entry.Hint);
+    }
+}
+
+std::vector<TQovMenudata> ParseLanguageLines(const QStringList& ALines)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br>"), QRegularExpression::CaseInsensitiveOption);
+    std::vector<TQovMenudata> entries;
+    bool inMenu = false;
+    bool inHints = false;
+    for (const QString& line : ALines) {
+        if (!inMenu && !inHints) {
+            inMenu = line == MenuSection;
+            continue;
+        }
+        if (inMenu && line == HintsSection) {
+            inMenu = false;
+            inHints = true;
+            continue;
+        }
+        const QStringList parts = line.split(QLatin1Char('='));
+        if (parts.size() < 2)
+            continue;
+        const QString text = QString(parts[1]).replace(lineBreak, QStringLiteral("\r\n"));
+        auto entry = std::find_if(entries.rbegin(), entries.rend(),
+                                  [&parts](const TQovMenudata& AEntry) { return AEntry.Name == parts[0]; });
+        TQovMenudata* target = nullptr;
+        if (entry == entries.rend()) {
+            entries.emplace_back();
+            target = &entries.back();
+            target->Name = parts[0];
+        } else {
+            target = &*entry;
+        }
+        (inMenu ? target->Caption : target->Hint) = text;
+    }
+    return entries;
+}
+
+QStringList LanguageFileLines(const QByteArray& ABytes)
+{
+    QString text;
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(ABytes)) {
+        // The decoder drops the byte order mark.
+        QStringDecoder decoder(*marked);
+        text = decoder(ABytes);
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        text = utf8(ABytes);
+        if (utf8.hasError())
+            text = ToUnicode(ABytes, AnsiEncoding);
+    }
+    // A line ends with CR LF, LF or CR; the end of the last line adds none.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QString GetLanguageFile()
+{
+    return Setting::Langfile.Read();
+}
+
+void SetLanguageFile(const QString& AFilename)
+{
+    Setting::Langfile.Write(AFilename);
+}
+
+void ApplyLanguageFile(QObject* AMainWindow)
+{
+    const QString file = GetLanguageFile();
+    if (file.isEmpty())
+        return;
+    TQovMenu menu;
+    menu.SetMenus(AMainWindow);
+    menu.ReadFile(file);
+}
+
+QByteArray LanguageFileText(const std::vector<TMenuTextItem>& AMenu)
+{
+    LanguageSections sections;
+    for (const TMenuTextItem& top : AMenu) {
+        if (!top.Visible)
+            continue;
+        WriteTexts(top, sections);
+        if (top.Name == QLatin1String("dbMenu"))
+            continue;
+        for (const TMenuTextItem& child : top.Children) {
+            if (child.Visible) {
+                WriteTexts(child, sections);
+                for (const TMenuTextItem& grandchild : child.Children)
+                    if (grandchild.Visible)
+                        WriteTexts(grandchild, sections);
+            }
+            if (child.Name == QLatin1String("mnuClose"))
+                break;
+        }
+    }
+    QByteArray text;
+    sections.Menu.AppendTo(text, MenuSection);
+    sections.Hints.AppendTo(text, HintsSection);
+    return text;
+}
+
+Result<QString> ExportLanguageFile(const std::vector<TMenuTextItem>& AMenu)
+{
+    if (AMenu.empty())
+        return Failure{};
+    TQovDialog dialog(TQovFiletypes::ftIniFile);
+    const QString lastPath = dialog.Getlastpath(Setting::Langpath.Key.ValueName());
+    dialog.SetInitdir(lastPath.isEmpty() ? ProgramFolder() : lastPath);
+    dialog.SetFilename(QStringLiteral("lang%1.ini")
+                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"))));
+    if (!dialog.Save())
+        return Failure{};
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
+
+    QSaveFile file(dialog.Filename());
+    if (!file.open(QIODevice::WriteOnly) || file.write(LanguageFileText(AMenu)) < 0 || !file.commit())
+        return Failure{QStringLiteral("The language file could not be written: ") + file.errorString()};
+    ShellExecute(ProgramFolder(), TQovShellOperation::soOpen);
+    return dialog.Filename();
+}
+
+bool LoadLanguageFile(QObject* AMainWindow)
+{
+    TQovDialog dialog(TQovFiletypes::ftIniFile);
+    dialog.SetInitdir(dialog.Getlastpath(Setting::Langpath.Key.ValueName()));
+    if (!dialog.Open())
+        return false;
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
+    SetLanguageFile(dialog.Filename());
+    ApplyLanguageFile(AMainWindow);
+    return true;
+}
+
+}  // namespace qov

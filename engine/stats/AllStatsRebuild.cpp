@@ -1,0 +1,430 @@
+#include "engine/stats/AllStatsRebuild.h"
+
+#include "domain/scoring/MatchFormats.h"
+#include "domain/stats/ScoreSplitter.h"
+#include "engine/play/PlayStats.h"
+#include "engine/stats/MatchStatsRebuild.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/db/TableNames.h"
+#include "storage/stats/QovStats.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace qov {
+
+namespace {
+
+struct MatchInfo {
+    int Id = 0;
+    TMatchType MatchType = TMatchType::mtSingles;
+    TGameType GameType = TGameType::gtLegMatch;
+    QDateTime Date;
+};
+
+// One side of one stored leg, with the figures of its score-sheet text.
+struct LegSide {
+    qint64 RowId = 0;
+    int Side = 0;
+    int Legnum = 0;
+    int EntryId = 0;
+    int Pointsleft = 0;
+    int DartsUsed = 0;
+    int TotalInLeg = 0;
+    int GameFormat = 0;
+    int Outshot = 0;
+    // The bands of this leg's visits.
+    int LegTons = 0;
+    int LegTonplus = 0;
+    int LegMaxs = 0;
+    // The side's running counters within the match up to this leg: as stored,
+    // and as recounted.
+    int StoredTons = 0;
+    int StoredTonplus = 0;
+    int StoredMaxs = 0;
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maxs = 0;
+    // The figures of each partner of the entry (the first alone for singles).
+    std::array<TQovMatchdata, 3> Partners;
+
+    bool Won() const { return Pointsleft == 0; }
+};
+
+// How the statistics rows of a match are rebuilt.
+enum class TRebuildKind { LegCountersOnly, Singles, Pairs, Triples, PlayerBlocks };
+
+TRebuildKind KindOf(const MatchInfo& AMatch)
+{
+    switch (AMatch.MatchType) {
+    case TMatchType::mtSingles:
+        switch (AMatch.GameType) {
+        case TGameType::gtCounty:
+        case TGameType::gtCelticCup:
+        case TGameType::gtSuperLeague:
+            return TRebuildKind::PlayerBlocks;
+        default:
+            return TRebuildKind::Singles;
+        }
+    case TMatchType::mtDoubles:
+        return TRebuildKind::Pairs;
+    case TMatchType::mtTriples:
+        return TRebuildKind::Triples;
+    case TMatchType::mtTeam:
+    case TMatchType::mtMixedDoubles:
+        break;
+    }
+    return TRebuildKind::LegCountersOnly;
+}
+
+TQovStats::TEntryKind EntryKindOf(TRebuildKind AKind)
+{
+    switch (AKind) {
+    case TRebuildKind::Pairs:
+        return TQovStats::TEntryKind::Pairs;
+    case TRebuildKind::Triples:
+        return TQovStats::TEntryKind::Triples;
+    default:
+        return TQovStats::TEntryKind::Singles;
+    }
+}
+
+// The legs of the match in leg and side order, each split once the way the
+// match's statistics rows count it; false on a database error.
+bool ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::vector<LegSide>& ALegs)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Id,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
+                                   "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId=? "
+                                   "ORDER BY FLegnum,FScoreside,Id"),
+                    {AMatchId}))
+        return false;
+    ALegs.clear();
+    ALegs.reserve(static_cast<size_t>(query.RecordCount()));
+    const TQovStats::TEntryKind kind = EntryKindOf(AKind);
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
+    DbFieldReader::Cache fieldIndexes;
+    for (query.First(); !query.Eof(); query.Next()) {
+        namespace col = columns::savedlegs;
+        DbFieldReader row(query, fieldIndexes);
+        LegSide leg;
+        leg.RowId = row.Int64(col::Id);
+        leg.Side = row.Integer(col::FScoreside);
+        leg.Legnum = row.Integer(col::FLegnum);
+        leg.EntryId = row.Integer(col::FPlayerId);
+        leg.Pointsleft = row.Integer(col::FPointsleft);
+        leg.DartsUsed = row.Integer(col::FDartsUsed);
+        leg.TotalInLeg = row.Integer(col::FTotalInLeg);
+        leg.GameFormat = row.Integer(col::FGameFormat);
+        leg.StoredTons = row.Integer(col::FTons);
+        leg.StoredTonplus = row.Integer(col::FTonplus);
+        leg.StoredMaxs = row.Integer(col::FMaximums);
+        // The side's bands and checkout are the same whichever way the
+        // visits are shared out among partners.
+        TQovStats::SplitLeg(splitter, kind, row.String(col::Gridtext), leg.DartsUsed, leg.Won());
+        const TQovMatchdata& figures = splitter.Data();
+        leg.Outshot = figures.Outshot;
+        leg.LegTons = figures.Tons;
+        leg.LegTonplus = figures.TonPlus;
+        leg.LegMaxs = figures.Max;
+        for (int position = 0; position < static_cast<int>(leg.Partners.size()); ++position)
+            leg.Partners[static_cast<size_t>(position)] = TQovStats::LegFigures(splitter, kind, position);
+        ALegs.push_back(leg);
+    }
+    return true;
+}
+
+// The side counters of tons, ton-plus and 180s, running through the match's
+// legs. Each side counts its own legs: rows are matched by their side, not
+// by their place in the list, so a leg stored for one side only moves no
+// counter of the other side. Only rows whose counters change are written.
+bool RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALegs)
+{
+    struct Counters {
+        int Tons = 0;
+        int Tonplus = 0;
+        int Maxs = 0;
+    };
+    std::map<int, Counters> running;
+    for (LegSide& leg : ALegs) {
+        Counters& side = running[leg.Side];
+        side.Tons += leg.LegTons;
+        side.Tonplus += leg.LegTonplus;
+        side.Maxs += leg.LegMaxs;
+        leg.Tons = side.Tons;
+        leg.Tonplus = side.Tonplus;
+        leg.Maxs = side.Maxs;
+        if (leg.Tons == leg.StoredTons && leg.Tonplus == leg.StoredTonplus && leg.Maxs == leg.StoredMaxs)
+            continue;
+        if (!AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?"),
+                                 {leg.Tons, leg.Tonplus, leg.Maxs, leg.RowId}))
+            return false;
+    }
+    return true;
+}
+
+// The player type of an entry (player, pair or triple); 0 for one that is
+// not registered.
+int EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
+{
+    return AConnection
+        .ScalarValue(QStringLiteral("SELECT Playertype FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AEntryId})
+        .toInt();
+}
+
+// A checkout row of the match as the rebuild writes it.
+struct CheckoutRow {
+    int PlayerId = 0;
+    int Darts = 0;
+    int Outshot = 0;
+    int LegFormat = 0;
+    int Playertype = 0;
+    int Legnum = 0;
+};
+
+using CheckoutRows = std::vector<CheckoutRow>;
+
+void AddCheckout(CheckoutRows& ARows, const LegSide& ALeg, int APlayerId, int APlayertype)
+{
+    // A checkout without a player is never written.
+    if (APlayerId > 0)
+        ARows.push_back({APlayerId, ALeg.DartsUsed, ALeg.Outshot, ALeg.GameFormat, APlayertype, ALeg.Legnum});
+}
+
+// Whether the match's checkout rows hold exactly the rows, in their order.
+bool SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+{
+    namespace col = columns::dartsout;
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Id"), {AMatch.Id})
+        || query.RecordCount() != static_cast<int>(ARows.size()))
+        return false;
+    const QString date = DbDateTimeText(AMatch.Date);
+    DbFieldReader::Cache fieldIndexes;
+    for (const CheckoutRow& row : ARows) {
+        DbFieldReader stored(query, fieldIndexes);
+        if (stored.Integer(col::PlayerId) != row.PlayerId || stored.Integer(col::Darts) != row.Darts
+            || stored.Integer(col::Outshot) != row.Outshot || stored.Integer(col::LegFormat) != row.LegFormat
+            || stored.Integer(col::MatchType) != static_cast<int>(AMatch.MatchType)
+            || stored.Integer(col::Playertype) != row.Playertype || stored.Integer(col::Legnum) != row.Legnum
+            || stored.String(col::TheDate) != date || !query.IsNull(col::Comments))
+            return false;
+        query.Next();
+    }
+    return true;
+}
+
+// The match's checkout rows become the rows: written anew only when they
+// differ, so that a rebuild of a match whose rows are right writes nothing.
+bool WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+{
+    if (SameCheckouts(AConnection, AMatch, ARows))
+        return true;
+    if (!AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatch.Id}))
+        return false;
+    for (const CheckoutRow& row : ARows) {
+        if (!AddDartsOut(row.PlayerId, AMatch.Id, row.Darts, row.Outshot, row.LegFormat,
+                         static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, AMatch.Date))
+            return false;
+    }
+    return true;
+}
+
+// The rows of the entry's partners in the match, from the legs already read:
+// each partner's row counts every leg stored for the entry, on either side.
+bool SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const std::vector<int>& APlayers,
+                   const std::vector<LegSide>& ALegs)
+{
+    for (size_t position = 0; position < APlayers.size(); ++position) {
+        const int player = APlayers[position];
+        if (player <= 0)
+            continue;
+        TQovStats stats;
+        for (const LegSide& leg : ALegs) {
+            if (leg.EntryId == AEntryId)
+                stats.AddLeg(leg.Partners[position], leg.Won());
+        }
+        if (!stats.Save(AMatchId, player, AConnection))
+            return false;
+    }
+    return true;
+}
+
+// Singles, pairs and triples: each side is one entry (its first leg's id),
+// whose partners get their rows; then one checkout per won leg. A pair or
+// triple that is not registered fails the match.
+bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
+                       const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
+{
+    for (const int side : {0, 1}) {
+        const auto first =
+            std::find_if(ALegs.begin(), ALegs.end(), [side](const LegSide& ALeg) { return ALeg.Side == side; });
+        // A side without legs or without an entry has no rows to rebuild.
+        if (first == ALegs.end() || first->EntryId <= 0)
+            continue;
+        const int entry = first->EntryId;
+        std::vector<int> players;
+        int playertype = 0;
+        switch (AKind) {
+        case TRebuildKind::Pairs:
+            players = PairPlayers(entry);
+            playertype = EntryPlayertype(AConnection, tables::Pairs, entry);
+            break;
+        case TRebuildKind::Triples:
+            players = TriplePlayers(entry);
+            playertype = EntryPlayertype(AConnection, tables::Triples, entry);
+            break;
+        default:
+            players = {entry};
+            playertype = EntryPlayertype(AConnection, tables::Players, entry);
+            break;
+        }
+        if (players.empty() || !SaveEntryRows(AConnection, AMatch.Id, entry, players, ALegs))
+            return false;
+        for (const LegSide& leg : ALegs) {
+            if (leg.Side == side && leg.Won())
+                AddCheckout(ACheckouts, leg, leg.EntryId, playertype);
+        }
+    }
+    return true;
+}
+
+// A rebuilt statistics row of one player of a block of legs.
+struct BlockRow {
+    int PlayerId = 0;
+    int LegsPlayed = 0;
+    int Legswon = 0;
+    int Darts = 0;
+    int Points = 0;
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maxs = 0;
+    int BestShot = 0;
+};
+
+bool InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const BlockRow& ARow)
+{
+    return AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
+                               {AMatchId, ARow.PlayerId})
+        && AConnection.Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,"
+                                              "Legswon,Tons,TonPlus,Maxs,BestShot) \r\nVALUES(?,?,?,?,?,?,?,?,?,?)"),
+                               {AMatchId, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon,
+                                ARow.Tons, ARow.Tonplus, ARow.Maxs, ARow.BestShot});
+}
+
+// County, Celtic Cup and Super League: a side's legs are played in blocks by
+// one player after another; each block gets its player's row, with the
+// side's running counters less those of the blocks before.
+bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, const std::vector<LegSide>& ALegs,
+                         CheckoutRows& ACheckouts)
+{
+    for (const int side : {0, 1}) {
+        BlockRow row;
+        int tonsBefore = 0;
+        int tonplusBefore = 0;
+        int maxsBefore = 0;
+        int playertype = 0;
+        for (const LegSide& leg : ALegs) {
+            if (leg.Side != side)
+                continue;
+            if (row.LegsPlayed == 0 || leg.EntryId != row.PlayerId) {
+                if (row.LegsPlayed > 0) {
+                    if (!InsertRebuiltStats(AConnection, AMatch.Id, row))
+                        return false;
+                    tonsBefore += row.Tons;
+                    tonplusBefore += row.Tonplus;
+                    maxsBefore += row.Maxs;
+                }
+                row = BlockRow{};
+                row.PlayerId = leg.EntryId;
+                playertype = EntryPlayertype(AConnection, tables::Players, leg.EntryId);
+            }
+            ++row.LegsPlayed;
+            row.Darts += leg.DartsUsed;
+            row.Points += leg.TotalInLeg;
+            row.Tons = leg.Tons - tonsBefore;
+            row.Tonplus = leg.Tonplus - tonplusBefore;
+            row.Maxs = leg.Maxs - maxsBefore;
+            if (leg.Won()) {
+                AddCheckout(ACheckouts, leg, leg.EntryId, playertype);
+                ++row.Legswon;
+                row.BestShot = std::max(row.BestShot, leg.Outshot);
+            }
+        }
+        if (row.LegsPlayed > 0 && !InsertRebuiltStats(AConnection, AMatch.Id, row))
+            return false;
+    }
+    return true;
+}
+
+bool RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return false;
+    const TRebuildKind kind = KindOf(AMatch);
+    std::vector<LegSide> legs;
+    if (!ReadLegs(AConnection, AMatch.Id, kind, legs) || !RecountLegTons(AConnection, legs))
+        return false;
+    if (kind != TRebuildKind::LegCountersOnly) {
+        // A row with negative counters is a broken one: it goes, and comes
+        // back recomputed when its player has legs in the match.
+        if (!AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"),
+                                 {AMatch.Id}))
+            return false;
+        CheckoutRows checkouts;
+        const bool rebuilt = kind == TRebuildKind::PlayerBlocks
+            ? RebuildPlayerBlocks(AConnection, AMatch, legs, checkouts)
+            : RebuildEntrySides(AConnection, AMatch, kind, legs, checkouts);
+        if (!rebuilt || !WriteCheckouts(AConnection, AMatch, checkouts))
+            return false;
+    }
+    return transaction.Commit();
+}
+
+MatchInfo ReadMatch(const DbQuery& AQuery)
+{
+    namespace col = columns::matchlog;
+    return {AQuery.AsInteger(col::Id), static_cast<TMatchType>(AQuery.AsInteger(col::MatchType)),
+            static_cast<TGameType>(AQuery.AsInteger(col::Gametype)), AQuery.AsDateTime(col::TheDate)};
+}
+
+}  // namespace
+
+TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress)
+{
+    TRebuildAllResult result;
+    DbConnection* connection = SharedConnection();
+    std::vector<MatchInfo> matches;
+    {
+        DbQuery query(connection);
+        if (!connection
+            || !query.Open(QStringLiteral("SELECT Id,MatchType,Gametype,TheDate FROM Matchlog ORDER BY Id"))) {
+            // Not one match could be looked at: that is a failure too.
+            result.FailedMatches.push_back(0);
+            return result;
+        }
+        matches.reserve(static_cast<size_t>(query.RecordCount()));
+        for (query.First(); !query.Eof(); query.Next())
+            matches.push_back(ReadMatch(query));
+    }
+    result.Matches = static_cast<int>(matches.size());
+    int done = 0;
+    for (const MatchInfo& match : matches) {
+        if (!RebuildMatch(*connection, match))
+            result.FailedMatches.push_back(match.Id);
+        if (AProgress)
+            AProgress(++done, result.Matches);
+    }
+    return result;
+}
+
+}  // namespace qov

@@ -1,0 +1,165 @@
+#include "storage/db/DatabaseFile.h"
+
+#include "domain/util/FreeRoutines.h"
+#include "domain/util/MessageBoxes.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/SettingsCatalogue.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qov {
+
+namespace {
+
+std::unique_ptr<TQovDatabase>& globalDatabase()
+{
+    static std::unique_ptr<TQovDatabase> database;
+    return database;
+}
+
+DbConnection*& sharedConnection()
+{
+    static DbConnection* connection = nullptr;
+    return connection;
+}
+
+// The lines of the connection strings, joined by CR LF.
+const QString kProvider = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;\r\n");
+const QString kDataSource = QStringLiteral("Data Source=%1;\r\n");
+const QString kPassword = QStringLiteral("Jet OLEDB:Database Password=%1;\r\n");
+const QString kEngineType = QStringLiteral("Jet OLEDB:Engine Type=5;");
+const QString kNewPassword = QStringLiteral("Jet OLEDB:New Database Password=%1;");
+
+}  // namespace
+
+TQovDatabase* GlobalDatabase()
+{
+    return globalDatabase().get();
+}
+
+void CreateGlobalDatabase()
+{
+    globalDatabase() = std::make_unique<TQovDatabase>();
+}
+
+void FreeGlobalDatabase()
+{
+    std::unique_ptr<TQovDatabase> database = std::move(globalDatabase());
+    if (database)
+        database->Close();
+}
+
+DbConnection* SharedConnection()
+{
+    return sharedConnection();
+}
+
+void SetSharedConnection(DbConnection* AConnection)
+{
+    sharedConnection() = AConnection;
+}
+
+QString OpenConnectionString(const QString& AFilename, const QString& APassword)
+{
+    return kProvider + kDataSource.arg(AFilename) + kPassword.arg(APassword) + kEngineType;
+}
+
+QString CreationConnectionString(const QString& AFilename, const QString& APassword)
+{
+    return OpenConnectionString(AFilename, APassword) + QStringLiteral("\r\n") + kNewPassword.arg(APassword);
+}
+
+QString SharedConnectionString(const QString& AFilename, const QString& APassword)
+{
+    return OpenConnectionString(AFilename, APassword) + kNewPassword.arg(APassword);
+}
+
+QString DatabaseConnectionString(const QString& AFilename)
+{
+    return SharedConnectionString(AFilename, GetDatabasePassword());
+}
+
+StandaloneQuery::StandaloneQuery(const QString& AConnectionString)
+    : FConnection(NewConnection()), FQuery(std::make_unique<DbQuery>(FConnection.get()))
+{
+    FConnection->SetConnectionString(AConnectionString);
+    FConnection->Open();
+}
+
+StandaloneQuery::StandaloneQuery(const QString& AConnectionString, const QString& AFilename)
+    : FConnection(NewConnection()), FQuery(std::make_unique<DbQuery>(FConnection.get()))
+{
+    FConnection->SetConnectionString(AConnectionString, AFilename);
+    FConnection->Open();
+}
+
+StandaloneQuery::~StandaloneQuery()
+{
+    FQuery.reset();
+    FConnection->Close();
+}
+
+bool IsFileInUse(const QString& AFilename)
+{
+    const QFileInfo info(AFilename);
+    if (!info.isFile() || !info.isWritable())
+        return true;
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return true;
+    return IsDatabaseFileHeld(info.absoluteFilePath());
+}
+
+QString GetDatabaseFolder(QString* AError)
+{
+    const QString folder = ProgramFolder() + QStringLiteral("database");
+    if (!QDir().mkpath(folder) && AError)
+        *AError = QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder);
+    return folder;
+}
+
+QString GetDatabaseFilename()
+{
+    const QString defaultName = GetDatabaseFolder() + u'/' + QString::fromUtf16(DefaultDatabaseName);
+    const QString stored = Setting::Filename.Read(defaultName);
+    const QString result = !stored.isEmpty() && stored.contains(QLatin1StringView(".qov")) ? stored : defaultName;
+    Setting::Filename.Write(result);
+    return result;
+}
+
+void SetDatabaseFilename(const QString& AFilename)
+{
+    Setting::Filename.Write(AFilename);
+}
+
+bool CreateNewDatabaseFile(const QString& AFilename)
+{
+    TQovDatabase database;
+    if (database.CreateDatabase(AFilename, true) && database.CreateAllTables(true))
+        return true;
+    ShowError(AFilename + QStringLiteral(" could not be created!"));
+    return false;
+}
+
+bool CreateDatabaseWithDialog(QString& AFilename)
+{
+    TQovDatabase database;
+    bool result = database.CreateDatabase(QString(), true);
+    if (result) {
+        if (database.Exist())
+            ShowInfo(QStringLiteral("No database created. Using existing database ") + database.Database());
+        else
+            result = database.CreateAllTables(true);
+    }
+    AFilename = database.Database();
+    return result;
+}
+
+bool OpenCreateDatabaseFile(const QString& AFilename)
+{
+    TQovDatabase database;
+    return database.OpenCreateDatabase(AFilename);
+}
+
+}  // namespace qov

@@ -1,0 +1,251 @@
+#pragma once
+
+#include "domain/util/QovItemList.h"
+#include "domain/util/QovResult.h"
+#include "platform/DbConnection.h"
+#include "storage/db/QovField.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qov {
+
+// One database file with a connection of its own: creating, checking, opening
+// and closing the file, its header marker, and the schema: the declaration of
+// every table, which makes a missing table and adds the columns that a file of
+// an older version lacks, then the ordered upgrade steps of the schema
+// version. Queries on the file are made on its Connection().
+
+class DbQuery;
+class StandaloneQuery;
+struct TableDecl;
+
+// A database file of the program is never smaller: the engine writes whole
+// pages, and a new file is written at once.
+inline constexpr qint64 MinimumDatabaseFileSize = 1024;
+
+// Result of the format check of a file, stored as its ordinal.
+enum class TDbReturnval : int {
+    rvInUse = 0,    // missing, not writable, or held by an open connection
+    rvOpen = 1,     // the open header marker
+    rvClosed = 2,   // the closed header marker
+    rvIllegal = 3,  // neither marker, or the file could not be read
+};
+
+// The refusal of a database file of another program.
+QString NotOwnDatabaseText(const QString& AFilename);
+
+class TQovDatabase {
+public:
+    // The schema version that this program writes into a main file
+    // (CreateAllTables). A file that says it has it is up to date; one that
+    // says less is brought up to it by the upgrade steps (upgradeSchema).
+    static constexpr int SchemaVersion = 1;
+    // The number of tables a main file holds (sqlite_sequence not counted).
+    // A file of the current version with fewer has lost a table and gets
+    // the whole pass again, as any open of a file must make missing tables.
+    static constexpr int MainTableCount = 43;
+
+    TQovDatabase();
+    virtual ~TQovDatabase();
+    TQovDatabase(const TQovDatabase&) = delete;
+    TQovDatabase& operator=(const TQovDatabase&) = delete;
+
+    // The file of the object; empty until a file is created, found or opened.
+    const QString& Database() const { return FDatabase; }
+    void SetDatabase(const QString& AFilename) { FDatabase = AFilename; }
+    DbConnection* Connection() const { return FConnection; }
+    const QString& Password() const { return FPwd; }
+    // The text of the last error of the engine or of a file operation.
+    const QString& LastError() const { return FLastError; }
+
+    // Makes a new empty file (no tables), or records an existing one without
+    // changing it. An empty name asks for one with the save dialog. Afterwards
+    // the connection string names the file, so CreateAllTables works on it.
+    bool CreateDatabase(QString AFilename, bool ASetPwd);
+    // Makes sure the file exists: true when it was in use or has just been
+    // made; false when it existed already, or could not be made. A file that
+    // is not a database is left as it is (OpenDatabase reports it).
+    bool OpenCreateDatabase(const QString& AFilename);
+    static bool Existdatabase(const QString& AFilename);
+    // Whether the last CreateDatabase found the file existing.
+    bool Exist() const { return FExist; }
+
+    static TDbReturnval DatabaseValidation(const QString& AFilename);
+    // Sets the header marker of a file that is not in use and holds one of
+    // the two markers; any other file is left untouched.
+    static void WriteDbHeader(const QString& AFilename, bool AOpen);
+
+    // The checks of a file before it is opened: false for a missing file,
+    // and after "Unknown database format!" for a file that is not a
+    // database; a closed header marker is opened when AWriteDbHeader.
+    bool CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader);
+    // Connects to the file (empty name: Database). False for a missing file,
+    // after "Unknown database format!" for a file that is not a database, and
+    // when the engine cannot open it (LastError).
+    bool OpenDatabase(QString AFilename, bool AWriteDbHeader);
+    void Close();
+    // A new query on the object's connection.
+
+    // The folder that the dialog naming a new file starts in.
+    static QString GetInitDir();
+    static void SetInitDir(const QString& ADir);
+
+    // Schema operations.
+    bool CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId);
+    bool CreateIndex(const QString& ATable, const QStringList& AIndexlist);
+    bool TableExist(const QString& ATable, const QString& AConnectionstring = QString());
+    bool FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring = QString());
+    bool ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist);
+    // Makes every missing table and column of the main database file and its
+    // default rows, runs the upgrade steps from the file's schema version and
+    // sets the version, in one transaction: the file gets all of it or
+    // nothing. A file whose version is SchemaVersion (or more) is left as it
+    // is, without a look at its tables.
+    bool CreateAllTables(bool ACloseAfter);
+    // CreateAllTables on another open connection to a main file (the shared
+    // one, so that the start opens the file once); the object's own
+    // connection is not touched.
+    bool UpgradeConnection(DbConnection& AConnection);
+
+    // Upgrade step to version 1: the indexes that the lookups of matches and
+    // legs need (created when missing).
+    bool CreateLookupIndexes();
+
+    // Table declarations of the main file. Each makes its table when missing
+    // (with its indexes and default rows) or adds the missing columns, as its
+    // mode says; false on an error of the engine (LastError).
+    bool CreateTablePlayers(bool AAutoincId);
+    bool CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANoCounty);
+    bool CreateTableCountyTeams(bool AAutoincId);
+    bool CreateTableFourPersTeam(bool AAutoincId);
+    bool CreateTablePairs(bool AAutoincId);
+    bool CreateTableTriples(bool AAutoincId);
+    bool SetScotland();
+
+    bool CreateTableScores(bool AAutoincId);
+    bool CreateTableMatchlog(bool AAutoincId);
+    bool CreateTableSavedLegs(bool AAutoincId);
+    bool CreateTableDartsOut(bool AAutoincId);
+    bool CreateTableSingleStats(bool AAutoincId);
+    bool CreateTableHitsOnDouble(bool AAutoincId);
+    bool CreateTableRestore(bool AAutoincId);
+    bool CreateTableTeamMatchLog(bool AAutoincId);
+    bool CreateTableTeamPlayorder(bool AAutoincId);
+    bool CreateTableNationPlayorder(bool AAutoincId, bool AWomenonly);
+    bool CreateTableMatchCueMain(bool AAutoincId);
+    bool CreateTableMatchCue(bool AAutoincId);
+
+    bool CreateTableTournament(bool AAutoincId);
+    bool CreateTableTourFormat(bool AAutoincId);
+    bool CreateTableDraw(bool AAutoincId);
+    bool CreateTableSeeding(bool AAutoincId);
+    bool CreateTablePics(bool AAutoincId);
+    bool CreateTableRoundRobin(bool AAutoincId);
+    bool CreateTableRoundRobinLines(bool AAutoincId);
+    bool CreateTableRoundRobinPoints(bool AAutoincId);
+    bool CreateTableRRpos(bool AAutoincId);
+    bool CreateTableToss(bool AAutoincId);
+    bool CreateTableWdf(bool AAutoincId);
+    bool CreateTableWdfLines(bool AAutoincId);
+    bool CreateTableWDFpoints(bool AAutoincId);
+    bool CreateTableTourfilter(bool AAutoincId);
+    bool CreateTableLeagues(bool AAutoincId);
+    bool CreateTableAttendance(bool AAutoincId);
+
+    bool CreateTableFkeys(bool AAutoincId);
+    bool CreateTableGraphics(bool AAutoincId);
+    bool CreateTablePentathlon(bool AAutoincId);
+    bool CreateTablePentathlonLines(bool AAutoincId);
+    bool CreateTablePentathlonPoints(bool AAutoincId);
+    bool CreateTableRoundTheBoard(bool AAutoincId);
+    bool CreateTableRTBMatchLog(bool AAutoincId);
+    bool CreateTableScoring24(bool AAutoincId);
+    bool CreateTableScoring24Data(bool AAutoincId);
+
+    // Table declarations of the side files.
+    bool CreateTableAutoplay(bool AAutoincId);
+    bool CreateTableAutoplayScores(bool AAutoincId);
+    bool CreateExportTable(bool AAutoincId);
+
+    // The computer-opponent template file (GetAutoplayFilename); these need
+    // no object. A query on the file, with a connection of its own:
+    static std::unique_ptr<StandaloneQuery> GetAutoplayQuery();
+    // The templates of the file AFilename ordered by title, not opened.
+    static std::unique_ptr<StandaloneQuery> FillAutoplayTitles(const QString& AFilename);
+    // The scores of one template, ordered by score: text and value.
+    static void FillAutoplayScoresList(TQovItemList& AList, int AAutoplayId);
+    // Deletes one template with its scores.
+    static bool DeleteAutoplayTemplate(int AAutoplayId);
+
+    // The saved legs of a match on AQuery (not opened): one side (AScoreside
+    // -1: both), a range of legs (0: open end), ordered by leg and, with
+    // AOrderByScoreside, by side.
+    static DbQuery& GetSavedlegs(int AMatchId, DbQuery& AQuery, bool AOrderByScoreside, int AScoreside,
+                                 int AFromleg, int AToleg);
+
+    // Copies the current row of ASource into ADestination (in edit or insert
+    // state) column by column by name, leaving auto-increment columns alone.
+    // A destination in neither state is the failure "Dataset not in edit
+    // mode", and nothing is copied.
+    static Result<void> CloneRows(const DbQuery& ASource, DbQuery& ADestination, bool AUseSouceFields);
+    // Opens both queries and appends a copy of every source row to the
+    // destination, in one transaction that begins before the first row.
+    static bool CloneTable(DbQuery& ASource, DbQuery& ADestination, bool AUseSouceFields,
+                           QString* AError = nullptr);
+
+private:
+    struct SchemaCache {
+        QStringList tables;
+        QHash<QString, QStringList> columns;  // by upper-case table name
+    };
+    class SchemaCacheScope;
+
+    // Creates or upgrades one table by its mode; ARows fills a new table.
+    bool declareTable(const TableDecl& ATable, bool AAutoincId, const std::function<bool()>& ARows = {});
+    // Runs the upgrade steps from AFromVersion up to SchemaVersion.
+    bool upgradeSchema(int AFromVersion);
+    bool declareEveryTable();
+    // Runs one statement with its values; false with LastError on an error.
+    bool execute(const QString& ASql, const DbParams& AParams = {});
+    bool ensureConnected();
+    QStringList tableNames();
+    QStringList columnNames(const QString& ATable);
+    bool fail(const QString& AError);
+    // Takes the open file as one of the program's: a file with the mark is;
+    // one without it that holds tables of the program (made before the mark)
+    // gets it; any other file is refused (NotOwnDatabaseText) and left as it
+    // is.
+    bool claimFile();
+
+    // Default rows: one bound statement run for each row of values.
+    bool insertRows(const QString& ASql, const QList<QVariantList>& ARows);
+
+    QString FPwd;
+    std::unique_ptr<DbConnection> FOwnConnection;
+    // The connection the object works on: its own, or one it borrows for
+    // UpgradeConnection.
+    DbConnection* FConnection;
+    QString FDatabase;
+    bool FExist = false;
+    QString FLastError;
+    std::optional<SchemaCache> FSchema;
+};
+
+// Adds one column to a table of AConnection when the table exists and lacks
+// it: "ALTER TABLE <table> ADD COLUMN <column> <type> <clause>", the type by
+// its own codes (1 or 2 flag, 3 or 4 integer, 8 date, 12 long text, any other
+// text of ASize characters), AClause as the caller gives it (e.g. "DEFAULT
+// 0"). True when the column was added; false when the table is missing or
+// not reachable, when it has the column already, and on an error of the
+// engine (AError).
+bool AddColumnIfMissing(DbConnection* AConnection, const QString& ATable, const QString& AColumn,
+                        const QString& AClause, int AType, int ASize, QString* AError = nullptr);
+
+}  // namespace qov

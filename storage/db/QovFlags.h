@@ -1,0 +1,80 @@
+#pragma once
+
+#include "domain/util/QovUtil.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace qov {
+
+class DbQuery;
+class TQovDatabase;
+
+// The name of the flags file in the program folder.
+inline constexpr char16_t FlagsDatabaseName[] = u"flagsdb.flg";
+
+// Team and country flags, kept in a file of their own beside the program so
+// that every database file shares them. Teams.Flagid refers to a flag's ID.
+class TQovFlags {
+public:
+    TQovFlags();
+
+    // Whether the program folder holds a file of that name.
+    static bool Exists(const QString& ADatabase);
+    // The program folder followed by the name.
+    static QString Getflagfile(const QString& ADatabase);
+
+    // The flag names for a picker: "<select flag from list>" first, then one
+    // item per flag (object: its ID), by name. Empty without flags.
+    void Fillflagslist(qov::TQovItemList& AList);
+    // Loads one flag into the object; a flag that is not stored leaves the
+    // object as it was.
+    void Fillflag(int AFlag);
+    void Fillflag(const QString& AFlag);
+    // Asks for a picture file and stores it: a new flag for AFlagId < 1
+    // (named by the operator, "Enter name:"), else the new picture of flag
+    // AFlagId. Makes the flags file when it is missing. True when stored.
+    bool AddFlag(int AFlagId);
+    // Stores Transparent and Text into flag AFlagId (0: the loaded flag).
+    void EditFlag(int AFlagId);
+    // Deletes flag AFlagId (0: the loaded flag).
+    void DeleteFlag(int AFlagId);
+    // Gives every team without a flag the flag of its name, and the Scottish
+    // counties without one the flag named Scotland, on the main database.
+    void Syncdatabase(qov::DbConnection& AConnection);
+
+    const QImage& Flag() const { return FFlag; }
+    int Id() const { return FId; }
+    void SetId(int AValue) { FId = AValue; }
+    const QString& Text() const { return FText; }
+    void SetText(const QString& AValue) { FText = AValue; }
+    const QString& Teamname() const { return FTeamname; }
+    void SetTeamname(const QString& AValue) { FTeamname = AValue; }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool AValue) { FTransparent = AValue; }
+    const QString& Filetype() const { return FFiletype; }
+    void SetFiletype(const QString& AValue) { FFiletype = AValue; }
+
+private:
+    void FillFromQuery(qov::DbQuery& AQuery);
+    // Loads the first flag that ASql selects in the flags file.
+    void FillFirstFlag(const QString& ASql, const qov::DbParams& AParams);
+    // Stores the picture file as flag AFlagId (a new row when none has
+    // that id).
+    bool StoreFlag(int AFlagId, const QString& AFilename);
+    int TargetId(int AFlagId) const;
+
+    QImage FFlag;
+    int FId = 0;
+    QString FText;
+    QString FTeamname;
+    bool FTransparent = false;
+    QString FFiletype;
+};
+
+// Declares the table of the flags file (made when missing, never upgraded).
+bool CreateTableFlags(qov::TQovDatabase& ADatabase, bool AAutoincId);
+
+}  // namespace qov

@@ -1,0 +1,42 @@
+#include "storage/db/RecordConnection.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "platform/DbConnection.h"
+
+namespace qov {
+
+Result<void> CheckConnection(const DbConnection* AConnection)
+{
+    if (!AConnection)
+        return Failure{QStringLiteral("Connection not assigned !")};
+    if (!AConnection->Connected())
+        return Failure{QStringLiteral("Connection not connected !")};
+    return {};
+}
+
+bool ConnectionOpen(const DbConnection* AConnection)
+{
+    return AConnection && AConnection->Connected();
+}
+
+Failure TransactionNotBegun(const DbConnection& AConnection)
+{
+    return Failure{QStringLiteral("The database is busy, nothing was written.\r\n") + AConnection.LastError()};
+}
+
+Failure WriteFailed(const QString& AEngineText)
+{
+    return Failure{QStringLiteral("Could not write to the database, nothing was written.\r\n") + AEngineText};
+}
+
+void ShowRecordError(const QString& AText, QObject* AHandle)
+{
+    if (AText.isEmpty())
+        return;
+    if (AHandle)
+        MessageBoxError(AText, QStringLiteral("Tolvane"));
+    else
+        ShowErrorMsg(AText);
+}
+
+}  // namespace qov

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+class QObject;
+
+namespace qov {
+
+class DbConnection;
+
+// The check every record class makes before it touches the database: the
+// borrowed connection is assigned and open; otherwise the failure says which
+// ("Connection not assigned !" / "Connection not connected !"), and the
+// command or window shows it.
+Result<void> CheckConnection(const DbConnection* AConnection);
+
+// The same test for a lookup that finds a row or nothing.
+bool ConnectionOpen(const DbConnection* AConnection);
+
+// The failure of a task whose transaction could not begin (another
+// connection or program holds the write lock): the task has written nothing.
+Failure TransactionNotBegun(const DbConnection& AConnection);
+
+// The failure of a statement or of the commit, with the engine's text; the
+// task's transaction rolls back, so nothing of it stays written.
+Failure WriteFailed(const QString& AEngineText);
+
+// An error of a record operation: in the error box captioned "Tolvane" when
+// the operation was started from a window (AHandle), else in the plain error
+// box. An empty text (a task the operator cancelled) shows nothing.
+void ShowRecordError(const QString& AText, QObject* AHandle);
+
+}  // namespace qov

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "storage/db/QovField.h"
+
+#include <QLatin1StringView>
+
+#include <span>
+
+namespace qov {
+
+// The declaration of one table as data: its columns in order, its mode and
+// the columns indexed when the table is made. The table declarations of
+// core/Tables*.cpp are written in this form.
+
+struct FieldDecl {
+    constexpr FieldDecl(int AType, const char* AName, int ALength = 0, const char* ADefaultText = "")
+        : type(AType), name(AName), length(ALength), defaultText(ADefaultText)
+    {
+    }
+    // A column named by a constant of ColumnNames.h.
+    constexpr FieldDecl(int AType, QLatin1StringView AName, int ALength = 0, const char* ADefaultText = "")
+        : FieldDecl(AType, AName.data(), ALength, ADefaultText)
+    {
+    }
+
+    int type = qftLong;
+    const char* name = "";
+    int length = 0;             // text length, or the default of a number column
+    const char* defaultText = "";
+};
+
+enum class TableMode {
+    CreateOrUpgrade,  // a missing table is made, an existing one gets its missing columns
+    CreateOnly,       // a missing table is made (with its default rows), an existing one is left alone
+};
+
+struct TableDecl {
+    QLatin1StringView name;
+    TableMode mode;
+    std::span<const FieldDecl> fields;
+    std::span<const char* const> indexes = {};
+};
+
+// An index that the lookups of a table need beyond the indexes it is made
+// with. Upgrade steps create these with "IF NOT EXISTS", so new and existing
+// files get them alike; the name is "idx", the table and the columns.
+struct IndexDecl {
+    QLatin1StringView table;
+    std::span<const char* const> columns;
+};
+
+// The field list of a declaration, in column order.
+TQovFieldList FieldListOf(const TableDecl& ATable);
+
+// The declared length of a text column of the register tables (Players,
+// Teams, Pairs); 0 for any other column. The engine keeps no length, so a
+// reader of outside data checks it before it stores a text.
+int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
+
+}  // namespace qov

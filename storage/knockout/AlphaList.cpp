@@ -1,0 +1,120 @@
+#include "storage/knockout/AlphaList.h"
+
+#include "domain/knockout/DrawHelper.h"
+#include "domain/util/EntryIds.h"
+#include "domain/util/QovUtil.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The columns both lists share: the time and board (empty while unset), the
+// opponent in the box and the entry number.
+const QString kBoxColumns =
+    u"SELECT IIF(D.Btime='00:00','',D.Btime) AS BTime,(SELECT PlayerId FROM Draw WHERE TournamentId=D.TournamentId "
+    "AND MatchNum=D.Matchnum AND PlayerId<>D.PlayerId) AS Opponent,"
+    "IIF(D.Board='0','',D.Board) AS Board,Format(P.Entry,'# 0000') AS Entry,"_s;
+
+const QString kSinglesList = kBoxColumns
+    + u"P.Lastname,P.Firstname,D.TournamentId,(SELECT Name FROM Teams WHERE ID=P.Team) AS Team,"
+      "substr(UCase(P.Lastname),1,1) AS Letter,IIF(P.Paid=0,'','X') AS Paid,D.PlayerId,D.Matchnum "
+      "FROM Draw AS D INNER JOIN Players AS P ON P.Id=D.PlayerId "
+      "WHERE D.PlayerId<>:Bye AND D.TournamentId=:TournamentId AND D.MatchNum BETWEEN 0 AND :Match "
+      "ORDER BY P.Lastname,P.Firstname"_s;
+
+const QString kPairPlayer = u"(SELECT Lastname || ', ' || Firstname FROM Players WHERE Id=P.%1)"_s;
+
+const QString kPairsList = u"SELECT * FROM ("_s + kBoxColumns + kPairPlayer.arg(u"Player1"_s)
+    + u" AS Firstname,"_s + kPairPlayer.arg(u"Player2"_s)
+    + u" AS Lastname,(SELECT IIF(Len(Displayname)>0,Displayname,Teamname) FROM Pairs WHERE ID=D.PlayerId) AS Team,"
+      "(SELECT Paid FROM Pairs WHERE ID=D.PlayerId) AS Paid,substr(UCase("_s
+    + kPairPlayer.arg(u"Player1"_s)
+    + u"),1,1) AS Letter,D.PlayerId,D.Matchnum,D.TournamentId FROM Draw AS D INNER JOIN Pairs AS P ON "
+      "P.Id=D.PlayerId WHERE D.PlayerId<>:Bye AND TournamentId=:TournamentId AND MatchNum BETWEEN 0 AND :Match) "
+      "ORDER BY Firstname,Lastname"_s;
+
+}  // namespace
+
+int GroupOfDrawMatch(int AGroups, int AMatchnum, int ADrawtype)
+{
+    if (AGroups < 1)
+        return 0;
+    int places = TDDrawhelper::DrawtypeToValue(ADrawtype, TDHelpertype::hpPlayers);
+    const int match = AMatchnum + 1;
+    const int rounds = places / AGroups < 32 ? 4 : places / AGroups / 32 + 4;
+    int before = 0;
+    for (int round = 0; round < rounds && places > 1; ++round) {
+        const int half = places / 2;
+        if (match >= before + 1 && match <= before + half) {
+            const int step = (half - 1) / AGroups;
+            return (match - before - 1) / (step + 1) + 1;
+        }
+        before += half;
+        places = half;
+    }
+    return 0;
+}
+
+TQovBoardTime GetBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum)
+{
+    TQovBoardTime boardTime;
+    DbQuery query(&AConnection);
+    if (query.Open(u"SELECT Board,BTime FROM Draw WHERE TournamentId=:TournamentId AND PlayerId=:PlayerId "
+                   "AND Matchnum>:Matchnum ORDER BY MATCHNUM"_s,
+                   DbParams()
+                       .bind(u"TournamentId"_s, ATournamentId)
+                       .bind(u"PlayerId"_s, APlayerId)
+                       .bind(u"Matchnum"_s, AMatchnum))
+        && !query.IsEmpty()) {
+        const QString time = query.AsString(u"BTime"_s);
+        const QString board = query.AsString(u"Board"_s);
+        if (time != u"00:00"_s)
+            boardTime.SetTime(time);
+        if (board != u"0"_s)
+            boardTime.SetBoard(board);
+    }
+    return boardTime;
+}
+
+Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaListKind AKind, int ATournamentId,
+                                           int AHighestMatch, int AGroups, int ADrawtype, int ASessions)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(AKind == TAlphaListKind::Singles ? kSinglesList : kPairsList,
+                    DbParams().bind(u"TournamentId"_s, ATournamentId).bind(u"Match"_s, AHighestMatch).bind(u"Bye"_s, ByeId)))
+        return Failure{query.LastError()};
+    TAlphaListTable table;
+    table.reserve(static_cast<std::size_t>(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next()) {
+        TAlphaListRow row;
+        const int matchnum = query.AsInteger(u"Matchnum"_s);
+        if (query.AsInteger(u"Opponent"_s) == ByeId) {
+            const TQovBoardTime next = GetBoardTime(AConnection, query.AsInteger(u"TournamentId"_s),
+                                                    query.AsInteger(u"PlayerId"_s), matchnum);
+            row.BTime = next.Time();
+            row.Board = next.Board();
+        } else {
+            row.BTime = query.AsString(u"BTime"_s);
+            row.Board = query.AsString(u"Board"_s);
+        }
+        row.Letter = query.AsString(u"Letter"_s);
+        row.Paid = query.AsString(u"Paid"_s);
+        row.Firstname = query.AsString(u"Firstname"_s);
+        row.Lastname = query.AsString(u"Lastname"_s);
+        row.Entry = query.AsString(u"Entry"_s);
+        row.Team = query.AsString(u"Team"_s);
+        if (AGroups > 0) {
+            row.Group = GroupOfDrawMatch(AGroups, matchnum, ADrawtype);
+            if (ASessions > 0)
+                row.Session = TQovUtil::SessionNumber(AGroups, row.Group, ASessions);
+        }
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+}  // namespace qov

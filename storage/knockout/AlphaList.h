@@ -1,0 +1,64 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// The group (from 1) of box AMatchnum (from 0) of a knockout draw of the
+// draw type split into AGroups groups, searching its first rounds; 0 beyond
+// them, and 0 for fewer than one group.
+int GroupOfDrawMatch(int AGroups, int AMatchnum, int ADrawtype);
+
+// Board, time, marker and toss of one match; the alphabetical lists set and
+// read the board and the time.
+class TQovBoardTime {
+public:
+    const QString& Board() const { return FBoard; }
+    void SetBoard(const QString& AValue) { FBoard = AValue; }
+    const QString& Time() const { return FTime; }
+    void SetTime(const QString& AValue) { FTime = AValue; }
+
+private:
+    QString FBoard;
+    QString FTime;
+};
+
+// The board and time of the entry's first match after box AMatchnum in the
+// tournament's draw: empty when there is none or they are the unset "0" and
+// "00:00".
+TQovBoardTime GetBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum);
+
+// One line of a tournament's alphabetical list of entries.
+struct TAlphaListRow {
+    QString BTime;
+    QString Board;
+    QString Entry;
+    QString Letter;
+    QString Paid;
+    QString Firstname;
+    QString Lastname;
+    QString Team;
+    int Group = 0;
+    int Session = 0;
+};
+using TAlphaListTable = std::vector<TAlphaListRow>;
+
+// Which entries an alphabetical list holds.
+enum class TAlphaListKind { Singles, Pairs };
+
+// The entries of the tournament's draw boxes 0 to AHighestMatch (byes left
+// out) in alphabetical order, by last and first name (singles) or by the
+// pair's two names (pairs: Firstname and Lastname each hold one player as
+// "Last, First"). An entry whose opponent is the bye shows the board and
+// time of its next match. With AGroups above 0 each line carries the group
+// of its box, and with ASessions above 0 also that group's session.
+Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaListKind AKind, int ATournamentId,
+                                           int AHighestMatch, int AGroups, int ADrawtype, int ASessions);
+
+}  // namespace qov

@@ -1,0 +1,159 @@
+#include "storage/knockout/DrawEntries.h"
+
+#include "platform/DbQuery.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+
+namespace qov {
+
+namespace {
+
+TDrawEntry LoadSingle(DbConnection* AConnection, int AId, TSinglesnameshow AStyle)
+{
+    DbQuery query(AConnection);
+    if (!query.Open(QStringLiteral("SELECT P.*,T.Name AS TeamN,T.ShortName AS Tshort FROM Players AS P"
+                                   " INNER JOIN Teams AS T ON P.Team=T.ID WHERE P.Id=?"),
+                    {AId})
+        || query.IsEmpty())
+        return {};
+    TSingleNameParts parts;
+    parts.Name = query.AsString(QStringLiteral("Name"));
+    parts.FirstName = query.AsString(QStringLiteral("Firstname"));
+    parts.LastName = query.AsString(QStringLiteral("Lastname"));
+    parts.Suffix = query.AsString(QStringLiteral("Suf"));
+    parts.Entry = query.AsInteger(QStringLiteral("Entry"));
+    parts.TeamName = query.AsString(QStringLiteral("TeamN"));
+    parts.TeamShort = query.AsString(QStringLiteral("Tshort"));
+    return {query.AsInteger(QStringLiteral("ID")), SinglesName(parts, AStyle)};
+}
+
+// The members' names, display name, team short name and entry number of a
+// pair or a triple.
+template <class TEntry, class TMemberOf>
+TTeamNameParts TeamParts(const TEntry& AEntry, int AMembers, TMemberOf AMemberOf)
+{
+    TTeamNameParts parts;
+    for (int i = 0; i < AMembers; ++i) {
+        const TQovPlayer* member = AMemberOf(i);
+        parts.FirstNames << (member ? member->FirstName() : QString());
+        parts.LastNames << (member ? member->LastName() : QString());
+    }
+    parts.Display = AEntry.Team().Display();
+    parts.TeamShort = AEntry.Team().TeamShort();
+    parts.Entry = AEntry.Entry();
+    return parts;
+}
+
+TDrawEntry LoadPair(DbConnection* AConnection, int AId, TPairsnameshow AStyle)
+{
+    TQovPairs pair;
+    pair.SetConnection(AConnection);
+    pair.FillPair(AId, 0);
+    return {pair.Id(), PairsName(TeamParts(pair, 2, [&](int i) { return pair.Player(i); }), AStyle)};
+}
+
+TDrawEntry LoadTriple(DbConnection* AConnection, int AId, TPairsnameshow AStyle)
+{
+    TQovTeamData triple;
+    triple.SetConnection(AConnection);
+    triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
+    return {triple.Id(), TriplesName(TeamParts(triple, 3, [&](int i) { return triple.Player(i); }), AStyle)};
+}
+
+TDrawEntry LoadCountyTeam(DbConnection* AConnection, int AId)
+{
+    TTeam team;
+    team.SetConnection(AConnection);
+    team.SetId(AId);
+    team.LoadTeam(TLoadTeamBy::ltLoadById);
+    return {AId, team.TeamName()};
+}
+
+}  // namespace
+
+TDrawEntryKind EntryKindOf(int AMatchtype)
+{
+    switch (AMatchtype) {
+    case 1:
+    case 2:
+    case 3:
+        return TDrawEntryKind::Pair;
+    case 4:
+        return TDrawEntryKind::TeamOfFour;
+    case 5:
+        return TDrawEntryKind::Triple;
+    case 6:
+        return TDrawEntryKind::CountyTeam;
+    default:
+        break;
+    }
+    return TDrawEntryKind::Single;
+}
+
+TDrawEntry LoadDrawEntry(DbConnection* AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
+                         TPairsnameshow APairs)
+{
+    if (!ConnectionOpen(AConnection))
+        return {};
+    switch (EntryKindOf(AMatchtype)) {
+    case TDrawEntryKind::Single:
+        return LoadSingle(AConnection, AId, ASingles);
+    case TDrawEntryKind::Pair:
+        return LoadPair(AConnection, AId, APairs);
+    case TDrawEntryKind::TeamOfFour: {
+        TFourPersTeamData team;
+        LoadFourPersTeam(AConnection, AId, team);
+        return {team.TeamID, team.Display};
+    }
+    case TDrawEntryKind::Triple:
+        return LoadTriple(AConnection, AId, APairs);
+    case TDrawEntryKind::CountyTeam:
+        return LoadCountyTeam(AConnection, AId);
+    }
+    return {};
+}
+
+void LoadFourPersTeam(DbConnection* AConnection, int AId, TFourPersTeamData& ARecord)
+{
+    DbQuery query(AConnection);
+    if (!query.Open(QStringLiteral("SELECT F.Id AS TID,F.Comments,F.Player1,F.Player2,F.Player3,F.Player4,"
+                                   "(SELECT Name FROM Players AS X WHERE X.ID=F.Player1) AS P1,"
+                                   "(SELECT Name FROM Players AS X WHERE X.ID=F.Player2) AS P2,"
+                                   "(SELECT Name FROM Players AS X WHERE X.ID=F.Player3) AS P3,"
+                                   "(SELECT Name FROM Players AS X WHERE X.ID=F.Player4) AS P4,F.TeamName,F.Display"
+                                   " FROM FourPersTeam AS F WHERE F.Id=?"),
+                    {AId})
+        || query.IsEmpty())
+        return;
+    ARecord.Id = query.AsInteger(QStringLiteral("TID"));
+    ARecord.TeamID = ARecord.Id;
+    ARecord.P1Id = query.AsInteger(QStringLiteral("Player1"));
+    ARecord.P2Id = query.AsInteger(QStringLiteral("Player2"));
+    ARecord.P3Id = query.AsInteger(QStringLiteral("Player3"));
+    ARecord.P4Id = query.AsInteger(QStringLiteral("Player4"));
+    ARecord.Player1 = query.AsString(QStringLiteral("P1"));
+    ARecord.Player2 = query.AsString(QStringLiteral("P2"));
+    ARecord.Player3 = query.AsString(QStringLiteral("P3"));
+    ARecord.Player4 = query.AsString(QStringLiteral("P4"));
+    ARecord.TeamName = query.AsString(QStringLiteral("TeamName"));
+    ARecord.Comments = query.AsString(QStringLiteral("Comments"));
+    ARecord.Display = query.AsString(QStringLiteral("Display"));
+}
+
+TSingleNameParts SingleNameParts(const TQovPlayer& APlayer)
+{
+    TSingleNameParts parts;
+    parts.Name = APlayer.PName();
+    parts.FirstName = APlayer.FirstName();
+    parts.LastName = APlayer.LastName();
+    parts.Suffix = APlayer.Suf();
+    parts.Entry = APlayer.Entry();
+    parts.TeamName = APlayer.Team().TeamName();
+    parts.TeamShort = APlayer.Team().TeamShort();
+    return parts;
+}
+
+}  // namespace qov

@@ -1,0 +1,151 @@
+#include "storage/records/ObjectLoaders.h"
+
+#include "platform/DbQuery.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/TableNames.h"
+#include "storage/records/QovCounties.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/TeamOrders.h"
+#include "storage/stats/QovPlayerStats.h"
+#include "storage/stats/QovStats.h"
+
+namespace qov {
+
+namespace {
+
+DbConnection* ConnectionOrShared(DbConnection* AConnection)
+{
+    return AConnection ? AConnection : SharedConnection();
+}
+
+}  // namespace
+
+std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection* AConnection)
+{
+    auto player = std::make_unique<TQovPlayer>();
+    player->SetConnection(ConnectionOrShared(AConnection));
+    if (APlayerId > 0)
+        (void)player->LoadPlayerFromDatabase(APlayerId);
+    return player;
+}
+
+std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection* AConnection)
+{
+    auto pair = std::make_unique<TQovPairs>();
+    pair->SetConnection(ConnectionOrShared(AConnection));
+    if (APairId > 0)
+        pair->FillPair(APairId, 0);
+    return pair;
+}
+
+std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection* AConnection)
+{
+    auto team = std::make_unique<TTeam>();
+    team->SetConnection(ConnectionOrShared(AConnection));
+    if (ATeamId > 0) {
+        team->SetId(ATeamId);
+        team->LoadTeam(TLoadTeamBy::ltLoadById);
+    }
+    return team;
+}
+
+std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection* AConnection)
+{
+    auto entry = std::make_unique<TQovTeamData>();
+    entry->SetConnection(ConnectionOrShared(AConnection));
+    if (ATeamId > 0)
+        entry->FillTheTeam(ATeamId, ATeamType, true);
+    return entry;
+}
+
+std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType)
+{
+    auto entry = std::make_unique<TQovTeamData>();
+    entry->SetConnection(SharedConnection());
+    entry->FillTheTeam(ATeamId, ATeamType, ALoadPlayers);
+    return entry;
+}
+
+std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection* AConnection, bool AFillBestof,
+                                           const QString& AIdField)
+{
+    auto match = std::make_unique<TQovMatchlog>(ConnectionOrShared(AConnection));
+    if (AMatchId > 0)
+        match->FillMatchData(AMatchId, AFillBestof, AIdField);
+    return match;
+}
+
+std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection* AConnection)
+{
+    auto finalLeg = std::make_unique<TQovFinalTeamleg>();
+    if (DbConnection* connection = ConnectionOrShared(AConnection); AMatchId > 0 && connection)
+        finalLeg->Load(AMatchId, *connection);
+    return finalLeg;
+}
+
+std::unique_ptr<TQovTeamOrder> NewTeamOrder(DbConnection* AConnection)
+{
+    return std::make_unique<TQovTeamOrder>(ConnectionOrShared(AConnection));
+}
+
+std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bool AAll)
+{
+    auto stats = std::make_unique<TQovPlayerStats>();
+    if (AMatchId > 0 && APlayerId > 0 && SharedConnection())
+        stats->FillPlayerstats(AMatchId, APlayerId, *SharedConnection(), AAll);
+    return stats;
+}
+
+std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection* AConnection)
+{
+    auto counties = std::make_unique<TQovCounties>();
+    counties->SetConnection(ConnectionOrShared(AConnection));
+    if (AMatchId > 0)
+        counties->FillWhoPlayedTheMatch(AMatchId);
+    return counties;
+}
+
+std::unique_ptr<TQovPlayerStats> LoadPlayerAllStats(int APlayerId, int AMatchtype, const QDate& ADate)
+{
+    auto stats = std::make_unique<TQovPlayerStats>();
+    if (APlayerId > 0 && SharedConnection())
+        stats->FillAllStats(APlayerId, AMatchtype, *SharedConnection(), ADate);
+    return stats;
+}
+
+std::unique_ptr<TQovStats> LoadStats(int AMatchId, int APlayerId)
+{
+    auto stats = std::make_unique<TQovStats>();
+    if (AMatchId > 0 && APlayerId > 0 && SharedConnection())
+        stats->Load(AMatchId, APlayerId, *SharedConnection());
+    return stats;
+}
+
+std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype, const QDate& ADate)
+{
+    std::vector<std::unique_ptr<TQovPlayerStats>> list;
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return list;
+    for (const int match : PlayerMatchIds(APlayerId, AMatchtype, ADate, *connection))
+        list.push_back(LoadPlayerStats(match, APlayerId, false));
+    return list;
+}
+
+bool ListPentathlons(TQovItemList& AList, bool AWithSelect)
+{
+    AList.clear();
+    if (AWithSelect)
+        AList.append({QStringLiteral("<select from list>"), 0});
+    DbQuery query(SharedConnection());
+    if (!query.Open(QStringLiteral("SELECT Id,Title FROM %1 ORDER BY Id DESC").arg(tables::Pent)))
+        return false;
+    for (query.First(); !query.Eof(); query.Next())
+        AList.append({query.AsString(QStringLiteral("Title")), query.AsInteger(QStringLiteral("Id"))});
+    return true;
+}
+
+}  // namespace qov

@@ -1,0 +1,486 @@
+#include "storage/records/QovMatchlog.h"
+
+#include "domain/stats/QovDartsPoints.h"
+#include "domain/util/QovUtil.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "platform/DelphiFormat.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/db/RecordConnection.h"
+
+#include <array>
+
+namespace qov {
+
+namespace {
+
+constexpr int kTeamMatch = 2;
+constexpr int kSixNations = 4;
+
+// The list filters of TQovMatchlogData::Fill by number; 0 lists every match.
+const std::array<QString, 12> kListFilters = {
+    QString(),
+    QStringLiteral(" WHERE Playertype=0 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=1 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=2 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=3 AND MatchType=0"),
+    QStringLiteral(" WHERE Playertype=4 AND MatchType=1"),
+    QStringLiteral(" WHERE Playertype=0 AND MatchType=1"),
+    QStringLiteral(" WHERE Playertype=1 AND MatchType=1"),
+    QStringLiteral(" WHERE MatchType=2"),
+    QStringLiteral(" WHERE Playertype=5 AND MatchType=1"),
+    QStringLiteral(" WHERE Playertype IN (0,1,2,3,4,5,9)"),
+    QStringLiteral(" WHERE MatchType=4"),
+};
+
+const std::array<QString, 5> kMatchTypeTexts = {QStringLiteral("Singles"), QStringLiteral("Pairs"),
+                                                QStringLiteral("Team"), QStringLiteral("N/A"),
+                                                QStringLiteral("Triples")};
+const std::array<QString, 11> kGameTypeTexts = {
+    QStringLiteral("Legs"),        QStringLiteral("Sets"),         QStringLiteral("Team of 4"),
+    QStringLiteral("County"),      QStringLiteral("Six Nations"),  QStringLiteral("Super League"),
+    QStringLiteral("Celtic Cup"),  QStringLiteral("Premier League"), QStringLiteral("Cricket"),
+    QStringLiteral("Super League Pairs"), QStringLiteral("Triples")};
+const std::array<QString, 7> kPlayertypeTexts = {QStringLiteral("Mens"),        QStringLiteral("Women"),
+                                                 QStringLiteral("Boys"),        QStringLiteral("Girls"),
+                                                 QStringLiteral("Mixed Youth"), QStringLiteral("Mixed Pairs"),
+                                                 QStringLiteral("Mixed Triples")};
+
+// The text of a stored number; empty for a number without one.
+template <std::size_t N>
+QString TextOf(const std::array<QString, N>& ATexts, int ANumber)
+{
+    return ANumber >= 0 && ANumber < int(N) ? ATexts[std::size_t(ANumber)] : QString();
+}
+
+const QString kMatchlogOrder = QStringLiteral(" ORDER BY TheDate DESC,Id DESC");
+
+bool OpenMatchRow(qov::DbQuery& AQuery, int AMatchId)
+{
+    return AQuery.Open(QStringLiteral("SELECT * FROM Matchlog WHERE Id=?"), {AMatchId});
+}
+
+}  // namespace
+
+QString MatchlogMatchTypeText(int AMatchType)
+{
+    return TextOf(kMatchTypeTexts, AMatchType);
+}
+
+QString MatchlogGameTypeText(int AGametype)
+{
+    return TextOf(kGameTypeTexts, AGametype);
+}
+
+QString MatchlogPlayertypeText(int APlayertype)
+{
+    return TextOf(kPlayertypeTexts, APlayertype);
+}
+
+TQovMatchlog::TQovMatchlog(qov::DbConnection* AConnection) : FConnection(AConnection) {}
+
+bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField)
+{
+    if (!qov::ConnectionOpen(FConnection))
+        return false;
+    const int id = AMatchId > 0 ? AMatchId : MatchId;
+    qov::DbQuery query(FConnection);
+    if (!OpenMatchRow(query, id))
+        return false;
+    // A missing match leaves the record as it was: no leg-1 data, no chain flag.
+    if (query.IsEmpty())
+        return false;
+    MatchId = id;
+    MatchTitle = query.AsString(QStringLiteral("Title"));
+    Date = query.AsDateTime(QStringLiteral("TheDate"));
+    MatchType = query.AsInteger(QStringLiteral("MatchType"));
+    StartFrom = query.AsInteger(QStringLiteral("LegFormat"));
+    Playertype = query.AsInteger(QStringLiteral("Playertype"));
+    Gametype = query.AsInteger(QStringLiteral("Gametype"));
+    ResultLeft = query.AsInteger(QStringLiteral("LegSetL"));
+    ResultRight = query.AsInteger(QStringLiteral("LegSetR"));
+    Showpentpoints = query.AsBoolean(QStringLiteral("Pentpoints"));
+    PlayallLegs = query.AsBoolean(QStringLiteral("PlayAllLegs"));
+    Showtotallegs = query.AsBoolean(QStringLiteral("Totallegs"));
+    Cueid = query.AsInteger(QStringLiteral("CueId"));
+    if (AFillBestof
+        && query.Open(QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum=? ORDER BY FLegnum,FScoreside"),
+                      {id, 1})
+        && query.RecordCount() > 1) {
+        const QString idField = AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField;
+        query.First();
+        BestOfLegs = query.AsInteger(QStringLiteral("FBestOfLegs"));
+        BestOfSets = query.AsInteger(QStringLiteral("FBestOfSets"));
+        Started = query.AsBoolean(QStringLiteral("FStartedMatch"));
+        IsSetMatch = query.AsBoolean(QStringLiteral("FIsSetActive"));
+        PlayerLeft = query.AsInteger(idField);
+        query.Next();
+        PlayerRight = query.AsInteger(idField);
+    }
+    if (Cueid > 0) {
+        const QVariant earlier = FConnection->ScalarValue(
+            QStringLiteral("SELECT COUNT(*) FROM Matchlog WHERE CueId=? AND Id<?"), {Cueid, id});
+        if (earlier.isValid())
+            IsFirstInCue = earlier.toInt() == 0;
+    }
+    return true;
+}
+
+qov::Result<void> TQovMatchlog::Save(int AMatchId)
+{
+    if (const qov::Result<void> ready = qov::CheckConnection(FConnection); !ready)
+        return ready;
+    const int id = AMatchId > 0 ? AMatchId : MatchId;
+    qov::DbQuery query(FConnection);
+    if (!OpenMatchRow(query, id))
+        return qov::WriteFailed(query.LastError());
+    query.EditOrAppend();
+    query.SetValue(QStringLiteral("Title"), MatchTitle);
+    query.SetValue(QStringLiteral("TheDate"), Date);
+    query.SetValue(QStringLiteral("LegFormat"), StartFrom);
+    query.SetValue(QStringLiteral("MatchType"), MatchType);
+    query.SetValue(QStringLiteral("Playertype"), Playertype);
+    query.SetValue(QStringLiteral("Gametype"), Gametype);
+    query.SetValue(QStringLiteral("LegSetR"), ResultRight);
+    query.SetValue(QStringLiteral("LegSetL"), ResultLeft);
+    query.SetValue(QStringLiteral("Pentpoints"), Showpentpoints);
+    query.SetValue(QStringLiteral("PlayAllLegs"), PlayallLegs);
+    query.SetValue(QStringLiteral("Totallegs"), Showtotallegs);
+    query.SetValue(QStringLiteral("CueId"), Cueid);
+    const std::optional<qint64> rowId = query.Post();
+    if (!rowId)
+        return qov::WriteFailed(query.LastError());
+    MatchId = int(*rowId);
+    return {};
+}
+
+qov::Result<void> TQovMatchlog::SaveCueId(int AMatchId, int AId)
+{
+    if (const qov::Result<void> ready = qov::CheckConnection(FConnection); !ready)
+        return ready;
+    qov::DbQuery query(FConnection);
+    if (!query.ExecSQL(QStringLiteral("UPDATE Matchlog SET CueId=? WHERE Id=?"), {AId, AMatchId}))
+        return qov::WriteFailed(query.LastError());
+    return {};
+}
+
+bool TQovMatchlog::HasSixNations()
+{
+    if (!qov::ConnectionOpen(FConnection))
+        return false;
+    qov::DbQuery query(FConnection);
+    return query.Open(QStringLiteral("SELECT Id FROM Matchlog WHERE MatchType=? AND Gametype=? LIMIT 1"),
+                      {kTeamMatch, kSixNations})
+        && !query.IsEmpty();
+}
+
+qov::Result<void> TQovMatchlog::DeleteMatch(int AMatchId, qov::DbConnection& AConnection)
+{
+    if (const qov::Result<void> ready = qov::CheckConnection(&AConnection); !ready)
+        return ready;
+    qov::DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return qov::TransactionNotBegun(AConnection);
+
+    const int chain =
+        AConnection.ScalarValue(QStringLiteral("SELECT CueId FROM Matchlog WHERE Id=?"), {AMatchId}).toInt();
+    if (chain > 0) {
+        for (const char16_t* sql : {u"DELETE FROM MatchcueMain WHERE Id=?", u"DELETE FROM Matchcue WHERE CueId=?",
+                                    u"UPDATE Matchlog SET CueId=0 WHERE CueId=?"}) {
+            if (!AConnection.Execute(QString::fromUtf16(sql), {chain}))
+                return qov::WriteFailed(AConnection.LastError());
+        }
+    }
+
+    for (const char16_t* sql : {
+             u"DELETE FROM SingleStats WHERE MatchId=?",
+             u"DELETE FROM Matchlog WHERE Id=?",
+             u"DELETE FROM Savedlegs WHERE FMatchId=?",
+             u"DELETE FROM Hits WHERE MatchId=?",
+             u"UPDATE Draw SET Legswon=0 WHERE MatchId=?",
+             u"UPDATE Draw SET MatchId=0 WHERE MatchId=?",
+             u"DELETE FROM Restore WHERE MatchId=?",
+             u"DELETE FROM DartsOut WHERE MatchId=?",
+             u"DELETE FROM TeamMatchLog WHERE MatchId=?",
+             u"DELETE FROM Scores WHERE MatchId=?",
+         }) {
+        if (!AConnection.Execute(QString::fromUtf16(sql), {AMatchId}))
+            return qov::WriteFailed(AConnection.LastError());
+    }
+    if (!transaction.Commit())
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
+}
+
+void TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::DbConnection& AConnection)
+{
+    AList.clear();
+    AList.push_back({QStringLiteral("<select date>"), 0});
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT DISTINCT DateValue(TheDate) AS TheDate FROM Matchlog "
+                                   "ORDER BY DateValue(TheDate) DESC ")))
+        return;
+    const QDate dayZero(1899, 12, 30);
+    for (query.First(); !query.Eof(); query.Next()) {
+        const QDate day = query.AsDateTime(QStringLiteral("TheDate")).date();
+        if (day.isValid())
+            AList.push_back({qov::DateToStr(day), int(dayZero.daysTo(day))});
+    }
+}
+
+namespace {
+
+// One column of the match's row.
+qov::Result<void> SetMatchValue(qov::DbConnection& AConnection, const QString& ASql, const QVariant& AValue,
+                                int AMatchId)
+{
+    if (!AConnection.Execute(ASql, {AValue, AMatchId}))
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
+}
+
+}  // namespace
+
+qov::Result<void> TQovMatchlog::SetMatchTitle(int AMatchId, const QString& ATitle, qov::DbConnection& AConnection)
+{
+    return SetMatchValue(AConnection, QStringLiteral("UPDATE Matchlog SET Title=? WHERE Id=?"), ATitle, AMatchId);
+}
+
+qov::Result<void> TQovMatchlog::SetShowPentathlonPoints(int AMatchId, bool AValue, qov::DbConnection& AConnection)
+{
+    return SetMatchValue(AConnection, QStringLiteral("UPDATE Matchlog SET Pentpoints=? WHERE Id=?"), AValue,
+                         AMatchId);
+}
+
+qov::Result<void> TQovMatchlog::SetShowTotallegswon(int AMatchId, bool AValue, qov::DbConnection& AConnection)
+{
+    return SetMatchValue(AConnection, QStringLiteral("UPDATE Matchlog SET Totallegs=? WHERE Id=?"), AValue,
+                         AMatchId);
+}
+
+qov::Result<void> TQovMatchlog::Updateresult(int AMatchId, int ALegSetL, int ALegSetR, int APlayerL, int APlayerR,
+                                             qov::DbConnection& AConnection)
+{
+    if (const qov::Result<void> ready = qov::CheckConnection(&AConnection); !ready)
+        return ready;
+    qov::DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return qov::TransactionNotBegun(AConnection);
+    qov::DbQuery query(&AConnection);
+    if (!OpenMatchRow(query, AMatchId))
+        return qov::WriteFailed(query.LastError());
+    if (query.IsEmpty())
+        return qov::Failure{};
+    query.Edit();
+    query.SetValue(QStringLiteral("LegSetL"), ALegSetL);
+    query.SetValue(QStringLiteral("LegSetR"), ALegSetR);
+    if (!query.Post())
+        return qov::WriteFailed(query.LastError());
+    const QString draw = QStringLiteral("UPDATE Draw SET Legswon=? WHERE MatchId=? AND PlayerId=?");
+    if (!AConnection.Execute(draw, {ALegSetL, AMatchId, APlayerL})
+        || !AConnection.Execute(draw, {ALegSetR, AMatchId, APlayerR}) || !transaction.Commit())
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
+}
+
+int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,
+                        int APlayertype, int AGametype, bool APlayallLegs)
+{
+    TQovMatchlog match(qov::SharedConnection());
+    match.MatchTitle = ATitle;
+    match.Date = ADate;
+    match.MatchType = AMatchType;
+    match.StartFrom = AStartFrom;
+    match.Playertype = APlayertype;
+    match.Gametype = AGametype;
+    match.PlayallLegs = APlayallLegs;
+    return match.Save(0) ? match.MatchId : 0;
+}
+
+bool SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection* AConnection)
+{
+    TQovMatchlog copy(AConnection ? AConnection : qov::SharedConnection());
+    copy.MatchTitle = ASource.MatchTitle;
+    copy.Date = ASource.Date;
+    copy.MatchType = ASource.MatchType;
+    copy.StartFrom = ASource.StartFrom;
+    copy.Playertype = ASource.Playertype;
+    copy.Gametype = ASource.Gametype;
+    copy.ResultLeft = ASource.ResultLeft;
+    copy.ResultRight = ASource.ResultRight;
+    if (!copy.Save(0))
+        return false;
+    ASource.MatchId = copy.MatchId;
+    return true;
+}
+
+QString GetMatchTitle(int AMatchId)
+{
+    TQovMatchlog match(qov::SharedConnection());
+    if (match.FillMatchData(AMatchId, false))
+        return match.MatchTitle;
+    return QStringLiteral("No match found !");
+}
+
+// --- Browsing the match log -------------------------------------------------------
+
+TQovMatchlogData::TQovMatchlogData(qov::DbConnection& AConnection)
+    : FQuery(&AConnection)
+    , FPlayerLeft(std::make_unique<TQovDartsPoints>(TQovUtil::AveFactor()))
+    , FPlayerRight(std::make_unique<TQovDartsPoints>(TQovUtil::AveFactor()))
+{
+}
+
+TQovMatchlogData::~TQovMatchlogData() = default;
+
+bool TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
+{
+    const QString filter = TextOf(kListFilters, AFilter);
+    QString sql = QStringLiteral("SELECT * FROM Matchlog ") + filter;
+    qov::DbParams params;
+    if (ADate.isValid() && ADate > QDate(1899, 12, 31)) {
+        if (filter.isEmpty())
+            sql += QStringLiteral(" WHERE 0=0");
+        const qov::TQovSqlText day = qov::TQovUtil::DateToSQL(ADate, QStringLiteral("TheDate"));
+        sql += QStringLiteral(" AND ") + day.Sql + u' ';
+        params = day.Params;
+    }
+    return OpenList(sql + kMatchlogOrder, params);
+}
+
+bool TQovMatchlogData::FillSL(int APlayertype, int AMatchId)
+{
+    QString sql = QStringLiteral("SELECT * FROM Matchlog  WHERE Playertype=:Playertype AND Gametype IN (5,9,10)");
+    qov::DbParams params;
+    params.bind(QStringLiteral("Playertype"), APlayertype);
+    if (AMatchId > 0) {
+        sql += QStringLiteral(" AND Id<>:Id");
+        params.bind(QStringLiteral("Id"), AMatchId);
+    }
+    return OpenList(sql + kMatchlogOrder, params);
+}
+
+bool TQovMatchlogData::OpenList(const QString& ASql, const qov::DbParams& AParams)
+{
+    FRows = 0;
+    if (!FQuery.Open(ASql, AParams))
+        return false;
+    FRows = FQuery.RecordCount();
+    LoadRow();
+    return true;
+}
+
+void TQovMatchlogData::Next()
+{
+    if (Eof())
+        return;
+    FQuery.Next();
+    LoadRow();
+}
+
+void TQovMatchlogData::Prior()
+{
+    if (RecNo() <= 1)
+        return;
+    FQuery.Prior();
+    LoadRow();
+}
+
+int TQovMatchlogData::RecNo() const
+{
+    return FQuery.RecNo();
+}
+
+bool TQovMatchlogData::Eof() const
+{
+    return !FQuery.Active() || FQuery.Eof();
+}
+
+void TQovMatchlogData::LoadRow()
+{
+    if (Eof())
+        return;
+    const qov::DbQuery& row = FQuery;
+    FIdObject = row.AsInteger(QStringLiteral("Id"));
+
+    FPlayerLeft->Clear();
+    FPlayerRight->Clear();
+    qov::DbQuery sums(FQuery.Connection());
+    if (sums.Open(QStringLiteral("SELECT FScoreside,SUM(FDartsUsed) AS Darts,SUM(FTotalInLeg) AS Points "
+                                 "FROM Savedlegs WHERE FMatchId=? GROUP BY FScoreside ORDER BY FScoreside"),
+                  {FIdObject})) {
+        for (sums.First(); !sums.Eof(); sums.Next()) {
+            const int side = sums.AsInteger(QStringLiteral("FScoreside"));
+            if (side != 0 && side != 1)
+                continue;
+            TQovDartsPoints& sideSums = side == 0 ? *FPlayerLeft : *FPlayerRight;
+            sideSums.SetDarts(sums.AsInteger(QStringLiteral("Darts")));
+            sideSums.SetPoints(sums.AsInteger(QStringLiteral("Points")));
+        }
+    }
+
+    FMatchtitle = row.AsString(QStringLiteral("Title"));
+    FLegSetLeft = row.AsInteger(QStringLiteral("LegSetL"));
+    FLegSetRight = row.AsInteger(QStringLiteral("LegSetR"));
+    FMatchdate = row.AsDateTime(QStringLiteral("TheDate"));
+    FMatchType = row.AsInteger(QStringLiteral("MatchType"));
+    FGametype = row.AsInteger(QStringLiteral("Gametype"));
+    FPlayertype = row.AsInteger(QStringLiteral("Playertype"));
+    FLegformat = row.AsInteger(QStringLiteral("LegFormat"));
+    FCueId = row.AsInteger(QStringLiteral("CueId"));
+}
+
+int TQovMatchlogData::Matchobject() const
+{
+    switch (FGametype) {
+    case 2:
+    case 4:
+        return 4;
+    case 3:
+        return FPlayertype >= 2 ? 2 : 1;
+    case 5:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+QString TQovMatchlogData::LegSet() const
+{
+    return QStringLiteral("%1-%2").arg(FLegSetLeft).arg(FLegSetRight);
+}
+
+QString TQovMatchlogData::Averages() const
+{
+    return qov::Format(QStringLiteral("%2f-%2f"),
+                       {double(FPlayerLeft->Average()), double(FPlayerRight->Average())});
+}
+
+QString TQovMatchlogData::MatchdateStr() const
+{
+    return qov::DateTimeToStr(FMatchdate);
+}
+
+QString TQovMatchlogData::MatchTypeStr() const
+{
+    return TextOf(kMatchTypeTexts, FMatchType);
+}
+
+QString TQovMatchlogData::GameTypeStr() const
+{
+    return TextOf(kGameTypeTexts, FGametype);
+}
+
+QString TQovMatchlogData::PlayertypeStr() const
+{
+    return TextOf(kPlayertypeTexts, FPlayertype);
+}
+
+QString TQovMatchlogData::LegformatStr() const
+{
+    return QString::number(FLegformat);
+}
+
+}  // namespace qov

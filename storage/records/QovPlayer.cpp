@@ -1,0 +1,358 @@
+#include "storage/records/QovPlayer.h"
+
+#include "domain/util/FreeRoutines.h"
+#include "domain/util/MessageBoxes.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/TableNames.h"
+#include "storage/records/EntryRecord.h"
+#include "storage/records/QovTeam.h"
+#include "storage/stats/QovPlayerStats.h"
+
+#include <algorithm>
+
+namespace qov {
+
+namespace playersCol = columns::players;
+
+namespace {
+
+const QString kSelectPlayerById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Players, playersCol::Id);
+
+// "F.Lastname": the initial of the first name, a point and the last name;
+// the bare last name without a first name.
+QString ShortFirstLast(const QString& AFirstName, const QString& ALastName)
+{
+    if (AFirstName.isEmpty())
+        return ALastName;
+    return AFirstName.left(1) + u'.' + ALastName;
+}
+
+}  // namespace
+
+TQovPlayer::TQovPlayer()
+    : FTeam(std::make_unique<TTeam>())
+    , FPlayerStats(std::make_unique<TQovPlayerStats>())
+{
+    Clear();
+}
+
+TQovPlayer::~TQovPlayer() = default;
+
+void TQovPlayer::SetConnection(DbConnection* AValue)
+{
+    FConnection = AValue;
+    FTeam->SetConnection(AValue);
+}
+
+void TQovPlayer::Clear()
+{
+    FPName.clear();
+    FFirstName.clear();
+    FLastName.clear();
+    FPlayer.clear();
+    FSoundfile.clear();
+    FSuf.clear();
+    FPlayerId = 0;
+    FPlayertype = 0;
+    FEntry = 0;
+    FPlayernum = 0;
+    FPaid = false;
+    FTeam->Clear();
+    FPlayerStats->Clear();
+}
+
+bool TQovPlayer::LoadFromQuery(DbQuery& AQuery)
+{
+    if (!AQuery.Active() || AQuery.IsEmpty())
+        return false;
+    FPlayerId = AQuery.AsInteger(playersCol::Id);
+    FPName = AQuery.AsString(playersCol::Name);
+    FFirstName = AQuery.AsString(playersCol::Firstname).trimmed();
+    FLastName = AQuery.AsString(playersCol::Lastname).trimmed();
+    FFirstLast = ShortFirstLast(FFirstName, FLastName);
+    FPlayertype = AQuery.AsInteger(playersCol::Playertype);
+    FPlayer = AQuery.AsString(playersCol::Player);
+    FSoundfile = AQuery.AsString(playersCol::Soundfile);
+    FSuf = AQuery.AsString(playersCol::Suf);
+    FPaid = AQuery.AsBoolean(playersCol::Paid);
+    FEntry = AQuery.AsInteger(playersCol::Entry);
+    FTourfilter = AQuery.AsInteger(playersCol::Tourfilter);
+    FDateOfBirth = AQuery.AsDateTime(playersCol::BirthDate).date();
+    FTeam->SetId(AQuery.AsInteger(playersCol::Team));
+    FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
+    return true;
+}
+
+Result<void> TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AParams, const QString& AWanted)
+{
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
+    Clear();
+    DbQuery query(FConnection);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
+    if (LoadFromQuery(query))
+        return {};
+    return Failure{QStringLiteral("Player %1 not found !").arg(AWanted)};
+}
+
+Result<void> TQovPlayer::LoadPlayerFromDatabase(int APlayer)
+{
+    return LoadFirstPlayer(kSelectPlayerById, DbParams().bind(QStringLiteral("Id"), APlayer), QString::number(APlayer));
+}
+
+Result<void> TQovPlayer::LoadPlayerFromName(const QString& APlayer)
+{
+    return LoadFirstPlayer(QStringLiteral("SELECT * FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3")
+                               .arg(tables::Players, playersCol::Name, playersCol::Id),
+                           DbParams().bind(QStringLiteral("Name"), APlayer), APlayer);
+}
+
+int TQovPlayer::FindPlayerByName(const QString& AName) const
+{
+    const QVariant id = FConnection->ScalarValue(
+        QStringLiteral("SELECT %3 FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3 LIMIT 1")
+            .arg(tables::Players, playersCol::Name, playersCol::Id),
+        DbParams().bind(QStringLiteral("Name"), AName));
+    return id.isValid() ? id.toInt() : 0;
+}
+
+Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
+{
+    FExist = false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    if (FPName.isEmpty())
+        FPName = FFirstName + u' ' + FLastName;
+
+    int existingId = 0;
+    if (FPlayerId == 0) {
+        existingId = FindPlayerByName(FPName);
+        FExist = existingId > 0;
+        if (FExist && !AAskoverwrite)
+            FPlayerId = existingId;
+    }
+    if (FExist && AAskoverwrite) {
+        const int answer = AskYesNoCancel(
+            QStringLiteral("Overwrite"), QStringLiteral("New"), QStringLiteral("Cancel"),
+            QStringLiteral("Player %1 exist. Overwrite or create new player with same name ?").arg(FPName));
+        if (answer == mrYes) {
+            FPlayerId = existingId;
+        } else if (answer == mrNo) {
+            FPlayerId = 0;
+        } else {
+            FTeam->Clear();
+            return Failure{};
+        }
+    }
+
+    // Nothing may be written, nor the record changed, unless the whole row
+    // can land.
+    DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayertype, FPlayerId, tables::Players, FConnection);
+
+    DbQuery query(FConnection);
+    if (!query.Open(kSelectPlayerById, DbParams().bind(playersCol::Id, FPlayerId)))
+        return WriteFailed(query.LastError());
+    query.EditOrAppend();
+    const QString firstName = FFirstName.trimmed();
+    const QString lastName = FLastName.trimmed();
+    const QString name = firstName + u' ' + lastName;
+    query.SetValue(playersCol::Name, name);
+    query.SetValue(playersCol::Firstname, firstName);
+    query.SetValue(playersCol::Lastname, lastName);
+    query.SetValue(playersCol::Team, std::max(FTeam->TeamId(), FTeam->Id()));
+    query.SetValue(playersCol::Playertype, FPlayertype);
+    query.SetValue(playersCol::Player, FPlayer);
+    query.SetValue(playersCol::Soundfile, FSoundfile);
+    query.SetValue(playersCol::Suf, FSuf);
+    query.SetValue(playersCol::Paid, FPaid);
+    query.SetValue(playersCol::Entry, entry);
+    query.SetValue(playersCol::Tourfilter, FTourfilter);
+    query.SetValue(playersCol::BirthDate, FDateOfBirth.isValid() ? QVariant(FDateOfBirth) : QVariant());
+    const auto id = query.Post();
+    if (!id)
+        return WriteFailed(query.LastError());
+
+    if (AUpdatesavedlegs) {
+        // The player's own name in his stored single matches.
+        const bool renamed = FConnection->Execute(
+            QStringLiteral("UPDATE Savedlegs SET FPlayerName=:Name WHERE FPlayerId=:Id AND FMatchType=0"
+                           " AND FGametype IN (0,1,3,5,6,7)"),
+            DbParams().bind(QStringLiteral("Name"), name).bind(QStringLiteral("Id"), static_cast<int>(*id)));
+        if (!renamed)
+            return WriteFailed(FConnection->LastError());
+    }
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    FPName = name;
+    FFirstLast = ShortFirstLast(firstName, lastName);
+    FEntry = entry;
+    FPlayerId = static_cast<int>(*id);
+    return FPlayerId;
+}
+
+void TQovPlayer::SplitName(const QString& AName)
+{
+    const int firstBlank = AName.indexOf(u' ');
+    if (firstBlank < 0)
+        return;
+    const auto splitAt = [&](int ABlank, bool ATrim) {
+        QString first = AName.left(ABlank);
+        QString last = AName.mid(ABlank + 1, 255);
+        FFirstName = ATrim ? first.trimmed() : first;
+        FLastName = ATrim ? last.trimmed() : last;
+    };
+    int prefix = AName.indexOf(QLatin1StringView(" Mac "));
+    if (prefix < 0)
+        prefix = AName.indexOf(QLatin1StringView(" Mc "));
+    if (prefix >= 0)
+        splitAt(prefix, false);
+    else if (AName.count(u' ') == 1)
+        splitAt(firstBlank, false);
+    else if (AName.contains(u'(') && AName.contains(u')'))
+        splitAt(firstBlank, false);
+    else
+        splitAt(AName.lastIndexOf(u' '), true);
+}
+
+Result<void> TQovPlayer::RenumberEntries(int APlayertype)
+{
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
+    DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    DbQuery query(FConnection);
+    if (!query.Open(QStringLiteral("SELECT %2,%3 FROM %1 WHERE %4=:Playertype ORDER BY %2")
+                        .arg(tables::Players, playersCol::Id, playersCol::Entry, playersCol::Playertype),
+                    DbParams().bind(playersCol::Playertype, APlayertype)))
+        return WriteFailed(query.LastError());
+    int entry = 0;
+    for (query.First(); !query.Eof(); query.Next()) {
+        query.Edit();
+        query.SetValue(playersCol::Entry, ++entry);
+        if (!query.Post())
+            return WriteFailed(query.LastError());
+    }
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    return {};
+}
+
+QString TQovPlayer::GetPlayernameFormated(TPairformat AFormat) const
+{
+    const QString initial = FFirstName.left(1);
+    switch (AFormat) {
+    case TPairformat::pfFirstletterLastname:
+        return initial + u'.' + FLastName;
+    case TPairformat::pfFirstTwoLettersLastname:
+        return FFirstName.left(2) + u'.' + FLastName;
+    case TPairformat::pfLastnames:
+        return FLastName;
+    case TPairformat::pfDisplay:
+        return FTeam->Display();
+    case TPairformat::pfLastnamesShortT:
+        return FLastName + u' ' + FTeam->TeamShort();
+    case TPairformat::pfFirstletterLastnameShortT:
+        return initial + u'.' + FLastName + u' ' + FTeam->TeamShort();
+    case TPairformat::pfFullNameDisplay:
+        return FPName + QStringLiteral(", ") + FTeam->Display();
+    default:
+        return FPName;
+    }
+}
+
+QString TQovPlayer::GetPlayernameForCard(bool AShowteamname) const
+{
+    if (!AShowteamname)
+        return FPName;
+    const QString team = FTeam->Display().isEmpty() ? FTeam->TeamName() : FTeam->Display();
+    return FPName + QStringLiteral(", ") + team;
+}
+
+QString TQovPlayer::LastFirst(const QString& ASeparator) const
+{
+    return FLastName + ASeparator + FFirstName;
+}
+
+Result<void> TQovPlayerSmall::DeletePlayer(int AId, DbConnection* AConnection)
+{
+    if (AId <= 0)
+        return Failure{QStringLiteral("Player %1 not found !").arg(AId)};
+    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+        return ready;
+    const DbParams params = DbParams().bind(QStringLiteral("Id"), AId);
+    DbTransaction transaction(*AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*AConnection);
+    const bool deleted = AConnection->Execute(QStringLiteral("DELETE FROM DartsOut WHERE PlayerId=:Id"), params)
+        && AConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Players, playersCol::Id), params)
+        && AConnection->Execute(QStringLiteral("DELETE FROM SingleStats WHERE PlayerId=:Id"), params)
+        && transaction.Commit();
+    if (!deleted)
+        return WriteFailed(AConnection->LastError());
+    return {};
+}
+
+Result<int> CountPlayers(DbConnection& AConnection)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) AS Num FROM %1").arg(tables::Players)))
+        return Failure{query.LastError()};
+    query.First();
+    return query.Value(0).toInt();
+}
+
+Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId)
+{
+    if (ATeamId == 0)
+        return Failure{QStringLiteral("No team selected!")};
+    if (AName.isEmpty())
+        return Failure{QStringLiteral("Blank name not allowed!")};
+    if (!AName.contains(QLatin1Char(' ')))
+        return Failure{QStringLiteral("First or last name missing!\r\nName must contain first and last name.")};
+    auto player = std::make_unique<TQovPlayer>();
+    player->Team().SetId(ATeamId);
+    player->SplitName(AName);
+    player->SetPlayertype(APlayertype);
+    return player;
+}
+
+void TQovUtil::Cloneplayer(const TQovPlayer& APlayerFrom, TQovPlayer& APlayerTo)
+{
+    if (&APlayerFrom == &APlayerTo)
+        return;
+    APlayerTo.SetPName(APlayerFrom.PName());
+    APlayerTo.SetFirstName(APlayerFrom.FirstName());
+    APlayerTo.SetLastName(APlayerFrom.LastName());
+    APlayerTo.SetPlayer(APlayerFrom.Player());
+    APlayerTo.SetSoundfile(APlayerFrom.Soundfile());
+    APlayerTo.SetSuf(APlayerFrom.Suf());
+    APlayerTo.SetPlayerId(APlayerFrom.PlayerId());
+    APlayerTo.SetPlayertype(APlayerFrom.Playertype());
+    APlayerTo.SetPaid(APlayerFrom.Paid());
+    APlayerTo.SetEntry(APlayerFrom.Entry());
+    APlayerTo.SetOldId(APlayerFrom.OldId());
+    APlayerTo.SetFirstLast(APlayerFrom.FirstLast());
+    APlayerTo.SetExist(APlayerFrom.Exist());
+    APlayerTo.SetPlayernum(APlayerFrom.Playernum());
+    APlayerTo.SetTourfilter(APlayerFrom.Tourfilter());
+    APlayerTo.SetDateOfBirth(APlayerFrom.DateOfBirth());
+    APlayerTo.Team().SetId(APlayerFrom.Team().Id());
+    APlayerTo.Team().SetTeamName(APlayerFrom.Team().TeamName());
+    APlayerTo.Team().SetTeamShort(APlayerFrom.Team().TeamShort());
+    APlayerTo.Team().SetDisplay(APlayerFrom.Team().Display());
+    APlayerTo.PlayerStats() = APlayerFrom.PlayerStats();
+    // The connection is borrowed and goes along; a query belongs to its
+    // record and stays there.
+    APlayerTo.SetConnection(APlayerFrom.Connection());
+}
+
+}  // namespace qov

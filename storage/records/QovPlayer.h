@@ -1,0 +1,178 @@
+#pragma once
+
+#include "domain/util/PairFormat.h"
+#include "domain/util/QovResult.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+
+namespace qov {
+
+class TTeam;
+class TQovPlayerStats;
+
+class DbConnection;
+class DbQuery;
+struct DbParams;
+
+// One registered player (a row of Players) with his team and statistics.
+// The record borrows its connection and passes it on to its team.
+class TQovPlayer {
+public:
+    TQovPlayer();
+    ~TQovPlayer();
+    TQovPlayer(const TQovPlayer&) = delete;
+    TQovPlayer& operator=(const TQovPlayer&) = delete;
+
+    // Empties the names and numbers, the team and the statistics. FirstLast,
+    // DateOfBirth, Tourfilter, OldId and Exist keep their values.
+    void Clear();
+
+    // Loads the player APlayer. A missing row is the failure "Player <id>
+    // not found !", which a caller that looks a player up silently ignores.
+    Result<void> LoadPlayerFromDatabase(int APlayer);
+    // Loads the first player whose name is APlayer in any letter case.
+    Result<void> LoadPlayerFromName(const QString& APlayer);
+
+    // Inserts or updates the player's row. A new player whose name is stored
+    // already takes over that row, or with AAskoverwrite the operator
+    // chooses "Overwrite", "New" (a second row) or "Cancel" (nothing is
+    // written: a failure without text). With AUpdatesavedlegs the name is
+    // also written into the player's stored single matches. One transaction:
+    // on a failure nothing is written. Gives the player's id.
+    Result<int> SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs);
+
+    // Sets FirstName and LastName from a full name.
+    void SplitName(const QString& AName);
+
+    // Gives the players of one player type the entries 1, 2, 3, ... in the
+    // order of their ids, all or none.
+    Result<void> RenumberEntries(int APlayertype);
+
+    // The figures of APlayer in the match into PlayerStats (not cleared
+    // first): his statistics row, best leg and highest checkout, and from
+    // the stored legs of this record's player the ton sum / 100 and the
+    // near-maximums. False without an open connection (after the message)
+    // or on a database error.
+    bool FillPlayerStats(int APlayer, int AMatchId);
+    // From this player's stored legs of the match, in leg order: the first
+    // three visits of every leg of three or more visits added to Points9;
+    // per leg "checkout," and "darts," (a lost leg "*," and "*,") appended
+    // to the shots and legs texts. False on a database error.
+    bool FillExtraStats(int AMatchId);
+    // The visits of APlayer (0: this player) in the match scoring from
+    // AScoreFrom (taken modulo 256) to AScoreTo; only scores up to 255
+    // count. 0 for match 0, without an open connection or on an error.
+    int GetNumOfScoresFromMatch(int AMatch, int AScoreFrom, int AScoreTo, int APlayer);
+
+    QString GetPlayernameFormated(TPairformat AFormat) const;
+    QString GetPlayernameForCard(bool AShowteamname) const;
+    QString LastFirst(const QString& ASeparator) const;
+
+    qov::DbConnection* Connection() const { return FConnection; }
+    void SetConnection(qov::DbConnection* AValue);
+
+    const QString& PName() const { return FPName; }
+    void SetPName(const QString& AValue) { FPName = AValue; }
+    const QString& FirstName() const { return FFirstName; }
+    void SetFirstName(const QString& AValue) { FFirstName = AValue; }
+    const QString& LastName() const { return FLastName; }
+    void SetLastName(const QString& AValue) { FLastName = AValue; }
+    const QString& Player() const { return FPlayer; }
+    void SetPlayer(const QString& AValue) { FPlayer = AValue; }
+    const QString& Soundfile() const { return FSoundfile; }
+    void SetSoundfile(const QString& AValue) { FSoundfile = AValue; }
+    const QString& Suf() const { return FSuf; }
+    void SetSuf(const QString& AValue) { FSuf = AValue; }
+    int PlayerId() const { return FPlayerId; }
+    void SetPlayerId(int AValue) { FPlayerId = AValue; }
+    int Playertype() const { return FPlayertype; }
+    void SetPlayertype(int AValue) { FPlayertype = AValue; }
+    TTeam& Team() const { return *FTeam; }
+    bool Paid() const { return FPaid; }
+    void SetPaid(bool AValue) { FPaid = AValue; }
+    int Entry() const { return FEntry; }
+    void SetEntry(int AValue) { FEntry = AValue; }
+    TQovPlayerStats& PlayerStats() const { return *FPlayerStats; }
+    int OldId() const { return FOldId; }
+    void SetOldId(int AValue) { FOldId = AValue; }
+    const QString& FirstLast() const { return FFirstLast; }
+    void SetFirstLast(const QString& AValue) { FFirstLast = AValue; }
+    bool Exist() const { return FExist; }
+    void SetExist(bool AValue) { FExist = AValue; }
+    int Playernum() const { return FPlayernum; }
+    void SetPlayernum(int AValue) { FPlayernum = AValue; }
+    int Tourfilter() const { return FTourfilter; }
+    void SetTourfilter(int AValue) { FTourfilter = AValue; }
+    const QDate& DateOfBirth() const { return FDateOfBirth; }
+    void SetDateOfBirth(const QDate& AValue) { FDateOfBirth = AValue; }
+
+private:
+    bool LoadFromQuery(qov::DbQuery& AQuery);
+    // Loads the first row that ASql selects; without one the failure says
+    // that AWanted was not found.
+    Result<void> LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted);
+    // The id of the first stored player called AName (any letter case), 0
+    // when there is none.
+    int FindPlayerByName(const QString& AName) const;
+
+    qov::DbConnection* FConnection = nullptr;
+    QString FPName;
+    QString FFirstName;
+    QString FLastName;
+    QString FPlayer;
+    QString FSoundfile;
+    QString FSuf;
+    int FPlayerId = 0;
+    int FPlayertype = 0;
+    std::unique_ptr<TTeam> FTeam;
+    bool FPaid = false;
+    int FEntry = 0;
+    std::unique_ptr<TQovPlayerStats> FPlayerStats;
+    int FOldId = 0;
+    QString FFirstLast;
+    bool FExist = false;
+    int FPlayernum = 0;
+    int FTourfilter = 0;
+    QDate FDateOfBirth;
+};
+
+// The small object that player lists hang on their items.
+class TQovPlayerSmall {
+public:
+    int Playertype() const { return FPlayertype; }
+    void SetPlayertype(int AValue) { FPlayertype = AValue; }
+    int Id() const { return FId; }
+    void SetId(int AValue) { FId = AValue; }
+    int Teamid() const { return FTeamid; }
+    void SetTeamid(int AValue) { FTeamid = AValue; }
+
+    // Deletes the player AId with his checkouts and statistics rows, all or
+    // none; a failure for an id <= 0 or when the database refuses.
+    static Result<void> DeletePlayer(int AId, qov::DbConnection* AConnection);
+
+private:
+    int FPlayertype = 0;
+    int FId = 0;
+    int FTeamid = 0;
+};
+
+// A new player of AName (first and last name), the player type and the team;
+// a failure with its text when the team is 0, the name is empty or has no
+// blank.
+Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
+
+// The players in the register.
+Result<int> CountPlayers(DbConnection& AConnection);
+
+namespace TQovUtil {
+
+// Copies every field of one player record into another.
+void Cloneplayer(const TQovPlayer& APlayerFrom, TQovPlayer& APlayerTo);
+
+}  // namespace TQovUtil
+
+}  // namespace qov

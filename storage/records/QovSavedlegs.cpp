@@ -1,0 +1,437 @@
+#include "storage/records/QovSavedlegs.h"
+
+#include "domain/scoring/MatchFormats.h"
+#include "domain/stats/ScoreSplitter.h"
+#include "platform/DbQuery.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+#include "storage/stats/QovPlayerStats.h"
+
+namespace qov {
+
+using qov::DbQuery;
+
+namespace savedlegsCol = columns::savedlegs;
+
+namespace {
+
+const QString kSelectSavedlegById = QStringLiteral("SELECT * FROM Savedlegs WHERE \nId=:Id");
+// Every leg of a match, both sides of each leg in turn.
+const QString SelectMatchLegs = QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside");
+// Both sides of the last stored leg of a match.
+const QString SelectLastLeg =
+    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2");
+
+}  // namespace
+
+TQovSavedlegs::TQovSavedlegs()
+{
+    Clear();
+}
+
+TQovSavedlegs::~TQovSavedlegs() = default;
+
+TQovSavedlegs::TQovSavedlegs(const TSavedLegState& AState)
+    : TSavedLegState(AState)
+{
+}
+
+TQovPairs& TQovSavedlegs::Pair() const
+{
+    if (!FPair) {
+        FPair = std::make_unique<TQovPairs>();
+        FPair->SetPlayer(0, PairPlayers[0], false);
+        FPair->SetPlayer(1, PairPlayers[1], false);
+    }
+    return *FPair;
+}
+
+TQovTeamData& TQovSavedlegs::Team() const
+{
+    if (!FTeam) {
+        FTeam = std::make_unique<TQovTeamData>();
+        for (std::size_t i = 0; i < TeamPlayers.size(); ++i)
+            FTeam->SetPlayer(int(i), TeamPlayers[i], false);
+    }
+    return *FTeam;
+}
+
+TQovScoresplitter& TQovSavedlegs::ScoreData() const
+{
+    if (!FScoreData)
+        FScoreData = std::make_unique<TQovScoresplitter>(TQovUtil::SuperLeagueMaxValue());
+    if (FSplitPending) {
+        FSplitPending = false;
+        FScoreData->Clear();
+        FScoreData->Data().Score = GridText;
+        FScoreData->Splitscore(true, true);
+    }
+    return *FScoreData;
+}
+
+void TQovSavedlegs::Clear()
+{
+    static_cast<TSavedLegState&>(*this) = TSavedLegState{};
+    SLMaximum = qov::TQovUtil::SuperLeagueMaxValue();
+    Checkout = 0;
+    DartsForCheckout = 0;
+    Scores.clear();
+    if (FPair)
+        FPair->Clear();
+    if (FTeam)
+        FTeam->Clear();
+    if (FScoreData)
+        FScoreData->Clear();
+    FSplitPending = false;
+}
+
+bool TQovSavedlegs::Load(int AId, DbConnection& AConnection)
+{
+    Clear();
+    DbQuery query(&AConnection);
+    if (!query.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)) || query.IsEmpty())
+        return false;
+    FillData(query);
+    // A row whose sizes no sheet can hold (a damaged or foreign file) is
+    // refused here, before a sheet is sized by it.
+    if (!SavedLegStateError(*this).isEmpty()) {
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+void TQovSavedlegs::FillData(const DbQuery& AQuery)
+{
+    if (AQuery.IsEmpty() || AQuery.Eof())
+        return;
+    DbFieldReader row(AQuery, FReadCache);
+    Id = row.Integer(savedlegsCol::Id);
+    TieBreak = row.Boolean(savedlegsCol::FTieBreak);
+    AllowEdit = row.Boolean(savedlegsCol::FAllowEdit);
+    ShowTonColor = row.Boolean(savedlegsCol::FShowTonColor);
+    StartedMatch = row.Boolean(savedlegsCol::FStartedMatch);
+    Side = row.Boolean(savedlegsCol::FSide);
+    GameShot = row.Boolean(savedlegsCol::FGameShot);
+    IsSetActive = row.Boolean(savedlegsCol::FIsSetActive);
+    CurrentPos = row.Integer(savedlegsCol::FCurrentpos);
+    SetsWon = row.Integer(savedlegsCol::FSetsWon);
+    TonPlus = row.Integer(savedlegsCol::FTonplus);
+    LegsWon = row.Integer(savedlegsCol::FLegswon);
+    Maximums = row.Integer(savedlegsCol::FMaximums);
+    TotalDarts = row.Integer(savedlegsCol::FTotalDarts);
+    PointsLeft = row.Integer(savedlegsCol::FPointsleft);
+    MatchId = row.Integer(savedlegsCol::FMatchId);
+    TotalInLeg = row.Integer(savedlegsCol::FTotalInLeg);
+    BestLeg = row.Integer(savedlegsCol::FBestLeg);
+    GameType = row.Integer(savedlegsCol::FGametype);
+    LegStartPoints = row.Integer(savedlegsCol::FLegStartPoints);
+    BestOfSets = row.Integer(savedlegsCol::FBestOfSets);
+    DartsUsed = row.Integer(savedlegsCol::FDartsUsed);
+    TotalPoints = row.Integer(savedlegsCol::FTotalPoints);
+    Scoreside = row.Integer(savedlegsCol::FScoreside);
+    TonColor = row.Integer(savedlegsCol::FTonColor);
+    MatchType = row.Integer(savedlegsCol::FMatchType);
+    HighestOutshot = row.Integer(savedlegsCol::FHighestOutshot);
+    GameFormat = row.Integer(savedlegsCol::FGameFormat);
+    TeamId = row.Integer(savedlegsCol::FTeamId);
+    Tons = row.Integer(savedlegsCol::FTons);
+    LegNum = row.Integer(savedlegsCol::FLegnum);
+    RowCount = row.Integer(savedlegsCol::FRowcount);
+    BestOfLegs = row.Integer(savedlegsCol::FBestOfLegs);
+    PlayerId = row.Integer(savedlegsCol::FPlayerId);
+    PlayerName = row.String(savedlegsCol::FPlayerName);
+    GridText = row.String(savedlegsCol::Gridtext);
+    Country = row.String(savedlegsCol::FCountry);
+    TonValue = 100;
+    TonPlusValue = 140;
+    MaxValue = 180;
+
+    Checkout = 0;
+    DartsForCheckout = 0;
+    const std::vector<int> visits = TQovScoresplitter::VisitScores(GridText);
+    Scores = TQovScoresplitter::VisitTexts(visits);
+    FSplitPending = true;
+    if (WonThisLeg()) {
+        // The checkout is the leg's last visit; none when the text holds none.
+        Checkout = visits.empty() ? 0 : visits.back();
+        DartsForCheckout = qov::TQovUtil::DartsInCheckout(DartsUsed);
+    }
+
+    LoadTeamEntry(AQuery);
+}
+
+void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
+{
+    TQovTeamData& entry = Team();
+    if (entry.Id() != 0)
+        return;
+    entry.SetConnection(AQuery.Connection());
+    if (!Country.isEmpty()) {
+        TTeam found;
+        found.SetConnection(AQuery.Connection());
+        found.SetTeamName(Country);
+        found.LoadTeam(TLoadTeamBy::ltLoadByName);
+        TTeam& team = entry.Team();
+        team.SetTeamName(found.TeamName());
+        team.SetTeamShort(found.TeamShort());
+        team.SetId(found.Id());
+        team.SetDisplay(found.Display());
+    }
+    switch (GameTypeFromOrdinal(GameType)) {
+    case TGameType::gtTeam:
+    case TGameType::gtSixNations:
+        entry.FillTheTeam(TeamId, TSaveTeamtype::stFourFiveplayers, true);
+        break;
+    case TGameType::gtCounty:
+    case TGameType::gtSuperLeague:
+    case TGameType::gtCelticCup:
+    case TGameType::gtSuperLeaguePairs:
+        entry.FillTheTeam(TeamId, TSaveTeamtype::stCountySuperLeague, true);
+        break;
+    default:
+        return;
+    }
+    for (std::size_t i = 0; i < TeamPlayers.size(); ++i)
+        TeamPlayers[i] = entry.Player(int(i))->PlayerId();
+}
+
+int TQovSavedlegs::Save(int AId, DbConnection& AConnection)
+{
+    DbQuery q(&AConnection);
+    if (!q.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)))
+        return 0;
+    q.EditOrAppend();
+    q.SetValue(savedlegsCol::FRowcount, RowCount);
+    q.SetValue(savedlegsCol::FTonColor, TonColor);
+    q.SetValue(savedlegsCol::FShowTonColor, ShowTonColor);
+    q.SetValue(savedlegsCol::FTonValue, 100);
+    q.SetValue(savedlegsCol::FTonPlusValue, 140);
+    q.SetValue(savedlegsCol::FMaxValue, 180);
+    q.SetValue(savedlegsCol::FAllowEdit, AllowEdit);
+    q.SetValue(savedlegsCol::FPlayerName, PlayerName);
+    q.SetValue(savedlegsCol::FCountry, Country);
+    q.SetValue(savedlegsCol::Gridtext, GridText);
+    if (!GridText.isEmpty())
+        q.SetValue(savedlegsCol::GridtextLen, 1);
+    q.SetValue(savedlegsCol::FPlayerId, PlayerId);
+    q.SetValue(savedlegsCol::FIsSetActive, IsSetActive);
+    q.SetValue(savedlegsCol::FBestOfLegs, BestOfLegs);
+    q.SetValue(savedlegsCol::FTieBreak, TieBreak);
+    q.SetValue(savedlegsCol::FBestOfSets, BestOfSets);
+    q.SetValue(savedlegsCol::FTotalPoints, TotalPoints);
+    q.SetValue(savedlegsCol::FTotalDarts, TotalDarts);
+    q.SetValue(savedlegsCol::FLegswon, LegsWon);
+    q.SetValue(savedlegsCol::FSetsWon, SetsWon);
+    q.SetValue(savedlegsCol::FDartsUsed, DartsUsed);
+    q.SetValue(savedlegsCol::FTotalInLeg, TotalInLeg);
+    q.SetValue(savedlegsCol::FGameFormat, GameFormat);
+    q.SetValue(savedlegsCol::FGametype, GameType);
+    q.SetValue(savedlegsCol::FMatchType, MatchType);
+    q.SetValue(savedlegsCol::FLegStartPoints, LegStartPoints);
+    q.SetValue(savedlegsCol::FCurrentpos, CurrentPos);
+    q.SetValue(savedlegsCol::FPointsleft, PointsLeft);
+    q.SetValue(savedlegsCol::FHighestOutshot, HighestOutshot);
+    q.SetValue(savedlegsCol::FBestLeg, BestLeg);
+    q.SetValue(savedlegsCol::FTonplus, TonPlus);
+    q.SetValue(savedlegsCol::FMaximums, Maximums);
+    q.SetValue(savedlegsCol::FTons, Tons);
+    q.SetValue(savedlegsCol::FGameShot, GameShot);
+    q.SetValue(savedlegsCol::FSide, Side);
+    q.SetValue(savedlegsCol::FScoreside, Scoreside);
+    q.SetValue(savedlegsCol::FMatchId, MatchId);
+    q.SetValue(savedlegsCol::FLegnum, LegNum);
+    q.SetValue(savedlegsCol::FStartedMatch, StartedMatch);
+    q.SetValue(savedlegsCol::FTeamId, TeamId);
+    const std::optional<qint64> id = q.Post();
+    return id ? static_cast<int>(*id) : 0;
+}
+
+// --- Both sides of the legs of a match -------------------------------------------
+
+TQovSavedlegsData::TQovSavedlegsData() = default;
+
+TQovSavedlegsData::~TQovSavedlegsData() = default;
+
+bool TQovSavedlegsData::Eof() const
+{
+    return !FQuery.Active() || FQuery.Eof();
+}
+
+void TQovSavedlegsData::Clear()
+{
+    FLeftside.Clear();
+    FRightside.Clear();
+}
+
+bool TQovSavedlegsData::OpenRows(DbConnection& AConnection, const QString& ASql,
+                                 std::initializer_list<QVariant> AValues)
+{
+    FRows = 0;
+    FQuery.SetConnection(&AConnection);
+    if (!FQuery.Open(ASql, qov::DbParams(AValues)))
+        return false;
+    FRows = FQuery.RecordCount() / 2;
+    return true;
+}
+
+bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConnection& AConnection)
+{
+    switch (AType) {
+    case TOpentype::otFirstTwo:
+        return OpenRows(AConnection,
+                        QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"),
+                        {AMatchId});
+    case TOpentype::otLastTwo:
+        return OpenRows(AConnection, SelectLastLeg, {AMatchId});
+    case TOpentype::otLegNum:
+        return OpenRows(
+            AConnection,
+            QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum=? ORDER BY FLegnum,FScoreside"),
+            {AMatchId, ALegnum});
+    case TOpentype::otAll:
+    case TOpentype::otSetNum:
+        break;
+    }
+    return OpenRows(AConnection, SelectMatchLegs, {AMatchId});
+}
+
+bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbConnection& AConnection)
+{
+    return OpenRows(AConnection,
+                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
+                                   "ORDER BY FLegnum,FScoreside"),
+                    {AMatchId, APlayer1, APlayer2});
+}
+
+bool TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
+                                      DbConnection& AConnection)
+{
+    return OpenRows(AConnection,
+                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
+                                   "AND FLegnum BETWEEN ? AND ?  ORDER BY FLegnum,FScoreside"),
+                    {AMatchId, APlayer1, APlayer2, AFrom, ATo});
+}
+
+void TQovSavedlegsData::FillData()
+{
+    if (Eof())
+        return;
+    if (FQuery.RecNo() % 2 == 1) {
+        FLeftside.FillData(FQuery);
+        // A left row without its right row is the last row: the walk ends
+        // there instead of handing out a pair with the leg before's right side.
+        FQuery.Next();
+    }
+    if (!FQuery.Eof() && FQuery.RecNo() % 2 == 0)
+        FRightside.FillData(FQuery);
+    FLegnum = FLeftside.LegNum;
+    FSetnum = FLeftside.SetsWon + FRightside.SetsWon;
+    FGameformatLeft = FLeftside.GameFormat;
+    FGameformatRight = FRightside.GameFormat;
+}
+
+void TQovSavedlegsData::Next()
+{
+    if (Eof())
+        return;
+    FQuery.Next();
+    FillData();
+}
+
+void TQovSavedlegsData::Prior()
+{
+    if (!FQuery.Active() || FQuery.RecNo() <= 1)
+        return;
+    FQuery.Prior();
+    FillData();
+}
+
+void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnection)
+{
+    const bool opened = ATo <= 0
+        ? OpenRows(AConnection, SelectMatchLegs, {AMatchId})
+        : OpenRows(AConnection,
+                   QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum BETWEEN ? AND ?  "
+                                  "ORDER BY FLegnum,FScoreside"),
+                   {AMatchId, 1, ATo});
+    if (!opened)
+        return;
+    for (FQuery.First(); !FQuery.Eof(); FQuery.Next()) {
+        DbFieldReader row(FQuery, FReadCache);
+        if (row.Integer(savedlegsCol::FPointsleft) != 0)
+            continue;
+        if (row.Integer(savedlegsCol::FScoreside) == 1)
+            ++FRightside.LegsWon;
+        else
+            ++FLeftside.LegsWon;
+    }
+    FQuery.Close();
+}
+
+// --- The players of a singles match ------------------------------------------------
+
+TQovSingleplayers::TQovSingleplayers()
+    : FPlayerLeft(std::make_unique<TQovPlayer>()), FPlayerRight(std::make_unique<TQovPlayer>())
+{
+}
+
+TQovSingleplayers::~TQovSingleplayers() = default;
+
+void TQovSingleplayers::Clear()
+{
+    FPlayerLeft->Clear();
+    FPlayerRight->Clear();
+}
+
+void TQovSingleplayers::FreeAdoQuery()
+{
+    FQuery.Close();
+}
+
+void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerId)
+{
+    // An unregistered player stays empty; his statistics are still read.
+    static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));
+    APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true);
+}
+
+bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
+{
+    Clear();
+    Matchtype = 0;
+    Gametype = 0;
+    Legsplayed = 0;
+    Setsplayed = 0;
+    BestofLegs = 0;
+    BestofSets = 0;
+    FQuery.SetConnection(&AConnection);
+    for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()})
+        player->SetConnection(&AConnection);
+    DbQuery& legs = FQuery;
+    if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
+        return false;
+    legs.First();
+    Gametype = legs.AsInteger(savedlegsCol::FGametype);
+    Matchtype = legs.AsInteger(savedlegsCol::FMatchType);
+    BestofLegs = legs.AsInteger(savedlegsCol::FBestOfLegs);
+    BestofSets = legs.AsInteger(savedlegsCol::FBestOfSets);
+    Legsplayed = legs.AsInteger(savedlegsCol::FLegnum);
+    // Only the rows of the last leg count: when it was stored for one side
+    // only, the second row belongs to an earlier leg.
+    for (; !legs.Eof() && legs.AsInteger(savedlegsCol::FLegnum) == Legsplayed; legs.Next()) {
+        const int side = legs.AsInteger(savedlegsCol::FScoreside);
+        if (side != 0 && side != 1)
+            continue;
+        LoadSide(side == 0 ? *FPlayerLeft : *FPlayerRight, AMatchId, legs.AsInteger(savedlegsCol::FPlayerId));
+        Setsplayed += legs.AsInteger(savedlegsCol::FSetsWon);
+    }
+    legs.Close();
+    return true;
+}
+
+}  // namespace qov

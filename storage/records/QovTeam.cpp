@@ -1,0 +1,223 @@
+#include "storage/records/QovTeam.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/TableNames.h"
+
+#include <array>
+
+namespace qov {
+
+namespace teamsCol = columns::teams;
+
+namespace {
+
+const QString kSelectTeamById = QStringLiteral("SELECT * FROM %1 WHERE %2=:Id").arg(tables::Teams, teamsCol::Id);
+const QString kSelectByName =
+    QStringLiteral("SELECT * FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3").arg(tables::Teams, teamsCol::Name, teamsCol::Id);
+
+}  // namespace
+
+TTeam::TTeam()
+{
+    Clear();
+}
+
+void TTeam::Clear()
+{
+    FTeamName.clear();
+    FDisplay.clear();
+    FTeamShort.clear();
+    FTeamId = 0;
+    FId = 0;
+    FCounty = 0;
+    FDivision = 0;
+    FTeamtype = 0;
+    FFlagId = 0;
+}
+
+bool TTeam::ReadTeamRow(const DbQuery& AQuery)
+{
+    if (!AQuery.Active() || AQuery.IsEmpty())
+        return false;
+    FTeamName = AQuery.AsString(teamsCol::Name);
+    FTeamShort = AQuery.AsString(teamsCol::ShortName);
+    FId = AQuery.AsInteger(teamsCol::Id);
+    FTeamId = FId;
+    FCounty = AQuery.AsInteger(teamsCol::County);
+    FDivision = AQuery.AsInteger(teamsCol::Division);
+    FDisplay = FTeamName;
+    if (AQuery.HasField(teamsCol::Flagid))
+        FFlagId = AQuery.AsInteger(teamsCol::Flagid);
+    return true;
+}
+
+bool TTeam::ReadFirstRow(const QString& ASql, const DbParams& AParams)
+{
+    DbQuery query(FConnection);
+    query.Open(ASql, AParams);
+    return ReadTeamRow(query);
+}
+
+bool TTeam::FindByName(const QString& AName)
+{
+    return ReadFirstRow(kSelectByName, DbParams().bind(QStringLiteral("Name"), AName));
+}
+
+bool TTeam::LoadTeam(TLoadTeamBy ALoadType)
+{
+    if (!ConnectionOpen(FConnection))
+        return false;
+    if (ALoadType == TLoadTeamBy::ltLoadByName)
+        return FindByName(FTeamName) && FId > 0;
+    return ReadFirstRow(kSelectTeamById, DbParams().bind(QStringLiteral("Id"), FId)) && FId > 0;
+}
+
+bool TTeam::LoadTeamByFlag(int AFlagId)
+{
+    FId = 0;
+    if (AFlagId == 0 || !FConnection)
+        return false;
+    ReadFirstRow(QStringLiteral("SELECT * FROM Teams WHERE Flagid=:Flagid ORDER BY Id"),
+                 DbParams().bind(QStringLiteral("Flagid"), AFlagId));
+    return true;
+}
+
+void TTeam::LoadByShortname(const QString& AShortname, int ACounty)
+{
+    if (!ConnectionOpen(FConnection))
+        return;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2=:ShortName").arg(tables::Teams, teamsCol::ShortName);
+    DbParams params;
+    params.bind(teamsCol::ShortName, AShortname);
+    if (ACounty != -1) {
+        sql += QStringLiteral(" AND %1=:County").arg(teamsCol::County);
+        params.bind(teamsCol::County, ACounty);
+    }
+    ReadFirstRow(sql + QStringLiteral(" ORDER BY %1").arg(teamsCol::Id), params);
+}
+
+Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam)
+{
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    if (ATeamname.isEmpty())
+        return Failure{QStringLiteral("Teamname blank !")};
+    DbQuery query(FConnection);
+    const bool opened = AId <= 0 ? query.Open(kSelectByName, DbParams().bind(teamsCol::Name, ATeamname))
+                                 : query.Open(kSelectTeamById, DbParams().bind(teamsCol::Id, AId));
+    if (!opened)
+        return WriteFailed(query.LastError());
+    if (query.IsEmpty()) {
+        query.Append();
+        query.SetValue(teamsCol::County, FCounty);
+    } else {
+        query.Edit();
+    }
+    query.SetValue(teamsCol::Name, ATeamname);
+    query.SetValue(teamsCol::ShortName, ATeamshort);
+    query.SetValue(teamsCol::Division, FDivision);
+    query.SetValue(teamsCol::Flagid, FFlagId);
+    const auto id = query.Post();
+    if (!id)
+        return WriteFailed(query.LastError());
+    const int result = static_cast<int>(*id);
+    if (ALoadTeam) {
+        FId = result;
+        LoadTeam(TLoadTeamBy::ltLoadById);
+    }
+    return result;
+}
+
+Result<int> TTeam::UpdateTeam(int AId)
+{
+    if (!ConnectionOpen(FConnection) || AId <= 0 || FTeamName.isEmpty())
+        return Failure{};
+    int id = 0;
+    QString oldName;
+    {
+        DbQuery query(FConnection);
+        if (!query.Open(kSelectTeamById, DbParams().bind(teamsCol::Id, AId)) || query.IsEmpty())
+            return Failure{};
+        id = query.AsInteger(teamsCol::Id);
+        oldName = query.AsString(teamsCol::Name);
+    }
+
+    // Every place that keeps a team's name as text rather than by its id.
+    static const std::array<const char16_t*, 7> statements = {
+        u"UPDATE Savedlegs SET FCountry=:New WHERE FCountry=:Old",
+        u"UPDATE CountyTeam SET TeamName=:New WHERE TeamName=:Old",
+        u"UPDATE CountyTeam SET DisplayName=:New WHERE DisplayName=:Old",
+        u"UPDATE Savedlegs SET FPlayerName=:New WHERE FPlayerName=:Old",
+        u"UPDATE Pairs SET TeamName=:New WHERE TeamName=:Old",
+        u"UPDATE Triples SET TeamName=:New WHERE TeamName=:Old",
+        u"UPDATE FourPersTeam SET TeamName=:New WHERE TeamName=:Old",
+    };
+    DbParams params;
+    params.bind(QStringLiteral("New"), FTeamName).bind(QStringLiteral("Old"), oldName);
+    DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(*FConnection);
+    for (const char16_t* sql : statements) {
+        if (!FConnection->Execute(QString::fromUtf16(sql), params))
+            return WriteFailed(FConnection->LastError());
+    }
+    if (!transaction.Commit())
+        return WriteFailed(FConnection->LastError());
+    return id;
+}
+
+Result<void> TTeam::DeleteTeam(int AId)
+{
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
+    // A team stays while anything refers to it by its id.
+    const QVariant users = FConnection->ScalarValue(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM Players WHERE Team=:Id)"
+                       " + (SELECT COUNT(*) FROM Pairs WHERE TeamId=:Id)"
+                       " + (SELECT COUNT(*) FROM Triples WHERE TeamId=:Id)"
+                       " + (SELECT COUNT(*) FROM FourPersTeam WHERE TeamId=:Id)"
+                       " + (SELECT COUNT(*) FROM CountyTeam WHERE TeamId=:Id) AS Cnt"),
+        DbParams().bind(QStringLiteral("Id"), AId));
+    if (!users.isValid())
+        return WriteFailed(FConnection->LastError());
+    if (users.toInt() != 0)
+        return Failure{QStringLiteral("Delete aborted, team in use !")};
+    if (!FConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Teams, teamsCol::Id),
+                              DbParams().bind(teamsCol::Id, AId)))
+        return WriteFailed(FConnection->LastError());
+    return {};
+}
+
+bool TTeam::TeamExist(const QString& ATeamname)
+{
+    if (!ConnectionOpen(FConnection))
+        return false;
+    return FindByName(ATeamname) && FTeamId > 0;
+}
+
+bool TTeam::TeamExistShort(const QString& AShortname)
+{
+    if (!ConnectionOpen(FConnection))
+        return false;
+    return ReadFirstRow(QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName COLLATE NOCASE ORDER BY Id"),
+                        DbParams().bind(QStringLiteral("ShortName"), AShortname))
+        && FTeamId > 0;
+}
+
+TTeamlisttype TTeam::Teamlisttype(int Atype)
+{
+    switch (Atype) {
+    case 0:
+        return TTeamlisttype::tltTeams;
+    case 1:
+        return TTeamlisttype::tltAllCounties;
+    default:
+        return TTeamlisttype::tltAll;
+    }
+}
+
+}  // namespace qov

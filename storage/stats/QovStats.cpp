@@ -1,0 +1,290 @@
+#include "storage/stats/QovStats.h"
+
+#include "domain/stats/ScoreSplitter.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/db/TableNames.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace qov {
+
+namespace singlestatsCol = columns::singlestats;
+
+namespace {
+
+// A new statistics row with the parameters of TQovStats::RowParams.
+const QString InsertRow = QStringLiteral(
+    "INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot) "
+    "VALUES(:MatchId,:PlayerId,:Darts,:Points,:LegsPlayed,:Legswon,:Tons,:Tonplus,:Maxs,:BestShot)");
+
+}  // namespace
+
+TQovStats::TQovStats()
+{
+    Clear();
+}
+
+void TQovStats::Clear()
+{
+    FMatchId = 0;
+    FPlayerId = 0;
+    FLegsplayed = 0;
+    FLegsWon = 0;
+    FDarts = 0;
+    FPoints = 0;
+    FTons = 0;
+    FTonPlus = 0;
+    FMax = 0;
+    FBestShot = 0;
+    FId = 0;
+    FWon = false;
+    FAverage = 0;
+    FAverage3 = 0;
+}
+
+bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT *,(SELECT MAX(Outshot) FROM DartsOut WHERE PlayerId=:Pid AND MatchId=:Mid)"
+                                   " AS Hiout FROM SingleStats WHERE PlayerId=:Pid AND MatchId=:Mid ORDER BY Id"),
+                    qov::DbParams().bind(QStringLiteral("Mid"), AMatchid).bind(QStringLiteral("Pid"), APlayerid)))
+        return false;
+    if (query.IsEmpty())
+        return true;
+    FId = query.AsInteger(tables::Id);
+    FPlayerId = APlayerid;
+    FMatchId = AMatchid;
+    FDarts = query.AsInteger(singlestatsCol::Darts);
+    FPoints = query.AsInteger(singlestatsCol::Points);
+    FLegsplayed = query.AsInteger(singlestatsCol::LegsPlayed);
+    FLegsWon = query.AsInteger(singlestatsCol::Legswon);
+    FTons = query.AsInteger(singlestatsCol::Tons);
+    FTonPlus = query.AsInteger(singlestatsCol::Tonplus);
+    FMax = query.AsInteger(singlestatsCol::Maxs);
+    FBestShot = query.AsInteger(QStringLiteral("Hiout"));
+    ApplyWonRule();
+    if (FDarts > 0 && FPoints > 0) {
+        FAverage = float(FPoints) / float(FDarts);
+        FAverage3 = 3.0f * float(FPoints) / float(FDarts);
+    }
+    return true;
+}
+
+Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbConnection& AConnection)
+{
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) AS Legs FROM Savedlegs WHERE FMatchId=? AND FPlayerId=?"),
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Legs"));
+}
+
+bool TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    FLegsplayed = 0;
+    return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, AConnection);
+}
+
+bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
+{
+    qov::DbConnection& connection = AConnection;
+    // The counters are added by the database itself, never read, added to and
+    // written back: two programs scoring on one file then never overwrite
+    // each other's visits. The transaction takes the write lock before the
+    // update, so that of two programs adding the first visit of a player only
+    // one inserts his row. An empty column counts as 0.
+    qov::DbTransaction transaction(connection);
+    if (!transaction.Active())
+        return false;
+    const QString bestShot = ASaveBestshot ? QStringLiteral("BestShot=:BestShot")
+                                           : QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)");
+    const qov::DbParams params = RowParams(AMatchid, APlayerid);
+    if (!connection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=IFNULL(Darts,0)+:Darts,"
+                                           "Points=IFNULL(Points,0)+:Points,"
+                                           "LegsPlayed=IFNULL(LegsPlayed,0)+:LegsPlayed,"
+                                           "Legswon=IFNULL(Legswon,0)+:Legswon,Tons=IFNULL(Tons,0)+:Tons,"
+                                           "Tonplus=IFNULL(Tonplus,0)+:Tonplus,Maxs=IFNULL(Maxs,0)+:Maxs,")
+                                + bestShot + QStringLiteral(" WHERE MatchId=:MatchId AND PlayerId=:PlayerId"),
+                            params))
+        return false;
+    if (connection.RowsAffected() == 0
+        && !connection.Execute(InsertRow,
+                               params))
+        return false;
+    return transaction.Commit();
+}
+
+qov::DbParams TQovStats::RowParams(int AMatchid, int APlayerid) const
+{
+    qov::DbParams params;
+    params.bind(QStringLiteral("Darts"), FDarts);
+    params.bind(QStringLiteral("Points"), FPoints);
+    params.bind(QStringLiteral("LegsPlayed"), FLegsplayed);
+    params.bind(QStringLiteral("Legswon"), FLegsWon);
+    params.bind(QStringLiteral("Tons"), FTons);
+    params.bind(QStringLiteral("Tonplus"), FTonPlus);
+    params.bind(QStringLiteral("Maxs"), FMax);
+    params.bind(QStringLiteral("BestShot"), FBestShot);
+    params.bind(QStringLiteral("MatchId"), AMatchid);
+    params.bind(QStringLiteral("PlayerId"), APlayerid);
+    return params;
+}
+
+void TQovStats::ApplyWonRule()
+{
+    if (FLegsplayed > 0)
+        FWon = FLegsWon > FLegsplayed / 2;
+}
+
+bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    // Of several rows of the player in the match only the first is the
+    // player's row; the others are left as they are.
+    qov::DbQuery first(&AConnection);
+    if (!first.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id LIMIT 1"),
+                    {AMatchid, APlayerid}))
+        return false;
+    qint64 id = 0;
+    if (first.IsEmpty()) {
+        if (!AConnection.Execute(InsertRow, RowParams(AMatchid, APlayerid)))
+            return false;
+        id = AConnection.LastInsertId();
+    } else {
+        id = first.AsInt64(tables::Id);
+        // A row that already holds the counters is not written again: a
+        // rebuild of a file whose rows are right writes nothing.
+        const std::pair<QLatin1StringView, int> counters[] = {
+            {singlestatsCol::Darts, FDarts}, {singlestatsCol::Points, FPoints}, {singlestatsCol::LegsPlayed, FLegsplayed}, {singlestatsCol::Legswon, FLegsWon},
+            {singlestatsCol::Tons, FTons},   {singlestatsCol::Tonplus, FTonPlus}, {singlestatsCol::Maxs, FMax},           {singlestatsCol::BestShot, FBestShot}};
+        const bool same = std::all_of(std::begin(counters), std::end(counters), [&first](const auto& ACounter) {
+            return !first.IsNull(ACounter.first) && first.AsInteger(ACounter.first) == ACounter.second;
+        });
+        if (!same
+            && !AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=?,Points=?,LegsPlayed=?,Legswon=?,"
+                                                   "Tons=?,Tonplus=?,Maxs=?,BestShot=? WHERE Id=?"),
+                                    {FDarts, FPoints, FLegsplayed, FLegsWon, FTons, FTonPlus, FMax, FBestShot, id}))
+            return false;
+    }
+    ApplyWonRule();
+    if (FDarts > 0 && FPoints > 0)
+        FAverage = float(FPoints) / float(FDarts);
+    FId = int(id);
+    return true;
+}
+
+void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, const QString& AText, int ADartsUsed,
+                         bool AWon)
+{
+    // A leg without a score-sheet text adds no visits (a split of an empty
+    // text would leave the last leg's figures in place).
+    ASplitter.Clear();
+    ASplitter.Data().Score = AText;
+    switch (AKind) {
+    case TEntryKind::Singles:
+        ASplitter.Splitscore(true, true);
+        ASplitter.Data().Darts = ADartsUsed;
+        break;
+    case TEntryKind::Pairs:
+        ASplitter.SplitPairsScore(ADartsUsed, AWon, true, true);
+        break;
+    case TEntryKind::Triples:
+        ASplitter.SplitTriplesscore(ADartsUsed, AWon, true, true);
+        break;
+    }
+}
+
+const TQovMatchdata& TQovStats::LegFigures(const TQovScoresplitter& ASplitter, TEntryKind AKind, int APosition)
+{
+    if (AKind == TEntryKind::Singles)
+        return ASplitter.Data();
+    switch (APosition) {
+    case 0:
+        return ASplitter.Player1();
+    case 1:
+        return ASplitter.Player2();
+    default:
+        return ASplitter.Player3();
+    }
+}
+
+void TQovStats::AddLeg(const TQovMatchdata& AFigures, bool AWon)
+{
+    ++FLegsplayed;
+    FDarts += AFigures.Darts;
+    if (AWon) {
+        ++FLegsWon;
+        FBestShot = std::max(FBestShot, AFigures.Outshot);
+    }
+    FPoints += AFigures.Points;
+    FTons += AFigures.Tons;
+    FTonPlus += AFigures.TonPlus;
+    FMax += AFigures.Max;
+}
+
+bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
+                        qov::DbConnection& AConnection)
+{
+    namespace legs = columns::savedlegs;
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
+                                   "AND FPlayerId=? ORDER BY FLegnum"),
+                    {AMatchid, AEntryId}))
+        return false;
+    if (query.RecordCount() > 0) {
+        FPlayerId = APlayerid;
+        FMatchId = AMatchid;
+    }
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
+    qov::DbFieldReader::Cache fieldIndexes;
+    for (query.First(); !query.Eof(); query.Next()) {
+        qov::DbFieldReader row(query, fieldIndexes);
+        const bool won = row.Integer(legs::FPointsleft) == 0;
+        const QString text = row.String(legs::Gridtext);
+        SplitLeg(splitter, AKind, text, row.Integer(legs::FDartsUsed), won);
+        AddLeg(LegFigures(splitter, AKind, APosition), won);
+    }
+    return true;
+}
+
+bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
+                        qov::DbConnection& AConnection)
+{
+    qov::DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return false;
+    int position = 0;
+    for (const int player : APlayers) {
+        const int partner = position++;
+        if (player <= 0)
+            continue;
+        Clear();
+        if (!Collect(AMatchid, AEntryId, AKind, partner, player, AConnection) || !Save(AMatchid, player, AConnection))
+            return false;
+    }
+    return transaction.Commit();
+}
+
+bool TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+{
+    return Rebuild(AMatchid, APlayerid, TEntryKind::Singles, {APlayerid}, AConnection);
+}
+
+bool TQovStats::RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
+                                  qov::DbConnection& AConnection)
+{
+    return Rebuild(AMatchid, APairId, TEntryKind::Pairs, {APlayerid1, APlayerid2}, AConnection);
+}
+
+bool TQovStats::RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
+                                    qov::DbConnection& AConnection)
+{
+    return Rebuild(AMatchid, ATriplesId, TEntryKind::Triples, {APlayerid1, APlayerid2, APlayerId3}, AConnection);
+}
+
+}  // namespace qov

@@ -1,0 +1,218 @@
+#include "domain/scoring/ScoreRules.h"
+#include "domain/stats/ScoreSplitter.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace qov;
+
+class ScoreSplitter : public qov::test::TestEnvironment {
+protected:
+    QString Split(const QString& AText, bool AFillTons = true, bool AClear = true)
+    {
+        Splitter.Data().Score = AText;
+        return Splitter.Splitscore(AFillTons, AClear);
+    }
+
+    TQovScoresplitter Splitter{177};
+};
+
+TEST_F(ScoreSplitter, ASinglesLegIsSplitIntoItsVisitsAndCounted)
+{
+    const QString visits = Split(QStringLiteral("60;441;100;341;140;201;81;120;120;0;"));
+    EXPECT_EQ(visits, QStringLiteral("60\r\n100\r\n140\r\n81\r\n120\r\n"));
+    EXPECT_EQ(Splitter.Rows(), 5);
+    const TQovMatchdata& data = Splitter.Data();
+    EXPECT_EQ(data.Points, 501);
+    EXPECT_EQ(data.Tons, 2);
+    EXPECT_EQ(data.TonPlus, 1);
+    EXPECT_EQ(data.Max, 0);
+    EXPECT_EQ(data.Max177, 0);
+    EXPECT_EQ(data.TonsSum, 360);
+    EXPECT_EQ(data.Outshot, 120);
+    EXPECT_EQ(data.Score, QStringLiteral("60\r\n441\r\n100\r\n341\r\n140\r\n201\r\n81\r\n120\r\n120\r\n0\r\n"));
+    // Visits 0, 2, 4 to the first partner, 1, 3 to the second.
+    EXPECT_EQ(Splitter.Player1().Tons, 1);
+    EXPECT_EQ(Splitter.Player1().TonPlus, 1);
+    EXPECT_EQ(Splitter.Player1().TonsSum, 260);
+    EXPECT_EQ(Splitter.Player1().Outshot, 120);
+    EXPECT_EQ(Splitter.Player2().Tons, 1);
+    EXPECT_EQ(Splitter.Player2().TonsSum, 100);
+    EXPECT_EQ(Splitter.Player2().Outshot, 0);
+    EXPECT_EQ(Splitter.Player1().Points + Splitter.Player2().Points, 0) << "singles keep points on the side only";
+    EXPECT_EQ(Splitter.Player1().Score, data.Score);
+}
+
+TEST_F(ScoreSplitter, SeparatorsSuffixesAndOddEntries)
+{
+    struct Case {
+        const char* text;
+        const char* visits;
+        int countRows;
+    };
+    const Case cases[] = {
+        {"60;441;45;396;", "60\r\n45\r\n", 2},
+        {"60,441,45,396,", "60\r\n45\r\n", 2},
+        {"60;441;45;396;@3 darts", "60\r\n45\r\n", 3},
+        {"60;441;45;396;@3 darts;x", "60\r\n45\r\n", 3},
+        {"170;0;", "170\r\n", 1},
+        {"60;441;;396;45;351;", "60\r\n45\r\n", 2},
+        {"x;441;45;396;", "0\r\n45\r\n", 2},
+        {"60;441;45", "60\r\n45\r\n", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Split(QString::fromLatin1(c.text)), QString::fromLatin1(c.visits)) << c.text;
+        EXPECT_EQ(Splitter.VisitList(), QString::fromLatin1(c.visits).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            << c.text;
+        EXPECT_EQ(TQovScoresplitter::CountRows(QString::fromLatin1(c.text)), c.countRows) << c.text;
+    }
+    EXPECT_EQ(Split(QStringLiteral("170;0;")), QStringLiteral("170\r\n"));
+    EXPECT_EQ(Splitter.Data().Outshot, 170);
+    EXPECT_EQ(TQovScoresplitter::CountRows(QString()), 0);
+}
+
+TEST_F(ScoreSplitter, AnEmptyTextChangesNothing)
+{
+    Split(QStringLiteral("180;321;"));
+    EXPECT_EQ(Splitter.Rows(), 1);
+    EXPECT_EQ(Split(QString()), QString());
+    EXPECT_EQ(Splitter.Rows(), 0);
+    EXPECT_TRUE(Splitter.VisitList().isEmpty()) << "no visits are left from the text split before";
+    EXPECT_EQ(Splitter.Data().Max, 1);
+    EXPECT_EQ(Splitter.Data().Outshot, 180);
+}
+
+TEST_F(ScoreSplitter, CountsAddUpOverLegsUnlessCleared)
+{
+    Split(QStringLiteral("180;321;100;221;"), true, true);
+    Split(QStringLiteral("140;361;"), true, false);
+    EXPECT_EQ(Splitter.Data().Max, 1);
+    EXPECT_EQ(Splitter.Data().Tons, 1);
+    EXPECT_EQ(Splitter.Data().TonPlus, 1);
+    EXPECT_EQ(Splitter.Data().Points, 420);
+    Split(QStringLiteral("140;361;"), true, true);
+    EXPECT_EQ(Splitter.Data().Points, 140);
+    EXPECT_EQ(Splitter.Data().Max, 0);
+    // Without counting, only the visit list and the checkout.
+    Split(QStringLiteral("100;401;40;361;"), false, true);
+    EXPECT_EQ(Splitter.Data().Points, 140);
+    EXPECT_EQ(Splitter.Data().Outshot, 40);
+}
+
+TEST_F(ScoreSplitter, NearMaximumsFollowTheLowestValue)
+{
+    Splitter.SetMaxvalue(169);
+    Split(QStringLiteral("171;330;180;150;"));
+    EXPECT_EQ(Splitter.Data().TonPlus, 1);
+    EXPECT_EQ(Splitter.Data().Max177, 1);
+    EXPECT_EQ(Splitter.Data().Max, 1);
+    EXPECT_EQ(Splitter.Data().TotalMax(), 2);
+    Splitter.SetMaxvalue(177);
+    Split(QStringLiteral("171;330;180;150;"));
+    EXPECT_EQ(Splitter.Data().TonPlus, 1);
+    EXPECT_EQ(Splitter.Data().Max177, 0);
+}
+
+TEST_F(ScoreSplitter, TotalsTexts)
+{
+    struct Case {
+        const char* text;
+        const char* totals;
+    };
+    const Case cases[] = {
+        {"100;401;110;291;120;171;140;31;150;0;", "5"},
+        {"100;401;100;301;100;201;100;101;101;0;180;0;", "6+1"},
+        {"60;441;45;396;", ""},
+    };
+    for (const Case& c : cases) {
+        Split(QString::fromLatin1(c.text));
+        EXPECT_EQ(Splitter.Data().TotalsText(), QString::fromLatin1(c.totals)) << c.text;
+    }
+}
+
+TEST_F(ScoreSplitter, PartnersOfPairsAndTriples)
+{
+    // A pair's leg of 17 darts: six visits, the second partner finishing
+    // with two darts.
+    Splitter.Data().Score = QStringLiteral("100;401;60;341;100;241;60;181;140;41;41;0;");
+    Splitter.SplitPairsScore(17, true, true, true);
+    EXPECT_EQ(Splitter.Player1().Darts, 9);
+    EXPECT_EQ(Splitter.Player2().Darts, 8);
+    EXPECT_EQ(Splitter.Player1().Points, 340);
+    EXPECT_EQ(Splitter.Player2().Points, 161);
+    EXPECT_EQ(Splitter.Player2().Outshot, 41);
+    EXPECT_EQ(Splitter.Data().TonsSum, 0);
+
+    // Triples in turn; a 180 at visit 5 is the third partner's.
+    Splitter.Data().Score = QStringLiteral("60;441;60;381;60;321;60;261;60;201;180;21;5;16;10;6;6;0;");
+    Splitter.SplitTriplesscore(25, true, true, true);
+    EXPECT_EQ(Splitter.Player3().Max, 1);
+    EXPECT_EQ(Splitter.Player1().Max, 0);
+    EXPECT_EQ(Splitter.Player1().Points, 60 + 60 + 5);
+    EXPECT_EQ(Splitter.Player2().Points, 60 + 60 + 10);
+    EXPECT_EQ(Splitter.Player3().Points, 60 + 180 + 6);
+    EXPECT_EQ(Splitter.Player3().Outshot, 6);
+    // 25 darts: the finishing visit took one.
+    EXPECT_EQ(Splitter.Player3().Darts, 7);
+    EXPECT_EQ(Splitter.Player3().Score, Splitter.Data().Score);
+    const int who[] = {0, 1, 2, 0, 1, 2, 0};
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(WhoThrowsTriples(row), who[row]);
+}
+
+TEST_F(ScoreSplitter, PentathlonPointsAndTheQuickLegBonus)
+{
+    Splitter.Data().Score = QStringLiteral("180;321;180;141;141;0;");
+    Splitter.SplitPentathlonScore(501, true);
+    EXPECT_EQ(Splitter.Data().Scorepoints, 8);
+    EXPECT_EQ(Splitter.Data().Bonuspoints, 12);
+    EXPECT_EQ(Splitter.Player1().Max, 0);
+
+    Splitter.Data().Score = QStringLiteral("180;121;121;0;");
+    Splitter.SplitPentathlonScore(301, true);
+    EXPECT_EQ(Splitter.Data().Bonuspoints, 0);
+
+    // Not finished: no bonus.
+    Splitter.Data().Score = QStringLiteral("180;321;180;141;100;41;");
+    Splitter.SplitPentathlonScore(501, true);
+    EXPECT_EQ(Splitter.Data().Bonuspoints, 0);
+    EXPECT_EQ(Splitter.Data().Scorepoints, 7);
+
+    // 501 finished in n visits: the bonus falls with every visit after three
+    // and ends after seven.
+    struct Quick {
+        std::vector<int> visits;
+        int bonus;
+    };
+    const std::vector<Quick> legs = {
+        {{180, 180, 81, 60}, 6},          {{100, 100, 100, 100, 101}, 5}, {{90, 90, 90, 90, 90, 51}, 4},
+        {{80, 80, 80, 80, 80, 80, 21}, 3}, {{60, 60, 60, 60, 60, 60, 60, 81}, 0},
+    };
+    for (const Quick& leg : legs) {
+        QString text;
+        int rest = 501;
+        for (const int visit : leg.visits) {
+            rest -= visit;
+            text += QStringLiteral("%1;%2;").arg(visit).arg(rest);
+        }
+        Splitter.Data().Score = text;
+        Splitter.SplitPentathlonScore(501, true);
+        EXPECT_EQ(Splitter.Rows(), int(leg.visits.size()));
+        EXPECT_EQ(Splitter.Data().Bonuspoints, leg.bonus) << leg.visits.size() << " visits";
+    }
+}
+
+TEST_F(ScoreSplitter, EntriesOfATextByPosition)
+{
+    const std::unique_ptr<TQovScores> scores = TQovScoresplitter::GetSplittedScores(QStringLiteral("60;441;45;396;"));
+    EXPECT_EQ(scores->Score, QStringList({QStringLiteral("60"), QStringLiteral("45")}));
+    EXPECT_EQ(scores->Rest, QStringList({QStringLiteral("441"), QStringLiteral("396")}));
+    EXPECT_EQ(scores->Rowcount(), 2);
+    const auto commas = TQovScoresplitter::GetSplittedScores(QStringLiteral("60,441,45"));
+    EXPECT_EQ(commas->Score, QStringList({QStringLiteral("60"), QStringLiteral("45")}));
+    EXPECT_EQ(commas->Rest, QStringList{QStringLiteral("441")});
+    commas->Clear();
+    EXPECT_EQ(commas->Rowcount(), 0);
+}

@@ -1,0 +1,402 @@
+#include "engine/files/PairsFile.h"
+#include "engine/files/PlayersFile.h"
+#include "engine/files/SpeedRegLine.h"
+#include "platform/TextEncoding.h"
+#include "storage/records/QovTeam.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+// The players and pairs files between two database files: the one of the
+// fixture and a second, empty one.
+class ExchangeFilesTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        FOtherFile = TempPath(QStringLiteral("other.qov"));
+        FOther = OpenNewDatabase(FOtherFile);
+        ASSERT_TRUE(FOther);
+    }
+
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        FOther.reset();
+        RegisterTest::TearDown();
+    }
+
+    QString WriteFile(const QString& AName, const QByteArray& ABytes)
+    {
+        const QString path = TempPath(AName);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ABytes);
+        return path;
+    }
+
+    // A file of lines in the ANSI code page.
+    QString WriteLines(const QStringList& ALines)
+    {
+        return WriteFile(QStringLiteral("in.csv"), FromUnicode(ALines.join(QStringLiteral("\r\n")), AnsiEncoding));
+    }
+
+    static QByteArray ReadFile(const QString& APath)
+    {
+        QFile file(APath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The register of players as text rows, in name order: everything a
+    // players file carries, and the player's team.
+    static QStringList PlayerRegister(qov::DbConnection& AConnection)
+    {
+        qov::DbQuery query(&AConnection);
+        EXPECT_TRUE(query.Open(QStringLiteral(
+            "SELECT P.Name,P.Firstname,P.Lastname,P.Playertype,P.Suf,P.Player,P.BirthDate,T.Name AS TeamName,"
+            "T.ShortName FROM Players P JOIN Teams T ON T.Id=P.Team ORDER BY P.Name")));
+        QStringList rows;
+        for (query.First(); !query.Eof(); query.Next()) {
+            QStringList row;
+            for (int i = 0; i < query.FieldCount(); ++i)
+                row << query.Value(i).toString();
+            rows << row.join(u'|');
+        }
+        return rows;
+    }
+
+    static QStringList PairRegister(qov::DbConnection& AConnection)
+    {
+        qov::DbQuery query(&AConnection);
+        EXPECT_TRUE(query.Open(QStringLiteral(
+            "SELECT A.Name,B.Name,P.Playertype,P.DisplayName,T.Name,T.ShortName FROM Pairs P"
+            " JOIN Players A ON A.Id=P.Player1 JOIN Players B ON B.Id=P.Player2 JOIN Teams T ON T.Id=P.TeamId"
+            " ORDER BY A.Name")));
+        QStringList rows;
+        for (query.First(); !query.Eof(); query.Next()) {
+            QStringList row;
+            for (int i = 0; i < query.FieldCount(); ++i)
+                row << query.Value(i).toString();
+            rows << row.join(u'|');
+        }
+        return rows;
+    }
+
+    int AddFullPlayer(const QString& AFirst, const QString& ALast, int AType, int ATeam, const QString& ASuf,
+                      const QString& APlayer, const QVariant& ABirth)
+    {
+        return Insert(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Suf,Player,"
+                                     "BirthDate,Entry) VALUES (?,?,?,?,?,?,?,?,1)"),
+                      {QString(AFirst + u' ' + ALast), AFirst, ALast, AType, ATeam, ASuf, APlayer, ABirth});
+    }
+
+    qov::TQovItemList PairItems()
+    {
+        qov::TQovItemList items;
+        qov::DbQuery query(&Db());
+        EXPECT_TRUE(query.Open(QStringLiteral("SELECT Id FROM Pairs ORDER BY Id")));
+        for (query.First(); !query.Eof(); query.Next())
+            items << qov::TQovListItem{QString(), query.AsInteger(QStringLiteral("Id"))};
+        return items;
+    }
+
+    QString FOtherFile;
+    std::unique_ptr<qov::DbConnection> FOther;
+};
+
+TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegisters)
+{
+    // Locales that write dates day first, month first and with two-digit years.
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        Exec(QStringLiteral("DELETE FROM Pairs"));
+        Exec(QStringLiteral("DELETE FROM Players"));
+        const int kent = AddTeam(QStringLiteral("Kent"), QStringLiteral("KEN"));
+        const int oslo = AddTeam(QStringLiteral("Oslo Pub"), QStringLiteral("OSL"));
+        const int anna = AddFullPlayer(QStringLiteral("Anna"), QStringLiteral("Smith"), 1, kent, QStringLiteral("Jr"),
+                                       QStringLiteral("K-17"), QStringLiteral("1985-03-07 00:00:00"));
+        const int jurgen = AddFullPlayer(QStringLiteral("Jürgen"), QStringLiteral("Ødegård"), 0, oslo, QString(),
+                                         QString(), QVariant());
+        const int bob = AddFullPlayer(QStringLiteral("Bob"), QStringLiteral("Brown"), 0, kent, QString(),
+                                      QStringLiteral("77"), QStringLiteral("2001-12-31 00:00:00"));
+        Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,TeamName,DisplayName,Entry)"
+                              " VALUES (?,?,0,?,'Kent','Kent A',1)"),
+               {anna, bob, kent});
+        Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,TeamName,DisplayName,Entry)"
+                              " VALUES (?,?,0,?,'Oslo Pub','',2)"),
+               {jurgen, anna, oslo});
+
+        const QString players = TempPath(QStringLiteral("players.csv"));
+        const Result<int> exported = ExportPlayers(&Db(), players, -1);
+        ASSERT_TRUE(exported) << exported.error().toStdString();
+        EXPECT_EQ(exported.value(), 3);
+        const QString pairs = TempPath(QStringLiteral("pairs.csv"));
+        Script().Files({pairs});
+        const Result<TPairsExport> pairsExported =
+            ExportPairsToCSV(&Db(), QStringLiteral("pairs.csv"), TempPath(QString()), PairItems(), 0);
+        ASSERT_TRUE(pairsExported) << pairsExported.error().toStdString();
+        EXPECT_EQ(pairsExported.value().Items, 2);
+        EXPECT_TRUE(pairsExported.value().Errors.isEmpty());
+
+        std::unique_ptr<qov::DbConnection> other = OpenNewDatabase(TempPath(locale.name() + u".qov"));
+        const Result<TImportCounts> imported = ImportPlayers(other.get(), players);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_EQ(imported.value().Imported, 3);
+        EXPECT_EQ(imported.value().Failed, 0);
+        const Result<TPairsImportCounts> pairCounts = ImportPairs(other.get(), pairs);
+        ASSERT_TRUE(pairCounts) << pairCounts.error().toStdString();
+        EXPECT_EQ(pairCounts.value().Added, 2);
+        EXPECT_EQ(pairCounts.value().Skipped, 0);
+
+        EXPECT_EQ(PlayerRegister(*other), PlayerRegister(Db()));
+        // The pair without a display name gets its team's name in the file.
+        QStringList expectedPairs = PairRegister(Db());
+        expectedPairs.replaceInStrings(QStringLiteral("|0||Oslo Pub|"), QStringLiteral("|0|Oslo Pub|Oslo Pub|"));
+        EXPECT_EQ(PairRegister(*other), expectedPairs);
+    }
+}
+
+TEST_F(ExchangeFilesTest, PlayersFileIsAnsiWithCrLfAndNoDateIsTheDateZero)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    AddFullPlayer(QStringLiteral("Jürgen"), QStringLiteral("Berg"), 2, AddTeam(QStringLiteral("Köln"), QStringLiteral("KOE")),
+                  QString(), QString(), QVariant());
+    const QString file = TempPath(QStringLiteral("p.csv"));
+    ASSERT_TRUE(ExportPlayers(&Db(), file, 2));
+    EXPECT_EQ(ReadFile(file), QByteArray("2;J\xFCrgen;Berg;K\xF6ln;KOE;;;30/12/1899\r\n"));
+
+    const Result<int> none = ExportPlayers(&Db(), TempPath(QStringLiteral("none.csv")), 4);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none.value(), 0);
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("none.csv"))));
+}
+
+TEST_F(ExchangeFilesTest, MalformedPlayerLinesAreSkippedAndCountedAndTheRestImported)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QStringList lines{
+        QStringLiteral("0;Anna;Smith;Kent;KEN;;;07/03/1985"),
+        QStringLiteral("0;Too;Few"),                                         // three fields
+        QStringLiteral("0;Bad;Date;Kent;KEN;;;31/02/1985"),                  // no such day
+        QStringLiteral("0;Xavierxavierxavierxav;Long;Kent"),                 // first name of 21
+        QStringLiteral("0;Long;Team;") + QString(41, u'T'),                  // team name of 41
+        QStringLiteral("0;Long;Short;Kent;KENT"),                            // short name of 4
+        QStringLiteral("0;A;B;C;D;E;F;G;H"),                                 // nine fields
+        QStringLiteral("0;;;Kent"),                                          // no name
+        QStringLiteral("1;Bob;Brown;Kent;;;;1/2/1990"),                      // 8 characters: no date, read
+        QStringLiteral("2;Cy;Cole;Kent;KEN;;;"),
+    };
+    const Result<TImportCounts> counts = ImportPlayers(&Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(counts.value().Imported, 3);
+    EXPECT_EQ(counts.value().Failed, 7);
+    EXPECT_EQ(PlayerRegister(Db()), (QStringList{
+                                        QStringLiteral("Anna Smith|Anna|Smith|0|||1985-03-07 00:00:00|Kent|KEN"),
+                                        QStringLiteral("Bob Brown|Bob|Brown|1||||Kent|KEN"),
+                                        QStringLiteral("Cy Cole|Cy|Cole|2||||Kent|KEN"),
+                                    }));
+}
+
+TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
+{
+    const QStringList lines{
+        QStringLiteral("0,Anna,Smith,Kent,KEN"),     // commas separate
+        QStringLiteral("1;Mary;O'Neill;East-Kent"),  // apostrophe; short name made from the team
+        QStringLiteral("0;John;Smith;;"),            // no team
+        QStringLiteral("0;Al;Li;Yo"),                // a name of under four characters
+    };
+    const Result<TImportCounts> counts = ImportPlayers(&Db(), WriteLines(lines));
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts.value().Imported, 4);
+    EXPECT_EQ(PlayerRegister(Db()), (QStringList{
+                                        QStringLiteral("Al Li|Al|Li|0||||Yo|YO"),
+                                        QStringLiteral("Anna Smith|Anna|Smith|0||||Kent|KEN"),
+                                        QStringLiteral("John Smith|John|Smith|0||||NO TEAM|"),
+                                        QString::fromUtf16(u"Mary O\u00B4Neill|Mary|O\u00B4Neill|1||||East-Kent|EAS"),
+                                    }));
+}
+
+TEST_F(ExchangeFilesTest, AStoredPlayerIsUpdatedInPlaceAndKeepsWhatTheFileDoesNotCarry)
+{
+    const int team = AddTeam(QStringLiteral("Ashford"), QStringLiteral("ASH"), 1, 4);
+    const int anna = AddFullPlayer(QStringLiteral("Anna"), QStringLiteral("Smith"), 0, team, QStringLiteral("Sr"),
+                                   QStringLiteral("9"), QStringLiteral("1970-01-01 00:00:00"));
+    Exec(QStringLiteral("UPDATE Players SET Soundfile='anna.wav',Entry=5 WHERE Id=?"), {anna});
+    const Result<TImportCounts> counts =
+        ImportPlayers(&Db(), WriteLines({QStringLiteral("3;ANNA;smith;ashford"), QStringLiteral("3;Ben;Hall;ASHFORD"),
+                                         QStringLiteral("3;Cy;Cole;Ashford")}));
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 3);
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name||'|'||Playertype||'|'||Soundfile||'|'||Suf||'|'||Entry||'|'||Team"
+                                  " FROM Players WHERE Id=?"),
+                   {anna}),
+              QStringLiteral("ANNA smith|3|anna.wav|Sr|5|%1").arg(team));
+    // The team keeps its kind and division and takes the name as the last
+    // line writes it.
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name||'|'||County||'|'||iDiv FROM Teams WHERE Id=?"), {team}),
+              QStringLiteral("Ashford|1|4"));
+    EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Name='Ben Hall'")), 6);
+}
+
+TEST_F(ExchangeFilesTest, PlayersFileEncodingsFollowTheByteOrderMark)
+{
+    const QString utf8 = WriteFile(QStringLiteral("u8.csv"), "\xEF\xBB\xBF" "0;J\xC3\xBCrgen;Berg;K\xC3\xB6ln\r\n");
+    const QString ansi = WriteFile(QStringLiteral("an.csv"), "0;Ren\xE9;Roux;Lyon\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : QStringLiteral("0;Zoë;Hart;Bath"))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const QString wide = WriteFile(QStringLiteral("u16.csv"), utf16);
+    for (const QString& file : {utf8, ansi, wide})
+        ASSERT_TRUE(ImportPlayers(&Db(), file));
+    EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name,',') FROM (SELECT Name FROM Players ORDER BY Id)")),
+              QStringLiteral("Jürgen Berg,René Roux,Zoë Hart"));
+}
+
+TEST_F(ExchangeFilesTest, AFileThatIsNoPlayersFileOrAFailedWriteStoresNothing)
+{
+    const Result<TImportCounts> wrong = ImportPlayers(&Db(), WriteLines({QStringLiteral("Anna;Smith;Kent;KEN")}));
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.error(), QStringLiteral("The file is not a legal Qov import file. Import aborted."));
+
+    const QString good = WriteLines({QStringLiteral("0;Anna;Smith;Ashford"), QStringLiteral("0;Bob;Brown;Ashford")});
+    {
+        const auto lock = HoldWriteLock();
+        EXPECT_FALSE(ImportPlayers(&Db(), good));
+    }
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name='Ashford'")), 0);
+
+    const Result<TImportCounts> empty = ImportPlayers(&Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty.value().Imported + empty.value().Failed, 0);
+}
+
+TEST_F(ExchangeFilesTest, ImportFromCsvAsksForTheFileAndReportsTheCounts)
+{
+    std::vector<std::pair<int, int>> progress;
+    const QString file = WriteLines({QStringLiteral("0;Anna;Smith;Kent"), QStringLiteral("0;Bad")});
+    Script().Files({file});
+    EXPECT_EQ(ImportPlayersFromCSV(&Db(), [&](int APos, int AMax) { progress.emplace_back(APos, AMax); }, nullptr),
+              1);
+    const auto requests = Script().Requests<FileRequest>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].caption, QStringLiteral("Import players from CSV file..."));
+    EXPECT_TRUE(requests[0].initialDir.endsWith(QStringLiteral("export")));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("1 players imported, 1 failed")});
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+
+    Script().Files({});
+    EXPECT_EQ(ImportPlayersFromCSV(&Db(), {}, nullptr), 0);
+}
+
+TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImported)
+{
+    const QStringList lines{
+        QStringLiteral("0;0;Kent;Kent A;KEN;"),
+        QStringLiteral("1;0;Anna;Smith;Kent;KEN;"),
+        QStringLiteral("2;0;Bob;Brown;Kent;KEN;"),
+        QStringLiteral("0;0;Oslo;Oslo A;"),            // a team line without its short name
+        QStringLiteral("1;0;Cy;Cole;Oslo;OSL;"),
+        QStringLiteral("2;0;Di;Dunn;Oslo;OSL;"),
+        QStringLiteral("0;1;Bath;Bath A;BAT;"),
+        QStringLiteral("1;1;Ed;Eve;Bath;"),            // five fields
+        QStringLiteral("2;1;Flo;Fay;Bath;BAT;"),
+        QStringLiteral("0;1;York;York A;YOR;"),
+        QStringLiteral("1;1;Bob;Brown;Kent;KEN;"),     // the first pair again, the other way round
+        QStringLiteral("2;1;Anna;Smith;Kent;KEN;"),
+        QStringLiteral("0;2;Hull;Hull A;HUL;"),
+        QStringLiteral("1;2;Gus;Gray;Hull;HUL;"),
+        QStringLiteral("2;2;Hal;Hunt;Hull;HUL;"),
+    };
+    const Result<TPairsImportCounts> counts = ImportPairs(&Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(counts.value().Lines, 15);
+    EXPECT_EQ(counts.value().Skipped, 2);
+    EXPECT_EQ(counts.value().Added, 2);
+    EXPECT_EQ(PairRegister(Db()), (QStringList{
+                                      QStringLiteral("Anna Smith|Bob Brown|0|Kent A|Kent|KEN"),
+                                      QStringLiteral("Gus Gray|Hal Hunt|2|Hull A|Hull|HUL"),
+                                  }));
+    // The players of the skipped pairs are stored all the same.
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 7);
+
+    const Result<TPairsImportCounts> again = ImportPairs(&Db(), WriteLines(lines));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.value().Added, 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs")), 2);
+}
+
+TEST_F(ExchangeFilesTest, PairsFilesThatAreNoneAreRefused)
+{
+    EXPECT_EQ(ImportPairs(&Db(), TempPath(QStringLiteral("missing.csv"))).value().Lines, 0);
+    const Result<TPairsImportCounts> empty = ImportPairs(&Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error(), QStringLiteral("File is empty !"));
+    const Result<TPairsImportCounts> wrong = ImportPairs(&Db(), WriteLines({QStringLiteral("0;7;Kent;Kent;KEN;")}));
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.error(), QStringLiteral("The file is not a legal Qov pairs import file. Import aborted."));
+}
+
+TEST_F(ExchangeFilesTest, ExportingPairsAsksForTheFileAndReportsWhatItCannotWriteWithoutAMessageBox)
+{
+    const Result<TPairsExport> empty = ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), QString(), {}, 0);
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error(), QStringLiteral("List empty, nothing to export !"));
+
+    Script().Files({});
+    const Result<TPairsExport> cancelled =
+        ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
+    ASSERT_FALSE(cancelled);
+    EXPECT_TRUE(cancelled.error().isEmpty()) << "a cancelled file choice is nothing to show";
+
+    const QString file = TempPath(QStringLiteral("p.csv"));
+    Script().Files({file});
+    const Result<TPairsExport> unread =
+        ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
+    ASSERT_TRUE(unread) << unread.error().toStdString();
+    EXPECT_EQ(unread.value().Items, 1);
+    EXPECT_EQ(unread.value().Errors, QStringList{QStringLiteral("Error exporting pair  (pair number 1)")});
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    const auto requests = Script().Requests<FileRequest>();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].save);
+    EXPECT_EQ(requests[1].caption, QStringLiteral("Export pairs to CSV file"));
+}
+
+TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)
+{
+    const int ashford = AddTeam(QStringLiteral("Ashford"), QStringLiteral("ASH"));
+    TQovImportplayer line(&Db());
+
+    ASSERT_TRUE(line.SplitString(QStringLiteral("Ann Lee;West & East;ignored"), 1, 2));
+    EXPECT_EQ(line.Name(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(line.Playertype(), 2);
+    EXPECT_EQ(line.Team().TeamName(), QStringLiteral("West & East"));
+    EXPECT_EQ(line.Team().TeamShort(), QStringLiteral("WES"));
+    EXPECT_GT(line.Team().Id(), ashford);
+
+    line.Clear();
+    ASSERT_TRUE(line.SplitString(QStringLiteral("Bo Ray;ash"), 3, 0));
+    EXPECT_EQ(line.Team().Id(), ashford);
+
+    // A short name that is not stored: the team NO TEAM, which a new file has.
+    line.Clear();
+    ASSERT_TRUE(line.SplitString(QStringLiteral("Cy Ames;ZZZ"), 3, 0));
+    EXPECT_EQ(line.Team().Id(), Number(QStringLiteral("SELECT MIN(Id) FROM Teams WHERE Name='No Team'")));
+
+    // Without it, a team of the field's name.
+    Exec(QStringLiteral("DELETE FROM Teams WHERE Name='No Team'"));
+    line.Clear();
+    ASSERT_TRUE(line.SplitString(QStringLiteral("Di Ames;QQ"), 3, 0));
+    EXPECT_EQ(line.Team().TeamName(), QStringLiteral("QQ"));
+    EXPECT_GT(line.Team().Id(), 0);
+
+    EXPECT_EQ(SpeedRegShortName(QStringLiteral("a.b vs c,d")), QStringLiteral("ABC"));
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/play/QovRestore.h"
+#include "engine/scoring/MatchRecorder.h"
+#include "storage/records/QovMatchlog.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+
+#include <map>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+using namespace qov;
+
+// A match played through the recorder on two sheets and a database file, with
+// a hand count of what every player's statistics row, the checkouts and the
+// result must show. A test states who really threw each visit and who won
+// each leg; the count follows those statements, never the code.
+class RecorderTest : public MatchDatabaseTest {
+public:
+    // One SingleStats row, in column order.
+    struct Counts {
+        qint64 Points = 0, Darts = 0, LegsPlayed = 0, Legswon = 0, Tons = 0, Tonplus = 0, Maxs = 0, BestShot = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    struct DartsOutRow {
+        int Player = 0, Darts = 0, Outshot = 0, Legnum = 0;
+        auto operator<=>(const DartsOutRow&) const = default;
+    };
+    // What the rows of the match must hold.
+    struct Expected {
+        std::map<int, Counts> Players;
+        std::vector<DartsOutRow> Checkouts;
+        int ResultLeft = 0;
+        int ResultRight = 0;
+    };
+
+    // The visits of a sheet's running leg as "score;left;" per row.
+    static QString Visits(const ScoreSheet& ASheet)
+    {
+        QString text;
+        for (int row = 0; row < ASheet.RowCount(); ++row)
+            if (!ASheet.Cell(0, row).isEmpty())
+                text += ASheet.Cell(0, row) + u';' + ASheet.Cell(1, row) + u';';
+        return text;
+    }
+
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        Left.SetOpponentGrid(&Right);
+        Right.SetOpponentGrid(&Left);
+        Left.SetSidePos(TScoreside::ssLeft);
+        Right.SetSidePos(TScoreside::ssRight);
+        Recorder = std::make_unique<TMatchRecorder>(Left, Right);
+    }
+
+    void TearDown() override
+    {
+        Recorder.reset();
+        MatchDatabaseTest::TearDown();
+    }
+
+    // A logged match of the format on both sheets; the left side starts.
+    void Format(TMatchType AMatch, int ALegs, int ASets = 0, TGameType AGame = TGameType::gtLegMatch)
+    {
+        Match = CreateMatchlogEntry(QStringLiteral("Left v Right"), static_cast<int>(AMatch), 501,
+                                    QDateTime::currentDateTime(), 0, static_cast<int>(AGame), false);
+        ASSERT_GT(Match, 0);
+        for (ScoreSheet* sheet : {&Left, &Right}) {
+            sheet->InitNewMatch();
+            sheet->InitMatch(501, static_cast<int>(AGame), static_cast<int>(AMatch), 0, ALegs, ASets, false,
+                             ASets > 0, sheet == &Left);
+            sheet->InitNewLeg();
+            sheet->SetMatchID(Match);
+        }
+        Recorder->StartMatch();
+    }
+
+    // --- Play ------------------------------------------------------------------------
+    // A visit of the side to throw, which APlayer threw.
+    void Throw(int AScore, int APlayer)
+    {
+        const Result<bool> taken = Recorder->EnterScore(AScore);
+        ASSERT_TRUE(taken) << taken.error().toStdString();
+        ASSERT_TRUE(taken.value()) << "visit " << AScore << " refused";
+        Count(APlayer, AScore, 3);
+    }
+    // The checkout visit of the side to throw in ADarts darts.
+    void Checkout(int AScore, int ADarts)
+    {
+        Script().Darts(ADarts);
+        const Result<bool> taken = Recorder->EnterScore(AScore);
+        ASSERT_TRUE(taken) << taken.error().toStdString();
+        ASSERT_TRUE(taken.value()) << "checkout " << AScore << " refused";
+    }
+    void UndoLast()
+    {
+        const Result<bool> undone = Recorder->Undo();
+        ASSERT_TRUE(undone) << undone.error().toStdString();
+        ASSERT_TRUE(undone.value());
+    }
+
+    // --- The hand count ---------------------------------------------------------------
+    void Count(int APlayer, int AScore, int ADarts)
+    {
+        // A negative score takes a visit out again.
+        const int sign = AScore < 0 ? -1 : 1;
+        const int score = sign * AScore;
+        Counts& c = Want.Players[APlayer];
+        c.Points += AScore;
+        c.Darts += ADarts;
+        c.Tons += sign * (score >= 100 && score < 140);
+        c.Tonplus += sign * (score >= 140 && score < 180);
+        c.Maxs += sign * (score == 180);
+    }
+    void Played(int APlayer, bool AWon, int ABestShot = 0, int ADarts = 0)
+    {
+        Counts& c = Want.Players[APlayer];
+        c.LegsPlayed += 1;
+        c.Legswon += AWon;
+        c.Darts += ADarts;
+        c.BestShot = std::max<qint64>(c.BestShot, ABestShot);
+    }
+
+    // --- The rows ---------------------------------------------------------------------
+    Counts Row(int APlayer)
+    {
+        auto query = Query();
+        EXPECT_TRUE(query->Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
+                                {Match, APlayer}));
+        EXPECT_LE(query->RecordCount(), 1);
+        const auto v = [&query](const char16_t* AColumn) { return query->AsInt64(QString::fromUtf16(AColumn)); };
+        return {v(u"Points"), v(u"Darts"), v(u"LegsPlayed"), v(u"Legswon"),
+                v(u"Tons"),   v(u"Tonplus"), v(u"Maxs"),     v(u"BestShot")};
+    }
+    std::vector<DartsOutRow> Checkouts()
+    {
+        std::vector<DartsOutRow> rows;
+        auto query = Query();
+        EXPECT_TRUE(query->Open(
+            QStringLiteral("SELECT PlayerId,Darts,Outshot,LegNum FROM DartsOut WHERE MatchId=? ORDER BY Id"), {Match}));
+        for (query->First(); !query->Eof(); query->Next())
+            rows.push_back({query->AsInteger(QStringLiteral("PlayerId")), query->AsInteger(QStringLiteral("Darts")),
+                            query->AsInteger(QStringLiteral("Outshot")), query->AsInteger(QStringLiteral("LegNum"))});
+        return rows;
+    }
+
+    // Every row of the match against the hand count and the sheets: the
+    // statistics of each player (and of nobody else), the checkouts, both
+    // sides of each finished leg, the running result and the backup.
+    void CheckRows(const char* AStep)
+    {
+        SCOPED_TRACE(AStep);
+        for (const auto& [player, counts] : Want.Players)
+            EXPECT_EQ(Row(player), counts) << "player " << player;
+        EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats WHERE MatchId=?"), {Match}),
+                  qint64(Want.Players.size()));
+        EXPECT_EQ(Checkouts(), Want.Checkouts);
+        EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=?"), {Match}),
+                  2 * qint64(Want.Checkouts.size()));
+        EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FPointsleft=0"), {Match}),
+                  qint64(Want.Checkouts.size()));
+        EXPECT_EQ(Number(QStringLiteral("SELECT LegSetL FROM Matchlog WHERE Id=?"), {Match}), Want.ResultLeft);
+        EXPECT_EQ(Number(QStringLiteral("SELECT LegSetR FROM Matchlog WHERE Id=?"), {Match}), Want.ResultRight);
+        CheckBackup();
+    }
+
+    // The backup holds both sheets as they stand and whose turn it is.
+    void CheckBackup()
+    {
+        TQovRestore state;
+        ASSERT_TRUE(state.Load(Match, Db()));
+        EXPECT_EQ(state.Leftside.Scorestext, Visits(Left));
+        EXPECT_EQ(state.Rightside.Scorestext, Visits(Right));
+        EXPECT_EQ(state.Leftside.Points, Left.TotalPoints());
+        EXPECT_EQ(state.Rightside.Points, Right.TotalPoints());
+        EXPECT_EQ(state.Leftside.Darts, Left.TotalDarts());
+        EXPECT_EQ(state.Rightside.Darts, Right.TotalDarts());
+        EXPECT_EQ(state.Leftside.Legs, Left.LegsWon());
+        EXPECT_EQ(state.Rightside.Legs, Right.LegsWon());
+        EXPECT_EQ(state.Leftside.Pointsleft, Left.PointsLeft());
+        EXPECT_EQ(state.Rightside.Pointsleft, Right.PointsLeft());
+        EXPECT_EQ(state.Side, Recorder->Side() == 0);
+    }
+
+    ScoreSheet Left;
+    ScoreSheet Right;
+    std::unique_ptr<TMatchRecorder> Recorder;
+    int Match = 0;
+    Expected Want;
+};
+
+inline std::ostream& operator<<(std::ostream& AStream, const RecorderTest::Counts& A)
+{
+    return AStream << "{points " << A.Points << ", darts " << A.Darts << ", legs " << A.LegsPlayed << "/"
+                   << A.Legswon << ", bands " << A.Tons << "/" << A.Tonplus << "/" << A.Maxs << ", best "
+                   << A.BestShot << "}";
+}
+
+inline std::ostream& operator<<(std::ostream& AStream, const RecorderTest::DartsOutRow& A)
+{
+    return AStream << "{player " << A.Player << ", darts " << A.Darts << ", out " << A.Outshot << ", leg "
+                   << A.Legnum << "}";
+}

@@ -1,0 +1,153 @@
+#include "engine/scoring/MatchBackup.h"
+
+#include "engine/scoring/Starters.h"
+#include "tests/engine/play/RecorderFixture.h"
+
+namespace {
+
+// Everything of a sheet that a resumed match must give back.
+struct SheetState {
+    QString Visits;
+    std::vector<int> Values;
+    bool operator==(const SheetState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& AStream, const SheetState& A)
+{
+    AStream << A.Visits.toStdString() << " [";
+    for (const int value : A.Values)
+        AStream << value << ' ';
+    return AStream << ']';
+}
+
+SheetState StateOf(const ScoreSheet& A)
+{
+    return {RecorderTest::Visits(A),
+            {A.PointsLeft(), A.DartsUsed(), A.TotalInLeg(), A.StartPoints(), A.CurrentPos(), A.TotalPoints(),
+             A.TotalDarts(), A.LegsWon(), A.SetsWon(), A.Totalegswon(), A.LegNum(), A.Tons(), A.TonPlus(),
+             A.Maximums(), A.HighestOutshot(), A.BestLeg(), A.PlayerId(), A.PairPlayer1(), A.PairPlayer2(),
+             A.TeamId(), A.MatchID(), A.BestOfLegs(), A.BestOfSets(), int(A.IsSetActive()), int(A.StartedMatch()),
+             int(A.GameType()), int(A.MatchType()), int(A.PlayerType()), int(A.Playalllegs())}};
+}
+
+}  // namespace
+
+class MatchBackup : public RecorderTest {
+protected:
+    // Fresh sheets, as a new score window has them, with their own recorder.
+    struct Resumed {
+        ScoreSheet Left;
+        ScoreSheet Right;
+        std::unique_ptr<TMatchRecorder> Recorder;
+
+        Resumed()
+        {
+            Left.SetOpponentGrid(&Right);
+            Right.SetOpponentGrid(&Left);
+            Left.SetSidePos(TScoreside::ssLeft);
+            Right.SetSidePos(TScoreside::ssRight);
+            Recorder = std::make_unique<TMatchRecorder>(Left, Right);
+        }
+    };
+
+    void ExpectSameSheets(const Resumed& AResumed)
+    {
+        EXPECT_EQ(StateOf(AResumed.Left), StateOf(Left));
+        EXPECT_EQ(StateOf(AResumed.Right), StateOf(Right));
+        EXPECT_EQ(AResumed.Recorder->Side(), Recorder->Side()) << "whose turn";
+    }
+
+    // A nine-dart leg for the side to throw, the other side scoring 60.
+    void NineDarter()
+    {
+        Throw(180, 0);
+        Throw(60, 0);
+        Throw(180, 0);
+        Throw(60, 0);
+        Checkout(141, 3);
+    }
+};
+
+TEST_F(MatchBackup, AMatchInterruptedMidLegComesBackExactly)
+{
+    Format(TMatchType::mtSingles, 3, 3, TGameType::gtSetMatch);
+    Left.SetPlayerId(11);
+    Right.SetPlayerId(22);
+    NineDarter();  // leg 1 of set 1 to the left
+    NineDarter();  // leg 2 to the right, which started it
+    Throw(100, 0);
+    Throw(140, 0);
+    Throw(26, 0);
+    ASSERT_EQ(Recorder->Side(), 1);
+
+    Resumed resumed;
+    ASSERT_TRUE(resumed.Recorder->Restore(Match));
+    ExpectSameSheets(resumed);
+
+    // Both go on alike: the next visit is the right side's.
+    for (TMatchRecorder* recorder : {Recorder.get(), resumed.Recorder.get()})
+        ASSERT_TRUE(recorder->EnterScore(45).value());
+    ExpectSameSheets(resumed);
+}
+
+TEST_F(MatchBackup, ResumingAfterALegEndGivesTheNextStarterTheTurn)
+{
+    Format(TMatchType::mtSingles, 5);
+    Left.SetPlayerId(11);
+    Right.SetPlayerId(22);
+    NineDarter();
+    ASSERT_EQ(Recorder->Side(), 1);
+    Resumed resumed;
+    ASSERT_TRUE(resumed.Recorder->Restore(Match));
+    ExpectSameSheets(resumed);
+    EXPECT_EQ(resumed.Left.Totalegswon(), 1);
+}
+
+TEST_F(MatchBackup, EachSideResumesFromItsOwnStartScore)
+{
+    Format(TMatchType::mtDoubles, 3);
+    Left.SetPairPlayer1(1);
+    Left.SetPairPlayer2(2);
+    Right.SetPairPlayer1(3);
+    Right.SetPairPlayer2(4);
+    // A handicap of 100 on the left.
+    Left.InitMatch(401, 0, 1, 0, 3, 0, false, false, true);
+    Left.InitNewLeg();
+    Throw(60, 1);
+    Throw(100, 3);
+    Throw(41, 2);
+
+    Resumed resumed;
+    ASSERT_TRUE(resumed.Recorder->Restore(Match));
+    ExpectSameSheets(resumed);
+    EXPECT_EQ(resumed.Left.StartPoints(), 401);
+    EXPECT_EQ(resumed.Right.StartPoints(), 501);
+    EXPECT_EQ(resumed.Left.PairPlayer2(), 2);
+    EXPECT_EQ(resumed.Right.PairPlayer1(), 3);
+}
+
+TEST_F(MatchBackup, WithoutABackupNothingIsTouched)
+{
+    Resumed resumed;
+    resumed.Left.SetPlayerId(5);
+    const SheetState before = StateOf(resumed.Left);
+    EXPECT_FALSE(resumed.Recorder->Restore(4711));
+    EXPECT_EQ(StateOf(resumed.Left), before);
+}
+
+TEST_F(MatchBackup, EitherOrderOfTheSheetsBacksUpTheSameState)
+{
+    Format(TMatchType::mtSingles, 3);
+    Left.SetPlayerId(11);
+    Right.SetPlayerId(22);
+    Throw(100, 0);
+    Throw(60, 0);
+    const TQovRestore leftFirst = BackupState(Left, Right, true);
+    const TQovRestore rightFirst = BackupState(Right, Left, true);
+    EXPECT_EQ(leftFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
+    EXPECT_EQ(rightFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
+    EXPECT_EQ(rightFirst.Rightside.Scorestext, QStringLiteral("60;441;"));
+    EXPECT_EQ(rightFirst.Leftside.PlayerId, 11);
+    EXPECT_EQ(rightFirst.Title, QStringLiteral("Left v Right"));
+    EXPECT_FALSE(rightFirst.Myturn) << "the record's own turn flag is never set by a backup";
+}

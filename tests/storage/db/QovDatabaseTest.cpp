@@ -1,0 +1,452 @@
+// The database file: creation, format check, header marker, opening, the
+// connection strings and where the current file lies.
+
+#include "storage/db/QovRegistry.h"
+#include "tests/storage/db/DatabaseFileFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+using namespace qov;
+
+namespace {
+
+constexpr int kMarkerLength = 15;
+
+QByteArray TextBytes(int ASize)
+{
+    QByteArray bytes;
+    while (bytes.size() < ASize)
+        bytes += "a line of some text file\n";
+    return bytes.left(ASize);
+}
+
+class QovDatabaseTest : public DatabaseFileTest {
+protected:
+    // An empty database file made by CreateDatabase.
+    QString EmptyDatabase(const QString& AName)
+    {
+        const QString file = TempPath(AName);
+        TQovDatabase database;
+        EXPECT_TRUE(database.CreateDatabase(file, true));
+        return file;
+    }
+};
+
+TEST_F(QovDatabaseTest, ConnectionStringsNameTheFileThatTheLayerOpens)
+{
+    const QString file = QStringLiteral("/x/a.qov");
+    EXPECT_EQ(OpenConnectionString(file, QStringLiteral("12")),
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;\r\nData Source=/x/a.qov;\r\n"
+                             "Jet OLEDB:Database Password=12;\r\nJet OLEDB:Engine Type=5;"));
+    EXPECT_EQ(CreationConnectionString(file, QStringLiteral("12")),
+              OpenConnectionString(file, QStringLiteral("12")) + QStringLiteral("\r\nJet OLEDB:New Database Password=12;"));
+    EXPECT_EQ(SharedConnectionString(file, QStringLiteral("12")),
+              OpenConnectionString(file, QStringLiteral("12")) + QStringLiteral("Jet OLEDB:New Database Password=12;"));
+    // A name holding a placeholder of the text is taken as it stands.
+    for (const QString& name : {file, QStringLiteral("/x/100%1 club.qov")}) {
+        EXPECT_EQ(ExtractDataSource(DatabaseConnectionString(name)), name);
+        EXPECT_EQ(ExtractDataSource(CreationConnectionString(name, QStringLiteral("9"))), name);
+    }
+}
+
+TEST_F(QovDatabaseTest, NewFileIsWrittenAtOnceAndCarriesTheOpenMarker)
+{
+    const QString file = EmptyDatabase(QStringLiteral("new.qov"));
+    EXPECT_GE(QFileInfo(file).size(), 1024);
+    EXPECT_EQ(Bytes(file).left(kMarkerLength), QByteArray("SQLite format 3"));
+    EXPECT_EQ(TQovDatabase::DatabaseValidation(file), TDbReturnval::rvOpen);
+}
+
+TEST_F(QovDatabaseTest, ClosedMarkerIsRestoredOnlyWhenAsked)
+{
+    const QString file = NewDatabase(QStringLiteral("club.qov"));
+    const QByteArray original = Bytes(file);
+    TQovDatabase::WriteDbHeader(file, false);
+    const QByteArray closed = Bytes(file);
+    EXPECT_EQ(closed.left(kMarkerLength), QByteArray("Foxpro database"));
+    EXPECT_EQ(closed.mid(kMarkerLength), original.mid(kMarkerLength)) << "only the marker changes";
+    EXPECT_EQ(TQovDatabase::DatabaseValidation(file), TDbReturnval::rvClosed);
+
+    TQovDatabase database;
+    EXPECT_FALSE(database.OpenDatabase(file, false));
+    EXPECT_FALSE(database.Connection()->Connected());
+    EXPECT_EQ(Bytes(file), closed);
+
+    ASSERT_TRUE(database.OpenDatabase(file, true)) << database.LastError().toStdString();
+    EXPECT_EQ(database.Database(), file);
+    EXPECT_TRUE(database.TableExist(QStringLiteral("players")));
+    database.Close();
+    EXPECT_EQ(Bytes(file).left(kMarkerLength), QByteArray("SQLite format 3"));
+
+    // The shared connection restores the marker before it connects.
+    TQovDatabase::WriteDbHeader(file, false);
+    auto shared = NewConnection();
+    shared->BeforeConnect = [](DbConnection& AConnection) {
+        TQovDatabase::WriteDbHeader(ExtractDataSource(AConnection.ConnectionString()), true);
+    };
+    shared->SetConnectionString(DatabaseConnectionString(file));
+    EXPECT_TRUE(shared->Open()) << shared->LastError().toStdString();
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+TEST_F(QovDatabaseTest, ValidationOfFilesThatAreNoOpenDatabase)
+{
+    const QString database = NewDatabase(QStringLiteral("db.qov"));
+    const QString text = TempPath(QStringLiteral("notes.qov"));
+    WriteBytes(text, TextBytes(100));
+    const QString tiny = TempPath(QStringLiteral("tiny.qov"));
+    WriteBytes(tiny, QByteArray("SQLite"));
+    const QString empty = TempPath(QStringLiteral("empty.qov"));
+    WriteBytes(empty, QByteArray());
+
+    const struct {
+        QString file;
+        TDbReturnval expected;
+    } cases[] = {
+        {TempPath(QStringLiteral("missing.qov")), TDbReturnval::rvInUse},
+        {text, TDbReturnval::rvIllegal},
+        {tiny, TDbReturnval::rvIllegal},
+        {empty, TDbReturnval::rvIllegal},
+        {database, TDbReturnval::rvOpen},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TQovDatabase::DatabaseValidation(c.file), c.expected) << c.file.toStdString();
+
+    auto holder = Connect(database);
+    EXPECT_EQ(TQovDatabase::DatabaseValidation(database), TDbReturnval::rvInUse);
+}
+
+TEST_F(QovDatabaseTest, HeaderIsNeverWrittenIntoAForeignOrHeldFile)
+{
+    const QString text = TempPath(QStringLiteral("text.qov"));
+    WriteBytes(text, TextBytes(2000));
+    const QString tiny = TempPath(QStringLiteral("tiny.qov"));
+    WriteBytes(tiny, QByteArray("abc"));
+    for (const QString& file : {text, tiny}) {
+        const QByteArray before = Bytes(file);
+        TQovDatabase::WriteDbHeader(file, true);
+        TQovDatabase::WriteDbHeader(file, false);
+        EXPECT_EQ(Bytes(file), before) << file.toStdString();
+    }
+
+    const QString held = NewDatabase(QStringLiteral("held.qov"));
+    auto holder = Connect(held);
+    TQovDatabase::WriteDbHeader(held, false);
+    EXPECT_EQ(Bytes(held).left(kMarkerLength), QByteArray("SQLite format 3"));
+}
+
+TEST_F(QovDatabaseTest, OpenDatabaseReportsAFileThatIsNoDatabaseAndLeavesIt)
+{
+    const QString text = TempPath(QStringLiteral("text.qov"));
+    WriteBytes(text, TextBytes(4000));
+    const QString truncated = TempPath(QStringLiteral("truncated.qov"));
+    WriteBytes(truncated, Bytes(NewDatabase(QStringLiteral("whole.qov"))).left(700));
+
+    for (const QString& file : {text, truncated}) {
+        Script().ClearShown();
+        const QByteArray before = Bytes(file);
+        TQovDatabase database;
+        EXPECT_FALSE(database.OpenDatabase(file, true)) << file.toStdString();
+        EXPECT_FALSE(database.Connection()->Connected());
+        // Reported to the caller, which tells the operator once.
+        EXPECT_EQ(database.LastError(), QStringLiteral("Unknown database format!"));
+        EXPECT_TRUE(Script().MessageTexts().isEmpty());
+        EXPECT_EQ(Bytes(file), before);
+    }
+
+    Script().ClearShown();
+    TQovDatabase database;
+    EXPECT_FALSE(database.OpenDatabase(TempPath(QStringLiteral("missing.qov")), true));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+TEST_F(QovDatabaseTest, OpenDatabaseWithoutANameOpensTheObjectsFile)
+{
+    const QString file = NewDatabase(QStringLiteral("club.qov"));
+    TQovDatabase database;
+    database.SetDatabase(file);
+    ASSERT_TRUE(database.OpenDatabase(QString(), true));
+    EXPECT_TRUE(database.TableExist(QStringLiteral("Matchlog")));
+    // Opening again first closes the connection; the file stays usable.
+    ASSERT_TRUE(database.OpenDatabase(file, true));
+    EXPECT_TRUE(database.Connection()->Connected());
+}
+
+TEST_F(QovDatabaseTest, OpenCreateDatabaseMakesAMissingFileAndLeavesEveryExistingOne)
+{
+    const QString missing = TempPath(QStringLiteral("sub/new.qov"));
+    QDir().mkpath(TempPath(QStringLiteral("sub")));
+    TQovDatabase database;
+    EXPECT_TRUE(database.OpenCreateDatabase(missing));
+    EXPECT_EQ(TQovDatabase::DatabaseValidation(missing), TDbReturnval::rvOpen);
+    EXPECT_EQ(database.Database(), missing);
+
+    // Small or foreign files are never deleted or replaced.
+    const QString small = TempPath(QStringLiteral("small.qov"));
+    WriteBytes(small, TextBytes(1023));
+    const QString exact = TempPath(QStringLiteral("exact.qov"));
+    WriteBytes(exact, TextBytes(1024));
+    const QString club = NewDatabase(QStringLiteral("club.qov"));
+    for (const QString& file : {small, exact, club}) {
+        const QByteArray before = Bytes(file);
+        TQovDatabase other;
+        EXPECT_FALSE(other.OpenCreateDatabase(file)) << file.toStdString();
+        EXPECT_EQ(Bytes(file), before) << file.toStdString();
+    }
+
+    auto holder = Connect(club);
+    TQovDatabase other;
+    EXPECT_TRUE(other.OpenCreateDatabase(club)) << "a file in use counts as usable";
+}
+
+TEST_F(QovDatabaseTest, CreateDatabaseTakesAnExistingFileAsItIs)
+{
+    const QString text = TempPath(QStringLiteral("notes.qov"));
+    WriteBytes(text, TextBytes(3000));
+    TQovDatabase database;
+    EXPECT_TRUE(database.CreateDatabase(text, true));
+    EXPECT_TRUE(database.Exist());
+    EXPECT_EQ(database.Database(), text);
+    EXPECT_EQ(Bytes(text), TextBytes(3000));
+    // Completing the tables of such a file fails without touching it.
+    EXPECT_FALSE(database.CreateAllTables(true));
+    EXPECT_FALSE(database.LastError().isEmpty());
+    EXPECT_EQ(Bytes(text), TextBytes(3000));
+}
+
+TEST_F(QovDatabaseTest, CreateDatabaseAsksForANameAndRemembersItsFolder)
+{
+    const QString folder = TempPath(QStringLiteral("chosen"));
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/league.qov");
+    Script().Files({file});
+    TQovDatabase database;
+    ASSERT_TRUE(database.CreateDatabase(QString(), true));
+    EXPECT_FALSE(database.Exist());
+    EXPECT_EQ(database.Database(), file);
+    EXPECT_EQ(TQovDatabase::GetInitDir(), folder);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("file"));
+    EXPECT_TRUE(QFileInfo::exists(FProgram + QStringLiteral("database")))
+        << "the dialog's folder is made when missing";
+
+    Script().Files({});
+    TQovDatabase cancelled;
+    EXPECT_FALSE(cancelled.CreateDatabase(QString(), true));
+    EXPECT_TRUE(cancelled.Database().isEmpty());
+}
+
+TEST_F(QovDatabaseTest, InitDirDefaultsToTheDatabaseFolderOfTheProgram)
+{
+    EXPECT_EQ(TQovDatabase::GetInitDir(), FProgram + QStringLiteral("database/"));
+    TQovDatabase::SetInitDir(QStringLiteral("/data/clubs"));
+    EXPECT_EQ(TQovDatabase::GetInitDir(), QStringLiteral("/data/clubs"));
+    TQovDatabase::SetInitDir(QString());
+    EXPECT_EQ(TQovDatabase::GetInitDir(), FProgram + QStringLiteral("database/"));
+}
+
+TEST_F(QovDatabaseTest, IsFileInUse)
+{
+    const QString file = NewDatabase(QStringLiteral("club.qov"));
+    EXPECT_FALSE(IsFileInUse(file));
+    EXPECT_TRUE(IsFileInUse(TempPath(QStringLiteral("missing.qov"))));
+    {
+        auto holder = Connect(file);
+        EXPECT_TRUE(IsFileInUse(file));
+        TQovDatabase other;
+        EXPECT_TRUE(other.OpenDatabase(file, true)) << "a file in use still opens";
+    }
+    EXPECT_FALSE(IsFileInUse(file)) << "closing the connection frees the file";
+}
+
+TEST_F(QovDatabaseTest, AFileThatCannotBeWrittenIsInUse)
+{
+    const QString folder = TempPath(QStringLiteral("locked"));
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/club.qov");
+    TQovDatabase database;
+    ASSERT_TRUE(database.CreateDatabase(file, true));
+    ASSERT_TRUE(database.CreateAllTables(true));
+    const QByteArray before = Bytes(file);
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    const bool fileLocked = access(QFile::encodeName(file).constData(), W_OK) != 0;
+    if (fileLocked) {
+        EXPECT_TRUE(IsFileInUse(file));
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool folderLocked = access(QFile::encodeName(folder).constData(), W_OK) != 0;
+    if (folderLocked) {
+        EXPECT_TRUE(IsFileInUse(file));
+        TQovDatabase other;
+        EXPECT_TRUE(other.OpenCreateDatabase(file));
+        EXPECT_FALSE(other.OpenDatabase(file, true));
+        EXPECT_FALSE(other.LastError().isEmpty());
+        EXPECT_EQ(Bytes(file), before);
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!fileLocked && !folderLocked)
+        GTEST_SKIP() << "the test runs with rights that override file permissions";
+}
+
+TEST_F(QovDatabaseTest, CurrentFileComesFromTheRegistryWhenItNamesADatabase)
+{
+    const QString defaultFile = FProgram + QStringLiteral("database/tolvane.qov");
+    const struct {
+        QString stored;
+        QString expected;
+    } cases[] = {
+        {QString(), defaultFile},
+        {QStringLiteral("/data/club.mdb"), defaultFile},
+        {QStringLiteral("/data/club.QOV"), defaultFile},
+        {QStringLiteral("/data/club.qov"), QStringLiteral("/data/club.qov")},
+    };
+    for (const auto& c : cases) {
+        if (!c.stored.isEmpty())
+            SetDatabaseFilename(c.stored);
+        EXPECT_EQ(GetDatabaseFilename(), c.expected) << c.stored.toStdString();
+        EXPECT_EQ(NewRegistry(QStringLiteral("Database"))->Read(QStringLiteral("Filename"), QString()), c.expected);
+    }
+    EXPECT_TRUE(QFileInfo(GetDatabaseFolder()).isDir());
+    EXPECT_EQ(GetDatabaseFolder(), FProgram + QStringLiteral("database"));
+}
+
+TEST_F(QovDatabaseTest, DatabaseFolderThatCannotBeMadeIsReported)
+{
+    WriteBytes(TempPath(QStringLiteral("blocked")), QByteArray("a file, not a folder"));
+    SetProgramFolder(TempPath(QStringLiteral("blocked")) + u'/');
+    QString error;
+    const QString folder = GetDatabaseFolder(&error);
+    EXPECT_EQ(error, QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
+
+    EXPECT_FALSE(CreateNewDatabaseFile(folder + QStringLiteral("/tolvane.qov")));
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{folder + QStringLiteral("/tolvane.qov could not be created!")});
+}
+
+TEST_F(QovDatabaseTest, CreateNewDatabaseFileCompletesAnExistingDatabase)
+{
+    const QString file = EmptyDatabase(QStringLiteral("old.qov"));
+    {
+        auto connection = Connect(file);
+        ASSERT_TRUE(connection->Execute(QStringLiteral("CREATE TABLE Players (ID INTEGER PRIMARY KEY, Name TEXT)")));
+        ASSERT_TRUE(connection->Execute(QStringLiteral("INSERT INTO Players (Name) VALUES ('Ann Smith')")));
+    }
+    ASSERT_TRUE(CreateNewDatabaseFile(file));
+    EXPECT_FALSE(IsFileInUse(file)) << "the file is closed afterwards";
+    auto connection = Connect(file);
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT Name FROM Players")).toString(), QStringLiteral("Ann Smith"));
+    EXPECT_TRUE(connection->TableNames().contains(QStringLiteral("Scoring24Data")));
+}
+
+TEST_F(QovDatabaseTest, CreateDatabaseWithDialog)
+{
+    const QString existing = NewDatabase(QStringLiteral("existing.qov"));
+    const QByteArray before = Bytes(existing);
+    Script().Files({existing});
+    QString chosen;
+    EXPECT_TRUE(CreateDatabaseWithDialog(chosen));
+    EXPECT_EQ(chosen, existing);
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("No database created. Using existing database ") + existing});
+    EXPECT_EQ(Bytes(existing), before);
+
+    const QString fresh = TempPath(QStringLiteral("fresh.qov"));
+    Script().Files({fresh});
+    EXPECT_TRUE(CreateDatabaseWithDialog(chosen));
+    EXPECT_EQ(chosen, fresh);
+    EXPECT_FALSE(IsFileInUse(fresh));
+    EXPECT_EQ(Connect(fresh)->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Fkeys")).toInt(), 24);
+
+    Script().Files({});
+    EXPECT_FALSE(CreateDatabaseWithDialog(chosen));
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
+TEST_F(QovDatabaseTest, OpenCreateDatabaseFileOnlyMakesTheFile)
+{
+    const QString file = TempPath(QStringLiteral("tolvane1.qov"));
+    EXPECT_TRUE(OpenCreateDatabaseFile(file));
+    EXPECT_TRUE(Connect(file)->TableNames().isEmpty());
+    EXPECT_FALSE(OpenCreateDatabaseFile(file));
+}
+
+TEST_F(QovDatabaseTest, GlobalDatabaseAndSharedConnection)
+{
+    const QString file = NewDatabase(QStringLiteral("club.qov"));
+    EXPECT_EQ(GlobalDatabase(), nullptr);
+    CreateGlobalDatabase();
+    ASSERT_NE(GlobalDatabase(), nullptr);
+    ASSERT_TRUE(GlobalDatabase()->OpenDatabase(file, true));
+    EXPECT_TRUE(IsFileInUse(file));
+    FreeGlobalDatabase();
+    EXPECT_EQ(GlobalDatabase(), nullptr);
+    EXPECT_FALSE(IsFileInUse(file)) << "freeing the object closes its connection";
+
+    auto connection = Connect(file);
+    SetSharedConnection(connection.get());
+    EXPECT_EQ(SharedConnection(), connection.get());
+    SetSharedConnection(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A database file of another program: an SQLite file with a table of its own
+// and without the program's mark, in the rollback journal mode.
+QString ForeignDatabase(const QString& AFile, const QString& ATable)
+{
+    EXPECT_TRUE(DbConnection::CreateFile(AFile));
+    DbConnection connection;
+    connection.SetConnectionString(QString(), AFile);
+    EXPECT_TRUE(connection.Open());
+    EXPECT_TRUE(connection.Execute(QStringLiteral("PRAGMA application_id=1196444237")));
+    EXPECT_TRUE(connection.Execute(QStringLiteral("PRAGMA journal_mode=DELETE")));
+    EXPECT_TRUE(connection.Execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Name TEXT)").arg(ATable)));
+    return AFile;
+}
+
+}  // namespace
+
+TEST_F(QovDatabaseTest, AFileOfAnotherProgramIsRefusedAndLeftUntouched)
+{
+    const QString file = ForeignDatabase(TempPath(QStringLiteral("photos.db")), QStringLiteral("Albums"));
+    const QByteArray before = Bytes(file);
+
+    TQovDatabase opened;
+    EXPECT_FALSE(opened.OpenDatabase(file, true));
+    EXPECT_EQ(opened.LastError(), NotOwnDatabaseText(file));
+    EXPECT_FALSE(opened.Connection()->Connected());
+
+    EXPECT_FALSE(CreateNewDatabaseFile(file)) << "never upgraded into a database of ours";
+    EXPECT_EQ(Bytes(file), before);
+}
+
+TEST_F(QovDatabaseTest, AFileWithOurTablesButNoMarkGetsTheMark)
+{
+    const QString file = ForeignDatabase(TempPath(QStringLiteral("before-mark.qov")), QStringLiteral("Players"));
+    TQovDatabase database;
+    ASSERT_TRUE(database.OpenDatabase(file, true)) << database.LastError().toStdString();
+    EXPECT_TRUE(database.Connection()->HasOwnMark());
+    database.Close();
+    ASSERT_TRUE(CreateNewDatabaseFile(file));
+    EXPECT_TRUE(Connect(file)->TableNames().contains(QStringLiteral("Matchlog")));
+}
+
+TEST_F(QovDatabaseTest, AFileNameThatAConnectionTextCannotCarryOpensItsFile)
+{
+    for (const QString& name : {QStringLiteral("Data Source=x/club.qov"), QStringLiteral("club;2.qov")}) {
+        const QString file = TempPath(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(CreateNewDatabaseFile(file)) << name.toStdString();
+        TQovDatabase database;
+        ASSERT_TRUE(database.OpenDatabase(file, true)) << name.toStdString();
+        EXPECT_TRUE(database.TableExist(QStringLiteral("Matchlog"))) << name.toStdString();
+        EXPECT_EQ(database.Connection()->FileName(), QFileInfo(file).absoluteFilePath());
+    }
+    EXPECT_FALSE(QFileInfo::exists(TempPath(QStringLiteral("x/club.qov"))));
+}

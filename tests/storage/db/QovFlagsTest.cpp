@@ -1,0 +1,187 @@
+#include "storage/db/QovDatabase.h"
+#include "storage/db/QovFlags.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+#include <QFileInfo>
+
+using namespace qov;
+
+namespace {
+
+class FlagsTest : public RegisterTest {
+protected:
+    // Reads the flags file on a connection of its own.
+    qint64 FlagsNumber(const QString& ASql, const DbParams& AParams = {})
+    {
+        TQovDatabase database;
+        if (!database.OpenDatabase(FlagsFile(), false))
+            return -1;
+        return database.Connection()->ScalarValue(ASql, AParams).toLongLong();
+    }
+
+    QString PictureFile(const QString& AName, int AWidth)
+    {
+        const QString file = TempPath(AName);
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(PictureBytes(AWidth, 10));
+        return file;
+    }
+
+    qint64 FlagOf(const QString& ATeam)
+    {
+        return Number(QStringLiteral("SELECT Flagid FROM Teams WHERE Name=?"), {ATeam});
+    }
+};
+
+TEST_F(FlagsTest, TeamsWithoutAFlagGetTheFlagOfTheirNameAndScottishCountiesScotlands)
+{
+    MakeFlagsFile({{5, QStringLiteral("England"), 8}, {9, QStringLiteral("Scotland"), 8}});
+    Db().Execute(QStringLiteral("UPDATE Teams SET Flagid=3 WHERE Name='Scotland'"));
+
+    TQovFlags flags;
+    flags.Syncdatabase(Db());
+    struct Case {
+        const char* team;
+        int flag;
+    };
+    for (const Case& c : {Case{"England", 5}, Case{"Scotland", 3}, Case{"Fife", 9}, Case{"Angus", 9},
+                          Case{"Ayrshire", 9}, Case{"Devon", 0}, Case{"Wales", 0}})
+        EXPECT_EQ(FlagOf(QLatin1String(c.team)), c.flag) << c.team;
+}
+
+TEST_F(FlagsTest, NamesWithApostrophesAreMatchedSafely)
+{
+    AddTeam(QStringLiteral("Côte d'Ivoire"), QStringLiteral("CIV"));
+    AddTeam(QStringLiteral("x' OR '1'='1"), QStringLiteral("INJ"));
+    MakeFlagsFile({{4, QStringLiteral("Côte d'Ivoire"), 8}, {6, QStringLiteral("x' OR '1'='1"), 8}});
+
+    TQovFlags flags;
+    flags.Syncdatabase(Db());
+    EXPECT_EQ(FlagOf(QStringLiteral("Côte d'Ivoire")), 4);
+    EXPECT_EQ(FlagOf(QStringLiteral("x' OR '1'='1")), 6);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid>0")), 2);
+
+    flags.Fillflag(QStringLiteral("Côte d'Ivoire"));
+    EXPECT_EQ(flags.Id(), 4);
+}
+
+TEST_F(FlagsTest, WithoutAFlagsFileNothingChanges)
+{
+    TQovFlags flags;
+    flags.Syncdatabase(Db());
+    flags.SetText(QStringLiteral("kept"));
+    flags.Fillflag(1);
+    flags.Fillflag(QStringLiteral("England"));
+    TQovItemList list{{QStringLiteral("old"), 1}};
+    flags.Fillflagslist(list);
+    flags.EditFlag(1);
+    flags.DeleteFlag(1);
+
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(flags.Text(), QStringLiteral("kept"));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid<>0")), 0);
+    EXPECT_FALSE(QFileInfo::exists(FlagsFile()));
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(FlagsTest, TheListOffersTheFlagsByName)
+{
+    MakeFlagsFile({});
+    TQovFlags flags;
+    TQovItemList list;
+    flags.Fillflagslist(list);
+    EXPECT_TRUE(list.isEmpty());
+
+    MakeFlagsFile({{3, QStringLiteral("Wales"), 4}, {8, QStringLiteral("Austria"), 4}});
+    flags.Fillflagslist(list);
+    const TQovItemList expected{{QStringLiteral("<select flag from list>"), 0},
+                                {QStringLiteral("Austria"), 8},
+                                {QStringLiteral("Wales"), 3}};
+    EXPECT_EQ(list, expected);
+}
+
+TEST_F(FlagsTest, LoadingAFlagFillsThePicture)
+{
+    MakeFlagsFile({{3, QStringLiteral("Wales"), 12}, {8, QStringLiteral("Austria"), 20}});
+    TQovFlags flags;
+    flags.Fillflag(3);
+    EXPECT_EQ(flags.Id(), 3);
+    EXPECT_EQ(flags.Text(), QStringLiteral("Wales"));
+    EXPECT_EQ(flags.Filetype(), QStringLiteral(".png"));
+    EXPECT_EQ(flags.Flag().size(), QSize(12, 10));
+
+    flags.Fillflag(QStringLiteral("Nowhere"));
+    EXPECT_EQ(flags.Id(), 3);
+    EXPECT_EQ(flags.Flag().size(), QSize(12, 10));
+
+    flags.Fillflag(QStringLiteral("Austria"));
+    EXPECT_EQ(flags.Flag().width(), 20);
+}
+
+TEST_F(FlagsTest, ANewFlagIsNamedByTheOperatorAndMakesTheFile)
+{
+    const QString picture = PictureFile(QStringLiteral("england.png"), 16);
+    TQovFlags flags;
+
+    Script().Files({picture}).Text(std::nullopt);
+    EXPECT_FALSE(flags.AddFlag(0));
+    EXPECT_FALSE(QFileInfo::exists(FlagsFile()));
+
+    Script().ClearShown();
+    Script().Files({picture}).Text(QStringLiteral("England"));
+    EXPECT_TRUE(flags.AddFlag(0));
+    const auto& shown = Script().Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].kind, QStringLiteral("text"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("Enter name:"));
+    EXPECT_GT(flags.Id(), 0);
+    EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags WHERE Picname='England' AND Picext='.png'")), 1);
+
+    Script().Files({});
+    EXPECT_FALSE(flags.AddFlag(0));
+    EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags")), 1);
+}
+
+TEST_F(FlagsTest, AnExistingFlagGetsANewPictureAndKeepsItsName)
+{
+    MakeFlagsFile({{3, QStringLiteral("Wales"), 4}});
+    TQovFlags flags;
+    flags.SetText(QStringLiteral("ignored"));
+    Script().Files({PictureFile(QStringLiteral("dragon.png"), 30)});
+    EXPECT_TRUE(flags.AddFlag(3));
+    EXPECT_EQ(flags.Id(), 3);
+    flags.Fillflag(3);
+    EXPECT_EQ(flags.Text(), QStringLiteral("Wales"));
+    EXPECT_EQ(flags.Flag().width(), 30);
+}
+
+TEST_F(FlagsTest, EditingAndDeletingWorkOnTheLoadedFlag)
+{
+    MakeFlagsFile({{3, QStringLiteral("Wales"), 4}, {8, QStringLiteral("Austria"), 4}});
+    TQovFlags flags;
+    flags.Fillflag(3);
+    flags.SetText(QStringLiteral("Cymru"));
+    flags.SetTransparent(true);
+    flags.EditFlag(0);
+    EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags WHERE Id=3 AND Picname='Cymru' AND Transparent=-1")),
+              1);
+
+    flags.DeleteFlag(0);
+    EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags WHERE Id=3")), 0);
+    EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags")), 1);
+    flags.DeleteFlag(8);
+    EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags")), 0);
+}
+
+TEST_F(FlagsTest, ANewDatabaseTakesTheFlagsOfItsDefaultTeams)
+{
+    MakeFlagsFile({{5, QStringLiteral("England"), 8}, {9, QStringLiteral("Scotland"), 8}});
+    const QString file = TempPath(QStringLiteral("second.qov"));
+    auto connection = OpenNewDatabase(file);
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT Flagid FROM Teams WHERE Name='England'")).toInt(), 5);
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT Flagid FROM Teams WHERE Name='Lothian'")).toInt(), 9);
+}
+
+}  // namespace

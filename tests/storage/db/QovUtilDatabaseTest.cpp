@@ -1,0 +1,211 @@
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace qov;
+
+class QovUtilDatabase : public MatchDatabaseTest {
+protected:
+    void AddPlayers()
+    {
+        Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (101,'Beta Club','BC'),(102,'Alpha Club','AC')"_s);
+        Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname,Team,Playertype) VALUES "
+             u"(1,'Cy Adams','Cy','Adams',101,0),(2,'Al Brown','Al','Brown',102,1),(3,'Bo Adams','Bo','Adams',102,0),"
+             u"(4,'No Team','No','Team',999,0)"_s);
+    }
+
+    QStringList Names()
+    {
+        QStringList names;
+        auto query = Query();
+        EXPECT_TRUE(query->Open(u"SELECT Firstname,Lastname,Name FROM Players ORDER BY Id"_s));
+        for (query->First(); !query->Eof(); query->Next())
+            names << query->AsString(u"Firstname"_s) + u'|' + query->AsString(u"Lastname"_s) + u'|'
+                         + query->AsString(u"Name"_s);
+        return names;
+    }
+
+    QString PictureFile(const QString& AName, const QSize& ASize, QColor AColour)
+    {
+        QImage image(ASize, QImage::Format_RGB32);
+        image.fill(AColour);
+        const QString file = TempPath(AName);
+        EXPECT_TRUE(image.save(file));
+        return file;
+    }
+};
+
+TEST_F(QovUtilDatabase, PlayersRecordsetByTypeAndOrder)
+{
+    AddPlayers();
+    struct Case {
+        int playerType;
+        qov::TQovSortOrder order;
+        QList<int> ids;
+    };
+    const Case cases[] = {
+        {-1, qov::TQovSortOrder::soLastnameFirstname, {3, 1, 2}},
+        {-1, qov::TQovSortOrder::soFirstnameLastname, {2, 3, 1}},
+        {-1, qov::TQovSortOrder::soTeamFirstLastname, {2, 3, 1}},
+        {-1, qov::TQovSortOrder::soTeamLastFirstname, {3, 2, 1}},
+        {0, qov::TQovSortOrder::soLastnameFirstname, {3, 1}},
+        {1, qov::TQovSortOrder::soLastnameFirstname, {2}},
+        {5, qov::TQovSortOrder::soLastnameFirstname, {}},
+    };
+    for (const Case& c : cases) {
+        auto players = TQovUtil::GetPlayersRecordset(&Db(), c.playerType, c.order);
+        ASSERT_TRUE(players);
+        QList<int> ids;
+        for (players->First(); !players->Eof(); players->Next())
+            ids << players->AsInteger(u"Id"_s);
+        EXPECT_EQ(ids, c.ids) << "type " << c.playerType << " order " << int(c.order);
+    }
+    auto players = TQovUtil::GetPlayersRecordset(&Db(), 1, qov::TQovSortOrder::soLastnameFirstname);
+    EXPECT_EQ(players->AsString(u"Name"_s), u"Alpha Club"_s);
+    EXPECT_EQ(players->AsString(u"Shortname"_s), u"AC"_s);
+
+    EXPECT_FALSE(TQovUtil::GetPlayersRecordset(nullptr, -1, qov::TQovSortOrder::soLastnameFirstname));
+    auto closed = qov::NewConnection();
+    EXPECT_FALSE(TQovUtil::GetPlayersRecordset(closed.get(), -1, qov::TQovSortOrder::soLastnameFirstname));
+}
+
+TEST_F(QovUtilDatabase, CapitalizePlayernamesInEachCase)
+{
+    Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (1,'x','JEAN-PIERRE','DUPONT'),"
+         u"(2,'x','anne marie','o''neil-smith'),(3,'x','émile','ØSTERGAARD'),(4,'x','','lee')"_s);
+
+    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccCapitalize));
+    EXPECT_EQ(Names(), QStringList({u"Jean-Pierre|Dupont|Jean-Pierre Dupont"_s,
+                                    u"Anne Marie|O'neil-Smith|Anne Marie O'neil-Smith"_s,
+                                    u"Émile|Østergaard|Émile Østergaard"_s, u"|Lee| Lee"_s}));
+
+    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccUpper));
+    EXPECT_EQ(Names(), QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s,
+                                    u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
+                                    u"ÉMILE|ØSTERGAARD|ÉMILE ØSTERGAARD"_s, u"|LEE| LEE"_s}));
+
+    Exec(u"UPDATE Players SET Firstname='émile',Lastname='østergaard' WHERE Id=3"_s);
+    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccCapitalizeUpper));
+    EXPECT_EQ(Names(), QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s,
+                                    u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
+                                    u"Émile|ØSTERGAARD|Émile ØSTERGAARD"_s, u"|LEE| LEE"_s}));
+
+    EXPECT_FALSE(TQovUtil::CapitalizePlayernames(nullptr, qov::TQovCharcase::ccUpper));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stays";
+}
+
+TEST_F(QovUtilDatabase, CapitalizePlayernamesChangesNothingWhenItFails)
+{
+    Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (1,'JOHN SMITH','JOHN','SMITH')"_s);
+    // A trigger that refuses the second row's update makes the whole task fail.
+    Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (2,'ANN LEE','ANN','LEE')"_s);
+    Exec(u"CREATE TRIGGER refuse BEFORE UPDATE ON Players WHEN OLD.Id=2 BEGIN SELECT RAISE(ABORT,'no'); END"_s);
+    EXPECT_FALSE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccCapitalize));
+    EXPECT_EQ(Names(), QStringList({u"JOHN|SMITH|JOHN SMITH"_s, u"ANN|LEE|ANN LEE"_s}));
+}
+
+TEST_F(QovUtilDatabase, CapitalizePlayernamesWritesNothingWhileAnotherConnectionWrites)
+{
+    Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (1,'JOHN SMITH','JOHN','SMITH')"_s);
+    const auto writer = HoldWriteLock();
+    for (const auto charcase : {qov::TQovCharcase::ccCapitalize, qov::TQovCharcase::ccUpper,
+                                qov::TQovCharcase::ccCapitalizeUpper})
+        EXPECT_FALSE(TQovUtil::CapitalizePlayernames(&Db(), charcase));
+    EXPECT_EQ(Names(), QStringList({u"JOHN|SMITH|JOHN SMITH"_s}));
+}
+
+TEST_F(QovUtilDatabase, TableExistAndCreateTable)
+{
+    EXPECT_TRUE(TQovUtil::TableExist(u"gfx"_s, &Db()));
+    EXPECT_TRUE(TQovUtil::TableExist(u"SAVEDLEGS"_s, &Db()));
+    EXPECT_FALSE(TQovUtil::TableExist(u"Extra"_s, &Db()));
+    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, nullptr));
+
+    qov::TQovFieldList fields;
+    qov::DeclareField(fields, qov::qftLong, u"Count"_s, 7, QString());
+    qov::DeclareField(fields, qov::qftText, u"Label"_s, 20, QString());
+    qov::DeclareField(fields, qov::qftBitTrue, u"Active"_s, 0, QString());
+    qov::DeclareField(fields, qov::qftLongBinary, u"Data"_s, 0, QString());
+    EXPECT_TRUE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
+    EXPECT_TRUE(TQovUtil::TableExist(u"extra"_s, &Db()));
+    EXPECT_EQ(Db().ColumnNames(u"Extra"_s),
+              QStringList({u"ID"_s, u"Count"_s, u"Label"_s, u"Active"_s, u"Data"_s}));
+    Exec(u"INSERT INTO Extra (Label) VALUES ('a')"_s);
+    Exec(u"INSERT INTO Extra (Label) VALUES ('b')"_s);
+    EXPECT_EQ(Number(u"SELECT Count FROM Extra WHERE Label='a'"_s), 7);
+    EXPECT_EQ(Number(u"SELECT Active FROM Extra WHERE Label='a'"_s), -1);
+    EXPECT_EQ(Number(u"SELECT MAX(ID) FROM Extra"_s), 2);
+
+    EXPECT_FALSE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
+    const auto closed = qov::NewConnection();
+    EXPECT_FALSE(TQovUtil::CreateTable(u"Other"_s, fields, *closed));
+}
+
+TEST_F(QovUtilDatabase, PicturesAreStoredOncePerType)
+{
+    const QString red = PictureFile(u"red.png"_s, {3, 2}, Qt::red);
+    const QString blue = PictureFile(u"blue picture.png"_s, {5, 4}, Qt::blue);
+
+    const int id = TQovUtil::SavePictureToDatabase(red, 1, Db());
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(TQovUtil::PicName(1, Db()), u"red.png"_s);
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Picext FROM Gfx WHERE Id=?"_s, {id}).toString(), u".png"_s);
+    QImage loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
+    EXPECT_EQ(loaded.size(), QSize(3, 2));
+    EXPECT_EQ(loaded.pixelColor(2, 1), QColor(Qt::red));
+
+    // The same type again keeps one row, now holding the second picture.
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(blue, 1, Db()), id);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx WHERE Pictype=1"_s), 1);
+    EXPECT_EQ(TQovUtil::PicName(1, Db()), u"blue picture.png"_s);
+    loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
+    EXPECT_EQ(loaded.size(), QSize(5, 4));
+    EXPECT_EQ(loaded.pixelColor(0, 0), QColor(Qt::blue));
+
+    // Another type is a row of its own.
+    const int other = TQovUtil::SavePictureToDatabase(red, 2, Db());
+    EXPECT_NE(other, id);
+    TQovUtil::ClearPic(1, Db());
+    EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
+    EXPECT_EQ(TQovUtil::PicName(2, Db()), u"red.png"_s);
+
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(TempPath(u"missing.png"_s), 3, Db()), 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
+}
+
+TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
+{
+    Exec(u"DROP TABLE Gfx"_s);
+    EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
+    TQovUtil::ClearPic(1, Db());
+    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, &Db()));
+
+    // Storing a picture makes the table again.
+    const QString green = PictureFile(u"green.png"_s, {2, 2}, Qt::green);
+    EXPECT_GT(TQovUtil::SavePictureToDatabase(green, 4, Db()), 0);
+    EXPECT_EQ(Db().ColumnNames(u"Gfx"_s), QStringList({u"ID"_s, u"Pict"_s, u"Picext"_s, u"Pictype"_s, u"Picname"_s}));
+    EXPECT_EQ(TQovUtil::LoadPictureFromDatabase(4, Db()).pixelColor(1, 1), QColor(Qt::green));
+
+    // A closed connection reads and writes nothing.
+    const auto closed = qov::NewConnection();
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(green, 4, *closed), 0);
+    EXPECT_TRUE(TQovUtil::PicName(4, *closed).isEmpty());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(4, *closed).isNull());
+    TQovUtil::ClearPic(4, *closed);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
+}
+
+TEST_F(QovUtilDatabase, SuperLeagueMaxValueFollowsTheSetting)
+{
+    EXPECT_EQ(TQovUtil::SuperLeagueMaxValue(), 177);
+    Setting::Max177.Write(true);
+    EXPECT_EQ(TQovUtil::SuperLeagueMaxValue(), 169);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/QovFlags.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/storage/support/FlagsFile.h"
+
+#include <QDir>
+
+using namespace qov;
+
+// A fresh database file for the register of players, teams and entries, with
+// the program folder (where the flags file lives) inside the test's folder.
+class RegisterTest : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(TempPath(QStringLiteral("program")));
+        qov::SetProgramFolder(TempPath(QStringLiteral("program")) + u'/');
+        MatchDatabaseTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        MatchDatabaseTest::TearDown();
+        qov::SetProgramFolder(QString());
+    }
+
+    int Insert(const QString& ASql, const qov::DbParams& AParams = {})
+    {
+        EXPECT_TRUE(Db().Execute(ASql, AParams)) << ASql.toStdString() << ": " << Db().LastError().toStdString();
+        return static_cast<int>(Db().LastInsertId());
+    }
+
+    int AddTeam(const QString& AName, const QString& AShort, int ACounty = 0, int ADivision = 0)
+    {
+        return Insert(QStringLiteral("INSERT INTO Teams (Name,ShortName,County,iDiv) VALUES (?,?,?,?)"),
+                      {AName, AShort, ACounty, ADivision});
+    }
+
+    int AddPlayer(const QString& AFirst, const QString& ALast, int APlayertype = 0, int ATeam = 0, int AEntry = 0)
+    {
+        return Insert(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Entry)"
+                                     " VALUES (?,?,?,?,?,?)"),
+                      {QString(AFirst + u' ' + ALast), AFirst, ALast, APlayertype, ATeam, AEntry});
+    }
+
+    static QByteArray PictureBytes(int AWidth, int AHeight, const char* AFormat = "PNG")
+    {
+        return test::PictureBytes(AWidth, AHeight, AFormat);
+    }
+    using FlagRow = test::FlagRow;
+    static QString FlagsFile() { return test::FlagsFile(); }
+    static void MakeFlagsFile(const std::vector<FlagRow>& ARows) { test::MakeFlagsFile(ARows); }
+
+    QString Text(const QString& ASql, const qov::DbParams& AParams = {})
+    {
+        return Db().ScalarValue(ASql, AParams).toString();
+    }
+};

@@ -1,0 +1,156 @@
+#include "domain/knockout/DrawHelper.h"
+#include "domain/util/EntryIds.h"
+#include "storage/knockout/AlphaList.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(AlphaListGroups, TheGroupOfABoxInTheFirstRounds)
+{
+    struct Case {
+        int groups;
+        int box;
+        TDrawType draw;
+        int group;
+    };
+    const Case cases[] = {
+        // 32 places in 2 groups: 16, 8, 4 and 2 boxes a round, each round cut in two.
+        {2, 0, TDrawType::dr32, 1},  {2, 7, TDrawType::dr32, 1},  {2, 8, TDrawType::dr32, 2},
+        {2, 15, TDrawType::dr32, 2}, {2, 16, TDrawType::dr32, 1}, {2, 20, TDrawType::dr32, 2},
+        {2, 25, TDrawType::dr32, 1}, {2, 26, TDrawType::dr32, 2}, {2, 28, TDrawType::dr32, 1},
+        {2, 29, TDrawType::dr32, 2}, {2, 30, TDrawType::dr32, 0},
+        // 4 groups of 64 places.
+        {4, 0, TDrawType::dr64, 1},  {4, 8, TDrawType::dr64, 2},  {4, 31, TDrawType::dr64, 4},
+        {4, 32, TDrawType::dr64, 1}, {4, 47, TDrawType::dr64, 4},
+        // Groups of fewer than 32 places search four rounds, larger ones more; no groups.
+        {4, 60, TDrawType::dr64, 0}, {1, 60, TDrawType::dr64, 1}, {0, 3, TDrawType::dr32, 0}, {-1, 3, TDrawType::dr32, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GroupOfDrawMatch(c.groups, c.box, static_cast<int>(c.draw)), c.group)
+            << c.groups << " groups, box " << c.box;
+}
+
+class AlphaListTest : public RegisterTest {
+protected:
+    void Place(int ATournament, int ABox, int AEntry, bool AUpper, const QString& ABoard = u"0"_s,
+               const QString& ATime = u"00:00"_s)
+    {
+        Exec(u"INSERT INTO Draw (TournamentId,Matchnum,PlayerId,Playerpos,Board,BTime) VALUES (?,?,?,?,?,?)"_s,
+             {ATournament, ABox, AEntry, AUpper ? -1 : 0, ABoard, ATime});
+    }
+};
+
+TEST_F(AlphaListTest, SinglesInAlphabeticalOrderWithBoardsTimesGroupsAndSessions)
+{
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s);
+    const int zed = AddPlayer(u"Zoe"_s, u"Zed"_s, 0, kent, 7);
+    const int adams = AddPlayer(u"Al"_s, u"Adams"_s, 0, kent, 12);
+    const int brown = AddPlayer(u"Bo"_s, u"Brown"_s, 0, kent, 3);
+    const int cole = AddPlayer(u"Cy"_s, u"cole"_s, 0, kent, 4);
+    const int dunn = AddPlayer(u"Di"_s, u"Dunn"_s, 0, kent, 5);
+    const int young = AddPlayer(u"Yu"_s, u"Young"_s, 0, kent, 6);
+    Exec(u"UPDATE Players SET Paid=0 WHERE Id=?"_s, {brown});
+    // A 16-place draw: box 0 Zed against the bye, his next match in box 8.
+    Place(1, 0, zed, true);
+    Place(1, 0, ByeId, false);
+    Place(1, 8, zed, true, u"5"_s, u"20:15"_s);
+    Place(1, 1, adams, true, u"3"_s, u"19:30"_s);
+    Place(1, 1, brown, false, u"3"_s, u"19:30"_s);
+    Place(1, 5, cole, true);
+    Place(1, 5, dunn, false);
+    // Young's next match has no board or time yet.
+    Place(1, 2, young, true);
+    Place(1, 2, ByeId, false);
+    Place(1, 9, young, true);
+    Place(2, 0, adams, true, u"9"_s);
+
+    const Result<TAlphaListTable> table =
+        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 7, 2, static_cast<int>(TDrawType::dr16), 2);
+    ASSERT_TRUE(table) << table.error().toStdString();
+    struct Line {
+        QString last, first, board, time, letter, paid;
+        int group, session;
+    };
+    const Line expected[] = {
+        {u"Adams"_s, u"Al"_s, u"3"_s, u"19:30"_s, u"A"_s, u"X"_s, 1, 1},
+        {u"Brown"_s, u"Bo"_s, u"3"_s, u"19:30"_s, u"B"_s, u""_s, 1, 1},
+        {u"cole"_s, u"Cy"_s, u""_s, u""_s, u"C"_s, u"X"_s, 2, 2},
+        {u"Dunn"_s, u"Di"_s, u""_s, u""_s, u"D"_s, u"X"_s, 2, 2},
+        {u"Young"_s, u"Yu"_s, u""_s, u""_s, u"Y"_s, u"X"_s, 1, 1},
+        {u"Zed"_s, u"Zoe"_s, u"5"_s, u"20:15"_s, u"Z"_s, u"X"_s, 1, 1},
+    };
+    ASSERT_EQ(table.value().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const TAlphaListRow& row = table.value()[i];
+        const Line& line = expected[i];
+        EXPECT_EQ(row.Lastname, line.last) << i;
+        EXPECT_EQ(row.Firstname, line.first) << i;
+        EXPECT_EQ(row.Board, line.board) << i;
+        EXPECT_EQ(row.BTime, line.time) << i;
+        EXPECT_EQ(row.Letter, line.letter) << i;
+        EXPECT_EQ(row.Paid, line.paid) << i;
+        EXPECT_EQ(row.Team, u"Kent"_s) << i;
+        EXPECT_EQ(row.Group, line.group) << i;
+        EXPECT_EQ(row.Session, line.session) << i;
+    }
+    EXPECT_EQ(table.value()[0].Entry, u" 0012"_s);
+
+    // Without groups every line has group and session 0; the highest box bounds the list.
+    const Result<TAlphaListTable> firstBoxes =
+        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 1, 0, static_cast<int>(TDrawType::dr16), 2);
+    ASSERT_TRUE(firstBoxes);
+    ASSERT_EQ(firstBoxes.value().size(), 3u);
+    for (const TAlphaListRow& row : firstBoxes.value()) {
+        EXPECT_EQ(row.Group, 0);
+        EXPECT_EQ(row.Session, 0);
+    }
+}
+
+TEST_F(AlphaListTest, PairsByTheirPlayersNames)
+{
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s);
+    const int smith = AddPlayer(u"John"_s, u"Smith"_s, 0, kent);
+    const int brown = AddPlayer(u"Peter"_s, u"Brown"_s, 0, kent);
+    const int adams = AddPlayer(u"Al"_s, u"Adams"_s, 0, kent);
+    const int cole = AddPlayer(u"Cy"_s, u"Cole"_s, 0, kent);
+    const int first = Insert(u"INSERT INTO Pairs (Player1,Player2,TeamName,DisplayName,Entry) "
+                             "VALUES (?,?,'Kent','Kent A',2)"_s, {smith, brown});
+    const int second = Insert(u"INSERT INTO Pairs (Player1,Player2,TeamName,DisplayName,Entry) "
+                              "VALUES (?,?,'Devon','',3)"_s, {adams, cole});
+    Place(3, 0, first, true, u"2"_s, u"18:00"_s);
+    Place(3, 0, second, false, u"2"_s, u"18:00"_s);
+
+    const Result<TAlphaListTable> table = FillAlphaListTable(Db(), TAlphaListKind::Pairs, 3, 4, 0, 0, 0);
+    ASSERT_TRUE(table) << table.error().toStdString();
+    ASSERT_EQ(table.value().size(), 2u);
+    const TAlphaListRow& devon = table.value()[0];
+    EXPECT_EQ(devon.Firstname, u"Adams, Al"_s);
+    EXPECT_EQ(devon.Lastname, u"Cole, Cy"_s);
+    EXPECT_EQ(devon.Team, u"Devon"_s);
+    EXPECT_EQ(devon.Letter, u"A"_s);
+    EXPECT_EQ(devon.Board, u"2"_s);
+    EXPECT_EQ(devon.BTime, u"18:00"_s);
+    const TAlphaListRow& kentA = table.value()[1];
+    EXPECT_EQ(kentA.Firstname, u"Smith, John"_s);
+    EXPECT_EQ(kentA.Lastname, u"Brown, Peter"_s);
+    EXPECT_EQ(kentA.Team, u"Kent A"_s);
+    EXPECT_EQ(kentA.Letter, u"S"_s);
+}
+
+TEST_F(AlphaListTest, TheBoardAndTimeOfTheNextMatch)
+{
+    Place(4, 0, 21, true);
+    Place(4, 9, 21, true, u"7"_s, u"21:00"_s);
+    Place(4, 12, 21, true, u"8"_s, u"22:00"_s);
+    const TQovBoardTime next = GetBoardTime(Db(), 4, 21, 0);
+    EXPECT_EQ(next.Board(), u"7"_s);
+    EXPECT_EQ(next.Time(), u"21:00"_s);
+    const TQovBoardTime none = GetBoardTime(Db(), 4, 21, 12);
+    EXPECT_TRUE(none.Board().isEmpty());
+    EXPECT_TRUE(none.Time().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "storage/records/ObjectLoaders.h"
+#include "storage/records/QovCounties.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+#include "storage/records/TeamOrders.h"
+#include "storage/stats/QovPlayerStats.h"
+#include "storage/stats/QovStats.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A register with a team, two players, their pair and a four-player entry,
+// and one match of the two players with statistics and a deciding leg.
+class ObjectLoadersTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        FTeam = AddTeam(QStringLiteral("Kent"), QStringLiteral("KEN"), 1, 2);
+        FAnna = AddPlayer(QStringLiteral("Anna"), QStringLiteral("Berg"), 1, FTeam);
+        FBert = AddPlayer(QStringLiteral("Bert"), QStringLiteral("Lund"), 0, FTeam);
+        FPair = Insert(QStringLiteral("INSERT INTO Pairs (TeamId,Player1,Player2,DisplayName) VALUES (?,?,?,'AB')"),
+                       {FTeam, FAnna, FBert});
+        FEntry = Insert(QStringLiteral("INSERT INTO FourPersTeam (TeamId,Player1,Player2,Player3,Player4,Display) "
+                                       "VALUES (?,?,?,?,?,'Kent A')"),
+                        {FTeam, FAnna, FBert, FAnna, FBert});
+        FMatch = CreateMatchlogEntry(QStringLiteral("Anna v Bert"), 0, 501, QDateTime(QDate(2024, 3, 9), QTime(20, 0)),
+                                     1, 0, false);
+        Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons) "
+                            "VALUES (?,?,501,15,1,1,2)"),
+             {FMatch, FAnna});
+        Exec(QStringLiteral("INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot) VALUES (?,?,15,81)"),
+             {FMatch, FAnna});
+        ASSERT_TRUE(SaveFinalTeamLeg(FAnna, FBert, FMatch, FEntry, FEntry).ok());
+    }
+
+    int FTeam = 0, FAnna = 0, FBert = 0, FPair = 0, FEntry = 0, FMatch = 0;
+};
+
+TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
+{
+    TQovPlayer player;
+    player.SetConnection(FConnection.get());
+    ASSERT_TRUE(player.LoadPlayerFromDatabase(FAnna));
+    const auto loadedPlayer = LoadPlayer(FAnna);
+    EXPECT_EQ(loadedPlayer->Connection(), FConnection.get());
+    EXPECT_EQ(loadedPlayer->PlayerId(), player.PlayerId());
+    EXPECT_EQ(loadedPlayer->PName(), player.PName());
+    EXPECT_EQ(loadedPlayer->Playertype(), player.Playertype());
+    EXPECT_EQ(loadedPlayer->Team().TeamName(), player.Team().TeamName());
+
+    TQovPairs pair;
+    pair.SetConnection(FConnection.get());
+    pair.FillPair(FPair, 0);
+    const auto loadedPair = LoadPair(FPair);
+    EXPECT_EQ(loadedPair->Hash(), pair.Hash());
+    EXPECT_EQ(loadedPair->Player(1)->PName(), QStringLiteral("Bert Lund"));
+
+    TTeam team;
+    team.SetConnection(FConnection.get());
+    team.SetId(FTeam);
+    ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadById));
+    const auto loadedTeam = LoadTeamRecord(FTeam);
+    EXPECT_EQ(loadedTeam->TeamName(), team.TeamName());
+    EXPECT_EQ(loadedTeam->TeamShort(), QStringLiteral("KEN"));
+    EXPECT_EQ(loadedTeam->Division(), team.Division());
+
+    TQovTeamData entry;
+    entry.SetConnection(FConnection.get());
+    entry.FillTheTeam(FEntry, TSaveTeamtype::stFourFiveplayers, true);
+    for (const auto& loaded : {LoadTeamData(FEntry, TSaveTeamtype::stFourFiveplayers),
+                               FillTeamData(FEntry, true, TSaveTeamtype::stFourFiveplayers)}) {
+        EXPECT_EQ(loaded->Id(), entry.Id());
+        EXPECT_EQ(loaded->Players(), 4);
+        EXPECT_EQ(loaded->Team().Display(), QStringLiteral("Kent A"));
+        EXPECT_EQ(loaded->Listplayers(QStringLiteral("/")), entry.Listplayers(QStringLiteral("/")));
+    }
+    // Without its members the entry names nobody.
+    EXPECT_EQ(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers)->Player(0)->PlayerId(), 0);
+
+    TQovMatchlog match(FConnection.get());
+    ASSERT_TRUE(match.FillMatchData(FMatch, false));
+    const auto loadedMatch = LoadMatchlog(FMatch);
+    EXPECT_EQ(loadedMatch->MatchId, match.MatchId);
+    EXPECT_EQ(loadedMatch->MatchTitle, match.MatchTitle);
+    EXPECT_EQ(loadedMatch->Date, match.Date);
+
+    TQovFinalTeamleg finalLeg;
+    ASSERT_TRUE(finalLeg.Load(FMatch, Db()));
+    const auto loadedFinal = LoadFinalTeamLeg(FMatch, FConnection.get());
+    EXPECT_EQ(loadedFinal->Player1(), finalLeg.Player1());
+    EXPECT_EQ(loadedFinal->Player2(), FBert);
+    EXPECT_EQ(loadedFinal->Matchnum(), 17);
+
+    TQovStats stats;
+    ASSERT_TRUE(stats.Load(FMatch, FAnna, Db()));
+    const auto loadedStats = LoadStats(FMatch, FAnna);
+    EXPECT_EQ(loadedStats->Id(), stats.Id());
+    EXPECT_EQ(loadedStats->Points(), 501);
+    EXPECT_EQ(loadedStats->BestShot(), 81);
+
+    TQovPlayerStats playerStats;
+    ASSERT_TRUE(playerStats.FillPlayerstats(FMatch, FAnna, Db(), true));
+    const auto loadedPlayerStats = LoadPlayerStats(FMatch, FAnna, true);
+    EXPECT_EQ(loadedPlayerStats->Points(), playerStats.Points());
+    EXPECT_EQ(loadedPlayerStats->Tons(), 2);
+    EXPECT_EQ(loadedPlayerStats->HiOut(), 81);
+    EXPECT_EQ(loadedPlayerStats->BestLeg(), 15);
+
+    const auto allStats = LoadPlayerAllStats(FAnna, -1);
+    EXPECT_EQ(allStats->Darts(), 15);
+    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 9))->Darts(), 15);
+    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 10))->Darts(), 0);
+
+    const auto order = NewTeamOrder();
+    EXPECT_EQ(order->Connection(), FConnection.get());
+    EXPECT_EQ(order->PlayerLeft(), 0);
+}
+
+TEST_F(ObjectLoadersTest, AnIdOfZeroGivesAnEmptyRecord)
+{
+    // Rows with the id 0 would be found if the loaders read them.
+    Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points) VALUES (0,0,99)"));
+    Exec(QStringLiteral("INSERT INTO TeamMatchLog (MatchId,Player1) VALUES (0,5)"));
+    EXPECT_EQ(LoadPlayer(0)->PName(), QString());
+    EXPECT_EQ(LoadPair(0)->Id(), 0);
+    EXPECT_EQ(LoadTeamRecord(0)->TeamName(), QString());
+    EXPECT_EQ(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers)->Players(), 0);
+    EXPECT_EQ(LoadMatchlog(0)->MatchTitle, QString());
+    EXPECT_EQ(LoadFinalTeamLeg(0)->Player1(), 0);
+    EXPECT_EQ(LoadStats(0, FAnna)->Points(), 0);
+    EXPECT_EQ(LoadStats(FMatch, 0)->Points(), 0);
+    EXPECT_EQ(LoadPlayerStats(0, 0, true)->Points(), 0);
+    EXPECT_EQ(LoadPlayerAllStats(0, -1)->Points(), 0);
+}
+
+TEST_F(ObjectLoadersTest, PentathlonsAreListedNewestFirst)
+{
+    const int first = Insert(QStringLiteral("INSERT INTO Pent (Title) VALUES ('Spring')"));
+    const int second = Insert(QStringLiteral("INSERT INTO Pent (Title) VALUES ('Autumn')"));
+    TQovItemList list{{QStringLiteral("old"), 7}};
+    ASSERT_TRUE(ListPentathlons(list, true));
+    EXPECT_EQ(list, TQovItemList({{QStringLiteral("<select from list>"), 0},
+                                  {QStringLiteral("Autumn"), second},
+                                  {QStringLiteral("Spring"), first}}));
+    ASSERT_TRUE(ListPentathlons(list, false));
+    EXPECT_EQ(list.size(), 2);
+}
+
+// Two county teams and a match whose legs name who played each leg.
+class MatchCountiesTest : public RegisterTest {
+protected:
+    int AddCountyTeam(const QString& ADisplay, const std::vector<int>& AMembers)
+    {
+        const int team = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Players) VALUES (?,?)"),
+                                {ADisplay, int(AMembers.size())});
+        for (std::size_t i = 0; i < AMembers.size(); ++i)
+            Exec(QStringLiteral("UPDATE CountyTeam SET Player%1=? WHERE Id=?").arg(i + 1), {AMembers[i], team});
+        return team;
+    }
+
+    // Leg ALeg of the match: the left row for ALeftPlayer of ALeftTeam and
+    // the right row for ARightPlayer of ARightTeam.
+    void StoreLeg(int AMatch, int ALeg, int ALeftTeam, int ALeftPlayer, int ARightTeam, int ARightPlayer)
+    {
+        Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId) VALUES "
+                            "(?,?,0,?,?),(?,?,1,?,?)"),
+             {AMatch, ALeg, ALeftTeam, ALeftPlayer, AMatch, ALeg, ARightTeam, ARightPlayer});
+    }
+
+    static std::vector<int> MemberIds(const TQovTeamData& ATeam, int ACount)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < ACount; ++i)
+            ids.push_back(ATeam.Player(i)->PlayerId());
+        return ids;
+    }
+};
+
+TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
+{
+    std::vector<int> home;
+    std::vector<int> away;
+    for (int i = 1; i <= 3; ++i) {
+        home.push_back(AddPlayer(QStringLiteral("Home"), QStringLiteral("No%1").arg(i)));
+        away.push_back(AddPlayer(QStringLiteral("Away"), QStringLiteral("No%1").arg(i)));
+    }
+    const int devon = AddCountyTeam(QStringLiteral("Devon"), home);
+    const int kent = AddCountyTeam(QStringLiteral("Kent"), away);
+    const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
+                                          3, false);
+    // The home side fields its first player in legs 1-2 and again in leg 9.
+    const int homeBy[9] = {0, 0, 1, 1, 1, 2, 2, 2, 0};
+    for (int leg = 1; leg <= 9; ++leg)
+        StoreLeg(match, leg, devon, home[std::size_t(homeBy[leg - 1])], kent, away[std::size_t((leg - 1) / 3)]);
+    Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (?,?,1002,45)"),
+         {match, home[0]});
+
+    const auto counties = LoadMatchCounties(match);
+    EXPECT_EQ(counties->Connection(), FConnection.get());
+    const TQovTeamData& left = counties->Team1();
+    EXPECT_EQ(left.Id(), devon);
+    EXPECT_EQ(left.Team().Display(), u"Devon"_s);
+    EXPECT_EQ(left.Team().County(), 1);
+    EXPECT_EQ(MemberIds(left, 4), (std::vector<int>{home[0], home[1], home[2], home[0]}));
+    EXPECT_EQ(left.Player(0)->PName(), u"Home No1"_s);
+    EXPECT_EQ(left.Player(3)->PlayerStats().Points(), 1002);
+    EXPECT_EQ(MemberIds(counties->Team2(), 3), away);
+
+    // Another kind of entry, or a leg without its team, loads no team.
+    TQovCounties fours;
+    fours.SetConnection(FConnection.get());
+    fours.SetTeamtype(TSaveTeamtype::stFourFiveplayers);
+    ASSERT_TRUE(fours.FillWhoPlayedTheMatch(match));
+    EXPECT_EQ(fours.Team1().Id(), 0);
+    const int unfinished = CreateMatchlogEntry(QStringLiteral("Devon v ?"), 0, 501, QDateTime::currentDateTime(), 0,
+                                               3, false);
+    StoreLeg(unfinished, 1, devon, home[0], 0, away[0]);
+    EXPECT_EQ(LoadMatchCounties(unfinished)->Team1().Id(), 0);
+    EXPECT_EQ(LoadMatchCounties(0)->Team1().Id(), 0);
+}
+
+TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
+{
+    const int first = AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const int second = AddPlayer(QStringLiteral("Bea"), QStringLiteral("Ray"));
+    const int devon = AddCountyTeam(QStringLiteral("Devon"), {first, second});
+    const int kent = AddCountyTeam(QStringLiteral("Kent"), {first});
+    const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
+                                          3, false);
+    // Thirty legs, the two players taking turns: thirty runs for 13 places.
+    for (int leg = 1; leg <= 30; ++leg)
+        StoreLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);
+    TQovCounties counties;
+    counties.SetConnection(FConnection.get());
+    ASSERT_TRUE(counties.FillWhoPlayedTheMatch(match));
+    EXPECT_EQ(counties.Team1().Player(12)->PlayerId(), first);
+    EXPECT_EQ(counties.Team1().Player(11)->PlayerId(), second);
+}
+
+}  // namespace

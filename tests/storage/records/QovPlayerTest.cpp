@@ -1,0 +1,357 @@
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+using namespace qov;
+
+namespace {
+
+class PlayerTest : public RegisterTest {
+protected:
+    // A player record on the test database with the two names.
+    std::unique_ptr<TQovPlayer> NewPlayer(const QString& AFirst, const QString& ALast, int APlayertype = 0)
+    {
+        auto player = std::make_unique<TQovPlayer>();
+        player->SetConnection(FConnection.get());
+        player->SetFirstName(AFirst);
+        player->SetLastName(ALast);
+        player->SetPlayertype(APlayertype);
+        return player;
+    }
+
+    qint64 PlayersNamed(const QString& AName)
+    {
+        return Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Name=?"), {AName});
+    }
+};
+
+TEST_F(PlayerTest, SavingANewPlayerAppendsHisRowWithTheNextEntryOfHisType)
+{
+    AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, 0, 7);
+    AddPlayer(QStringLiteral("Bob"), QStringLiteral("Day"), 0, 0, 2);
+    AddPlayer(QStringLiteral("Cid"), QStringLiteral("Roe"), 0, 0, 3);
+
+    struct Case {
+        int playertype;
+        int entry;
+    };
+    for (const Case& c : {Case{0, 4}, Case{1, 8}, Case{3, 1}}) {
+        auto player = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith %1").arg(c.playertype), c.playertype);
+        ASSERT_TRUE(player->SavePlayer(false, false));
+        EXPECT_GT(player->PlayerId(), 0);
+        EXPECT_FALSE(player->Exist());
+        EXPECT_EQ(player->Entry(), c.entry) << "player type " << c.playertype;
+        EXPECT_EQ(player->PName(), QStringLiteral("John Smith %1").arg(c.playertype));
+        EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Players WHERE Id=?"), {player->PlayerId()}),
+                  player->PName());
+        EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {player->PlayerId()}), c.entry);
+    }
+}
+
+TEST_F(PlayerTest, AStoredNameIsOverwrittenSilentlyOrAsTheOperatorChooses)
+{
+    const int stored = AddPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
+
+    auto silent = NewPlayer(QStringLiteral("john"), QStringLiteral("SMITH"));
+    ASSERT_TRUE(silent->SavePlayer(false, false));
+    EXPECT_TRUE(silent->Exist());
+    EXPECT_EQ(silent->PlayerId(), stored);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
+    EXPECT_TRUE(Script().Shown().empty());
+
+    struct Case {
+        int button;  // Overwrite, New, Cancel
+        bool saved;
+        qint64 rows;
+        bool sameRow;
+    };
+    for (const Case& c : {Case{0, true, 1, true}, Case{1, true, 2, false}, Case{2, false, 1, false}}) {
+        Db().Execute(QStringLiteral("DELETE FROM Players WHERE Id<>?"), {stored});
+        Script().ClearShown();
+        auto player = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
+        player->Team().SetId(4);
+        Script().Choose(c.button);
+        EXPECT_EQ(player->SavePlayer(true, false).ok(), c.saved) << "button " << c.button;
+        ASSERT_EQ(Script().Shown().size(), 1u);
+        EXPECT_EQ(Script().Shown()[0].text,
+                  QStringLiteral("Player John Smith exist. Overwrite or create new player with same name ?"));
+        EXPECT_EQ(Script().Shown()[0].buttons,
+                  (QStringList{QStringLiteral("Overwrite"), QStringLiteral("New"), QStringLiteral("Cancel")}));
+        EXPECT_EQ(PlayersNamed(QStringLiteral("John Smith")), c.rows) << "button " << c.button;
+        EXPECT_EQ(player->PlayerId() == stored, c.sameRow) << "button " << c.button;
+        if (!c.saved) {
+            EXPECT_EQ(player->Team().Id(), 0);
+            EXPECT_EQ(player->FirstName(), QStringLiteral("John"));
+        }
+    }
+}
+
+TEST_F(PlayerTest, BlanksAroundTheNamesAreNotStored)
+{
+    auto player = NewPlayer(QStringLiteral("  John "), QStringLiteral(" Smith  "));
+    ASSERT_TRUE(player->SavePlayer(false, false));
+    EXPECT_EQ(player->PName(), QStringLiteral("John Smith"));
+    EXPECT_EQ(player->FirstLast(), QStringLiteral("J.Smith"));
+    auto query = Query();
+    ASSERT_TRUE(query->Open(QStringLiteral("SELECT * FROM Players WHERE Id=?"), {player->PlayerId()}));
+    EXPECT_EQ(query->AsString(QStringLiteral("Name")), QStringLiteral("John Smith"));
+    EXPECT_EQ(query->AsString(QStringLiteral("Firstname")), QStringLiteral("John"));
+    EXPECT_EQ(query->AsString(QStringLiteral("Lastname")), QStringLiteral("Smith"));
+}
+
+TEST_F(PlayerTest, TheTeamColumnHoldsTheLargerOfTheTwoTeamIds)
+{
+    struct Case {
+        int teamId;
+        int id;
+        int stored;
+    };
+    for (const Case& c : {Case{5, 3, 5}, Case{0, 7, 7}, Case{2, 0, 2}}) {
+        auto player = NewPlayer(QStringLiteral("Tom"), QStringLiteral("Team%1").arg(c.stored));
+        player->Team().SetTeamId(c.teamId);
+        player->Team().SetId(c.id);
+        ASSERT_TRUE(player->SavePlayer(false, false));
+        EXPECT_EQ(Number(QStringLiteral("SELECT Team FROM Players WHERE Id=?"), {player->PlayerId()}), c.stored);
+    }
+}
+
+TEST_F(PlayerTest, LoadingReadsTheWholeRowAndTheTeam)
+{
+    const int team = AddTeam(QStringLiteral("Devon Dragons"), QStringLiteral("DDR"));
+    auto saved = NewPlayer(QStringLiteral("Mary"), QStringLiteral("O'Neil"), 1);
+    saved->Team().SetId(team);
+    saved->SetPlayer(QStringLiteral("BICC-17"));
+    saved->SetSoundfile(QStringLiteral("mary"));
+    saved->SetSuf(QStringLiteral("jr"));
+    saved->SetPaid(true);
+    saved->SetTourfilter(4);
+    saved->SetDateOfBirth(QDate(1990, 5, 17));
+    ASSERT_TRUE(saved->SavePlayer(false, false));
+
+    TQovPlayer byId;
+    byId.SetConnection(FConnection.get());
+    TQovPlayer byName;
+    byName.SetConnection(FConnection.get());
+    ASSERT_TRUE(byId.LoadPlayerFromDatabase(saved->PlayerId()));
+    ASSERT_TRUE(byName.LoadPlayerFromName(QStringLiteral("MARY o'neil")));
+    for (const TQovPlayer* loaded : {&byId, &byName}) {
+        EXPECT_EQ(loaded->PlayerId(), saved->PlayerId());
+        EXPECT_EQ(loaded->PName(), QStringLiteral("Mary O'Neil"));
+        EXPECT_EQ(loaded->FirstLast(), QStringLiteral("M.O'Neil"));
+        EXPECT_EQ(loaded->Playertype(), 1);
+        EXPECT_EQ(loaded->Player(), QStringLiteral("BICC-17"));
+        EXPECT_EQ(loaded->Soundfile(), QStringLiteral("mary"));
+        EXPECT_EQ(loaded->Suf(), QStringLiteral("jr"));
+        EXPECT_TRUE(loaded->Paid());
+        EXPECT_EQ(loaded->Entry(), saved->Entry());
+        EXPECT_EQ(loaded->Tourfilter(), 4);
+        EXPECT_EQ(loaded->DateOfBirth(), QDate(1990, 5, 17));
+        EXPECT_EQ(loaded->Team().Id(), team);
+        EXPECT_EQ(loaded->Team().TeamName(), QStringLiteral("Devon Dragons"));
+    }
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(PlayerTest, NamesAreFoundInAnyLetterCaseBeyondAscii)
+{
+    AddPlayer(QStringLiteral("Åsa"), QStringLiteral("Ødegård"));
+    TQovPlayer player;
+    player.SetConnection(FConnection.get());
+    EXPECT_TRUE(player.LoadPlayerFromName(QStringLiteral("ÅSA ØDEGÅRD")));
+    EXPECT_EQ(player.LastName(), QStringLiteral("Ødegård"));
+}
+
+TEST_F(PlayerTest, AMissingPlayerIsAFailureWithItsTextAndNoBox)
+{
+    TQovPlayer player;
+    player.SetConnection(FConnection.get());
+    player.SetPName(QStringLiteral("left over"));
+    EXPECT_EQ(player.LoadPlayerFromDatabase(99).error(), QStringLiteral("Player 99 not found !"));
+    EXPECT_TRUE(player.PName().isEmpty());
+    EXPECT_EQ(player.LoadPlayerFromName(QStringLiteral("Nobody")).error(), QStringLiteral("Player Nobody not found !"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
+{
+    TQovPlayer player;
+    player.SetFirstName(QStringLiteral("John"));
+    player.SetLastName(QStringLiteral("Smith"));
+    EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not assigned !"));
+    EXPECT_EQ(player.LoadPlayerFromDatabase(1).error(), QStringLiteral("Connection not assigned !"));
+
+    auto closed = NewConnection();
+    closed->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
+    player.SetConnection(closed.get());
+    EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(player.RenumberEntries(0).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(TQovPlayerSmall::DeletePlayer(1, closed.get()).error(), QStringLiteral("Connection not connected !"));
+    // Every task hands back its failure and leaves the telling to the window.
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
+    EXPECT_EQ(player.Team().Connection(), closed.get());
+}
+
+TEST_F(PlayerTest, ARenameReachesOnlyTheSavedLegsOfHisSingleMatches)
+{
+    auto player = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
+    ASSERT_TRUE(player->SavePlayer(false, false));
+    const int id = player->PlayerId();
+    struct Leg {
+        int playerId;
+        int matchType;
+        int gametype;
+        bool renamed;
+    };
+    const Leg legs[] = {{id, 0, 0, true},  {id, 0, 1, true},  {id, 0, 3, true},  {id, 0, 7, true},
+                        {id, 0, 2, false}, {id, 0, 4, false}, {id, 1, 0, false}, {id + 1, 0, 0, false}};
+    for (const Leg& leg : legs)
+        Insert(QStringLiteral("INSERT INTO Savedlegs (FPlayerName,FPlayerId,FMatchType,FGametype) VALUES (?,?,?,?)"),
+               {QStringLiteral("John Smith"), leg.playerId, leg.matchType, leg.gametype});
+
+    player->SetFirstName(QStringLiteral("Jon"));
+    ASSERT_TRUE(player->SavePlayer(false, false));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FPlayerName='Jon Smith'")), 0);
+
+    player->SetFirstName(QStringLiteral("Jonny"));
+    ASSERT_TRUE(player->SavePlayer(false, true));
+    auto query = Query();
+    ASSERT_TRUE(query->Open(QStringLiteral("SELECT FPlayerName FROM Savedlegs ORDER BY Id")));
+    for (const Leg& leg : legs) {
+        EXPECT_EQ(query->AsString(QStringLiteral("FPlayerName")),
+                  leg.renamed ? QStringLiteral("Jonny Smith") : QStringLiteral("John Smith"))
+            << "match type " << leg.matchType << ", game type " << leg.gametype;
+        query->Next();
+    }
+}
+
+class PlayerNames : public qov::test::TestEnvironment {};
+
+TEST_F(PlayerNames, SplitNameFollowsTheBlanks)
+{
+    struct Case {
+        const char16_t* name;
+        const char16_t* first;
+        const char16_t* last;
+    };
+    const Case cases[] = {
+        {u"Madonna", u"keep", u"keep"},
+        {u"Ian Mac Donald", u"Ian", u"Mac Donald"},
+        {u"Ian Mc Gregor", u"Ian", u"Mc Gregor"},
+        {u"Jean Mc Gregor Brown", u"Jean", u"Mc Gregor Brown"},
+        {u"Anna Mac Mc Lean", u"Anna", u"Mac Mc Lean"},
+        {u"John Smith", u"John", u"Smith"},
+        {u"John  Smith", u"John", u"Smith"},
+        {u"John (The Hammer) Smith", u"John", u"(The Hammer) Smith"},
+        {u"Anna Maria Smith", u"Anna Maria", u"Smith"},
+        {u"Anna Maria  Smith", u"Anna Maria", u"Smith"},
+        {u"ian mac donald", u"ian mac", u"donald"},
+    };
+    for (const Case& c : cases) {
+        TQovPlayer player;
+        player.SetFirstName(QStringLiteral("keep"));
+        player.SetLastName(QStringLiteral("keep"));
+        player.SplitName(QString::fromUtf16(c.name));
+        EXPECT_EQ(player.FirstName(), QString::fromUtf16(c.first)) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(player.LastName(), QString::fromUtf16(c.last)) << QString::fromUtf16(c.name).toStdString();
+    }
+
+    TQovPlayer longName;
+    longName.SplitName(QStringLiteral("Al ") + QString(300, u'x'));
+    EXPECT_EQ(longName.LastName().size(), 255);
+}
+
+TEST_F(PlayerNames, FormatsOfTheName)
+{
+    TQovPlayer player;
+    player.SetPName(QStringLiteral("John Smith"));
+    player.SetFirstName(QStringLiteral("John"));
+    player.SetLastName(QStringLiteral("Smith"));
+    player.Team().SetDisplay(QStringLiteral("Devon A"));
+    player.Team().SetTeamName(QStringLiteral("Devon"));
+    player.Team().SetTeamShort(QStringLiteral("DEV"));
+
+    const std::pair<int, const char16_t*> formats[] = {
+        {0, u"J.Smith"}, {1, u"Jo.Smith"},          {2, u"John Smith"},         {3, u"Smith"},
+        {4, u"Devon A"}, {5, u"Smith DEV"},         {6, u"J.Smith DEV"},        {7, u"John Smith, Devon A"},
+        {8, u"John Smith"},
+    };
+    for (const auto& [format, text] : formats)
+        EXPECT_EQ(player.GetPlayernameFormated(static_cast<TPairformat>(format)), QString::fromUtf16(text))
+            << "format " << format;
+
+    EXPECT_EQ(player.GetPlayernameForCard(false), QStringLiteral("John Smith"));
+    EXPECT_EQ(player.GetPlayernameForCard(true), QStringLiteral("John Smith, Devon A"));
+    player.Team().SetDisplay(QString());
+    EXPECT_EQ(player.GetPlayernameForCard(true), QStringLiteral("John Smith, Devon"));
+    EXPECT_EQ(player.LastFirst(QStringLiteral(", ")), QStringLiteral("Smith, John"));
+
+    player.SetFirstName(QString());
+    EXPECT_EQ(player.GetPlayernameFormated(TPairformat::pfFirstletterLastname), QStringLiteral(".Smith"));
+}
+
+TEST_F(PlayerTest, RenumberingGivesOneTypeTheEntriesInIdOrder)
+{
+    const int first = AddPlayer(QStringLiteral("A"), QStringLiteral("One"), 2, 0, 9);
+    const int other = AddPlayer(QStringLiteral("B"), QStringLiteral("Two"), 1, 0, 5);
+    const int second = AddPlayer(QStringLiteral("C"), QStringLiteral("Three"), 2, 0, 9);
+    const int third = AddPlayer(QStringLiteral("D"), QStringLiteral("Four"), 2, 0, 1);
+
+    TQovPlayer player;
+    player.SetConnection(FConnection.get());
+    ASSERT_TRUE(player.RenumberEntries(2));
+    const std::pair<int, int> expected[] = {{first, 1}, {second, 2}, {third, 3}, {other, 5}};
+    for (const auto& [id, entry] : expected)
+        EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {id}), entry);
+}
+
+TEST_F(PlayerTest, DeletingAPlayerTakesHisCheckoutsAndStatisticsAlong)
+{
+    const int gone = AddPlayer(QStringLiteral("Gone"), QStringLiteral("Player"));
+    const int kept = AddPlayer(QStringLiteral("Kept"), QStringLiteral("Player"));
+    for (const int id : {gone, kept}) {
+        Insert(QStringLiteral("INSERT INTO DartsOut (PlayerId,Outshot) VALUES (?,40)"), {id});
+        Insert(QStringLiteral("INSERT INTO SingleStats (PlayerId,MatchId) VALUES (?,1)"), {id});
+        Insert(QStringLiteral("INSERT INTO Savedlegs (FPlayerId) VALUES (?)"), {id});
+    }
+
+    EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(0, FConnection.get()));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 2);
+
+    EXPECT_TRUE(TQovPlayerSmall::DeletePlayer(gone, FConnection.get()));
+    for (const char* table : {"DartsOut", "SingleStats"}) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PlayerId=?").arg(QLatin1String(table));
+        EXPECT_EQ(Number(sql, {gone}), 0) << table;
+        EXPECT_EQ(Number(sql, {kept}), 1) << table;
+    }
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {gone}), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {kept}), 1);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), 2);
+}
+
+TEST_F(PlayerTest, WhileAnotherConnectionWritesNoTaskWritesAnythingAndEachSaysSo)
+{
+    const int stored = AddPlayer(QStringLiteral("Kept"), QStringLiteral("Player"), 2, 0, 9);
+    Insert(QStringLiteral("INSERT INTO DartsOut (PlayerId,Outshot) VALUES (?,40)"), {stored});
+    const auto writer = HoldWriteLock();
+
+    auto player = NewPlayer(QStringLiteral("New"), QStringLiteral("Player"), 2);
+    const Result<int> saved = player->SavePlayer(false, true);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(QStringLiteral("The database is busy, nothing was written."))) << saved.error().toStdString();
+    // The record is as it was: no id, no entry, no rebuilt name.
+    EXPECT_EQ(player->PlayerId(), 0);
+    EXPECT_EQ(player->Entry(), 0);
+
+    TQovPlayer renumber;
+    renumber.SetConnection(FConnection.get());
+    EXPECT_FALSE(renumber.RenumberEntries(2));
+    EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(stored, FConnection.get()));
+
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {stored}), 9);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM DartsOut")), 1);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+}  // namespace

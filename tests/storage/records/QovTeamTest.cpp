@@ -1,0 +1,240 @@
+#include "storage/records/QovTeam.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+using namespace qov;
+
+namespace {
+
+class TeamTest : public RegisterTest {
+protected:
+    std::unique_ptr<TTeam> NewTeam()
+    {
+        auto team = std::make_unique<TTeam>();
+        team->SetConnection(FConnection.get());
+        return team;
+    }
+
+    qint64 TeamsNamed(const QString& AName)
+    {
+        return Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name=?"), {AName});
+    }
+};
+
+TEST_F(TeamTest, SavingByNameEditsTheStoredTeamOrAppendsANewOne)
+{
+    const int stored = AddTeam(QStringLiteral("Red Lions"), QStringLiteral("RL"), 1, 6);
+    const qint64 teams = Number(QStringLiteral("SELECT COUNT(*) FROM Teams"));
+
+    auto team = NewTeam();
+    team->SetCounty(2);
+    team->SetDivision(3);
+    team->SetFlagId(8);
+    EXPECT_EQ(team->SaveTeam(0, QStringLiteral("RED LIONS"), QStringLiteral("RLX"), false).value(), stored);
+    auto query = Query();
+    ASSERT_TRUE(query->Open(QStringLiteral("SELECT * FROM Teams WHERE Id=?"), {stored}));
+    EXPECT_EQ(query->AsString(QStringLiteral("Name")), QStringLiteral("RED LIONS"));
+    EXPECT_EQ(query->AsString(QStringLiteral("ShortName")), QStringLiteral("RLX"));
+    EXPECT_EQ(query->AsInteger(QStringLiteral("County")), 1);
+    EXPECT_EQ(query->AsInteger(QStringLiteral("iDiv")), 3);
+    EXPECT_EQ(query->AsInteger(QStringLiteral("Flagid")), 8);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams")), teams);
+
+    const int added = team->SaveTeam(0, QStringLiteral("Blue Bulls"), QStringLiteral("BB"), true).valueOr(0);
+    EXPECT_GT(added, stored);
+    EXPECT_EQ(Number(QStringLiteral("SELECT County FROM Teams WHERE Id=?"), {added}), 2);
+    EXPECT_EQ(team->Id(), added);
+    EXPECT_EQ(team->TeamId(), added);
+    EXPECT_EQ(team->TeamName(), QStringLiteral("Blue Bulls"));
+    EXPECT_EQ(team->Display(), QStringLiteral("Blue Bulls"));
+
+    EXPECT_EQ(team->SaveTeam(stored, QStringLiteral("Red Lions"), QStringLiteral("RL"), false).value(), stored);
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {stored}), QStringLiteral("Red Lions"));
+}
+
+TEST_F(TeamTest, ABlankNameIsRefused)
+{
+    const qint64 teams = Number(QStringLiteral("SELECT COUNT(*) FROM Teams"));
+    auto team = NewTeam();
+    EXPECT_EQ(team->SaveTeam(0, QString(), QStringLiteral("X"), false).error(), QStringLiteral("Teamname blank !"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams")), teams);
+}
+
+TEST_F(TeamTest, LoadingByIdOrNameFillsTheRecord)
+{
+    const int id = AddTeam(QStringLiteral("Åland Arrows"), QStringLiteral("ÅA"), 2, 4);
+    Db().Execute(QStringLiteral("UPDATE Teams SET Flagid=12 WHERE Id=?"), {id});
+
+    auto byId = NewTeam();
+    byId->SetId(id);
+    EXPECT_TRUE(byId->LoadTeam(TLoadTeamBy::ltLoadById));
+    auto byName = NewTeam();
+    byName->SetTeamName(QStringLiteral("ÅLAND ARROWS"));
+    EXPECT_TRUE(byName->LoadTeam(TLoadTeamBy::ltLoadByName));
+    for (const TTeam* team : {byId.get(), byName.get()}) {
+        EXPECT_EQ(team->Id(), id);
+        EXPECT_EQ(team->TeamId(), id);
+        EXPECT_EQ(team->TeamName(), QStringLiteral("Åland Arrows"));
+        EXPECT_EQ(team->Display(), QStringLiteral("Åland Arrows"));
+        EXPECT_EQ(team->TeamShort(), QStringLiteral("ÅA"));
+        EXPECT_EQ(team->County(), 2);
+        EXPECT_EQ(team->Division(), 4);
+        EXPECT_EQ(team->FlagId(), 12);
+    }
+
+    auto missing = NewTeam();
+    missing->SetId(9999);
+    missing->SetTeamName(QStringLiteral("kept"));
+    EXPECT_FALSE(missing->LoadTeam(TLoadTeamBy::ltLoadById));
+    EXPECT_EQ(missing->TeamName(), QStringLiteral("kept"));
+    EXPECT_EQ(missing->Id(), 9999);
+}
+
+TEST_F(TeamTest, ExistenceTestsIgnoreLetterCaseAndNeedNoMessage)
+{
+    const int id = AddTeam(QStringLiteral("O'Hara's"), QStringLiteral("OHS"));
+    auto team = NewTeam();
+    EXPECT_TRUE(team->TeamExist(QStringLiteral("o'hara's")));
+    EXPECT_EQ(team->TeamId(), id);
+    EXPECT_FALSE(NewTeam()->TeamExist(QStringLiteral("Nobody")));
+    EXPECT_TRUE(NewTeam()->TeamExistShort(QStringLiteral("ohs")));
+    EXPECT_FALSE(NewTeam()->TeamExistShort(QStringLiteral("ZZZ")));
+
+    TTeam unconnected;
+    EXPECT_FALSE(unconnected.TeamExist(QStringLiteral("O'Hara's")));
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(TeamTest, LoadingByShortNameTakesAnyTextAndOptionallyTheKind)
+{
+    const int club = AddTeam(QStringLiteral("Club"), QStringLiteral("O'B"), 0);
+    const int county = AddTeam(QStringLiteral("County"), QStringLiteral("O'B"), 1);
+
+    struct Case {
+        int county;
+        int found;
+    };
+    for (const Case& c : {Case{-1, club}, Case{0, club}, Case{1, county}, Case{2, 0}}) {
+        auto team = NewTeam();
+        team->LoadByShortname(QStringLiteral("O'B"), c.county);
+        EXPECT_EQ(team->Id(), c.found) << "county " << c.county;
+    }
+}
+
+TEST_F(TeamTest, LoadingByFlagTellsThroughTheId)
+{
+    const int id = AddTeam(QStringLiteral("Flagged"), QStringLiteral("FLG"));
+    Db().Execute(QStringLiteral("UPDATE Teams SET Flagid=77 WHERE Id=?"), {id});
+    auto team = NewTeam();
+    EXPECT_TRUE(team->LoadTeamByFlag(77));
+    EXPECT_EQ(team->Id(), id);
+    auto none = NewTeam();
+    none->SetId(5);
+    EXPECT_TRUE(none->LoadTeamByFlag(78));
+    EXPECT_EQ(none->Id(), 0);
+    EXPECT_FALSE(none->LoadTeamByFlag(0));
+    TTeam unconnected;
+    EXPECT_FALSE(unconnected.LoadTeamByFlag(77));
+}
+
+TEST_F(TeamTest, ARenameReachesEveryPlaceThatKeepsTheName)
+{
+    const int id = AddTeam(QStringLiteral("O'Brien"), QStringLiteral("OB"));
+    const QString old = QStringLiteral("O'Brien");
+    const QString other = QStringLiteral("O'Briens Friends");
+    struct Place {
+        const char* table;
+        const char* column;
+    };
+    const Place places[] = {{"Savedlegs", "FCountry"},  {"Savedlegs", "FPlayerName"}, {"CountyTeam", "TeamName"},
+                            {"CountyTeam", "DisplayName"}, {"Pairs", "TeamName"},      {"Triples", "TeamName"},
+                            {"FourPersTeam", "TeamName"}};
+    for (const Place& place : places)
+        for (const QString& name : {old, other})
+            Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(place.table), QLatin1String(place.column)),
+                   {name});
+
+    auto team = NewTeam();
+    team->SetTeamName(QStringLiteral("O'Briens"));
+    EXPECT_EQ(team->UpdateTeam(id).value(), id);
+    for (const Place& place : places) {
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=?")
+                                  .arg(QLatin1String(place.table), QLatin1String(place.column));
+        EXPECT_EQ(Number(count, {QStringLiteral("O'Briens")}), 1) << place.table << "." << place.column;
+        EXPECT_EQ(Number(count, {old}), 0) << place.table << "." << place.column;
+        EXPECT_EQ(Number(count, {other}), 1) << place.table << "." << place.column;
+    }
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), old);
+}
+
+TEST_F(TeamTest, ARenameNeedsAStoredTeamAndANewName)
+{
+    const int id = AddTeam(QStringLiteral("Old"), QStringLiteral("OLD"));
+    Insert(QStringLiteral("INSERT INTO Pairs (TeamName) VALUES ('Old')"));
+    auto team = NewTeam();
+    EXPECT_FALSE(team->UpdateTeam(id));
+    team->SetTeamName(QStringLiteral("New"));
+    EXPECT_FALSE(team->UpdateTeam(0));
+    EXPECT_FALSE(team->UpdateTeam(9999));
+    TTeam unconnected;
+    unconnected.SetTeamName(QStringLiteral("New"));
+    EXPECT_FALSE(unconnected.UpdateTeam(id));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs WHERE TeamName='Old'")), 1);
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(TeamTest, ATeamInUseIsNotDeleted)
+{
+    struct User {
+        const char* sql;
+    };
+    const User users[] = {{"INSERT INTO Players (Name,Team) VALUES ('P',?)"},
+                          {"INSERT INTO Pairs (TeamId) VALUES (?)"},
+                          {"INSERT INTO Triples (TeamId) VALUES (?)"},
+                          {"INSERT INTO FourPersTeam (TeamId) VALUES (?)"},
+                          {"INSERT INTO CountyTeam (TeamId) VALUES (?)"}};
+    for (const User& user : users) {
+        Script().ClearShown();
+        const int id = AddTeam(QStringLiteral("Busy"), QStringLiteral("BSY"));
+        Insert(QString::fromLatin1(user.sql), {id});
+        auto team = NewTeam();
+        EXPECT_EQ(team->DeleteTeam(id).error(), QStringLiteral("Delete aborted, team in use !")) << user.sql;
+        EXPECT_TRUE(Script().Shown().empty());
+        EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Id=?"), {id}), 1) << user.sql;
+    }
+}
+
+TEST_F(TeamTest, AFreeTeamIsDeleted)
+{
+    const int id = AddTeam(QStringLiteral("Free"), QStringLiteral("FRE"));
+    const int moved = AddPlayer(QStringLiteral("A"), QStringLiteral("Player"), 0, id);
+    auto team = NewTeam();
+    EXPECT_FALSE(team->DeleteTeam(id));
+    Db().Execute(QStringLiteral("UPDATE Players SET Team=1 WHERE Id=?"), {moved});
+    EXPECT_TRUE(team->DeleteTeam(id));
+    EXPECT_TRUE(Script().Shown().empty());
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Id=?"), {id}), 0);
+}
+
+TEST_F(TeamTest, ARenameWhileAnotherConnectionWritesChangesNoPlace)
+{
+    const int id = AddTeam(QStringLiteral("Old"), QStringLiteral("OLD"));
+    Insert(QStringLiteral("INSERT INTO Pairs (TeamName) VALUES ('Old')"));
+    const auto writer = HoldWriteLock();
+    auto team = NewTeam();
+    team->SetTeamName(QStringLiteral("New"));
+    const Result<int> renamed = team->UpdateTeam(id);
+    EXPECT_FALSE(renamed);
+    EXPECT_TRUE(renamed.error().startsWith(QStringLiteral("The database is busy, nothing was written.")));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs WHERE TeamName='Old'")), 1);
+}
+
+TEST(TeamListType, FromTheTypeIndex)
+{
+    EXPECT_EQ(TTeam::Teamlisttype(0), TTeamlisttype::tltTeams);
+    EXPECT_EQ(TTeam::Teamlisttype(1), TTeamlisttype::tltAllCounties);
+    EXPECT_EQ(TTeam::Teamlisttype(2), TTeamlisttype::tltAll);
+    EXPECT_EQ(TTeam::Teamlisttype(-1), TTeamlisttype::tltAll);
+}
+
+}  // namespace

@@ -1,2 +1,0 @@
-qov_add_test(test_support core SOURCES
-    ScriptedDialogsTest.cpp)

@@ -1,0 +1,610 @@
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/play/QovRestore.h"
+#include "platform/WinMessage.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovMatchlog.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/support/TestPrinters.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/DataPanel.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/stats/MatchStatsScreen.h"
+#include "ui/widgets/HLabel.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kAnna = 1;
+constexpr int kBert = 2;
+
+// A classic window with a singles match between Anna (left) and Bert, who
+// starts as the scripted answer says, played by typing into its input box.
+class ClassicWindowTest : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        Frm = new TfrmMain;
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmStats*>(window))
+                delete window;
+        delete Frm.data();
+        MatchDatabaseTest::TearDown();
+    }
+
+    // The match log row and both sheets of a match of 501 (sets are played
+    // with ABestOfSets above 0) in the shown window.
+    void InitSheets(const QString& ATitle, int AMatchType, int ABestOfLegs, int ABestOfSets = 0)
+    {
+        const int game = ABestOfSets > 0 ? 1 : 0;
+        Match = CreateMatchlogEntry(ATitle, AMatchType, 501, QDateTime::currentDateTime(), 0, game, false);
+        ASSERT_GT(Match, 0);
+        Frm->resize(1280, 800);
+        Frm->show();
+        for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
+            ScoreSheet& sheet = grid->Sheet();
+            sheet.InitNewMatch();
+            sheet.InitMatch(501, game, AMatchType, 0, ABestOfLegs, ABestOfSets, false, ABestOfSets > 0,
+                            grid == Frm->strScore1);
+            sheet.InitNewLeg();
+            sheet.SetMatchID(Match);
+        }
+    }
+
+    // What the opener does: the match log row, both sheets, the starter.
+    void Open(int ABestOfLegs, int ABestOfSets = 0)
+    {
+        InitSheets(u"Anna v Bert"_s, 0, ABestOfLegs, ABestOfSets);
+        Left().SetPlayerId(kAnna);
+        Left().SetPlayerName(u"Anna"_s);
+        Right().SetPlayerId(kBert);
+        Right().SetPlayerName(u"Bert"_s);
+        Script().Choose(0);  // "Left side" starts
+        Frm->StartMatch();
+    }
+
+    ScoreSheet& Left() { return Frm->strScore1->Sheet(); }
+    ScoreSheet& Right() { return Frm->strScore2->Sheet(); }
+
+    // The operator types a visit and presses Enter.
+    void Type(const QString& AText)
+    {
+        QTest::keyClicks(Frm->txtInput, AText);
+        QTest::keyClick(Frm->txtInput, Qt::Key_Return);
+    }
+    void Checkout(const QString& AText, int ADarts)
+    {
+        Script().Darts(ADarts);
+        Type(AText);
+    }
+    void Undo() { QTest::keyClick(Frm->txtInput, Qt::Key_Minus); }
+
+    struct Stats {
+        qint64 Points = 0, Darts = 0, LegsPlayed = 0, Legswon = 0;
+        bool operator==(const Stats&) const = default;
+    };
+    Stats Row(int APlayer)
+    {
+        auto query = Query();
+        EXPECT_TRUE(query->Open(u"SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {Match, APlayer}));
+        if (query->RecordCount() == 0)
+            return {};
+        return {query->AsInt64(u"Points"_s), query->AsInt64(u"Darts"_s), query->AsInt64(u"LegsPlayed"_s),
+                query->AsInt64(u"Legswon"_s)};
+    }
+    // The checkouts of the match as "player:darts:outshot:leg" in order.
+    QStringList Checkouts()
+    {
+        QStringList rows;
+        auto query = Query();
+        EXPECT_TRUE(query->Open(u"SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Id"_s, {Match}));
+        for (query->First(); !query->Eof(); query->Next())
+            rows << u"%1:%2:%3:%4"_s.arg(query->AsInteger(u"PlayerId"_s))
+                        .arg(query->AsInteger(u"Darts"_s))
+                        .arg(query->AsInteger(u"Outshot"_s))
+                        .arg(query->AsInteger(u"LegNum"_s));
+        return rows;
+    }
+    qint64 SavedLegs() { return Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=?"_s, {Match}); }
+    QString Result()
+    {
+        return u"%1-%2"_s.arg(Number(u"SELECT LegSetL FROM Matchlog WHERE Id=?"_s, {Match}))
+            .arg(Number(u"SELECT LegSetR FROM Matchlog WHERE Id=?"_s, {Match}));
+    }
+    // The strip's legs and whose turn the arrows show.
+    QString Strip()
+    {
+        const TQovTopPanelData& strip = Frm->panTop->Data();
+        return u"%1-%2"_s.arg(strip.Legs.Leftvalue()).arg(strip.Legs.Rightvalue());
+    }
+    int ArrowTag(QLabel* AArrow) { return AArrow->property("Tag").toInt(); }
+    // The backup holds both sheets as they stand.
+    void CheckBackup()
+    {
+        TQovRestore state;
+        ASSERT_TRUE(state.Load(Match, Db()));
+        EXPECT_EQ(state.Leftside.Legs, Left().LegsWon());
+        EXPECT_EQ(state.Rightside.Legs, Right().LegsWon());
+        EXPECT_EQ(state.Leftside.Pointsleft, Left().PointsLeft());
+        EXPECT_EQ(state.Rightside.Pointsleft, Right().PointsLeft());
+        EXPECT_EQ(state.Side, !Frm->Side());
+    }
+
+    QPointer<TfrmMain> Frm;
+    int Match = 0;
+};
+
+}  // namespace
+
+TEST_F(ClassicWindowTest, OpensAsTheClassicWindowWithAllItsParts)
+{
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        Frm->resize(size);
+        Frm->show();
+        EXPECT_EQ(Frm->property("Tag").toInt(), 1);
+        EXPECT_EQ(Frm->panTop->geometry(), QRect(0, 0, size.width(), Frm->Layout().Top.height()));
+        EXPECT_EQ(Frm->panScoreL->geometry(), Frm->Layout().ScoreL);
+        EXPECT_EQ(Frm->panScoreR->geometry(), Frm->Layout().ScoreR);
+        EXPECT_EQ(Frm->strScore1->parentWidget(), Frm->panScoreL);
+        EXPECT_EQ(Frm->strScore2->parentWidget(), Frm->panScoreR);
+        EXPECT_TRUE(Frm->panDataLeft->isVisible());
+        EXPECT_TRUE(Frm->panDataRight->isVisible());
+        EXPECT_EQ(Frm->panDataLeft->geometry().left(), 0);
+        EXPECT_EQ(Frm->panDataRight->geometry().right(), size.width() - 1);
+        EXPECT_TRUE(Frm->txtInput->isVisible());
+        EXPECT_GT(Frm->txtInput->geometry().left(), Frm->panScoreL->geometry().right());
+        EXPECT_LT(Frm->txtInput->geometry().right(), Frm->panScoreR->geometry().left());
+        EXPECT_EQ(Frm->stBar->geometry().bottom(), size.height() - 1);
+        EXPECT_EQ(Frm->panScoreL->geometry().bottom() + 1, Frm->stBar->geometry().top());
+        EXPECT_EQ(Frm->stBar->PanelCount(), 5);
+        EXPECT_FALSE(Frm->Arrow1->pixmap().isNull());
+    }
+    // The status bar and the checkout strips stay readable on the dark
+    // window and on the frame of either side.
+    const auto readable = [](const QWidget* AWidget) {
+        const QPalette& colours = AWidget->palette();
+        return std::abs(colours.color(QPalette::Window).lightness() - colours.color(QPalette::WindowText).lightness())
+            > 100;
+    };
+    for (const bool side : {false, true}) {
+        Frm->Sett_pil(side, false);
+        for (const QWidget* text : {static_cast<QWidget*>(Frm->stBar), static_cast<QWidget*>(Frm->panShotL),
+                                    static_cast<QWidget*>(Frm->panShotR)})
+            EXPECT_TRUE(readable(text)) << text->metaObject()->className() << " side " << side;
+    }
+}
+
+TEST_F(ClassicWindowTest, TheStarterGetsTheArrowAndTheFrame)
+{
+    Open(3);
+    EXPECT_FALSE(Frm->Side());
+    EXPECT_EQ(ArrowTag(Frm->Arrow1), 1);
+    EXPECT_EQ(ArrowTag(Frm->arrow2), 0);
+    EXPECT_EQ(Frm->panTop->Data().Bulletside, TQovPanelSide::pasLeft);
+    EXPECT_EQ(Frm->windowTitle(), u"Anna v Bert"_s);
+    EXPECT_EQ(Frm->stBar->PanelText(2), Left().GetBestOfLegSetsText());
+    // Clicking an arrow before the first dart swaps the starter.
+    QTest::mouseClick(Frm->arrow2, Qt::LeftButton);
+    EXPECT_TRUE(Frm->Side());
+    EXPECT_EQ(ArrowTag(Frm->arrow2), 1);
+    EXPECT_EQ(Frm->panTop->Data().Bulletside, TQovPanelSide::pasRight);
+    EXPECT_FALSE(Left().StartedMatch());
+}
+
+TEST_F(ClassicWindowTest, AMinimisedWindowMarksTheTurnWithoutAMessage)
+{
+    Open(3);
+    Frm->showMinimized();
+    Script().ClearShown();
+    Frm->Sett_pil(true, false);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(ArrowTag(Frm->arrow2), 1);
+    EXPECT_EQ(ArrowTag(Frm->Arrow1), 0);
+}
+
+TEST_F(ClassicWindowTest, ABestOfThreeLegsMatchTypedVisitByVisit)
+{
+    Open(3);
+    // Leg 1: Anna starts and checks out 141 with her ninth dart.
+    Type(u"180"_s);
+    EXPECT_TRUE(Frm->Side()) << "the turn passes";
+    EXPECT_EQ(ArrowTag(Frm->arrow2), 1);
+    EXPECT_EQ(Frm->txtInput->text(), QString());
+    Type(u"60"_s);
+    Type(u"180"_s);
+    Type(u"100"_s);
+    EXPECT_EQ(Right().PointsLeft(), 341);
+    EXPECT_EQ(Frm->panShotL->text().isEmpty(), false) << "141 can be checked out";
+    Checkout(u"141"_s, 3);
+    EXPECT_EQ(Row(kAnna), (Stats{501, 9, 1, 1}));
+    EXPECT_EQ(Row(kBert), (Stats{160, 6, 1, 0}));
+    EXPECT_EQ(Checkouts(), QStringList{u"1:9:141:1"_s});
+    EXPECT_EQ(SavedLegs(), 2);
+    EXPECT_EQ(Result(), u"1-0"_s);
+    EXPECT_EQ(Strip(), u"1-0"_s);
+    EXPECT_EQ(Frm->stBar->PanelText(4), u"9"_s);
+    CheckBackup();
+    EXPECT_TRUE(Frm->Side()) << "Bert starts leg 2";
+    EXPECT_EQ(Frm->panTop->Data().Bulletside, TQovPanelSide::pasRight);
+
+    // Leg 2: Bert checks out 81 with two darts of his fourth visit.
+    Type(u"100"_s);
+    Type(u"60"_s);
+    Type(u"140"_s);
+    Type(u"45"_s);
+    Type(u"180"_s);
+    Type(u"100"_s);
+    const Stats annaBefore = Row(kAnna);
+    const Stats bertBefore = Row(kBert);
+    Checkout(u"L0"_s, 2);  // Bert enters the points left after his checkout
+    EXPECT_EQ(Row(kAnna), (Stats{706, 18, 2, 1}));
+    EXPECT_EQ(Row(kBert), (Stats{661, 17, 2, 1}));
+    EXPECT_EQ(Checkouts(), (QStringList{u"1:9:141:1"_s, u"2:11:81:2"_s}));
+    EXPECT_EQ(SavedLegs(), 4);
+    EXPECT_EQ(Result(), u"1-1"_s);
+    EXPECT_EQ(Strip(), u"1-1"_s);
+    CheckBackup();
+
+    // The minus key right after the leg end takes the whole leg end back.
+    Undo();
+    EXPECT_EQ(Row(kAnna), annaBefore);
+    EXPECT_EQ(Row(kBert), bertBefore);
+    EXPECT_EQ(Checkouts(), QStringList{u"1:9:141:1"_s});
+    EXPECT_EQ(SavedLegs(), 2);
+    EXPECT_EQ(Result(), u"1-0"_s);
+    EXPECT_EQ(Strip(), u"1-0"_s);
+    EXPECT_EQ(Right().PointsLeft(), 81);
+    EXPECT_TRUE(Frm->Side()) << "Bert throws his checkout again";
+    CheckBackup();
+    Checkout(u"81"_s, 2);
+    EXPECT_EQ(Row(kBert), (Stats{661, 17, 2, 1}));
+    EXPECT_EQ(Result(), u"1-1"_s);
+    EXPECT_FALSE(Frm->Side()) << "Anna starts leg 3";
+
+    // Leg 3 decides the match; the statistics screen follows.
+    EXPECT_EQ(Frm->StatsScreen(), nullptr);
+    Type(u"180"_s);
+    Type(u"100"_s);
+    Type(u"180"_s);
+    Type(u"100"_s);
+    Checkout(u"141"_s, 3);
+    EXPECT_EQ(Row(kAnna), (Stats{1207, 27, 3, 2}));
+    EXPECT_EQ(Row(kBert), (Stats{861, 23, 3, 1}));
+    EXPECT_EQ(Result(), u"2-1"_s);
+    EXPECT_EQ(Strip(), u"2-1"_s);
+    EXPECT_EQ(Frm->stBar->PanelText(4), u"9,11,9"_s);
+
+    TfrmStats* screen = Frm->StatsScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->blPlayers->Caption(), u"ANNA * BERT"_s);
+    EXPECT_EQ(screen->labLegs->Caption(), u"2-1"_s);
+    EXPECT_EQ(screen->labLegs->HeaderText(), u"LEGS"_s);
+    EXPECT_EQ(screen->blAve1->Caption(), u"44.70"_s);
+    EXPECT_EQ(screen->blAve2->Caption(), u"37.43"_s);
+    EXPECT_EQ(screen->txtMax1->Caption(), u"4"_s);
+    EXPECT_EQ(screen->txtMax2->Caption(), u"1"_s);
+    EXPECT_EQ(screen->txtTon1->Caption(), u"1"_s);
+    EXPECT_EQ(screen->txtTon2->Caption(), u"4"_s);
+    EXPECT_EQ(screen->txtTonPl1->Caption(), u"2"_s);
+    EXPECT_EQ(screen->txtTonpl2->Caption(), u"1"_s);
+    EXPECT_EQ(screen->labLW1->Caption(), u"0"_s);
+    EXPECT_EQ(screen->labLw2->Caption(), u"0"_s);
+    EXPECT_TRUE(screen->labLW1->isVisible());
+}
+
+TEST_F(ClassicWindowTest, AFailedLegEndStoresNothingAndKeepsTheCheckoutToEnterAgain)
+{
+    Open(3);
+    Type(u"180"_s);
+    Type(u"60"_s);
+    Type(u"180"_s);
+    Type(u"100"_s);
+    const Stats annaBefore = Row(kAnna);
+    {
+        const auto lock = HoldWriteLock();
+        Script().ClearShown();
+        Checkout(u"141"_s, 3);
+        ASSERT_EQ(Script().MessageTexts().size(), 1) << "the operator is told once";
+        EXPECT_EQ(Row(kAnna), annaBefore);
+        EXPECT_TRUE(Checkouts().isEmpty());
+        EXPECT_EQ(SavedLegs(), 0);
+        EXPECT_EQ(Result(), u"0-0"_s);
+        EXPECT_EQ(Left().PointsLeft(), 141) << "the sheet stands before the checkout";
+        EXPECT_EQ(Left().LegsWon(), 0);
+        EXPECT_EQ(Strip(), u"0-0"_s);
+        EXPECT_FALSE(Frm->Side()) << "Anna still throws";
+    }
+    Checkout(u"141"_s, 3);
+    EXPECT_EQ(Row(kAnna), (Stats{501, 9, 1, 1}));
+    EXPECT_EQ(Checkouts(), QStringList{u"1:9:141:1"_s});
+    EXPECT_EQ(Result(), u"1-0"_s);
+}
+
+TEST_F(ClassicWindowTest, UndoFromTheMainWindowAndANonNumberInTheInput)
+{
+    Open(3);
+    Type(u"140"_s);
+    Type(u"100"_s);
+    EXPECT_TRUE(Frm->LastSide());
+    SendMessage(Frm, WM_USER + 17, 0, 1);
+    SendMessage(Frm, WM_USER + 41, 0, 1);
+    EXPECT_EQ(Right().PointsLeft(), 501);
+    EXPECT_EQ(Row(kBert), Stats{});
+    EXPECT_TRUE(Frm->Side()) << "Bert throws again";
+    EXPECT_EQ(ArrowTag(Frm->arrow2), 1);
+
+    Script().ClearShown();
+    Frm->txtInput->setText(u"L"_s);
+    QTest::keyClick(Frm->txtInput, Qt::Key_Return);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u" is not a valid score !"_s});
+    EXPECT_EQ(Right().PointsLeft(), 501);
+}
+
+TEST_F(ClassicWindowTest, ACorrectionRewritesTheVisitAndItsStatistics)
+{
+    Open(3);
+    Type(u"45"_s);
+    Type(u"60"_s);
+    Script().Number(85);
+    const QRect cell(0, 0, Frm->strScore1->ColWidth(), Frm->strScore1->RowHeight());
+    QTest::mouseClick(Frm->strScore1->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(Left().PointsLeft(), 416);
+    EXPECT_EQ(Row(kAnna), (Stats{85, 3, 0, 0}));
+    CheckBackup();
+}
+
+TEST_F(ClassicWindowTest, APairsMatchCreditsBothPartnersAndStoresTheLegOfThePair)
+{
+    InitSheets(u"Pair A v Pair B"_s, 1, 1);
+    Left().SetPlayerId(100);
+    Left().SetPairPlayer1(1);
+    Left().SetPairPlayer2(2);
+    Right().SetPlayerId(200);
+    Right().SetPairPlayer1(3);
+    Right().SetPairPlayer2(4);
+    Script().Choose(0);
+    Frm->StartMatch();
+    for (const char16_t* visit : {u"180", u"26", u"100", u"26", u"81", u"26"})
+        Type(QString::fromUtf16(visit));
+    Checkout(u"140"_s, 3);
+    EXPECT_EQ(Row(1).Points + Row(2).Points, 501);
+    EXPECT_GT(Row(1).Points, 0);
+    EXPECT_GT(Row(2).Points, 0);
+    EXPECT_EQ(Row(3).Points + Row(4).Points, 78);
+    for (const int player : {1, 2, 3, 4})
+        EXPECT_EQ(Row(player).LegsPlayed, 1) << player;
+    EXPECT_EQ(Row(1).Legswon, 1) << "both partners of the pair won the leg";
+    EXPECT_EQ(Row(2).Legswon, 1);
+    EXPECT_EQ(Row(3).Legswon + Row(4).Legswon, 0);
+    EXPECT_EQ(Checkouts().size(), 1);
+    EXPECT_EQ(SavedLegs(), 2);
+    EXPECT_EQ(Result(), u"1-0"_s);
+    ASSERT_NE(Frm->StatsScreen(), nullptr) << "the match is over";
+}
+
+TEST_F(ClassicWindowTest, ThrowsAtDoublesAreAskedAfterAFinishAndCountWithTheirVisit)
+{
+    Setting::DartsOnDoubles.Write(true);
+    delete Frm.data();
+    Frm = new TfrmMain;
+    Open(1);
+    const auto hits = [this] {
+        return u"%1/%2"_s.arg(Number(u"SELECT ThrowsOnDouble FROM Hits WHERE MatchId=? AND PlayerId=?"_s,
+                                     {Match, kAnna}))
+            .arg(Number(u"SELECT Hits FROM Hits WHERE MatchId=? AND PlayerId=?"_s, {Match, kAnna}));
+    };
+    const auto answer = [this](const QString& AThrows) {
+        QTest::keyClicks(Frm->numThrows, AThrows);
+        QTest::keyClick(Frm->numThrows, Qt::Key_Return);
+    };
+    Type(u"180"_s);
+    Type(u"60"_s);
+    Type(u"180"_s);
+    Type(u"100"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible()) << "not asked above 50 left";
+    // From 141, a three-dart finish, down to 40: one dart can have gone at a double.
+    Type(u"101"_s);
+    ASSERT_TRUE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(Frm->numThrows->value(), 1);
+    EXPECT_TRUE(Frm->imgLeft->isVisibleTo(Frm->panHitsond));
+    EXPECT_FALSE(Frm->imgRight->isVisibleTo(Frm->panHitsond));
+    EXPECT_EQ(Frm->focusWidget(), Frm->numThrows);
+    // The panel keeps the keyboard: the input takes no visit, its plus key
+    // goes back to the panel.
+    Type(u"60"_s);
+    EXPECT_EQ(Right().PointsLeft(), 341);
+    Frm->txtInput->setFocus();
+    QTest::keyClick(Frm->txtInput, Qt::Key_Plus);
+    EXPECT_EQ(Frm->focusWidget(), Frm->numThrows);
+    answer(u"1"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(Frm->focusWidget(), Frm->txtInput);
+    EXPECT_EQ(hits(), u"1/0"_s);
+
+    Type(u"60"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible()) << "Bert is far from a finish";
+    // The checkout of 40 with the second dart ends the match; its statistics
+    // wait for the throws at the double.
+    Checkout(u"40"_s, 2);
+    ASSERT_TRUE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(Frm->numThrows->value(), 3);
+    EXPECT_EQ(Frm->StatsScreen(), nullptr);
+    answer(u"2"_s);
+    EXPECT_EQ(hits(), u"3/1"_s);
+    ASSERT_NE(Frm->StatsScreen(), nullptr);
+
+    // Undoing the checkout takes its throws at the double back too; 0 closes
+    // the panel without saving.
+    Undo();
+    EXPECT_EQ(hits(), u"1/0"_s);
+    Checkout(u"40"_s, 1);
+    ASSERT_TRUE(Frm->panHitsond->isVisible());
+    answer(u"0"_s);
+    EXPECT_FALSE(Frm->panHitsond->isVisible());
+    EXPECT_EQ(hits(), u"1/0"_s);
+}
+
+TEST_F(ClassicWindowTest, SwappingTheSidesBeforeTheFirstVisit)
+{
+    Exec(u"INSERT INTO Players (Id, Name) VALUES (1, 'Anna Berg'), (2, 'Bert Dahl')"_s);
+    Open(3);
+    Frm->cmdSwitch->show();
+    // Cancel keeps the sides.
+    Script().Choose(1);
+    QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    EXPECT_EQ(Left().PlayerId(), kAnna);
+
+    Script().ClearShown();
+    Script().Choose(0);
+    QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().front().text, u"Swap side ?"_s);
+    EXPECT_EQ(Left().PlayerId(), kBert);
+    EXPECT_EQ(Right().PlayerId(), kAnna);
+    EXPECT_EQ(Frm->panTop->Data().Players.Leftvalue, u"Bert"_s);
+    EXPECT_EQ(Frm->windowTitle(), u"Bert Dahl v Anna Berg"_s);
+    auto query = Query();
+    ASSERT_TRUE(query->Open(u"SELECT * FROM Matchlog WHERE Id=?"_s, {Match}));
+    EXPECT_EQ(query->AsString(u"Title"_s), u"Bert Dahl v Anna Berg"_s);
+
+    // The first visit counts for Bert on the left, and the button goes.
+    Type(u"100"_s);
+    EXPECT_EQ(Row(kBert).Points, 100);
+    EXPECT_FALSE(Frm->cmdSwitch->isVisible());
+}
+
+TEST_F(ClassicWindowTest, TheCallerAnnouncesEachVisitAndTheGameShot)
+{
+    // Records what would sound: the file's base name, "+wait" when waited for.
+    class RecordingPlayer final : public TSoundPlayer {
+    public:
+        explicit RecordingPlayer(QStringList& APlayed) : FPlayed(APlayed) {}
+        void Play(const QString& AFile, bool AWait) override
+        {
+            FPlayed << QFileInfo(AFile).completeBaseName() + (AWait ? u"+wait"_s : QString());
+        }
+
+    private:
+        QStringList& FPlayed;
+    };
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    for (const QString& name : {u"an_100"_s, u"an_60"_s, u"180"_s, u"yr_141"_s, u"gl_1"_s, u"Player1"_s}) {
+        QFile file(SoundFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SetSoundOn(true);
+    delete Frm.data();
+    Frm = new TfrmMain;
+    QStringList played;
+    Frm->SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
+    Open(3);
+
+    Type(u"180"_s);
+    EXPECT_EQ(played, QStringList{u"180"_s});
+    played.clear();
+    Type(u"60"_s);
+    Type(u"180"_s);
+    played.clear();
+    // Bert's visit leaves Anna on a finish: her points required follow.
+    Type(u"100"_s);
+    EXPECT_EQ(played, (QStringList{u"an_100+wait"_s, u"Player1+wait"_s, u"yr_141"_s}));
+    played.clear();
+    Checkout(u"141"_s, 3);
+    EXPECT_EQ(played, (QStringList{u"gl_1+wait"_s, u"Player1"_s})) << "game shot, first leg, the left player";
+    SetProgramFolder(QString());
+}
+
+TEST_F(ClassicWindowTest, ABestOfThreeSetsOfThreeLegsMatchTypedVisitByVisit)
+{
+    Open(3, 3);
+    ASSERT_TRUE(Left().IsSetActive());
+    EXPECT_TRUE(Frm->panTop->Data().ShowSets);
+
+    // One leg: the winner throws 180, 180 and checks out 141; the loser
+    // throws 26 a visit, whoever starts.
+    // The deciding leg of a set at level legs brings the tie-break question
+    // with its checkout; the operator declines it.
+    int legs = 0;
+    const auto winLeg = [&](bool ALeftWins, bool ATieBreakAsked) {
+        while (Checkouts().size() == legs) {
+            const bool winnerThrows = Frm->Side() != ALeftWins;
+            const ScoreSheet& sheet = Frm->Side() ? Right() : Left();
+            if (!winnerThrows) {
+                Type(u"26"_s);
+            } else if (sheet.PointsLeft() == 141) {
+                if (ATieBreakAsked)
+                    Script().Darts(3).Answer(DialogResult::No);
+                else
+                    Script().Darts(3);
+                Type(u"141"_s);
+            } else {
+                Type(u"180"_s);
+            }
+        }
+        ++legs;
+    };
+    const auto sets = [this] {
+        const TQovTopPanelData& strip = Frm->panTop->Data();
+        return u"%1-%2 %3-%4"_s.arg(strip.Sets.Leftvalue()).arg(strip.Sets.Rightvalue())
+            .arg(strip.Legs.Leftvalue()).arg(strip.Legs.Rightvalue());
+    };
+    struct Step {
+        bool LeftWins;
+        bool TieBreakAsked;
+        const char16_t* Strip;   // sets, then legs of the running set
+        const char16_t* Result;  // Matchlog: sets won
+    };
+    const Step steps[] = {{true, false, u"0-0 1-0", u"0-0"},  {true, false, u"1-0 0-0", u"1-0"},
+                          {false, false, u"1-0 0-1", u"1-0"}, {true, false, u"1-0 1-1", u"1-0"},
+                          {false, true, u"1-1 0-0", u"1-1"}, {true, false, u"1-1 1-0", u"1-1"},
+                          {true, false, u"2-1 0-0", u"2-1"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(legs + 1);
+        winLeg(step.LeftWins, step.TieBreakAsked);
+        EXPECT_EQ(sets(), QString::fromUtf16(step.Strip));
+        EXPECT_EQ(Result(), QString::fromUtf16(step.Result));
+        EXPECT_EQ(SavedLegs(), 2 * legs);
+        EXPECT_EQ(Checkouts().size(), legs);
+        EXPECT_EQ(Row(kAnna).LegsPlayed, legs);
+        CheckBackup();
+    }
+    EXPECT_EQ(Row(kAnna).Legswon, 5);
+    EXPECT_EQ(Row(kBert).Legswon, 2);
+    EXPECT_EQ(Checkouts().last(), u"1:9:141:7"_s);
+
+    TfrmStats* screen = Frm->StatsScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->geometry(), QGuiApplication::primaryScreen()->geometry()) << "the whole screen";
+    EXPECT_EQ(screen->labLegs->Caption(), u"2-1"_s);
+    EXPECT_EQ(screen->labLegs->HeaderText(), u"SETS"_s);
+    EXPECT_EQ(screen->blPlayers->Caption(), u"ANNA * BERT"_s);
+    EXPECT_EQ(screen->txtMax1->Caption(), u"10"_s);
+    EXPECT_EQ(screen->txtMax2->Caption(), u"4"_s);
+}

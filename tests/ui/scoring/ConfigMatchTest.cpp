@@ -1,0 +1,238 @@
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/setup/MatchSetupRules.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovSetupGame.h"
+#include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/TestPrinters.h"
+#include "tests/ui/support/TopLevelWindows.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ConfigMatch.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/SimpleScoreWindow.h"
+#include "ui/stats/MatchStatsScreen.h"
+#include "ui/widgets/HLabel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A match set-up on a register of three men.
+class ConfigMatchTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        const int team = AddTeam(u"Devon"_s, u"DEV"_s);
+        Ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, team);
+        Bob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, team);
+        AddPlayer(u"Cy"_s, u"Dent"_s, 0, team);
+        Open();
+    }
+
+    void TearDown() override
+    {
+        delete Wizard.data();
+        test::DeleteTopLevelWindows([](QWidget* AWindow) {
+            return qobject_cast<TfrmMain*>(AWindow) || qobject_cast<TfrmStats*>(AWindow);
+        });
+        RegisterTest::TearDown();
+    }
+
+    void Open()
+    {
+        Wizard = ShowMatchSetup(Db(), nullptr);
+        ASSERT_TRUE(Wizard);
+    }
+
+    // A click on the player's row of a side list.
+    void Click(QListWidget* AList, int APlayer)
+    {
+        for (int row = 0; row < AList->count(); ++row) {
+            if (AList->item(row)->data(Qt::UserRole).toInt() != APlayer)
+                continue;
+            AList->scrollToItem(AList->item(row));
+            QTest::mouseClick(AList->viewport(), Qt::LeftButton, {}, AList->visualItemRect(AList->item(row)).center());
+            return;
+        }
+        ADD_FAILURE() << "no row of player " << APlayer;
+    }
+
+    QPointer<TfrmConfigMatch> Wizard;
+    int Ann = 0;
+    int Bob = 0;
+};
+
+TEST_F(ConfigMatchTest, TheSameSideOnBothSidesIsRefused)
+{
+    EXPECT_EQ(Wizard->windowTitle(), u"Match setup"_s);
+    EXPECT_EQ(Wizard->lstPlayer1->count(), 3);
+    EXPECT_FALSE(Wizard->cmdStart->isEnabled());
+    Click(Wizard->lstPlayer1, Ann);
+    EXPECT_EQ(Wizard->txtPlayer1->Caption(), u"Ann Lee"_s);
+    EXPECT_EQ(Wizard->txtPlayer1->HeaderText(), u"Devon"_s);
+    Script().ClearShown();
+    Click(Wizard->lstPlayer2, Ann);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Sorry, it's not allowed to have the same team on both sides !"_s});
+    EXPECT_EQ(Wizard->txtPlayer2->HeaderText(), u"RIGHT SIDE"_s);
+    EXPECT_EQ(Wizard->Setup().PlayerRight, 0);
+    EXPECT_FALSE(Wizard->cmdStart->isEnabled());
+    Click(Wizard->lstPlayer2, Bob);
+    EXPECT_TRUE(Wizard->cmdStart->isEnabled());
+    EXPECT_EQ(Wizard->txtMatchtitle->text(), u"Ann Lee v Bob Hart"_s);
+    // A change of format clears both sides.
+    Wizard->cmdMatchtype->setCurrentIndex(static_cast<int>(TWizardFormat::Premier));
+    EXPECT_FALSE(Wizard->cmdStart->isEnabled());
+    EXPECT_EQ(Wizard->txtPlayer1->HeaderText(), u"LEFT SIDE"_s);
+    EXPECT_TRUE(Wizard->txtMatchtitle->text().isEmpty());
+}
+
+TEST_F(ConfigMatchTest, SidesArePickedWithTheArrowKeysAndStayClearedAfterClear)
+{
+    // The lists run Ann, Bob, Cy by last name: Dent, Hart, Lee.
+    Wizard->lstPlayer1->setFocus();
+    QTest::keyClick(Wizard->lstPlayer1, Qt::Key_Down);
+    EXPECT_EQ(Wizard->txtPlayer1->Caption(), u"Cy Dent"_s);
+    QTest::keyClick(Wizard->lstPlayer1, Qt::Key_Down);
+    EXPECT_EQ(Wizard->txtPlayer1->Caption(), u"Bob Hart"_s);
+    Wizard->lstPlayer2->setFocus();
+    QTest::keyClick(Wizard->lstPlayer2, Qt::Key_Down);
+    EXPECT_EQ(Wizard->txtPlayer2->Caption(), u"Cy Dent"_s);
+    QTest::keyClick(Wizard->lstPlayer2, Qt::Key_End);
+    EXPECT_EQ(Wizard->Setup().PlayerRight, Ann);
+    EXPECT_TRUE(Wizard->cmdStart->isEnabled());
+
+    QTest::mouseClick(Wizard->cmdClear, Qt::LeftButton);
+    EXPECT_EQ(Wizard->Setup().PlayerLeft, 0);
+    EXPECT_EQ(Wizard->Setup().PlayerRight, 0);
+    EXPECT_TRUE(Wizard->lstPlayer1->selectedItems().isEmpty());
+    EXPECT_FALSE(Wizard->cmdStart->isEnabled());
+}
+
+TEST_F(ConfigMatchTest, AStartRemembersTheValuesAndCancelDoesNot)
+{
+    Wizard->spFormat->setValue(301);
+    Wizard->spLegs->stepUp();
+    EXPECT_EQ(Wizard->spLegs->value(), 3);
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Script().ClearShown();
+    Script().Choose(0).Choose(0);  // "Yes", then "Left side" starts
+    Wizard->actClassicExecute();
+    ASSERT_EQ(Script().Shown().size(), 2u);
+    EXPECT_EQ(Script().Shown()[0].text, u"Mens: Singles 301. Best of 3 legs. Is this correct ?"_s);
+    EXPECT_EQ(Script().Shown()[1].text, u"Who starts the match ?"_s);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull()) << "a start closes the set-up";
+    EXPECT_EQ(Setting::cfStartFrom.Read(), 301);
+
+    Open();
+    EXPECT_EQ(Wizard->spFormat->value(), 301);
+    EXPECT_EQ(Wizard->spLegs->value(), 3);
+    EXPECT_EQ(Wizard->labMatchConfig->text(), u"Mens: Singles 301. Best of 3 legs. "_s);
+    Wizard->spLegs->stepUp();
+    QTest::mouseClick(Wizard->cmdCancel, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull());
+
+    Open();
+    EXPECT_EQ(Wizard->spLegs->value(), 3) << "cancel keeps the remembered values";
+}
+
+TEST_F(ConfigMatchTest, NoToTheQuestionLeavesTheSetUpAsItWas)
+{
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Script().Choose(1);
+    Wizard->actClassicExecute();
+    ASSERT_FALSE(Wizard.isNull());
+    EXPECT_EQ(Wizard->ScoreWindow(), nullptr);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 0);
+    EXPECT_TRUE(Wizard->cmdStart->isEnabled());
+}
+
+TEST_F(ConfigMatchTest, TheStartPutsTheSidesAndTheHandicapOnTheScoreWindow)
+{
+    Wizard->spHcp->setValue(100);
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Script().Choose(0).Choose(1);  // "Yes", then "Right side" starts
+    Wizard->actClassicExecute();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TfrmMain* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TfrmMain*>(top))
+            window = found;
+    ASSERT_NE(window, nullptr);
+    const ScoreSheet& left = window->strScore1->Sheet();
+    const ScoreSheet& right = window->strScore2->Sheet();
+    EXPECT_EQ(left.StartPoints(), 401);
+    EXPECT_EQ(right.StartPoints(), 501);
+    EXPECT_EQ(left.PlayerId(), Ann);
+    EXPECT_EQ(right.PlayerId(), Bob);
+    EXPECT_FALSE(left.StartedMatch());
+    EXPECT_TRUE(window->Side()) << "the right side throws first";
+    EXPECT_EQ(window->windowTitle(), u"Ann Lee v Bob Hart"_s);
+    const int match = left.MatchID();
+    EXPECT_GT(match, 0);
+    EXPECT_EQ(right.MatchID(), match);
+    EXPECT_EQ(Number(u"SELECT LegFormat FROM Matchlog WHERE Id=?"_s, {match}), 501);
+}
+
+TEST_F(ConfigMatchTest, TheSimpleScoreSheetStartsTheMatchInTheSimpleWindow)
+{
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Script().Choose(0).Choose(0);  // "Yes", then "Left side" starts
+    Wizard->mnuLarge->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull()) << "the wizard closes";
+    TfrmScore* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TfrmScore*>(top))
+            window = found;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->sc1->Sheet().PlayerId(), Ann);
+    EXPECT_EQ(window->sc2->Sheet().PlayerId(), Bob);
+    EXPECT_EQ(window->windowTitle(), u"Ann Lee v Bob Hart"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1);
+    EXPECT_EQ(window->sc1->Sheet().MatchID(), Number(u"SELECT MAX(Id) FROM Matchlog"_s));
+    delete window;
+}
+
+TEST_F(ConfigMatchTest, TheFirstChainedStartMakesAChainOfItsOwn)
+{
+    Wizard->cmbGametype->setCurrentIndex(1);
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Wizard->mnuStart->aboutToShow();
+    EXPECT_TRUE(Wizard->mnuStartCC->isEnabled());
+    Script().ClearShown();
+    Script().Choose(0).Choose(0);
+    Wizard->cmdStartCueCExecute();
+    EXPECT_EQ(Script().Shown().size(), 2u) << "no chain window without a chain";
+    const int match = int(Number(u"SELECT MAX(Id) FROM Matchlog"_s));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM MatchcueMain"_s), 1);
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Title FROM MatchcueMain"_s).toString(), u"Ann Lee v Bob Hart"_s);
+    EXPECT_EQ(Number(u"SELECT CueId FROM Matchlog WHERE Id=?"_s, {match}),
+              Number(u"SELECT Id FROM MatchcueMain"_s));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull());
+    EXPECT_EQ(Setting::cfGameType.Read(), 1) << "a chained start remembers the values too";
+}
+
+}  // namespace

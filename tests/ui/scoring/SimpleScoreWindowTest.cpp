@@ -1,0 +1,336 @@
+// The simple score window: a match set up by the wizard's message, typed
+// visit by visit, stores what the classic window stores for the same visits.
+
+#include "engine/scoring/MatchRecorder.h"
+#include "platform/WinMessage.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovRegistry.h"
+#include "tests/support/TestPrinters.h"
+#include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "ui/publishing/DlgLiveScore.h"
+#include "ui/scoring/ClassicScoreStart.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowCaller.h"
+#include "ui/scoring/ScoreWindowLive.h"
+#include "ui/scoring/SimpleScoreWindow.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/stats/MatchStatsScreen.h"
+#include "ui/widgets/QovLabel.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SimpleWindowTest : public ScoreWindowTest {
+protected:
+    // A simple window with the set-up's match, opened as the wizard opens it;
+    // AStarter answers who starts.
+    void Open(int ABestOfLegs, int AStarter = 0)
+    {
+        Format(ABestOfLegs);
+        Script().Choose(AStarter);
+        Frm = OpenSimpleScoreWindow(Setup, nullptr);
+        ASSERT_TRUE(Frm);
+        Frm->resize(1280, 800);
+    }
+    ScoreSheet& Left() { return Frm->sc1->Sheet(); }
+    ScoreSheet& Right() { return Frm->sc2->Sheet(); }
+
+    QPointer<TfrmScore> Frm;
+};
+
+// The visits of a best of three: Ann wins legs 1 and 3 in nine darts, Bob
+// leg 2 with two darts at 81, entered as points left.
+struct Visit {
+    const char* Text;
+    int Darts;
+};
+const Visit kLeg2[] = {{"100", 0}, {"60", 0}, {"140", 0}, {"45", 0}, {"180", 0}, {"100", 0}, {"L0", 2}};
+
+}  // namespace
+
+TEST_F(SimpleWindowTest, OpensWithTheBigLabelsAndHiddenSheets)
+{
+    Open(3);
+    EXPECT_EQ(Frm->property("Tag").toInt(), 2);
+    EXPECT_EQ(Frm->windowTitle(), u"Ann v Bob"_s);
+    EXPECT_FALSE(Frm->sc1->isVisible());
+    EXPECT_FALSE(Frm->sc2->isVisible());
+    const int w = Frm->width();
+    EXPECT_EQ(Frm->txtRest2->x(), w / 2 + 1);
+    EXPECT_EQ(Frm->txtRest1->width(), w / 2 - 3);
+    EXPECT_EQ(Frm->txtRest1->geometry().right() + 3, Frm->txtRest2->x());
+    EXPECT_EQ(Frm->txtRest1->height() % 2, 0);
+    EXPECT_EQ(Frm->txtRest1->size(), Frm->txtRest2->size());
+    EXPECT_EQ(Frm->txtRest1->Caption(), u"501"_s);
+    EXPECT_EQ(Frm->labLeft[0]->Caption(), u"DARTS"_s);
+    EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s);
+    EXPECT_EQ(Frm->stBar->PanelText(2), u"BEST OF 3 LEGS"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1) << "the window stores its own match log row";
+
+    // The names in the strip's lower third show the hand.
+    QTest::mouseMove(Frm->panTop, QPoint(20, Frm->panTop->height() - 2));
+    EXPECT_EQ(Frm->panTop->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(Frm->panTop, QPoint(20, 2));
+    EXPECT_EQ(Frm->panTop->cursor().shape(), Qt::ArrowCursor);
+
+    // A click on a name of the strip shows that side's sheet, another hides it.
+    Frm->panTop->OnPlayerClicket(*Frm->panTop, TThrowSide::tsRight);
+    EXPECT_TRUE(Frm->sc2->isVisible());
+    EXPECT_EQ(Frm->sc2->geometry().right(), Frm->txtRest2->geometry().right());
+    Frm->panTop->OnPlayerClicket(*Frm->panTop, TThrowSide::tsRight);
+    EXPECT_FALSE(Frm->sc2->isVisible());
+}
+
+TEST_F(SimpleWindowTest, AWholeMatchStoresWhatTheClassicWindowStores)
+{
+    const auto play = [&](QLineEdit* AInput, ScoreSheet& ALeft, ScoreSheet& ARight, const std::function<int()>& ASide) {
+        WinLeg(AInput, ALeft, ARight, 0, ASide);
+        for (const Visit& visit : kLeg2) {
+            if (visit.Darts > 0)
+                Script().Darts(visit.Darts);
+            Type(AInput, QString::fromLatin1(visit.Text));
+        }
+        WinLeg(AInput, ALeft, ARight, 0, ASide);
+    };
+
+    Format(3);
+    Script().Choose(0);
+    QPointer<TfrmMain> classic = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(classic);
+    play(classic->txtInput, classic->strScore1->Sheet(), classic->strScore2->Sheet(),
+         [&] { return classic->Side() ? 1 : 0; });
+    const int classicMatch = classic->strScore1->Sheet().MatchID();
+
+    Open(3);
+    play(Frm->txtInput, Left(), Right(), [&] { return Frm->Side() ? 1 : 0; });
+    const int simpleMatch = Left().MatchID();
+    ASSERT_NE(simpleMatch, classicMatch);
+
+    const QStringList rows = StoredRows(simpleMatch);
+    EXPECT_EQ(rows, StoredRows(classicMatch));
+    EXPECT_EQ(rows.last(), u"2|1|0"_s);
+    EXPECT_EQ(Frm->txtLeft[0]->Caption(), QString::number(Left().TotalDarts()));
+    EXPECT_EQ(Frm->stBar->PanelText(4), u"9,11,9"_s);
+    EXPECT_NE(Frm->StatsScreen(), nullptr) << "the statistics screen ends the match";
+}
+
+TEST_F(SimpleWindowTest, VisitsUndoAndTheTurnFollowTheClassicRules)
+{
+    Open(3);
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(Frm->txtRest1->Caption(), u"401"_s);
+    EXPECT_EQ(Frm->txtRest1->Lastvalue, u"100"_s);
+    EXPECT_TRUE(Frm->Side());
+    Type(Frm->txtInput, u"181"_s);
+    EXPECT_EQ(Right().PointsLeft(), 501) << "an impossible score is refused";
+    Type(Frm->txtInput, u"60"_s);
+    QTest::keyClick(Frm->txtInput, Qt::Key_Minus);
+    EXPECT_EQ(Right().PointsLeft(), 501);
+    EXPECT_TRUE(Frm->Side());
+    EXPECT_EQ(Number(u"SELECT Points FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {Left().MatchID(), Bob}), 0);
+
+    // A click on an arrow passes the turn and keeps the starter.
+    QTest::mouseClick(Frm->Arrow1, Qt::LeftButton);
+    EXPECT_FALSE(Frm->Side());
+    EXPECT_TRUE(Left().StartedMatch());
+}
+
+TEST_F(SimpleWindowTest, AMinimisedWindowMarksTheTurnWithoutAnyBox)
+{
+    Open(3);
+    Frm->showMinimized();
+    Script().ClearShown();
+    Type(Frm->txtInput, u"100"_s);
+    Frm->Sett_pil(false);
+    EXPECT_TRUE(Script().Shown().empty());
+    EXPECT_EQ(Frm->Arrow1->property("Tag").toInt(), 1);
+    EXPECT_TRUE(Frm->isMinimized());
+}
+
+TEST_F(SimpleWindowTest, ResumesAnInterruptedMatchByItsMessage)
+{
+    Open(5);
+    WinLeg(Frm->txtInput, Left(), Right(), 1, [&] { return Frm->Side() ? 1 : 0; });
+    Type(Frm->txtInput, u"85"_s);
+    const int match = Left().MatchID();
+    delete Frm.data();
+
+    QPointer<TfrmScore> resumed = new TfrmScore;
+    EXPECT_EQ(SendMessage(resumed, WM_USER + 46, 0, 0), 0) << "no match id";
+    ASSERT_EQ(SendMessage(resumed, WM_USER + 46, 0, match), 1);
+    EXPECT_EQ(resumed->windowTitle(), u"Ann v Bob"_s);
+    EXPECT_EQ(resumed->sc2->Sheet().LegsWon(), 1);
+    EXPECT_EQ(resumed->sc2->Sheet().PointsLeft(), 416);
+    EXPECT_EQ(resumed->txtRest2->Caption(), u"416"_s);
+    EXPECT_FALSE(resumed->Side());
+    delete resumed.data();
+}
+
+TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
+{
+    // Records the base names of the sounds played.
+    class RecordingPlayer final : public TSoundPlayer {
+    public:
+        explicit RecordingPlayer(QStringList& APlayed) : FPlayed(APlayed) {}
+        void Play(const QString& AFile, bool) override { FPlayed << QFileInfo(AFile).completeBaseName(); }
+
+    private:
+        QStringList& FPlayed;
+    };
+    const QString program = TempPath(u"program"_s) + u'/';
+    QDir().mkpath(program + u"qovsound"_s);
+    SetProgramFolder(program);
+    Open(3);
+    QStringList played;
+    Frm->Caller().SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
+
+    // Switched on without the caller's files: it stays silent.
+    SendMessage(Frm, WM_USER + 23, 0, 1);
+    EXPECT_TRUE(Frm->On1->isChecked());
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_TRUE(played.isEmpty());
+
+    for (const QString& name : {u"an_100"_s, u"an_60"_s}) {
+        QFile file(SoundFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // The files are looked for again with each message.
+    SendMessage(Frm, WM_USER + 23, 0, 1);
+    Type(Frm->txtInput, u"60"_s);
+    EXPECT_EQ(played, QStringList{u"an_60"_s});
+    SendMessage(Frm, WM_USER + 23, 0, 0);
+    EXPECT_FALSE(Frm->On1->isChecked());
+    SendMessage(Frm, WM_USER + 5, 0, 0);
+    EXPECT_FALSE(Frm->Caller().bYouRequire);
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(played, QStringList{u"an_60"_s});
+    SetProgramFolder(QString());
+}
+
+TEST_F(SimpleWindowTest, TheLiveSettingsAreReadAgainAfterTheTitleIsEdited)
+{
+    const auto settings = NewRegistry(u"Settings"_s);
+    settings->Write(u"FTPHeader"_s, u"Club night"_s);
+    Open(3);
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Club night"_s);
+
+    settings->Write(u"FTPHeader"_s, u"Finals"_s);
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Club night"_s);
+    SendMessage(Frm, WM_USER + 54, 0, 0);
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Finals"_s);
+
+    // "Live Scoring - Edit title and message", saved: the window reads them.
+    Script().Dialog([](QDialog& ADialog) {
+        static_cast<TfrmDlgLiveScore&>(ADialog).txtTitle->setText(u"Semi-finals"_s);
+        return int(QDialog::Accepted);
+    });
+    Frm->mnuHeader->trigger();
+    EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Semi-finals"_s);
+}
+
+TEST_F(SimpleWindowTest, CommandsOfMessage58)
+{
+    struct Case {
+        const char* Name;
+        int Command;
+        qint64 Value;
+        std::function<bool(TfrmScore&)> Done;
+    };
+    const std::vector<Case> cases{
+        {"the caller on", 1, 1, [](TfrmScore& F) { return F.Caller().bPlaySound && F.On1->isChecked(); }},
+        {"the side to throw", 4, 1, [](TfrmScore& F) { return F.Side(); }},
+        {"the sets boxes", 7, 1, [](TfrmScore& F) { return F.panTop->Data().ShowSets; }},
+        {"the HTTP switch off", 11, 0, [](TfrmScore& F) { return !F.LiveOutput().bHTTP; }},
+        {"ask for the tie-break", 12, 1, [](TfrmScore& F) { return F.sc2->Sheet().Askfortieinlegs(); }},
+        {"the live export", 13, 1, [](TfrmScore& F) { return F.LiveOutput().ExportOn(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(3);
+        SendMessage(Frm, WM_USER + 58, c.Command, c.Value);
+        EXPECT_TRUE(c.Done(*Frm));
+        delete Frm.data();
+    }
+}
+
+TEST_F(SimpleWindowTest, SwapsTheSidesUntilAPointIsScored)
+{
+    Open(3);
+    Script().Choose(1);  // Cancel
+    Frm->mnuSwapSide->trigger();
+    EXPECT_EQ(Left().PlayerId(), Ann);
+    Script().Choose(0);
+    Frm->mnuSwapSide->trigger();
+    EXPECT_EQ(Left().PlayerId(), Bob);
+    EXPECT_EQ(Right().PlayerId(), Ann);
+    EXPECT_EQ(Frm->panTop->Data().Players.Leftvalue, Left().PlayerName());
+    EXPECT_EQ(Frm->Caller().sPlayerOne, u"Bob Hart"_s) << "the caller names the player now on the left";
+
+    Type(Frm->txtInput, u"60"_s);
+    Q_EMIT Frm->txtInput->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_FALSE(Frm->mnuSwapSide->isEnabled());
+    Frm->mnuSwitch->hide();
+    Script().ClearShown();
+    Frm->mnuSwapSide->trigger();
+    EXPECT_TRUE(Script().Shown().empty()) << "no question once a point is scored";
+    EXPECT_EQ(Left().PlayerId(), Bob);
+}
+
+TEST_F(SimpleWindowTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
+{
+    Open(3);
+    SendMessage(Frm, WM_USER + 30, 0, 2);
+    ASSERT_TRUE(Floatwin().Visible());
+    EXPECT_EQ(Floatwin().Sourcehandle, Frm.data());
+    EXPECT_EQ(Floatwin().Player1, u"Lee"_s);
+    Type(Frm->txtInput, u"60"_s);
+    EXPECT_EQ(Floatwin().PointsLeft1, 441);
+    // Swapped before a point is scored: the board names the sides anew.
+    Open(3);
+    SendMessage(Frm, WM_USER + 30, 0, 2);
+    Script().Choose(0);
+    Frm->mnuSwapSide->trigger();
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(Floatwin().Player1, u"Hart"_s);
+    EXPECT_EQ(Floatwin().PointsLeft1 + Floatwin().PointsLeft2, 902);
+    SendMessage(Frm, WM_USER + 30, 0, 1);
+    EXPECT_FALSE(Floatwin().Visible());
+}
+
+TEST_F(SimpleWindowTest, AWonMatchRefusesVisitsUntilItsWinningVisitIsUndone)
+{
+    Open(3);
+    const auto side = [&] { return Frm->Side() ? 1 : 0; };
+    WinLeg(Frm->txtInput, Left(), Right(), 1, side);
+    WinLeg(Frm->txtInput, Left(), Right(), 1, side);
+    const int match = Left().MatchID();
+    const QStringList rows = StoredRows(match);
+    ASSERT_EQ(rows.last(), u"0|2|0"_s);
+    Script().ClearShown();
+    Type(Frm->txtInput, u"100"_s);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{MatchOverText()});
+    EXPECT_EQ(Frm->txtRest1->Caption(), u"501"_s);
+    EXPECT_EQ(StoredRows(match), rows);
+
+    QTest::keyClick(Frm->txtInput, Qt::Key_Minus);
+    EXPECT_EQ(Right().PointsLeft(), 141);
+    EXPECT_TRUE(Frm->Side());
+    Script().Darts(3);
+    Type(Frm->txtInput, u"141"_s);
+    EXPECT_EQ(StoredRows(match), rows);
+    EXPECT_EQ(Script().MessageTexts().size(), 1);
+}

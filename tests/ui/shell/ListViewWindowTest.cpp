@@ -1,0 +1,110 @@
+#include "ui/shell/ListViewWindow.h"
+
+#include "platform/WinMessage.h"
+
+#include "tests/support/TestEnvironment.h"
+
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace qov;
+
+namespace {
+
+class ListViewWindowTest : public test::TestEnvironment {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::SetUp();
+        FList = new TfrmListView;
+        FList->SetMatchRow(0, 1, QStringLiteral("L16"), QStringLiteral("Smith"), QStringLiteral("Jones"), {2, 1},
+                           QStringLiteral("3"), QStringLiteral("19:30"));
+        FList->SetMatchRow(1, 2, QStringLiteral("L16"), QStringLiteral("Brown"), QStringLiteral("bye"), {0, 0},
+                           QString(), QString());
+        FList->SetMatchRow(2, 3, QStringLiteral("QF"), QStringLiteral("*"), QStringLiteral("Taylor"), {0, 0},
+                           QString(), QString());
+    }
+
+    void TearDown() override
+    {
+        delete FList.data();
+        TestEnvironment::TearDown();
+    }
+
+    // The options the grid draws a cell with.
+    QStyleOptionViewItem CellLook(int ARow, int AColumn) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(FList->strGrid);
+        option.text = FList->strGrid->item(ARow, AColumn)->text();
+        ApplyListViewCellLook(option, ARow, AColumn);
+        return option;
+    }
+
+    QPointer<TfrmListView> FList;
+};
+
+TEST_F(ListViewWindowTest, ResultCellCarriesTheLeftCountInTheHighHalf)
+{
+    EXPECT_EQ(FList->windowTitle(), QStringLiteral("List View"));
+    ASSERT_EQ(FList->strGrid->columnCount(), 7);
+    EXPECT_EQ(FList->strGrid->horizontalHeaderItem(2)->text(), QStringLiteral("Player"));
+    EXPECT_EQ(FList->strGrid->columnWidth(2), 173);
+    EXPECT_EQ(FList->strGrid->item(0, 4)->text(), QStringLiteral("2-1"));
+    EXPECT_EQ(FList->strGrid->item(0, 4)->data(Qt::UserRole).toInt(), (2 << 16) | 1);
+    EXPECT_EQ(FList->RowResult(0), (TLegsResult{2, 1}));
+    EXPECT_EQ(FList->RowResult(9), TLegsResult{});
+}
+
+TEST_F(ListViewWindowTest, PlayedResultsByesAndOddRowsHaveTheirLook)
+{
+    const QStyleOptionViewItem played = CellLook(0, 4);
+    EXPECT_EQ(played.backgroundBrush.color(), QColor(Qt::yellow));
+    EXPECT_TRUE(played.font.bold());
+    EXPECT_EQ(played.palette.color(QPalette::Text), QColor(0, 0, 0x80));
+    EXPECT_EQ(played.displayAlignment, Qt::AlignCenter);
+
+    const QStyleOptionViewItem notPlayed = CellLook(2, 4);
+    EXPECT_NE(notPlayed.backgroundBrush.color(), QColor(Qt::yellow));
+
+    const QStyleOptionViewItem bye = CellLook(1, 3);
+    EXPECT_TRUE(bye.font.bold());
+    EXPECT_EQ(bye.palette.color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(bye.backgroundBrush.color(), QColor(0xE8, 0xF8, 0xF4));
+    EXPECT_NE(CellLook(1, 3).displayAlignment, Qt::AlignCenter);
+    EXPECT_EQ(CellLook(2, 6).displayAlignment, Qt::AlignCenter);
+}
+
+TEST_F(ListViewWindowTest, AClosedDrawWindowIsReportedAndTheListCloses)
+{
+    auto draw = std::make_unique<QWidget>();
+    SendMessage(FList, WM_USER + 58, 17, static_cast<qint64>(reinterpret_cast<quintptr>(draw.get())));
+    EXPECT_EQ(FList->TournamentId(), 17);
+    EXPECT_EQ(FList->DrawWindow(), draw.get());
+    FList->show();
+
+    // A row with a missing player: nothing happens.
+    FList->strGridClickCell(2, 4);
+    EXPECT_TRUE(Script().Shown().empty());
+    EXPECT_TRUE(FList->isVisible());
+
+    draw.reset();
+    FList->strGridClickCell(0, 4);
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("Drawsheet not found, form probably closed!\r\nClosing list view...")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(FList.isNull());
+}
+
+TEST_F(ListViewWindowTest, PrintAndSpreadsheetWaitForTheirModules)
+{
+    EXPECT_FALSE(FList->cmdPrint->isEnabled());
+    EXPECT_FALSE(FList->cmdXl->isEnabled());
+    EXPECT_TRUE(FList->cmdSaveJPG->isEnabled());
+    EXPECT_EQ(FList->cmdClose->toolTip(), QStringLiteral("Close tournament form"));
+}
+
+}  // namespace

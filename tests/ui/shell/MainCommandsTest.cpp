@@ -1,0 +1,810 @@
+#include "engine/publishing/LivePublisher.h"
+#include "engine/shell/MainMenu.h"
+#include "engine/shell/RecentFiles.h"
+#include "engine/shell/StatsRebuild.h"
+#include "platform/DbConnection.h"
+#include "platform/WinMessage.h"
+#include "platform/Zip.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/Datamodule.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovRegistry.h"
+#include "ui/games/ConfigAutoplay.h"
+#include "ui/players/RegisterWindow.h"
+#include "ui/publishing/DlgLiveScore.h"
+#include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/MatchCueWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAccess.h"
+#include "ui/shell/DatabaseCommands.h"
+#include "ui/shell/MainCommands.h"
+#include "ui/shell/MainRoutines.h"
+#include "ui/widgets/HistoryList.h"
+
+#include "tests/ui/shell/MainWindowFixture.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QApplication>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QtEndian>
+#include <QUrl>
+
+using namespace qov;
+
+namespace {
+
+// A score window as the main window sees one: two sheets, the side of the
+// last score, and the messages it receives.
+class FakeScoreWindow : public QWidget, public TScoreWindowAccess {
+public:
+    FakeScoreWindow()
+    {
+        SetWindowTag(this, 1);
+        FLeft.Sheet().SetOpponentGrid(&FRight.Sheet());
+        FRight.Sheet().SetOpponentGrid(&FLeft.Sheet());
+    }
+
+    TScoreGrid& LeftSheet() override { return FLeft; }
+    TScoreGrid& RightSheet() override { return FRight; }
+    bool LastSide() const override { return FLastSide; }
+
+    bool FLastSide = false;
+    std::vector<std::pair<int, qint64>> FMessages;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() != WinMessageEvent::eventType())
+            return QWidget::event(AEvent);
+        const auto* message = static_cast<WinMessageEvent*>(AEvent);
+        FMessages.emplace_back(message->Msg, message->LParam);
+        return true;
+    }
+
+private:
+    TScoreGrid FLeft;
+    TScoreGrid FRight;
+};
+
+// Receives what the program hands to the desktop (folders, web pages).
+class DesktopSink : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopSink()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+    }
+    ~DesktopSink() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+
+    QList<QUrl> Opened;
+
+public Q_SLOTS:
+    void open(const QUrl& AUrl) { Opened << AUrl; }
+};
+
+class MainCommandsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+        ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    }
+
+    void TearDown() override
+    {
+        SetRebuildAllStatsRoutine(nullptr);
+        MainWindowTest::TearDown();
+    }
+
+    TfrmMDImain& Started()
+    {
+        TfrmMDImain& window = Start();
+        EXPECT_TRUE(window.Started());
+        Script().ClearShown();
+        return window;
+    }
+
+    QPointer<QMdiSubWindow> OpenChild(QWidget* AForm, int ATag = 0)
+    {
+        SetWindowTag(AForm, ATag);
+        QMdiSubWindow* child = FWindow->MdiArea()->addSubWindow(AForm);
+        child->show();
+        FWindow->MdiArea()->setActiveSubWindow(child);
+        return child;
+    }
+
+    QString Database(const QString& AName) const
+    {
+        const QString file = TempPath(AName);
+        EXPECT_TRUE(CreateNewDatabaseFile(file));
+        return file;
+    }
+
+    void Trigger(const QString& AName) { FWindow->Action(AName)->trigger(); }
+};
+
+TEST_F(MainCommandsTest, MenusListEveryCommandWithItsCaptionShortcutAndState)
+{
+    TfrmMDImain& window = Started();
+    const std::vector<TMainMenuItem>& items = MainMenuItems();
+    const std::vector<QKeySequence> keys = ShortcutOwners(items);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TMainMenuItem& item = items[i];
+        if (item.Entry == TMainMenuEntry::EndMenu)
+            continue;
+        QAction* action = window.Action(item.Name);
+        ASSERT_NE(action, nullptr) << item.Name.toStdString();
+        if (item.Entry != TMainMenuEntry::Item)
+            continue;
+        EXPECT_EQ(action->text().section(QLatin1Char('\t'), 0, 0), item.Caption) << item.Name.toStdString();
+        EXPECT_EQ(action->shortcut(), keys[i]) << item.Name.toStdString();
+        if (keys[i].isEmpty() && !item.Shortcut.isEmpty()) {
+            EXPECT_EQ(QKeySequence(action->text().section(QLatin1Char('\t'), 1), QKeySequence::NativeText),
+                      QKeySequence::fromString(item.Shortcut, QKeySequence::PortableText))
+                << item.Name.toStdString();
+        }
+        EXPECT_EQ(action->isVisible(), !item.Hidden) << item.Name.toStdString();
+        // A hidden item takes no input at all.
+        if (!item.Hidden) {
+            EXPECT_EQ(action->isEnabled(), !PendingMainMenuCommands().contains(item.Name)) << item.Name.toStdString();
+        }
+        EXPECT_EQ(action->statusTip(), item.Hint) << item.Name.toStdString();
+    }
+
+    QStringList bar;
+    for (QAction* menu : window.menuBar()->actions())
+        if (menu->isVisible())
+            bar << menu->text();
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Practice"),
+                                QStringLiteral("&Tools"), QStringLiteral("&Downloads"), QStringLiteral("&View"),
+                                QStringLiteral("&Settings"), QStringLiteral("Inf&o"), QStringLiteral("Databases"),
+                                QStringLiteral("&Window")}));
+    EXPECT_EQ(window.Menu(QStringLiteral("mnuSpeedReg"))->actions().size(), 3);
+    EXPECT_TRUE(window.Menu(QStringLiteral("Tools1"))->actions().contains(window.Action(QStringLiteral("mnuSpeedReg"))));
+    EXPECT_EQ(window.Action(QStringLiteral("N2"))->text(), QStringLiteral("General"));
+    // A pending command stays disabled whatever enables it.
+    window.SetCommandEnabled(QStringLiteral("mnuSixN"), true);
+    EXPECT_FALSE(window.Action(QStringLiteral("mnuSixN"))->isEnabled());
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(MainCommandsTest, SharedShortcutOpensTheDatabaseDialogNotTheOutshots)
+{
+    TfrmMDImain& window = Started();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Script().Files({});
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("file"));
+    EXPECT_EQ(Script().Shown().front().caption, QStringLiteral("Open database"));
+}
+
+TEST_F(MainCommandsTest, RecentDatabaseOpensFromTheMenuAfterClosingTheChildren)
+{
+    TfrmMDImain& window = Started();
+    const QString club = Database(QStringLiteral("club.qov"));
+    window.mnuHistory->addFilename(club);
+    ASSERT_EQ(window.mnuHistory->Count(), 1);
+    QAction* entry = window.mnuHistory->getItem(0);
+    EXPECT_EQ(entry->text(), QStringLiteral("club.qov"));
+    EXPECT_EQ(entry->parent(), window.mnuFile);
+
+    // Cancel changes nothing and says so.
+    QPointer<QMdiSubWindow> child = OpenChild(new QWidget);
+    Script().Choose(1);
+    entry->trigger();
+    EXPECT_EQ(Script().Shown().front().text,
+              QStringLiteral("Open %1 ?\r\nALL OPEN WINDOWS WILL BE CLOSED !!").arg(club));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Operation cancelled !")});
+    EXPECT_TRUE(child && child->isVisible());
+    EXPECT_EQ(OpenFile(), DefaultFile());
+
+    Script().ClearShown();
+    Script().Choose(0);
+    entry->trigger();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Database %1 succesfully loaded").arg(club)});
+    EXPECT_TRUE(!child || !child->isVisible());
+    EXPECT_EQ(OpenFile(), club);
+    EXPECT_EQ(CurrentSetting(), club);
+    EXPECT_EQ(window.mnuHistory->getItem(0)->text(), QStringLiteral("club.qov"));
+}
+
+TEST_F(MainCommandsTest, AFileThatCannotBeOpenedIsExplainedAndChangesNothing)
+{
+    TfrmMDImain& window = Started();
+    const QString text = TempPath(QStringLiteral("text.qov"));
+    WriteTextFile(text);
+    const QString held = Database(QStringLiteral("held.qov"));
+    DbConnection other;
+    other.SetConnectionString(DatabaseConnectionString(held));
+    ASSERT_TRUE(other.Open());
+    const QString gone = TempPath(QStringLiteral("gone.qov"));
+    QPointer<QMdiSubWindow> child = OpenChild(new QWidget);
+
+    const std::pair<QString, QString> cases[] = {
+        {text, QStringLiteral("The file is not a Tolvane database.")},
+        {held, QStringLiteral("The file is in use by another process.")},
+        {gone, QStringLiteral("The file does not exist.")},
+    };
+    for (const auto& [file, reason] : cases) {
+        Script().ClearShown();
+        Script().Files({file}).Choose(0);
+        Trigger(QStringLiteral("mnuOpenDb"));
+        EXPECT_EQ(Script().Shown().at(1).text,
+                  QStringLiteral("Open database %1?\r\nALL OPEN WINDOWS WILL BE CLOSED !!").arg(file));
+        EXPECT_EQ(Script().MessageTexts(),
+                  QStringList{QStringLiteral("Database %1 failed to load!\r\n").arg(file) + reason});
+        EXPECT_TRUE(child && child->isVisible()) << file.toStdString();
+        EXPECT_EQ(OpenFile(), DefaultFile());
+        EXPECT_TRUE(FDatamodule->adoConn.Connected());
+        EXPECT_EQ(CurrentSetting(), DefaultFile());
+        EXPECT_EQ(window.mnuHistory->Count(), 0);
+    }
+}
+
+TEST_F(MainCommandsTest, DatabasesMenuListsTheFolderAndReportsANameThatIsNoFile)
+{
+    TfrmMDImain& window = Started();
+    ASSERT_EQ(window.dbMenu->actions().size(), 1);
+    const QString other = DatabaseFolder() + QStringLiteral("/other.qov");
+    ASSERT_TRUE(CreateNewDatabaseFile(other));
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder() + QStringLiteral("/odd.qov")));
+    window.FillDatabasesMenu();
+    QHash<QString, QAction*> items;
+    for (QAction* item : window.dbMenu->actions())
+        items.insert(item->text(), item);
+    ASSERT_EQ(items.size(), 3);
+
+    items.value(QStringLiteral("odd.qov"))->trigger();
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{DatabaseFolder() + QStringLiteral("/odd.qov does not exist !")});
+
+    Script().ClearShown();
+    Script().Choose(0);
+    items.value(QStringLiteral("other.qov"))->trigger();
+    EXPECT_EQ(OpenFile(), other);
+}
+
+TEST_F(MainCommandsTest, NewDatabaseIsNamedByTheDialogAndOpened)
+{
+    Started();
+    const QString made = TempPath(QStringLiteral("made.qov"));
+    Script().Choose(0).Files({made});
+    Trigger(QStringLiteral("mnuCreateDb"));
+    EXPECT_EQ(Script().MessageTexts(),
+              (QStringList{QStringLiteral("IF ANSWERING YES TO SET THE NEW DATABASE AS ACTIVE, ALL OPEN WINDOWS IN QOV "
+                                          "WILL BE CLOSED !"),
+                           QStringLiteral("Database %1 succesfully loaded").arg(made)}));
+    EXPECT_EQ(OpenFile(), made);
+    EXPECT_TRUE(FDatamodule->adoConn.TableNames().contains(QStringLiteral("Players"), Qt::CaseInsensitive));
+
+    // "No" makes nothing.
+    Script().ClearShown();
+    Script().Choose(1);
+    Trigger(QStringLiteral("mnuCreateDb"));
+    EXPECT_EQ(OpenFile(), made);
+    EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+TEST_F(MainCommandsTest, DatabasesFromAListAreMadeInTheExportFolderWhichIsShown)
+{
+    Started();
+    DesktopSink desktop;
+    const QString list = TempPath(QStringLiteral("names.txt"));
+    QFile out(list);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("club\nclub.qov\nC:\\other\\club2.txt\n");
+    out.close();
+
+    Script().Files({list});
+    Trigger(QStringLiteral("mnuQovDbs"));
+    EXPECT_EQ(Script().Shown().front().caption, QStringLiteral("Open textfile with Qov filenames"));
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("Created 3 empty databases from textfile %1").arg(list)});
+    const QString exportFolder = GetExportFolder(false);
+    EXPECT_TRUE(QFileInfo(exportFolder + QStringLiteral("/club2.txt.qov")).isFile());
+    ASSERT_EQ(desktop.Opened.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(desktop.Opened.front().toLocalFile()), exportFolder);
+
+    // Cancelled: no message, the folder is still shown.
+    Script().ClearShown();
+    Script().Files({});
+    Trigger(QStringLiteral("mnuQovDbs"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(desktop.Opened.size(), 2);
+}
+
+TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
+{
+    TfrmMDImain& window = Started();
+    std::vector<std::pair<int, int>> seen;
+    bool result = true;
+    SetRebuildAllStatsRoutine([&](const TRebuildProgress& AProgress) {
+        for (int i = 1; i <= 3; ++i) {
+            AProgress(i, 3);
+            EXPECT_TRUE(window.pBar->isVisible());
+            seen.emplace_back(window.pBar->value(), window.pBar->maximum());
+        }
+        return result;
+    });
+
+    Script().Choose(1);
+    Trigger(QStringLiteral("mnuRebuild"));
+    EXPECT_TRUE(seen.empty());
+
+    Script().Choose(0);
+    Trigger(QStringLiteral("mnuRebuild"));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_FALSE(window.pBar->isVisible());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Stats succesfully rebuilt !")});
+
+    Script().ClearShown();
+    result = false;
+    Script().Choose(0);
+    Trigger(QStringLiteral("mnuRebuild"));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("The stats could not be rebuilt completely !")});
+
+    // The routine of the program itself runs on an empty database.
+    SetRebuildAllStatsRoutine(nullptr);
+    EXPECT_TRUE(RebuildAllStats({}));
+}
+
+TEST_F(MainCommandsTest, BackupPutsTheDatabaseIntoAZipBesideItAndNamesIt)
+{
+    Started();
+    Trigger(QStringLiteral("mnuBackup"));
+    const QStringList shown = Script().MessageTexts();
+    ASSERT_EQ(shown.size(), 1);
+    const QString prefix = QStringLiteral(" backed up to file ");
+    ASSERT_TRUE(shown.front().contains(prefix)) << shown.front().toStdString();
+    const QString archive = shown.front().mid(shown.front().indexOf(prefix) + prefix.size());
+    EXPECT_TRUE(archive.endsWith(QStringLiteral(".zip"))) << archive.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(archive)) << archive.toStdString();
+}
+
+// The maker's upload server in a few lines, served by the test's event loop:
+// takes "senddb", answers "qovdb" and keeps the archive that follows.
+class UploadListener : public QObject {
+public:
+    UploadListener()
+    {
+        EXPECT_TRUE(FServer.listen(QHostAddress::LocalHost));
+        connect(&FServer, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = FServer.nextPendingConnection();
+            auto received = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
+                *received += socket->readAll();
+                if (*received == "senddb\r\n") {
+                    socket->write("qovdb\r\n");
+                    received->clear();
+                    return;
+                }
+                if (received->size() < 8)
+                    return;
+                const qint32 size = qFromBigEndian<qint32>(received->constData());
+                const qint32 nameLength = qFromBigEndian<qint32>(received->constData() + 4);
+                if (received->size() < 8 + nameLength + size)
+                    return;
+                Archives << received->mid(8 + nameLength, size);
+                socket->write("thanks\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    int Port() const { return FServer.serverPort(); }
+    QList<QByteArray> Archives;
+
+private:
+    QTcpServer FServer;
+};
+
+// A port of this machine where nobody listens.
+int ClosedPort()
+{
+    QTcpServer server;
+    EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+    return server.serverPort();
+}
+
+// What a live-score publisher was asked to send.
+class RecordingPublisher : public TLiveSnapshotSink {
+public:
+    void StartLiveUpload(TQovLivescore) override {}
+    void StartLiveExport(TQovLivescore) override {}
+    void StartLiveTextUpload(const QString& AUser, const QString& ASerial, bool AShowBrowser) override
+    {
+        TextUploads << QStringList{AUser, ASerial, AShowBrowser ? QStringLiteral("browser") : QString()};
+    }
+    QList<QStringList> TextUploads;
+};
+
+class MainUploadCommandsTest : public MainCommandsTest {
+protected:
+    void SetUp() override
+    {
+        MainCommandsTest::SetUp();
+        NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreUserKey), QStringLiteral("smith"));
+        NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreIdKey), QStringLiteral("4711"));
+        auto settings = NewRegistry(QStringLiteral("Settings"));
+        settings->Write(QStringLiteral("UploadHost"), QStringLiteral("127.0.0.1"));
+        settings->Write(QStringLiteral("MailHost"), QStringLiteral("127.0.0.1"));
+    }
+
+    void UploadTo(int APort) { NewRegistry(QStringLiteral("Settings"))->Write(QStringLiteral("UploadPort"), APort); }
+
+    // The messages of a command whose transfer runs on the worker.
+    QStringList MessagesOf(const QString& ACommand)
+    {
+        Script().ClearShown();
+        Trigger(ACommand);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !Script().MessageTexts().isEmpty(); }, 30000)) << ACommand.toStdString();
+        return Script().MessageTexts();
+    }
+
+    // The first line of the note inside an uploaded archive, and its entries.
+    std::pair<QString, QStringList> NoteOf(const QByteArray& AArchive)
+    {
+        const QString name = TempPath(QStringLiteral("received.zip"));
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(AArchive);
+        file.close();
+        const QString folder = TempPath(QStringLiteral("received"));
+        QDir(folder).removeRecursively();
+        EXPECT_TRUE(Unzip(name, folder));
+        QFile note(folder + QStringLiteral("/n.txt"));
+        EXPECT_TRUE(note.open(QIODevice::ReadOnly));
+        return {QString::fromUtf8(note.readLine()).trimmed(), ZipEntryNames(name)};
+    }
+
+    static QStringList ZipsIn(const QString& AFolder) { return QDir(AFolder).entryList({QStringLiteral("*.zip")}); }
+
+    // The texts of the working windows on screen.
+    static QStringList WorkingTexts()
+    {
+        QStringList texts;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (const QWidget* window : windows)
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("Working....."))
+                texts << window->findChild<QLabel*>(QStringLiteral("labTxt"))->text();
+        return texts;
+    }
+};
+
+TEST_F(MainUploadCommandsTest, UploadsCarryTheInstallationsIdentityAndLeaveNoArchiveBehind)
+{
+    Started();
+    UploadListener server;
+    UploadTo(server.Port());
+    // The working window shows while the transfer runs and goes with it.
+    Trigger(QStringLiteral("mnuUpload"));
+    EXPECT_EQ(WorkingTexts(), QStringList{QStringLiteral("UPLOADING.....")});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Script().MessageTexts().isEmpty(); }, 30000));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Upload done !")});
+    EXPECT_TRUE(WorkingTexts().isEmpty());
+    ASSERT_EQ(server.Archives.size(), 1);
+    const auto [databaseNote, databaseEntries] = NoteOf(server.Archives.at(0));
+    EXPECT_EQ(databaseNote, QStringLiteral("smith - 4711"));
+    EXPECT_EQ(databaseEntries, (QStringList{QFileInfo(DefaultFile()).fileName(), QStringLiteral("n.txt")}));
+    EXPECT_TRUE(ZipsIn(DatabaseFolder()).isEmpty());
+
+    const QString chosen = TempPath(QStringLiteral("results.csv"));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a;b\r\n");
+    file.close();
+    Script().Files({chosen});
+    EXPECT_EQ(MessagesOf(QStringLiteral("mnuUploadAny")), QStringList{QStringLiteral("Upload done !")});
+    ASSERT_EQ(server.Archives.size(), 2);
+    const auto [fileNote, fileEntries] = NoteOf(server.Archives.at(1));
+    EXPECT_EQ(fileNote, QStringLiteral("smith-4711"));
+    EXPECT_EQ(fileEntries, (QStringList{QStringLiteral("results.csv"), QStringLiteral("n.txt")}));
+    EXPECT_EQ(ZipsIn(TempPath(QString())), QStringList{QStringLiteral("received.zip")});
+
+    // Cancelling the file choice sends nothing.
+    Script().ClearShown();
+    Script().Files({});
+    Trigger(QStringLiteral("mnuUploadAny"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+TEST_F(MainUploadCommandsTest, ADeadUploadOrMailServerIsReportedAndTheArchiveStillGoes)
+{
+    Started();
+    UploadTo(ClosedPort());
+    for (const char* command : {"mnuUpload", "mnuMailDb"}) {
+        const QStringList shown = MessagesOf(QString::fromLatin1(command));
+        ASSERT_EQ(shown.size(), 1) << command;
+        EXPECT_NE(shown.front(), QStringLiteral("Upload done !")) << command;
+        EXPECT_FALSE(shown.front().contains(QStringLiteral("successfully"))) << command;
+        EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("message"));
+        EXPECT_TRUE(ZipsIn(DatabaseFolder()).isEmpty()) << command;
+        EXPECT_TRUE(WorkingTexts().isEmpty()) << command;
+    }
+}
+
+TEST_F(MainUploadCommandsTest, LiveScoreTitleIsEditedAndPublishedOnlyWhenTheOperatorSaysSo)
+{
+    Started();
+    auto publisher = std::make_unique<RecordingPublisher>();
+    RecordingPublisher& sent = *publisher;
+    SetLivePublishing(std::move(publisher));
+    const auto saveTitle = [](const QString& ATitle) {
+        return [ATitle](QDialog& ADialog) {
+            static_cast<TfrmDlgLiveScore&>(ADialog).txtTitle->setText(ATitle);
+            return int(QDialog::Accepted);
+        };
+    };
+    Script().Dialog(saveTitle(QStringLiteral("Club final"))).Choose(1);
+    Trigger(QStringLiteral("mnuLiveSet"));
+    EXPECT_EQ(NewRegistry(QStringLiteral("Settings"))->Read(QStringLiteral("FTPHeader"), QString()),
+              QStringLiteral("Club final"));
+    EXPECT_TRUE(sent.TextUploads.isEmpty());
+
+    Script().Dialog(saveTitle(QStringLiteral("Semi final"))).Choose(0);
+    Trigger(QStringLiteral("mnuLiveSet"));
+    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Publish title and text to your live scoring page?"));
+    EXPECT_EQ(sent.TextUploads, (QList<QStringList>{{QStringLiteral("smith"), QStringLiteral("4711"),
+                                                     QStringLiteral("browser")}}));
+
+    // Cancelling the dialog asks nothing more.
+    Script().Dialog([](QDialog&) { return int(QDialog::Rejected); });
+    Trigger(QStringLiteral("mnuLiveSet"));
+    EXPECT_EQ(sent.TextUploads.size(), 1);
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    SetLivePublishing(nullptr);
+}
+
+TEST_F(MainCommandsTest, ConfigureAutoplayOpensTheTemplateEditorAndTellsTheScoreWindows)
+{
+    TfrmMDImain& window = Started();
+    auto* score = new FakeScoreWindow;
+    OpenChild(score, 1);
+    auto* other = new FakeScoreWindow;
+    OpenChild(other, 0);
+    Trigger(QStringLiteral("mnuConfigAuto"));
+    TfrmConfigAutoplay* editor = nullptr;
+    for (QWidget* form : ChildForms(window))
+        if (auto* found = dynamic_cast<TfrmConfigAutoplay*>(form))
+            editor = found;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create or edit practice templates"));
+    EXPECT_GT(editor->lstSavePractice->count(), 0);
+    EXPECT_EQ(score->FMessages, (std::vector<std::pair<int, qint64>>{{WM_USER + 15, 0}}));
+    EXPECT_TRUE(other->FMessages.empty());
+}
+
+TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAgain)
+{
+    TfrmMDImain& window = Started();
+    ASSERT_TRUE(FDatamodule->adoConn.Execute(QStringLiteral("DROP TABLE Hits")));
+    SendMessage(&window, WM_USER + 52);
+    EXPECT_TRUE(Script().Shown().empty()) << Script().MessageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(FDatamodule->adoConn.Connected());
+    EXPECT_TRUE(FDatamodule->adoConn.TableNames().contains(QStringLiteral("Hits"), Qt::CaseInsensitive));
+
+    // With the current file deleted it does nothing.
+    ASSERT_TRUE(QFile::remove(DefaultFile()));
+    SendMessage(&window, WM_USER + 52);
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(MainCommandsTest, MatchCommandsNeedAnActiveScoreWindow)
+{
+    TfrmMDImain& window = Started();
+    const QString noMatch = QStringLiteral("No match started !\r\nChoose \"New Match\" from File menu.");
+    const QString notActive =
+        QStringLiteral("No match window is active or in focus !\r\nActivate a match window and try again.");
+    for (const char* command : {"mnuUndo", "M1_4"}) {
+        Script().ClearShown();
+        Trigger(QString::fromLatin1(command));
+        EXPECT_EQ(Script().MessageTexts(), QStringList{noMatch}) << command;
+    }
+    // The hidden tie-break item is reached from code only.
+    Script().ClearShown();
+    ToggleTieBreak(window);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{noMatch});
+    EXPECT_FALSE(window.mnuTieBreak->isChecked());
+    // Opening "&Edit" follows the score windows.
+    Q_EMIT window.Menu(QStringLiteral("Edit1"))->aboutToShow();
+    EXPECT_FALSE(window.mnuUndo->isEnabled());
+
+    auto* score = new FakeScoreWindow;
+    OpenChild(score, 1);
+    OpenChild(new QWidget);
+    Q_EMIT window.Menu(QStringLiteral("Edit1"))->aboutToShow();
+    EXPECT_TRUE(window.mnuUndo->isEnabled());
+    Script().ClearShown();
+    Trigger(QStringLiteral("mnuUndo"));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{notActive});
+    EXPECT_TRUE(score->FMessages.empty());
+}
+
+TEST_F(MainCommandsTest, UndoTieBreakAndTitleActOnTheActiveScoreWindow)
+{
+    TfrmMDImain& window = Started();
+    auto* score = new FakeScoreWindow;
+    OpenChild(score, 2);
+
+    // No score in the leg yet: the side + 2.
+    score->FLastSide = true;
+    Trigger(QStringLiteral("mnuUndo"));
+    ScoreSheet& left = score->LeftSheet().Sheet();
+    left.InitMatch(501, 0, 0, 0, 5, 0, false, false, true);
+    left.InitNewLeg();
+    left.InsertScore(100, 3, -1, false);
+    Trigger(QStringLiteral("mnuUndo"));
+    EXPECT_EQ(score->FMessages, (std::vector<std::pair<int, qint64>>{
+                                    {WM_USER + 17, 3}, {WM_USER + 41, 1}, {WM_USER + 17, 1}, {WM_USER + 41, 1}}));
+
+    // The tie-break reaches the sheets only in a match of sets.
+    ToggleTieBreak(window);
+    EXPECT_TRUE(window.mnuTieBreak->isChecked());
+    EXPECT_FALSE(score->LeftSheet().Sheet().TieBreak());
+    score->LeftSheet().Sheet().SetSetActive(true);
+    ToggleTieBreak(window);
+    EXPECT_FALSE(window.mnuTieBreak->isChecked());
+    ToggleTieBreak(window);
+    EXPECT_TRUE(score->LeftSheet().Sheet().TieBreak() && score->RightSheet().Sheet().TieBreak());
+    SendMessage(&window, WM_USER + 42, 0, 0);
+    EXPECT_FALSE(window.mnuTieBreak->isChecked());
+
+    // The title: stored only when changed and longer than one character.
+    ASSERT_TRUE(FDatamodule->adoConn.Execute(QStringLiteral("INSERT INTO Matchlog (Title) VALUES ('Old')")));
+    score->LeftSheet().Sheet().SetMatchID(static_cast<int>(FDatamodule->adoConn.LastInsertId()));
+    const auto storedTitle = [this] {
+        return FDatamodule->adoConn.ScalarValue(QStringLiteral("SELECT Title FROM Matchlog")).toString();
+    };
+    Script().Text(QStringLiteral("X")).Text(QStringLiteral("Old")).Text(QStringLiteral("Final"));
+    for (int i = 0; i < 3; ++i)
+        Trigger(QStringLiteral("M1_4"));
+    EXPECT_EQ(Script().Shown().back().caption, QStringLiteral("Matchtitle"));
+    EXPECT_EQ(storedTitle(), QStringLiteral("Final"));
+    EXPECT_EQ(score->windowTitle(), QStringLiteral("Final"));
+
+    // A window without a match asks nothing.
+    score->LeftSheet().Sheet().SetMatchID(0);
+    Script().ClearShown();
+    Trigger(QStringLiteral("M1_4"));
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(MainCommandsTest, MessagesOfTheChildrenAreHandled)
+{
+    TfrmMDImain& window = Started();
+    QPointer<QMdiSubWindow> pinned = OpenChild(new QWidget, 499);
+    QPointer<QMdiSubWindow> plain = OpenChild(new QWidget);
+    SendMessage(&window, WM_USER + 7, 0, 9);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pinned && pinned->isVisible());
+    EXPECT_TRUE(!plain || !plain->isVisible());
+
+    SendMessage(&window, WM_USER + 18, 0, 0);
+    EXPECT_FALSE(window.mnuUndo->isEnabled());
+    SendMessage(&window, WM_USER + 18, 0, 1);
+    EXPECT_TRUE(window.mnuUndo->isEnabled());
+
+    Script().ClearShown();
+    Trigger(QStringLiteral("mnuDbInfo"));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Current database: %1").arg(DefaultFile())});
+}
+
+TEST_F(MainCommandsTest, FloatingBoardOpensFromItsActionAndItsTextsAreEdited)
+{
+    TfrmMDImain& window = Started();
+    window.ShowFloatingPopup(QPoint(10, 21));
+    EXPECT_FALSE(window.Action(QStringLiteral("mnuShave"))->isEnabled());
+    EXPECT_TRUE(window.Action(QStringLiteral("actShowFW"))->isEnabled());
+    window.popMain->hide();
+
+    Trigger(QStringLiteral("actShowFW"));
+    ASSERT_TRUE(Floatwin().Visible());
+    EXPECT_EQ(Floatwin().Float()->windowTitle(), QStringLiteral("FLOATWIN"));
+    Trigger(QStringLiteral("actHideFW"));
+    EXPECT_FALSE(Floatwin().Alive());
+
+    Script().Text(QStringLiteral("Club night")).Text(std::nullopt);
+    Trigger(QStringLiteral("mniSetFlt"));
+    Trigger(QStringLiteral("mniAdda"));
+    EXPECT_EQ(TQovFloatwin::GetSetFlotingWinDesc(QString(), false, true), QStringLiteral("Club night"));
+    EXPECT_EQ(TQovFloatwin::GetSetFlotingWinDesc(QString(), false, false), QString());
+    EXPECT_EQ(Script().Shown().at(1).text, QStringLiteral("Add description:"));
+
+    // The board goes with the main window.
+    Trigger(QStringLiteral("actShowFW"));
+    Stop();
+    EXPECT_FALSE(Floatwin().Alive());
+}
+
+TEST_F(MainCommandsTest, MatchChainCommandBrowsesTheChains)
+{
+    Started();
+    bool browsing = false;
+    Script().Dialog([&](QDialog& ADialog) {
+        const auto* chains = qobject_cast<TfrmMatchcue*>(&ADialog);
+        browsing = chains && chains->iMatchId == 0
+            && chains->windowTitle() == QStringLiteral("Super League - Match Chain");
+        return 2;
+    });
+    Trigger(QStringLiteral("mnuSlcue"));
+    EXPECT_TRUE(browsing);
+}
+
+TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)
+{
+    TfrmMDImain& window = Started();
+    QWidget* viewport = window.MdiArea()->viewport();
+    // Row 6: "&Open".
+    Script().Files({});
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 95));
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().front().caption, QStringLiteral("Open database"));
+    // Row 7 and a pending command's row do nothing.
+    Script().ClearShown();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 110));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 45));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(151, 95));
+    EXPECT_TRUE(Script().Shown().empty());
+    // Row 2: "&New match" opens the match set-up (and, on this empty
+    // database, the register beside it).
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 30));
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(window.MdiArea()->subWindowList().front()->widget()->windowTitle(), QStringLiteral("Match setup"));
+}
+
+TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
+{
+    TfrmMDImain& window = Started();
+    // The legend's first row is the command too.
+    QTest::mouseClick(window.MdiArea()->viewport(), Qt::LeftButton, {}, QPoint(20, 15));
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    auto* reg = qobject_cast<TfrmRegPl*>(window.MdiArea()->subWindowList().front()->widget());
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->windowTitle(), QStringLiteral("Add players and teams"));
+    EXPECT_EQ(reg->EntryType(), TRegEntryType::etSingles);
+
+    // While the match wizard is open among the children it opens the
+    // register itself.
+    struct Wizard : QWidget {
+        QList<int> Messages;
+        bool event(QEvent* AEvent) override
+        {
+            if (AEvent->type() != WinMessageEvent::eventType())
+                return QWidget::event(AEvent);
+            Messages << static_cast<WinMessageEvent*>(AEvent)->Msg - WM_USER;
+            return true;
+        }
+    };
+    auto* wizard = new Wizard;
+    wizard->setWindowTitle(QStringLiteral("Match setup"));
+    window.MdiArea()->addSubWindow(wizard)->show();
+    Trigger(QStringLiteral("mnuSubAdd"));
+    EXPECT_EQ(wizard->Messages, QList<int>{38});
+    EXPECT_EQ(window.MdiArea()->subWindowList().size(), 2);
+}
+
+}  // namespace
+
+#include "MainCommandsTest.moc"

@@ -1,0 +1,374 @@
+#include "ui/shell/MainWindow.h"
+
+#include "engine/shell/DatabaseCommands.h"
+#include "engine/shell/RecentFiles.h"
+#include "platform/DbConnection.h"
+#include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/Datamodule.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/QovRegistry.h"
+#include "ui/widgets/HistoryList.h"
+
+#include "tests/ui/shell/MainWindowFixture.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStatusBar>
+
+using namespace qov;
+
+namespace qov::test {
+
+// Children that carry the class names of the two score windows.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+};
+
+class TfrmScore : public QWidget {
+    Q_OBJECT
+};
+
+}  // namespace qov::test
+
+namespace {
+
+const QString Terminating = QStringLiteral("ERROR: The database file is in use by another process. Program terminating");
+
+TEST_F(MainWindowTest, FirstStartWithEmptySettingsMakesAndOpensTheDefaultDatabase)
+{
+    TfrmMDImain& window = Create();
+    // The window starts maximised unless the settings say otherwise.
+    EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+    window.show();
+
+    EXPECT_TRUE(window.Started());
+    EXPECT_FALSE(window.Terminated());
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("The last used database was not found.\r\nA new copy of the default "
+                                         "database was created (")
+                          + DefaultFile() + QLatin1Char(')')});
+    EXPECT_EQ(OpenFile(), DefaultFile());
+    EXPECT_EQ(CurrentSetting(), DefaultFile());
+    EXPECT_EQ(SharedConnection(), &FDatamodule->adoConn);
+    EXPECT_TRUE(FDatamodule->tbPlayers.Active());
+    EXPECT_TRUE(FDatamodule->tbTeams.Active());
+    EXPECT_EQ(window.windowTitle(), GetVersionFooter());
+    EXPECT_TRUE(QFileInfo(TempPath(QStringLiteral("templates/tolvane.qov"))).isFile());
+    EXPECT_FALSE(window.imgLogo.isNull());
+    EXPECT_TRUE(window.sVersion.contains(window.sSmallVer));
+    EXPECT_EQ(frmMDImain(), &window);
+
+    const QList<QLabel*> labels = window.statusBar()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
+                            [this](const QLabel* ALabel) { return ALabel->text() == DefaultFile(); }));
+
+    // The next start finds the file and says nothing.
+    Stop();
+    EXPECT_EQ(frmMDImain(), nullptr);
+    Script().ClearShown();
+    EXPECT_TRUE(Start().Started());
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(MainWindowTest, WindowThatDoesNotStartMaximisedHasTheNormalSize)
+{
+    RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);
+    TfrmMDImain& window = Create();
+    EXPECT_FALSE(window.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window.size(), NormalClientSize);
+}
+
+TEST_F(MainWindowTest, WindowStateMessageSetsNormalMinimisedOrMaximised)
+{
+    RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);
+    TfrmMDImain& window = Create();
+    struct Case {
+        qint64 lParam;
+        Qt::WindowStates expected;
+    };
+    const Case cases[] = {
+        {2, Qt::WindowMaximized},
+        {3, Qt::WindowMaximized},  // other values change nothing
+        {1, Qt::WindowMinimized},
+        {0, Qt::WindowNoState},
+        {-1, Qt::WindowNoState},
+    };
+    for (const Case& c : cases) {
+        SendMessage(&window, WM_USER + 13, 0, c.lParam);
+        EXPECT_EQ(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), c.expected) << c.lParam;
+    }
+}
+
+TEST_F(MainWindowTest, DatabaseOnTheCommandLineIsOpenedAndRemembered)
+{
+    const QString club = TempPath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(club));
+
+    TfrmMDImain& window = Start({Program, club});
+
+    EXPECT_TRUE(window.Started());
+    EXPECT_EQ(OpenFile(), club);
+    EXPECT_EQ(CurrentSetting(), club);
+    EXPECT_EQ(RecentFiles(), QStringList{club});
+    ASSERT_EQ(window.mnuHistory->Count(), 1);
+    EXPECT_EQ(window.mnuHistory->getItem(0)->text(), QStringLiteral("club.qov"));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+TEST_F(MainWindowTest, BadFileOnTheCommandLineIsExplainedAndTheStartGoesOnWithTheLastGoodDatabase)
+{
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    const QString club = TempPath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(club));
+    SetDatabaseFilename(club);
+    const QString bad = TempPath(QStringLiteral("bad.qov"));
+    WriteTextFile(bad);
+    const QString gone = TempPath(QStringLiteral("gone.qov"));
+
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    for (const Case& c : {Case{bad, QStringLiteral("The file is not a Tolvane database.")},
+                          Case{gone, QStringLiteral("The file does not exist.")}}) {
+        Script().ClearShown();
+        TfrmMDImain& window = Start({Program, c.file});
+
+        EXPECT_TRUE(window.Started()) << c.file.toStdString();
+        EXPECT_FALSE(window.Terminated());
+        EXPECT_EQ(Script().MessageTexts(),
+                  QStringList{QStringLiteral("Database %1 failed to load!\r\n").arg(c.file) + c.reason});
+        EXPECT_EQ(OpenFile(), club);
+        EXPECT_EQ(CurrentSetting(), club);
+        EXPECT_TRUE(RecentFiles().isEmpty());
+        EXPECT_EQ(window.mnuHistory->Count(), 0);
+        Stop();
+    }
+}
+
+TEST_F(MainWindowTest, CorruptLastDatabaseFallsBackToTheDefaultOne)
+{
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    const QString corrupt = TempPath(QStringLiteral("corrupt.qov"));
+    WriteTextFile(corrupt);
+    SetDatabaseFilename(corrupt);
+
+    TfrmMDImain& window = Start();
+
+    EXPECT_TRUE(window.Started());
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("Database %1 failed to load!\r\nThe file is not a Tolvane database.")
+                              .arg(corrupt)});
+    EXPECT_EQ(OpenFile(), DefaultFile());
+    EXPECT_EQ(CurrentSetting(), DefaultFile());
+}
+
+TEST_F(MainWindowTest, WithoutAnyDatabaseThatOpensTheStartTerminatesInOrder)
+{
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    WriteTextFile(DefaultFile());
+
+    TfrmMDImain& window = Start();
+
+    EXPECT_TRUE(window.Terminated());
+    EXPECT_EQ(Script().MessageTexts(),
+              (QStringList{QStringLiteral("Database %1 failed to load!\r\nThe file is not a Tolvane database.")
+                               .arg(DefaultFile()),
+                           QStringLiteral("ERROR: No database could be opened. Program terminating")}));
+    EXPECT_EQ(window.windowTitle(), QString());
+    // The window is still destroyed in order: the recovery flag is cleared.
+    SetRecoveryFlag(true);
+    Stop();
+    EXPECT_FALSE(GetRecoveryFlag());
+}
+
+TEST_F(MainWindowTest, FileHeldByAnotherProcessEndsTheStartWithTheInUseMessage)
+{
+    const QString club = TempPath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(CreateNewDatabaseFile(club));
+    // Another program's connection: it holds the file as long as it is open.
+    DbConnection other;
+    other.SetConnectionString(DatabaseConnectionString(club));
+    ASSERT_TRUE(other.Open());
+
+    TfrmMDImain& window = Start({Program, club});
+
+    EXPECT_TRUE(window.Terminated());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{Terminating});
+    EXPECT_FALSE(FDatamodule->adoConn.Connected());
+    EXPECT_TRUE(RecentFiles().isEmpty());
+}
+
+class NewDatabaseRequestTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+        ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+        ASSERT_TRUE(CreateNewDatabaseFile(DatabaseFolder() + QStringLiteral("/tolvane1.qov")));
+        FNumbered = DatabaseFolder() + QStringLiteral("/tolvane2.qov");
+    }
+
+    QString FNumbered;
+};
+
+TEST_F(NewDatabaseRequestTest, DeclinedOfferLeavesTheNewFileBesideTheOpenOne)
+{
+    Script().Choose(1);
+    TfrmMDImain& window = Start({Program, QStringLiteral("/NEWDB")});
+
+    EXPECT_TRUE(window.Started());
+    EXPECT_TRUE(QFileInfo(FNumbered).isFile());
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().front().text,
+              QStringLiteral("Database %1 has been created.\r\nOpen the new database and set the database to active ?")
+                  .arg(FNumbered));
+    EXPECT_EQ(OpenFile(), DefaultFile());
+    EXPECT_EQ(CurrentSetting(), DefaultFile());
+
+    // Only the first connection acts on the request.
+    EXPECT_FALSE(window.NewDatabasePending());
+    EXPECT_TRUE(SwitchDatabase(DefaultFile(), FDatamodule->adoConn, nullptr, true));
+    EXPECT_FALSE(QFileInfo::exists(DatabaseFolder() + QStringLiteral("/tolvane3.qov")));
+}
+
+TEST_F(NewDatabaseRequestTest, AcceptedOfferSwitchesToTheNewFile)
+{
+    Script().Choose(0);
+    TfrmMDImain& window = Start({Program, QStringLiteral("/newdb")});
+
+    EXPECT_TRUE(window.Started());
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Database %1 succesfully loaded").arg(FNumbered)});
+    EXPECT_EQ(OpenFile(), FNumbered);
+    EXPECT_EQ(CurrentSetting(), FNumbered);
+    EXPECT_EQ(SharedConnection(), &FDatamodule->adoConn);
+    EXPECT_TRUE(FDatamodule->tbPlayers.Active());
+    EXPECT_EQ(RecentFiles().value(0), FNumbered);
+    EXPECT_TRUE(FDatamodule->adoConn.TableNames().contains(QStringLiteral("Players"), Qt::CaseInsensitive));
+}
+
+TEST_F(NewDatabaseRequestTest, NoRequestMakesNoFile)
+{
+    EXPECT_TRUE(Start().Started());
+    EXPECT_FALSE(QFileInfo::exists(FNumbered));
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(MainWindowTest, CrashRestoreAtStartResumesTheNewestMatchAndStopsTheFirstShow)
+{
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    {
+        DbConnection raw;
+        raw.SetConnectionString(DatabaseConnectionString(DefaultFile()));
+        ASSERT_TRUE(raw.Open());
+        ASSERT_TRUE(raw.Execute(QStringLiteral("INSERT INTO Restore (MatchId, Matchdate, Title) VALUES (?, ?, ?)"),
+                                {77, QStringLiteral("2024-05-01 10:00:00"), QStringLiteral("Final")}));
+    }
+    SetRecoveryFlag(true);
+    Script().Choose(0);
+
+    TfrmMDImain& window = Create();
+    std::vector<int> resumed;
+    window.ResumeMatch = [&resumed](int AMatchId) { resumed.push_back(AMatchId); };
+    window.show();
+
+    EXPECT_EQ(resumed, std::vector<int>{77});
+    EXPECT_FALSE(window.Started());
+    EXPECT_FALSE(window.Terminated());
+    EXPECT_FALSE(GetRecoveryFlag());
+    EXPECT_TRUE(FDatamodule->adoConn.Connected());
+}
+
+TEST_F(MainWindowTest, ExitEndsTheLoopWithoutClosingTheChildren)
+{
+    TfrmMDImain& window = Start();
+    QPointer<QMdiSubWindow> child = window.MdiArea()->addSubWindow(new QWidget);
+    child->show();
+
+    ASSERT_EQ(window.mnuClose->text(), QStringLiteral("E&xit"));
+    window.mnuClose->trigger();
+
+    EXPECT_TRUE(window.Terminated());
+    EXPECT_TRUE(child && child->isVisible());
+}
+
+// A child that notes the order in which the children are closed.
+class NotingChild : public QWidget {
+public:
+    NotingChild(QString AName, QStringList& AClosed) : FName(std::move(AName)), FClosed(AClosed) {}
+
+protected:
+    void closeEvent(QCloseEvent* AEvent) override
+    {
+        FClosed << FName;
+        AEvent->accept();
+    }
+
+private:
+    QString FName;
+    QStringList& FClosed;
+};
+
+TEST_F(MainWindowTest, ClosingTheWindowClosesEveryChildLastFirst)
+{
+    TfrmMDImain& window = Start();
+    QStringList closed;
+    for (const QString& name : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")})
+        window.MdiArea()->addSubWindow(new NotingChild(name, closed))->show();
+
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(closed, (QStringList{QStringLiteral("third"), QStringLiteral("second"), QStringLiteral("first")}));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, RecoveryFlagFollowsTheOpenClassicScoreWindowsAndIsClearedAtTheEnd)
+{
+    TfrmMDImain& window = Start();
+    window.MdiArea()->addSubWindow(new test::TfrmScore)->show();
+    QPointer<QMdiSubWindow> classic = window.MdiArea()->addSubWindow(new test::TfrmMain);
+    classic->show();
+
+    // Other requests of the same message leave the flag alone.
+    SendMessage(&window, WM_USER + 7, 0, 3);
+    EXPECT_FALSE(GetRecoveryFlag());
+    SendMessage(&window, WM_USER + 7, 0, 4);
+    EXPECT_TRUE(GetRecoveryFlag());
+
+    classic->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(classic.isNull());
+    SendMessage(&window, WM_USER + 7, 0, 4);
+    EXPECT_FALSE(GetRecoveryFlag());
+
+    SetRecoveryFlag(true);
+    Stop();
+    EXPECT_FALSE(GetRecoveryFlag());
+    EXPECT_EQ(GlobalDatabase(), nullptr);
+}
+
+TEST_F(MainWindowTest, SharedConnectionOpensAFileLeftWithTheClosedMarker)
+{
+    Start();
+    DbConnection& connection = FDatamodule->adoConn;
+    connection.Close();
+    TQovDatabase::WriteDbHeader(DefaultFile(), false);
+    ASSERT_EQ(TQovDatabase::DatabaseValidation(DefaultFile()), TDbReturnval::rvClosed);
+
+    EXPECT_TRUE(connection.Open()) << connection.LastError().toStdString();
+    connection.Close();
+    EXPECT_EQ(TQovDatabase::DatabaseValidation(DefaultFile()), TDbReturnval::rvOpen);
+}
+
+}  // namespace
+
+#include "MainWindowTest.moc"

@@ -1,0 +1,343 @@
+#include "ui/widgets/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+
+namespace {
+
+// Rejects the dialog after the events queued now, should the test's action
+// have left it open, so that a failing test never waits on it.
+void Settle(QWidget* ADialog)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(ADialog))
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+}
+
+// Runs AAction on the modal dialog once the event loop of its exec() runs.
+void OnceDialogOpen(std::function<void(QWidget*)> AAction)
+{
+    QTimer::singleShot(0, qApp, [AAction] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        Settle(dialog);
+        AAction(dialog);
+    });
+}
+
+QPushButton* ButtonCaptioned(QWidget* ADialog, const QString& ACaption)
+{
+    const auto buttons = ADialog->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        if (button->text() == ACaption)
+            return button;
+    return nullptr;
+}
+
+ChoiceRequest YesNo(int ADefault, int ACancel)
+{
+    ChoiceRequest request;
+    request.caption = QStringLiteral("Tolvane");
+    request.text = QStringLiteral("Restore the match?");
+    request.buttons = {QStringLiteral("Restore"), QStringLiteral("Cancel")};
+    request.defaultIndex = ADefault;
+    request.cancelIndex = ACancel;
+    return request;
+}
+
+TEST(QtDialogs, ChoiceKeysFollowTheDefaultAndCancelButtons)
+{
+    struct Case {
+        int defaultIndex;
+        int cancelIndex;
+        Qt::Key key;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, -1, Qt::Key_Return, 0},
+        {1, 1, Qt::Key_Return, 1},
+        {1, 1, Qt::Key_Escape, 1},
+        {0, -1, Qt::Key_Escape, -1},
+    };
+    QtDialogs layer;
+    for (const Case& c : cases) {
+        ChoiceRequest request = YesNo(c.defaultIndex, c.cancelIndex);
+        request.onShown = [key = c.key] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            Settle(dialog);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key);
+        };
+        EXPECT_EQ(layer.choose(request), c.expected) << c.defaultIndex << " " << c.key;
+    }
+}
+
+TEST(QtDialogs, ChoiceShowsItsCaptionsAndAnswersWithThePressedButton)
+{
+    QtDialogs layer;
+    ChoiceRequest request;
+    request.caption = QStringLiteral("Players");
+    request.text = QStringLiteral("Which list?");
+    request.buttons = {QStringLiteral("Men"), QStringLiteral("Women"), QStringLiteral("Youth")};
+    int shown = 0;
+    request.onShown = [&shown] {
+        ++shown;
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        Settle(dialog);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Players"));
+        QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("Youth")), Qt::LeftButton);
+    };
+    EXPECT_EQ(layer.choose(request), 2);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(QtDialogs, TheDartsOfACheckoutAreTypedOrClicked)
+{
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    struct Case {
+        int fewest;
+        Keys keys;
+        std::optional<int> answer;
+    };
+    const Case cases[] = {
+        {1, {{Qt::Key_1, none}}, 1},
+        {1, {{Qt::Key_2, pad}}, 2},
+        {1, {{Qt::Key_3, none}}, 3},
+        // A count below the fewest darts is no answer.
+        {2, {{Qt::Key_1, none}, {Qt::Key_1, pad}, {Qt::Key_2, none}}, 2},
+        {3, {{Qt::Key_1, none}, {Qt::Key_2, pad}, {Qt::Key_3, pad}}, 3},
+        {3, {{Qt::Key_2, none}, {Qt::Key_Escape, none}}, std::nullopt},
+        // Enter presses Cancel, the default button.
+        {1, {{Qt::Key_Return, none}}, std::nullopt},
+        {2, {{Qt::Key_Enter, pad}}, std::nullopt},
+    };
+    QtDialogs layer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fewest);
+        DartsRequest request;
+        request.text = QStringLiteral("Number of darts");
+        request.fewest = c.fewest;
+        request.onShown = [&c] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            Settle(dialog);
+            for (const auto& [key, modifiers] : c.keys)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key, modifiers);
+        };
+        EXPECT_EQ(layer.chooseDarts(request), c.answer);
+    }
+}
+
+TEST(QtDialogs, TheDartsQuestionShowsOnlyTheCountsACheckoutCanTake)
+{
+    QtDialogs layer;
+    for (int fewest = 1; fewest <= 3; ++fewest) {
+        SCOPED_TRACE(fewest);
+        DartsRequest request;
+        request.text = QStringLiteral("Number of darts");
+        request.fewest = fewest;
+        request.onShown = [fewest] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            Settle(dialog);
+            EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(dialog->size(), QSize(107, 92));
+            QStringList captions;
+            const auto buttons = dialog->findChildren<QPushButton*>();
+            for (const QPushButton* button : buttons)
+                captions << button->text();
+            QStringList expected;
+            for (int darts = fewest; darts <= 3; ++darts)
+                expected << QString::number(darts);
+            expected << QStringLiteral("Cancel");
+            EXPECT_EQ(captions, expected);
+            QLabel* text = dialog->findChild<QLabel*>();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(), QStringLiteral("Number of darts"));
+            const QPalette& colours = text->palette();
+            EXPECT_GT(std::abs(colours.color(QPalette::Window).lightness()
+                               - colours.color(QPalette::WindowText).lightness()),
+                      100)
+                << "the question stands out from its panel";
+            QTest::mouseClick(ButtonCaptioned(dialog, QStringLiteral("3")), Qt::LeftButton);
+        };
+        EXPECT_EQ(layer.chooseDarts(request), 3);
+    }
+
+    // Closed from outside, it answers nothing.
+    DartsRequest request;
+    request.onShown = [&layer] { layer.closeActive(); };
+    EXPECT_EQ(layer.chooseDarts(request), std::nullopt);
+}
+
+TEST(QtDialogs, CloseActiveCancelsTheOpenQuestion)
+{
+    QtDialogs layer;
+    ChoiceRequest request = YesNo(0, 1);
+    request.onShown = [&layer] { layer.closeActive(); };
+    EXPECT_EQ(layer.choose(request), -1);
+
+    OnceDialogOpen([&layer](QWidget*) { layer.closeActive(); });
+    EXPECT_EQ(layer.inputText({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("x")}), std::nullopt);
+    layer.closeActive();  // nothing open: nothing happens
+}
+
+TEST(QtDialogs, MessageBoxesAnswerWithThePressedButton)
+{
+    QtDialogs layer;
+    MessageRequest request;
+    request.kind = MsgKind::Confirmation;
+    request.text = QStringLiteral("Delete?");
+    request.caption = QStringLiteral("Players");
+    request.buttons = {DialogResult::Yes, DialogResult::No};
+    request.defaultButton = DialogResult::No;
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Players"));
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    EXPECT_EQ(layer.message(request), DialogResult::Yes);
+
+    MessageRequest error;
+    error.kind = MsgKind::Error;
+    error.text = QStringLiteral("Connection not assigned !");
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(layer.message(error), DialogResult::Ok);
+}
+
+TEST(QtDialogs, NumberBoxTakesOnlyDigitsUpToTheLimitsLength)
+{
+    QtDialogs layer;
+    NumberInputRequest request{QStringLiteral("Tolvane"), QStringLiteral("Enter score"), 60, 0, 999};
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("60"));
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("60"));
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        EXPECT_EQ(edit->text(), QStringLiteral("60"));
+        QTest::keyClicks(edit, QStringLiteral("1234"));
+        EXPECT_EQ(edit->text(), QStringLiteral("123"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), 123);
+
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), 0);
+
+    OnceDialogOpen([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(layer.inputNumber(request), std::nullopt);
+
+    // Where an empty box means no answer, OK on it answers as Cancel.
+    request.emptyCancels = true;
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), std::nullopt);
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QStringLiteral("0"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(layer.inputNumber(request), 0);
+}
+
+TEST(QtDialogs, ItemAndTextInputsGiveTheirValues)
+{
+    QtDialogs layer;
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->textValue(), QStringLiteral("B"));
+        input->setTextValue(QStringLiteral("C"));
+        input->accept();
+    });
+    EXPECT_EQ(layer.chooseItem({QStringLiteral("Pick"), QStringLiteral("Board"),
+                                {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 1}),
+              2);
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue(input->textValue() + QStringLiteral("!"));
+        input->accept();
+    });
+    EXPECT_EQ(layer.inputText({QStringLiteral("Name"), QStringLiteral("Name:"), QStringLiteral("Phil")}),
+              QStringLiteral("Phil!"));
+
+    // A memo box takes a text of several lines.
+    OnceDialogOpen([](QWidget* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        ASSERT_NE(input, nullptr);
+        EXPECT_TRUE(input->testOption(QInputDialog::UsePlainTextEditForTextInput));
+        const auto* memo = dialog->findChild<QPlainTextEdit*>();
+        ASSERT_NE(memo, nullptr);
+        EXPECT_TRUE(memo->isVisible());
+        input->setTextValue(QStringLiteral("Great match\nwell played"));
+        input->accept();
+    });
+    EXPECT_EQ(layer.inputText({QStringLiteral("Post"), QStringLiteral("Comment"), QString(), true}),
+              QStringLiteral("Great match\nwell played"));
+}
+
+TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("club.csv"))).open(QIODevice::WriteOnly);
+    QtDialogs layer;
+    FileRequest request;
+    request.caption = QStringLiteral("Import players");
+    request.filter = QStringLiteral("Comma separated files (*.csv);;All files (*)");
+    request.initialDir = dir.path();
+    request.defaultExt = QStringLiteral("csv");
+    OnceDialogOpen([&dir](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->windowTitle(), QStringLiteral("Import players"));
+        EXPECT_EQ(files->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(files->nameFilters().size(), 2);
+        files->selectFile(dir.filePath(QStringLiteral("club.csv")));
+        static_cast<QDialog*>(files)->accept();
+    });
+    EXPECT_EQ(layer.fileNames(request), QStringList{dir.filePath(QStringLiteral("club.csv"))});
+
+    OnceDialogOpen([&layer](QWidget*) { layer.closeActive(); });
+    EXPECT_TRUE(layer.fileNames(request).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "domain/players/MemberBoxes.h"
+#include "engine/players/RegisterEntryTypes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+namespace qov {
+
+class TQovStatusBar;
+
+// "Add players and teams": the register of the open database. The operator
+// types players in and builds pairs, triples and team entries of every
+// format from registered players: a pick from the player list goes into the
+// first free member box (or the box it is dropped on), the entry is saved
+// into its table, and the window that opened the register is told after
+// every save.
+class TfrmRegPl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmRegPl(QWidget* AParent = nullptr);
+    ~TfrmRegPl() override;
+
+    // Prepares the window: AHandle receives the entry type's message after
+    // every save (nullptr: nobody), APlayertype is preselected (negative
+    // counts as 0), AType is the entry type 0 .. 8 (10: triples, with
+    // player type 6 shown as mixed triples), APlayers presets the Super
+    // League or county size when at least 1.
+    void Initvals(QObject* AHandle, int APlayertype, int AType, int APlayers);
+
+    TRegEntryType EntryType() const;
+    // The player type of the current entry (the index of cmbPlayerType).
+    int PlayerTypeIndex() const;
+    // The id held by member box ABox (1 .. 13), 0 when empty.
+    int BoxId(int ABox) const;
+    // The id of the player or entry being edited (0: a new one).
+    int EditedId() const;
+    const TMemberBoxes& Boxes() const { return FBoxes; }
+
+    // Tool bar and menus.
+    QToolBar* tbMain = nullptr;
+    QAction* cmdCloseA = nullptr;
+    QAction* cmdClearA = nullptr;
+    QAction* cmdSaveA = nullptr;
+    QToolButton* cmdSortPl = nullptr;
+    QMenu* mnuSortPlayer = nullptr;
+    QComboBox* cmbTType = nullptr;
+    QLineEdit* txtFilter = nullptr;
+    QToolButton* cmdFilter = nullptr;
+    QAction* mnuF1 = nullptr;
+    QAction* mnuF2 = nullptr;
+    QAction* actFill = nullptr;
+    QMenu* popRemove = nullptr;
+    QAction* mnuRem = nullptr;
+
+    // The entry page.
+    QTabWidget* pgEntry = nullptr;
+    QWidget* tb1 = nullptr;
+    QComboBox* cmdType = nullptr;
+    QComboBox* cmbPlayerType = nullptr;
+    QSpinBox* spPlayers = nullptr;
+    QSpinBox* spCounty = nullptr;
+    QLabel* txtTeam = nullptr;
+    QComboBox* cmbTeams = nullptr;
+    QLabel* labDisplay = nullptr;
+    QLineEdit* txtDisplay = nullptr;
+    QComboBox* cmbDisplay = nullptr;
+    QLineEdit* txtSpeedReg = nullptr;
+    QCheckBox* chkDefT = nullptr;
+    QLabel* labDiv = nullptr;
+    QComboBox* cmbDiv = nullptr;
+    std::array<QLabel*, TMemberBoxes::Count> plr{};
+    std::array<QLineEdit*, TMemberBoxes::Count> txtPlayer{};
+    QCheckBox* chkPaid = nullptr;
+    QLabel* labEntry = nullptr;
+    QLineEdit* txtEntry = nullptr;
+    QWidget* panSingles = nullptr;
+    QLineEdit* txtSuf = nullptr;
+    QLineEdit* txtBdoId = nullptr;
+    QLineEdit* txtSound = nullptr;
+    QLabel* labSndText = nullptr;
+    QComboBox* cmbTfilter = nullptr;
+    QDateEdit* dtBirthdate = nullptr;
+    QLabel* grpTeams = nullptr;
+    QListWidget* lstSavedTeams = nullptr;
+
+    // The lists to pick from.
+    QListWidget* lstPlayers = nullptr;
+    QListWidget* lstSLpairs = nullptr;
+    TQovStatusBar* stBar = nullptr;
+
+    // The operator's commands.
+    void cmdClearAClick();
+    void cmdSaveAClick();
+    void cmdTypeChange();
+    void cmbPlayerTypeChange();
+    void spPlayersBottomClick();
+    void cmbTeamsChange();
+    void cmbDisplayChange();
+    void cmbDivChange();
+    void cmbTTypeChange();
+    void lstPlayersClick();
+    void lstPlayersDblClick();
+    void lstSavedTeamsClick();
+    void lstSLpairsDblClick();
+    void txtSpeedRegKeyDown();
+    // After the sort menu stored and checked the order: the lists in it.
+    void mnuSortClick(int ASort);
+    void RunFilter();
+    void txtFilterDblClick();
+    void mnuF1Click();
+    void mnuF2Click();
+    void actFillExecute();
+    void mnuRemClick();
+
+    // What a drop does: the player (or pair) AId of the pick list onto box
+    // ABox, or the member of box AFromId onto box ABox (asks "Swap
+    // players?").
+    void DropListItemOnBox(int AId, int ABox);
+    void DropBoxOnBox(int AFromId, int ABox);
+    // Remembers the box for "Remove player".
+    void RememberBox(int ABox);
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    void CreateControls();
+    QWidget* CreateEntryPage();
+    void CreateToolBar();
+    void CreateSortMenu();
+
+    // Layout and state of the entry type.
+    void SetupEntryType(int APlayertype);
+    void BuildBoxes(int APlayertype);
+    void ApplyCountyLimits(int APlayertype);
+    void ClearEntry();
+    // Empties the boxes and the optional fields; with AResetTeam also the
+    // display name, the speed entry and the team.
+    void ClearEntryFields(bool AResetTeam);
+    void ClearAfterSave(bool AResetTeam);
+    void ShowBoxes();
+    int MemberCount() const;
+    int PlaceBound() const;
+    bool KeepTeam() const;
+
+    // Lists.
+    void RefillPlayers(TQovFilter AFilter);
+    void RelistSavedEntries(bool AFullNames);
+    void ListTeamsForEntryType();
+    void ListTeamsOfTeamType();
+    void ListCountyTeams();
+    void ListCountySides(int APlayertype);
+    void RefillTourFilters();
+    void ShowCounts();
+    void SelectTeam(int ATeamId);
+    QString FilterText() const;
+
+    // Members and entries.
+    void PlaceMember(int AId, int ABox);
+    void TakeOverTeam(int ATeamId, const QString& ATeamName, bool ARefill);
+    void LoadPlayerForEditing(int APlayerId);
+    void LoadEntryForEditing(int AEntryId);
+    int SaveByEntryType();
+    int SavePlayerEntry();
+    int SavePairEntry();
+    int SaveTeamEntry();
+    void AfterSave(bool AResetTeam);
+    // Drags of members between boxes and drops from the pick lists; true
+    // when the event was taken.
+    bool HandleBoxDrag(QLineEdit* AEdit, QEvent* AEvent);
+
+    QPointer<QObject> FOpener;
+    TMemberBoxes FBoxes;
+    TQovFilter FFilter = TQovFilter::flTeam;
+    bool FNoDuplicates = true;
+    int FEditedId = 0;
+    int FRememberedBox = 0;
+    bool FSettingUp = false;
+};
+
+// Opens the register prepared by Initvals: a child window of AArea, or
+// without one a window of its own that stays on top (beside the match
+// wizard).
+TfrmRegPl* OpenPlayerRegister(QMdiArea* AArea, QObject* AHandle, int APlayertype, int AType, int APlayers = 0);
+
+}  // namespace qov

@@ -1,0 +1,162 @@
+#include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/scoring/MatchRecorder.h"
+#include "engine/scoring/MatchSidesSetup.h"
+#include "engine/scoring/RestoredSides.h"
+#include "engine/scoring/ScoreBoardRoutines.h"
+#include "engine/scoring/SidePlayers.h"
+#include "engine/scoring/StoredMatchReads.h"
+#include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovTeamData.h"
+#include "ui/scoring/ChangeFormatDialog.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/DataPanel.h"
+#include "ui/scoring/RestartPrompt.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+void TfrmMain::ChangeFormat()
+{
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    if (!ChangeFormatOfRunningMatch(left, right, stBar->PanelText(2), *connection))
+        return;
+    left.UpdateTheData();
+    right.UpdateTheData();
+    Showsets(left.IsSetActive());
+    stBar->SetPanelText(2, left.GetBestOfLegSetsText());
+    UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), left, right);
+    RefreshFloatingWindow();
+    FocusInput();
+}
+
+void TfrmMain::Reset()
+{
+    Arrow1->setEnabled(true);
+    arrow2->setEnabled(true);
+    stBar->SetPanelText(4, QString());
+    FRecorder->StartMatch();
+    TellUndoState();
+}
+
+void TfrmMain::NewMatch()
+{
+    Reset();
+    strScore1->Sheet().InitNewMatch();
+    strScore2->Sheet().InitNewMatch();
+}
+
+void TfrmMain::ResetMatch()
+{
+    if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Restart match?"_s) != mrYes)
+        return;
+    Reset();
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    AskRestartStartScore(left, right);
+    left.InitRestartMatch();
+    right.InitRestartMatch();
+    // The rows of the earlier attempt stay under their own match id.
+    const int match = CreateMatchlogEntry(windowTitle(), int(left.MatchType()), right.GameFormat(),
+                                          QDateTime::currentDateTime(), int(left.PlayerType()), int(left.GameType()),
+                                          left.Playalllegs());
+    if (match <= 0) {
+        const DbConnection* connection = SharedConnection();
+        ShowError(connection ? connection->LastError() : u"Connection not assigned !"_s);
+        return;
+    }
+    left.SetMatchID(match);
+    right.SetMatchID(match);
+    panTop->Data().ClearData();
+    panDataLeft->Data().ClearData();
+    panDataRight->Data().ClearData();
+    StartMatch(windowTitle());
+    if (right.StartedMatch())
+        ResumeAutoplay();
+}
+
+bool TfrmMain::DoRestore(int AMatchId)
+{
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return false;
+    TQovTopPanelData& strip = panTop->Data();
+    strip.ShowGames = false;
+    if (!FRecorder->Restore(AMatchId))
+        return false;
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    left.UpdateTheData();
+    right.UpdateTheData();
+    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
+        strip.ShowGames = Setting::ShowTL.Read();
+
+    TScoreWindowSides sides(left, right, strip, *connection);
+    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    KeepSides(sides);
+    setWindowTitle(sides.Caption);
+    ShowRestoredFigures(*connection);
+    cmdSwitch->hide();
+    Sett_pil(Side(), false);
+    Showsets(left.IsSetActive() || StripShowsSets(left.GameType()));
+    stBar->SetPanelText(2, left.GetBestOfLegSetsText());
+    stBar->SetPanelText(4, FRecorder->DartsOutText(50));
+    UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
+    ArrangeControls();
+    TellUndoState();
+    return true;
+}
+
+void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
+{
+    const ScoreSheet& left = strScore1->Sheet();
+    const ScoreSheet& right = strScore2->Sheet();
+    TQovTopPanelData& strip = panTop->Data();
+    const int match = left.MatchID();
+    strip.PlayerIds.SetLeftvalue(left.PlayerId());
+    strip.PlayerIds.SetRightvalue(right.PlayerId());
+    const TGameType game = left.GameType();
+    const bool county = SidesKindOf(left.MatchType(), game) == TSidesKind::skCounty;
+    if (county && rCounty1 && rCounty2) {
+        // The columns count the legs the whole team won against the throw.
+        const TSideCounts counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
+        panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.Left);
+        panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.Right);
+        SendMessage(this, WM_USER + 44);
+    } else {
+        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId());
+    }
+    if (game == TGameType::gtSuperLeague || game == TGameType::gtSuperLeaguePairs) {
+        TQovMatchlog log(&AConnection);
+        if (log.FillMatchData(match, false) && log.Cueid > 0)
+            ShowMatchChainSets(strip, match, log.Cueid, AConnection);
+    }
+}
+
+void TfrmMain::ReadFloatReg()
+{
+    const bool on = Setting::Float.Read();
+    mnuShowFloat->setChecked(on);
+    if (on)
+        ShowFloatingWindow();
+}
+
+}  // namespace qov

@@ -1,0 +1,305 @@
+#include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/publishing/FacebookPosting.h"
+#include "engine/scoring/MatchRecorder.h"
+#include "engine/scoring/ScoreBoardRoutines.h"
+#include "engine/scoring/StoredMatchReads.h"
+#include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "ui/games/Autoplay.h"
+#include "ui/publishing/ScoreXmlImport.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/DataPanel.h"
+#include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAutoplay.h"
+#include "ui/scoring/ScoreWindowCaller.h"
+#include "ui/scoring/ScoreWindowLive.h"
+#include "ui/scoring/ScoreWindowMenus.h"
+#include "ui/scoring/ScoreWindowShared.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/shell/WindowPicture.h"
+#include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+}  // namespace
+
+void TfrmMain::CreateMenus()
+{
+    mnuSettings = new QMenu(this);
+    mnuEdf = mnuSettings->addAction(u"Edit format"_s);
+    mnuRestart = mnuSettings->addAction(u"Restart this match"_s);
+    connect(mnuEdf, &QAction::triggered, this, [this] { ChangeFormat(); });
+    connect(mnuRestart, &QAction::triggered, this, [this] {
+        ResetMatch();
+        panTop->Data().ClearData();
+        panDataLeft->Data().ClearData();
+        panDataRight->Data().ClearData();
+    });
+    cmdChangeF->setMenu(mnuSettings);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    mnuTurnOffAve = new QMenu(this);
+    QAction* jpg = mnuTurnOffAve->addAction(u"Save screen to JPG file"_s);
+    jpg->setToolTip(u"Save current screen to a JPG pic file"_s);
+    connect(jpg, &QAction::triggered, this, [this] { SaveFormAsJpeg(*this, QString()); });
+    actPostFacebook = mnuTurnOffAve->addAction(u"Post screenshot to Facebook"_s);
+    actLogonFB = mnuTurnOffAve->addAction(u"Logon to Facebook"_s);
+    actPostFacebook->setVisible(false);
+    actLogonFB->setVisible(false);
+    UpdateFacebookActions();
+    connect(mnuTurnOffAve, &QMenu::aboutToShow, this, [this] { UpdateFacebookActions(); });
+    connect(actPostFacebook, &QAction::triggered, this, [this] { PostScreenshotToFacebook(); });
+    connect(actLogonFB, &QAction::triggered, this, [this] { SendMessage(MainWindow(), WM_USER + 7, 0, 8); });
+    mnuTurnOffAve->addSeparator();
+    const TStripOptions options =
+        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, strScore1->Sheet(), strScore2->Sheet());
+    mnuOnAve = options.mnuOnAve;
+    On1 = options.On1;
+    mnuShpon = options.mnuShpon;
+    mnuShocua = options.mnuShocua;
+    // "Register darts on doubles" stands before the pentathlon points.
+    auto* doubles = new QMenu(u"Register darts on doubles"_s, mnuTurnOffAve);
+    mnuOnDbl = doubles->addAction(u"On"_s);
+    mnuOnDbl->setCheckable(true);
+    mnuOnDbl->setChecked(bShowHits);
+    mnuTurnOffAve->insertMenu(qobject_cast<QMenu*>(mnuShpon->parent())->menuAction(), doubles);
+    connect(mnuOnDbl, &QAction::toggled, this, [this](bool AOn) {
+        bShowHits = AOn;
+        Setting::DartsOnDoubles.Write(AOn);
+    });
+    mnuTurnOffAve->addSeparator();
+    mnuShowFloat = mnuTurnOffAve->addMenu(u"Show floating window"_s)->addAction(u"Show"_s);
+    mnuShowFloat->setCheckable(true);
+    mnuTurnOffAve->addSeparator();
+    mnuImportScores = mnuTurnOffAve->addAction(u"Import scores"_s);
+    mnuImportScores->setProperty(TagProperty, 0);
+    connect(mnuImportScores, &QAction::triggered, this,
+            [this] { ImportScoresFromXML(this, mnuImportScores, QString()); });
+    // While scores are imported, the darts of a checkout come with them.
+    for (TScoreGrid* grid : {strScore1, strScore2})
+        grid->Sheet().SetOnDartsUsedShow([this, grid](ScoreSheet&) {
+            if (Importing() && iNumD >= 0)
+                SendMessage(grid, WM_USER + 100, 0, iNumD);
+        });
+
+    connect(mnuShowFloat, &QAction::triggered, this, [this](bool AOn) {
+        Setting::Float.Write(AOn);
+        if (AOn)
+            ShowFloatingWindow();
+        else if (Floatwin().Visible())
+            Floatwin().Hide();
+    });
+
+    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *strScore2, *txtInput, *stBar, *panTop);
+    FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
+    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, strScore1->Sheet(), [this] { PublishLiveScore(); });
+    mnuMsg = live.mnuMsg;
+    mnuHeader = live.mnuHeader;
+    mnuSendOop = live.mnuSendOop;
+    mnuForce = live.mnuForce;
+    mnuLiveUrl = live.mnuLiveUrl;
+    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, strScore1->Sheet(), [this] { PublishLiveScore(); });
+    connect(stBar, &TQovStatusBar::PanelDblClick, this, [this](int APanel) {
+        if (APanel == 0)
+            FAutoplay->IndicatorDoubleClick();
+        else if (APanel == 1)
+            FAutoplay->OpenRecordedLegs();
+    });
+    FLiveOut->StartExport(Setting::ExportData.Read());
+}
+
+void TfrmMain::UpdateFacebookActions()
+{
+    actPostFacebook->setEnabled(FacebookLoggedOn());
+    actLogonFB->setEnabled(!FacebookLoggedOn());
+}
+
+void TfrmMain::PostScreenshotToFacebook()
+{
+    const QString picture = GetFacebookPictureFile();
+    if (SaveFormAsJpeg(*this, picture).isEmpty()) {
+        ShowError(u"The picture could not be saved to %1."_s.arg(QDir::toNativeSeparators(picture)));
+        return;
+    }
+    SendMessage(MainWindow(), WM_USER + 7, 0, 7);
+}
+
+void TfrmMain::mouseMoveEvent(QMouseEvent* AEvent)
+{
+    const QPoint at = AEvent->position().toPoint();
+    const int centre = width() / 2;
+    const bool near = at.y() > height() - cmdChangeF->height() - 21 && std::abs(at.x() - centre) <= 50;
+    cmdChangeF->setVisible(near && strScore1->Sheet().GameType() != TGameType::gtTeam);
+    QWidget::mouseMoveEvent(AEvent);
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* AEvent)
+{
+    mnuTurnOffAve->popup(AEvent->globalPos());
+}
+
+// --- Computer opponent and live output ---------------------------------------------
+
+void TfrmMain::ResumeAutoplay()
+{
+    FAutoplay->Resume(Side());
+}
+
+void TfrmMain::StopAutoplay()
+{
+    FAutoplay->Stop();
+}
+
+void TfrmMain::PublishLiveScore()
+{
+    FLiveOut->Publish(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
+}
+
+// --- The floating scoreboard --------------------------------------------------------------
+
+void TfrmMain::ShowFloatingWindow()
+{
+    ShowFloatingBoard(*this, strScore1->Sheet());
+    RefreshFloatingWindow();
+    mnuShowFloat->setChecked(true);
+}
+
+void TfrmMain::RefreshFloatingWindow()
+{
+    RefreshFloatingBoard(*this, sLastL, sLastR, strScore1->Sheet(), strScore2->Sheet(), panTop->Data(), Side(),
+                         panDataLeft->Data().Value(TQovBoxpos::bpDarts),
+                         panDataRight->Data().Value(TQovBoxpos::bpDarts));
+}
+
+// --- After each visit, undo and leg ---------------------------------------------------------
+
+void TfrmMain::AfterVisit()
+{
+    RefreshFloatingWindow();
+    PublishLiveScore();
+    if (FAutoplay->Active())
+        ResumeAutoplay();
+}
+
+// --- Private messages ----------------------------------------------------------------------------
+
+bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
+{
+    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay, *FCaller, *FLiveOut, Side())
+        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
+        return true;
+    TQovTopPanelData& strip = panTop->Data();
+    switch (AMessage.Msg) {
+    case WM_USER + 8:
+        CountyTeamsReloaded();
+        return true;
+    case WM_USER + 43:
+        if (AMessage.WParam != 0) {
+            UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), strScore1->Sheet(),
+                                strScore2->Sheet());
+        } else {
+            strip.ShowAverages = AMessage.LParam == 1;
+            strip.Repaint();
+        }
+        mnuOnAve->setChecked(strip.ShowAverages);
+        return true;
+    case WM_USER + 44:
+        RefreshStrip();
+        return true;
+    case WM_USER + 56:
+        FAutoplay->SetInterval(unsigned(AMessage.LParam));
+        return true;
+    case WM_USER + 58:
+        Command58(int(AMessage.WParam), AMessage.LParam);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmMain::Importing() const
+{
+    return mnuImportScores->property(TagProperty).toLongLong() != 0;
+}
+
+void TfrmMain::Command58(int ACommand, qint64 AValue)
+{
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    switch (ACommand) {
+    case 0:
+        iNumD = int(AValue);
+        break;
+    case 1:
+        FCaller->bPlaySound = AValue == 1;
+        On1->setChecked(FCaller->bPlaySound);
+        break;
+    case 2:
+        mnuImportScores->setProperty(TagProperty, AValue);
+        break;
+    case 3:
+        left.SetStartedMatch(AValue == 0);
+        right.SetStartedMatch(AValue != 0);
+        FRecorder->StartMatch();
+        Sett_pil(Side(), false);
+        break;
+    case 4:
+    case 10:
+        FRecorder->SetSide(AValue == 1 ? 1 : 0);
+        if (ACommand == 10)
+            Sett_pil(Side(), false);
+        break;
+    case 5:
+        NewMatch();
+        break;
+    case 6:
+        ResetMatch();
+        break;
+    case 7:
+        Showsets(AValue == 1);
+        break;
+    case 9:
+        if (DbConnection* connection = SharedConnection())
+            ShowMatchChainSets(panTop->Data(), left.MatchID(), int(AValue), *connection);
+        break;
+    case 12:
+        left.SetAskfortieinlegs(AValue != 0);
+        right.SetAskfortieinlegs(AValue != 0);
+        break;
+    case 8:
+        FLiveOut->SendOrderOfPlay(rCounty1.get(), rCounty2.get());
+        break;
+    case 11:
+        FLiveOut->bHTTP = AValue != 0;
+        break;
+    case 13:
+        FLiveOut->StartExport(AValue != 0);
+        break;
+    case 14:
+        PublishLiveScore();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace qov

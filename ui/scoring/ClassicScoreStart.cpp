@@ -1,0 +1,101 @@
+#include "ui/scoring/ClassicScoreStart.h"
+
+#include "domain/scoring/MatchFormats.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/scoring/MatchSidesSetup.h"
+#include "engine/scoring/SheetsFromSetup.h"
+#include "engine/scoring/StoredMatchReads.h"
+#include "engine/setup/MatchStart.h"
+#include "platform/WinMessage.h"
+#include "storage/records/QovMatchCue.h"
+#include "storage/records/QovSetupGame.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/MatchCueWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowShared.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QPushButton>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void InitSheets(TfrmMain& AWindow, const TQovSetupGame& ASetup, int AMatchId)
+{
+    for (TScoreGrid* grid : {AWindow.strScore1, AWindow.strScore2}) {
+        ScoreSheet& sheet = grid->Sheet();
+        sheet.InitNewMatch();
+        InitGridFromSetup(sheet, ASetup);
+        sheet.InitNewLeg();
+        sheet.SetMatchID(AMatchId);
+    }
+}
+
+// The sides by match and game type; gives the window's caption.
+QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& AConnection)
+{
+    TScoreWindowSides sides(AWindow.strScore1->Sheet(), AWindow.strScore2->Sheet(), AWindow.panTop->Data(),
+                            AConnection);
+    sides.ShowFlag = [&AWindow](int ASide, int AFlagId) { SendMessage(&AWindow, WM_USER + 3, ASide, AFlagId); };
+    const TSidesKind kind =
+        SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType));
+    switch (kind) {
+    case TSidesKind::skCounty:
+        // The window loads the county teams itself.
+        SendMessage(&AWindow, WM_USER + 49, 0, static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup)));
+        return AWindow.windowTitle();
+    case TSidesKind::skSingles:
+        SetupFromSetupGame(&AWindow, sides, ASetup);
+        break;
+    default:
+        PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+        break;
+    }
+    AWindow.KeepSides(sides);
+    return sides.Caption;
+}
+
+// A chained start: the match joins the chain chosen (a new chain of its own
+// when there is none yet), and the strip shows what the sides won in the
+// chain's other matches.
+void JoinChain(TQovSetupGame& ASetup, TfrmMain& AWindow, int AMatchId, DbConnection& AConnection)
+{
+    ASetup.CueId = ChainNewMatch(AMatchId, ASetup.PlayerType, AConnection);
+    if (ASetup.CueId <= 0)
+        return;
+    if (Result<int> added = TQovMatchCue::AddToCue(ASetup.CueId, AMatchId, AConnection); !added) {
+        ShowError(added.error());
+        return;
+    }
+    ShowMatchChainSets(AWindow.panTop->Data(), AMatchId, ASetup.CueId, AConnection);
+}
+
+}  // namespace
+
+TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConnection& AConnection)
+{
+    const Result<int> match = CreateStartedMatchRow(ASetup, AConnection);
+    if (!match) {
+        ShowError(match.error());
+        return nullptr;
+    }
+    auto* window = new TfrmMain;
+    window->stBar->SetPanelText(2, QString());
+    window->panTop->Data().ShowGames = false;
+    InitSheets(*window, ASetup, match.value());
+    window->cmdSwitch->show();
+    window->Showsets(ASetup.IsSetMatch);
+    const QString caption = PutSides(*window, ASetup, AConnection);
+    ShowScoreWindow(window, AArea);
+    window->StartMatch(caption);
+    if (ASetup.ModalResult == TQovSetupGame::mrChainAndStart)
+        JoinChain(ASetup, *window, match.value(), AConnection);
+    return window;
+}
+
+}  // namespace qov

@@ -1,0 +1,497 @@
+#include "ui/scoring/ClassicScoreWindow.h"
+
+#include "domain/paint/WinColor.h"
+#include "domain/scoring/CheckoutSuggestion.h"
+#include "domain/scoring/ScoreSheet.h"
+#include "engine/scoring/MatchRecorder.h"
+#include "engine/scoring/QovFkeys.h"
+#include "engine/scoring/ScoreBoardRoutines.h"
+#include "engine/scoring/SheetRowNames.h"
+#include "engine/scoring/Starters.h"
+#include "platform/WinMessage.h"
+#include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovTeamData.h"
+#include "ui/scoring/DataPanel.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAutoplay.h"
+#include "ui/scoring/ScoreWindowCaller.h"
+#include "ui/scoring/ScoreWindowLive.h"
+#include "ui/scoring/ScoreWindowShared.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/scoring/VisitInputHook.h"
+#include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int TagOf(const QWidget* AWidget)
+{
+    return AWidget->property(TagProperty).toInt();
+}
+
+void SetWindowColour(QWidget* AWidget, int AColour)
+{
+    QPalette palette = AWidget->palette();
+    palette.setColor(QPalette::Window, WinColor(AColour));
+    AWidget->setPalette(palette);
+    AWidget->setAutoFillBackground(true);
+}
+
+// Text on the system's colours, readable on any window and frame colour.
+void KeepSystemColours(QWidget* AWidget)
+{
+    QPalette system = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+        system.setColor(role, system.color(role));
+    AWidget->setPalette(system);
+    AWidget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
+{
+    setObjectName(u"frmMain"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty(TagProperty, 1);
+    setWindowTitle(u"Player A v Player B"_s);
+    setMinimumSize(790, 480);
+    setFont(QFont(u"Tahoma"_s, 8));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setToolTip(u"RIGHT click for options"_s);
+    CreateControls();
+
+    FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
+    FRecorder->SetStrip(&panTop->Data());
+    FRecorder->OnMatchFinished = [this](ScoreSheet&) {
+        StopAutoplay();
+        FinishMatch();
+    };
+    FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
+    FRecorder->OnChangeCountyplayer = [this](ScoreSheet&, int ASetsPlayed) { ChangeCountyPlayer(ASetsPlayed); };
+    for (TScoreGrid* grid : {strScore1, strScore2}) {
+        grid->Sheet().SetOnUpdateData([this](ScoreSheet& ASheet) {
+            UpdateSideAverages(ASheet, panTop->Data(), &panDataLeft->Data(), &panDataRight->Data());
+        });
+    }
+
+    SetRecoveryFlag(true);
+    ReadSettings();
+    CreateMenus();
+    FRecorder->SetThrowForBull(bBullthrow);
+    FKeys = LoadFkeys();
+    FLoading = false;
+    ArrangeControls();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateControls()
+{
+    panTop = new TQovTopPanel(this);
+    panDataLeft = new TQovDataPanel(this);
+    panDataRight = new TQovDataPanel(this);
+    panDataRight->AlignedRight = true;
+    panDataRight->Data().Panelside = TQovPanelSide::pasRight;
+
+    for (QFrame** frame : {&panScoreL, &panScoreR})
+        *frame = new QFrame(this);
+    strScore1 = new TScoreGrid(panScoreL);
+    strScore2 = new TScoreGrid(panScoreR);
+    strScore1->setObjectName(u"strScore1"_s);
+    strScore2->setObjectName(u"strScore2"_s);
+    // Corrections go through the recorder, so the grids open none themselves.
+    LinkScoreSheets(*strScore1, *strScore2, [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
+    for (TScoreGrid* grid : {strScore1, strScore2}) {
+        // The sheets ask for a tie-break themselves when the legs are level.
+        grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
+        grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });
+        grid->Sheet().SetOnScoreDone(
+            [this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
+        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) {
+            FCaller->SetEnded();
+            iPl1 = strScore1->Sheet().PlayerId();
+            iPl2 = strScore2->Sheet().PlayerId();
+        });
+        grid->SetOnBeforePaint([this](TScoreGrid& ASender, int APlayer, int ARow, QString& AText) {
+            AText = SheetRowName(ASender, APlayer, ARow);
+        });
+    }
+
+    for (QLabel** shot : {&panShotL, &panShotR}) {
+        *shot = new QLabel(*shot == panShotL ? panScoreL : panScoreR);
+        (*shot)->setFont(QFont(u"Tahoma"_s, 8, QFont::Bold));
+        (*shot)->setToolTip(u"Doubleclick to hide"_s);
+        KeepSystemColours(*shot);
+        (*shot)->installEventFilter(this);
+        (*shot)->hide();
+    }
+
+    txtInput = new QLineEdit(this);
+    txtInput->setObjectName(u"txtInput"_s);
+    txtInput->setMaxLength(3);
+    txtInput->setAlignment(Qt::AlignCenter);
+    QFont inputFont(u"Arial"_s);
+    inputFont.setBold(true);
+    inputFont.setPixelSize(27);
+    txtInput->setFont(inputFont);
+    txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
+    FCaller = std::make_unique<TScoreWindowCaller>(strScore1->Sheet(), strScore2->Sheet(), *txtInput);
+
+    for (QLabel** arrow : {&Arrow1, &arrow2}) {
+        *arrow = new QLabel(this);
+        (*arrow)->setCursor(Qt::PointingHandCursor);
+        (*arrow)->setToolTip(u"Click to change order"_s);
+        (*arrow)->installEventFilter(this);
+    }
+
+    cmdSwitch = new QPushButton(u"Swap sides"_s, this);
+    cmdSwitch->setFocusPolicy(Qt::NoFocus);
+    cmdSwitch->hide();
+    connect(cmdSwitch, &QPushButton::clicked, this, [this] { cmdSwitchClick(); });
+    cmdTieOn = new QPushButton(u"Tie-break on"_s, this);
+    cmdTieOn->setCheckable(true);
+    cmdTieOn->setChecked(true);
+    cmdTieOn->hide();
+    connect(cmdTieOn, &QPushButton::toggled, this, [this](bool APressed) { SetTieBreak(APressed); });
+    cmdChangeF = new QPushButton(u"Settings"_s, this);
+    cmdChangeF->hide();
+
+    panHitsond = new QFrame(this);
+    panHitsond->setFrameShape(QFrame::Panel);
+    panHitsond->resize(150, 70);
+    auto* caption = new QLabel(u"Throws on double"_s, panHitsond);
+    caption->setGeometry(4, 2, 142, 16);
+    imgLeft = new QLabel(u"<"_s, panHitsond);
+    imgLeft->setGeometry(4, 30, 20, 20);
+    imgRight = new QLabel(u">"_s, panHitsond);
+    imgRight->setGeometry(126, 30, 20, 20);
+    numThrows = new QSpinBox(panHitsond);
+    numThrows->setRange(0, 3);
+    numThrows->setAlignment(Qt::AlignCenter);
+    numThrows->setGeometry(45, 24, 60, 32);
+    numThrows->setToolTip(u"Press Enter to save the throws at doubles (the double included when it was hit).\n"
+                          u"Enter 0 to close without saving."_s);
+    numThrows->installEventFilter(this);
+    panHitsond->hide();
+
+    strScore1->SetInputScore(txtInput);
+    strScore2->SetInputScore(txtInput);
+    new TVisitInputHook(
+        txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); },
+        [] { return false; }, panHitsond);
+    // Installed after the entry filter, so the window's keys come first.
+    txtInput->installEventFilter(this);
+
+    stBar = new TQovStatusBar(this);
+    stBar->AddPanel(90);
+    stBar->AddPanel(170, Qt::AlignCenter);
+    stBar->AddPanel(175, Qt::AlignCenter);
+    stBar->AddPanel(70, Qt::AlignCenter, TStatusPanelStyle::Button);
+    stBar->SetPanelText(3, u"Live score"_s);
+    stBar->AddPanel(285, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TfrmMain::ReadSettings()
+{
+    TQovTopPanelData& strip = panTop->Data();
+
+    strip.ShowAverages = Setting::ShowAverages.Read();
+    strip.Showlegave = Setting::Showlegave.Read();
+    const bool average3 = Setting::Average3.Read();
+
+    bBullthrow = Setting::Throwforbull.Read();
+    bShowNamesInSS = Setting::ShowNamesInScoreSheets.Read();
+    bShowHits = Setting::DartsOnDoubles.Read();
+    FCaller->ReadSettings();
+    strip.ShowFlags = Setting::Flags.Read();
+    const bool tieInMatch = Setting::Tiebreaklegs.Read();
+    resize(Setting::SCwidth.Read(), Setting::SCheight.Read());
+
+    for (TScoreGrid* grid : {strScore1, strScore2}) {
+        ScoreSheet& sheet = grid->Sheet();
+        grid->MaxFrom = Setting::MaxValFrom.Read();
+        grid->Showdivider = Setting::Divider.Read();
+        grid->Restcolor = Setting::clLeft.Read();
+        sheet.SetRows(Setting::Rows.Read());
+        sheet.SetAskfortieinlegs(tieInMatch);
+        sheet.SetShow3dartAverage(average3);
+        grid->Maxcolor = Setting::MaxColour.Read();
+        sheet.SetShowToncolor(Setting::Toncolor.Read());
+        sheet.SetTonColor(Setting::TonColour.Read());
+        grid->Scorecolor = Setting::clScores.Read();
+        grid->Dividercolor = Setting::clDivider.Read();
+        grid->Namecolour = Setting::Pairstriplcolour.Read();
+        grid->ResizeSheet();
+    }
+    strip.PlayersFont.Color = Setting::Namecolour.Read();
+    cBorder = Setting::Bordercolour.Read();
+    strip.LegSetBgColour = Setting::BgroundS.Read();
+    const int figures = Setting::FgroundS.Read();
+    strip.LegsFont.Color = figures;
+    strip.SetsFont.Color = figures;
+    strip.AveFont.Color = figures;
+    strip.Color = Setting::BgroundMainT.Read();
+    FWindowColour = Setting::BgroundMainM.Read();
+    const int columns = Setting::BgroundMainL.Read();
+    panDataLeft->Data().BgColour = columns;
+    panDataRight->Data().BgColour = columns;
+    SetWindowColour(this, FWindowColour);
+    SetWindowColour(panScoreL, FWindowColour);
+    SetWindowColour(panScoreR, FWindowColour);
+    KeepSystemColours(stBar);
+    strScore1->NumDartsBgColor = FWindowColour;
+    strScore2->NumDartsBgColor = FWindowColour;
+    Showsets(false);
+}
+
+// --- Opening a match -----------------------------------------------------------------
+
+void TfrmMain::StartMatch()
+{
+    const ScoreSheet& left = strScore1->Sheet();
+    const ScoreSheet& right = strScore2->Sheet();
+    TQovTopPanelData& strip = panTop->Data();
+    strip.Players.Leftvalue = left.PlayerName();
+    strip.Players.Rightvalue = right.PlayerName();
+    strip.Teams.Leftvalue = left.PlayerCountry();
+    strip.Teams.Rightvalue = right.PlayerCountry();
+    StartMatch(left.PlayerName() + u" v "_s + right.PlayerName());
+}
+
+void TfrmMain::StartMatch(const QString& ACaption)
+{
+    ScoreSheet& left = strScore1->Sheet();
+    ScoreSheet& right = strScore2->Sheet();
+    // Named before the question, which the window stands behind.
+    setWindowTitle(ACaption);
+    const bool county = left.GameType() == TGameType::gtCounty;
+    const bool leftStarts = AskLeftSideStarts(county);
+    left.SetStartedMatch(leftStarts);
+    right.SetStartedMatch(!leftStarts);
+    FRecorder->StartMatch();
+    TQovTopPanelData& strip = panTop->Data();
+    strip.PlayerIds.SetLeftvalue(left.PlayerId());
+    strip.PlayerIds.SetRightvalue(right.PlayerId());
+    stBar->SetPanelText(2, left.GetBestOfLegSetsText());
+    UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
+    ArrangeControls();
+    Sett_pil(Side(), false);
+}
+
+void TfrmMain::SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer)
+{
+    FCaller->SetSoundPlayer(std::move(APlayer));
+}
+
+bool TfrmMain::Side() const
+{
+    return FRecorder->Side() == 1;
+}
+
+bool TfrmMain::LastSide() const
+{
+    return FRecorder->LastSide() == 1;
+}
+
+// --- Layout -----------------------------------------------------------------------------
+
+void TfrmMain::AlignPanels(int APlacement)
+{
+    Setting::StatsPanels.Write(APlacement);
+    ArrangeControls();
+}
+
+void TfrmMain::Showsets(bool AShow)
+{
+    panTop->Data().ShowSets = AShow;
+    panTop->Data().Repaint();
+}
+
+void TfrmMain::ArrangeControls()
+{
+    if (FLoading)
+        return;
+    TClassicControlSizes sizes;
+    sizes.StatusBarHeight = stBar->sizeHint().height();
+    sizes.ArrowSize = ArrowSize(width(), 30);
+    sizes.ChangeFormat = cmdChangeF->sizeHint();
+    sizes.TieBreak = cmdTieOn->sizeHint();
+    sizes.HitsOnDouble = panHitsond->size();
+    sizes.SwapSides = cmdSwitch->sizeHint();
+    sizes.ShotHeight = panShotL->fontMetrics().height() + 4;
+    FLayout = ClassicLayout(size(), Setting::StatsPanels.Read(-1), sizes, FLayout.Kept);
+
+    panTop->setGeometry(FLayout.Top);
+    panDataLeft->setGeometry(FLayout.DataLeft);
+    panDataRight->setGeometry(FLayout.DataRight);
+    panDataLeft->setVisible(FLayout.DataVisible);
+    panDataRight->setVisible(FLayout.DataVisible);
+    panScoreL->setGeometry(FLayout.ScoreL);
+    panScoreR->setGeometry(FLayout.ScoreR);
+    strScore1->setGeometry(FLayout.Sheet);
+    strScore2->setGeometry(FLayout.Sheet);
+    panShotL->setGeometry(FLayout.ShotL);
+    panShotR->setGeometry(FLayout.ShotR);
+    Arrow1->setGeometry(FLayout.Arrow1);
+    arrow2->setGeometry(FLayout.Arrow2);
+    txtInput->setGeometry(FLayout.Input);
+    if (FLayout.InputFontSize > 0) {
+        QFont font = txtInput->font();
+        font.setPointSize(FLayout.InputFontSize);
+        txtInput->setFont(font);
+    }
+    cmdChangeF->setGeometry(FLayout.ChangeFormat);
+    cmdTieOn->setGeometry(FLayout.TieBreak);
+    panHitsond->setGeometry(FLayout.HitsOnDouble);
+    cmdSwitch->setGeometry(FLayout.SwapSides);
+    stBar->setGeometry(0, height() - stBar->sizeHint().height(), width(), stBar->sizeHint().height());
+    Showsets(StripShowsSets(strScore1->Sheet().GameType()));
+    DrawArrows();
+    FocusInput();
+}
+
+void TfrmMain::DrawArrows()
+{
+    const int size = FLayout.Arrow1.width() > 0 ? FLayout.Arrow1.width() : ArrowSize(width(), 30);
+    Arrow1->setPixmap(QPixmap::fromImage(DrawArrowBitmap(false, TagOf(Arrow1) == 1, size, FWindowColour)));
+    arrow2->setPixmap(QPixmap::fromImage(DrawArrowBitmap(true, TagOf(arrow2) == 1, size, FWindowColour)));
+}
+
+void TfrmMain::FocusInput()
+{
+    if (isVisible() && txtInput->isVisible() && txtInput->isEnabled() && !panHitsond->isVisible())
+        txtInput->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Whose turn it is ---------------------------------------------------------------
+
+void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
+{
+    // A minimised window is marked as any other, without a message.
+    if (!AKeepArrows) {
+        Arrow1->setProperty(TagProperty, ASide ? 0 : 1);
+        arrow2->setProperty(TagProperty, ASide ? 1 : 0);
+        DrawArrows();
+    }
+    const ScoreSheet& left = strScore1->Sheet();
+    const ScoreSheet& right = strScore2->Sheet();
+    ShowShotTip(*panShotL, left);
+    ShowShotTip(*panShotR, right);
+    const bool leftMarked = TagOf(Arrow1) == 1;
+    SetWindowColour(panScoreL, leftMarked ? cBorder : FWindowColour);
+    SetWindowColour(panScoreR, leftMarked ? FWindowColour : cBorder);
+
+    TQovTopPanelData& strip = panTop->Data();
+    if (AtLegStart(left) && AtLegStart(right))
+        strip.Bulletside = leftMarked ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
+    if (left.TotalPoints() == 0 && left.TotalDarts() == 0 && right.TotalPoints() == 0 && right.TotalDarts() == 0) {
+        const bool sets = left.IsSetActive();
+        const int leg = sets ? left.LegsWon() + right.LegsWon() + 1 : left.LegNum() + 1;
+        const int set = sets ? left.SetsWon() + right.SetsWon() + 1 : 0;
+        strip.Bulletside = LeftStartsLeg(leg, set, left.StartedMatch()) ? TQovPanelSide::pasLeft
+                                                                        : TQovPanelSide::pasRight;
+    }
+    strip.Repaint();
+}
+
+void TfrmMain::ShowTieBreak(bool AOn, const QString& ACaption)
+{
+    SendMessage(MainWindow(), WM_USER + 42, 0, AOn ? 1 : 0);
+    {
+        const QSignalBlocker quiet(cmdTieOn);
+        cmdTieOn->setChecked(AOn);
+    }
+    cmdTieOn->setText(ACaption);
+    cmdTieOn->show();
+    if (AOn && !strScore1->Sheet().IsSetActive()) {
+        strScore1->Sheet().SetTieBreak(true);
+        strScore2->Sheet().SetTieBreak(true);
+    }
+}
+
+void TfrmMain::SetTieBreak(bool AOn)
+{
+    cmdTieOn->setText(AOn ? u"Tie-break on"_s : u"Tie-break off"_s);
+    strScore1->Sheet().SetTieBreak(AOn);
+    strScore2->Sheet().SetTieBreak(AOn);
+    SendMessage(MainWindow(), WM_USER + 42, 0, AOn ? 1 : 0);
+}
+
+void TfrmMain::ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet)
+{
+    const bool tips = Setting::ShowOutshotTip.Read();
+    const QString tip = tips ? CheckoutSuggestion(ASheet.PointsLeft()) : QString();
+    AShot.setText(tip);
+    AShot.setVisible(!tip.isEmpty());
+}
+
+void TfrmMain::ChangeOrder()
+{
+    FRecorder->ChangeOrder();
+    Sett_pil(Side(), false);
+    txtInput->clear();
+    FocusInput();
+}
+
+// --- Window events ------------------------------------------------------------------
+
+QWidget* TfrmMain::MainWindow() const
+{
+    QWidget* top = window();
+    return top != this ? top : nullptr;
+}
+
+void TfrmMain::TellUndoState()
+{
+    SendMessage(MainWindow(), WM_USER + 18, 0, NothingScored(strScore1->Sheet(), strScore2->Sheet()) ? 0 : 1);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    ArrangeControls();
+}
+
+void TfrmMain::showEvent(QShowEvent* AEvent)
+{
+    QWidget::showEvent(AEvent);
+    FocusInput();
+}
+
+void TfrmMain::changeEvent(QEvent* AEvent)
+{
+    QWidget::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::ActivationChange && isActiveWindow()) {
+        TellUndoState();
+        FocusInput();
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* AEvent)
+{
+    Setting::SCwidth.Write(width());
+    Setting::SCheight.Write(height());
+    const Qt::WindowStates state = (parentWidget() ? parentWidget() : this)->windowState();
+    Setting::WMs.Write(state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
+    // The main window keeps the recovery flag only while a classic window
+    // stays open.
+    PostMessage(MainWindow(), WM_USER + 7, 0, 4);
+    AEvent->accept();
+}
+
+}  // namespace qov

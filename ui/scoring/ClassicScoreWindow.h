@@ -1,0 +1,279 @@
+#pragma once
+
+#include "domain/board/ClassicLayout.h"
+#include "engine/scoring/CallerSounds.h"
+#include "ui/scoring/ScoreWindowAccess.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QFrame;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+
+namespace qov {
+
+class DbConnection;
+class ScoreSheet;
+class WinMessageEvent;
+class TMatchRecorder;
+class TQovDataPanel;
+class TQovFkeys;
+class TQovSetupGame;
+class TQovStatusBar;
+class TQovTeamData;
+class TQovTopPanel;
+class TSheetRowNames;
+struct TScoreWindowSides;
+class TScoreGrid;
+class TfrmStats;
+class TAutoplayRandom;
+class TScoreWindowCaller;
+class TScoreWindowAutoplay;
+class TScoreWindowLive;
+
+// The classic score window (Tag 1): a child of the main window in which the
+// operator scores one match visit by visit. Two score sheets stand side by
+// side under the scoreboard strip, a statistics column at each outer edge,
+// and the input box with the two turn arrows between the sheets. The match
+// recorder takes every visit, correction and undo and writes the match's
+// rows; the window shows the sheets, the strip and the columns, marks whose
+// turn it is and ends the match.
+class TfrmMain : public QWidget, public TScoreWindowAccess {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* AParent = nullptr);
+    ~TfrmMain() override;
+
+    // --- What an opener does with a fresh window ----------------------------
+    // Both sheets are set up (InitMatch, players, names, match id): asks who
+    // starts, marks the turn, fills the strip and the format text.
+    void StartMatch();
+    // The same for sheets whose sides are on the strip already: the strip
+    // keeps its names and teams and the window takes ACaption.
+    void StartMatch(const QString& ACaption);
+    // The sides put on the window: it keeps their team entries (the members
+    // of team and triples sides are credited) and short names.
+    void KeepSides(TScoreWindowSides& ASides);
+
+    // --- TScoreWindowAccess --------------------------------------------------
+    TScoreGrid& LeftSheet() override { return *strScore1; }
+    TScoreGrid& RightSheet() override { return *strScore2; }
+    bool LastSide() const override;
+
+    // --- Public operations ------------------------------------------------------
+    // Places the statistics columns: -1 and 0 at the outer edges, 1 inside
+    // beside the sheets, 2 hidden.
+    void AlignPanels(int APlacement);
+    // Shows or hides the sets boxes of the strip.
+    void Showsets(bool AShow);
+    // Marks whose turn it is (false: the left side); AKeepArrows leaves the
+    // arrows as they are.
+    void Sett_pil(bool ASide, bool AKeepArrows);
+    // A visit of the side to throw (APointsLeft: AValue is the points left).
+    void EnterScore(int AValue, bool APointsLeft);
+    // Takes the last visit back; the turn goes to the side that threw it.
+    void UndoLastVisit();
+    // The side to throw: false = left.
+    bool Side() const;
+    // The layout in force.
+    const TClassicLayout& Layout() const { return FLayout; }
+    // The statistics screen of the match, while it is open.
+    TfrmStats* StatsScreen() const;
+    // The player of the caller's sounds (the program's own by default).
+    void SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer);
+
+    // --- Format change, restart and resume (ClassicScoreFormat.cpp) ----------
+    // "Edit format": the format dialog, then the stored match and both
+    // sheets follow the format chosen.
+    void ChangeFormat();
+    // "Restart this match": after the question, a new stored match on the
+    // same sides from the start score asked.
+    void ResetMatch();
+    // The turn and the undo states start afresh.
+    void Reset();
+    // Both sheets start a new match.
+    void NewMatch();
+    // Fills the fresh window with the interrupted match AMatchId from its
+    // backup; false (nothing changed) when the match has none.
+    bool DoRestore(int AMatchId);
+    // Settings\float: shows the floating scoreboard when it is on.
+    void ReadFloatReg();
+    // WM_USER+8 (team data changed): the county or Super League pairs teams
+    // read again, with the players of the running game on the strip.
+    void CountyTeamsReloaded();
+    // The pair of each Super League pairs team that plays set ASetsPlayed
+    // (0-based) on the strip and the sheets; nothing after the last set.
+    void ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets);
+
+    // --- Menus, computer opponent, live output (ClassicScoreMenus.cpp) -------
+    void ShowFloatingWindow();
+    void RefreshFloatingWindow();
+    // The live snapshot to the export table and the live upload, as switched
+    // on.
+    void PublishLiveScore();
+    // The chosen computer opponent throws exactly while the right side is to
+    // throw.
+    void ResumeAutoplay();
+    void StopAutoplay();
+    // The computer opponent of the right side and the live output.
+    TScoreWindowAutoplay& Autoplay() const { return *FAutoplay; }
+    TScoreWindowLive& LiveOutput() const { return *FLiveOut; }
+
+    // The controls, named as the window's design names them.
+    TQovTopPanel* panTop = nullptr;
+    TQovDataPanel* panDataLeft = nullptr;
+    TQovDataPanel* panDataRight = nullptr;
+    QFrame* panScoreL = nullptr;
+    QFrame* panScoreR = nullptr;
+    TScoreGrid* strScore1 = nullptr;
+    TScoreGrid* strScore2 = nullptr;
+    QLabel* panShotL = nullptr;
+    QLabel* panShotR = nullptr;
+    QLineEdit* txtInput = nullptr;
+    QLabel* Arrow1 = nullptr;
+    QLabel* arrow2 = nullptr;
+    QPushButton* cmdSwitch = nullptr;
+    QFrame* panHitsond = nullptr;
+    QSpinBox* numThrows = nullptr;
+    QLabel* imgLeft = nullptr;
+    QLabel* imgRight = nullptr;
+    QPushButton* cmdTieOn = nullptr;
+    QPushButton* cmdChangeF = nullptr;
+    TQovStatusBar* stBar = nullptr;
+    QMenu* mnuSettings = nullptr;
+    QAction* mnuEdf = nullptr;
+    QAction* mnuRestart = nullptr;
+    QMenu* mnuTurnOffAve = nullptr;
+    // Hidden items; enabled while the program is logged on to Facebook (the
+    // post) or not (the log-on).
+    QAction* actPostFacebook = nullptr;
+    QAction* actLogonFB = nullptr;
+    QAction* mnuOnAve = nullptr;
+    QAction* On1 = nullptr;
+    QAction* mnuOnDbl = nullptr;
+    QAction* mnuShpon = nullptr;
+    QAction* mnuShocua = nullptr;
+    QAction* mnuShowFloat = nullptr;
+    QAction* mnuImportScores = nullptr;
+    QMenu* mnuMsg = nullptr;
+    QAction* mnuHeader = nullptr;
+    QAction* mnuSendOop = nullptr;
+    QAction* mnuForce = nullptr;
+    QAction* mnuLiveUrl = nullptr;
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void contextMenuEvent(QContextMenuEvent* AEvent) override;
+
+private:
+    void CreateMenus();
+    void UpdateFacebookActions();
+    // Saves the window's picture as the Facebook picture file and asks the
+    // main window to post it.
+    void PostScreenshotToFacebook();
+    // The private messages beyond those of play; false for an unknown one.
+    bool HandleMessage(WinMessageEvent& AMessage);
+    void Command58(int ACommand, qint64 AValue);
+    // Scores are being imported (WM_USER+58 command 2, kept in the tag of
+    // "Import scores").
+    bool Importing() const;
+    // The floating scoreboard, the live output and the computer opponent
+    // follow a visit, an undo or a correction.
+    void AfterVisit();
+    void CreateControls();
+    void ReadSettings();
+    void ArrangeControls();
+    void DrawArrows();
+    void FocusInput();
+    // WM_USER+18 to the main window: whether there is a score to undo.
+    void TellUndoState();
+    // The strip, the columns and the status bar after a leg end or an undo.
+    void RefreshMatchFigures();
+    void ChangeOrder();
+    // "Swap sides" before the first visit: the two sides change places.
+    void cmdSwitchClick();
+    // The checkout suggestion of the sheet's points left in its strip, when
+    // the setting shows them.
+    void ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet);
+    // The sheets' tie-break question was answered; the button shows it.
+    void ShowTieBreak(bool AOn, const QString& ACaption);
+    // The tie-break button: both sheets and the main window's check follow.
+    void SetTieBreak(bool AOn);
+    void CorrectScore(TScoreGrid& ASheet, int ARow);
+    bool FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
+    void FinishMatch();
+    void ShowMatchStats();
+    // Opens the throws-at-doubles panel for side ASide's visit thrown from
+    // APointsBefore, when those points were a finish.
+    void AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot);
+    // Enter in the panel: 1 to 3 throws are saved, 0 closes it.
+    void numThrowsEnterPressed();
+    QWidget* MainWindow() const;
+
+    // Team, county and triples sides.
+    // WM_USER+49: the county teams of a County, Super League or Celtic Cup
+    // match from the set-up.
+    void CountySetup(const TQovSetupGame& ASetup);
+    // A resumed match: the legs won against the throw in the columns and what
+    // the chain's other matches brought.
+    void ShowRestoredFigures(DbConnection& AConnection);
+    // WM_USER+44: the games the county teams won, the strip and the columns.
+    void RefreshStrip();
+    // The players of the running leg or game on the strip and the sheets.
+    void ShowPlayersOfLeg();
+    // A game of a county-type match is over: the next pairing, the screen of
+    // the game.
+    void ChangeCountyPlayer(int ASetsPlayed);
+    // A team of four level before its deciding leg: its players are chosen.
+    void TeamTieBreak();
+    QString SheetRowName(TScoreGrid& ASheet, int APlayer, int ARow);
+
+    std::unique_ptr<TMatchRecorder> FRecorder;
+    std::unique_ptr<TQovFkeys> FKeys;
+    TClassicLayout FLayout;
+    bool FLoading = true;
+    QPointer<TfrmStats> FStats;
+
+    // Settings read at creation.
+    bool bBullthrow = false;
+    std::unique_ptr<TScoreWindowCaller> FCaller;
+    // Throws at doubles are registered.
+    bool bShowHits = false;
+    // The darts of an imported checkout; -1: the operator is asked.
+    int iNumD = -1;
+    // The visit whose throws at doubles are asked was the game shot.
+    int iIsGameShot = 0;
+    int cBorder = 0x00FFFF;
+    // The team entries of a team of four, of county-type and triples sides.
+    std::unique_ptr<TQovTeamData> rTeam1;
+    std::unique_ptr<TQovTeamData> rTeam2;
+    std::unique_ptr<TQovTeamData> rCounty1;
+    std::unique_ptr<TQovTeamData> rCounty2;
+    // The short names of the sides, also on the floating scoreboard.
+    QString sLastL;
+    QString sLastR;
+    // The players of the game that has just ended.
+    int iPl1 = 0;
+    int iPl2 = 0;
+    bool bShowNamesInSS = true;
+    std::unique_ptr<TSheetRowNames> FRowNames;
+    int FWindowColour = 0x282828;
+    std::unique_ptr<TScoreWindowAutoplay> FAutoplay;
+    std::unique_ptr<TScoreWindowLive> FLiveOut;
+};
+
+}  // namespace qov

@@ -1,0 +1,574 @@
+#include "ui/scoring/ConfigMatch.h"
+
+#include "domain/paint/WinColor.h"
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovItemList.h"
+#include "domain/util/QovVersion.h"
+#include "engine/setup/MatchSetupRules.h"
+#include "engine/setup/MatchSetupSides.h"
+#include "engine/setup/MatchStart.h"
+#include "platform/WinMessage.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/games/QovAutoplay.h"
+#include "storage/records/QovSetupGame.h"
+#include "ui/players/RegisterWindow.h"
+#include "ui/scoring/ClassicScoreStart.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/SimpleScoreWindow.h"
+#include "ui/shell/WindowPicture.h"
+#include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/HLabel.h"
+#include "ui/widgets/OwnerDrawList.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QUrl>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList SortOrders{u"Lastname, Firstname - Teamname"_s, u"Firstname, Lastname - Teamname"_s,
+                             u"Teamname - Lastname, Firstname"_s, u"Teamname - Firstname, Lastname"_s,
+                             u"Shortteam - Lastname, Firstname"_s, u"Shortteam - Firstname, Lastname"_s,
+                             u"Sort by entry number"_s};
+
+// A section header of the window.
+QLabel* Header(const QString& AText, QWidget* AParent, const QRect& AGeometry)
+{
+    auto* label = new QLabel(AText, AParent);
+    label->setGeometry(AGeometry);
+    label->setStyleSheet(u"QLabel { color: white; font-weight: bold; padding-left: 4px;"
+                         u" background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0A246A, stop:1 #A6CAF0); }"_s);
+    return label;
+}
+
+QSpinBox* SpinBox(QWidget* AParent, const QRect& AGeometry, const QString& AHint)
+{
+    auto* spin = new QSpinBox(AParent);
+    spin->setGeometry(AGeometry);
+    spin->setToolTip(AHint);
+    spin->setAlignment(Qt::AlignCenter);
+    return spin;
+}
+
+// The side lists' items: the first letter in bold red.
+TListItemDrawing SideListDrawing()
+{
+    TListItemDrawing drawing;
+    drawing.BoldLength = 1;
+    drawing.BoldColor = WinColor(0x000000FF);
+    return drawing;
+}
+
+void ShowSpin(QSpinBox* ASpin, const TWizardSpin& AState)
+{
+    const QSignalBlocker quiet(ASpin);
+    ASpin->setRange(AState.Min, AState.Max);
+    ASpin->setSingleStep(AState.Step);
+    ASpin->setValue(AState.Value);
+    ASpin->setEnabled(AState.Enabled);
+}
+
+void ShowCheck(QCheckBox* ABox, const TWizardCheck& AState)
+{
+    const QSignalBlocker quiet(ABox);
+    ABox->setChecked(AState.Checked);
+    ABox->setEnabled(AState.Enabled);
+    ABox->setVisible(AState.Visible);
+    ABox->setText(AState.Caption);
+}
+
+void ShowItems(QListWidget* AList, const TQovStringList& AItems)
+{
+    const QSignalBlocker quiet(AList);
+    AList->clear();
+    for (const TQovStringItem& item : AItems) {
+        auto* row = new QListWidgetItem(item.Text, AList);
+        row->setData(Qt::UserRole, item.Id);
+    }
+}
+
+}  // namespace
+
+TfrmConfigMatch::TfrmConfigMatch(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FArea(AArea), recSetup(std::make_unique<TQovSetupGame>()),
+      qovSettings(std::make_unique<TQovLastUsed>())
+{
+    setObjectName(u"frmConfigMatch"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Match setup"_s);
+    setFont(QFont(u"Tahoma"_s, 8));
+    setFixedSize(654, 394);
+    FRules = std::make_unique<TMatchSetupRules>(*recSetup, &FConnection);
+    FSides = std::make_unique<TMatchSetupSides>(*FRules, *recSetup, FConnection);
+    FRules->OnFillSides = [this](bool AQuiet) { FillPlayerLists(AQuiet); };
+    FRules->OnClearSides = [this] {
+        FSides->ClearSides();
+        ShowSides();
+    };
+    FRules->ListsHoldSinglesOf = [this](int APlayertype) {
+        return FSides->bSingles && FSides->iPType == APlayertype;
+    };
+    CreateControls();
+    FillAutoplayList();
+    FRules->Create(*qovSettings);
+    ShowRules();
+    ShowSides();
+    ConnectControls();
+}
+
+TfrmConfigMatch::~TfrmConfigMatch()
+{
+    // The remembered values change only with a start.
+    if (FResult == mrStartMatch || FResult == mrChainStart) {
+        FRules->StoreLastUsed(*qovSettings);
+        qovSettings->WriteSettingsToRegistry();
+    }
+}
+
+TfrmMain* TfrmConfigMatch::ScoreWindow() const
+{
+    return hMain;
+}
+
+void TfrmConfigMatch::CreateControls()
+{
+    Header(u"Playertype"_s, this, {3, 3, 218, 17});
+    cmdPlayertype = new QComboBox(this);
+    cmdPlayertype->setGeometry(3, 22, 218, 22);
+    cmdPlayertype->setToolTip(u"Select type of player"_s);
+    cmdPlayertype->addItems(TMatchSetupRules::PlayerTypeNames());
+
+    Header(u"Select configuration"_s, this, {3, 50, 218, 17});
+    cmdMatchtype = new QComboBox(this);
+    cmdMatchtype->setGeometry(3, 69, 218, 22);
+    cmdMatchtype->setToolTip(u"Select match type..."_s);
+    cmdMatchtype->setMaxVisibleItems(11);
+    cmdMatchtype->addItems(TMatchSetupRules::FormatNames());
+    chkSIxNat = new QCheckBox(u"Play all legs"_s, this);
+    chkSIxNat->setGeometry(6, 94, 215, 20);
+
+    Header(u"Format"_s, this, {3, 118, 218, 17});
+    spFormat = SpinBox(this, {3, 138, 100, 24}, u"Spin the up or down or type to set format"_s);
+    spFormat->setKeyboardTracking(false);
+    labHcp = new QLabel(u"Hcp"_s, this);
+    labHcp->setGeometry(112, 138, 30, 24);
+    spHcp = SpinBox(this, {145, 138, 76, 24}, QString());
+    cmbGametype = new QComboBox(this);
+    cmbGametype->setGeometry(3, 166, 100, 22);
+    cmbGametype->setToolTip(u"Select game type..."_s);
+    cmbGametype->addItems({u"Legs"_s, u"Sets"_s});
+    cmbPlayers = new QComboBox(this);
+    cmbPlayers->setGeometry(112, 166, 109, 22);
+    cmbPlayers->setToolTip(u"Select number of players in County or Super League"_s);
+
+    Header(u"Best of"_s, this, {3, 194, 218, 17});
+    spLegs = SpinBox(this, {3, 214, 100, 24}, u"Select the number of legs...Can be set to zero"_s);
+    spLegs->setProperty("Tag", 1);
+    spSets = SpinBox(this, {112, 214, 109, 24}, u"Select the number of sets...."_s);
+    spSets->setProperty("Tag", 2);
+    chkPentpoints = new QCheckBox(this);
+    chkPentpoints->setGeometry(6, 244, 215, 20);
+    chkPlayAll = new QCheckBox(this);
+    chkPlayAll->setGeometry(6, 264, 215, 20);
+    chkPlayAll->setToolTip(u"Play all legs in legs or set matches"_s);
+    chkShowLegs = new QCheckBox(this);
+    chkShowLegs->setGeometry(chkSIxNat->geometry());
+
+    cmdCont = new QPushButton(u"Resume a match"_s, this);
+    cmdCont->setGeometry(3, 296, 218, 26);
+    cmdCancel = new QPushButton(u"Cancel and close"_s, this);
+    cmdCancel->setGeometry(3, 326, 218, 26);
+    cmdSaveJPG = new QPushButton(u"Save this form to JPG"_s, this);
+    cmdSaveJPG->setGeometry(3, 356, 160, 26);
+    cmdHelp = new QPushButton(u"Help"_s, this);
+    cmdHelp->setGeometry(167, 356, 54, 26);
+
+    labMatchConfig = new QLabel(u"Select players"_s, this);
+    labMatchConfig->setGeometry(228, 3, 422, 36);
+    labMatchConfig->setWordWrap(true);
+    labMatchConfig->setStyleSheet(u"QLabel { color: white; font-weight: bold; padding-left: 4px;"
+                                  u" background: #0A246A; }"_s);
+
+    for (THLabel** label : {&txtPlayer1, &txtPlayer2}) {
+        *label = new THLabel(this);
+        (*label)->SetHeaderHeight(16);
+        (*label)->setGeometry(label == &txtPlayer1 ? 228 : 440, 60, 210, 26);
+        (*label)->Color = 0xFFFFFF;
+    }
+    for (QListWidget** list : {&lstPlayer1, &lstPlayer2}) {
+        *list = new QListWidget(this);
+        (*list)->setGeometry(list == &lstPlayer1 ? 228 : 440, 90, 210, 146);
+        (*list)->setToolTip(u"Click to select player ot team...."_s);
+        (*list)->setItemDelegate(new TOwnerDrawItems(SideListDrawing(), *list));
+        (*list)->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* clear = new QAction(u"Clear selection"_s, *list);
+        (*list)->addAction(clear);
+        const int side = list == &lstPlayer1 ? TMatchSetupSides::Left : TMatchSetupSides::Right;
+        connect(clear, &QAction::triggered, this, [this, side] { ClearSide(side); });
+    }
+
+    cmdAddPl = new QPushButton(u"Add"_s, this);
+    cmdAddPl->setGeometry(228, 240, 50, 24);
+    cmdAddPl->setToolTip(u"Add new players, pairs or teams to the list"_s);
+    cmdClear = new QPushButton(u"Clear"_s, this);
+    cmdClear->setGeometry(282, 240, 50, 24);
+    cmdClear->setToolTip(u"Clear selected players-pairs-teams"_s);
+    cmdSort = new QToolButton(this);
+    cmdSort->setText(u"Sort"_s);
+    cmdSort->setGeometry(336, 240, 50, 24);
+    cmdSort->setToolTip(u"Sort order - Singles players"_s);
+    cmdSort->setPopupMode(QToolButton::InstantPopup);
+    mnuSortPlayer = new QMenu(cmdSort);
+    auto* sortGroup = new QActionGroup(mnuSortPlayer);
+    const int sort = Setting::Sortplayers.Read();
+    for (int i = 0; i < SortOrders.size(); ++i) {
+        QAction* entry = mnuSortPlayer->addAction(SortOrders.at(i));
+        entry->setCheckable(true);
+        entry->setChecked(i == sort);
+        sortGroup->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, i] { SortPlayers(i); });
+    }
+    cmdSort->setMenu(mnuSortPlayer);
+    cmdPrintC = new QPushButton(u"Print order of play"_s, this);
+    cmdPrintC->setGeometry(390, 240, 120, 24);
+    chkListAll = new QCheckBox(this);
+    chkListAll->setGeometry(516, 242, 134, 20);
+
+    Header(u"Match log title"_s, this, {228, 270, 422, 17});
+    txtMatchtitle = new QLineEdit(this);
+    txtMatchtitle->setGeometry(228, 289, 422, 22);
+    QLabel* computer = Header(u"Select template or database if you wish to play against the computer"_s, this,
+                              {228, 316, 422, 17});
+    computer->setFont(QFont(u"Tahoma"_s, 7));
+    labTmp = new QLabel(u"Autoplay"_s, this);
+    labTmp->setGeometry(228, 336, 50, 22);
+    // The template list takes the whole row, so that its heading entry is
+    // read in full; the stored-match button stands left of the Start button.
+    cmbAutoplay = new QComboBox(this);
+    cmbAutoplay->setGeometry(280, 336, 370, 22);
+    cmbAutoplay->setToolTip(u"Select a template if you want to play against the computer"_s);
+    cmdMatch = new QPushButton(u"Play against match or players"_s, this);
+    cmdMatch->setGeometry(228, 364, 190, 26);
+
+    cmdStart = new QToolButton(this);
+    cmdStart->setText(u"Start match"_s);
+    cmdStart->setGeometry(530, 364, 120, 26);
+    cmdStart->setPopupMode(QToolButton::InstantPopup);
+    mnuStart = new QMenu(cmdStart);
+    mnuClassic = mnuStart->addAction(u"Classic score sheet"_s);
+    mnuStartCC = mnuStart->addAction(u"Add match to Super League chain and start"_s);
+    mnuLarge = mnuStart->addAction(u"Simple score sheet"_s);
+    cmdStart->setMenu(mnuStart);
+}
+
+void TfrmConfigMatch::ConnectControls()
+{
+    const auto change = [this](auto AOperation) {
+        return [this, AOperation](auto AValue) {
+            (FRules.get()->*AOperation)(AValue);
+            ShowRules();
+        };
+    };
+    connect(cmdPlayertype, &QComboBox::currentIndexChanged, this, change(&TMatchSetupRules::PlayertypeChange));
+    connect(cmdMatchtype, &QComboBox::currentIndexChanged, this, change(&TMatchSetupRules::MatchtypeChange));
+    connect(cmbGametype, &QComboBox::currentIndexChanged, this, change(&TMatchSetupRules::GametypeChange));
+    connect(cmbPlayers, &QComboBox::currentIndexChanged, this, change(&TMatchSetupRules::PlayersChange));
+    connect(spFormat, &QSpinBox::valueChanged, this, change(&TMatchSetupRules::SpinFormat));
+    connect(spHcp, &QSpinBox::valueChanged, this, change(&TMatchSetupRules::SpinHcp));
+    connect(chkSIxNat, &QCheckBox::toggled, this, change(&TMatchSetupRules::SixNatClick));
+    connect(chkPlayAll, &QCheckBox::toggled, this, change(&TMatchSetupRules::PlayAllClick));
+    connect(chkShowLegs, &QCheckBox::toggled, this, change(&TMatchSetupRules::ShowLegsClick));
+    connect(spLegs, &QSpinBox::valueChanged, this, [this](int AValue) {
+        FRules->SpinLegs(false, AValue);
+        ShowRules();
+    });
+    connect(spSets, &QSpinBox::valueChanged, this, [this](int AValue) {
+        FRules->SpinLegs(true, AValue);
+        ShowRules();
+    });
+    connect(chkPentpoints, &QCheckBox::toggled, this, [this](bool AChecked) { FRules->chkPentpoints.Checked = AChecked; });
+    connect(chkListAll, &QCheckBox::toggled, this, [this](bool AChecked) {
+        FRules->chkListAll.Checked = AChecked;
+        FillPlayerLists(true);
+    });
+    connect(txtMatchtitle, &QLineEdit::textChanged, this, [this](const QString& AText) {
+        FRules->txtMatchtitle = AText;
+        recSetup->Matchtitle = AText;
+    });
+    connect(cmbAutoplay, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
+        FRules->cmbAutoplayIndex = AIndex;
+        FSides->SetComputerOpponent(AIndex > 0);
+        ShowSides();
+    });
+    // A pick by the mouse or by the arrow keys.
+    connect(lstPlayer1, &QListWidget::itemSelectionChanged, this, [this] { PickSide(TMatchSetupSides::Left); });
+    connect(lstPlayer2, &QListWidget::itemSelectionChanged, this, [this] { PickSide(TMatchSetupSides::Right); });
+    connect(cmdAddPl, &QPushButton::clicked, this, &TfrmConfigMatch::cmdAddPlClick);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        FSides->ClearSides();
+        ShowSides();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Finish(mrCancelled); });
+    connect(cmdSaveJPG, &QPushButton::clicked, this, [this] { SaveFormAsJpeg(*this, QString()); });
+    connect(cmdHelp, &QPushButton::clicked, this, [] {
+        QDesktopServices::openUrl(QUrl(u"https://"_s + GetWebSiteAddress() + u"/howto/startmatch.html"_s));
+    });
+    connect(mnuStart, &QMenu::aboutToShow, this, &TfrmConfigMatch::UpdateStartMenu);
+    connect(mnuClassic, &QAction::triggered, this, &TfrmConfigMatch::actClassicExecute);
+    connect(mnuLarge, &QAction::triggered, this, &TfrmConfigMatch::actSimpleExecute);
+    connect(mnuStartCC, &QAction::triggered, this, &TfrmConfigMatch::cmdStartCueCExecute);
+}
+
+// --- Showing the rules ---------------------------------------------------------------
+
+void TfrmConfigMatch::ShowRules()
+{
+    const TMatchSetupRules& rules = *FRules;
+    {
+        const QSignalBlocker quietType(cmdPlayertype);
+        const QSignalBlocker quietFormat(cmdMatchtype);
+        const QSignalBlocker quietGame(cmbGametype);
+        const QSignalBlocker quietPlayers(cmbPlayers);
+        const QSignalBlocker quietAutoplay(cmbAutoplay);
+        cmdPlayertype->setCurrentIndex(rules.cmdPlayertype);
+        cmdMatchtype->setCurrentIndex(rules.cmdMatchtype);
+        cmbGametype->setCurrentIndex(rules.cmbGametype);
+        cmbGametype->setEnabled(rules.cmbGametypeEnabled);
+        if (cmbPlayers->count() != rules.cmbPlayers.size()
+            || (cmbPlayers->count() > 0 && cmbPlayers->itemText(0) != rules.cmbPlayers.first())) {
+            cmbPlayers->clear();
+            cmbPlayers->addItems(rules.cmbPlayers);
+        }
+        cmbPlayers->setCurrentIndex(rules.cmbPlayersIndex);
+        cmbPlayers->setEnabled(rules.cmbPlayersEnabled);
+        cmbAutoplay->setCurrentIndex(rules.cmbAutoplayIndex);
+        cmbAutoplay->setEnabled(rules.cmbAutoplayEnabled);
+    }
+    ShowSpin(spFormat, rules.spFormat);
+    ShowSpin(spHcp, rules.spHcp);
+    ShowSpin(spLegs, rules.spLegs);
+    ShowSpin(spSets, rules.spSets);
+    ShowCheck(chkSIxNat, rules.chkSIxNat);
+    ShowCheck(chkPlayAll, rules.chkPlayAll);
+    ShowCheck(chkShowLegs, rules.chkShowLegs);
+    ShowCheck(chkListAll, rules.chkListAll);
+    ShowCheck(chkPentpoints, rules.chkPentpoints);
+    // The two boxes share their place: the total legs box stands where the
+    // Six Nations box would, which shows only with its caption.
+    chkSIxNat->setVisible(rules.chkSIxNat.Visible && !rules.chkSIxNat.Caption.isEmpty()
+                          && !rules.chkShowLegs.Visible);
+    cmdMatch->setEnabled(false);
+    cmdCont->setEnabled(false);
+    cmdPrintC->setEnabled(false);
+    labMatchConfig->setText(rules.labMatchConfig);
+    if (txtMatchtitle->text() != rules.txtMatchtitle) {
+        const QSignalBlocker quiet(txtMatchtitle);
+        txtMatchtitle->setText(rules.txtMatchtitle);
+        recSetup->Matchtitle = rules.txtMatchtitle;
+    }
+}
+
+void TfrmConfigMatch::ShowSides()
+{
+    const std::array<THLabel*, 2> labels{txtPlayer1, txtPlayer2};
+    for (int side : {TMatchSetupSides::Left, TMatchSetupSides::Right}) {
+        const TWizardSideLabel& label = FSides->Label(side);
+        THLabel* shown = labels.at(std::size_t(side));
+        shown->SetCaption(label.Value);
+        shown->SetHeaderText(label.Header);
+        shown->Id = label.Tag;
+    }
+    for (QListWidget* list : {lstPlayer1, lstPlayer2})
+        if (FSides->Label(list == lstPlayer1 ? 0 : 1).Tag == 0) {
+            const QSignalBlocker quiet(list);
+            list->clearSelection();
+            list->viewport()->update();
+        }
+    cmdStart->setEnabled(FSides->StartEnabled());
+}
+
+void TfrmConfigMatch::FillPlayerLists(bool AQuiet)
+{
+    const Result<QString> filled =
+        FSides->FillPlayerLists(FRules->chkListAll.Checked && FRules->chkListAll.Visible, Setting::Sortplayers.Read());
+    ShowItems(lstPlayer1, FSides->Items());
+    ShowItems(lstPlayer2, FSides->Items());
+    if (!filled)
+        ShowError(filled.error());
+    else if (!filled.value().isEmpty() && !AQuiet && !FRules->Loading())
+        ShowInfo(filled.value());
+}
+
+void TfrmConfigMatch::FillAutoplayList()
+{
+    TQovItemList templates;
+    if (const Result<QString> file = GetAutoplayFilename(); file.ok())
+        TQovUtil::FillAutoplayList(templates, file.value(), true);
+    else
+        ShowError(file.error());
+    const QSignalBlocker quiet(cmbAutoplay);
+    cmbAutoplay->clear();
+    for (const TQovListItem& item : templates)
+        cmbAutoplay->addItem(item.Text, item.Object);
+    if (cmbAutoplay->count() > 0)
+        cmbAutoplay->setCurrentIndex(0);
+}
+
+// --- The sides -----------------------------------------------------------------------
+
+void TfrmConfigMatch::PickSide(int ASide)
+{
+    QListWidget* list = ASide == TMatchSetupSides::Left ? lstPlayer1 : lstPlayer2;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QListWidgetItem* item = selected.first();
+    const TWizardPick pick = FSides->Pick(ASide, item->data(Qt::UserRole).toInt());
+    ShowSides();
+    ShowRules();
+    if (!pick.Info.isEmpty())
+        ShowInfo(pick.Info);
+    if (!pick.Error.isEmpty())
+        ShowError(pick.Error);
+}
+
+TfrmRegPl* TfrmConfigMatch::cmdAddPlClick()
+{
+    recSetup->PlayerType = FRules->cmdPlayertype;
+    const TRegisterEntry entry = FSides->RegisterEntry();
+    return OpenPlayerRegister(FArea, this, recSetup->PlayerType, entry.EntryType, entry.TeamSize);
+}
+
+void TfrmConfigMatch::ClearSide(int ASide)
+{
+    FSides->ClearSide(ASide);
+    ShowSides();
+}
+
+void TfrmConfigMatch::SortPlayers(int ASort)
+{
+    Setting::Sortplayers.Write(ASort);
+    if (FSides->bSingles && FRules->cmdPlayertype <= 3 && FRules->GameTypeOfLists() <= 1)
+        FillPlayerLists(true);
+}
+
+// --- The start ---------------------------------------------------------------------------
+
+void TfrmConfigMatch::UpdateStartMenu()
+{
+    const TStartMenu menu = StartMenuState(*FRules, *recSetup);
+    mnuClassic->setText(menu.ClassicCaption);
+    mnuClassic->setEnabled(menu.ClassicEnabled);
+    mnuStartCC->setEnabled(menu.ChainEnabled);
+    mnuLarge->setEnabled(menu.SimpleEnabled);
+}
+
+void TfrmConfigMatch::actClassicExecute()
+{
+    UpdateStartMenu();
+    if (mnuClassic->isEnabled())
+        StartMatch(TQovSetupGame::mrScoreSheet);
+}
+
+void TfrmConfigMatch::actSimpleExecute()
+{
+    UpdateStartMenu();
+    if (mnuLarge->isEnabled())
+        StartMatch(TQovSetupGame::mrScoreSheet, true);
+}
+
+void TfrmConfigMatch::cmdStartCueCExecute()
+{
+    UpdateStartMenu();
+    if (mnuStartCC->isEnabled())
+        StartMatch(TQovSetupGame::mrChainAndStart);
+}
+
+void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
+{
+    if (!FSides->StartEnabled())
+        return;
+    recSetup->ModalResult = AModalResult;
+    const int autoplay = cmbAutoplay->currentIndex();
+    CompleteSetup(*FRules, *recSetup, autoplay > 0 ? cmbAutoplay->currentData().toInt() : 0, autoplay - 1);
+    if (AskYesNo(u"Yes"_s, u"No"_s, StartQuestion(*recSetup)) != mrYes)
+        return;
+    QMdiArea* area = FArea;
+    if (ASimple) {
+        if (!OpenSimpleScoreWindow(*recSetup, area))
+            return;
+        Finish(mrStartMatch);
+        return;
+    }
+    hMain = OpenClassicScoreWindow(*recSetup, area, FConnection);
+    if (!hMain)
+        return;
+    if (recSetup->Autoplaylevel != 0)
+        SendMessage(hMain, WM_USER + 25, recSetup->Autoplaylevel, recSetup->AutoplayIndex);
+    Finish(AModalResult == TQovSetupGame::mrChainAndStart ? mrChainStart : mrStartMatch);
+}
+
+void TfrmConfigMatch::Finish(int AResult)
+{
+    FResult = AResult;
+    ChildFrame(*this).close();
+}
+
+bool TfrmConfigMatch::event(QEvent* AEvent)
+{
+    if (AEvent->type() != WinMessageEvent::eventType())
+        return QWidget::event(AEvent);
+    const auto* message = static_cast<WinMessageEvent*>(AEvent);
+    switch (message->Msg) {
+    case WM_USER + 19:
+        FillPlayerLists(true);
+        return true;
+    case WM_USER + 20:
+    case WM_USER + 21:
+    case WM_USER + 22:
+    case WM_USER + 26:
+    case WM_USER + 31:
+    case WM_USER + 32:
+    case WM_USER + 36:
+        FillPlayerLists(false);
+        return true;
+    case WM_USER + 38:
+        cmdAddPlClick();
+        return true;
+    default:
+        return QWidget::event(AEvent);
+    }
+}
+
+TfrmConfigMatch* ShowMatchSetup(DbConnection& AConnection, QMdiArea* AArea)
+{
+    auto* wizard = new TfrmConfigMatch(AConnection, AArea);
+    if (AArea) {
+        QMdiSubWindow* child = AArea->addSubWindow(wizard);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->show();
+    } else {
+        wizard->show();
+    }
+    return wizard;
+}
+
+}  // namespace qov

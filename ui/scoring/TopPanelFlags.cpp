@@ -1,0 +1,36 @@
+#include "ui/scoring/TopPanelFlags.h"
+
+#include "storage/db/QovFlags.h"
+#include "ui/scoring/TopPanel.h"
+
+namespace qov {
+
+namespace {
+
+void SetSidePicture(TQovTopPanel& AStrip, const TQovFlags& AFlags, bool ARight)
+{
+    (ARight ? AStrip.Picright : AStrip.Picleft) = QPixmap::fromImage(AFlags.Flag());
+    AStrip.update();
+}
+
+}  // namespace
+
+void SetPanelFlag(TQovTopPanel& AStrip, const QString& AFlagName, bool ARight)
+{
+    if (AFlagName.isEmpty())
+        return;
+    TQovFlags flags;
+    flags.Fillflag(AFlagName);
+    SetSidePicture(AStrip, flags, ARight);
+}
+
+void SetPanelFlagById(TQovTopPanel& AStrip, int AFlagId, bool ARight)
+{
+    if (AFlagId <= 0)
+        return;
+    TQovFlags flags;
+    flags.Fillflag(AFlagId);
+    SetSidePicture(AStrip, flags, ARight);
+}
+
+}  // namespace qov

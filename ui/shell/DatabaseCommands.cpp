@@ -1,0 +1,175 @@
+#include "ui/shell/DatabaseCommands.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "engine/shell/DatabaseCommands.h"
+#include "engine/shell/StatsRebuild.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/Datamodule.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDialog.h"
+#include "storage/records/QovMatchlog.h"
+#include "ui/shell/MainRoutines.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/HistoryList.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace qov {
+
+namespace {
+
+const QString ClosingWarning = QStringLiteral("\r\nALL OPEN WINDOWS WILL BE CLOSED !!");
+
+DbConnection& MainConnection(TfrmMDImain& AMainWindow)
+{
+    return AMainWindow.Datamodule().adoConn;
+}
+
+QString OpenFile(TfrmMDImain& AMainWindow)
+{
+    const DbConnection& connection = MainConnection(AMainWindow);
+    return connection.Connected() ? connection.FileName() : QString();
+}
+
+}  // namespace
+
+bool SwitchDatabaseClosingChildren(TfrmMDImain& AMainWindow, const QString& AFilename, bool ASilent)
+{
+    // The windows hold data of the open file: they stay open when the new
+    // file cannot be opened.
+    if (const QString problem = DatabaseFileProblem(AFilename, OpenFile(AMainWindow)); !problem.isEmpty()) {
+        ShowDatabaseLoadFailure(AFilename, problem);
+        return false;
+    }
+    CloseChildWindows(AMainWindow);
+    const bool ok = SwitchDatabase(AFilename, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), ASilent);
+    AMainWindow.ShowDatabaseInStatusBar();
+    return ok;
+}
+
+void OpenDatabaseCommand(TfrmMDImain& AMainWindow)
+{
+    TQovDialog dialog(TQovFiletypes::ftDatabase);
+    dialog.SetTitle(QStringLiteral("Open database"));
+    dialog.SetInitdir(GetDatabaseFolder());
+    if (dialog.Open())
+        ConfirmOpenDatabase(AMainWindow, dialog.Filename());
+}
+
+void ConfirmOpenDatabase(TfrmMDImain& AMainWindow, const QString& AFilename)
+{
+    if (AskYesNo(QStringLiteral("Open"), QStringLiteral("Cancel"),
+                 QStringLiteral("Open database %1?").arg(AFilename) + ClosingWarning)
+        == mrYes)
+        SwitchDatabaseClosingChildren(AMainWindow, AFilename, false);
+}
+
+void OpenRecentDatabase(TfrmMDImain& AMainWindow, const QString& AFilename)
+{
+    if (AskYesNo(QStringLiteral("Open"), QStringLiteral("Cancel"),
+                 QStringLiteral("Open ") + AFilename + QStringLiteral(" ?") + ClosingWarning)
+        == mrYes)
+        SwitchDatabaseClosingChildren(AMainWindow, AFilename, false);
+    else
+        ShowInfo(QStringLiteral("Operation cancelled !"));
+}
+
+void OpenDatabaseFromMenu(TfrmMDImain& AMainWindow, const QString& ACaption)
+{
+    const QString file = GetDatabaseFolder() + QLatin1Char('/') + ACaption;
+    if (QFileInfo(file).isFile())
+        ConfirmOpenDatabase(AMainWindow, file);
+    else
+        ShowError(file + QStringLiteral(" does not exist !"));
+}
+
+void NewDatabaseCommand(TfrmMDImain& AMainWindow)
+{
+    ShowInfo(QStringLiteral("IF ANSWERING YES TO SET THE NEW DATABASE AS ACTIVE, ALL OPEN WINDOWS IN QOV WILL BE "
+                            "CLOSED !"));
+    if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Create a new blank database ?")) != mrYes)
+        return;
+    QString file;
+    if (CreateDatabaseWithDialog(file))
+        SwitchDatabaseClosingChildren(AMainWindow, file, false);
+}
+
+void CreateNumberedDatabase(TfrmMDImain& AMainWindow)
+{
+    const QString file = NextNumberedDatabaseName(GetDatabaseFolder());
+    if (file.isEmpty() || !OpenCreateDatabaseFile(file))
+        return;
+    AMainWindow.FillDatabasesMenu();
+    OfferActivateNewDatabase(file, AMainWindow);
+}
+
+void OfferActivateNewDatabase(const QString& AFilename, TfrmMDImain& AMainWindow)
+{
+    if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"),
+                 QStringLiteral("Database %1 has been created.").arg(AFilename)
+                     + QStringLiteral("\r\nOpen the new database and set the database to active ?"))
+        != mrYes)
+        return;
+    SwitchDatabaseClosingChildren(AMainWindow, AFilename, false);
+}
+
+void CreateDatabasesFromListCommand(TfrmMDImain&)
+{
+    const QString folder = GetExportFolder(true);
+    TQovDialog dialog(TQovFiletypes::ftTextfile);
+    dialog.SetTitle(QStringLiteral("Open textfile with Qov filenames"));
+    dialog.SetInitdir(folder);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (dialog.Open()) {
+        const int count = CreateDatabasesFromList(dialog.Filename(), folder);
+        if (count > 0)
+            ShowInfo(QStringLiteral("Created %1 empty databases from textfile %2").arg(count).arg(dialog.Filename()));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    ShellExecute(folder, TQovShellOperation::soOpen);
+}
+
+void RebuildStatsCommand(TfrmMDImain& AMainWindow)
+{
+    if (AskYesNo(QStringLiteral("Rebuild"), QStringLiteral("Cancel"),
+                 QStringLiteral("Rebuild all stats in database ?\r\nWARNING: This process may take a couple of "
+                                "minutes to complete !"))
+        != mrYes)
+        return;
+    QProgressBar* bar = AMainWindow.pBar;
+    const QWidget* client = AMainWindow.centralWidget();
+    const int top = AMainWindow.statusBar()->geometry().top() - bar->sizeHint().height() - 2;
+    bar->setGeometry(1, top, client->width() - 1, bar->sizeHint().height());
+    bar->setValue(0);
+    bar->setVisible(true);
+    bar->raise();
+    // While the rebuild runs, the window repaints but takes no input, so no
+    // command starts inside it.
+    const bool ok = RebuildAllStats([bar](int ADone, int ACount) {
+        bar->setMaximum(ACount);
+        bar->setValue(ADone);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    bar->setVisible(false);
+    if (ok)
+        ShowInfo(QStringLiteral("Stats succesfully rebuilt !"));
+    else
+        ShowError(QStringLiteral("The stats could not be rebuilt completely !"));
+}
+
+void ReopenDatabase(TfrmMDImain& AMainWindow)
+{
+    SwitchDatabase(GetDatabaseFilename(), MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), true);
+    AMainWindow.ShowDatabaseInStatusBar();
+    if (SharedConnection()) {
+        TQovMatchlog matchlog(SharedConnection());
+        AMainWindow.SetCommandEnabled(QStringLiteral("mnuSixN"), matchlog.HasSixNations());
+    }
+}
+
+}  // namespace qov

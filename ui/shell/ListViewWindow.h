@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/shell/ListViewRules.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QStyleOptionViewItem;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+
+namespace qov {
+
+class TQovStatusBar;
+
+// The look of a cell of the list (header cells keep the grid's look): odd rows
+// tinted, a "bye" bold in red, the result bold in navy and on yellow once
+// played, the result, board and time centred. AOption carries the cell's text.
+void ApplyListViewCellLook(QStyleOptionViewItem& AOption, int ARow, int AColumn);
+
+// "List View": the matches of a knockout draw as a list (number, round, the
+// two players, the result, board and time), opened by the draw window. A
+// click on a result cell of a match between two known players enters its
+// result; the list can be saved as a picture.
+class TfrmListView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmListView(QWidget* AParent = nullptr);
+
+    // One match: its number (from 1), round, players ("*" for one still
+    // missing, "bye" in the second place for a bye), result, board and time.
+    void SetMatchRow(int ARow, int AMatchNumber, const QString& ARound, const QString& APlayer1,
+                     const QString& APlayer2, const TLegsResult& AResult, const QString& ABoard,
+                     const QString& ATime);
+    // The result kept with a row's result cell.
+    TLegsResult RowResult(int ARow) const;
+
+    int TournamentId() const { return FTournamentId; }
+    QWidget* DrawWindow() const { return FDrawWindow; }
+
+    // The click on a cell: column 4 enters the row's result.
+    void strGridClickCell(int ARow, int ACol);
+
+    QToolBar* advBar = nullptr;
+    QToolButton* cmdClose = nullptr;
+    QToolButton* cmdPrint = nullptr;
+    QToolButton* cmdXl = nullptr;
+    QToolButton* cmdSaveJPG = nullptr;
+    QTableWidget* strGrid = nullptr;
+    TQovStatusBar* stBar = nullptr;
+
+protected:
+    // WM_USER+58: WParam the tournament id, LParam the draw window.
+    bool event(QEvent* AEvent) override;
+
+private:
+    // The window (its MDI frame when it has one) that closes with the list.
+    QWidget* Frame();
+
+    int FTournamentId = 0;
+    QPointer<QWidget> FDrawWindow;
+};
+
+}  // namespace qov

@@ -1,0 +1,177 @@
+#include "ui/shell/MainRoutines.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "engine/shell/DatabaseCommands.h"
+#include "engine/shell/StartupDatabase.h"
+#include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovRegistry.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/db/SideDatabases.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/widgets/HistoryList.h"
+#include "ui/widgets/QovUtilControls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+namespace qov {
+
+namespace {
+
+}  // namespace
+
+bool InheritsClass(const QObject* AObject, QLatin1StringView AClass)
+{
+    for (const QMetaObject* meta = AObject ? AObject->metaObject() : nullptr; meta; meta = meta->superClass()) {
+        const QLatin1StringView name(meta->className());
+        const qsizetype scope = name.lastIndexOf(QLatin1StringView("::"));
+        if ((scope < 0 ? name : name.sliced(scope + 2)) == AClass)
+            return true;
+    }
+    return false;
+}
+
+int WindowTag(const QWidget* AForm)
+{
+    return AForm ? AForm->property(TagProperty).toInt() : 0;
+}
+
+void SetWindowTag(QWidget* AForm, int ATag)
+{
+    if (AForm)
+        AForm->setProperty(TagProperty, ATag);
+}
+
+QList<QWidget*> ChildForms(const TfrmMDImain& AMainWindow)
+{
+    QList<QWidget*> forms;
+    const QList<QMdiSubWindow*> children = AMainWindow.MdiArea()->subWindowList();
+    for (QMdiSubWindow* child : children)
+        forms << (child->widget() ? child->widget() : child);
+    return forms;
+}
+
+QWidget* ActiveChildForm(const TfrmMDImain& AMainWindow)
+{
+    QMdiSubWindow* child = AMainWindow.MdiArea()->currentSubWindow();
+    if (!child)
+        return nullptr;
+    return child->widget() ? child->widget() : child;
+}
+
+int CountScoreWindows(const TfrmMDImain& AMainWindow)
+{
+    const QList<QWidget*> forms = ChildForms(AMainWindow);
+    return static_cast<int>(std::count_if(forms.cbegin(), forms.cend(), [](const QWidget* AForm) {
+        const int tag = WindowTag(AForm);
+        return tag == 1 || tag == 2;
+    }));
+}
+
+void SendToChildren(const TfrmMDImain& AMainWindow, QLatin1StringView AClass, int AMsg, qint64 AWParam,
+                    qint64 ALParam)
+{
+    const QList<QWidget*> forms = ChildForms(AMainWindow);
+    for (QWidget* form : forms)
+        if (InheritsClass(form, AClass))
+            SendMessage(form, AMsg, AWParam, ALParam);
+}
+
+TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& AArguments)
+{
+    if (const Result<void> autoplay = EnsureAutoplayDatabase(); !autoplay)
+        ShowRecordError(autoplay.error(), nullptr);
+    CreateGlobalDatabase();
+    EnsureTemplatesDatabase(GetTemplatesFolder());
+
+    // A file named on the command line joins the recent files once it has
+    // opened (StartupDatabaseCheck).
+    const TStartupCommandLine commandLine = ParseStartupCommandLine(AArguments);
+
+    if (Setting::ShowMaximized.Read()) {
+        SendMessage(&AMainWindow, WM_USER + 13, 0, 2);
+        return commandLine;
+    }
+    AMainWindow.resize(NormalClientSize);
+    if (const QScreen* screen = AMainWindow.screen())
+        AMainWindow.move(NormalWindowPosition(AMainWindow.frameGeometry().size(), screen->availableGeometry(),
+                                              screen->geometry().width()));
+    return commandLine;
+}
+
+bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, const QString& ARequestedFile)
+{
+    enum class Outcome { Opened, HeldElsewhere, Failed };
+    // A file that cannot be opened is reported with its reason and the start
+    // goes on with the next one; only a file that another process holds ends
+    // the program, as it always did.
+    const auto tryFile = [&AConnection](const QString& AFile) {
+        if (HeldByAnotherProcess(AFile))
+            return Outcome::HeldElsewhere;
+        QString reason = DatabaseFileProblem(AFile);
+        if (reason.isEmpty() && ConnectDatabase(AConnection, AFile, &reason))
+            return Outcome::Opened;
+        ShowDatabaseLoadFailure(AFile, reason);
+        return Outcome::Failed;
+    };
+    const auto terminate = [&AMainWindow](const QString& AText) {
+        ShowError(AText);
+        AMainWindow.Terminate();
+        return false;
+    };
+
+    Outcome outcome = Outcome::Failed;
+    if (!ARequestedFile.isEmpty()) {
+        outcome = tryFile(ARequestedFile);
+        if (outcome == Outcome::Opened)
+            AMainWindow.mnuHistory->addFilename(ARequestedFile);
+    }
+    if (outcome == Outcome::Failed) {
+        const QString last = EnsureLastDatabase();
+        outcome = tryFile(last);
+        const QString fallback = QDir(GetDatabaseFolder()).filePath(QString::fromUtf16(DefaultDatabaseName));
+        if (outcome == Outcome::Failed && QFileInfo(fallback) != QFileInfo(last)) {
+            if (!QFileInfo::exists(fallback))
+                CreateNewDatabaseFile(fallback);
+            outcome = tryFile(fallback);
+        }
+    }
+    if (outcome == Outcome::HeldElsewhere)
+        return terminate(QStringLiteral("ERROR: The database file is in use by another process. Program terminating"));
+    if (outcome == Outcome::Failed)
+        return terminate(QStringLiteral("ERROR: No database could be opened. Program terminating"));
+    AMainWindow.setWindowTitle(GetVersionFooter());
+    return !OfferCrashRestore(AMainWindow.ResumeMatch);
+}
+
+void UpdateRecoveryFlag(TfrmMDImain& AMainWindow)
+{
+    const QList<QMdiSubWindow*> children = AMainWindow.MdiArea()->subWindowList();
+    const bool classicOpen = std::any_of(children.cbegin(), children.cend(), [](const QMdiSubWindow* AChild) {
+        return InheritsClass(AChild->widget(), QLatin1StringView("TfrmMain"));
+    });
+    SetRecoveryFlag(classicOpen);
+}
+
+void CloseChildWindows(TfrmMDImain& AMainWindow)
+{
+    const QList<QMdiSubWindow*> children = AMainWindow.MdiArea()->subWindowList();
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        (*child)->close();
+}
+
+void CloseUnpinnedMdiChildren(TfrmMDImain& AMainWindow)
+{
+    const QList<QMdiSubWindow*> children = AMainWindow.MdiArea()->subWindowList();
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (WindowTag((*child)->widget() ? (*child)->widget() : *child) != 499)
+            (*child)->close();
+}
+
+}  // namespace qov

@@ -1,0 +1,568 @@
+#include "ui/shell/MainWindow.h"
+
+#include "domain/paint/WinColor.h"
+#include "domain/util/QovJPEGBitmap.h"
+#include "engine/publishing/DatabaseBackup.h"
+#include "engine/publishing/FacebookPosting.h"
+#include "engine/shell/DatabaseCommands.h"
+#include "engine/shell/MainBackground.h"
+#include "engine/shell/MainMenu.h"
+#include "platform/DbConnection.h"
+#include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/Datamodule.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "ui/publishing/LiveViewer.h"
+#include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/ScoreWindowResume.h"
+#include "ui/shell/DatabaseCommands.h"
+#include "ui/shell/LanguageCommands.h"
+#include "ui/shell/MainCommands.h"
+#include "ui/shell/MainRoutines.h"
+#include "ui/shell/PrefsWindow.h"
+#include "ui/shell/ProgramResources.h"
+#include "ui/widgets/HistoryList.h"
+#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/UmMenu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+
+namespace qov {
+
+namespace {
+
+QPointer<TfrmMDImain> TheMainWindow;
+
+// The texts of the background: Arial at the given size.
+QFont BackgroundFont(int APointSize, bool ABold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(APointSize);
+    font.setBold(ABold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+}  // namespace
+
+TfrmMDImain* frmMDImain()
+{
+    return TheMainWindow.data();
+}
+
+// ------------------------------------------------------------------ TMdiClient
+
+TMdiClient::TMdiClient(TfrmMDImain& AMainWindow) : QMdiArea(&AMainWindow), FMainWindow(AMainWindow)
+{
+    viewport()->setMouseTracking(true);
+}
+
+void TMdiClient::paintEvent(QPaintEvent* AEvent)
+{
+    QMdiArea::paintEvent(AEvent);
+    QPainter painter(viewport());
+    const QStatusBar* statusBar = FMainWindow.statusBar();
+    const int statusHeight = statusBar && statusBar->isVisible() ? statusBar->height() : 0;
+    const TMainBackground layout = MainBackgroundLayout(viewport()->width(), viewport()->height() + statusHeight,
+                                                        statusHeight, FMainWindow.imgLogo.size());
+    if (!FMainWindow.imgLogo.isNull())
+        painter.drawImage(layout.Logo.topLeft(), FMainWindow.imgLogo);
+    painter.fillRect(layout.Band1, WinColor(TMainBackground::Band1Color));
+    painter.fillRect(layout.Band2, WinColor(TMainBackground::Band2Color));
+    for (const TBackgroundLine& line : layout.Lines)
+        painter.fillRect(QRect(0, line.Y, viewport()->width(), 1), WinColor(line.Color));
+
+    painter.setFont(BackgroundFont(12, true));
+    painter.setPen(FMainWindow.cFntColour);
+    painter.drawText(layout.Version, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     FMainWindow.sVersion);
+    painter.setFont(BackgroundFont(10, false));
+    painter.setPen(WinColor(TMainBackground::LegendColor));
+    const QStringList legend = LegendTexts();
+    for (size_t row = 0; row < layout.Legend.size(); ++row)
+        painter.drawText(layout.Legend[row], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic
+                             | Qt::TextDontClip,
+                         legend.value(static_cast<qsizetype>(row)));
+}
+
+void TMdiClient::mousePressEvent(QMouseEvent* AEvent)
+{
+    QMdiArea::mousePressEvent(AEvent);
+    FMainWindow.LegendMouseDown(AEvent->position().toPoint());
+}
+
+void TMdiClient::mouseMoveEvent(QMouseEvent* AEvent)
+{
+    QMdiArea::mouseMoveEvent(AEvent);
+    FMainWindow.LegendMouseMove(AEvent->position().toPoint(), AEvent->globalPosition().toPoint());
+}
+
+void TMdiClient::scrollContentsBy(int ADx, int ADy)
+{
+    QMdiArea::scrollContentsBy(ADx, ADy);
+    // The background stays where it is while the children scroll.
+    viewport()->update();
+}
+
+// ----------------------------------------------------------------- TfrmMDImain
+
+TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArguments, QWidget* AParent)
+    : QMainWindow(AParent), FDatamodule(ADatamodule)
+{
+    LoadProgramResources();
+    setFont(QFont(QStringLiteral("Tahoma")));
+    FMdiArea = new TMdiClient(*this);
+    setCentralWidget(FMdiArea);
+    ResumeMatch = [this](int AMatchId) { qov::ResumeMatch(AMatchId, FMdiArea); };
+
+    FDatamodule.adoConn.BeforeConnect = [this](DbConnection& AConnection) { adoConnBeforeConnect(AConnection); };
+    FDatamodule.adoConn.AfterConnect = [this](DbConnection& AConnection) { adoConnAfterConnect(AConnection); };
+
+    mnuMain = new TUmMenu;
+    mnuMain->setParent(this);
+    CreateMenus();
+    CreateStatusBar();
+    mnuHistory = new THistoryList(this);
+    mnuHistory->OnClick = [this](THistoryList&, const QString& AFilename) { OpenRecentDatabase(*this, AFilename); };
+    mnuHistory->SetBaseMenu(mnuFile);
+    ConnectCommands();
+
+    FCommandLine = PrepareStartup(*this, AArguments);
+
+    ApplyMenuColours();
+    GetVersionStrings(sVersion, sSmallVer);
+    TheMainWindow = this;
+    statusBar()->setVisible(true);
+    TQovJPEGBitmap::GetJPEGresourceAsBitmapEx(QStringLiteral("qovlogojpg"), imgLogo);
+    if (!imgLogo.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(imgLogo)));
+    ShowDatabaseInStatusBar();
+    // The captions come from the menu table; a language file replaces them
+    // and the hints. Without one the table's English hints stay.
+    ApplyLanguageFile(this);
+}
+
+TfrmMDImain::~TfrmMDImain()
+{
+    FDatamodule.adoConn.BeforeConnect = nullptr;
+    FDatamodule.adoConn.AfterConnect = nullptr;
+    SetRecoveryFlag(false);
+    FreeGlobalDatabase();
+    // The board is a window of its own: it goes with the program's windows.
+    Floatwin().Hide();
+}
+
+void TfrmMDImain::CreateMenus()
+{
+    const std::vector<TMainMenuItem>& items = MainMenuItems();
+    const std::vector<QKeySequence> keys = ShortcutOwners(items);
+    QMenu* barMenu = nullptr;
+    QMenu* subMenu = nullptr;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TMainMenuItem& item = items[i];
+        QMenu* parent = subMenu ? subMenu : barMenu;
+        switch (item.Entry) {
+        case TMainMenuEntry::Menu: {
+            // A submenu is closed by its EndMenu; a drop-down of the bar runs
+            // up to the next Menu entry.
+            const auto next = std::find_if(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(),
+                                           [](const TMainMenuItem& AItem) {
+                                               return AItem.Entry == TMainMenuEntry::Menu
+                                                   || AItem.Entry == TMainMenuEntry::EndMenu;
+                                           });
+            QMenu* menu = nullptr;
+            if (barMenu && next != items.end() && next->Entry == TMainMenuEntry::EndMenu) {
+                menu = barMenu->addMenu(item.Caption);
+                subMenu = menu;
+            } else {
+                menu = menuBar()->addMenu(item.Caption);
+                barMenu = menu;
+                subMenu = nullptr;
+            }
+            menu->setObjectName(item.Name);
+            menu->menuAction()->setObjectName(item.Name);
+            menu->menuAction()->setVisible(!item.Hidden);
+            mnuMain->Attach(*menu);
+            FMenus.insert(item.Name, menu);
+            FActions.insert(item.Name, menu->menuAction());
+            break;
+        }
+        case TMainMenuEntry::EndMenu:
+            subMenu = nullptr;
+            break;
+        case TMainMenuEntry::Separator: {
+            QAction* separator = parent->addSeparator();
+            separator->setObjectName(item.Name);
+            separator->setText(item.Hint);
+            separator->setStatusTip(item.Hint);
+            FActions.insert(item.Name, separator);
+            break;
+        }
+        case TMainMenuEntry::Item: {
+            // A shortcut that an earlier item owns is shown but not bound.
+            const QString caption = keys[i].isEmpty() && !item.Shortcut.isEmpty()
+                ? item.Caption + QLatin1Char('\t')
+                    + QKeySequence::fromString(item.Shortcut, QKeySequence::PortableText)
+                          .toString(QKeySequence::NativeText)
+                : item.Caption;
+            QAction* action = parent->addAction(caption);
+            action->setObjectName(item.Name);
+            action->setShortcut(keys[i]);
+            action->setStatusTip(item.Hint);
+            action->setVisible(!item.Hidden);
+            action->setData(item.Tag);
+            FActions.insert(item.Name, action);
+            break;
+        }
+        }
+    }
+    mnuFile = Menu(QStringLiteral("mnuFile"));
+    dbMenu = Menu(QStringLiteral("dbMenu"));
+    mnuMdiWindows = Menu(QStringLiteral("mnuMdiWindows"));
+    mnuClose = Action(QStringLiteral("mnuClose"));
+    mnuUndo = Action(QStringLiteral("mnuUndo"));
+    mnuTieBreak = Action(QStringLiteral("mnuTieBreak"));
+    mnuTieBreak->setCheckable(true);
+
+    // The open children are listed below the window commands.
+    connect(mnuMdiWindows, &QMenu::aboutToShow, this, [this] { ListChildWindows(*this); });
+    // "&Undo last score" follows the open score windows whenever "&Edit" opens.
+    connect(Menu(QStringLiteral("Edit1")), &QMenu::aboutToShow, this,
+            [this] { mnuUndo->setEnabled(CountScoreWindows(*this) > 0); });
+}
+
+void TfrmMDImain::ConnectCommands()
+{
+    const QHash<QString, std::function<void()>> commands{
+        {QStringLiteral("M1_1"), [this] { NewMatchCommand(*this); }},
+        {QStringLiteral("M1_3"), [this] { qov::ResumeMatch(0, FMdiArea); }},
+        {QStringLiteral("M1_4"), [this] { EditMatchTitle(*this); }},
+        {QStringLiteral("mnuCreateDb"), [this] { NewDatabaseCommand(*this); }},
+        {QStringLiteral("mnuOpenDb"), [this] { OpenDatabaseCommand(*this); }},
+        {QStringLiteral("mnuClose"), [this] { Terminate(); }},
+        {QStringLiteral("mnuUndo"), [this] { UndoLastScore(*this); }},
+        {QStringLiteral("mnuTieBreak"), [this] { ToggleTieBreak(*this); }},
+        {QStringLiteral("mnuRebuild"), [this] { RebuildStatsCommand(*this); }},
+        {QStringLiteral("mnuQovDbs"), [this] { CreateDatabasesFromListCommand(*this); }},
+        {QStringLiteral("mnuShowstats"), [this] { ShowCurrentMatchStats(*this); }},
+        {QStringLiteral("mnuSubAdd"), [this] { AddPlayersCommand(*this); }},
+        // Hidden items whose command does nothing.
+        {QStringLiteral("mnuTeamMatch"), [] {}},
+        {QStringLiteral("mnuSetFtpfilename"), [] {}},
+        {QStringLiteral("mnuLiveLink"), [] { OpenLiveScorePage(); }},
+        {QStringLiteral("Livescoreviewer1"), [this] { ShowLiveViewer(*FMdiArea); }},
+        {QStringLiteral("mnuBackup"), [] { BackupDatabase(); }},
+        {QStringLiteral("mnuUpload"), [] { UploadDatabase(false, UploadSenderText(), UploadWatch()); }},
+        {QStringLiteral("mnuMailDb"), [] { UploadDatabase(true, UploadSenderText()); }},
+        {QStringLiteral("mnuUploadAny"),
+         [] {
+             const InstallationIdentity identity = GetInstallationIdentity();
+             UploadAnyFile(identity.User, identity.Id, UploadWatch());
+         }},
+        {QStringLiteral("mnuLiveSet"), [this] { OfferLiveScorePublish(this, 0); }},
+        {QStringLiteral("mnuConfigAuto"),
+         [this] {
+             OpenPracticeTemplates(*this);
+             NotifyAutoplayChanged(*this);
+         }},
+        {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
+        {QStringLiteral("mnuSlcue"), [] { OpenMatchChainEditor(); }},
+        {QStringLiteral("About2"), [this] { ShowAboutWindow(*this); }},
+        {QStringLiteral("Preference1"), [this] { ShowPreferences(*this); }},
+        {QStringLiteral("mnuManDownload"), [this] { DownloadLatestVersion(*this); }},
+        {QStringLiteral("mnuSaveLang"), [this] { mnuSaveLangClick(*this); }},
+        {QStringLiteral("mnuLoadLang"), [this] { mnuLoadLangClick(*this); }},
+        {QStringLiteral("mnuResetLang"), [] { mnuResetLangClick(); }},
+        {QStringLiteral("Arrange1"), [this] { FMdiArea->tileSubWindows(); }},
+        {QStringLiteral("Minimizeall1"), [this] { MinimizeAllChildren(*this); }},
+    };
+    for (const TMainMenuItem& item : MainMenuItems()) {
+        if (item.Entry != TMainMenuEntry::Item)
+            continue;
+        QAction* action = Action(item.Name);
+        if (PendingMainMenuCommands().contains(item.Name)) {
+            action->setEnabled(false);
+            continue;
+        }
+        const auto command = commands.constFind(item.Name);
+        if (command != commands.cend())
+            connect(action, &QAction::triggered, this, *command);
+    }
+}
+
+void TfrmMDImain::CreateStatusBar()
+{
+    stBar = new TQovStatusBar(this);
+    setStatusBar(stBar);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    stBar->setFont(font);
+
+    const int link = stBar->AddPanel(162, Qt::AlignCenter, TStatusPanelStyle::Html);
+    stBar->SetPanelText(link, QStringLiteral("<a href=\"https://%1\">%1</a>").arg(GetWebSiteAddress()));
+    const int database = stBar->AddPanel(392);
+    stBar->Panel(database)->setCursor(Qt::PointingHandCursor);
+    const int floating = stBar->AddPanel(30, Qt::AlignCenter, TStatusPanelStyle::Button);
+    stBar->Panel(floating)->setObjectName(QStringLiteral("FW"));
+    stBar->SetPanelText(floating, QStringLiteral("FW"));
+    stBar->SetPanelHint(floating, QStringLiteral("Activate floating window"));
+    // The filler takes what the window's width leaves.
+    stBar->AddPanel(0);
+    connect(stBar, &TQovStatusBar::PanelClick, this, &TfrmMDImain::stBarPanelClick);
+
+    pBar = stBar->ProgressBar();
+    CreateFloatingPopup();
+}
+
+void TfrmMDImain::stBarPanelClick(int APanel)
+{
+    if (APanel == 1)
+        ShellExecute(QFileInfo(GetDatabaseFilename()).absolutePath(), TQovShellOperation::soOpen);
+    else if (APanel == 2)
+        ShowFloatingPopup(QCursor::pos());
+}
+
+void TfrmMDImain::CreateFloatingPopup()
+{
+    popMain = new QMenu(this);
+    mnuMain->Attach(*popMain);
+    QMenu* mnuP = popMain->addMenu(QStringLiteral("Floating window"));
+    mnuMain->Attach(*mnuP);
+    FMenus.insert(QStringLiteral("mnuP"), mnuP);
+    FActions.insert(QStringLiteral("mnuP"), mnuP->menuAction());
+    const auto add = [this](QMenu* AMenu, const char* AName, const char* ACaption, int ATag) {
+        QAction* action = AMenu->addAction(QString::fromUtf8(ACaption));
+        action->setObjectName(QString::fromLatin1(AName));
+        action->setData(ATag);
+        FActions.insert(action->objectName(), action);
+        return action;
+    };
+    for (QAction* action : {add(mnuP, "actHideFW", "Hide", 3), add(mnuP, "actShowFW", "Show", 2),
+                            add(popMain, "mnuShave", "Show/hide averages in floating window", 4),
+                            add(popMain, "mnuShdarts", "Show/hide darts in floating window", 5)}) {
+        const int tag = action->data().toInt();
+        connect(action, &QAction::triggered, this, [this, tag] { FloatingBoardCommand(*this, tag); });
+    }
+    connect(add(popMain, "mniSetFlt", "Set bottom title in floating window", 10), &QAction::triggered, this,
+            [this] { EditFloatingBoardText(*this, true); });
+    connect(add(popMain, "mniAdda", "Add additional info to \"Best of\" text in floating window", 9),
+            &QAction::triggered, this, [this] { EditFloatingBoardText(*this, false); });
+}
+
+void TfrmMDImain::ShowFloatingPopup(const QPoint& AGlobal)
+{
+    // The averages and darts switches need an open match; the board itself
+    // can be shown and hidden at any time.
+    const bool match = CountScoreWindows(*this) > 0;
+    Action(QStringLiteral("mnuShave"))->setEnabled(match);
+    Action(QStringLiteral("mnuShdarts"))->setEnabled(match);
+    popMain->popup(QPoint(AGlobal.x(), AGlobal.y() - AGlobal.y() % 8));
+}
+
+void TfrmMDImain::ApplyMenuColours()
+{
+    const auto& colours = Setting::MenuColours;
+    mnuMain->Itembgcolor = colours[0].Read();
+    mnuMain->Separatorbgcolor = colours[1].Read();
+    mnuMain->Seplinecolor = colours[2].Read();
+    mnuMain->Fontcolor = colours[3].Read();
+    mnuMain->Fontdisabledcolor = colours[4].Read();
+    mnuMain->Guttercolor = colours[5].Read();
+    mnuMain->GradientStart1 = colours[6].Read();
+    mnuMain->GradientEnd1 = colours[7].Read();
+    // The second gradient runs the other way.
+    mnuMain->GradientStart2 = mnuMain->GradientEnd1;
+    mnuMain->GradientEnd2 = mnuMain->GradientStart1;
+    // The window's colour and the colour of its version line.
+    const int background = colours[8].Read();
+    cFntColour = WinColor(colours[9].Read());
+    FMdiArea->setBackground(WinColor(background));
+    FMdiArea->viewport()->update();
+}
+
+QAction* TfrmMDImain::Action(const QString& AName) const
+{
+    return FActions.value(AName, nullptr);
+}
+
+QMenu* TfrmMDImain::Menu(const QString& AName) const
+{
+    return FMenus.value(AName, nullptr);
+}
+
+void TfrmMDImain::SetCommandEnabled(const QString& AName, bool AEnabled)
+{
+    QAction* action = Action(AName);
+    if (!action)
+        return;
+    action->setEnabled(AEnabled && !PendingMainMenuCommands().contains(AName));
+}
+
+void TfrmMDImain::LegendMouseDown(const QPoint& APosition)
+{
+    const QString command = LegendCommand(LegendRowAt(APosition.x(), APosition.y()));
+    if (QAction* action = command.isEmpty() ? nullptr : Action(command))
+        action->trigger();
+}
+
+void TfrmMDImain::LegendMouseMove(const QPoint& APosition, const QPoint& AGlobalPosition)
+{
+    if (LegendRowAt(APosition.x(), APosition.y()) > 0) {
+        FMdiArea->viewport()->setCursor(Qt::PointingHandCursor);
+        QToolTip::showText(AGlobalPosition, QStringLiteral("Single click to select"), FMdiArea->viewport());
+    } else {
+        FMdiArea->viewport()->unsetCursor();
+        QToolTip::hideText();
+    }
+}
+
+void TfrmMDImain::Terminate()
+{
+    FTerminated = true;
+    QCoreApplication::exit(0);
+}
+
+void TfrmMDImain::ShowDatabaseInStatusBar()
+{
+    stBar->SetPanelText(1, GetDatabaseFilename());
+}
+
+void TfrmMDImain::FillDatabasesMenu()
+{
+    dbMenu->clear();
+    const QStringList files = DatabaseFilesInFolder(GetDatabaseFolder());
+    for (const QString& file : files) {
+        QAction* item = dbMenu->addAction(file);
+        connect(item, &QAction::triggered, this, [this, file] { OpenDatabaseFromMenu(*this, file); });
+    }
+}
+
+bool TfrmMDImain::event(QEvent* AEvent)
+{
+    if (AEvent->type() != WinMessageEvent::eventType())
+        return QMainWindow::event(AEvent);
+    const auto* message = static_cast<WinMessageEvent*>(AEvent);
+    HandleMessage(message->Msg, message->LParam);
+    return true;
+}
+
+void TfrmMDImain::HandleMessage(int AMsg, qint64 ALParam)
+{
+    switch (AMsg) {
+    case WM_USER + 7:
+        switch (ALParam) {
+        case 1:
+            SendToChildren(*this, QLatin1StringView("TfrmRegPl"), WM_USER + 19, 0, 0);
+            break;
+        case 2:
+            SendToChildren(*this, QLatin1StringView("TfrmMain"), WM_USER + 8, 0, 0);
+            SendToChildren(*this, QLatin1StringView("TfrmScore"), WM_USER + 8, 0, 0);
+            break;
+        case 3:
+            RefreshMatchLogWindow(*this);
+            break;
+        case 4:
+            UpdateRecoveryFlag(*this);
+            break;
+        case 6:
+            BroadcastPlayersChanged(*this);
+            break;
+        case 7:
+            PostScreenshotToFacebook();
+            break;
+        case 8:
+            LogonToFacebook();
+            break;
+        case 9:
+            CloseUnpinnedMdiChildren(*this);
+            break;
+        default:
+            break;
+        }
+        break;
+    case WM_USER + 9:
+        SendToChildren(*this, QLatin1StringView("TfrmDraw"), WM_USER + 9, 0, ALParam);
+        break;
+    case WM_USER + 13: {
+        const Qt::WindowStates plain = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+        if (ALParam == 0)
+            setWindowState(plain);
+        else if (ALParam == 1)
+            setWindowState(plain | Qt::WindowMinimized);
+        else if (ALParam == 2)
+            setWindowState(plain | Qt::WindowMaximized);
+        break;
+    }
+    case WM_USER + 18:
+        mnuUndo->setEnabled(ALParam != 0);
+        break;
+    case WM_USER + 42:
+        mnuTieBreak->setChecked(ALParam != 0);
+        break;
+    case WM_USER + 45:
+        ApplyMenuColours();
+        break;
+    case WM_USER + 52:
+        ReopenDatabase(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMDImain::showEvent(QShowEvent* AEvent)
+{
+    QMainWindow::showEvent(AEvent);
+    if (FShown)
+        return;
+    FShown = true;
+    FormShow();
+}
+
+void TfrmMDImain::FormShow()
+{
+    if (!StartupDatabaseCheck(*this, FDatamodule.adoConn, FCommandLine.DatabaseFile))
+        return;
+    FStarted = true;
+    FillDatabasesMenu();
+    ShowDatabaseInStatusBar();
+}
+
+void TfrmMDImain::closeEvent(QCloseEvent* AEvent)
+{
+    mnuHistory->saveToRegistry();
+    CloseChildWindows(*this);
+    AEvent->accept();
+}
+
+void TfrmMDImain::adoConnBeforeConnect(DbConnection& AConnection)
+{
+    TQovDatabase::WriteDbHeader(AConnection.FileName(), true);
+}
+
+void TfrmMDImain::adoConnAfterConnect(DbConnection&)
+{
+    const bool newDatabase = std::exchange(FCommandLine.NewDatabase, false);
+    if (newDatabase)
+        CreateNumberedDatabase(*this);
+    FDatamodule.ActivateTables();
+}
+
+}  // namespace qov

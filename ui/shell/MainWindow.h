@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/shell/StartupRoutines.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolButton;
+
+namespace qov {
+
+class DbConnection;
+class TdmDatamodule;
+class THistoryList;
+class TQovStatusBar;
+class TUmMenu;
+class TfrmMDImain;
+
+// The area that holds the main window's children. Its empty background shows
+// the logo, the colour bands, the version line and the shortcut legend; a
+// click on a legend row runs that row's command.
+class TMdiClient : public QMdiArea {
+    Q_OBJECT
+
+public:
+    explicit TMdiClient(TfrmMDImain& AMainWindow);
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override;
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void scrollContentsBy(int ADx, int ADy) override;
+
+private:
+    TfrmMDImain& FMainWindow;
+};
+
+// The program's main window: a frame whose children are the match and tool
+// windows. Its menus start every function; it starts the program's database
+// at its first show, keeps the shared connection's hooks and relays the
+// private messages between its children.
+class TfrmMDImain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Creates the window on the data module's connection (FormCreate). The
+    // arguments are the program's command line, the program first.
+    TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArguments, QWidget* AParent = nullptr);
+    // FormDestroy: clears the crash-recovery flag and frees the program-wide
+    // database object.
+    ~TfrmMDImain() override;
+
+    QMdiArea* MdiArea() const { return FMdiArea; }
+    TdmDatamodule& Datamodule() const { return FDatamodule; }
+
+    // Ends the message loop without the close query (the menu's "E&xit").
+    // Terminated() tells the program start not to run the loop at all when
+    // this happened while the window was shown first.
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // Whether the first show found the database and went on.
+    bool Started() const { return FStarted; }
+    // The "/newdb" request that the next connect acts on.
+    bool NewDatabasePending() const { return FCommandLine.NewDatabase; }
+
+    // Reopens the match that the crash restore picked (the score windows do
+    // it); without one the restore only clears the flag.
+    std::function<void(int AMatchId)> ResumeMatch;
+
+    // The current database file in the status bar.
+    void ShowDatabaseInStatusBar();
+    // Refills the "Databases" menu from the database folder.
+    void FillDatabasesMenu();
+
+    // The menu item (or action) of that name, and the menu of that name;
+    // nullptr for unknown names.
+    QAction* Action(const QString& AName) const;
+    QMenu* Menu(const QString& AName) const;
+    // Enables or disables a command; a command whose window does not exist
+    // yet stays disabled.
+    void SetCommandEnabled(const QString& AName, bool AEnabled);
+
+    // FormMouseDown and FormMouseMove of the legend, in client pixels of the
+    // children's area.
+    void LegendMouseDown(const QPoint& APosition);
+    void LegendMouseMove(const QPoint& APosition, const QPoint& AGlobalPosition);
+
+    QString sVersion;
+    QString sSmallVer;
+    QImage imgLogo;
+    // Colour of the version line on the background.
+    QColor cFntColour;
+    QMenu* mnuFile = nullptr;
+    QMenu* dbMenu = nullptr;
+    QMenu* mnuMdiWindows = nullptr;
+    QAction* mnuClose = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuTieBreak = nullptr;
+    THistoryList* mnuHistory = nullptr;
+    // The drawing of the drop-down menus, in the colours of the settings.
+    TUmMenu* mnuMain = nullptr;
+    // The status bar: web-site link, database file, floating-window button
+    // and an empty filler, in this order.
+    TQovStatusBar* stBar = nullptr;
+    QProgressBar* pBar = nullptr;
+    // The popup of the status bar's floating-window button.
+    QMenu* popMain = nullptr;
+    // Opens popMain at AGlobal (its vertical place cut to a multiple of 8).
+    void ShowFloatingPopup(const QPoint& AGlobal);
+
+protected:
+    bool event(QEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    // FormCloseQuery: saves the recent files and closes every child, last
+    // first; closing is always allowed.
+    void closeEvent(QCloseEvent* AEvent) override;
+
+private:
+    void CreateMenus();
+    void ConnectCommands();
+    void CreateStatusBar();
+    // A click on a status bar panel: the database panel opens the folder of
+    // the database, the floating-window button its popup.
+    void stBarPanelClick(int APanel);
+    void CreateFloatingPopup();
+    void ApplyMenuColours();
+    void HandleMessage(int AMsg, qint64 ALParam);
+    void FormShow();
+    void adoConnBeforeConnect(DbConnection& AConnection);
+    void adoConnAfterConnect(DbConnection& AConnection);
+
+    TdmDatamodule& FDatamodule;
+    TMdiClient* FMdiArea = nullptr;
+    QHash<QString, QAction*> FActions;
+    QHash<QString, QMenu*> FMenus;
+    // What the command line asks; its "/newdb" request is cleared once acted on.
+    TStartupCommandLine FCommandLine;
+    bool FShown = false;
+    bool FStarted = false;
+    bool FTerminated = false;
+};
+
+// The one main window of the program; nullptr outside its lifetime.
+TfrmMDImain* frmMDImain();
+
+}  // namespace qov

@@ -1,0 +1,37 @@
+#include "ui/shell/ProgramStart.h"
+
+#include "engine/shell/StartupRoutines.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+#include "storage/db/Datamodule.h"
+#include "storage/db/ProgramFolders.h"
+#include "ui/shell/AboutWindow.h"
+#include "ui/shell/MainWindow.h"
+
+#include <QApplication>
+
+namespace qov {
+
+int RunTolvane(QApplication& AApplication)
+{
+    QApplication::setApplicationName(ApplicationTitle());
+    SingleInstance instance(SingleInstance::DefaultLockFile(QStringLiteral("Tolvane")));
+    if (!AcquireInstanceLock(instance))
+        return 0;
+    if (!OperatingSystemSupported())
+        return 1;
+
+    TdmDatamodule datamodule;
+    TfrmMDImain mainWindow(datamodule, QApplication::arguments());
+    {
+        TfrmA splash;
+        splash.InitAbout(true);
+        Dialogs().runDialog(splash);
+    }
+    mainWindow.show();
+    if (mainWindow.Terminated())
+        return 0;
+    return AApplication.exec();
+}
+
+}  // namespace qov

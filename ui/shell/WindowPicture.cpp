@@ -1,0 +1,44 @@
+#include "ui/shell/WindowPicture.h"
+
+#include "storage/db/QovDialog.h"
+#include "storage/db/SettingsCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QEventLoop>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace qov {
+
+bool CaptureWindowBitmap(QWidget& AWindow, QImage& ABitmap)
+{
+    const QPixmap picture = AWindow.grab();
+    if (picture.isNull())
+        return false;
+    ABitmap = picture.toImage();
+    return true;
+}
+
+QString SaveFormAsJpeg(QWidget& AForm, const QString& AFilename)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QImage bitmap;
+    CaptureWindowBitmap(AForm, bitmap);
+
+    QString filename = AFilename;
+    if (filename.isEmpty()) {
+        TQovDialog dialog(TQovFiletypes::ftPics);
+        dialog.SetInitdir(Setting::Lastpicdir.Read());
+        dialog.SetFilename(AForm.objectName() + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+                           + QStringLiteral(".jpg"));
+        if (dialog.Save())
+            filename = dialog.Filename();
+    }
+    if (filename.isEmpty() || !bitmap.save(filename, "JPG", 95))
+        return QString();
+    return filename;
+}
+
+}  // namespace qov

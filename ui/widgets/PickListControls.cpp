@@ -1,0 +1,70 @@
+#include "ui/widgets/PickListControls.h"
+
+#include "domain/paint/ListItemPaint.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QCursor>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace qov {
+
+void ShowItemsInCombo(QComboBox& ACombo, const TQovStringList& AList, int AIndex)
+{
+    ACombo.clear();
+    for (const TQovStringItem& item : AList)
+        ACombo.addItem(item.Text, item.Id);
+    ACombo.setCurrentIndex(AIndex);
+}
+
+void ShowItemsInListBox(QListWidget& AListBox, const TQovStringList& AList)
+{
+    AListBox.clear();
+    for (const TQovStringItem& item : AList) {
+        auto* row = new QListWidgetItem(item.Text, &AListBox);
+        row->setData(Qt::UserRole, item.Id);
+    }
+}
+
+int ComboItemId(const QComboBox& ACombo, int ARow)
+{
+    return ACombo.itemData(ARow).toInt();
+}
+
+int ListBoxItemId(const QListWidget& AListBox, int ARow)
+{
+    const QListWidgetItem* row = AListBox.item(ARow);
+    return row ? row->data(Qt::UserRole).toInt() : 0;
+}
+
+void ClearListBoxObjects(QListWidget& AListBox)
+{
+    AListBox.clear();
+}
+
+bool IsDeleteClick(const QWidget& AObject, int AXPos, int APicWidth)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(&AObject);
+    const bool scrollBar = area && area->verticalScrollBar()->isVisible();
+    const int scrollBarWidth = AObject.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &AObject);
+    return IsOnDeletePicture(AObject.width(), scrollBar, scrollBarWidth, APicWidth, AXPos);
+}
+
+bool ShowHandCursor(QWidget& AObject, int AXPos, int APicWidth)
+{
+    const bool onPicture = IsDeleteClick(AObject, AXPos, APicWidth);
+    if (onPicture)
+        AObject.setCursor(Qt::PointingHandCursor);
+    else
+        AObject.unsetCursor();
+    return onPicture;
+}
+
+QPoint MousePos(const QWidget& AObject)
+{
+    return AObject.mapFromGlobal(QCursor::pos());
+}
+
+}  // namespace qov

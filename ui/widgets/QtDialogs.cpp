@@ -1,0 +1,396 @@
+#include "ui/widgets/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace qov {
+
+namespace {
+
+QString CaptionOr(const QString& ACaption)
+{
+    return ACaption.isEmpty() ? QGuiApplication::applicationDisplayName() : ACaption;
+}
+
+QMessageBox::Icon IconOf(MsgKind AKind)
+{
+    switch (AKind) {
+    case MsgKind::Warning:
+        return QMessageBox::Warning;
+    case MsgKind::Error:
+        return QMessageBox::Critical;
+    case MsgKind::Confirmation:
+        return QMessageBox::Question;
+    case MsgKind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+QAbstractButton* AddButton(QMessageBox& ABox, DialogResult AResult)
+{
+    switch (AResult) {
+    case DialogResult::Ok:
+        return ABox.addButton(QMessageBox::Ok);
+    case DialogResult::Cancel:
+        return ABox.addButton(QMessageBox::Cancel);
+    case DialogResult::Abort:
+        return ABox.addButton(QMessageBox::Abort);
+    case DialogResult::Retry:
+        return ABox.addButton(QMessageBox::Retry);
+    case DialogResult::Ignore:
+        return ABox.addButton(QMessageBox::Ignore);
+    case DialogResult::Yes:
+        return ABox.addButton(QMessageBox::Yes);
+    case DialogResult::No:
+        return ABox.addButton(QMessageBox::No);
+    case DialogResult::YesToAll:
+        return ABox.addButton(QMessageBox::YesToAll);
+    case DialogResult::NoToAll:
+        return ABox.addButton(QMessageBox::NoToAll);
+    case DialogResult::Close:
+        return ABox.addButton(QMessageBox::Close);
+    case DialogResult::All:
+        return ABox.addButton(QStringLiteral("All"), QMessageBox::AcceptRole);
+    case DialogResult::None:
+        break;
+    }
+    return nullptr;
+}
+
+// The question with buttons of its own captions. Esc presses the cancel
+// button when there is one; the close box answers -1.
+class ChoiceDialog final : public QDialog {
+public:
+    ChoiceDialog(const ChoiceRequest& ARequest, QWidget* AParent)
+        : QDialog(AParent), FRequest(ARequest)
+    {
+        setWindowTitle(CaptionOr(ARequest.caption));
+        auto* layout = new QVBoxLayout(this);
+        auto* text = new QLabel(ARequest.text, this);
+        text->setWordWrap(true);
+        layout->addWidget(text);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        for (int i = 0; i < ARequest.buttons.size(); ++i) {
+            auto* button = new QPushButton(ARequest.buttons.at(i), this);
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this, i] {
+                FChosen = i;
+                accept();
+            });
+            row->addWidget(button);
+            FButtons.push_back(button);
+        }
+        row->addStretch();
+        layout->addLayout(row);
+        if (QPushButton* button = ButtonAt(ARequest.defaultIndex)) {
+            button->setDefault(true);
+            setFocusProxy(button);
+        }
+    }
+
+    int Chosen() const { return result() == QDialog::Accepted ? FChosen : -1; }
+
+protected:
+    void showEvent(QShowEvent* AEvent) override
+    {
+        QDialog::showEvent(AEvent);
+        if (QPushButton* button = ButtonAt(FRequest.defaultIndex))
+            button->setFocus();
+        if (!FShownOnce && FRequest.onShown) {
+            FShownOnce = true;
+            QMetaObject::invokeMethod(this, [this] { FRequest.onShown(); }, Qt::QueuedConnection);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* AEvent) override
+    {
+        if (AEvent->key() == Qt::Key_Escape && AEvent->modifiers() == Qt::NoModifier) {
+            QPushButton* cancel = ButtonAt(FRequest.cancelIndex);
+            if (cancel && cancel->isEnabled())
+                cancel->click();
+            else
+                reject();
+            return;
+        }
+        QDialog::keyPressEvent(AEvent);
+    }
+
+private:
+    QPushButton* ButtonAt(int AIndex) const
+    {
+        return AIndex >= 0 && AIndex < int(FButtons.size()) ? FButtons[AIndex] : nullptr;
+    }
+
+    const ChoiceRequest& FRequest;
+    std::vector<QPushButton*> FButtons;
+    int FChosen = -1;
+    bool FShownOnce = false;
+};
+
+// A box for a whole number: digits only (and a leading minus when negative
+// numbers are allowed), at most as many characters as the limits have.
+class NumberDialog final : public QDialog {
+public:
+    NumberDialog(const NumberInputRequest& ARequest, QWidget* AParent)
+        : QDialog(AParent), FRequest(ARequest)
+    {
+        setWindowTitle(CaptionOr(ARequest.caption));
+        auto* layout = new QVBoxLayout(this);
+        auto* prompt = new QLabel(ARequest.prompt, this);
+        prompt->setWordWrap(true);
+        layout->addWidget(prompt);
+        FEdit = new QLineEdit(QString::number(ARequest.value), this);
+        const bool negative = Bounded() && ARequest.minimum < 0;
+        FEdit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(negative ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*")), FEdit));
+        if (Bounded())
+            FEdit->setMaxLength(int(std::max(QString::number(ARequest.minimum).size(),
+                                             QString::number(ARequest.maximum).size())));
+        FEdit->setAlignment(Qt::AlignCenter);
+        FEdit->setFixedWidth(FEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+        layout->addWidget(FEdit, 0, Qt::AlignHCenter);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(buttons);
+        FEdit->selectAll();
+        setFocusProxy(FEdit);
+    }
+
+    bool Empty() const { return FEdit->text().isEmpty(); }
+    int Value() const
+    {
+        const int value = FEdit->text().toInt();
+        return Bounded() ? std::clamp(value, FRequest.minimum, FRequest.maximum) : value;
+    }
+
+private:
+    bool Bounded() const { return FRequest.maximum > FRequest.minimum; }
+
+    const NumberInputRequest& FRequest;
+    QLineEdit* FEdit = nullptr;
+};
+
+// The darts of a checkout: a small borderless pop-up with a button for each
+// number of darts the checkout can take and Cancel as its default button. The
+// buttons take no focus, so that every key reaches the pop-up itself.
+class DartsDialog final : public QDialog {
+public:
+    DartsDialog(const DartsRequest& ARequest, QWidget* AParent)
+        : QDialog(AParent, Qt::Dialog | Qt::FramelessWindowHint), FRequest(ARequest),
+          FFewest(std::clamp(ARequest.fewest, 1, 3))
+    {
+        setFixedSize(107, 92);
+        auto* panel = new QFrame(this);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        panel->setGeometry(rect());
+        QPalette colours = panel->palette();
+        // Dark text on the button colour, readable in any theme.
+        colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
+        panel->setPalette(colours);
+        panel->setAutoFillBackground(true);
+
+        auto* text = new QLabel(ARequest.text, panel);
+        text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        text->setGeometry(0, 2, width(), 18);
+
+        // The left edges of the buttons by the fewest darts: three, two or
+        // one button centred in the pop-up.
+        constexpr int lefts[3][3] = {{3, 37, 71}, {21, 54, 0}, {37, 0, 0}};
+        for (int darts = FFewest; darts <= 3; ++darts) {
+            auto* button = new QPushButton(QString::number(darts), panel);
+            button->setGeometry(lefts[FFewest - 1][darts - FFewest], 23, 32, 32);
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QPushButton::clicked, this, [this, darts] { Answer(darts); });
+        }
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+        cancel->setGeometry(4, 61, 99, 23);
+        cancel->setFocusPolicy(Qt::NoFocus);
+        cancel->setDefault(true);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    std::optional<int> Darts() const
+    {
+        return result() == QDialog::Accepted ? std::optional<int>(FDarts) : std::nullopt;
+    }
+
+protected:
+    void showEvent(QShowEvent* AEvent) override
+    {
+        QDialog::showEvent(AEvent);
+        if (QWidget* owner = parentWidget())
+            move(owner->window()->frameGeometry().center() - rect().center());
+        setFocus();
+        if (!FShownOnce && FRequest.onShown) {
+            FShownOnce = true;
+            QMetaObject::invokeMethod(this, [this] { FRequest.onShown(); }, Qt::QueuedConnection);
+        }
+    }
+
+    // 1, 2 and 3, also on the number pad, answer when that many darts can
+    // check the score out; Esc and Enter cancel.
+    void keyPressEvent(QKeyEvent* AEvent) override
+    {
+        switch (AEvent->key()) {
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3:
+            if (const int darts = AEvent->key() - Qt::Key_0; darts >= FFewest)
+                Answer(darts);
+            return;
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            reject();
+            return;
+        default:
+            QDialog::keyPressEvent(AEvent);
+        }
+    }
+
+private:
+    void Answer(int ADarts)
+    {
+        FDarts = ADarts;
+        accept();
+    }
+
+    const DartsRequest& FRequest;
+    const int FFewest;
+    int FDarts = 0;
+    bool FShownOnce = false;
+};
+
+}  // namespace
+
+int QtDialogs::runDialog(QDialog& dialog)
+{
+    const QPointer<QDialog> previous = FActive;
+    FActive = &dialog;
+    const int result = dialog.exec();
+    FActive = previous;
+    return result;
+}
+
+DialogResult QtDialogs::message(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(IconOf(request.kind));
+    box.setWindowTitle(CaptionOr(request.caption));
+    box.setText(request.text);
+    std::map<QAbstractButton*, DialogResult> results;
+    const QVector<DialogResult> buttons =
+        request.buttons.isEmpty() ? QVector<DialogResult>{DialogResult::Ok} : request.buttons;
+    for (const DialogResult result : buttons) {
+        QAbstractButton* button = AddButton(box, result);
+        if (!button)
+            continue;
+        results[button] = result;
+        if (result == request.defaultButton)
+            box.setDefaultButton(qobject_cast<QPushButton*>(button));
+    }
+    runDialog(box);
+    const auto found = results.find(box.clickedButton());
+    if (found != results.end())
+        return found->second;
+    return buttons.size() == 1 ? buttons.first() : DialogResult::Cancel;
+}
+
+int QtDialogs::choose(const ChoiceRequest& request)
+{
+    ChoiceDialog dialog(request, QApplication::activeWindow());
+    runDialog(dialog);
+    return dialog.Chosen();
+}
+
+std::optional<QString> QtDialogs::inputText(const TextInputRequest& request)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, request.multiLine);
+    dialog.setWindowTitle(CaptionOr(request.caption));
+    dialog.setLabelText(request.prompt);
+    dialog.setTextValue(request.value);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<int> QtDialogs::inputNumber(const NumberInputRequest& request)
+{
+    NumberDialog dialog(request, QApplication::activeWindow());
+    if (runDialog(dialog) != QDialog::Accepted || (request.emptyCancels && dialog.Empty()))
+        return std::nullopt;
+    return dialog.Value();
+}
+
+std::optional<int> QtDialogs::chooseDarts(const DartsRequest& request)
+{
+    DartsDialog dialog(request, QApplication::activeWindow());
+    runDialog(dialog);
+    return dialog.Darts();
+}
+
+std::optional<int> QtDialogs::chooseItem(const ItemChoiceRequest& request)
+{
+    if (request.items.isEmpty())
+        return std::nullopt;
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(CaptionOr(request.caption));
+    dialog.setLabelText(request.prompt);
+    dialog.setComboBoxItems(request.items);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(request.items.value(request.current));
+    if (runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const int index = int(request.items.indexOf(dialog.textValue()));
+    return index >= 0 ? std::optional<int>(index) : std::nullopt;
+}
+
+QStringList QtDialogs::fileNames(const FileRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    if (!request.caption.isEmpty())
+        dialog.setWindowTitle(request.caption);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile
+                                    : (request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
+    if (!request.filter.isEmpty())
+        dialog.setNameFilter(request.filter);
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(request.initialDir);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (!request.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExt);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+void QtDialogs::closeActive()
+{
+    if (FActive)
+        FActive->reject();
+}
+
+}  // namespace qov
