@@ -125,7 +125,7 @@ private:
 };
 
 // Reads the current row of a query by column names that are spelled once
-// (constants with static storage, as in core/db/ColumnNames.h). A record
+// (constants with static storage, as in storage/db/ColumnNames.h). A record
 // reads its columns in the same order on every row, so the index of each name
 // is looked up on the first row of a result and kept in the cache for every
 // row after it; a name read out of that order is looked up again.

@@ -10,7 +10,7 @@ namespace qov {
 // The outcome of a task of the logic: its value, or the text of the error that
 // stopped it. The logic never shows a message box; the command or window that
 // started the task shows the text once (ShowRecordError in
-// core/db/RecordConnection.h).
+// storage/db/RecordConnection.h).
 // A task that ends without a value and without an error (the operator
 // cancelled) gives a failure with an empty text: nothing to show.
 

@@ -14,10 +14,10 @@ namespace qov {
 // stored codes, the fixed team sizes and formats, text editing, averages,
 // points and turns, competition numbers and date conditions for SQL.
 // TQovUtil is a namespace so that the routines that read the database or a
-// record can join it from the layer they belong to: core/db/QovUtilDatabase.h
-// (tables, pictures, player lists, settings), stats/QovUtilMatch.h (facts of a
-// stored match), games/QovAutoplay.h (the template list) and
-// core/records/QovPlayer.h (Cloneplayer).
+// record can join it from the layer they belong to: storage/db/QovUtilDatabase.h
+// (tables, pictures, player lists, settings), engine/stats/QovUtilMatch.h (facts of a
+// stored match), storage/games/QovAutoplay.h (the template list) and
+// storage/records/QovPlayer.h (Cloneplayer).
 
 // The checkouts of a match as two texts: the scores and the darts of each.
 struct TQovDartsShots {

@@ -5,11 +5,11 @@
 namespace qov {
 
 // The maker's web service: one host, a setting (Settings\LiveScoreHost,
-// core/db/ProgramFolders.h), and the way the program's requests introduce
+// storage/db/ProgramFolders.h), and the way the program's requests introduce
 // themselves.
 
 // The address of APath ("/liveup/uploadlive.php") on the host of
-// GetWebServiceHost() (core/db/ProgramFolders.h).
+// GetWebServiceHost() (storage/db/ProgramFolders.h).
 QString WebServiceUrl(const QString& APath);
 
 inline constexpr QLatin1StringView WebUserAgent("Mozilla/4.0 (compatible; Indy Library)");

@@ -6,7 +6,7 @@ namespace qov {
 
 // Names of the columns that the record classes write and read, one namespace
 // per table (the table names are in TableNames.h). The table declarations of
-// the match tables (core/db/TablesMatches.cpp) are written with these
+// the match tables (storage/db/TablesMatches.cpp) are written with these
 // constants; those of the other tables spell the same columns.
 
 namespace columns {
@@ -58,7 +58,7 @@ inline constexpr QLatin1StringView Players("Players");
 inline constexpr QLatin1StringView Match("iMatch");
 }  // namespace entries
 
-// The tables of matches, legs and statistics (core/db/TablesMatches.cpp).
+// The tables of matches, legs and statistics (storage/db/TablesMatches.cpp).
 
 // Matchlog: one row a match; its Id is the match id.
 namespace matchlog {

@@ -11,7 +11,7 @@ namespace qov {
 
 // Where the program keeps its own files, how it names itself, and the small
 // checks of its environment. How the program names itself is in
-// core/util/QovVersion.h.
+// domain/util/QovVersion.h.
 //
 // The program's files lie in the user's application data folder, so that
 // neither an installed program nor a build tree (which a clean build

@@ -5,7 +5,7 @@
 namespace qov {
 
 // Names of the tables of the database files. The table declarations in
-// core/db/Tables*.cpp and core/db/SideDatabases.cpp use the same constants.
+// storage/db/Tables*.cpp and storage/db/SideDatabases.cpp use the same constants.
 
 namespace tables {
 

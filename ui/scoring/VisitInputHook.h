@@ -10,7 +10,7 @@ class QWidget;
 
 namespace qov {
 
-// Puts the score-input rules (scoring/support/VisitInput.h) on a window's
+// Puts the score-input rules (domain/scoring/VisitInput.h) on a window's
 // input box: every character key of the box goes through them, and a
 // consumed key never reaches the box.
 class TVisitInputHook : public QObject {
