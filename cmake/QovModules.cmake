@@ -53,6 +53,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_LAUNCHER)
     target_compile_options(qov_options INTERFACE -fpch-preprocess)
 endif()
 
+# The tests' own code is glue around the libraries: -O1 compiles it in two
+# thirds of the time, and the libraries keep their optimisation. A test target
+# and the precompiled header it reuses must agree on it.
+function(qov_test_code target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+endfunction()
+
 # Shared precompiled headers, each built once and reused by the targets of
 # its kind: platform (QtCore), core (QtCore and QtGui), gui (with the
 # widgets), and the two test kinds, whose GoogleTest and Qt Test defines need
@@ -61,6 +68,9 @@ function(qov_add_pch name header)
     add_library(qov_pch_${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
     target_link_libraries(qov_pch_${name} PUBLIC qov_options ${ARGN})
     target_precompile_headers(qov_pch_${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
+    if(name MATCHES "^test_")
+        qov_test_code(qov_pch_${name})
+    endif()
 endfunction()
 qov_add_pch(platform pch_core.h Qt6::Core)
 qov_add_pch(core pch_core.h Qt6::Core Qt6::Gui Qt6::Xml)
@@ -88,6 +98,7 @@ function(qov_add_test name library kind)
     target_link_libraries(${name} PRIVATE ${library} qov_test_support)
     target_precompile_headers(${name} REUSE_FROM qov_pch_test_${kind})
     qov_unity_build(${name})
+    qov_test_code(${name})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
