@@ -31,4 +31,19 @@ qint64 SendMessage(QObject* receiver, int msg, qint64 wParam = 0, qint64 lParam 
 // Queues the message for the receiver; does nothing for a null receiver.
 void PostMessage(QObject* receiver, int msg, qint64 wParam = 0, qint64 lParam = 0);
 
+// A pointer carried in a message parameter: the sender passes PointerParam
+// of an object that lives while the message is handled, and the receiver
+// takes it back with MessagePointer (nullptr for 0).
+template <class T>
+qint64 PointerParam(T* APointer)
+{
+    return static_cast<qint64>(reinterpret_cast<quintptr>(APointer));
+}
+
+template <class T>
+T* MessagePointer(qint64 AParam)
+{
+    return reinterpret_cast<T*>(static_cast<quintptr>(AParam));
+}
+
 }  // namespace qov
