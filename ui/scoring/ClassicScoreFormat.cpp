@@ -6,7 +6,7 @@
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SidePlayers.h"
 #include "engine/scoring/StoredMatchReads.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -109,7 +109,7 @@ bool TfrmMain::DoRestore(int AMatchId)
         strip.ShowGames = Setting::ShowTL.Read();
 
     TScoreWindowSides sides(left, right, strip, *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    sides.ShowFlag = FlagSender(this);
     PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
@@ -140,7 +140,7 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
         const TSideCounts counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
         panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.Left);
         panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.Right);
-        SendMessage(this, WM_USER + 44);
+        SendMessage(this, msg::scorewindow::RefreshStrip);
     } else {
         ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId());
     }

@@ -4,7 +4,7 @@
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/StoredMatchReads.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -37,10 +37,6 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-}  // namespace
-
 void TfrmMain::CreateMenus()
 {
     mnuSettings = new QMenu(this);
@@ -68,7 +64,9 @@ void TfrmMain::CreateMenus()
     UpdateFacebookActions();
     connect(mnuTurnOffAve, &QMenu::aboutToShow, this, [this] { UpdateFacebookActions(); });
     connect(actPostFacebook, &QAction::triggered, this, [this] { PostScreenshotToFacebook(); });
-    connect(actLogonFB, &QAction::triggered, this, [this] { SendMessage(MainWindow(), WM_USER + 7, 0, 8); });
+    connect(actLogonFB, &QAction::triggered, this, [this] {
+        SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcLogonToFacebook);
+    });
     mnuTurnOffAve->addSeparator();
     const TStripOptions options =
         AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, strScore1->Sheet(), strScore2->Sheet());
@@ -98,7 +96,7 @@ void TfrmMain::CreateMenus()
     for (TScoreGrid* grid : {strScore1, strScore2})
         grid->Sheet().SetOnDartsUsedShow([this, grid](ScoreSheet&) {
             if (Importing() && iNumD >= 0)
-                SendMessage(grid, WM_USER + 100, 0, iNumD);
+                SendMessage(grid, msg::scoregrid::DartsAnswer, 0, iNumD);
         });
 
     connect(mnuShowFloat, &QAction::triggered, this, [this](bool AOn) {
@@ -140,7 +138,7 @@ void TfrmMain::PostScreenshotToFacebook()
         ShowError(u"The picture could not be saved to %1."_s.arg(QDir::toNativeSeparators(picture)));
         return;
     }
-    SendMessage(MainWindow(), WM_USER + 7, 0, 7);
+    SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
 }
 
 void TfrmMain::mouseMoveEvent(QMouseEvent* AEvent)
@@ -209,10 +207,10 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
-    case WM_USER + 8:
+    case msg::scorewindow::TeamDataChanged:
         CountyTeamsReloaded();
         return true;
-    case WM_USER + 43:
+    case msg::scorewindow::Averages:
         if (AMessage.WParam != 0) {
             UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), strScore1->Sheet(),
                                 strScore2->Sheet());
@@ -222,14 +220,14 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
         }
         mnuOnAve->setChecked(strip.ShowAverages);
         return true;
-    case WM_USER + 44:
+    case msg::scorewindow::RefreshStrip:
         RefreshStrip();
         return true;
-    case WM_USER + 56:
+    case msg::scorewindow::AutoplayInterval:
         FAutoplay->SetInterval(unsigned(AMessage.LParam));
         return true;
-    case WM_USER + 58:
-        Command58(int(AMessage.WParam), AMessage.LParam);
+    case msg::scorewindow::Command:
+        RunCommand(int(AMessage.WParam), AMessage.LParam);
         return true;
     default:
         return false;
@@ -241,60 +239,60 @@ bool TfrmMain::Importing() const
     return mnuImportScores->property(TagProperty).toLongLong() != 0;
 }
 
-void TfrmMain::Command58(int ACommand, qint64 AValue)
+void TfrmMain::RunCommand(int ACommand, qint64 AValue)
 {
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     switch (ACommand) {
-    case 0:
+    case msg::scorewindow::scCheckoutDarts:
         iNumD = int(AValue);
         break;
-    case 1:
+    case msg::scorewindow::scSound:
         FCaller->bPlaySound = AValue == 1;
         On1->setChecked(FCaller->bPlaySound);
         break;
-    case 2:
+    case msg::scorewindow::scImporting:
         mnuImportScores->setProperty(TagProperty, AValue);
         break;
-    case 3:
+    case msg::scorewindow::scMatchStarter:
         left.SetStartedMatch(AValue == 0);
         right.SetStartedMatch(AValue != 0);
         FRecorder->StartMatch();
         Sett_pil(Side(), false);
         break;
-    case 4:
-    case 10:
+    case msg::scorewindow::scSide:
+    case msg::scorewindow::scLegStarter:
         FRecorder->SetSide(AValue == 1 ? 1 : 0);
-        if (ACommand == 10)
+        if (ACommand == msg::scorewindow::scLegStarter)
             Sett_pil(Side(), false);
         break;
-    case 5:
+    case msg::scorewindow::scNewMatch:
         NewMatch();
         break;
-    case 6:
+    case msg::scorewindow::scResetMatch:
         ResetMatch();
         break;
-    case 7:
+    case msg::scorewindow::scShowSets:
         Showsets(AValue == 1);
         break;
-    case 9:
+    case msg::scorewindow::scChainSets:
         if (DbConnection* connection = SharedConnection())
             ShowMatchChainSets(panTop->Data(), left.MatchID(), int(AValue), *connection);
         break;
-    case 12:
+    case msg::scorewindow::scTieBreak:
         left.SetAskfortieinlegs(AValue != 0);
         right.SetAskfortieinlegs(AValue != 0);
         break;
-    case 8:
+    case msg::scorewindow::scOrderOfPlay:
         FLiveOut->SendOrderOfPlay(rCounty1.get(), rCounty2.get());
         break;
-    case 11:
+    case msg::scorewindow::scUseHttp:
         FLiveOut->bHTTP = AValue != 0;
         break;
-    case 13:
+    case msg::scorewindow::scExportData:
         FLiveOut->StartExport(AValue != 0);
         break;
-    case 14:
+    case msg::scorewindow::scPublish:
         PublishLiveScore();
         break;
     default:

@@ -4,7 +4,7 @@
 #include "engine/scoring/QovFkeys.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SidePlayers.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -134,7 +134,7 @@ void TfrmMain::RefreshMatchFigures()
 void TfrmMain::FinishMatch()
 {
     FLiveOut->PublishVisit(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
-    PostMessage(MainWindow(), WM_USER + 7, 0, 3);
+    PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
     if (bShowHits && strScore1->Sheet().MatchType() == TMatchType::mtSingles) {
         // The statistics follow once the throws at the last double are in.
         numThrows->setProperty("Tag", 1);
@@ -142,7 +142,7 @@ void TfrmMain::FinishMatch()
     }
     if (Setting::ShowStats.Read()
         && strScore1->Sheet().GameType() != TGameType::gtCounty)
-        SendMessage(this, WM_USER + 51, 0, 0);
+        SendMessage(this, msg::scorewindow::ShowStats, 0, 0);
     else
         ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
 }
@@ -247,22 +247,22 @@ bool TfrmMain::event(QEvent* AEvent)
         return QWidget::event(AEvent);
     auto* message = static_cast<WinMessageEvent*>(AEvent);
     switch (message->Msg) {
-    case WM_USER + 17:
+    case msg::scorewindow::UndoVisit:
         // The recorder knows which visit is the last and whether it ended a
         // leg; the side the main window sends is the same.
         UndoLastVisit();
         break;
-    case WM_USER + 41:
+    case msg::scorewindow::TurnAfterUndo:
         Sett_pil(Side(), false);
         break;
-    case WM_USER + 49:
-        if (message->LParam > 0)
-            CountySetup(*reinterpret_cast<const TQovSetupGame*>(static_cast<quintptr>(message->LParam)));
+    case msg::scorewindow::CountySetup:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(message->LParam))
+            CountySetup(*setup);
         break;
-    case WM_USER + 51:
+    case msg::scorewindow::ShowStats:
         ShowMatchStats();
         break;
-    case WM_USER + 57:
+    case msg::scorewindow::EnterVisit:
         // 0 when the match is over and refuses the visit, so that a replay
         // stops sending the rest.
         message->Result = FRecorder->MatchOver() ? 0 : 1;

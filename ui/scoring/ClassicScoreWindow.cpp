@@ -8,7 +8,7 @@
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetRowNames.h"
 #include "engine/scoring/Starters.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovTeamData.h"
@@ -411,7 +411,7 @@ void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
 
 void TfrmMain::ShowTieBreak(bool AOn, const QString& ACaption)
 {
-    SendMessage(MainWindow(), WM_USER + 42, 0, AOn ? 1 : 0);
+    SendMessage(MainWindow(), msg::mainwindow::TieBreakChecked, 0, AOn ? 1 : 0);
     {
         const QSignalBlocker quiet(cmdTieOn);
         cmdTieOn->setChecked(AOn);
@@ -429,7 +429,7 @@ void TfrmMain::SetTieBreak(bool AOn)
     cmdTieOn->setText(AOn ? u"Tie-break on"_s : u"Tie-break off"_s);
     strScore1->Sheet().SetTieBreak(AOn);
     strScore2->Sheet().SetTieBreak(AOn);
-    SendMessage(MainWindow(), WM_USER + 42, 0, AOn ? 1 : 0);
+    SendMessage(MainWindow(), msg::mainwindow::TieBreakChecked, 0, AOn ? 1 : 0);
 }
 
 void TfrmMain::ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet)
@@ -458,7 +458,8 @@ QWidget* TfrmMain::MainWindow() const
 
 void TfrmMain::TellUndoState()
 {
-    SendMessage(MainWindow(), WM_USER + 18, 0, NothingScored(strScore1->Sheet(), strScore2->Sheet()) ? 0 : 1);
+    SendMessage(MainWindow(), msg::mainwindow::UndoEnabled, 0,
+                NothingScored(strScore1->Sheet(), strScore2->Sheet()) ? 0 : 1);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* AEvent)
@@ -490,7 +491,7 @@ void TfrmMain::closeEvent(QCloseEvent* AEvent)
     Setting::WMs.Write(state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
     // The main window keeps the recovery flag only while a classic window
     // stays open.
-    PostMessage(MainWindow(), WM_USER + 7, 0, 4);
+    PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcRecoveryFlag);
     AEvent->accept();
 }
 

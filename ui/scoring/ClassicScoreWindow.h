@@ -106,7 +106,7 @@ public:
     bool DoRestore(int AMatchId);
     // Settings\float: shows the floating scoreboard when it is on.
     void ReadFloatReg();
-    // WM_USER+8 (team data changed): the county or Super League pairs teams
+    // TeamDataChanged: the county or Super League pairs teams
     // read again, with the players of the running game on the strip.
     void CountyTeamsReloaded();
     // The pair of each Super League pairs team that plays set ASetsPlayed
@@ -187,8 +187,8 @@ private:
     void PostScreenshotToFacebook();
     // The private messages beyond those of play; false for an unknown one.
     bool HandleMessage(WinMessageEvent& AMessage);
-    void Command58(int ACommand, qint64 AValue);
-    // Scores are being imported (WM_USER+58 command 2, kept in the tag of
+    void RunCommand(int ACommand, qint64 AValue);
+    // Scores are being imported (the command scImporting, kept in the tag of
     // "Import scores").
     bool Importing() const;
     // The floating scoreboard, the live output and the computer opponent
@@ -199,7 +199,7 @@ private:
     void ArrangeControls();
     void DrawArrows();
     void FocusInput();
-    // WM_USER+18 to the main window: whether there is a score to undo.
+    // UndoEnabled to the main window: whether there is a score to undo.
     void TellUndoState();
     // The strip, the columns and the status bar after a leg end or an undo.
     void RefreshMatchFigures();
@@ -225,13 +225,13 @@ private:
     QWidget* MainWindow() const;
 
     // Team, county and triples sides.
-    // WM_USER+49: the county teams of a County, Super League or Celtic Cup
+    // CountySetup: the county teams of a County, Super League or Celtic Cup
     // match from the set-up.
     void CountySetup(const TQovSetupGame& ASetup);
     // A resumed match: the legs won against the throw in the columns and what
     // the chain's other matches brought.
     void ShowRestoredFigures(DbConnection& AConnection);
-    // WM_USER+44: the games the county teams won, the strip and the columns.
+    // RefreshStrip: the games the county teams won, the strip and the columns.
     void RefreshStrip();
     // The players of the running leg or game on the strip and the sheets.
     void ShowPlayersOfLeg();

@@ -3,7 +3,7 @@
 #include "domain/board/TopPanelData.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/QovFkeys.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
@@ -92,9 +92,9 @@ void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, cons
 
 bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::function<void()>& AShow)
 {
-    if (AMessage.Msg != WM_USER + 30)
+    if (AMessage.Msg != msg::scorewindow::FloatingBoard)
         return false;
-    if (AMessage.LParam == 2)
+    if (AMessage.LParam == msg::scorewindow::FloatingBoardShow)
         AShow();
     else
         Floatwin().SetOperation(int(AMessage.LParam));
@@ -106,29 +106,29 @@ bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, 
                          bool ARightThrows)
 {
     switch (AMessage.Msg) {
-    case WM_USER + 1:
+    case msg::scorewindow::FkeysChanged:
         AKeys = LoadFkeys();
         return true;
-    case WM_USER + 3:
+    case msg::scorewindow::ShowFlag:
         SetPanelFlagById(AStrip, int(AMessage.LParam), AMessage.WParam != 0);
         return true;
-    case WM_USER + 4:
+    case msg::scorewindow::ShowFlags:
         AStrip.Data().ShowFlags = AMessage.WParam != 0;
         AStrip.Data().Repaint();
         return true;
-    case WM_USER + 5:
+    case msg::scorewindow::YouRequire:
         ACaller.bYouRequire = AMessage.LParam == 1;
         return true;
-    case WM_USER + 15:
+    case msg::scorewindow::TemplatesChanged:
         AAutoplay.FillMenu();
         return true;
-    case WM_USER + 25:
+    case msg::scorewindow::ChooseTemplate:
         AAutoplay.Choose(int(AMessage.WParam), int(AMessage.LParam), ARightThrows);
         return true;
-    case WM_USER + 29:
+    case msg::scorewindow::ReplayReady:
         AAutoplay.StartReplay(ARightThrows);
         return true;
-    case WM_USER + 54:
+    case msg::scorewindow::FtpSettingsChanged:
         ALive.ReloadFtpSettings();
         return true;
     default:

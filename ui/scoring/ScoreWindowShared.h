@@ -46,15 +46,14 @@ void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, cons
                           const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData& AStrip,
                           bool ARightThrows, int ALeftDarts, int ARightDarts);
 
-// WM_USER+30: lParam 2 shows the floating scoreboard for the window
-// (AShow), any other value is the board's operation; false for any other
-// message.
+// msg::scorewindow::FloatingBoard: FloatingBoardShow shows the floating
+// scoreboard for the window (AShow), any other value is the board's
+// operation; false for any other message.
 bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::function<void()>& AShow);
 
-// WM_USER+1 (the function keys read again), +3 (a side's flag), +4 (flags
-// shown), +5 (the points-required call), +15 (the template menu filled
-// again), +25 (a template opponent chosen), +29 (the replaying opponent
-// ready) and +54 (the FTP and live settings read again); false for any other.
+// The messages of msg::scorewindow that both windows answer alike:
+// FkeysChanged, ShowFlag, ShowFlags, YouRequire, TemplatesChanged,
+// ChooseTemplate, ReplayReady and FtpSettingsChanged; false for any other.
 // ARightThrows: whether the right side is to throw.
 bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,
                          TScoreWindowAutoplay& AAutoplay, TScoreWindowCaller& ACaller, TScoreWindowLive& ALive,

@@ -15,7 +15,7 @@
 #include "engine/scoring/Starters.h"
 #include "engine/setup/MatchFormatText.h"
 #include "engine/setup/MatchStart.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -291,15 +291,15 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     left.InitNewLeg();
     right.InitNewLeg();
     TScoreWindowSides sides(left, right, panTop->Data(), *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    const auto setup = static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup));
+    sides.ShowFlag = FlagSender(this);
+    const qint64 setup = PointerParam(&ASetup);
     switch (SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType))) {
     case TSidesKind::skPairs:
     case TSidesKind::skSuperLeaguePairs:
-        SendMessage(this, WM_USER + 48, 0, setup);
+        SendMessage(this, msg::scorewindow::PairsSides, 0, setup);
         break;
     case TSidesKind::skTeam:
-        SendMessage(this, WM_USER + 47, 1, setup);
+        SendMessage(this, msg::scorewindow::TeamSides, 1, setup);
         break;
     case TSidesKind::skTriples:
         PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
@@ -349,7 +349,7 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
         strip.ShowGames = Setting::ShowTL.Read();
     TScoreWindowSides sides(left, right, strip, *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    sides.ShowFlag = FlagSender(this);
     PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
@@ -372,7 +372,7 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
     if (!connection)
         return;
     TScoreWindowSides sides(sc1->Sheet(), sc2->Sheet(), panTop->Data(), *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    sides.ShowFlag = FlagSender(this);
     const TSidesKind kind =
         SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType));
     PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
@@ -494,7 +494,7 @@ void TfrmScore::RefreshFigures()
 
 void TfrmScore::TellUndoState()
 {
-    SendMessage(MainWindow(), WM_USER + 18, 0, NothingScored(sc1->Sheet(), sc2->Sheet()) ? 0 : 1);
+    SendMessage(MainWindow(), msg::mainwindow::UndoEnabled, 0, NothingScored(sc1->Sheet(), sc2->Sheet()) ? 0 : 1);
 }
 
 // --- Whose turn it is ------------------------------------------------------------------
@@ -581,7 +581,7 @@ void TfrmScore::FinishMatch()
     FAutoplay->Stop();
     FLiveOut->PublishVisit(panTop->Data(), sc1->Sheet(), sc2->Sheet());
     if (Setting::ShowStats.Read() && sc1->Sheet().GameType() != TGameType::gtCounty)
-        SendMessage(this, WM_USER + 51, 0, 0);
+        SendMessage(this, msg::scorewindow::ShowStats, 0, 0);
     else
         ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
 }
@@ -771,70 +771,70 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
-    case WM_USER + 17:
+    case msg::scorewindow::UndoVisit:
         UndoLastVisit();
         return true;
-    case WM_USER + 23:
+    case msg::scorewindow::SoundOn:
         FCaller->SetSoundOn(AMessage.LParam != 0);
         On1->setChecked(FCaller->bPlaySound);
         return true;
-    case WM_USER + 41:
+    case msg::scorewindow::TurnAfterUndo:
         Sett_pil(Side());
         return true;
-    case WM_USER + 43:
+    case msg::scorewindow::Averages:
         if (AMessage.WParam == 0)
             strip.ShowAverages = AMessage.LParam == 1;
         UpdateStripAverages(strip, nullptr, nullptr, sc1->Sheet(), sc2->Sheet());
         mnuOnAve->setChecked(strip.ShowAverages);
         return true;
-    case WM_USER + 44:
+    case msg::scorewindow::RefreshStrip:
         UpdateStripAverages(strip, nullptr, nullptr, sc1->Sheet(), sc2->Sheet());
         return true;
-    case WM_USER + 46:
+    case msg::scorewindow::RestoreMatch:
         AMessage.Result = RestoreMatch(int(AMessage.LParam)) ? 1 : 0;
         return true;
-    case WM_USER + 47:
-    case WM_USER + 48:
-        if (const auto* setup = reinterpret_cast<const TQovSetupGame*>(AMessage.LParam))
+    case msg::scorewindow::TeamSides:
+    case msg::scorewindow::PairsSides:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
             SetupEntrySides(*setup);
         return true;
-    case WM_USER + 50:
-        if (const auto* setup = reinterpret_cast<const TQovSetupGame*>(AMessage.LParam))
+    case msg::scorewindow::SetupMatch:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
             AMessage.Result = SetupMatch(*setup) ? 1 : 0;
         return true;
-    case WM_USER + 51:
+    case msg::scorewindow::ShowStats:
         ShowMatchStats();
         return true;
-    case WM_USER + 58:
-        Command58(int(AMessage.WParam), AMessage.LParam);
+    case msg::scorewindow::Command:
+        RunCommand(int(AMessage.WParam), AMessage.LParam);
         return true;
     default:
         return false;
     }
 }
 
-void TfrmScore::Command58(int ACommand, qint64 AValue)
+void TfrmScore::RunCommand(int ACommand, qint64 AValue)
 {
     switch (ACommand) {
-    case 1:
+    case msg::scorewindow::scSound:
         FCaller->bPlaySound = AValue == 1;
         On1->setChecked(FCaller->bPlaySound);
         break;
-    case 4:
+    case msg::scorewindow::scSide:
         FRecorder->SetSide(AValue == 1 ? 1 : 0);
         break;
-    case 7:
+    case msg::scorewindow::scShowSets:
         panTop->Data().ShowSets = AValue == 1;
         panTop->Data().Repaint();
         break;
-    case 11:
+    case msg::scorewindow::scUseHttp:
         FLiveOut->bHTTP = AValue != 0;
         break;
-    case 12:
+    case msg::scorewindow::scTieBreak:
         sc1->Sheet().SetAskfortieinlegs(AValue != 0);
         sc2->Sheet().SetAskfortieinlegs(AValue != 0);
         break;
-    case 13:
+    case msg::scorewindow::scExportData:
         FLiveOut->SetExportOn(AValue != 0);
         break;
     default:
@@ -845,12 +845,12 @@ void TfrmScore::Command58(int ACommand, qint64 AValue)
 TfrmScore* OpenSimpleScoreWindow(const TQovSetupGame& ASetup, QMdiArea* AArea)
 {
     auto* window = new TfrmScore;
-    if (SendMessage(window, WM_USER + 50, 0, reinterpret_cast<qint64>(&ASetup)) == 0) {
+    if (SendMessage(window, msg::scorewindow::SetupMatch, 0, PointerParam(&ASetup)) == 0) {
         delete window;
         return nullptr;
     }
     if (ASetup.Autoplaylevel != 0)
-        SendMessage(window, WM_USER + 25, ASetup.Autoplaylevel, ASetup.AutoplayIndex);
+        SendMessage(window, msg::scorewindow::ChooseTemplate, ASetup.Autoplaylevel, ASetup.AutoplayIndex);
     window->stBar->SetPanelText(2, MatchFormatText(QString(), QString(), ASetup, true).toUpper());
     ShowScoreWindow(window, AArea);
     return window;

@@ -46,13 +46,13 @@ public:
     explicit TfrmScore(QWidget* AParent = nullptr);
     ~TfrmScore() override;
 
-    // The match of a set-up (WM_USER+50): its match log row, both sheets,
+    // The match of a set-up (SetupMatch): its match log row, both sheets,
     // the sides and who starts. False when its row cannot be stored.
     bool SetupMatch(const TQovSetupGame& ASetup);
-    // The interrupted match AMatchId from its backup (WM_USER+46); false
+    // The interrupted match AMatchId from its backup (RestoreMatch); false
     // when it has none.
     bool RestoreMatch(int AMatchId);
-    // WM_USER+47 (team of four) and WM_USER+48 (pairs, Super League pairs):
+    // TeamSides (team of four) and PairsSides (pairs, Super League pairs):
     // the sides of the set-up on the sheets and the strip, and the caption.
     void SetupEntrySides(const TQovSetupGame& ASetup);
 
@@ -126,8 +126,9 @@ private:
     void DrawArrows();
     void FocusInput();
     bool HandleMessage(WinMessageEvent& AMessage);
-    // WM_USER+58: the commands 1, 4, 7, 11, 12 and 13.
-    void Command58(int ACommand, qint64 AValue);
+    // msg::scorewindow::Command: scSound, scSide, scShowSets, scUseHttp,
+    // scTieBreak and scExportData.
+    void RunCommand(int ACommand, qint64 AValue);
     // The figures of both sides from their sheets and the stored legs.
     void RefreshFigures();
     void TellUndoState();
