@@ -15,9 +15,7 @@
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
-#include "ui/scoring/ScoreWindowCaller.h"
 #include "ui/scoring/ScoreWindowLive.h"
-#include "ui/scoring/ScoreWindowMenus.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/shell/WindowPicture.h"
@@ -68,12 +66,7 @@ void TfrmMain::CreateMenus()
         SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcLogonToFacebook);
     });
     mnuTurnOffAve->addSeparator();
-    const TStripOptions options =
-        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, strScore1->Sheet(), strScore2->Sheet());
-    mnuOnAve = options.mnuOnAve;
-    On1 = options.On1;
-    mnuShpon = options.mnuShpon;
-    mnuShocua = options.mnuShocua;
+    AddStripMenuItems();
     // "Register darts on doubles" stands before the pentathlon points.
     auto* doubles = new QMenu(u"Register darts on doubles"_s, mnuTurnOffAve);
     mnuOnDbl = doubles->addAction(u"On"_s);
@@ -107,15 +100,7 @@ void TfrmMain::CreateMenus()
             Floatwin().Hide();
     });
 
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *strScore2, *txtInput, *stBar, *panTop);
-    FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
-    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, strScore1->Sheet(), [this] { PublishLiveScore(); });
-    mnuMsg = live.mnuMsg;
-    mnuHeader = live.mnuHeader;
-    mnuSendOop = live.mnuSendOop;
-    mnuForce = live.mnuForce;
-    mnuLiveUrl = live.mnuLiveUrl;
-    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, strScore1->Sheet(), [this] { PublishLiveScore(); });
+    CreateLiveScoring();
     connect(stBar, &TQovStatusBar::PanelDblClick, this, [this](int APanel) {
         if (APanel == 0)
             FAutoplay->IndicatorDoubleClick();
@@ -150,11 +135,6 @@ void TfrmMain::mouseMoveEvent(QMouseEvent* AEvent)
     QWidget::mouseMoveEvent(AEvent);
 }
 
-void TfrmMain::contextMenuEvent(QContextMenuEvent* AEvent)
-{
-    mnuTurnOffAve->popup(AEvent->globalPos());
-}
-
 // --- Computer opponent and live output ---------------------------------------------
 
 void TfrmMain::ResumeAutoplay()
@@ -165,11 +145,6 @@ void TfrmMain::ResumeAutoplay()
 void TfrmMain::StopAutoplay()
 {
     FAutoplay->Stop();
-}
-
-void TfrmMain::PublishLiveScore()
-{
-    FLiveOut->Publish(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
 }
 
 // --- The floating scoreboard --------------------------------------------------------------
@@ -202,9 +177,6 @@ void TfrmMain::AfterVisit()
 
 bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay, *FCaller, *FLiveOut, Side())
-        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
-        return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
     case msg::scorewindow::TeamDataChanged:
@@ -226,11 +198,18 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     case msg::scorewindow::AutoplayInterval:
         FAutoplay->SetInterval(unsigned(AMessage.LParam));
         return true;
-    case msg::scorewindow::Command:
-        RunCommand(int(AMessage.WParam), AMessage.LParam);
+    case msg::scorewindow::CountySetup:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
+            CountySetup(*setup);
+        return true;
+    case msg::scorewindow::EnterVisit:
+        // 0 when the match is over and refuses the visit, so that a replay
+        // stops sending the rest.
+        AMessage.Result = FRecorder->MatchOver() ? 0 : 1;
+        EnterScore(int(AMessage.WParam), AMessage.LParam == 1);
         return true;
     default:
-        return false;
+        return TScoreWindowBase::HandleMessage(AMessage);
     }
 }
 
@@ -247,10 +226,6 @@ void TfrmMain::RunCommand(int ACommand, qint64 AValue)
     case msg::scorewindow::scCheckoutDarts:
         iNumD = int(AValue);
         break;
-    case msg::scorewindow::scSound:
-        FCaller->bPlaySound = AValue == 1;
-        On1->setChecked(FCaller->bPlaySound);
-        break;
     case msg::scorewindow::scImporting:
         mnuImportScores->setProperty(TagProperty, AValue);
         break;
@@ -260,11 +235,9 @@ void TfrmMain::RunCommand(int ACommand, qint64 AValue)
         FRecorder->StartMatch();
         Sett_pil(Side(), false);
         break;
-    case msg::scorewindow::scSide:
     case msg::scorewindow::scLegStarter:
         FRecorder->SetSide(AValue == 1 ? 1 : 0);
-        if (ACommand == msg::scorewindow::scLegStarter)
-            Sett_pil(Side(), false);
+        Sett_pil(Side(), false);
         break;
     case msg::scorewindow::scNewMatch:
         NewMatch();
@@ -272,22 +245,12 @@ void TfrmMain::RunCommand(int ACommand, qint64 AValue)
     case msg::scorewindow::scResetMatch:
         ResetMatch();
         break;
-    case msg::scorewindow::scShowSets:
-        Showsets(AValue == 1);
-        break;
     case msg::scorewindow::scChainSets:
         if (DbConnection* connection = SharedConnection())
             ShowMatchChainSets(panTop->Data(), left.MatchID(), int(AValue), *connection);
         break;
-    case msg::scorewindow::scTieBreak:
-        left.SetAskfortieinlegs(AValue != 0);
-        right.SetAskfortieinlegs(AValue != 0);
-        break;
     case msg::scorewindow::scOrderOfPlay:
         FLiveOut->SendOrderOfPlay(rCounty1.get(), rCounty2.get());
-        break;
-    case msg::scorewindow::scUseHttp:
-        FLiveOut->bHTTP = AValue != 0;
         break;
     case msg::scorewindow::scExportData:
         FLiveOut->StartExport(AValue != 0);
@@ -296,6 +259,7 @@ void TfrmMain::RunCommand(int ACommand, qint64 AValue)
         PublishLiveScore();
         break;
     default:
+        TScoreWindowBase::RunCommand(ACommand, AValue);
         break;
     }
 }

@@ -37,13 +37,6 @@ int SetsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 
 }  // namespace
 
-void TfrmMain::KeepSides(TScoreWindowSides& ASides)
-{
-    FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
-    sLastL = ASides.sLastL;
-    sLastR = ASides.sLastR;
-}
-
 void TfrmMain::CountySetup(const TQovSetupGame& ASetup)
 {
     TQovTopPanelData& strip = panTop->Data();

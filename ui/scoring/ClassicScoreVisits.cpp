@@ -157,11 +157,6 @@ void TfrmMain::ShowMatchStats()
                                   QString::number(panDataLeft->Data().Value(TQovBoxpos::bpLwat)), MainWindow());
 }
 
-TfrmStats* TfrmMain::StatsScreen() const
-{
-    return FStats;
-}
-
 // --- Keys and messages ---------------------------------------------------------------
 
 bool TfrmMain::FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers)
@@ -243,35 +238,12 @@ bool TfrmMain::event(QEvent* AEvent)
         if (FormKeyDown(key->key(), key->modifiers()))
             return true;
     }
-    if (AEvent->type() != WinMessageEvent::eventType())
-        return QWidget::event(AEvent);
-    auto* message = static_cast<WinMessageEvent*>(AEvent);
-    switch (message->Msg) {
-    case msg::scorewindow::UndoVisit:
-        // The recorder knows which visit is the last and whether it ended a
-        // leg; the side the main window sends is the same.
-        UndoLastVisit();
-        break;
-    case msg::scorewindow::TurnAfterUndo:
-        Sett_pil(Side(), false);
-        break;
-    case msg::scorewindow::CountySetup:
-        if (const auto* setup = MessagePointer<const TQovSetupGame>(message->LParam))
-            CountySetup(*setup);
-        break;
-    case msg::scorewindow::ShowStats:
-        ShowMatchStats();
-        break;
-    case msg::scorewindow::EnterVisit:
-        // 0 when the match is over and refuses the visit, so that a replay
-        // stops sending the rest.
-        message->Result = FRecorder->MatchOver() ? 0 : 1;
-        EnterScore(int(message->WParam), message->LParam == 1);
-        break;
-    default:
-        return HandleMessage(*message) || QWidget::event(AEvent);
-    }
-    return true;
+    return TScoreWindowBase::event(AEvent);
+}
+
+void TfrmMain::MarkTurn()
+{
+    Sett_pil(Side(), false);
 }
 
 }  // namespace qov

@@ -4,19 +4,15 @@
 #include "domain/scoring/CheckoutSuggestion.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/MatchRecorder.h"
-#include "engine/scoring/QovFkeys.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetRowNames.h"
 #include "engine/scoring/Starters.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "storage/records/QovTeamData.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/ScoreGrid.h"
-#include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowCaller.h"
-#include "ui/scoring/ScoreWindowLive.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
@@ -63,39 +59,23 @@ void KeepSystemColours(QWidget* AWidget)
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
+TfrmMain::TfrmMain(QWidget* AParent) : TScoreWindowBase(AParent, 1)
 {
     setObjectName(u"frmMain"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty(TagProperty, 1);
     setWindowTitle(u"Player A v Player B"_s);
     setMinimumSize(790, 480);
-    setFont(QFont(u"Tahoma"_s, 8));
     setContextMenuPolicy(Qt::PreventContextMenu);
     setToolTip(u"RIGHT click for options"_s);
     CreateControls();
 
-    FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
-    FRecorder->SetStrip(&panTop->Data());
-    FRecorder->OnMatchFinished = [this](ScoreSheet&) {
-        StopAutoplay();
-        FinishMatch();
-    };
+    CreateRecorder(&panDataLeft->Data(), &panDataRight->Data());
     FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
     FRecorder->OnChangeCountyplayer = [this](ScoreSheet&, int ASetsPlayed) { ChangeCountyPlayer(ASetsPlayed); };
-    for (TScoreGrid* grid : {strScore1, strScore2}) {
-        grid->Sheet().SetOnUpdateData([this](ScoreSheet& ASheet) {
-            UpdateSideAverages(ASheet, panTop->Data(), &panDataLeft->Data(), &panDataRight->Data());
-        });
-    }
-
     SetRecoveryFlag(true);
     ReadSettings();
     CreateMenus();
     FRecorder->SetThrowForBull(bBullthrow);
-    FKeys = LoadFkeys();
-    FLoading = false;
-    ArrangeControls();
+    FinishCreation();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -298,16 +278,6 @@ void TfrmMain::SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer)
     FCaller->SetSoundPlayer(std::move(APlayer));
 }
 
-bool TfrmMain::Side() const
-{
-    return FRecorder->Side() == 1;
-}
-
-bool TfrmMain::LastSide() const
-{
-    return FRecorder->LastSide() == 1;
-}
-
 // --- Layout -----------------------------------------------------------------------------
 
 void TfrmMain::AlignPanels(int APlacement)
@@ -449,24 +419,6 @@ void TfrmMain::ChangeOrder()
 }
 
 // --- Window events ------------------------------------------------------------------
-
-QWidget* TfrmMain::MainWindow() const
-{
-    QWidget* top = window();
-    return top != this ? top : nullptr;
-}
-
-void TfrmMain::TellUndoState()
-{
-    SendMessage(MainWindow(), msg::mainwindow::UndoEnabled, 0,
-                NothingScored(strScore1->Sheet(), strScore2->Sheet()) ? 0 : 1);
-}
-
-void TfrmMain::resizeEvent(QResizeEvent* AEvent)
-{
-    QWidget::resizeEvent(AEvent);
-    ArrangeControls();
-}
 
 void TfrmMain::showEvent(QShowEvent* AEvent)
 {

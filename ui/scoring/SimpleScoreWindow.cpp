@@ -27,7 +27,6 @@
 #include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowCaller.h"
 #include "ui/scoring/ScoreWindowLive.h"
-#include "ui/scoring/ScoreWindowMenus.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
@@ -84,29 +83,16 @@ std::array<int, kFigures> FiguresOf(const ScoreSheet& ASheet, int ABreaks)
 
 }  // namespace
 
-TfrmScore::TfrmScore(QWidget* AParent) : QWidget(AParent)
+TfrmScore::TfrmScore(QWidget* AParent) : TScoreWindowBase(AParent, 2)
 {
     setObjectName(u"frmScore"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty(TagProperty, 2);
     setMinimumSize(790, 592);
-    setFont(QFont(u"Tahoma"_s, 8));
     CreateControls();
 
-    FRecorder = std::make_unique<TMatchRecorder>(sc1->Sheet(), sc2->Sheet());
-    FRecorder->SetStrip(&panTop->Data());
-    FRecorder->OnMatchFinished = [this](ScoreSheet&) { FinishMatch(); };
-    for (TScoreGrid* grid : {sc1, sc2})
-        grid->Sheet().SetOnUpdateData(
-            [this](ScoreSheet& ASheet) { UpdateSideAverages(ASheet, panTop->Data(), nullptr, nullptr); });
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *sc2, *txtInput, *stBar, *panTop);
-    FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
-    FLiveOut->ExportAlone = false;
+    CreateRecorder(nullptr, nullptr);
     ReadSettings();
     CreateMenus();
-    FKeys = LoadFkeys();
-    FLoading = false;
-    ArrangeControls();
+    FinishCreation();
 }
 
 TfrmScore::~TfrmScore() = default;
@@ -223,20 +209,9 @@ void TfrmScore::ReadSettings()
 void TfrmScore::CreateMenus()
 {
     mnuTurnOffAve = new QMenu(this);
-    const TStripOptions options =
-        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, sc1->Sheet(), sc2->Sheet());
-    mnuOnAve = options.mnuOnAve;
-    On1 = options.On1;
-    mnuShpon = options.mnuShpon;
-    mnuShocua = options.mnuShocua;
-
-    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, sc1->Sheet(), [this] { PublishLiveScore(); });
-    mnuMsg = live.mnuMsg;
-    mnuHeader = live.mnuHeader;
-    mnuSendOop = live.mnuSendOop;
-    mnuForce = live.mnuForce;
-    mnuLiveUrl = live.mnuLiveUrl;
-    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, sc1->Sheet(), [this] { PublishLiveScore(); });
+    AddStripMenuItems();
+    CreateLiveScoring();
+    FLiveOut->ExportAlone = false;
 
     mnuSwitch = new QMenu(this);
     mnuSwapSide = mnuSwitch->addAction(u"Swap sides"_s);
@@ -267,11 +242,6 @@ void TfrmScore::mnuSwapSideClick()
     std::swap(sLastL, sLastR);
     RefreshFigures();
     Sett_pil(Side());
-}
-
-void TfrmScore::PublishLiveScore()
-{
-    FLiveOut->Publish(panTop->Data(), sc1->Sheet(), sc2->Sheet());
 }
 
 // --- Opening a match -----------------------------------------------------------
@@ -380,23 +350,6 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
     setWindowTitle(sides.Caption);
 }
 
-void TfrmScore::KeepSides(TScoreWindowSides& ASides)
-{
-    FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
-    sLastL = ASides.sLastL;
-    sLastR = ASides.sLastR;
-}
-
-bool TfrmScore::Side() const
-{
-    return FRecorder->Side() == 1;
-}
-
-bool TfrmScore::LastSide() const
-{
-    return FRecorder->LastSide() == 1;
-}
-
 // --- Visits ------------------------------------------------------------------------
 
 void TfrmScore::EnterScore(int AValue, bool APointsLeft)
@@ -492,11 +445,6 @@ void TfrmScore::RefreshFigures()
     sc2->update();
 }
 
-void TfrmScore::TellUndoState()
-{
-    SendMessage(MainWindow(), msg::mainwindow::UndoEnabled, 0, NothingScored(sc1->Sheet(), sc2->Sheet()) ? 0 : 1);
-}
-
 // --- Whose turn it is ------------------------------------------------------------------
 
 void TfrmScore::Sett_pil(bool ASide)
@@ -578,17 +526,11 @@ void TfrmScore::ToggleSheet(bool ARight)
 
 void TfrmScore::FinishMatch()
 {
-    FAutoplay->Stop();
     FLiveOut->PublishVisit(panTop->Data(), sc1->Sheet(), sc2->Sheet());
     if (Setting::ShowStats.Read() && sc1->Sheet().GameType() != TGameType::gtCounty)
         SendMessage(this, msg::scorewindow::ShowStats, 0, 0);
     else
         ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
-}
-
-TfrmStats* TfrmScore::StatsScreen() const
-{
-    return FStats;
 }
 
 void TfrmScore::ShowMatchStats()
@@ -682,23 +624,6 @@ void TfrmScore::FocusInput()
 
 // --- Window events ----------------------------------------------------------------------------
 
-QWidget* TfrmScore::MainWindow() const
-{
-    QWidget* top = window();
-    return top != this ? top : nullptr;
-}
-
-void TfrmScore::contextMenuEvent(QContextMenuEvent* AEvent)
-{
-    mnuTurnOffAve->popup(AEvent->globalPos());
-}
-
-void TfrmScore::resizeEvent(QResizeEvent* AEvent)
-{
-    QWidget::resizeEvent(AEvent);
-    ArrangeControls();
-}
-
 void TfrmScore::showEvent(QShowEvent* AEvent)
 {
     QWidget::showEvent(AEvent);
@@ -756,30 +681,18 @@ bool TfrmScore::eventFilter(QObject* AWatched, QEvent* AEvent)
     return QWidget::eventFilter(AWatched, AEvent);
 }
 
-bool TfrmScore::event(QEvent* AEvent)
+void TfrmScore::MarkTurn()
 {
-    if (AEvent->type() != WinMessageEvent::eventType())
-        return QWidget::event(AEvent);
-    auto* message = static_cast<WinMessageEvent*>(AEvent);
-    return HandleMessage(*message) || QWidget::event(AEvent);
+    Sett_pil(Side());
 }
 
 bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay, *FCaller, *FLiveOut, Side())
-        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
-        return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
-    case msg::scorewindow::UndoVisit:
-        UndoLastVisit();
-        return true;
     case msg::scorewindow::SoundOn:
         FCaller->SetSoundOn(AMessage.LParam != 0);
         On1->setChecked(FCaller->bPlaySound);
-        return true;
-    case msg::scorewindow::TurnAfterUndo:
-        Sett_pil(Side());
         return true;
     case msg::scorewindow::Averages:
         if (AMessage.WParam == 0)
@@ -802,44 +715,17 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
             AMessage.Result = SetupMatch(*setup) ? 1 : 0;
         return true;
-    case msg::scorewindow::ShowStats:
-        ShowMatchStats();
-        return true;
-    case msg::scorewindow::Command:
-        RunCommand(int(AMessage.WParam), AMessage.LParam);
-        return true;
     default:
-        return false;
+        return TScoreWindowBase::HandleMessage(AMessage);
     }
 }
 
 void TfrmScore::RunCommand(int ACommand, qint64 AValue)
 {
-    switch (ACommand) {
-    case msg::scorewindow::scSound:
-        FCaller->bPlaySound = AValue == 1;
-        On1->setChecked(FCaller->bPlaySound);
-        break;
-    case msg::scorewindow::scSide:
-        FRecorder->SetSide(AValue == 1 ? 1 : 0);
-        break;
-    case msg::scorewindow::scShowSets:
-        panTop->Data().ShowSets = AValue == 1;
-        panTop->Data().Repaint();
-        break;
-    case msg::scorewindow::scUseHttp:
-        FLiveOut->bHTTP = AValue != 0;
-        break;
-    case msg::scorewindow::scTieBreak:
-        sc1->Sheet().SetAskfortieinlegs(AValue != 0);
-        sc2->Sheet().SetAskfortieinlegs(AValue != 0);
-        break;
-    case msg::scorewindow::scExportData:
+    if (ACommand == msg::scorewindow::scExportData)
         FLiveOut->SetExportOn(AValue != 0);
-        break;
-    default:
-        break;
-    }
+    else
+        TScoreWindowBase::RunCommand(ACommand, AValue);
 }
 
 TfrmScore* OpenSimpleScoreWindow(const TQovSetupGame& ASetup, QMdiArea* AArea)

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "ui/scoring/ScoreWindowAccess.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace qov {
+
+class TMatchRecorder;
+class TQovDataPanelData;
+class TQovFkeys;
+class TQovStatusBar;
+class TQovTeamData;
+class TQovTopPanel;
+struct TScoreWindowSides;
+class TScoreWindowAutoplay;
+class TScoreWindowCaller;
+class TScoreWindowLive;
+class TfrmStats;
+class WinMessageEvent;
+
+// What the classic (TfrmMain) and the simple (TfrmScore) score window are
+// alike: the match recorder over their two sheets, the caller, the computer
+// opponent and the live output, the strip's options and the live-scoring menu
+// of the status bar, and the private messages both answer the same way. Each
+// window builds its own controls and says how it marks the turn, takes a
+// visit back, shows the statistics and the floating scoreboard, ends the
+// match and lays itself out.
+class TScoreWindowBase : public QWidget, public TScoreWindowAccess {
+public:
+    ~TScoreWindowBase() override;
+
+    // The side to throw: false = left.
+    bool Side() const;
+    bool LastSide() const override;
+    // The statistics screen of the match, while it is open.
+    TfrmStats* StatsScreen() const;
+    // The computer opponent of the right side, the live output and the
+    // caller's sounds.
+    TScoreWindowAutoplay& Autoplay() const { return *FAutoplay; }
+    TScoreWindowLive& LiveOutput() const { return *FLiveOut; }
+    TScoreWindowCaller& Caller() const { return *FCaller; }
+    // The sides put on the window: it keeps their team entries, whose members
+    // the recorder credits, and their short names for the floating scoreboard.
+    void KeepSides(TScoreWindowSides& ASides);
+    // The live snapshot to the export table and the live upload, as switched
+    // on.
+    void PublishLiveScore();
+    // Takes the last visit back; the turn goes to the side that threw it.
+    virtual void UndoLastVisit() = 0;
+
+    // The controls both windows have, named as the design names them.
+    TQovTopPanel* panTop = nullptr;
+    QLineEdit* txtInput = nullptr;
+    QLabel* Arrow1 = nullptr;
+    QLabel* arrow2 = nullptr;
+    QPushButton* cmdTieOn = nullptr;
+    TQovStatusBar* stBar = nullptr;
+    // The window's right-click menu with the strip's options: averages,
+    // sound, pentathlon points and the average of the running leg.
+    QMenu* mnuTurnOffAve = nullptr;
+    QAction* mnuOnAve = nullptr;
+    QAction* On1 = nullptr;
+    QAction* mnuShpon = nullptr;
+    QAction* mnuShocua = nullptr;
+    // The status bar's live-scoring menu.
+    QMenu* mnuMsg = nullptr;
+    QAction* mnuHeader = nullptr;
+    QAction* mnuSendOop = nullptr;
+    QAction* mnuForce = nullptr;
+    QAction* mnuLiveUrl = nullptr;
+
+protected:
+    // A score window of the given Tag (1 classic, 2 simple) that closes for
+    // good.
+    TScoreWindowBase(QWidget* AParent, int ATag);
+
+    // The match recorder over both sheets: at the match end the computer
+    // opponent stops and FinishMatch runs; each sheet's averages follow its
+    // visits on the strip and on the statistics panels given (none: null).
+    void CreateRecorder(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel);
+    // The strip's options added to mnuTurnOffAve.
+    void AddStripMenuItems();
+    // The computer opponent of the right sheet, the live output, the status
+    // bar's live-scoring menu and its clicks.
+    void CreateLiveScoring();
+    // The end of the construction: the function keys read, the controls laid
+    // out.
+    void FinishCreation();
+
+    // A private message goes to HandleMessage.
+    bool event(QEvent* AEvent) override;
+    // The private messages both windows answer alike (a window answers its
+    // own first and passes the others on here); false for an unknown one.
+    virtual bool HandleMessage(WinMessageEvent& AMessage);
+    // The commands of msg::scorewindow::Command both windows answer alike:
+    // scSound, scSide, scShowSets, scUseHttp and scTieBreak.
+    virtual void RunCommand(int ACommand, qint64 AValue);
+    void contextMenuEvent(QContextMenuEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+    // What each window does its own way.
+    // Marks whose turn it is after an undo.
+    virtual void MarkTurn() = 0;
+    virtual void ShowMatchStats() = 0;
+    virtual void ShowFloatingWindow() = 0;
+    // The match is over (the computer opponent has stopped).
+    virtual void FinishMatch() = 0;
+    virtual void ArrangeControls() = 0;
+
+    QWidget* MainWindow() const;
+    // UndoEnabled to the main window: whether there is a score to undo.
+    void TellUndoState();
+
+    std::unique_ptr<TMatchRecorder> FRecorder;
+    std::unique_ptr<TQovFkeys> FKeys;
+    std::unique_ptr<TScoreWindowCaller> FCaller;
+    std::unique_ptr<TScoreWindowAutoplay> FAutoplay;
+    std::unique_ptr<TScoreWindowLive> FLiveOut;
+    QPointer<TfrmStats> FStats;
+    bool FLoading = true;
+    int FWindowColour = 0x282828;
+    // The team entries of a team of four, of county-type, Super League pairs
+    // and triples sides.
+    std::unique_ptr<TQovTeamData> rTeam1;
+    std::unique_ptr<TQovTeamData> rTeam2;
+    std::unique_ptr<TQovTeamData> rCounty1;
+    std::unique_ptr<TQovTeamData> rCounty2;
+    // The short names of the sides, also on the floating scoreboard.
+    QString sLastL;
+    QString sLastR;
+};
+
+}  // namespace qov
