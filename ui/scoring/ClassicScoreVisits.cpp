@@ -14,7 +14,6 @@
 #include "ui/scoring/ScoreWindowLive.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
-#include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QKeyEvent>
@@ -140,21 +139,13 @@ void TfrmMain::FinishMatch()
         numThrows->setProperty("Tag", 1);
         return;
     }
-    if (Setting::ShowStats.Read()
-        && strScore1->Sheet().GameType() != TGameType::gtCounty)
-        SendMessage(this, msg::scorewindow::ShowStats, 0, 0);
-    else
-        ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
+    AnnounceMatchEnd();
 }
 
 void TfrmMain::ShowMatchStats()
 {
-    const TQovTopPanelData& strip = panTop->Data();
-    const bool pairsLeague = strScore1->Sheet().GameType() == TGameType::gtSuperLeaguePairs;
-    const TQovStringData& names = pairsLeague ? strip.Teams : strip.Players;
-    FStats = ShowMatchStatsScreen(strScore1->Sheet(), names.Leftvalue, names.Rightvalue,
-                                  QString::number(panDataRight->Data().Value(TQovBoxpos::bpLwat)),
-                                  QString::number(panDataLeft->Data().Value(TQovBoxpos::bpLwat)), MainWindow());
+    OpenStatsScreen(QString::number(panDataLeft->Data().Value(TQovBoxpos::bpLwat)),
+                    QString::number(panDataRight->Data().Value(TQovBoxpos::bpLwat)));
 }
 
 // --- Keys and messages ---------------------------------------------------------------

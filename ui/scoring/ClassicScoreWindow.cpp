@@ -121,23 +121,9 @@ void TfrmMain::CreateControls()
         (*shot)->hide();
     }
 
-    txtInput = new QLineEdit(this);
-    txtInput->setObjectName(u"txtInput"_s);
-    txtInput->setMaxLength(3);
-    txtInput->setAlignment(Qt::AlignCenter);
-    QFont inputFont(u"Arial"_s);
-    inputFont.setBold(true);
-    inputFont.setPixelSize(27);
-    txtInput->setFont(inputFont);
-    txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
-    FCaller = std::make_unique<TScoreWindowCaller>(strScore1->Sheet(), strScore2->Sheet(), *txtInput);
-
-    for (QLabel** arrow : {&Arrow1, &arrow2}) {
-        *arrow = new QLabel(this);
-        (*arrow)->setCursor(Qt::PointingHandCursor);
-        (*arrow)->setToolTip(u"Click to change order"_s);
-        (*arrow)->installEventFilter(this);
-    }
+    CreateInputAndArrows();
+    for (QLabel* arrow : {Arrow1, arrow2})
+        arrow->setToolTip(u"Click to change order"_s);
 
     cmdSwitch = new QPushButton(u"Swap sides"_s, this);
     cmdSwitch->setFocusPolicy(Qt::NoFocus);
@@ -169,8 +155,6 @@ void TfrmMain::CreateControls()
     numThrows->installEventFilter(this);
     panHitsond->hide();
 
-    strScore1->SetInputScore(txtInput);
-    strScore2->SetInputScore(txtInput);
     new TVisitInputHook(
         txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); },
         [] { return false; }, panHitsond);

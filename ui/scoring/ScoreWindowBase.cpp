@@ -1,11 +1,13 @@
 #include "ui/scoring/ScoreWindowBase.h"
 
 #include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/QovFkeys.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovTeamData.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -22,6 +24,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace qov {
@@ -75,11 +79,50 @@ void TScoreWindowBase::CreateLiveScoring()
     ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, left, [this] { PublishLiveScore(); });
 }
 
+void TScoreWindowBase::CreateInputAndArrows()
+{
+    txtInput = new QLineEdit(this);
+    txtInput->setObjectName(u"txtInput"_s);
+    txtInput->setMaxLength(3);
+    txtInput->setAlignment(Qt::AlignCenter);
+    QFont inputFont(u"Arial"_s);
+    inputFont.setBold(true);
+    inputFont.setPixelSize(27);
+    txtInput->setFont(inputFont);
+    txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
+    LeftSheet().SetInputScore(txtInput);
+    RightSheet().SetInputScore(txtInput);
+    FCaller = std::make_unique<TScoreWindowCaller>(LeftSheet().Sheet(), RightSheet().Sheet(), *txtInput);
+
+    for (QLabel** arrow : {&Arrow1, &arrow2}) {
+        *arrow = new QLabel(this);
+        (*arrow)->setCursor(Qt::PointingHandCursor);
+        (*arrow)->installEventFilter(this);
+    }
+}
+
 void TScoreWindowBase::FinishCreation()
 {
     FKeys = LoadFkeys();
     FLoading = false;
     ArrangeControls();
+}
+
+void TScoreWindowBase::AnnounceMatchEnd()
+{
+    if (Setting::ShowStats.Read() && LeftSheet().Sheet().GameType() != TGameType::gtCounty)
+        SendMessage(this, msg::scorewindow::ShowStats, 0, 0);
+    else
+        ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
+}
+
+void TScoreWindowBase::OpenStatsScreen(const QString& ALeftBreaks, const QString& ARightBreaks)
+{
+    const TQovTopPanelData& strip = panTop->Data();
+    const ScoreSheet& left = LeftSheet().Sheet();
+    const bool pairsLeague = left.GameType() == TGameType::gtSuperLeaguePairs;
+    const TQovStringData& names = pairsLeague ? strip.Teams : strip.Players;
+    FStats = ShowMatchStatsScreen(left, names.Leftvalue, names.Rightvalue, ARightBreaks, ALeftBreaks, MainWindow());
 }
 
 bool TScoreWindowBase::Side() const

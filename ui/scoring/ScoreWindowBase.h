@@ -93,9 +93,19 @@ protected:
     // The computer opponent of the right sheet, the live output, the status
     // bar's live-scoring menu and its clicks.
     void CreateLiveScoring();
+    // The input box of the visits (bound to both sheets) with the caller on
+    // it, and the two turn arrows, whose clicks this window filters.
+    void CreateInputAndArrows();
     // The end of the construction: the function keys read, the controls laid
     // out.
     void FinishCreation();
+    // After the match end: the statistics screen when Settings\ShowStats is
+    // on (not for a County match), else "GAME SHOT AND THE MATCH...".
+    void AnnounceMatchEnd();
+    // The statistics screen of the match, with the legs each side won against
+    // the throw (the strip's teams stand for the players of a Super League
+    // pairs match).
+    void OpenStatsScreen(const QString& ALeftBreaks, const QString& ARightBreaks);
 
     // A private message goes to HandleMessage.
     bool event(QEvent* AEvent) override;

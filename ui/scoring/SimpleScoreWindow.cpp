@@ -30,7 +30,6 @@
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
-#include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/QovLabel.h"
 #include "ui/widgets/QovUtilControls.h"
 #include "ui/widgets/StatusBar.h"
@@ -138,28 +137,11 @@ void TfrmScore::CreateControls()
         txtRight[std::size_t(i)] = NewLabel(this, u"0"_s, FWindowColour);
     }
 
-    txtInput = new QLineEdit(this);
-    txtInput->setObjectName(u"txtInput"_s);
-    txtInput->setMaxLength(3);
-    txtInput->setAlignment(Qt::AlignCenter);
-    QFont inputFont(u"Arial"_s);
-    inputFont.setBold(true);
-    inputFont.setPixelSize(27);
-    txtInput->setFont(inputFont);
-    txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
-    sc1->SetInputScore(txtInput);
-    sc2->SetInputScore(txtInput);
-    FCaller = std::make_unique<TScoreWindowCaller>(sc1->Sheet(), sc2->Sheet(), *txtInput);
+    CreateInputAndArrows();
     new TVisitInputHook(
         txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); }, [] { return false; },
         nullptr);
     txtInput->installEventFilter(this);
-
-    for (QLabel** arrow : {&Arrow1, &arrow2}) {
-        *arrow = new QLabel(this);
-        (*arrow)->setCursor(Qt::PointingHandCursor);
-        (*arrow)->installEventFilter(this);
-    }
     Arrow1->setProperty(TagProperty, 1);
 
     cmdTieOn = new QPushButton(u"Tie-break: On"_s, this);
@@ -527,19 +509,12 @@ void TfrmScore::ToggleSheet(bool ARight)
 void TfrmScore::FinishMatch()
 {
     FLiveOut->PublishVisit(panTop->Data(), sc1->Sheet(), sc2->Sheet());
-    if (Setting::ShowStats.Read() && sc1->Sheet().GameType() != TGameType::gtCounty)
-        SendMessage(this, msg::scorewindow::ShowStats, 0, 0);
-    else
-        ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
+    AnnounceMatchEnd();
 }
 
 void TfrmScore::ShowMatchStats()
 {
-    const TQovTopPanelData& strip = panTop->Data();
-    const bool pairsLeague = sc1->Sheet().GameType() == TGameType::gtSuperLeaguePairs;
-    const TQovStringData& names = pairsLeague ? strip.Teams : strip.Players;
-    FStats = ShowMatchStatsScreen(sc1->Sheet(), names.Leftvalue, names.Rightvalue, txtRight[fBreaks]->Caption(),
-                                  txtLeft[fBreaks]->Caption(), MainWindow());
+    OpenStatsScreen(txtLeft[fBreaks]->Caption(), txtRight[fBreaks]->Caption());
 }
 
 // --- Layout ------------------------------------------------------------------------------
