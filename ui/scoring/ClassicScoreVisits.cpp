@@ -53,20 +53,10 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     const int side = FRecorder->Side();
     const ScoreSheet& sheet = (side == 0 ? strScore1 : strScore2)->Sheet();
     const int pointsBefore = sheet.PointsLeft();
-    FCaller->Forget();
-    const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
-    TellUndoState();
-    txtInput->clear();
-    if (!taken) {
-        FCaller->Forget();
-        // A computer opponent would try again and again.
-        if (FRecorder->MatchOver())
-            StopAutoplay();
-        ShowError(taken.error());
-    } else if (taken.value()) {
-        // The sides can no longer be swapped once a visit counts.
+    const Result<bool> taken = RecordVisit(AValue, APointsLeft);
+    // The sides can no longer be swapped once a visit counts.
+    if (taken && taken.value())
         cmdSwitch->hide();
-    }
     const bool legEnded = LegsPlayed(*strScore1, *strScore2) != legsBefore;
     Sett_pil(Side(), false);
     if (legEnded)
@@ -81,9 +71,7 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
 
 void TfrmMain::UndoLastVisit()
 {
-    const Result<bool> undone = FRecorder->Undo();
-    if (!undone)
-        ShowError(undone.error());
+    RecordUndo();
     Sett_pil(Side(), false);
     TellUndoState();
     RefreshMatchFigures();
@@ -96,12 +84,7 @@ void TfrmMain::UndoLastVisit()
 void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
 {
     const int legsBefore = LegsPlayed(*strScore1, *strScore2);
-    FCaller->Forget();
-    const Result<void> corrected = FRecorder->CorrectScore(&ASheet == strScore1 ? 0 : 1, ARow);
-    if (!corrected) {
-        FCaller->Forget();
-        ShowError(corrected.error());
-    }
+    RecordCorrection(ASheet, ARow);
     if (LegsPlayed(*strScore1, *strScore2) != legsBefore) {
         Sett_pil(Side(), false);
         RefreshMatchFigures();

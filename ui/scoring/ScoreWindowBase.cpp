@@ -152,6 +152,39 @@ void TScoreWindowBase::PublishLiveScore()
     FLiveOut->Publish(panTop->Data(), LeftSheet().Sheet(), RightSheet().Sheet());
 }
 
+Result<bool> TScoreWindowBase::RecordVisit(int AValue, bool APointsLeft)
+{
+    FCaller->Forget();
+    const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
+    TellUndoState();
+    txtInput->clear();
+    if (!taken) {
+        FCaller->Forget();
+        // A computer opponent would try again and again.
+        if (FRecorder->MatchOver())
+            FAutoplay->Stop();
+        ShowError(taken.error());
+    }
+    return taken;
+}
+
+void TScoreWindowBase::RecordUndo()
+{
+    const Result<bool> undone = FRecorder->Undo();
+    if (!undone)
+        ShowError(undone.error());
+}
+
+void TScoreWindowBase::RecordCorrection(TScoreGrid& ASheet, int ARow)
+{
+    FCaller->Forget();
+    const Result<void> corrected = FRecorder->CorrectScore(&ASheet == &LeftSheet() ? 0 : 1, ARow);
+    if (!corrected) {
+        FCaller->Forget();
+        ShowError(corrected.error());
+    }
+}
+
 QWidget* TScoreWindowBase::MainWindow() const
 {
     QWidget* top = window();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
 #include "ui/scoring/ScoreWindowAccess.h"
 
 #include <QPointer>
@@ -126,6 +127,18 @@ protected:
     // The match is over (the computer opponent has stopped).
     virtual void FinishMatch() = 0;
     virtual void ArrangeControls() = 0;
+
+    // A visit of the side to throw through the recorder (APointsLeft: AValue
+    // is the points left); the main window learns whether there is a score
+    // to undo and the input box is emptied. A refused visit is shown (and
+    // stops the computer opponent once the match is over); otherwise the
+    // recorder's answer whether the visit counted.
+    Result<bool> RecordVisit(int AValue, bool APointsLeft);
+    // The last visit taken back through the recorder; a failure is shown.
+    void RecordUndo();
+    // The visit in row ARow of ASheet corrected through the recorder; a
+    // failure is shown.
+    void RecordCorrection(TScoreGrid& ASheet, int ARow);
 
     QWidget* MainWindow() const;
     // UndoEnabled to the main window: whether there is a score to undo.

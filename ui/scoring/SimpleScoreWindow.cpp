@@ -337,19 +337,9 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
 void TfrmScore::EnterScore(int AValue, bool APointsLeft)
 {
     const int side = FRecorder->Side();
-    FCaller->Forget();
-    const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
-    txtInput->clear();
-    if (!taken) {
-        FCaller->Forget();
-        // A computer opponent would try again and again.
-        if (FRecorder->MatchOver())
-            FAutoplay->Stop();
-        ShowError(taken.error());
-    } else if (taken.value()) {
+    const Result<bool> taken = RecordVisit(AValue, APointsLeft);
+    if (taken && taken.value())
         (side == 0 ? txtRest1 : txtRest2)->Lastvalue = QString::number(AValue);
-    }
-    TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
     FCaller->Play();
@@ -358,9 +348,7 @@ void TfrmScore::EnterScore(int AValue, bool APointsLeft)
 
 void TfrmScore::UndoLastVisit()
 {
-    const Result<bool> undone = FRecorder->Undo();
-    if (!undone)
-        ShowError(undone.error());
+    RecordUndo();
     TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
@@ -369,12 +357,7 @@ void TfrmScore::UndoLastVisit()
 
 void TfrmScore::CorrectScore(TScoreGrid& ASheet, int ARow)
 {
-    FCaller->Forget();
-    const Result<void> corrected = FRecorder->CorrectScore(&ASheet == sc1 ? 0 : 1, ARow);
-    if (!corrected) {
-        FCaller->Forget();
-        ShowError(corrected.error());
-    }
+    RecordCorrection(ASheet, ARow);
     TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
