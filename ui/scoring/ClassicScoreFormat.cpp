@@ -2,7 +2,6 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
-#include "engine/scoring/RestoredSides.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SidePlayers.h"
 #include "engine/scoring/StoredMatchReads.h"
@@ -105,14 +104,7 @@ bool TfrmMain::DoRestore(int AMatchId)
     ScoreSheet& right = strScore2->Sheet();
     left.UpdateTheData();
     right.UpdateTheData();
-    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
-        strip.ShowGames = Setting::ShowTL.Read();
-
-    TScoreWindowSides sides(left, right, strip, *connection);
-    sides.ShowFlag = FlagSender(this);
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
-    KeepSides(sides);
-    setWindowTitle(sides.Caption);
+    PutRestoredSidesOn(AMatchId, *connection);
     ShowRestoredFigures(*connection);
     cmdSwitch->hide();
     Sett_pil(Side(), false);

@@ -95,13 +95,11 @@ void TfrmMain::CreateControls()
     strScore1->setObjectName(u"strScore1"_s);
     strScore2->setObjectName(u"strScore2"_s);
     // Corrections go through the recorder, so the grids open none themselves.
-    LinkScoreSheets(*strScore1, *strScore2, [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
+    LinkSheets();
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         // The sheets ask for a tie-break themselves when the legs are level.
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
         grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });
-        grid->Sheet().SetOnScoreDone(
-            [this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
         grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) {
             FCaller->SetEnded();
             iPl1 = strScore1->Sheet().PlayerId();

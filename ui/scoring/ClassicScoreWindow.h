@@ -167,7 +167,7 @@ private:
     void ShowTieBreak(bool AOn, const QString& ACaption);
     // The tie-break button: both sheets and the main window's check follow.
     void SetTieBreak(bool AOn);
-    void CorrectScore(TScoreGrid& ASheet, int ARow);
+    void CorrectScore(TScoreGrid& ASheet, int ARow) override;
     bool FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
     // Opens the throws-at-doubles panel for side ASide's visit thrown from
     // APointsBefore, when those points were a finish.

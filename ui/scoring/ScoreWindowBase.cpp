@@ -5,9 +5,12 @@
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/QovFkeys.h"
+#include "engine/scoring/RestoredSides.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
+#include "engine/scoring/SidePlayers.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovMatchlog.h"
 #include "storage/records/QovTeamData.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -77,6 +80,13 @@ void TScoreWindowBase::CreateLiveScoring()
     mnuForce = live.mnuForce;
     mnuLiveUrl = live.mnuLiveUrl;
     ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, left, [this] { PublishLiveScore(); });
+}
+
+void TScoreWindowBase::LinkSheets()
+{
+    LinkScoreSheets(LeftSheet(), RightSheet(), [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
+    for (TScoreGrid* grid : {&LeftSheet(), &RightSheet()})
+        grid->Sheet().SetOnScoreDone([this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
 }
 
 void TScoreWindowBase::CreateInputAndArrows()
@@ -183,6 +193,19 @@ void TScoreWindowBase::RecordCorrection(TScoreGrid& ASheet, int ARow)
         FCaller->Forget();
         ShowError(corrected.error());
     }
+}
+
+void TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnection)
+{
+    ScoreSheet& left = LeftSheet().Sheet();
+    TQovTopPanelData& strip = panTop->Data();
+    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
+        strip.ShowGames = Setting::ShowTL.Read();
+    TScoreWindowSides sides(left, RightSheet().Sheet(), strip, AConnection);
+    sides.ShowFlag = FlagSender(this);
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    KeepSides(sides);
+    setWindowTitle(sides.Caption);
 }
 
 QWidget* TScoreWindowBase::MainWindow() const

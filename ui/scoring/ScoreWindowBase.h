@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace qov {
 
+class DbConnection;
 class TMatchRecorder;
 class TQovDataPanelData;
 class TQovFkeys;
@@ -94,6 +95,9 @@ protected:
     // The computer opponent of the right sheet, the live output, the status
     // bar's live-scoring menu and its clicks.
     void CreateLiveScoring();
+    // The two sheets linked as opponents (a click on a score corrects it
+    // through CorrectScore), the caller announcing their scores.
+    void LinkSheets();
     // The input box of the visits (bound to both sheets) with the caller on
     // it, and the two turn arrows, whose clicks this window filters.
     void CreateInputAndArrows();
@@ -122,6 +126,8 @@ protected:
     // What each window does its own way.
     // Marks whose turn it is after an undo.
     virtual void MarkTurn() = 0;
+    // A click on the score of row ARow of ASheet: its correction.
+    virtual void CorrectScore(TScoreGrid& ASheet, int ARow) = 0;
     virtual void ShowMatchStats() = 0;
     virtual void ShowFloatingWindow() = 0;
     // The match is over (the computer opponent has stopped).
@@ -139,6 +145,10 @@ protected:
     // The visit in row ARow of ASheet corrected through the recorder; a
     // failure is shown.
     void RecordCorrection(TScoreGrid& ASheet, int ARow);
+    // The sides of the match AMatchId that the recorder restored, on the
+    // sheets and the strip (with the games of a County match of men or women
+    // as Settings\ShowTL says), kept, and the match's title as the caption.
+    void PutRestoredSidesOn(int AMatchId, DbConnection& AConnection);
 
     QWidget* MainWindow() const;
     // UndoEnabled to the main window: whether there is a score to undo.

@@ -8,7 +8,6 @@
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/QovFkeys.h"
-#include "engine/scoring/RestoredSides.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetsFromSetup.h"
 #include "engine/scoring/SidePlayers.h"
@@ -19,7 +18,6 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "storage/records/QovMatchlog.h"
 #include "storage/records/QovSetupGame.h"
 #include "storage/records/QovTeamData.h"
 #include "ui/games/Autoplay.h"
@@ -107,14 +105,12 @@ void TfrmScore::CreateControls()
     sc2 = new TScoreGrid(this);
     sc1->setObjectName(u"sc1"_s);
     sc2->setObjectName(u"sc2"_s);
-    LinkScoreSheets(*sc1, *sc2, [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
+    LinkSheets();
     for (TScoreGrid* grid : {sc1, sc2}) {
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) {
             cmdTieOn->show();
             SetTieBreak(true);
         });
-        grid->Sheet().SetOnScoreDone(
-            [this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
         grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) { FCaller->SetEnded(); });
         grid->hide();
     }
@@ -297,14 +293,8 @@ bool TfrmScore::RestoreMatch(int AMatchId)
         return false;
     ScoreSheet& left = sc1->Sheet();
     ScoreSheet& right = sc2->Sheet();
+    PutRestoredSidesOn(AMatchId, *connection);
     TQovTopPanelData& strip = panTop->Data();
-    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
-        strip.ShowGames = Setting::ShowTL.Read();
-    TScoreWindowSides sides(left, right, strip, *connection);
-    sides.ShowFlag = FlagSender(this);
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
-    KeepSides(sides);
-    setWindowTitle(sides.Caption);
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());

@@ -89,7 +89,7 @@ private:
     void FocusInput();
     // The figures of both sides from their sheets and the stored legs.
     void RefreshFigures();
-    void CorrectScore(TScoreGrid& ASheet, int ARow);
+    void CorrectScore(TScoreGrid& ASheet, int ARow) override;
     // A click on a name of the strip: that side's sheet over its label.
     void ToggleSheet(bool ARight);
     void SetTieBreak(bool AOn);
