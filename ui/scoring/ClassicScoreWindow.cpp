@@ -319,9 +319,7 @@ void TfrmMain::ArrangeControls()
 
 void TfrmMain::DrawArrows()
 {
-    const int size = FLayout.Arrow1.width() > 0 ? FLayout.Arrow1.width() : ArrowSize(width(), 30);
-    Arrow1->setPixmap(QPixmap::fromImage(DrawArrowBitmap(false, TagOf(Arrow1) == 1, size, FWindowColour)));
-    arrow2->setPixmap(QPixmap::fromImage(DrawArrowBitmap(true, TagOf(arrow2) == 1, size, FWindowColour)));
+    PaintArrows(FLayout.Arrow1.width() > 0 ? FLayout.Arrow1.width() : ArrowSize(width(), 30));
 }
 
 void TfrmMain::FocusInput()
@@ -336,8 +334,7 @@ void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
 {
     // A minimised window is marked as any other, without a message.
     if (!AKeepArrows) {
-        Arrow1->setProperty(TagProperty, ASide ? 0 : 1);
-        arrow2->setProperty(TagProperty, ASide ? 1 : 0);
+        PointArrows(ASide);
         DrawArrows();
     }
     const ScoreSheet& left = strScore1->Sheet();

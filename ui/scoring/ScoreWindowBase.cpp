@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 
 namespace qov {
 
@@ -109,6 +110,20 @@ void TScoreWindowBase::CreateInputAndArrows()
         (*arrow)->setCursor(Qt::PointingHandCursor);
         (*arrow)->installEventFilter(this);
     }
+}
+
+void TScoreWindowBase::PointArrows(bool ARightThrows)
+{
+    Arrow1->setProperty(TagProperty, ARightThrows ? 0 : 1);
+    arrow2->setProperty(TagProperty, ARightThrows ? 1 : 0);
+}
+
+void TScoreWindowBase::PaintArrows(int ASize)
+{
+    Arrow1->setPixmap(QPixmap::fromImage(
+        DrawArrowBitmap(false, Arrow1->property(TagProperty).toInt() == 1, ASize, FWindowColour)));
+    arrow2->setPixmap(QPixmap::fromImage(
+        DrawArrowBitmap(true, arrow2->property(TagProperty).toInt() == 1, ASize, FWindowColour)));
 }
 
 void TScoreWindowBase::FinishCreation()

@@ -101,6 +101,10 @@ protected:
     // The input box of the visits (bound to both sheets) with the caller on
     // it, and the two turn arrows, whose clicks this window filters.
     void CreateInputAndArrows();
+    // The turn arrows point at the side to throw (ARightThrows: the right
+    // one; kept in their Tags) and are drawn ASize pixels large.
+    void PointArrows(bool ARightThrows);
+    void PaintArrows(int ASize);
     // The end of the construction: the function keys read, the controls laid
     // out.
     void FinishCreation();

@@ -404,8 +404,7 @@ void TfrmScore::RefreshFigures()
 
 void TfrmScore::Sett_pil(bool ASide)
 {
-    Arrow1->setProperty(TagProperty, ASide ? 0 : 1);
-    arrow2->setProperty(TagProperty, ASide ? 1 : 0);
+    PointArrows(ASide);
     DrawArrows();
     const ScoreSheet& left = sc1->Sheet();
     const ScoreSheet& right = sc2->Sheet();
@@ -444,11 +443,7 @@ void TfrmScore::RefreshFloatingWindow()
 
 void TfrmScore::DrawArrows()
 {
-    const int size = std::max(16, Arrow1->width());
-    Arrow1->setPixmap(QPixmap::fromImage(
-        DrawArrowBitmap(false, Arrow1->property(TagProperty).toInt() == 1, size, FWindowColour)));
-    arrow2->setPixmap(QPixmap::fromImage(
-        DrawArrowBitmap(true, arrow2->property(TagProperty).toInt() == 1, size, FWindowColour)));
+    PaintArrows(std::max(16, Arrow1->width()));
 }
 
 void TfrmScore::SetTieBreak(bool AOn)
