@@ -210,6 +210,22 @@ void TScoreWindowBase::RecordCorrection(TScoreGrid& ASheet, int ARow)
     }
 }
 
+bool TScoreWindowBase::ExchangeSides()
+{
+    const Result<QString> caption = SwapSides(LeftSheet().Sheet(), RightSheet().Sheet(), panTop->Data());
+    if (!caption) {
+        ShowError(caption.error());
+        return false;
+    }
+    setWindowTitle(caption.value());
+    std::swap(sLastL, sLastR);
+    // The team entries change sides with their players.
+    TSideMembers members = FRecorder->Members();
+    SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+    FRecorder->SetMembers(members);
+    return true;
+}
+
 void TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnection)
 {
     ScoreSheet& left = LeftSheet().Sheet();

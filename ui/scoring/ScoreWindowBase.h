@@ -33,10 +33,11 @@ class WinMessageEvent;
 // What the classic (TfrmMain) and the simple (TfrmScore) score window are
 // alike: the match recorder over their two sheets, the caller, the computer
 // opponent and the live output, the strip's options and the live-scoring menu
-// of the status bar, and the private messages both answer the same way. Each
-// window builds its own controls and says how it marks the turn, takes a
-// visit back, shows the statistics and the floating scoreboard, ends the
-// match and lays itself out.
+// of the status bar, the input box and the turn arrows, the way of a visit
+// through the recorder, and the private messages both answer the same way.
+// Each window builds the rest of its controls and says how it marks the turn,
+// takes a visit back, corrects one, shows the statistics and the floating
+// scoreboard, ends the match and lays itself out.
 class TScoreWindowBase : public QWidget, public TScoreWindowAccess {
 public:
     ~TScoreWindowBase() override;
@@ -149,8 +150,12 @@ protected:
     // The visit in row ARow of ASheet corrected through the recorder; a
     // failure is shown.
     void RecordCorrection(TScoreGrid& ASheet, int ARow);
+    // The two sides change places on the sheets, the strip and the caption,
+    // with their team entries and short names; false, and the reason shown,
+    // when they cannot.
+    bool ExchangeSides();
     // The sides of the match AMatchId that the recorder restored, on the
-    // sheets and the strip (with the games of a County match of men or women
+    // sheets and the strip (the games of a County match below player type 4
     // as Settings\ShowTL says), kept, and the match's title as the caption.
     void PutRestoredSidesOn(int AMatchId, DbConnection& AConnection);
 

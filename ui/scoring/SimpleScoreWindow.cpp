@@ -206,18 +206,10 @@ void TfrmScore::mnuSwapSideClick()
     if (!NothingScored(sc1->Sheet(), sc2->Sheet())
         || AskYesNo(u"Yes"_s, u"Cancel"_s, u"Swap sides ?"_s) != mrYes)
         return;
-    const Result<QString> caption = SwapSides(sc1->Sheet(), sc2->Sheet(), panTop->Data());
-    if (!caption) {
-        ShowError(caption.error());
+    if (!ExchangeSides())
         return;
-    }
-    setWindowTitle(caption.value());
-    TSideMembers members = FRecorder->Members();
-    SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
-    FRecorder->SetMembers(members);
     ShowPlayersOfLeg();
     std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
-    std::swap(sLastL, sLastR);
     RefreshFigures();
     Sett_pil(Side());
 }
