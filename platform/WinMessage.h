@@ -9,6 +9,7 @@ namespace qov {
 // Private window messages between the program's windows: WM_USER + n with two
 // integer arguments and a result, delivered as a custom event. A sent message
 // is handled before SendMessage returns; a posted one waits in the queue.
+// The messages go by their names in WindowMessages.h.
 
 constexpr int WM_USER = 1024;
 
