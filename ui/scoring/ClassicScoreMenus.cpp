@@ -168,9 +168,7 @@ void TfrmMain::RefreshFloatingWindow()
 void TfrmMain::AfterVisit()
 {
     RefreshFloatingWindow();
-    PublishLiveScore();
-    if (FAutoplay->Active())
-        ResumeAutoplay();
+    FollowVisit();
 }
 
 // --- Private messages ----------------------------------------------------------------------------

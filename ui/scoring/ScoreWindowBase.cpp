@@ -210,6 +210,13 @@ void TScoreWindowBase::RecordCorrection(TScoreGrid& ASheet, int ARow)
     }
 }
 
+void TScoreWindowBase::FollowVisit()
+{
+    PublishLiveScore();
+    if (FAutoplay->Active())
+        FAutoplay->Resume(Side());
+}
+
 bool TScoreWindowBase::ExchangeSides()
 {
     const Result<QString> caption = SwapSides(LeftSheet().Sheet(), RightSheet().Sheet(), panTop->Data());

@@ -150,6 +150,9 @@ protected:
     // The visit in row ARow of ASheet corrected through the recorder; a
     // failure is shown.
     void RecordCorrection(TScoreGrid& ASheet, int ARow);
+    // The live output and the computer opponent follow a visit, an undo or
+    // a correction.
+    void FollowVisit();
     // The two sides change places on the sheets, the strip and the caption,
     // with their team entries and short names; false, and the reason shown,
     // when they cannot.

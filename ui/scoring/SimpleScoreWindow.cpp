@@ -349,9 +349,7 @@ void TfrmScore::CorrectScore(TScoreGrid& ASheet, int ARow)
 
 void TfrmScore::AfterVisit()
 {
-    PublishLiveScore();
-    if (FAutoplay->Active())
-        FAutoplay->Resume(Side());
+    FollowVisit();
     FocusInput();
 }
 
