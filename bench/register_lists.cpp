@@ -5,7 +5,7 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/BenchRegister.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "ui/players/RegisterWindow.h"
 
 #include <QListWidget>
@@ -42,7 +42,7 @@ void BM_RegisterRefillPlayersAfterSave(benchmark::State& AState)
     TfrmRegPl window;
     window.Initvals(nullptr, 0, 0, 0);
     for (auto _ : AState) {
-        SendMessage(&window, WM_USER + 19);
+        SendMessage(&window, msg::registerwindow::RefillPlayers);
         if (window.lstPlayers->count() != qov::bench::kRegisterPlayers / 4) {
             AState.SkipWithError("list not filled");
             return;
@@ -61,7 +61,7 @@ void BM_RegisterRelistPairsAfterSave(benchmark::State& AState)
     TfrmRegPl window;
     window.Initvals(nullptr, 0, 1, 0);
     for (auto _ : AState) {
-        SendMessage(&window, WM_USER + 58, 0, 1);
+        SendMessage(&window, msg::registerwindow::PairsSaved, 0, 1);
         if (window.lstSavedTeams->count() != kPairs) {
             AState.SkipWithError("list not filled");
             return;

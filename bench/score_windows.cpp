@@ -7,7 +7,7 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/play/QovRestore.h"
 #include "platform/Dialogs.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/records/QovSetupGame.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowResume.h"
@@ -96,7 +96,7 @@ void BM_SimpleWindowVisit(benchmark::State& AState)
     auto* window = new TfrmScore;
     window->resize(1280, 800);
     window->show();
-    SendMessage(window, WM_USER + 50, 0, reinterpret_cast<qint64>(&setup));
+    SendMessage(window, msg::scorewindow::SetupMatch, 0, PointerParam(&setup));
     const auto pointsToThrow = [window] {
         return (window->Side() ? window->sc2 : window->sc1)->Sheet().PointsLeft();
     };

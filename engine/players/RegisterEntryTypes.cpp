@@ -1,6 +1,6 @@
 #include "engine/players/RegisterEntryTypes.h"
 
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 
 #include <array>
 
@@ -16,15 +16,15 @@ using enum TListfilltype;
 const std::array<TRegEntryTypeInfo, RegEntryTypeCount>& Infos()
 {
     static const std::array<TRegEntryTypeInfo, RegEntryTypeCount> infos{{
-        {u"Singles"_s, stSingles, std::nullopt, WM_USER + 19, 0, false},
-        {u"Pairs"_s, stPairs, lfPairs, WM_USER + 20, 0, false},
-        {u"Triples"_s, stTriples, lfTriples, WM_USER + 36, 0, false},
-        {u"Team of 4"_s, stFourFiveplayers, lfFourPlayers, WM_USER + 21, 0, false},
-        {u"Six Nations"_s, stFourFiveplayers, lfSixNations, WM_USER + 26, 0, false},
-        {u"Super League"_s, stCountySuperLeague, lfSuper, WM_USER + 32, 5, false},
-        {u"County"_s, stCountySuperLeague, lfCounty, WM_USER + 22, 3, false},
-        {u"Celtic Cup"_s, stCeltic, lfCeltic, WM_USER + 31, 6, false},
-        {u"Super League Pairs"_s, stSuperLeaguePairs, lfSuperPairs, WM_USER + 19, 9, true},
+        {u"Singles"_s, stSingles, std::nullopt, msg::matchsetup::SinglesSaved, 0, false},
+        {u"Pairs"_s, stPairs, lfPairs, msg::matchsetup::PairsSaved, 0, false},
+        {u"Triples"_s, stTriples, lfTriples, msg::matchsetup::TriplesSaved, 0, false},
+        {u"Team of 4"_s, stFourFiveplayers, lfFourPlayers, msg::matchsetup::TeamOfFourSaved, 0, false},
+        {u"Six Nations"_s, stFourFiveplayers, lfSixNations, msg::matchsetup::SixNationsSaved, 0, false},
+        {u"Super League"_s, stCountySuperLeague, lfSuper, msg::matchsetup::SuperLeagueSaved, 5, false},
+        {u"County"_s, stCountySuperLeague, lfCounty, msg::matchsetup::CountySaved, 3, false},
+        {u"Celtic Cup"_s, stCeltic, lfCeltic, msg::matchsetup::CelticCupSaved, 6, false},
+        {u"Super League Pairs"_s, stSuperLeaguePairs, lfSuperPairs, msg::matchsetup::SinglesSaved, 9, true},
     }};
     return infos;
 }

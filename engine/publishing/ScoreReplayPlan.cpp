@@ -1,7 +1,7 @@
 #include "engine/publishing/ScoreReplayPlan.h"
 
 #include "engine/publishing/ScoreXmlFile.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 
 #include <algorithm>
 
@@ -9,27 +9,18 @@ namespace qov {
 
 namespace {
 
-constexpr int kCommand = WM_USER + 58;
-constexpr int kVisit = WM_USER + 57;
-
-// The window's commands.
-constexpr int kCheckoutDarts = 0;
-constexpr int kSound = 1;
-constexpr int kImport = 2;
-constexpr int kMatchStarter = 3;
-constexpr int kLegStarter = 10;
-
 void ReplayLeg(const TScoreXmlLeg& ALeg, std::vector<TReplayMessage>& AMessages)
 {
-    AMessages.push_back({kCommand, kCheckoutDarts, std::max(ALeg.Left.Codarts, ALeg.Right.Codarts)});
+    using namespace msg::scorewindow;
+    AMessages.push_back({Command, scCheckoutDarts, std::max(ALeg.Left.Codarts, ALeg.Right.Codarts)});
     const bool leftFirst = ALeg.Left.Start == 0;
-    AMessages.push_back({kCommand, kLegStarter, leftFirst ? 0 : 1});
+    AMessages.push_back({Command, scLegStarter, leftFirst ? 0 : 1});
     const TScoreXmlScores& first = leftFirst ? ALeg.Left : ALeg.Right;
     const TScoreXmlScores& second = leftFirst ? ALeg.Right : ALeg.Left;
     for (qsizetype i = 0; i < first.Scores.size(); ++i) {
-        AMessages.push_back({kVisit, first.Scores[i], 0, true});
+        AMessages.push_back({EnterVisit, first.Scores[i], 0, true});
         if (i < second.Scores.size())
-            AMessages.push_back({kVisit, second.Scores[i], 0});
+            AMessages.push_back({EnterVisit, second.Scores[i], 0});
     }
 }
 
@@ -37,17 +28,18 @@ void ReplayLeg(const TScoreXmlLeg& ALeg, std::vector<TReplayMessage>& AMessages)
 
 std::vector<TReplayMessage> ScoreReplayMessages(const TScoreXmlBody& ABody)
 {
+    using namespace msg::scorewindow;
     std::vector<TReplayMessage> messages{
-        {kCommand, kSound, 0},
-        {kCommand, kCheckoutDarts, -1},
-        {kCommand, kImport, 1},
+        {Command, scSound, 0},
+        {Command, scCheckoutDarts, -1},
+        {Command, scImporting, 1},
     };
     if (!ABody.Legs.empty()) {
-        messages.push_back({kCommand, kMatchStarter, ABody.Legs.front().Left.Start});
+        messages.push_back({Command, scMatchStarter, ABody.Legs.front().Left.Start});
         for (const TScoreXmlLeg& leg : ABody.Legs)
             ReplayLeg(leg, messages);
     }
-    messages.push_back({kCommand, kImport, 0});
+    messages.push_back({Command, scImporting, 0});
     return messages;
 }
 

@@ -3,16 +3,13 @@
 #include "domain/board/TopPanelData.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/MatchSidesSetup.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovSetupGame.h"
 
 namespace qov {
 
 namespace {
-
-constexpr int kWindowSetting = WM_USER + 58;
-constexpr int kTieBreakSetting = 12;
 
 void InitSheet(ScoreSheet& ASheet, const TQovSetupGame& ASetup, bool ALeft, bool ASets)
 {
@@ -64,7 +61,7 @@ TSinglesSetup SetupFromSetupGame(QObject* AWindow, TScoreWindowSides& ASides, co
                     ASides);
     ASides.panTop.SetShowPentPoints(ASetup.Showpentpoints);
     if (HasTieBreakInLegs(ASetup.GameType) && ASetup.BestOfLegs > 0 && Setting::Tiebreaklegs.Read())
-        SendMessage(AWindow, kWindowSetting, kTieBreakSetting, 1);
+        SendMessage(AWindow, msg::scorewindow::Command, msg::scorewindow::scTieBreak, 1);
     return kept;
 }
 

@@ -40,7 +40,7 @@ struct TSinglesSetup {
 // AWindow), their last names and the caption (the set-up's title, else
 // "left v right") in ASides, the pentathlon points on the strip as the set-up
 // asks. A best-of legs match of a game type other than 1, 2 and 7 gets the
-// tie-break (WM_USER+58, wParam 12, lParam 1 to AWindow) when
+// tie-break (the command scTieBreak with 1 to AWindow) when
 // Settings\Tiebreaklegs is on.
 TSinglesSetup SetupFromSetupGame(QObject* AWindow, TScoreWindowSides& ASides, const TQovSetupGame& ASetup);
 

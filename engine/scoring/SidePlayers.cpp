@@ -5,7 +5,7 @@
 #include "domain/scoring/CheckoutSuggestion.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/stats/QovUtilMatch.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
@@ -22,7 +22,7 @@ namespace qov {
 
 namespace {
 
-constexpr int kShowFlag = WM_USER + 3;
+constexpr int kShowFlag = msg::scorewindow::ShowFlag;
 
 std::unique_ptr<TQovPlayer> LoadedPlayer(int AId)
 {
@@ -331,6 +331,11 @@ TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopP
     }
     AStrip.Repaint();
     return counts;
+}
+
+std::function<void(int ASide, int AFlagId)> FlagSender(QObject* AWindow)
+{
+    return [AWindow](int ASide, int AFlagId) { SendFlag(AWindow, ASide, AFlagId); };
 }
 
 }  // namespace qov

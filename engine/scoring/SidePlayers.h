@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 namespace qov {
@@ -17,7 +19,7 @@ class TQovTopPanelData;
 // Players, pairs and team players put onto the two sides of a score window:
 // the scoreboard strip's names, teams and ids, and each sheet's player name,
 // id, country (the team name) and team. A side's team flag goes to the window
-// as WM_USER+3 (wParam 0 left, 1 right; lParam the flag id). Records are read
+// as msg::scorewindow::ShowFlag (the side, the flag id). Records are read
 // on the shared connection.
 
 // A text for each side.
@@ -113,10 +115,13 @@ void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPane
 
 // Two team entries onto the strip: its players show each entry's members
 // ("F.Lastname/F.Lastname"), its teams the display names, its team ids the
-// entry ids; an entry's team flag goes to AWindow (WM_USER+3). The legs each
+// entry ids; an entry's team flag goes to AWindow (ShowFlag). The legs each
 // entry won against the throw in the match go into the panels given and are
 // returned for the windows that show them in labels.
 TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopPanelData& AStrip, QObject* AWindow,
                              int AMatchId, TQovDataPanelData* ARightPanel, TQovDataPanelData* ALeftPanel);
+
+// The ShowFlag of a score window's sides: a flag id above 0 goes to AWindow.
+std::function<void(int ASide, int AFlagId)> FlagSender(QObject* AWindow);
 
 }  // namespace qov

@@ -70,13 +70,8 @@ QString StartQuestion(const TQovSetupGame& ASetup)
 Result<int> CreateStartedMatchRow(const TQovSetupGame& ASetup, DbConnection& AConnection)
 {
     TQovMatchlog match(&AConnection);
-    match.MatchTitle = ASetup.Matchtitle;
-    match.Date = QDateTime::currentDateTime();
-    match.MatchType = ASetup.MatchType;
-    match.StartFrom = ASetup.GameFormat;
-    match.Playertype = ASetup.PlayerType;
-    match.Gametype = ASetup.GameType;
-    match.PlayallLegs = ASetup.Playalllegs;
+    match.SetNewMatch(ASetup.Matchtitle, QDateTime::currentDateTime(), ASetup.MatchType, ASetup.GameFormat,
+                      ASetup.PlayerType, ASetup.GameType, ASetup.Playalllegs);
     match.Showpentpoints = ASetup.Showpentpoints;
     match.Showtotallegs = ASetup.ShowTotalLegs;
     if (Result<void> saved = match.Save(0); !saved)

@@ -81,6 +81,18 @@ QString MatchlogPlayertypeText(int APlayertype)
 
 TQovMatchlog::TQovMatchlog(qov::DbConnection* AConnection) : FConnection(AConnection) {}
 
+void TQovMatchlog::SetNewMatch(const QString& ATitle, const QDateTime& ADate, int AMatchType, int AStartFrom,
+                               int APlayertype, int AGametype, bool APlayallLegs)
+{
+    MatchTitle = ATitle;
+    Date = ADate;
+    MatchType = AMatchType;
+    StartFrom = AStartFrom;
+    Playertype = APlayertype;
+    Gametype = AGametype;
+    PlayallLegs = APlayallLegs;
+}
+
 bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField)
 {
     if (!qov::ConnectionOpen(FConnection))
@@ -289,13 +301,7 @@ int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, c
                         int APlayertype, int AGametype, bool APlayallLegs)
 {
     TQovMatchlog match(qov::SharedConnection());
-    match.MatchTitle = ATitle;
-    match.Date = ADate;
-    match.MatchType = AMatchType;
-    match.StartFrom = AStartFrom;
-    match.Playertype = APlayertype;
-    match.Gametype = AGametype;
-    match.PlayallLegs = APlayallLegs;
+    match.SetNewMatch(ATitle, ADate, AMatchType, AStartFrom, APlayertype, AGametype, APlayallLegs);
     return match.Save(0) ? match.MatchId : 0;
 }
 

@@ -49,6 +49,11 @@ public:
     QString Version;
     bool IsFirstInCue = false;
 
+    // The match of a new row: its title, date, match type, start score,
+    // player type, game type and whether every leg is played.
+    void SetNewMatch(const QString& ATitle, const QDateTime& ADate, int AMatchType, int AStartFrom, int APlayertype,
+                     int AGametype, bool APlayallLegs);
+
     // Loads the row AMatchId (MatchId when AMatchId is 0 or less). With
     // AFillBestof also the format and the two ids (column AIdField, FPlayerId
     // when empty) of leg 1. Does nothing without an open connection; a missing

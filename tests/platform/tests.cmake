@@ -6,5 +6,6 @@ qov_add_test(test_platform qov_platform core SOURCES
     ScriptedDialogsTest.cpp
     SingleInstanceTest.cpp
     TextEncodingTest.cpp
+    WinMessageTest.cpp
     ZipTest.cpp
     net/HttpClientTest.cpp)

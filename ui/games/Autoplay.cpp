@@ -1,6 +1,6 @@
 #include "ui/games/Autoplay.h"
 
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/scoring/ScoreGrid.h"
 
@@ -51,7 +51,7 @@ void TAutoplay::DoRandomScore()
     if (!FScoreGrid)
         return;
     const int score = FBase.ChooseVisit(FScoreGrid->Sheet().PointsLeft());
-    SendMessage(FScoreGrid, WM_USER + 10, 0, score);
+    SendMessage(FScoreGrid, msg::scoregrid::TypeScore, 0, score);
     if (OnScore)
         OnScore(*this);
     CloseWaitForm();

@@ -12,7 +12,7 @@ namespace qov {
 // The template computer player of a score window: when the computer is to
 // throw, the window freezes its input and enables it; after the interval it
 // chooses one visit (TAutoplaybase) and types it into the computer's score
-// sheet through the sheet's own entry path (WM_USER+10), then tells the
+// sheet through the sheet's own entry path (msg::scoregrid::TypeScore), then tells the
 // window through OnScore. A wait box says "Throwing..." meanwhile, with the
 // dart sound now and then.
 class TAutoplay : public TComputerPlayer {

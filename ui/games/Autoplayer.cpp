@@ -2,7 +2,7 @@
 
 #include "domain/games/DartTexts.h"
 #include "domain/util/MessageBoxes.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "ui/scoring/ScoreGrid.h"
 
 #include <QLabel>
@@ -99,7 +99,7 @@ void TAutoplayer::ThrowVisit()
         return;
     if (FInputBox)
         FInputBox->hide();
-    SendMessage(FScoreGrid, WM_USER + 10, 0, FBase.ThrowScore(FScoreGrid->Sheet().PointsLeft()));
+    SendMessage(FScoreGrid, msg::scoregrid::TypeScore, 0, FBase.ThrowScore(FScoreGrid->Sheet().PointsLeft()));
     if (OnScore)
         OnScore(*this);
     CloseDartForm();

@@ -19,7 +19,7 @@ namespace qov {
 // recorded visit (TAutobase) and announces its three darts, one by one, in a
 // small black pop-up over the window; after the interval it types the visit
 // into the computer's score sheet through the sheet's own entry path
-// (WM_USER+10) and tells the window through OnScore.
+// (msg::scoregrid::TypeScore) and tells the window through OnScore.
 class TAutoplayer : public TComputerPlayer {
 public:
     explicit TAutoplayer(QObject* AOwner = nullptr);

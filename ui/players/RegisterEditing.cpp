@@ -4,7 +4,7 @@
 #include "domain/util/QovVersion.h"
 #include "engine/players/MemberPlacing.h"
 #include "engine/players/RegisterSaving.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -286,7 +286,7 @@ void TfrmRegPl::cmdSaveAClick()
     const TRegEntryType type = EntryType();
     if (type == TRegEntryType::etSuperLeague || type == TRegEntryType::etCounty
         || type == TRegEntryType::etSuperLeaguePairs)
-        SendMessage(MainWindow(), WM_USER + 7, 0, 2);
+        SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcTeamDataChanged);
     if (saved > 0)
         AfterSave(resetTeam);
 }

@@ -1,6 +1,6 @@
 #include "ui/players/RegisterWindow.h"
 
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/PlayerSortMenu.h"
@@ -54,7 +54,7 @@ TfrmRegPl::TfrmRegPl(QWidget* AParent) : QWidget(AParent)
     resize(640, 470);
     cmdSortPl->setProperty("Tag", ReadPlayerSortOrder());
     FNoDuplicates = Setting::Noteamduplicates.Read();
-    PostMessage(this, WM_USER + 60);
+    PostMessage(this, msg::registerwindow::PlayersChanged);
 }
 
 TfrmRegPl::~TfrmRegPl() = default;
@@ -630,23 +630,23 @@ bool TfrmRegPl::event(QEvent* AEvent)
         return QWidget::event(AEvent);
     const auto* message = static_cast<WinMessageEvent*>(AEvent);
     switch (message->Msg) {
-    case WM_USER + 19:
+    case msg::registerwindow::RefillPlayers:
         RefillPlayers(TQovFilter::flTeam);
         ShowCounts();
         break;
-    case WM_USER + 2: {
+    case msg::registerwindow::TeamsChanged: {
         const int team = cmbTeams->currentData().toInt();
         ListTeamsOfTeamType();
         SelectTeam(team);
         break;
     }
-    case WM_USER + 58:
+    case msg::registerwindow::PairsSaved:
         if ((message->LParam == 1 || message->LParam == 8) && message->LParam == static_cast<int>(EntryType())) {
             RelistSavedEntries(true);
             ShowCounts();
         }
         break;
-    case WM_USER + 60:
+    case msg::registerwindow::PlayersChanged:
         RefillTourFilters();
         break;
     default:

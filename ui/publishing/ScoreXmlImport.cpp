@@ -3,7 +3,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/publishing/ScoreReplayPlan.h"
 #include "engine/publishing/ScoreXmlFile.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
 
@@ -45,7 +45,7 @@ void ImportScoresFromXML(QWidget* AWindow, QAction* AMenuItem, const QString& AF
     for (const TReplayMessage& message : ScoreReplayMessages(body.value())) {
         if (!window)
             break;
-        const bool visit = message.Msg == WM_USER + 57;
+        const bool visit = message.Msg == msg::scorewindow::EnterVisit;
         if (visit && !visitsTaken)
             continue;
         if (SendMessage(window, message.Msg, message.WParam, message.LParam) == 0 && visit)

@@ -2,11 +2,10 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
-#include "engine/scoring/RestoredSides.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SidePlayers.h"
 #include "engine/scoring/StoredMatchReads.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -105,14 +104,7 @@ bool TfrmMain::DoRestore(int AMatchId)
     ScoreSheet& right = strScore2->Sheet();
     left.UpdateTheData();
     right.UpdateTheData();
-    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
-        strip.ShowGames = Setting::ShowTL.Read();
-
-    TScoreWindowSides sides(left, right, strip, *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
-    KeepSides(sides);
-    setWindowTitle(sides.Caption);
+    PutRestoredSidesOn(AMatchId, *connection);
     ShowRestoredFigures(*connection);
     cmdSwitch->hide();
     Sett_pil(Side(), false);
@@ -140,7 +132,7 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
         const TSideCounts counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
         panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.Left);
         panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.Right);
-        SendMessage(this, WM_USER + 44);
+        SendMessage(this, msg::scorewindow::RefreshStrip);
     } else {
         ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId());
     }

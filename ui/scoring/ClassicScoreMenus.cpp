@@ -4,7 +4,7 @@
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/StoredMatchReads.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -15,9 +15,7 @@
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
-#include "ui/scoring/ScoreWindowCaller.h"
 #include "ui/scoring/ScoreWindowLive.h"
-#include "ui/scoring/ScoreWindowMenus.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/shell/WindowPicture.h"
@@ -36,10 +34,6 @@
 namespace qov {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-}  // namespace
 
 void TfrmMain::CreateMenus()
 {
@@ -68,14 +62,11 @@ void TfrmMain::CreateMenus()
     UpdateFacebookActions();
     connect(mnuTurnOffAve, &QMenu::aboutToShow, this, [this] { UpdateFacebookActions(); });
     connect(actPostFacebook, &QAction::triggered, this, [this] { PostScreenshotToFacebook(); });
-    connect(actLogonFB, &QAction::triggered, this, [this] { SendMessage(MainWindow(), WM_USER + 7, 0, 8); });
+    connect(actLogonFB, &QAction::triggered, this, [this] {
+        SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcLogonToFacebook);
+    });
     mnuTurnOffAve->addSeparator();
-    const TStripOptions options =
-        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, strScore1->Sheet(), strScore2->Sheet());
-    mnuOnAve = options.mnuOnAve;
-    On1 = options.On1;
-    mnuShpon = options.mnuShpon;
-    mnuShocua = options.mnuShocua;
+    AddStripMenuItems();
     // "Register darts on doubles" stands before the pentathlon points.
     auto* doubles = new QMenu(u"Register darts on doubles"_s, mnuTurnOffAve);
     mnuOnDbl = doubles->addAction(u"On"_s);
@@ -98,7 +89,7 @@ void TfrmMain::CreateMenus()
     for (TScoreGrid* grid : {strScore1, strScore2})
         grid->Sheet().SetOnDartsUsedShow([this, grid](ScoreSheet&) {
             if (Importing() && iNumD >= 0)
-                SendMessage(grid, WM_USER + 100, 0, iNumD);
+                SendMessage(grid, msg::scoregrid::DartsAnswer, 0, iNumD);
         });
 
     connect(mnuShowFloat, &QAction::triggered, this, [this](bool AOn) {
@@ -109,15 +100,7 @@ void TfrmMain::CreateMenus()
             Floatwin().Hide();
     });
 
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *strScore2, *txtInput, *stBar, *panTop);
-    FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
-    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, strScore1->Sheet(), [this] { PublishLiveScore(); });
-    mnuMsg = live.mnuMsg;
-    mnuHeader = live.mnuHeader;
-    mnuSendOop = live.mnuSendOop;
-    mnuForce = live.mnuForce;
-    mnuLiveUrl = live.mnuLiveUrl;
-    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, strScore1->Sheet(), [this] { PublishLiveScore(); });
+    CreateLiveScoring();
     connect(stBar, &TQovStatusBar::PanelDblClick, this, [this](int APanel) {
         if (APanel == 0)
             FAutoplay->IndicatorDoubleClick();
@@ -140,7 +123,7 @@ void TfrmMain::PostScreenshotToFacebook()
         ShowError(u"The picture could not be saved to %1."_s.arg(QDir::toNativeSeparators(picture)));
         return;
     }
-    SendMessage(MainWindow(), WM_USER + 7, 0, 7);
+    SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
 }
 
 void TfrmMain::mouseMoveEvent(QMouseEvent* AEvent)
@@ -150,11 +133,6 @@ void TfrmMain::mouseMoveEvent(QMouseEvent* AEvent)
     const bool near = at.y() > height() - cmdChangeF->height() - 21 && std::abs(at.x() - centre) <= 50;
     cmdChangeF->setVisible(near && strScore1->Sheet().GameType() != TGameType::gtTeam);
     QWidget::mouseMoveEvent(AEvent);
-}
-
-void TfrmMain::contextMenuEvent(QContextMenuEvent* AEvent)
-{
-    mnuTurnOffAve->popup(AEvent->globalPos());
 }
 
 // --- Computer opponent and live output ---------------------------------------------
@@ -167,11 +145,6 @@ void TfrmMain::ResumeAutoplay()
 void TfrmMain::StopAutoplay()
 {
     FAutoplay->Stop();
-}
-
-void TfrmMain::PublishLiveScore()
-{
-    FLiveOut->Publish(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
 }
 
 // --- The floating scoreboard --------------------------------------------------------------
@@ -195,24 +168,19 @@ void TfrmMain::RefreshFloatingWindow()
 void TfrmMain::AfterVisit()
 {
     RefreshFloatingWindow();
-    PublishLiveScore();
-    if (FAutoplay->Active())
-        ResumeAutoplay();
+    FollowVisit();
 }
 
 // --- Private messages ----------------------------------------------------------------------------
 
 bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay, *FCaller, *FLiveOut, Side())
-        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
-        return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
-    case WM_USER + 8:
+    case msg::scorewindow::TeamDataChanged:
         CountyTeamsReloaded();
         return true;
-    case WM_USER + 43:
+    case msg::scorewindow::Averages:
         if (AMessage.WParam != 0) {
             UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), strScore1->Sheet(),
                                 strScore2->Sheet());
@@ -222,17 +190,24 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
         }
         mnuOnAve->setChecked(strip.ShowAverages);
         return true;
-    case WM_USER + 44:
+    case msg::scorewindow::RefreshStrip:
         RefreshStrip();
         return true;
-    case WM_USER + 56:
+    case msg::scorewindow::AutoplayInterval:
         FAutoplay->SetInterval(unsigned(AMessage.LParam));
         return true;
-    case WM_USER + 58:
-        Command58(int(AMessage.WParam), AMessage.LParam);
+    case msg::scorewindow::CountySetup:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
+            CountySetup(*setup);
+        return true;
+    case msg::scorewindow::EnterVisit:
+        // 0 when the match is over and refuses the visit, so that a replay
+        // stops sending the rest.
+        AMessage.Result = FRecorder->MatchOver() ? 0 : 1;
+        EnterScore(int(AMessage.WParam), AMessage.LParam == 1);
         return true;
     default:
-        return false;
+        return TScoreWindowBase::HandleMessage(AMessage);
     }
 }
 
@@ -241,63 +216,48 @@ bool TfrmMain::Importing() const
     return mnuImportScores->property(TagProperty).toLongLong() != 0;
 }
 
-void TfrmMain::Command58(int ACommand, qint64 AValue)
+void TfrmMain::RunCommand(int ACommand, qint64 AValue)
 {
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     switch (ACommand) {
-    case 0:
+    case msg::scorewindow::scCheckoutDarts:
         iNumD = int(AValue);
         break;
-    case 1:
-        FCaller->bPlaySound = AValue == 1;
-        On1->setChecked(FCaller->bPlaySound);
-        break;
-    case 2:
+    case msg::scorewindow::scImporting:
         mnuImportScores->setProperty(TagProperty, AValue);
         break;
-    case 3:
+    case msg::scorewindow::scMatchStarter:
         left.SetStartedMatch(AValue == 0);
         right.SetStartedMatch(AValue != 0);
         FRecorder->StartMatch();
         Sett_pil(Side(), false);
         break;
-    case 4:
-    case 10:
+    case msg::scorewindow::scLegStarter:
         FRecorder->SetSide(AValue == 1 ? 1 : 0);
-        if (ACommand == 10)
-            Sett_pil(Side(), false);
+        Sett_pil(Side(), false);
         break;
-    case 5:
+    case msg::scorewindow::scNewMatch:
         NewMatch();
         break;
-    case 6:
+    case msg::scorewindow::scResetMatch:
         ResetMatch();
         break;
-    case 7:
-        Showsets(AValue == 1);
-        break;
-    case 9:
+    case msg::scorewindow::scChainSets:
         if (DbConnection* connection = SharedConnection())
             ShowMatchChainSets(panTop->Data(), left.MatchID(), int(AValue), *connection);
         break;
-    case 12:
-        left.SetAskfortieinlegs(AValue != 0);
-        right.SetAskfortieinlegs(AValue != 0);
-        break;
-    case 8:
+    case msg::scorewindow::scOrderOfPlay:
         FLiveOut->SendOrderOfPlay(rCounty1.get(), rCounty2.get());
         break;
-    case 11:
-        FLiveOut->bHTTP = AValue != 0;
-        break;
-    case 13:
+    case msg::scorewindow::scExportData:
         FLiveOut->StartExport(AValue != 0);
         break;
-    case 14:
+    case msg::scorewindow::scPublish:
         PublishLiveScore();
         break;
     default:
+        TScoreWindowBase::RunCommand(ACommand, AValue);
         break;
     }
 }

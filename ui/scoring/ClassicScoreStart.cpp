@@ -5,9 +5,10 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/SheetsFromSetup.h"
+#include "engine/scoring/SidePlayers.h"
 #include "engine/scoring/StoredMatchReads.h"
 #include "engine/setup/MatchStart.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/records/QovMatchCue.h"
 #include "storage/records/QovSetupGame.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -41,13 +42,13 @@ QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& A
 {
     TScoreWindowSides sides(AWindow.strScore1->Sheet(), AWindow.strScore2->Sheet(), AWindow.panTop->Data(),
                             AConnection);
-    sides.ShowFlag = [&AWindow](int ASide, int AFlagId) { SendMessage(&AWindow, WM_USER + 3, ASide, AFlagId); };
+    sides.ShowFlag = FlagSender(&AWindow);
     const TSidesKind kind =
         SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType));
     switch (kind) {
     case TSidesKind::skCounty:
         // The window loads the county teams itself.
-        SendMessage(&AWindow, WM_USER + 49, 0, static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup)));
+        SendMessage(&AWindow, msg::scorewindow::CountySetup, 0, PointerParam(&ASetup));
         return AWindow.windowTitle();
     case TSidesKind::skSingles:
         SetupFromSetupGame(&AWindow, sides, ASetup);

@@ -8,7 +8,7 @@
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetRowNames.h"
 #include "engine/scoring/SidePlayers.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovSetupGame.h"
@@ -37,13 +37,6 @@ int SetsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 
 }  // namespace
 
-void TfrmMain::KeepSides(TScoreWindowSides& ASides)
-{
-    FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
-    sLastL = ASides.sLastL;
-    sLastR = ASides.sLastR;
-}
-
 void TfrmMain::CountySetup(const TQovSetupGame& ASetup)
 {
     TQovTopPanelData& strip = panTop->Data();
@@ -52,14 +45,14 @@ void TfrmMain::CountySetup(const TQovSetupGame& ASetup)
     if (!connection)
         return;
     TScoreWindowSides sides(strScore1->Sheet(), strScore2->Sheet(), strip, *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    sides.ShowFlag = FlagSender(this);
     SetupCountySides(sides, ASetup);
     KeepSides(sides);
     setWindowTitle(sides.Caption);
     if (strScore1->Sheet().GameType() == TGameType::gtCounty && ASetup.PlayerType < 4) {
         strip.ShowGames = Setting::ShowTL.Read();
         if (strip.ShowGames)
-            SendMessage(this, WM_USER + 44);
+            SendMessage(this, msg::scorewindow::RefreshStrip);
     }
 }
 

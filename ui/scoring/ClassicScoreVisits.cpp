@@ -4,7 +4,7 @@
 #include "engine/scoring/QovFkeys.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SidePlayers.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -14,7 +14,6 @@
 #include "ui/scoring/ScoreWindowLive.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
-#include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QKeyEvent>
@@ -54,20 +53,10 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     const int side = FRecorder->Side();
     const ScoreSheet& sheet = (side == 0 ? strScore1 : strScore2)->Sheet();
     const int pointsBefore = sheet.PointsLeft();
-    FCaller->Forget();
-    const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
-    TellUndoState();
-    txtInput->clear();
-    if (!taken) {
-        FCaller->Forget();
-        // A computer opponent would try again and again.
-        if (FRecorder->MatchOver())
-            StopAutoplay();
-        ShowError(taken.error());
-    } else if (taken.value()) {
-        // The sides can no longer be swapped once a visit counts.
+    const Result<bool> taken = RecordVisit(AValue, APointsLeft);
+    // The sides can no longer be swapped once a visit counts.
+    if (taken && taken.value())
         cmdSwitch->hide();
-    }
     const bool legEnded = LegsPlayed(*strScore1, *strScore2) != legsBefore;
     Sett_pil(Side(), false);
     if (legEnded)
@@ -82,9 +71,7 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
 
 void TfrmMain::UndoLastVisit()
 {
-    const Result<bool> undone = FRecorder->Undo();
-    if (!undone)
-        ShowError(undone.error());
+    RecordUndo();
     Sett_pil(Side(), false);
     TellUndoState();
     RefreshMatchFigures();
@@ -97,12 +84,7 @@ void TfrmMain::UndoLastVisit()
 void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
 {
     const int legsBefore = LegsPlayed(*strScore1, *strScore2);
-    FCaller->Forget();
-    const Result<void> corrected = FRecorder->CorrectScore(&ASheet == strScore1 ? 0 : 1, ARow);
-    if (!corrected) {
-        FCaller->Forget();
-        ShowError(corrected.error());
-    }
+    RecordCorrection(ASheet, ARow);
     if (LegsPlayed(*strScore1, *strScore2) != legsBefore) {
         Sett_pil(Side(), false);
         RefreshMatchFigures();
@@ -134,32 +116,19 @@ void TfrmMain::RefreshMatchFigures()
 void TfrmMain::FinishMatch()
 {
     FLiveOut->PublishVisit(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
-    PostMessage(MainWindow(), WM_USER + 7, 0, 3);
+    PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
     if (bShowHits && strScore1->Sheet().MatchType() == TMatchType::mtSingles) {
         // The statistics follow once the throws at the last double are in.
         numThrows->setProperty("Tag", 1);
         return;
     }
-    if (Setting::ShowStats.Read()
-        && strScore1->Sheet().GameType() != TGameType::gtCounty)
-        SendMessage(this, WM_USER + 51, 0, 0);
-    else
-        ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
+    AnnounceMatchEnd();
 }
 
 void TfrmMain::ShowMatchStats()
 {
-    const TQovTopPanelData& strip = panTop->Data();
-    const bool pairsLeague = strScore1->Sheet().GameType() == TGameType::gtSuperLeaguePairs;
-    const TQovStringData& names = pairsLeague ? strip.Teams : strip.Players;
-    FStats = ShowMatchStatsScreen(strScore1->Sheet(), names.Leftvalue, names.Rightvalue,
-                                  QString::number(panDataRight->Data().Value(TQovBoxpos::bpLwat)),
-                                  QString::number(panDataLeft->Data().Value(TQovBoxpos::bpLwat)), MainWindow());
-}
-
-TfrmStats* TfrmMain::StatsScreen() const
-{
-    return FStats;
+    OpenStatsScreen(QString::number(panDataLeft->Data().Value(TQovBoxpos::bpLwat)),
+                    QString::number(panDataRight->Data().Value(TQovBoxpos::bpLwat)));
 }
 
 // --- Keys and messages ---------------------------------------------------------------
@@ -243,35 +212,12 @@ bool TfrmMain::event(QEvent* AEvent)
         if (FormKeyDown(key->key(), key->modifiers()))
             return true;
     }
-    if (AEvent->type() != WinMessageEvent::eventType())
-        return QWidget::event(AEvent);
-    auto* message = static_cast<WinMessageEvent*>(AEvent);
-    switch (message->Msg) {
-    case WM_USER + 17:
-        // The recorder knows which visit is the last and whether it ended a
-        // leg; the side the main window sends is the same.
-        UndoLastVisit();
-        break;
-    case WM_USER + 41:
-        Sett_pil(Side(), false);
-        break;
-    case WM_USER + 49:
-        if (message->LParam > 0)
-            CountySetup(*reinterpret_cast<const TQovSetupGame*>(static_cast<quintptr>(message->LParam)));
-        break;
-    case WM_USER + 51:
-        ShowMatchStats();
-        break;
-    case WM_USER + 57:
-        // 0 when the match is over and refuses the visit, so that a replay
-        // stops sending the rest.
-        message->Result = FRecorder->MatchOver() ? 0 : 1;
-        EnterScore(int(message->WParam), message->LParam == 1);
-        break;
-    default:
-        return HandleMessage(*message) || QWidget::event(AEvent);
-    }
-    return true;
+    return TScoreWindowBase::event(AEvent);
+}
+
+void TfrmMain::MarkTurn()
+{
+    Sett_pil(Side(), false);
 }
 
 }  // namespace qov

@@ -4,19 +4,15 @@
 #include "domain/scoring/CheckoutSuggestion.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/MatchRecorder.h"
-#include "engine/scoring/QovFkeys.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetRowNames.h"
 #include "engine/scoring/Starters.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "storage/records/QovTeamData.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/ScoreGrid.h"
-#include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowCaller.h"
-#include "ui/scoring/ScoreWindowLive.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
@@ -63,39 +59,23 @@ void KeepSystemColours(QWidget* AWidget)
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
+TfrmMain::TfrmMain(QWidget* AParent) : TScoreWindowBase(AParent, 1)
 {
     setObjectName(u"frmMain"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty(TagProperty, 1);
     setWindowTitle(u"Player A v Player B"_s);
     setMinimumSize(790, 480);
-    setFont(QFont(u"Tahoma"_s, 8));
     setContextMenuPolicy(Qt::PreventContextMenu);
     setToolTip(u"RIGHT click for options"_s);
     CreateControls();
 
-    FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
-    FRecorder->SetStrip(&panTop->Data());
-    FRecorder->OnMatchFinished = [this](ScoreSheet&) {
-        StopAutoplay();
-        FinishMatch();
-    };
+    CreateRecorder(&panDataLeft->Data(), &panDataRight->Data());
     FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
     FRecorder->OnChangeCountyplayer = [this](ScoreSheet&, int ASetsPlayed) { ChangeCountyPlayer(ASetsPlayed); };
-    for (TScoreGrid* grid : {strScore1, strScore2}) {
-        grid->Sheet().SetOnUpdateData([this](ScoreSheet& ASheet) {
-            UpdateSideAverages(ASheet, panTop->Data(), &panDataLeft->Data(), &panDataRight->Data());
-        });
-    }
-
     SetRecoveryFlag(true);
     ReadSettings();
     CreateMenus();
     FRecorder->SetThrowForBull(bBullthrow);
-    FKeys = LoadFkeys();
-    FLoading = false;
-    ArrangeControls();
+    FinishCreation();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -115,13 +95,11 @@ void TfrmMain::CreateControls()
     strScore1->setObjectName(u"strScore1"_s);
     strScore2->setObjectName(u"strScore2"_s);
     // Corrections go through the recorder, so the grids open none themselves.
-    LinkScoreSheets(*strScore1, *strScore2, [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
+    LinkSheets();
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         // The sheets ask for a tie-break themselves when the legs are level.
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) { ShowTieBreak(true, u"Tie-break on"_s); });
         grid->Sheet().SetOnRejectTieBreak([this](ScoreSheet&) { ShowTieBreak(false, u"Tie-break: Off"_s); });
-        grid->Sheet().SetOnScoreDone(
-            [this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
         grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) {
             FCaller->SetEnded();
             iPl1 = strScore1->Sheet().PlayerId();
@@ -141,23 +119,9 @@ void TfrmMain::CreateControls()
         (*shot)->hide();
     }
 
-    txtInput = new QLineEdit(this);
-    txtInput->setObjectName(u"txtInput"_s);
-    txtInput->setMaxLength(3);
-    txtInput->setAlignment(Qt::AlignCenter);
-    QFont inputFont(u"Arial"_s);
-    inputFont.setBold(true);
-    inputFont.setPixelSize(27);
-    txtInput->setFont(inputFont);
-    txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
-    FCaller = std::make_unique<TScoreWindowCaller>(strScore1->Sheet(), strScore2->Sheet(), *txtInput);
-
-    for (QLabel** arrow : {&Arrow1, &arrow2}) {
-        *arrow = new QLabel(this);
-        (*arrow)->setCursor(Qt::PointingHandCursor);
-        (*arrow)->setToolTip(u"Click to change order"_s);
-        (*arrow)->installEventFilter(this);
-    }
+    CreateInputAndArrows();
+    for (QLabel* arrow : {Arrow1, arrow2})
+        arrow->setToolTip(u"Click to change order"_s);
 
     cmdSwitch = new QPushButton(u"Swap sides"_s, this);
     cmdSwitch->setFocusPolicy(Qt::NoFocus);
@@ -189,8 +153,6 @@ void TfrmMain::CreateControls()
     numThrows->installEventFilter(this);
     panHitsond->hide();
 
-    strScore1->SetInputScore(txtInput);
-    strScore2->SetInputScore(txtInput);
     new TVisitInputHook(
         txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); },
         [] { return false; }, panHitsond);
@@ -298,16 +260,6 @@ void TfrmMain::SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer)
     FCaller->SetSoundPlayer(std::move(APlayer));
 }
 
-bool TfrmMain::Side() const
-{
-    return FRecorder->Side() == 1;
-}
-
-bool TfrmMain::LastSide() const
-{
-    return FRecorder->LastSide() == 1;
-}
-
 // --- Layout -----------------------------------------------------------------------------
 
 void TfrmMain::AlignPanels(int APlacement)
@@ -367,9 +319,7 @@ void TfrmMain::ArrangeControls()
 
 void TfrmMain::DrawArrows()
 {
-    const int size = FLayout.Arrow1.width() > 0 ? FLayout.Arrow1.width() : ArrowSize(width(), 30);
-    Arrow1->setPixmap(QPixmap::fromImage(DrawArrowBitmap(false, TagOf(Arrow1) == 1, size, FWindowColour)));
-    arrow2->setPixmap(QPixmap::fromImage(DrawArrowBitmap(true, TagOf(arrow2) == 1, size, FWindowColour)));
+    PaintArrows(FLayout.Arrow1.width() > 0 ? FLayout.Arrow1.width() : ArrowSize(width(), 30));
 }
 
 void TfrmMain::FocusInput()
@@ -384,8 +334,7 @@ void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
 {
     // A minimised window is marked as any other, without a message.
     if (!AKeepArrows) {
-        Arrow1->setProperty(TagProperty, ASide ? 0 : 1);
-        arrow2->setProperty(TagProperty, ASide ? 1 : 0);
+        PointArrows(ASide);
         DrawArrows();
     }
     const ScoreSheet& left = strScore1->Sheet();
@@ -411,7 +360,7 @@ void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
 
 void TfrmMain::ShowTieBreak(bool AOn, const QString& ACaption)
 {
-    SendMessage(MainWindow(), WM_USER + 42, 0, AOn ? 1 : 0);
+    SendMessage(MainWindow(), msg::mainwindow::TieBreakChecked, 0, AOn ? 1 : 0);
     {
         const QSignalBlocker quiet(cmdTieOn);
         cmdTieOn->setChecked(AOn);
@@ -429,7 +378,7 @@ void TfrmMain::SetTieBreak(bool AOn)
     cmdTieOn->setText(AOn ? u"Tie-break on"_s : u"Tie-break off"_s);
     strScore1->Sheet().SetTieBreak(AOn);
     strScore2->Sheet().SetTieBreak(AOn);
-    SendMessage(MainWindow(), WM_USER + 42, 0, AOn ? 1 : 0);
+    SendMessage(MainWindow(), msg::mainwindow::TieBreakChecked, 0, AOn ? 1 : 0);
 }
 
 void TfrmMain::ShowShotTip(QLabel& AShot, const ScoreSheet& ASheet)
@@ -449,23 +398,6 @@ void TfrmMain::ChangeOrder()
 }
 
 // --- Window events ------------------------------------------------------------------
-
-QWidget* TfrmMain::MainWindow() const
-{
-    QWidget* top = window();
-    return top != this ? top : nullptr;
-}
-
-void TfrmMain::TellUndoState()
-{
-    SendMessage(MainWindow(), WM_USER + 18, 0, NothingScored(strScore1->Sheet(), strScore2->Sheet()) ? 0 : 1);
-}
-
-void TfrmMain::resizeEvent(QResizeEvent* AEvent)
-{
-    QWidget::resizeEvent(AEvent);
-    ArrangeControls();
-}
 
 void TfrmMain::showEvent(QShowEvent* AEvent)
 {
@@ -490,7 +422,7 @@ void TfrmMain::closeEvent(QCloseEvent* AEvent)
     Setting::WMs.Write(state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
     // The main window keeps the recovery flag only while a classic window
     // stays open.
-    PostMessage(MainWindow(), WM_USER + 7, 0, 4);
+    PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcRecoveryFlag);
     AEvent->accept();
 }
 

@@ -2,17 +2,13 @@
 
 #include "domain/board/ClassicLayout.h"
 #include "engine/scoring/CallerSounds.h"
-#include "ui/scoring/ScoreWindowAccess.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "ui/scoring/ScoreWindowBase.h"
 
 #include <memory>
 
 class QFrame;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
@@ -22,21 +18,10 @@ namespace qov {
 class DbConnection;
 class ScoreSheet;
 class WinMessageEvent;
-class TMatchRecorder;
 class TQovDataPanel;
-class TQovFkeys;
 class TQovSetupGame;
-class TQovStatusBar;
-class TQovTeamData;
-class TQovTopPanel;
 class TSheetRowNames;
-struct TScoreWindowSides;
 class TScoreGrid;
-class TfrmStats;
-class TAutoplayRandom;
-class TScoreWindowCaller;
-class TScoreWindowAutoplay;
-class TScoreWindowLive;
 
 // The classic score window (Tag 1): a child of the main window in which the
 // operator scores one match visit by visit. Two score sheets stand side by
@@ -45,7 +30,7 @@ class TScoreWindowLive;
 // recorder takes every visit, correction and undo and writes the match's
 // rows; the window shows the sheets, the strip and the columns, marks whose
 // turn it is and ends the match.
-class TfrmMain : public QWidget, public TScoreWindowAccess {
+class TfrmMain : public TScoreWindowBase {
     Q_OBJECT
 
 public:
@@ -59,14 +44,10 @@ public:
     // The same for sheets whose sides are on the strip already: the strip
     // keeps its names and teams and the window takes ACaption.
     void StartMatch(const QString& ACaption);
-    // The sides put on the window: it keeps their team entries (the members
-    // of team and triples sides are credited) and short names.
-    void KeepSides(TScoreWindowSides& ASides);
 
     // --- TScoreWindowAccess --------------------------------------------------
     TScoreGrid& LeftSheet() override { return *strScore1; }
     TScoreGrid& RightSheet() override { return *strScore2; }
-    bool LastSide() const override;
 
     // --- Public operations ------------------------------------------------------
     // Places the statistics columns: -1 and 0 at the outer edges, 1 inside
@@ -79,14 +60,9 @@ public:
     void Sett_pil(bool ASide, bool AKeepArrows);
     // A visit of the side to throw (APointsLeft: AValue is the points left).
     void EnterScore(int AValue, bool APointsLeft);
-    // Takes the last visit back; the turn goes to the side that threw it.
-    void UndoLastVisit();
-    // The side to throw: false = left.
-    bool Side() const;
+    void UndoLastVisit() override;
     // The layout in force.
     const TClassicLayout& Layout() const { return FLayout; }
-    // The statistics screen of the match, while it is open.
-    TfrmStats* StatsScreen() const;
     // The player of the caller's sounds (the program's own by default).
     void SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer);
 
@@ -106,7 +82,7 @@ public:
     bool DoRestore(int AMatchId);
     // Settings\float: shows the floating scoreboard when it is on.
     void ReadFloatReg();
-    // WM_USER+8 (team data changed): the county or Super League pairs teams
+    // TeamDataChanged: the county or Super League pairs teams
     // read again, with the players of the running game on the strip.
     void CountyTeamsReloaded();
     // The pair of each Super League pairs team that plays set ASetsPlayed
@@ -114,21 +90,14 @@ public:
     void ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets);
 
     // --- Menus, computer opponent, live output (ClassicScoreMenus.cpp) -------
-    void ShowFloatingWindow();
+    void ShowFloatingWindow() override;
     void RefreshFloatingWindow();
-    // The live snapshot to the export table and the live upload, as switched
-    // on.
-    void PublishLiveScore();
     // The chosen computer opponent throws exactly while the right side is to
     // throw.
     void ResumeAutoplay();
     void StopAutoplay();
-    // The computer opponent of the right side and the live output.
-    TScoreWindowAutoplay& Autoplay() const { return *FAutoplay; }
-    TScoreWindowLive& LiveOutput() const { return *FLiveOut; }
 
     // The controls, named as the window's design names them.
-    TQovTopPanel* panTop = nullptr;
     TQovDataPanel* panDataLeft = nullptr;
     TQovDataPanel* panDataRight = nullptr;
     QFrame* panScoreL = nullptr;
@@ -137,47 +106,38 @@ public:
     TScoreGrid* strScore2 = nullptr;
     QLabel* panShotL = nullptr;
     QLabel* panShotR = nullptr;
-    QLineEdit* txtInput = nullptr;
-    QLabel* Arrow1 = nullptr;
-    QLabel* arrow2 = nullptr;
     QPushButton* cmdSwitch = nullptr;
     QFrame* panHitsond = nullptr;
     QSpinBox* numThrows = nullptr;
     QLabel* imgLeft = nullptr;
     QLabel* imgRight = nullptr;
-    QPushButton* cmdTieOn = nullptr;
     QPushButton* cmdChangeF = nullptr;
-    TQovStatusBar* stBar = nullptr;
     QMenu* mnuSettings = nullptr;
     QAction* mnuEdf = nullptr;
     QAction* mnuRestart = nullptr;
-    QMenu* mnuTurnOffAve = nullptr;
     // Hidden items; enabled while the program is logged on to Facebook (the
     // post) or not (the log-on).
     QAction* actPostFacebook = nullptr;
     QAction* actLogonFB = nullptr;
-    QAction* mnuOnAve = nullptr;
-    QAction* On1 = nullptr;
     QAction* mnuOnDbl = nullptr;
-    QAction* mnuShpon = nullptr;
-    QAction* mnuShocua = nullptr;
     QAction* mnuShowFloat = nullptr;
     QAction* mnuImportScores = nullptr;
-    QMenu* mnuMsg = nullptr;
-    QAction* mnuHeader = nullptr;
-    QAction* mnuSendOop = nullptr;
-    QAction* mnuForce = nullptr;
-    QAction* mnuLiveUrl = nullptr;
 
 protected:
     bool event(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
     void mouseMoveEvent(QMouseEvent* AEvent) override;
-    void contextMenuEvent(QContextMenuEvent* AEvent) override;
+    // The messages and commands that only the classic window answers; the
+    // others as both windows answer them.
+    bool HandleMessage(WinMessageEvent& AMessage) override;
+    void RunCommand(int ACommand, qint64 AValue) override;
+    void MarkTurn() override;
+    void ShowMatchStats() override;
+    void FinishMatch() override;
+    void ArrangeControls() override;
 
 private:
     void CreateMenus();
@@ -185,10 +145,7 @@ private:
     // Saves the window's picture as the Facebook picture file and asks the
     // main window to post it.
     void PostScreenshotToFacebook();
-    // The private messages beyond those of play; false for an unknown one.
-    bool HandleMessage(WinMessageEvent& AMessage);
-    void Command58(int ACommand, qint64 AValue);
-    // Scores are being imported (WM_USER+58 command 2, kept in the tag of
+    // Scores are being imported (the command scImporting, kept in the tag of
     // "Import scores").
     bool Importing() const;
     // The floating scoreboard, the live output and the computer opponent
@@ -196,11 +153,8 @@ private:
     void AfterVisit();
     void CreateControls();
     void ReadSettings();
-    void ArrangeControls();
     void DrawArrows();
     void FocusInput();
-    // WM_USER+18 to the main window: whether there is a score to undo.
-    void TellUndoState();
     // The strip, the columns and the status bar after a leg end or an undo.
     void RefreshMatchFigures();
     void ChangeOrder();
@@ -213,25 +167,22 @@ private:
     void ShowTieBreak(bool AOn, const QString& ACaption);
     // The tie-break button: both sheets and the main window's check follow.
     void SetTieBreak(bool AOn);
-    void CorrectScore(TScoreGrid& ASheet, int ARow);
+    void CorrectScore(TScoreGrid& ASheet, int ARow) override;
     bool FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
-    void FinishMatch();
-    void ShowMatchStats();
     // Opens the throws-at-doubles panel for side ASide's visit thrown from
     // APointsBefore, when those points were a finish.
     void AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot);
     // Enter in the panel: 1 to 3 throws are saved, 0 closes it.
     void numThrowsEnterPressed();
-    QWidget* MainWindow() const;
 
     // Team, county and triples sides.
-    // WM_USER+49: the county teams of a County, Super League or Celtic Cup
+    // CountySetup: the county teams of a County, Super League or Celtic Cup
     // match from the set-up.
     void CountySetup(const TQovSetupGame& ASetup);
     // A resumed match: the legs won against the throw in the columns and what
     // the chain's other matches brought.
     void ShowRestoredFigures(DbConnection& AConnection);
-    // WM_USER+44: the games the county teams won, the strip and the columns.
+    // RefreshStrip: the games the county teams won, the strip and the columns.
     void RefreshStrip();
     // The players of the running leg or game on the strip and the sheets.
     void ShowPlayersOfLeg();
@@ -242,15 +193,10 @@ private:
     void TeamTieBreak();
     QString SheetRowName(TScoreGrid& ASheet, int APlayer, int ARow);
 
-    std::unique_ptr<TMatchRecorder> FRecorder;
-    std::unique_ptr<TQovFkeys> FKeys;
     TClassicLayout FLayout;
-    bool FLoading = true;
-    QPointer<TfrmStats> FStats;
 
     // Settings read at creation.
     bool bBullthrow = false;
-    std::unique_ptr<TScoreWindowCaller> FCaller;
     // Throws at doubles are registered.
     bool bShowHits = false;
     // The darts of an imported checkout; -1: the operator is asked.
@@ -258,22 +204,11 @@ private:
     // The visit whose throws at doubles are asked was the game shot.
     int iIsGameShot = 0;
     int cBorder = 0x00FFFF;
-    // The team entries of a team of four, of county-type and triples sides.
-    std::unique_ptr<TQovTeamData> rTeam1;
-    std::unique_ptr<TQovTeamData> rTeam2;
-    std::unique_ptr<TQovTeamData> rCounty1;
-    std::unique_ptr<TQovTeamData> rCounty2;
-    // The short names of the sides, also on the floating scoreboard.
-    QString sLastL;
-    QString sLastR;
     // The players of the game that has just ended.
     int iPl1 = 0;
     int iPl2 = 0;
     bool bShowNamesInSS = true;
     std::unique_ptr<TSheetRowNames> FRowNames;
-    int FWindowColour = 0x282828;
-    std::unique_ptr<TScoreWindowAutoplay> FAutoplay;
-    std::unique_ptr<TScoreWindowLive> FLiveOut;
 };
 
 }  // namespace qov

@@ -7,7 +7,7 @@
 #include "engine/setup/MatchSetupRules.h"
 #include "engine/setup/MatchSetupSides.h"
 #include "engine/setup/MatchStart.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -522,7 +522,7 @@ void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
     if (!hMain)
         return;
     if (recSetup->Autoplaylevel != 0)
-        SendMessage(hMain, WM_USER + 25, recSetup->Autoplaylevel, recSetup->AutoplayIndex);
+        SendMessage(hMain, msg::scorewindow::ChooseTemplate, recSetup->Autoplaylevel, recSetup->AutoplayIndex);
     Finish(AModalResult == TQovSetupGame::mrChainAndStart ? mrChainStart : mrStartMatch);
 }
 
@@ -538,19 +538,19 @@ bool TfrmConfigMatch::event(QEvent* AEvent)
         return QWidget::event(AEvent);
     const auto* message = static_cast<WinMessageEvent*>(AEvent);
     switch (message->Msg) {
-    case WM_USER + 19:
+    case msg::matchsetup::SinglesSaved:
         FillPlayerLists(true);
         return true;
-    case WM_USER + 20:
-    case WM_USER + 21:
-    case WM_USER + 22:
-    case WM_USER + 26:
-    case WM_USER + 31:
-    case WM_USER + 32:
-    case WM_USER + 36:
+    case msg::matchsetup::PairsSaved:
+    case msg::matchsetup::TeamOfFourSaved:
+    case msg::matchsetup::CountySaved:
+    case msg::matchsetup::SixNationsSaved:
+    case msg::matchsetup::CelticCupSaved:
+    case msg::matchsetup::SuperLeagueSaved:
+    case msg::matchsetup::TriplesSaved:
         FillPlayerLists(false);
         return true;
-    case WM_USER + 38:
+    case msg::matchsetup::AddPlayers:
         cmdAddPlClick();
         return true;
     default:

@@ -2,7 +2,7 @@
 
 #include "domain/scoring/ScoreSheet.h"
 #include "platform/Dialogs.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/QovRegistry.h"
 #include "ui/widgets/QovLabel.h"
 
@@ -377,7 +377,7 @@ bool TfrmFloat::event(QEvent* AEvent)
     if (AEvent->type() != WinMessageEvent::eventType())
         return QWidget::event(AEvent);
     const auto* message = static_cast<WinMessageEvent*>(AEvent);
-    if (message->Msg == WM_USER + 39)
+    if (message->Msg == msg::floatwindow::ViewType)
         SetTheViewtype(static_cast<int>(message->WParam), static_cast<int>(message->LParam));
     return true;
 }

@@ -4,7 +4,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchLogLists.h"
 #include "platform/Dialogs.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QAction>
@@ -20,8 +20,6 @@
 namespace qov {
 
 namespace {
-
-constexpr int kBrowse = 100;
 
 // The window's picture of a chained item: two links of a chain.
 TListImages ChainPictures()
@@ -120,7 +118,7 @@ TfrmMatchcue::TfrmMatchcue(DbConnection& AConnection, QWidget* AParent) : QDialo
 
 void TfrmMatchcue::Initialise(int AWParam, int ALParam)
 {
-    if (AWParam == kBrowse) {
+    if (AWParam == msg::matchcue::Browse) {
         iPlayerType = 0;
         iMatchId = 0;
     } else {
@@ -228,7 +226,7 @@ bool TfrmMatchcue::event(QEvent* AEvent)
     if (AEvent->type() != WinMessageEvent::eventType())
         return QDialog::event(AEvent);
     auto* message = static_cast<WinMessageEvent*>(AEvent);
-    if (message->Msg == WM_USER + 58)
+    if (message->Msg == msg::matchcue::Init)
         Initialise(int(message->WParam), int(message->LParam));
     return true;
 }
@@ -236,7 +234,7 @@ bool TfrmMatchcue::event(QEvent* AEvent)
 int AddMatch(int APlayerType, int AMatchId, DbConnection& AConnection)
 {
     TfrmMatchcue window(AConnection);
-    SendMessage(&window, WM_USER + 58, APlayerType, AMatchId);
+    SendMessage(&window, msg::matchcue::Init, APlayerType, AMatchId);
     if (Dialogs().runDialog(window) != 1)
         return 0;
     return window.SelectedCue();
@@ -245,7 +243,7 @@ int AddMatch(int APlayerType, int AMatchId, DbConnection& AConnection)
 void ShowCueEditor(DbConnection& AConnection)
 {
     TfrmMatchcue window(AConnection);
-    SendMessage(&window, WM_USER + 58, kBrowse, 0);
+    SendMessage(&window, msg::matchcue::Init, msg::matchcue::Browse, 0);
     Dialogs().runDialog(window);
 }
 

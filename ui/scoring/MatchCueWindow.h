@@ -26,7 +26,7 @@ class TfrmMatchcue : public QDialog {
 public:
     explicit TfrmMatchcue(DbConnection& AConnection, QWidget* AParent = nullptr);
 
-    // What WM_USER+58 does: AWParam 100 browses; otherwise AWParam is the
+    // What msg::matchcue::Init does: AWParam Browse browses; otherwise AWParam is the
     // player type and ALParam the match to chain.
     void Initialise(int AWParam, int ALParam);
     // The chain selected in cmdCue, 0 when none.

@@ -2,7 +2,7 @@
 
 #include "domain/paint/FontFit.h"
 #include "domain/paint/WinColor.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -127,7 +127,7 @@ bool TScoreGrid::event(QEvent* AEvent)
     if (AEvent->type() != qov::WinMessageEvent::eventType())
         return QAbstractScrollArea::event(AEvent);
     auto* message = static_cast<qov::WinMessageEvent*>(AEvent);
-    if (message->Msg == qov::WM_USER + 10) {
+    if (message->Msg == qov::msg::scoregrid::TypeScore) {
         if (FInputScore) {
             FInputScore->setText(QString::number(message->LParam));
             QCoreApplication::postEvent(FInputScore,
@@ -135,7 +135,7 @@ bool TScoreGrid::event(QEvent* AEvent)
         }
         return true;
     }
-    if (message->Msg == qov::WM_USER + 100) {
+    if (message->Msg == qov::msg::scoregrid::DartsAnswer) {
         FSheet.AnswerDartsQuestion(static_cast<int>(message->LParam));
         return true;
     }

@@ -26,8 +26,8 @@ struct TBackGround {
 // score and the points left after it), one row per visit of the current leg.
 // The control holds the sheet's rules (ScoreSheet) and paints them; it hands
 // them its input: a click on a score opens its correction, and the private
-// messages WM_USER+10 (type a score into the bound input and press Enter) and
-// WM_USER+100 (answer the darts question of a checkout).
+// messages msg::scoregrid::TypeScore (type a score into the bound input and
+// press Enter) and DartsAnswer (answer the darts question of a checkout).
 class TScoreGrid : public QAbstractScrollArea {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/games/AutoplayTemplates.h"
 #include "platform/Dialogs.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/games/Autoplay.h"
@@ -206,7 +206,7 @@ void TScoreWindowAutoplay::OpenRecordedLegs()
     apAutoplayBig->SetInputBox(&FInput);
     apAutoplayBig->SetScoreGrid(&FGrid);
     apAutoplayBig->Tag = 1;
-    SendMessage(&FWindow, WM_USER + 29, 0, 0);
+    SendMessage(&FWindow, msg::scorewindow::ReplayReady, 0, 0);
 }
 
 void TScoreWindowAutoplay::ChangeWho(const QString& AWho)

@@ -46,11 +46,11 @@ public:
     void Select(int ATemplateId, int AIndex, const QString& ACaption, bool AOn, bool ARightThrows);
     // The template that the match set-up chose (menu item AIndex).
     void Choose(int ATemplateId, int AIndex, bool ARightThrows);
-    // The replaying player is ready with its legs (WM_USER+29): it plays
+    // The replaying player is ready with its legs (ReplayReady): it plays
     // from the right side's next turn.
     void StartReplay(bool ARightThrows);
     // The operator chooses a recorded-legs file in the autoplay folder; its
-    // legs go into the replaying player, which is then started by WM_USER+29
+    // legs go into the replaying player, which is then started by ReplayReady
     // to the window. Only while the right sheet has no visit in its leg.
     void OpenRecordedLegs();
     // A double click on the indicator: stops the computer, or offers the

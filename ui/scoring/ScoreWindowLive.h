@@ -62,10 +62,10 @@ public:
     const QTimer& Animation() const { return FAnimation; }
 
     // The FTP and live settings (dFTP), read at creation and again on
-    // WM_USER+54.
+    // FtpSettingsChanged.
     const TQovFTP& FtpSettings() const { return dFTP; }
     void ReloadFtpSettings() { dFTP.FillFTPsettings(); }
-    // Settings\UseHTTP, and WM_USER+58 wParam 11 (bHTTP).
+    // Settings\UseHTTP, and the command scUseHttp (bHTTP).
     bool bHTTP = true;
 
 private:

@@ -4,7 +4,7 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/PentathlonPoints.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -103,9 +103,11 @@ TLiveMenu CreateLiveMenu(QWidget& AWindow, const TScoreWindowLive& ALive, const 
                      [sendOop, &ALeft] { sendOop->setEnabled(CountyType(ALeft.GameType())); });
     QObject::connect(menu.mnuHeader, &QAction::triggered, window, [window] {
         if (EditLiveScoreTexts(window))
-            SendMessage(window, WM_USER + 54, 0, 0);
+            SendMessage(window, msg::scorewindow::FtpSettingsChanged, 0, 0);
     });
-    QObject::connect(sendOop, &QAction::triggered, window, [window] { SendMessage(window, WM_USER + 58, 8, 0); });
+    QObject::connect(sendOop, &QAction::triggered, window, [window] {
+        SendMessage(window, msg::scorewindow::Command, msg::scorewindow::scOrderOfPlay, 0);
+    });
     QObject::connect(menu.mnuForce, &QAction::triggered, window, [&ALive, APublish] {
         if (ALive.LiveOn())
             APublish();
@@ -130,7 +132,7 @@ void ConnectStatusBar(TQovStatusBar& AStatus, QWidget& AWindow, TScoreWindowLive
             bool orderOfPlay = false;
             ALive.Toggle(window, ALeft.GameType(), orderOfPlay);
             if (orderOfPlay)
-                SendMessage(window, WM_USER + 58, 8, 0);
+                SendMessage(window, msg::scorewindow::Command, msg::scorewindow::scOrderOfPlay, 0);
             APublish();
         } else if (APanel == 0) {
             AAutoplay.mnuAutoplay->popup(QCursor::pos());

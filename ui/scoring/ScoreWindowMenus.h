@@ -33,8 +33,8 @@ TStripOptions AddStripOptions(QMenu& AMenu, TQovTopPanelData& AStrip, TScoreWind
                               ScoreSheet& ALeft, ScoreSheet& ARight);
 
 // The live-scoring menu of the status bar (mnuMsg): the live page's title
-// and message edited (then WM_USER+54 to AWindow), the order of play sent
-// (WM_USER+58 wParam 8, offered in County, Super League and Celtic Cup
+// and message edited (then FtpSettingsChanged to AWindow), the order of play
+// sent (the command scOrderOfPlay, offered in County, Super League and Celtic Cup
 // matches), the live score sent now (APublish) and the public live page.
 struct TLiveMenu {
     QMenu* mnuMsg = nullptr;
@@ -47,7 +47,7 @@ TLiveMenu CreateLiveMenu(QWidget& AWindow, const TScoreWindowLive& ALive, const 
                          const std::function<void()>& APublish);
 
 // The clicks on the status bar: panel 4 copies its text, panel 3 switches
-// live scoring (with the order of play, WM_USER+58 wParam 8, when the
+// live scoring (with the order of play, the command scOrderOfPlay, when the
 // operator asks for it; then APublish), panel 0 offers the templates. Its
 // right-click menu is the template menu over panel 0 and AMsgMenu elsewhere.
 void ConnectStatusBar(TQovStatusBar& AStatus, QWidget& AWindow, TScoreWindowLive& ALive,

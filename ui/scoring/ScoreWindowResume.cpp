@@ -2,7 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/RestorePrev.h"
 #include "ui/scoring/ScoreWindowShared.h"
@@ -37,7 +37,7 @@ QWidget* ResumeInSimpleWindow(int AMatchId, QMdiArea* AArea)
 {
     auto* window = new TfrmScore;
     window->stBar->SetPanelText(2, QString());
-    if (SendMessage(window, WM_USER + 46, 0, AMatchId) == 0) {
+    if (SendMessage(window, msg::scorewindow::RestoreMatch, 0, AMatchId) == 0) {
         delete window;
         ShowError(kNoBackup);
         return nullptr;

@@ -2,15 +2,8 @@
 
 #include "domain/board/TopPanelData.h"
 #include "domain/scoring/ScoreSheet.h"
-#include "engine/scoring/QovFkeys.h"
-#include "platform/WinMessage.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
-#include "ui/scoring/ScoreWindowAutoplay.h"
-#include "ui/scoring/ScoreWindowCaller.h"
-#include "ui/scoring/ScoreWindowLive.h"
-#include "ui/scoring/TopPanel.h"
-#include "ui/scoring/TopPanelFlags.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -88,52 +81,6 @@ void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, cons
     board.SetThrower(ARightThrows ? 1 : 0);
     board.SetDarts(ALeftDarts, ARightDarts);
     board.SetAverages(AStrip.Averages.Leftvalue, AStrip.Averages.Rightvalue);
-}
-
-bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::function<void()>& AShow)
-{
-    if (AMessage.Msg != WM_USER + 30)
-        return false;
-    if (AMessage.LParam == 2)
-        AShow();
-    else
-        Floatwin().SetOperation(int(AMessage.LParam));
-    return true;
-}
-
-bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,
-                         TScoreWindowAutoplay& AAutoplay, TScoreWindowCaller& ACaller, TScoreWindowLive& ALive,
-                         bool ARightThrows)
-{
-    switch (AMessage.Msg) {
-    case WM_USER + 1:
-        AKeys = LoadFkeys();
-        return true;
-    case WM_USER + 3:
-        SetPanelFlagById(AStrip, int(AMessage.LParam), AMessage.WParam != 0);
-        return true;
-    case WM_USER + 4:
-        AStrip.Data().ShowFlags = AMessage.WParam != 0;
-        AStrip.Data().Repaint();
-        return true;
-    case WM_USER + 5:
-        ACaller.bYouRequire = AMessage.LParam == 1;
-        return true;
-    case WM_USER + 15:
-        AAutoplay.FillMenu();
-        return true;
-    case WM_USER + 25:
-        AAutoplay.Choose(int(AMessage.WParam), int(AMessage.LParam), ARightThrows);
-        return true;
-    case WM_USER + 29:
-        AAutoplay.StartReplay(ARightThrows);
-        return true;
-    case WM_USER + 54:
-        ALive.ReloadFtpSettings();
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace qov

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 class QMdiArea;
 class QWidget;
@@ -10,16 +9,10 @@ namespace qov {
 
 class ScoreSheet;
 class TQovTopPanelData;
-class TQovFkeys;
-class TQovTopPanel;
 class TScoreGrid;
-class TScoreWindowAutoplay;
-class TScoreWindowCaller;
-class TScoreWindowLive;
-class WinMessageEvent;
 
 // What the classic and the simple score window do alike with their sheets
-// and with the messages of the strip, the function keys and the templates.
+// and the floating scoreboard.
 
 // The left and the right sheet linked as opponents, with the standard ton
 // values; they open no editor of their own (the window corrects through its
@@ -45,19 +38,5 @@ void ShowFloatingBoard(QWidget& AWindow, const ScoreSheet& ALeft);
 void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, const QString& ARightName,
                           const ScoreSheet& ALeft, const ScoreSheet& ARight, const TQovTopPanelData& AStrip,
                           bool ARightThrows, int ALeftDarts, int ARightDarts);
-
-// WM_USER+30: lParam 2 shows the floating scoreboard for the window
-// (AShow), any other value is the board's operation; false for any other
-// message.
-bool HandleFloatingBoardMessage(const WinMessageEvent& AMessage, const std::function<void()>& AShow);
-
-// WM_USER+1 (the function keys read again), +3 (a side's flag), +4 (flags
-// shown), +5 (the points-required call), +15 (the template menu filled
-// again), +25 (a template opponent chosen), +29 (the replaying opponent
-// ready) and +54 (the FTP and live settings read again); false for any other.
-// ARightThrows: whether the right side is to throw.
-bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, std::unique_ptr<TQovFkeys>& AKeys,
-                         TScoreWindowAutoplay& AAutoplay, TScoreWindowCaller& ACaller, TScoreWindowLive& ALive,
-                         bool ARightThrows);
 
 }  // namespace qov

@@ -8,18 +8,16 @@
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/QovFkeys.h"
-#include "engine/scoring/RestoredSides.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetsFromSetup.h"
 #include "engine/scoring/SidePlayers.h"
 #include "engine/scoring/Starters.h"
 #include "engine/setup/MatchFormatText.h"
 #include "engine/setup/MatchStart.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "storage/records/QovMatchlog.h"
 #include "storage/records/QovSetupGame.h"
 #include "storage/records/QovTeamData.h"
 #include "ui/games/Autoplay.h"
@@ -27,11 +25,9 @@
 #include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowCaller.h"
 #include "ui/scoring/ScoreWindowLive.h"
-#include "ui/scoring/ScoreWindowMenus.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
-#include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/QovLabel.h"
 #include "ui/widgets/QovUtilControls.h"
 #include "ui/widgets/StatusBar.h"
@@ -84,29 +80,16 @@ std::array<int, kFigures> FiguresOf(const ScoreSheet& ASheet, int ABreaks)
 
 }  // namespace
 
-TfrmScore::TfrmScore(QWidget* AParent) : QWidget(AParent)
+TfrmScore::TfrmScore(QWidget* AParent) : TScoreWindowBase(AParent, 2)
 {
     setObjectName(u"frmScore"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setProperty(TagProperty, 2);
     setMinimumSize(790, 592);
-    setFont(QFont(u"Tahoma"_s, 8));
     CreateControls();
 
-    FRecorder = std::make_unique<TMatchRecorder>(sc1->Sheet(), sc2->Sheet());
-    FRecorder->SetStrip(&panTop->Data());
-    FRecorder->OnMatchFinished = [this](ScoreSheet&) { FinishMatch(); };
-    for (TScoreGrid* grid : {sc1, sc2})
-        grid->Sheet().SetOnUpdateData(
-            [this](ScoreSheet& ASheet) { UpdateSideAverages(ASheet, panTop->Data(), nullptr, nullptr); });
-    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, *sc2, *txtInput, *stBar, *panTop);
-    FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
-    FLiveOut->ExportAlone = false;
+    CreateRecorder(nullptr, nullptr);
     ReadSettings();
     CreateMenus();
-    FKeys = LoadFkeys();
-    FLoading = false;
-    ArrangeControls();
+    FinishCreation();
 }
 
 TfrmScore::~TfrmScore() = default;
@@ -122,14 +105,12 @@ void TfrmScore::CreateControls()
     sc2 = new TScoreGrid(this);
     sc1->setObjectName(u"sc1"_s);
     sc2->setObjectName(u"sc2"_s);
-    LinkScoreSheets(*sc1, *sc2, [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
+    LinkSheets();
     for (TScoreGrid* grid : {sc1, sc2}) {
         grid->Sheet().SetOnSetTiebreak([this](ScoreSheet&) {
             cmdTieOn->show();
             SetTieBreak(true);
         });
-        grid->Sheet().SetOnScoreDone(
-            [this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
         grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) { FCaller->SetEnded(); });
         grid->hide();
     }
@@ -152,28 +133,11 @@ void TfrmScore::CreateControls()
         txtRight[std::size_t(i)] = NewLabel(this, u"0"_s, FWindowColour);
     }
 
-    txtInput = new QLineEdit(this);
-    txtInput->setObjectName(u"txtInput"_s);
-    txtInput->setMaxLength(3);
-    txtInput->setAlignment(Qt::AlignCenter);
-    QFont inputFont(u"Arial"_s);
-    inputFont.setBold(true);
-    inputFont.setPixelSize(27);
-    txtInput->setFont(inputFont);
-    txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
-    sc1->SetInputScore(txtInput);
-    sc2->SetInputScore(txtInput);
-    FCaller = std::make_unique<TScoreWindowCaller>(sc1->Sheet(), sc2->Sheet(), *txtInput);
+    CreateInputAndArrows();
     new TVisitInputHook(
         txtInput, [this](int AValue, bool APointsLeft) { EnterScore(AValue, APointsLeft); }, [] { return false; },
         nullptr);
     txtInput->installEventFilter(this);
-
-    for (QLabel** arrow : {&Arrow1, &arrow2}) {
-        *arrow = new QLabel(this);
-        (*arrow)->setCursor(Qt::PointingHandCursor);
-        (*arrow)->installEventFilter(this);
-    }
     Arrow1->setProperty(TagProperty, 1);
 
     cmdTieOn = new QPushButton(u"Tie-break: On"_s, this);
@@ -223,20 +187,9 @@ void TfrmScore::ReadSettings()
 void TfrmScore::CreateMenus()
 {
     mnuTurnOffAve = new QMenu(this);
-    const TStripOptions options =
-        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, sc1->Sheet(), sc2->Sheet());
-    mnuOnAve = options.mnuOnAve;
-    On1 = options.On1;
-    mnuShpon = options.mnuShpon;
-    mnuShocua = options.mnuShocua;
-
-    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, sc1->Sheet(), [this] { PublishLiveScore(); });
-    mnuMsg = live.mnuMsg;
-    mnuHeader = live.mnuHeader;
-    mnuSendOop = live.mnuSendOop;
-    mnuForce = live.mnuForce;
-    mnuLiveUrl = live.mnuLiveUrl;
-    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, sc1->Sheet(), [this] { PublishLiveScore(); });
+    AddStripMenuItems();
+    CreateLiveScoring();
+    FLiveOut->ExportAlone = false;
 
     mnuSwitch = new QMenu(this);
     mnuSwapSide = mnuSwitch->addAction(u"Swap sides"_s);
@@ -253,25 +206,12 @@ void TfrmScore::mnuSwapSideClick()
     if (!NothingScored(sc1->Sheet(), sc2->Sheet())
         || AskYesNo(u"Yes"_s, u"Cancel"_s, u"Swap sides ?"_s) != mrYes)
         return;
-    const Result<QString> caption = SwapSides(sc1->Sheet(), sc2->Sheet(), panTop->Data());
-    if (!caption) {
-        ShowError(caption.error());
+    if (!ExchangeSides())
         return;
-    }
-    setWindowTitle(caption.value());
-    TSideMembers members = FRecorder->Members();
-    SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
-    FRecorder->SetMembers(members);
     ShowPlayersOfLeg();
     std::swap(FCaller->sPlayerOne, FCaller->sPlayerTwo);
-    std::swap(sLastL, sLastR);
     RefreshFigures();
     Sett_pil(Side());
-}
-
-void TfrmScore::PublishLiveScore()
-{
-    FLiveOut->Publish(panTop->Data(), sc1->Sheet(), sc2->Sheet());
 }
 
 // --- Opening a match -----------------------------------------------------------
@@ -291,15 +231,15 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     left.InitNewLeg();
     right.InitNewLeg();
     TScoreWindowSides sides(left, right, panTop->Data(), *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    const auto setup = static_cast<qint64>(reinterpret_cast<quintptr>(&ASetup));
+    sides.ShowFlag = FlagSender(this);
+    const qint64 setup = PointerParam(&ASetup);
     switch (SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType))) {
     case TSidesKind::skPairs:
     case TSidesKind::skSuperLeaguePairs:
-        SendMessage(this, WM_USER + 48, 0, setup);
+        SendMessage(this, msg::scorewindow::PairsSides, 0, setup);
         break;
     case TSidesKind::skTeam:
-        SendMessage(this, WM_USER + 47, 1, setup);
+        SendMessage(this, msg::scorewindow::TeamSides, 1, setup);
         break;
     case TSidesKind::skTriples:
         PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
@@ -345,14 +285,8 @@ bool TfrmScore::RestoreMatch(int AMatchId)
         return false;
     ScoreSheet& left = sc1->Sheet();
     ScoreSheet& right = sc2->Sheet();
+    PutRestoredSidesOn(AMatchId, *connection);
     TQovTopPanelData& strip = panTop->Data();
-    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
-        strip.ShowGames = Setting::ShowTL.Read();
-    TScoreWindowSides sides(left, right, strip, *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
-    KeepSides(sides);
-    setWindowTitle(sides.Caption);
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());
@@ -372,7 +306,7 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
     if (!connection)
         return;
     TScoreWindowSides sides(sc1->Sheet(), sc2->Sheet(), panTop->Data(), *connection);
-    sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
+    sides.ShowFlag = FlagSender(this);
     const TSidesKind kind =
         SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType));
     PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
@@ -380,41 +314,14 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
     setWindowTitle(sides.Caption);
 }
 
-void TfrmScore::KeepSides(TScoreWindowSides& ASides)
-{
-    FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
-    sLastL = ASides.sLastL;
-    sLastR = ASides.sLastR;
-}
-
-bool TfrmScore::Side() const
-{
-    return FRecorder->Side() == 1;
-}
-
-bool TfrmScore::LastSide() const
-{
-    return FRecorder->LastSide() == 1;
-}
-
 // --- Visits ------------------------------------------------------------------------
 
 void TfrmScore::EnterScore(int AValue, bool APointsLeft)
 {
     const int side = FRecorder->Side();
-    FCaller->Forget();
-    const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
-    txtInput->clear();
-    if (!taken) {
-        FCaller->Forget();
-        // A computer opponent would try again and again.
-        if (FRecorder->MatchOver())
-            FAutoplay->Stop();
-        ShowError(taken.error());
-    } else if (taken.value()) {
+    const Result<bool> taken = RecordVisit(AValue, APointsLeft);
+    if (taken && taken.value())
         (side == 0 ? txtRest1 : txtRest2)->Lastvalue = QString::number(AValue);
-    }
-    TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
     FCaller->Play();
@@ -423,9 +330,7 @@ void TfrmScore::EnterScore(int AValue, bool APointsLeft)
 
 void TfrmScore::UndoLastVisit()
 {
-    const Result<bool> undone = FRecorder->Undo();
-    if (!undone)
-        ShowError(undone.error());
+    RecordUndo();
     TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
@@ -434,12 +339,7 @@ void TfrmScore::UndoLastVisit()
 
 void TfrmScore::CorrectScore(TScoreGrid& ASheet, int ARow)
 {
-    FCaller->Forget();
-    const Result<void> corrected = FRecorder->CorrectScore(&ASheet == sc1 ? 0 : 1, ARow);
-    if (!corrected) {
-        FCaller->Forget();
-        ShowError(corrected.error());
-    }
+    RecordCorrection(ASheet, ARow);
     TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
@@ -449,9 +349,7 @@ void TfrmScore::CorrectScore(TScoreGrid& ASheet, int ARow)
 
 void TfrmScore::AfterVisit()
 {
-    PublishLiveScore();
-    if (FAutoplay->Active())
-        FAutoplay->Resume(Side());
+    FollowVisit();
     FocusInput();
 }
 
@@ -492,17 +390,11 @@ void TfrmScore::RefreshFigures()
     sc2->update();
 }
 
-void TfrmScore::TellUndoState()
-{
-    SendMessage(MainWindow(), WM_USER + 18, 0, NothingScored(sc1->Sheet(), sc2->Sheet()) ? 0 : 1);
-}
-
 // --- Whose turn it is ------------------------------------------------------------------
 
 void TfrmScore::Sett_pil(bool ASide)
 {
-    Arrow1->setProperty(TagProperty, ASide ? 0 : 1);
-    arrow2->setProperty(TagProperty, ASide ? 1 : 0);
+    PointArrows(ASide);
     DrawArrows();
     const ScoreSheet& left = sc1->Sheet();
     const ScoreSheet& right = sc2->Sheet();
@@ -541,11 +433,7 @@ void TfrmScore::RefreshFloatingWindow()
 
 void TfrmScore::DrawArrows()
 {
-    const int size = std::max(16, Arrow1->width());
-    Arrow1->setPixmap(QPixmap::fromImage(
-        DrawArrowBitmap(false, Arrow1->property(TagProperty).toInt() == 1, size, FWindowColour)));
-    arrow2->setPixmap(QPixmap::fromImage(
-        DrawArrowBitmap(true, arrow2->property(TagProperty).toInt() == 1, size, FWindowColour)));
+    PaintArrows(std::max(16, Arrow1->width()));
 }
 
 void TfrmScore::SetTieBreak(bool AOn)
@@ -578,26 +466,13 @@ void TfrmScore::ToggleSheet(bool ARight)
 
 void TfrmScore::FinishMatch()
 {
-    FAutoplay->Stop();
     FLiveOut->PublishVisit(panTop->Data(), sc1->Sheet(), sc2->Sheet());
-    if (Setting::ShowStats.Read() && sc1->Sheet().GameType() != TGameType::gtCounty)
-        SendMessage(this, WM_USER + 51, 0, 0);
-    else
-        ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
-}
-
-TfrmStats* TfrmScore::StatsScreen() const
-{
-    return FStats;
+    AnnounceMatchEnd();
 }
 
 void TfrmScore::ShowMatchStats()
 {
-    const TQovTopPanelData& strip = panTop->Data();
-    const bool pairsLeague = sc1->Sheet().GameType() == TGameType::gtSuperLeaguePairs;
-    const TQovStringData& names = pairsLeague ? strip.Teams : strip.Players;
-    FStats = ShowMatchStatsScreen(sc1->Sheet(), names.Leftvalue, names.Rightvalue, txtRight[fBreaks]->Caption(),
-                                  txtLeft[fBreaks]->Caption(), MainWindow());
+    OpenStatsScreen(txtLeft[fBreaks]->Caption(), txtRight[fBreaks]->Caption());
 }
 
 // --- Layout ------------------------------------------------------------------------------
@@ -682,23 +557,6 @@ void TfrmScore::FocusInput()
 
 // --- Window events ----------------------------------------------------------------------------
 
-QWidget* TfrmScore::MainWindow() const
-{
-    QWidget* top = window();
-    return top != this ? top : nullptr;
-}
-
-void TfrmScore::contextMenuEvent(QContextMenuEvent* AEvent)
-{
-    mnuTurnOffAve->popup(AEvent->globalPos());
-}
-
-void TfrmScore::resizeEvent(QResizeEvent* AEvent)
-{
-    QWidget::resizeEvent(AEvent);
-    ArrangeControls();
-}
-
 void TfrmScore::showEvent(QShowEvent* AEvent)
 {
     QWidget::showEvent(AEvent);
@@ -756,101 +614,62 @@ bool TfrmScore::eventFilter(QObject* AWatched, QEvent* AEvent)
     return QWidget::eventFilter(AWatched, AEvent);
 }
 
-bool TfrmScore::event(QEvent* AEvent)
+void TfrmScore::MarkTurn()
 {
-    if (AEvent->type() != WinMessageEvent::eventType())
-        return QWidget::event(AEvent);
-    auto* message = static_cast<WinMessageEvent*>(AEvent);
-    return HandleMessage(*message) || QWidget::event(AEvent);
+    Sett_pil(Side());
 }
 
 bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
 {
-    if (HandleSharedMessage(AMessage, *panTop, FKeys, *FAutoplay, *FCaller, *FLiveOut, Side())
-        || HandleFloatingBoardMessage(AMessage, [this] { ShowFloatingWindow(); }))
-        return true;
     TQovTopPanelData& strip = panTop->Data();
     switch (AMessage.Msg) {
-    case WM_USER + 17:
-        UndoLastVisit();
-        return true;
-    case WM_USER + 23:
+    case msg::scorewindow::SoundOn:
         FCaller->SetSoundOn(AMessage.LParam != 0);
         On1->setChecked(FCaller->bPlaySound);
         return true;
-    case WM_USER + 41:
-        Sett_pil(Side());
-        return true;
-    case WM_USER + 43:
+    case msg::scorewindow::Averages:
         if (AMessage.WParam == 0)
             strip.ShowAverages = AMessage.LParam == 1;
         UpdateStripAverages(strip, nullptr, nullptr, sc1->Sheet(), sc2->Sheet());
         mnuOnAve->setChecked(strip.ShowAverages);
         return true;
-    case WM_USER + 44:
+    case msg::scorewindow::RefreshStrip:
         UpdateStripAverages(strip, nullptr, nullptr, sc1->Sheet(), sc2->Sheet());
         return true;
-    case WM_USER + 46:
+    case msg::scorewindow::RestoreMatch:
         AMessage.Result = RestoreMatch(int(AMessage.LParam)) ? 1 : 0;
         return true;
-    case WM_USER + 47:
-    case WM_USER + 48:
-        if (const auto* setup = reinterpret_cast<const TQovSetupGame*>(AMessage.LParam))
+    case msg::scorewindow::TeamSides:
+    case msg::scorewindow::PairsSides:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
             SetupEntrySides(*setup);
         return true;
-    case WM_USER + 50:
-        if (const auto* setup = reinterpret_cast<const TQovSetupGame*>(AMessage.LParam))
+    case msg::scorewindow::SetupMatch:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
             AMessage.Result = SetupMatch(*setup) ? 1 : 0;
         return true;
-    case WM_USER + 51:
-        ShowMatchStats();
-        return true;
-    case WM_USER + 58:
-        Command58(int(AMessage.WParam), AMessage.LParam);
-        return true;
     default:
-        return false;
+        return TScoreWindowBase::HandleMessage(AMessage);
     }
 }
 
-void TfrmScore::Command58(int ACommand, qint64 AValue)
+void TfrmScore::RunCommand(int ACommand, qint64 AValue)
 {
-    switch (ACommand) {
-    case 1:
-        FCaller->bPlaySound = AValue == 1;
-        On1->setChecked(FCaller->bPlaySound);
-        break;
-    case 4:
-        FRecorder->SetSide(AValue == 1 ? 1 : 0);
-        break;
-    case 7:
-        panTop->Data().ShowSets = AValue == 1;
-        panTop->Data().Repaint();
-        break;
-    case 11:
-        FLiveOut->bHTTP = AValue != 0;
-        break;
-    case 12:
-        sc1->Sheet().SetAskfortieinlegs(AValue != 0);
-        sc2->Sheet().SetAskfortieinlegs(AValue != 0);
-        break;
-    case 13:
+    if (ACommand == msg::scorewindow::scExportData)
         FLiveOut->SetExportOn(AValue != 0);
-        break;
-    default:
-        break;
-    }
+    else
+        TScoreWindowBase::RunCommand(ACommand, AValue);
 }
 
 TfrmScore* OpenSimpleScoreWindow(const TQovSetupGame& ASetup, QMdiArea* AArea)
 {
     auto* window = new TfrmScore;
-    if (SendMessage(window, WM_USER + 50, 0, reinterpret_cast<qint64>(&ASetup)) == 0) {
+    if (SendMessage(window, msg::scorewindow::SetupMatch, 0, PointerParam(&ASetup)) == 0) {
         delete window;
         return nullptr;
     }
     if (ASetup.Autoplaylevel != 0)
-        SendMessage(window, WM_USER + 25, ASetup.Autoplaylevel, ASetup.AutoplayIndex);
+        SendMessage(window, msg::scorewindow::ChooseTemplate, ASetup.Autoplaylevel, ASetup.AutoplayIndex);
     window->stBar->SetPanelText(2, MatchFormatText(QString(), QString(), ASetup, true).toUpper());
     ShowScoreWindow(window, AArea);
     return window;

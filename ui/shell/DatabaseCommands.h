@@ -49,7 +49,7 @@ void CreateDatabasesFromListCommand(TfrmMDImain& AMainWindow);
 // status bar.
 void RebuildStatsCommand(TfrmMDImain& AMainWindow);
 
-// WM_USER+52: the current file reconnected silently (missing tables and
+// ReopenDatabase: the current file reconnected silently (missing tables and
 // columns made again).
 void ReopenDatabase(TfrmMDImain& AMainWindow);
 

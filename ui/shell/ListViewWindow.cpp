@@ -1,7 +1,7 @@
 #include "ui/shell/ListViewWindow.h"
 
 #include "domain/util/MessageBoxes.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/StatusBar.h"
@@ -158,11 +158,11 @@ bool TfrmListView::event(QEvent* AEvent)
     if (AEvent->type() != WinMessageEvent::eventType())
         return QWidget::event(AEvent);
     auto* message = static_cast<WinMessageEvent*>(AEvent);
-    if (message->Msg == WM_USER + 58) {
+    if (message->Msg == msg::listview::Init) {
         FTournamentId = static_cast<int>(message->WParam);
         // The draw window is alive while it sends this; afterwards the guard
         // tells whether it still is.
-        FDrawWindow = reinterpret_cast<QWidget*>(static_cast<quintptr>(message->LParam));
+        FDrawWindow = MessagePointer<QWidget>(message->LParam);
         message->Result = 1;
     }
     return true;

@@ -52,7 +52,7 @@ public:
     TQovStatusBar* stBar = nullptr;
 
 protected:
-    // WM_USER+58: WParam the tournament id, LParam the draw window.
+    // msg::listview::Init: WParam the tournament id, LParam the draw window.
     bool event(QEvent* AEvent) override;
 
 private:

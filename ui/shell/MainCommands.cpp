@@ -6,7 +6,7 @@
 #include "engine/publishing/LivePublisher.h"
 #include "engine/shell/WebRoutines.h"
 #include "platform/Dialogs.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/RecordConnection.h"
@@ -91,8 +91,8 @@ void UndoLastScore(TfrmMDImain& AMainWindow)
     const TScoreGrid& right = window->RightSheet();
     const bool legUntouched = left.Sheet().PointsLeft() == left.Sheet().StartPoints() && right.Sheet().PointsLeft() == right.Sheet().StartPoints();
     QWidget* form = ActiveChildForm(AMainWindow);
-    SendMessage(form, WM_USER + 17, 0, legUntouched ? side + 2 : side);
-    SendMessage(form, WM_USER + 41, 0, side);
+    SendMessage(form, msg::scorewindow::UndoVisit, 0, legUntouched ? side + 2 : side);
+    SendMessage(form, msg::scorewindow::TurnAfterUndo, 0, side);
 }
 
 void ToggleTieBreak(TfrmMDImain& AMainWindow)
@@ -134,14 +134,14 @@ void ShowCurrentMatchStats(TfrmMDImain& AMainWindow)
         return;
     QWidget* form = ActiveChildForm(AMainWindow);
     if (InheritsClass(form, QLatin1StringView("TfrmMain")) || InheritsClass(form, QLatin1StringView("TfrmScore")))
-        SendMessage(form, WM_USER + 51, 0, 0);
+        SendMessage(form, msg::scorewindow::ShowStats, 0, 0);
 }
 
 void BroadcastToScoreWindows(TfrmMDImain& AMainWindow, int ALParam)
 {
     for (QWidget* form : ChildForms(AMainWindow))
         if (InheritsClass(form, QLatin1StringView("TfrmMain")) || InheritsClass(form, QLatin1StringView("TfrmScore")))
-            SendMessage(form, WM_USER + 30, 0, ALParam);
+            SendMessage(form, msg::scorewindow::FloatingBoard, 0, ALParam);
 }
 
 void FloatingBoardCommand(TfrmMDImain& AMainWindow, int ATag)
@@ -166,7 +166,7 @@ void AddPlayersCommand(TfrmMDImain& AMainWindow)
     const QList<QWidget*> forms = ChildForms(AMainWindow);
     for (QWidget* form : forms)
         if (form->windowTitle() == QLatin1StringView("Match setup")) {
-            SendMessage(form, WM_USER + 38, 0, 0);
+            SendMessage(form, msg::matchsetup::AddPlayers, 0, 0);
             return;
         }
     OpenPlayerRegister(AMainWindow.MdiArea(), nullptr, 0, 0);
@@ -177,11 +177,11 @@ void BroadcastPlayersChanged(TfrmMDImain& AMainWindow)
     for (QWidget* form : ChildForms(AMainWindow))
         if (InheritsClass(form, QLatin1StringView("TfrmRegPl")) || InheritsClass(form, QLatin1StringView("TfrmMaintenance"))
             || InheritsClass(form, QLatin1StringView("TfrmSeed")))
-            SendMessage(form, WM_USER + 60, 0, 0);
+            SendMessage(form, msg::registerwindow::PlayersChanged, 0, 0);
     const QWidgetList forms = QApplication::allWidgets();
     for (QWidget* form : forms)
         if (InheritsClass(form, QLatin1StringView("TfrmTourplayers")))
-            SendMessage(form, WM_USER + 60, 0, 0);
+            SendMessage(form, msg::registerwindow::PlayersChanged, 0, 0);
 }
 
 void RefreshMatchLogWindow(TfrmMDImain& AMainWindow)
@@ -189,7 +189,7 @@ void RefreshMatchLogWindow(TfrmMDImain& AMainWindow)
     const QList<QWidget*> forms = ChildForms(AMainWindow);
     for (auto form = forms.crbegin(); form != forms.crend(); ++form)
         if (InheritsClass(*form, QLatin1StringView("TfrmMatchLog"))) {
-            SendMessage(*form, WM_USER + 55, 0, 0);
+            SendMessage(*form, msg::matchlog::Refresh, 0, 0);
             return;
         }
 }
@@ -327,7 +327,7 @@ void NotifyAutoplayChanged(TfrmMDImain& AMainWindow)
 {
     for (QWidget* form : ChildForms(AMainWindow))
         if (WindowTag(form) == 1)
-            SendMessage(form, WM_USER + 15, 0, 0);
+            SendMessage(form, msg::scorewindow::TemplatesChanged, 0, 0);
 }
 
 }  // namespace qov

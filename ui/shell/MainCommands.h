@@ -20,19 +20,19 @@ void NewMatchCommand(TfrmMDImain& AMainWindow);
 // started !") and that the active child is one ("No match window is active or
 // in focus !").
 
-// Takes back the last score of the active score window: WM_USER+17 with the
+// Takes back the last score of the active score window: UndoVisit with the
 // side of the last score (+2 when no score is in the current leg), then
-// WM_USER+41 with the side.
+// TurnAfterUndo with the side.
 void UndoLastScore(TfrmMDImain& AMainWindow);
 // Inverts "Enable Tie-Break"; in a match played in sets both sheets follow.
 void ToggleTieBreak(TfrmMDImain& AMainWindow);
 // Asks for a new title of the active match and stores it when it changed and
 // is longer than one character; the window takes it as its caption.
 void EditMatchTitle(TfrmMDImain& AMainWindow);
-// WM_USER+51 to the active score window (no messages without one).
+// ShowStats to the active score window (no messages without one).
 void ShowCurrentMatchStats(TfrmMDImain& AMainWindow);
 
-// WM_USER+30 with ALParam to every score window (2 show, 3 hide the
+// FloatingBoard with ALParam to every score window (2 show, 3 hide the
 // floating scoreboard, 9 description, 10 title changed).
 void BroadcastToScoreWindows(TfrmMDImain& AMainWindow, int ALParam);
 // The floating-scoreboard popup items (2 show, 3 hide, 4 averages and 5
@@ -44,15 +44,15 @@ void FloatingBoardCommand(TfrmMDImain& AMainWindow, int ATag);
 // on OK stored and announced to the score windows (10 or 9).
 void EditFloatingBoardText(TfrmMDImain& AMainWindow, bool ATitle);
 
-// "Add players and teams": WM_USER+38 to the match wizard when it is open
+// "Add players and teams": AddPlayers to the match wizard when it is open
 // (it opens the register beside itself), otherwise the register as a child
 // window for singles.
 void AddPlayersCommand(TfrmMDImain& AMainWindow);
 
-// WM_USER+60 to the player registers, the maintenance and seeding windows and
+// PlayersChanged to the player registers, the maintenance and seeding windows and
 // to every entry window of the program.
 void BroadcastPlayersChanged(TfrmMDImain& AMainWindow);
-// WM_USER+55 to the last match log window.
+// Refresh to the last match log window.
 void RefreshMatchLogWindow(TfrmMDImain& AMainWindow);
 
 // The "&Window" menu: its two commands followed by the open children.
@@ -78,14 +78,14 @@ void OpenLiveScorePage();
 // nothing.
 void OfferLiveScorePublish(QWidget* AWindow, int AKind);
 
-// WM_USER+7 lParam 7: asks for a comment in the memo box "Post screenshot to
+// mcPostToFacebook: asks for a comment in the memo box "Post screenshot to
 // Facebook" and on OK posts the picture that the sender saved to the
 // Facebook picture file with it; a post that failed is shown with its reason.
 void PostScreenshotToFacebook();
 
 // "Configure autoplay": the template editor as a child window.
 void OpenPracticeTemplates(TfrmMDImain& AMainWindow);
-// WM_USER+15 to every child with Tag 1: the computer-opponent templates may
+// TemplatesChanged to every child with Tag 1: the computer-opponent templates may
 // have changed.
 void NotifyAutoplayChanged(TfrmMDImain& AMainWindow);
 // "Download latest version": fetches the newest installer named by the web

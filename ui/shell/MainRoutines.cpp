@@ -3,7 +3,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/shell/DatabaseCommands.h"
 #include "engine/shell/StartupDatabase.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
@@ -95,7 +95,7 @@ TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& 
     const TStartupCommandLine commandLine = ParseStartupCommandLine(AArguments);
 
     if (Setting::ShowMaximized.Read()) {
-        SendMessage(&AMainWindow, WM_USER + 13, 0, 2);
+        SendMessage(&AMainWindow, msg::mainwindow::WindowState, 0, msg::mainwindow::wsMaximised);
         return commandLine;
     }
     AMainWindow.resize(NormalClientSize);

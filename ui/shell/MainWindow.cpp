@@ -8,7 +8,7 @@
 #include "engine/shell/MainBackground.h"
 #include "engine/shell/MainMenu.h"
 #include "platform/DbConnection.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
@@ -466,60 +466,60 @@ bool TfrmMDImain::event(QEvent* AEvent)
 void TfrmMDImain::HandleMessage(int AMsg, qint64 ALParam)
 {
     switch (AMsg) {
-    case WM_USER + 7:
+    case msg::mainwindow::Command:
         switch (ALParam) {
-        case 1:
-            SendToChildren(*this, QLatin1StringView("TfrmRegPl"), WM_USER + 19, 0, 0);
+        case msg::mainwindow::mcRegistersReload:
+            SendToChildren(*this, QLatin1StringView("TfrmRegPl"), msg::registerwindow::RefillPlayers, 0, 0);
             break;
-        case 2:
-            SendToChildren(*this, QLatin1StringView("TfrmMain"), WM_USER + 8, 0, 0);
-            SendToChildren(*this, QLatin1StringView("TfrmScore"), WM_USER + 8, 0, 0);
+        case msg::mainwindow::mcTeamDataChanged:
+            SendToChildren(*this, QLatin1StringView("TfrmMain"), msg::scorewindow::TeamDataChanged, 0, 0);
+            SendToChildren(*this, QLatin1StringView("TfrmScore"), msg::scorewindow::TeamDataChanged, 0, 0);
             break;
-        case 3:
+        case msg::mainwindow::mcMatchLogChanged:
             RefreshMatchLogWindow(*this);
             break;
-        case 4:
+        case msg::mainwindow::mcRecoveryFlag:
             UpdateRecoveryFlag(*this);
             break;
-        case 6:
+        case msg::mainwindow::mcPlayersChanged:
             BroadcastPlayersChanged(*this);
             break;
-        case 7:
+        case msg::mainwindow::mcPostToFacebook:
             PostScreenshotToFacebook();
             break;
-        case 8:
+        case msg::mainwindow::mcLogonToFacebook:
             LogonToFacebook();
             break;
-        case 9:
+        case msg::mainwindow::mcCloseUnpinned:
             CloseUnpinnedMdiChildren(*this);
             break;
         default:
             break;
         }
         break;
-    case WM_USER + 9:
-        SendToChildren(*this, QLatin1StringView("TfrmDraw"), WM_USER + 9, 0, ALParam);
+    case msg::mainwindow::WdfTableChanged:
+        SendToChildren(*this, QLatin1StringView("TfrmDraw"), msg::drawwindow::WdfTableChanged, 0, ALParam);
         break;
-    case WM_USER + 13: {
+    case msg::mainwindow::WindowState: {
         const Qt::WindowStates plain = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-        if (ALParam == 0)
+        if (ALParam == msg::mainwindow::wsNormal)
             setWindowState(plain);
-        else if (ALParam == 1)
+        else if (ALParam == msg::mainwindow::wsMinimised)
             setWindowState(plain | Qt::WindowMinimized);
-        else if (ALParam == 2)
+        else if (ALParam == msg::mainwindow::wsMaximised)
             setWindowState(plain | Qt::WindowMaximized);
         break;
     }
-    case WM_USER + 18:
+    case msg::mainwindow::UndoEnabled:
         mnuUndo->setEnabled(ALParam != 0);
         break;
-    case WM_USER + 42:
+    case msg::mainwindow::TieBreakChecked:
         mnuTieBreak->setChecked(ALParam != 0);
         break;
-    case WM_USER + 45:
+    case msg::mainwindow::ColoursChanged:
         ApplyMenuColours();
         break;
-    case WM_USER + 52:
+    case msg::mainwindow::ReopenDatabase:
         ReopenDatabase(*this);
         break;
     default:

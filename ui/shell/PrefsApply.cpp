@@ -1,7 +1,7 @@
 #include "ui/shell/PrefsApply.h"
 
 #include "domain/scoring/MatchFormats.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -42,7 +42,7 @@ void ApplyToScoreWindow(QWidget& AForm, TScoreWindowAccess& AWindow, int ACode, 
 {
     switch (ACode) {
     case 1:
-        SendMessage(&AForm, WM_USER + 1);
+        SendMessage(&AForm, msg::scorewindow::FkeysChanged);
         break;
     case 2:
     case 3:
@@ -59,10 +59,10 @@ void ApplyToScoreWindow(QWidget& AForm, TScoreWindowAccess& AWindow, int ACode, 
     case 9:
         ApplyToSheets(AWindow, ACode);
         if (AClassic)
-            SendMessage(&AForm, WM_USER + 43, 1, Setting::Average3.Read() ? 1 : 0);
+            SendMessage(&AForm, msg::scorewindow::Averages, 1, Setting::Average3.Read() ? 1 : 0);
         break;
     case 10:
-        SendMessage(&AForm, WM_USER + 43, 0, Setting::ShowAverages.Read() ? 1 : 0);
+        SendMessage(&AForm, msg::scorewindow::Averages, 0, Setting::ShowAverages.Read() ? 1 : 0);
         break;
     case 11:
     case 12:
@@ -75,7 +75,7 @@ void ApplyToScoreWindow(QWidget& AForm, TScoreWindowAccess& AWindow, int ACode, 
         if (AClassic)
             AWindow.ApplyPreference(ACode);
         else
-            SendMessage(&AForm, WM_USER + 23, 0, Setting::SoundOn.Read() ? 1 : 0);
+            SendMessage(&AForm, msg::scorewindow::SoundOn, 0, Setting::SoundOn.Read() ? 1 : 0);
         break;
     case 15:
         if (AWindow.LeftSheet().Sheet().GameType() == TGameType::gtCounty) {
@@ -83,7 +83,7 @@ void ApplyToScoreWindow(QWidget& AForm, TScoreWindowAccess& AWindow, int ACode, 
                 top->Data().ShowGames = Setting::ShowTL.Read();
                 top->update();
             }
-            SendMessage(&AForm, WM_USER + 44);
+            SendMessage(&AForm, msg::scorewindow::RefreshStrip);
         }
         break;
     case 19:
@@ -105,24 +105,26 @@ void ApplyToScoreWindow(QWidget& AForm, TScoreWindowAccess& AWindow, int ACode, 
         break;
     case 26:
         if (AClassic)
-            SendMessage(&AForm, WM_USER + 58, 12, Setting::Tiebreaklegs.Read() ? 1 : 0);
+            SendMessage(&AForm, msg::scorewindow::Command, msg::scorewindow::scTieBreak,
+                        Setting::Tiebreaklegs.Read() ? 1 : 0);
         else
             AWindow.ApplyPreference(ACode);
         break;
     case 28:
-        SendMessage(&AForm, WM_USER + 4, Setting::Flags.Read() ? 1 : 0, 0);
+        SendMessage(&AForm, msg::scorewindow::ShowFlags, Setting::Flags.Read() ? 1 : 0, 0);
         break;
     case 29:
-        SendMessage(&AForm, WM_USER + 5, 0, Setting::Yourequire.Read() ? 1 : 0);
+        SendMessage(&AForm, msg::scorewindow::YouRequire, 0, Setting::Yourequire.Read() ? 1 : 0);
         break;
     case 30:
-        SendMessage(&AForm, WM_USER + 56, 0, Setting::Autoplayint.Read() / 1000);
+        SendMessage(&AForm, msg::scorewindow::AutoplayInterval, 0, Setting::Autoplayint.Read() / 1000);
         break;
     case 33:
-        SendMessage(&AForm, WM_USER + 58, 11, Setting::UseHTTP.Read() ? 1 : 0);
+        SendMessage(&AForm, msg::scorewindow::Command, msg::scorewindow::scUseHttp, Setting::UseHTTP.Read() ? 1 : 0);
         break;
     case 34:
-        SendMessage(&AForm, WM_USER + 58, 13, Setting::ExportData.Read() ? 1 : 0);
+        SendMessage(&AForm, msg::scorewindow::Command, msg::scorewindow::scExportData,
+                    Setting::ExportData.Read() ? 1 : 0);
         break;
     default:
         break;
@@ -160,7 +162,7 @@ void ApplyToOtherWindows(TfrmMDImain& AMainWindow, int ACode)
         if (auto* window = dynamic_cast<TScoreWindowAccess*>(form); window && WindowTag(form) == SimpleWindow)
             ApplyLooks(*form, *window, ACode, false);
     if (ACode == 27)
-        SendMessage(Floatwin().Float(), WM_USER + 39, 0, Setting::LeftFloat.Read() ? 1 : 0);
+        SendMessage(Floatwin().Float(), msg::floatwindow::ViewType, 0, Setting::LeftFloat.Read() ? 1 : 0);
 }
 
 }  // namespace qov

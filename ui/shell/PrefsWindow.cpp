@@ -7,7 +7,7 @@
 #include "engine/shell/FunctionKeyTemplate.h"
 #include "engine/shell/MenuColourSchemes.h"
 #include "platform/Dialogs.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDialog.h"
 #include "storage/db/QovUtilDatabase.h"
@@ -281,7 +281,8 @@ QWidget* TfrmPrefs::BuildPrefsPage()
     });
     connect(chkStartmax, &QCheckBox::toggled, this, [this](bool AChecked) {
         Setting::ShowMaximized.Write(AChecked);
-        SendMessage(&FMainWindow, WM_USER + 13, 0, AChecked ? 2 : 0);
+        SendMessage(&FMainWindow, msg::mainwindow::WindowState, 0,
+                    AChecked ? msg::mainwindow::wsMaximised : msg::mainwindow::wsNormal);
         raise();
         activateWindow();
     });
@@ -461,7 +462,7 @@ QWidget* TfrmPrefs::BuildMenuPage()
         if (!WriteMenuColourScheme(AIndex))
             return;
         LoadMenuColours();
-        SendMessage(&FMainWindow, WM_USER + 45);
+        SendMessage(&FMainWindow, msg::mainwindow::ColoursChanged);
     });
     form->addRow(cmbColStyle);
     for (size_t i = 0; i < clM.size(); ++i) {
@@ -469,7 +470,7 @@ QWidget* TfrmPrefs::BuildMenuPage()
         box->setObjectName(QStringLiteral("clM%1").arg(i + 1));
         box->OnChange = [this, i](TColourBox& ASender) {
             Setting::MenuColours[i].Write(ASender.Selected());
-            SendMessage(&FMainWindow, WM_USER + 45);
+            SendMessage(&FMainWindow, msg::mainwindow::ColoursChanged);
         };
         clM[i] = box;
         form->addRow(QString::fromLatin1(captions[i]), box);

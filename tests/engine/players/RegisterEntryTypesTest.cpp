@@ -1,5 +1,5 @@
 #include "engine/players/RegisterEntryTypes.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +17,22 @@ TEST(RegisterEntryTypes, EachTypeHasItsTextTableListAndMessage)
         int teamtype;
     };
     const Case cases[] = {
-        {etSingles, "Singles", TSaveTeamtype::stSingles, 19, 0},
-        {etPairs, "Pairs", TSaveTeamtype::stPairs, 20, 0},
-        {etTriples, "Triples", TSaveTeamtype::stTriples, 36, 0},
-        {etTeamOf4, "Team of 4", TSaveTeamtype::stFourFiveplayers, 21, 0},
-        {etSixNations, "Six Nations", TSaveTeamtype::stFourFiveplayers, 26, 0},
-        {etSuperLeague, "Super League", TSaveTeamtype::stCountySuperLeague, 32, 5},
-        {etCounty, "County", TSaveTeamtype::stCountySuperLeague, 22, 3},
-        {etCelticCup, "Celtic Cup", TSaveTeamtype::stCeltic, 31, 6},
-        {etSuperLeaguePairs, "Super League Pairs", TSaveTeamtype::stSuperLeaguePairs, 19, 9},
+        {etSingles, "Singles", TSaveTeamtype::stSingles, msg::matchsetup::SinglesSaved, 0},
+        {etPairs, "Pairs", TSaveTeamtype::stPairs, msg::matchsetup::PairsSaved, 0},
+        {etTriples, "Triples", TSaveTeamtype::stTriples, msg::matchsetup::TriplesSaved, 0},
+        {etTeamOf4, "Team of 4", TSaveTeamtype::stFourFiveplayers, msg::matchsetup::TeamOfFourSaved, 0},
+        {etSixNations, "Six Nations", TSaveTeamtype::stFourFiveplayers, msg::matchsetup::SixNationsSaved, 0},
+        {etSuperLeague, "Super League", TSaveTeamtype::stCountySuperLeague, msg::matchsetup::SuperLeagueSaved, 5},
+        {etCounty, "County", TSaveTeamtype::stCountySuperLeague, msg::matchsetup::CountySaved, 3},
+        {etCelticCup, "Celtic Cup", TSaveTeamtype::stCeltic, msg::matchsetup::CelticCupSaved, 6},
+        {etSuperLeaguePairs, "Super League Pairs", TSaveTeamtype::stSuperLeaguePairs, msg::matchsetup::SinglesSaved, 9},
     };
     QStringList texts;
     for (const Case& c : cases) {
         const TRegEntryTypeInfo& info = RegEntryTypeInfo(c.type);
         EXPECT_EQ(info.Text, QString::fromLatin1(c.text));
         EXPECT_EQ(info.SaveType, c.save) << c.text;
-        EXPECT_EQ(info.Message, WM_USER + c.message) << c.text;
+        EXPECT_EQ(info.Message, c.message) << c.text;
         EXPECT_EQ(info.Teamtype, c.teamtype) << c.text;
         EXPECT_EQ(info.ListType.has_value(), c.type != etSingles) << c.text;
         texts << info.Text;

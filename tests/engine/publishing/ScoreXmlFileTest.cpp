@@ -2,7 +2,7 @@
 
 #include "engine/publishing/ScoreReplayPlan.h"
 #include "engine/publishing/ScoreXmlFile.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -187,8 +187,7 @@ TEST_F(ScoreXmlFileTest, RefusesAFileTooLargeOrMissing)
 
 TEST(ScoreReplayPlanTest, SendsTheVisitsOfEachLegInThrowingOrder)
 {
-    constexpr int command = WM_USER + 58;
-    constexpr int visit = WM_USER + 57;
+    using namespace msg::scorewindow;
     TScoreXmlBody body;
     body.Format.Legs = 2;
     // The left side throws first and wins on its third visit with two darts.
@@ -206,17 +205,18 @@ TEST(ScoreReplayPlanTest, SendsTheVisitsOfEachLegInThrowingOrder)
     body.Legs = {first, second};
 
     const std::vector<TReplayMessage> expected{
-        {command, 1, 0},       {command, 0, -1},     {command, 2, 1},  {command, 3, 0},
-        {command, 0, 2},       {command, 10, 0},     {visit, 180, 0, true}, {visit, 60, 0},
-        {visit, 180, 0, true}, {visit, 60, 0},       {visit, 141, 0, true}, {command, 0, 3},
-        {command, 10, 1},      {visit, 26, 0, true}, {visit, 140, 0},  {visit, 26, 0, true},
-        {visit, 121, 0},       {command, 2, 0},
+        {Command, scSound, 0},          {Command, scCheckoutDarts, -1}, {Command, scImporting, 1},
+        {Command, scMatchStarter, 0},   {Command, scCheckoutDarts, 2},  {Command, scLegStarter, 0},
+        {EnterVisit, 180, 0, true},     {EnterVisit, 60, 0},            {EnterVisit, 180, 0, true},
+        {EnterVisit, 60, 0},            {EnterVisit, 141, 0, true},     {Command, scCheckoutDarts, 3},
+        {Command, scLegStarter, 1},     {EnterVisit, 26, 0, true},      {EnterVisit, 140, 0},
+        {EnterVisit, 26, 0, true},      {EnterVisit, 121, 0},           {Command, scImporting, 0},
     };
     EXPECT_EQ(ScoreReplayMessages(body), expected);
 
     // Without legs the window is only switched into import mode and back.
     const std::vector<TReplayMessage> empty{
-        {command, 1, 0}, {command, 0, -1}, {command, 2, 1}, {command, 2, 0}};
+        {Command, scSound, 0}, {Command, scCheckoutDarts, -1}, {Command, scImporting, 1}, {Command, scImporting, 0}};
     EXPECT_EQ(ScoreReplayMessages(TScoreXmlBody{}), empty);
 }
 

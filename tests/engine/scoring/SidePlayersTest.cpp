@@ -14,7 +14,7 @@
 #include "domain/util/QovVersion.h"
 #include "engine/scoring/LegRecording.h"
 #include "engine/scoring/MatchSidesSetup.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPairs.h"
@@ -102,7 +102,7 @@ TEST_F(SidePlayers, SinglesPlayersGoOntoTheirSidesWithNamesTeamsFlagsAndSounds)
         EXPECT_EQ(Right.PlayerId(), 22);
         EXPECT_EQ(Right.TeamId(), 102);
         // Only the left team has a flag.
-        EXPECT_EQ(window.Received, (std::vector<MessageLog::Message>{{WM_USER + 3, 0, 7}}));
+        EXPECT_EQ(window.Received, (std::vector<MessageLog::Message>{{msg::scorewindow::ShowFlag, 0, 7}}));
     }
 }
 
@@ -347,7 +347,8 @@ TEST_F(SidePlayers, LegsWonAgainstTheThrowOfPlayersAndOfTeamEntries)
     EXPECT_EQ(Strip.Teams.Rightvalue, QStringLiteral("Kent B"));
     EXPECT_EQ(Strip.TeamIds.Leftvalue(), 1);
     EXPECT_EQ(Strip.TeamIds.Rightvalue(), 2);
-    EXPECT_EQ(window.Received, (std::vector<MessageLog::Message>{{WM_USER + 3, 0, 7}})) << "only Dartford has a flag";
+    EXPECT_EQ(window.Received, (std::vector<MessageLog::Message>{{msg::scorewindow::ShowFlag, 0, 7}}))
+        << "only Dartford has a flag";
 }
 
 TEST_F(SidePlayers, SheetsTakeTheFormatOfTheSetUpWithTheHandicapOnTheLeftOnly)
@@ -442,9 +443,9 @@ TEST_F(SidePlayers, ASinglesSetUpPutsBothPlayersOnTheWindowWithItsCaptionAndTieB
         EXPECT_EQ(kept.SoundFiles.Left, QStringLiteral("ann.wav"));
         EXPECT_TRUE(kept.Legends);
         EXPECT_TRUE(Strip.ShowPentPoints());
-        std::vector<MessageLog::Message> messages{{WM_USER + 3, 0, 7}};
+        std::vector<MessageLog::Message> messages{{msg::scorewindow::ShowFlag, 0, 7}};
         if (c.tieBreak)
-            messages.push_back({WM_USER + 58, 12, 1});
+            messages.push_back({msg::scorewindow::Command, msg::scorewindow::scTieBreak, 1});
         EXPECT_EQ(window.Received, messages);
     }
 }

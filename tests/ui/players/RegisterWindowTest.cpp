@@ -1,4 +1,4 @@
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "ui/players/RegisterWindow.h"
@@ -33,7 +33,7 @@ protected:
     {
         if (AEvent->type() != WinMessageEvent::eventType())
             return QObject::event(AEvent);
-        Messages << static_cast<WinMessageEvent*>(AEvent)->Msg - WM_USER;
+        Messages << static_cast<WinMessageEvent*>(AEvent)->Msg;
         return true;
     }
 };
@@ -121,7 +121,7 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
     window.cmdSaveA->trigger();
 
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann O''Hara' AND Team=?"_s, {FKent}), 1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{19});
+    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::SinglesSaved});
     EXPECT_TRUE(window.txtPlayer[0]->text().isEmpty());
     // The default team stays for the next player.
     EXPECT_EQ(window.cmbTeams->currentText(), u"Kent"_s);
@@ -132,7 +132,7 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE FirstName='Bob' AND LastName='Cox'"_s), 1);
     EXPECT_EQ(Items(*window.lstPlayers), QStringList({u"Cox, Bob - Kent"_s, u"O'Hara, Ann - Kent"_s}));
     EXPECT_EQ(window.stBar->PanelText(0), u"2 players"_s);
-    EXPECT_EQ(FOpener.Messages, (QList<int>{19, 19}));
+    EXPECT_EQ(FOpener.Messages, (QList<int>{msg::matchsetup::SinglesSaved, msg::matchsetup::SinglesSaved}));
 
     // A single word is no player.
     QTest::keyClicks(window.txtSpeedReg, u"Cher"_s);
@@ -207,7 +207,7 @@ TEST_F(RegisterWindowTest, APairIsBuiltByDoubleClicksAndSaved)
     window.cmdSaveA->trigger();
 
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs WHERE DisplayName='Kent Mixed' AND TeamId=?"_s, {FKent}), 1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{20});
+    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::PairsSaved});
     EXPECT_EQ(Items(*window.lstSavedTeams), QStringList({u"Kent Mixed - Ann Lee/Bob Cox"_s}));
     EXPECT_EQ(window.stBar->PanelText(1), u"1 teams"_s);
     EXPECT_EQ(window.BoxId(1), 0);
@@ -274,7 +274,7 @@ TEST_F(RegisterWindowTest, ASavedTripleIsLoadedAndOverwrittenOnlyAfterTheQuestio
     EXPECT_EQ(window.txtDisplay->text(), u"Kent"_s);
     window.cmdSaveA->trigger();
     ASSERT_EQ(Number(u"SELECT COUNT(*) FROM Triples"_s), 1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{36});
+    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::TriplesSaved});
     ASSERT_EQ(window.lstSavedTeams->count(), 1);
 
     QTest::mouseClick(window.lstSavedTeams->viewport(), Qt::LeftButton, {},
@@ -349,10 +349,10 @@ TEST_F(RegisterWindowTest, TeamNamesWithQuotesAndPercentSignsFilterAsTyped)
     }
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 
-    // A team added elsewhere is listed on WM_USER+2; the chosen one stays.
+    // A team added elsewhere is listed on TeamsChanged; the chosen one stays.
     ChooseTeam(u"Kent"_s);
     AddTeam(u"Aberdeen"_s, u"ABE"_s);
-    SendMessage(&window, WM_USER + 2);
+    SendMessage(&window, msg::registerwindow::TeamsChanged);
     EXPECT_GT(window.cmbTeams->findText(u"Aberdeen"_s), 0);
     EXPECT_EQ(window.cmbTeams->currentText(), u"Kent"_s);
 }
@@ -384,7 +384,7 @@ TEST_F(RegisterWindowTest, ACountyTeamIsBuiltForADivisionAndSideAndLoadedBack)
     window.DropListItemOnBox(stranger, 0);
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Team is full !"_s});
     window.cmdSaveA->trigger();
-    EXPECT_EQ(FOpener.Messages, QList<int>{22});
+    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::CountySaved});
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=3 AND iDiv=2 AND iMatch=0 AND Players=4"
                      " AND TeamId=? AND DisplayName='Kent County WA'"_s,
                      {kent}),
@@ -426,7 +426,7 @@ TEST_F(RegisterWindowTest, ASuperLeaguePairsTeamIsBuiltFromThePairList)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=9 AND Players=2 AND Player1=? AND Player2=?"_s,
                      {pairs[0], pairs[1]}),
               1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{19});
+    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::SinglesSaved});
 }
 
 TEST_F(RegisterWindowTest, InitvalsPreparesTheTypeTheSizesAndTheBoxes)

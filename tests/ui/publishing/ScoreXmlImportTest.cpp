@@ -4,7 +4,7 @@
 
 #include "engine/publishing/ScoreXmlFile.h"
 #include "engine/scoring/MatchRecorder.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(Frm);
     }
     void Close() { delete Frm.data(); }
-    void SoundOn() { SendMessage(Frm, WM_USER + 58, 1, 1); }
+    void SoundOn() { SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scSound, 1); }
     static QString Fixture(const char* AName) { return test::FixturePath(u"scorexml/"_s + QLatin1String(AName)); }
     int MatchId() const { return Frm->strScore1->Sheet().MatchID(); }
     bool ImportMode() const { return Frm->mnuImportScores->property("Tag").toInt() != 0; }
@@ -161,19 +161,19 @@ TEST_F(ScoreXmlImportTest, TheWindowAnswersTheDartsOnlyWhileScoresAreImported)
 {
     Open();
     // Preset darts without an import: the operator answers as usual.
-    SendMessage(Frm, WM_USER + 58, 0, 2);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scCheckoutDarts, 2);
     WinLeg(Frm->txtInput, Frm->strScore1->Sheet(), Frm->strScore2->Sheet(), 0, [this] { return Frm->Side() ? 1 : 0; });
     EXPECT_EQ(Frm->strScore1->Sheet().BestLeg(), 9);
 
-    SendMessage(Frm, WM_USER + 58, 2, 1);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scImporting, 1);
     EXPECT_TRUE(ImportMode());
-    SendMessage(Frm, WM_USER + 58, 0, 2);
-    SendMessage(Frm, WM_USER + 58, 10, 0);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scCheckoutDarts, 2);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scLegStarter, 0);
     LeaveDartsToTheWindow(1);
     for (const int score : {180, 0, 180, 0, 100, 0})
-        SendMessage(Frm, WM_USER + 57, score, 0);
-    SendMessage(Frm, WM_USER + 57, 41, 0);
-    SendMessage(Frm, WM_USER + 58, 2, 0);
+        SendMessage(Frm, msg::scorewindow::EnterVisit, score, 0);
+    SendMessage(Frm, msg::scorewindow::EnterVisit, 41, 0);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scImporting, 0);
     EXPECT_FALSE(ImportMode());
     EXPECT_EQ(Frm->strScore1->Sheet().LegsWon(), 2);
     EXPECT_EQ(Frm->strScore1->Sheet().BestLeg(), 9) << "the second leg took 11 darts";

@@ -1,4 +1,4 @@
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/QovRegistry.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/FloatWindow.h"
@@ -130,7 +130,7 @@ TEST_F(BoardsTest, ControllerStoresWithoutAWindowAndShowsWhenOpened)
 
     // View 0 with a set match shows the legs column.
     EXPECT_FALSE(Box("legs1").isVisible());
-    SendMessage(board.Float(), WM_USER + 39, 0, 1);
+    SendMessage(board.Float(), msg::floatwindow::ViewType, 0, 1);
     EXPECT_TRUE(Box("legs1").isVisible());
     EXPECT_EQ(Caption("labSets"), QStringLiteral("SETS"));
     EXPECT_EQ(board.Float()->Tag, 1);

@@ -3,7 +3,7 @@
 
 #include "engine/play/QovRestore.h"
 #include "engine/scoring/MatchRecorder.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/scoring/ChangeFormatDialog.h"
@@ -326,8 +326,8 @@ TEST_F(ClassicFormatTest, AWonMatchRefusesVisitsUntilItsWinningVisitIsUndone)
     // Typed, and entered from outside as a score and as points left: each is
     // refused with the message once and nothing is stored.
     Type(u"100"_s);
-    SendMessage(Frm, WM_USER + 57, 60, 0);
-    SendMessage(Frm, WM_USER + 57, 441, 1);
+    SendMessage(Frm, msg::scorewindow::EnterVisit, 60, 0);
+    SendMessage(Frm, msg::scorewindow::EnterVisit, 441, 1);
     EXPECT_EQ(Script().MessageTexts(), QStringList(3, MatchOverText()));
     EXPECT_EQ(Left().PointsLeft(), 501);
     EXPECT_EQ(Right().PointsLeft(), 501);

@@ -1,6 +1,6 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/play/QovRestore.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
@@ -351,8 +351,8 @@ TEST_F(ClassicWindowTest, UndoFromTheMainWindowAndANonNumberInTheInput)
     Type(u"140"_s);
     Type(u"100"_s);
     EXPECT_TRUE(Frm->LastSide());
-    SendMessage(Frm, WM_USER + 17, 0, 1);
-    SendMessage(Frm, WM_USER + 41, 0, 1);
+    SendMessage(Frm, msg::scorewindow::UndoVisit, 0, 1);
+    SendMessage(Frm, msg::scorewindow::TurnAfterUndo, 0, 1);
     EXPECT_EQ(Right().PointsLeft(), 501);
     EXPECT_EQ(Row(kBert), Stats{});
     EXPECT_TRUE(Frm->Side()) << "Bert throws again";

@@ -1,9 +1,9 @@
 // The replaying computer opponent in the score windows: a recorded-legs file
-// chosen on the classic window's status bar, and the start by WM_USER+29.
+// chosen on the classic window's status bar, and the start by ReplayReady.
 
 #include "domain/stats/ScoreSplitter.h"
 #include "engine/scoring/MatchRecorder.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SideDatabases.h"
 #include "tests/support/TestPrinters.h"
@@ -156,10 +156,10 @@ TEST_F(ReplayOpponentTest, ATemplateTakesOverAndSwitchingOffGivesTheInputBack)
 {
     ASSERT_TRUE(EnsureAutoplayDatabase());
     Open(3);
-    SendMessage(Frm, WM_USER + 15, 0, 0);
+    SendMessage(Frm, msg::scorewindow::TemplatesChanged, 0, 0);
     Computer().Base().SetLegs({{{60, 60}, u"Phil"_s}});
     Type(Frm->txtInput, u"100"_s);
-    SendMessage(Frm, WM_USER + 29, 0, 0);
+    SendMessage(Frm, msg::scorewindow::ReplayReady, 0, 0);
     QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(Computer().Enabled());
     ASSERT_TRUE(Computer().DartForm());
@@ -167,7 +167,7 @@ TEST_F(ReplayOpponentTest, ATemplateTakesOverAndSwitchingOffGivesTheInputBack)
 
     // A template chosen during the replaying player's turn throws instead.
     TAutoplay& templated = *Frm->Autoplay().apAutoplay;
-    SendMessage(Frm, WM_USER + 25, 5, 0);
+    SendMessage(Frm, msg::scorewindow::ChooseTemplate, 5, 0);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(Frm->Autoplay().Replaying());
     EXPECT_FALSE(Computer().Enabled());
@@ -179,7 +179,7 @@ TEST_F(ReplayOpponentTest, ATemplateTakesOverAndSwitchingOffGivesTheInputBack)
 
     // Back to the replaying player, then the operator switches the computer
     // off during its turn.
-    SendMessage(Frm, WM_USER + 29, 0, 0);
+    SendMessage(Frm, msg::scorewindow::ReplayReady, 0, 0);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(templated.Enabled());
     ASSERT_TRUE(Computer().Enabled());
@@ -190,7 +190,7 @@ TEST_F(ReplayOpponentTest, ATemplateTakesOverAndSwitchingOffGivesTheInputBack)
     EXPECT_TRUE(Frm->txtInput->isEnabled());
     EXPECT_TRUE(Frm->txtInput->isVisibleTo(Frm));
 
-    SendMessage(Frm, WM_USER + 56, 0, 3);
+    SendMessage(Frm, msg::scorewindow::AutoplayInterval, 0, 3);
     EXPECT_EQ(Computer().Interval(), 3000u);
     EXPECT_EQ(templated.Interval(), 3000u);
 }
@@ -203,7 +203,7 @@ TEST_F(ReplayOpponentTest, TheSimpleWindowStartsTheReplayingPlayerByMessage)
     ASSERT_TRUE(simple);
     TAutoplayer& computer = *simple->Autoplay().apAutoplayBig;
     computer.Base().SetLegs({{{140, 121}, u"Phil"_s}});
-    SendMessage(simple, WM_USER + 29, 0, 0);
+    SendMessage(simple, msg::scorewindow::ReplayReady, 0, 0);
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(simple->Autoplay().Replaying());
     EXPECT_EQ(simple->stBar->PanelText(1), u"Phil"_s);
@@ -231,7 +231,7 @@ TEST_F(ReplayOpponentTest, AComputerStartedAfterTheMatchEndedStopsAtItsFirstRefu
 
     Computer().Base().SetLegs({{{60, 60}, u"Phil"_s}});
     Script().ClearShown();
-    SendMessage(Frm, WM_USER + 29, 0, 0);
+    SendMessage(Frm, msg::scorewindow::ReplayReady, 0, 0);
     QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(Computer().Enabled());
     Computer().ThrowVisit();

@@ -1,4 +1,4 @@
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPrinters.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -119,7 +119,7 @@ TEST_F(ScoreGridWidget, TypedVisitsAreWrittenAndPainted)
     QTest::keyClicks(Input.get(), QStringLiteral("60"));
     QTest::keyClick(Input.get(), Qt::Key_Return);
     // The computer opponent's way: the score typed into the input by message.
-    qov::SendMessage(Grid.get(), qov::WM_USER + 10, 0, 100);
+    qov::SendMessage(Grid.get(), qov::msg::scoregrid::TypeScore, 0, 100);
     EXPECT_EQ(Input->text(), QStringLiteral("100"));
     QCoreApplication::processEvents();
 
@@ -173,7 +173,7 @@ TEST_F(ScoreGridWidget, TheDartsQuestionIsAnsweredByMessage)
     int shown = 0;
     Sheet().SetOnDartsUsedShow([&](ScoreSheet&) {
         ++shown;
-        qov::SendMessage(Grid.get(), qov::WM_USER + 100, 0, 3);
+        qov::SendMessage(Grid.get(), qov::msg::scoregrid::DartsAnswer, 0, 3);
     });
     Script().Darts(1);
     ASSERT_TRUE(Sheet().InsertScore(101, 3, -1, false));
@@ -185,7 +185,7 @@ TEST_F(ScoreGridWidget, TheDartsQuestionIsAnsweredByMessage)
     EXPECT_EQ(Opponent->Sheet().PointsLeft(), 501);
 
     // Without an open question the message changes nothing.
-    qov::SendMessage(Grid.get(), qov::WM_USER + 100, 0, 2);
+    qov::SendMessage(Grid.get(), qov::msg::scoregrid::DartsAnswer, 0, 2);
     EXPECT_EQ(Sheet().Autodarts(), 0);
 }
 

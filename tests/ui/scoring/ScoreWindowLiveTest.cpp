@@ -4,7 +4,7 @@
 
 #include "engine/publishing/LivePublisher.h"
 #include "engine/scoring/LivePageTexts.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "platform/net/NetWorker.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
@@ -118,7 +118,7 @@ TEST_F(LiveOrderTest, TheOrderOfPlayGoesOnThePageOnceAndTheTextsAreUploadedEachT
     Start(3);
     Script().ClearShown();
 
-    SendMessage(Frm, WM_USER + 58, 8, 0);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scOrderOfPlay, 0);
     EXPECT_EQ(Script().MessageTexts(), QStringList{QString(OrderOfPlayInserted)});
     EXPECT_EQ(GetLiveText(), kOrder + u"\r\nWelcome to the county final"_s);
     ASSERT_TRUE(Server.Requests.WaitFor(1));
@@ -131,7 +131,7 @@ TEST_F(LiveOrderTest, TheOrderOfPlayGoesOnThePageOnceAndTheTextsAreUploadedEachT
     // The same order again: the operator is told, the page keeps it once,
     // and the texts travel again.
     Script().ClearShown();
-    SendMessage(Frm, WM_USER + 58, 8, 0);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scOrderOfPlay, 0);
     EXPECT_EQ(Script().MessageTexts(), QStringList{QString(OrderOfPlayExistsText)});
     EXPECT_EQ(GetLiveText(), kOrder + u"\r\nWelcome to the county final"_s);
     ASSERT_TRUE(Server.Requests.WaitFor(2));
@@ -143,7 +143,7 @@ TEST_F(LiveOrderTest, WithoutCountyTeamsNothingIsSentAndTheMenuItemIsOff)
     SaveLiveText(u"Club night"_s);
     Start(0);
     Script().ClearShown();
-    SendMessage(Frm, WM_USER + 58, 8, 0);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scOrderOfPlay, 0);
     ASSERT_TRUE(WorkerDone());
     EXPECT_TRUE(Script().Shown().empty());
     EXPECT_EQ(GetLiveText(), u"Club night"_s);

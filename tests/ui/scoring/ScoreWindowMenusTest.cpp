@@ -6,7 +6,7 @@
 #include "engine/publishing/LivePublisher.h"
 #include "engine/scoring/CallerSounds.h"
 #include "engine/scoring/LivePageTexts.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -301,7 +301,8 @@ TEST_F(ScoreMenusTest, TheFacebookItemsFollowTheLogOnAndAskTheMainWindowToPostOr
     const auto facebookMessages = [&] {
         QList<qint64> asked;
         for (const auto& [message, command] : host.Messages)
-            if (message == WM_USER + 7 && (command == 7 || command == 8))
+            if (message == msg::mainwindow::Command
+                && (command == msg::mainwindow::mcPostToFacebook || command == msg::mainwindow::mcLogonToFacebook))
                 asked << command;
         return asked;
     };
@@ -316,7 +317,7 @@ TEST_F(ScoreMenusTest, TheFacebookItemsFollowTheLogOnAndAskTheMainWindowToPostOr
     EXPECT_FALSE(QFile::exists(picture));
     EXPECT_TRUE(facebookMessages().isEmpty());
     logon->trigger();
-    EXPECT_EQ(facebookMessages(), QList<qint64>{8});
+    EXPECT_EQ(facebookMessages(), QList<qint64>{msg::mainwindow::mcLogonToFacebook});
 
     SetFacebookLoggedOn(true);
     Q_EMIT window->mnuTurnOffAve->aboutToShow();
@@ -324,7 +325,7 @@ TEST_F(ScoreMenusTest, TheFacebookItemsFollowTheLogOnAndAskTheMainWindowToPostOr
     logon->trigger();
     EXPECT_TRUE(facebookMessages().isEmpty());
     post->trigger();
-    EXPECT_EQ(facebookMessages(), QList<qint64>{7});
+    EXPECT_EQ(facebookMessages(), QList<qint64>{msg::mainwindow::mcPostToFacebook});
     QImageReader saved(picture);
     EXPECT_EQ(saved.format(), "jpeg");
     EXPECT_EQ(saved.size(), window->size());

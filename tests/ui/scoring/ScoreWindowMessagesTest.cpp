@@ -5,7 +5,7 @@
 #include "domain/games/AutoplayRandom.h"
 #include "engine/publishing/ExportDatabase.h"
 #include "engine/publishing/LivePublisher.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/SideDatabases.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
@@ -59,7 +59,7 @@ protected:
         Frm = OpenClassicScoreWindow(Setup, nullptr, Db());
         ASSERT_TRUE(Frm);
     }
-    qint64 Send(int AMessage, qint64 AWParam, qint64 ALParam) { return SendMessage(Frm, WM_USER + AMessage, AWParam, ALParam); }
+    qint64 Send(int AMessage, qint64 AWParam, qint64 ALParam) { return SendMessage(Frm, AMessage, AWParam, ALParam); }
     ScoreSheet& Left() { return Frm->strScore1->Sheet(); }
     ScoreSheet& Right() { return Frm->strScore2->Sheet(); }
 
@@ -68,7 +68,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ScoreMessagesTest, CommandsOfMessage58)
+TEST_F(ScoreMessagesTest, TheWindowsCommands)
 {
     struct Case {
         const char* Name;
@@ -77,22 +77,24 @@ TEST_F(ScoreMessagesTest, CommandsOfMessage58)
         std::function<bool(TfrmMain&)> Done;
     };
     const std::vector<Case> cases{
-        {"who started: the right side", 3, 1,
+        {"who started: the right side", msg::scorewindow::scMatchStarter, 1,
          [](TfrmMain& F) { return !F.strScore1->Sheet().StartedMatch() && F.Side() && F.arrow2->property("Tag") == 1; }},
-        {"the side to throw, unmarked", 4, 1, [](TfrmMain& F) { return F.Side() && F.Arrow1->property("Tag") == 1; }},
-        {"the side to throw, marked", 10, 1, [](TfrmMain& F) { return F.Side() && F.arrow2->property("Tag") == 1; }},
-        {"the sets boxes", 7, 1, [](TfrmMain& F) { return F.panTop->Data().ShowSets; }},
-        {"ask for the tie-break", 12, 1,
+        {"the side to throw, unmarked", msg::scorewindow::scSide, 1,
+         [](TfrmMain& F) { return F.Side() && F.Arrow1->property("Tag") == 1; }},
+        {"the side to throw, marked", msg::scorewindow::scLegStarter, 1,
+         [](TfrmMain& F) { return F.Side() && F.arrow2->property("Tag") == 1; }},
+        {"the sets boxes", msg::scorewindow::scShowSets, 1, [](TfrmMain& F) { return F.panTop->Data().ShowSets; }},
+        {"ask for the tie-break", msg::scorewindow::scTieBreak, 1,
          [](TfrmMain& F) { return F.strScore1->Sheet().Askfortieinlegs() && F.strScore2->Sheet().Askfortieinlegs(); }},
-        {"the caller's sounds", 1, 1, [](TfrmMain& F) { return F.On1->isChecked(); }},
-        {"the live export table, made when missing", 13, 1,
+        {"the caller's sounds", msg::scorewindow::scSound, 1, [](TfrmMain& F) { return F.On1->isChecked(); }},
+        {"the live export table, made when missing", msg::scorewindow::scExportData, 1,
          [](TfrmMain& F) { return F.LiveOutput().ExportOn() && QFile::exists(GetExportDbPath()); }},
-        {"the HTTP switch off", 11, 0, [](TfrmMain& F) { return !F.LiveOutput().bHTTP; }},
+        {"the HTTP switch off", msg::scorewindow::scUseHttp, 0, [](TfrmMain& F) { return !F.LiveOutput().bHTTP; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Open(3);
-        Send(58, c.Command, c.Value);
+        Send(msg::scorewindow::Command, c.Command, c.Value);
         EXPECT_TRUE(c.Done(*Frm));
         delete Frm.data();
     }
@@ -101,28 +103,28 @@ TEST_F(ScoreMessagesTest, CommandsOfMessage58)
 TEST_F(ScoreMessagesTest, VisitsUndoAndTheStripByMessage)
 {
     Open(3);
-    Send(57, 100, 0);
+    Send(msg::scorewindow::EnterVisit, 100, 0);
     EXPECT_EQ(Left().PointsLeft(), 401);
-    Send(57, 441, 1);  // points left
+    Send(msg::scorewindow::EnterVisit, 441, 1);  // points left
     EXPECT_EQ(Right().PointsLeft(), 441);
-    Send(17, 1, 0);
+    Send(msg::scorewindow::UndoVisit, 1, 0);
     EXPECT_EQ(Right().PointsLeft(), 501);
     EXPECT_TRUE(Frm->Side());
-    Send(41, 0, 0);
+    Send(msg::scorewindow::TurnAfterUndo, 0, 0);
     EXPECT_EQ(Frm->arrow2->property("Tag").toInt(), 1);
 
-    Send(43, 0, 0);
+    Send(msg::scorewindow::Averages, 0, 0);
     EXPECT_FALSE(Frm->panTop->Data().ShowAverages);
     EXPECT_FALSE(Frm->mnuOnAve->isChecked());
-    Send(43, 0, 1);
+    Send(msg::scorewindow::Averages, 0, 1);
     EXPECT_TRUE(Frm->mnuOnAve->isChecked());
-    Send(4, 0, 0);
+    Send(msg::scorewindow::ShowFlags, 0, 0);
     EXPECT_FALSE(Frm->panTop->Data().ShowFlags);
-    Send(56, 0, 1500);
+    Send(msg::scorewindow::AutoplayInterval, 0, 1500);
     EXPECT_EQ(Frm->Autoplay().apAutoplay->Interval(), 1500u);
 
     // A new match: both sheets start afresh, nothing to undo.
-    Send(58, 5, 0);
+    Send(msg::scorewindow::Command, msg::scorewindow::scNewMatch, 0);
     EXPECT_EQ(Left().PointsLeft(), 501);
     EXPECT_EQ(Left().GetCurrentpos(), 0);
 }
@@ -131,7 +133,7 @@ TEST_F(ScoreMessagesTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
 {
     Open(3);
     EXPECT_FALSE(Frm->mnuShowFloat->isChecked());
-    Send(30, 0, 2);
+    Send(msg::scorewindow::FloatingBoard, 0, msg::scorewindow::FloatingBoardShow);
     ASSERT_TRUE(Floatwin().Visible());
     EXPECT_TRUE(Frm->mnuShowFloat->isChecked());
     EXPECT_EQ(Floatwin().Sourcehandle, Frm.data());
@@ -140,7 +142,7 @@ TEST_F(ScoreMessagesTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
     // The floating board names the sides by their last names.
     EXPECT_EQ(Left().PlayerName(), u"Ann Lee"_s);
     EXPECT_EQ(Floatwin().Player1, u"Lee"_s);
-    Send(30, 0, 1);
+    Send(msg::scorewindow::FloatingBoard, 0, 1);
     EXPECT_FALSE(Floatwin().Visible());
 }
 
@@ -152,10 +154,10 @@ TEST_F(ScoreMessagesTest, TheExportAloneTakesTheSnapshotWhileLiveScoringIsOff)
     Open(3);
     Type(Frm->txtInput, u"60"_s);
     EXPECT_EQ(exports, 0) << "nothing is published while both are off";
-    Send(58, 13, 1);
+    Send(msg::scorewindow::Command, msg::scorewindow::scExportData, 1);
     Type(Frm->txtInput, u"45"_s);
     EXPECT_EQ(exports, 1);
-    Send(58, 14, 0);
+    Send(msg::scorewindow::Command, msg::scorewindow::scPublish, 0);
     EXPECT_EQ(exports, 2);
     EXPECT_EQ(uploads, 0);
 
@@ -174,7 +176,7 @@ TEST_F(ScoreMessagesTest, AWholeMatchAgainstTheComputer)
 {
     ASSERT_TRUE(EnsureAutoplayDatabase());
     Open(3);
-    Send(15, 0, 0);
+    Send(msg::scorewindow::TemplatesChanged, 0, 0);
     QMenu& templates = *Frm->Autoplay().mnuAutoplay;
     int index = -1;
     for (int i = 0; i < templates.actions().size(); ++i)
@@ -185,7 +187,7 @@ TEST_F(ScoreMessagesTest, AWholeMatchAgainstTheComputer)
     computer.Base().SetDraws(std::make_unique<TAutoplayRandom>(20261212u));
 
     // Chosen while Ann is to throw: the computer waits for its turn.
-    Send(25, 5, index);
+    Send(msg::scorewindow::ChooseTemplate, 5, index);
     EXPECT_TRUE(Frm->Autoplay().Active());
     EXPECT_TRUE(templates.actions()[index]->isChecked());
     EXPECT_FALSE(computer.Enabled());

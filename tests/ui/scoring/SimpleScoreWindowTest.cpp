@@ -2,7 +2,7 @@
 // visit by visit, stores what the classic window stores for the same visits.
 
 #include "engine/scoring/MatchRecorder.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "tests/support/TestPrinters.h"
@@ -170,8 +170,8 @@ TEST_F(SimpleWindowTest, ResumesAnInterruptedMatchByItsMessage)
     delete Frm.data();
 
     QPointer<TfrmScore> resumed = new TfrmScore;
-    EXPECT_EQ(SendMessage(resumed, WM_USER + 46, 0, 0), 0) << "no match id";
-    ASSERT_EQ(SendMessage(resumed, WM_USER + 46, 0, match), 1);
+    EXPECT_EQ(SendMessage(resumed, msg::scorewindow::RestoreMatch, 0, 0), 0) << "no match id";
+    ASSERT_EQ(SendMessage(resumed, msg::scorewindow::RestoreMatch, 0, match), 1);
     EXPECT_EQ(resumed->windowTitle(), u"Ann v Bob"_s);
     EXPECT_EQ(resumed->sc2->Sheet().LegsWon(), 1);
     EXPECT_EQ(resumed->sc2->Sheet().PointsLeft(), 416);
@@ -199,7 +199,7 @@ TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
     Frm->Caller().SetSoundPlayer(std::make_unique<RecordingPlayer>(played));
 
     // Switched on without the caller's files: it stays silent.
-    SendMessage(Frm, WM_USER + 23, 0, 1);
+    SendMessage(Frm, msg::scorewindow::SoundOn, 0, 1);
     EXPECT_TRUE(Frm->On1->isChecked());
     Type(Frm->txtInput, u"100"_s);
     EXPECT_TRUE(played.isEmpty());
@@ -209,12 +209,12 @@ TEST_F(SimpleWindowTest, TheCallerFollowsThePreferencesMessage)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     // The files are looked for again with each message.
-    SendMessage(Frm, WM_USER + 23, 0, 1);
+    SendMessage(Frm, msg::scorewindow::SoundOn, 0, 1);
     Type(Frm->txtInput, u"60"_s);
     EXPECT_EQ(played, QStringList{u"an_60"_s});
-    SendMessage(Frm, WM_USER + 23, 0, 0);
+    SendMessage(Frm, msg::scorewindow::SoundOn, 0, 0);
     EXPECT_FALSE(Frm->On1->isChecked());
-    SendMessage(Frm, WM_USER + 5, 0, 0);
+    SendMessage(Frm, msg::scorewindow::YouRequire, 0, 0);
     EXPECT_FALSE(Frm->Caller().bYouRequire);
     Type(Frm->txtInput, u"100"_s);
     EXPECT_EQ(played, QStringList{u"an_60"_s});
@@ -230,7 +230,7 @@ TEST_F(SimpleWindowTest, TheLiveSettingsAreReadAgainAfterTheTitleIsEdited)
 
     settings->Write(u"FTPHeader"_s, u"Finals"_s);
     EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Club night"_s);
-    SendMessage(Frm, WM_USER + 54, 0, 0);
+    SendMessage(Frm, msg::scorewindow::FtpSettingsChanged, 0, 0);
     EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Finals"_s);
 
     // "Live Scoring - Edit title and message", saved: the window reads them.
@@ -242,7 +242,7 @@ TEST_F(SimpleWindowTest, TheLiveSettingsAreReadAgainAfterTheTitleIsEdited)
     EXPECT_EQ(Frm->LiveOutput().FtpSettings().Header, u"Semi-finals"_s);
 }
 
-TEST_F(SimpleWindowTest, CommandsOfMessage58)
+TEST_F(SimpleWindowTest, TheWindowsCommands)
 {
     struct Case {
         const char* Name;
@@ -251,17 +251,19 @@ TEST_F(SimpleWindowTest, CommandsOfMessage58)
         std::function<bool(TfrmScore&)> Done;
     };
     const std::vector<Case> cases{
-        {"the caller on", 1, 1, [](TfrmScore& F) { return F.Caller().bPlaySound && F.On1->isChecked(); }},
-        {"the side to throw", 4, 1, [](TfrmScore& F) { return F.Side(); }},
-        {"the sets boxes", 7, 1, [](TfrmScore& F) { return F.panTop->Data().ShowSets; }},
-        {"the HTTP switch off", 11, 0, [](TfrmScore& F) { return !F.LiveOutput().bHTTP; }},
-        {"ask for the tie-break", 12, 1, [](TfrmScore& F) { return F.sc2->Sheet().Askfortieinlegs(); }},
-        {"the live export", 13, 1, [](TfrmScore& F) { return F.LiveOutput().ExportOn(); }},
+        {"the caller on", msg::scorewindow::scSound, 1,
+         [](TfrmScore& F) { return F.Caller().bPlaySound && F.On1->isChecked(); }},
+        {"the side to throw", msg::scorewindow::scSide, 1, [](TfrmScore& F) { return F.Side(); }},
+        {"the sets boxes", msg::scorewindow::scShowSets, 1, [](TfrmScore& F) { return F.panTop->Data().ShowSets; }},
+        {"the HTTP switch off", msg::scorewindow::scUseHttp, 0, [](TfrmScore& F) { return !F.LiveOutput().bHTTP; }},
+        {"ask for the tie-break", msg::scorewindow::scTieBreak, 1,
+         [](TfrmScore& F) { return F.sc2->Sheet().Askfortieinlegs(); }},
+        {"the live export", msg::scorewindow::scExportData, 1, [](TfrmScore& F) { return F.LiveOutput().ExportOn(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Open(3);
-        SendMessage(Frm, WM_USER + 58, c.Command, c.Value);
+        SendMessage(Frm, msg::scorewindow::Command, c.Command, c.Value);
         EXPECT_TRUE(c.Done(*Frm));
         delete Frm.data();
     }
@@ -293,7 +295,7 @@ TEST_F(SimpleWindowTest, SwapsTheSidesUntilAPointIsScored)
 TEST_F(SimpleWindowTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
 {
     Open(3);
-    SendMessage(Frm, WM_USER + 30, 0, 2);
+    SendMessage(Frm, msg::scorewindow::FloatingBoard, 0, msg::scorewindow::FloatingBoardShow);
     ASSERT_TRUE(Floatwin().Visible());
     EXPECT_EQ(Floatwin().Sourcehandle, Frm.data());
     EXPECT_EQ(Floatwin().Player1, u"Lee"_s);
@@ -301,13 +303,13 @@ TEST_F(SimpleWindowTest, TheFloatingScoreboardShowsOnRequestAndFollowsTheMatch)
     EXPECT_EQ(Floatwin().PointsLeft1, 441);
     // Swapped before a point is scored: the board names the sides anew.
     Open(3);
-    SendMessage(Frm, WM_USER + 30, 0, 2);
+    SendMessage(Frm, msg::scorewindow::FloatingBoard, 0, msg::scorewindow::FloatingBoardShow);
     Script().Choose(0);
     Frm->mnuSwapSide->trigger();
     Type(Frm->txtInput, u"100"_s);
     EXPECT_EQ(Floatwin().Player1, u"Hart"_s);
     EXPECT_EQ(Floatwin().PointsLeft1 + Floatwin().PointsLeft2, 902);
-    SendMessage(Frm, WM_USER + 30, 0, 1);
+    SendMessage(Frm, msg::scorewindow::FloatingBoard, 0, 1);
     EXPECT_FALSE(Floatwin().Visible());
 }
 

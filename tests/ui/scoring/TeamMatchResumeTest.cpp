@@ -3,7 +3,7 @@
 // the sides of the simple window's team and pairs set-ups, and the totals of
 // a match chain on the strip.
 
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/records/QovMatchCue.h"
 #include "storage/records/QovMatchlog.h"
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
@@ -270,7 +270,7 @@ TEST_F(TeamMatchResumeTest, CountyTeamsReadAgainShowTheirNewPlayerOfTheRunningGa
 
     // The home team's second player is replaced in the register.
     Exec(u"UPDATE CountyTeam SET Player2=104 WHERE Id=5"_s);
-    SendMessage(Frm, WM_USER + 8);
+    SendMessage(Frm, msg::scorewindow::TeamDataChanged);
     EXPECT_EQ(Pairing(), u"Di Four|Flo Six"_s);
     EXPECT_EQ(Strip().Teams.Leftvalue, u"(2) Devon"_s);
     EXPECT_EQ(Left().PlayerId(), 104);
@@ -289,7 +289,7 @@ TEST_F(TeamMatchResumeTest, SuperLeaguePairsTeamsReadAgainShowThePairOfTheRunnin
     EXPECT_EQ(Left().PlayerId(), 11);
 
     Exec(u"UPDATE CountyTeam SET Player1=12,Player2=11 WHERE Id=7"_s);
-    SendMessage(Frm, WM_USER + 8);
+    SendMessage(Frm, msg::scorewindow::TeamDataChanged);
     EXPECT_EQ(Strip().Players.Leftvalue, u"C.Three/D.Four"_s);
     EXPECT_EQ(Strip().Teams.Leftvalue, u"(1) North"_s);
     EXPECT_EQ(Left().PlayerId(), 12);
@@ -307,7 +307,7 @@ TEST_F(TeamMatchResumeTest, TheChainOfAMatchBringsTheSetsOfItsOtherMatchesToTheS
     ASSERT_TRUE(TQovMatchCue::AddToCue(cue, second, Db()));
     Start(0, 5, 1, 3, 5, 6);
 
-    SendMessage(Frm, WM_USER + 58, 9, cue);
+    SendMessage(Frm, msg::scorewindow::Command, msg::scorewindow::scChainSets, cue);
     EXPECT_EQ(Strip().Extrasets.Leftvalue(), 2);
     EXPECT_EQ(Strip().Extrasets.Rightvalue(), 4);
     EXPECT_EQ(Strip().Extralegs.Leftvalue(), 0);

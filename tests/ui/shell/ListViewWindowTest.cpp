@@ -1,6 +1,6 @@
 #include "ui/shell/ListViewWindow.h"
 
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 
 #include "tests/support/TestEnvironment.h"
 
@@ -81,7 +81,7 @@ TEST_F(ListViewWindowTest, PlayedResultsByesAndOddRowsHaveTheirLook)
 TEST_F(ListViewWindowTest, AClosedDrawWindowIsReportedAndTheListCloses)
 {
     auto draw = std::make_unique<QWidget>();
-    SendMessage(FList, WM_USER + 58, 17, static_cast<qint64>(reinterpret_cast<quintptr>(draw.get())));
+    SendMessage(FList, msg::listview::Init, 17, PointerParam(draw.get()));
     EXPECT_EQ(FList->TournamentId(), 17);
     EXPECT_EQ(FList->DrawWindow(), draw.get());
     FList->show();

@@ -3,7 +3,7 @@
 #include "engine/shell/RecentFiles.h"
 #include "engine/shell/StatsRebuild.h"
 #include "platform/DbConnection.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
@@ -592,7 +592,7 @@ TEST_F(MainCommandsTest, ConfigureAutoplayOpensTheTemplateEditorAndTellsTheScore
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create or edit practice templates"));
     EXPECT_GT(editor->lstSavePractice->count(), 0);
-    EXPECT_EQ(score->FMessages, (std::vector<std::pair<int, qint64>>{{WM_USER + 15, 0}}));
+    EXPECT_EQ(score->FMessages, (std::vector<std::pair<int, qint64>>{{msg::scorewindow::TemplatesChanged, 0}}));
     EXPECT_TRUE(other->FMessages.empty());
 }
 
@@ -600,14 +600,14 @@ TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAga
 {
     TfrmMDImain& window = Started();
     ASSERT_TRUE(FDatamodule->adoConn.Execute(QStringLiteral("DROP TABLE Hits")));
-    SendMessage(&window, WM_USER + 52);
+    SendMessage(&window, msg::mainwindow::ReopenDatabase);
     EXPECT_TRUE(Script().Shown().empty()) << Script().MessageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(FDatamodule->adoConn.Connected());
     EXPECT_TRUE(FDatamodule->adoConn.TableNames().contains(QStringLiteral("Hits"), Qt::CaseInsensitive));
 
     // With the current file deleted it does nothing.
     ASSERT_TRUE(QFile::remove(DefaultFile()));
-    SendMessage(&window, WM_USER + 52);
+    SendMessage(&window, msg::mainwindow::ReopenDatabase);
     EXPECT_TRUE(Script().Shown().empty());
 }
 
@@ -657,7 +657,10 @@ TEST_F(MainCommandsTest, UndoTieBreakAndTitleActOnTheActiveScoreWindow)
     left.InsertScore(100, 3, -1, false);
     Trigger(QStringLiteral("mnuUndo"));
     EXPECT_EQ(score->FMessages, (std::vector<std::pair<int, qint64>>{
-                                    {WM_USER + 17, 3}, {WM_USER + 41, 1}, {WM_USER + 17, 1}, {WM_USER + 41, 1}}));
+                                    {msg::scorewindow::UndoVisit, 3},
+                                    {msg::scorewindow::TurnAfterUndo, 1},
+                                    {msg::scorewindow::UndoVisit, 1},
+                                    {msg::scorewindow::TurnAfterUndo, 1}}));
 
     // The tie-break reaches the sheets only in a match of sets.
     ToggleTieBreak(window);
@@ -668,7 +671,7 @@ TEST_F(MainCommandsTest, UndoTieBreakAndTitleActOnTheActiveScoreWindow)
     EXPECT_FALSE(window.mnuTieBreak->isChecked());
     ToggleTieBreak(window);
     EXPECT_TRUE(score->LeftSheet().Sheet().TieBreak() && score->RightSheet().Sheet().TieBreak());
-    SendMessage(&window, WM_USER + 42, 0, 0);
+    SendMessage(&window, msg::mainwindow::TieBreakChecked, 0, 0);
     EXPECT_FALSE(window.mnuTieBreak->isChecked());
 
     // The title: stored only when changed and longer than one character.
@@ -696,14 +699,14 @@ TEST_F(MainCommandsTest, MessagesOfTheChildrenAreHandled)
     TfrmMDImain& window = Started();
     QPointer<QMdiSubWindow> pinned = OpenChild(new QWidget, 499);
     QPointer<QMdiSubWindow> plain = OpenChild(new QWidget);
-    SendMessage(&window, WM_USER + 7, 0, 9);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcCloseUnpinned);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pinned && pinned->isVisible());
     EXPECT_TRUE(!plain || !plain->isVisible());
 
-    SendMessage(&window, WM_USER + 18, 0, 0);
+    SendMessage(&window, msg::mainwindow::UndoEnabled, 0, 0);
     EXPECT_FALSE(window.mnuUndo->isEnabled());
-    SendMessage(&window, WM_USER + 18, 0, 1);
+    SendMessage(&window, msg::mainwindow::UndoEnabled, 0, 1);
     EXPECT_TRUE(window.mnuUndo->isEnabled());
 
     Script().ClearShown();
@@ -793,7 +796,7 @@ TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
         {
             if (AEvent->type() != WinMessageEvent::eventType())
                 return QWidget::event(AEvent);
-            Messages << static_cast<WinMessageEvent*>(AEvent)->Msg - WM_USER;
+            Messages << static_cast<WinMessageEvent*>(AEvent)->Msg;
             return true;
         }
     };
@@ -801,7 +804,7 @@ TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
     wizard->setWindowTitle(QStringLiteral("Match setup"));
     window.MdiArea()->addSubWindow(wizard)->show();
     Trigger(QStringLiteral("mnuSubAdd"));
-    EXPECT_EQ(wizard->Messages, QList<int>{38});
+    EXPECT_EQ(wizard->Messages, QList<int>{msg::matchsetup::AddPlayers});
     EXPECT_EQ(window.MdiArea()->subWindowList().size(), 2);
 }
 

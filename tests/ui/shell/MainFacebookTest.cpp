@@ -5,7 +5,7 @@
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/FacebookPosting.h"
 #include "platform/SecretStore.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "platform/net/NetWorker.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
@@ -70,9 +70,9 @@ TEST_F(MainFacebookTest, TheCommentIsAskedInAMemoBoxAndPostedWithThePicture)
 
     // Cancelled: nothing is posted.
     Script().Text(std::nullopt);
-    SendMessage(&window, WM_USER + 7, 0, 7);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
     Script().Text(u"Nine darter\non the big stage"_s);
-    SendMessage(&window, WM_USER + 7, 0, 7);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
 
     const std::vector<TextInputRequest> asked = Script().Requests<TextInputRequest>();
     ASSERT_EQ(asked.size(), 2u);
@@ -102,7 +102,7 @@ TEST_F(MainFacebookTest, ARefusedPostIsShownAndTheLogOnTestsTheStoredToken)
     SetFacebookLoggedOn(true);
     Script().ClearShown();
     Script().Text(u"Final"_s);
-    SendMessage(&window, WM_USER + 7, 0, 7);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcPostToFacebook);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Script().MessageTexts().isEmpty(); }, 30000));
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Facebook answered with status 500"_s});
 
@@ -110,7 +110,7 @@ TEST_F(MainFacebookTest, ARefusedPostIsShownAndTheLogOnTestsTheStoredToken)
     const QString tokenTest = u"/v2.1/me?access_token=token"_s;
     FGraph.Serve(tokenTest, {200, "{}", FakeHttpServer::Delivery::Whole});
     SetFacebookLoggedOn(false);
-    SendMessage(&window, WM_USER + 7, 0, 8);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcLogonToFacebook);
     ASSERT_TRUE(QTest::qWaitFor([] { return FacebookLoggedOn(); }, 30000));
     EXPECT_EQ(FGraph.RequestedPaths().last(), tokenTest);
 }

@@ -3,7 +3,7 @@
 #include "engine/shell/DatabaseCommands.h"
 #include "engine/shell/RecentFiles.h"
 #include "platform/DbConnection.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/QovDatabase.h"
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, WindowStateMessageSetsNormalMinimisedOrMaximised)
         {-1, Qt::WindowNoState},
     };
     for (const Case& c : cases) {
-        SendMessage(&window, WM_USER + 13, 0, c.lParam);
+        SendMessage(&window, msg::mainwindow::WindowState, 0, c.lParam);
         EXPECT_EQ(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), c.expected) << c.lParam;
     }
 }
@@ -339,15 +339,15 @@ TEST_F(MainWindowTest, RecoveryFlagFollowsTheOpenClassicScoreWindowsAndIsCleared
     classic->show();
 
     // Other requests of the same message leave the flag alone.
-    SendMessage(&window, WM_USER + 7, 0, 3);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
     EXPECT_FALSE(GetRecoveryFlag());
-    SendMessage(&window, WM_USER + 7, 0, 4);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcRecoveryFlag);
     EXPECT_TRUE(GetRecoveryFlag());
 
     classic->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(classic.isNull());
-    SendMessage(&window, WM_USER + 7, 0, 4);
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcRecoveryFlag);
     EXPECT_FALSE(GetRecoveryFlag());
 
     SetRecoveryFlag(true);

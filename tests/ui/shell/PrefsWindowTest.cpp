@@ -5,7 +5,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/SettingsStore.h"
-#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/scoring/DataPanel.h"
@@ -277,10 +277,11 @@ TEST_F(PrefsWindowTest, WindowSettingsReachTheScoreWindowsByTheirKind)
     FPrefs->chkBull->setChecked(true);
     FPrefs->chkDunk->setChecked(false);
     using M = std::tuple<int, qint64, qint64>;
-    EXPECT_EQ(classic.FMessages, (std::vector<M>{{WM_USER + 43, 0, 0}, {WM_USER + 58, 12, 1}, {WM_USER + 4, 0, 0},
-                                                 {WM_USER + 56, 0, 3}}));
-    EXPECT_EQ(simple.FMessages, (std::vector<M>{{WM_USER + 43, 0, 0}, {WM_USER + 23, 0, 1}, {WM_USER + 4, 0, 0},
-                                                {WM_USER + 56, 0, 3}}));
+    namespace sw = msg::scorewindow;
+    EXPECT_EQ(classic.FMessages, (std::vector<M>{{sw::Averages, 0, 0}, {sw::Command, sw::scTieBreak, 1},
+                                                 {sw::ShowFlags, 0, 0}, {sw::AutoplayInterval, 0, 3}}));
+    EXPECT_EQ(simple.FMessages, (std::vector<M>{{sw::Averages, 0, 0}, {sw::SoundOn, 0, 1}, {sw::ShowFlags, 0, 0},
+                                                {sw::AutoplayInterval, 0, 3}}));
     EXPECT_EQ(classic.FPreferences, (std::vector<int>{13, 12, 22}));
     EXPECT_EQ(simple.FPreferences, (std::vector<int>{26, 22}));
 
@@ -310,7 +311,8 @@ TEST_F(PrefsWindowTest, FunctionKeysAreShownAndEditedOnTheirPage)
     QTest::mouseClick(shiftedF12, Qt::LeftButton);
     EXPECT_EQ(StoredKey(123, true), 100);
     EXPECT_EQ(StoredKey(123, false), 180);
-    EXPECT_EQ(classic.FMessages, (std::vector<std::tuple<int, qint64, qint64>>{{WM_USER + 1, 0, 0}}));
+    EXPECT_EQ(classic.FMessages,
+              (std::vector<std::tuple<int, qint64, qint64>>{{msg::scorewindow::FkeysChanged, 0, 0}}));
 
     // Cancel changes nothing.
     AnswerKey(QStringLiteral("50"), false);

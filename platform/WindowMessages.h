@@ -1,0 +1,189 @@
+#pragma once
+
+#include "platform/WinMessage.h"
+
+// The private window messages of the program by name, grouped by the kind of
+// window that receives them: a number means something of its own to each
+// kind of receiver. Each line says what the message does and what WParam and
+// LParam carry (0 when not named).
+
+namespace qov::msg {
+
+// The main window (TfrmMDImain).
+namespace mainwindow {
+// LParam a TCommand: what the main window does for the sender.
+inline constexpr int Command = WM_USER + 7;
+enum TCommand : int {
+    mcRegistersReload = 1,   // the open registers refill their players (registerwindow::RefillPlayers)
+    mcTeamDataChanged = 2,   // the score windows read their teams again (scorewindow::TeamDataChanged)
+    mcMatchLogChanged = 3,   // the last match log window refreshes (matchlog::Refresh)
+    mcRecoveryFlag = 4,      // the crash-recovery flag follows the open classic score windows
+    mcPlayersChanged = 6,    // the player windows read the players again (registerwindow::PlayersChanged)
+    mcPostToFacebook = 7,    // the picture the sender saved is posted to Facebook with a comment
+    mcLogonToFacebook = 8,   // the Facebook log-on
+    mcCloseUnpinned = 9,     // every child window but those with Tag 499 closes
+};
+// LParam a WDF table id whose points changed; passed on to every draw window.
+inline constexpr int WdfTableChanged = WM_USER + 9;
+// LParam a TWindowState: the main window's state.
+inline constexpr int WindowState = WM_USER + 13;
+enum TWindowState : int { wsNormal = 0, wsMinimised = 1, wsMaximised = 2 };
+// LParam not 0: "&Undo last score" enabled.
+inline constexpr int UndoEnabled = WM_USER + 18;
+// LParam not 0: "Enable Tie-Break" checked.
+inline constexpr int TieBreakChecked = WM_USER + 42;
+// The menu colours and the window colour read again from the settings.
+inline constexpr int ColoursChanged = WM_USER + 45;
+// The current database file reconnected silently.
+inline constexpr int ReopenDatabase = WM_USER + 52;
+}  // namespace mainwindow
+
+// The tournament window of a draw (TfrmDraw).
+namespace drawwindow {
+// LParam the WDF table id whose points changed.
+inline constexpr int WdfTableChanged = WM_USER + 9;
+}  // namespace drawwindow
+
+// The classic (TfrmMain) and the simple (TfrmScore) score window.
+namespace scorewindow {
+// The function keys read again.
+inline constexpr int FkeysChanged = WM_USER + 1;
+// WParam the side (0 left, 1 right), LParam a flag id: that flag on the strip.
+inline constexpr int ShowFlag = WM_USER + 3;
+// WParam not 0: the strip shows the sides' flags.
+inline constexpr int ShowFlags = WM_USER + 4;
+// LParam 1: the caller announces the points required.
+inline constexpr int YouRequire = WM_USER + 5;
+// The county or Super League pairs teams read again after team data changed.
+inline constexpr int TeamDataChanged = WM_USER + 8;
+// The computer-opponent template menu filled again.
+inline constexpr int TemplatesChanged = WM_USER + 15;
+// The last visit taken back; LParam the side of the last score (+2 when the
+// running leg has no score).
+inline constexpr int UndoVisit = WM_USER + 17;
+// LParam not 0: the caller's sounds on (simple window).
+inline constexpr int SoundOn = WM_USER + 23;
+// WParam a template id, LParam its menu index: that template opponent plays.
+inline constexpr int ChooseTemplate = WM_USER + 25;
+// The replaying opponent has its legs and plays from the right side's turn.
+inline constexpr int ReplayReady = WM_USER + 29;
+// LParam FloatingBoardShow: the floating scoreboard shows this window; any
+// other LParam is the board's operation.
+inline constexpr int FloatingBoard = WM_USER + 30;
+inline constexpr qint64 FloatingBoardShow = 2;
+// The turn marked again after an undo; LParam the side.
+inline constexpr int TurnAfterUndo = WM_USER + 41;
+// WParam not 0: the strip and columns refreshed from the sheets; WParam 0:
+// LParam 1 shows the strip's averages, any other hides them.
+inline constexpr int Averages = WM_USER + 43;
+// The strip (with the games the county teams won) and the columns refreshed.
+inline constexpr int RefreshStrip = WM_USER + 44;
+// LParam a match id: the interrupted match resumed from its backup; the
+// result is 1 when it was (simple window).
+inline constexpr int RestoreMatch = WM_USER + 46;
+// LParam a TQovSetupGame (PointerParam): its team-of-four sides put on the
+// window (simple window).
+inline constexpr int TeamSides = WM_USER + 47;
+// LParam a TQovSetupGame (PointerParam): its pairs or Super League pairs sides
+// put on the window (simple window).
+inline constexpr int PairsSides = WM_USER + 48;
+// LParam a TQovSetupGame (PointerParam): the county teams of a County, Super
+// League or Celtic Cup match put on the window (classic window).
+inline constexpr int CountySetup = WM_USER + 49;
+// LParam a TQovSetupGame (PointerParam): the whole match started from it; the
+// result is 1 when it was (simple window).
+inline constexpr int SetupMatch = WM_USER + 50;
+// The statistics screen of the match.
+inline constexpr int ShowStats = WM_USER + 51;
+// The FTP and live-scoring settings read again.
+inline constexpr int FtpSettingsChanged = WM_USER + 54;
+// LParam the computer opponents' interval (Settings\Autoplayint / 1000).
+inline constexpr int AutoplayInterval = WM_USER + 56;
+// A visit: WParam its value, LParam 1 when the value is the points left; the
+// result is 0 when the match is over and refused it (classic window).
+inline constexpr int EnterVisit = WM_USER + 57;
+// WParam a TCommand, LParam its value.
+inline constexpr int Command = WM_USER + 58;
+enum TCommand : int {
+    scCheckoutDarts = 0,    // LParam the darts of the next imported checkout; -1 asks the operator
+    scSound = 1,            // LParam 1: the caller's sounds on, any other off
+    scImporting = 2,        // LParam not 0: scores are being imported
+    scMatchStarter = 3,     // LParam the side that threw first in the match (0 left, 1 right)
+    scSide = 4,             // LParam 1: the right side is to throw, without marking it
+    scNewMatch = 5,         // the window and both sheets reset for a new match
+    scResetMatch = 6,       // the match restarted on the same sides
+    scShowSets = 7,         // LParam 1: the strip shows the sets
+    scOrderOfPlay = 8,      // the county teams' order of play sent to live scoring
+    scChainSets = 9,        // LParam a chain id: the strip shows what the chain's other matches brought
+    scLegStarter = 10,      // LParam the side that throws first in the coming leg, marked
+    scUseHttp = 11,         // LParam not 0: live scoring uploads by HTTP
+    scTieBreak = 12,        // LParam not 0: both sheets ask for a tie-break in legs
+    scExportData = 13,      // LParam not 0: the live export table is written
+    scPublish = 14,         // the state published when live scoring or the live export is on
+};
+}  // namespace scorewindow
+
+// The score sheet control (TScoreGrid).
+namespace scoregrid {
+// LParam a score typed into the bound input, then Enter pressed.
+inline constexpr int TypeScore = WM_USER + 10;
+// LParam the darts used for the checkout the sheet asks about.
+inline constexpr int DartsAnswer = WM_USER + 100;
+}  // namespace scoregrid
+
+// The floating scoreboard (TfrmFloat).
+namespace floatwindow {
+// WParam a view type, LParam its option.
+inline constexpr int ViewType = WM_USER + 39;
+}  // namespace floatwindow
+
+// The register "Add players and teams" (TfrmRegPl); PlayersChanged also
+// goes to the maintenance, seeding and tournament-players windows.
+namespace registerwindow {
+// The team list relisted; the team chosen stays chosen.
+inline constexpr int TeamsChanged = WM_USER + 2;
+// The player list refilled.
+inline constexpr int RefillPlayers = WM_USER + 19;
+// LParam the entry type (1 pairs, 8 Super League pairs) whose saved pairs
+// changed: relisted when it is the register's own.
+inline constexpr int PairsSaved = WM_USER + 58;
+// The players and the named player filters read again.
+inline constexpr int PlayersChanged = WM_USER + 60;
+}  // namespace registerwindow
+
+// The window that opened the register (the match set-up): after each saved
+// or deleted entry, the message of its entry type.
+namespace matchsetup {
+inline constexpr int SinglesSaved = WM_USER + 19;     // also Super League pairs
+inline constexpr int PairsSaved = WM_USER + 20;
+inline constexpr int TeamOfFourSaved = WM_USER + 21;
+inline constexpr int CountySaved = WM_USER + 22;
+inline constexpr int SixNationsSaved = WM_USER + 26;
+inline constexpr int CelticCupSaved = WM_USER + 31;
+inline constexpr int SuperLeagueSaved = WM_USER + 32;
+inline constexpr int TriplesSaved = WM_USER + 36;
+// The register opened beside the match set-up.
+inline constexpr int AddPlayers = WM_USER + 38;
+}  // namespace matchsetup
+
+// The match chain window (TfrmMatchcue).
+namespace matchcue {
+// WParam a player type, LParam the match to chain; WParam Browse browses the
+// chains.
+inline constexpr int Init = WM_USER + 58;
+inline constexpr qint64 Browse = 100;
+}  // namespace matchcue
+
+// The list view of a draw (TfrmListView).
+namespace listview {
+// WParam the tournament id, LParam the draw window (PointerParam).
+inline constexpr int Init = WM_USER + 58;
+}  // namespace listview
+
+// The match log window (TfrmMatchLog).
+namespace matchlog {
+// The match log read again.
+inline constexpr int Refresh = WM_USER + 55;
+}  // namespace matchlog
+
+}  // namespace qov::msg

@@ -1,0 +1,360 @@
+#include "ui/scoring/ScoreWindowBase.h"
+
+#include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/scoring/MatchRecorder.h"
+#include "engine/scoring/MatchSidesSetup.h"
+#include "engine/scoring/QovFkeys.h"
+#include "engine/scoring/RestoredSides.h"
+#include "engine/scoring/ScoreBoardRoutines.h"
+#include "engine/scoring/SidePlayers.h"
+#include "platform/WindowMessages.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovTeamData.h"
+#include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAutoplay.h"
+#include "ui/scoring/ScoreWindowCaller.h"
+#include "ui/scoring/ScoreWindowLive.h"
+#include "ui/scoring/ScoreWindowMenus.h"
+#include "ui/scoring/ScoreWindowShared.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/scoring/TopPanelFlags.h"
+#include "ui/stats/MatchStatsScreen.h"
+#include "ui/widgets/QovUtilControls.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+TScoreWindowBase::TScoreWindowBase(QWidget* AParent, int ATag) : QWidget(AParent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setProperty(TagProperty, ATag);
+    setFont(QFont(u"Tahoma"_s, 8));
+}
+
+TScoreWindowBase::~TScoreWindowBase() = default;
+
+void TScoreWindowBase::CreateRecorder(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel)
+{
+    FRecorder = std::make_unique<TMatchRecorder>(LeftSheet().Sheet(), RightSheet().Sheet());
+    FRecorder->SetStrip(&panTop->Data());
+    FRecorder->OnMatchFinished = [this](ScoreSheet&) {
+        FAutoplay->Stop();
+        FinishMatch();
+    };
+    for (TScoreGrid* grid : {&LeftSheet(), &RightSheet()})
+        grid->Sheet().SetOnUpdateData([this, ALeftPanel, ARightPanel](ScoreSheet& ASheet) {
+            UpdateSideAverages(ASheet, panTop->Data(), ALeftPanel, ARightPanel);
+        });
+}
+
+void TScoreWindowBase::AddStripMenuItems()
+{
+    const TStripOptions options =
+        AddStripOptions(*mnuTurnOffAve, panTop->Data(), *FCaller, LeftSheet().Sheet(), RightSheet().Sheet());
+    mnuOnAve = options.mnuOnAve;
+    On1 = options.On1;
+    mnuShpon = options.mnuShpon;
+    mnuShocua = options.mnuShocua;
+}
+
+void TScoreWindowBase::CreateLiveScoring()
+{
+    FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, RightSheet(), *txtInput, *stBar, *panTop);
+    FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
+    const ScoreSheet& left = LeftSheet().Sheet();
+    const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, left, [this] { PublishLiveScore(); });
+    mnuMsg = live.mnuMsg;
+    mnuHeader = live.mnuHeader;
+    mnuSendOop = live.mnuSendOop;
+    mnuForce = live.mnuForce;
+    mnuLiveUrl = live.mnuLiveUrl;
+    ConnectStatusBar(*stBar, *this, *FLiveOut, *FAutoplay, *mnuMsg, left, [this] { PublishLiveScore(); });
+}
+
+void TScoreWindowBase::LinkSheets()
+{
+    LinkScoreSheets(LeftSheet(), RightSheet(), [this](TScoreGrid& ASheet, int ARow) { CorrectScore(ASheet, ARow); });
+    for (TScoreGrid* grid : {&LeftSheet(), &RightSheet()})
+        grid->Sheet().SetOnScoreDone([this](ScoreSheet& ASheet, int AScore) { FCaller->ScoreDone(ASheet, AScore); });
+}
+
+void TScoreWindowBase::CreateInputAndArrows()
+{
+    txtInput = new QLineEdit(this);
+    txtInput->setObjectName(u"txtInput"_s);
+    txtInput->setMaxLength(3);
+    txtInput->setAlignment(Qt::AlignCenter);
+    QFont inputFont(u"Arial"_s);
+    inputFont.setBold(true);
+    inputFont.setPixelSize(27);
+    txtInput->setFont(inputFont);
+    txtInput->setStyleSheet(u"QLineEdit { background: #FFFF00; color: black; }"_s);
+    LeftSheet().SetInputScore(txtInput);
+    RightSheet().SetInputScore(txtInput);
+    FCaller = std::make_unique<TScoreWindowCaller>(LeftSheet().Sheet(), RightSheet().Sheet(), *txtInput);
+
+    for (QLabel** arrow : {&Arrow1, &arrow2}) {
+        *arrow = new QLabel(this);
+        (*arrow)->setCursor(Qt::PointingHandCursor);
+        (*arrow)->installEventFilter(this);
+    }
+}
+
+void TScoreWindowBase::PointArrows(bool ARightThrows)
+{
+    Arrow1->setProperty(TagProperty, ARightThrows ? 0 : 1);
+    arrow2->setProperty(TagProperty, ARightThrows ? 1 : 0);
+}
+
+void TScoreWindowBase::PaintArrows(int ASize)
+{
+    Arrow1->setPixmap(QPixmap::fromImage(
+        DrawArrowBitmap(false, Arrow1->property(TagProperty).toInt() == 1, ASize, FWindowColour)));
+    arrow2->setPixmap(QPixmap::fromImage(
+        DrawArrowBitmap(true, arrow2->property(TagProperty).toInt() == 1, ASize, FWindowColour)));
+}
+
+void TScoreWindowBase::FinishCreation()
+{
+    FKeys = LoadFkeys();
+    FLoading = false;
+    ArrangeControls();
+}
+
+void TScoreWindowBase::AnnounceMatchEnd()
+{
+    if (Setting::ShowStats.Read() && LeftSheet().Sheet().GameType() != TGameType::gtCounty)
+        SendMessage(this, msg::scorewindow::ShowStats, 0, 0);
+    else
+        ShowInfo(u"GAME SHOT AND THE MATCH..."_s);
+}
+
+void TScoreWindowBase::OpenStatsScreen(const QString& ALeftBreaks, const QString& ARightBreaks)
+{
+    const TQovTopPanelData& strip = panTop->Data();
+    const ScoreSheet& left = LeftSheet().Sheet();
+    const bool pairsLeague = left.GameType() == TGameType::gtSuperLeaguePairs;
+    const TQovStringData& names = pairsLeague ? strip.Teams : strip.Players;
+    FStats = ShowMatchStatsScreen(left, names.Leftvalue, names.Rightvalue, ARightBreaks, ALeftBreaks, MainWindow());
+}
+
+bool TScoreWindowBase::Side() const
+{
+    return FRecorder->Side() == 1;
+}
+
+bool TScoreWindowBase::LastSide() const
+{
+    return FRecorder->LastSide() == 1;
+}
+
+TfrmStats* TScoreWindowBase::StatsScreen() const
+{
+    return FStats;
+}
+
+void TScoreWindowBase::KeepSides(TScoreWindowSides& ASides)
+{
+    FRecorder->SetMembers(TakeSideEntries(ASides, rTeam1, rTeam2, rCounty1, rCounty2));
+    sLastL = ASides.sLastL;
+    sLastR = ASides.sLastR;
+}
+
+void TScoreWindowBase::PublishLiveScore()
+{
+    FLiveOut->Publish(panTop->Data(), LeftSheet().Sheet(), RightSheet().Sheet());
+}
+
+Result<bool> TScoreWindowBase::RecordVisit(int AValue, bool APointsLeft)
+{
+    FCaller->Forget();
+    const Result<bool> taken = FRecorder->EnterScore(AValue, APointsLeft);
+    TellUndoState();
+    txtInput->clear();
+    if (!taken) {
+        FCaller->Forget();
+        // A computer opponent would try again and again.
+        if (FRecorder->MatchOver())
+            FAutoplay->Stop();
+        ShowError(taken.error());
+    }
+    return taken;
+}
+
+void TScoreWindowBase::RecordUndo()
+{
+    const Result<bool> undone = FRecorder->Undo();
+    if (!undone)
+        ShowError(undone.error());
+}
+
+void TScoreWindowBase::RecordCorrection(TScoreGrid& ASheet, int ARow)
+{
+    FCaller->Forget();
+    const Result<void> corrected = FRecorder->CorrectScore(&ASheet == &LeftSheet() ? 0 : 1, ARow);
+    if (!corrected) {
+        FCaller->Forget();
+        ShowError(corrected.error());
+    }
+}
+
+void TScoreWindowBase::FollowVisit()
+{
+    PublishLiveScore();
+    if (FAutoplay->Active())
+        FAutoplay->Resume(Side());
+}
+
+bool TScoreWindowBase::ExchangeSides()
+{
+    const Result<QString> caption = SwapSides(LeftSheet().Sheet(), RightSheet().Sheet(), panTop->Data());
+    if (!caption) {
+        ShowError(caption.error());
+        return false;
+    }
+    setWindowTitle(caption.value());
+    std::swap(sLastL, sLastR);
+    // The team entries change sides with their players.
+    TSideMembers members = FRecorder->Members();
+    SwapSideEntries(rTeam1, rTeam2, rCounty1, rCounty2, members);
+    FRecorder->SetMembers(members);
+    return true;
+}
+
+void TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnection)
+{
+    ScoreSheet& left = LeftSheet().Sheet();
+    TQovTopPanelData& strip = panTop->Data();
+    if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
+        strip.ShowGames = Setting::ShowTL.Read();
+    TScoreWindowSides sides(left, RightSheet().Sheet(), strip, AConnection);
+    sides.ShowFlag = FlagSender(this);
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    KeepSides(sides);
+    setWindowTitle(sides.Caption);
+}
+
+QWidget* TScoreWindowBase::MainWindow() const
+{
+    QWidget* top = window();
+    return top != this ? top : nullptr;
+}
+
+void TScoreWindowBase::TellUndoState()
+{
+    SendMessage(MainWindow(), msg::mainwindow::UndoEnabled, 0,
+                NothingScored(LeftSheet().Sheet(), RightSheet().Sheet()) ? 0 : 1);
+}
+
+void TScoreWindowBase::contextMenuEvent(QContextMenuEvent* AEvent)
+{
+    mnuTurnOffAve->popup(AEvent->globalPos());
+}
+
+void TScoreWindowBase::resizeEvent(QResizeEvent* AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    ArrangeControls();
+}
+
+bool TScoreWindowBase::event(QEvent* AEvent)
+{
+    if (AEvent->type() != WinMessageEvent::eventType())
+        return QWidget::event(AEvent);
+    auto* message = static_cast<WinMessageEvent*>(AEvent);
+    return HandleMessage(*message) || QWidget::event(AEvent);
+}
+
+bool TScoreWindowBase::HandleMessage(WinMessageEvent& AMessage)
+{
+    TQovTopPanel& strip = *panTop;
+    switch (AMessage.Msg) {
+    case msg::scorewindow::FkeysChanged:
+        FKeys = LoadFkeys();
+        return true;
+    case msg::scorewindow::ShowFlag:
+        SetPanelFlagById(strip, int(AMessage.LParam), AMessage.WParam != 0);
+        return true;
+    case msg::scorewindow::ShowFlags:
+        strip.Data().ShowFlags = AMessage.WParam != 0;
+        strip.Data().Repaint();
+        return true;
+    case msg::scorewindow::YouRequire:
+        FCaller->bYouRequire = AMessage.LParam == 1;
+        return true;
+    case msg::scorewindow::TemplatesChanged:
+        FAutoplay->FillMenu();
+        return true;
+    case msg::scorewindow::ChooseTemplate:
+        FAutoplay->Choose(int(AMessage.WParam), int(AMessage.LParam), Side());
+        return true;
+    case msg::scorewindow::ReplayReady:
+        FAutoplay->StartReplay(Side());
+        return true;
+    case msg::scorewindow::FtpSettingsChanged:
+        FLiveOut->ReloadFtpSettings();
+        return true;
+    case msg::scorewindow::FloatingBoard:
+        if (AMessage.LParam == msg::scorewindow::FloatingBoardShow)
+            ShowFloatingWindow();
+        else
+            Floatwin().SetOperation(int(AMessage.LParam));
+        return true;
+    case msg::scorewindow::UndoVisit:
+        // The recorder knows which visit is the last and whether it ended a
+        // leg; the side the main window sends is the same.
+        UndoLastVisit();
+        return true;
+    case msg::scorewindow::TurnAfterUndo:
+        MarkTurn();
+        return true;
+    case msg::scorewindow::ShowStats:
+        ShowMatchStats();
+        return true;
+    case msg::scorewindow::Command:
+        RunCommand(int(AMessage.WParam), AMessage.LParam);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TScoreWindowBase::RunCommand(int ACommand, qint64 AValue)
+{
+    switch (ACommand) {
+    case msg::scorewindow::scSound:
+        FCaller->bPlaySound = AValue == 1;
+        On1->setChecked(FCaller->bPlaySound);
+        break;
+    case msg::scorewindow::scSide:
+        FRecorder->SetSide(AValue == 1 ? 1 : 0);
+        break;
+    case msg::scorewindow::scShowSets:
+        panTop->Data().ShowSets = AValue == 1;
+        panTop->Data().Repaint();
+        break;
+    case msg::scorewindow::scUseHttp:
+        FLiveOut->bHTTP = AValue != 0;
+        break;
+    case msg::scorewindow::scTieBreak:
+        LeftSheet().Sheet().SetAskfortieinlegs(AValue != 0);
+        RightSheet().Sheet().SetAskfortieinlegs(AValue != 0);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace qov
