@@ -74,7 +74,7 @@ void BM_TeamMatchStatsOfBothTeams(benchmark::State& AState)
     const TeamMatch stored = AddTeamMatch(file.Db());
     for (auto _ : AState) {
         for (const int team : stored.Teams) {
-            const auto entry = LoadTeamData(team, TSaveTeamtype::stFourFiveplayers, &file.Db());
+            const auto entry = LoadTeamData(team, TSaveTeamtype::stFourFiveplayers, file.Db());
             if (!entry->FillAllPlayerStats(stored.Match)) {
                 AState.SkipWithError("statistics failed");
                 return;

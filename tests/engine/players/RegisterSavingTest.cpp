@@ -42,15 +42,15 @@ protected:
         return entry;
     }
 
-    static Result<int> Save(const TTeamEntry& AEntry, bool AConfirm = true)
+    Result<int> Save(const TTeamEntry& AEntry, bool AConfirm = true)
     {
-        return SaveTeamEntry(AEntry, [AConfirm] { return AConfirm; }, SharedConnection());
+        return SaveTeamEntry(AEntry, [AConfirm] { return AConfirm; }, &Db());
     }
 
-    static QStringList Listed(TRegEntryType AType, int APlayertype, int ASize)
+    QStringList Listed(TRegEntryType AType, int APlayertype, int ASize)
     {
         TQovStringList list;
-        EXPECT_TRUE(ListEntries(list, APlayertype, ASize, *RegEntryTypeInfo(AType).ListType, false));
+        EXPECT_TRUE(ListEntries(list, APlayertype, ASize, *RegEntryTypeInfo(AType).ListType, false, Db()));
         return ItemTexts(list);
     }
 

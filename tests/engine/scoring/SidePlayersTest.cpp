@@ -491,7 +491,7 @@ TEST_F(SidePlayers, RowNamesNameTheTripleMemberOrThePartnerWhoThrew)
     TSideMembers members;
     members.LeftTriple = {11, 22, 0};
     members.RightTriple = {33, 44, 11};
-    TSheetRowNames names;
+    TSheetRowNames names(Db());
     Left.SetMatchType(TMatchType::mtTriples);
     Right.SetMatchType(TMatchType::mtTriples);
     EXPECT_EQ(names.Name(Left, 1, 0, members), QStringLiteral("BOB BROWN"));
