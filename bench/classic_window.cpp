@@ -27,7 +27,7 @@ public:
         Frm->resize(1280, 800);
         Frm->show();
         const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0,
-                                              0, false);
+                                              0, false, *SharedConnection()).value();
         for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
             grid->Sheet().InitNewMatch();
             grid->Sheet().InitMatch(501, 0, 0, 0, 0, 0, false, false, grid == Frm->strScore1);

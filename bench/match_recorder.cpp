@@ -20,7 +20,7 @@ void BM_RecordedVisit(benchmark::State& AState)
     if (!file.FillOtherMatches(AState, int(AState.range(0))))
         return;
     const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0,
-                                          false);
+                                          false, file.Db()).value();
     ScoreSheet left;
     ScoreSheet right;
     left.SetOpponentGrid(&right);

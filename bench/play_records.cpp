@@ -22,7 +22,7 @@ void BM_VisitRecords(benchmark::State& AState)
     if (!file.FillOtherMatches(AState, int(AState.range(0))))
         return;
     const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 1,
-                                          false);
+                                          false, file.Db()).value();
     ScoreSheet sheet;
     sheet.SetMatchID(match);
     TQovRestore state;

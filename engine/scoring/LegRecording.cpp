@@ -48,7 +48,8 @@ TTeamPlaces TeamLegOrder(const ScoreSheet& ASheet, int ALegnum)
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.BestOfLegs() > 0 && ALegnum >= ASheet.BestOfLegs())
         return {};
     const std::unique_ptr<TQovTeamOrder> order =
-        GetTeamLegOrder(nullptr, static_cast<int>(ASheet.GameType()), ALegnum, static_cast<int>(ASheet.PlayerType()));
+        GetTeamLegOrder(nullptr, static_cast<int>(ASheet.GameType()), ALegnum, static_cast<int>(ASheet.PlayerType()),
+                        *SharedConnection());
     return order ? TTeamPlaces{order->PlayerLeft(), order->PlayerRight()} : TTeamPlaces{};
 }
 

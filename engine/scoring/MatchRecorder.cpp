@@ -340,7 +340,8 @@ Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARight
     // choice on the sheets.
     if (Write())
         if (const Result<void> saved =
-                SaveFinalTeamLeg(ALeftPlayerId, ARightPlayerId, FLeft.MatchID(), FLeft.TeamId(), FRight.TeamId());
+                SaveFinalTeamLeg(ALeftPlayerId, ARightPlayerId, FLeft.MatchID(), FLeft.TeamId(), FRight.TeamId(),
+                                 *SharedConnection());
             !saved)
             Fail(saved.error());
     Result<void> done = Finish();

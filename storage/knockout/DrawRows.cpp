@@ -3,7 +3,6 @@
 #include "domain/knockout/BoxNumbering.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/knockout/QovDraw.h"
 
 #include <QStringList>
@@ -71,15 +70,12 @@ bool DeleteByeRow(DbConnection& AConnection, int ATournamentId, int AMatchnum, b
         {ATournamentId, ByeId, AMatchnum, AUpper});
 }
 
-bool SaveDrawRow(int ATournamentId, int APlayerId, int AMatchnum, int ASeed, bool ASecondSide,
-                 DbConnection* AConnection)
+bool SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum, int ASeed,
+                 bool ASecondSide)
 {
     if (ATournamentId <= 0)
         return true;
-    DbConnection* connection = AConnection ? AConnection : SharedConnection();
-    if (!connection)
-        return false;
-    return WritePlaceRow(*connection, ATournamentId, AMatchnum, !ASecondSide,
+    return WritePlaceRow(AConnection, ATournamentId, AMatchnum, !ASecondSide,
                          {{"PlayerId", APlayerId}, {"Seed", ASeed}});
 }
 
@@ -89,7 +85,7 @@ bool StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchn
     int seed = 0;
     if (APlayerId != ByeId)
         seed = TQovDraw(AConnection).PlayerSeeding(ATournamentId, APlayerId);
-    return SaveDrawRow(ATournamentId, APlayerId, AMatchnum, seed, APosition != 0, &AConnection);
+    return SaveDrawRow(AConnection, ATournamentId, APlayerId, AMatchnum, seed, APosition != 0);
 }
 
 }  // namespace qov

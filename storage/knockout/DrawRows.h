@@ -38,10 +38,9 @@ bool DeleteEntryRows(DbConnection& AConnection, int ATournamentId, int APlayerId
 bool DeleteByeRow(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper);
 
 // The row of a placed entry: PlayerId and Seed of the place (the first side
-// is the upper place). Nothing for a tournament id of 0 or less. Runs on the
-// shared connection unless given one.
-bool SaveDrawRow(int ATournamentId, int APlayerId, int AMatchnum, int ASeed, bool ASecondSide,
-                 DbConnection* AConnection = nullptr);
+// is the upper place). Nothing for a tournament id of 0 or less.
+bool SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum, int ASeed,
+                 bool ASecondSide);
 
 // What the draw window stores when a sheet reports a placed entry: the row of
 // the place with the entry's knockout seed in the tournament.

@@ -73,7 +73,7 @@ std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection& A
 {
     auto finalLeg = std::make_unique<TQovFinalTeamleg>();
     if (AMatchId > 0)
-        finalLeg->Load(AMatchId, AConnection);
+        (void)finalLeg->Load(AMatchId, AConnection);
     return finalLeg;
 }
 

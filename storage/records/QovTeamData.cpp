@@ -5,7 +5,6 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/QovPairs.h"
@@ -390,10 +389,10 @@ QString TQovTeamData::Listplayers(const QString& ASeparator) const
     return lines.join(ASeparator);
 }
 
-QString GetTeamDisplayName(int ATeamId)
+QString GetTeamDisplayName(int ATeamId, DbConnection& AConnection)
 {
     TQovTeamData entry;
-    entry.SetConnection(SharedConnection());
+    entry.SetConnection(&AConnection);
     // The display name is the row's own; the members need not be loaded.
     entry.FillTheTeam(ATeamId, TSaveTeamtype::stCountySuperLeague, false);
     if (entry.Id() == 0)

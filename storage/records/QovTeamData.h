@@ -145,8 +145,8 @@ private:
     int FDecPlayerId = 0;
 };
 
-// The display name of the county-team entry ATeamId on the shared
-// connection; "NOT FOUND" when there is no such entry.
-QString GetTeamDisplayName(int ATeamId);
+// The display name of the county-team entry ATeamId; "NOT FOUND" when there
+// is no such entry.
+QString GetTeamDisplayName(int ATeamId, DbConnection& AConnection);
 
 }  // namespace qov

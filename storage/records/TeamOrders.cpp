@@ -3,7 +3,6 @@
 #include "domain/scoring/MatchFormats.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/QovPlayer.h"
@@ -134,12 +133,12 @@ void TQovFinalTeamleg::Clear()
     FMatchnum = 0;
 }
 
-bool TQovFinalTeamleg::Load(int AMatchId, DbConnection& AConnection)
+Result<void> TQovFinalTeamleg::Load(int AMatchId, DbConnection& AConnection)
 {
     Clear();
     DbQuery query(&AConnection);
     if (!query.Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"), DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
-        return false;
+        return Failure{query.LastError()};
     if (!query.IsEmpty()) {
         FMathcId = query.AsInteger(QStringLiteral("MatchId"));
         FMatchnum = query.AsInteger(QStringLiteral("Matchno"));
@@ -148,7 +147,7 @@ bool TQovFinalTeamleg::Load(int AMatchId, DbConnection& AConnection)
         FTeamId1 = query.AsInteger(QStringLiteral("TeamId1"));
         FTeamId2 = query.AsInteger(QStringLiteral("TeamId2"));
     }
-    return true;
+    return {};
 }
 
 Result<void> TQovFinalTeamleg::Save(int AMatchId, DbConnection& AConnection)
@@ -171,17 +170,18 @@ Result<void> TQovFinalTeamleg::Save(int AMatchId, DbConnection& AConnection)
 }
 
 std::unique_ptr<TQovTeamOrder> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AOrder, int AGametype, int ALegnum,
-                                               int APlayertype)
+                                               int APlayertype, DbConnection& AConnection)
 {
     if (!AOrder)
-        AOrder = std::make_unique<TQovTeamOrder>(SharedConnection());
+        AOrder = std::make_unique<TQovTeamOrder>(&AConnection);
     const TOrdertype ordertype = AGametype == static_cast<int>(TGameType::gtSixNations) ? TOrdertype::otSixNations
                                                                                           : TOrdertype::otFourPlayers;
     AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype);
     return AOrder;
 }
 
-Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATeamId1, int ATeamId2)
+Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATeamId1, int ATeamId2,
+                              DbConnection& AConnection)
 {
     TQovFinalTeamleg finalLeg;
     finalLeg.SetMathcId(AMatchId);
@@ -190,17 +190,16 @@ Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATea
     finalLeg.SetPlayer2(APlayer2);
     finalLeg.SetTeamId1(ATeamId1);
     finalLeg.SetTeamId2(ATeamId2);
-    if (const Result<void> ready = CheckConnection(SharedConnection()); !ready)
-        return ready;
-    return finalLeg.Save(AMatchId, *SharedConnection());
+    return finalLeg.Save(AMatchId, AConnection);
 }
 
-Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, bool ALeftSide, bool AWithDecidingLeg)
+Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, bool ALeftSide, bool AWithDecidingLeg,
+                                   DbConnection& AConnection)
 {
-    if (const Result<void> ready = CheckConnection(SharedConnection()); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     QString filter = QStringLiteral("FLegnum IN (0");
-    DbQuery games(SharedConnection());
+    DbQuery games(&AConnection);
     if (!games.Open(QStringLiteral("SELECT Matchno FROM %1 WHERE %2=:Position ORDER BY ID")
                         .arg(tables::TeamPlayorder, ALeftSide ? QStringLiteral("Player1") : QStringLiteral("Player2")),
                     DbParams().bind(QStringLiteral("Position"), APosition)))
@@ -209,8 +208,8 @@ Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, b
         filter += u',' + QString::number(games.AsInteger(QStringLiteral("Matchno")));
     if (AWithDecidingLeg) {
         TQovFinalTeamleg finalLeg;
-        if (!finalLeg.Load(AMatchId, *SharedConnection()))
-            return Failure{SharedConnection()->LastError()};
+        if (const Result<void> loaded = finalLeg.Load(AMatchId, AConnection); !loaded)
+            return Failure{loaded.error()};
         if (finalLeg.MathcId() != 0 && (APlayerId == finalLeg.Player1() || APlayerId == finalLeg.Player2()))
             filter += u',' + QString::number(DecidingLegNumber);
     }

@@ -76,7 +76,7 @@ public:
 private:
     void Start()
     {
-        FMatchId = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        FMatchId = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, FConnection).value();
         if (FMatchId == 0)
             Die("no match", FConnection.LastError());
         for (int side = 0; side < 2; ++side) {

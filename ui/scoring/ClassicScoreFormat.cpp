@@ -74,16 +74,15 @@ void TfrmMain::ResetMatch()
     left.InitRestartMatch();
     right.InitRestartMatch();
     // The rows of the earlier attempt stay under their own match id.
-    const int match = CreateMatchlogEntry(windowTitle(), int(left.MatchType()), right.GameFormat(),
-                                          QDateTime::currentDateTime(), int(left.PlayerType()), int(left.GameType()),
-                                          left.Playalllegs());
-    if (match <= 0) {
-        const DbConnection* connection = SharedConnection();
-        ShowError(connection ? connection->LastError() : u"Connection not assigned !"_s);
+    const Result<int> match = CreateMatchlogEntry(windowTitle(), int(left.MatchType()), right.GameFormat(),
+                                                  QDateTime::currentDateTime(), int(left.PlayerType()),
+                                                  int(left.GameType()), left.Playalllegs(), *SharedConnection());
+    if (!match) {
+        ShowError(match.error());
         return;
     }
-    left.SetMatchID(match);
-    right.SetMatchID(match);
+    left.SetMatchID(match.value());
+    right.SetMatchID(match.value());
     panTop->Data().ClearData();
     panDataLeft->Data().ClearData();
     panDataRight->Data().ClearData();
@@ -110,7 +109,7 @@ bool TfrmMain::DoRestore(int AMatchId)
 
     TScoreWindowSides sides(left, right, strip, *connection);
     sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId, *connection));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
     ShowRestoredFigures(*connection);

@@ -350,7 +350,7 @@ bool TfrmScore::RestoreMatch(int AMatchId)
         strip.ShowGames = Setting::ShowTL.Read();
     TScoreWindowSides sides(left, right, strip, *connection);
     sides.ShowFlag = [this](int ASide, int AFlagId) { SendMessage(this, WM_USER + 3, ASide, AFlagId); };
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId, *connection));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
     strip.PlayerIds.SetLeftvalue(left.PlayerId());

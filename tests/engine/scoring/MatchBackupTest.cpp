@@ -142,8 +142,8 @@ TEST_F(MatchBackup, EitherOrderOfTheSheetsBacksUpTheSameState)
     Right.SetPlayerId(22);
     Throw(100, 0);
     Throw(60, 0);
-    const TQovRestore leftFirst = BackupState(Left, Right, true);
-    const TQovRestore rightFirst = BackupState(Right, Left, true);
+    const TQovRestore leftFirst = BackupState(Left, Right, true, Db());
+    const TQovRestore rightFirst = BackupState(Right, Left, true, Db());
     EXPECT_EQ(leftFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
     EXPECT_EQ(rightFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
     EXPECT_EQ(rightFirst.Rightside.Scorestext, QStringLiteral("60;441;"));

@@ -65,7 +65,7 @@ protected:
                             "(33,'Cid Cole','Cid','Cole',101,''),(44,'Dan Dunn','Dan','Dunn',102,'')"));
         Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,TeamName,Display,TeamId) "
                             "VALUES (1,11,33,0,0,'Dartford','Kent A',101),(2,22,44,0,0,'Bexley','Kent B',102)"));
-        Match = CreateMatchlogEntry(QStringLiteral("old title"), 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        Match = CreateMatchlogEntry(QStringLiteral("old title"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, Db()).value();
         Left.SetOpponentGrid(&Right);
         Right.SetOpponentGrid(&Left);
         Right.SetSidePos(TScoreside::ssRight);

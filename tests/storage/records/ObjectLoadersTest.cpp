@@ -31,13 +31,13 @@ protected:
                                        "VALUES (?,?,?,?,?,'Kent A')"),
                         {FTeam, FAnna, FBert, FAnna, FBert});
         FMatch = CreateMatchlogEntry(QStringLiteral("Anna v Bert"), 0, 501, QDateTime(QDate(2024, 3, 9), QTime(20, 0)),
-                                     1, 0, false);
+                                     1, 0, false, Db()).value();
         Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons) "
                             "VALUES (?,?,501,15,1,1,2)"),
              {FMatch, FAnna});
         Exec(QStringLiteral("INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot) VALUES (?,?,15,81)"),
              {FMatch, FAnna});
-        ASSERT_TRUE(SaveFinalTeamLeg(FAnna, FBert, FMatch, FEntry, FEntry).ok());
+        ASSERT_TRUE(SaveFinalTeamLeg(FAnna, FBert, FMatch, FEntry, FEntry, Db()).ok());
     }
 
     int FTeam = 0, FAnna = 0, FBert = 0, FPair = 0, FEntry = 0, FMatch = 0;
@@ -194,7 +194,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     const int devon = AddCountyTeam(QStringLiteral("Devon"), home);
     const int kent = AddCountyTeam(QStringLiteral("Kent"), away);
     const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
-                                          3, false);
+                                          3, false, Db()).value();
     // The home side fields its first player in legs 1-2 and again in leg 9.
     const int homeBy[9] = {0, 0, 1, 1, 1, 2, 2, 2, 0};
     for (int leg = 1; leg <= 9; ++leg)
@@ -220,7 +220,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     ASSERT_TRUE(fours.FillWhoPlayedTheMatch(match));
     EXPECT_EQ(fours.Team1().Id(), 0);
     const int unfinished = CreateMatchlogEntry(QStringLiteral("Devon v ?"), 0, 501, QDateTime::currentDateTime(), 0,
-                                               3, false);
+                                               3, false, Db()).value();
     StoreLeg(unfinished, 1, devon, home[0], 0, away[0]);
     EXPECT_EQ(LoadMatchCounties(unfinished, Db())->Team1().Id(), 0);
     EXPECT_EQ(LoadMatchCounties(0, Db())->Team1().Id(), 0);
@@ -233,7 +233,7 @@ TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
     const int devon = AddCountyTeam(QStringLiteral("Devon"), {first, second});
     const int kent = AddCountyTeam(QStringLiteral("Kent"), {first});
     const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
-                                          3, false);
+                                          3, false, Db()).value();
     // Thirty legs, the two players taking turns: thirty runs for 13 places.
     for (int leg = 1; leg <= 30; ++leg)
         StoreLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);

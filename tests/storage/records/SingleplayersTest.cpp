@@ -190,8 +190,8 @@ protected:
     void SetUp() override
     {
         StoredMatchTest::SetUp();
-        const auto newMatch = [](int AMatchType, const QDateTime& ADate) {
-            return CreateMatchlogEntry(QStringLiteral("m"), AMatchType, 501, ADate, 0, 0, false);
+        const auto newMatch = [this](int AMatchType, const QDateTime& ADate) {
+            return CreateMatchlogEntry(QStringLiteral("m"), AMatchType, 501, ADate, 0, 0, false, Db()).value();
         };
         const int singles17 = newMatch(0, QDateTime(Day17, QTime(10, 0)));
         const int pairs17 = newMatch(1, QDateTime(Day17, QTime(20, 0)));
