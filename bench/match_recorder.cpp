@@ -32,7 +32,7 @@ void BM_RecordedVisit(benchmark::State& AState)
         sheet->SetPlayerId(sheet == &left ? 11 : 12);
         sheet->InitNewLeg();
     }
-    TMatchRecorder recorder(left, right);
+    TMatchRecorder recorder(left, right, file.Db());
     recorder.StartMatch();
 
     int visits = 0;

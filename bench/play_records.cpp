@@ -43,7 +43,7 @@ void BM_VisitRecords(benchmark::State& AState)
         state.Side = !left;
 
         qov::DbTransaction transaction(file.Db());
-        const bool ok = AddScoreToStats(sheet, left ? 11 : 12, 60, 3, 0, 0, 0)
+        const bool ok = AddScoreToStats(sheet, left ? 11 : 12, 60, 3, 0, 0, 0, file.Db())
             && state.Save(match, file.Db()) && transaction.Commit();
         if (!ok) {
             AState.SkipWithError("writing a visit failed");

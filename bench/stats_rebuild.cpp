@@ -76,11 +76,13 @@ BENCHMARK(BM_ListPlayerMatchStats)->Arg(60)->Arg(5000)->Unit(benchmark::kMillise
 
 void BM_RebuildAllMatchStats(benchmark::State& AState)
 {
-    if (!GeneratedFile(AState, int(AState.range(0))))
+    MatchFile* file = GeneratedFile(AState, int(AState.range(0)));
+    if (!file)
         return;
     int reported = 0;
     for (auto _ : AState) {
-        const TRebuildAllResult result = RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; });
+        const TRebuildAllResult result =
+            RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; }, file->Db());
         if (!result.Ok() || reported != result.Matches) {
             AState.SkipWithError("rebuild failed");
             break;

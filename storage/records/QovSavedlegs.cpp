@@ -4,6 +4,7 @@
 #include "domain/stats/ScoreSplitter.h"
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -200,11 +201,11 @@ void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
         TeamPlayers[i] = entry.Player(int(i))->PlayerId();
 }
 
-int TQovSavedlegs::Save(int AId, DbConnection& AConnection)
+Result<int> TQovSavedlegs::Save(int AId, DbConnection& AConnection)
 {
     DbQuery q(&AConnection);
     if (!q.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)))
-        return 0;
+        return WriteFailed(q.LastError());
     q.EditOrAppend();
     q.SetValue(savedlegsCol::FRowcount, RowCount);
     q.SetValue(savedlegsCol::FTonColor, TonColor);
@@ -248,7 +249,9 @@ int TQovSavedlegs::Save(int AId, DbConnection& AConnection)
     q.SetValue(savedlegsCol::FStartedMatch, StartedMatch);
     q.SetValue(savedlegsCol::FTeamId, TeamId);
     const std::optional<qint64> id = q.Post();
-    return id ? static_cast<int>(*id) : 0;
+    if (!id)
+        return WriteFailed(q.LastError());
+    return static_cast<int>(*id);
 }
 
 // --- Both sides of the legs of a match -------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/scoring/SavedLegState.h"
+#include "domain/util/QovResult.h"
 #include "platform/DbQuery.h"
 
 #include <QString>
@@ -39,8 +40,8 @@ public:
     // nothing when the query has no row.
     void FillData(const qov::DbQuery& AQuery);
     // Writes the record into the row AId, or appends a row when there is none
-    // of that id. Returns the row's id, 0 on an error.
-    int Save(int AId, qov::DbConnection& AConnection);
+    // of that id. Returns the row's id.
+    qov::Result<int> Save(int AId, qov::DbConnection& AConnection);
 
     // Derived on load.
     QStringList Scores;

@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/TableNames.h"
 
@@ -91,7 +92,7 @@ bool TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& 
     return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, AConnection);
 }
 
-bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
+qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
 {
     qov::DbConnection& connection = AConnection;
     // The counters are added by the database itself, never read, added to and
@@ -101,7 +102,7 @@ bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection
     // one inserts his row. An empty column counts as 0.
     qov::DbTransaction transaction(connection);
     if (!transaction.Active())
-        return false;
+        return qov::WriteFailed(connection.LastError());
     const QString bestShot = ASaveBestshot ? QStringLiteral("BestShot=:BestShot")
                                            : QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)");
     const qov::DbParams params = RowParams(AMatchid, APlayerid);
@@ -112,12 +113,14 @@ bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection
                                            "Tonplus=IFNULL(Tonplus,0)+:Tonplus,Maxs=IFNULL(Maxs,0)+:Maxs,")
                                 + bestShot + QStringLiteral(" WHERE MatchId=:MatchId AND PlayerId=:PlayerId"),
                             params))
-        return false;
+        return qov::WriteFailed(connection.LastError());
     if (connection.RowsAffected() == 0
         && !connection.Execute(InsertRow,
                                params))
-        return false;
-    return transaction.Commit();
+        return qov::WriteFailed(connection.LastError());
+    if (!transaction.Commit())
+        return qov::WriteFailed(connection.LastError());
+    return {};
 }
 
 qov::DbParams TQovStats::RowParams(int AMatchid, int APlayerid) const
@@ -252,12 +255,12 @@ bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosit
     return true;
 }
 
-bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
-                        qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
+                                     qov::DbConnection& AConnection)
 {
     qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return false;
+        return qov::WriteFailed(AConnection.LastError());
     int position = 0;
     for (const int player : APlayers) {
         const int partner = position++;
@@ -265,24 +268,26 @@ bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initi
             continue;
         Clear();
         if (!Collect(AMatchid, AEntryId, AKind, partner, player, AConnection) || !Save(AMatchid, player, AConnection))
-            return false;
+            return qov::WriteFailed(AConnection.LastError());
     }
-    return transaction.Commit();
+    if (!transaction.Commit())
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
 }
 
-bool TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     return Rebuild(AMatchid, APlayerid, TEntryKind::Singles, {APlayerid}, AConnection);
 }
 
-bool TQovStats::RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
-                                  qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
+                                               qov::DbConnection& AConnection)
 {
     return Rebuild(AMatchid, APairId, TEntryKind::Pairs, {APlayerid1, APlayerid2}, AConnection);
 }
 
-bool TQovStats::RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
-                                    qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2,
+                                                 int APlayerId3, qov::DbConnection& AConnection)
 {
     return Rebuild(AMatchid, ATriplesId, TEntryKind::Triples, {APlayerid1, APlayerid2, APlayerId3}, AConnection);
 }

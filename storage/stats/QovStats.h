@@ -39,9 +39,8 @@ public:
 
     // Adds the object's counters to the row of the match and player (appended
     // when missing). BestShot becomes the object's value with ASaveBestshot,
-    // else the larger of the stored and the object's. False on a database
-    // error.
-    bool Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
+    // else the larger of the stored and the object's.
+    Result<void> Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
     // Writes the object's counters into the row of the match and player
     // (appended when missing), inside the caller's transaction if any; then
     // Won, Average (per dart) and Id follow the row. False on a database
@@ -67,11 +66,12 @@ public:
     // triple the legs are those of the entry, and each partner gets the
     // visits he threw; every partner counts every leg the entry won, but only
     // his own checkouts. A partner id of 0 or less gets no row. All rows land
-    // in one transaction. False on a database error.
-    bool RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
-    bool RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2, qov::DbConnection& AConnection);
-    bool RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
-                             qov::DbConnection& AConnection);
+    // in one transaction.
+    Result<void> RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    Result<void> RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
+                                   qov::DbConnection& AConnection);
+    Result<void> RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
+                                     qov::DbConnection& AConnection);
 
     int MatchId() const { return FMatchId; }
     void SetMatchId(int AValue) { FMatchId = AValue; }
@@ -105,8 +105,8 @@ public:
 private:
     // The counters of the row with its match and player, bound by column name.
     qov::DbParams RowParams(int AMatchid, int APlayerid) const;
-    bool Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
-                 qov::DbConnection& AConnection);
+    Result<void> Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
+                         qov::DbConnection& AConnection);
     // Fills the object with the figures of the partner at APosition (0 to 2)
     // from the legs of the entry AEntryId.
     bool Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,

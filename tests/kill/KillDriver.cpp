@@ -67,7 +67,7 @@ public:
         FLegError = false;
         if (!sheet.InsertScore(score, 3, -1, false))
             Die("visit refused", QString::number(score));
-        if (FLegError || !AddScoreToStats(sheet, sheet.PlayerId(), score, 3, 0, 0, 0) || !SaveRestore()
+        if (FLegError || !AddScoreToStats(sheet, sheet.PlayerId(), score, 3, 0, 0, 0, FConnection) || !SaveRestore()
             || !transaction.Commit())
             Die("visit not written", FConnection.LastError());
         FTurn = 1 - FTurn;
@@ -96,10 +96,10 @@ private:
                   std::unique_ptr<TSavedLegState> AOpp)
     {
         ScoreSheet& loser = *AWinner.OpponentGrid();
-        FLegError = !AOwn || !AOpp || TQovSavedlegs(*AOwn).Save(0, FConnection) == 0
-            || TQovSavedlegs(*AOpp).Save(0, FConnection) == 0
-            || !AddScoreToStats(AWinner, AWinner.PlayerId(), 0, 0, 1, 1, AOutshot)
-            || !AddScoreToStats(loser, loser.PlayerId(), 0, 0, 1, 0, 0);
+        FLegError = !AOwn || !AOpp || !TQovSavedlegs(*AOwn).Save(0, FConnection)
+            || !TQovSavedlegs(*AOpp).Save(0, FConnection)
+            || !AddScoreToStats(AWinner, AWinner.PlayerId(), 0, 0, 1, 1, AOutshot, FConnection)
+            || !AddScoreToStats(loser, loser.PlayerId(), 0, 0, 1, 0, 0, FConnection);
     }
 
     bool SaveRestore()

@@ -141,7 +141,8 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
         panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.Right);
         SendMessage(this, WM_USER + 44);
     } else {
-        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId());
+        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId(),
+                       AConnection);
     }
     if (game == TGameType::gtSuperLeague || game == TGameType::gtSuperLeaguePairs) {
         TQovMatchlog log(&AConnection);

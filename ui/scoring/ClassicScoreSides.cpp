@@ -3,6 +3,7 @@
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/SidePlayers.h"
+#include "storage/db/DatabaseFile.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/TopPanel.h"
@@ -21,7 +22,7 @@ void TfrmMain::cmdSwitchClick()
         if (strScore1->Sheet().MatchType() == TMatchType::mtTriples) {
             ShowInfo(u"Not possible in a triples match (yet)!"_s);
         } else {
-            const Result<QString> title = SwapSides(strScore1->Sheet(), strScore2->Sheet(), panTop->Data());
+            const Result<QString> title = SwapSides(strScore1->Sheet(), strScore2->Sheet(), panTop->Data(), *SharedConnection());
             if (title) {
                 setWindowTitle(title.value());
                 std::swap(sLastL, sLastR);

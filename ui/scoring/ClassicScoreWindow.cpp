@@ -9,6 +9,7 @@
 #include "engine/scoring/SheetRowNames.h"
 #include "engine/scoring/Starters.h"
 #include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovTeamData.h"
@@ -75,7 +76,7 @@ TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
     setToolTip(u"RIGHT click for options"_s);
     CreateControls();
 
-    FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet());
+    FRecorder = std::make_unique<TMatchRecorder>(strScore1->Sheet(), strScore2->Sheet(), *SharedConnection());
     FRecorder->SetStrip(&panTop->Data());
     FRecorder->OnMatchFinished = [this](ScoreSheet&) {
         StopAutoplay();
@@ -93,7 +94,7 @@ TfrmMain::TfrmMain(QWidget* AParent) : QWidget(AParent)
     ReadSettings();
     CreateMenus();
     FRecorder->SetThrowForBull(bBullthrow);
-    FKeys = LoadFkeys();
+    FKeys = LoadFkeys(*SharedConnection());
     FLoading = false;
     ArrangeControls();
 }

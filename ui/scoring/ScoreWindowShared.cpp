@@ -4,6 +4,7 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/QovFkeys.h"
 #include "platform/WinMessage.h"
+#include "storage/db/DatabaseFile.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
@@ -107,7 +108,7 @@ bool HandleSharedMessage(const WinMessageEvent& AMessage, TQovTopPanel& AStrip, 
 {
     switch (AMessage.Msg) {
     case WM_USER + 1:
-        AKeys = LoadFkeys();
+        AKeys = LoadFkeys(*SharedConnection());
         return true;
     case WM_USER + 3:
         SetPanelFlagById(AStrip, int(AMessage.LParam), AMessage.WParam != 0);

@@ -93,7 +93,7 @@ TfrmScore::TfrmScore(QWidget* AParent) : QWidget(AParent)
     setFont(QFont(u"Tahoma"_s, 8));
     CreateControls();
 
-    FRecorder = std::make_unique<TMatchRecorder>(sc1->Sheet(), sc2->Sheet());
+    FRecorder = std::make_unique<TMatchRecorder>(sc1->Sheet(), sc2->Sheet(), *SharedConnection());
     FRecorder->SetStrip(&panTop->Data());
     FRecorder->OnMatchFinished = [this](ScoreSheet&) { FinishMatch(); };
     for (TScoreGrid* grid : {sc1, sc2})
@@ -104,7 +104,7 @@ TfrmScore::TfrmScore(QWidget* AParent) : QWidget(AParent)
     FLiveOut->ExportAlone = false;
     ReadSettings();
     CreateMenus();
-    FKeys = LoadFkeys();
+    FKeys = LoadFkeys(*SharedConnection());
     FLoading = false;
     ArrangeControls();
 }
@@ -253,7 +253,7 @@ void TfrmScore::mnuSwapSideClick()
     if (!NothingScored(sc1->Sheet(), sc2->Sheet())
         || AskYesNo(u"Yes"_s, u"Cancel"_s, u"Swap sides ?"_s) != mrYes)
         return;
-    const Result<QString> caption = SwapSides(sc1->Sheet(), sc2->Sheet(), panTop->Data());
+    const Result<QString> caption = SwapSides(sc1->Sheet(), sc2->Sheet(), panTop->Data(), *SharedConnection());
     if (!caption) {
         ShowError(caption.error());
         return;
@@ -478,7 +478,7 @@ void TfrmScore::RefreshFigures()
     // County-type matches count the legs the whole team won against the throw.
     const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2;
     const TSideCounts breaks = county ? EntryLwatCounts(*rCounty1, *rCounty2, left.MatchID())
-                                      : LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId());
+                                      : LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId(), *SharedConnection());
     const auto leftFigures = FiguresOf(left, breaks.Left);
     const auto rightFigures = FiguresOf(right, breaks.Right);
     for (std::size_t i = 0; i < kFigures; ++i) {

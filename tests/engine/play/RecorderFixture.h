@@ -54,7 +54,7 @@ protected:
         Right.SetOpponentGrid(&Left);
         Left.SetSidePos(TScoreside::ssLeft);
         Right.SetSidePos(TScoreside::ssRight);
-        Recorder = std::make_unique<TMatchRecorder>(Left, Right);
+        Recorder = std::make_unique<TMatchRecorder>(Left, Right, Db());
     }
 
     void TearDown() override

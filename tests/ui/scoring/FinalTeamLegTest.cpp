@@ -82,7 +82,7 @@ TEST_F(FinalTeamLeg, TheChosenPlayersAreStoredShownAndThrowTheLeg)
     }
     left.SetTeamId(1);
     right.SetTeamId(2);
-    TMatchRecorder recorder(left, right);
+    TMatchRecorder recorder(left, right, Db());
     TQovTopPanelData strip;
 
     Script().Dialog([](QDialog&) { return 0; });
