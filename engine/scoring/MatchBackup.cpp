@@ -154,9 +154,7 @@ Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, boo
                          DbConnection& AConnection)
 {
     const TQovRestore state = BackupState(ASheet, AOther, ALeftThrows, AConnection);
-    if (!state.Save(state.MatchId, AConnection))
-        return WriteFailed(AConnection.LastError());
-    return {};
+    return state.Save(state.MatchId, AConnection);
 }
 
 bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection)

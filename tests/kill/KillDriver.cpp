@@ -122,7 +122,7 @@ private:
             data.Legs = sheet.LegsWon();
         }
         state.Side = FTurn == 0;
-        return state.Save(FMatchId, FConnection);
+        return state.Save(FMatchId, FConnection).ok();
     }
 
     DbConnection& FConnection;
