@@ -86,7 +86,7 @@ std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bo
 {
     auto stats = std::make_unique<TQovPlayerStats>();
     if (AMatchId > 0 && APlayerId > 0)
-        stats->FillPlayerstats(AMatchId, APlayerId, AConnection, AAll);
+        (void)stats->FillPlayerstats(AMatchId, APlayerId, AConnection, AAll);
     return stats;
 }
 
@@ -104,7 +104,7 @@ std::unique_ptr<TQovPlayerStats> LoadPlayerAllStats(int APlayerId, int AMatchtyp
 {
     auto stats = std::make_unique<TQovPlayerStats>();
     if (APlayerId > 0)
-        stats->FillAllStats(APlayerId, AMatchtype, AConnection, ADate);
+        (void)stats->FillAllStats(APlayerId, AMatchtype, AConnection, ADate);
     return stats;
 }
 
@@ -112,7 +112,7 @@ std::unique_ptr<TQovStats> LoadStats(int AMatchId, int APlayerId, DbConnection& 
 {
     auto stats = std::make_unique<TQovStats>();
     if (AMatchId > 0 && APlayerId > 0)
-        stats->Load(AMatchId, APlayerId, AConnection);
+        (void)stats->Load(AMatchId, APlayerId, AConnection);
     return stats;
 }
 

@@ -37,7 +37,7 @@ bool TQovPlayer::FillPlayerStats(int APlayer, int AMatchId)
 {
     if (!CheckConnection(FConnection).ok())
         return false;
-    return FPlayerStats->FillMatchFigures(AMatchId, APlayer, FPlayerId, *FConnection);
+    return FPlayerStats->FillMatchFigures(AMatchId, APlayer, FPlayerId, *FConnection).ok();
 }
 
 bool TQovPlayer::FillExtraStats(int AMatchId)

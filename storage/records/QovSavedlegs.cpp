@@ -400,7 +400,7 @@ void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerI
 {
     // An unregistered player stays empty; his statistics are still read.
     static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));
-    APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true);
+    static_cast<void>(APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true));
 }
 
 bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)

@@ -49,15 +49,15 @@ void TQovStats::Clear()
     FAverage3 = 0;
 }
 
-bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT *,(SELECT MAX(Outshot) FROM DartsOut WHERE PlayerId=:Pid AND MatchId=:Mid)"
                                    " AS Hiout FROM SingleStats WHERE PlayerId=:Pid AND MatchId=:Mid ORDER BY Id"),
                     qov::DbParams().bind(QStringLiteral("Mid"), AMatchid).bind(QStringLiteral("Pid"), APlayerid)))
-        return false;
+        return qov::Failure{query.LastError()};
     if (query.IsEmpty())
-        return true;
+        return {};
     FId = query.AsInteger(tables::Id);
     FPlayerId = APlayerid;
     FMatchId = AMatchid;
@@ -74,7 +74,7 @@ bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection
         FAverage = float(FPoints) / float(FDarts);
         FAverage3 = 3.0f * float(FPoints) / float(FDarts);
     }
-    return true;
+    return {};
 }
 
 Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbConnection& AConnection)
@@ -86,7 +86,7 @@ Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbCo
     return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Legs"));
 }
 
-bool TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     FLegsplayed = 0;
     return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, AConnection);
@@ -145,18 +145,18 @@ void TQovStats::ApplyWonRule()
         FWon = FLegsWon > FLegsplayed / 2;
 }
 
-bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     // Of several rows of the player in the match only the first is the
     // player's row; the others are left as they are.
     qov::DbQuery first(&AConnection);
     if (!first.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id LIMIT 1"),
                     {AMatchid, APlayerid}))
-        return false;
+        return qov::Failure{first.LastError()};
     qint64 id = 0;
     if (first.IsEmpty()) {
         if (!AConnection.Execute(InsertRow, RowParams(AMatchid, APlayerid)))
-            return false;
+            return qov::Failure{AConnection.LastError()};
         id = AConnection.LastInsertId();
     } else {
         id = first.AsInt64(tables::Id);
@@ -172,13 +172,13 @@ bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection
             && !AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=?,Points=?,LegsPlayed=?,Legswon=?,"
                                                    "Tons=?,Tonplus=?,Maxs=?,BestShot=? WHERE Id=?"),
                                     {FDarts, FPoints, FLegsplayed, FLegsWon, FTons, FTonPlus, FMax, FBestShot, id}))
-            return false;
+            return qov::Failure{AConnection.LastError()};
     }
     ApplyWonRule();
     if (FDarts > 0 && FPoints > 0)
         FAverage = float(FPoints) / float(FDarts);
     FId = int(id);
-    return true;
+    return {};
 }
 
 void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, const QString& AText, int ADartsUsed,
@@ -230,15 +230,15 @@ void TQovStats::AddLeg(const TQovMatchdata& AFigures, bool AWon)
     FMax += AFigures.Max;
 }
 
-bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
-                        qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
+                                     qov::DbConnection& AConnection)
 {
     namespace legs = columns::savedlegs;
     qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
                                    "AND FPlayerId=? ORDER BY FLegnum"),
                     {AMatchid, AEntryId}))
-        return false;
+        return qov::Failure{query.LastError()};
     if (query.RecordCount() > 0) {
         FPlayerId = APlayerid;
         FMatchId = AMatchid;
@@ -252,7 +252,7 @@ bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosit
         SplitLeg(splitter, AKind, text, row.Integer(legs::FDartsUsed), won);
         AddLeg(LegFigures(splitter, AKind, APosition), won);
     }
-    return true;
+    return {};
 }
 
 qov::Result<void> TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
@@ -267,8 +267,11 @@ qov::Result<void> TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKin
         if (player <= 0)
             continue;
         Clear();
-        if (!Collect(AMatchid, AEntryId, AKind, partner, player, AConnection) || !Save(AMatchid, player, AConnection))
-            return qov::WriteFailed(AConnection.LastError());
+        if (const qov::Result<void> collected = Collect(AMatchid, AEntryId, AKind, partner, player, AConnection);
+            !collected)
+            return qov::WriteFailed(collected.error());
+        if (const qov::Result<void> saved = Save(AMatchid, player, AConnection); !saved)
+            return qov::WriteFailed(saved.error());
     }
     if (!transaction.Commit())
         return qov::WriteFailed(AConnection.LastError());

@@ -25,17 +25,15 @@ public:
     // Reads the row of the match and player: its counters, the player's
     // highest checkout of the match (from the checkouts, not the stored
     // BestShot; 0 without one), whether he won, and both averages when he
-    // threw darts and scored. Without a row the object is unchanged. False
-    // on a database error.
-    bool Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    // threw darts and scored. Without a row the object is unchanged.
+    Result<void> Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
     // The stored leg sides of the player (or pair or triple entry) in the
     // match.
     static Result<int> NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbConnection& AConnection);
     void Declegswon(int ADec) { FLegsWon -= ADec; }
     // The player's counters of the match from his stored legs (legs played
-    // is the number of his leg sides), without writing them. False on a
-    // database error.
-    bool Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    // is the number of his leg sides), without writing them.
+    Result<void> Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
 
     // Adds the object's counters to the row of the match and player (appended
     // when missing). BestShot becomes the object's value with ASaveBestshot,
@@ -43,9 +41,8 @@ public:
     Result<void> Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
     // Writes the object's counters into the row of the match and player
     // (appended when missing), inside the caller's transaction if any; then
-    // Won, Average (per dart) and Id follow the row. False on a database
-    // error.
-    bool Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    // Won, Average (per dart) and Id follow the row.
+    Result<void> Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
 
     enum class TEntryKind { Singles, Pairs, Triples };
     // Splits one stored leg of an entry of the kind, the way its statistics
@@ -109,8 +106,8 @@ private:
                          qov::DbConnection& AConnection);
     // Fills the object with the figures of the partner at APosition (0 to 2)
     // from the legs of the entry AEntryId.
-    bool Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
-                 qov::DbConnection& AConnection);
+    Result<void> Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
+                         qov::DbConnection& AConnection);
     // Won when more than half of the legs played were won; unchanged without
     // legs.
     void ApplyWonRule();
