@@ -67,7 +67,7 @@ std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, con
     std::array<int, 2> players{};
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.LegNum() >= ABestOfLegs) {
         TQovTeamOrder deciding(&AConnection);
-        deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID());
+        static_cast<void>(deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()));
         players = {deciding.PlayerLeft(), deciding.PlayerRight()};
         if (right)
             std::swap(players[0], players[1]);

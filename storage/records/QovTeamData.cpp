@@ -331,10 +331,10 @@ int TQovTeamData::GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrde
     TQovTeamOrder order(FConnection);
     const bool left = ASide != TSide::siRight;
     if (AOrdertype == TOrdertype::otFourPlayers && ALegnum > 16) {
-        order.FillWhoPlayedLastLegInTeamMatch(AMatchId);
+        static_cast<void>(order.FillWhoPlayedLastLegInTeamMatch(AMatchId));
         return left ? order.PlayerLeft() : order.PlayerRight();
     }
-    order.FillWhoIsPlayingThisLeg(ALegnum, FPlayerType, AOrdertype);
+    static_cast<void>(order.FillWhoIsPlayingThisLeg(ALegnum, FPlayerType, AOrdertype));
     // The place comes from a table the operator may have changed: one
     // outside the members in use names nobody.
     const int place = left ? order.PlayerLeft() : order.PlayerRight();

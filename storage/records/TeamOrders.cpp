@@ -42,12 +42,12 @@ TQovPlayer* TQovTeamOrder::Player(int AIndex) const
     return FPlayer[static_cast<std::size_t>(AIndex)].get();
 }
 
-bool TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype)
+Result<void> TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype)
 {
     FPlayerLeft = 0;
     FPlayerRight = 0;
     if (!ConnectionOpen(FConnection))
-        return true;
+        return {};
     QString sql = QStringLiteral("SELECT Player1,Player2 FROM %1 WHERE Matchno=:Matchno").arg(OrderTable(AOrdertype));
     DbParams params;
     if (AOrdertype == TOrdertype::otFourPlayers) {
@@ -60,28 +60,28 @@ bool TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrder
     }
     DbQuery query(FConnection);
     if (!query.Open(sql + QStringLiteral(" ORDER BY ID"), params))
-        return false;
+        return Failure{query.LastError()};
     if (!query.IsEmpty()) {
         FPlayerLeft = query.AsInteger(QStringLiteral("Player1"));
         FPlayerRight = query.AsInteger(QStringLiteral("Player2"));
     }
-    return true;
+    return {};
 }
 
-bool TQovTeamOrder::FillWhoPlayedLastLegInTeamMatch(int AMatchId)
+Result<void> TQovTeamOrder::FillWhoPlayedLastLegInTeamMatch(int AMatchId)
 {
     FPlayerLeft = 0;
     FPlayerRight = 0;
     if (!ConnectionOpen(FConnection))
-        return true;
+        return {};
     DbQuery query(FConnection);
     if (!query.Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"), DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
-        return false;
+        return Failure{query.LastError()};
     if (!query.IsEmpty()) {
         FPlayerLeft = query.AsInteger(QStringLiteral("Player1"));
         FPlayerRight = query.AsInteger(QStringLiteral("Player2"));
     }
-    return true;
+    return {};
 }
 
 TQovTeamOrders::TQovTeamOrders(int AMatchId, DbQuery& AQuery)
@@ -89,12 +89,12 @@ TQovTeamOrders::TQovTeamOrders(int AMatchId, DbQuery& AQuery)
     , FLastleg(std::make_unique<TQovTeamOrder>(AQuery.Connection()))
 {
     if (AMatchId > 0)
-        FLastleg->FillWhoPlayedLastLegInTeamMatch(AMatchId);
+        static_cast<void>(FLastleg->FillWhoPlayedLastLegInTeamMatch(AMatchId));
 }
 
 TQovTeamOrders::~TQovTeamOrders() = default;
 
-bool TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
+Result<void> TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
 {
     FOrders.clear();
     QString sql = QStringLiteral("SELECT Player1,Player2 FROM %1").arg(OrderTable(AOrdertype));
@@ -104,7 +104,7 @@ bool TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
         params.bind(QStringLiteral("Playertype"), APlayertype);
     }
     if (!FQuery.Open(sql + QStringLiteral(" ORDER BY Matchno,ID"), params))
-        return false;
+        return Failure{FQuery.LastError()};
     FOrders.reserve(static_cast<std::size_t>(FQuery.RecordCount()));
     for (FQuery.First(); !FQuery.Eof(); FQuery.Next()) {
         auto order = std::make_unique<TQovTeamOrder>();
@@ -113,7 +113,7 @@ bool TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
         FOrders.push_back(std::move(order));
     }
     FQuery.Close();
-    return true;
+    return {};
 }
 
 TQovTeamOrder* TQovTeamOrders::WhoIsPlayingThisLeg(int ALegnum) const
@@ -176,7 +176,7 @@ std::unique_ptr<TQovTeamOrder> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AO
         AOrder = std::make_unique<TQovTeamOrder>(&AConnection);
     const TOrdertype ordertype = AGametype == static_cast<int>(TGameType::gtSixNations) ? TOrdertype::otSixNations
                                                                                           : TOrdertype::otFourPlayers;
-    AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype);
+    static_cast<void>(AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype));
     return AOrder;
 }
 

@@ -28,12 +28,11 @@ public:
     // The places of the two players of leg ALegnum by the playing order: the
     // four-player order repeats after game 16 (leg 17 is game 1), the Six
     // Nations order is the one of the player type. Both 0 when the order
-    // has no such game or the connection is not open; false on a database
-    // error.
-    bool FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype);
+    // has no such game or the connection is not open.
+    Result<void> FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype);
     // The player ids of the deciding leg of the match; both 0 when none was
-    // stored or the connection is not open. False on a database error.
-    bool FillWhoPlayedLastLegInTeamMatch(int AMatchId);
+    // stored or the connection is not open.
+    Result<void> FillWhoPlayedLastLegInTeamMatch(int AMatchId);
 
     int PlayerLeft() const { return FPlayerLeft; }
     void SetPlayerLeft(int AValue) { FPlayerLeft = AValue; }
@@ -62,8 +61,8 @@ public:
     TQovTeamOrders& operator=(const TQovTeamOrders&) = delete;
 
     // Reads every game of the order (of the player type for Six Nations) in
-    // game order; false on a database error.
-    bool FillWhoPlayed(int APlayertype, TOrdertype AOrdertype);
+    // game order.
+    Result<void> FillWhoPlayed(int APlayertype, TOrdertype AOrdertype);
     // The order of game ALegnum; null below 1 or above Legs.
     TQovTeamOrder* WhoIsPlayingThisLeg(int ALegnum) const;
 

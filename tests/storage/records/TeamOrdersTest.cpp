@@ -204,6 +204,10 @@ TEST_F(TeamOrdersTest, AnUnreadableDecidingLegReachesTheCallerWithTheEngineText)
     ASSERT_FALSE(filter.ok());
     EXPECT_EQ(filter.error(), loaded.error());
     EXPECT_TRUE(GetPlayerLegFilter(2, 7, 602, false, false, Db()).ok()) << "without the deciding leg it is not read";
+    TQovTeamOrder order(FConnection.get());
+    const Result<void> last = order.FillWhoPlayedLastLegInTeamMatch(7);
+    ASSERT_FALSE(last.ok());
+    EXPECT_EQ(last.error(), loaded.error());
 }
 
 TEST_F(TeamOrdersTest, ThePlayerOfALegIsTheMemberAtHisPlace)
