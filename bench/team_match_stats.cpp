@@ -79,8 +79,12 @@ void BM_TeamMatchStatsOfBothTeams(benchmark::State& AState)
                 AState.SkipWithError("statistics failed");
                 return;
             }
-            for (int i = 0; i < entry->Players(); ++i)
-                entry->Player(i)->FillExtraStats(stored.Match);
+            for (int i = 0; i < entry->Players(); ++i) {
+                if (!entry->Player(i)->FillExtraStats(stored.Match)) {
+                    AState.SkipWithError("statistics failed");
+                    return;
+                }
+            }
             entry->FillTeamStats();
             benchmark::DoNotOptimize(entry->Stats().Points9());
         }

@@ -95,7 +95,7 @@ std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection& ACon
     auto counties = std::make_unique<TQovCounties>();
     counties->SetConnection(&AConnection);
     if (AMatchId > 0)
-        counties->FillWhoPlayedTheMatch(AMatchId);
+        (void)counties->FillWhoPlayedTheMatch(AMatchId);
     return counties;
 }
 

@@ -430,6 +430,9 @@ TEST_F(RecordMatchStatsTest, AFailedReadReachesTheCallerWithTheEngineText)
     Exec(QStringLiteral("DROP TABLE Savedlegs"));
     TQovStats stats;
     TQovPlayerStats figures;
+    TQovPlayer player;
+    player.SetConnection(&Db());
+    player.SetPlayerId(FAnna);
     const struct {
         const char* read;
         const char* table;
@@ -440,6 +443,8 @@ TEST_F(RecordMatchStatsTest, AFailedReadReachesTheCallerWithTheEngineText)
         {"FillPlayerstats", "SingleStats", figures.FillPlayerstats(1, FAnna, Db(), true)},
         {"FillMatchFigures", "SingleStats", figures.FillMatchFigures(1, FAnna, FAnna, Db())},
         {"FillAllStats", "SingleStats", figures.FillAllStats(FAnna, -1, Db())},
+        {"TQovPlayer::FillPlayerStats", "SingleStats", player.FillPlayerStats(FAnna, 1)},
+        {"TQovPlayer::FillExtraStats", "Savedlegs", player.FillExtraStats(1)},
     };
     for (const auto& c : cases) {
         ASSERT_FALSE(c.outcome.ok()) << c.read;
