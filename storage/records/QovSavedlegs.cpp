@@ -271,18 +271,18 @@ void TQovSavedlegsData::Clear()
     FRightside.Clear();
 }
 
-bool TQovSavedlegsData::OpenRows(DbConnection& AConnection, const QString& ASql,
-                                 std::initializer_list<QVariant> AValues)
+Result<void> TQovSavedlegsData::OpenRows(DbConnection& AConnection, const QString& ASql,
+                                         std::initializer_list<QVariant> AValues)
 {
     FRows = 0;
     FQuery.SetConnection(&AConnection);
     if (!FQuery.Open(ASql, qov::DbParams(AValues)))
-        return false;
+        return Failure{FQuery.LastError()};
     FRows = FQuery.RecordCount() / 2;
-    return true;
+    return {};
 }
 
-bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConnection& AConnection)
+Result<void> TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConnection& AConnection)
 {
     switch (AType) {
     case TOpentype::otFirstTwo:
@@ -303,7 +303,7 @@ bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConne
     return OpenRows(AConnection, SelectMatchLegs, {AMatchId});
 }
 
-bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbConnection& AConnection)
+Result<void> TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbConnection& AConnection)
 {
     return OpenRows(AConnection,
                     QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
@@ -311,8 +311,8 @@ bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbCo
                     {AMatchId, APlayer1, APlayer2});
 }
 
-bool TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
-                                      DbConnection& AConnection)
+Result<void> TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
+                                              DbConnection& AConnection)
 {
     return OpenRows(AConnection,
                     QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
@@ -356,7 +356,7 @@ void TQovSavedlegsData::Prior()
 
 void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnection)
 {
-    const bool opened = ATo <= 0
+    const Result<void> opened = ATo <= 0
         ? OpenRows(AConnection, SelectMatchLegs, {AMatchId})
         : OpenRows(AConnection,
                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum BETWEEN ? AND ?  "

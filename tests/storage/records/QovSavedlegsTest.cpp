@@ -127,7 +127,7 @@ TEST_F(SavedLegs, OpeningsSelectTheirLegs)
     Play("LRLR");
     struct Case {
         const char* name;
-        std::function<bool(TQovSavedlegsData&)> open;
+        std::function<Result<void>(TQovSavedlegsData&)> open;
         int rows;
         int firstLeg;
     };
@@ -170,6 +170,20 @@ TEST_F(SavedLegs, ARefusedRowReachesTheCallerWithTheEngineText)
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().contains(QStringLiteral("refused"))) << saved.error().toStdString();
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), before);
+}
+
+TEST_F(SavedLegs, AnUnreadableFileGivesEveryOpeningTheEngineText)
+{
+    Exec(QStringLiteral("DROP TABLE Savedlegs"));
+    TQovSavedlegsData data;
+    const Result<void> openings[] = {data.Open(12, 0, TOpentype::otAll, Db()), data.OpenByIds(12, 1, 2, Db()),
+                                     data.OpenByLegnums(12, 1, 2, 1, 3, Db())};
+    for (const Result<void>& opened : openings) {
+        ASSERT_FALSE(opened.ok());
+        EXPECT_TRUE(opened.error().contains(QStringLiteral("Savedlegs"), Qt::CaseInsensitive))
+            << opened.error().toStdString();
+    }
+    EXPECT_EQ(data.Rows(), 0);
 }
 
 TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
