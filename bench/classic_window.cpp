@@ -17,17 +17,17 @@ using qov::bench::OperatorAnswers;
 
 namespace {
 
-// A shown window 1280 x 800 with an unlimited singles match on the shared
-// connection.
+// A shown window 1280 x 800 with an unlimited singles match logged in the
+// file (the window's shared connection).
 class OpenWindow {
 public:
-    OpenWindow() : FDialogs(SetDialogLayer(std::make_unique<OperatorAnswers>()))
+    explicit OpenWindow(MatchFile& AFile) : FDialogs(SetDialogLayer(std::make_unique<OperatorAnswers>()))
     {
         Frm = new TfrmMain;
         Frm->resize(1280, 800);
         Frm->show();
         const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0,
-                                              0, false);
+                                              0, false, AFile.Db()).value();
         for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
             grid->Sheet().InitNewMatch();
             grid->Sheet().InitMatch(501, 0, 0, 0, 0, 0, false, false, grid == Frm->strScore1);
@@ -68,7 +68,7 @@ void BM_EnterVisit(benchmark::State& AState)
     MatchFile file;
     if (!file.FillOtherMatches(AState, 1))
         return;
-    OpenWindow window;
+    OpenWindow window(file);
     for (auto _ : AState) {
         if (window.PointsToThrow() < 100) {
             AState.PauseTiming();
@@ -86,7 +86,7 @@ void BM_LegEnd(benchmark::State& AState)
     MatchFile file;
     if (!file.FillOtherMatches(AState, 1))
         return;
-    OpenWindow window;
+    OpenWindow window(file);
     for (auto _ : AState) {
         AState.PauseTiming();
         // Both sides down to 141, the side to throw checks out.

@@ -75,7 +75,7 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
         sheet.SetAdoConnection(connection.get());
         sheet.SetTournamentId(Tournament);
         sheet.OnDroppedPlayer = [&connection](TDrawLabel&, int AIndex, int APlayer, int APosition) {
-            StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer);
+            static_cast<void>(StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer));
         };
         sheet.SetByePlayers(Byes, sheet.Groups(), 1);
         TQovDraw draw(*connection);

@@ -20,7 +20,7 @@ void BM_RecordedVisit(benchmark::State& AState)
     if (!file.FillOtherMatches(AState, int(AState.range(0))))
         return;
     const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0,
-                                          false);
+                                          false, file.Db()).value();
     ScoreSheet left;
     ScoreSheet right;
     left.SetOpponentGrid(&right);
@@ -32,7 +32,7 @@ void BM_RecordedVisit(benchmark::State& AState)
         sheet->SetPlayerId(sheet == &left ? 11 : 12);
         sheet->InitNewLeg();
     }
-    TMatchRecorder recorder(left, right);
+    TMatchRecorder recorder(left, right, file.Db());
     recorder.StartMatch();
 
     int visits = 0;

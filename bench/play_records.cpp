@@ -22,7 +22,7 @@ void BM_VisitRecords(benchmark::State& AState)
     if (!file.FillOtherMatches(AState, int(AState.range(0))))
         return;
     const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 1,
-                                          false);
+                                          false, file.Db()).value();
     ScoreSheet sheet;
     sheet.SetMatchID(match);
     TQovRestore state;
@@ -43,7 +43,7 @@ void BM_VisitRecords(benchmark::State& AState)
         state.Side = !left;
 
         qov::DbTransaction transaction(file.Db());
-        const bool ok = AddScoreToStats(sheet, left ? 11 : 12, 60, 3, 0, 0, 0)
+        const bool ok = AddScoreToStats(sheet, left ? 11 : 12, 60, 3, 0, 0, 0, file.Db())
             && state.Save(match, file.Db()) && transaction.Commit();
         if (!ok) {
             AState.SkipWithError("writing a visit failed");

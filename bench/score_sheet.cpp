@@ -82,8 +82,8 @@ void BM_LegWithSavedlegs(benchmark::State& AState)
                                                   std::unique_ptr<TSavedLegState> AOwn,
                                                   std::unique_ptr<TSavedLegState> AOpp) {
             qov::DbTransaction transaction(*connection);
-            if (TQovSavedlegs(*AOwn).Save(0, *connection) == 0
-                || TQovSavedlegs(*AOpp).Save(0, *connection) == 0 || !transaction.Commit())
+            if (!TQovSavedlegs(*AOwn).Save(0, *connection)
+                || !TQovSavedlegs(*AOpp).Save(0, *connection) || !transaction.Commit())
                 AState.SkipWithError("leg not stored");
         });
     }

@@ -60,10 +60,11 @@ BENCHMARK(BM_DeleteTenLegMatch)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecon
 
 void BM_ListPlayerMatchStats(benchmark::State& AState)
 {
-    if (!GeneratedFile(AState, int(AState.range(0))))
+    MatchFile* file = GeneratedFile(AState, int(AState.range(0)));
+    if (!file)
         return;
     for (auto _ : AState) {
-        const auto list = ListPlayerMatchStats(kListedPlayer, -1);
+        const auto list = ListPlayerMatchStats(kListedPlayer, -1, QDate(), file->Db());
         if (list.size() != size_t(std::min<int64_t>(AState.range(0), kListedMatches))) {
             AState.SkipWithError("wrong number of matches");
             break;
@@ -75,11 +76,13 @@ BENCHMARK(BM_ListPlayerMatchStats)->Arg(60)->Arg(5000)->Unit(benchmark::kMillise
 
 void BM_RebuildAllMatchStats(benchmark::State& AState)
 {
-    if (!GeneratedFile(AState, int(AState.range(0))))
+    MatchFile* file = GeneratedFile(AState, int(AState.range(0)));
+    if (!file)
         return;
     int reported = 0;
     for (auto _ : AState) {
-        const TRebuildAllResult result = RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; });
+        const TRebuildAllResult result =
+            RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; }, file->Db());
         if (!result.Ok() || reported != result.Matches) {
             AState.SkipWithError("rebuild failed");
             break;

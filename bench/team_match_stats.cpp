@@ -40,7 +40,7 @@ TeamMatch AddTeamMatch(DbConnection& ADb)
                     {players[side][0], players[side][1], players[side][2], players[side][3]});
         stored.Teams[side] = int(ADb.LastInsertId());
     }
-    stored.Match = CreateMatchlogEntry(QStringLiteral("Home v Away"), 2, 501, QDateTime::currentDateTime(), 0, 2, false);
+    stored.Match = CreateMatchlogEntry(QStringLiteral("Home v Away"), 2, 501, QDateTime::currentDateTime(), 0, 2, false, ADb).value();
     const QString won = QStringLiteral("100;401;140;261;180;81;41;40;40;0;");
     const QString lost = QStringLiteral("60;441;60;381;60;321;60;261;");
     for (int leg = 1; leg <= kTeamLegs; ++leg) {
@@ -74,13 +74,17 @@ void BM_TeamMatchStatsOfBothTeams(benchmark::State& AState)
     const TeamMatch stored = AddTeamMatch(file.Db());
     for (auto _ : AState) {
         for (const int team : stored.Teams) {
-            const auto entry = LoadTeamData(team, TSaveTeamtype::stFourFiveplayers, &file.Db());
+            const auto entry = LoadTeamData(team, TSaveTeamtype::stFourFiveplayers, file.Db());
             if (!entry->FillAllPlayerStats(stored.Match)) {
                 AState.SkipWithError("statistics failed");
                 return;
             }
-            for (int i = 0; i < entry->Players(); ++i)
-                entry->Player(i)->FillExtraStats(stored.Match);
+            for (int i = 0; i < entry->Players(); ++i) {
+                if (!entry->Player(i)->FillExtraStats(stored.Match)) {
+                    AState.SkipWithError("statistics failed");
+                    return;
+                }
+            }
             entry->FillTeamStats();
             benchmark::DoNotOptimize(entry->Stats().Points9());
         }

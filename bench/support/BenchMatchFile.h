@@ -63,7 +63,7 @@ public:
     {
         qov::DbTransaction transaction(*FConnection);
         const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 1,
-                                              false);
+                                              false, *FConnection).value();
         QString gridtext;
         for (int visit = 0; visit < kVisitsPerSide; ++visit)
             gridtext += QStringLiteral("45;%1;").arg(501 - 45 * (visit + 1));

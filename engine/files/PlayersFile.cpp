@@ -57,10 +57,11 @@ Result<int> ExportPlayers(DbConnection* AConnection, const QString& AFilename, i
     if (const Result<void> ready = CheckConnection(AConnection); !ready)
         return Failure{ready.error()};
     WaitCursor wait;
-    const std::unique_ptr<DbQuery> players =
-        TQovUtil::GetPlayersRecordset(AConnection, APlayertype, TQovSortOrder::soLastnameFirstname);
-    if (!players)
-        return WriteFailed(AConnection->LastError());
+    Result<std::unique_ptr<DbQuery>> listed =
+        TQovUtil::GetPlayersRecordset(*AConnection, APlayertype, TQovSortOrder::soLastnameFirstname);
+    if (!listed)
+        return WriteFailed(listed.error());
+    const std::unique_ptr<DbQuery> players = listed.take();
     // The columns of the player and the name and short name of his team.
     QStringList lines;
     for (players->First(); !players->Eof(); players->Next()) {

@@ -365,10 +365,11 @@ bool DrawSheet::ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard,
         return false;
     qov::DbTransaction transaction(*FConnection);
     for (const bool upper : {true, false}) {
-        if (!WritePlaceRow(*FConnection, FTournamentId, iMatchNum, upper, {{"Board", ABoard}, {"BTime", ATime}})) {
-            const QString error = FConnection->LastError();
+        if (const Result<void> written =
+                WritePlaceRow(*FConnection, FTournamentId, iMatchNum, upper, {{"Board", ABoard}, {"BTime", ATime}});
+            !written) {
             transaction.Rollback();
-            qov::ShowError(error);
+            qov::ShowError(written.error());
             return false;
         }
     }

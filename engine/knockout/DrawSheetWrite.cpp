@@ -27,10 +27,10 @@ DrawSheet::WriteScope::~WriteScope()
     qov::ShowError(error);
 }
 
-void DrawSheet::WriteScope::Check(bool AWritten)
+void DrawSheet::WriteScope::Check(const Result<void>& AWritten)
 {
     if (!AWritten && FSheet.FWriteError.isEmpty())
-        FSheet.FWriteError = FSheet.FConnection->LastError();
+        FSheet.FWriteError = AWritten.error();
 }
 
 }  // namespace qov

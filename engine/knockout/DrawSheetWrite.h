@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
 #include "engine/knockout/DrawSheet.h"
 #include "platform/DbTransaction.h"
 
@@ -20,8 +21,8 @@ public:
 
     // Whether the sheet writes rows (a tournament and an open connection).
     bool Active() const { return FSheet.Writable(); }
-    // Notes the outcome of one write.
-    void Check(bool AWritten);
+    // Notes the outcome of one write: the first failure is told at the end.
+    void Check(const Result<void>& AWritten);
 
 private:
     DrawSheet& FSheet;

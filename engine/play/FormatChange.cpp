@@ -178,9 +178,7 @@ Result<void> WriteMatchRows(const TFormatChange& AChange, const TLegSetCounters&
     state.Rightside.Legs = ACounters.LegsRight;
     state.Leftside.Sets = ACounters.SetsLeft;
     state.Rightside.Sets = ACounters.SetsRight;
-    if (!state.Save(AChange.MatchId, AConnection))
-        return WriteFailed(AConnection.LastError());
-    return {};
+    return state.Save(AChange.MatchId, AConnection);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/DbTransaction.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/DatabaseFile.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/stats/QovStats.h"
 
@@ -48,9 +48,9 @@ TScoreBands ScoreBands(int AScore)
 }
 
 // Hits per 100 throws at a double; 0 without throws.
-float HitPercent(qov::DbConnection* AConnection, int AMatchId, int APlayerId)
+float HitPercent(qov::DbConnection& AConnection, int AMatchId, int APlayerId)
 {
-    qov::DbQuery query(AConnection);
+    qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hits FROM Hits "
                                    "WHERE MatchId=? AND PlayerId=?"),
                     {AMatchId, APlayerId})
@@ -81,8 +81,8 @@ TQovStats CreditCounters(int AMatchId, const TStatsCredit& ACredit, int ASign)
 
 }  // namespace
 
-bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed, int ALegsWon,
-                     int ABestShot)
+Result<void> AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed,
+                             int ALegsWon, int ABestShot, DbConnection& AConnection)
 {
     if (AScore < 0) {
         const TScoreBands bands = ScoreBands(AScore);
@@ -90,87 +90,82 @@ bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, 
         ASheet.SetTonPlus(ASheet.TonPlus() + bands.Tonplus);
         ASheet.SetMaximums(ASheet.Maximums() + bands.Maxs);
     }
-    return CreditStats(ASheet.MatchID(), {APlayerId, AScore, ADarts, ALegsPlayed, ALegsWon, ABestShot});
+    return CreditStats(ASheet.MatchID(), {APlayerId, AScore, ADarts, ALegsPlayed, ALegsWon, ABestShot}, AConnection);
 }
 
-bool CreditStats(int AMatchId, const TStatsCredit& ACredit)
+Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection)
 {
     if (ACredit.PlayerId <= 0)
-        return true;
+        return {};
     TQovStats stats = CreditCounters(AMatchId, ACredit, 1);
     stats.SetBestShot(ACredit.BestShot);
-    qov::DbConnection* connection = qov::SharedConnection();
-    return connection && stats.Edit(AMatchId, ACredit.PlayerId, *connection, false);
+    return stats.Edit(AMatchId, ACredit.PlayerId, AConnection, false);
 }
 
-bool ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore)
+Result<void> ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore,
+                                DbConnection& AConnection)
 {
     if (ACredit.PlayerId <= 0)
-        return true;
+        return {};
     TQovStats stats = CreditCounters(AMatchId, ACredit, -1);
     const bool hadBestShot = ACredit.BestShot > 0;
     stats.SetBestShot(hadBestShot ? ABestShotBefore : 0);
-    qov::DbConnection* connection = qov::SharedConnection();
-    return connection && stats.Edit(AMatchId, ACredit.PlayerId, *connection, hadBestShot);
+    return stats.Edit(AMatchId, ACredit.PlayerId, AConnection, hadBestShot);
 }
 
-int StoredBestShot(int AMatchId, int APlayerId)
+int StoredBestShot(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
-    qov::DbConnection* connection = qov::SharedConnection();
-    if (!connection)
-        return 0;
-    return connection
-        ->ScalarValue(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
-                      {AMatchId, APlayerId})
+    return AConnection
+        .ScalarValue(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
+                     {AMatchId, APlayerId})
         .toInt();
 }
 
-bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
-                 int APlayerType, int ALegnum, const QDateTime& ADate)
+Result<void> AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
+                         int APlayerType, int ALegnum, const QDateTime& ADate, DbConnection& AConnection)
 {
     if (APlayerId <= 0 || AMatchId <= 0)
-        return true;
-    qov::DbConnection* connection = qov::SharedConnection();
-    return connection
-        && connection->Execute(
+        return {};
+    if (!AConnection.Execute(
             QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,"
                            "MatchType,LegNum) \r\nVALUES(?,?,?,?,?,?,?,?,?)"),
-            {AOutshot, ADarts, ADate, APlayerId, ALegFormat, APlayerType, AMatchId, AMatchType, ALegnum});
+            {AOutshot, ADarts, ADate, APlayerId, ALegFormat, APlayerType, AMatchId, AMatchType, ALegnum}))
+        return WriteFailed(AConnection.LastError());
+    return {};
 }
 
-bool AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits)
+Result<void> AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits, DbConnection& AConnection)
 {
-    qov::DbConnection* connection = qov::SharedConnection();
-    if (!connection)
-        return false;
     // Added in the database, as the statistics row is (see TQovStats::Edit).
-    qov::DbTransaction transaction(*connection);
+    qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return false;
+        return WriteFailed(AConnection.LastError());
     const qov::DbParams params{AThrows, AHits, AMatchId, APlayerId};
-    if (!connection->Execute(QStringLiteral("UPDATE Hits SET ThrowsOnDouble=IFNULL(ThrowsOnDouble,0)+?,"
+    if (!AConnection.Execute(QStringLiteral("UPDATE Hits SET ThrowsOnDouble=IFNULL(ThrowsOnDouble,0)+?,"
                                             "Hits=IFNULL(Hits,0)+? WHERE MatchId=? AND PlayerId=? AND Legnum=1"),
                              params))
-        return false;
-    if (connection->RowsAffected() == 0
-        && !connection->Execute(
+        return WriteFailed(AConnection.LastError());
+    if (AConnection.RowsAffected() == 0
+        && !AConnection.Execute(
             QStringLiteral("INSERT INTO Hits (ThrowsOnDouble,Hits,MatchId,PlayerId,Legnum) VALUES(?,?,?,?,1)"), params))
-        return false;
-    return transaction.Commit();
+        return WriteFailed(AConnection.LastError());
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
 }
 
-void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2)
+void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2,
+                          DbConnection& AConnection)
 {
-    qov::DbConnection* connection = qov::SharedConnection();
-    APercent1 = HitPercent(connection, AMatchId, APlayer1);
-    APercent2 = HitPercent(connection, AMatchId, APlayer2);
+    APercent1 = HitPercent(AConnection, AMatchId, APlayer1);
+    APercent2 = HitPercent(AConnection, AMatchId, APlayer2);
 }
 
-void SetAveragesText(int AMatchId, int APlayerId, QString& AText)
+void SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& AConnection)
 {
     AText.clear();
     const int factor = qov::TQovUtil::AveFactor();
-    qov::DbQuery query(qov::SharedConnection());
+    qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT S.FPLayerId,S.FDartsUsed, S.FTotalInLeg,(SELECT SUM(FSetsWon) \r\n"
                                    "FROM SavedLegs WHERE FMatchId=S.FMatchId AND FLegNum=S.FLegNum) AS SetWon \r\n"
                                    "FROM SavedLegs AS S WHERE S.FMatchId=? ORDER BY S.FLegNum, S.FScoreside"),
@@ -197,10 +192,10 @@ void SetAveragesText(int AMatchId, int APlayerId, QString& AText)
     }
 }
 
-void GetSetScores(int AMatchId, int APlayerId, qov::DbConnection* AConnection, QVector<TScoreData>& AScores)
+void GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVector<TScoreData>& AScores)
 {
     AScores.clear();
-    qov::DbQuery query(AConnection ? AConnection : qov::SharedConnection());
+    qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT S.FTotalInLeg AS Points,S.FDartsUsed AS Darts,\r\n"
                                    "(S.Fsetswon + (SELECT FSetswon FROM Savedlegs \r\n"
                                    "WHERE FMatchId=S.FMatchId AND FLegnum=S.FLegnum AND FPLayerId<>S.FPlayerId)) AS Sets,\r\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -13,8 +15,8 @@ class DbConnection;
 // The statistics rows that the score windows write while a match is played:
 // the running SingleStats row of each player, one DartsOut row per won leg and
 // the throws at doubles in Hits; and the small readers of those rows that the
-// score windows and printouts use. Everything runs on the shared connection
-// unless a connection is given.
+// score windows and printouts use. Each runs on the connection it is given;
+// a write that fails gives the failure with the engine's text.
 
 // Adds one event of a player to his SingleStats row of the sheet's match
 // (created when missing): the points and darts of a visit, the legs played
@@ -22,8 +24,8 @@ class DbConnection;
 // visit of 100 to 139 counts a ton, 140 to 179 a ton-plus, 180 a maximum; a
 // negative score takes a visit back: its band is counted -1 and the sheet's own
 // counter of that band is lowered by one.
-bool AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed, int ALegsWon,
-                     int ABestShot);
+Result<void> AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int ADarts, int ALegsPlayed,
+                             int ALegsWon, int ABestShot, DbConnection& AConnection);
 
 // One addition to a player's SingleStats row: what a visit, a correction or a
 // leg end gives him. The score bands follow from the points as above.
@@ -40,31 +42,33 @@ struct TStatsCredit {
 // Adds the credit to the player's row of the match (created when missing),
 // the best shot kept as the larger of stored and new. The sheet's own
 // counters are left alone. Nothing is written for a player id of 0 or less.
-bool CreditStats(int AMatchId, const TStatsCredit& ACredit);
+Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection);
 // Takes a credit out of the row again: every counter lowered by what the
 // credit added, and, when the credit carried a best shot, the best shot set
 // back to ABestShotBefore (the row's value before the credit).
-bool ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore);
+Result<void> ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore,
+                                DbConnection& AConnection);
 // The best shot of the player's row of the match; 0 without a row.
-int StoredBestShot(int AMatchId, int APlayerId);
+int StoredBestShot(int AMatchId, int APlayerId, DbConnection& AConnection);
 
 // One DartsOut row for a won leg. Nothing is written unless the player and
 // the match ids are above 0 (a leg of a match that was not logged, a side
 // without a player); that is no failure.
-bool AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
-                 int APlayerType, int ALegnum, const QDateTime& ADate);
+Result<void> AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
+                         int APlayerType, int ALegnum, const QDateTime& ADate, DbConnection& AConnection);
 
 // Adds throws at a double and hits to the player's Hits row of the match (the
 // row of leg 1, created when missing).
-bool AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits);
+Result<void> AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits, DbConnection& AConnection);
 
 // The checkout percentage (hits per 100 throws at a double) of each player in
 // the match; 0 for a player without throws at a double.
-void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2);
+void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2,
+                          DbConnection& AConnection);
 
 // The player's average in each finished set of a sets match, joined by "-";
 // empty for a legs match.
-void SetAveragesText(int AMatchId, int APlayerId, QString& AText);
+void SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& AConnection);
 
 // Points, darts and a won flag of one player in one set.
 struct TScoreData {
@@ -77,6 +81,6 @@ struct TScoreData {
 
 // The player's points, darts and won flag per set of the match, each set up
 // to and including the leg that decided it; empty without stored legs.
-void GetSetScores(int AMatchId, int APlayerId, qov::DbConnection* AConnection, QVector<TScoreData>& AScores);
+void GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVector<TScoreData>& AScores);
 
 }  // namespace qov

@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/RecordConnection.h"
 
 #include <QStringList>
 
@@ -85,11 +86,11 @@ bool OpenRow(qov::DbQuery& AQuery, int AMatchId)
 
 TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF)) {}
 
-bool TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection) const
+qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection) const
 {
     qov::DbQuery query(&AConnection);
     if (!OpenRow(query, AMatchId))
-        return false;
+        return qov::WriteFailed(query.LastError());
     query.EditOrAppend();
     const TQovRestoreData& l = Leftside;
     const TQovRestoreData& r = Rightside;
@@ -140,7 +141,9 @@ bool TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection) const
     // columns keep only 16 bits of an id or a counter and 8 of a row count.
     set(restoreCol::SideIds, SideFieldsText(l, r, kIds));
     set(restoreCol::SideValues, SideFieldsText(l, r, kValues));
-    return query.Post().has_value();
+    if (!query.Post())
+        return qov::WriteFailed(query.LastError());
+    return {};
 }
 
 bool TQovRestore::Load(int AMatchId, qov::DbConnection& AConnection)

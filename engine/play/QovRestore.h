@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -82,8 +84,8 @@ public:
     int Legnumber = 0;
 
     // Writes the match's row (appended when missing) with the current date
-    // and time. False on a database error.
-    bool Save(int AMatchId, qov::DbConnection& AConnection) const;
+    // and time.
+    qov::Result<void> Save(int AMatchId, qov::DbConnection& AConnection) const;
     // Fills the object from the match's row; a row in the older form (darts
     // of both sides packed into Darts) is rewritten in the current form.
     // Without a row the object is left as it was. True when a row was read.

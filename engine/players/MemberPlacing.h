@@ -41,9 +41,9 @@ struct TPlaceRequest {
 // required one too. The box shows the player's full name and holds his id.
 // An id below 1 places nothing (a failure without text); a player that is
 // not stored is refused with the record's message.
-Result<TPlacedMember> PlacePlayerInBox(TMemberBoxes& ABoxes, const TPlaceRequest& ARequest, DbConnection* AConnection);
+Result<TPlacedMember> PlacePlayerInBox(TMemberBoxes& ABoxes, const TPlaceRequest& ARequest, DbConnection& AConnection);
 // The same for a pair ("Team full..." without a box; duplicates always
 // refused); the box shows "J.Smith/P.Brown".
-Result<TPlacedMember> PlacePairInBox(TMemberBoxes& ABoxes, const TPlaceRequest& ARequest, DbConnection* AConnection);
+Result<TPlacedMember> PlacePairInBox(TMemberBoxes& ABoxes, const TPlaceRequest& ARequest, DbConnection& AConnection);
 
 }  // namespace qov

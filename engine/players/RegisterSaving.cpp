@@ -30,12 +30,12 @@ int EntryNumberOf(const QString& AText)
     return number ? value : 0;
 }
 
-Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection* AConnection)
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnection)
 {
     if (AEntry.TeamId <= 0 || AEntry.FirstName.trimmed().isEmpty() || AEntry.LastName.trimmed().isEmpty())
         return Incomplete(SinglesIncompleteText);
     TQovPlayer player;
-    player.SetConnection(AConnection);
+    player.SetConnection(&AConnection);
     player.Team().SetId(AEntry.TeamId);
     player.Team().LoadTeam(TLoadTeamBy::ltLoadById);
     player.SetPlayerId(AEntry.PlayerId);
@@ -52,12 +52,12 @@ Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection* AConnecti
     return player.SavePlayer(true, true);
 }
 
-Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection* AConnection)
+Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)
 {
     if (AEntry.Player1 <= 0 || AEntry.Player2 <= 0 || !DisplayGiven(AEntry.Display) || AEntry.TeamId <= 0)
         return Incomplete(PairIncompleteText);
     TQovPairs pair;
-    pair.SetConnection(AConnection);
+    pair.SetConnection(&AConnection);
     pair.SetId(AEntry.Id);
     pair.SetPlayer(0, AEntry.Player1, true);
     pair.SetPlayer(1, AEntry.Player2, true);
@@ -71,7 +71,7 @@ Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection* AConnection)
 }
 
 Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
-                          DbConnection* AConnection)
+                          DbConnection& AConnection)
 {
     const bool membersComplete =
         !AEntry.Members.empty() && std::ranges::all_of(AEntry.Members, [](int AId) { return AId > 0; });
@@ -79,12 +79,12 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>&
     if (!membersComplete || !DisplayGiven(AEntry.Display) || AEntry.TeamId <= 0
         || (divisionNeeded && AEntry.Division <= 0))
         return Incomplete(TeamIncompleteText);
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
 
     const TRegEntryTypeInfo& info = RegEntryTypeInfo(AEntry.Type);
     TQovTeamData entry;
-    entry.SetConnection(AConnection);
+    entry.SetConnection(&AConnection);
     bool stored = false;
     if (AEntry.Id > 0) {
         entry.FillTheTeam(AEntry.Id, info.SaveType, false);

@@ -45,7 +45,7 @@ struct TSinglesEntry {
 // Complete with a team and a first and last name that are not blank; a new
 // player whose name is stored already asks whether to overwrite him; his
 // new name is written into his stored single matches too.
-Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection* AConnection);
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnection);
 
 struct TPairEntry {
     int Id = 0;  // 0: a new pair
@@ -60,7 +60,7 @@ struct TPairEntry {
 
 // Complete with both players, a team and a display name; a new pair with
 // entry 0 gets the next entry number of its player type.
-Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection* AConnection);
+Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection);
 
 // A triple or team entry: its members in box order (pair ids for Super
 // League Pairs, player ids otherwise).
@@ -82,7 +82,7 @@ struct TTeamEntry {
 // AConfirmOverwrite agrees. The entry keeps its kind's team type; a triple
 // keeps the entry number typed (0: the next of its player type).
 Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
-                          DbConnection* AConnection);
+                          DbConnection& AConnection);
 
 // The entry number typed in a box; 0 when it is not a number.
 int EntryNumberOf(const QString& AText);

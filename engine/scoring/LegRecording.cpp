@@ -5,7 +5,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/TeamOrders.h"
@@ -41,14 +40,15 @@ int TeamPlayerId(const std::array<int, 5>& ATeam, int ANumber)
     return ANumber >= 1 && ANumber <= int(ATeam.size()) ? ATeam[std::size_t(ANumber - 1)] : 0;
 }
 
-TTeamPlaces TeamLegOrder(const ScoreSheet& ASheet, int ALegnum)
+TTeamPlaces TeamLegOrder(const ScoreSheet& ASheet, int ALegnum, DbConnection& AConnection)
 {
     if (!IsTeamGame(ASheet.GameType()))
         return {};
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.BestOfLegs() > 0 && ALegnum >= ASheet.BestOfLegs())
         return {};
     const std::unique_ptr<TQovTeamOrder> order =
-        GetTeamLegOrder(nullptr, static_cast<int>(ASheet.GameType()), ALegnum, static_cast<int>(ASheet.PlayerType()));
+        GetTeamLegOrder(nullptr, static_cast<int>(ASheet.GameType()), ALegnum, static_cast<int>(ASheet.PlayerType()),
+                        AConnection);
     return order ? TTeamPlaces{order->PlayerLeft(), order->PlayerRight()} : TTeamPlaces{};
 }
 
@@ -58,20 +58,21 @@ int TeamPlayerOfSide(const TSideMembers& AMembers, const TTeamPlaces& APlaces, c
                                                    : TeamPlayerId(AMembers.LeftTeam, APlaces.Left);
 }
 
-std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, const TSideMembers& AMembers)
+std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, const TSideMembers& AMembers,
+                                  DbConnection& AConnection)
 {
     if (!IsTeamGame(ASheet.GameType()))
         return {};
     const bool right = ASheet.SidePos() == TScoreside::ssRight;
     std::array<int, 2> players{};
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.LegNum() >= ABestOfLegs) {
-        TQovTeamOrder deciding(SharedConnection());
-        deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID());
+        TQovTeamOrder deciding(&AConnection);
+        static_cast<void>(deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()));
         players = {deciding.PlayerLeft(), deciding.PlayerRight()};
         if (right)
             std::swap(players[0], players[1]);
     } else {
-        const TTeamPlaces places = TeamLegOrder(ASheet, ASheet.LegNum());
+        const TTeamPlaces places = TeamLegOrder(ASheet, ASheet.LegNum(), AConnection);
         const int leftPlayer = TeamPlayerId(AMembers.LeftTeam, places.Left);
         const int rightPlayer = TeamPlayerId(AMembers.RightTeam, places.Right);
         players = right ? std::array{rightPlayer, leftPlayer} : std::array{leftPlayer, rightPlayer};
@@ -81,12 +82,12 @@ std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, con
     return players;
 }
 
-void TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet)
+void TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet, DbConnection& AConnection)
 {
     const int next = ASheet.LegNum() + 1;
     if (ASheet.GameType() == TGameType::gtTeam) {
         if (next < ASheet.BestOfLegs())
-            AOrder = TeamLegOrder(ASheet, next);
+            AOrder = TeamLegOrder(ASheet, next, AConnection);
         return;
     }
     if (ASheet.GameType() != TGameType::gtSixNations || SixNationsFixedLegs(ASheet.PlayerType()) < next)
@@ -94,7 +95,7 @@ void TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet)
     const ScoreSheet* other = ASheet.OpponentGrid();
     const int toWin = ASheet.BestOfLegsValue();
     if (ASheet.BestOfLegs() == 0 || (ASheet.LegsWon() < toWin && (!other || other->LegsWon() < toWin)))
-        AOrder = TeamLegOrder(ASheet, next);
+        AOrder = TeamLegOrder(ASheet, next, AConnection);
 }
 
 int DartsCorrection(int ADartsUsed)

@@ -206,10 +206,12 @@ void PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, cons
                                     ALeftTeam, ARightTeam, ALeftCount, ARightCount));
 }
 
-Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm)
+Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm, DbConnection& AConnection)
 {
-    const std::unique_ptr<TQovTeamData> left = FillTeamData(ALeftTeam, true, TSaveTeamtype::stCountySuperLeague);
-    const std::unique_ptr<TQovTeamData> right = FillTeamData(ARightTeam, true, TSaveTeamtype::stCountySuperLeague);
+    const std::unique_ptr<TQovTeamData> left =
+        FillTeamData(ALeftTeam, true, TSaveTeamtype::stCountySuperLeague, AConnection);
+    const std::unique_ptr<TQovTeamData> right =
+        FillTeamData(ARightTeam, true, TSaveTeamtype::stCountySuperLeague, AConnection);
     if (left->Players() != right->Players())
         return Failure{QString(OrderOfPlayUneven)};
     QStringList lines{
@@ -247,12 +249,12 @@ bool OrderOfPlayExists(const QStringList& AOrder, const QStringList& AMessage)
     return false;
 }
 
-Result<QString> PublishOrderOfPlay(int ALeftTeam, int ARightTeam)
+Result<QString> PublishOrderOfPlay(int ALeftTeam, int ARightTeam, DbConnection& AConnection)
 {
-    const Result<QString> plain = BuildOrderOfPlayText(ALeftTeam, ARightTeam, false);
+    const Result<QString> plain = BuildOrderOfPlayText(ALeftTeam, ARightTeam, false, AConnection);
     if (!plain.ok())
         return plain;
-    const Result<QString> atForm = BuildOrderOfPlayText(ALeftTeam, ARightTeam, true);
+    const Result<QString> atForm = BuildOrderOfPlayText(ALeftTeam, ARightTeam, true, AConnection);
     if (OrderOfPlayExists(LiveTextLines(atForm.value()), LiveTextLines(GetLiveText())))
         return QString(OrderOfPlayExistsText);
     AppendLiveText(plain.value(), false, QString());

@@ -67,13 +67,13 @@ void PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, cons
 // ARightTeam, loaded with their players: a header line of the two display
 // names, then player i of each team per line; "%s@%s" in the at-form, else
 // "<b>%s-%s</b>" and "%s v %s". Teams of different sizes are refused.
-Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm);
+Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm, DbConnection& AConnection);
 // Whether the message holds the order (at-form lines) already, line after
 // line from the line that holds the first pairing.
 bool OrderOfPlayExists(const QStringList& AOrder, const QStringList& AMessage);
 // Puts the order of the two team entries before the stored message unless
 // it is there already; the text to tell the operator, or the refusal of
 // teams of different sizes.
-Result<QString> PublishOrderOfPlay(int ALeftTeam, int ARightTeam);
+Result<QString> PublishOrderOfPlay(int ALeftTeam, int ARightTeam, DbConnection& AConnection);
 
 }  // namespace qov

@@ -123,14 +123,15 @@ int LegsWonInMatch(int AMatchId, int AScoreside, DbConnection& AConnection)
 
 }  // namespace
 
-TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows)
+TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
+                        DbConnection& AConnection)
 {
     const bool firstIsLeft = ASheet.SidePos() == TScoreside::ssLeft;
     const ScoreSheet& left = firstIsLeft ? ASheet : AOther;
     const ScoreSheet& right = firstIsLeft ? AOther : ASheet;
     TQovRestore state;
     state.MatchId = left.MatchID();
-    state.Title = GetMatchTitle(state.MatchId);
+    state.Title = GetMatchTitle(state.MatchId, AConnection);
     state.MatchDate = QDateTime::currentDateTime();
     state.Side = ALeftThrows;
     state.Legnum = left.LegNum();
@@ -152,10 +153,8 @@ TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool
 Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
                          DbConnection& AConnection)
 {
-    const TQovRestore state = BackupState(ASheet, AOther, ALeftThrows);
-    if (!state.Save(state.MatchId, AConnection))
-        return WriteFailed(AConnection.LastError());
-    return {};
+    const TQovRestore state = BackupState(ASheet, AOther, ALeftThrows, AConnection);
+    return state.Save(state.MatchId, AConnection);
 }
 
 bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection)

@@ -15,7 +15,8 @@ class TQovRestore;
 // The state of both sheets as the backup stores it. Either order of the
 // sheets is accepted: the one on the left side becomes the left side.
 // ALeftThrows: the left side's turn arrow is set.
-TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows);
+TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
+                        DbConnection& AConnection);
 // Writes the state into the match's Restore row (appended when missing).
 Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
                          DbConnection& AConnection);

@@ -8,7 +8,6 @@
 #include "engine/stats/MatchStatsRebuild.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovSavedlegs.h"
 #include "storage/records/TeamOrders.h"
@@ -37,7 +36,8 @@ QString MatchOverText()
     return QStringLiteral("The match is over ! No more scores can be entered.");
 }
 
-TMatchRecorder::TMatchRecorder(ScoreSheet& ALeft, ScoreSheet& ARight) : FLeft(ALeft), FRight(ARight)
+TMatchRecorder::TMatchRecorder(ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection)
+    : FLeft(ALeft), FRight(ARight), FConnection(AConnection)
 {
     Wire(FLeft);
     Wire(FRight);
@@ -91,22 +91,21 @@ void TMatchRecorder::StartMatch()
     FUndoRight.clear();
     SetTurn(FLeft.StartedMatch() ? 0 : 1);
     FTeamOrder = {};
-    TeamOrderForNextLeg(FTeamOrder, FLeft);
+    TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
 }
 
 bool TMatchRecorder::Restore(int AMatchId)
 {
-    DbConnection* connection = SharedConnection();
-    if (!connection || !RestoreMatch(AMatchId, FLeft, FRight, *connection))
+    if (!RestoreMatch(AMatchId, FLeft, FRight, FConnection))
         return false;
     FHistory.clear();
     FUndoLeft.clear();
     FUndoRight.clear();
     SetTurn(TurnFromSheets(FLeft, FRight));
     FTeamOrder = {};
-    TeamOrderForNextLeg(FTeamOrder, FLeft);
+    TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
     if (FStrip)
-        RecountPentathlonPoints(FLeft, FRight, *FStrip, *connection);
+        RecountPentathlonPoints(FLeft, FRight, *FStrip, FConnection);
     return true;
 }
 
@@ -126,14 +125,9 @@ bool TMatchRecorder::Write()
         return false;
     if (FTransaction)
         return true;
-    DbConnection* connection = SharedConnection();
-    if (!connection) {
-        Fail(QStringLiteral("Connection not assigned !"));
-        return false;
-    }
-    FTransaction = std::make_unique<DbTransaction>(*connection);
+    FTransaction = std::make_unique<DbTransaction>(FConnection);
     if (!FTransaction->Active()) {
-        Fail(TransactionNotBegun(*connection).text);
+        Fail(TransactionNotBegun(FConnection).text);
         return false;
     }
     return true;
@@ -152,7 +146,7 @@ Result<void> TMatchRecorder::Finish()
     if (FTransaction) {
         Backup();
         if (!FFailed && !FTransaction->Commit())
-            Fail(WriteFailed(SharedConnection()->LastError()).text);
+            Fail(WriteFailed(FConnection.LastError()).text);
         // Rolls back what a failed operation wrote.
         FTransaction.reset();
     }
@@ -177,9 +171,9 @@ void TMatchRecorder::Credit(const TStatsCredit& ACredit)
     if (ACredit.PlayerId <= 0 || IsEmptyCredit(ACredit) || !Write())
         return;
     const int match = FLeft.MatchID();
-    const int bestBefore = ACredit.BestShot > 0 ? StoredBestShot(match, ACredit.PlayerId) : 0;
-    if (!CreditStats(match, ACredit)) {
-        Fail(WriteFailed(SharedConnection()->LastError()).text);
+    const int bestBefore = ACredit.BestShot > 0 ? StoredBestShot(match, ACredit.PlayerId, FConnection) : 0;
+    if (const Result<void> credited = CreditStats(match, ACredit, FConnection); !credited) {
+        Fail(credited.error());
         return;
     }
     if (FEntry >= 0)
@@ -190,7 +184,7 @@ void TMatchRecorder::Backup()
 {
     if (!Write())
         return;
-    if (const Result<void> done = BackupMatch(FLeft, FRight, FSide == 0, *SharedConnection()); !done)
+    if (const Result<void> done = BackupMatch(FLeft, FRight, FSide == 0, FConnection); !done)
         Fail(done.error());
 }
 
@@ -222,7 +216,7 @@ Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
         StackOf(side).pop_back();
     } else if (FLeft.GameShot() || FRight.GameShot()) {
         SetTurn(NextLegStarter(FLeft, FRight));
-        TeamOrderForNextLeg(FTeamOrder, FLeft);
+        TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
     } else {
         SetTurn(1 - side);
     }
@@ -251,7 +245,7 @@ Result<void> TMatchRecorder::CorrectScore(int ASide, int ARow)
     FEntry = -1;
     if (FLeft.GameShot() || FRight.GameShot()) {
         SetTurn(NextLegStarter(FLeft, FRight));
-        TeamOrderForNextLeg(FTeamOrder, FLeft);
+        TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
     }
     return Finish();
 }
@@ -266,7 +260,7 @@ Result<bool> TMatchRecorder::Undo()
     ScoreSheet& sheet = SheetOf(entry.Side);
     FUndoing = true;
     if (entry.LegEnded && Write())
-        if (const Result<void> deleted = DeleteLegsFrom(sheet.MatchID(), sheet.LegNum(), *SharedConnection());
+        if (const Result<void> deleted = DeleteLegsFrom(sheet.MatchID(), sheet.LegNum(), FConnection);
             !deleted)
             Fail(deleted.error());
     RestoreSheets(entry);
@@ -280,7 +274,7 @@ Result<bool> TMatchRecorder::Undo()
     if (entry.LegEnded)
         WriteLegResult();
     SetTurn(entry.Side);
-    TeamOrderForNextLeg(FTeamOrder, FLeft);
+    TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
     // The backup follows the sheets back even when the visit wrote nothing.
     Write();
     if (const Result<void> done = Finish(); !done)
@@ -311,8 +305,8 @@ Result<void> TMatchRecorder::AddThrowsOnDouble(int ASide, int AThrows, int AHits
     Begin();
     const int player = SheetOf(ASide).PlayerId();
     if (Write()) {
-        if (!AddHitsRow(FLeft.MatchID(), player, AThrows, AHits))
-            Fail(WriteFailed(SharedConnection()->LastError()).text);
+        if (const Result<void> added = AddHitsRow(FLeft.MatchID(), player, AThrows, AHits, FConnection); !added)
+            Fail(added.error());
         else if (!FHistory.empty())
             FHistory.back().Hits.push_back({player, AThrows, AHits});
     }
@@ -321,8 +315,7 @@ Result<void> TMatchRecorder::AddThrowsOnDouble(int ASide, int AThrows, int AHits
 
 QString TMatchRecorder::DartsOutText(int AMaxLegs) const
 {
-    DbConnection* connection = SharedConnection();
-    return connection ? DartsOutListText(FLeft.MatchID(), AMaxLegs, *connection) : QString();
+    return DartsOutListText(FLeft.MatchID(), AMaxLegs, FConnection);
 }
 
 Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARightPlayerId)
@@ -340,7 +333,8 @@ Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARight
     // choice on the sheets.
     if (Write())
         if (const Result<void> saved =
-                SaveFinalTeamLeg(ALeftPlayerId, ARightPlayerId, FLeft.MatchID(), FLeft.TeamId(), FRight.TeamId());
+                SaveFinalTeamLeg(ALeftPlayerId, ARightPlayerId, FLeft.MatchID(), FLeft.TeamId(), FRight.TeamId(),
+                                 FConnection);
             !saved)
             Fail(saved.error());
     Result<void> done = Finish();
@@ -359,7 +353,7 @@ int TMatchRecorder::TeamPlayer(const ScoreSheet& ASheet) const
 {
     if (ASheet.MatchType() != TMatchType::mtTeam)
         return 0;
-    const TTeamPlaces order = ASheet.GameShot() ? TeamLegOrder(ASheet, ASheet.LegNum()) : FTeamOrder;
+    const TTeamPlaces order = ASheet.GameShot() ? TeamLegOrder(ASheet, ASheet.LegNum(), FConnection) : FTeamOrder;
     return TeamPlayerOfSide(FMembers, order, ASheet);
 }
 
@@ -405,7 +399,7 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
     if (FUndoing || !AWinner)
         return;
     const TLegCredits leg =
-        LegEndCredits(ASheet, ADarts, ACheckout, FMembers, TeamLegPlayers(ASheet, FLeft.BestOfLegs(), FMembers));
+        LegEndCredits(ASheet, ADarts, ACheckout, FMembers, TeamLegPlayers(ASheet, FLeft.BestOfLegs(), FMembers, FConnection));
     for (const TStatsCredit& credit : leg.Credits)
         Credit(credit);
     if (ASheet.MatchType() == TMatchType::mtSingles)
@@ -414,16 +408,19 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
         AddPentathlonPoints(0, ADarts, ASheet, *FStrip);
     if (!Write())
         return;
-    DbConnection& connection = *SharedConnection();
-    if (!AddDartsOut(leg.DartsOutPlayer, ASheet.MatchID(), ADarts, ACheckout, AWinner->GameFormat,
-                     static_cast<int>(ASheet.MatchType()), static_cast<int>(ASheet.PlayerType()), AWinner->LegNum,
-                     ADate)) {
-        Fail(WriteFailed(connection.LastError()).text);
+    if (const Result<void> added = AddDartsOut(leg.DartsOutPlayer, ASheet.MatchID(), ADarts, ACheckout,
+                                               AWinner->GameFormat, static_cast<int>(ASheet.MatchType()),
+                                               static_cast<int>(ASheet.PlayerType()), AWinner->LegNum, ADate,
+                                               FConnection);
+        !added) {
+        Fail(added.error());
         return;
     }
     for (const TSavedLegState* side : {AWinner.get(), ALoser.get()}) {
-        if (side && TQovSavedlegs(*side).Save(0, connection) == 0) {
-            Fail(WriteFailed(connection.LastError()).text);
+        if (!side)
+            continue;
+        if (const Result<int> saved = TQovSavedlegs(*side).Save(0, FConnection); !saved) {
+            Fail(saved.error());
             return;
         }
     }
@@ -436,7 +433,7 @@ void TMatchRecorder::WriteLegResult()
 {
     if (!Write())
         return;
-    const Result<TLegResult> result = RecordLegResult(FLeft, FRight, FStrip, *SharedConnection());
+    const Result<TLegResult> result = RecordLegResult(FLeft, FRight, FStrip, FConnection);
     if (!result) {
         Fail(result.error());
         return;
@@ -490,8 +487,10 @@ void TMatchRecorder::CountyGameEnded(ScoreSheet& ASheet, int ASetsPlayed)
     if ((game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup)
         && Write())
         for (const ScoreSheet* sheet : {&FLeft, &FRight})
-            if (sheet->PlayerId() > 0 && !RebuildMatchPlayerStats(FLeft.MatchID(), sheet->PlayerId()))
-                Fail(WriteFailed(SharedConnection()->LastError()).text);
+            if (sheet->PlayerId() > 0)
+                if (const Result<void> rebuilt = RebuildMatchPlayerStats(FLeft.MatchID(), sheet->PlayerId(), FConnection);
+                    !rebuilt)
+                    Fail(rebuilt.error());
     FAfterWrites.push_back([this, &ASheet, ASetsPlayed] {
         if (OnChangeCountyplayer)
             OnChangeCountyplayer(ASheet, ASetsPlayed);
@@ -504,11 +503,12 @@ void TMatchRecorder::Reverse(const TEntry& AEntry)
         return;
     const int match = FLeft.MatchID();
     for (auto credit = AEntry.Credits.rbegin(); credit != AEntry.Credits.rend(); ++credit)
-        if (!ReverseStatsCredit(match, credit->Credit, credit->BestShotBefore))
-            Fail(WriteFailed(SharedConnection()->LastError()).text);
+        if (const Result<void> reversed = ReverseStatsCredit(match, credit->Credit, credit->BestShotBefore, FConnection);
+            !reversed)
+            Fail(reversed.error());
     for (const THitsCredit& hits : AEntry.Hits)
-        if (!AddHitsRow(match, hits.PlayerId, -hits.Throws, -hits.Hits))
-            Fail(WriteFailed(SharedConnection()->LastError()).text);
+        if (const Result<void> added = AddHitsRow(match, hits.PlayerId, -hits.Throws, -hits.Hits, FConnection); !added)
+            Fail(added.error());
 }
 
 }  // namespace qov

@@ -15,6 +15,7 @@
 
 namespace qov {
 
+class DbConnection;
 class DbTransaction;
 class ScoreSheet;
 class TQovTopPanelData;
@@ -23,7 +24,7 @@ struct TSavedLegState;
 // What a score window does with the visits of a running X01 match, without
 // the window: it hands each visit to the sheet of the side to throw, keeps the
 // turn, the undo states and the history of visits, and records everything in
-// the match's rows on the shared connection: each visit, correction and leg
+// the match's rows on the connection it is given: each visit, correction and leg
 // end credited to the player who really threw it, the checkout, both sides of
 // every finished leg, the running result, and the crash backup of both
 // sheets.
@@ -40,8 +41,9 @@ QString MatchOverText();
 class TMatchRecorder {
 public:
     // The sheets point at each other and stay set up by their owner (format,
-    // players, match id); the recorder handles their events from now on.
-    TMatchRecorder(ScoreSheet& ALeft, ScoreSheet& ARight);
+    // players, match id); the recorder handles their events from now on and
+    // writes on AConnection.
+    TMatchRecorder(ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection);
     ~TMatchRecorder();
     TMatchRecorder(const TMatchRecorder&) = delete;
     TMatchRecorder& operator=(const TMatchRecorder&) = delete;
@@ -165,6 +167,7 @@ private:
 
     ScoreSheet& FLeft;
     ScoreSheet& FRight;
+    DbConnection& FConnection;
     TSideMembers FMembers;
     TQovTopPanelData* FStrip = nullptr;
     bool FThrowForBull = false;

@@ -58,14 +58,14 @@ int PlaceInRunningLeg(TQovTeamOrder& AOrder, const TQovTeamData& ATeam, const Sc
 {
     const int leg = ASheet.LegNum() + 1;
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.BestOfLegs() > 0 && leg >= ASheet.BestOfLegs()) {
-        AOrder.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID());
+        static_cast<void>(AOrder.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()));
         const int chosen = ASide == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
         for (int i = 0; chosen > 0 && i < TQovTeamData::MaxMembers; ++i)
             if (const TQovPlayer* player = ATeam.Player(i); player && player->PlayerId() == chosen)
                 return i + 1;
         return 0;
     }
-    AOrder.FillWhoIsPlayingThisLeg(leg, ATeam.PlayerType(), AOrdertype);
+    static_cast<void>(AOrder.FillWhoIsPlayingThisLeg(leg, ATeam.PlayerType(), AOrdertype));
     return ASide == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/DatabaseFile.h"
 
 namespace qov {
 
@@ -37,11 +36,10 @@ const TQovScorekey* TQovFkeys::Key(int AIndex) const
     return &FSlots[size_t(AIndex)];
 }
 
-std::unique_ptr<TQovFkeys> LoadFkeys()
+std::unique_ptr<TQovFkeys> LoadFkeys(DbConnection& AConnection)
 {
     auto keys = std::make_unique<TQovFkeys>();
-    if (DbConnection* connection = SharedConnection())
-        keys->FillKeys(*connection);
+    keys->FillKeys(AConnection);
     return keys;
 }
 

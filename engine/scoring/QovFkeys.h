@@ -42,7 +42,7 @@ private:
     std::array<TQovScorekey, 24> FSlots;
 };
 
-// A new TQovFkeys filled from table Fkeys of the open database.
-std::unique_ptr<TQovFkeys> LoadFkeys();
+// A new TQovFkeys filled from table Fkeys of the connection's database.
+std::unique_ptr<TQovFkeys> LoadFkeys(DbConnection& AConnection);
 
 }  // namespace qov

@@ -32,7 +32,7 @@ void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString
     }
     TSideTexts lastNames;
     LoadSinglesPlayers(Setting::Name.Read() == 1, ASides.panTop, lastNames, AWindow, right, left, left.PlayerId(),
-                       right.PlayerId());
+                       right.PlayerId(), ASides.Connection);
     ASides.sLastL = lastNames.Left;
     ASides.sLastR = lastNames.Right;
     SetMatchCaption(ATitle, left.PlayerName(), right.PlayerName(), QString(), ASides);

@@ -1,7 +1,6 @@
 #include "engine/scoring/RoundTheBoardSides.h"
 
 #include "domain/board/TopPanelData.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovPracticelog.h"
 #include "storage/records/QovTeam.h"
@@ -27,12 +26,12 @@ void ClearRtbSideNames(TQovTopPanelData& AStrip, int AWhich)
         ClearSide(AStrip, 1);
 }
 
-void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide)
+void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnection& AConnection)
 {
     if (APlayerId <= 0)
         return;
     TQovPlayer player;
-    player.SetConnection(SharedConnection());
+    player.SetConnection(&AConnection);
     static_cast<void>(player.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty side
     const int side = ASide == 0 ? 0 : 1;
     QString& team = side == 0 ? AStrip.Teams.Leftvalue : AStrip.Teams.Rightvalue;
@@ -55,9 +54,9 @@ TRtbEnabled RtbEnabledInState(int AState)
     return {in({0, 1, 3, 5}), in({1, 4, 5}), in({0, 1, 2, 5})};
 }
 
-Result<int> NewRtbMatchId(int APlayer1, int APlayer2)
+Result<int> NewRtbMatchId(int APlayer1, int APlayer2, DbConnection& AConnection)
 {
-    return TQovPracticelog(SharedConnection()).GetNewMatchId(APlayer1, APlayer2, TPracticetype::ptRoundTheBoard);
+    return TQovPracticelog(&AConnection).GetNewMatchId(APlayer1, APlayer2, TPracticetype::ptRoundTheBoard);
 }
 
 }  // namespace qov

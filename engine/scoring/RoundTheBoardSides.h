@@ -4,6 +4,7 @@
 
 namespace qov {
 
+class DbConnection;
 class TQovTopPanelData;
 
 // The sides of the round-the-board practice window: who plays on each side of
@@ -16,7 +17,7 @@ void ClearRtbSideNames(TQovTopPanelData& AStrip, int AWhich);
 // A player onto side 0 (left) or 1 (right) of the strip: his full name, his
 // team's name unless it is "NO TEAM" (in any letter case), his id. Nothing
 // for an id of 0 or less.
-void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide);
+void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnection& AConnection);
 
 // The controls a game state (0 to 5) enables; each arrow follows its panel,
 // the enter button the hit input.
@@ -29,7 +30,7 @@ struct TRtbEnabled {
 TRtbEnabled RtbEnabledInState(int AState);
 
 // A new round-the-board practice match of the players (0 for none) in the
-// practice log of the shared connection; returns its id.
-Result<int> NewRtbMatchId(int APlayer1, int APlayer2);
+// practice log of the connection given; returns its id.
+Result<int> NewRtbMatchId(int APlayer1, int APlayer2, DbConnection& AConnection);
 
 }  // namespace qov

@@ -29,7 +29,7 @@ QString TSheetRowNames::PlayerName(int APlayerId)
     const auto known = FNames.constFind(APlayerId);
     if (known != FNames.constEnd())
         return *known;
-    const std::unique_ptr<TQovPlayer> player = LoadPlayer(APlayerId);
+    const std::unique_ptr<TQovPlayer> player = LoadPlayer(APlayerId, FConnection);
     const QString name = player ? player->PName().toUpper() : QString();
     FNames.insert(APlayerId, name);
     return name;

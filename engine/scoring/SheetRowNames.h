@@ -5,6 +5,7 @@
 
 namespace qov {
 
+class DbConnection;
 class ScoreSheet;
 struct TSideMembers;
 
@@ -12,14 +13,17 @@ struct TSideMembers;
 // member of a triple who threw a triples row (APlayer is his place in the
 // triple), the partner who threw a pairs row (the first partner the even
 // rows, the second the odd ones); no name in other matches. Names are read
-// once on the shared connection and kept.
+// once on the connection given and kept.
 class TSheetRowNames {
 public:
+    explicit TSheetRowNames(DbConnection& AConnection) : FConnection(AConnection) {}
+
     QString Name(const ScoreSheet& ASheet, int APlayer, int ARow, const TSideMembers& AMembers);
 
 private:
     QString PlayerName(int APlayerId);
 
+    DbConnection& FConnection;
     QHash<int, QString> FNames;
 };
 

@@ -53,7 +53,8 @@ TSinglesSetup SetupFromSetupGame(QObject* AWindow, TScoreWindowSides& ASides, co
     TSideTexts lastNames;
     TSinglesSetup kept;
     kept.SoundFiles = LoadSinglesPlayers(Setting::Name.Read() != 0, ASides.panTop, lastNames, AWindow,
-                                         ASides.strScore2, ASides.strScore1, ASetup.PlayerLeft, ASetup.PlayerRight);
+                                         ASides.strScore2, ASides.strScore1, ASetup.PlayerLeft, ASetup.PlayerRight,
+                                         ASides.Connection);
     ASides.sLastL = lastNames.Left;
     ASides.sLastR = lastNames.Right;
     kept.Legends = ASetup.Legends;

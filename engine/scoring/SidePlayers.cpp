@@ -6,7 +6,6 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/stats/QovUtilMatch.h"
 #include "platform/WindowMessages.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPairs.h"
@@ -24,10 +23,10 @@ namespace {
 
 constexpr int kShowFlag = msg::scorewindow::ShowFlag;
 
-std::unique_ptr<TQovPlayer> LoadedPlayer(int AId)
+std::unique_ptr<TQovPlayer> LoadedPlayer(int AId, DbConnection& AConnection)
 {
     auto player = std::make_unique<TQovPlayer>();
-    player->SetConnection(SharedConnection());
+    player->SetConnection(&AConnection);
     if (AId > 0)
         static_cast<void>(player->LoadPlayerFromDatabase(AId));  // unregistered: an empty place
     return player;
@@ -51,10 +50,10 @@ void SendFlag(QObject* AWindow, int ASide, int AFlagId)
         SendMessage(AWindow, kShowFlag, ASide, AFlagId);
 }
 
-std::unique_ptr<TQovTeamData> LoadedEntry(int AId, TSaveTeamtype AKind)
+std::unique_ptr<TQovTeamData> LoadedEntry(int AId, TSaveTeamtype AKind, DbConnection& AConnection)
 {
     auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(SharedConnection());
+    entry->SetConnection(&AConnection);
     if (AId > 0)
         entry->FillTheTeam(AId, AKind, true);
     return entry;
@@ -63,13 +62,14 @@ std::unique_ptr<TQovTeamData> LoadedEntry(int AId, TSaveTeamtype AKind)
 }  // namespace
 
 TSideTexts LoadSinglesPlayers(bool ALastNames, TQovTopPanelData& AStrip, TSideTexts& ALastNamesOut, QObject* AWindow,
-                              ScoreSheet& ARight, ScoreSheet& ALeft, int ALeftId, int ARightId)
+                              ScoreSheet& ARight, ScoreSheet& ALeft, int ALeftId, int ARightId,
+                              DbConnection& AConnection)
 {
     TSideTexts sounds;
     const std::array<std::pair<ScoreSheet*, int>, 2> sides{{{&ALeft, ALeftId}, {&ARight, ARightId}}};
     for (const auto& [sheet, id] : sides) {
         const int side = SideIndex(*sheet);
-        const std::unique_ptr<TQovPlayer> player = LoadedPlayer(id);
+        const std::unique_ptr<TQovPlayer> player = LoadedPlayer(id, AConnection);
         PlayerOntoSide(*player, AStrip, *sheet);
         SideText(AStrip.Players, side) = ALastNames ? player->LastName() : player->PName();
         SideText(AStrip.Teams, side) = player->Team().TeamName();
@@ -82,10 +82,10 @@ TSideTexts LoadSinglesPlayers(bool ALastNames, TQovTopPanelData& AStrip, TSideTe
 }
 
 void ShowPlayerOnSide(TQovTopPanelData& AStrip, ScoreSheet& ASheet, int APlayerId, QString& ASoundFile,
-                      QString& ALastNameOut, bool ALastName)
+                      QString& ALastNameOut, bool ALastName, DbConnection& AConnection)
 {
     const int side = SideIndex(ASheet);
-    const std::unique_ptr<TQovPlayer> player = LoadedPlayer(APlayerId);
+    const std::unique_ptr<TQovPlayer> player = LoadedPlayer(APlayerId, AConnection);
     PlayerOntoSide(*player, AStrip, ASheet);
     SideText(AStrip.Players, side) = (ALastName ? player->LastName() : player->PName()).toUpper();
     const TTeam& team = player->Team();
@@ -200,7 +200,7 @@ QString ShowPlayersOfRunningLeg(TQovTopPanelData& AStrip, ScoreSheet& ALeft, Sco
     return {};
 }
 
-Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip)
+Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip, DbConnection& AConnection)
 {
     std::swap(AStrip.Players.Leftvalue, AStrip.Players.Rightvalue);
     std::swap(AStrip.Teams.Leftvalue, AStrip.Teams.Rightvalue);
@@ -234,8 +234,8 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
     switch (ALeft.MatchType()) {
     case TMatchType::mtSingles:
         if (!county)
-            title = QStringLiteral("%1 v %2").arg(LoadedPlayer(ALeft.PlayerId())->PName(),
-                                                  LoadedPlayer(ARight.PlayerId())->PName());
+            title = QStringLiteral("%1 v %2").arg(LoadedPlayer(ALeft.PlayerId(), AConnection)->PName(),
+                                                  LoadedPlayer(ARight.PlayerId(), AConnection)->PName());
         break;
     case TMatchType::mtDoubles:
     case TMatchType::mtMixedDoubles: {
@@ -245,9 +245,9 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
         ALeft.SetPairPlayer2(ARight.PairPlayer2());
         ARight.SetPairPlayer1(first);
         ARight.SetPairPlayer2(second);
-        const auto pairName = [](const ScoreSheet& ASheet) {
+        const auto pairName = [&AConnection](const ScoreSheet& ASheet) {
             TQovPairs pair;
-            pair.SetConnection(SharedConnection());
+            pair.SetConnection(&AConnection);
             pair.SetPlayer(0, ASheet.PairPlayer1(), true);
             pair.SetPlayer(1, ASheet.PairPlayer2(), true);
             return pair.GetPairNamesFormated(TPairformat::pfFirstletterLastname);
@@ -268,17 +268,17 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
         ARight.SetTeamPlayer3(left[2]);
         ARight.SetTeamPlayer4(left[3]);
         ARight.SetTeamPlayer5(left[4]);
-        title = QStringLiteral("%1 v %2").arg(LoadedEntry(ALeft.TeamId(), TSaveTeamtype::stFourFiveplayers)->Team().Display(),
-                                              LoadedEntry(ARight.TeamId(), TSaveTeamtype::stFourFiveplayers)->Team().Display());
+        title = QStringLiteral("%1 v %2").arg(
+            LoadedEntry(ALeft.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection)->Team().Display(),
+            LoadedEntry(ARight.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection)->Team().Display());
         break;
     }
     case TMatchType::mtTriples:
         break;
     }
     AStrip.Repaint();
-    if (DbConnection* connection = SharedConnection())
-        if (const Result<void> stored = TQovMatchlog::SetMatchTitle(ALeft.MatchID(), title, *connection); !stored)
-            return Failure{stored.error()};
+    if (const Result<void> stored = TQovMatchlog::SetMatchTitle(ALeft.MatchID(), title, AConnection); !stored)
+        return Failure{stored.error()};
     return title;
 }
 
@@ -291,13 +291,10 @@ TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints)
     return {CheckoutSuggestion(ALeftPoints), CheckoutSuggestion(ARightPoints)};
 }
 
-TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId)
+TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId, DbConnection& AConnection)
 {
-    DbConnection* connection = SharedConnection();
-    if (!connection)
-        return {};
-    return {TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, *connection),
-            TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, *connection)};
+    return {TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, AConnection),
+            TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, AConnection)};
 }
 
 TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId)
@@ -306,9 +303,9 @@ TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatc
 }
 
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
-                    int ALeftPlayerId)
+                    int ALeftPlayerId, DbConnection& AConnection)
 {
-    const TSideCounts counts = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId);
+    const TSideCounts counts = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId, AConnection);
     if (ALeftPanel)
         ALeftPanel->SetValue(TQovBoxpos::bpLwat, counts.Left);
     if (ARightPanel)

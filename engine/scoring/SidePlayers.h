@@ -20,7 +20,7 @@ class TQovTopPanelData;
 // the scoreboard strip's names, teams and ids, and each sheet's player name,
 // id, country (the team name) and team. A side's team flag goes to the window
 // as msg::scorewindow::ShowFlag (the side, the flag id). Records are read
-// on the shared connection.
+// on the connection given.
 
 // A text for each side.
 struct TSideTexts {
@@ -32,13 +32,14 @@ struct TSideTexts {
 // ALastNames (the Settings\Name style), else full names; ALastNamesOut gets
 // the last names. Returns each player's sound file.
 TSideTexts LoadSinglesPlayers(bool ALastNames, TQovTopPanelData& AStrip, TSideTexts& ALastNamesOut, QObject* AWindow,
-                              ScoreSheet& ARight, ScoreSheet& ALeft, int ALeftId, int ARightId);
+                              ScoreSheet& ARight, ScoreSheet& ALeft, int ALeftId, int ARightId,
+                              DbConnection& AConnection);
 
 // A player chosen during a match onto the sheet's side: the strip shows his
 // name in capitals (his last name with ALastName) and his team name, or the
 // team's display name when it has no name. Out: his sound file and last name.
 void ShowPlayerOnSide(TQovTopPanelData& AStrip, ScoreSheet& ASheet, int APlayerId, QString& ASoundFile,
-                      QString& ALastNameOut, bool ALastName);
+                      QString& ALastNameOut, bool ALastName, DbConnection& AConnection);
 
 // The pair AIndex (0-based) of a Super League pairs team onto the sheet's
 // side: the strip shows the pair's last names (first letter and last name
@@ -90,7 +91,7 @@ QString ShowPlayersOfRunningLeg(TQovTopPanelData& AStrip, ScoreSheet& ALeft, Sco
 // the match: singles by the players' full names, county-type games by the
 // sheets' names, pairs as "F.Lastname/F.Lastname", teams by their display
 // names.
-Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip);
+Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip, DbConnection& AConnection);
 
 // The checkout tips under the points left of both sides: both empty unless
 // either side has 2 to 170 left and Settings\ShowOutshotTip is on.
@@ -103,7 +104,7 @@ struct TSideCounts {
 };
 
 // The legs each player won against the throw in the match.
-TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId);
+TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId, DbConnection& AConnection);
 
 // The legs each team entry won against the throw in the match.
 TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId);
@@ -111,7 +112,7 @@ TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatc
 // The legs each player won against the throw into the side panels (a missing
 // panel is skipped).
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
-                    int ALeftPlayerId);
+                    int ALeftPlayerId, DbConnection& AConnection);
 
 // Two team entries onto the strip: its players show each entry's members
 // ("F.Lastname/F.Lastname"), its teams the display names, its team ids the

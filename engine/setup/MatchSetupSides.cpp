@@ -49,42 +49,42 @@ Result<QString> TMatchSetupSides::FillPlayerLists(bool AListAll, int ASort)
     FItems.clear();
     Result<void> filled;
     if (IsMixedYouthOrPairs(playertype)) {
-        filled = ListPairsForWizard(FItems, false, playertype);
+        filled = ListPairsForWizard(FItems, false, playertype, FConnection);
     } else if (playertype == kMixedTriples) {
-        filled = ListEntries(FItems, 2, 0, TListfilltype::lfTriples, false);
+        filled = ListEntries(FItems, 2, 0, TListfilltype::lfTriples, false, FConnection);
     } else {
         const int sets = FRules.spSets.Value;
         switch (static_cast<TWizardFormat>(FRules.GameTypeOfLists())) {
         case TWizardFormat::TeamOf4:
-            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfFourPlayers, false);
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfFourPlayers, false, FConnection);
             break;
         case TWizardFormat::County:
-            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfCounty, false);
+            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfCounty, false, FConnection);
             break;
         case TWizardFormat::SixNations:
-            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfSixNations, false);
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfSixNations, false, FConnection);
             break;
         case TWizardFormat::SuperLeague:
-            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfSuper, false);
+            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfSuper, false, FConnection);
             break;
         case TWizardFormat::CelticCup:
-            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfCeltic, false);
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfCeltic, false, FConnection);
             break;
         case TWizardFormat::SuperLeaguePairs:
-            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfSuperPairs, false);
+            filled = ListEntries(FItems, playertype, sets, TListfilltype::lfSuperPairs, false, FConnection);
             break;
         case TWizardFormat::Triples:
-            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfTriples, false);
+            filled = ListEntries(FItems, playertype, 0, TListfilltype::lfTriples, false, FConnection);
             break;
         case TWizardFormat::Singles:
         case TWizardFormat::Pairs:
         case TWizardFormat::Premier:
         case TWizardFormat::Cricket:
             if (recSetup.MatchType == 1) {
-                filled = ListEntries(FItems, playertype, 0, TListfilltype::lfPairs, false);
+                filled = ListEntries(FItems, playertype, 0, TListfilltype::lfPairs, false, FConnection);
             } else {
                 filled = ListPlayers(FItems, TQovFilter::flPlayername, iPType, ASort, QString(), TTeamlisttype::tltAll,
-                                     true);
+                                     true, FConnection);
                 bSingles = true;
             }
             break;

@@ -90,7 +90,7 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
     return true;
 }
 
-bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch)
+bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection)
 {
     if (!GetRecoveryFlag())
         return false;
@@ -98,11 +98,8 @@ bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch)
                  QStringLiteral("The program had an illegal shutdown.\r\nRestore the match and continue ?"))
         != mrYes)
         return false;
-    DbConnection* connection = SharedConnection();
     SetRecoveryFlag(false);
-    if (!connection)
-        return false;
-    TQovRestorematch restore(*connection);
+    TQovRestorematch restore(AConnection);
     restore.Fillnewest();
     // Without a stored match there is nothing to resume: the start goes on.
     if (restore.MatchId == 0)

@@ -31,9 +31,9 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
 
 // After an abnormal end (the crash-recovery flag is set) asks whether to
 // restore the match. On "Restore" the flag is cleared and the newest
-// interrupted match is handed to AResumeMatch (when given); the result is
-// true, or false when no interrupted match is stored. On "Cancel", or without
-// the flag, nothing changes and the result is false.
-bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch);
+// interrupted match of AConnection is handed to AResumeMatch (when given);
+// the result is true, or false when no interrupted match is stored. On
+// "Cancel", or without the flag, nothing changes and the result is false.
+bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection);
 
 }  // namespace qov

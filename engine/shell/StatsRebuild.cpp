@@ -14,16 +14,16 @@ TRebuildAllStatsRoutine& Routine()
     return routine;
 }
 
-bool RebuildEveryMatch(const TRebuildProgress& AProgress)
+bool RebuildEveryMatch(const TRebuildProgress& AProgress, DbConnection& AConnection)
 {
-    return RebuildAllMatchStats(AProgress).Ok();
+    return RebuildAllMatchStats(AProgress, AConnection).Ok();
 }
 
 }  // namespace
 
-bool RebuildAllStats(const TRebuildProgress& AProgress)
+bool RebuildAllStats(const TRebuildProgress& AProgress, DbConnection& AConnection)
 {
-    return Routine() ? Routine()(AProgress) : RebuildEveryMatch(AProgress);
+    return Routine() ? Routine()(AProgress, AConnection) : RebuildEveryMatch(AProgress, AConnection);
 }
 
 void SetRebuildAllStatsRoutine(TRebuildAllStatsRoutine ARoutine)

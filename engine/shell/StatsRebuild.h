@@ -4,6 +4,8 @@
 
 namespace qov {
 
+class DbConnection;
+
 // The rebuild of every statistics row of the current database, as the main
 // window's command runs it. The routine is replaceable so that a test can
 // put its own in place; the default one rebuilds every stored match, each in
@@ -12,10 +14,10 @@ namespace qov {
 // Told the matches done so far and the number of matches.
 using TRebuildProgress = std::function<void(int ADone, int ACount)>;
 // Rebuilds everything; false when any part of it failed.
-using TRebuildAllStatsRoutine = std::function<bool(const TRebuildProgress& AProgress)>;
+using TRebuildAllStatsRoutine = std::function<bool(const TRebuildProgress& AProgress, DbConnection& AConnection)>;
 
 // Runs the routine in place (the default one unless replaced).
-bool RebuildAllStats(const TRebuildProgress& AProgress);
+bool RebuildAllStats(const TRebuildProgress& AProgress, DbConnection& AConnection);
 
 // Replaces the routine; an empty one puts the default back.
 void SetRebuildAllStatsRoutine(TRebuildAllStatsRoutine ARoutine);

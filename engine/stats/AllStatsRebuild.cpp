@@ -8,7 +8,6 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/TableNames.h"
 #include "storage/stats/QovStats.h"
@@ -232,7 +231,7 @@ bool WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const Ch
         return false;
     for (const CheckoutRow& row : ARows) {
         if (!AddDartsOut(row.PlayerId, AMatch.Id, row.Darts, row.Outshot, row.LegFormat,
-                         static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, AMatch.Date))
+                         static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, AMatch.Date, AConnection))
             return false;
     }
     return true;
@@ -275,11 +274,11 @@ bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebu
         int playertype = 0;
         switch (AKind) {
         case TRebuildKind::Pairs:
-            players = PairPlayers(entry);
+            players = PairPlayers(entry, AConnection);
             playertype = EntryPlayertype(AConnection, tables::Pairs, entry);
             break;
         case TRebuildKind::Triples:
-            players = TriplePlayers(entry);
+            players = TriplePlayers(entry, AConnection);
             playertype = EntryPlayertype(AConnection, tables::Triples, entry);
             break;
         default:
@@ -399,15 +398,13 @@ MatchInfo ReadMatch(const DbQuery& AQuery)
 
 }  // namespace
 
-TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress)
+TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress, DbConnection& AConnection)
 {
     TRebuildAllResult result;
-    DbConnection* connection = SharedConnection();
     std::vector<MatchInfo> matches;
     {
-        DbQuery query(connection);
-        if (!connection
-            || !query.Open(QStringLiteral("SELECT Id,MatchType,Gametype,TheDate FROM Matchlog ORDER BY Id"))) {
+        DbQuery query(&AConnection);
+        if (!query.Open(QStringLiteral("SELECT Id,MatchType,Gametype,TheDate FROM Matchlog ORDER BY Id"))) {
             // Not one match could be looked at: that is a failure too.
             result.FailedMatches.push_back(0);
             return result;
@@ -419,7 +416,7 @@ TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress)
     result.Matches = static_cast<int>(matches.size());
     int done = 0;
     for (const MatchInfo& match : matches) {
-        if (!RebuildMatch(*connection, match))
+        if (!RebuildMatch(AConnection, match))
             result.FailedMatches.push_back(match.Id);
         if (AProgress)
             AProgress(++done, result.Matches);

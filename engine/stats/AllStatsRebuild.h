@@ -5,8 +5,10 @@
 
 namespace qov {
 
+class DbConnection;
+
 // Recomputing the running statistics of every stored match of the file on
-// the shared connection: the side counters of tons, ton-plus and 180s in the
+// the connection given: the side counters of tons, ton-plus and 180s in the
 // saved legs, the SingleStats rows and the DartsOut checkout rows, from the
 // score-sheet texts of the stored legs.
 //
@@ -27,6 +29,6 @@ struct TRebuildAllResult {
 // Told the matches done so far and the number of matches, once per match.
 using TRebuildAllProgress = std::function<void(int ADone, int ACount)>;
 
-TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress);
+TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress, DbConnection& AConnection);
 
 }  // namespace qov

@@ -1,25 +1,29 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <vector>
 
 namespace qov {
 
+class DbConnection;
+
 // Recomputing the SingleStats rows of one match from its stored legs, on the
-// shared connection: after a correction in a score window and in the full
-// statistics rebuild. Each returns false for an id of 0 or less, for a pair
-// or triple that is not registered, or when the database fails; nothing is
-// written then.
+// connection given: after a correction in a score window and in the full
+// statistics rebuild. Each fails for an id of 0 or less or a pair or triple
+// that is not registered (with an empty text), or with the engine's text
+// when the database fails; nothing is written then.
 
 // The player's row of a singles match.
-bool RebuildMatchPlayerStats(int AMatchId, int APlayerId);
+Result<void> RebuildMatchPlayerStats(int AMatchId, int APlayerId, DbConnection& AConnection);
 // The rows of both players of the pair, from the pair's legs.
-bool RebuildMatchPairsStats(int AMatchId, int APairId);
+Result<void> RebuildMatchPairsStats(int AMatchId, int APairId, DbConnection& AConnection);
 // The rows of the three players of the triple, from the triple's legs.
-bool RebuildMatchTriplesStats(int AMatchId, int ATriplesId);
+Result<void> RebuildMatchTriplesStats(int AMatchId, int ATriplesId, DbConnection& AConnection);
 
 // The player ids of a registered pair or triple, in the order of their
 // places; empty for one that is not registered.
-std::vector<int> PairPlayers(int APairId);
-std::vector<int> TriplePlayers(int ATriplesId);
+std::vector<int> PairPlayers(int APairId, DbConnection& AConnection);
+std::vector<int> TriplePlayers(int ATriplesId, DbConnection& AConnection);
 
 }  // namespace qov

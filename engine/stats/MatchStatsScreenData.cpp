@@ -32,7 +32,7 @@ QString SideName(const ScoreSheet& ASheet, const QString& AGiven, DbConnection* 
         if (!AConnection)
             return AGiven;
         const std::unique_ptr<TQovTeamData> entry =
-            LoadTeamData(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection);
+            LoadTeamData(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, *AConnection);
         if (!entry)
             return AGiven;
         return entry->Team().Display().isEmpty() ? entry->Team().TeamName() : entry->Team().Display();

@@ -10,10 +10,10 @@
 namespace qov {
 
 // The program-wide database objects and routines: the database file object
-// used for schema work (GlobalDatabase), the shared connection that every
-// record class and window borrows (SharedConnection), the query of a side
-// file (StandaloneQuery), the connection strings, the in-use test of a file, and where the current
-// database file lies.
+// used for schema work (GlobalDatabase), the shared connection that the
+// windows and commands hand to the routines they call (SharedConnection), the
+// query of a side file (StandaloneQuery), the connection strings, the in-use
+// test of a file, and where the current database file lies.
 
 class TQovDatabase;
 
@@ -24,9 +24,9 @@ void CreateGlobalDatabase();
 // Closes the object's connection, clears GlobalDatabase and frees the object.
 void FreeGlobalDatabase();
 
-// The connection that every record class and window uses unless given
-// another: the data module's connection, set by the connect routine once it
-// is open. nullptr before the first connect.
+// The connection that the windows and commands pass to the record and
+// engine routines: the data module's connection, set by the connect routine
+// once it is open. nullptr before the first connect.
 DbConnection* SharedConnection();
 void SetSharedConnection(DbConnection* AConnection);
 

@@ -68,11 +68,11 @@ bool openPictures(DbQuery& AQuery, int APictype)
 
 }  // namespace
 
-std::unique_ptr<DbQuery> TQovUtil::GetPlayersRecordset(DbConnection* AConnection, int APlayertype,
-                                                       TQovSortOrder ASortorder)
+Result<std::unique_ptr<DbQuery>> TQovUtil::GetPlayersRecordset(DbConnection& AConnection, int APlayertype,
+                                                               TQovSortOrder ASortorder)
 {
-    if (!ConnectionOpen(AConnection))
-        return nullptr;
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
     QString order;
     switch (ASortorder) {
     case TQovSortOrder::soFirstnameLastname:
@@ -94,13 +94,13 @@ std::unique_ptr<DbQuery> TQovUtil::GetPlayersRecordset(DbConnection* AConnection
         filter = u"AND P.Playertype=:Playertype"_s;
         params.bind(u"Playertype"_s, APlayertype);
     }
-    auto query = std::make_unique<DbQuery>(AConnection);
+    auto query = std::make_unique<DbQuery>(&AConnection);
     const QString sql = u"SELECT P.Id,P.Playertype,P.Paid,P.FirstName,P.LastName,T.Name,T.Shortname,P.Suf,P.Player,"
                         u"P.Birthdate \r\nFROM Players AS P \r\nINNER JOIN Teams AS T \r\nON P.Team=T.Id \r\n "
                         u"WHERE 0=0 "_s
                         + filter + u" \r\nORDER BY "_s + order;
     if (!query->Open(sql, params))
-        return nullptr;
+        return Failure{query->LastError()};
     return query;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DbConnection.h"
 #include "storage/db/QovField.h"
@@ -32,9 +33,9 @@ int SuperLeagueMaxValue();
 // "charset=utf-8", "charset=iso-8859-15", "charset=windows-1257".
 QString GetHtmlCharset();
 // The players (of one type; all for a negative one) with their team names,
-// opened; none when the connection is not open or the query fails.
-std::unique_ptr<DbQuery> GetPlayersRecordset(DbConnection* AConnection, int APlayertype,
-                                                    TQovSortOrder ASortorder);
+// opened; the failure of a connection that is not open or of the query.
+Result<std::unique_ptr<DbQuery>> GetPlayersRecordset(DbConnection& AConnection, int APlayertype,
+                                                     TQovSortOrder ASortorder);
 // Rewrites the case of every player's names and rebuilds the full names,
 // in one transaction. False when nothing could be written.
 bool CapitalizePlayernames(DbConnection* AConnection, TQovCharcase ACharcase);

@@ -2,7 +2,6 @@
 
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 
@@ -35,16 +34,13 @@ Result<void> THeadfoot::Save(DbConnection& AConnection, int AId, THeadfootType A
 }
 
 Result<void> SaveHeadFoot(int AId, THeadfootType AType, const QString& AHeader, const QString& AMessage,
-                          const QString& AFooter)
+                          const QString& AFooter, DbConnection& AConnection)
 {
-    DbConnection* connection = SharedConnection();
-    if (const Result<void> ready = CheckConnection(connection); !ready)
-        return ready;
     THeadfoot texts;
     texts.Header = AHeader;
     texts.Footer = AFooter;
     texts.Msg = AMessage;
-    return texts.Save(*connection, AId, AType);
+    return texts.Save(AConnection, AId, AType);
 }
 
 }  // namespace qov

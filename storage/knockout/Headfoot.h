@@ -25,8 +25,8 @@ public:
     QString Msg;
 };
 
-// THeadfoot::Save of the texts on the shared connection.
+// THeadfoot::Save of the texts.
 Result<void> SaveHeadFoot(int AId, THeadfootType AType, const QString& AHeader, const QString& AMessage,
-                          const QString& AFooter);
+                          const QString& AFooter, DbConnection& AConnection);
 
 }  // namespace qov

@@ -76,18 +76,23 @@ TQovSeeds TQovDraw::SeedPosInDraw(int ASeed, int ANumDraw)
     return position;
 }
 
-bool TQovDraw::SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList, int)
+Result<void> TQovDraw::SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList, int)
 {
     DbTransaction transaction(FConnection);
-    const bool written = WriteSeedingRows(ATournamentId, AList) && WriteSeededDrawRows(ATournamentId, ANumDraw, AList);
-    return written && transaction.Commit();
+    if (const Result<void> seeds = WriteSeedingRows(ATournamentId, AList); !seeds)
+        return seeds;
+    if (const Result<void> places = WriteSeededDrawRows(ATournamentId, ANumDraw, AList); !places)
+        return places;
+    if (!transaction.Commit())
+        return Failure{FConnection.LastError()};
+    return {};
 }
 
-bool TQovDraw::WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList)
+Result<void> TQovDraw::WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList)
 {
     DbQuery query(&FConnection);
     if (!query.Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds)))
-        return false;
+        return Failure{query.LastError()};
     // The rows of each seed number; a number's one row is edited.
     std::map<int, std::vector<qint64>> rowsOfSeed;
     for (query.First(); !query.Eof(); query.Next())
@@ -99,21 +104,20 @@ bool TQovDraw::WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList)
             if (!connection.Execute(
                     QStringLiteral("UPDATE Seeding SET Seed=?,PlayerId=?,TournamentId=?,Seedtype=? WHERE ID=?"),
                     {seed.Seed, seed.PlayerId, ATournamentId, KnockoutSeeds, rows.front()}))
-                return false;
+                return Failure{connection.LastError()};
             continue;
         }
         if (!connection.Execute(
                 QStringLiteral("INSERT INTO Seeding (Seed,PlayerId,TournamentId,Seedtype) VALUES (?,?,?,?)"),
                 {seed.Seed, seed.PlayerId, ATournamentId, KnockoutSeeds}))
-            return false;
+            return Failure{connection.LastError()};
         rows.push_back(connection.LastInsertId());
     }
-    return true;
+    return {};
 }
 
-bool TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList)
+Result<void> TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList)
 {
-    DbConnection& connection = FConnection;
     DbQuery query(&FConnection);
     for (const TQovSeeds& seed : AList) {
         if (seed.Seed < 1 || seed.Seed > ANumDraw)
@@ -121,22 +125,25 @@ bool TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSe
         const TQovSeeds place = SeedPosInDraw(seed.Seed, ANumDraw);
         const int matchnum = place.Seed - 1;
         const TColumnValues values{{"PlayerId", seed.PlayerId}, {"Seed", seed.Seed}};
-        if (!WritePlaceRow(connection, ATournamentId, matchnum, place.Pos, values,
-                                     TPlaceRow::OnlyOne))
-            return false;
+        if (const Result<void> placed =
+                WritePlaceRow(FConnection, ATournamentId, matchnum, place.Pos, values, TPlaceRow::OnlyOne);
+            !placed)
+            return placed;
         if (!query.Open(
                 QStringLiteral("SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?"),
                 {ATournamentId, matchnum, !place.Pos}))
-            return false;
+            return Failure{query.LastError()};
         const bool facesBye = query.RecordCount() == 1 && query.AsInteger(QStringLiteral("PlayerId")) == ByeId;
         if (!facesBye)
             continue;
         bool nextUpper = false;
         const int next = FindNextPosInDraw(matchnum, ANumDraw, nextUpper);
-        if (!WritePlaceRow(connection, ATournamentId, next, nextUpper, values, TPlaceRow::OnlyOne))
-            return false;
+        if (const Result<void> placed =
+                WritePlaceRow(FConnection, ATournamentId, next, nextUpper, values, TPlaceRow::OnlyOne);
+            !placed)
+            return placed;
     }
-    return true;
+    return {};
 }
 
 TQovSeedinglist TQovDraw::GetSeeds(int ATournamentId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QString>
 
 #include <vector>
@@ -38,9 +40,9 @@ public:
     // Writes the seed list (a seed number's one row is edited, else a row is
     // appended) and each seed's Draw row, in one transaction; a seed facing a
     // bye also gets its second-round row. Seed numbers outside the draw are
-    // skipped. ASeedToPos is not used. False when the database refused
-    // (nothing is written then).
-    bool SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList, int ASeedToPos);
+    // skipped. ASeedToPos is not used. When the database refuses, nothing is
+    // written and the failure carries the engine's text.
+    Result<void> SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList, int ASeedToPos);
     // The tournament's knockout seeds in seed order.
     TQovSeedinglist GetSeeds(int ATournamentId);
     // Deletes an entry's knockout seed; the number of rows deleted.
@@ -64,8 +66,8 @@ public:
     void SetPlayers(int AValue) { FPlayers = AValue; }
 
 private:
-    bool WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList);
-    bool WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList);
+    Result<void> WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList);
+    Result<void> WriteSeededDrawRows(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList);
 
     qov::DbConnection& FConnection;
     int FTournamentId = 0;

@@ -2,7 +2,6 @@
 
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 
@@ -99,21 +98,20 @@ Result<void> TQovFillList::Filltournamentlist(int AMatchtype, int APlayertype)
     return {};
 }
 
-TQovTournaments LoadTournament(int ATournamentId)
+TQovTournaments LoadTournament(int ATournamentId, DbConnection& AConnection)
 {
     TQovTournaments tournament;
-    if (ATournamentId > 0 && SharedConnection())
-        (void)tournament.FillTournament(*SharedConnection(), ATournamentId);
+    if (ATournamentId > 0)
+        (void)tournament.FillTournament(AConnection, ATournamentId);
     return tournament;
 }
 
-Result<void> ListTournaments(TQovTournamentList& AList, int AMatchtype, int APlayertype)
+Result<void> ListTournaments(TQovTournamentList& AList, int AMatchtype, int APlayertype, DbConnection& AConnection)
 {
     AList.clear();
-    DbConnection* connection = SharedConnection();
-    if (const Result<void> ready = CheckConnection(connection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return ready;
-    TQovFillList fill(*connection, AList);
+    TQovFillList fill(AConnection, AList);
     return fill.Filltournamentlist(AMatchtype, APlayertype);
 }
 

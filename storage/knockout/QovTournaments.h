@@ -62,9 +62,9 @@ private:
     TQovTournamentList& FList;
 };
 
-// The tournament AId on the shared connection, read only for an id above 0.
-TQovTournaments LoadTournament(int ATournamentId);
-// Filltournamentlist on the shared connection.
-Result<void> ListTournaments(TQovTournamentList& AList, int AMatchtype, int APlayertype);
+// The tournament AId, read only for an id above 0.
+TQovTournaments LoadTournament(int ATournamentId, DbConnection& AConnection);
+// Filltournamentlist on the connection given.
+Result<void> ListTournaments(TQovTournamentList& AList, int AMatchtype, int APlayertype, DbConnection& AConnection);
 
 }  // namespace qov

@@ -1,7 +1,6 @@
 #include "storage/records/ObjectLoaders.h"
 
 #include "platform/DbQuery.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/QovCounties.h"
 #include "storage/records/QovMatchlog.h"
@@ -14,37 +13,28 @@
 
 namespace qov {
 
-namespace {
-
-DbConnection* ConnectionOrShared(DbConnection* AConnection)
-{
-    return AConnection ? AConnection : SharedConnection();
-}
-
-}  // namespace
-
-std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection* AConnection)
+std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection& AConnection)
 {
     auto player = std::make_unique<TQovPlayer>();
-    player->SetConnection(ConnectionOrShared(AConnection));
+    player->SetConnection(&AConnection);
     if (APlayerId > 0)
         (void)player->LoadPlayerFromDatabase(APlayerId);
     return player;
 }
 
-std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection* AConnection)
+std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection& AConnection)
 {
     auto pair = std::make_unique<TQovPairs>();
-    pair->SetConnection(ConnectionOrShared(AConnection));
+    pair->SetConnection(&AConnection);
     if (APairId > 0)
         pair->FillPair(APairId, 0);
     return pair;
 }
 
-std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection* AConnection)
+std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection& AConnection)
 {
     auto team = std::make_unique<TTeam>();
-    team->SetConnection(ConnectionOrShared(AConnection));
+    team->SetConnection(&AConnection);
     if (ATeamId > 0) {
         team->SetId(ATeamId);
         team->LoadTeam(TLoadTeamBy::ltLoadById);
@@ -52,100 +42,100 @@ std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection* AConnection)
     return team;
 }
 
-std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection* AConnection)
+std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection& AConnection)
 {
     auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(ConnectionOrShared(AConnection));
+    entry->SetConnection(&AConnection);
     if (ATeamId > 0)
         entry->FillTheTeam(ATeamId, ATeamType, true);
     return entry;
 }
 
-std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType)
+std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType,
+                                           DbConnection& AConnection)
 {
     auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(SharedConnection());
+    entry->SetConnection(&AConnection);
     entry->FillTheTeam(ATeamId, ATeamType, ALoadPlayers);
     return entry;
 }
 
-std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection* AConnection, bool AFillBestof,
+std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection& AConnection, bool AFillBestof,
                                            const QString& AIdField)
 {
-    auto match = std::make_unique<TQovMatchlog>(ConnectionOrShared(AConnection));
+    auto match = std::make_unique<TQovMatchlog>(&AConnection);
     if (AMatchId > 0)
         match->FillMatchData(AMatchId, AFillBestof, AIdField);
     return match;
 }
 
-std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection* AConnection)
+std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection& AConnection)
 {
     auto finalLeg = std::make_unique<TQovFinalTeamleg>();
-    if (DbConnection* connection = ConnectionOrShared(AConnection); AMatchId > 0 && connection)
-        finalLeg->Load(AMatchId, *connection);
+    if (AMatchId > 0)
+        (void)finalLeg->Load(AMatchId, AConnection);
     return finalLeg;
 }
 
-std::unique_ptr<TQovTeamOrder> NewTeamOrder(DbConnection* AConnection)
+std::unique_ptr<TQovTeamOrder> NewTeamOrder(DbConnection& AConnection)
 {
-    return std::make_unique<TQovTeamOrder>(ConnectionOrShared(AConnection));
+    return std::make_unique<TQovTeamOrder>(&AConnection);
 }
 
-std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bool AAll)
+std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bool AAll, DbConnection& AConnection)
 {
     auto stats = std::make_unique<TQovPlayerStats>();
-    if (AMatchId > 0 && APlayerId > 0 && SharedConnection())
-        stats->FillPlayerstats(AMatchId, APlayerId, *SharedConnection(), AAll);
+    if (AMatchId > 0 && APlayerId > 0)
+        (void)stats->FillPlayerstats(AMatchId, APlayerId, AConnection, AAll);
     return stats;
 }
 
-std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection* AConnection)
+std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection& AConnection)
 {
     auto counties = std::make_unique<TQovCounties>();
-    counties->SetConnection(ConnectionOrShared(AConnection));
+    counties->SetConnection(&AConnection);
     if (AMatchId > 0)
-        counties->FillWhoPlayedTheMatch(AMatchId);
+        (void)counties->FillWhoPlayedTheMatch(AMatchId);
     return counties;
 }
 
-std::unique_ptr<TQovPlayerStats> LoadPlayerAllStats(int APlayerId, int AMatchtype, const QDate& ADate)
+std::unique_ptr<TQovPlayerStats> LoadPlayerAllStats(int APlayerId, int AMatchtype, const QDate& ADate,
+                                                    DbConnection& AConnection)
 {
     auto stats = std::make_unique<TQovPlayerStats>();
-    if (APlayerId > 0 && SharedConnection())
-        stats->FillAllStats(APlayerId, AMatchtype, *SharedConnection(), ADate);
+    if (APlayerId > 0)
+        (void)stats->FillAllStats(APlayerId, AMatchtype, AConnection, ADate);
     return stats;
 }
 
-std::unique_ptr<TQovStats> LoadStats(int AMatchId, int APlayerId)
+std::unique_ptr<TQovStats> LoadStats(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
     auto stats = std::make_unique<TQovStats>();
-    if (AMatchId > 0 && APlayerId > 0 && SharedConnection())
-        stats->Load(AMatchId, APlayerId, *SharedConnection());
+    if (AMatchId > 0 && APlayerId > 0)
+        (void)stats->Load(AMatchId, APlayerId, AConnection);
     return stats;
 }
 
-std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype, const QDate& ADate)
+std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype, const QDate& ADate,
+                                                                   DbConnection& AConnection)
 {
     std::vector<std::unique_ptr<TQovPlayerStats>> list;
-    DbConnection* connection = SharedConnection();
-    if (!connection)
-        return list;
-    for (const int match : PlayerMatchIds(APlayerId, AMatchtype, ADate, *connection))
-        list.push_back(LoadPlayerStats(match, APlayerId, false));
+    for (const int match : PlayerMatchIds(APlayerId, AMatchtype, ADate, AConnection))
+        list.push_back(LoadPlayerStats(match, APlayerId, false, AConnection));
     return list;
 }
 
-bool ListPentathlons(TQovItemList& AList, bool AWithSelect)
+Result<void> ListPentathlons(TQovItemList& AList, bool AWithSelect, DbConnection& AConnection)
 {
     AList.clear();
     if (AWithSelect)
         AList.append({QStringLiteral("<select from list>"), 0});
-    DbQuery query(SharedConnection());
+    DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT Id,Title FROM %1 ORDER BY Id DESC").arg(tables::Pent)))
-        return false;
+        return Failure{query.LastError()};
     for (query.First(); !query.Eof(); query.Next())
         AList.append({query.AsString(QStringLiteral("Title")), query.AsInteger(QStringLiteral("Id"))});
-    return true;
+    return {};
 }
 
 }  // namespace qov

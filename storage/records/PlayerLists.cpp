@@ -3,33 +3,33 @@
 #include "domain/util/FreeRoutines.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 
 namespace qov {
 
 using namespace Qt::StringLiterals;
 
-Result<void> ListTeams(TQovStringList& AList, int ATypeIndex, bool AddSelect)
+Result<void> ListTeams(TQovStringList& AList, int ATypeIndex, bool AddSelect, DbConnection& AConnection)
 {
     TTeamlisttype type = TTeamlisttype::tltAll;
     if (ATypeIndex == 1)
         type = TTeamlisttype::tltAllCounties;
     else if (ATypeIndex == 0)
         type = TTeamlisttype::tltTeams;
-    TQovList list(&AList, SharedConnection());
+    TQovList list(&AList, &AConnection);
     return list.FillTeamList(type, AddSelect, false);
 }
 
 Result<void> ListEntries(TQovStringList& AList, int APlayertype, int APlayers, TListfilltype AListType,
-                         bool AFullName)
+                         bool AFullName, DbConnection& AConnection)
 {
-    TQovList list(&AList, SharedConnection());
+    TQovList list(&AList, &AConnection);
     return list.FillList(AListType, APlayertype, APlayers, AFullName, false, 0);
 }
 
 Result<void> ListPlayers(TQovStringList& AList, TQovFilter AFiltertype, int APlayertypeIndex, int ASort,
-                         const QString& ATeamFilter, TTeamlisttype ATeamtypes, bool APlayerId)
+                         const QString& ATeamFilter, TTeamlisttype ATeamtypes, bool APlayerId,
+                         DbConnection& AConnection)
 {
     using enum TPlayerlisttype;
     // Index 4 is mixed youth, 5 mixed pairs; -1 and every other index list all.
@@ -37,16 +37,15 @@ Result<void> ListPlayers(TQovStringList& AList, TQovFilter AFiltertype, int APla
                                            ptlBoysGirls, ptlMensLadies, ptlAll,  ptlAllNoNames};
     const TPlayerlisttype type =
         APlayertypeIndex >= 0 && APlayertypeIndex < int(std::size(byIndex)) ? byIndex[APlayertypeIndex] : ptlAll;
-    TQovList list(&AList, SharedConnection());
+    TQovList list(&AList, &AConnection);
     return list.FillPlayerList(type, ASort, AFiltertype, ATeamFilter, ATeamtypes, APlayerId);
 }
 
 Result<void> ListPlayersWithTeams(TQovStringList& AList, int APlayertype, bool ASmallObjects,
-                                  const QString& ATeamFilter)
+                                  const QString& ATeamFilter, DbConnection& AConnection)
 {
     AList.clear();
-    DbConnection* connection = SharedConnection();
-    if (!ConnectionOpen(connection))
+    if (!ConnectionOpen(&AConnection))
         return {};
     QString sql = u"SELECT P.Id AS PlID,P.FirstName,P.LastName,P.Suf,P.Playertype,T.Name AS TeamName \r\n"
                   "FROM Players AS P \r\nINNER JOIN Teams AS T \r\nON P.Team=T.Id \r\nWHERE "_s;
@@ -64,7 +63,7 @@ Result<void> ListPlayersWithTeams(TQovStringList& AList, int APlayertype, bool A
     }
     sql += u"ORDER BY P.LastName"_s;
 
-    DbQuery query(connection);
+    DbQuery query(&AConnection);
     if (!query.Open(sql, params))
         return Failure{query.LastError()};
     const int id = query.FieldIndex(u"PlID"_s);
@@ -91,18 +90,17 @@ Result<void> ListPlayersWithTeams(TQovStringList& AList, int APlayertype, bool A
     return {};
 }
 
-Result<void> ListPairsForWizard(TQovStringList& AList, bool AFullNames, int APlayertype)
+Result<void> ListPairsForWizard(TQovStringList& AList, bool AFullNames, int APlayertype, DbConnection& AConnection)
 {
     AList.clear();
-    DbConnection* connection = SharedConnection();
-    if (!ConnectionOpen(connection))
+    if (!ConnectionOpen(&AConnection))
         return {};
     const QString member = AFullNames ? u"X.Name"_s : u"substr(X.FirstName,1,1) || '.' || X.LastName"_s;
     const QString sql = u"SELECT P.Id AS PlID,(SELECT %1 FROM Players AS X WHERE X.ID=P.Player1) AS Player1,\r\n"
                         "(SELECT %1 FROM Players AS X WHERE X.ID=P.Player2) AS Player2,P.TeamName,\r\n"
                         "P.DisplayName FROM Pairs AS P WHERE P.Playertype=:Playertype ORDER BY P.DisplayName"_s
                             .arg(member);
-    DbQuery query(connection);
+    DbQuery query(&AConnection);
     if (!query.Open(sql, DbParams().bind(u"Playertype"_s, APlayertype)))
         return Failure{query.LastError()};
     for (query.First(); !query.Eof(); query.Next())

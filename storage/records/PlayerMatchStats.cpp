@@ -33,22 +33,22 @@ float Hundredths(int ASum)
 
 }  // namespace
 
-bool TQovPlayer::FillPlayerStats(int APlayer, int AMatchId)
+Result<void> TQovPlayer::FillPlayerStats(int APlayer, int AMatchId)
 {
-    if (!CheckConnection(FConnection).ok())
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     return FPlayerStats->FillMatchFigures(AMatchId, APlayer, FPlayerId, *FConnection);
 }
 
-bool TQovPlayer::FillExtraStats(int AMatchId)
+Result<void> TQovPlayer::FillExtraStats(int AMatchId)
 {
-    if (!ConnectionOpen(FConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     DbQuery legs(FConnection);
     if (!legs.Open(QStringLiteral("SELECT FPointsleft,FDartsUsed,Gridtext FROM Savedlegs WHERE FMatchId=? AND "
                                   "FPlayerId=? ORDER BY FLegnum,FScoreside"),
                    {AMatchId, FPlayerId}))
-        return false;
+        return Failure{legs.LastError()};
     for (legs.First(); !legs.Eof(); legs.Next()) {
         const std::vector<int> visits = TQovScoresplitter::VisitScores(legs.AsString(QStringLiteral("Gridtext")));
         if (visits.size() >= 3)
@@ -61,7 +61,7 @@ bool TQovPlayer::FillExtraStats(int AMatchId)
             FPlayerStats->AddLegsText(Item(legs.AsInteger(QStringLiteral("FDartsUsed"))));
         }
     }
-    return true;
+    return {};
 }
 
 int TQovPlayer::GetNumOfScoresFromMatch(int AMatch, int AScoreFrom, int AScoreTo, int APlayer)
@@ -81,15 +81,15 @@ int TQovPlayer::GetNumOfScoresFromMatch(int AMatch, int AScoreFrom, int AScoreTo
     return count;
 }
 
-bool TQovPairs::FillPairStats(int APair, int AMatchId, bool AIsTeam)
+Result<void> TQovPairs::FillPairStats(int APair, int AMatchId, bool AIsTeam)
 {
     TQovPlayerStats& pair = *FStats;
     pair.Clear();
     TQovPlayer& first = *FPlayer[0];
     TQovPlayer& second = *FPlayer[1];
     for (TQovPlayer* player : {&first, &second})
-        if (!player->FillPlayerStats(player->PlayerId(), AMatchId))
-            return false;
+        if (const Result<void> filled = player->FillPlayerStats(player->PlayerId(), AMatchId); !filled)
+            return filled;
     const TQovPlayerStats& one = first.PlayerStats();
     const TQovPlayerStats& two = second.PlayerStats();
     pair.SetDarts(one.Darts() + two.Darts());
@@ -108,7 +108,7 @@ bool TQovPairs::FillPairStats(int APair, int AMatchId, bool AIsTeam)
     if (APair != 0 && ConnectionOpen(FConnection)) {
         DbQuery legs(FConnection);
         if (!legs.Open(kLegsOfPlayer, {AMatchId, APair}))
-            return false;
+            return Failure{legs.LastError()};
         // The pair's visits alternate between its two players.
         TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
         splitter.SetMaxvalue(TQovUtil::SuperLeagueMaxValue());
@@ -126,14 +126,14 @@ bool TQovPairs::FillPairStats(int APair, int AMatchId, bool AIsTeam)
     return FillLegstShotsText(AMatchId, AIsTeam);
 }
 
-bool TQovPairs::FillLegstShotsText(int AMatchId, bool AIsTeam)
+Result<void> TQovPairs::FillLegstShotsText(int AMatchId, bool AIsTeam)
 {
-    if (!ConnectionOpen(FConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     DbQuery checkouts(FConnection);
     if (!checkouts.Open(QStringLiteral("SELECT Outshot,Darts,PlayerId FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"),
                         {AMatchId}))
-        return false;
+        return Failure{checkouts.LastError()};
     TQovPlayerStats* texts[] = {&FPlayer[0]->PlayerStats(), &FPlayer[1]->PlayerStats(), FStats.get()};
     for (checkouts.First(); !checkouts.Eof(); checkouts.Next()) {
         const int player = checkouts.AsInteger(QStringLiteral("PlayerId"));
@@ -146,7 +146,7 @@ bool TQovPairs::FillLegstShotsText(int AMatchId, bool AIsTeam)
             stats->AddLegsText(darts);
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace qov

@@ -39,7 +39,7 @@ void TQovCounties::SetAvetype(int AValue)
     FTeam2->SetAvetype(AValue);
 }
 
-bool TQovCounties::FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSaveTeamtype ALoadAs, int AMatchId)
+Result<void> TQovCounties::FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSaveTeamtype ALoadAs, int AMatchId)
 {
     ATeam.FillTheTeam(ATeamId, ALoadAs, true);
     ATeam.SetId(ATeamId);
@@ -47,7 +47,7 @@ bool TQovCounties::FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSaveTeamtype
     DbQuery query(FConnection);
     if (!query.Open(QStringLiteral("SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? AND FTeamId=? ORDER BY FLegnum,ID"),
                     {AMatchId, ATeamId}))
-        return false;
+        return Failure{query.LastError()};
     // Members beyond the entry's places are ignored (SetPlayer and
     // FillPlayerStats skip them).
     int member = 0;
@@ -58,14 +58,15 @@ bool TQovCounties::FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSaveTeamtype
             continue;
         previous = player;
         ATeam.SetPlayer(member, player, true);
-        if (!ATeam.FillPlayerStats(member, player, AMatchId) && member < TQovTeamData::MaxMembers)
-            return false;
+        if (const Result<void> filled = ATeam.FillPlayerStats(member, player, AMatchId);
+            !filled && member < TQovTeamData::MaxMembers)
+            return filled;
         ++member;
     }
-    return true;
+    return {};
 }
 
-bool TQovCounties::FillWhoPlayedTheMatch(int AMatchId)
+Result<void> TQovCounties::FillWhoPlayedTheMatch(int AMatchId)
 {
     TSaveTeamtype loadAs;
     switch (FTeamtype) {
@@ -77,24 +78,26 @@ bool TQovCounties::FillWhoPlayedTheMatch(int AMatchId)
         loadAs = TSaveTeamtype::stSuperLeaguePairs;
         break;
     default:
-        return true;
+        return {};
     }
     if (!ConnectionOpen(FConnection))
-        return true;
+        return {};
     DbQuery sides(FConnection);
     if (!sides.Open(QStringLiteral("SELECT FTeamId FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside,ID "
                                    "LIMIT 2"),
                     {AMatchId}))
-        return false;
+        return Failure{sides.LastError()};
     if (sides.RecordCount() < 2)
-        return true;
+        return {};
     sides.First();
     const int left = sides.AsInteger(QString(savedlegsCol::FTeamId));
     sides.Next();
     const int right = sides.AsInteger(QString(savedlegsCol::FTeamId));
     if (left == 0 || right == 0)
-        return true;
-    return FillWhoPlayed(*FTeam1, left, loadAs, AMatchId) && FillWhoPlayed(*FTeam2, right, loadAs, AMatchId);
+        return {};
+    if (const Result<void> home = FillWhoPlayed(*FTeam1, left, loadAs, AMatchId); !home)
+        return home;
+    return FillWhoPlayed(*FTeam2, right, loadAs, AMatchId);
 }
 
 }  // namespace qov

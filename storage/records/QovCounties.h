@@ -21,8 +21,8 @@ public:
     // legs in leg order as its first members, one member per run of legs of
     // the same player, and their figures of the match. Only for the county
     // kinds (a Celtic Cup entry is loaded as a county one) and Super League
-    // pairs; other kinds load nothing. False on a database error.
-    bool FillWhoPlayedTheMatch(int AMatchId);
+    // pairs; other kinds load nothing.
+    Result<void> FillWhoPlayedTheMatch(int AMatchId);
 
     TQovTeamData& Team1() const { return *FTeam1; }
     TQovTeamData& Team2() const { return *FTeam2; }
@@ -38,7 +38,7 @@ public:
     void SetTeamtype(TSaveTeamtype AValue) { FTeamtype = AValue; }
 
 private:
-    bool FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSaveTeamtype ALoadAs, int AMatchId);
+    Result<void> FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSaveTeamtype ALoadAs, int AMatchId);
 
     std::unique_ptr<TQovTeamData> FTeam1;
     std::unique_ptr<TQovTeamData> FTeam2;

@@ -6,7 +6,6 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "platform/DelphiFormat.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 
@@ -297,17 +296,20 @@ qov::Result<void> TQovMatchlog::Updateresult(int AMatchId, int ALegSetL, int ALe
     return {};
 }
 
-int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,
-                        int APlayertype, int AGametype, bool APlayallLegs)
+qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,
+                                     int APlayertype, int AGametype, bool APlayallLegs,
+                                     qov::DbConnection& AConnection)
 {
-    TQovMatchlog match(qov::SharedConnection());
+    TQovMatchlog match(&AConnection);
     match.SetNewMatch(ATitle, ADate, AMatchType, AStartFrom, APlayertype, AGametype, APlayallLegs);
-    return match.Save(0) ? match.MatchId : 0;
+    if (const qov::Result<void> saved = match.Save(0); !saved)
+        return qov::Failure{saved.error()};
+    return match.MatchId;
 }
 
-bool SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection* AConnection)
+qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& AConnection)
 {
-    TQovMatchlog copy(AConnection ? AConnection : qov::SharedConnection());
+    TQovMatchlog copy(&AConnection);
     copy.MatchTitle = ASource.MatchTitle;
     copy.Date = ASource.Date;
     copy.MatchType = ASource.MatchType;
@@ -316,15 +318,15 @@ bool SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection* AConnection)
     copy.Gametype = ASource.Gametype;
     copy.ResultLeft = ASource.ResultLeft;
     copy.ResultRight = ASource.ResultRight;
-    if (!copy.Save(0))
-        return false;
+    if (const qov::Result<void> saved = copy.Save(0); !saved)
+        return saved;
     ASource.MatchId = copy.MatchId;
-    return true;
+    return {};
 }
 
-QString GetMatchTitle(int AMatchId)
+QString GetMatchTitle(int AMatchId, qov::DbConnection& AConnection)
 {
-    TQovMatchlog match(qov::SharedConnection());
+    TQovMatchlog match(&AConnection);
     if (match.FillMatchData(AMatchId, false))
         return match.MatchTitle;
     return QStringLiteral("No match found !");

@@ -96,15 +96,15 @@ QString MatchlogMatchTypeText(int AMatchType);
 QString MatchlogGameTypeText(int AGametype);
 QString MatchlogPlayertypeText(int APlayertype);
 
-// A new Matchlog row on the shared connection for a match about to start;
-// returns its id (0 when it could not be stored).
-int CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,
-                        int APlayertype, int AGametype, bool APlayallLegs);
+// A new Matchlog row for a match about to start; returns its id.
+qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,
+                                     int APlayertype, int AGametype, bool APlayallLegs,
+                                     qov::DbConnection& AConnection);
 // Copies the match's title, date, format, types and result into a new row on
-// AConnection (the shared connection when none) and gives its id to ASource.
-bool SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection* AConnection = nullptr);
+// AConnection and gives its id to ASource.
+qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& AConnection);
 // The match's title, "No match found !" when there is no such match.
-QString GetMatchTitle(int AMatchId);
+QString GetMatchTitle(int AMatchId, qov::DbConnection& AConnection);
 
 // A browser over Matchlog rows, newest first, with the darts and points each
 // side threw in the current match, read on the connection it is given.

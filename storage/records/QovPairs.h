@@ -50,12 +50,11 @@ public:
     // their sums into the pair's statistics (legs, wins and best leg are
     // the first player's), the ton sums and near-maximums of the pair's
     // legs (APair) shared out by the visits each threw, and the leg texts.
-    // False on a database error.
-    bool FillPairStats(int APair, int AMatchId, bool AIsTeam);
+    Result<void> FillPairStats(int APair, int AMatchId, bool AIsTeam);
     // One "checkout," and "darts," per checkout of the match for both
     // players and the pair: the checkout's figures when the pair made it
     // (with AIsTeam also when one of its players did), "*," otherwise.
-    bool FillLegstShotsText(int AMatchId, bool AIsTeam);
+    Result<void> FillLegstShotsText(int AMatchId, bool AIsTeam);
 
     QString GetPairNamesFormated(TPairformat APairformat) const;
     QString GetPairnameForCard(bool AShowteamname) const;

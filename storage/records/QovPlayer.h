@@ -55,14 +55,15 @@ public:
     // The figures of APlayer in the match into PlayerStats (not cleared
     // first): his statistics row, best leg and highest checkout, and from
     // the stored legs of this record's player the ton sum / 100 and the
-    // near-maximums. False without an open connection (after the message)
-    // or on a database error.
-    bool FillPlayerStats(int APlayer, int AMatchId);
+    // near-maximums. Fails without an open connection or on a database
+    // error.
+    Result<void> FillPlayerStats(int APlayer, int AMatchId);
     // From this player's stored legs of the match, in leg order: the first
     // three visits of every leg of three or more visits added to Points9;
     // per leg "checkout," and "darts," (a lost leg "*," and "*,") appended
-    // to the shots and legs texts. False on a database error.
-    bool FillExtraStats(int AMatchId);
+    // to the shots and legs texts. Fails without an open connection or on a
+    // database error.
+    Result<void> FillExtraStats(int AMatchId);
     // The visits of APlayer (0: this player) in the match scoring from
     // AScoreFrom (taken modulo 256) to AScoreTo; only scores up to 255
     // count. 0 for match 0, without an open connection or on an error.

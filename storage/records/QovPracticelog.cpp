@@ -26,12 +26,12 @@ Result<int> TQovPracticelog::GetNewMatchId(int APlayer1, int APlayer2, TPractice
     QString title;
     int playertype = 0;
     if (APlayer1 > 0) {
-        const std::unique_ptr<TQovPlayer> first = LoadPlayer(APlayer1, FConnection);
+        const std::unique_ptr<TQovPlayer> first = LoadPlayer(APlayer1, *FConnection);
         title = first->PName();
         playertype = first->Playertype();
     }
     if (APlayer2 > 0) {
-        const std::unique_ptr<TQovPlayer> second = LoadPlayer(APlayer2, FConnection);
+        const std::unique_ptr<TQovPlayer> second = LoadPlayer(APlayer2, *FConnection);
         if (!title.isEmpty())
             title += QStringLiteral(" vs. ");
         title += second->PName();

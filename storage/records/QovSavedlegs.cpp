@@ -4,6 +4,7 @@
 #include "domain/stats/ScoreSplitter.h"
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -200,11 +201,11 @@ void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
         TeamPlayers[i] = entry.Player(int(i))->PlayerId();
 }
 
-int TQovSavedlegs::Save(int AId, DbConnection& AConnection)
+Result<int> TQovSavedlegs::Save(int AId, DbConnection& AConnection)
 {
     DbQuery q(&AConnection);
     if (!q.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)))
-        return 0;
+        return WriteFailed(q.LastError());
     q.EditOrAppend();
     q.SetValue(savedlegsCol::FRowcount, RowCount);
     q.SetValue(savedlegsCol::FTonColor, TonColor);
@@ -248,7 +249,9 @@ int TQovSavedlegs::Save(int AId, DbConnection& AConnection)
     q.SetValue(savedlegsCol::FStartedMatch, StartedMatch);
     q.SetValue(savedlegsCol::FTeamId, TeamId);
     const std::optional<qint64> id = q.Post();
-    return id ? static_cast<int>(*id) : 0;
+    if (!id)
+        return WriteFailed(q.LastError());
+    return static_cast<int>(*id);
 }
 
 // --- Both sides of the legs of a match -------------------------------------------
@@ -268,18 +271,18 @@ void TQovSavedlegsData::Clear()
     FRightside.Clear();
 }
 
-bool TQovSavedlegsData::OpenRows(DbConnection& AConnection, const QString& ASql,
-                                 std::initializer_list<QVariant> AValues)
+Result<void> TQovSavedlegsData::OpenRows(DbConnection& AConnection, const QString& ASql,
+                                         std::initializer_list<QVariant> AValues)
 {
     FRows = 0;
     FQuery.SetConnection(&AConnection);
     if (!FQuery.Open(ASql, qov::DbParams(AValues)))
-        return false;
+        return Failure{FQuery.LastError()};
     FRows = FQuery.RecordCount() / 2;
-    return true;
+    return {};
 }
 
-bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConnection& AConnection)
+Result<void> TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConnection& AConnection)
 {
     switch (AType) {
     case TOpentype::otFirstTwo:
@@ -300,7 +303,7 @@ bool TQovSavedlegsData::Open(int AMatchId, int ALegnum, TOpentype AType, DbConne
     return OpenRows(AConnection, SelectMatchLegs, {AMatchId});
 }
 
-bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbConnection& AConnection)
+Result<void> TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbConnection& AConnection)
 {
     return OpenRows(AConnection,
                     QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
@@ -308,8 +311,8 @@ bool TQovSavedlegsData::OpenByIds(int AMatchId, int APlayer1, int APlayer2, DbCo
                     {AMatchId, APlayer1, APlayer2});
 }
 
-bool TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
-                                      DbConnection& AConnection)
+Result<void> TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
+                                              DbConnection& AConnection)
 {
     return OpenRows(AConnection,
                     QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId IN (?,?) "
@@ -353,7 +356,7 @@ void TQovSavedlegsData::Prior()
 
 void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnection)
 {
-    const bool opened = ATo <= 0
+    const Result<void> opened = ATo <= 0
         ? OpenRows(AConnection, SelectMatchLegs, {AMatchId})
         : OpenRows(AConnection,
                    QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum BETWEEN ? AND ?  "
@@ -397,7 +400,7 @@ void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerI
 {
     // An unregistered player stays empty; his statistics are still read.
     static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));
-    APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true);
+    static_cast<void>(APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true));
 }
 
 bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)

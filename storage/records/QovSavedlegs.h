@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/scoring/SavedLegState.h"
+#include "domain/util/QovResult.h"
 #include "platform/DbQuery.h"
 
 #include <QString>
@@ -39,8 +40,8 @@ public:
     // nothing when the query has no row.
     void FillData(const qov::DbQuery& AQuery);
     // Writes the record into the row AId, or appends a row when there is none
-    // of that id. Returns the row's id, 0 on an error.
-    int Save(int AId, qov::DbConnection& AConnection);
+    // of that id. Returns the row's id.
+    qov::Result<int> Save(int AId, qov::DbConnection& AConnection);
 
     // Derived on load.
     QStringList Scores;
@@ -92,11 +93,11 @@ public:
     void Clear();
 
     // Each opening reads its rows on AConnection (the rows of the opening
-    // before are forgotten); false when they could not be read.
-    bool Open(int AMatchId, int ALegnum, TOpentype AType, qov::DbConnection& AConnection);
-    bool OpenByIds(int AMatchId, int APlayer1, int APlayer2, qov::DbConnection& AConnection);
-    bool OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
-                       qov::DbConnection& AConnection);
+    // before are forgotten); the engine's text when they could not be read.
+    qov::Result<void> Open(int AMatchId, int ALegnum, TOpentype AType, qov::DbConnection& AConnection);
+    qov::Result<void> OpenByIds(int AMatchId, int APlayer1, int APlayer2, qov::DbConnection& AConnection);
+    qov::Result<void> OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
+                                    qov::DbConnection& AConnection);
     // Fills the pair of the leg at the query's position; leaves the query on
     // its right row.
     void FillData();
@@ -107,7 +108,8 @@ public:
     void FillLegswon(int AMatchId, int ATo, qov::DbConnection& AConnection);
 
 private:
-    bool OpenRows(qov::DbConnection& AConnection, const QString& ASql, std::initializer_list<QVariant> AValues);
+    qov::Result<void> OpenRows(qov::DbConnection& AConnection, const QString& ASql,
+                               std::initializer_list<QVariant> AValues);
 
     TQovSavedlegs FLeftside;
     TQovSavedlegs FRightside;

@@ -5,7 +5,6 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/QovPairs.h"
@@ -332,10 +331,10 @@ int TQovTeamData::GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrde
     TQovTeamOrder order(FConnection);
     const bool left = ASide != TSide::siRight;
     if (AOrdertype == TOrdertype::otFourPlayers && ALegnum > 16) {
-        order.FillWhoPlayedLastLegInTeamMatch(AMatchId);
+        static_cast<void>(order.FillWhoPlayedLastLegInTeamMatch(AMatchId));
         return left ? order.PlayerLeft() : order.PlayerRight();
     }
-    order.FillWhoIsPlayingThisLeg(ALegnum, FPlayerType, AOrdertype);
+    static_cast<void>(order.FillWhoIsPlayingThisLeg(ALegnum, FPlayerType, AOrdertype));
     // The place comes from a table the operator may have changed: one
     // outside the members in use names nobody.
     const int place = left ? order.PlayerLeft() : order.PlayerRight();
@@ -390,10 +389,10 @@ QString TQovTeamData::Listplayers(const QString& ASeparator) const
     return lines.join(ASeparator);
 }
 
-QString GetTeamDisplayName(int ATeamId)
+QString GetTeamDisplayName(int ATeamId, DbConnection& AConnection)
 {
     TQovTeamData entry;
-    entry.SetConnection(SharedConnection());
+    entry.SetConnection(&AConnection);
     // The display name is the row's own; the members need not be loaded.
     entry.FillTheTeam(ATeamId, TSaveTeamtype::stCountySuperLeague, false);
     if (entry.Id() == 0)

@@ -80,9 +80,10 @@ public:
     int GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide);
 
     // Match statistics of the entry. A member's figures (FillPlayerStats of
-    // member AIndex with APlayer); every member's and then their sums.
-    bool FillPlayerStats(int AIndex, int APlayer, int AMatchId);
-    bool FillAllPlayerStats(int AMatchId);
+    // member AIndex with APlayer; a failure with an empty text for an index
+    // without a member); every member's and then their sums.
+    Result<void> FillPlayerStats(int AIndex, int APlayer, int AMatchId);
+    Result<void> FillAllPlayerStats(int AMatchId);
     // The entry's statistics as the sums of its members in use: best leg
     // the fewest darts of a member's won leg (0 when no member won a leg),
     // highest checkout the largest, averages per dart and visits of 100 or
@@ -93,16 +94,16 @@ public:
     void AdjustTriplesStats();
     // Every member pair's figures, then their sums, the entry's leg texts
     // and its averages per set.
-    bool FillAllPairsStats(int AMatchId);
+    Result<void> FillAllPairsStats(int AMatchId);
     // Sums the players of every member pair into the entry's statistics
     // (cleared first with AClear); legs and wins per pair are the first
     // player's, and the ton average is per player.
     void FillPairTeamStats(bool AClear);
-    bool FillPairTeamLegShotsText(int AMatchId);
+    Result<void> FillPairTeamLegShotsText(int AMatchId);
     // The averages of the member pairs in each set of the match, "-" between
     // sets, per three darts when averages are shown so; 0 for a set in which
     // they threw no dart.
-    bool FillPairsTeamAveragePrSet(int AMatchId);
+    Result<void> FillPairsTeamAveragePrSet(int AMatchId);
     // " <display> - <name> <average> * ..." of the winning members with the
     // best average, " <display> - None" without one.
     QString GetOutstandingPerfText() const;
@@ -145,8 +146,8 @@ private:
     int FDecPlayerId = 0;
 };
 
-// The display name of the county-team entry ATeamId on the shared
-// connection; "NOT FOUND" when there is no such entry.
-QString GetTeamDisplayName(int ATeamId);
+// The display name of the county-team entry ATeamId; "NOT FOUND" when there
+// is no such entry.
+QString GetTeamDisplayName(int ATeamId, DbConnection& AConnection);
 
 }  // namespace qov

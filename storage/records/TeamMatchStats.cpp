@@ -49,20 +49,22 @@ void FinishTotals(TQovPlayerStats& AStats, int ABestLeg)
 
 }  // namespace
 
-bool TQovTeamData::FillPlayerStats(int AIndex, int APlayer, int AMatchId)
+Result<void> TQovTeamData::FillPlayerStats(int AIndex, int APlayer, int AMatchId)
 {
     TQovPlayer* player = Player(AIndex);
-    return player && player->FillPlayerStats(APlayer, AMatchId);
+    if (!player)
+        return Failure{};
+    return player->FillPlayerStats(APlayer, AMatchId);
 }
 
-bool TQovTeamData::FillAllPlayerStats(int AMatchId)
+Result<void> TQovTeamData::FillAllPlayerStats(int AMatchId)
 {
     const int members = std::clamp(FPlayers, 0, MaxMembers);
     for (int i = 0; i < members; ++i)
-        if (!FillPlayerStats(i, Player(i)->PlayerId(), AMatchId))
-            return false;
+        if (const Result<void> filled = FillPlayerStats(i, Player(i)->PlayerId(), AMatchId); !filled)
+            return filled;
     FillTeamStats();
-    return true;
+    return {};
 }
 
 void TQovTeamData::FillTeamStats()
@@ -91,14 +93,16 @@ void TQovTeamData::AdjustTriplesStats()
         team.SetWon(team.Won() / 3);
 }
 
-bool TQovTeamData::FillAllPairsStats(int AMatchId)
+Result<void> TQovTeamData::FillAllPairsStats(int AMatchId)
 {
     const int members = std::clamp(FPlayers, 0, MaxMembers);
     for (int i = 0; i < members; ++i)
-        if (!Pair(i)->FillPairStats(Pair(i)->Id(), AMatchId, true))
-            return false;
+        if (const Result<void> filled = Pair(i)->FillPairStats(Pair(i)->Id(), AMatchId, true); !filled)
+            return filled;
     FillPairTeamStats(false);
-    return FillPairTeamLegShotsText(AMatchId) && FillPairsTeamAveragePrSet(AMatchId);
+    if (const Result<void> texts = FillPairTeamLegShotsText(AMatchId); !texts)
+        return texts;
+    return FillPairsTeamAveragePrSet(AMatchId);
 }
 
 void TQovTeamData::FillPairTeamStats(bool AClear)
@@ -126,10 +130,10 @@ void TQovTeamData::FillPairTeamStats(bool AClear)
     FinishTotals(team, bestLeg);
 }
 
-bool TQovTeamData::FillPairTeamLegShotsText(int AMatchId)
+Result<void> TQovTeamData::FillPairTeamLegShotsText(int AMatchId)
 {
-    if (!ConnectionOpen(FConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     QList<int> players;
     const int members = std::clamp(FPlayers, 0, MaxMembers);
     for (int i = 0; i < members; ++i)
@@ -137,7 +141,7 @@ bool TQovTeamData::FillPairTeamLegShotsText(int AMatchId)
     DbQuery checkouts(FConnection);
     if (!checkouts.Open(QStringLiteral("SELECT Outshot,Darts,PlayerId FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"),
                         {AMatchId}))
-        return false;
+        return Failure{checkouts.LastError()};
     for (checkouts.First(); !checkouts.Eof(); checkouts.Next()) {
         if (players.contains(checkouts.AsInteger(QStringLiteral("PlayerId")))) {
             FStats->AddShotsText(QString::number(checkouts.AsInteger(QStringLiteral("Outshot"))) + u',');
@@ -147,14 +151,14 @@ bool TQovTeamData::FillPairTeamLegShotsText(int AMatchId)
             FStats->AddLegsText(QStringLiteral("*,"));
         }
     }
-    return true;
+    return {};
 }
 
-bool TQovTeamData::FillPairsTeamAveragePrSet(int AMatchId)
+Result<void> TQovTeamData::FillPairsTeamAveragePrSet(int AMatchId)
 {
     FAveragePrSetText.clear();
     if (!ConnectionOpen(FConnection))
-        return true;
+        return {};
     const int factor = TQovUtil::AveFactor();
     QList<int> pairs;
     const int members = std::clamp(FPlayers, 0, MaxMembers);
@@ -165,7 +169,7 @@ bool TQovTeamData::FillPairsTeamAveragePrSet(int AMatchId)
                                   "WHERE FMatchId=S.FMatchId AND FLegnum=S.FLegnum) AS FSetsWon FROM Savedlegs AS S "
                                   "WHERE S.FMatchId=? ORDER BY S.FLegnum,S.FScoreside"),
                    {AMatchId}))
-        return false;
+        return Failure{legs.LastError()};
     int sets = 0;
     int points = 0;
     int darts = 0;
@@ -185,7 +189,7 @@ bool TQovTeamData::FillPairsTeamAveragePrSet(int AMatchId)
         points = 0;
         darts = 0;
     }
-    return true;
+    return {};
 }
 
 QString TQovTeamData::GetOutstandingPerfText() const

@@ -3,7 +3,6 @@
 #include "domain/scoring/MatchFormats.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/QovPlayer.h"
@@ -43,12 +42,12 @@ TQovPlayer* TQovTeamOrder::Player(int AIndex) const
     return FPlayer[static_cast<std::size_t>(AIndex)].get();
 }
 
-bool TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype)
+Result<void> TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype)
 {
     FPlayerLeft = 0;
     FPlayerRight = 0;
     if (!ConnectionOpen(FConnection))
-        return true;
+        return {};
     QString sql = QStringLiteral("SELECT Player1,Player2 FROM %1 WHERE Matchno=:Matchno").arg(OrderTable(AOrdertype));
     DbParams params;
     if (AOrdertype == TOrdertype::otFourPlayers) {
@@ -61,28 +60,28 @@ bool TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrder
     }
     DbQuery query(FConnection);
     if (!query.Open(sql + QStringLiteral(" ORDER BY ID"), params))
-        return false;
+        return Failure{query.LastError()};
     if (!query.IsEmpty()) {
         FPlayerLeft = query.AsInteger(QStringLiteral("Player1"));
         FPlayerRight = query.AsInteger(QStringLiteral("Player2"));
     }
-    return true;
+    return {};
 }
 
-bool TQovTeamOrder::FillWhoPlayedLastLegInTeamMatch(int AMatchId)
+Result<void> TQovTeamOrder::FillWhoPlayedLastLegInTeamMatch(int AMatchId)
 {
     FPlayerLeft = 0;
     FPlayerRight = 0;
     if (!ConnectionOpen(FConnection))
-        return true;
+        return {};
     DbQuery query(FConnection);
     if (!query.Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"), DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
-        return false;
+        return Failure{query.LastError()};
     if (!query.IsEmpty()) {
         FPlayerLeft = query.AsInteger(QStringLiteral("Player1"));
         FPlayerRight = query.AsInteger(QStringLiteral("Player2"));
     }
-    return true;
+    return {};
 }
 
 TQovTeamOrders::TQovTeamOrders(int AMatchId, DbQuery& AQuery)
@@ -90,12 +89,12 @@ TQovTeamOrders::TQovTeamOrders(int AMatchId, DbQuery& AQuery)
     , FLastleg(std::make_unique<TQovTeamOrder>(AQuery.Connection()))
 {
     if (AMatchId > 0)
-        FLastleg->FillWhoPlayedLastLegInTeamMatch(AMatchId);
+        static_cast<void>(FLastleg->FillWhoPlayedLastLegInTeamMatch(AMatchId));
 }
 
 TQovTeamOrders::~TQovTeamOrders() = default;
 
-bool TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
+Result<void> TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
 {
     FOrders.clear();
     QString sql = QStringLiteral("SELECT Player1,Player2 FROM %1").arg(OrderTable(AOrdertype));
@@ -105,7 +104,7 @@ bool TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
         params.bind(QStringLiteral("Playertype"), APlayertype);
     }
     if (!FQuery.Open(sql + QStringLiteral(" ORDER BY Matchno,ID"), params))
-        return false;
+        return Failure{FQuery.LastError()};
     FOrders.reserve(static_cast<std::size_t>(FQuery.RecordCount()));
     for (FQuery.First(); !FQuery.Eof(); FQuery.Next()) {
         auto order = std::make_unique<TQovTeamOrder>();
@@ -114,7 +113,7 @@ bool TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
         FOrders.push_back(std::move(order));
     }
     FQuery.Close();
-    return true;
+    return {};
 }
 
 TQovTeamOrder* TQovTeamOrders::WhoIsPlayingThisLeg(int ALegnum) const
@@ -134,12 +133,12 @@ void TQovFinalTeamleg::Clear()
     FMatchnum = 0;
 }
 
-bool TQovFinalTeamleg::Load(int AMatchId, DbConnection& AConnection)
+Result<void> TQovFinalTeamleg::Load(int AMatchId, DbConnection& AConnection)
 {
     Clear();
     DbQuery query(&AConnection);
     if (!query.Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"), DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
-        return false;
+        return Failure{query.LastError()};
     if (!query.IsEmpty()) {
         FMathcId = query.AsInteger(QStringLiteral("MatchId"));
         FMatchnum = query.AsInteger(QStringLiteral("Matchno"));
@@ -148,7 +147,7 @@ bool TQovFinalTeamleg::Load(int AMatchId, DbConnection& AConnection)
         FTeamId1 = query.AsInteger(QStringLiteral("TeamId1"));
         FTeamId2 = query.AsInteger(QStringLiteral("TeamId2"));
     }
-    return true;
+    return {};
 }
 
 Result<void> TQovFinalTeamleg::Save(int AMatchId, DbConnection& AConnection)
@@ -171,17 +170,18 @@ Result<void> TQovFinalTeamleg::Save(int AMatchId, DbConnection& AConnection)
 }
 
 std::unique_ptr<TQovTeamOrder> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AOrder, int AGametype, int ALegnum,
-                                               int APlayertype)
+                                               int APlayertype, DbConnection& AConnection)
 {
     if (!AOrder)
-        AOrder = std::make_unique<TQovTeamOrder>(SharedConnection());
+        AOrder = std::make_unique<TQovTeamOrder>(&AConnection);
     const TOrdertype ordertype = AGametype == static_cast<int>(TGameType::gtSixNations) ? TOrdertype::otSixNations
                                                                                           : TOrdertype::otFourPlayers;
-    AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype);
+    static_cast<void>(AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype));
     return AOrder;
 }
 
-Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATeamId1, int ATeamId2)
+Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATeamId1, int ATeamId2,
+                              DbConnection& AConnection)
 {
     TQovFinalTeamleg finalLeg;
     finalLeg.SetMathcId(AMatchId);
@@ -190,17 +190,16 @@ Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATea
     finalLeg.SetPlayer2(APlayer2);
     finalLeg.SetTeamId1(ATeamId1);
     finalLeg.SetTeamId2(ATeamId2);
-    if (const Result<void> ready = CheckConnection(SharedConnection()); !ready)
-        return ready;
-    return finalLeg.Save(AMatchId, *SharedConnection());
+    return finalLeg.Save(AMatchId, AConnection);
 }
 
-Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, bool ALeftSide, bool AWithDecidingLeg)
+Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, bool ALeftSide, bool AWithDecidingLeg,
+                                   DbConnection& AConnection)
 {
-    if (const Result<void> ready = CheckConnection(SharedConnection()); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     QString filter = QStringLiteral("FLegnum IN (0");
-    DbQuery games(SharedConnection());
+    DbQuery games(&AConnection);
     if (!games.Open(QStringLiteral("SELECT Matchno FROM %1 WHERE %2=:Position ORDER BY ID")
                         .arg(tables::TeamPlayorder, ALeftSide ? QStringLiteral("Player1") : QStringLiteral("Player2")),
                     DbParams().bind(QStringLiteral("Position"), APosition)))
@@ -209,8 +208,8 @@ Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, b
         filter += u',' + QString::number(games.AsInteger(QStringLiteral("Matchno")));
     if (AWithDecidingLeg) {
         TQovFinalTeamleg finalLeg;
-        if (!finalLeg.Load(AMatchId, *SharedConnection()))
-            return Failure{SharedConnection()->LastError()};
+        if (const Result<void> loaded = finalLeg.Load(AMatchId, AConnection); !loaded)
+            return Failure{loaded.error()};
         if (finalLeg.MathcId() != 0 && (APlayerId == finalLeg.Player1() || APlayerId == finalLeg.Player2()))
             filter += u',' + QString::number(DecidingLegNumber);
     }

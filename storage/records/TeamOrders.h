@@ -28,12 +28,11 @@ public:
     // The places of the two players of leg ALegnum by the playing order: the
     // four-player order repeats after game 16 (leg 17 is game 1), the Six
     // Nations order is the one of the player type. Both 0 when the order
-    // has no such game or the connection is not open; false on a database
-    // error.
-    bool FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype);
+    // has no such game or the connection is not open.
+    Result<void> FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype, TOrdertype AOrdertype);
     // The player ids of the deciding leg of the match; both 0 when none was
-    // stored or the connection is not open. False on a database error.
-    bool FillWhoPlayedLastLegInTeamMatch(int AMatchId);
+    // stored or the connection is not open.
+    Result<void> FillWhoPlayedLastLegInTeamMatch(int AMatchId);
 
     int PlayerLeft() const { return FPlayerLeft; }
     void SetPlayerLeft(int AValue) { FPlayerLeft = AValue; }
@@ -62,8 +61,8 @@ public:
     TQovTeamOrders& operator=(const TQovTeamOrders&) = delete;
 
     // Reads every game of the order (of the player type for Six Nations) in
-    // game order; false on a database error.
-    bool FillWhoPlayed(int APlayertype, TOrdertype AOrdertype);
+    // game order.
+    Result<void> FillWhoPlayed(int APlayertype, TOrdertype AOrdertype);
     // The order of game ALegnum; null below 1 or above Legs.
     TQovTeamOrder* WhoIsPlayingThisLeg(int ALegnum) const;
 
@@ -82,9 +81,8 @@ class TQovFinalTeamleg {
 public:
     void Clear();
 
-    // Clears, then reads the match's row; nothing more without one. False on
-    // a database error.
-    bool Load(int AMatchId, DbConnection& AConnection);
+    // Clears, then reads the match's row; nothing more without one.
+    Result<void> Load(int AMatchId, DbConnection& AConnection);
     // Writes the object into the match's row (appended when missing).
     Result<void> Save(int AMatchId, DbConnection& AConnection);
 
@@ -113,21 +111,23 @@ private:
 // The game number of the deciding leg of a team-of-four match.
 inline constexpr int DecidingLegNumber = 17;
 
-// Fills AOrder (a new one on the shared connection when null) with the
+// Fills AOrder (a new one on AConnection when null) with the
 // players of leg ALegnum of a match of the game type: the Six Nations order
 // for a Six Nations match, the four-player order for every other team match.
 std::unique_ptr<TQovTeamOrder> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AOrder, int AGametype, int ALegnum,
-                                               int APlayertype);
+                                               int APlayertype, DbConnection& AConnection);
 
 // Stores the two players and the two team entries of the deciding leg of a
-// match (game 17) on the shared connection.
-Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATeamId1, int ATeamId2);
+// match (game 17).
+Result<void> SaveFinalTeamLeg(int APlayer1, int APlayer2, int AMatchId, int ATeamId1, int ATeamId2,
+                              DbConnection& AConnection);
 
 // The condition on FLegnum of the legs that the player at APosition of the
 // home (ALeftSide) or away team plays by the four-player order, with the
 // deciding leg when AWithDecidingLeg and the match's deciding leg names
 // APlayerId: "FLegnum IN (0,1,6,11,16,17)". Leg 0 keeps the list valid for a
 // place without games.
-Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, bool ALeftSide, bool AWithDecidingLeg);
+Result<QString> GetPlayerLegFilter(int APosition, int AMatchId, int APlayerId, bool ALeftSide, bool AWithDecidingLeg,
+                                   DbConnection& AConnection);
 
 }  // namespace qov

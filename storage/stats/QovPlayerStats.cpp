@@ -72,13 +72,13 @@ QString TQovPlayerStats::Totalstext() const
     return {};
 }
 
-bool TQovPlayerStats::ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlayerId, bool& AFound)
+qov::Result<void> TQovPlayerStats::ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlayerId, bool& AFound)
 {
     AFound = false;
     if (!AQuery.Open(QStringLiteral("SELECT * FROM SingleStats WHERE PlayerId=? AND MatchId=?"), {APlayerId, AMatchId}))
-        return false;
+        return qov::Failure{AQuery.LastError()};
     if (AQuery.IsEmpty())
-        return true;
+        return {};
     AFound = true;
     FDarts = AQuery.AsInteger(QStringLiteral("Darts"));
     FPoints = AQuery.AsInteger(QStringLiteral("Points"));
@@ -92,16 +92,16 @@ bool TQovPlayerStats::ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlay
     FAve = qov::TQovUtil::Average(FPoints, FDarts, 1);
     // Without a leg played the visits per leg are 0, not a division by 0.
     FTonAvePrLeg = qov::TQovUtil::Average(TotalTons(), FLegsplayed, 1);
-    return true;
+    return {};
 }
 
-bool TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId, int AMaxvalue,
-                                      int& ATonsSum, int& AMax177)
+qov::Result<void> TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId,
+                                                   int AMaxvalue, int& ATonsSum, int& AMax177)
 {
     qov::DbQuery legs(&AConnection);
     if (!legs.Open(QStringLiteral("SELECT Gridtext FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? ORDER BY FLegnum"),
                    {AMatchId, APlayerId}))
-        return false;
+        return qov::Failure{legs.LastError()};
     TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     splitter.SetMaxvalue(AMaxvalue);
     for (legs.First(); !legs.Eof(); legs.Next()) {
@@ -110,53 +110,60 @@ bool TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnection, int AMatch
     }
     ATonsSum = splitter.Data().TonsSum;
     AMax177 = splitter.Data().Max177;
-    return true;
+    return {};
 }
 
-bool TQovPlayerStats::ReadCheckouts(qov::DbQuery& AQuery, int AMatchId, int APlayerId)
+qov::Result<void> TQovPlayerStats::ReadCheckouts(qov::DbQuery& AQuery, int AMatchId, int APlayerId)
 {
     if (!AQuery.Open(QStringLiteral("SELECT MIN(Darts) AS NumDarts,MAX(Outshot) AS Outshot "
                                     "FROM DartsOut WHERE MatchId=? AND PlayerId=?"),
                      {AMatchId, APlayerId}))
-        return false;
+        return qov::Failure{AQuery.LastError()};
     if (!AQuery.IsEmpty()) {
         FBestLeg = AQuery.AsInteger(QStringLiteral("NumDarts"));
         FHiOut = AQuery.AsInteger(QStringLiteral("Outshot"));
     }
     AQuery.Close();
-    return true;
+    return {};
 }
 
-bool TQovPlayerStats::FillPlayerstats(int AMatchId, int APlayerId, qov::DbConnection& AConnection, bool AAll)
+qov::Result<void> TQovPlayerStats::FillPlayerstats(int AMatchId, int APlayerId, qov::DbConnection& AConnection, bool AAll)
 {
     qov::DbQuery query(&AConnection);
     bool found = false;
-    if (!ReadStatsRow(query, AMatchId, APlayerId, found))
-        return false;
+    if (const qov::Result<void> read = ReadStatsRow(query, AMatchId, APlayerId, found); !read)
+        return read;
     if (found) {
         int tonsSum = 0;
         int max177 = 0;
-        if (!SplitStoredLegs(AConnection, AMatchId, APlayerId, FMax177Val, tonsSum, max177))
-            return false;
+        if (const qov::Result<void> split =
+                SplitStoredLegs(AConnection, AMatchId, APlayerId, FMax177Val, tonsSum, max177);
+            !split)
+            return split;
         FTonAve = tonsSum > 0 ? float(tonsSum) / 100.0f : 0.0f;
         FMax177 += max177;
     }
-    return !AAll || ReadCheckouts(query, AMatchId, APlayerId);
+    if (!AAll)
+        return {};
+    return ReadCheckouts(query, AMatchId, APlayerId);
 }
 
-bool TQovPlayerStats::FillMatchFigures(int AMatchId, int APlayerId, int ALegsPlayerId, qov::DbConnection& AConnection)
+qov::Result<void> TQovPlayerStats::FillMatchFigures(int AMatchId, int APlayerId, int ALegsPlayerId,
+                                                    qov::DbConnection& AConnection)
 {
     qov::DbQuery query(&AConnection);
     bool found = false;
-    if (!ReadStatsRow(query, AMatchId, APlayerId, found))
-        return false;
+    if (const qov::Result<void> read = ReadStatsRow(query, AMatchId, APlayerId, found); !read)
+        return read;
     if (found) {
         FTonAve = 0;
         if (ALegsPlayerId != 0) {
             int tonsSum = 0;
             int max177 = 0;
-            if (!SplitStoredLegs(AConnection, AMatchId, ALegsPlayerId, FMax177Val, tonsSum, max177))
-                return false;
+            if (const qov::Result<void> split =
+                    SplitStoredLegs(AConnection, AMatchId, ALegsPlayerId, FMax177Val, tonsSum, max177);
+                !split)
+                return split;
             FMax177 = max177;
             FTonAve = tonsSum > 0 ? float(tonsSum) / 100.0f : 0.0f;
         }
@@ -164,7 +171,8 @@ bool TQovPlayerStats::FillMatchFigures(int AMatchId, int APlayerId, int ALegsPla
     return ReadCheckouts(query, AMatchId, APlayerId);
 }
 
-bool TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection, const QDate& ADate)
+qov::Result<void> TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection,
+                                                const QDate& ADate)
 {
     const qov::TQovSqlText filter = AMatchtype == -1 ? qov::TQovUtil::MatchIdInDate(ADate, false)
                                                      : MatchTypeFilter(AMatchtype, ADate);
@@ -176,16 +184,16 @@ bool TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, qov::DbConnect
                                    " FROM SingleStats WHERE PlayerId=:PlayerId")
                         + filter.Sql,
                     params))
-        return false;
+        return qov::Failure{query.LastError()};
     if (query.IsEmpty())
-        return true;
+        return {};
     FDarts = query.AsInteger(QStringLiteral("Darts"));
     FPoints = query.AsInteger(QStringLiteral("Points"));
     FTons = query.AsInteger(QStringLiteral("Tons"));
     FTonPlus = query.AsInteger(QStringLiteral("Tonplus"));
     FMax = query.AsInteger(QStringLiteral("Maxs"));
     FAve = qov::TQovUtil::Average(FPoints, FDarts, 1);
-    return true;
+    return {};
 }
 
 std::vector<int> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate, qov::DbConnection& AConnection)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QDate>
 #include <QString>
 
@@ -29,19 +31,18 @@ public:
     // visits of 100 or more divided by 100 (TonAve), and the near-maximums. With AAll also the best
     // leg and the highest checkout of the match (0 without a checkout),
     // whether or not the row was found. Nothing else changes without a row.
-    // False on a database error.
-    bool FillPlayerstats(int AMatchId, int APlayerId, qov::DbConnection& AConnection, bool AAll);
+    Result<void> FillPlayerstats(int AMatchId, int APlayerId, qov::DbConnection& AConnection, bool AAll);
     // The player's darts, points, score bands and average summed over his
     // matches: of one match type unless AMatchtype is -1, and of one day when
-    // ADate is valid. False on a database error.
-    bool FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection, const QDate& ADate = QDate());
+    // ADate is valid.
+    Result<void> FillAllStats(int APlayerId, int AMatchtype, qov::DbConnection& AConnection,
+                              const QDate& ADate = QDate());
     // The figures of a player record in one match: the SingleStats row of
     // APlayerId as FillPlayerstats reads it, the best leg and the highest
     // checkout of APlayerId (0 without a checkout), and from the stored legs
     // of ALegsPlayerId the ton sum / 100 and the near-maximums (a TonAve of 0
-    // for an ALegsPlayerId of 0). Nothing is cleared first. False on a
-    // database error.
-    bool FillMatchFigures(int AMatchId, int APlayerId, int ALegsPlayerId, qov::DbConnection& AConnection);
+    // for an ALegsPlayerId of 0). Nothing is cleared first.
+    Result<void> FillMatchFigures(int AMatchId, int APlayerId, int ALegsPlayerId, qov::DbConnection& AConnection);
 
     void IncDarts(int AInc) { FDarts += AInc; }
     void IncPoints(int AInc) { FPoints += AInc; }
@@ -108,14 +109,14 @@ public:
 
 private:
     // The counters of the player's SingleStats row of the match, with the
-    // averages; nothing changes without a row. False on a database error.
-    bool ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlayerId, bool& AFound);
+    // averages; nothing changes without a row.
+    Result<void> ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlayerId, bool& AFound);
     // Over the player's stored legs of the match: the sum of the visits of
     // 100 or more and the count of near-maximums from AMaxvalue up.
-    static bool SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId, int AMaxvalue,
-                                int& ATonsSum, int& AMax177);
+    static Result<void> SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId, int AMaxvalue,
+                                        int& ATonsSum, int& AMax177);
     // The best leg and the highest checkout of the match.
-    bool ReadCheckouts(qov::DbQuery& AQuery, int AMatchId, int APlayerId);
+    Result<void> ReadCheckouts(qov::DbQuery& AQuery, int AMatchId, int APlayerId);
 
     bool FWin = false;
     int FLegsplayed = 0;

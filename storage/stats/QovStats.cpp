@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/TableNames.h"
 
@@ -48,15 +49,15 @@ void TQovStats::Clear()
     FAverage3 = 0;
 }
 
-bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT *,(SELECT MAX(Outshot) FROM DartsOut WHERE PlayerId=:Pid AND MatchId=:Mid)"
                                    " AS Hiout FROM SingleStats WHERE PlayerId=:Pid AND MatchId=:Mid ORDER BY Id"),
                     qov::DbParams().bind(QStringLiteral("Mid"), AMatchid).bind(QStringLiteral("Pid"), APlayerid)))
-        return false;
+        return qov::Failure{query.LastError()};
     if (query.IsEmpty())
-        return true;
+        return {};
     FId = query.AsInteger(tables::Id);
     FPlayerId = APlayerid;
     FMatchId = AMatchid;
@@ -73,7 +74,7 @@ bool TQovStats::Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection
         FAverage = float(FPoints) / float(FDarts);
         FAverage3 = 3.0f * float(FPoints) / float(FDarts);
     }
-    return true;
+    return {};
 }
 
 Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbConnection& AConnection)
@@ -85,13 +86,13 @@ Result<int> TQovStats::NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbCo
     return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Legs"));
 }
 
-bool TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     FLegsplayed = 0;
     return Collect(AMatchid, APlayerid, TEntryKind::Singles, 0, APlayerid, AConnection);
 }
 
-bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
+qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
 {
     qov::DbConnection& connection = AConnection;
     // The counters are added by the database itself, never read, added to and
@@ -101,7 +102,7 @@ bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection
     // one inserts his row. An empty column counts as 0.
     qov::DbTransaction transaction(connection);
     if (!transaction.Active())
-        return false;
+        return qov::WriteFailed(connection.LastError());
     const QString bestShot = ASaveBestshot ? QStringLiteral("BestShot=:BestShot")
                                            : QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)");
     const qov::DbParams params = RowParams(AMatchid, APlayerid);
@@ -112,12 +113,14 @@ bool TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection
                                            "Tonplus=IFNULL(Tonplus,0)+:Tonplus,Maxs=IFNULL(Maxs,0)+:Maxs,")
                                 + bestShot + QStringLiteral(" WHERE MatchId=:MatchId AND PlayerId=:PlayerId"),
                             params))
-        return false;
+        return qov::WriteFailed(connection.LastError());
     if (connection.RowsAffected() == 0
         && !connection.Execute(InsertRow,
                                params))
-        return false;
-    return transaction.Commit();
+        return qov::WriteFailed(connection.LastError());
+    if (!transaction.Commit())
+        return qov::WriteFailed(connection.LastError());
+    return {};
 }
 
 qov::DbParams TQovStats::RowParams(int AMatchid, int APlayerid) const
@@ -142,18 +145,18 @@ void TQovStats::ApplyWonRule()
         FWon = FLegsWon > FLegsplayed / 2;
 }
 
-bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     // Of several rows of the player in the match only the first is the
     // player's row; the others are left as they are.
     qov::DbQuery first(&AConnection);
     if (!first.Open(QStringLiteral("SELECT * FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id LIMIT 1"),
                     {AMatchid, APlayerid}))
-        return false;
+        return qov::Failure{first.LastError()};
     qint64 id = 0;
     if (first.IsEmpty()) {
         if (!AConnection.Execute(InsertRow, RowParams(AMatchid, APlayerid)))
-            return false;
+            return qov::Failure{AConnection.LastError()};
         id = AConnection.LastInsertId();
     } else {
         id = first.AsInt64(tables::Id);
@@ -169,13 +172,13 @@ bool TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection
             && !AConnection.Execute(QStringLiteral("UPDATE SingleStats SET Darts=?,Points=?,LegsPlayed=?,Legswon=?,"
                                                    "Tons=?,Tonplus=?,Maxs=?,BestShot=? WHERE Id=?"),
                                     {FDarts, FPoints, FLegsplayed, FLegsWon, FTons, FTonPlus, FMax, FBestShot, id}))
-            return false;
+            return qov::Failure{AConnection.LastError()};
     }
     ApplyWonRule();
     if (FDarts > 0 && FPoints > 0)
         FAverage = float(FPoints) / float(FDarts);
     FId = int(id);
-    return true;
+    return {};
 }
 
 void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, const QString& AText, int ADartsUsed,
@@ -227,15 +230,15 @@ void TQovStats::AddLeg(const TQovMatchdata& AFigures, bool AWon)
     FMax += AFigures.Max;
 }
 
-bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
-                        qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
+                                     qov::DbConnection& AConnection)
 {
     namespace legs = columns::savedlegs;
     qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT FDartsUsed,FPointsleft,Gridtext FROM Savedlegs WHERE FMatchId=? "
                                    "AND FPlayerId=? ORDER BY FLegnum"),
                     {AMatchid, AEntryId}))
-        return false;
+        return qov::Failure{query.LastError()};
     if (query.RecordCount() > 0) {
         FPlayerId = APlayerid;
         FMatchId = AMatchid;
@@ -249,40 +252,45 @@ bool TQovStats::Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosit
         SplitLeg(splitter, AKind, text, row.Integer(legs::FDartsUsed), won);
         AddLeg(LegFigures(splitter, AKind, APosition), won);
     }
-    return true;
+    return {};
 }
 
-bool TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
-                        qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
+                                     qov::DbConnection& AConnection)
 {
     qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return false;
+        return qov::WriteFailed(AConnection.LastError());
     int position = 0;
     for (const int player : APlayers) {
         const int partner = position++;
         if (player <= 0)
             continue;
         Clear();
-        if (!Collect(AMatchid, AEntryId, AKind, partner, player, AConnection) || !Save(AMatchid, player, AConnection))
-            return false;
+        if (const qov::Result<void> collected = Collect(AMatchid, AEntryId, AKind, partner, player, AConnection);
+            !collected)
+            return qov::WriteFailed(collected.error());
+        if (const qov::Result<void> saved = Save(AMatchid, player, AConnection); !saved)
+            return qov::WriteFailed(saved.error());
     }
-    return transaction.Commit();
+    if (!transaction.Commit())
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
 }
 
-bool TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
     return Rebuild(AMatchid, APlayerid, TEntryKind::Singles, {APlayerid}, AConnection);
 }
 
-bool TQovStats::RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
-                                  qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
+                                               qov::DbConnection& AConnection)
 {
     return Rebuild(AMatchid, APairId, TEntryKind::Pairs, {APlayerid1, APlayerid2}, AConnection);
 }
 
-bool TQovStats::RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
-                                    qov::DbConnection& AConnection)
+qov::Result<void> TQovStats::RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2,
+                                                 int APlayerId3, qov::DbConnection& AConnection)
 {
     return Rebuild(AMatchid, ATriplesId, TEntryKind::Triples, {APlayerid1, APlayerid2, APlayerId3}, AConnection);
 }

@@ -25,28 +25,24 @@ public:
     // Reads the row of the match and player: its counters, the player's
     // highest checkout of the match (from the checkouts, not the stored
     // BestShot; 0 without one), whether he won, and both averages when he
-    // threw darts and scored. Without a row the object is unchanged. False
-    // on a database error.
-    bool Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    // threw darts and scored. Without a row the object is unchanged.
+    Result<void> Load(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
     // The stored leg sides of the player (or pair or triple entry) in the
     // match.
     static Result<int> NumberOfLegsPlayed(int AMatchId, int APlayerId, qov::DbConnection& AConnection);
     void Declegswon(int ADec) { FLegsWon -= ADec; }
     // The player's counters of the match from his stored legs (legs played
-    // is the number of his leg sides), without writing them. False on a
-    // database error.
-    bool Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    // is the number of his leg sides), without writing them.
+    Result<void> Loadsinglestats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
 
     // Adds the object's counters to the row of the match and player (appended
     // when missing). BestShot becomes the object's value with ASaveBestshot,
-    // else the larger of the stored and the object's. False on a database
-    // error.
-    bool Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
+    // else the larger of the stored and the object's.
+    Result<void> Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
     // Writes the object's counters into the row of the match and player
     // (appended when missing), inside the caller's transaction if any; then
-    // Won, Average (per dart) and Id follow the row. False on a database
-    // error.
-    bool Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    // Won, Average (per dart) and Id follow the row.
+    Result<void> Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
 
     enum class TEntryKind { Singles, Pairs, Triples };
     // Splits one stored leg of an entry of the kind, the way its statistics
@@ -67,11 +63,12 @@ public:
     // triple the legs are those of the entry, and each partner gets the
     // visits he threw; every partner counts every leg the entry won, but only
     // his own checkouts. A partner id of 0 or less gets no row. All rows land
-    // in one transaction. False on a database error.
-    bool RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
-    bool RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2, qov::DbConnection& AConnection);
-    bool RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
-                             qov::DbConnection& AConnection);
+    // in one transaction.
+    Result<void> RebuildSingleStats(int AMatchid, int APlayerid, qov::DbConnection& AConnection);
+    Result<void> RebuildPairsStats(int AMatchid, int APairId, int APlayerid1, int APlayerid2,
+                                   qov::DbConnection& AConnection);
+    Result<void> RebuildTriplesStats(int AMatchid, int ATriplesId, int APlayerid1, int APlayerid2, int APlayerId3,
+                                     qov::DbConnection& AConnection);
 
     int MatchId() const { return FMatchId; }
     void SetMatchId(int AValue) { FMatchId = AValue; }
@@ -105,12 +102,12 @@ public:
 private:
     // The counters of the row with its match and player, bound by column name.
     qov::DbParams RowParams(int AMatchid, int APlayerid) const;
-    bool Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
-                 qov::DbConnection& AConnection);
+    Result<void> Rebuild(int AMatchid, int AEntryId, TEntryKind AKind, std::initializer_list<int> APlayers,
+                         qov::DbConnection& AConnection);
     // Fills the object with the figures of the partner at APosition (0 to 2)
     // from the legs of the entry AEntryId.
-    bool Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
-                 qov::DbConnection& AConnection);
+    Result<void> Collect(int AMatchid, int AEntryId, TEntryKind AKind, int APosition, int APlayerid,
+                         qov::DbConnection& AConnection);
     // Won when more than half of the legs played were won; unchanged without
     // legs.
     void ApplyWonRule();

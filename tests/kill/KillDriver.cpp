@@ -67,7 +67,7 @@ public:
         FLegError = false;
         if (!sheet.InsertScore(score, 3, -1, false))
             Die("visit refused", QString::number(score));
-        if (FLegError || !AddScoreToStats(sheet, sheet.PlayerId(), score, 3, 0, 0, 0) || !SaveRestore()
+        if (FLegError || !AddScoreToStats(sheet, sheet.PlayerId(), score, 3, 0, 0, 0, FConnection) || !SaveRestore()
             || !transaction.Commit())
             Die("visit not written", FConnection.LastError());
         FTurn = 1 - FTurn;
@@ -76,7 +76,7 @@ public:
 private:
     void Start()
     {
-        FMatchId = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        FMatchId = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, FConnection).value();
         if (FMatchId == 0)
             Die("no match", FConnection.LastError());
         for (int side = 0; side < 2; ++side) {
@@ -96,10 +96,10 @@ private:
                   std::unique_ptr<TSavedLegState> AOpp)
     {
         ScoreSheet& loser = *AWinner.OpponentGrid();
-        FLegError = !AOwn || !AOpp || TQovSavedlegs(*AOwn).Save(0, FConnection) == 0
-            || TQovSavedlegs(*AOpp).Save(0, FConnection) == 0
-            || !AddScoreToStats(AWinner, AWinner.PlayerId(), 0, 0, 1, 1, AOutshot)
-            || !AddScoreToStats(loser, loser.PlayerId(), 0, 0, 1, 0, 0);
+        FLegError = !AOwn || !AOpp || !TQovSavedlegs(*AOwn).Save(0, FConnection)
+            || !TQovSavedlegs(*AOpp).Save(0, FConnection)
+            || !AddScoreToStats(AWinner, AWinner.PlayerId(), 0, 0, 1, 1, AOutshot, FConnection)
+            || !AddScoreToStats(loser, loser.PlayerId(), 0, 0, 1, 0, 0, FConnection);
     }
 
     bool SaveRestore()
@@ -122,7 +122,7 @@ private:
             data.Legs = sheet.LegsWon();
         }
         state.Side = FTurn == 0;
-        return state.Save(FMatchId, FConnection);
+        return state.Save(FMatchId, FConnection).ok();
     }
 
     DbConnection& FConnection;

@@ -4,6 +4,7 @@
 #include "domain/util/QovUtil.h"
 #include "domain/util/TeamListType.h"
 #include "platform/Dialogs.h"
+#include "storage/db/DatabaseFile.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/PlayerLists.h"
 #include "storage/records/QovPlayer.h"
@@ -103,7 +104,7 @@ void TfrmSelpl::FillSelplLists(int APlayertypeIndex, int APlayers)
         TQovStringList players;
         if (const Result<void> filled =
                 ListPlayers(players, TQovFilter::flPlayername, type, ReadPlayerSortOrder(), QString(),
-                            TTeamlisttype::tltAll, false);
+                            TTeamlisttype::tltAll, false, *SharedConnection());
             !filled) {
             ShowError(filled.error());
             return;
@@ -129,7 +130,7 @@ void TfrmSelpl::PlayerClicked(int ASide)
 
 void TfrmSelpl::ShowSelectedPlayer(THLabel& ALabel, int APlayerId)
 {
-    const std::unique_ptr<TQovPlayer> player = LoadPlayer(APlayerId);
+    const std::unique_ptr<TQovPlayer> player = LoadPlayer(APlayerId, *SharedConnection());
     const QString team = player->Team().TeamName().toUpper();
     ALabel.SetCaption(player->PName());
     ALabel.SetHeaderText(team == QStringLiteral("NO TEAM") ? QString() : team);

@@ -159,8 +159,8 @@ void TfrmRegPl::PlaceMember(int AId, int ABox)
     const bool sidesEmpty = cmbDisplay->count() == 0;
     const int requiredTeam = RegMembersMustShareTeam(type) ? cmbTeams->property("Tag").toInt() : 0;
     const TPlaceRequest request{AId, ABox, PlaceBound(), pairs || FNoDuplicates, requiredTeam};
-    const Result<TPlacedMember> placed = pairs ? PlacePairInBox(FBoxes, request, SharedConnection())
-                                               : PlacePlayerInBox(FBoxes, request, SharedConnection());
+    const Result<TPlacedMember> placed = pairs ? PlacePairInBox(FBoxes, request, *SharedConnection())
+                                               : PlacePlayerInBox(FBoxes, request, *SharedConnection());
     if (!placed) {
         ShowRecordError(placed.error(), this);
         return;
@@ -319,7 +319,7 @@ int TfrmRegPl::SavePlayerEntry()
     entry.Tourfilter = cmbTfilter->currentData().toInt();
     if (dtBirthdate->date() != dtBirthdate->minimumDate())
         entry.DateOfBirth = dtBirthdate->date();
-    const Result<int> saved = qov::SavePlayerEntry(entry, SharedConnection());
+    const Result<int> saved = qov::SavePlayerEntry(entry, *SharedConnection());
     if (!saved) {
         ShowRecordError(saved.error(), this);
         return 0;
@@ -339,7 +339,7 @@ int TfrmRegPl::SavePairEntry()
                            txtDisplay->text(),
                            chkPaid->isChecked(),
                            txtEntry->text()};
-    const Result<int> saved = qov::SavePairEntry(entry, SharedConnection());
+    const Result<int> saved = qov::SavePairEntry(entry, *SharedConnection());
     if (!saved) {
         ShowRecordError(saved.error(), this);
         return 0;
@@ -367,7 +367,7 @@ int TfrmRegPl::SaveTeamEntry()
     const auto confirm = [] {
         return MessageBoxOkCancel(QString::fromUtf16(OverwriteTeamText), ProgramTitle()) == mrOk;
     };
-    const Result<int> saved = qov::SaveTeamEntry(entry, confirm, SharedConnection());
+    const Result<int> saved = qov::SaveTeamEntry(entry, confirm, *SharedConnection());
     if (!saved) {
         ShowRecordError(saved.error(), this);
         return 0;

@@ -49,20 +49,21 @@ void TfrmRegPl::RefillPlayers(TQovFilter AFilter)
     const TRegEntryType type = EntryType();
     if (type == TRegEntryType::etSuperLeaguePairs) {
         TQovStringList pairs;
-        ShowFilled(ListEntries(pairs, PlayerTypeIndex(), 0, TListfilltype::lfPairs, false), *lstSLpairs, pairs);
+        ShowFilled(ListEntries(pairs, PlayerTypeIndex(), 0, TListfilltype::lfPairs, false, *SharedConnection()), *lstSLpairs, pairs);
         return;
     }
     const TTeamlisttype kind = RegPlayerTeamKind(type, cmbTType->currentIndex(), cmbDiv->currentIndex());
     TQovStringList players;
     ShowFilled(ListPlayers(players, AFilter, RegPlayerListTypeIndex(type, PlayerTypeIndex()), ReadPlayerSortOrder(),
-                           FilterText(), kind, true),
+                           FilterText(), kind, true, *SharedConnection()),
                *lstPlayers, players);
 }
 
 void TfrmRegPl::actFillExecute()
 {
     TQovStringList players;
-    ShowFilled(ListPlayers(players, FFilter, -1, ReadPlayerSortOrder(), FilterText(), TTeamlisttype::tltAll, true),
+    ShowFilled(ListPlayers(players, FFilter, -1, ReadPlayerSortOrder(), FilterText(), TTeamlisttype::tltAll, true,
+                           *SharedConnection()),
                *lstPlayers, players);
     ShowCounts();
 }
@@ -76,7 +77,8 @@ void TfrmRegPl::RelistSavedEntries(bool AFullNames)
         return;
     }
     TQovStringList entries;
-    ShowFilled(ListEntries(entries, PlayerTypeIndex(), RegSavedEntriesSize(type, MemberCount()), *kind, AFullNames),
+    ShowFilled(ListEntries(entries, PlayerTypeIndex(), RegSavedEntriesSize(type, MemberCount()), *kind, AFullNames,
+                           *SharedConnection()),
                *lstSavedTeams, entries);
 }
 

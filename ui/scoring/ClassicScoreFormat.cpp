@@ -73,16 +73,15 @@ void TfrmMain::ResetMatch()
     left.InitRestartMatch();
     right.InitRestartMatch();
     // The rows of the earlier attempt stay under their own match id.
-    const int match = CreateMatchlogEntry(windowTitle(), int(left.MatchType()), right.GameFormat(),
-                                          QDateTime::currentDateTime(), int(left.PlayerType()), int(left.GameType()),
-                                          left.Playalllegs());
-    if (match <= 0) {
-        const DbConnection* connection = SharedConnection();
-        ShowError(connection ? connection->LastError() : u"Connection not assigned !"_s);
+    const Result<int> match = CreateMatchlogEntry(windowTitle(), int(left.MatchType()), right.GameFormat(),
+                                                  QDateTime::currentDateTime(), int(left.PlayerType()),
+                                                  int(left.GameType()), left.Playalllegs(), *SharedConnection());
+    if (!match) {
+        ShowError(match.error());
         return;
     }
-    left.SetMatchID(match);
-    right.SetMatchID(match);
+    left.SetMatchID(match.value());
+    right.SetMatchID(match.value());
     panTop->Data().ClearData();
     panDataLeft->Data().ClearData();
     panDataRight->Data().ClearData();
@@ -134,7 +133,8 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
         panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.Right);
         SendMessage(this, msg::scorewindow::RefreshStrip);
     } else {
-        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId());
+        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId(),
+                       AConnection);
     }
     if (game == TGameType::gtSuperLeague || game == TGameType::gtSuperLeaguePairs) {
         TQovMatchlog log(&AConnection);

@@ -145,7 +145,7 @@ QString TfrmMain::SheetRowName(TScoreGrid& ASheet, int APlayer, int ARow)
     if (!bShowNamesInSS)
         return {};
     if (!FRowNames)
-        FRowNames = std::make_unique<TSheetRowNames>();
+        FRowNames = std::make_unique<TSheetRowNames>(*SharedConnection());
     return FRowNames->Name(ASheet.Sheet(), APlayer, ARow, FRecorder->Members());
 }
 

@@ -106,7 +106,8 @@ void TfrmMain::RefreshMatchFigures()
     ShowPlayersOfLeg();
     RefreshStrip();
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));
-    ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), left.MatchID(), right.PlayerId(), left.PlayerId());
+    ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), left.MatchID(), right.PlayerId(), left.PlayerId(),
+                   *SharedConnection());
     strScore1->update();
     strScore2->update();
 }

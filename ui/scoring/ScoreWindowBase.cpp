@@ -9,6 +9,7 @@
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SidePlayers.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovTeamData.h"
@@ -47,7 +48,7 @@ TScoreWindowBase::~TScoreWindowBase() = default;
 
 void TScoreWindowBase::CreateRecorder(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel)
 {
-    FRecorder = std::make_unique<TMatchRecorder>(LeftSheet().Sheet(), RightSheet().Sheet());
+    FRecorder = std::make_unique<TMatchRecorder>(LeftSheet().Sheet(), RightSheet().Sheet(), *SharedConnection());
     FRecorder->SetStrip(&panTop->Data());
     FRecorder->OnMatchFinished = [this](ScoreSheet&) {
         FAutoplay->Stop();
@@ -128,7 +129,7 @@ void TScoreWindowBase::PaintArrows(int ASize)
 
 void TScoreWindowBase::FinishCreation()
 {
-    FKeys = LoadFkeys();
+    FKeys = LoadFkeys(*SharedConnection());
     FLoading = false;
     ArrangeControls();
 }
@@ -219,7 +220,7 @@ void TScoreWindowBase::FollowVisit()
 
 bool TScoreWindowBase::ExchangeSides()
 {
-    const Result<QString> caption = SwapSides(LeftSheet().Sheet(), RightSheet().Sheet(), panTop->Data());
+    const Result<QString> caption = SwapSides(LeftSheet().Sheet(), RightSheet().Sheet(), panTop->Data(), *SharedConnection());
     if (!caption) {
         ShowError(caption.error());
         return false;
@@ -241,7 +242,7 @@ void TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnectio
         strip.ShowGames = Setting::ShowTL.Read();
     TScoreWindowSides sides(left, RightSheet().Sheet(), strip, AConnection);
     sides.ShowFlag = FlagSender(this);
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId));
+    PutRestoredSides(sides, this, GetMatchTitle(AMatchId, AConnection));
     KeepSides(sides);
     setWindowTitle(sides.Caption);
 }
@@ -282,7 +283,7 @@ bool TScoreWindowBase::HandleMessage(WinMessageEvent& AMessage)
     TQovTopPanel& strip = *panTop;
     switch (AMessage.Msg) {
     case msg::scorewindow::FkeysChanged:
-        FKeys = LoadFkeys();
+        FKeys = LoadFkeys(*SharedConnection());
         return true;
     case msg::scorewindow::ShowFlag:
         SetPanelFlagById(strip, int(AMessage.LParam), AMessage.WParam != 0);

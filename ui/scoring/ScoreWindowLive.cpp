@@ -163,7 +163,7 @@ void TScoreWindowLive::SendOrderOfPlay(const TQovTeamData* ALeftTeam, const TQov
 {
     if (!ALeftTeam || !ARightTeam || ALeftTeam->Id() <= 0 || ARightTeam->Id() <= 0)
         return;
-    const Result<QString> published = PublishOrderOfPlay(ALeftTeam->Id(), ARightTeam->Id());
+    const Result<QString> published = PublishOrderOfPlay(ALeftTeam->Id(), ARightTeam->Id(), *SharedConnection());
     if (published)
         ShowInfo(published.value());
     else

@@ -154,7 +154,7 @@ void RebuildStatsCommand(TfrmMDImain& AMainWindow)
         bar->setMaximum(ACount);
         bar->setValue(ADone);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    }, *SharedConnection());
     bar->setVisible(false);
     if (ok)
         ShowInfo(QStringLiteral("Stats succesfully rebuilt !"));

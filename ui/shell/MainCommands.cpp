@@ -116,7 +116,7 @@ void EditMatchTitle(TfrmMDImain& AMainWindow)
     const int matchId = window->LeftSheet().Sheet().MatchID();
     if (matchId < 1)
         return;
-    const QString stored = GetMatchTitle(matchId);
+    const QString stored = GetMatchTitle(matchId, *SharedConnection());
     const std::optional<QString> title =
         Dialogs().inputText({QStringLiteral("Matchtitle"), QStringLiteral("Title"), stored});
     if (!title || *title == stored || title->size() <= 1)

@@ -147,7 +147,7 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
     if (outcome == Outcome::Failed)
         return terminate(QStringLiteral("ERROR: No database could be opened. Program terminating"));
     AMainWindow.setWindowTitle(GetVersionFooter());
-    return !OfferCrashRestore(AMainWindow.ResumeMatch);
+    return !OfferCrashRestore(AMainWindow.ResumeMatch, *SharedConnection());
 }
 
 void UpdateRecoveryFlag(TfrmMDImain& AMainWindow)

@@ -145,7 +145,7 @@ TfrmCstats* ShowCountyStatsScreen(int AMatchId, int ALeftId, int ARightId, const
     DbConnection* connection = SharedConnection();
     for (const bool right : {false, true}) {
         const int player = right ? ARightId : ALeftId;
-        const std::unique_ptr<TQovPlayer> loaded = LoadPlayer(player);
+        const std::unique_ptr<TQovPlayer> loaded = connection ? LoadPlayer(player, *connection) : nullptr;
         screen->FillSide(right, loaded ? loaded->PName() : QString(),
                          (right ? ARight : ALeft).PlayerCountry(),
                          connection ? CountyStatsSide(player, AMatchId, factor, *connection) : std::nullopt);

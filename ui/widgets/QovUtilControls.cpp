@@ -92,7 +92,7 @@ bool CheckPlayerInUse(const QLineEdit& AEdit, int APlayerId, int ALastEdit)
 void ChangeTeamType(QComboBox& ACombo, int ATeamType, QLineEdit* AEdit)
 {
     TQovStringList teams;
-    if (const Result<void> listed = ListTeams(teams, ATeamType, true); !listed)
+    if (const Result<void> listed = ListTeams(teams, ATeamType, true, *SharedConnection()); !listed)
         ShowError(listed.error());
     ShowItemsInCombo(ACombo, teams, 0);
     SetWindowTag(&ACombo, 0);

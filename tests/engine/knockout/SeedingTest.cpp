@@ -125,6 +125,17 @@ protected:
     }
 };
 
+TEST_F(SeedingTest, ARefusedPlaceKeepsEveryRowOutAndTellsTheEngineText)
+{
+    Exec(QStringLiteral("CREATE TRIGGER RefuseDraw BEFORE INSERT ON Draw BEGIN SELECT RAISE(ABORT,'refused'); END"));
+    auto draw = NewDraw();
+    const Result<void> saved = draw->SaveSeeds(Tournament, 8, {{1, 11, false}, {2, 12, false}}, 0);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().contains(QStringLiteral("refused"))) << saved.error().toStdString();
+    EXPECT_TRUE(SeedingRows().isEmpty());
+    EXPECT_TRUE(DrawRows().isEmpty());
+}
+
 TEST_F(SeedingTest, SeedsAreStoredInTheListAndInTheirPlacesOnce)
 {
     auto draw = NewDraw();

@@ -93,7 +93,7 @@ protected:
     void SetUp() override
     {
         MatchDatabaseTest::SetUp();
-        Match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        Match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, Db()).value();
         ASSERT_GT(Match, 0);
     }
 

@@ -46,13 +46,13 @@ protected:
     }
 
     // Score-window events, as the windows report them.
-    void Visit(int APlayer, int AScore) { ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, AScore, 3, 0, 0, 0)); }
-    void TakeBack(int APlayer, int AScore) { ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, -AScore, -3, 0, 0, 0)); }
+    void Visit(int APlayer, int AScore) { ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, AScore, 3, 0, 0, 0, Db())); }
+    void TakeBack(int APlayer, int AScore) { ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, -AScore, -3, 0, 0, 0, Db())); }
     void LegWon(int APlayer, int ACheckout, int ACorrection)
     {
-        ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, 0, ACorrection, 1, 1, ACheckout));
+        ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, 0, ACorrection, 1, 1, ACheckout, Db()));
     }
-    void LegLost(int APlayer) { ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, 0, 0, 1, 0, 0)); }
+    void LegLost(int APlayer) { ASSERT_TRUE(AddScoreToStats(FSheet, APlayer, 0, 0, 1, 0, 0, Db())); }
 
     // One side of a stored leg.
     void Leg(int AMatchId, int ALeg, int ASide, int APlayer, int ADarts, int APoints, int ASetsWon, int APointsleft)
@@ -160,9 +160,9 @@ TEST_F(PlayStatsTest, CheckoutRowIsWrittenForAWonLegOfAStoredMatch)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QDateTime date(QDate(2024, 11, 3), QTime(21, 5, 9));
-    EXPECT_TRUE(AddDartsOut(11, 7, 14, 121, 501, 0, 1, 3, date));
-    EXPECT_TRUE(AddDartsOut(0, 7, 9, 170, 501, 0, 1, 4, date));
-    EXPECT_TRUE(AddDartsOut(11, 0, 9, 170, 501, 0, 1, 4, date));
+    EXPECT_TRUE(AddDartsOut(11, 7, 14, 121, 501, 0, 1, 3, date, Db()));
+    EXPECT_TRUE(AddDartsOut(0, 7, 9, 170, 501, 0, 1, 4, date, Db()));
+    EXPECT_TRUE(AddDartsOut(11, 0, 9, 170, 501, 0, 1, 4, date, Db()));
     QLocale::setDefault(previous);
 
     auto query = Query();
@@ -179,24 +179,48 @@ TEST_F(PlayStatsTest, CheckoutRowIsWrittenForAWonLegOfAStoredMatch)
     EXPECT_EQ(query->AsInteger(QStringLiteral("Legnum")), 3);
 }
 
+TEST_F(PlayStatsTest, ARefusedWriteReachesTheCallerWithTheEngineText)
+{
+    for (const char* table : {"SingleStats", "DartsOut", "Hits"})
+        Exec(QStringLiteral("CREATE TRIGGER Refuse%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT,'refused %1'); END")
+                 .arg(QLatin1StringView(table)));
+    const QDateTime date(QDate(2024, 11, 3), QTime(21, 5, 9));
+    const struct {
+        const char* table;
+        Result<void> written;
+    } cases[] = {
+        {"SingleStats", CreditStats(7, {11, 60, 3}, Db())},
+        {"DartsOut", AddDartsOut(11, 7, 14, 121, 501, 0, 1, 3, date, Db())},
+        {"Hits", AddHitsRow(7, 11, 3, 1, Db())},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.written.ok()) << c.table;
+        EXPECT_TRUE(c.written.error().startsWith(QStringLiteral("Could not write to the database")))
+            << c.written.error().toStdString();
+        EXPECT_TRUE(c.written.error().contains(QStringLiteral("refused %1").arg(QLatin1StringView(c.table))))
+            << c.written.error().toStdString();
+        EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1StringView(c.table))), 0) << c.table;
+    }
+}
+
 TEST_F(PlayStatsTest, ThrowsAtDoublesAddUpPerPlayerAndGiveTheCheckoutPercentage)
 {
-    ASSERT_TRUE(AddHitsRow(7, 11, 3, 0));
-    ASSERT_TRUE(AddHitsRow(7, 11, 2, 1));
-    ASSERT_TRUE(AddHitsRow(7, 12, 3, 1));
-    ASSERT_TRUE(AddHitsRow(8, 11, 1, 1));
+    ASSERT_TRUE(AddHitsRow(7, 11, 3, 0, Db()));
+    ASSERT_TRUE(AddHitsRow(7, 11, 2, 1, Db()));
+    ASSERT_TRUE(AddHitsRow(7, 12, 3, 1, Db()));
+    ASSERT_TRUE(AddHitsRow(8, 11, 1, 1, Db()));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Hits WHERE MatchId=7 AND PlayerId=11 AND Legnum=1")), 1);
 
     float left = -1;
     float right = -1;
-    GetDoubleHitPercents(7, 11, 12, left, right);
+    GetDoubleHitPercents(7, 11, 12, left, right, Db());
     EXPECT_FLOAT_EQ(left, 20.0f);
     EXPECT_FLOAT_EQ(right, 100.0f / 3.0f);
 
     // No throws at a double give 0, with rows (all throws 0) or without.
     Exec(QStringLiteral("INSERT INTO Hits (MatchId,PlayerId,ThrowsOnDouble,Hits,Legnum) VALUES(9,11,0,0,1)"));
     left = right = -1;
-    GetDoubleHitPercents(9, 11, 12, left, right);
+    GetDoubleHitPercents(9, 11, 12, left, right, Db());
     EXPECT_EQ(left, 0.0f);
     EXPECT_EQ(right, 0.0f);
 }
@@ -225,7 +249,7 @@ TEST_F(PlayStatsTest, AveragesOfTheFinishedSets)
     for (const Case& c : cases) {
         qov::RegWriteBool(QStringLiteral("Average"), QStringLiteral("Average3"), c.threeDarts);
         QString text = QStringLiteral("stale");
-        SetAveragesText(c.match, c.player, text);
+        SetAveragesText(c.match, c.player, text, Db());
         EXPECT_EQ(text, c.text) << "match " << c.match << " player " << c.player;
     }
 }
@@ -234,7 +258,7 @@ TEST_F(PlayStatsTest, ScoresOfEachSetUpToTheLegThatDecidedIt)
 {
     SetsMatch(7);
     QVector<TScoreData> scores(4);
-    GetSetScores(7, 11, nullptr, scores);
+    GetSetScores(7, 11, Db(), scores);
     ASSERT_EQ(scores.size(), 3);
     const auto set = [&scores](int AIndex) {
         const TScoreData& s = scores[AIndex];
@@ -244,7 +268,7 @@ TEST_F(PlayStatsTest, ScoresOfEachSetUpToTheLegThatDecidedIt)
     EXPECT_EQ(set(1), (std::array{750, 33, 0}));
     EXPECT_EQ(set(2), (std::array{200, 9, 0}));
 
-    GetSetScores(7, 99, &Db(), scores);
+    GetSetScores(7, 99, Db(), scores);
     EXPECT_TRUE(scores.isEmpty());
 }
 

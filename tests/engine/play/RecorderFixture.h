@@ -54,7 +54,7 @@ protected:
         Right.SetOpponentGrid(&Left);
         Left.SetSidePos(TScoreside::ssLeft);
         Right.SetSidePos(TScoreside::ssRight);
-        Recorder = std::make_unique<TMatchRecorder>(Left, Right);
+        Recorder = std::make_unique<TMatchRecorder>(Left, Right, Db());
     }
 
     void TearDown() override
@@ -67,7 +67,7 @@ protected:
     void Format(TMatchType AMatch, int ALegs, int ASets = 0, TGameType AGame = TGameType::gtLegMatch)
     {
         Match = CreateMatchlogEntry(QStringLiteral("Left v Right"), static_cast<int>(AMatch), 501,
-                                    QDateTime::currentDateTime(), 0, static_cast<int>(AGame), false);
+                                    QDateTime::currentDateTime(), 0, static_cast<int>(AGame), false, Db()).value();
         ASSERT_GT(Match, 0);
         for (ScoreSheet* sheet : {&Left, &Right}) {
             sheet->InitNewMatch();

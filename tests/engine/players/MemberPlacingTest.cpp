@@ -59,7 +59,7 @@ protected:
     Result<TPlacedMember> Place(int AId, int ABound, bool ANoDuplicates = true, int ARequiredTeam = 0,
                                 int ATarget = 0)
     {
-        return PlacePlayerInBox(FBoxes, {AId, ATarget, ABound, ANoDuplicates, ARequiredTeam}, &Db());
+        return PlacePlayerInBox(FBoxes, {AId, ATarget, ABound, ANoDuplicates, ARequiredTeam}, Db());
     }
 
     int FKent = 0;
@@ -120,21 +120,21 @@ TEST_F(PlacingTest, APairShowsItsInitialsAndMustBelongToTheTeam)
                             {FAnn, FBea, FKent});
     TMemberBoxes boxes;
     boxes.Layout(2);
-    const Result<TPlacedMember> wrongTeam = PlacePairInBox(boxes, {pair, 0, 2, false, FEssex}, &Db());
+    const Result<TPlacedMember> wrongTeam = PlacePairInBox(boxes, {pair, 0, 2, false, FEssex}, Db());
     ASSERT_FALSE(wrongTeam);
     EXPECT_EQ(wrongTeam.error(), QString::fromUtf16(NotTeamMemberText));
-    const Result<TPlacedMember> placed = PlacePairInBox(boxes, {pair, 0, 2, false, FKent}, &Db());
+    const Result<TPlacedMember> placed = PlacePairInBox(boxes, {pair, 0, 2, false, FKent}, Db());
     ASSERT_TRUE(placed) << placed.error().toStdString();
     EXPECT_EQ(boxes.Box(1).Text, QStringLiteral("A.Lee/B.Cox"));
     EXPECT_EQ(boxes.Box(1).Id, pair);
     // Pairs are never taken twice, whatever the flag says.
-    const Result<TPlacedMember> twice = PlacePairInBox(boxes, {pair, 0, 2, false, FKent}, &Db());
+    const Result<TPlacedMember> twice = PlacePairInBox(boxes, {pair, 0, 2, false, FKent}, Db());
     ASSERT_FALSE(twice);
     EXPECT_EQ(twice.error(), QString::fromUtf16(MemberInUseText));
     // Nor dropped onto a second box.
-    EXPECT_FALSE(PlacePairInBox(boxes, {pair, 2, 2, false, 0}, &Db()));
+    EXPECT_FALSE(PlacePairInBox(boxes, {pair, 2, 2, false, 0}, Db()));
     boxes.Set(2, QStringLiteral("K.Day/L.Fox"), 77);
-    const Result<TPlacedMember> full = PlacePairInBox(boxes, {999, 0, 2, true, 0}, &Db());
+    const Result<TPlacedMember> full = PlacePairInBox(boxes, {999, 0, 2, true, 0}, Db());
     ASSERT_FALSE(full);
     EXPECT_EQ(full.error(), QString::fromUtf16(PairTeamIsFullText));
 }

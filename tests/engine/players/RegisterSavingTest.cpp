@@ -42,15 +42,15 @@ protected:
         return entry;
     }
 
-    static Result<int> Save(const TTeamEntry& AEntry, bool AConfirm = true)
+    Result<int> Save(const TTeamEntry& AEntry, bool AConfirm = true)
     {
-        return SaveTeamEntry(AEntry, [AConfirm] { return AConfirm; }, SharedConnection());
+        return SaveTeamEntry(AEntry, [AConfirm] { return AConfirm; }, Db());
     }
 
-    static QStringList Listed(TRegEntryType AType, int APlayertype, int ASize)
+    QStringList Listed(TRegEntryType AType, int APlayertype, int ASize)
     {
         TQovStringList list;
-        EXPECT_TRUE(ListEntries(list, APlayertype, ASize, *RegEntryTypeInfo(AType).ListType, false));
+        EXPECT_TRUE(ListEntries(list, APlayertype, ASize, *RegEntryTypeInfo(AType).ListType, false, Db()));
         return ItemTexts(list);
     }
 
@@ -71,7 +71,7 @@ TEST_F(RegisterSavingTest, ASinglesPlayerIsSavedAndLoadedBackWithEveryField)
     entry.EntryText = QStringLiteral("17");
     entry.Playertype = 1;
     entry.DateOfBirth = QDate(1990, 5, 4);
-    const Result<int> saved = SavePlayerEntry(entry, &Db());
+    const Result<int> saved = SavePlayerEntry(entry, Db());
     ASSERT_TRUE(saved) << saved.error().toStdString();
 
     TQovPlayer player;
@@ -91,7 +91,7 @@ TEST_F(RegisterSavingTest, ASinglesPlayerIsSavedAndLoadedBackWithEveryField)
     entry.PlayerId = saved.value();
     entry.LastName = QStringLiteral("Lee");
     entry.EntryText = QStringLiteral("x");
-    ASSERT_EQ(SavePlayerEntry(entry, &Db()).value(), saved.value());
+    ASSERT_EQ(SavePlayerEntry(entry, Db()).value(), saved.value());
     EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Players WHERE Id=?"), {saved.value()}), QStringLiteral("Ann Lee"));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
 }
@@ -113,7 +113,7 @@ TEST_F(RegisterSavingTest, AnIncompletePlayerIsNotSaved)
         entry.TeamId = c.team;
         entry.FirstName = c.first;
         entry.LastName = c.last;
-        const Result<int> saved = SavePlayerEntry(entry, &Db());
+        const Result<int> saved = SavePlayerEntry(entry, Db());
         ASSERT_FALSE(saved) << c.what;
         EXPECT_EQ(saved.error(), QString::fromUtf16(SinglesIncompleteText)) << c.what;
     }
@@ -130,7 +130,7 @@ TEST_F(RegisterSavingTest, ANamesakeIsOverwrittenOnlyWhenTheOperatorSaysSo)
     entry.Suffix = QStringLiteral("Sr");
 
     Script().Choose(2);
-    const Result<int> cancelled = SavePlayerEntry(entry, &Db());
+    const Result<int> cancelled = SavePlayerEntry(entry, Db());
     ASSERT_FALSE(cancelled);
     EXPECT_TRUE(cancelled.error().isEmpty());
     ASSERT_EQ(Script().Shown().size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(RegisterSavingTest, ANamesakeIsOverwrittenOnlyWhenTheOperatorSaysSo)
     EXPECT_EQ(Script().Shown()[0].buttons, QStringList({u"Overwrite"_s, u"New"_s, u"Cancel"_s}));
 
     Script().Choose(0);
-    ASSERT_EQ(SavePlayerEntry(entry, &Db()).value(), ann);
+    ASSERT_EQ(SavePlayerEntry(entry, Db()).value(), ann);
     EXPECT_EQ(Text(QStringLiteral("SELECT Suf FROM Players WHERE Id=?"), {ann}), QStringLiteral("Sr"));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
 }
@@ -148,7 +148,7 @@ TEST_F(RegisterSavingTest, APairIsSavedWithItsPlayersAndNumbered)
 {
     const std::vector<int> women = Men(2, 1);
     TPairEntry entry{0, women[0], women[1], 1, FKent, QStringLiteral("Kent Ladies"), true, QStringLiteral("0")};
-    const Result<int> saved = SavePairEntry(entry, &Db());
+    const Result<int> saved = SavePairEntry(entry, Db());
     ASSERT_TRUE(saved) << saved.error().toStdString();
 
     TQovPairs pair;
@@ -173,7 +173,7 @@ TEST_F(RegisterSavingTest, APairIsSavedWithItsPlayersAndNumbered)
         {"select text", {0, women[0], women[1], 1, FKent, QString::fromUtf16(SelectTeamText), false, {}}},
     };
     for (const auto& c : incomplete) {
-        const Result<int> refused = SavePairEntry(c.entry, &Db());
+        const Result<int> refused = SavePairEntry(c.entry, Db());
         ASSERT_FALSE(refused) << c.what;
         EXPECT_EQ(refused.error(), QString::fromUtf16(PairIncompleteText)) << c.what;
     }

@@ -75,17 +75,17 @@ TEST_F(LivePageTexts, TheOrderOfPlayOfTwoTeamEntriesIsPublishedOnceAndUnevenTeam
     Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2) VALUES (10,'Devon',2,1,2),"
          "(20,'Kent',2,4,3)"_s);
     Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES (30,'Essex',3,5,2,1)"_s);
-    EXPECT_EQ(BuildOrderOfPlayText(10, 20, false).value(), u"<b>Devon-Kent</b>\r\nJohn Smith v Bob Ray\r\nAnn Lee v Jane Doe"_s);
-    EXPECT_EQ(BuildOrderOfPlayText(20, 10, true).value(), u"Kent@Devon\r\nBob Ray@John Smith\r\nJane Doe@Ann Lee"_s);
-    EXPECT_EQ(BuildOrderOfPlayText(10, 30, false).error(), QString(OrderOfPlayUneven));
+    EXPECT_EQ(BuildOrderOfPlayText(10, 20, false, Db()).value(), u"<b>Devon-Kent</b>\r\nJohn Smith v Bob Ray\r\nAnn Lee v Jane Doe"_s);
+    EXPECT_EQ(BuildOrderOfPlayText(20, 10, true, Db()).value(), u"Kent@Devon\r\nBob Ray@John Smith\r\nJane Doe@Ann Lee"_s);
+    EXPECT_EQ(BuildOrderOfPlayText(10, 30, false, Db()).error(), QString(OrderOfPlayUneven));
 
     SaveLiveText(u"Welcome"_s);
-    EXPECT_EQ(PublishOrderOfPlay(10, 20).value(), QString(OrderOfPlayInserted));
+    EXPECT_EQ(PublishOrderOfPlay(10, 20, Db()).value(), QString(OrderOfPlayInserted));
     const QString published = GetLiveText();
     EXPECT_EQ(published, u"<b>Devon-Kent</b>\r\nJohn Smith v Bob Ray\r\nAnn Lee v Jane Doe\r\nWelcome"_s);
-    EXPECT_EQ(PublishOrderOfPlay(10, 20).value(), QString(OrderOfPlayExistsText));
+    EXPECT_EQ(PublishOrderOfPlay(10, 20, Db()).value(), QString(OrderOfPlayExistsText));
     EXPECT_EQ(GetLiveText(), published);
-    EXPECT_EQ(PublishOrderOfPlay(30, 20).error(), QString(OrderOfPlayUneven));
+    EXPECT_EQ(PublishOrderOfPlay(30, 20, Db()).error(), QString(OrderOfPlayUneven));
     EXPECT_EQ(GetLiveText(), published);
 }
 

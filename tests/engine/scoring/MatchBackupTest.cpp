@@ -40,13 +40,13 @@ protected:
         ScoreSheet Right;
         std::unique_ptr<TMatchRecorder> Recorder;
 
-        Resumed()
+        explicit Resumed(DbConnection& AConnection)
         {
             Left.SetOpponentGrid(&Right);
             Right.SetOpponentGrid(&Left);
             Left.SetSidePos(TScoreside::ssLeft);
             Right.SetSidePos(TScoreside::ssRight);
-            Recorder = std::make_unique<TMatchRecorder>(Left, Right);
+            Recorder = std::make_unique<TMatchRecorder>(Left, Right, AConnection);
         }
     };
 
@@ -80,7 +80,7 @@ TEST_F(MatchBackup, AMatchInterruptedMidLegComesBackExactly)
     Throw(26, 0);
     ASSERT_EQ(Recorder->Side(), 1);
 
-    Resumed resumed;
+    Resumed resumed(Db());
     ASSERT_TRUE(resumed.Recorder->Restore(Match));
     ExpectSameSheets(resumed);
 
@@ -97,7 +97,7 @@ TEST_F(MatchBackup, ResumingAfterALegEndGivesTheNextStarterTheTurn)
     Right.SetPlayerId(22);
     NineDarter();
     ASSERT_EQ(Recorder->Side(), 1);
-    Resumed resumed;
+    Resumed resumed(Db());
     ASSERT_TRUE(resumed.Recorder->Restore(Match));
     ExpectSameSheets(resumed);
     EXPECT_EQ(resumed.Left.Totalegswon(), 1);
@@ -117,7 +117,7 @@ TEST_F(MatchBackup, EachSideResumesFromItsOwnStartScore)
     Throw(100, 3);
     Throw(41, 2);
 
-    Resumed resumed;
+    Resumed resumed(Db());
     ASSERT_TRUE(resumed.Recorder->Restore(Match));
     ExpectSameSheets(resumed);
     EXPECT_EQ(resumed.Left.StartPoints(), 401);
@@ -128,7 +128,7 @@ TEST_F(MatchBackup, EachSideResumesFromItsOwnStartScore)
 
 TEST_F(MatchBackup, WithoutABackupNothingIsTouched)
 {
-    Resumed resumed;
+    Resumed resumed(Db());
     resumed.Left.SetPlayerId(5);
     const SheetState before = StateOf(resumed.Left);
     EXPECT_FALSE(resumed.Recorder->Restore(4711));
@@ -142,8 +142,8 @@ TEST_F(MatchBackup, EitherOrderOfTheSheetsBacksUpTheSameState)
     Right.SetPlayerId(22);
     Throw(100, 0);
     Throw(60, 0);
-    const TQovRestore leftFirst = BackupState(Left, Right, true);
-    const TQovRestore rightFirst = BackupState(Right, Left, true);
+    const TQovRestore leftFirst = BackupState(Left, Right, true, Db());
+    const TQovRestore rightFirst = BackupState(Right, Left, true, Db());
     EXPECT_EQ(leftFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
     EXPECT_EQ(rightFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
     EXPECT_EQ(rightFirst.Rightside.Scorestext, QStringLiteral("60;441;"));

@@ -387,7 +387,7 @@ TEST_F(SinglesRecording, PentathlonPointsFollowVisitsLegEndsUndoAndARestore)
     right.SetSidePos(TScoreside::ssRight);
     TQovTopPanelData resumedStrip;
     resumedStrip.SetShowPentPoints(true);
-    TMatchRecorder resumed(left, right);
+    TMatchRecorder resumed(left, right, Db());
     resumed.SetStrip(&resumedStrip);
     ASSERT_TRUE(resumed.Restore(Match));
     EXPECT_EQ(resumedStrip.Pentpoints.Leftvalue(), 14);
@@ -526,7 +526,7 @@ TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
     left.SetOpponentGrid(&right);
     right.SetOpponentGrid(&left);
     right.SetSidePos(TScoreside::ssRight);
-    TMatchRecorder resumed(left, right);
+    TMatchRecorder resumed(left, right, Db());
     TSideMembers members;
     members.LeftTeam = {101, 102, 103, 104, 0};
     members.RightTeam = {201, 202, 203, 204, 0};

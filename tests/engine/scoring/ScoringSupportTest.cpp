@@ -54,7 +54,7 @@ class FunctionKeys : public MatchDatabaseTest {};
 
 TEST_F(FunctionKeys, TheScoresOfTheKeysComeFromTheTable)
 {
-    auto keys = LoadFkeys();
+    auto keys = LoadFkeys(Db());
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->Score(123, true), 177);
     ASSERT_TRUE(keys->Key(0));
@@ -64,7 +64,7 @@ TEST_F(FunctionKeys, TheScoresOfTheKeysComeFromTheTable)
 
     ASSERT_TRUE(Db().Execute(QStringLiteral("DELETE FROM Fkeys WHERE Fkey=116 AND Shift=-1")));
     ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE Fkeys SET Keyvalue=45 WHERE Fkey=117 AND Shift=0")));
-    keys = LoadFkeys();
+    keys = LoadFkeys(Db());
     EXPECT_EQ(keys->Score(116, true), 0);
     EXPECT_EQ(keys->Score(117, false), 45);
 }

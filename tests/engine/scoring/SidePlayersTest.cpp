@@ -65,7 +65,7 @@ protected:
                             "(33,'Cid Cole','Cid','Cole',101,''),(44,'Dan Dunn','Dan','Dunn',102,'')"));
         Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,TeamName,Display,TeamId) "
                             "VALUES (1,11,33,0,0,'Dartford','Kent A',101),(2,22,44,0,0,'Bexley','Kent B',102)"));
-        Match = CreateMatchlogEntry(QStringLiteral("old title"), 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        Match = CreateMatchlogEntry(QStringLiteral("old title"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, Db()).value();
         Left.SetOpponentGrid(&Right);
         Right.SetOpponentGrid(&Left);
         Right.SetSidePos(TScoreside::ssRight);
@@ -86,7 +86,7 @@ TEST_F(SidePlayers, SinglesPlayersGoOntoTheirSidesWithNamesTeamsFlagsAndSounds)
     for (const bool lastNames : {false, true}) {
         MessageLog window;
         TSideTexts last;
-        const TSideTexts sounds = LoadSinglesPlayers(lastNames, Strip, last, &window, Right, Left, 11, 22);
+        const TSideTexts sounds = LoadSinglesPlayers(lastNames, Strip, last, &window, Right, Left, 11, 22, Db());
         EXPECT_EQ(Strip.Players.Leftvalue, lastNames ? QStringLiteral("Able") : QStringLiteral("Ann Able"));
         EXPECT_EQ(Strip.Players.Rightvalue, lastNames ? QStringLiteral("Brown") : QStringLiteral("Bob Brown"));
         EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("Dartford"));
@@ -110,13 +110,13 @@ TEST_F(SidePlayers, APlayerChosenDuringTheMatchIsShownInCapitals)
 {
     QString sound;
     QString last;
-    ShowPlayerOnSide(Strip, Right, 33, sound, last, true);
+    ShowPlayerOnSide(Strip, Right, 33, sound, last, true, Db());
     EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("COLE"));
     EXPECT_EQ(Strip.Teams.Rightvalue, QStringLiteral("Dartford"));
     EXPECT_EQ(Strip.PlayerIds.Rightvalue(), 33);
     EXPECT_EQ(Right.PlayerId(), 33);
     EXPECT_EQ(last, QStringLiteral("Cole"));
-    ShowPlayerOnSide(Strip, Left, 11, sound, last, false);
+    ShowPlayerOnSide(Strip, Left, 11, sound, last, false, Db());
     EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("ANN ABLE"));
     EXPECT_EQ(sound, QStringLiteral("ann.wav"));
 }
@@ -124,8 +124,8 @@ TEST_F(SidePlayers, APlayerChosenDuringTheMatchIsShownInCapitals)
 TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
 {
     TSideTexts last;
-    LoadSinglesPlayers(false, Strip, last, nullptr, Right, Left, 11, 22);
-    const Result<QString> singles = SwapSides(Left, Right, Strip);
+    LoadSinglesPlayers(false, Strip, last, nullptr, Right, Left, 11, 22, Db());
+    const Result<QString> singles = SwapSides(Left, Right, Strip, Db());
     ASSERT_TRUE(singles);
     EXPECT_EQ(singles.value(), QStringLiteral("Bob Brown v Ann Able"));
     EXPECT_EQ(StoredTitle(), singles.value());
@@ -142,7 +142,7 @@ TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
     Left.SetPairPlayer2(33);
     Right.SetPairPlayer1(22);
     Right.SetPairPlayer2(44);
-    const Result<QString> pairs = SwapSides(Left, Right, Strip);
+    const Result<QString> pairs = SwapSides(Left, Right, Strip, Db());
     ASSERT_TRUE(pairs);
     EXPECT_EQ(pairs.value(), QStringLiteral("B.Brown/D.Dunn v A.Able/C.Cole"));
     EXPECT_EQ(Left.PairPlayer2(), 44);
@@ -154,7 +154,7 @@ TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
     Left.SetTeamPlayer2(33);
     Right.SetTeamId(2);
     Right.SetTeamPlayer2(44);
-    const Result<QString> teams = SwapSides(Left, Right, Strip);
+    const Result<QString> teams = SwapSides(Left, Right, Strip, Db());
     ASSERT_TRUE(teams);
     EXPECT_EQ(teams.value(), QStringLiteral("Kent B v Kent A"));
     EXPECT_EQ(Left.TeamPlayer2(), 44);
@@ -224,13 +224,13 @@ TEST_F(SidePlayers, RoundTheBoardSidesShowAPlayerWithoutTheNoTeamName)
 {
     Exec(QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (103,'No Team')"));
     Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES (55,'Eve East','Eve','East',103)"));
-    ShowRtbPlayer(55, Strip, 1);
+    ShowRtbPlayer(55, Strip, 1, Db());
     EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("Eve East"));
     EXPECT_EQ(Strip.Teams.Rightvalue, QString());
     EXPECT_EQ(Strip.PlayerIds.Rightvalue(), 55);
-    ShowRtbPlayer(11, Strip, 0);
+    ShowRtbPlayer(11, Strip, 0, Db());
     EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("Dartford"));
-    ShowRtbPlayer(0, Strip, 0);
+    ShowRtbPlayer(0, Strip, 0, Db());
     EXPECT_EQ(Strip.PlayerIds.Leftvalue(), 11) << "no player, no change";
 
     const struct {
@@ -238,8 +238,8 @@ TEST_F(SidePlayers, RoundTheBoardSidesShowAPlayerWithoutTheNoTeamName)
         bool leftCleared, rightCleared;
     } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};
     for (const auto& c : cases) {
-        ShowRtbPlayer(11, Strip, 0);
-        ShowRtbPlayer(55, Strip, 1);
+        ShowRtbPlayer(11, Strip, 0, Db());
+        ShowRtbPlayer(55, Strip, 1, Db());
         ClearRtbSideNames(Strip, c.which);
         EXPECT_EQ(Strip.Players.Leftvalue.isEmpty() && Strip.PlayerIds.Leftvalue() == 0, c.leftCleared) << c.which;
         EXPECT_EQ(Strip.Players.Rightvalue.isEmpty() && Strip.PlayerIds.Rightvalue() == 0, c.rightCleared) << c.which;
@@ -258,7 +258,7 @@ TEST_F(SidePlayers, ANewRoundTheBoardMatchIsLoggedWithItsPlayersAndTheirType)
                  {22, 0, QStringLiteral("Bob Brown"), 1},
                  {0, 22, QStringLiteral("Bob Brown"), 4}};
     for (const auto& c : cases) {
-        const Result<int> id = NewRtbMatchId(c.first, c.second);
+        const Result<int> id = NewRtbMatchId(c.first, c.second, Db());
         ASSERT_TRUE(id) << id.error().toStdString();
         EXPECT_GT(id.value(), 0);
         auto row = Query();
@@ -318,11 +318,11 @@ TEST_F(SidePlayers, LegsWonAgainstTheThrowOfPlayersAndOfTeamEntries)
                         "VALUES (?,1,0,11,1,0,12),(?,1,1,22,2,40,12),(?,2,0,11,1,32,15),(?,2,1,22,2,0,15),"
                         "(?,3,0,11,1,0,15),(?,3,1,22,2,20,12)"),
          {Match, Match, Match, Match, Match, Match});
-    const TSideCounts players = LwatCounts(Match, 22, 11);
+    const TSideCounts players = LwatCounts(Match, 22, 11, Db());
     EXPECT_EQ(players.Left, 1);
     EXPECT_EQ(players.Right, 1);
     TQovDataPanelData leftPanel;
-    ShowLwatPanels(&leftPanel, nullptr, Match, 22, 11);
+    ShowLwatPanels(&leftPanel, nullptr, Match, 22, 11, Db());
     EXPECT_EQ(leftPanel.Value(TQovBoxpos::bpLwat), 1);
 
     Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (55,'Eve East','Eve','East'),"
@@ -492,7 +492,7 @@ TEST_F(SidePlayers, RowNamesNameTheTripleMemberOrThePartnerWhoThrew)
     TSideMembers members;
     members.LeftTriple = {11, 22, 0};
     members.RightTriple = {33, 44, 11};
-    TSheetRowNames names;
+    TSheetRowNames names(Db());
     Left.SetMatchType(TMatchType::mtTriples);
     Right.SetMatchType(TMatchType::mtTriples);
     EXPECT_EQ(names.Name(Left, 1, 0, members), QStringLiteral("BOB BROWN"));

@@ -129,7 +129,7 @@ protected:
         const std::vector<int> away = AddMembers(QStringLiteral("Away"), 4, 0);
         const TeamMatch team{AddFourEntry(QStringLiteral("Reds"), home), AddFourEntry(QStringLiteral("Blues"), away),
                              CreateMatchlogEntry(QStringLiteral("Reds v Blues"), 2, 501, QDateTime::currentDateTime(),
-                                                 0, 2, false)};
+                                                 0, 2, false, Db()).value()};
         TQovFinalTeamleg decider;
         decider.SetPlayer1(home[AHomeDecider]);
         decider.SetPlayer2(away[AAwayDecider]);
@@ -185,7 +185,7 @@ TEST_F(StoredMatchTest, PairsPutOnTheSheetsPlayLikeSidesSetUpByHand)
     side(byHand.Left, PairA, QStringLiteral("Ann Lee/Bea Ray"), QStringLiteral("Devon A"), Ann, Bea);
     side(byHand.Right, PairB, QStringLiteral("Cat Fox/Dot Kim"), QString(), Cat, Dot);
 
-    const int match = CreateMatchlogEntry(sides.Caption, 1, 501, QDateTime::currentDateTime(), 1, 0, false);
+    const int match = CreateMatchlogEntry(sides.Caption, 1, 501, QDateTime::currentDateTime(), 1, 0, false, Db()).value();
     for (WindowSheets* sheets : {&routines, &byHand}) {
         StartMatch(*sheets, match);
         LeftWinsLeg(*sheets);
@@ -290,7 +290,7 @@ TEST_F(StoredMatchTest, LegsOfTeamMatchesNameThePlayersOfTheOrderAndOfTheDecidin
     const int roses = AddFourEntry(QStringLiteral("Roses"), women, 1);
     const int irises = AddFourEntry(QStringLiteral("Irises"), guests, 1);
     const int nations = CreateMatchlogEntry(QStringLiteral("Six Nations"), 2, 501, QDateTime::currentDateTime(), 1,
-                                            4, false);
+                                            4, false, Db()).value();
     for (int leg = 1; leg <= 9; ++leg)
         StoreLeg(nations, leg, roses, irises, 2, 4, roses, irises);
 
@@ -387,7 +387,7 @@ TEST_F(StoredMatchTest, TriplesSidesCarryTheirTeamsAndPlayers)
     EXPECT_EQ(sides.Caption, sheets.Strip.Players.Leftvalue + u" v "_s + sheets.Strip.Players.Rightvalue);
 
     // The stored match reads back the same sides.
-    const int match = CreateMatchlogEntry(sides.Caption, 4, 501, QDateTime::currentDateTime(), 6, 10, false);
+    const int match = CreateMatchlogEntry(sides.Caption, 4, 501, QDateTime::currentDateTime(), 6, 10, false, Db()).value();
     for (int side = 0; side < 2; ++side)
         Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FTeamId,FMatchType,FGametype) "
                             "VALUES(?,1,?,?,?,4,10)"),
@@ -403,7 +403,7 @@ TEST_F(StoredMatchTest, TriplesSidesCarryTheirTeamsAndPlayers)
 TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
 {
     const int singles = CreateMatchlogEntry(QStringLiteral("Ann v Cat"), 0, 501, QDateTime::currentDateTime(), 1, 0,
-                                            false);
+                                            false, Db()).value();
     StoreLeg(singles, 2, Cat, Ann, 0, 0);
     StoreLeg(singles, 1, Ann, Cat, 0, 0);
     const TPlayers sides = GetMatchSides(singles, Db());
@@ -416,7 +416,7 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
     EXPECT_EQ(leg2.PlayerRight(), u"Ann Lee"_s);
     EXPECT_EQ(GetMatchSideIds(singles, Db()).PlayerLefti(), Ann);
 
-    const int pairs = CreateMatchlogEntry(QStringLiteral("Pairs"), 1, 501, QDateTime::currentDateTime(), 1, 0, false);
+    const int pairs = CreateMatchlogEntry(QStringLiteral("Pairs"), 1, 501, QDateTime::currentDateTime(), 1, 0, false, Db()).value();
     StoreLeg(pairs, 1, PairA, PairB, 1, 0);
     EXPECT_EQ(GetMatchSides(pairs, Db()).PlayerLeft(), u"An.Lee/Be.Ray"_s);
     EXPECT_EQ(GetLegSides(pairs, 1, Db()).PlayerRight(), u"Ca.Fox/Do.Kim"_s);
@@ -428,7 +428,7 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
     const int other = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Player1) VALUES ('Kent Men',?)"),
                              {Cat});
     const int league = CreateMatchlogEntry(QStringLiteral("League"), 0, 501, QDateTime::currentDateTime(), 1, 5,
-                                           false);
+                                           false, Db()).value();
     StoreLeg(league, 1, Ann, Cat, 0, 5, county, other);
     EXPECT_EQ(GetMatchSides(league, Db()).PlayerLeft(), u"Devon Men"_s);
     EXPECT_EQ(GetMatchSideIds(league, Db()).PlayerRighti(), other);
@@ -442,9 +442,9 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
 
 TEST_F(StoredMatchTest, ChainTotalsReachTheStrip)
 {
-    const int first = CreateMatchlogEntry(QStringLiteral("A"), 0, 501, QDateTime::currentDateTime(), 0, 5, false);
-    const int second = CreateMatchlogEntry(QStringLiteral("B"), 1, 501, QDateTime::currentDateTime(), 0, 9, false);
-    const int third = CreateMatchlogEntry(QStringLiteral("C"), 4, 501, QDateTime::currentDateTime(), 0, 10, false);
+    const int first = CreateMatchlogEntry(QStringLiteral("A"), 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value();
+    const int second = CreateMatchlogEntry(QStringLiteral("B"), 1, 501, QDateTime::currentDateTime(), 0, 9, false, Db()).value();
+    const int third = CreateMatchlogEntry(QStringLiteral("C"), 4, 501, QDateTime::currentDateTime(), 0, 10, false, Db()).value();
     ASSERT_TRUE(TQovMatchlog::Updateresult(first, 4, 2, 0, 0, Db()));
     ASSERT_TRUE(TQovMatchlog::Updateresult(second, 1, 4, 0, 0, Db()));
     const int cue = TQovMatchCue::AddMatchToEmptyCue(first, Db()).valueOr(0);
@@ -455,7 +455,7 @@ TEST_F(StoredMatchTest, ChainTotalsReachTheStrip)
     EXPECT_EQ(totals.LegSet1, 5);
     EXPECT_EQ(totals.LegSet2, 6);
     const TQovlegsets outside = GetMatchChainTotals(
-        CreateMatchlogEntry(QStringLiteral("D"), 0, 501, QDateTime::currentDateTime(), 0, 5, false), Db());
+        CreateMatchlogEntry(QStringLiteral("D"), 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value(), Db());
     EXPECT_EQ(outside.LegSet1, 0);
 
     TQovTopPanelData strip;

@@ -240,7 +240,7 @@ protected:
 TEST_F(CrashRestoreTest, NoQuestionAfterANormalEnd)
 {
     SetRecoveryFlag(false);
-    EXPECT_FALSE(OfferCrashRestore(Recorder()));
+    EXPECT_FALSE(OfferCrashRestore(Recorder(), FConnection));
     EXPECT_TRUE(Script().Shown().empty());
     EXPECT_TRUE(FResumed.empty());
 }
@@ -250,7 +250,7 @@ TEST_F(CrashRestoreTest, RestoreResumesTheNewestMatchAndClearsTheFlag)
     SetRecoveryFlag(true);
     Script().Choose(0);
 
-    EXPECT_TRUE(OfferCrashRestore(Recorder()));
+    EXPECT_TRUE(OfferCrashRestore(Recorder(), FConnection));
 
     ASSERT_EQ(Script().Shown().size(), 1u);
     const auto& question = Script().Shown().front();
@@ -266,7 +266,7 @@ TEST_F(CrashRestoreTest, RestoreWithoutAStoredMatchResumesNothingAndLetsTheStart
     SetRecoveryFlag(true);
     Script().Choose(0);
 
-    EXPECT_FALSE(OfferCrashRestore(Recorder()));
+    EXPECT_FALSE(OfferCrashRestore(Recorder(), FConnection));
 
     EXPECT_TRUE(FResumed.empty());
     EXPECT_FALSE(GetRecoveryFlag());
@@ -277,7 +277,7 @@ TEST_F(CrashRestoreTest, CancelOrClosingTheQuestionKeepsTheFlagForTheNextStart)
     for (const int answer : {1, -1}) {
         SetRecoveryFlag(true);
         Script().Choose(answer);
-        EXPECT_FALSE(OfferCrashRestore(Recorder())) << answer;
+        EXPECT_FALSE(OfferCrashRestore(Recorder(), FConnection)) << answer;
         EXPECT_TRUE(GetRecoveryFlag()) << answer;
     }
     EXPECT_TRUE(FResumed.empty());

@@ -104,7 +104,7 @@ protected:
     TRebuildAllResult Rebuild()
     {
         FProgress.clear();
-        return RebuildAllMatchStats([this](int ADone, int ACount) { FProgress.emplace_back(ADone, ACount); });
+        return RebuildAllMatchStats([this](int ADone, int ACount) { FProgress.emplace_back(ADone, ACount); }, Db());
     }
 
     std::vector<std::pair<int, int>> FProgress;

@@ -88,8 +88,8 @@ TEST_F(MatchStatsRebuild, SinglesRowsAreRecomputedFromTheLegsOfEachSide)
     Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed) VALUES(?,7,99,9,1)"),
          {kOtherMatch});
 
-    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 7));
-    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 8));
+    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 7, Db()));
+    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 8, Db()));
 
     EXPECT_EQ(Row(kMatch, 7), (RebuildRow{3, 2, 32, 1182, 1, 2, 3, 141}));
     EXPECT_EQ(Row(kMatch, 8), (RebuildRow{3, 1, 30, 733, 5, 0, 0, 100}));
@@ -97,7 +97,7 @@ TEST_F(MatchStatsRebuild, SinglesRowsAreRecomputedFromTheLegsOfEachSide)
     EXPECT_EQ(StatsRows(), 3);
 
     // Rebuilding again gives the same rows, not doubled ones.
-    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 7));
+    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 7, Db()));
     EXPECT_EQ(Row(kMatch, 7), (RebuildRow{3, 2, 32, 1182, 1, 2, 3, 141}));
     EXPECT_EQ(StatsRows(), 3);
 }
@@ -123,7 +123,7 @@ TEST_F(MatchStatsRebuild, TheObjectFollowsTheWrittenRow)
 TEST_F(MatchStatsRebuild, APlayerWithoutLegsInTheMatchGetsAnEmptyRow)
 {
     AddSinglesMatch();
-    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 9));
+    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 9, Db()));
     EXPECT_EQ(Row(kMatch, 9), RebuildRow{});
 }
 
@@ -131,7 +131,7 @@ TEST_F(MatchStatsRebuild, ALegWithoutScoreSheetTextAddsItsDartsAndWinButNoVisits
 {
     AddLeg(kMatch, 1, 0, 7, QStringLiteral("180;321;180;141;141;0;"), 0, 9);
     AddLeg(kMatch, 2, 0, 7, QString(), 0, 18);
-    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 7));
+    ASSERT_TRUE(RebuildMatchPlayerStats(kMatch, 7, Db()));
     EXPECT_EQ(Row(kMatch, 7), (RebuildRow{2, 2, 27, 501, 0, 1, 2, 141}));
 }
 
@@ -168,7 +168,7 @@ TEST_F(MatchStatsRebuild, TriplesPartnersThrowInTurn)
     Exec(QStringLiteral("INSERT INTO Triples (Id,Player1,Player2,Player3) VALUES(40,7,8,9)"));
     AddLeg(kMatch, 1, 1, 40, QStringLiteral("100;401;140;261;180;81;60;21;21;0;"), 0, 14);
 
-    ASSERT_TRUE(RebuildMatchTriplesStats(kMatch, 40));
+    ASSERT_TRUE(RebuildMatchTriplesStats(kMatch, 40, Db()));
     EXPECT_EQ(Row(kMatch, 7), (RebuildRow{1, 1, 6, 160, 1, 0, 0, 0}));
     EXPECT_EQ(Row(kMatch, 8), (RebuildRow{1, 1, 5, 161, 0, 1, 0, 21}));
     EXPECT_EQ(Row(kMatch, 9), (RebuildRow{1, 1, 3, 180, 0, 0, 1, 0}));
@@ -181,7 +181,7 @@ TEST_F(MatchStatsRebuild, ThePairIsLoadedForItsPlayers)
     Exec(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2) VALUES(30,7,8)"));
     AddLeg(kMatch, 1, 0, 30, QStringLiteral("100;401;60;341;140;201;180;21;21;0;"), 0, 14);
 
-    ASSERT_TRUE(RebuildMatchPairsStats(kMatch, 30));
+    ASSERT_TRUE(RebuildMatchPairsStats(kMatch, 30, Db()));
     EXPECT_EQ(Row(kMatch, 7), (RebuildRow{1, 1, 8, 261, 1, 1, 0, 21}));
     EXPECT_EQ(Row(kMatch, 8), (RebuildRow{1, 1, 6, 240, 0, 0, 1, 0}));
 }
@@ -193,12 +193,12 @@ TEST_F(MatchStatsRebuild, NoRowIsWrittenForAnEntryOrPlayerThatIsNotThere)
     Exec(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2) VALUES(30,7,8)"));
     AddLeg(kMatch, 1, 0, 30, QStringLiteral("100;401;60;341;140;201;180;21;21;0;"), 0, 14);
 
-    EXPECT_FALSE(RebuildMatchPairsStats(kMatch, 31));
-    EXPECT_FALSE(RebuildMatchTriplesStats(kMatch, 40));
-    EXPECT_FALSE(RebuildMatchPlayerStats(kMatch, 0));
+    EXPECT_FALSE(RebuildMatchPairsStats(kMatch, 31, Db()));
+    EXPECT_FALSE(RebuildMatchTriplesStats(kMatch, 40, Db()));
+    EXPECT_FALSE(RebuildMatchPlayerStats(kMatch, 0, Db()));
     EXPECT_EQ(StatsRows(), 0);
 
-    ASSERT_TRUE(RebuildMatchPairsStats(kMatch, 30));
+    ASSERT_TRUE(RebuildMatchPairsStats(kMatch, 30, Db()));
     EXPECT_TRUE(Row(kMatch, 7).has_value());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats WHERE PlayerId<=0")), 0);
     EXPECT_EQ(StatsRows(), 1);
@@ -211,7 +211,9 @@ TEST_F(MatchStatsRebuild, ThePartnersRowsLandTogetherOrNotAtAll)
     Exec(QStringLiteral("CREATE TRIGGER RefusePlayer8 BEFORE INSERT ON SingleStats WHEN NEW.PlayerId=8 "
                         "BEGIN SELECT RAISE(ABORT,'refused'); END"));
 
-    EXPECT_FALSE(TQovStats().RebuildPairsStats(kMatch, 30, 7, 8, Db()));
+    const Result<void> refused = TQovStats().RebuildPairsStats(kMatch, 30, 7, 8, Db());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("refused"))) << refused.error().toStdString();
     EXPECT_EQ(Row(kMatch, 7)->Points, 1);
     EXPECT_FALSE(Row(kMatch, 8).has_value());
 }

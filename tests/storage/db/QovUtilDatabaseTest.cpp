@@ -59,20 +59,28 @@ TEST_F(QovUtilDatabase, PlayersRecordsetByTypeAndOrder)
         {5, qov::TQovSortOrder::soLastnameFirstname, {}},
     };
     for (const Case& c : cases) {
-        auto players = TQovUtil::GetPlayersRecordset(&Db(), c.playerType, c.order);
-        ASSERT_TRUE(players);
+        auto listed = TQovUtil::GetPlayersRecordset(Db(), c.playerType, c.order);
+        ASSERT_TRUE(listed.ok()) << listed.error().toStdString();
+        const auto& players = listed.value();
         QList<int> ids;
         for (players->First(); !players->Eof(); players->Next())
             ids << players->AsInteger(u"Id"_s);
         EXPECT_EQ(ids, c.ids) << "type " << c.playerType << " order " << int(c.order);
     }
-    auto players = TQovUtil::GetPlayersRecordset(&Db(), 1, qov::TQovSortOrder::soLastnameFirstname);
+    auto listed = TQovUtil::GetPlayersRecordset(Db(), 1, qov::TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(listed.ok());
+    const auto& players = listed.value();
     EXPECT_EQ(players->AsString(u"Name"_s), u"Alpha Club"_s);
     EXPECT_EQ(players->AsString(u"Shortname"_s), u"AC"_s);
 
-    EXPECT_FALSE(TQovUtil::GetPlayersRecordset(nullptr, -1, qov::TQovSortOrder::soLastnameFirstname));
     auto closed = qov::NewConnection();
-    EXPECT_FALSE(TQovUtil::GetPlayersRecordset(closed.get(), -1, qov::TQovSortOrder::soLastnameFirstname));
+    const auto unopened = TQovUtil::GetPlayersRecordset(*closed, -1, qov::TQovSortOrder::soLastnameFirstname);
+    ASSERT_FALSE(unopened.ok());
+    EXPECT_EQ(unopened.error(), u"Connection not connected !"_s);
+    Exec(u"DROP TABLE Teams"_s);
+    const auto unread = TQovUtil::GetPlayersRecordset(Db(), -1, qov::TQovSortOrder::soLastnameFirstname);
+    ASSERT_FALSE(unread.ok());
+    EXPECT_TRUE(unread.error().contains(u"Teams"_s)) << unread.error().toStdString();
 }
 
 TEST_F(QovUtilDatabase, CapitalizePlayernamesInEachCase)

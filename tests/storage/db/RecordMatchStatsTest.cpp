@@ -424,6 +424,35 @@ TEST_F(RecordMatchStatsTest, LegsAndStatisticsAreCountedFromTheStoredLegs)
     EXPECT_EQ(Number(QStringLiteral("SELECT Darts FROM SingleStats WHERE MatchId=1 AND PlayerId=?"), {FBert}), 39);
 }
 
+TEST_F(RecordMatchStatsTest, AFailedReadReachesTheCallerWithTheEngineText)
+{
+    Exec(QStringLiteral("DROP TABLE SingleStats"));
+    Exec(QStringLiteral("DROP TABLE Savedlegs"));
+    TQovStats stats;
+    TQovPlayerStats figures;
+    TQovPlayer player;
+    player.SetConnection(&Db());
+    player.SetPlayerId(FAnna);
+    const struct {
+        const char* read;
+        const char* table;
+        Result<void> outcome;
+    } cases[] = {
+        {"Load", "SingleStats", stats.Load(1, FAnna, Db())},
+        {"Loadsinglestats", "Savedlegs", stats.Loadsinglestats(1, FBert, Db())},
+        {"FillPlayerstats", "SingleStats", figures.FillPlayerstats(1, FAnna, Db(), true)},
+        {"FillMatchFigures", "SingleStats", figures.FillMatchFigures(1, FAnna, FAnna, Db())},
+        {"FillAllStats", "SingleStats", figures.FillAllStats(FAnna, -1, Db())},
+        {"TQovPlayer::FillPlayerStats", "SingleStats", player.FillPlayerStats(FAnna, 1)},
+        {"TQovPlayer::FillExtraStats", "Savedlegs", player.FillExtraStats(1)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.outcome.ok()) << c.read;
+        EXPECT_TRUE(c.outcome.error().contains(QLatin1StringView(c.table), Qt::CaseInsensitive))
+            << c.read << ": " << c.outcome.error().toStdString();
+    }
+}
+
 TEST(PlayerStatsTotals, IncrementsAndTheTotalsText)
 {
     struct Case {

@@ -31,7 +31,7 @@ protected:
 TEST_F(TournamentRecordTest, LoadedTournamentCarriesItsRow)
 {
     const int id = AddTournament(u"Kent Open"_s, u"2026-05-02 10:00:00"_s, 1, 0, 4);
-    const TQovTournaments loaded = LoadTournament(id);
+    const TQovTournaments loaded = LoadTournament(id, Db());
     EXPECT_EQ(loaded.Id, id);
     EXPECT_EQ(loaded.Tournamentname, u"Kent Open"_s);
     EXPECT_EQ(loaded.Desc, u"Open"_s);
@@ -46,7 +46,7 @@ TEST_F(TournamentRecordTest, LoadedTournamentCarriesItsRow)
 
     // Id 0, and an id without a row, give the new record.
     for (const int none : {0, id + 5}) {
-        const TQovTournaments empty = LoadTournament(none);
+        const TQovTournaments empty = LoadTournament(none, Db());
         EXPECT_EQ(empty.Id, 0) << none;
         EXPECT_EQ(empty.Sessions, 1);
         EXPECT_EQ(empty.Startfrom, 501);
@@ -63,7 +63,7 @@ TEST_F(TournamentRecordTest, MissingGroupsAreRepairedInTheRowAndMissingSessionsO
     // 32 places: one group; 64: 2; 256: 8; 2048: 64.
     for (const Case& c : {Case{2, 1}, Case{3, 2}, Case{5, 8}, Case{8, 64}}) {
         const int id = AddTournament(u"T"_s, u"2026-01-01 00:00:00"_s, 0, 0, c.Drawtype, 0, 0);
-        const TQovTournaments loaded = LoadTournament(id);
+        const TQovTournaments loaded = LoadTournament(id, Db());
         EXPECT_EQ(loaded.Groups, c.Groups) << c.Drawtype;
         EXPECT_EQ(Number(u"SELECT Groups FROM Tournament WHERE Id=?"_s, {id}), c.Groups) << c.Drawtype;
         EXPECT_EQ(loaded.Sessions, 1);
@@ -74,7 +74,7 @@ TEST_F(TournamentRecordTest, MissingGroupsAreRepairedInTheRowAndMissingSessionsO
 TEST_F(TournamentRecordTest, ListsByMatchAndPlayerTypeNewestFirst)
 {
     TQovTournamentList list;
-    ASSERT_TRUE(ListTournaments(list, -1, -1));
+    ASSERT_TRUE(ListTournaments(list, -1, -1, Db()));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].Tournamentname, u"<no tournaments in database>"_s);
     EXPECT_EQ(list[0].Id, 0);
@@ -89,11 +89,11 @@ TEST_F(TournamentRecordTest, ListsByMatchAndPlayerTypeNewestFirst)
     };
     for (const Case& c : {Case{-1, 1, {u"Alpha"_s, u"Autumn"_s, u"Spring"_s}}, Case{0, -1, {u"Autumn"_s, u"Spring"_s}},
                           Case{0, 0, {u"Spring"_s}}, Case{1, 1, {u"<no tournaments in database>"_s}}}) {
-        ASSERT_TRUE(ListTournaments(list, c.Matchtype, c.Playertype));
+        ASSERT_TRUE(ListTournaments(list, c.Matchtype, c.Playertype, Db()));
         EXPECT_EQ(Names(list), c.Names) << c.Matchtype << "/" << c.Playertype;
     }
     // The rows read while listing are repaired like a loaded one.
-    ASSERT_TRUE(ListTournaments(list, 0, 1));
+    ASSERT_TRUE(ListTournaments(list, 0, 1, Db()));
     EXPECT_EQ(list[0].Groups, 2);
     EXPECT_EQ(Number(u"SELECT Groups FROM Tournament WHERE Name='Autumn'"_s), 2);
 }
@@ -101,7 +101,7 @@ TEST_F(TournamentRecordTest, ListsByMatchAndPlayerTypeNewestFirst)
 TEST_F(TournamentRecordTest, HeaderAndFooterTextsOfATournamentAndARoundRobin)
 {
     const int id = AddTournament(u"Kent Open"_s, u"2026-05-02 10:00:00"_s, 0, 0);
-    ASSERT_TRUE(SaveHeadFoot(id, THeadfootType::htTournament, u"Kent"_s, u"Good luck"_s, u"Sponsor"_s));
+    ASSERT_TRUE(SaveHeadFoot(id, THeadfootType::htTournament, u"Kent"_s, u"Good luck"_s, u"Sponsor"_s, Db()));
     EXPECT_EQ(Db().ScalarValue(u"SELECT Header || '|' || Footer || '|' || Msg || '|' || Name FROM Tournament "
                                "WHERE Id=?"_s,
                                {id}).toString(),
@@ -109,7 +109,7 @@ TEST_F(TournamentRecordTest, HeaderAndFooterTextsOfATournamentAndARoundRobin)
 
     Exec(u"INSERT INTO RoundRobin (Title) VALUES ('League')"_s);
     const int league = int(Db().LastInsertId());
-    ASSERT_TRUE(SaveHeadFoot(league, THeadfootType::htRoundRobin, u"Top"_s, u"Not kept"_s, u"Bottom"_s));
+    ASSERT_TRUE(SaveHeadFoot(league, THeadfootType::htRoundRobin, u"Top"_s, u"Not kept"_s, u"Bottom"_s, Db()));
     EXPECT_EQ(Db().ScalarValue(u"SELECT Header || '|' || Footer || '|' || Title FROM RoundRobin WHERE Id=?"_s, {league}).toString(),
               u"Top|Bottom|League"_s);
 }

@@ -31,13 +31,13 @@ protected:
                                        "VALUES (?,?,?,?,?,'Kent A')"),
                         {FTeam, FAnna, FBert, FAnna, FBert});
         FMatch = CreateMatchlogEntry(QStringLiteral("Anna v Bert"), 0, 501, QDateTime(QDate(2024, 3, 9), QTime(20, 0)),
-                                     1, 0, false);
+                                     1, 0, false, Db()).value();
         Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons) "
                             "VALUES (?,?,501,15,1,1,2)"),
              {FMatch, FAnna});
         Exec(QStringLiteral("INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot) VALUES (?,?,15,81)"),
              {FMatch, FAnna});
-        ASSERT_TRUE(SaveFinalTeamLeg(FAnna, FBert, FMatch, FEntry, FEntry).ok());
+        ASSERT_TRUE(SaveFinalTeamLeg(FAnna, FBert, FMatch, FEntry, FEntry, Db()).ok());
     }
 
     int FTeam = 0, FAnna = 0, FBert = 0, FPair = 0, FEntry = 0, FMatch = 0;
@@ -48,7 +48,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     TQovPlayer player;
     player.SetConnection(FConnection.get());
     ASSERT_TRUE(player.LoadPlayerFromDatabase(FAnna));
-    const auto loadedPlayer = LoadPlayer(FAnna);
+    const auto loadedPlayer = LoadPlayer(FAnna, Db());
     EXPECT_EQ(loadedPlayer->Connection(), FConnection.get());
     EXPECT_EQ(loadedPlayer->PlayerId(), player.PlayerId());
     EXPECT_EQ(loadedPlayer->PName(), player.PName());
@@ -58,7 +58,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     TQovPairs pair;
     pair.SetConnection(FConnection.get());
     pair.FillPair(FPair, 0);
-    const auto loadedPair = LoadPair(FPair);
+    const auto loadedPair = LoadPair(FPair, Db());
     EXPECT_EQ(loadedPair->Hash(), pair.Hash());
     EXPECT_EQ(loadedPair->Player(1)->PName(), QStringLiteral("Bert Lund"));
 
@@ -66,7 +66,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     team.SetConnection(FConnection.get());
     team.SetId(FTeam);
     ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadById));
-    const auto loadedTeam = LoadTeamRecord(FTeam);
+    const auto loadedTeam = LoadTeamRecord(FTeam, Db());
     EXPECT_EQ(loadedTeam->TeamName(), team.TeamName());
     EXPECT_EQ(loadedTeam->TeamShort(), QStringLiteral("KEN"));
     EXPECT_EQ(loadedTeam->Division(), team.Division());
@@ -74,51 +74,51 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     TQovTeamData entry;
     entry.SetConnection(FConnection.get());
     entry.FillTheTeam(FEntry, TSaveTeamtype::stFourFiveplayers, true);
-    for (const auto& loaded : {LoadTeamData(FEntry, TSaveTeamtype::stFourFiveplayers),
-                               FillTeamData(FEntry, true, TSaveTeamtype::stFourFiveplayers)}) {
+    for (const auto& loaded : {LoadTeamData(FEntry, TSaveTeamtype::stFourFiveplayers, Db()),
+                               FillTeamData(FEntry, true, TSaveTeamtype::stFourFiveplayers, Db())}) {
         EXPECT_EQ(loaded->Id(), entry.Id());
         EXPECT_EQ(loaded->Players(), 4);
         EXPECT_EQ(loaded->Team().Display(), QStringLiteral("Kent A"));
         EXPECT_EQ(loaded->Listplayers(QStringLiteral("/")), entry.Listplayers(QStringLiteral("/")));
     }
     // Without its members the entry names nobody.
-    EXPECT_EQ(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers)->Player(0)->PlayerId(), 0);
+    EXPECT_EQ(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers, Db())->Player(0)->PlayerId(), 0);
 
     TQovMatchlog match(FConnection.get());
     ASSERT_TRUE(match.FillMatchData(FMatch, false));
-    const auto loadedMatch = LoadMatchlog(FMatch);
+    const auto loadedMatch = LoadMatchlog(FMatch, Db());
     EXPECT_EQ(loadedMatch->MatchId, match.MatchId);
     EXPECT_EQ(loadedMatch->MatchTitle, match.MatchTitle);
     EXPECT_EQ(loadedMatch->Date, match.Date);
 
     TQovFinalTeamleg finalLeg;
     ASSERT_TRUE(finalLeg.Load(FMatch, Db()));
-    const auto loadedFinal = LoadFinalTeamLeg(FMatch, FConnection.get());
+    const auto loadedFinal = LoadFinalTeamLeg(FMatch, Db());
     EXPECT_EQ(loadedFinal->Player1(), finalLeg.Player1());
     EXPECT_EQ(loadedFinal->Player2(), FBert);
     EXPECT_EQ(loadedFinal->Matchnum(), 17);
 
     TQovStats stats;
     ASSERT_TRUE(stats.Load(FMatch, FAnna, Db()));
-    const auto loadedStats = LoadStats(FMatch, FAnna);
+    const auto loadedStats = LoadStats(FMatch, FAnna, Db());
     EXPECT_EQ(loadedStats->Id(), stats.Id());
     EXPECT_EQ(loadedStats->Points(), 501);
     EXPECT_EQ(loadedStats->BestShot(), 81);
 
     TQovPlayerStats playerStats;
     ASSERT_TRUE(playerStats.FillPlayerstats(FMatch, FAnna, Db(), true));
-    const auto loadedPlayerStats = LoadPlayerStats(FMatch, FAnna, true);
+    const auto loadedPlayerStats = LoadPlayerStats(FMatch, FAnna, true, Db());
     EXPECT_EQ(loadedPlayerStats->Points(), playerStats.Points());
     EXPECT_EQ(loadedPlayerStats->Tons(), 2);
     EXPECT_EQ(loadedPlayerStats->HiOut(), 81);
     EXPECT_EQ(loadedPlayerStats->BestLeg(), 15);
 
-    const auto allStats = LoadPlayerAllStats(FAnna, -1);
+    const auto allStats = LoadPlayerAllStats(FAnna, -1, QDate(), Db());
     EXPECT_EQ(allStats->Darts(), 15);
-    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 9))->Darts(), 15);
-    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 10))->Darts(), 0);
+    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 9), Db())->Darts(), 15);
+    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 10), Db())->Darts(), 0);
 
-    const auto order = NewTeamOrder();
+    const auto order = NewTeamOrder(Db());
     EXPECT_EQ(order->Connection(), FConnection.get());
     EXPECT_EQ(order->PlayerLeft(), 0);
 }
@@ -128,16 +128,16 @@ TEST_F(ObjectLoadersTest, AnIdOfZeroGivesAnEmptyRecord)
     // Rows with the id 0 would be found if the loaders read them.
     Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points) VALUES (0,0,99)"));
     Exec(QStringLiteral("INSERT INTO TeamMatchLog (MatchId,Player1) VALUES (0,5)"));
-    EXPECT_EQ(LoadPlayer(0)->PName(), QString());
-    EXPECT_EQ(LoadPair(0)->Id(), 0);
-    EXPECT_EQ(LoadTeamRecord(0)->TeamName(), QString());
-    EXPECT_EQ(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers)->Players(), 0);
-    EXPECT_EQ(LoadMatchlog(0)->MatchTitle, QString());
-    EXPECT_EQ(LoadFinalTeamLeg(0)->Player1(), 0);
-    EXPECT_EQ(LoadStats(0, FAnna)->Points(), 0);
-    EXPECT_EQ(LoadStats(FMatch, 0)->Points(), 0);
-    EXPECT_EQ(LoadPlayerStats(0, 0, true)->Points(), 0);
-    EXPECT_EQ(LoadPlayerAllStats(0, -1)->Points(), 0);
+    EXPECT_EQ(LoadPlayer(0, Db())->PName(), QString());
+    EXPECT_EQ(LoadPair(0, Db())->Id(), 0);
+    EXPECT_EQ(LoadTeamRecord(0, Db())->TeamName(), QString());
+    EXPECT_EQ(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers, Db())->Players(), 0);
+    EXPECT_EQ(LoadMatchlog(0, Db())->MatchTitle, QString());
+    EXPECT_EQ(LoadFinalTeamLeg(0, Db())->Player1(), 0);
+    EXPECT_EQ(LoadStats(0, FAnna, Db())->Points(), 0);
+    EXPECT_EQ(LoadStats(FMatch, 0, Db())->Points(), 0);
+    EXPECT_EQ(LoadPlayerStats(0, 0, true, Db())->Points(), 0);
+    EXPECT_EQ(LoadPlayerAllStats(0, -1, QDate(), Db())->Points(), 0);
 }
 
 TEST_F(ObjectLoadersTest, PentathlonsAreListedNewestFirst)
@@ -145,11 +145,11 @@ TEST_F(ObjectLoadersTest, PentathlonsAreListedNewestFirst)
     const int first = Insert(QStringLiteral("INSERT INTO Pent (Title) VALUES ('Spring')"));
     const int second = Insert(QStringLiteral("INSERT INTO Pent (Title) VALUES ('Autumn')"));
     TQovItemList list{{QStringLiteral("old"), 7}};
-    ASSERT_TRUE(ListPentathlons(list, true));
+    ASSERT_TRUE(ListPentathlons(list, true, Db()));
     EXPECT_EQ(list, TQovItemList({{QStringLiteral("<select from list>"), 0},
                                   {QStringLiteral("Autumn"), second},
                                   {QStringLiteral("Spring"), first}}));
-    ASSERT_TRUE(ListPentathlons(list, false));
+    ASSERT_TRUE(ListPentathlons(list, false, Db()));
     EXPECT_EQ(list.size(), 2);
 }
 
@@ -194,7 +194,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     const int devon = AddCountyTeam(QStringLiteral("Devon"), home);
     const int kent = AddCountyTeam(QStringLiteral("Kent"), away);
     const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
-                                          3, false);
+                                          3, false, Db()).value();
     // The home side fields its first player in legs 1-2 and again in leg 9.
     const int homeBy[9] = {0, 0, 1, 1, 1, 2, 2, 2, 0};
     for (int leg = 1; leg <= 9; ++leg)
@@ -202,7 +202,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (?,?,1002,45)"),
          {match, home[0]});
 
-    const auto counties = LoadMatchCounties(match);
+    const auto counties = LoadMatchCounties(match, Db());
     EXPECT_EQ(counties->Connection(), FConnection.get());
     const TQovTeamData& left = counties->Team1();
     EXPECT_EQ(left.Id(), devon);
@@ -220,10 +220,10 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     ASSERT_TRUE(fours.FillWhoPlayedTheMatch(match));
     EXPECT_EQ(fours.Team1().Id(), 0);
     const int unfinished = CreateMatchlogEntry(QStringLiteral("Devon v ?"), 0, 501, QDateTime::currentDateTime(), 0,
-                                               3, false);
+                                               3, false, Db()).value();
     StoreLeg(unfinished, 1, devon, home[0], 0, away[0]);
-    EXPECT_EQ(LoadMatchCounties(unfinished)->Team1().Id(), 0);
-    EXPECT_EQ(LoadMatchCounties(0)->Team1().Id(), 0);
+    EXPECT_EQ(LoadMatchCounties(unfinished, Db())->Team1().Id(), 0);
+    EXPECT_EQ(LoadMatchCounties(0, Db())->Team1().Id(), 0);
 }
 
 TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
@@ -233,7 +233,7 @@ TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
     const int devon = AddCountyTeam(QStringLiteral("Devon"), {first, second});
     const int kent = AddCountyTeam(QStringLiteral("Kent"), {first});
     const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
-                                          3, false);
+                                          3, false, Db()).value();
     // Thirty legs, the two players taking turns: thirty runs for 13 places.
     for (int leg = 1; leg <= 30; ++leg)
         StoreLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);

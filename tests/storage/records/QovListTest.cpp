@@ -241,7 +241,7 @@ TEST_F(PickListTest, TeamEntriesOfEveryKind)
     ASSERT_TRUE(TQovList::FillPairsListFromRR(FConnection.get(), FItems, 4));
     EXPECT_EQ(Texts(), QStringList{u"Devon L - Ann Lee/"_s});
     EXPECT_EQ(Ids(), QList<int>{ladiesPair});
-    ASSERT_TRUE(ListEntries(FItems, 0, 0, lfPairs, false));
+    ASSERT_TRUE(ListEntries(FItems, 0, 0, lfPairs, false, Db()));
     EXPECT_EQ(Ids(), QList<int>{pair});
 }
 
@@ -282,11 +282,11 @@ TEST_F(PickListTest, TeamsByKindAndTheTeamsNotYetPlaced)
 
     const std::pair<int, QString> firstTeams[] = {{0, u"100% Club"_s}, {1, u"Angus"_s}, {5, u"100% Club"_s}};
     for (const auto& [index, first] : firstTeams) {
-        ASSERT_TRUE(ListTeams(FItems, index, false));
+        ASSERT_TRUE(ListTeams(FItems, index, false, Db()));
         ASSERT_FALSE(FItems.empty());
         EXPECT_EQ(FItems[0].Text, first) << index;
     }
-    ASSERT_TRUE(ListTeams(FItems, 5, false));
+    ASSERT_TRUE(ListTeams(FItems, 5, false, Db()));
     EXPECT_EQ(FItems.size(), 7u);
 }
 
@@ -309,35 +309,35 @@ TEST_F(PickListTest, TeamTypesLeaguesAndTournamentFilters)
     EXPECT_EQ(Ids(), (QList<int>{0, newer, older}));
 }
 
-TEST_F(PickListTest, UtilityListsOnTheSharedConnection)
+TEST_F(PickListTest, UtilityListsOnTheGivenConnection)
 {
-    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, 4, 0, {}, TTeamlisttype::tltAll, true));
+    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, 4, 0, {}, TTeamlisttype::tltAll, true, Db()));
     EXPECT_EQ(Ids(), (QList<int>{ohara, smUnderscore}));
-    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, 5, 0, {}, TTeamlisttype::tltAll, true));
+    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, 5, 0, {}, TTeamlisttype::tltAll, true, Db()));
     EXPECT_EQ(Ids(), (QList<int>{lee, smith, smithers}));
-    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, -1, 0, {}, TTeamlisttype::tltAll, true));
+    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, -1, 0, {}, TTeamlisttype::tltAll, true, Db()));
     EXPECT_EQ(FItems.size(), 5u);
-    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, 7, 0, {}, TTeamlisttype::tltAll, true));
+    ASSERT_TRUE(ListPlayers(FItems, TQovFilter::flTeam, 7, 0, {}, TTeamlisttype::tltAll, true, Db()));
     ASSERT_EQ(FItems.size(), 5u);
     EXPECT_TRUE(FItems[0].Player);
 
-    ASSERT_TRUE(ListPlayersWithTeams(FItems, -1, true, u"*"_s));
+    ASSERT_TRUE(ListPlayersWithTeams(FItems, -1, true, u"*"_s, Db()));
     EXPECT_EQ(Texts(), (QStringList{u"Lee, Ann (W) - Devon"_s, u"O'Hara, Bob - O'Neill's"_s,
                                     u"Sm_th, Tim (W) - 100% Club"_s, u"Smith, John - Kent Jr"_s,
                                     u"Smithers, Sam - Angus"_s}));
     ASSERT_TRUE(FItems[0].Small);
     EXPECT_EQ(FItems[0].Small->Id(), lee);
     EXPECT_EQ(FItems[0].Small->Playertype(), 1);
-    ASSERT_TRUE(ListPlayersWithTeams(FItems, 1, false, {}));
+    ASSERT_TRUE(ListPlayersWithTeams(FItems, 1, false, {}, Db()));
     EXPECT_EQ(Texts(), QStringList{u"Lee, Ann - Devon"_s});
     EXPECT_EQ(Ids(), QList<int>{lee});
     EXPECT_FALSE(FItems[0].Small);
     for (const QString& filter : {u"100%"_s, u"100% C"_s}) {
-        ASSERT_TRUE(ListPlayersWithTeams(FItems, -1, false, filter));
+        ASSERT_TRUE(ListPlayersWithTeams(FItems, -1, false, filter, Db()));
         EXPECT_EQ(Ids(), QList<int>{smUnderscore}) << filter.toStdString();
     }
     for (const QString& filter : {u"1_0"_s, u"%d"_s, u"O'"_s}) {
-        ASSERT_TRUE(ListPlayersWithTeams(FItems, -1, false, filter));
+        ASSERT_TRUE(ListPlayersWithTeams(FItems, -1, false, filter, Db()));
         EXPECT_EQ(Ids(), filter == u"O'"_s ? QList<int>{ohara} : QList<int>{}) << filter.toStdString();
     }
 
@@ -345,10 +345,10 @@ TEST_F(PickListTest, UtilityListsOnTheSharedConnection)
     const int pair = AddEntry(u"Pairs"_s, u"DisplayName"_s, u"Kent A"_s, 0, {smith, brown});
     const int gone = AddEntry(u"Pairs"_s, u"DisplayName"_s, u"Kent B"_s, 0, {brown, 0});
     Exec(u"UPDATE Pairs SET Deleted=-1 WHERE Id=?"_s, {gone});
-    ASSERT_TRUE(ListPairsForWizard(FItems, false, 0));
+    ASSERT_TRUE(ListPairsForWizard(FItems, false, 0, Db()));
     EXPECT_EQ(Texts(), (QStringList{u"Kent A - J.Smith/P.Brown"_s, u"Kent B - P.Brown/"_s}));
     EXPECT_EQ(Ids(), (QList<int>{pair, gone}));
-    ASSERT_TRUE(ListPairsForWizard(FItems, true, 0));
+    ASSERT_TRUE(ListPairsForWizard(FItems, true, 0, Db()));
     EXPECT_EQ(FItems[0].Text, u"Kent A - John Smith/Peter Brown"_s);
 }
 
@@ -366,8 +366,8 @@ TEST_F(PickListTest, WithoutAnOpenConnectionTheListsStayEmpty)
     TQovList noList(nullptr, FConnection.get());
     EXPECT_TRUE(noList.FillTeamList(TTeamlisttype::tltAll, true, false));
 
-    SetSharedConnection(nullptr);
-    EXPECT_TRUE(ListPlayersWithTeams(FItems, -1, true, {}));
+    DbConnection closed;
+    EXPECT_TRUE(ListPlayersWithTeams(FItems, -1, true, {}, closed));
     EXPECT_TRUE(FItems.empty());
 }
 

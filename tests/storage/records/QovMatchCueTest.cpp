@@ -12,7 +12,7 @@ protected:
     // A logged match with its result, of game type AGametype.
     int Match(const QString& ATitle, int ALeft, int ARight, int AGametype = 5)
     {
-        const int match = CreateMatchlogEntry(ATitle, 0, 501, QDateTime::currentDateTime(), 0, AGametype, false);
+        const int match = CreateMatchlogEntry(ATitle, 0, 501, QDateTime::currentDateTime(), 0, AGametype, false, Db()).value();
         EXPECT_GT(match, 0);
         Exec(QStringLiteral("UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?"), {ALeft, ARight, match});
         return match;

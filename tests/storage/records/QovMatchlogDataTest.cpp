@@ -17,7 +17,7 @@ protected:
     int NewMatch(const QString& ATitle, const QDateTime& ADate, int AMatchType = 0, int APlayertype = 0,
                  int AGametype = 0)
     {
-        const int id = CreateMatchlogEntry(ATitle, AMatchType, 501, ADate, APlayertype, AGametype, false);
+        const int id = CreateMatchlogEntry(ATitle, AMatchType, 501, ADate, APlayertype, AGametype, false, Db()).value();
         EXPECT_GT(id, 0);
         return id;
     }

@@ -24,7 +24,7 @@ protected:
     int NewMatch(const QString& ATitle, int AGametype = 0, int AMatchType = 0)
     {
         const int id = CreateMatchlogEntry(ATitle, AMatchType, 501, QDateTime(QDate(2024, 5, 17), QTime(19, 30)), 0,
-                                           AGametype, false);
+                                           AGametype, false, Db()).value();
         EXPECT_GT(id, 0);
         return id;
     }
@@ -82,9 +82,9 @@ protected:
 TEST_F(QovMatchlogTest, NewMatchIsLoggedWithItsFormatAndDefaults)
 {
     const QDateTime date(QDate(2024, 5, 17), QTime(19, 30, 5));
-    const int id = CreateMatchlogEntry(QStringLiteral("Ann O'Hara v Bob"), 1, 701, date, 2, 3, true);
+    const int id = CreateMatchlogEntry(QStringLiteral("Ann O'Hara v Bob"), 1, 701, date, 2, 3, true, Db()).value();
     ASSERT_GT(id, 0);
-    EXPECT_GT(CreateMatchlogEntry(QStringLiteral("next"), 0, 501, date, 0, 0, false), id);
+    EXPECT_GT(CreateMatchlogEntry(QStringLiteral("next"), 0, 501, date, 0, 0, false, Db()).value(), id);
 
     TQovMatchlog match(&Db());
     match.Showpentpoints = true;
@@ -103,8 +103,8 @@ TEST_F(QovMatchlogTest, NewMatchIsLoggedWithItsFormatAndDefaults)
     EXPECT_FALSE(match.Showpentpoints);
     EXPECT_FALSE(match.Showtotallegs);
     EXPECT_EQ(match.Cueid, 0);
-    EXPECT_EQ(GetMatchTitle(id), QStringLiteral("Ann O'Hara v Bob"));
-    EXPECT_EQ(GetMatchTitle(id + 100), QStringLiteral("No match found !"));
+    EXPECT_EQ(GetMatchTitle(id, Db()), QStringLiteral("Ann O'Hara v Bob"));
+    EXPECT_EQ(GetMatchTitle(id + 100, Db()), QStringLiteral("No match found !"));
 }
 
 TEST_F(QovMatchlogTest, SavingAnExistingMatchEditsItsRow)
@@ -133,9 +133,9 @@ TEST_F(QovMatchlogTest, RetitlingStoresTheTitleExactly)
     for (const QString& title : {QStringLiteral("O'Neil's 'final'"), QStringLiteral("x'); DELETE FROM Matchlog; --"),
                                  QStringLiteral("Zoë \"Z\" Ørsted - Ćosić"), QString()}) {
         ASSERT_TRUE(TQovMatchlog::SetMatchTitle(id, title, Db()));
-        EXPECT_EQ(GetMatchTitle(id), title);
+        EXPECT_EQ(GetMatchTitle(id, Db()), title);
     }
-    EXPECT_EQ(GetMatchTitle(other), QStringLiteral("untouched"));
+    EXPECT_EQ(GetMatchTitle(other, Db()), QStringLiteral("untouched"));
 }
 
 TEST_F(QovMatchlogTest, DisplayFlagsAreStoredAsFlags)
@@ -314,7 +314,7 @@ TEST_F(QovMatchlogTest, MatchDaysAreListedOnceEachNewestFirst)
 {
     for (const QDateTime& date : {QDateTime(QDate(2024, 5, 17), QTime(19, 30)), QDateTime(QDate(2024, 6, 1), QTime(9, 0)),
                                   QDateTime(QDate(2024, 5, 17), QTime(23, 59, 59))})
-        ASSERT_GT(CreateMatchlogEntry(QStringLiteral("m"), 0, 501, date, 0, 0, false), 0);
+        ASSERT_GT(CreateMatchlogEntry(QStringLiteral("m"), 0, 501, date, 0, 0, false, Db()).value(), 0);
 
     qov::TQovItemList days{{QStringLiteral("stale"), 5}};
     TQovMatchlog::FillMatchDates(days, Db());
@@ -362,7 +362,7 @@ TEST_F(QovMatchlogTest, MatchIsCopiedIntoAnotherFile)
     source.ResultLeft = 3;
     source.ResultRight = 2;
 
-    ASSERT_TRUE(SaveMatchlogCopy(source, target.get()));
+    ASSERT_TRUE(SaveMatchlogCopy(source, *target));
     EXPECT_EQ(source.MatchId, 1);
 
     TQovMatchlog copy(target.get());

@@ -27,8 +27,8 @@ protected:
             sheet->SetOnLegEnd([this](ScoreSheet&, int, int, int, int, int, const QDateTime&,
                                       std::unique_ptr<TSavedLegState> AOwn, std::unique_ptr<TSavedLegState> AOpp) {
                 qov::DbTransaction transaction(Db());
-                EXPECT_GT(TQovSavedlegs(*AOwn).Save(0, Db()), 0);
-                EXPECT_GT(TQovSavedlegs(*AOpp).Save(0, Db()), 0);
+                EXPECT_GT(TQovSavedlegs(*AOwn).Save(0, Db()).value(), 0);
+                EXPECT_GT(TQovSavedlegs(*AOpp).Save(0, Db()).value(), 0);
                 EXPECT_TRUE(transaction.Commit());
             });
         }
@@ -127,7 +127,7 @@ TEST_F(SavedLegs, OpeningsSelectTheirLegs)
     Play("LRLR");
     struct Case {
         const char* name;
-        std::function<bool(TQovSavedlegsData&)> open;
+        std::function<Result<void>(TQovSavedlegsData&)> open;
         int rows;
         int firstLeg;
     };
@@ -159,13 +159,40 @@ TEST_F(SavedLegs, OpeningsSelectTheirLegs)
     }
 }
 
+TEST_F(SavedLegs, ARefusedRowReachesTheCallerWithTheEngineText)
+{
+    const int before = Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs"));
+    Exec(QStringLiteral("CREATE TRIGGER RefuseLeg BEFORE INSERT ON Savedlegs BEGIN SELECT RAISE(ABORT,'refused'); END"));
+    TQovSavedlegs leg;
+    leg.MatchId = 12;
+    leg.LegNum = 1;
+    const Result<int> saved = leg.Save(0, Db());
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().contains(QStringLiteral("refused"))) << saved.error().toStdString();
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), before);
+}
+
+TEST_F(SavedLegs, AnUnreadableFileGivesEveryOpeningTheEngineText)
+{
+    Exec(QStringLiteral("DROP TABLE Savedlegs"));
+    TQovSavedlegsData data;
+    const Result<void> openings[] = {data.Open(12, 0, TOpentype::otAll, Db()), data.OpenByIds(12, 1, 2, Db()),
+                                     data.OpenByLegnums(12, 1, 2, 1, 3, Db())};
+    for (const Result<void>& opened : openings) {
+        ASSERT_FALSE(opened.ok());
+        EXPECT_TRUE(opened.error().contains(QStringLiteral("Savedlegs"), Qt::CaseInsensitive))
+            << opened.error().toStdString();
+    }
+    EXPECT_EQ(data.Rows(), 0);
+}
+
 TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
 {
     Play("L");
     auto lone = ScoreSheet::GetBackupRec(Left);
     lone->LegNum = 2;
     lone->GridText = QStringLiteral("100;401;");
-    ASSERT_GT(TQovSavedlegs(*lone).Save(0, Db()), 0);
+    ASSERT_GT(TQovSavedlegs(*lone).Save(0, Db()).value(), 0);
 
     TQovSavedlegsData data;
     ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Db()));
@@ -203,7 +230,7 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
     leg.GameType = 5;
     leg.BestOfSets = 3;
     leg.Side = true;
-    const int id = leg.Save(0, Db());
+    const int id = leg.Save(0, Db()).value();
     ASSERT_GT(id, 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT FTonValue FROM Savedlegs WHERE Id=?"), {id}), 100);
     EXPECT_EQ(Number(QStringLiteral("SELECT FMaxValue FROM Savedlegs WHERE Id=?"), {id}), 180);
@@ -227,7 +254,7 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
 
     // Saving by id edits the row.
     loaded.GridText = QStringLiteral("60;441;");
-    EXPECT_EQ(loaded.Save(id, Db()), id);
+    EXPECT_EQ(loaded.Save(id, Db()).value(), id);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), 1);
     EXPECT_EQ(Number(QStringLiteral("SELECT GridtextLen FROM Savedlegs WHERE Id=?"), {id}), 1);
 
@@ -242,7 +269,7 @@ TEST_F(SavedLegs, ARowWithSizesNoSheetCanHoldIsRefused)
     for (const char* column : {"FRowcount", "FCurrentpos"}) {
         TQovSavedlegs leg;
         leg.MatchId = 12;
-        const int id = leg.Save(0, Db());
+        const int id = leg.Save(0, Db()).value();
         ASSERT_GT(id, 0);
         ASSERT_TRUE(Db().Execute(
             QStringLiteral("UPDATE Savedlegs SET %1=2000000000 WHERE Id=:Id").arg(QLatin1String(column)),
@@ -312,7 +339,7 @@ TEST_F(SavedLegs, EveryPropertyHasItsOwnColumn)
         SCOPED_TRACE(flags[only].second.toStdString());
         for (std::size_t i = 0; i < flags.size(); ++i)
             leg.*flags[i].first = i == only;
-        const int id = leg.Save(0, Db());
+        const int id = leg.Save(0, Db()).value();
         ASSERT_GT(id, 0);
         const QString row = QStringLiteral(" FROM Savedlegs WHERE Id=?");
         for (const auto& [field, column] : numbers)

@@ -302,8 +302,8 @@ TEST_F(TeamDataTest, AMemberGivesTheEntryHisTeamsFlag)
 TEST_F(TeamDataTest, TheDisplayNameOfACountyEntry)
 {
     const int id = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName) VALUES ('Kent B')"));
-    EXPECT_EQ(GetTeamDisplayName(id), QStringLiteral("Kent B"));
-    EXPECT_EQ(GetTeamDisplayName(id + 1), QStringLiteral("NOT FOUND"));
+    EXPECT_EQ(GetTeamDisplayName(id, Db()), QStringLiteral("Kent B"));
+    EXPECT_EQ(GetTeamDisplayName(id + 1, Db()), QStringLiteral("NOT FOUND"));
 }
 
 class TeamDataNames : public qov::test::TestEnvironment {

@@ -190,8 +190,8 @@ protected:
     void SetUp() override
     {
         StoredMatchTest::SetUp();
-        const auto newMatch = [](int AMatchType, const QDateTime& ADate) {
-            return CreateMatchlogEntry(QStringLiteral("m"), AMatchType, 501, ADate, 0, 0, false);
+        const auto newMatch = [this](int AMatchType, const QDateTime& ADate) {
+            return CreateMatchlogEntry(QStringLiteral("m"), AMatchType, 501, ADate, 0, 0, false, Db()).value();
         };
         const int singles17 = newMatch(0, QDateTime(Day17, QTime(10, 0)));
         const int pairs17 = newMatch(1, QDateTime(Day17, QTime(20, 0)));
@@ -249,13 +249,13 @@ TEST_F(PlayerTotalsTest, TheListHasOneEntryPerMatchInMatchOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Matchtype);
         SCOPED_TRACE(c.Day.toString().toStdString());
-        const auto list = ListPlayerMatchStats(kAnna, c.Matchtype, c.Day);
+        const auto list = ListPlayerMatchStats(kAnna, c.Matchtype, c.Day, Db());
         std::vector<int> points;
         for (const auto& stats : list)
             points.push_back(stats->Points());
         EXPECT_EQ(points, c.Points);
     }
-    const auto all = ListPlayerMatchStats(kAnna, -1);
+    const auto all = ListPlayerMatchStats(kAnna, -1, QDate(), Db());
     ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(all[0]->Win());
     EXPECT_FLOAT_EQ(all[1]->Ave(), 5.0f);

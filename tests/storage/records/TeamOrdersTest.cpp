@@ -112,9 +112,9 @@ TEST_F(TeamOrdersTest, TheWholeOrderIsReadGameByGame)
 
 TEST_F(TeamOrdersTest, TheDecidingLegIsStoredOnceAndReadBack)
 {
-    ASSERT_TRUE(SaveFinalTeamLeg(11, 22, 7, 101, 202).ok());
-    ASSERT_TRUE(SaveFinalTeamLeg(12, 23, 7, 101, 202).ok());
-    ASSERT_TRUE(SaveFinalTeamLeg(31, 32, 8, 103, 204).ok());
+    ASSERT_TRUE(SaveFinalTeamLeg(11, 22, 7, 101, 202, Db()).ok());
+    ASSERT_TRUE(SaveFinalTeamLeg(12, 23, 7, 101, 202, Db()).ok());
+    ASSERT_TRUE(SaveFinalTeamLeg(31, 32, 8, 103, 204, Db()).ok());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM TeamMatchLog WHERE MatchId=7")), 1);
 
     TQovFinalTeamleg finalLeg;
@@ -142,32 +142,32 @@ TEST_F(TeamOrdersTest, TheDecidingLegIsStoredOnceAndReadBack)
 TEST_F(TeamOrdersTest, ADecidingLegIsNotSavedWhileAnotherWriterHoldsTheFile)
 {
     const auto other = HoldWriteLock();
-    EXPECT_FALSE(SaveFinalTeamLeg(11, 22, 7, 101, 202).ok());
+    EXPECT_FALSE(SaveFinalTeamLeg(11, 22, 7, 101, 202, Db()).ok());
 }
 
 TEST_F(TeamOrdersTest, TheOrderOfALegFollowsTheGameType)
 {
     // Leg 4: game 4 of the four-player order, of the men's and of the
     // women's Six Nations order.
-    auto order = GetTeamLegOrder(nullptr, static_cast<int>(TGameType::gtTeam), 4, 1);
+    auto order = GetTeamLegOrder(nullptr, static_cast<int>(TGameType::gtTeam), 4, 1, Db());
     ASSERT_TRUE(order);
     EXPECT_EQ(order->Connection(), FConnection.get());
     EXPECT_EQ(Of(*order), Places(4, 3));
     const TQovTeamOrder* kept = order.get();
-    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 1);
+    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 1, Db());
     EXPECT_EQ(order.get(), kept);
     EXPECT_EQ(Of(*order), Places(2, 1));
-    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 0);
+    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 0, Db());
     EXPECT_EQ(Of(*order), Places(4, 4));
     for (const TGameType type : {TGameType::gtCounty, TGameType::gtSuperLeague}) {
-        order = GetTeamLegOrder(std::move(order), static_cast<int>(type), 20, 1);
+        order = GetTeamLegOrder(std::move(order), static_cast<int>(type), 20, 1, Db());
         EXPECT_EQ(Of(*order), Places(4, 3));
     }
 }
 
 TEST_F(TeamOrdersTest, TheLegFilterOfAPlaceListsItsGamesAndTheDecidingLeg)
 {
-    ASSERT_TRUE(SaveFinalTeamLeg(501, 602, 7, 1, 2).ok());
+    ASSERT_TRUE(SaveFinalTeamLeg(501, 602, 7, 1, 2, Db()).ok());
     struct Case {
         int position;
         int player;
@@ -185,12 +185,29 @@ TEST_F(TeamOrdersTest, TheLegFilterOfAPlaceListsItsGamesAndTheDecidingLeg)
         {5, 602, false, true, "FLegnum IN (0,17)"},
     };
     for (const Case& c : cases) {
-        const Result<QString> filter = GetPlayerLegFilter(c.position, 7, c.player, c.left, c.deciding);
+        const Result<QString> filter = GetPlayerLegFilter(c.position, 7, c.player, c.left, c.deciding, Db());
         ASSERT_TRUE(filter.ok()) << filter.error().toStdString();
         EXPECT_EQ(filter.value(), QString::fromLatin1(c.filter)) << c.position << (c.left ? " left" : " right");
     }
     // Another match without a deciding leg never adds game 17.
-    EXPECT_EQ(GetPlayerLegFilter(2, 8, 602, false, true).value(), QStringLiteral("FLegnum IN (0,1,5,12,16)"));
+    EXPECT_EQ(GetPlayerLegFilter(2, 8, 602, false, true, Db()).value(), QStringLiteral("FLegnum IN (0,1,5,12,16)"));
+}
+
+TEST_F(TeamOrdersTest, AnUnreadableDecidingLegReachesTheCallerWithTheEngineText)
+{
+    Exec(QStringLiteral("DROP TABLE TeamMatchLog"));
+    TQovFinalTeamleg finalLeg;
+    const Result<void> loaded = finalLeg.Load(7, Db());
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_TRUE(loaded.error().contains(QStringLiteral("TeamMatchLog"))) << loaded.error().toStdString();
+    const Result<QString> filter = GetPlayerLegFilter(2, 7, 602, false, true, Db());
+    ASSERT_FALSE(filter.ok());
+    EXPECT_EQ(filter.error(), loaded.error());
+    EXPECT_TRUE(GetPlayerLegFilter(2, 7, 602, false, false, Db()).ok()) << "without the deciding leg it is not read";
+    TQovTeamOrder order(FConnection.get());
+    const Result<void> last = order.FillWhoPlayedLastLegInTeamMatch(7);
+    ASSERT_FALSE(last.ok());
+    EXPECT_EQ(last.error(), loaded.error());
 }
 
 TEST_F(TeamOrdersTest, ThePlayerOfALegIsTheMemberAtHisPlace)
@@ -199,7 +216,7 @@ TEST_F(TeamOrdersTest, ThePlayerOfALegIsTheMemberAtHisPlace)
     const QVector<int> away = AddPlayers(5, QStringLiteral("Away"));
     const int homeTeam = AddEntry(home);
     const int awayTeam = AddEntry(away, 1);
-    ASSERT_TRUE(SaveFinalTeamLeg(home[2], away[0], 7, homeTeam, awayTeam).ok());
+    ASSERT_TRUE(SaveFinalTeamLeg(home[2], away[0], 7, homeTeam, awayTeam, Db()).ok());
 
     TQovTeamData entry;
     entry.SetConnection(FConnection.get());

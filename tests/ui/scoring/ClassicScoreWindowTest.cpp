@@ -61,7 +61,7 @@ protected:
     void InitSheets(const QString& ATitle, int AMatchType, int ABestOfLegs, int ABestOfSets = 0)
     {
         const int game = ABestOfSets > 0 ? 1 : 0;
-        Match = CreateMatchlogEntry(ATitle, AMatchType, 501, QDateTime::currentDateTime(), 0, game, false);
+        Match = CreateMatchlogEntry(ATitle, AMatchType, 501, QDateTime::currentDateTime(), 0, game, false, Db()).value();
         ASSERT_GT(Match, 0);
         Frm->resize(1280, 800);
         Frm->show();

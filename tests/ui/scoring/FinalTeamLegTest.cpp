@@ -70,7 +70,7 @@ TEST_F(FinalTeamLeg, OneCheckedPlayerASideEnablesOk)
 TEST_F(FinalTeamLeg, TheChosenPlayersAreStoredShownAndThrowTheLeg)
 {
     const int match = CreateMatchlogEntry(QStringLiteral("Home v Away"), 2, 501, QDateTime::currentDateTime(), 0, 2,
-                                          false);
+                                          false, Db()).value();
     ScoreSheet left;
     ScoreSheet right;
     left.SetOpponentGrid(&right);
@@ -82,7 +82,7 @@ TEST_F(FinalTeamLeg, TheChosenPlayersAreStoredShownAndThrowTheLeg)
     }
     left.SetTeamId(1);
     right.SetTeamId(2);
-    TMatchRecorder recorder(left, right);
+    TMatchRecorder recorder(left, right, Db());
     TQovTopPanelData strip;
 
     Script().Dialog([](QDialog&) { return 0; });

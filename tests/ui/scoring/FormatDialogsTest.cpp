@@ -90,7 +90,7 @@ protected:
     void SetUp() override
     {
         MatchDatabaseTest::SetUp();
-        Match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false);
+        Match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, Db()).value();
         for (ScoreSheet* sheet : {&Left, &Right}) {
             sheet->InitMatch(501, 0, 0, 0, 7, 0, false, false, sheet == &Left);
             sheet->SetMatchID(Match);

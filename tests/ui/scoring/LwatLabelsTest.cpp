@@ -11,7 +11,7 @@ class LwatLabels : public MatchDatabaseTest {};
 TEST_F(LwatLabels, EachLabelShowsItsPlayersLegsWonAgainstTheThrow)
 {
     const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0, 0,
-                                          false);
+                                          false, Db()).value();
     // Player 11 wins leg 1 in 12 darts against 15 and leg 3 in 15 against
     // 15; player 22 wins leg 2 in 15 against 15 and leg 4 in 18 against 15.
     Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FPointsleft,FDartsUsed) VALUES "

@@ -53,7 +53,7 @@ protected:
 
     int NewLeagueMatch()
     {
-        return CreateMatchlogEntry(QStringLiteral("Ray v Kim"), 0, 501, QDateTime::currentDateTime(), 0, 5, false);
+        return CreateMatchlogEntry(QStringLiteral("Ray v Kim"), 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value();
     }
 };
 

@@ -184,7 +184,7 @@ TEST_F(TeamMatchResumeTest, SwappedTeamsOfFourCreditTheirOwnPlayers)
 
 TEST_F(TeamMatchResumeTest, ASuperLeagueMatchResumesWithWhatItsChainBrought)
 {
-    const int earlier = CreateMatchlogEntry(u"Devon v Kent"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false);
+    const int earlier = CreateMatchlogEntry(u"Devon v Kent"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value();
     ASSERT_TRUE(TQovMatchlog::Updateresult(earlier, 3, 1, 0, 0, Db()));
     const int cue = TQovMatchCue::AddMatchToEmptyCue(earlier, Db()).valueOr(0);
     Start(0, 5, 1, 3, 5, 6);
@@ -299,8 +299,8 @@ TEST_F(TeamMatchResumeTest, SuperLeaguePairsTeamsReadAgainShowThePairOfTheRunnin
 
 TEST_F(TeamMatchResumeTest, TheChainOfAMatchBringsTheSetsOfItsOtherMatchesToTheStrip)
 {
-    const int first = CreateMatchlogEntry(u"A"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false);
-    const int second = CreateMatchlogEntry(u"B"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false);
+    const int first = CreateMatchlogEntry(u"A"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value();
+    const int second = CreateMatchlogEntry(u"B"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value();
     ASSERT_TRUE(TQovMatchlog::Updateresult(first, 2, 1, 0, 0, Db()));
     ASSERT_TRUE(TQovMatchlog::Updateresult(second, 0, 3, 0, 0, Db()));
     const int cue = TQovMatchCue::AddMatchToEmptyCue(first, Db()).valueOr(0);

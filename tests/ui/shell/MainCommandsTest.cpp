@@ -340,7 +340,7 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
     TfrmMDImain& window = Started();
     std::vector<std::pair<int, int>> seen;
     bool result = true;
-    SetRebuildAllStatsRoutine([&](const TRebuildProgress& AProgress) {
+    SetRebuildAllStatsRoutine([&](const TRebuildProgress& AProgress, DbConnection&) {
         for (int i = 1; i <= 3; ++i) {
             AProgress(i, 3);
             EXPECT_TRUE(window.pBar->isVisible());
@@ -367,7 +367,7 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
 
     // The routine of the program itself runs on an empty database.
     SetRebuildAllStatsRoutine(nullptr);
-    EXPECT_TRUE(RebuildAllStats({}));
+    EXPECT_TRUE(RebuildAllStats({}, *SharedConnection()));
 }
 
 TEST_F(MainCommandsTest, BackupPutsTheDatabaseIntoAZipBesideItAndNamesIt)
