@@ -42,7 +42,7 @@ void BM_ImportPlayersFile(benchmark::State& AState)
         AState.PauseTiming();
         MatchFile file;
         AState.ResumeTiming();
-        const Result<TImportCounts> counts = ImportPlayers(&file.Db(), players);
+        const Result<TImportCounts> counts = ImportPlayers(file.Db(), players);
         if (!counts || counts.value().Imported != kLines) {
             AState.SkipWithError("import failed");
             return;

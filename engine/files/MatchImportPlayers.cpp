@@ -85,37 +85,37 @@ TQovImportPlayers::TQovImportPlayers()
 
 TQovImportPlayers::~TQovImportPlayers() = default;
 
-void TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection* AConnection, bool AFillbestof,
+void TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof,
                                      const QString& AIdField)
 {
-    FMatchlog->SetConnection(AConnection);
+    FMatchlog->SetConnection(&AConnection);
     FMatchlog->FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
 }
 
-void TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection* AConnection)
+void TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
-    FPlayer1->SetConnection(AConnection);
-    FPlayer2->SetConnection(AConnection);
+    FPlayer1->SetConnection(&AConnection);
+    FPlayer2->SetConnection(&AConnection);
     if (APlayerL > 0)
         LoadStoredPlayer(*FPlayer1, APlayerL);
     if (APlayerR > 0)
         LoadStoredPlayer(*FPlayer2, APlayerR);
 }
 
-void TQovImportPlayers::FillPairs(int APlayerL, int APlayerR, DbConnection* AConnection)
+void TQovImportPlayers::FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
-    FPair1->SetConnection(AConnection);
-    FPair2->SetConnection(AConnection);
+    FPair1->SetConnection(&AConnection);
+    FPair2->SetConnection(&AConnection);
     if (APlayerL > 0)
         FPair1->FillPair(APlayerL, 0);
     if (APlayerR > 0)
         FPair2->FillPair(APlayerR, 0);
 }
 
-void TQovImportPlayers::FillTeams(int APlayerL, int APlayerR, DbConnection* AConnection, TSaveTeamtype AType)
+void TQovImportPlayers::FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection, TSaveTeamtype AType)
 {
-    FTeamdata1->SetConnection(AConnection);
-    FTeamdata2->SetConnection(AConnection);
+    FTeamdata1->SetConnection(&AConnection);
+    FTeamdata2->SetConnection(&AConnection);
     if (APlayerL > 0)
         FTeamdata1->FillTheTeam(APlayerL, AType, true);
     if (APlayerR > 0)

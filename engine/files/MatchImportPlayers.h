@@ -43,12 +43,12 @@ public:
 
     // Loads the match AMatchid from AConnection (with AFillbestof its format
     // and the ids of leg 1 from the column AIdField, "FPlayerId" when empty).
-    void FillMatchlog(int AMatchid, DbConnection* AConnection, bool AFillbestof, const QString& AIdField);
+    void FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof, const QString& AIdField);
     // Both players take the connection; an id above 0 is loaded, silently
     // when it is not stored.
-    void FillSingles(int APlayerL, int APlayerR, DbConnection* AConnection);
-    void FillPairs(int APlayerL, int APlayerR, DbConnection* AConnection);
-    void FillTeams(int APlayerL, int APlayerR, DbConnection* AConnection, TSaveTeamtype AType);
+    void FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection);
+    void FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection);
+    void FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection, TSaveTeamtype AType);
 
     int OldId() const { return FOldId; }
     void SetOldId(int AValue) { FOldId = AValue; }

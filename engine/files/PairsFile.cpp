@@ -86,7 +86,7 @@ Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std
 
 }  // namespace
 
-Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const QString& AInitdir,
+Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& AFilename, const QString& AInitdir,
                                       const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
 {
     if (APairlist.isEmpty())
@@ -98,7 +98,7 @@ Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& 
     dialog.SetFilename(AFilename);
     if (!dialog.Save())
         return Failure{};
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
 
     WaitCursor wait;
@@ -107,7 +107,7 @@ Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& 
     QStringList lines;
     for (int index = 0; index < count; ++index) {
         TQovPairs pair;
-        pair.SetConnection(AConnection);
+        pair.SetConnection(&AConnection);
         pair.FillPair(APairlist.at(index).Object, 0);
         if (pair.Id() == 0) {
             result.Errors << QStringLiteral("Error exporting pair ") + pair.Team().TeamName()
@@ -130,12 +130,12 @@ Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& 
     return result;
 }
 
-Result<TPairsImportCounts> ImportPairs(DbConnection* AConnection, const QString& AFilename,
+Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString& AFilename,
                                        const TQovProgress& AProgress)
 {
     if (!QFileInfo::exists(AFilename))
         return TPairsImportCounts{};
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     WaitCursor wait;
     const std::optional<QStringList> loaded = LoadExchangeLines(AFilename);
@@ -146,14 +146,14 @@ Result<TPairsImportCounts> ImportPairs(DbConnection* AConnection, const QString&
     if (!kTeamLineStarts.contains(loaded->first().left(4)))
         return Failure{QStringLiteral("The file is not a legal Qov pairs import file. Import aborted.")};
 
-    DbTransaction transaction(*AConnection);
+    DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return TransactionNotBegun(*AConnection);
-    RegisterImport store(*AConnection);
+        return TransactionNotBegun(AConnection);
+    RegisterImport store(AConnection);
     if (const Result<void> read = store.Load(); !read)
         return Failure{read.error()};
     KnownPairs known;
-    if (const Result<void> read = known.Load(*AConnection); !read)
+    if (const Result<void> read = known.Load(AConnection); !read)
         return Failure{read.error()};
 
     TPairsImportCounts counts;
@@ -206,7 +206,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection* AConnection, const QString&
         }
         if (team.TeamId > 0 && players[0] > 0 && players[1] > 0) {
             if (!known.Contains(players[0], players[1])) {
-                if (const Result<void> added = AddPair(*AConnection, team, players); !added)
+                if (const Result<void> added = AddPair(AConnection, team, players); !added)
                     return Failure{added.error()};
                 known.Add(players[0], players[1]);
                 ++counts.Added;
@@ -217,7 +217,7 @@ Result<TPairsImportCounts> ImportPairs(DbConnection* AConnection, const QString&
             AProgress(index, counts.Lines);
     }
     if (!transaction.Commit())
-        return WriteFailed(AConnection->LastError());
+        return WriteFailed(AConnection.LastError());
     return counts;
 }
 

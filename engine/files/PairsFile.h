@@ -28,7 +28,7 @@ struct TPairsExport {
 // lines carry APlayertype. An empty list, an unusable connection or a file
 // that cannot be written give a failure; a cancelled file choice a failure
 // without text.
-Result<TPairsExport> ExportPairsToCSV(DbConnection* AConnection, const QString& AFilename, const QString& AInitdir,
+Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& AFilename, const QString& AInitdir,
                                       const TQovItemList& APairlist, int APlayertype,
                                       const TQovProgress& AProgress = {});
 
@@ -46,7 +46,7 @@ struct TPairsImportCounts {
 // already (in either order). All in one transaction. A missing file gives no
 // counts; an empty file, a file that does not start with a team line or a
 // database failure, a failure (nothing stored).
-Result<TPairsImportCounts> ImportPairs(DbConnection* AConnection, const QString& AFilename,
+Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString& AFilename,
                                        const TQovProgress& AProgress = {});
 
 }  // namespace qov

@@ -52,13 +52,13 @@ std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
 
 }  // namespace
 
-Result<int> ExportPlayers(DbConnection* AConnection, const QString& AFilename, int APlayertype)
+Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, int APlayertype)
 {
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     WaitCursor wait;
     Result<std::unique_ptr<DbQuery>> listed =
-        TQovUtil::GetPlayersRecordset(*AConnection, APlayertype, TQovSortOrder::soLastnameFirstname);
+        TQovUtil::GetPlayersRecordset(AConnection, APlayertype, TQovSortOrder::soLastnameFirstname);
     if (!listed)
         return WriteFailed(listed.error());
     const std::unique_ptr<DbQuery> players = listed.take();
@@ -82,10 +82,10 @@ Result<int> ExportPlayers(DbConnection* AConnection, const QString& AFilename, i
     return static_cast<int>(lines.size());
 }
 
-Result<TImportCounts> ImportPlayers(DbConnection* AConnection, const QString& AFilename,
+Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AFilename,
                                    const TQovProgress& AProgress)
 {
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     WaitCursor wait;
     const std::optional<QStringList> loaded = LoadExchangeLines(AFilename);
@@ -98,10 +98,10 @@ Result<TImportCounts> ImportPlayers(DbConnection* AConnection, const QString& AF
     if (first.size() < 2 || (first.at(1) != u';' && first.at(1) != u','))
         return Failure{kNotAPlayersFile};
 
-    DbTransaction transaction(*AConnection);
+    DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return TransactionNotBegun(*AConnection);
-    RegisterImport store(*AConnection);
+        return TransactionNotBegun(AConnection);
+    RegisterImport store(AConnection);
     if (const Result<void> read = store.Load(); !read)
         return Failure{read.error()};
     TImportCounts counts;
@@ -121,11 +121,11 @@ Result<TImportCounts> ImportPlayers(DbConnection* AConnection, const QString& AF
             AProgress(index + 1, count);
     }
     if (!transaction.Commit())
-        return WriteFailed(AConnection->LastError());
+        return WriteFailed(AConnection.LastError());
     return counts;
 }
 
-int ImportPlayersFromCSV(DbConnection* AConnection, const TQovProgress& AProgress, QObject* AHandle)
+int ImportPlayersFromCSV(DbConnection& AConnection, const TQovProgress& AProgress, QObject* AHandle)
 {
     FileRequest request;
     request.caption = QStringLiteral("Import players from CSV file...");

@@ -25,7 +25,7 @@ struct TImportCounts {
 // Writes the players of APlayertype (every type when it is negative) whose
 // team is stored, ordered by last and first name, into AFilename (replaced).
 // Gives the number of players; with none no file is written.
-Result<int> ExportPlayers(DbConnection* AConnection, const QString& AFilename, int APlayertype);
+Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, int APlayertype);
 
 // Reads a players file (also with "," as separator): each line's team is
 // found or added, its player found by name and updated or added. A
@@ -33,13 +33,13 @@ Result<int> ExportPlayers(DbConnection* AConnection, const QString& AFilename, i
 // one transaction. A file without lines gives no counts; a file whose first
 // line is not a players line, or a database failure, a failure (nothing
 // stored). AProgress gets 0 and the number of lines, then each line done.
-Result<TImportCounts> ImportPlayers(DbConnection* AConnection, const QString& AFilename,
+Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AFilename,
                                    const TQovProgress& AProgress = {});
 
 // Asks for a players file (in the export folder) and imports it; reports a
 // failure in the error box of AHandle's window and the counts in an
 // information box. Gives the number imported, 0 when the question is
 // cancelled.
-int ImportPlayersFromCSV(DbConnection* AConnection, const TQovProgress& AProgress, QObject* AHandle);
+int ImportPlayersFromCSV(DbConnection& AConnection, const TQovProgress& AProgress, QObject* AHandle);
 
 }  // namespace qov

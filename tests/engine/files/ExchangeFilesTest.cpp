@@ -132,23 +132,23 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
                {jurgen, anna, oslo});
 
         const QString players = TempPath(QStringLiteral("players.csv"));
-        const Result<int> exported = ExportPlayers(&Db(), players, -1);
+        const Result<int> exported = ExportPlayers(Db(), players, -1);
         ASSERT_TRUE(exported) << exported.error().toStdString();
         EXPECT_EQ(exported.value(), 3);
         const QString pairs = TempPath(QStringLiteral("pairs.csv"));
         Script().Files({pairs});
         const Result<TPairsExport> pairsExported =
-            ExportPairsToCSV(&Db(), QStringLiteral("pairs.csv"), TempPath(QString()), PairItems(), 0);
+            ExportPairsToCSV(Db(), QStringLiteral("pairs.csv"), TempPath(QString()), PairItems(), 0);
         ASSERT_TRUE(pairsExported) << pairsExported.error().toStdString();
         EXPECT_EQ(pairsExported.value().Items, 2);
         EXPECT_TRUE(pairsExported.value().Errors.isEmpty());
 
         std::unique_ptr<qov::DbConnection> other = OpenNewDatabase(TempPath(locale.name() + u".qov"));
-        const Result<TImportCounts> imported = ImportPlayers(other.get(), players);
+        const Result<TImportCounts> imported = ImportPlayers(*other, players);
         ASSERT_TRUE(imported) << imported.error().toStdString();
         EXPECT_EQ(imported.value().Imported, 3);
         EXPECT_EQ(imported.value().Failed, 0);
-        const Result<TPairsImportCounts> pairCounts = ImportPairs(other.get(), pairs);
+        const Result<TPairsImportCounts> pairCounts = ImportPairs(*other, pairs);
         ASSERT_TRUE(pairCounts) << pairCounts.error().toStdString();
         EXPECT_EQ(pairCounts.value().Added, 2);
         EXPECT_EQ(pairCounts.value().Skipped, 0);
@@ -167,10 +167,10 @@ TEST_F(ExchangeFilesTest, PlayersFileIsAnsiWithCrLfAndNoDateIsTheDateZero)
     AddFullPlayer(QStringLiteral("Jürgen"), QStringLiteral("Berg"), 2, AddTeam(QStringLiteral("Köln"), QStringLiteral("KOE")),
                   QString(), QString(), QVariant());
     const QString file = TempPath(QStringLiteral("p.csv"));
-    ASSERT_TRUE(ExportPlayers(&Db(), file, 2));
+    ASSERT_TRUE(ExportPlayers(Db(), file, 2));
     EXPECT_EQ(ReadFile(file), QByteArray("2;J\xFCrgen;Berg;K\xF6ln;KOE;;;30/12/1899\r\n"));
 
-    const Result<int> none = ExportPlayers(&Db(), TempPath(QStringLiteral("none.csv")), 4);
+    const Result<int> none = ExportPlayers(Db(), TempPath(QStringLiteral("none.csv")), 4);
     ASSERT_TRUE(none);
     EXPECT_EQ(none.value(), 0);
     EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("none.csv"))));
@@ -191,7 +191,7 @@ TEST_F(ExchangeFilesTest, MalformedPlayerLinesAreSkippedAndCountedAndTheRestImpo
         QStringLiteral("1;Bob;Brown;Kent;;;;1/2/1990"),                      // 8 characters: no date, read
         QStringLiteral("2;Cy;Cole;Kent;KEN;;;"),
     };
-    const Result<TImportCounts> counts = ImportPlayers(&Db(), WriteLines(lines));
+    const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
     ASSERT_TRUE(counts) << counts.error().toStdString();
     EXPECT_EQ(counts.value().Imported, 3);
     EXPECT_EQ(counts.value().Failed, 7);
@@ -210,7 +210,7 @@ TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
         QStringLiteral("0;John;Smith;;"),            // no team
         QStringLiteral("0;Al;Li;Yo"),                // a name of under four characters
     };
-    const Result<TImportCounts> counts = ImportPlayers(&Db(), WriteLines(lines));
+    const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts.value().Imported, 4);
     EXPECT_EQ(PlayerRegister(Db()), (QStringList{
@@ -228,7 +228,7 @@ TEST_F(ExchangeFilesTest, AStoredPlayerIsUpdatedInPlaceAndKeepsWhatTheFileDoesNo
                                    QStringLiteral("9"), QStringLiteral("1970-01-01 00:00:00"));
     Exec(QStringLiteral("UPDATE Players SET Soundfile='anna.wav',Entry=5 WHERE Id=?"), {anna});
     const Result<TImportCounts> counts =
-        ImportPlayers(&Db(), WriteLines({QStringLiteral("3;ANNA;smith;ashford"), QStringLiteral("3;Ben;Hall;ASHFORD"),
+        ImportPlayers(Db(), WriteLines({QStringLiteral("3;ANNA;smith;ashford"), QStringLiteral("3;Ben;Hall;ASHFORD"),
                                          QStringLiteral("3;Cy;Cole;Ashford")}));
     ASSERT_TRUE(counts);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 3);
@@ -252,26 +252,26 @@ TEST_F(ExchangeFilesTest, PlayersFileEncodingsFollowTheByteOrderMark)
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     const QString wide = WriteFile(QStringLiteral("u16.csv"), utf16);
     for (const QString& file : {utf8, ansi, wide})
-        ASSERT_TRUE(ImportPlayers(&Db(), file));
+        ASSERT_TRUE(ImportPlayers(Db(), file));
     EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name,',') FROM (SELECT Name FROM Players ORDER BY Id)")),
               QStringLiteral("Jürgen Berg,René Roux,Zoë Hart"));
 }
 
 TEST_F(ExchangeFilesTest, AFileThatIsNoPlayersFileOrAFailedWriteStoresNothing)
 {
-    const Result<TImportCounts> wrong = ImportPlayers(&Db(), WriteLines({QStringLiteral("Anna;Smith;Kent;KEN")}));
+    const Result<TImportCounts> wrong = ImportPlayers(Db(), WriteLines({QStringLiteral("Anna;Smith;Kent;KEN")}));
     ASSERT_FALSE(wrong);
     EXPECT_EQ(wrong.error(), QStringLiteral("The file is not a legal Qov import file. Import aborted."));
 
     const QString good = WriteLines({QStringLiteral("0;Anna;Smith;Ashford"), QStringLiteral("0;Bob;Brown;Ashford")});
     {
         const auto lock = HoldWriteLock();
-        EXPECT_FALSE(ImportPlayers(&Db(), good));
+        EXPECT_FALSE(ImportPlayers(Db(), good));
     }
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name='Ashford'")), 0);
 
-    const Result<TImportCounts> empty = ImportPlayers(&Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
+    const Result<TImportCounts> empty = ImportPlayers(Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty.value().Imported + empty.value().Failed, 0);
 }
@@ -281,7 +281,7 @@ TEST_F(ExchangeFilesTest, ImportFromCsvAsksForTheFileAndReportsTheCounts)
     std::vector<std::pair<int, int>> progress;
     const QString file = WriteLines({QStringLiteral("0;Anna;Smith;Kent"), QStringLiteral("0;Bad")});
     Script().Files({file});
-    EXPECT_EQ(ImportPlayersFromCSV(&Db(), [&](int APos, int AMax) { progress.emplace_back(APos, AMax); }, nullptr),
+    EXPECT_EQ(ImportPlayersFromCSV(Db(), [&](int APos, int AMax) { progress.emplace_back(APos, AMax); }, nullptr),
               1);
     const auto requests = Script().Requests<FileRequest>();
     ASSERT_EQ(requests.size(), 1u);
@@ -291,7 +291,7 @@ TEST_F(ExchangeFilesTest, ImportFromCsvAsksForTheFileAndReportsTheCounts)
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
 
     Script().Files({});
-    EXPECT_EQ(ImportPlayersFromCSV(&Db(), {}, nullptr), 0);
+    EXPECT_EQ(ImportPlayersFromCSV(Db(), {}, nullptr), 0);
 }
 
 TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImported)
@@ -313,7 +313,7 @@ TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImport
         QStringLiteral("1;2;Gus;Gray;Hull;HUL;"),
         QStringLiteral("2;2;Hal;Hunt;Hull;HUL;"),
     };
-    const Result<TPairsImportCounts> counts = ImportPairs(&Db(), WriteLines(lines));
+    const Result<TPairsImportCounts> counts = ImportPairs(Db(), WriteLines(lines));
     ASSERT_TRUE(counts) << counts.error().toStdString();
     EXPECT_EQ(counts.value().Lines, 15);
     EXPECT_EQ(counts.value().Skipped, 2);
@@ -325,7 +325,7 @@ TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImport
     // The players of the skipped pairs are stored all the same.
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 7);
 
-    const Result<TPairsImportCounts> again = ImportPairs(&Db(), WriteLines(lines));
+    const Result<TPairsImportCounts> again = ImportPairs(Db(), WriteLines(lines));
     ASSERT_TRUE(again);
     EXPECT_EQ(again.value().Added, 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs")), 2);
@@ -333,31 +333,31 @@ TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImport
 
 TEST_F(ExchangeFilesTest, PairsFilesThatAreNoneAreRefused)
 {
-    EXPECT_EQ(ImportPairs(&Db(), TempPath(QStringLiteral("missing.csv"))).value().Lines, 0);
-    const Result<TPairsImportCounts> empty = ImportPairs(&Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
+    EXPECT_EQ(ImportPairs(Db(), TempPath(QStringLiteral("missing.csv"))).value().Lines, 0);
+    const Result<TPairsImportCounts> empty = ImportPairs(Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
     ASSERT_FALSE(empty);
     EXPECT_EQ(empty.error(), QStringLiteral("File is empty !"));
-    const Result<TPairsImportCounts> wrong = ImportPairs(&Db(), WriteLines({QStringLiteral("0;7;Kent;Kent;KEN;")}));
+    const Result<TPairsImportCounts> wrong = ImportPairs(Db(), WriteLines({QStringLiteral("0;7;Kent;Kent;KEN;")}));
     ASSERT_FALSE(wrong);
     EXPECT_EQ(wrong.error(), QStringLiteral("The file is not a legal Qov pairs import file. Import aborted."));
 }
 
 TEST_F(ExchangeFilesTest, ExportingPairsAsksForTheFileAndReportsWhatItCannotWriteWithoutAMessageBox)
 {
-    const Result<TPairsExport> empty = ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), QString(), {}, 0);
+    const Result<TPairsExport> empty = ExportPairsToCSV(Db(), QStringLiteral("p.csv"), QString(), {}, 0);
     ASSERT_FALSE(empty);
     EXPECT_EQ(empty.error(), QStringLiteral("List empty, nothing to export !"));
 
     Script().Files({});
     const Result<TPairsExport> cancelled =
-        ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
+        ExportPairsToCSV(Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
     ASSERT_FALSE(cancelled);
     EXPECT_TRUE(cancelled.error().isEmpty()) << "a cancelled file choice is nothing to show";
 
     const QString file = TempPath(QStringLiteral("p.csv"));
     Script().Files({file});
     const Result<TPairsExport> unread =
-        ExportPairsToCSV(&Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
+        ExportPairsToCSV(Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
     ASSERT_TRUE(unread) << unread.error().toStdString();
     EXPECT_EQ(unread.value().Items, 1);
     EXPECT_EQ(unread.value().Errors, QStringList{QStringLiteral("Error exporting pair  (pair number 1)")});

@@ -39,7 +39,7 @@ TEST_F(MatchImportPlayersTest, FoundPlayersKeepTheirIdsMissingOnesAreCreatedAndB
     const qint64 targetPlayers = FTarget->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).toLongLong();
 
     TQovImportPlayers match;
-    match.FillSingles(ann, bob, &Db());
+    match.FillSingles(ann, bob, Db());
     ASSERT_EQ(match.Player1().FirstName(), QStringLiteral("Ann"));
     ASSERT_EQ(match.Player2().Team().TeamName(), QStringLiteral("Ashford"));
     const Result<void> mapped = MapSingles(match, *FTarget);
@@ -70,7 +70,7 @@ TEST_F(MatchImportPlayersTest, FillSinglesLoadsOnlyTheIdsAboveZero)
     const int bob = AddPlayer(QStringLiteral("Bob"), QStringLiteral("Ray"));
     TQovImportPlayers match;
     match.Player1().SetFirstName(QStringLiteral("kept"));
-    match.FillSingles(0, bob, &Db());
+    match.FillSingles(0, bob, Db());
     EXPECT_EQ(match.Player1().FirstName(), QStringLiteral("kept"));
     EXPECT_EQ(match.Player1().Connection(), &Db());
     EXPECT_EQ(match.Player2().PlayerId(), bob);
@@ -85,7 +85,7 @@ TEST_F(MatchImportPlayersTest, FillMatchlogWithoutAnIdFieldReadsThePlayerIds)
 {
     Exec(QStringLiteral("INSERT INTO Matchlog (Id,Title) VALUES (7,'Ann v Bob')"));
     TQovImportPlayers match;
-    match.FillMatchlog(7, &Db(), false, QString());
+    match.FillMatchlog(7, Db(), false, QString());
     EXPECT_EQ(match.Matchlog().MatchId, 7);
     EXPECT_EQ(match.Matchlog().MatchTitle, QStringLiteral("Ann v Bob"));
 }
