@@ -1,5 +1,6 @@
 #include "engine/setup/MatchSetupSides.h"
 
+#include "domain/scoring/MatchFormats.h"
 #include "domain/util/QovUtil.h"
 #include "engine/setup/MatchSetupRules.h"
 #include "storage/records/PlayerLists.h"
