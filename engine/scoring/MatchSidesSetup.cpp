@@ -7,6 +7,7 @@
 #include "engine/scoring/SidePlayers.h"
 #include "engine/scoring/Starters.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovSetupGame.h"
@@ -24,14 +25,6 @@ void ShowFlagOf(const std::function<void(int, int)>& AShowFlag, int ASide, int A
 {
     if (AShowFlag && AFlagId > 0)
         AShowFlag(ASide, AFlagId);
-}
-
-std::unique_ptr<TQovTeamData> LoadEntry(DbConnection& AConnection, int AId, TSaveTeamtype AType)
-{
-    auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(&AConnection);
-    entry->FillTheTeam(AId, AType, true);
-    return entry;
 }
 
 // The games (sets) of a county-type or Super League pairs match already
@@ -117,7 +110,8 @@ void SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair,
 std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQovTeamOrder& AOrder, int ATeamId,
                                                 TOrdertype AOrdertype, ScoreSheet& ASheet)
 {
-    std::unique_ptr<TQovTeamData> team = LoadEntry(AWindow.Connection, ATeamId, TSaveTeamtype::stFourFiveplayers);
+    std::unique_ptr<TQovTeamData> team =
+        FillTeamData(ATeamId, true, TSaveTeamtype::stFourFiveplayers, AWindow.Connection);
     const int side = SideIndex(ASheet);
     const int place = PlaceInRunningLeg(AOrder, *team, ASheet, AOrdertype, side);
     // The place comes from an order table the operator may have changed: one
@@ -154,7 +148,8 @@ void SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, T
 
 std::unique_ptr<TQovTeamData> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATriplesId)
 {
-    std::unique_ptr<TQovTeamData> triples = LoadEntry(AWindow.Connection, ATriplesId, TSaveTeamtype::stTriples);
+    std::unique_ptr<TQovTeamData> triples =
+        FillTeamData(ATriplesId, true, TSaveTeamtype::stTriples, AWindow.Connection);
     const QString players = triples->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
     const int side = SideIndex(ASheet);
     SideText(AWindow.panTop.Teams, side) = triples->Team().Display();
@@ -181,7 +176,7 @@ void SetupTriplesSides(TScoreWindowSides& AWindow, int ALeftId, int ARightId, co
 std::unique_ptr<TQovTeamData> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATeamId)
 {
     std::unique_ptr<TQovTeamData> team =
-        LoadEntry(AWindow.Connection, ATeamId, TSaveTeamtype::stSuperLeaguePairs);
+        FillTeamData(ATeamId, true, TSaveTeamtype::stSuperLeaguePairs, AWindow.Connection);
     const int index = RunningPairIndex(AWindow);
     const TQovPairs& pair = *team->Pair(index);
     const QString names = pair.GetPairNamesFormated(TPairformat::pfFullName);
@@ -220,7 +215,7 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
 {
     const TSaveTeamtype kind = ASheet.GameType() == TGameType::gtCelticCup ? TSaveTeamtype::stCeltic
                                                                           : TSaveTeamtype::stCountySuperLeague;
-    std::unique_ptr<TQovTeamData> team = LoadEntry(AConnection, ATeamId, kind);
+    std::unique_ptr<TQovTeamData> team = FillTeamData(ATeamId, true, kind, AConnection);
     const TQovPlayer& first = *team->Player(0);
     const int side = ARightSide ? 1 : 0;
     SideText(ATeams, side) = QStringLiteral("(1) ") + team->Team().Display();

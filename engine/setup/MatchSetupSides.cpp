@@ -3,6 +3,7 @@
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/QovUtil.h"
 #include "engine/setup/MatchSetupRules.h"
+#include "storage/records/ObjectLoaders.h"
 #include "storage/records/PlayerLists.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -21,14 +22,6 @@ namespace {
 
 const QString LeftSide = u"LEFT SIDE"_s;
 const QString RightSide = u"RIGHT SIDE"_s;
-
-std::unique_ptr<TQovTeamData> LoadEntry(DbConnection& AConnection, int AId, TSaveTeamtype AType, bool APlayers)
-{
-    auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(&AConnection);
-    entry->FillTheTeam(AId, AType, APlayers);
-    return entry;
-}
 
 // The register's entry type 2 is triples; it takes 10 from callers so that
 // the mixed triples player type opens as its own triples list.
@@ -122,7 +115,7 @@ Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
         return {};
     case TWizardFormat::TeamOf4:
     case TWizardFormat::SixNations: {
-        const auto entry = LoadEntry(FConnection, AId, TSaveTeamtype::stFourFiveplayers, true);
+        const auto entry = FillTeamData(AId, true, TSaveTeamtype::stFourFiveplayers, FConnection);
         ALabel.Value = entry->Team().TeamName();
         ALabel.Header = entry->Team().Display();
         return {};
@@ -133,14 +126,14 @@ Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
     case TWizardFormat::SuperLeaguePairs: {
         const bool pairs = recSetup.GameType == static_cast<int>(TWizardFormat::SuperLeaguePairs);
         const bool players = recSetup.GameType != static_cast<int>(TWizardFormat::SuperLeague) && !pairs;
-        const auto entry = LoadEntry(
-            FConnection, AId, pairs ? TSaveTeamtype::stSuperLeaguePairs : TSaveTeamtype::stCountySuperLeague, players);
+        const auto entry = FillTeamData(
+            AId, players, pairs ? TSaveTeamtype::stSuperLeaguePairs : TSaveTeamtype::stCountySuperLeague, FConnection);
         ALabel.Value = entry->Team().Display();
         ALabel.Header = entry->Team().TeamName();
         return {};
     }
     case TWizardFormat::Triples: {
-        const auto entry = LoadEntry(FConnection, AId, TSaveTeamtype::stTriples, true);
+        const auto entry = FillTeamData(AId, true, TSaveTeamtype::stTriples, FConnection);
         ALabel.Value = entry->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
         ALabel.Header = entry->Team().Display();
         return {};
@@ -195,7 +188,7 @@ QString TMatchSetupSides::CountyCheck(int AId)
                 + u"\r\nTeams not same type !!\r\nIf this is just a test, ignore this message.\r\n"
                   u"Normally it is A against A and B against B teams."_s;
     if (left.Tag > 0 && right.Tag > 0) {
-        const auto team = LoadEntry(FConnection, AId, TSaveTeamtype::stCountySuperLeague, true);
+        const auto team = FillTeamData(AId, true, TSaveTeamtype::stCountySuperLeague, FConnection);
         const int legs = playertype <= 1
             ? TQovUtil::BestOfLegsEx(team->PlayerType(), team->Team().Division(), team->Match())
             : TQovUtil::BestOfLegs(team->PlayerType(), FRules.cmbPlayersIndex);
