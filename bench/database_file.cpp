@@ -47,7 +47,7 @@ void NewFileWithEveryTable(benchmark::State& AState)
         AState.PauseTiming();
         const QString file = folder.File(QStringLiteral("new%1.qov").arg(++n));
         qov::TQovDatabase database;
-        const bool made = database.CreateDatabase(file, true);
+        const bool made = database.CreateDatabase(file, true).ok();
         AState.ResumeTiming();
         if (!made || !database.CreateAllTables(true)) {
             AState.SkipWithError("the new file could not be made");

@@ -72,7 +72,7 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
 
         DrawSheet sheet;
         sheet.SetDrawType(TDrawType::dr2048);
-        sheet.SetAdoConnection(connection.get());
+        sheet.SetAdoConnection(*connection);
         sheet.SetTournamentId(Tournament);
         sheet.OnDroppedPlayer = [&connection](TDrawLabel&, int AIndex, int APlayer, int APosition) {
             static_cast<void>(StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer));

@@ -24,7 +24,7 @@ void FillPlayerList(benchmark::State& AState, TQovFilter AFilterType, const QStr
         return;
     }
     TQovStringList items;
-    TQovList list(&items, &file.Db());
+    TQovList list(&items, file.Db());
     for (auto _ : AState) {
         const Result<void> filled =
             list.FillPlayerList(TPlayerlisttype::ptlAll, 0, AFilterType, AFilter, TTeamlisttype::tltAll, false);

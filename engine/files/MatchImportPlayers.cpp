@@ -24,7 +24,7 @@ void LoadStoredPlayer(TQovPlayer& APlayer, int AId)
 int FindStoredPlayer(DbConnection& AConnection, const QString& AName)
 {
     TQovPlayer found;
-    found.SetConnection(&AConnection);
+    found.SetConnection(AConnection);
     return found.LoadPlayerFromName(AName) ? found.PlayerId() : 0;
 }
 
@@ -36,7 +36,7 @@ Result<int> MapTeam(TTeam& ATeam, DbConnection& ATarget)
     if (ATeam.TeamName().isEmpty())
         return 0;
     TTeam target;
-    target.SetConnection(&ATarget);
+    target.SetConnection(ATarget);
     if (target.TeamExist(ATeam.TeamName()))
         return target.Id();
     target.SetCounty(ATeam.County());
@@ -52,14 +52,14 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget)
     APlayer.SetOldId(APlayer.PlayerId());
     const QString name = APlayer.FirstName() + u' ' + APlayer.LastName();
     if (const int stored = FindStoredPlayer(ATarget, name); stored > 0) {
-        APlayer.SetConnection(&ATarget);
+        APlayer.SetConnection(ATarget);
         APlayer.SetPlayerId(stored);
         return {};
     }
     const Result<int> team = MapTeam(APlayer.Team(), ATarget);
     if (!team)
         return Failure{team.error()};
-    APlayer.SetConnection(&ATarget);
+    APlayer.SetConnection(ATarget);
     APlayer.Team().SetId(team.value());
     APlayer.Team().SetTeamId(team.value());
     APlayer.SetPlayerId(0);
@@ -88,14 +88,14 @@ TQovImportPlayers::~TQovImportPlayers() = default;
 void TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof,
                                      const QString& AIdField)
 {
-    FMatchlog->SetConnection(&AConnection);
+    FMatchlog->SetConnection(AConnection);
     FMatchlog->FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
 }
 
 void TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
-    FPlayer1->SetConnection(&AConnection);
-    FPlayer2->SetConnection(&AConnection);
+    FPlayer1->SetConnection(AConnection);
+    FPlayer2->SetConnection(AConnection);
     if (APlayerL > 0)
         LoadStoredPlayer(*FPlayer1, APlayerL);
     if (APlayerR > 0)
@@ -104,8 +104,8 @@ void TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AC
 
 void TQovImportPlayers::FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
-    FPair1->SetConnection(&AConnection);
-    FPair2->SetConnection(&AConnection);
+    FPair1->SetConnection(AConnection);
+    FPair2->SetConnection(AConnection);
     if (APlayerL > 0)
         FPair1->FillPair(APlayerL, 0);
     if (APlayerR > 0)
@@ -114,8 +114,8 @@ void TQovImportPlayers::FillPairs(int APlayerL, int APlayerR, DbConnection& ACon
 
 void TQovImportPlayers::FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection, TSaveTeamtype AType)
 {
-    FTeamdata1->SetConnection(&AConnection);
-    FTeamdata2->SetConnection(&AConnection);
+    FTeamdata1->SetConnection(AConnection);
+    FTeamdata2->SetConnection(AConnection);
     if (APlayerL > 0)
         FTeamdata1->FillTheTeam(APlayerL, AType, true);
     if (APlayerR > 0)

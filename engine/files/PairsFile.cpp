@@ -72,7 +72,7 @@ private:
 Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std::array<int, 2>& APlayers)
 {
     TQovPairs pair;
-    pair.SetConnection(&AConnection);
+    pair.SetConnection(AConnection);
     pair.Team().SetId(ATeam.TeamId);
     pair.Team().SetTeamName(ATeam.TeamName);
     pair.Team().SetDisplay(ATeam.Display);
@@ -107,7 +107,7 @@ Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& 
     QStringList lines;
     for (int index = 0; index < count; ++index) {
         TQovPairs pair;
-        pair.SetConnection(&AConnection);
+        pair.SetConnection(AConnection);
         pair.FillPair(APairlist.at(index).Object, 0);
         if (pair.Id() == 0) {
             result.Errors << QStringLiteral("Error exporting pair ") + pair.Team().TeamName()

@@ -7,7 +7,7 @@
 
 namespace qov {
 
-TQovImportplayer::TQovImportplayer(DbConnection* AConn)
+TQovImportplayer::TQovImportplayer(DbConnection& AConn)
     : FTeam(std::make_unique<TTeam>())
     , FConnection(AConn)
 {

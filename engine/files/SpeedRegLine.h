@@ -17,7 +17,7 @@ class TTeam;
 // Clear before the next line.
 class TQovImportplayer {
 public:
-    explicit TQovImportplayer(DbConnection* AConn);
+    explicit TQovImportplayer(DbConnection& AConn);
     ~TQovImportplayer();
     TQovImportplayer(const TQovImportplayer&) = delete;
     TQovImportplayer& operator=(const TQovImportplayer&) = delete;
@@ -37,7 +37,7 @@ private:
     QString FName;
     int FPlayertype = 0;
     std::unique_ptr<TTeam> FTeam;
-    DbConnection* FConnection = nullptr;
+    DbConnection& FConnection;
 };
 
 // The short name a speed-registration line gives a new team: the name

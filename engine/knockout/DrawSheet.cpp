@@ -319,14 +319,15 @@ TDrawEntry DrawSheet::EntryOf(int AId) const
 {
     if (AId == ByeId)
         return {ByeId, QStringLiteral("bye")};
-    if (AId == EmptyPlace)
+    if (AId == EmptyPlace || !FConnection)
         return {};
-    return LoadDrawEntry(FConnection, FMatchtype, AId, FSinglesname, FPairsname);
+    return LoadDrawEntry(*FConnection, FMatchtype, AId, FSinglesname, FPairsname);
 }
 
 void DrawSheet::GetTeamById(int iId, TFourPersTeamData& ARecord) const
 {
-    LoadFourPersTeam(FConnection, iId, ARecord);
+    if (FConnection)
+        LoadFourPersTeam(*FConnection, iId, ARecord);
 }
 
 }  // namespace qov

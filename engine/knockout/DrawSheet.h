@@ -157,9 +157,10 @@ public:
     void SetBackcolor(const QColor& AValue);
     const QColor& Linecolor() const { return FLinecolor; }
     void SetLinecolor(const QColor& AValue);
-    // The connection for every read and write; borrowed.
+    // The connection for every read and write; borrowed. A sheet not yet
+    // given one (null) reads and writes nothing.
     qov::DbConnection* AdoConnection() const { return FConnection; }
-    void SetAdoConnection(qov::DbConnection* AValue) { FConnection = AValue; }
+    void SetAdoConnection(qov::DbConnection& AValue) { FConnection = &AValue; }
     // "-" followed by TournamentId, Playertype and Matchtype.
     QString IdPlayertype() const;
 

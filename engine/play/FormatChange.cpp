@@ -89,7 +89,7 @@ Result<void> WriteRowCounters(const std::vector<StoredLeg>& ALegs, const std::ve
 Result<TLegSetCounters> RecountStoredLegs(
     int AMatchId, DbConnection& AConnection,
     const std::function<std::vector<TLegCounters>(const std::vector<TStoredLegWinner>&, TLegSetCounters&)>& ACount,
-    const std::function<bool()>& ABeforeWrite)
+    const std::function<Result<void>()>& ABeforeWrite)
 {
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
@@ -99,8 +99,8 @@ Result<TLegSetCounters> RecountStoredLegs(
         return Failure{legs.error()};
     TLegSetCounters counters;
     const std::vector<TLegCounters> rows = ACount(Winners(legs.value()), counters);
-    if (!ABeforeWrite())
-        return WriteFailed(AConnection.LastError());
+    if (Result<void> prepared = ABeforeWrite(); !prepared)
+        return Failure{prepared.error()};
     if (Result<void> written = WriteRowCounters(legs.value(), rows, AConnection); !written)
         return Failure{written.error()};
     if (!transaction.Commit())
@@ -243,10 +243,12 @@ Result<void> UpdateMatchBestOfLegs(int AMatchId, int ABestOfLegs, DbConnection& 
 
 Result<TLegSetCounters> ConvertToLegsMatch(int AMatchId, int ABestOfLegs, DbConnection& AConnection)
 {
-    const auto legsFormat = [&] {
-        return AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FIsSetActive=0,FBestOfLegs=?,FBestOfSets=0,"
-                                                  "FGameType=0,FSetsWon=0,FLegswon=0 WHERE FMatchId=?"),
-                                   {ABestOfLegs, AMatchId});
+    const auto legsFormat = [&]() -> Result<void> {
+        if (!AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FIsSetActive=0,FBestOfLegs=?,FBestOfSets=0,"
+                                                "FGameType=0,FSetsWon=0,FLegswon=0 WHERE FMatchId=?"),
+                                 {ABestOfLegs, AMatchId}))
+            return WriteFailed(AConnection.LastError());
+        return {};
     };
     return RecountStoredLegs(AMatchId, AConnection, CountAsLegsMatch, legsFormat);
 }
@@ -258,7 +260,7 @@ Result<TLegSetCounters> ConvertToSetsMatch(int AMatchId, int ALegsPerSet, DbConn
         [ALegsPerSet](const std::vector<TStoredLegWinner>& ALegs, TLegSetCounters& ACounters) {
             return CountAsSetsMatch(ALegs, ALegsPerSet, ACounters);
         },
-        [] { return true; });
+        []() -> Result<void> { return {}; });
 }
 
 Result<void> CanChangeFormat(int AGametype)

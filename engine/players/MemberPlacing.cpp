@@ -37,7 +37,7 @@ Result<TPlacedMember> PlacePlayerInBox(TMemberBoxes& ABoxes, const TPlaceRequest
     if (!box)
         return Failure{box.error()};
     TQovPlayer player;
-    player.SetConnection(&AConnection);
+    player.SetConnection(AConnection);
     if (const Result<void> loaded = player.LoadPlayerFromDatabase(ARequest.Id); !loaded)
         return Failure{loaded.error()};
     Result<TPlacedMember> placed = CheckTeam(ARequest, box.value(), player.Team());
@@ -56,7 +56,7 @@ Result<TPlacedMember> PlacePairInBox(TMemberBoxes& ABoxes, const TPlaceRequest& 
     if (!box)
         return Failure{box.error()};
     TQovPairs pair;
-    pair.SetConnection(&AConnection);
+    pair.SetConnection(AConnection);
     pair.FillPair(request.Id, 0);
     if (pair.Id() != request.Id)
         return Failure{QStringLiteral("Pair %1 not found !").arg(request.Id)};

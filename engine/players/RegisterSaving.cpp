@@ -35,7 +35,7 @@ Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnecti
     if (AEntry.TeamId <= 0 || AEntry.FirstName.trimmed().isEmpty() || AEntry.LastName.trimmed().isEmpty())
         return Incomplete(SinglesIncompleteText);
     TQovPlayer player;
-    player.SetConnection(&AConnection);
+    player.SetConnection(AConnection);
     player.Team().SetId(AEntry.TeamId);
     player.Team().LoadTeam(TLoadTeamBy::ltLoadById);
     player.SetPlayerId(AEntry.PlayerId);
@@ -57,7 +57,7 @@ Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)
     if (AEntry.Player1 <= 0 || AEntry.Player2 <= 0 || !DisplayGiven(AEntry.Display) || AEntry.TeamId <= 0)
         return Incomplete(PairIncompleteText);
     TQovPairs pair;
-    pair.SetConnection(&AConnection);
+    pair.SetConnection(AConnection);
     pair.SetId(AEntry.Id);
     pair.SetPlayer(0, AEntry.Player1, true);
     pair.SetPlayer(1, AEntry.Player2, true);
@@ -84,7 +84,7 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>&
 
     const TRegEntryTypeInfo& info = RegEntryTypeInfo(AEntry.Type);
     TQovTeamData entry;
-    entry.SetConnection(&AConnection);
+    entry.SetConnection(AConnection);
     bool stored = false;
     if (AEntry.Id > 0) {
         entry.FillTheTeam(AEntry.Id, info.SaveType, false);

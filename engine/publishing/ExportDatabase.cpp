@@ -28,8 +28,8 @@ Result<void> EnsureExportDatabase(const QString& APath)
     if (QFile::exists(APath))
         return {};
     TQovDatabase database;
-    if (!database.CreateDatabase(APath, false))
-        return Failure{database.LastError()};
+    if (Result<void> made = database.CreateDatabase(APath, false); !made)
+        return made;
     bool ok = database.Connection()->Open();
     if (ok) {
         DbTransaction transaction(*database.Connection());

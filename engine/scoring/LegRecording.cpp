@@ -66,7 +66,7 @@ std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, con
     const bool right = ASheet.SidePos() == TScoreside::ssRight;
     std::array<int, 2> players{};
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.LegNum() >= ABestOfLegs) {
-        TQovTeamOrder deciding(&AConnection);
+        TQovTeamOrder deciding(AConnection);
         static_cast<void>(deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()));
         players = {deciding.PlayerLeft(), deciding.PlayerRight()};
         if (right)

@@ -63,7 +63,7 @@ TQovLivetext livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABol
     int leftCount = left.Won;
     int rightCount = right.Won;
     if (!ALegsWon) {
-        TQovMatchlog log(&AConnection);
+        TQovMatchlog log(AConnection);
         log.FillMatchData(AMatchId, false);
         leftCount = log.ResultLeft;
         rightCount = log.ResultRight;

@@ -162,7 +162,7 @@ bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnect
     TQovRestore state;
     if (!state.Load(AMatchId, AConnection) || state.MatchId <= 0)
         return false;
-    TQovMatchlog log(&AConnection);
+    TQovMatchlog log(AConnection);
     log.FillMatchData(AMatchId, false);
     return RestoreSide(ALeft, state, state.Leftside, true, LegsWonInMatch(AMatchId, 0, AConnection),
                        log.Showtotallegs)

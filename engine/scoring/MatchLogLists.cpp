@@ -129,7 +129,7 @@ Result<QDateTime> SetMatchLogDate(int AMatchId, const QString& AText, DbConnecti
     const std::optional<QDateTime> typed = sql::ParseOperatorDate(AText.trimmed());
     if (!typed)
         return Failure{QStringLiteral("'%1' is not a valid date and time").arg(AText)};
-    TQovMatchlog log(&AConnection);
+    TQovMatchlog log(AConnection);
     if (!log.FillMatchData(AMatchId, false))
         return Failure{QStringLiteral("Match %1 is not in the match log").arg(AMatchId)};
     log.Date = QDateTime(typed->date(), typed->time());

@@ -81,7 +81,7 @@ void SetMatchCaption(const QString& ACaption, const QString& ALeftName, const QS
 QString LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId)
 {
     TQovPairs pair;
-    pair.SetConnection(&AWindow.Connection);
+    pair.SetConnection(AWindow.Connection);
     pair.FillPair(APairId, 0);
     const QString names = pair.GetPairNamesFormated(TPairformat::pfFullName);
     ASheet.SetTeamId(APairId);
@@ -138,7 +138,7 @@ std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQov
 void SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, TOrdertype AOrdertype,
                     const QString& APrefix, const QString& ACaption)
 {
-    AWindow.rTeamOrdx = std::make_unique<TQovTeamOrder>(&AWindow.Connection);
+    AWindow.rTeamOrdx = std::make_unique<TQovTeamOrder>(AWindow.Connection);
     AWindow.rTeam1 = LoadTeamOrderSide(AWindow, *AWindow.rTeamOrdx, ALeftTeam, AOrdertype, AWindow.strScore1);
     AWindow.rTeam2 = LoadTeamOrderSide(AWindow, *AWindow.rTeamOrdx, ARightTeam, AOrdertype, AWindow.strScore2);
     AWindow.sLastL = AWindow.rTeam1->Team().Display();

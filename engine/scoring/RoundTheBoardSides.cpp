@@ -31,7 +31,7 @@ void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnect
     if (APlayerId <= 0)
         return;
     TQovPlayer player;
-    player.SetConnection(&AConnection);
+    player.SetConnection(AConnection);
     static_cast<void>(player.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty side
     const int side = ASide == 0 ? 0 : 1;
     QString& team = side == 0 ? AStrip.Teams.Leftvalue : AStrip.Teams.Rightvalue;
@@ -56,7 +56,7 @@ TRtbEnabled RtbEnabledInState(int AState)
 
 Result<int> NewRtbMatchId(int APlayer1, int APlayer2, DbConnection& AConnection)
 {
-    return TQovPracticelog(&AConnection).GetNewMatchId(APlayer1, APlayer2, TPracticetype::ptRoundTheBoard);
+    return TQovPracticelog(AConnection).GetNewMatchId(APlayer1, APlayer2, TPracticetype::ptRoundTheBoard);
 }
 
 }  // namespace qov

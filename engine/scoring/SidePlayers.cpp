@@ -26,7 +26,7 @@ constexpr int kShowFlag = msg::scorewindow::ShowFlag;
 std::unique_ptr<TQovPlayer> LoadedPlayer(int AId, DbConnection& AConnection)
 {
     auto player = std::make_unique<TQovPlayer>();
-    player->SetConnection(&AConnection);
+    player->SetConnection(AConnection);
     if (AId > 0)
         static_cast<void>(player->LoadPlayerFromDatabase(AId));  // unregistered: an empty place
     return player;
@@ -53,7 +53,7 @@ void SendFlag(QObject* AWindow, int ASide, int AFlagId)
 std::unique_ptr<TQovTeamData> LoadedEntry(int AId, TSaveTeamtype AKind, DbConnection& AConnection)
 {
     auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(&AConnection);
+    entry->SetConnection(AConnection);
     if (AId > 0)
         entry->FillTheTeam(AId, AKind, true);
     return entry;
@@ -247,7 +247,7 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
         ARight.SetPairPlayer2(second);
         const auto pairName = [&AConnection](const ScoreSheet& ASheet) {
             TQovPairs pair;
-            pair.SetConnection(&AConnection);
+            pair.SetConnection(AConnection);
             pair.SetPlayer(0, ASheet.PairPlayer1(), true);
             pair.SetPlayer(1, ASheet.PairPlayer2(), true);
             return pair.GetPairNamesFormated(TPairformat::pfFirstletterLastname);

@@ -55,7 +55,7 @@ std::optional<std::array<SideRow, 2>> ReadSides(int AMatchId, int ALegnum, DbCon
 QString PlayerName(int AId, DbConnection& AConnection)
 {
     TQovPlayer player;
-    player.SetConnection(&AConnection);
+    player.SetConnection(AConnection);
     (void)player.LoadPlayerFromDatabase(AId);
     return player.PName();
 }
@@ -63,7 +63,7 @@ QString PlayerName(int AId, DbConnection& AConnection)
 QString PairName(int AId, DbConnection& AConnection)
 {
     TQovPairs pair;
-    pair.SetConnection(&AConnection);
+    pair.SetConnection(AConnection);
     pair.FillPair(AId, 0);
     return pair.GetPairNamesFormated(TPairformat::pfFirstTwoLettersLastname);
 }
@@ -71,7 +71,7 @@ QString PairName(int AId, DbConnection& AConnection)
 QString EntryDisplay(int AId, TSaveTeamtype AType, DbConnection& AConnection)
 {
     TQovTeamData entry;
-    entry.SetConnection(&AConnection);
+    entry.SetConnection(AConnection);
     entry.FillTheTeam(AId, AType, false);
     return entry.Team().Display();
 }
@@ -79,7 +79,7 @@ QString EntryDisplay(int AId, TSaveTeamtype AType, DbConnection& AConnection)
 QString TriplesNames(int AId, DbConnection& AConnection)
 {
     TQovTeamData entry;
-    entry.SetConnection(&AConnection);
+    entry.SetConnection(AConnection);
     entry.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
     return entry.GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
 }
@@ -87,7 +87,7 @@ QString TriplesNames(int AId, DbConnection& AConnection)
 QString FirstPairOfTeam(int ATeamId, DbConnection& AConnection)
 {
     TQovTeamData entry;
-    entry.SetConnection(&AConnection);
+    entry.SetConnection(AConnection);
     entry.FillTheTeam(ATeamId, TSaveTeamtype::stSuperLeaguePairs, true);
     const TQovPairs* first = entry.Pair(0);
     return first ? first->GetPairNamesFormated(TPairformat::pfFirstTwoLettersLastname) : QString();
@@ -100,7 +100,7 @@ QString FirstPairOfTeam(int ATeamId, DbConnection& AConnection)
 QString TeamLegPlayerName(const SideRow& ASide, int AMatchId, int ALegnum, TSide ASideOf, DbConnection& AConnection)
 {
     TQovTeamData entry;
-    entry.SetConnection(&AConnection);
+    entry.SetConnection(AConnection);
     const int player =
         entry.GetPlayerIdFromLeg(ASide.PlayerId, ALegnum, AMatchId, TQovUtil::OrdertypeFromGametype(ASide.Gametype), ASideOf);
     return player > 0 ? PlayerName(player, AConnection) : QString();
@@ -156,7 +156,7 @@ bool SidesAreEntries(const SideRow& ASide)
 TPlayers GetMatchSides(int AMatchId, DbConnection& AConnection)
 {
     TPlayers players;
-    TQovMatchlog log(&AConnection);
+    TQovMatchlog log(AConnection);
     const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, 0, AConnection);
     if (!sides || !log.FillMatchData(AMatchId, false))
         return players;
@@ -206,7 +206,7 @@ TPlayers GetMatchSideIds(int AMatchId, DbConnection& AConnection)
 
 TQovlegsets GetMatchChainTotals(int AMatchId, DbConnection& AConnection)
 {
-    TQovMatchlog log(&AConnection);
+    TQovMatchlog log(AConnection);
     if (!log.FillMatchData(AMatchId, false) || log.Cueid <= 0)
         return {};
     return TQovMatchCue::GetSets(log.Cueid, AMatchId, AConnection);

@@ -16,7 +16,7 @@ Result<void> ImportStoredMatchTeams(int AMatchId, DbConnection& ATarget, const Q
     source->SetConnectionString(AConnectionString);
     if (!source->Open())
         return Failure{source->LastError()};
-    TQovMatchlog match(source.get());
+    TQovMatchlog match(*source);
     if (!match.FillMatchData(AMatchId, false) || match.MatchType != 0)
         return {};
     APlayers.Open(AMatchId, *source);
@@ -24,7 +24,7 @@ Result<void> ImportStoredMatchTeams(int AMatchId, DbConnection& ATarget, const Q
     for (TQovPlayer* player : {&APlayers.PlayerLeft(), &APlayers.PlayerRight()}) {
         TTeam& team = player->Team();
         team.SetId(0);
-        player->SetConnection(&ATarget);
+        player->SetConnection(ATarget);
         if (const Result<int> stored = team.SaveTeam(0, team.TeamName(), team.TeamShort(), true); !stored)
             return Failure{stored.error()};
     }

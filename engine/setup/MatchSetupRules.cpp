@@ -37,7 +37,7 @@ void SetSpin(TWizardSpin& ASpin, int AValue, bool AEnabled)
 
 }  // namespace
 
-TMatchSetupRules::TMatchSetupRules(TQovSetupGame& ASetup, DbConnection* AConnection)
+TMatchSetupRules::TMatchSetupRules(TQovSetupGame& ASetup, DbConnection& AConnection)
     : recSetup(ASetup), FConnection(AConnection)
 {
 }
@@ -352,9 +352,7 @@ void TMatchSetupRules::SetTeamSizes(const QStringList& ASizes, int AIndex, bool 
 
 int TMatchSetupRules::StoredTeamSize(int ATeamtype, int ADefault) const
 {
-    if (!FConnection)
-        return ADefault;
-    const Result<int> stored = TQovSetupGame::GetSuperLeagueIndex(recSetup.PlayerType, ATeamtype, *FConnection);
+    const Result<int> stored = TQovSetupGame::GetSuperLeagueIndex(recSetup.PlayerType, ATeamtype, FConnection);
     return stored.valueOr(0) > 0 ? stored.value() : ADefault;
 }
 

@@ -53,7 +53,7 @@ struct TWizardCheck {
 class TMatchSetupRules {
 public:
     // AConnection (may be null) gives the largest stored league team sizes.
-    TMatchSetupRules(TQovSetupGame& ASetup, DbConnection* AConnection);
+    TMatchSetupRules(TQovSetupGame& ASetup, DbConnection& AConnection);
 
     // The window asks for these while the rules change the sides.
     // The side lists are to be filled again; AQuiet: no notice of an empty
@@ -142,7 +142,7 @@ private:
     int StoredTeamSize(int ATeamtype, int ADefault) const;
 
     TQovSetupGame& recSetup;
-    DbConnection* FConnection = nullptr;
+    DbConnection& FConnection;
     bool bLoading = true;
 };
 

@@ -100,13 +100,13 @@ Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
     case TWizardFormat::Cricket:
         if (recSetup.MatchType == 1) {
             TQovPairs pair;
-            pair.SetConnection(&FConnection);
+            pair.SetConnection(FConnection);
             pair.FillPair(AId, 0);
             ALabel.Value = pair.GetPairNamesFormated(TPairformat::pfFullName);
             ALabel.Header = pair.Team().Display();
         } else {
             TQovPlayer player;
-            player.SetConnection(&FConnection);
+            player.SetConnection(FConnection);
             if (Result<void> loaded = player.LoadPlayerFromDatabase(AId); !loaded)
                 return loaded;
             ALabel.Value = player.PName();

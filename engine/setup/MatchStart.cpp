@@ -69,7 +69,7 @@ QString StartQuestion(const TQovSetupGame& ASetup)
 
 Result<int> CreateStartedMatchRow(const TQovSetupGame& ASetup, DbConnection& AConnection)
 {
-    TQovMatchlog match(&AConnection);
+    TQovMatchlog match(AConnection);
     match.SetNewMatch(ASetup.Matchtitle, QDateTime::currentDateTime(), ASetup.MatchType, ASetup.GameFormat,
                       ASetup.PlayerType, ASetup.GameType, ASetup.Playalllegs);
     match.Showpentpoints = ASetup.Showpentpoints;

@@ -54,25 +54,25 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
     }
     database->OpenCreateDatabase(file);
     database->SetDatabase(file);
-    if (!database->CheckDatabaseFile(file, true)) {
+    if (const Result<void> checked = database->CheckDatabaseFile(file, true); !checked) {
         if (AError)
-            *AError = database->LastError();
-        else if (database->LastError() == UnknownFormatError)
+            *AError = checked.error();
+        else if (checked.error() == UnknownFormatError)
             ShowError(UnknownFormatError);
         else
-            ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, database->LastError()));
+            ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, checked.error()));
         return false;
     }
     // The file is opened once: the schema is brought up to date on the
     // connection itself, before its after-connect step opens the tables.
-    bool upgraded = false;
+    Result<void> upgraded;
     AConnection.SetConnectionString(DatabaseConnectionString(file), file);
     const bool opened = AConnection.Open([database, &upgraded](DbConnection& AOpened) {
-        upgraded = true;
-        return database->UpgradeConnection(AOpened);
+        upgraded = database->UpgradeConnection(AOpened);
+        return upgraded.ok();
     });
     if (!opened) {
-        const QString error = upgraded ? database->LastError() : AConnection.LastError();
+        const QString error = upgraded ? AConnection.LastError() : upgraded.error();
         if (AError)
             *AError = error;
         else

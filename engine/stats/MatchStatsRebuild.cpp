@@ -19,7 +19,7 @@ std::vector<int> PairPlayers(int APairId, DbConnection& AConnection)
     if (APairId <= 0)
         return {};
     TQovPairs pair;
-    pair.SetConnection(&AConnection);
+    pair.SetConnection(AConnection);
     pair.FillPair(APairId, 0);
     if (pair.Id() <= 0)
         return {};
@@ -31,7 +31,7 @@ std::vector<int> TriplePlayers(int ATriplesId, DbConnection& AConnection)
     if (ATriplesId <= 0)
         return {};
     TQovTeamData triple;
-    triple.SetConnection(&AConnection);
+    triple.SetConnection(AConnection);
     triple.FillTheTeam(ATriplesId, TSaveTeamtype::stTriples, true);
     if (triple.Id() <= 0)
         return {};

@@ -24,15 +24,13 @@ QString AverageText(const ScoreSheet& ASheet)
 // The name of a side on the screen: the team entry's display name (its
 // team's name when it has none) in team matches, the country in county
 // games, else the name given.
-QString SideName(const ScoreSheet& ASheet, const QString& AGiven, DbConnection* AConnection)
+QString SideName(const ScoreSheet& ASheet, const QString& AGiven, DbConnection& AConnection)
 {
     switch (ASheet.GameType()) {
     case TGameType::gtTeam:
     case TGameType::gtSixNations: {
-        if (!AConnection)
-            return AGiven;
         const std::unique_ptr<TQovTeamData> entry =
-            LoadTeamData(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, *AConnection);
+            LoadTeamData(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection);
         if (!entry)
             return AGiven;
         return entry->Team().Display().isEmpty() ? entry->Team().TeamName() : entry->Team().Display();
@@ -56,7 +54,7 @@ int Won(const ScoreSheet& ASheet)
 }  // namespace
 
 TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALeftName, const QString& ARightName,
-                                     const QString& ARightLwat, const QString& ALeftLwat, DbConnection* AConnection)
+                                     const QString& ARightLwat, const QString& ALeftLwat, DbConnection& AConnection)
 {
     const ScoreSheet& right = ALeft.OpponentGrid() ? *ALeft.OpponentGrid() : ALeft;
     TMatchStatsFigures f;
@@ -79,8 +77,7 @@ TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALe
                             || game == TGameType::gtCelticCup;
         f.LegsHeader = county ? u"RESULT"_s : u"SETS"_s;
     }
-    if (AConnection)
-        f.Checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), *AConnection).left(1130);
+    f.Checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), AConnection).left(1130);
     return f;
 }
 

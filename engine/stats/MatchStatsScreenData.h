@@ -28,9 +28,9 @@ struct TMatchStatsFigures {
 
 // The figures of the match of ALeft and its opponent sheet: legs (or sets)
 // won, averages, tons, ton-plus, maximums, the breaks as given, and the
-// checkouts of the match read on AConnection (none without one).
+// checkouts of the match read on AConnection.
 TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALeftName, const QString& ARightName,
-                                     const QString& ARightLwat, const QString& ALeftLwat, DbConnection* AConnection);
+                                     const QString& ARightLwat, const QString& ALeftLwat, DbConnection& AConnection);
 
 // The places of the screen's labels in a window of AWidth x AHeight; the
 // players label's header height and label spacing and the scrolling text's

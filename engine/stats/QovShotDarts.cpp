@@ -27,7 +27,7 @@ QString clubSuffix(const QString& AShortName)
 
 // The names of the side that took a checkout: a pair (match type 1), a
 // triple (4) or a player.
-CheckoutNames namesOf(int APlayerId, int AMatchType, qov::DbConnection* AConnection)
+CheckoutNames namesOf(int APlayerId, int AMatchType, qov::DbConnection& AConnection)
 {
     if (AMatchType == 1) {
         TQovPairs pair;
@@ -82,7 +82,7 @@ void TQovShotDartsList::FillShotsAndDarts(int AMatchId, qov::DbConnection& AConn
     for (query.First(); !query.Eof(); query.Next()) {
         const int playerId = query.AsInteger(col::PlayerId);
         if (playerId != lastPlayer || query.RecNo() == 1)
-            names = namesOf(playerId, query.AsInteger(col::MatchType), &AConnection);
+            names = namesOf(playerId, query.AsInteger(col::MatchType), AConnection);
         lastPlayer = playerId;
         Addrecord(playerId, query.AsInteger(col::Darts), query.AsInteger(col::Outshot), names.Player, names.Team);
     }

@@ -145,12 +145,12 @@ bool CreateNewDatabaseFile(const QString& AFilename)
 bool CreateDatabaseWithDialog(QString& AFilename)
 {
     TQovDatabase database;
-    bool result = database.CreateDatabase(QString(), true);
+    bool result = database.CreateDatabase(QString(), true).ok();
     if (result) {
         if (database.Exist())
             ShowInfo(QStringLiteral("No database created. Using existing database ") + database.Database());
         else
-            result = database.CreateAllTables(true);
+            result = database.CreateAllTables(true).ok();
     }
     AFilename = database.Database();
     return result;

@@ -187,37 +187,36 @@ void TQovDatabase::WriteDbHeader(const QString& AFilename, bool AOpen)
     file.write(marker.data(), marker.size());
 }
 
-bool TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader)
+Result<void> TQovDatabase::CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader)
 {
     if (!Existdatabase(AFilename))
-        return fail(QStringLiteral("Database file not found: ") + nativeName(AFilename));
+        return Failure{QStringLiteral("Database file not found: ") + nativeName(AFilename)};
     const TDbReturnval state = DatabaseValidation(AFilename);
     if (state == TDbReturnval::rvIllegal || QFileInfo(AFilename).size() < MinimumDatabaseFileSize)
-        return fail(QStringLiteral("Unknown database format!"));
+        return Failure{QStringLiteral("Unknown database format!")};
     if (state == TDbReturnval::rvClosed && AWriteDbHeader)
         WriteDbHeader(AFilename, true);
-    return true;
+    return {};
 }
 
-bool TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
+Result<void> TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
 {
     if (AFilename.isEmpty())
         AFilename = FDatabase;
     if (!Existdatabase(AFilename))
-        return fail(QStringLiteral("Database file not found: ") + nativeName(AFilename));
+        return Failure{QStringLiteral("Database file not found: ") + nativeName(AFilename)};
     Close();
-    if (!CheckDatabaseFile(AFilename, AWriteDbHeader))
-        return false;
+    if (Result<void> checked = CheckDatabaseFile(AFilename, AWriteDbHeader); !checked)
+        return checked;
     FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd), AFilename);
     if (!FConnection->Open())
-        return fail(FConnection->LastError());
+        return Failure{FConnection->LastError()};
     if (!claimFile()) {
         FConnection->Close();
-        return false;
+        return Failure{FLastError};
     }
     FDatabase = AFilename;
-    FLastError.clear();
-    return true;
+    return {};
 }
 
 void TQovDatabase::Close()
@@ -226,7 +225,7 @@ void TQovDatabase::Close()
         FConnection->Close();
 }
 
-bool TQovDatabase::CreateDatabase(QString AFilename, bool ASetPwd)
+Result<void> TQovDatabase::CreateDatabase(QString AFilename, bool ASetPwd)
 {
     if (AFilename.isEmpty()) {
         TQovDialog dialog(TQovFiletypes::ftDatabase);
@@ -239,7 +238,7 @@ bool TQovDatabase::CreateDatabase(QString AFilename, bool ASetPwd)
         }
     }
     if (AFilename.isEmpty())
-        return false;
+        return Failure{};
     Close();
     FExist = Existdatabase(AFilename);
     if (FExist) {
@@ -247,7 +246,7 @@ bool TQovDatabase::CreateDatabase(QString AFilename, bool ASetPwd)
         // so that CreateAllTables completes its tables.
         FDatabase = AFilename;
         FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd), AFilename);
-        return true;
+        return {};
     }
     FDatabase.clear();
     FConnection->SetConnectionString(ASetPwd ? CreationConnectionString(AFilename, FPwd)
@@ -255,17 +254,17 @@ bool TQovDatabase::CreateDatabase(QString AFilename, bool ASetPwd)
                                      AFilename);
     QString error;
     if (!DbConnection::CreateFile(AFilename, &error))
-        return fail(error);
+        return Failure{error};
     if (Existdatabase(AFilename))
         FDatabase = AFilename;
-    return true;
+    return {};
 }
 
 bool TQovDatabase::OpenCreateDatabase(const QString& AFilename)
 {
     if (!AFilename.isEmpty() && Existdatabase(AFilename))
         return IsFileInUse(AFilename);
-    return CreateDatabase(AFilename, true);
+    return CreateDatabase(AFilename, true).ok();
 }
 
 QString TQovDatabase::GetInitDir()
@@ -298,7 +297,7 @@ QStringList TQovDatabase::columnNames(const QString& ATable)
     return found.value();
 }
 
-bool TQovDatabase::CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId)
+Result<void> TQovDatabase::CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId)
 {
     QString columns;
     QStringList names{QString(tables::Id)};
@@ -312,12 +311,12 @@ bool TQovDatabase::CreateTable(const QString& ATable, TQovFieldList& AFieldlist,
                                          + QStringLiteral(" PRIMARY KEY AUTOINCREMENT NOT NULL")
                                    : QStringLiteral("\"ID\" INTEGER");
     if (!execute(QStringLiteral("CREATE TABLE %1 (%2%3)").arg(QuoteIdentifier(ATable), key, columns)))
-        return false;
+        return Failure{FLastError};
     if (FSchema) {
         FSchema->tables << ATable;
         FSchema->columns.insert(ATable.toUpper(), names);
     }
-    return true;
+    return {};
 }
 
 bool TQovDatabase::CreateIndex(const QString& ATable, const QStringList& AIndexlist)
@@ -394,7 +393,9 @@ bool TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId, const 
         QStringList indexes;
         for (const char* column : ATable.indexes)
             indexes << QString::fromLatin1(column);
-        if (!CreateTable(table, fields, AAutoincId) || !CreateIndex(table, indexes) || (ARows && !ARows()))
+        if (const Result<void> made = CreateTable(table, fields, AAutoincId); !made)
+            return fail(made.error());
+        if (!CreateIndex(table, indexes) || (ARows && !ARows()))
             return false;
     }
     return transaction.Commit() || fail(FConnection->LastError());
@@ -418,14 +419,14 @@ bool TQovDatabase::declareEveryTable()
         && CreateTableTourfilter(true) && CreateTableScoring24(true) && CreateTableScoring24Data(true);
 }
 
-bool TQovDatabase::CreateAllTables(bool ACloseAfter)
+Result<void> TQovDatabase::CreateAllTables(bool ACloseAfter)
 {
     if (!FConnection->Connected() && !FConnection->ConnectionString().isEmpty() && !FConnection->Open())
-        return fail(FConnection->LastError());
+        return Failure{FConnection->LastError()};
     if (!FConnection->Connected())
-        return fail(QStringLiteral("Connection not connected !"));
+        return Failure{QStringLiteral("Connection not connected !")};
     if (!claimFile())
-        return false;
+        return Failure{FLastError};
     // Most opens find the file up to date: one read of the header and one
     // count of its tables, no look at their columns.
     bool ok = FConnection->SchemaVersion() >= SchemaVersion
@@ -449,7 +450,9 @@ bool TQovDatabase::CreateAllTables(bool ACloseAfter)
     }
     if (ACloseAfter)
         Close();
-    return ok;
+    if (!ok)
+        return Failure{FLastError};
+    return {};
 }
 
 // The upgrade steps of the schema, in order. Step n brings a file of version
@@ -470,14 +473,14 @@ bool TQovDatabase::upgradeSchema(int AFromVersion)
     return true;
 }
 
-bool TQovDatabase::UpgradeConnection(DbConnection& AConnection)
+Result<void> TQovDatabase::UpgradeConnection(DbConnection& AConnection)
 {
     // The object works on AConnection for the while; the connection stays
     // open, whatever the result.
     DbConnection* own = std::exchange(FConnection, &AConnection);
-    const bool ok = CreateAllTables(false);
+    Result<void> upgraded = CreateAllTables(false);
     FConnection = own;
-    return ok;
+    return upgraded;
 }
 
 // ---------------------------------------------------------------- rows
@@ -561,12 +564,12 @@ bool TQovDatabase::CloneTable(DbQuery& ASource, DbQuery& ADestination, bool AUse
     return transaction.Commit() || failed(ADestination.Connection()->LastError());
 }
 
-bool AddColumnIfMissing(DbConnection* AConnection, const QString& ATable, const QString& AColumn,
-                        const QString& AClause, int AType, int ASize, QString* AError)
+Result<bool> AddColumnIfMissing(DbConnection& AConnection, const QString& ATable, const QString& AColumn,
+                                const QString& AClause, int AType, int ASize)
 {
-    if (!AConnection || !AConnection->Connected())
+    if (!AConnection.Connected())
         return false;
-    const QStringList existing = AConnection->ColumnNames(ATable);
+    const QStringList existing = AConnection.ColumnNames(ATable);
     if (existing.isEmpty() || existing.contains(AColumn, Qt::CaseInsensitive))
         return false;
     // The engine keeps no length for a text column (ASize); its comparisons
@@ -588,12 +591,10 @@ bool AddColumnIfMissing(DbConnection* AConnection, const QString& ATable, const 
         type = QStringLiteral("TEXT COLLATE NOCASE");
         break;
     }
-    if (AConnection->Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 %4")
+    if (!AConnection.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3 %4")
                                  .arg(QuoteIdentifier(ATable), QuoteIdentifier(AColumn), type, AClause)))
-        return true;
-    if (AError)
-        *AError = AConnection->LastError();
-    return false;
+        return Failure{AConnection.LastError()};
+    return true;
 }
 
 }  // namespace qov

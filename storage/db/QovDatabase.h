@@ -62,13 +62,12 @@ public:
     void SetDatabase(const QString& AFilename) { FDatabase = AFilename; }
     DbConnection* Connection() const { return FConnection; }
     const QString& Password() const { return FPwd; }
-    // The text of the last error of the engine or of a file operation.
-    const QString& LastError() const { return FLastError; }
 
     // Makes a new empty file (no tables), or records an existing one without
     // changing it. An empty name asks for one with the save dialog. Afterwards
     // the connection string names the file, so CreateAllTables works on it.
-    bool CreateDatabase(QString AFilename, bool ASetPwd);
+    // A failure with an empty text when the operator cancelled the dialog.
+    Result<void> CreateDatabase(QString AFilename, bool ASetPwd);
     // Makes sure the file exists: true when it was in use or has just been
     // made; false when it existed already, or could not be made. A file that
     // is not a database is left as it is (OpenDatabase reports it).
@@ -82,14 +81,14 @@ public:
     // the two markers; any other file is left untouched.
     static void WriteDbHeader(const QString& AFilename, bool AOpen);
 
-    // The checks of a file before it is opened: false for a missing file,
-    // and after "Unknown database format!" for a file that is not a
-    // database; a closed header marker is opened when AWriteDbHeader.
-    bool CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader);
-    // Connects to the file (empty name: Database). False for a missing file,
-    // after "Unknown database format!" for a file that is not a database, and
-    // when the engine cannot open it (LastError).
-    bool OpenDatabase(QString AFilename, bool AWriteDbHeader);
+    // The checks of a file before it is opened: a failure for a missing file,
+    // and "Unknown database format!" for a file that is not a database; a
+    // closed header marker is opened when AWriteDbHeader.
+    Result<void> CheckDatabaseFile(const QString& AFilename, bool AWriteDbHeader);
+    // Connects to the file (empty name: Database). A failure for a missing
+    // file, "Unknown database format!" for a file that is not a database, and
+    // the engine's text when it cannot open the file.
+    Result<void> OpenDatabase(QString AFilename, bool AWriteDbHeader);
     void Close();
     // A new query on the object's connection.
 
@@ -98,7 +97,7 @@ public:
     static void SetInitDir(const QString& ADir);
 
     // Schema operations.
-    bool CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId);
+    Result<void> CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId);
     bool CreateIndex(const QString& ATable, const QStringList& AIndexlist);
     bool TableExist(const QString& ATable, const QString& AConnectionstring = QString());
     bool FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring = QString());
@@ -108,11 +107,11 @@ public:
     // sets the version, in one transaction: the file gets all of it or
     // nothing. A file whose version is SchemaVersion (or more) is left as it
     // is, without a look at its tables.
-    bool CreateAllTables(bool ACloseAfter);
+    Result<void> CreateAllTables(bool ACloseAfter);
     // CreateAllTables on another open connection to a main file (the shared
     // one, so that the start opens the file once); the object's own
     // connection is not touched.
-    bool UpgradeConnection(DbConnection& AConnection);
+    Result<void> UpgradeConnection(DbConnection& AConnection);
 
     // Upgrade step to version 1: the indexes that the lookups of matches and
     // legs need (created when missing).
@@ -120,7 +119,8 @@ public:
 
     // Table declarations of the main file. Each makes its table when missing
     // (with its indexes and default rows) or adds the missing columns, as its
-    // mode says; false on an error of the engine (LastError).
+    // mode says; false on an error of the engine (CreateAllTables gives its
+    // text).
     bool CreateTablePlayers(bool AAutoincId);
     bool CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANoCounty);
     bool CreateTableCountyTeams(bool AAutoincId);
@@ -217,6 +217,7 @@ private:
     bool ensureConnected();
     QStringList tableNames();
     QStringList columnNames(const QString& ATable);
+    // Keeps the text of a failing step for the routine that reports it.
     bool fail(const QString& AError);
     // Takes the open file as one of the program's: a file with the mark is;
     // one without it that holds tables of the program (made before the mark)
@@ -242,10 +243,10 @@ private:
 // it: "ALTER TABLE <table> ADD COLUMN <column> <type> <clause>", the type by
 // its own codes (1 or 2 flag, 3 or 4 integer, 8 date, 12 long text, any other
 // text of ASize characters), AClause as the caller gives it (e.g. "DEFAULT
-// 0"). True when the column was added; false when the table is missing or
-// not reachable, when it has the column already, and on an error of the
-// engine (AError).
-bool AddColumnIfMissing(DbConnection* AConnection, const QString& ATable, const QString& AColumn,
-                        const QString& AClause, int AType, int ASize, QString* AError = nullptr);
+// 0"). True when the column was added; false when the connection is not
+// open, the table is missing or has the column already; the engine's text
+// on its error.
+Result<bool> AddColumnIfMissing(DbConnection& AConnection, const QString& ATable, const QString& AColumn,
+                                const QString& AClause, int AType, int ASize);
 
 }  // namespace qov

@@ -223,7 +223,7 @@ bool CreateTableFlags(TQovDatabase& ADatabase, bool AAutoincId)
     DeclareField(fields, qftText, QStringLiteral("Picname"), 50, QString());
     DeclareField(fields, qftText, QStringLiteral("Picext"), 10, QString());
     DeclareField(fields, qftBitFalse, QStringLiteral("Transparent"), 0, QString());
-    return ADatabase.CreateTable(kFlagsTable, fields, AAutoincId);
+    return ADatabase.CreateTable(kFlagsTable, fields, AAutoincId).ok();
 }
 
 }  // namespace qov

@@ -57,7 +57,7 @@ bool capitalizeAll(DbConnection& AConnection)
 
 bool gfxReady(DbConnection& AConnection)
 {
-    return TQovUtil::TableExist(GfxTable, &AConnection);
+    return TQovUtil::TableExist(GfxTable, AConnection);
 }
 
 // Opens the Gfx rows of a picture type, first row first.
@@ -104,38 +104,38 @@ Result<std::unique_ptr<DbQuery>> TQovUtil::GetPlayersRecordset(DbConnection& ACo
     return query;
 }
 
-bool TQovUtil::CapitalizePlayernames(DbConnection* AConnection, TQovCharcase ACharcase)
+Result<void> TQovUtil::CapitalizePlayernames(DbConnection& AConnection, TQovCharcase ACharcase)
 {
-    if (!ConnectionOpen(AConnection))
-        return false;
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return ready;
     WaitCursor wait;
-    DbTransaction transaction(*AConnection);
+    DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return false;
+        return TransactionNotBegun(AConnection);
     bool done = false;
     switch (ACharcase) {
     case TQovCharcase::ccCapitalize:
-        done = capitalizeAll(*AConnection);
+        done = capitalizeAll(AConnection);
         break;
     case TQovCharcase::ccUpper:
-        done = AConnection->Execute(
+        done = AConnection.Execute(
             u"UPDATE Players SET Firstname=UCASE(Firstname),Lastname=UCASE(Lastname),Name=UCASE(Name)"_s);
         break;
     case TQovCharcase::ccCapitalizeUpper:
         // The first letter of the first name upper-cased, the rest kept.
-        done = AConnection->Execute(u"UPDATE Players SET Firstname=UCASE(SUBSTR(Firstname,1,1)) || SUBSTR(Firstname,2),"
-                                    u"Lastname=UCASE(Lastname),Name=UCASE(Name)"_s)
-               && AConnection->Execute(u"UPDATE Players SET Name=Firstname || SPACE(1) || Lastname"_s);
+        done = AConnection.Execute(u"UPDATE Players SET Firstname=UCASE(SUBSTR(Firstname,1,1)) || SUBSTR(Firstname,2),"
+                                   u"Lastname=UCASE(Lastname),Name=UCASE(Name)"_s)
+               && AConnection.Execute(u"UPDATE Players SET Name=Firstname || SPACE(1) || Lastname"_s);
         break;
     }
-    return done && transaction.Commit();
+    if (!done || !transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
 }
 
-bool TQovUtil::TableExist(const QString& ATable, DbConnection* AConnection)
+bool TQovUtil::TableExist(const QString& ATable, DbConnection& AConnection)
 {
-    if (!ConnectionOpen(AConnection))
-        return false;
-    return AConnection->TableNames().contains(ATable, Qt::CaseInsensitive);
+    return AConnection.Connected() && AConnection.TableNames().contains(ATable, Qt::CaseInsensitive);
 }
 
 bool TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection)

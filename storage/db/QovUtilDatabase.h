@@ -37,10 +37,10 @@ QString GetHtmlCharset();
 Result<std::unique_ptr<DbQuery>> GetPlayersRecordset(DbConnection& AConnection, int APlayertype,
                                                      TQovSortOrder ASortorder);
 // Rewrites the case of every player's names and rebuilds the full names,
-// in one transaction. False when nothing could be written.
-bool CapitalizePlayernames(DbConnection* AConnection, TQovCharcase ACharcase);
+// in one transaction; on a failure nothing is written.
+Result<void> CapitalizePlayernames(DbConnection& AConnection, TQovCharcase ACharcase);
 // Whether the open database has a table of that name (any letter case).
-bool TableExist(const QString& ATable, DbConnection* AConnection);
+bool TableExist(const QString& ATable, DbConnection& AConnection);
 // Creates ATable with an automatic ID and the columns of AFields. False
 // when the table cannot be made.
 bool CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection);

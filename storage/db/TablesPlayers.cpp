@@ -168,8 +168,8 @@ bool TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANo
             || !execute(QStringLiteral("UPDATE Teams SET Name=?,ShortName=? WHERE ShortName=?"),
                         {QStringLiteral("West of England"), QStringLiteral("WOE"), QStringLiteral("AVO")}))
             return false;
-    } else if (!CreateTable(table, fields, AAutoincId)) {
-        return false;
+    } else if (const Result<void> made = CreateTable(table, fields, AAutoincId); !made) {
+        return fail(made.error());
     }
     if (FindField(fields, QStringLiteral("Flagid"))->Added() && !execute(QStringLiteral("UPDATE Teams SET Flagid=0")))
         return false;

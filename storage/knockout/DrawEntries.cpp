@@ -11,9 +11,9 @@ namespace qov {
 
 namespace {
 
-TDrawEntry LoadSingle(DbConnection* AConnection, int AId, TSinglesnameshow AStyle)
+TDrawEntry LoadSingle(DbConnection& AConnection, int AId, TSinglesnameshow AStyle)
 {
-    DbQuery query(AConnection);
+    DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT P.*,T.Name AS TeamN,T.ShortName AS Tshort FROM Players AS P"
                                    " INNER JOIN Teams AS T ON P.Team=T.ID WHERE P.Id=?"),
                     {AId})
@@ -47,7 +47,7 @@ TTeamNameParts TeamParts(const TEntry& AEntry, int AMembers, TMemberOf AMemberOf
     return parts;
 }
 
-TDrawEntry LoadPair(DbConnection* AConnection, int AId, TPairsnameshow AStyle)
+TDrawEntry LoadPair(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
 {
     TQovPairs pair;
     pair.SetConnection(AConnection);
@@ -55,7 +55,7 @@ TDrawEntry LoadPair(DbConnection* AConnection, int AId, TPairsnameshow AStyle)
     return {pair.Id(), PairsName(TeamParts(pair, 2, [&](int i) { return pair.Player(i); }), AStyle)};
 }
 
-TDrawEntry LoadTriple(DbConnection* AConnection, int AId, TPairsnameshow AStyle)
+TDrawEntry LoadTriple(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
 {
     TQovTeamData triple;
     triple.SetConnection(AConnection);
@@ -63,7 +63,7 @@ TDrawEntry LoadTriple(DbConnection* AConnection, int AId, TPairsnameshow AStyle)
     return {triple.Id(), TriplesName(TeamParts(triple, 3, [&](int i) { return triple.Player(i); }), AStyle)};
 }
 
-TDrawEntry LoadCountyTeam(DbConnection* AConnection, int AId)
+TDrawEntry LoadCountyTeam(DbConnection& AConnection, int AId)
 {
     TTeam team;
     team.SetConnection(AConnection);
@@ -93,10 +93,10 @@ TDrawEntryKind EntryKindOf(int AMatchtype)
     return TDrawEntryKind::Single;
 }
 
-TDrawEntry LoadDrawEntry(DbConnection* AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
+TDrawEntry LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
                          TPairsnameshow APairs)
 {
-    if (!ConnectionOpen(AConnection))
+    if (!AConnection.Connected())
         return {};
     switch (EntryKindOf(AMatchtype)) {
     case TDrawEntryKind::Single:
@@ -116,9 +116,9 @@ TDrawEntry LoadDrawEntry(DbConnection* AConnection, int AMatchtype, int AId, TSi
     return {};
 }
 
-void LoadFourPersTeam(DbConnection* AConnection, int AId, TFourPersTeamData& ARecord)
+void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARecord)
 {
-    DbQuery query(AConnection);
+    DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT F.Id AS TID,F.Comments,F.Player1,F.Player2,F.Player3,F.Player4,"
                                    "(SELECT Name FROM Players AS X WHERE X.ID=F.Player1) AS P1,"
                                    "(SELECT Name FROM Players AS X WHERE X.ID=F.Player2) AS P2,"

@@ -43,11 +43,11 @@ TDrawEntryKind EntryKindOf(int AMatchtype);
 // Loads the entry AId of the draw's match type and names it in the draw's
 // styles. Team of four: its display name; county team: its team name, the
 // record id being AId itself.
-TDrawEntry LoadDrawEntry(DbConnection* AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
+TDrawEntry LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
                          TPairsnameshow APairs);
 
 // Reads a team of four into ARecord; without its row ARecord stays as given.
-void LoadFourPersTeam(DbConnection* AConnection, int AId, TFourPersTeamData& ARecord);
+void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARecord);
 
 // The name parts of a loaded player.
 TSingleNameParts SingleNameParts(const TQovPlayer& APlayer);

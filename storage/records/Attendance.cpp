@@ -19,11 +19,11 @@ bool OpenRow(DbQuery& AQuery)
 
 }  // namespace
 
-Result<TQovAttendance> LoadAttendance(DbConnection* AConnection)
+Result<TQovAttendance> LoadAttendance(DbConnection& AConnection)
 {
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
-    DbQuery query(AConnection);
+    DbQuery query(&AConnection);
     if (!OpenRow(query))
         return Failure{query.LastError()};
     TQovAttendance attendance;
@@ -35,11 +35,11 @@ Result<TQovAttendance> LoadAttendance(DbConnection* AConnection)
     return attendance;
 }
 
-Result<void> SaveAttendance(const TQovAttendance& AAttendance, DbConnection* AConnection)
+Result<void> SaveAttendance(const TQovAttendance& AAttendance, DbConnection& AConnection)
 {
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return ready;
-    DbQuery query(AConnection);
+    DbQuery query(&AConnection);
     if (!OpenRow(query))
         return WriteFailed(query.LastError());
     query.EditOrAppend();

@@ -17,8 +17,8 @@ struct TQovAttendance {
 };
 
 // The row; all empty while the table has none.
-Result<TQovAttendance> LoadAttendance(DbConnection* AConnection);
+Result<TQovAttendance> LoadAttendance(DbConnection& AConnection);
 // Writes the row, appended when the table has none.
-Result<void> SaveAttendance(const TQovAttendance& AAttendance, DbConnection* AConnection);
+Result<void> SaveAttendance(const TQovAttendance& AAttendance, DbConnection& AConnection);
 
 }  // namespace qov

@@ -28,9 +28,9 @@ void EntryRecord::ClearEntry()
     FStats->Clear();
 }
 
-void EntryRecord::SetEntryConnection(DbConnection* AValue)
+void EntryRecord::SetEntryConnection(DbConnection& AValue)
 {
-    FConnection = AValue;
+    FConnection = &AValue;
     FTeam->SetConnection(AValue);
 }
 
@@ -41,13 +41,13 @@ void EntryRecord::AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad)
         static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty place
 }
 
-int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection)
+int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection)
 {
     // Only a table of the file's schema is named in the statements.
-    if (!AConnection || !IsPlainTableName(ATable)
-        || !AConnection->TableNames().contains(ATable, Qt::CaseInsensitive))
+    if (!IsPlainTableName(ATable)
+        || !AConnection.TableNames().contains(ATable, Qt::CaseInsensitive))
         return 1;
-    DbQuery query(AConnection);
+    DbQuery query(&AConnection);
     int entry = 0;
     if (query.Open(QStringLiteral("SELECT Entry FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AId})
         && !query.IsEmpty())

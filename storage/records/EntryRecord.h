@@ -49,7 +49,7 @@ protected:
     // and the statistics. Paid and Entry keep their values.
     void ClearEntry();
     // Keeps the connection and passes it on to the team.
-    void SetEntryConnection(DbConnection* AValue);
+    void SetEntryConnection(DbConnection& AValue);
     // The player takes the id; with ALoad he loads himself, silently when
     // the id is not stored.
     static void AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad);
@@ -78,6 +78,6 @@ protected:
 // The entry number for a row of ATable: the row's own Entry, or else one more
 // than the highest Entry of the player type; at least 1. AId is 0 for a row
 // not stored yet. 1 for a table that the file's schema does not hold.
-int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection* AConnection);
+int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection);
 
 }  // namespace qov

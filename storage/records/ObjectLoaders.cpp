@@ -16,7 +16,7 @@ namespace qov {
 std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection& AConnection)
 {
     auto player = std::make_unique<TQovPlayer>();
-    player->SetConnection(&AConnection);
+    player->SetConnection(AConnection);
     if (APlayerId > 0)
         (void)player->LoadPlayerFromDatabase(APlayerId);
     return player;
@@ -25,7 +25,7 @@ std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection& AConnection)
 std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection& AConnection)
 {
     auto pair = std::make_unique<TQovPairs>();
-    pair->SetConnection(&AConnection);
+    pair->SetConnection(AConnection);
     if (APairId > 0)
         pair->FillPair(APairId, 0);
     return pair;
@@ -34,7 +34,7 @@ std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection& AConnection)
 std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection& AConnection)
 {
     auto team = std::make_unique<TTeam>();
-    team->SetConnection(&AConnection);
+    team->SetConnection(AConnection);
     if (ATeamId > 0) {
         team->SetId(ATeamId);
         team->LoadTeam(TLoadTeamBy::ltLoadById);
@@ -45,7 +45,7 @@ std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection& AConnection)
 std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection& AConnection)
 {
     auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(&AConnection);
+    entry->SetConnection(AConnection);
     if (ATeamId > 0)
         entry->FillTheTeam(ATeamId, ATeamType, true);
     return entry;
@@ -55,7 +55,7 @@ std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSave
                                            DbConnection& AConnection)
 {
     auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(&AConnection);
+    entry->SetConnection(AConnection);
     entry->FillTheTeam(ATeamId, ATeamType, ALoadPlayers);
     return entry;
 }
@@ -63,7 +63,7 @@ std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSave
 std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection& AConnection, bool AFillBestof,
                                            const QString& AIdField)
 {
-    auto match = std::make_unique<TQovMatchlog>(&AConnection);
+    auto match = std::make_unique<TQovMatchlog>(AConnection);
     if (AMatchId > 0)
         match->FillMatchData(AMatchId, AFillBestof, AIdField);
     return match;
@@ -79,7 +79,7 @@ std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection& A
 
 std::unique_ptr<TQovTeamOrder> NewTeamOrder(DbConnection& AConnection)
 {
-    return std::make_unique<TQovTeamOrder>(&AConnection);
+    return std::make_unique<TQovTeamOrder>(AConnection);
 }
 
 std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bool AAll, DbConnection& AConnection)
@@ -93,7 +93,7 @@ std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bo
 std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection& AConnection)
 {
     auto counties = std::make_unique<TQovCounties>();
-    counties->SetConnection(&AConnection);
+    counties->SetConnection(AConnection);
     if (AMatchId > 0)
         (void)counties->FillWhoPlayedTheMatch(AMatchId);
     return counties;

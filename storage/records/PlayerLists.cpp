@@ -16,14 +16,14 @@ Result<void> ListTeams(TQovStringList& AList, int ATypeIndex, bool AddSelect, Db
         type = TTeamlisttype::tltAllCounties;
     else if (ATypeIndex == 0)
         type = TTeamlisttype::tltTeams;
-    TQovList list(&AList, &AConnection);
+    TQovList list(&AList, AConnection);
     return list.FillTeamList(type, AddSelect, false);
 }
 
 Result<void> ListEntries(TQovStringList& AList, int APlayertype, int APlayers, TListfilltype AListType,
                          bool AFullName, DbConnection& AConnection)
 {
-    TQovList list(&AList, &AConnection);
+    TQovList list(&AList, AConnection);
     return list.FillList(AListType, APlayertype, APlayers, AFullName, false, 0);
 }
 
@@ -37,7 +37,7 @@ Result<void> ListPlayers(TQovStringList& AList, TQovFilter AFiltertype, int APla
                                            ptlBoysGirls, ptlMensLadies, ptlAll,  ptlAllNoNames};
     const TPlayerlisttype type =
         APlayertypeIndex >= 0 && APlayertypeIndex < int(std::size(byIndex)) ? byIndex[APlayertypeIndex] : ptlAll;
-    TQovList list(&AList, &AConnection);
+    TQovList list(&AList, AConnection);
     return list.FillPlayerList(type, ASort, AFiltertype, ATeamFilter, ATeamtypes, APlayerId);
 }
 

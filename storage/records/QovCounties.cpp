@@ -25,9 +25,9 @@ TQovCounties::TQovCounties()
 
 TQovCounties::~TQovCounties() = default;
 
-void TQovCounties::SetConnection(DbConnection* AValue)
+void TQovCounties::SetConnection(DbConnection& AValue)
 {
-    FConnection = AValue;
+    FConnection = &AValue;
     FTeam1->SetConnection(AValue);
     FTeam2->SetConnection(AValue);
 }

@@ -28,7 +28,7 @@ public:
     TQovTeamData& Team2() const { return *FTeam2; }
     DbConnection* Connection() const { return FConnection; }
     // Also the connection of both entries.
-    void SetConnection(DbConnection* AValue);
+    void SetConnection(DbConnection& AValue);
     int Avetype() const { return FAvetype; }
     // Also the factor of both entries.
     void SetAvetype(int AValue);

@@ -205,7 +205,7 @@ Result<void> addTeamsNotPlaced(DbConnection& AConnection, TQovStringList& AList,
 
 }  // namespace
 
-TQovList::TQovList(TQovStringList* AList, DbConnection* AConnection)
+TQovList::TQovList(TQovStringList* AList, DbConnection& AConnection)
     : FList(AList), FConnection(AConnection)
 {
 }
@@ -217,7 +217,7 @@ bool TQovList::BeginFill()
     if (!FList)
         return false;
     FList->clear();
-    return ConnectionOpen(FConnection);
+    return FConnection.Connected();
 }
 
 Result<void> TQovList::FillList(TListfilltype AListType, int APlayertype, int APlayers, bool AFullName,
@@ -266,7 +266,7 @@ Result<void> TQovList::FillList(TListfilltype AListType, int APlayertype, int AP
 
     const int separators = (APlayers == 1 || APlayers == 2) ? APlayers : members;
     const int shown = (APlayers == 1 || APlayers == 2) ? std::min(APlayers, membersSelected) : membersSelected;
-    return addRows(*FConnection, *FList, sql, params, [&](const DbQuery& AQuery) {
+    return addRows(FConnection, *FList, sql, params, [&](const DbQuery& AQuery) {
         QString text = AQuery.Value(kind.display).toString();
         if (ATeamnameOnly)
             return text.toUpper();
@@ -299,24 +299,24 @@ Result<void> TQovList::FillPlayerList(TPlayerlisttype AListType, int ASort, TQov
     }
     sql += TQovUtil::GetPlayerSortFilter(ASort, true);
     if (AListType == TPlayerlisttype::ptlAllNoNames)
-        return addUnnamedPlayerRows(*FConnection, *FList, sql, params);
-    return addPlayerRows(*FConnection, *FList, sql, params, ASort, APlayerId);
+        return addUnnamedPlayerRows(FConnection, *FList, sql, params);
+    return addPlayerRows(FConnection, *FList, sql, params, ASort, APlayerId);
 }
 
 Result<void> TQovList::FillPlayerListTourFilter(int ASort, int AFilter, bool APlayerId)
 {
     if (!BeginFill())
         return {};
-    return addPlayerRows(*FConnection, *FList,
+    return addPlayerRows(FConnection, *FList,
                          kPlayersWithTeams + u" AND Tourfilter=:Filter"_s + TQovUtil::GetPlayerSortFilter(ASort, true),
                          DbParams().bind(u"Filter"_s, AFilter), ASort, APlayerId);
 }
 
-Result<void> TQovList::FillPlayerListEx(DbConnection* AConnection, TQovStringList& AList, TPlayerlisttype AListType,
+Result<void> TQovList::FillPlayerListEx(DbConnection& AConnection, TQovStringList& AList, TPlayerlisttype AListType,
                                         int ASort, int ATeamId)
 {
     AList.clear();
-    if (!ConnectionOpen(AConnection))
+    if (!AConnection.Connected())
         return {};
     QString sql = kPlayersWithTeams + playerTypeClause(AListType);
     DbParams params;
@@ -325,21 +325,21 @@ Result<void> TQovList::FillPlayerListEx(DbConnection* AConnection, TQovStringLis
         params.bind(u"TeamId"_s, ATeamId);
     }
     sql += TQovUtil::GetPlayerSortFilter(ASort, true);
-    return addPlayerRows(*AConnection, AList, sql, params, ASort, true);
+    return addPlayerRows(AConnection, AList, sql, params, ASort, true);
 }
 
-Result<void> TQovList::FillPlayerListFromRR(DbConnection* AConnection, TQovStringList& AList, bool AShowGroup,
+Result<void> TQovList::FillPlayerListFromRR(DbConnection& AConnection, TQovStringList& AList, bool AShowGroup,
                                             int ARoundRobinId, int ASort)
 {
     AList.clear();
-    if (!ConnectionOpen(AConnection))
+    if (!AConnection.Connected())
         return {};
     const QString sql = u"SELECT "_s + kPlayerColumns
         + u",(SELECT Groupnum FROM RoundRobinlines WHERE RRId=:RRId AND Player=P.Id) AS Groupnum "
           "FROM Players AS P  INNER JOIN Teams AS T ON P.Team=T.Id "
           " WHERE P.Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=:RRId)"_s
         + TQovUtil::GetPlayerSortFilter(ASort, true);
-    DbQuery query(AConnection);
+    DbQuery query(&AConnection);
     if (!query.Open(sql, DbParams().bind(u"RRId"_s, ARoundRobinId)))
         return queryFailed(query);
     const PlayerColumns col(query);
@@ -353,7 +353,7 @@ Result<void> TQovList::FillPlayerListFromRR(DbConnection* AConnection, TQovStrin
     return {};
 }
 
-Result<void> TQovList::FillPairsListFromRR(DbConnection* AConnection, TQovStringList& AList, int ARoundRobinId)
+Result<void> TQovList::FillPairsListFromRR(DbConnection& AConnection, TQovStringList& AList, int ARoundRobinId)
 {
     AList.clear();
     TQovList list(&AList, AConnection);
@@ -366,7 +366,7 @@ Result<void> TQovList::FillTeamList(TTeamlisttype AListType, bool AddSelect, boo
         return {};
     if (AddSelect)
         FList->push_back({u"<select team from list>"_s, 0, nullptr, nullptr});
-    return addRows(*FConnection, *FList,
+    return addRows(FConnection, *FList,
                    u"SELECT Id,Name,ShortName FROM Teams WHERE "_s + QString::fromUtf16(teamKind(AListType).teams) + u" ORDER BY Name"_s, {},
                    [AUppercase](const DbQuery& AQuery) {
                        const QString name = AQuery.AsString(tcol::Name);
@@ -379,7 +379,7 @@ Result<void> TQovList::FillTeamTourList(TTeamlisttype AListType, int ATournament
     if (!BeginFill())
         return {};
     return addTeamsNotPlaced(
-        *FConnection, *FList, AListType,
+        FConnection, *FList, AListType,
         u"SELECT DISTINCT PlayerId FROM Draw WHERE TournamentId=:Id AND PlayerId NOT IN (0,:Bye)"_s, ATournamentId,
         AAddbye);
 }
@@ -388,7 +388,7 @@ Result<void> TQovList::FillTeamRRList(TTeamlisttype AListType, int ARoundRobinId
 {
     if (!BeginFill())
         return {};
-    return addTeamsNotPlaced(*FConnection, *FList, AListType,
+    return addTeamsNotPlaced(FConnection, *FList, AListType,
                              u"SELECT DISTINCT Player FROM RoundRobinlines WHERE RRId=:Id AND Player NOT IN (0,:Bye)"_s,
                              ARoundRobinId, AAddBye);
 }
@@ -407,18 +407,18 @@ Result<void> TQovList::FillLeagues()
     if (!BeginFill())
         return {};
     FList->push_back({u"<select league from list>"_s, 0, nullptr, nullptr});
-    return addRows(*FConnection, *FList, u"SELECT * FROM Leagues ORDER BY dDate DESC,Id DESC"_s, {},
+    return addRows(FConnection, *FList, u"SELECT * FROM Leagues ORDER BY dDate DESC,Id DESC"_s, {},
                    [](const DbQuery& AQuery) { return AQuery.AsString(u"Name"_s); });
 }
 
-Result<void> TQovList::FillTourfilter(DbConnection* AConnection, TQovStringList& AList, TFilterlisttype AListType,
+Result<void> TQovList::FillTourfilter(DbConnection& AConnection, TQovStringList& AList, TFilterlisttype AListType,
                                       const QString& AText)
 {
     AList.clear();
-    if (!ConnectionOpen(AConnection))
+    if (!AConnection.Connected())
         return {};
     AList.push_back({AText, 0, nullptr, nullptr});
-    return addRows(*AConnection, AList,
+    return addRows(AConnection, AList,
                    u"SELECT * FROM Tourfilter WHERE Filter=:Filter ORDER BY TheDate DESC,Id DESC"_s,
                    DbParams().bind(u"Filter"_s, static_cast<int>(AListType)),
                    [](const DbQuery& AQuery) { return AQuery.AsString(u"Name"_s); });

@@ -49,7 +49,7 @@ enum class TFilterlisttype { ftSingles = 0 };
 // stays empty); a database error comes back as the failure's text.
 class TQovList {
 public:
-    TQovList(TQovStringList* AList, DbConnection* AConnection);
+    TQovList(TQovStringList* AList, DbConnection& AConnection);
 
     TQovStringList* List() const { return FList; }
 
@@ -71,14 +71,14 @@ public:
     Result<void> FillPlayerListTourFilter(int ASort, int AFilter, bool APlayerId);
     // The players of a class in team ATeamId (every team for 0); each item
     // carries the player's id.
-    static Result<void> FillPlayerListEx(DbConnection* AConnection, TQovStringList& AList,
+    static Result<void> FillPlayerListEx(DbConnection& AConnection, TQovStringList& AList,
                                          TPlayerlisttype AListType, int ASort, int ATeamId);
     // The players of a round robin, with "%s - Group %d" when AShowGroup;
     // each item carries the player's id.
-    static Result<void> FillPlayerListFromRR(DbConnection* AConnection, TQovStringList& AList, bool AShowGroup,
+    static Result<void> FillPlayerListFromRR(DbConnection& AConnection, TQovStringList& AList, bool AShowGroup,
                                              int ARoundRobinId, int ASort);
     // The pairs of a round robin with their players' full names.
-    static Result<void> FillPairsListFromRR(DbConnection* AConnection, TQovStringList& AList, int ARoundRobinId);
+    static Result<void> FillPairsListFromRR(DbConnection& AConnection, TQovStringList& AList, int ARoundRobinId);
     // The teams of a kind by name, headed by "<select team from list>" when
     // AddSelect; each item carries the team's id.
     Result<void> FillTeamList(TTeamlisttype AListType, bool AddSelect, bool AUppercase);
@@ -92,7 +92,7 @@ public:
     // "<select league from list>", then the leagues, newest first.
     Result<void> FillLeagues();
     // AText (no id), then the tournament filters of the kind, newest first.
-    static Result<void> FillTourfilter(DbConnection* AConnection, TQovStringList& AList, TFilterlisttype AListType,
+    static Result<void> FillTourfilter(DbConnection& AConnection, TQovStringList& AList, TFilterlisttype AListType,
                                        const QString& AText);
 
     // Free the items' objects and clear the list.
@@ -103,7 +103,7 @@ private:
     bool BeginFill();
 
     TQovStringList* FList = nullptr;
-    DbConnection* FConnection = nullptr;
+    DbConnection& FConnection;
 };
 
 }  // namespace qov

@@ -28,7 +28,7 @@ const QString kSetCueId = QStringLiteral("UPDATE Matchlog SET CueId=? WHERE Id=?
 
 }  // namespace
 
-TQovMatchcueData::TQovMatchcueData(DbConnection* AConnection) : Matchlog(AConnection) {}
+TQovMatchcueData::TQovMatchcueData(DbConnection& AConnection) : Matchlog(AConnection) {}
 
 QString TQovMatchcueData::Text() const
 {
@@ -120,7 +120,7 @@ std::vector<TQovMatchcueData> TQovMatchCue::FillMatchCueList(int ACueId, DbConne
     if (!query.Open(QStringLiteral("SELECT * FROM Matchcue WHERE CueId=? ORDER BY Pos,Id"), {ACueId}))
         return entries;
     for (query.First(); !query.Eof(); query.Next()) {
-        TQovMatchcueData& entry = entries.emplace_back(&AConnection);
+        TQovMatchcueData& entry = entries.emplace_back(AConnection);
         entry.Id = query.AsInteger(QStringLiteral("Id"));
         entry.CueId = query.AsInteger(QStringLiteral("CueId"));
         entry.MatchId = query.AsInteger(QStringLiteral("MatchId"));
@@ -147,7 +147,7 @@ TQovlegsets TQovMatchCue::GetSets(int ACueId, int AMatchId, DbConnection& AConne
 
 Result<int> TQovMatchCue::AddMatchData(int ACueId, int AMatchId, int APos, DbConnection& AConnection)
 {
-    TQovMatchcueData entry(&AConnection);
+    TQovMatchcueData entry(AConnection);
     entry.CueId = ACueId;
     entry.MatchId = AMatchId;
     entry.Pos = APos;
@@ -172,7 +172,7 @@ Result<int> TQovMatchCue::AddMatchToEmptyCue(int AMatchId, DbConnection& AConnec
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
-    TQovMatchlog match(&AConnection);
+    TQovMatchlog match(AConnection);
     match.FillMatchData(AMatchId, false);
     TQovMatchCue cue;
     cue.Title = match.MatchTitle;

@@ -17,7 +17,7 @@ class DbConnection;
 // One entry of a match chain: a Matchcue row, with the match's log row.
 class TQovMatchcueData {
 public:
-    explicit TQovMatchcueData(DbConnection* AConnection);
+    explicit TQovMatchcueData(DbConnection& AConnection);
 
     int Id = 0;
     int CueId = 0;

@@ -78,7 +78,7 @@ QString MatchlogPlayertypeText(int APlayertype)
     return TextOf(kPlayertypeTexts, APlayertype);
 }
 
-TQovMatchlog::TQovMatchlog(qov::DbConnection* AConnection) : FConnection(AConnection) {}
+TQovMatchlog::TQovMatchlog(qov::DbConnection& AConnection) : FConnection(&AConnection) {}
 
 void TQovMatchlog::SetNewMatch(const QString& ATitle, const QDateTime& ADate, int AMatchType, int AStartFrom,
                                int APlayertype, int AGametype, bool APlayallLegs)
@@ -300,7 +300,7 @@ qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int 
                                      int APlayertype, int AGametype, bool APlayallLegs,
                                      qov::DbConnection& AConnection)
 {
-    TQovMatchlog match(&AConnection);
+    TQovMatchlog match(AConnection);
     match.SetNewMatch(ATitle, ADate, AMatchType, AStartFrom, APlayertype, AGametype, APlayallLegs);
     if (const qov::Result<void> saved = match.Save(0); !saved)
         return qov::Failure{saved.error()};
@@ -309,7 +309,7 @@ qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int 
 
 qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& AConnection)
 {
-    TQovMatchlog copy(&AConnection);
+    TQovMatchlog copy(AConnection);
     copy.MatchTitle = ASource.MatchTitle;
     copy.Date = ASource.Date;
     copy.MatchType = ASource.MatchType;
@@ -326,7 +326,7 @@ qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& ACo
 
 QString GetMatchTitle(int AMatchId, qov::DbConnection& AConnection)
 {
-    TQovMatchlog match(&AConnection);
+    TQovMatchlog match(AConnection);
     if (match.FillMatchData(AMatchId, false))
         return match.MatchTitle;
     return QStringLiteral("No match found !");

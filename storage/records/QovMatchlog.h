@@ -21,10 +21,12 @@ struct TQovListItem;
 // connection.
 class TQovMatchlog {
 public:
-    explicit TQovMatchlog(qov::DbConnection* AConnection = nullptr);
+    // A record bound to no connection until SetConnection.
+    TQovMatchlog() = default;
+    explicit TQovMatchlog(qov::DbConnection& AConnection);
 
     qov::DbConnection* Connection() const { return FConnection; }
-    void SetConnection(qov::DbConnection* AValue) { FConnection = AValue; }
+    void SetConnection(qov::DbConnection& AValue) { FConnection = &AValue; }
 
     QString MatchTitle;
     QDateTime Date;
@@ -86,7 +88,7 @@ public:
                                           qov::DbConnection& AConnection);
 
 private:
-    qov::DbConnection* FConnection;
+    qov::DbConnection* FConnection = nullptr;
 };
 
 // The names the match log shows for the stored numbers of a match type

@@ -29,7 +29,7 @@ TQovPairs::TQovPairs()
 
 TQovPairs::~TQovPairs() = default;
 
-void TQovPairs::SetConnection(DbConnection* AValue)
+void TQovPairs::SetConnection(DbConnection& AValue)
 {
     SetEntryConnection(AValue);
     for (const auto& player : FPlayer)
@@ -119,7 +119,7 @@ Result<int> TQovPairs::SavePair()
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayerType, FId, tables::Pairs, FConnection);
+    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayerType, FId, tables::Pairs, *FConnection);
     DbQuery query(FConnection);
     if (!query.Open(kSelectPairById, DbParams().bind(entriesCol::Id, FId)))
         return WriteFailed(query.LastError());

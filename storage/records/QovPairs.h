@@ -62,7 +62,7 @@ public:
     QString Hash() const;
 
     // Passes the connection on to both players and the team.
-    void SetConnection(qov::DbConnection* AValue);
+    void SetConnection(qov::DbConnection& AValue);
     TQovPlayerStats& PlayerStats() const { return *FStats; }
 
 private:

@@ -42,9 +42,9 @@ TQovPlayer::TQovPlayer()
 
 TQovPlayer::~TQovPlayer() = default;
 
-void TQovPlayer::SetConnection(DbConnection* AValue)
+void TQovPlayer::SetConnection(DbConnection& AValue)
 {
-    FConnection = AValue;
+    FConnection = &AValue;
     FTeam->SetConnection(AValue);
 }
 
@@ -155,7 +155,7 @@ Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayertype, FPlayerId, tables::Players, FConnection);
+    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayertype, FPlayerId, tables::Players, *FConnection);
 
     DbQuery query(FConnection);
     if (!query.Open(kSelectPlayerById, DbParams().bind(playersCol::Id, FPlayerId)))
@@ -282,22 +282,22 @@ QString TQovPlayer::LastFirst(const QString& ASeparator) const
     return FLastName + ASeparator + FFirstName;
 }
 
-Result<void> TQovPlayerSmall::DeletePlayer(int AId, DbConnection* AConnection)
+Result<void> TQovPlayerSmall::DeletePlayer(int AId, DbConnection& AConnection)
 {
     if (AId <= 0)
         return Failure{QStringLiteral("Player %1 not found !").arg(AId)};
-    if (const Result<void> ready = CheckConnection(AConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return ready;
     const DbParams params = DbParams().bind(QStringLiteral("Id"), AId);
-    DbTransaction transaction(*AConnection);
+    DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return TransactionNotBegun(*AConnection);
-    const bool deleted = AConnection->Execute(QStringLiteral("DELETE FROM DartsOut WHERE PlayerId=:Id"), params)
-        && AConnection->Execute(QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Players, playersCol::Id), params)
-        && AConnection->Execute(QStringLiteral("DELETE FROM SingleStats WHERE PlayerId=:Id"), params)
+        return TransactionNotBegun(AConnection);
+    const bool deleted = AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE PlayerId=:Id"), params)
+        && AConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Players, playersCol::Id), params)
+        && AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE PlayerId=:Id"), params)
         && transaction.Commit();
     if (!deleted)
-        return WriteFailed(AConnection->LastError());
+        return WriteFailed(AConnection.LastError());
     return {};
 }
 
@@ -352,7 +352,8 @@ void TQovUtil::Cloneplayer(const TQovPlayer& APlayerFrom, TQovPlayer& APlayerTo)
     APlayerTo.PlayerStats() = APlayerFrom.PlayerStats();
     // The connection is borrowed and goes along; a query belongs to its
     // record and stays there.
-    APlayerTo.SetConnection(APlayerFrom.Connection());
+    if (DbConnection* connection = APlayerFrom.Connection())
+        APlayerTo.SetConnection(*connection);
 }
 
 }  // namespace qov

@@ -74,7 +74,7 @@ public:
     QString LastFirst(const QString& ASeparator) const;
 
     qov::DbConnection* Connection() const { return FConnection; }
-    void SetConnection(qov::DbConnection* AValue);
+    void SetConnection(qov::DbConnection& AValue);
 
     const QString& PName() const { return FPName; }
     void SetPName(const QString& AValue) { FPName = AValue; }
@@ -153,7 +153,7 @@ public:
 
     // Deletes the player AId with his checkouts and statistics rows, all or
     // none; a failure for an id <= 0 or when the database refuses.
-    static Result<void> DeletePlayer(int AId, qov::DbConnection* AConnection);
+    static Result<void> DeletePlayer(int AId, qov::DbConnection& AConnection);
 
 private:
     int FPlayertype = 0;

@@ -17,28 +17,28 @@ constexpr int kMixedPlayertypes = 4;
 
 }  // namespace
 
-TQovPracticelog::TQovPracticelog(DbConnection* AConnection) : FConnection(AConnection) {}
+TQovPracticelog::TQovPracticelog(DbConnection& AConnection) : FConnection(AConnection) {}
 
 Result<int> TQovPracticelog::GetNewMatchId(int APlayer1, int APlayer2, TPracticetype APracticetype)
 {
-    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+    if (const Result<void> ready = CheckConnection(&FConnection); !ready)
         return Failure{ready.error()};
     QString title;
     int playertype = 0;
     if (APlayer1 > 0) {
-        const std::unique_ptr<TQovPlayer> first = LoadPlayer(APlayer1, *FConnection);
+        const std::unique_ptr<TQovPlayer> first = LoadPlayer(APlayer1, FConnection);
         title = first->PName();
         playertype = first->Playertype();
     }
     if (APlayer2 > 0) {
-        const std::unique_ptr<TQovPlayer> second = LoadPlayer(APlayer2, *FConnection);
+        const std::unique_ptr<TQovPlayer> second = LoadPlayer(APlayer2, FConnection);
         if (!title.isEmpty())
             title += QStringLiteral(" vs. ");
         title += second->PName();
         if (second->Playertype() != playertype)
             playertype = kMixedPlayertypes;
     }
-    DbQuery query(FConnection);
+    DbQuery query(&FConnection);
     if (!query.Open(QStringLiteral("SELECT * FROM RTBoardLog WHERE Id=0")))
         return WriteFailed(query.LastError());
     query.Append();

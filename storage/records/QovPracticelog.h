@@ -13,7 +13,7 @@ enum class TPracticetype { ptRoundTheBoard = 0 };
 // practice match, on the connection given at creation.
 class TQovPracticelog {
 public:
-    explicit TQovPracticelog(DbConnection* AConnection);
+    explicit TQovPracticelog(DbConnection& AConnection);
 
     // The current practice match.
     int MatchId() const { return FMatchId; }
@@ -26,7 +26,7 @@ public:
     Result<int> GetNewMatchId(int APlayer1, int APlayer2, TPracticetype APracticetype);
 
 private:
-    DbConnection* FConnection = nullptr;
+    DbConnection& FConnection;
     int FMatchId = 0;
 };
 

@@ -171,10 +171,10 @@ void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
     TQovTeamData& entry = Team();
     if (entry.Id() != 0)
         return;
-    entry.SetConnection(AQuery.Connection());
+    entry.SetConnection(*AQuery.Connection());
     if (!Country.isEmpty()) {
         TTeam found;
-        found.SetConnection(AQuery.Connection());
+        found.SetConnection(*AQuery.Connection());
         found.SetTeamName(Country);
         found.LoadTeam(TLoadTeamBy::ltLoadByName);
         TTeam& team = entry.Team();
@@ -414,7 +414,7 @@ bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
     BestofSets = 0;
     FQuery.SetConnection(&AConnection);
     for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()})
-        player->SetConnection(&AConnection);
+        player->SetConnection(AConnection);
     DbQuery& legs = FQuery;
     if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
         return false;

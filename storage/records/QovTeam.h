@@ -72,7 +72,7 @@ public:
     int Division() const { return FDivision; }
     void SetDivision(int AValue) { FDivision = AValue; }
     qov::DbConnection* Connection() const { return FConnection; }
-    void SetConnection(qov::DbConnection* AValue) { FConnection = AValue; }
+    void SetConnection(qov::DbConnection& AValue) { FConnection = &AValue; }
     int Teamtype() const { return FTeamtype; }
     void SetTeamtype(int AValue) { FTeamtype = AValue; }
     int FlagId() const { return FFlagId; }

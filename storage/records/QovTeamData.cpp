@@ -74,7 +74,7 @@ TQovTeamData::TQovTeamData()
 
 TQovTeamData::~TQovTeamData() = default;
 
-void TQovTeamData::SetConnection(DbConnection* AValue)
+void TQovTeamData::SetConnection(DbConnection& AValue)
 {
     SetEntryConnection(AValue);
     for (const auto& player : FPlayer)
@@ -201,7 +201,7 @@ Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
         return TransactionNotBegun(*FConnection);
     int entryNumber = FEntry;
     if (ATeamType == TSaveTeamtype::stTriples && entryNumber == 0)
-        entryNumber = NextEntryNumber(FPlayerType, ATeamId, entry.table, FConnection);
+        entryNumber = NextEntryNumber(FPlayerType, ATeamId, entry.table, *FConnection);
     DbQuery query(FConnection);
     if (!query.Open(SelectById(entry), DbParams().bind(entriesCol::Id, ATeamId)))
         return WriteFailed(query.LastError());
@@ -328,7 +328,9 @@ int TQovTeamData::GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrde
     // The entry is loaded first, so that the order read is the one of its
     // own player type.
     FillTheTeam(ATeam, TSaveTeamtype::stFourFiveplayers, true);
-    TQovTeamOrder order(FConnection);
+    if (!FConnection)
+        return 0;
+    TQovTeamOrder order(*FConnection);
     const bool left = ASide != TSide::siRight;
     if (AOrdertype == TOrdertype::otFourPlayers && ALegnum > 16) {
         static_cast<void>(order.FillWhoPlayedLastLegInTeamMatch(AMatchId));
@@ -392,7 +394,7 @@ QString TQovTeamData::Listplayers(const QString& ASeparator) const
 QString GetTeamDisplayName(int ATeamId, DbConnection& AConnection)
 {
     TQovTeamData entry;
-    entry.SetConnection(&AConnection);
+    entry.SetConnection(AConnection);
     // The display name is the row's own; the members need not be loaded.
     entry.FillTheTeam(ATeamId, TSaveTeamtype::stCountySuperLeague, false);
     if (entry.Id() == 0)

@@ -125,7 +125,7 @@ public:
     int Teamtype() const { return FTeamtype; }
     void SetTeamtype(int AValue) { FTeamtype = AValue; }
     // Passes the connection on to the team and to every member.
-    void SetConnection(qov::DbConnection* AValue);
+    void SetConnection(qov::DbConnection& AValue);
     TQovPlayerStats& Stats() const { return *FStats; }
     const QString& AveragePrSetText() const { return FAveragePrSetText; }
     void SetAveragePrSetText(const QString& AValue) { FAveragePrSetText = AValue; }

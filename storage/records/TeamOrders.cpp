@@ -24,7 +24,7 @@ QLatin1StringView OrderTable(TOrdertype AOrdertype)
 
 }  // namespace
 
-TQovTeamOrder::TQovTeamOrder(DbConnection* AConnection)
+TQovTeamOrder::TQovTeamOrder(DbConnection& AConnection)
     : FConnection(AConnection)
 {
     for (auto& player : FPlayer) {
@@ -46,7 +46,7 @@ Result<void> TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype
 {
     FPlayerLeft = 0;
     FPlayerRight = 0;
-    if (!ConnectionOpen(FConnection))
+    if (!FConnection.Connected())
         return {};
     QString sql = QStringLiteral("SELECT Player1,Player2 FROM %1 WHERE Matchno=:Matchno").arg(OrderTable(AOrdertype));
     DbParams params;
@@ -58,7 +58,7 @@ Result<void> TQovTeamOrder::FillWhoIsPlayingThisLeg(int ALegnum, int APlayertype
         sql += QStringLiteral(" AND Playertype=:Playertype");
         params.bind(QStringLiteral("Playertype"), APlayertype);
     }
-    DbQuery query(FConnection);
+    DbQuery query(&FConnection);
     if (!query.Open(sql + QStringLiteral(" ORDER BY ID"), params))
         return Failure{query.LastError()};
     if (!query.IsEmpty()) {
@@ -72,9 +72,9 @@ Result<void> TQovTeamOrder::FillWhoPlayedLastLegInTeamMatch(int AMatchId)
 {
     FPlayerLeft = 0;
     FPlayerRight = 0;
-    if (!ConnectionOpen(FConnection))
+    if (!FConnection.Connected())
         return {};
-    DbQuery query(FConnection);
+    DbQuery query(&FConnection);
     if (!query.Open(kSelectFinalLeg + QStringLiteral(" ORDER BY ID"), DbParams().bind(QStringLiteral("MatchId"), AMatchId)))
         return Failure{query.LastError()};
     if (!query.IsEmpty()) {
@@ -84,9 +84,9 @@ Result<void> TQovTeamOrder::FillWhoPlayedLastLegInTeamMatch(int AMatchId)
     return {};
 }
 
-TQovTeamOrders::TQovTeamOrders(int AMatchId, DbQuery& AQuery)
-    : FQuery(AQuery)
-    , FLastleg(std::make_unique<TQovTeamOrder>(AQuery.Connection()))
+TQovTeamOrders::TQovTeamOrders(int AMatchId, DbConnection& AConnection)
+    : FConnection(AConnection)
+    , FLastleg(std::make_unique<TQovTeamOrder>(AConnection))
 {
     if (AMatchId > 0)
         static_cast<void>(FLastleg->FillWhoPlayedLastLegInTeamMatch(AMatchId));
@@ -97,22 +97,22 @@ TQovTeamOrders::~TQovTeamOrders() = default;
 Result<void> TQovTeamOrders::FillWhoPlayed(int APlayertype, TOrdertype AOrdertype)
 {
     FOrders.clear();
+    DbQuery query(&FConnection);
     QString sql = QStringLiteral("SELECT Player1,Player2 FROM %1").arg(OrderTable(AOrdertype));
     DbParams params;
     if (AOrdertype == TOrdertype::otSixNations) {
         sql += QStringLiteral(" WHERE Playertype=:Playertype");
         params.bind(QStringLiteral("Playertype"), APlayertype);
     }
-    if (!FQuery.Open(sql + QStringLiteral(" ORDER BY Matchno,ID"), params))
-        return Failure{FQuery.LastError()};
-    FOrders.reserve(static_cast<std::size_t>(FQuery.RecordCount()));
-    for (FQuery.First(); !FQuery.Eof(); FQuery.Next()) {
-        auto order = std::make_unique<TQovTeamOrder>();
-        order->SetPlayerLeft(FQuery.AsInteger(QStringLiteral("Player1")));
-        order->SetPlayerRight(FQuery.AsInteger(QStringLiteral("Player2")));
+    if (!query.Open(sql + QStringLiteral(" ORDER BY Matchno,ID"), params))
+        return Failure{query.LastError()};
+    FOrders.reserve(static_cast<std::size_t>(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next()) {
+        auto order = std::make_unique<TQovTeamOrder>(FConnection);
+        order->SetPlayerLeft(query.AsInteger(QStringLiteral("Player1")));
+        order->SetPlayerRight(query.AsInteger(QStringLiteral("Player2")));
         FOrders.push_back(std::move(order));
     }
-    FQuery.Close();
     return {};
 }
 
@@ -173,7 +173,7 @@ std::unique_ptr<TQovTeamOrder> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AO
                                                int APlayertype, DbConnection& AConnection)
 {
     if (!AOrder)
-        AOrder = std::make_unique<TQovTeamOrder>(&AConnection);
+        AOrder = std::make_unique<TQovTeamOrder>(AConnection);
     const TOrdertype ordertype = AGametype == static_cast<int>(TGameType::gtSixNations) ? TOrdertype::otSixNations
                                                                                           : TOrdertype::otFourPlayers;
     static_cast<void>(AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype));

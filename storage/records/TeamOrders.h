@@ -20,7 +20,7 @@ class TQovPlayer;
 // their player ids. 0 means not known.
 class TQovTeamOrder {
 public:
-    explicit TQovTeamOrder(DbConnection* AConnection = nullptr);
+    explicit TQovTeamOrder(DbConnection& AConnection);
     ~TQovTeamOrder();
     TQovTeamOrder(const TQovTeamOrder&) = delete;
     TQovTeamOrder& operator=(const TQovTeamOrder&) = delete;
@@ -38,24 +38,24 @@ public:
     void SetPlayerLeft(int AValue) { FPlayerLeft = AValue; }
     int PlayerRight() const { return FPlayerRight; }
     void SetPlayerRight(int AValue) { FPlayerRight = AValue; }
-    DbConnection* Connection() const { return FConnection; }
+    DbConnection& Connection() const { return FConnection; }
     // The player records of the two sides, AIndex 0 and 1; null for any
     // other index. The readers fill only the two numbers.
     TQovPlayer* Player(int AIndex) const;
 
 private:
-    DbConnection* FConnection = nullptr;
+    DbConnection& FConnection;
     int FPlayerLeft = 0;
     int FPlayerRight = 0;
     std::array<std::unique_ptr<TQovPlayer>, 2> FPlayer;
 };
 
 // The whole playing order of a team match, one TQovTeamOrder per game, and
-// the players of its deciding leg. The query is used, not owned.
+// the players of its deciding leg, read on the connection it is given.
 class TQovTeamOrders {
 public:
     // Lastleg holds the deciding leg's players of AMatchId when it is above 0.
-    TQovTeamOrders(int AMatchId, DbQuery& AQuery);
+    TQovTeamOrders(int AMatchId, DbConnection& AConnection);
     ~TQovTeamOrders();
     TQovTeamOrders(const TQovTeamOrders&) = delete;
     TQovTeamOrders& operator=(const TQovTeamOrders&) = delete;
@@ -70,7 +70,7 @@ public:
     TQovTeamOrder& Lastleg() const { return *FLastleg; }
 
 private:
-    DbQuery& FQuery;
+    DbConnection& FConnection;
     std::vector<std::unique_ptr<TQovTeamOrder>> FOrders;
     std::unique_ptr<TQovTeamOrder> FLastleg;
 };

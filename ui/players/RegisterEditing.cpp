@@ -207,7 +207,7 @@ void TfrmRegPl::LoadPlayerForEditing(int APlayerId)
     if (APlayerId <= 0)
         return;
     TQovPlayer player;
-    player.SetConnection(SharedConnection());
+    player.SetConnection(*SharedConnection());
     if (const Result<void> loaded = player.LoadPlayerFromDatabase(APlayerId); !loaded) {
         ShowRecordError(loaded.error(), this);
         return;
@@ -231,7 +231,7 @@ void TfrmRegPl::LoadEntryForEditing(int AEntryId)
     const TRegEntryType type = EntryType();
     const TRegEntryTypeInfo& info = RegEntryTypeInfo(type);
     TQovTeamData entry;
-    entry.SetConnection(SharedConnection());
+    entry.SetConnection(*SharedConnection());
     entry.FillTheTeam(AEntryId, info.SaveType, true);
     if (entry.Id() != AEntryId)
         return;

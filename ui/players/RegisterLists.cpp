@@ -98,7 +98,7 @@ void TfrmRegPl::ListTeamsForEntryType()
     if (EntryType() == TRegEntryType::etCounty)
         return;
     TQovStringList teams;
-    TQovList list(&teams, SharedConnection());
+    TQovList list(&teams, *SharedConnection());
     ShowFilled(list.FillTeamList(choice.Kind, true, false), *cmbTeams, teams);
     cmbTeams->setProperty("Tag", 0);
 }
@@ -115,7 +115,7 @@ void TfrmRegPl::ListTeamsOfTeamType()
                                : index == 1 ? TTeamlisttype::tltAllCounties
                                             : TTeamlisttype::tltAll;
     TQovStringList teams;
-    TQovList list(&teams, SharedConnection());
+    TQovList list(&teams, *SharedConnection());
     ShowFilled(list.FillTeamList(kind, true, false), *cmbTeams, teams);
     cmbTeams->setProperty("Tag", 0);
 }
@@ -123,7 +123,7 @@ void TfrmRegPl::ListTeamsOfTeamType()
 void TfrmRegPl::ListCountyTeams()
 {
     TQovStringList teams;
-    TQovList list(&teams, SharedConnection());
+    TQovList list(&teams, *SharedConnection());
     ShowFilled(list.FillTeamList(RegCountyListKind(cmbDiv->currentIndex()), true, false), *cmbTeams, teams);
     cmbTeams->setProperty("Tag", 0);
     RefillPlayers(FFilter);
@@ -144,7 +144,7 @@ void TfrmRegPl::RefillTourFilters()
 {
     const int chosen = cmbTfilter->currentData().toInt();
     TQovStringList filters;
-    ShowFilled(TQovList::FillTourfilter(SharedConnection(), filters, TFilterlisttype::ftSingles, u"<select filter>"_s),
+    ShowFilled(TQovList::FillTourfilter(*SharedConnection(), filters, TFilterlisttype::ftSingles, u"<select filter>"_s),
                *cmbTfilter, filters);
     const int index = cmbTfilter->findData(chosen);
     cmbTfilter->setCurrentIndex(std::max(index, 0));

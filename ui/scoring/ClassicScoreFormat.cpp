@@ -137,7 +137,7 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
                        AConnection);
     }
     if (game == TGameType::gtSuperLeague || game == TGameType::gtSuperLeaguePairs) {
-        TQovMatchlog log(&AConnection);
+        TQovMatchlog log(AConnection);
         if (log.FillMatchData(match, false) && log.Cueid > 0)
             ShowMatchChainSets(strip, match, log.Cueid, AConnection);
     }

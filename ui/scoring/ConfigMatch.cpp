@@ -116,7 +116,7 @@ TfrmConfigMatch::TfrmConfigMatch(DbConnection& AConnection, QMdiArea* AArea, QWi
     setWindowTitle(u"Match setup"_s);
     setFont(QFont(u"Tahoma"_s, 8));
     setFixedSize(654, 394);
-    FRules = std::make_unique<TMatchSetupRules>(*recSetup, &FConnection);
+    FRules = std::make_unique<TMatchSetupRules>(*recSetup, FConnection);
     FSides = std::make_unique<TMatchSetupSides>(*FRules, *recSetup, FConnection);
     FRules->OnFillSides = [this](bool AQuiet) { FillPlayerLists(AQuiet); };
     FRules->OnClearSides = [this] {

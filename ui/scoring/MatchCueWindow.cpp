@@ -170,7 +170,7 @@ void TfrmMatchcue::actNewExecute()
 {
     if (iMatchId <= 0)
         return;
-    TQovMatchlog match(&FConnection);
+    TQovMatchlog match(FConnection);
     match.FillMatchData(iMatchId, false);
     const std::optional<QString> title =
         Dialogs().inputText({QStringLiteral("Set cue title"), QStringLiteral("Title"), match.MatchTitle});

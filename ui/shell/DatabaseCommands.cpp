@@ -167,7 +167,7 @@ void ReopenDatabase(TfrmMDImain& AMainWindow)
     SwitchDatabase(GetDatabaseFilename(), MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), true);
     AMainWindow.ShowDatabaseInStatusBar();
     if (SharedConnection()) {
-        TQovMatchlog matchlog(SharedConnection());
+        TQovMatchlog matchlog(*SharedConnection());
         AMainWindow.SetCommandEnabled(QStringLiteral("mnuSixN"), matchlog.HasSixNations());
     }
 }

@@ -152,7 +152,7 @@ TfrmStats* ShowMatchStatsScreen(const ScoreSheet& ALeft, const QString& ALeftNam
                                 const QString& ARightLwat, const QString& ALeftLwat, QWidget* AParent)
 {
     auto* screen = new TfrmStats(AParent);
-    screen->Fill(MatchStatsFigures(ALeft, ALeftName, ARightName, ARightLwat, ALeftLwat, SharedConnection()));
+    screen->Fill(MatchStatsFigures(ALeft, ALeftName, ARightName, ARightLwat, ALeftLwat, *SharedConnection()));
     screen->showMaximized();
     return screen;
 }

@@ -268,7 +268,7 @@ int TQovUtil::TextMaxWidth(const QComboBox* AList, int ADefWidth, int APicWidth)
     return width;
 }
 
-bool TQovUtil::DeleteTeam(QComboBox* ATeamCombo, DbConnection* AConn)
+bool TQovUtil::DeleteTeam(QComboBox* ATeamCombo, DbConnection& AConn)
 {
     if (!ATeamCombo || ATeamCombo->currentIndex() <= 0) {
         ShowError(u"No team selected !"_s);

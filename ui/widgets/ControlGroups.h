@@ -68,7 +68,7 @@ int TextMaxWidth(const QComboBox* AList, int ADefWidth, int APicWidth);
 // id). "No team selected !" without a selection or with the first item
 // (the prompt) selected; the team record's refusal is shown as its error. On
 // success the combo box's Tag becomes 0.
-bool DeleteTeam(QComboBox* ATeamCombo, DbConnection* AConn);
+bool DeleteTeam(QComboBox* ATeamCombo, DbConnection& AConn);
 
 }  // namespace TQovUtil
 

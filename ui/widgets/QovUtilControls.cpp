@@ -5,6 +5,7 @@
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/Attendance.h"
 #include "storage/records/PlayerLists.h"
@@ -36,7 +37,12 @@ void FillDivisions(QComboBox* ACombo)
 bool LoadSaveAttendance(QPlainTextEdit* AMemo, QLineEdit* ADay1, QLineEdit* ADay2, int AMode,
                         TQovAttendance* AAttendance)
 {
-    DbConnection* connection = SharedConnection();
+    DbConnection* shared = SharedConnection();
+    if (const Result<void> ready = CheckConnection(shared); !ready) {
+        ShowError(ready.error());
+        return false;
+    }
+    DbConnection& connection = *shared;
     if (AMode == 0 || AMode == 2) {
         Result<TQovAttendance> read = LoadAttendance(connection);
         if (!read) {

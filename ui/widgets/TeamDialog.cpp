@@ -148,7 +148,7 @@ void TfrmNewTeam::cmdSaveClick()
         return;
     }
     TTeam team;
-    team.SetConnection(SharedConnection());
+    team.SetConnection(*SharedConnection());
     team.SetCounty(cmbType->currentIndex());
     team.SetFlagId(SelectedFlagId());
     if (const Result<int> saved = team.SaveTeam(0, StoredTeamName(txtTeamName->text()), txtShortName->text(), true);
@@ -187,7 +187,7 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
 {
     TfrmNewTeam dialog;
     TTeam team;
-    team.SetConnection(SharedConnection());
+    team.SetConnection(*SharedConnection());
     team.SetId(ATeamId);
     team.LoadTeam(TLoadTeamBy::ltLoadById);
     dialog.SelectFlag(team.FlagId());
@@ -226,7 +226,7 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
 std::unique_ptr<TTeam> AskNewTeam()
 {
     auto team = std::make_unique<TTeam>();
-    team->SetConnection(SharedConnection());
+    team->SetConnection(*SharedConnection());
     TfrmNewTeam dialog;
     if (ShowTeamDialog(dialog) == mrOk) {
         team->SetTeamName(dialog.txtTeamName->text());

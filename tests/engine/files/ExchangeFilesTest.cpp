@@ -371,7 +371,7 @@ TEST_F(ExchangeFilesTest, ExportingPairsAsksForTheFileAndReportsWhatItCannotWrit
 TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)
 {
     const int ashford = AddTeam(QStringLiteral("Ashford"), QStringLiteral("ASH"));
-    TQovImportplayer line(&Db());
+    TQovImportplayer line(Db());
 
     ASSERT_TRUE(line.SplitString(QStringLiteral("Ann Lee;West & East;ignored"), 1, 2));
     EXPECT_EQ(line.Name(), QStringLiteral("Ann Lee"));

@@ -227,7 +227,8 @@ TEST_F(DrawResultsTest, BoardAndTimeAreStoredForBothPlaces)
     // A box of the second round has no rows yet: both are made.
     EXPECT_TRUE(Sheet->ApplyBoardTime(5, 5, QStringLiteral("2"), QStringLiteral("20:00")));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE Matchnum=5 AND Board='2'")), 2);
-    Sheet->SetAdoConnection(nullptr);
+    DbConnection closed;
+    Sheet->SetAdoConnection(closed);
     EXPECT_FALSE(Sheet->ApplyBoardTime(5, 5, QStringLiteral("3"), QStringLiteral("20:00")));
     EXPECT_EQ(Box(5).Board(), QStringLiteral("3"));
 }

@@ -21,7 +21,7 @@ protected:
 
     void Attach(DrawSheet& ASheet)
     {
-        ASheet.SetAdoConnection(FConnection.get());
+        ASheet.SetAdoConnection(*FConnection);
         ASheet.SetTournamentId(Tournament);
         ASheet.OnDroppedPlayer = [this](TDrawLabel&, int AIndex, int APlayer, int APosition) {
             EXPECT_TRUE(StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer));

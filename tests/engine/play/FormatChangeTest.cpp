@@ -161,7 +161,7 @@ protected:
     // The Matchlog row: "game type: left-right".
     QString LogRow()
     {
-        TQovMatchlog log(&Db());
+        TQovMatchlog log(Db());
         EXPECT_TRUE(log.FillMatchData(Match, false));
         return QStringLiteral("%1: %2-%3").arg(log.Gametype).arg(log.ResultLeft).arg(log.ResultRight);
     }

@@ -75,7 +75,7 @@ TEST_F(RegisterSavingTest, ASinglesPlayerIsSavedAndLoadedBackWithEveryField)
     ASSERT_TRUE(saved) << saved.error().toStdString();
 
     TQovPlayer player;
-    player.SetConnection(&Db());
+    player.SetConnection(Db());
     ASSERT_TRUE(player.LoadPlayerFromDatabase(saved.value()));
     EXPECT_EQ(player.PName(), QStringLiteral("Ann O'Hara"));
     EXPECT_EQ(player.Team().TeamName(), QStringLiteral("Kent"));
@@ -152,7 +152,7 @@ TEST_F(RegisterSavingTest, APairIsSavedWithItsPlayersAndNumbered)
     ASSERT_TRUE(saved) << saved.error().toStdString();
 
     TQovPairs pair;
-    pair.SetConnection(&Db());
+    pair.SetConnection(Db());
     pair.FillPair(saved.value(), 0);
     EXPECT_EQ(pair.Player(0)->PlayerId(), women[0]);
     EXPECT_EQ(pair.Player(1)->PlayerId(), women[1]);
@@ -207,7 +207,7 @@ TEST_F(RegisterSavingTest, EveryTeamEntryTypeIsSavedAndLoadedBackWithItsMembers)
         ASSERT_TRUE(saved) << info.Text.toStdString() << ": " << saved.error().toStdString();
 
         TQovTeamData loaded;
-        loaded.SetConnection(&Db());
+        loaded.SetConnection(Db());
         loaded.FillTheTeam(saved.value(), info.SaveType, true);
         ASSERT_EQ(loaded.Id(), saved.value()) << info.Text.toStdString();
         EXPECT_EQ(loaded.Team().Id(), FKent);

@@ -166,7 +166,7 @@ TEST_F(SidePlayers, TeamPlayersOfALegAreShownWithTheirNumbers)
     TQovTeamData left;
     TQovTeamData right;
     for (auto [entry, id] : {std::pair{&left, 1}, std::pair{&right, 2}}) {
-        entry->SetConnection(&Db());
+        entry->SetConnection(Db());
         entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
     }
     TSideTexts last;
@@ -187,7 +187,7 @@ TEST_F(SidePlayers, ASuperLeaguePairGoesOntoItsSide)
 {
     Exec(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2,TeamId) VALUES (5,11,33,101)"));
     TQovTeamData team;
-    team.SetConnection(&Db());
+    team.SetConnection(Db());
     team.SetPair(1, 5, true);
     team.SetId(101);
     team.Team().SetTeamName(QStringLiteral("Dartford"));
@@ -332,7 +332,7 @@ TEST_F(SidePlayers, LegsWonAgainstTheThrowOfPlayersAndOfTeamEntries)
     TQovTeamData left;
     TQovTeamData right;
     for (auto [entry, id] : {std::pair{&left, 1}, std::pair{&right, 2}}) {
-        entry->SetConnection(&Db());
+        entry->SetConnection(Db());
         entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
     }
     MessageLog window;
@@ -456,7 +456,7 @@ TEST_F(SidePlayers, CountyPairingsFollowTheGamesAndStopAfterTheLast)
     TQovTeamData home;
     TQovTeamData away;
     for (auto [entry, id] : {std::pair{&home, 5}, std::pair{&away, 6}}) {
-        entry->SetConnection(&Db());
+        entry->SetConnection(Db());
         entry->FillTheTeam(id, TSaveTeamtype::stCountySuperLeague, true);
     }
     // Games played, then the players, teams and ids shown; the last game's

@@ -2,6 +2,7 @@
 #include "engine/setup/MatchSetupRules.h"
 #include "engine/setup/MatchSetupSides.h"
 #include "engine/setup/MatchStart.h"
+#include "platform/DbConnection.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovSetupGame.h"
@@ -86,7 +87,9 @@ protected:
 
     TQovSetupGame Setup;
     TQovLastUsed LastUsed;
-    TMatchSetupRules Rules{Setup, nullptr};
+    // Rules without a database: no stored team sizes.
+    std::unique_ptr<DbConnection> NoDatabase = NewConnection();
+    TMatchSetupRules Rules{Setup, *NoDatabase};
     int Fills = 0;
     int Clears = 0;
 };
@@ -229,7 +232,7 @@ TEST_F(MatchSetupRulesTest, TheRememberedValuesComeBackInTheNextSetUp)
 
     TQovSetupGame setup;
     TQovLastUsed lastUsed;
-    TMatchSetupRules next(setup, nullptr);
+    TMatchSetupRules next(setup, *NoDatabase);
     next.Create(lastUsed);
     EXPECT_EQ(next.cmdMatchtype, kPairs);
     EXPECT_EQ(next.cmbGametype, 1);
@@ -288,7 +291,9 @@ protected:
 
     TQovSetupGame Setup;
     TQovLastUsed LastUsed;
-    TMatchSetupRules Rules{Setup, nullptr};
+    // Rules without a database: no stored team sizes.
+    std::unique_ptr<DbConnection> NoDatabase = NewConnection();
+    TMatchSetupRules Rules{Setup, *NoDatabase};
     std::unique_ptr<TMatchSetupSides> Sides;
     int Team = 0, Ann = 0, Bob = 0, Cy = 0;
 };

@@ -79,6 +79,6 @@ TEST_F(MatchStatsNames, TeamsAndCountiesAreNamedByTheirSides)
                           Case{TGameType::gtCounty, u"KENT * ESSEX"_s}, Case{TGameType::gtCelticCup, u"KENT * ESSEX"_s}}) {
         left.SetGameType(c.Game);
         right.SetGameType(c.Game);
-        EXPECT_EQ(MatchStatsFigures(left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, &Db()).Players, c.Players);
+        EXPECT_EQ(MatchStatsFigures(left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, Db()).Players, c.Players);
     }
 }

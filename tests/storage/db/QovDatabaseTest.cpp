@@ -75,7 +75,8 @@ TEST_F(QovDatabaseTest, ClosedMarkerIsRestoredOnlyWhenAsked)
     EXPECT_FALSE(database.Connection()->Connected());
     EXPECT_EQ(Bytes(file), closed);
 
-    ASSERT_TRUE(database.OpenDatabase(file, true)) << database.LastError().toStdString();
+    const Result<void> opened = database.OpenDatabase(file, true);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(database.Database(), file);
     EXPECT_TRUE(database.TableExist(QStringLiteral("players")));
     database.Close();
@@ -149,10 +150,11 @@ TEST_F(QovDatabaseTest, OpenDatabaseReportsAFileThatIsNoDatabaseAndLeavesIt)
         Script().ClearShown();
         const QByteArray before = Bytes(file);
         TQovDatabase database;
-        EXPECT_FALSE(database.OpenDatabase(file, true)) << file.toStdString();
+        const Result<void> opened = database.OpenDatabase(file, true);
+        EXPECT_FALSE(opened) << file.toStdString();
         EXPECT_FALSE(database.Connection()->Connected());
         // Reported to the caller, which tells the operator once.
-        EXPECT_EQ(database.LastError(), QStringLiteral("Unknown database format!"));
+        EXPECT_EQ(opened.error(), QStringLiteral("Unknown database format!"));
         EXPECT_TRUE(Script().MessageTexts().isEmpty());
         EXPECT_EQ(Bytes(file), before);
     }
@@ -212,8 +214,9 @@ TEST_F(QovDatabaseTest, CreateDatabaseTakesAnExistingFileAsItIs)
     EXPECT_EQ(database.Database(), text);
     EXPECT_EQ(Bytes(text), TextBytes(3000));
     // Completing the tables of such a file fails without touching it.
-    EXPECT_FALSE(database.CreateAllTables(true));
-    EXPECT_FALSE(database.LastError().isEmpty());
+    const Result<void> completed = database.CreateAllTables(true);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(completed.error().isEmpty());
     EXPECT_EQ(Bytes(text), TextBytes(3000));
 }
 
@@ -283,8 +286,9 @@ TEST_F(QovDatabaseTest, AFileThatCannotBeWrittenIsInUse)
         EXPECT_TRUE(IsFileInUse(file));
         TQovDatabase other;
         EXPECT_TRUE(other.OpenCreateDatabase(file));
-        EXPECT_FALSE(other.OpenDatabase(file, true));
-        EXPECT_FALSE(other.LastError().isEmpty());
+        const Result<void> opened = other.OpenDatabase(file, true);
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(opened.error().isEmpty());
         EXPECT_EQ(Bytes(file), before);
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -418,8 +422,9 @@ TEST_F(QovDatabaseTest, AFileOfAnotherProgramIsRefusedAndLeftUntouched)
     const QByteArray before = Bytes(file);
 
     TQovDatabase opened;
-    EXPECT_FALSE(opened.OpenDatabase(file, true));
-    EXPECT_EQ(opened.LastError(), NotOwnDatabaseText(file));
+    const Result<void> refused = opened.OpenDatabase(file, true);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error(), NotOwnDatabaseText(file));
     EXPECT_FALSE(opened.Connection()->Connected());
 
     EXPECT_FALSE(CreateNewDatabaseFile(file)) << "never upgraded into a database of ours";
@@ -430,7 +435,8 @@ TEST_F(QovDatabaseTest, AFileWithOurTablesButNoMarkGetsTheMark)
 {
     const QString file = ForeignDatabase(TempPath(QStringLiteral("before-mark.qov")), QStringLiteral("Players"));
     TQovDatabase database;
-    ASSERT_TRUE(database.OpenDatabase(file, true)) << database.LastError().toStdString();
+    const Result<void> opened = database.OpenDatabase(file, true);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_TRUE(database.Connection()->HasOwnMark());
     database.Close();
     ASSERT_TRUE(CreateNewDatabaseFile(file));

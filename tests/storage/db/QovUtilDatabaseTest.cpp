@@ -88,23 +88,25 @@ TEST_F(QovUtilDatabase, CapitalizePlayernamesInEachCase)
     Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (1,'x','JEAN-PIERRE','DUPONT'),"
          u"(2,'x','anne marie','o''neil-smith'),(3,'x','émile','ØSTERGAARD'),(4,'x','','lee')"_s);
 
-    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccCapitalize));
+    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(Db(), qov::TQovCharcase::ccCapitalize));
     EXPECT_EQ(Names(), QStringList({u"Jean-Pierre|Dupont|Jean-Pierre Dupont"_s,
                                     u"Anne Marie|O'neil-Smith|Anne Marie O'neil-Smith"_s,
                                     u"Émile|Østergaard|Émile Østergaard"_s, u"|Lee| Lee"_s}));
 
-    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccUpper));
+    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(Db(), qov::TQovCharcase::ccUpper));
     EXPECT_EQ(Names(), QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s,
                                     u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
                                     u"ÉMILE|ØSTERGAARD|ÉMILE ØSTERGAARD"_s, u"|LEE| LEE"_s}));
 
     Exec(u"UPDATE Players SET Firstname='émile',Lastname='østergaard' WHERE Id=3"_s);
-    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccCapitalizeUpper));
+    ASSERT_TRUE(TQovUtil::CapitalizePlayernames(Db(), qov::TQovCharcase::ccCapitalizeUpper));
     EXPECT_EQ(Names(), QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s,
                                     u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
                                     u"Émile|ØSTERGAARD|Émile ØSTERGAARD"_s, u"|LEE| LEE"_s}));
 
-    EXPECT_FALSE(TQovUtil::CapitalizePlayernames(nullptr, qov::TQovCharcase::ccUpper));
+    qov::DbConnection closed;
+    EXPECT_EQ(TQovUtil::CapitalizePlayernames(closed, qov::TQovCharcase::ccUpper).error(),
+              u"Connection not connected !"_s);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass stays";
 }
 
@@ -114,7 +116,7 @@ TEST_F(QovUtilDatabase, CapitalizePlayernamesChangesNothingWhenItFails)
     // A trigger that refuses the second row's update makes the whole task fail.
     Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (2,'ANN LEE','ANN','LEE')"_s);
     Exec(u"CREATE TRIGGER refuse BEFORE UPDATE ON Players WHEN OLD.Id=2 BEGIN SELECT RAISE(ABORT,'no'); END"_s);
-    EXPECT_FALSE(TQovUtil::CapitalizePlayernames(&Db(), qov::TQovCharcase::ccCapitalize));
+    EXPECT_FALSE(TQovUtil::CapitalizePlayernames(Db(), qov::TQovCharcase::ccCapitalize));
     EXPECT_EQ(Names(), QStringList({u"JOHN|SMITH|JOHN SMITH"_s, u"ANN|LEE|ANN LEE"_s}));
 }
 
@@ -124,16 +126,17 @@ TEST_F(QovUtilDatabase, CapitalizePlayernamesWritesNothingWhileAnotherConnection
     const auto writer = HoldWriteLock();
     for (const auto charcase : {qov::TQovCharcase::ccCapitalize, qov::TQovCharcase::ccUpper,
                                 qov::TQovCharcase::ccCapitalizeUpper})
-        EXPECT_FALSE(TQovUtil::CapitalizePlayernames(&Db(), charcase));
+        EXPECT_FALSE(TQovUtil::CapitalizePlayernames(Db(), charcase));
     EXPECT_EQ(Names(), QStringList({u"JOHN|SMITH|JOHN SMITH"_s}));
 }
 
 TEST_F(QovUtilDatabase, TableExistAndCreateTable)
 {
-    EXPECT_TRUE(TQovUtil::TableExist(u"gfx"_s, &Db()));
-    EXPECT_TRUE(TQovUtil::TableExist(u"SAVEDLEGS"_s, &Db()));
-    EXPECT_FALSE(TQovUtil::TableExist(u"Extra"_s, &Db()));
-    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, nullptr));
+    EXPECT_TRUE(TQovUtil::TableExist(u"gfx"_s, Db()));
+    EXPECT_TRUE(TQovUtil::TableExist(u"SAVEDLEGS"_s, Db()));
+    EXPECT_FALSE(TQovUtil::TableExist(u"Extra"_s, Db()));
+    const auto closed = qov::NewConnection();
+    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, *closed));
 
     qov::TQovFieldList fields;
     qov::DeclareField(fields, qov::qftLong, u"Count"_s, 7, QString());
@@ -141,7 +144,7 @@ TEST_F(QovUtilDatabase, TableExistAndCreateTable)
     qov::DeclareField(fields, qov::qftBitTrue, u"Active"_s, 0, QString());
     qov::DeclareField(fields, qov::qftLongBinary, u"Data"_s, 0, QString());
     EXPECT_TRUE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
-    EXPECT_TRUE(TQovUtil::TableExist(u"extra"_s, &Db()));
+    EXPECT_TRUE(TQovUtil::TableExist(u"extra"_s, Db()));
     EXPECT_EQ(Db().ColumnNames(u"Extra"_s),
               QStringList({u"ID"_s, u"Count"_s, u"Label"_s, u"Active"_s, u"Data"_s}));
     Exec(u"INSERT INTO Extra (Label) VALUES ('a')"_s);
@@ -151,7 +154,6 @@ TEST_F(QovUtilDatabase, TableExistAndCreateTable)
     EXPECT_EQ(Number(u"SELECT MAX(ID) FROM Extra"_s), 2);
 
     EXPECT_FALSE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
-    const auto closed = qov::NewConnection();
     EXPECT_FALSE(TQovUtil::CreateTable(u"Other"_s, fields, *closed));
 }
 
@@ -194,7 +196,7 @@ TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
     EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
     EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
     TQovUtil::ClearPic(1, Db());
-    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, &Db()));
+    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, Db()));
 
     // Storing a picture makes the table again.
     const QString green = PictureFile(u"green.png"_s, {2, 2}, Qt::green);

@@ -102,7 +102,7 @@ protected:
     std::unique_ptr<TQovPlayer> LoadedPlayer(int AId)
     {
         auto player = std::make_unique<TQovPlayer>();
-        player->SetConnection(FConnection.get());
+        player->SetConnection(*FConnection);
         EXPECT_TRUE(player->LoadPlayerFromDatabase(AId));
         return player;
     }
@@ -110,7 +110,7 @@ protected:
     std::unique_ptr<TQovPairs> LoadedPair(int AId)
     {
         auto pair = std::make_unique<TQovPairs>();
-        pair->SetConnection(FConnection.get());
+        pair->SetConnection(*FConnection);
         pair->FillPair(AId, 0);
         return pair;
     }
@@ -128,7 +128,7 @@ protected:
         }
         const int id = Insert(QStringLiteral("INSERT INTO CountyTeam (%1) VALUES (%2)").arg(columns, marks), params);
         auto entry = std::make_unique<TQovTeamData>();
-        entry->SetConnection(FConnection.get());
+        entry->SetConnection(*FConnection);
         entry->FillTheTeam(id, TSaveTeamtype::stCountySuperLeague, true);
         return entry;
     }
@@ -287,7 +287,7 @@ TEST_F(RecordMatchStatsTest, ATeamOfPairsSumsThePairsPlayers)
                                          "VALUES (9,1,?,'Pairs')"),
                           {FCarlDora});
     TQovTeamData entry;
-    entry.SetConnection(FConnection.get());
+    entry.SetConnection(*FConnection);
     entry.FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true);
     ASSERT_TRUE(entry.FillAllPairsStats(2));
     // The ton average is per player: (2.40 + 1.77) / 2.
@@ -308,7 +308,7 @@ TEST_F(RecordMatchStatsTest, ASetWithoutDartsOfThePairsHasTheAverageZero)
     const int id = Insert(QStringLiteral("INSERT INTO CountyTeam (Teamtype,Players,Player1) VALUES (9,1,?)"),
                           {FCarlDora});
     TQovTeamData entry;
-    entry.SetConnection(FConnection.get());
+    entry.SetConnection(*FConnection);
     entry.FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true);
     ASSERT_TRUE(entry.FillPairsTeamAveragePrSet(6));
     EXPECT_EQ(entry.AveragePrSetText(), QStringLiteral("0.00-41.75"));
@@ -370,7 +370,7 @@ TEST_F(RecordMatchStatsTest, LegsWonAgainstTheDartsAndCountyMatchesWon)
     EXPECT_EQ(home->GetMatchesWon(), 1 + 2 + 3 + 4);
 
     TQovTeamData noTeam;
-    noTeam.SetConnection(FConnection.get());
+    noTeam.SetConnection(*FConnection);
     EXPECT_EQ(noTeam.LegsWonAgainstTheDarts(7, 0), 0);
     EXPECT_EQ(noTeam.GetMatchesWon(), 0);
 }
@@ -431,7 +431,7 @@ TEST_F(RecordMatchStatsTest, AFailedReadReachesTheCallerWithTheEngineText)
     TQovStats stats;
     TQovPlayerStats figures;
     TQovPlayer player;
-    player.SetConnection(&Db());
+    player.SetConnection(Db());
     player.SetPlayerId(FAnna);
     const struct {
         const char* read;

@@ -205,10 +205,12 @@ protected:
     static bool Upgrade(const QString& AFile, QString* AError = nullptr)
     {
         TQovDatabase database;
-        bool ok = database.OpenDatabase(AFile, true) && database.CreateAllTables(true);
+        Result<void> done = database.OpenDatabase(AFile, true);
+        if (done)
+            done = database.CreateAllTables(true);
         if (AError)
-            *AError = database.LastError();
-        return ok;
+            *AError = done.error();
+        return done.ok();
     }
 };
 
@@ -593,8 +595,9 @@ TEST_F(SchemaTest, CreateTableAndTheTestsOfTablesAndColumns)
     TQovFieldList none;
     ASSERT_TRUE(database.CreateTable(QStringLiteral("Empty"), none, true));
     EXPECT_EQ(database.Connection()->ColumnNames(QStringLiteral("Empty")), QStringList{QStringLiteral("ID")});
-    EXPECT_FALSE(database.CreateTable(QStringLiteral("Empty"), none, true));
-    EXPECT_FALSE(database.LastError().isEmpty());
+    const Result<void> again = database.CreateTable(QStringLiteral("Empty"), none, true);
+    EXPECT_FALSE(again);
+    EXPECT_FALSE(again.error().isEmpty());
 
     TQovFieldList fields;
     DeclareField(fields, qftText, QStringLiteral("Name"), 40, QStringLiteral("O'Neil"));
@@ -634,13 +637,20 @@ TEST_F(SchemaTest, AddColumnIfMissing)
         {QStringLiteral("Players"), QStringLiteral("Nick"), QString(), 0, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(AddColumnIfMissing(&db, c.table, c.column, c.clause, c.type, 20), c.added)
-            << c.column.toStdString();
+        const Result<bool> added = AddColumnIfMissing(db, c.table, c.column, c.clause, c.type, 20);
+        ASSERT_TRUE(added) << added.error().toStdString();
+        EXPECT_EQ(added.value(), c.added) << c.column.toStdString();
     }
     Exec(db, QStringLiteral("INSERT INTO Players (Name,Nick) VALUES ('Ann Lee','annie')"));
     EXPECT_EQ(db.ScalarValue(QStringLiteral("SELECT Rating||'/'||Active FROM Players")), QStringLiteral("5/-1"));
     EXPECT_EQ(db.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Nick='ANNIE'")).toInt(), 1);
-    EXPECT_FALSE(AddColumnIfMissing(nullptr, QStringLiteral("Players"), QStringLiteral("X"), QString(), 3, 0));
+    DbConnection closed;
+    EXPECT_FALSE(AddColumnIfMissing(closed, QStringLiteral("Players"), QStringLiteral("X"), QString(), 3, 0).value());
+    // An error of the engine comes back with its text.
+    const Result<bool> refused =
+        AddColumnIfMissing(db, QStringLiteral("Players"), QStringLiteral("Bad"), QStringLiteral("DEFAULT ("), 3, 0);
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.error().isEmpty());
 }
 
 TEST_F(SchemaTest, CloneTableCopiesEveryRowButTheIds)

@@ -46,7 +46,7 @@ protected:
 TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
 {
     TQovPlayer player;
-    player.SetConnection(FConnection.get());
+    player.SetConnection(*FConnection);
     ASSERT_TRUE(player.LoadPlayerFromDatabase(FAnna));
     const auto loadedPlayer = LoadPlayer(FAnna, Db());
     EXPECT_EQ(loadedPlayer->Connection(), FConnection.get());
@@ -56,14 +56,14 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     EXPECT_EQ(loadedPlayer->Team().TeamName(), player.Team().TeamName());
 
     TQovPairs pair;
-    pair.SetConnection(FConnection.get());
+    pair.SetConnection(*FConnection);
     pair.FillPair(FPair, 0);
     const auto loadedPair = LoadPair(FPair, Db());
     EXPECT_EQ(loadedPair->Hash(), pair.Hash());
     EXPECT_EQ(loadedPair->Player(1)->PName(), QStringLiteral("Bert Lund"));
 
     TTeam team;
-    team.SetConnection(FConnection.get());
+    team.SetConnection(*FConnection);
     team.SetId(FTeam);
     ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadById));
     const auto loadedTeam = LoadTeamRecord(FTeam, Db());
@@ -72,7 +72,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     EXPECT_EQ(loadedTeam->Division(), team.Division());
 
     TQovTeamData entry;
-    entry.SetConnection(FConnection.get());
+    entry.SetConnection(*FConnection);
     entry.FillTheTeam(FEntry, TSaveTeamtype::stFourFiveplayers, true);
     for (const auto& loaded : {LoadTeamData(FEntry, TSaveTeamtype::stFourFiveplayers, Db()),
                                FillTeamData(FEntry, true, TSaveTeamtype::stFourFiveplayers, Db())}) {
@@ -84,7 +84,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     // Without its members the entry names nobody.
     EXPECT_EQ(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers, Db())->Player(0)->PlayerId(), 0);
 
-    TQovMatchlog match(FConnection.get());
+    TQovMatchlog match(*FConnection);
     ASSERT_TRUE(match.FillMatchData(FMatch, false));
     const auto loadedMatch = LoadMatchlog(FMatch, Db());
     EXPECT_EQ(loadedMatch->MatchId, match.MatchId);
@@ -119,7 +119,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 10), Db())->Darts(), 0);
 
     const auto order = NewTeamOrder(Db());
-    EXPECT_EQ(order->Connection(), FConnection.get());
+    EXPECT_EQ(&order->Connection(), FConnection.get());
     EXPECT_EQ(order->PlayerLeft(), 0);
 }
 
@@ -215,7 +215,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
 
     // Another kind of entry, or a leg without its team, loads no team.
     TQovCounties fours;
-    fours.SetConnection(FConnection.get());
+    fours.SetConnection(*FConnection);
     fours.SetTeamtype(TSaveTeamtype::stFourFiveplayers);
     ASSERT_TRUE(fours.FillWhoPlayedTheMatch(match));
     EXPECT_EQ(fours.Team1().Id(), 0);
@@ -238,7 +238,7 @@ TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
     for (int leg = 1; leg <= 30; ++leg)
         StoreLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);
     TQovCounties counties;
-    counties.SetConnection(FConnection.get());
+    counties.SetConnection(*FConnection);
     ASSERT_TRUE(counties.FillWhoPlayedTheMatch(match));
     EXPECT_EQ(counties.Team1().Player(12)->PlayerId(), first);
     EXPECT_EQ(counties.Team1().Player(11)->PlayerId(), second);

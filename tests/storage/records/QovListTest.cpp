@@ -34,7 +34,7 @@ protected:
         AddPlayer(u"Lost"_s, u"Soul"_s, 0, 999);
     }
 
-    TQovList List() { return TQovList(&FItems, FConnection.get()); }
+    TQovList List() { return TQovList(&FItems, *FConnection); }
 
     QStringList Texts() const { return ItemTexts(FItems); }
 
@@ -169,18 +169,18 @@ TEST_F(PickListTest, PlayersOfATournamentFilterATeamAndARoundRobin)
     ASSERT_TRUE(FItems[1].Small);
     EXPECT_EQ(FItems[1].Small->Id(), smithers);
 
-    ASSERT_TRUE(TQovList::FillPlayerListEx(FConnection.get(), FItems, TPlayerlisttype::ptlAll, 0, kent));
+    ASSERT_TRUE(TQovList::FillPlayerListEx(*FConnection, FItems, TPlayerlisttype::ptlAll, 0, kent));
     EXPECT_EQ(Texts(), QStringList{u"Smith, John - Kent Jr"_s});
     EXPECT_EQ(Ids(), QList<int>{smith});
-    ASSERT_TRUE(TQovList::FillPlayerListEx(FConnection.get(), FItems, TPlayerlisttype::ptlMens, 0, 0));
+    ASSERT_TRUE(TQovList::FillPlayerListEx(*FConnection, FItems, TPlayerlisttype::ptlMens, 0, 0));
     EXPECT_EQ(Ids(), (QList<int>{smith, smithers}));
 
     Exec(u"INSERT INTO RoundRobinlines (RRId,Groupnum,Player) VALUES (7,2,?),(7,1,?),(8,1,?)"_s,
          {smith, lee, ohara});
-    ASSERT_TRUE(TQovList::FillPlayerListFromRR(FConnection.get(), FItems, true, 7, 0));
+    ASSERT_TRUE(TQovList::FillPlayerListFromRR(*FConnection, FItems, true, 7, 0));
     EXPECT_EQ(Texts(), (QStringList{u"Lee, Ann - Devon - Group 1"_s, u"Smith, John - Kent Jr - Group 2"_s}));
     EXPECT_EQ(Ids(), (QList<int>{lee, smith}));
-    ASSERT_TRUE(TQovList::FillPlayerListFromRR(FConnection.get(), FItems, false, 8, 0));
+    ASSERT_TRUE(TQovList::FillPlayerListFromRR(*FConnection, FItems, false, 8, 0));
     EXPECT_EQ(Texts(), QStringList{u"O'Hara, Bob - O'Neill's"_s});
 }
 
@@ -238,7 +238,7 @@ TEST_F(PickListTest, TeamEntriesOfEveryKind)
     }
 
     Exec(u"INSERT INTO RoundRobinlines (RRId,Groupnum,Player) VALUES (4,1,?)"_s, {ladiesPair});
-    ASSERT_TRUE(TQovList::FillPairsListFromRR(FConnection.get(), FItems, 4));
+    ASSERT_TRUE(TQovList::FillPairsListFromRR(*FConnection, FItems, 4));
     EXPECT_EQ(Texts(), QStringList{u"Devon L - Ann Lee/"_s});
     EXPECT_EQ(Ids(), QList<int>{ladiesPair});
     ASSERT_TRUE(ListEntries(FItems, 0, 0, lfPairs, false, Db()));
@@ -304,7 +304,7 @@ TEST_F(PickListTest, TeamTypesLeaguesAndTournamentFilters)
     const int older = Insert(u"INSERT INTO Tourfilter (Name,Filter,TheDate) VALUES ('Older',0,'2024-01-01 10:00:00')"_s);
     const int newer = Insert(u"INSERT INTO Tourfilter (Name,Filter,TheDate) VALUES ('Newer',0,'2024-05-01 10:00:00')"_s);
     Insert(u"INSERT INTO Tourfilter (Name,Filter,TheDate) VALUES ('Other kind',1,'2024-06-01 10:00:00')"_s);
-    ASSERT_TRUE(TQovList::FillTourfilter(FConnection.get(), FItems, TFilterlisttype::ftSingles, u"<select filter>"_s));
+    ASSERT_TRUE(TQovList::FillTourfilter(*FConnection, FItems, TFilterlisttype::ftSingles, u"<select filter>"_s));
     EXPECT_EQ(Texts(), (QStringList{u"<select filter>"_s, u"Newer"_s, u"Older"_s}));
     EXPECT_EQ(Ids(), (QList<int>{0, newer, older}));
 }
@@ -354,19 +354,18 @@ TEST_F(PickListTest, UtilityListsOnTheGivenConnection)
 
 TEST_F(PickListTest, WithoutAnOpenConnectionTheListsStayEmpty)
 {
+    DbConnection closed;
     FItems.push_back({u"old"_s, 1, std::make_unique<TQovPlayerSmall>(), nullptr});
-    TQovList list(&FItems, nullptr);
+    TQovList list(&FItems, closed);
     EXPECT_TRUE(list.FillPlayerList(TPlayerlisttype::ptlAll, 0, TQovFilter::flTeam, {}, TTeamlisttype::tltAll, true));
     EXPECT_TRUE(FItems.empty());
     FItems.push_back({u"old"_s, 1, nullptr, nullptr});
     EXPECT_TRUE(list.FillTeamTourList(TTeamlisttype::tltAll, 1, true));
     EXPECT_TRUE(FItems.empty());
-    EXPECT_TRUE(TQovList::FillTourfilter(nullptr, FItems, TFilterlisttype::ftSingles, u"<select filter>"_s));
+    EXPECT_TRUE(TQovList::FillTourfilter(closed, FItems, TFilterlisttype::ftSingles, u"<select filter>"_s));
     EXPECT_TRUE(FItems.empty());
-    TQovList noList(nullptr, FConnection.get());
+    TQovList noList(nullptr, *FConnection);
     EXPECT_TRUE(noList.FillTeamList(TTeamlisttype::tltAll, true, false));
-
-    DbConnection closed;
     EXPECT_TRUE(ListPlayersWithTeams(FItems, -1, true, {}, closed));
     EXPECT_TRUE(FItems.empty());
 }

@@ -38,7 +38,7 @@ protected:
         int pos = 0;
         for (const int match : AMatches) {
             Exec(QStringLiteral("INSERT INTO Matchcue (CueId,MatchId,Pos) VALUES(?,?,?)"), {chain, match, ++pos});
-            TQovMatchlog record(&Db());
+            TQovMatchlog record(Db());
             EXPECT_TRUE(record.SaveCueId(match, chain));
         }
         return chain;
@@ -86,7 +86,7 @@ TEST_F(QovMatchlogTest, NewMatchIsLoggedWithItsFormatAndDefaults)
     ASSERT_GT(id, 0);
     EXPECT_GT(CreateMatchlogEntry(QStringLiteral("next"), 0, 501, date, 0, 0, false, Db()).value(), id);
 
-    TQovMatchlog match(&Db());
+    TQovMatchlog match(Db());
     match.Showpentpoints = true;
     match.Cueid = 4;
     ASSERT_TRUE(match.FillMatchData(id, false));
@@ -109,7 +109,7 @@ TEST_F(QovMatchlogTest, NewMatchIsLoggedWithItsFormatAndDefaults)
 
 TEST_F(QovMatchlogTest, SavingAnExistingMatchEditsItsRow)
 {
-    TQovMatchlog match(&Db());
+    TQovMatchlog match(Db());
     ASSERT_TRUE(match.FillMatchData(NewMatch(QStringLiteral("first")), false));
     const int id = match.MatchId;
     match.ResultLeft = 3;
@@ -119,7 +119,7 @@ TEST_F(QovMatchlogTest, SavingAnExistingMatchEditsItsRow)
 
     EXPECT_EQ(match.MatchId, id);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog")), 1);
-    TQovMatchlog loaded(&Db());
+    TQovMatchlog loaded(Db());
     ASSERT_TRUE(loaded.FillMatchData(id, false));
     EXPECT_EQ(loaded.ResultLeft, 3);
     EXPECT_EQ(loaded.ResultRight, 1);
@@ -146,7 +146,7 @@ TEST_F(QovMatchlogTest, DisplayFlagsAreStoredAsFlags)
     EXPECT_EQ(Number(QStringLiteral("SELECT Pentpoints FROM Matchlog WHERE Id=?"), {id}), -1);
     EXPECT_EQ(Number(QStringLiteral("SELECT Totallegs FROM Matchlog WHERE Id=?"), {id}), -1);
     ASSERT_TRUE(TQovMatchlog::SetShowTotallegswon(id, false, Db()));
-    TQovMatchlog match(&Db());
+    TQovMatchlog match(Db());
     ASSERT_TRUE(match.FillMatchData(id, false));
     EXPECT_TRUE(match.Showpentpoints);
     EXPECT_FALSE(match.Showtotallegs);
@@ -159,7 +159,7 @@ TEST_F(QovMatchlogTest, ResultIsStoredInTheLogAndTheDraw)
     Exec(QStringLiteral("INSERT INTO Draw (TournamentId,MatchId,PlayerId,Legswon) VALUES(1,999,11,5)"));
 
     ASSERT_TRUE(TQovMatchlog::Updateresult(id, 4, 2, 11, 12, Db()));
-    TQovMatchlog match(&Db());
+    TQovMatchlog match(Db());
     ASSERT_TRUE(match.FillMatchData(id, false));
     EXPECT_EQ(match.ResultLeft, 4);
     EXPECT_EQ(match.ResultRight, 2);
@@ -251,7 +251,7 @@ TEST_F(QovMatchlogTest, FirstMatchOfAChainIsMarkedFirst)
     // Without a chain the flag is left as it was.
     for (const Case& c : {Case{first, false, true}, Case{second, true, false}, Case{alone, true, true},
                           Case{alone, false, false}}) {
-        TQovMatchlog match(&Db());
+        TQovMatchlog match(Db());
         match.IsFirstInCue = c.startFlag;
         ASSERT_TRUE(match.FillMatchData(c.id, false));
         EXPECT_EQ(match.IsFirstInCue, c.first) << c.id;
@@ -264,7 +264,7 @@ TEST_F(QovMatchlogTest, FormatAndSidesComeFromLegOne)
     AddPlayedRows(played);
     const int fresh = NewMatch(QStringLiteral("no leg yet"));
 
-    TQovMatchlog byPlayer(&Db());
+    TQovMatchlog byPlayer(Db());
     ASSERT_TRUE(byPlayer.FillMatchData(played, true));
     EXPECT_EQ(byPlayer.BestOfLegs, 5);
     EXPECT_EQ(byPlayer.BestOfSets, 2);
@@ -273,7 +273,7 @@ TEST_F(QovMatchlogTest, FormatAndSidesComeFromLegOne)
     EXPECT_EQ(byPlayer.PlayerLeft, 11);
     EXPECT_EQ(byPlayer.PlayerRight, 12);
 
-    TQovMatchlog byTeam(&Db());
+    TQovMatchlog byTeam(Db());
     ASSERT_TRUE(byTeam.FillMatchData(played, true, QStringLiteral("FTeamId")));
     EXPECT_EQ(byTeam.PlayerLeft, 21);
     EXPECT_EQ(byTeam.PlayerRight, 22);
@@ -288,7 +288,7 @@ TEST_F(QovMatchlogTest, FormatAndSidesComeFromLegOne)
 
 TEST_F(QovMatchlogTest, MissingMatchLeavesTheRecordAsItWas)
 {
-    TQovMatchlog match(&Db());
+    TQovMatchlog match(Db());
     match.MatchTitle = QStringLiteral("kept");
     match.MatchId = 77;
     EXPECT_FALSE(match.FillMatchData(0, true));
@@ -327,7 +327,7 @@ TEST_F(QovMatchlogTest, MatchDaysAreListedOnceEachNewestFirst)
 
 TEST_F(QovMatchlogTest, SixNationsMatchIsFound)
 {
-    TQovMatchlog match(&Db());
+    TQovMatchlog match(Db());
     NewMatch(QStringLiteral("team of four"), 2, 2);
     NewMatch(QStringLiteral("singles six nations game"), 4, 0);
     EXPECT_FALSE(match.HasSixNations());
@@ -343,7 +343,7 @@ TEST_F(QovMatchlogTest, RecordWithoutUsableConnectionReportsAndWritesNothing)
     EXPECT_FALSE(none.FillMatchData(1, true));
 
     auto closed = qov::NewConnection();
-    TQovMatchlog notOpen(closed.get());
+    TQovMatchlog notOpen(*closed);
     EXPECT_EQ(notOpen.Save(0).error(), QStringLiteral("Connection not connected !"));
     EXPECT_EQ(notOpen.SaveCueId(1, 2).error(), QStringLiteral("Connection not connected !"));
     EXPECT_FALSE(notOpen.HasSixNations());
@@ -357,7 +357,7 @@ TEST_F(QovMatchlogTest, MatchIsCopiedIntoAnotherFile)
     const auto target = OpenNewDatabase(TempPath(QStringLiteral("export.qov")));
     ASSERT_TRUE(target);
     Exec(QStringLiteral("INSERT INTO Matchlog (Title) VALUES('filler')"));
-    TQovMatchlog source(&Db());
+    TQovMatchlog source(Db());
     ASSERT_TRUE(source.FillMatchData(NewMatch(QStringLiteral("Ann v Bob")), false));
     source.ResultLeft = 3;
     source.ResultRight = 2;
@@ -365,7 +365,7 @@ TEST_F(QovMatchlogTest, MatchIsCopiedIntoAnotherFile)
     ASSERT_TRUE(SaveMatchlogCopy(source, *target));
     EXPECT_EQ(source.MatchId, 1);
 
-    TQovMatchlog copy(target.get());
+    TQovMatchlog copy(*target);
     ASSERT_TRUE(copy.FillMatchData(source.MatchId, false));
     EXPECT_EQ(copy.MatchTitle, QStringLiteral("Ann v Bob"));
     EXPECT_EQ(copy.StartFrom, 501);

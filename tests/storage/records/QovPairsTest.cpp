@@ -14,7 +14,7 @@ protected:
     std::unique_ptr<TQovPairs> NewPair()
     {
         auto pair = std::make_unique<TQovPairs>();
-        pair->SetConnection(FConnection.get());
+        pair->SetConnection(*FConnection);
         return pair;
     }
 

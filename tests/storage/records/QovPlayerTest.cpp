@@ -12,7 +12,7 @@ protected:
     std::unique_ptr<TQovPlayer> NewPlayer(const QString& AFirst, const QString& ALast, int APlayertype = 0)
     {
         auto player = std::make_unique<TQovPlayer>();
-        player->SetConnection(FConnection.get());
+        player->SetConnection(*FConnection);
         player->SetFirstName(AFirst);
         player->SetLastName(ALast);
         player->SetPlayertype(APlayertype);
@@ -129,9 +129,9 @@ TEST_F(PlayerTest, LoadingReadsTheWholeRowAndTheTeam)
     ASSERT_TRUE(saved->SavePlayer(false, false));
 
     TQovPlayer byId;
-    byId.SetConnection(FConnection.get());
+    byId.SetConnection(*FConnection);
     TQovPlayer byName;
-    byName.SetConnection(FConnection.get());
+    byName.SetConnection(*FConnection);
     ASSERT_TRUE(byId.LoadPlayerFromDatabase(saved->PlayerId()));
     ASSERT_TRUE(byName.LoadPlayerFromName(QStringLiteral("MARY o'neil")));
     for (const TQovPlayer* loaded : {&byId, &byName}) {
@@ -156,7 +156,7 @@ TEST_F(PlayerTest, NamesAreFoundInAnyLetterCaseBeyondAscii)
 {
     AddPlayer(QStringLiteral("Åsa"), QStringLiteral("Ødegård"));
     TQovPlayer player;
-    player.SetConnection(FConnection.get());
+    player.SetConnection(*FConnection);
     EXPECT_TRUE(player.LoadPlayerFromName(QStringLiteral("ÅSA ØDEGÅRD")));
     EXPECT_EQ(player.LastName(), QStringLiteral("Ødegård"));
 }
@@ -164,7 +164,7 @@ TEST_F(PlayerTest, NamesAreFoundInAnyLetterCaseBeyondAscii)
 TEST_F(PlayerTest, AMissingPlayerIsAFailureWithItsTextAndNoBox)
 {
     TQovPlayer player;
-    player.SetConnection(FConnection.get());
+    player.SetConnection(*FConnection);
     player.SetPName(QStringLiteral("left over"));
     EXPECT_EQ(player.LoadPlayerFromDatabase(99).error(), QStringLiteral("Player 99 not found !"));
     EXPECT_TRUE(player.PName().isEmpty());
@@ -182,10 +182,10 @@ TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
 
     auto closed = NewConnection();
     closed->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
-    player.SetConnection(closed.get());
+    player.SetConnection(*closed);
     EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not connected !"));
     EXPECT_EQ(player.RenumberEntries(0).error(), QStringLiteral("Connection not connected !"));
-    EXPECT_EQ(TQovPlayerSmall::DeletePlayer(1, closed.get()).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(TQovPlayerSmall::DeletePlayer(1, *closed).error(), QStringLiteral("Connection not connected !"));
     // Every task hands back its failure and leaves the telling to the window.
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
@@ -298,7 +298,7 @@ TEST_F(PlayerTest, RenumberingGivesOneTypeTheEntriesInIdOrder)
     const int third = AddPlayer(QStringLiteral("D"), QStringLiteral("Four"), 2, 0, 1);
 
     TQovPlayer player;
-    player.SetConnection(FConnection.get());
+    player.SetConnection(*FConnection);
     ASSERT_TRUE(player.RenumberEntries(2));
     const std::pair<int, int> expected[] = {{first, 1}, {second, 2}, {third, 3}, {other, 5}};
     for (const auto& [id, entry] : expected)
@@ -315,10 +315,10 @@ TEST_F(PlayerTest, DeletingAPlayerTakesHisCheckoutsAndStatisticsAlong)
         Insert(QStringLiteral("INSERT INTO Savedlegs (FPlayerId) VALUES (?)"), {id});
     }
 
-    EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(0, FConnection.get()));
+    EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(0, *FConnection));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 2);
 
-    EXPECT_TRUE(TQovPlayerSmall::DeletePlayer(gone, FConnection.get()));
+    EXPECT_TRUE(TQovPlayerSmall::DeletePlayer(gone, *FConnection));
     for (const char* table : {"DartsOut", "SingleStats"}) {
         const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PlayerId=?").arg(QLatin1String(table));
         EXPECT_EQ(Number(sql, {gone}), 0) << table;
@@ -344,9 +344,9 @@ TEST_F(PlayerTest, WhileAnotherConnectionWritesNoTaskWritesAnythingAndEachSaysSo
     EXPECT_EQ(player->Entry(), 0);
 
     TQovPlayer renumber;
-    renumber.SetConnection(FConnection.get());
+    renumber.SetConnection(*FConnection);
     EXPECT_FALSE(renumber.RenumberEntries(2));
-    EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(stored, FConnection.get()));
+    EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(stored, *FConnection));
 
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
     EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {stored}), 9);

@@ -371,7 +371,7 @@ TEST_F(SavedLegs, EveryPropertyHasItsOwnColumn)
 TEST_F(SavedLegs, TheTeamOfASideIsFoundByItsName)
 {
     TTeam team;
-    team.SetConnection(&Db());
+    team.SetConnection(Db());
     const int teamId = team.SaveTeam(0, QStringLiteral("Wales"), QStringLiteral("WAL"), false).valueOr(0);
     ASSERT_GT(teamId, 0);
     Left.SetPlayerCountry(QStringLiteral("Wales"));

@@ -13,7 +13,7 @@ protected:
     std::unique_ptr<TQovTeamData> NewEntry()
     {
         auto entry = std::make_unique<TQovTeamData>();
-        entry->SetConnection(FConnection.get());
+        entry->SetConnection(*FConnection);
         return entry;
     }
 

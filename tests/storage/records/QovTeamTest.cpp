@@ -10,7 +10,7 @@ protected:
     std::unique_ptr<TTeam> NewTeam()
     {
         auto team = std::make_unique<TTeam>();
-        team->SetConnection(FConnection.get());
+        team->SetConnection(*FConnection);
         return team;
     }
 

@@ -201,7 +201,7 @@ TEST_F(QovUtilAverages, CloneplayerCopiesEveryFieldButTheQuery)
 {
     auto connection = qov::NewConnection();
     TQovPlayer from;
-    from.SetConnection(connection.get());
+    from.SetConnection(*connection);
     from.SetPName(u"John Smith"_s);
     from.SetFirstName(u"John"_s);
     from.SetLastName(u"Smith"_s);

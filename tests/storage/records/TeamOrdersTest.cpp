@@ -46,7 +46,7 @@ protected:
 
 TEST_F(TeamOrdersTest, EveryLegOfATeamOfFourFollowsTheOrderAndStartsAgainAfterSixteen)
 {
-    TQovTeamOrder order(FConnection.get());
+    TQovTeamOrder order(*FConnection);
     for (int leg = 1; leg <= 40; ++leg) {
         ASSERT_TRUE(order.FillWhoIsPlayingThisLeg(leg, 1, TOrdertype::otFourPlayers));
         EXPECT_EQ(Of(order), kFourPlayerOrder[(leg - 1) % 16]) << "leg " << leg;
@@ -59,7 +59,7 @@ TEST_F(TeamOrdersTest, EveryLegOfATeamOfFourFollowsTheOrderAndStartsAgainAfterSi
 
 TEST_F(TeamOrdersTest, EveryLegOfASixNationsMatchFollowsTheOrderOfItsPlayerType)
 {
-    TQovTeamOrder order(FConnection.get());
+    TQovTeamOrder order(*FConnection);
     for (int leg = 1; leg <= 25; ++leg) {
         ASSERT_TRUE(order.FillWhoIsPlayingThisLeg(leg, 0, TOrdertype::otSixNations));
         EXPECT_EQ(Of(order), kMenOrder[leg - 1]) << "men, leg " << leg;
@@ -75,7 +75,8 @@ TEST_F(TeamOrdersTest, EveryLegOfASixNationsMatchFollowsTheOrderOfItsPlayerType)
 
 TEST_F(TeamOrdersTest, WithoutAnOpenConnectionNobodyPlays)
 {
-    TQovTeamOrder order;
+    const std::unique_ptr<DbConnection> closed = NewConnection();
+    TQovTeamOrder order(*closed);
     order.SetPlayerLeft(3);
     order.SetPlayerRight(4);
     EXPECT_TRUE(order.FillWhoIsPlayingThisLeg(1, 0, TOrdertype::otFourPlayers));
@@ -98,8 +99,7 @@ TEST_F(TeamOrdersTest, TheWholeOrderIsReadGameByGame)
                           {TOrdertype::otSixNations, 0, kMenOrder, 25},
                           {TOrdertype::otSixNations, 1, kWomenOrder, 9}};
     for (const Case& c : cases) {
-        DbQuery query(FConnection.get());
-        TQovTeamOrders orders(0, query);
+        TQovTeamOrders orders(0, *FConnection);
         ASSERT_TRUE(orders.FillWhoPlayed(c.playertype, c.type));
         ASSERT_EQ(orders.Legs(), c.games);
         for (int leg = 1; leg <= c.games; ++leg)
@@ -131,11 +131,10 @@ TEST_F(TeamOrdersTest, TheDecidingLegIsStoredOnceAndReadBack)
     EXPECT_EQ(finalLeg.Player1(), 0);
     EXPECT_EQ(finalLeg.Matchnum(), 0);
 
-    TQovTeamOrder order(FConnection.get());
+    TQovTeamOrder order(*FConnection);
     ASSERT_TRUE(order.FillWhoPlayedLastLegInTeamMatch(8));
     EXPECT_EQ(Of(order), Places(31, 32));
-    DbQuery query(FConnection.get());
-    TQovTeamOrders orders(7, query);
+    TQovTeamOrders orders(7, *FConnection);
     EXPECT_EQ(Of(orders.Lastleg()), Places(12, 23));
 }
 
@@ -151,7 +150,7 @@ TEST_F(TeamOrdersTest, TheOrderOfALegFollowsTheGameType)
     // women's Six Nations order.
     auto order = GetTeamLegOrder(nullptr, static_cast<int>(TGameType::gtTeam), 4, 1, Db());
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->Connection(), FConnection.get());
+    EXPECT_EQ(&order->Connection(), FConnection.get());
     EXPECT_EQ(Of(*order), Places(4, 3));
     const TQovTeamOrder* kept = order.get();
     order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 1, Db());
@@ -204,7 +203,7 @@ TEST_F(TeamOrdersTest, AnUnreadableDecidingLegReachesTheCallerWithTheEngineText)
     ASSERT_FALSE(filter.ok());
     EXPECT_EQ(filter.error(), loaded.error());
     EXPECT_TRUE(GetPlayerLegFilter(2, 7, 602, false, false, Db()).ok()) << "without the deciding leg it is not read";
-    TQovTeamOrder order(FConnection.get());
+    TQovTeamOrder order(*FConnection);
     const Result<void> last = order.FillWhoPlayedLastLegInTeamMatch(7);
     ASSERT_FALSE(last.ok());
     EXPECT_EQ(last.error(), loaded.error());
@@ -219,7 +218,7 @@ TEST_F(TeamOrdersTest, ThePlayerOfALegIsTheMemberAtHisPlace)
     ASSERT_TRUE(SaveFinalTeamLeg(home[2], away[0], 7, homeTeam, awayTeam, Db()).ok());
 
     TQovTeamData entry;
-    entry.SetConnection(FConnection.get());
+    entry.SetConnection(*FConnection);
     for (int leg = 1; leg <= 16; ++leg) {
         const Places places = kFourPlayerOrder[leg - 1];
         EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 7, TOrdertype::otFourPlayers, TSide::siLeft),
@@ -245,7 +244,7 @@ TEST_F(TeamOrdersTest, APlaceOutsideTheEntryNamesNobody)
     Exec(QStringLiteral("UPDATE TeamPlayorder SET Player1=5,Player2=2000000000 WHERE Matchno=1"));
     Exec(QStringLiteral("UPDATE TeamPlayorder SET Player1=-3,Player2=14 WHERE Matchno=2"));
     TQovTeamData entry;
-    entry.SetConnection(FConnection.get());
+    entry.SetConnection(*FConnection);
     for (const int leg : {1, 2})
         for (const TSide side : {TSide::siLeft, TSide::siRight})
             EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 0, TOrdertype::otFourPlayers, side), 0) << leg;

@@ -56,7 +56,8 @@ inline QString FlagsFile()
 inline void MakeFlagsFile(const std::vector<FlagRow>& ARows)
 {
     TQovDatabase database;
-    ASSERT_TRUE(database.CreateDatabase(FlagsFile(), false)) << database.LastError().toStdString() << " " << FlagsFile().toStdString();
+    const Result<void> made = database.CreateDatabase(FlagsFile(), false);
+    ASSERT_TRUE(made) << made.error().toStdString() << " " << FlagsFile().toStdString();
     ASSERT_TRUE(database.OpenDatabase(FlagsFile(), false));
     ASSERT_TRUE(CreateTableFlags(database, true));
     for (const FlagRow& row : ARows)

@@ -27,7 +27,7 @@ protected:
         Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
                             "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"));
         for (auto [team, id] : {std::pair{&LeftTeam, 1}, std::pair{&RightTeam, 2}}) {
-            team->SetConnection(&Db());
+            team->SetConnection(Db());
             team->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
         }
     }

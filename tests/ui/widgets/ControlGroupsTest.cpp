@@ -196,7 +196,7 @@ TEST_F(ControlGroupsTest, FillPlayersInBoxesShowsPlayersOrPairs)
     const int ann = AddPlayer(u"Ann"_s, u"Lee"_s);
     const int bob = AddPlayer(u"Bob"_s, u"Day"_s);
     TQovTeamData team;
-    team.SetConnection(&Db());
+    team.SetConnection(Db());
     team.SetPlayers(2);
     team.SetPlayer(0, ann, true);
     team.SetPlayer(1, bob, true);
@@ -209,7 +209,7 @@ TEST_F(ControlGroupsTest, FillPlayersInBoxesShowsPlayersOrPairs)
 
     const int pair = Insert(u"INSERT INTO Pairs (Player1, Player2) VALUES (?, ?)"_s, {ann, bob});
     TQovTeamData pairs;
-    pairs.SetConnection(&Db());
+    pairs.SetConnection(Db());
     pairs.SetTeamtype(9);
     pairs.SetPlayers(1);
     pairs.SetPair(0, pair, true);
@@ -222,7 +222,7 @@ TEST_F(ControlGroupsTest, ComboValuesWidthsAndTeamDeletion)
 {
     QComboBox combo;
     EXPECT_EQ(TQovUtil::IntValue(&combo), 0);
-    EXPECT_FALSE(TQovUtil::DeleteTeam(&combo, &Db()));
+    EXPECT_FALSE(TQovUtil::DeleteTeam(&combo, Db()));
     combo.addItem(u"<select team>"_s, 0);
     const int unused = AddTeam(u"Unused club"_s, u"UC"_s);
     const int used = AddTeam(u"Used club"_s, u"US"_s);
@@ -230,20 +230,20 @@ TEST_F(ControlGroupsTest, ComboValuesWidthsAndTeamDeletion)
     combo.addItem(u"Unused club"_s, unused);
     combo.addItem(u"Used club"_s, used);
     combo.setCurrentIndex(0);
-    EXPECT_FALSE(TQovUtil::DeleteTeam(&combo, &Db()));
+    EXPECT_FALSE(TQovUtil::DeleteTeam(&combo, Db()));
     EXPECT_EQ(Script().MessageTexts(), (QStringList{u"No team selected !"_s, u"No team selected !"_s}));
     Script().ClearShown();
 
     combo.setCurrentIndex(2);
     EXPECT_EQ(TQovUtil::IntValue(&combo), used);
     SetWindowTag(&combo, 3);
-    EXPECT_FALSE(TQovUtil::DeleteTeam(&combo, &Db()));
+    EXPECT_FALSE(TQovUtil::DeleteTeam(&combo, Db()));
     EXPECT_EQ(Script().MessageTexts().size(), 1);
     EXPECT_EQ(WindowTag(&combo), 3);
     Script().ClearShown();
 
     combo.setCurrentIndex(1);
-    EXPECT_TRUE(TQovUtil::DeleteTeam(&combo, &Db()));
+    EXPECT_TRUE(TQovUtil::DeleteTeam(&combo, Db()));
     EXPECT_EQ(WindowTag(&combo), 0);
     EXPECT_EQ(Db().ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE Id=?"_s, {unused}).toInt(), 0);
     EXPECT_TRUE(Script().Shown().empty());

@@ -61,7 +61,8 @@ TEST_F(WindowRoutinesTest, AttendanceWithoutADatabaseIsReported)
     TQovAttendance record;
     EXPECT_FALSE(LoadSaveAttendance(nullptr, nullptr, nullptr, 2, &record));
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Connection not assigned !"_s});
-    EXPECT_FALSE(LoadAttendance(nullptr));
+    DbConnection closed;
+    EXPECT_FALSE(LoadAttendance(closed));
 }
 
 TEST_F(WindowRoutinesTest, ToolbarAndCounts)
