@@ -4,6 +4,7 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
+#include "bench/support/PaintedWindow.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "platform/Dialogs.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -14,6 +15,9 @@
 using namespace qov;
 using qov::bench::MatchFile;
 using qov::bench::OperatorAnswers;
+using qov::bench::PaintCounter;
+using qov::bench::PaintPending;
+using qov::bench::ShowPainted;
 
 namespace {
 
@@ -25,7 +29,7 @@ public:
     {
         Frm = new TfrmMain;
         Frm->resize(1280, 800);
-        Frm->show();
+        ShowPainted(*Frm);
         const int match = CreateMatchlogEntry(QStringLiteral("Ann v Bob"), 0, 501, QDateTime::currentDateTime(), 0,
                                               0, false, AFile.Db()).value();
         for (TScoreGrid* grid : {Frm->strScore1, Frm->strScore2}) {
@@ -37,6 +41,7 @@ public:
         Frm->strScore1->Sheet().SetPlayerId(11);
         Frm->strScore2->Sheet().SetPlayerId(12);
         Frm->StartMatch();
+        PaintPending();
     }
     ~OpenWindow()
     {
@@ -46,11 +51,11 @@ public:
     OpenWindow(const OpenWindow&) = delete;
     OpenWindow& operator=(const OpenWindow&) = delete;
 
-    // The visit and the window painted again.
+    // The visit and what it changed in the window painted again.
     void Enter(int AScore)
     {
         Frm->EnterScore(AScore, false);
-        Frm->repaint();
+        PaintPending();
     }
     int PointsToThrow() const
     {
@@ -69,15 +74,19 @@ void BM_EnterVisit(benchmark::State& AState)
     if (!file.FillOtherMatches(AState, 1))
         return;
     OpenWindow window(file);
+    PaintCounter paints;
     for (auto _ : AState) {
         if (window.PointsToThrow() < 100) {
             AState.PauseTiming();
+            paints.Pause();
             window.Enter(window.PointsToThrow());
+            paints.Resume();
             AState.ResumeTiming();
             continue;
         }
         window.Enter(60);
     }
+    paints.Report(AState);
 }
 BENCHMARK(BM_EnterVisit)->Unit(benchmark::kMillisecond);
 
@@ -87,14 +96,18 @@ void BM_LegEnd(benchmark::State& AState)
     if (!file.FillOtherMatches(AState, 1))
         return;
     OpenWindow window(file);
+    PaintCounter paints;
     for (auto _ : AState) {
         AState.PauseTiming();
+        paints.Pause();
         // Both sides down to 141, the side to throw checks out.
         for (const int score : {180, 180, 180, 180})
             window.Enter(score);
+        paints.Resume();
         AState.ResumeTiming();
         window.Enter(141);
     }
+    paints.Report(AState);
 }
 BENCHMARK(BM_LegEnd)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
+#include "bench/support/PaintedWindow.h"
 #include "platform/Dialogs.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ConfigMatch.h"
@@ -15,6 +16,7 @@
 using namespace qov;
 using qov::bench::MatchFile;
 using qov::bench::OperatorAnswers;
+using qov::bench::ShowPainted;
 
 namespace {
 
@@ -45,7 +47,7 @@ void BM_StartFromTheSetUp(benchmark::State& AState)
         wizard->actClassicExecute();
         TfrmMain* window = wizard->ScoreWindow();
         if (window)
-            window->repaint();
+            ShowPainted(*window);
         AState.PauseTiming();
         delete window;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,9 +1,11 @@
 // The score windows: an interrupted match of twenty legs resumed into a fresh
-// classic window, and a visit in the simple window from its Enter to the
-// window painted again with the visit's rows committed.
+// classic window until it is shown and painted, and a visit in the simple
+// window from its Enter to the window painted again with the visit's rows
+// committed.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
+#include "bench/support/PaintedWindow.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/play/QovRestore.h"
 #include "platform/Dialogs.h"
@@ -18,6 +20,9 @@
 using namespace qov;
 using qov::bench::MatchFile;
 using qov::bench::OperatorAnswers;
+using qov::bench::PaintCounter;
+using qov::bench::PaintPending;
+using qov::bench::ShowPainted;
 
 namespace {
 
@@ -73,7 +78,7 @@ void BM_ResumeTwentyLegMatch(benchmark::State& AState)
             break;
         }
         window->resize(1280, 800);
-        window->repaint();
+        ShowPainted(*window);
         AState.PauseTiming();
         delete window;
         AState.ResumeTiming();
@@ -95,21 +100,27 @@ void BM_SimpleWindowVisit(benchmark::State& AState)
     setup.Matchtitle = QStringLiteral("Ann v Bob");
     auto* window = new TfrmScore;
     window->resize(1280, 800);
-    window->show();
+    ShowPainted(*window);
     SendMessage(window, msg::scorewindow::SetupMatch, 0, PointerParam(&setup));
+    PaintPending();
     const auto pointsToThrow = [window] {
         return (window->Side() ? window->sc2 : window->sc1)->Sheet().PointsLeft();
     };
+    PaintCounter paints;
     for (auto _ : AState) {
         if (pointsToThrow() < 100) {
             AState.PauseTiming();
+            paints.Pause();
             window->EnterScore(pointsToThrow(), false);
+            PaintPending();
+            paints.Resume();
             AState.ResumeTiming();
             continue;
         }
         window->EnterScore(60, false);
-        window->repaint();
+        PaintPending();
     }
+    paints.Report(AState);
     delete window;
     SetDialogLayer(std::move(dialogs));
 }

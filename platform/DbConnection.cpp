@@ -309,6 +309,11 @@ bool DbConnection::Execute(const QString& sql, const DbParams& params)
     return ok;
 }
 
+bool DbConnection::InTransaction() const
+{
+    return d->transactionDepth > 0;
+}
+
 int DbConnection::RowsAffected() const
 {
     return d->rowsAffected;

@@ -82,6 +82,9 @@ public:
     bool Execute(const QString& sql, const DbParams& params = {});
     // Rows changed by the last Execute or Post.
     int RowsAffected() const;
+    // A DbTransaction of this connection is open (its writes are atomic with
+    // whatever else it writes).
+    bool InTransaction() const;
     // Id of the row that the last insert made.
     qint64 LastInsertId() const;
 

@@ -84,4 +84,11 @@ void ParseVisitInput(const TVisitInputContext& AContext, QChar& AKey)
         box.Focus();
 }
 
+QString PointsLeftEntry(const QString& AText)
+{
+    QString digits = AText;
+    digits.remove(QChar(u'L'), Qt::CaseInsensitive);
+    return QStringLiteral("L") + digits;
+}
+
 }  // namespace qov

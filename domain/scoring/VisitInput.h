@@ -45,6 +45,10 @@ inline constexpr char16_t KeyBackspace = 8;
 inline constexpr char16_t KeyEnter = 13;
 inline constexpr char16_t KeySpace = 32;
 
+// The text of the box as points left: every "L" taken out and one put in
+// front ("40" and "4L0" become "L40").
+QString PointsLeftEntry(const QString& AText);
+
 // The key press of the box: AKey passes, or becomes 0 when consumed.
 void VisitInputKeyPress(const TVisitInputContext& AContext, QChar& AKey);
 // Reads the box and enters its visit, or reports a text that is no number

@@ -88,61 +88,85 @@ TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF
 
 qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection) const
 {
-    qov::DbQuery query(&AConnection);
-    if (!OpenRow(query, AMatchId))
-        return qov::WriteFailed(query.LastError());
-    query.EditOrAppend();
     const TQovRestoreData& l = Leftside;
     const TQovRestoreData& r = Rightside;
-    const auto set = [&query](QLatin1StringView AColumn, const QVariant& AValue) {
-        query.SetValue(AColumn, AValue);
+    const std::pair<QLatin1StringView, QVariant> columns[] = {
+        {restoreCol::MatchId, MatchId},
+        {restoreCol::Matchdate, QDateTime::currentDateTime()},
+        {restoreCol::ScoreL, l.Scorestext},
+        {restoreCol::ScoreR, r.Scorestext},
+        {restoreCol::Side, Side},
+        {restoreCol::PointsL, l.Points},
+        {restoreCol::PointsR, r.Points},
+        {restoreCol::PlayerId, qov::PackWords(l.PlayerId, r.PlayerId)},
+        {restoreCol::Darts, 0},
+        {restoreCol::Dartsl, l.Darts},
+        {restoreCol::Dartsr, r.Darts},
+        {restoreCol::Legshot, qov::PackBytes(l.Bestleg, l.Highestout, r.Bestleg, r.Highestout)},
+        {restoreCol::Rowcountpos, qov::PackBytes(l.Rowcount, l.Currentpos, r.Rowcount, r.Currentpos)},
+        {restoreCol::Setactive, Setsmatch},
+        {restoreCol::SetLegsWon, qov::PackWords(l.Sets, r.Sets)},
+        {restoreCol::Legswon, qov::PackWords(l.Legs, r.Legs)},
+        {restoreCol::ScoresEntered, qov::PackWords(l.Scores, r.Scores)},
+        {restoreCol::Legnum, Legnum},
+        {restoreCol::TonTonpMaxL, qov::PackWords(l.Tons, l.Tonplus)},
+        {restoreCol::TonTonpMaxR, qov::PackWords(r.Tons, r.Tonplus)},
+        {restoreCol::MaxL, l.Maximums},
+        {restoreCol::MaxR, r.Maximums},
+        {restoreCol::TotalInLeg, qov::PackWords(l.Totalinleg, r.Totalinleg)},
+        {restoreCol::PairPlayerL, qov::PackWords(l.Pairplayer1, l.Pairplayer2)},
+        {restoreCol::PairPlayerR, qov::PackWords(r.Pairplayer1, r.Pairplayer2)},
+        {restoreCol::TeamPlayer12L, qov::PackWords(l.Teamplayer1, l.Teamplayer2)},
+        {restoreCol::TeamPlayer34L, qov::PackWords(l.Teamplayer3, l.Teamplayer4)},
+        {restoreCol::TeamPlayer12R, qov::PackWords(r.Teamplayer1, r.Teamplayer2)},
+        {restoreCol::TeamPlayer34R, qov::PackWords(r.Teamplayer3, r.Teamplayer4)},
+        {restoreCol::TeamPlayer5, qov::PackWords(l.Teamplayer5, r.Teamplayer5)},
+        {restoreCol::StartPoints, Startfrom},
+        {restoreCol::Pointsleft, qov::PackWords(l.Pointsleft, r.Pointsleft)},
+        {restoreCol::BestOfLegSets, qov::PackWords(BestOfLegs, BestOfSets)},
+        {restoreCol::DartsUsed, qov::PackWords(l.Dartsused, r.Dartsused)},
+        {restoreCol::GameMatchFormat, qov::PackWords(Gametype, Matchtype)},
+        {restoreCol::MyTurnStartTie, qov::PackBytes(Myturn ? 1 : 0, Startedmatch ? 1 : 0, Tiebreak ? 1 : 0, 0)},
+        {restoreCol::Playertype, Playertype},
+        {restoreCol::TeamId, qov::PackWords(l.TeamId, r.TeamId)},
+        {restoreCol::PlayAllLegs, PlayallLegs},
+        // The ids and the counters of both sides, each kept whole: the packed
+        // columns keep only 16 bits of an id or a counter and 8 of a row count.
+        {restoreCol::SideIds, SideFieldsText(l, r, kIds)},
+        {restoreCol::SideValues, SideFieldsText(l, r, kValues)},
     };
-    set(restoreCol::Title, Title);
-    set(restoreCol::MatchId, MatchId);
-    set(restoreCol::Matchdate, QDateTime::currentDateTime());
-    set(restoreCol::ScoreL, l.Scorestext);
-    set(restoreCol::ScoreR, r.Scorestext);
-    set(restoreCol::Side, Side);
-    set(restoreCol::PointsL, l.Points);
-    set(restoreCol::PointsR, r.Points);
-    set(restoreCol::PlayerId, qov::PackWords(l.PlayerId, r.PlayerId));
-    set(restoreCol::Darts, 0);
-    set(restoreCol::Dartsl, l.Darts);
-    set(restoreCol::Dartsr, r.Darts);
-    set(restoreCol::Legshot, qov::PackBytes(l.Bestleg, l.Highestout, r.Bestleg, r.Highestout));
-    set(restoreCol::Rowcountpos, qov::PackBytes(l.Rowcount, l.Currentpos, r.Rowcount, r.Currentpos));
-    set(restoreCol::Setactive, Setsmatch);
-    set(restoreCol::SetLegsWon, qov::PackWords(l.Sets, r.Sets));
-    set(restoreCol::Legswon, qov::PackWords(l.Legs, r.Legs));
-    set(restoreCol::ScoresEntered, qov::PackWords(l.Scores, r.Scores));
-    set(restoreCol::Legnum, Legnum);
-    set(restoreCol::TonTonpMaxL, qov::PackWords(l.Tons, l.Tonplus));
-    set(restoreCol::TonTonpMaxR, qov::PackWords(r.Tons, r.Tonplus));
-    set(restoreCol::MaxL, l.Maximums);
-    set(restoreCol::MaxR, r.Maximums);
-    set(restoreCol::TotalInLeg, qov::PackWords(l.Totalinleg, r.Totalinleg));
-    set(restoreCol::PairPlayerL, qov::PackWords(l.Pairplayer1, l.Pairplayer2));
-    set(restoreCol::PairPlayerR, qov::PackWords(r.Pairplayer1, r.Pairplayer2));
-    set(restoreCol::TeamPlayer12L, qov::PackWords(l.Teamplayer1, l.Teamplayer2));
-    set(restoreCol::TeamPlayer34L, qov::PackWords(l.Teamplayer3, l.Teamplayer4));
-    set(restoreCol::TeamPlayer12R, qov::PackWords(r.Teamplayer1, r.Teamplayer2));
-    set(restoreCol::TeamPlayer34R, qov::PackWords(r.Teamplayer3, r.Teamplayer4));
-    set(restoreCol::TeamPlayer5, qov::PackWords(l.Teamplayer5, r.Teamplayer5));
-    set(restoreCol::StartPoints, Startfrom);
-    set(restoreCol::Pointsleft, qov::PackWords(l.Pointsleft, r.Pointsleft));
-    set(restoreCol::BestOfLegSets, qov::PackWords(BestOfLegs, BestOfSets));
-    set(restoreCol::DartsUsed, qov::PackWords(l.Dartsused, r.Dartsused));
-    set(restoreCol::GameMatchFormat, qov::PackWords(Gametype, Matchtype));
-    set(restoreCol::MyTurnStartTie, qov::PackBytes(Myturn ? 1 : 0, Startedmatch ? 1 : 0, Tiebreak ? 1 : 0, 0));
-    set(restoreCol::Playertype, Playertype);
-    set(restoreCol::TeamId, qov::PackWords(l.TeamId, r.TeamId));
-    set(restoreCol::PlayAllLegs, PlayallLegs);
-    // The ids and the counters of both sides, each kept whole: the packed
-    // columns keep only 16 bits of an id or a counter and 8 of a row count.
-    set(restoreCol::SideIds, SideFieldsText(l, r, kIds));
-    set(restoreCol::SideValues, SideFieldsText(l, r, kValues));
-    if (!query.Post())
-        return qov::WriteFailed(query.LastError());
+    // A backup without a title of its own takes the match's title from the
+    // match log in the same statement. One statement while the row is there
+    // (every visit after the first); the row is added only when the update
+    // found none.
+    static const QString kTitle =
+        QStringLiteral("COALESCE(?,(SELECT Title FROM Matchlog WHERE Id=?))");
+    static const auto [kUpdate, kInsert] = [&columns] {
+        QStringList names;
+        QStringList assignments;
+        for (const auto& column : columns) {
+            names << QString(column.first);
+            assignments << QString(column.first) + QStringLiteral("=?");
+        }
+        const QStringList marks(names.size(), QStringLiteral("?"));
+        return std::pair<QString, QString>{
+            QStringLiteral("UPDATE Restore SET ") + assignments.join(u',') + QStringLiteral(",Title=") + kTitle
+                + QStringLiteral(" WHERE MatchId=?"),
+            QStringLiteral("INSERT INTO Restore (") + names.join(u',') + QStringLiteral(",Title) VALUES (")
+                + marks.join(u',') + u',' + kTitle + u')'};
+    }();
+    qov::DbParams params;
+    for (const auto& column : columns)
+        params.positional << column.second;
+    params.positional << Title << MatchId;
+    qov::DbParams update = params;
+    update.positional << AMatchId;
+    if (!AConnection.Execute(kUpdate, update))
+        return qov::WriteFailed(AConnection.LastError());
+    if (AConnection.RowsAffected() > 0)
+        return {};
+    if (!AConnection.Execute(kInsert, params))
+        return qov::WriteFailed(AConnection.LastError());
     return {};
 }
 

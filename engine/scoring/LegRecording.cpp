@@ -195,7 +195,10 @@ Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& AR
     const TLegResult counts = LegResultCounts(ALeft, ARight);
     TLegResult logged = counts;
     if (AStrip && ALeft.GameType() == TGameType::gtSuperLeague) {
-        const TQovIntData& extra = ALeft.IsSetActive() ? AStrip->Extrasets : AStrip->Extralegs;
+        // The chain's other matches bring what the result counts: legs when
+        // the total legs are shown, else sets.
+        const bool sets = ALeft.IsSetActive() && !ALeft.ShowLegsAsSet();
+        const TQovIntData& extra = sets ? AStrip->Extrasets : AStrip->Extralegs;
         logged.Left += extra.Leftvalue();
         logged.Right += extra.Rightvalue();
     }

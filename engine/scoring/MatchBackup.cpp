@@ -123,15 +123,13 @@ int LegsWonInMatch(int AMatchId, int AScoreside, DbConnection& AConnection)
 
 }  // namespace
 
-TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
-                        DbConnection& AConnection)
+TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows)
 {
     const bool firstIsLeft = ASheet.SidePos() == TScoreside::ssLeft;
     const ScoreSheet& left = firstIsLeft ? ASheet : AOther;
     const ScoreSheet& right = firstIsLeft ? AOther : ASheet;
     TQovRestore state;
     state.MatchId = left.MatchID();
-    state.Title = GetMatchTitle(state.MatchId, AConnection);
     state.MatchDate = QDateTime::currentDateTime();
     state.Side = ALeftThrows;
     state.Legnum = left.LegNum();
@@ -153,7 +151,7 @@ TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool
 Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
                          DbConnection& AConnection)
 {
-    const TQovRestore state = BackupState(ASheet, AOther, ALeftThrows, AConnection);
+    const TQovRestore state = BackupState(ASheet, AOther, ALeftThrows);
     return state.Save(state.MatchId, AConnection);
 }
 

@@ -14,10 +14,11 @@ class TQovRestore;
 
 // The state of both sheets as the backup stores it. Either order of the
 // sheets is accepted: the one on the left side becomes the left side.
-// ALeftThrows: the left side's turn arrow is set.
-TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
-                        DbConnection& AConnection);
-// Writes the state into the match's Restore row (appended when missing).
+// ALeftThrows: the left side's turn arrow is set. The title is left empty:
+// the stored backup takes the match log's.
+TQovRestore BackupState(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows);
+// Writes the state into the match's Restore row (appended when missing) with
+// the match's title.
 Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, bool ALeftThrows,
                          DbConnection& AConnection);
 // Puts the match's backed-up state into both sheets: visits of the running

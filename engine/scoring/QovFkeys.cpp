@@ -21,12 +21,12 @@ void TQovFkeys::FillKeys(DbConnection& AConnection)
     }
 }
 
-int TQovFkeys::Score(int AKey, bool AShift) const
+std::optional<int> TQovFkeys::Score(int AKey, bool AShift) const
 {
     for (const TQovScorekey& slot : FSlots)
         if (slot.Key() == AKey && slot.Shift() == AShift)
             return slot.Score();
-    return 0;
+    return std::nullopt;
 }
 
 const TQovScorekey* TQovFkeys::Key(int AIndex) const

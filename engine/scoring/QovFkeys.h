@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace qov {
 
@@ -33,8 +34,9 @@ public:
     // as many slots as there are rows and leaves the others, and rows beyond
     // the 24th are ignored.
     void FillKeys(DbConnection& AConnection);
-    // The score of the first slot for the key and Shift state; 0 when none.
-    int Score(int AKey, bool AShift) const;
+    // The score of the first slot for the key and Shift state (0 is a score
+    // too); nothing when no slot holds the key.
+    std::optional<int> Score(int AKey, bool AShift) const;
     // The slot, or null outside 0 to 23.
     const TQovScorekey* Key(int AIndex) const;
 

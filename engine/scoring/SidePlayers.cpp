@@ -200,7 +200,8 @@ QString ShowPlayersOfRunningLeg(TQovTopPanelData& AStrip, ScoreSheet& ALeft, Sco
     return {};
 }
 
-Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip, DbConnection& AConnection)
+Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                          const std::function<void(int ASide, int AFlagId)>& AShowFlag, DbConnection& AConnection)
 {
     std::swap(AStrip.Players.Leftvalue, AStrip.Players.Rightvalue);
     std::swap(AStrip.Teams.Leftvalue, AStrip.Teams.Rightvalue);
@@ -276,6 +277,29 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
     case TMatchType::mtTriples:
         break;
     }
+    // Each side's team flag follows it: the player's team in singles, the
+    // pair's or the team entry's team otherwise.
+    const auto flagOf = [&AConnection, county](const ScoreSheet& ASheet) {
+        switch (ASheet.MatchType()) {
+        case TMatchType::mtSingles:
+            return county ? 0 : LoadedPlayer(ASheet.PlayerId(), AConnection)->Team().FlagId();
+        case TMatchType::mtDoubles:
+        case TMatchType::mtMixedDoubles: {
+            TQovPairs pair;
+            pair.SetConnection(AConnection);
+            pair.FillPair(ASheet.TeamId(), 0);
+            return pair.Team().FlagId();
+        }
+        case TMatchType::mtTeam:
+            return LoadedEntry(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection)->Team().FlagId();
+        case TMatchType::mtTriples:
+            break;
+        }
+        return 0;
+    };
+    for (const ScoreSheet* sheet : {&ALeft, &ARight})
+        if (const int flag = flagOf(*sheet); flag > 0 && AShowFlag)
+            AShowFlag(sheet == &ALeft ? 0 : 1, flag);
     AStrip.Repaint();
     if (const Result<void> stored = TQovMatchlog::SetMatchTitle(ALeft.MatchID(), title, AConnection); !stored)
         return Failure{stored.error()};

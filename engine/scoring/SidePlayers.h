@@ -90,8 +90,10 @@ QString ShowPlayersOfRunningLeg(TQovTopPanelData& AStrip, ScoreSheet& ALeft, Sco
 // team sides their team players). Returns the new match title, stored with
 // the match: singles by the players' full names, county-type games by the
 // sheets' names, pairs as "F.Lastname/F.Lastname", teams by their display
-// names.
-Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip, DbConnection& AConnection);
+// names. Each side's team flag goes to AShowFlag (side 0 left, 1 right; only
+// a flag id above 0); county teams keep the flags they had.
+Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                          const std::function<void(int ASide, int AFlagId)>& AShowFlag, DbConnection& AConnection);
 
 // The checkout tips under the points left of both sides: both empty unless
 // either side has 2 to 170 left and Settings\ShowOutshotTip is on.

@@ -488,11 +488,23 @@ void TMatchSetupRules::SpinLegs(bool ASetsBox, int AValue)
             value = 1;
     }
     box.Value = std::clamp(value, box.Min, box.Max);
+    TakeLegsAndSets();
+}
+
+void TMatchSetupRules::TypeLegs(bool ASetsBox, int AValue)
+{
+    TWizardSpin& box = ASetsBox ? spSets : spLegs;
+    box.Value = std::clamp(AValue, box.Min, box.Max);
+    TakeLegsAndSets();
+}
+
+void TMatchSetupRules::TakeLegsAndSets()
+{
     recSetup.BestOfLegs = spLegs.Value;
     recSetup.BestOfSets = spSets.Value;
     recSetup.Legends = spLegs.Value == 12;
     RefreshFormatCaption();
-    if (format == TWizardFormat::SuperLeaguePairs)
+    if (Format() == TWizardFormat::SuperLeaguePairs)
         FillSides(bLoading);
     chkPlayAll.Visible = spLegs.Value > 0;
 }

@@ -73,8 +73,12 @@ public:
     void MatchtypeChange(int AIndex);
     void GametypeChange(int AIndex);
     void PlayersChange(int AIndex);
-    // The legs box (ASetsBox false) or the sets box was spun to AValue.
+    // The legs box (ASetsBox false) or the sets box was spun up or down to
+    // AValue: the spin rules of the format make it a value the format plays.
     void SpinLegs(bool ASetsBox, int AValue);
+    // AValue was typed into the box and the box left: taken as it is, within
+    // the box's range.
+    void TypeLegs(bool ASetsBox, int AValue);
     void SpinFormat(int AValue);
     void SpinHcp(int AValue);
     void SixNatClick(bool AChecked);
@@ -133,6 +137,8 @@ private:
     void SetsBase();
     void SetupFormat(TWizardFormat AFormat);
     void EndSetup();
+    // The legs and sets boxes into the set-up and the format line.
+    void TakeLegsAndSets();
     void MixedBecomeMen();
     void SetPlayerType(int AIndex);
     void SetTeamSizes(const QStringList& ASizes, int AIndex, bool AEnabled);

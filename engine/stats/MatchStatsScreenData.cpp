@@ -2,11 +2,14 @@
 
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/util/QovUtil.h"
+#include "engine/scoring/StoredMatchReads.h"
 #include "engine/stats/QovUtilMatch.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 #include "storage/records/ObjectLoaders.h"
+#include "storage/records/QovCounties.h"
 #include "storage/records/QovTeam.h"
+#include "storage/stats/QovPlayerStats.h"
 
 namespace qov {
 
@@ -44,11 +47,49 @@ QString SideName(const ScoreSheet& ASheet, const QString& AGiven, DbConnection& 
     }
 }
 
-int Won(const ScoreSheet& ASheet)
+bool CountyKind(TGameType AGame)
 {
-    if (ASheet.IsSetActive())
-        return ASheet.SetsWon();
-    return ASheet.ShowLegsAsSet() ? ASheet.Totalegswon() : ASheet.LegsWon();
+    return AGame == TGameType::gtCounty || AGame == TGameType::gtSuperLeague || AGame == TGameType::gtCelticCup;
+}
+
+// The result of each side: the total legs where the sheets show legs as
+// sets, else the sets with those the match chain's other matches brought,
+// else the legs.
+std::pair<int, int> SidesWon(const ScoreSheet& ALeft, const ScoreSheet& ARight, DbConnection& AConnection)
+{
+    if (ALeft.ShowLegsAsSet())
+        return {ALeft.Totalegswon(), ARight.Totalegswon()};
+    if (!ALeft.IsSetActive())
+        return {ALeft.LegsWon(), ARight.LegsWon()};
+    const TQovlegsets chain = GetMatchChainTotals(ALeft.MatchID(), AConnection);
+    return {ALeft.SetsWon() + chain.LegSet1, ARight.SetsWon() + chain.LegSet2};
+}
+
+// The figures of both county teams over the whole match, for sheets that
+// restarted their statistics with every game.
+void TeamTotals(TMatchStatsFigures& AFigures, const ScoreSheet& ALeft, DbConnection& AConnection)
+{
+    const std::unique_ptr<TQovCounties> counties = LoadMatchCounties(ALeft.MatchID(), AConnection);
+    const int factor = ALeft.Show3dartAverage() ? 3 : 1;
+    const auto fill = [&](TQovTeamData& ATeam, QString& ATons, QString& ATonPlus, QString& AMax, QString& ALw,
+                          QString& AAverage) {
+        ATeam.FillTeamStats();
+        const TQovPlayerStats& stats = ATeam.Stats();
+        ATons = QString::number(stats.Tons());
+        ATonPlus = QString::number(stats.TonPlus());
+        AMax = QString::number(stats.Max());
+        ALw = QString::number(ATeam.LegsWonAgainstTheDarts(ALeft.MatchID(), 0));
+        AAverage = Format(u"%2.2f"_s, {TQovUtil::Average(stats.Points(), stats.Darts(), factor)}).replace(u',', u'.');
+    };
+    fill(counties->Team1(), AFigures.Ton1, AFigures.TonPl1, AFigures.Max1, AFigures.LW1, AFigures.Ave1);
+    fill(counties->Team2(), AFigures.Ton2, AFigures.TonPl2, AFigures.Max2, AFigures.LW2, AFigures.Ave2);
+}
+
+// The county games each county team won, in County matches of men or women.
+QString CountyGames(const ScoreSheet& ALeft, DbConnection& AConnection)
+{
+    const std::unique_ptr<TQovCounties> counties = LoadMatchCounties(ALeft.MatchID(), AConnection);
+    return Format(u"%d-%d"_s, {counties->Team1().GetMatchesWon(), counties->Team2().GetMatchesWon()});
 }
 
 }  // namespace
@@ -58,7 +99,8 @@ TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALe
 {
     const ScoreSheet& right = ALeft.OpponentGrid() ? *ALeft.OpponentGrid() : ALeft;
     TMatchStatsFigures f;
-    f.Legs = Format(u"%d-%d"_s, {Won(ALeft), Won(right)});
+    const auto [leftWon, rightWon] = SidesWon(ALeft, right, AConnection);
+    f.Legs = Format(u"%d-%d"_s, {leftWon, rightWon});
     f.Ton1 = QString::number(ALeft.Tons());
     f.Ton2 = QString::number(right.Tons());
     f.TonPl1 = QString::number(ALeft.TonPlus());
@@ -71,12 +113,14 @@ TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALe
     f.Ave2 = AverageText(right);
     f.Players = Format(u"%s * %s"_s, {SideName(ALeft, ALeftName, AConnection), SideName(right, ARightName, AConnection)})
                     .toUpper();
-    if (ALeft.IsSetActive()) {
-        const TGameType game = ALeft.GameType();
-        const bool county = game == TGameType::gtCounty || game == TGameType::gtSuperLeague
-                            || game == TGameType::gtCelticCup;
-        f.LegsHeader = county ? u"RESULT"_s : u"SETS"_s;
-    }
+    const TGameType game = ALeft.GameType();
+    if (ALeft.IsSetActive())
+        f.LegsHeader = CountyKind(game) ? u"RESULT"_s : u"SETS"_s;
+    if (CountyKind(game) && ALeft.Resetstats())
+        TeamTotals(f, ALeft, AConnection);
+    const TPlayerType player = ALeft.PlayerType();
+    if (game == TGameType::gtCounty && (player == TPlayerType::ptMen || player == TPlayerType::ptWomen))
+        f.CountyGames = CountyGames(ALeft, AConnection);
     f.Checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), AConnection).left(1130);
     return f;
 }

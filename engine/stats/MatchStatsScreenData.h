@@ -23,12 +23,16 @@ struct TMatchStatsFigures {
     QString TonPl1, TonPl2;                  // txtTonPl1, txtTonpl2
     QString Max1, Max2;                      // txtMax1, txtMax2
     QString LW1, LW2;                        // labLW1, labLw2: breaks
+    QString CountyGames;                     // txtCountylegs: "%d-%d"; empty: not shown
     QString Checkouts;                       // vrScroll
 };
 
-// The figures of the match of ALeft and its opponent sheet: legs (or sets)
-// won, averages, tons, ton-plus, maximums, the breaks as given, and the
-// checkouts of the match read on AConnection.
+// The figures of the match of ALeft and its opponent sheet: legs (or sets,
+// with those of the match chain's other matches) won, averages, tons,
+// ton-plus, maximums, the breaks as given, and the checkouts of the match
+// read on AConnection. County-type games whose sheets restart their
+// statistics every game show both teams' totals of the match; County matches
+// of men or women the county games each team won.
 TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALeftName, const QString& ARightName,
                                      const QString& ARightLwat, const QString& ALeftLwat, DbConnection& AConnection);
 

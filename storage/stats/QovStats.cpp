@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace qov {
@@ -99,10 +100,15 @@ qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection
     // written back: two programs scoring on one file then never overwrite
     // each other's visits. The transaction takes the write lock before the
     // update, so that of two programs adding the first visit of a player only
-    // one inserts his row. An empty column counts as 0.
-    qov::DbTransaction transaction(connection);
-    if (!transaction.Active())
-        return qov::WriteFailed(connection.LastError());
+    // one inserts his row; a transaction of the caller has taken it already
+    // and holds the row with the rest of its writes. An empty column counts
+    // as 0.
+    std::optional<qov::DbTransaction> transaction;
+    if (!connection.InTransaction()) {
+        transaction.emplace(connection);
+        if (!transaction->Active())
+            return qov::WriteFailed(connection.LastError());
+    }
     const QString bestShot = ASaveBestshot ? QStringLiteral("BestShot=:BestShot")
                                            : QStringLiteral("BestShot=MAX(IFNULL(BestShot,0),:BestShot)");
     const qov::DbParams params = RowParams(AMatchid, APlayerid);
@@ -118,7 +124,7 @@ qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection
         && !connection.Execute(InsertRow,
                                params))
         return qov::WriteFailed(connection.LastError());
-    if (!transaction.Commit())
+    if (transaction && !transaction->Commit())
         return qov::WriteFailed(connection.LastError());
     return {};
 }

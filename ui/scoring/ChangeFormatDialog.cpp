@@ -152,18 +152,18 @@ TMatchFormat ChosenFormat(const TfrmChangeF& ADialog)
 
 }  // namespace
 
-bool ChangeFormatOfRunningMatch(ScoreSheet& ALeft, ScoreSheet& ARight, const QString& AFormatText,
+std::optional<QString> ChangeFormatOfRunningMatch(ScoreSheet& ALeft, ScoreSheet& ARight, const QString& AFormatText,
                                 DbConnection& AConnection)
 {
     if (Result<void> allowed = CanChangeFormat(int(ALeft.GameType())); !allowed) {
         if (!allowed.error().isEmpty())
             ShowError(allowed.error());
-        return false;
+        return std::nullopt;
     }
     TfrmChangeF dialog;
     ShowFormat(dialog, ALeft, AFormatText);
     if (Dialogs().runDialog(dialog) != 1)
-        return false;
+        return std::nullopt;
     TFormatChange change;
     change.MatchId = ALeft.MatchID();
     change.Gametype = int(ALeft.GameType());
@@ -174,7 +174,7 @@ bool ChangeFormatOfRunningMatch(ScoreSheet& ALeft, ScoreSheet& ARight, const QSt
     if (!changed) {
         if (!changed.error().isEmpty())
             ShowError(changed.error());
-        return false;
+        return std::nullopt;
     }
     const TLegSetCounters& counters = changed.value().Counters;
     for (ScoreSheet* sheet : {&ALeft, &ARight}) {
@@ -186,7 +186,7 @@ bool ChangeFormatOfRunningMatch(ScoreSheet& ALeft, ScoreSheet& ARight, const QSt
         sheet->SetLegsWon(left ? counters.LegsLeft : counters.LegsRight);
         sheet->SetSetsWon(left ? counters.SetsLeft : counters.SetsRight);
     }
-    return true;
+    return dialog.labFormat->text();
 }
 
 }  // namespace qov

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -52,8 +54,9 @@ private:
 // the two sheets in the format change dialog and, on Ok, rewrites the stored
 // rows of the match and gives both sheets the format and the recounted legs
 // and sets. Team, Six Nations and league matches keep their format (the team
-// and Six Nations say why). Errors are shown; true when the format changed.
-bool ChangeFormatOfRunningMatch(ScoreSheet& ALeft, ScoreSheet& ARight, const QString& AFormatText,
+// and Six Nations say why). Errors are shown. When the format changed, the
+// result is the format text the dialog showed last.
+std::optional<QString> ChangeFormatOfRunningMatch(ScoreSheet& ALeft, ScoreSheet& ARight, const QString& AFormatText,
                                 DbConnection& AConnection);
 
 }  // namespace qov

@@ -3,6 +3,7 @@
 #include "engine/scoring/MatchRecorder.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAutoplay.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +17,13 @@ namespace qov {
 // less from a finish. The panel keeps the keyboard while it is open: the
 // input takes no visit then, and its plus key goes to the panel.
 
-void TfrmMain::AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot)
+bool TfrmMain::AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot)
 {
     const std::optional<int> offered = ThrowsOnDoubleOffered(APointsBefore);
     if (!offered)
-        return;
+        return false;
+    // The computer waits for the answer.
+    FAutoplay->Pause();
     numThrows->setValue(*offered);
     iIsGameShot = AGameShot ? 1 : 0;
     imgLeft->setVisible(ASide == 0);
@@ -29,6 +32,7 @@ void TfrmMain::AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot)
     panHitsond->raise();
     numThrows->setFocus(Qt::OtherFocusReason);
     numThrows->selectAll();
+    return true;
 }
 
 void TfrmMain::numThrowsEnterPressed()
@@ -42,6 +46,7 @@ void TfrmMain::numThrowsEnterPressed()
             ShowError(saved.error());
     }
     FocusInput();
+    FAutoplay->Continue(Side());
     if (numThrows->property("Tag").toInt() == 1) {
         numThrows->setProperty("Tag", 0);
         ShowMatchStats();

@@ -1,5 +1,6 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/util/MessageBoxes.h"
+#include "engine/play/FormatChange.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
@@ -35,12 +36,16 @@ void TfrmMain::ChangeFormat()
         return;
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
-    if (!ChangeFormatOfRunningMatch(left, right, stBar->PanelText(2), *connection))
+    // The dialog stands where the tie-break button would.
+    if (CanChangeFormat(int(left.GameType())))
+        cmdTieOn->hide();
+    const std::optional<QString> format = ChangeFormatOfRunningMatch(left, right, stBar->PanelText(2), *connection);
+    if (!format)
         return;
     left.UpdateTheData();
     right.UpdateTheData();
     Showsets(left.IsSetActive());
-    stBar->SetPanelText(2, left.GetBestOfLegSetsText());
+    stBar->SetPanelText(2, *format);
     UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), left, right);
     RefreshFloatingWindow();
     FocusInput();

@@ -41,12 +41,7 @@ void TfrmMain::CreateMenus()
     mnuEdf = mnuSettings->addAction(u"Edit format"_s);
     mnuRestart = mnuSettings->addAction(u"Restart this match"_s);
     connect(mnuEdf, &QAction::triggered, this, [this] { ChangeFormat(); });
-    connect(mnuRestart, &QAction::triggered, this, [this] {
-        ResetMatch();
-        panTop->Data().ClearData();
-        panDataLeft->Data().ClearData();
-        panDataRight->Data().ClearData();
-    });
+    connect(mnuRestart, &QAction::triggered, this, [this] { ResetMatch(); });
     cmdChangeF->setMenu(mnuSettings);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::DefaultContextMenu);

@@ -22,6 +22,7 @@ void TfrmMain::cmdSwitchClick()
         }
     }
     panTop->Data().Repaint();
+    RefreshFloatingWindow();
     FocusInput();
 }
 

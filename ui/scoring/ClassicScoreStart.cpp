@@ -92,7 +92,7 @@ TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConne
     window->cmdSwitch->show();
     window->Showsets(ASetup.IsSetMatch);
     const QString caption = PutSides(*window, ASetup, AConnection);
-    ShowScoreWindow(window, AArea);
+    ShowScoreWindow(window, AArea, window->OpeningState());
     window->StartMatch(caption);
     if (ASetup.ModalResult == TQovSetupGame::mrChainAndStart)
         JoinChain(ASetup, *window, match.value(), AConnection);

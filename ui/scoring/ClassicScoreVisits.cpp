@@ -1,4 +1,5 @@
 #include "domain/scoring/ScoreSheet.h"
+#include "domain/scoring/VisitInput.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/QovFkeys.h"
@@ -10,17 +11,21 @@
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowCaller.h"
 #include "ui/scoring/ScoreWindowLive.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QCoreApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSpinBox>
 
@@ -53,6 +58,9 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     const int side = FRecorder->Side();
     const ScoreSheet& sheet = (side == 0 ? strScore1 : strScore2)->Sheet();
     const int pointsBefore = sheet.PointsLeft();
+    // The computer's darts are not asked for (it stops at the end of the
+    // match, so this is known only before the visit).
+    const bool computersVisit = side == 1 && FAutoplay->Active();
     const Result<bool> taken = RecordVisit(AValue, APointsLeft);
     // The sides can no longer be swapped once a visit counts.
     if (taken && taken.value())
@@ -62,9 +70,14 @@ void TfrmMain::EnterScore(int AValue, bool APointsLeft)
     if (legEnded)
         RefreshMatchFigures();
     FCaller->Play();
-    if (taken && taken.value() && bShowHits && sheet.MatchType() == TMatchType::mtSingles
-        && (legEnded || sheet.PointsLeft() <= 50))
-        AskThrowsOnDouble(side, pointsBefore, legEnded);
+    const bool asked = taken && taken.value() && bShowHits && !computersVisit
+                       && sheet.MatchType() == TMatchType::mtSingles && (legEnded || sheet.PointsLeft() <= 50)
+                       && AskThrowsOnDouble(side, pointsBefore, legEnded);
+    // The end of the match waited for the panel, which did not open.
+    if (!asked && numThrows->property("Tag").toInt() == 1) {
+        numThrows->setProperty("Tag", 0);
+        AnnounceMatchEnd();
+    }
     FocusInput();
     AfterVisit();
 }
@@ -167,12 +180,26 @@ bool TfrmMain::FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers)
     }
     if (AKey >= Qt::Key_F1 && AKey <= Qt::Key_F12 && FKeys) {
         // The stored keys carry the virtual-key codes 112 (F1) to 123 (F12).
-        const int score = FKeys->Score(112 + (AKey - Qt::Key_F1), AModifiers & Qt::ShiftModifier);
-        if (score > 0)
-            EnterScore(score, false);
+        if (const std::optional<int> score = FKeys->Score(112 + (AKey - Qt::Key_F1), AModifiers & Qt::ShiftModifier))
+            EnterScore(*score, false);
         return true;
     }
     return false;
+}
+
+void TfrmMain::txtInputDblClick()
+{
+    if (txtInput->text().isEmpty())
+        return;
+    // The box's limit binds what the operator types: the mark goes in front
+    // of three digits.
+    const int limit = txtInput->maxLength();
+    txtInput->setMaxLength(limit + 1);
+    txtInput->setText(PointsLeftEntry(txtInput->text()));
+    // Entered as Return enters it, through the input's key filter.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QCoreApplication::sendEvent(txtInput, &enter);
+    txtInput->setMaxLength(limit);
 }
 
 bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
@@ -183,6 +210,14 @@ bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
             numThrowsEnterPressed();
             return true;
         }
+    }
+    if ((AWatched == panScoreL || AWatched == panScoreR) && AEvent->type() == QEvent::Paint) {
+        PaintFrame(*static_cast<QFrame*>(AWatched), static_cast<QPaintEvent*>(AEvent)->rect());
+        return true;
+    }
+    if (AWatched == txtInput && AEvent->type() == QEvent::MouseButtonDblClick) {
+        txtInputDblClick();
+        return true;
     }
     if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);

@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -88,8 +89,12 @@ void TfrmMain::CreateControls()
     panDataRight->AlignedRight = true;
     panDataRight->Data().Panelside = TQovPanelSide::pasRight;
 
-    for (QFrame** frame : {&panScoreL, &panScoreR})
+    // Each frame paints the band around its sheet in its side's colour.
+    for (QFrame** frame : {&panScoreL, &panScoreR}) {
         *frame = new QFrame(this);
+        (*frame)->setAttribute(Qt::WA_OpaquePaintEvent);
+        (*frame)->installEventFilter(this);
+    }
     strScore1 = new TScoreGrid(panScoreL);
     strScore2 = new TScoreGrid(panScoreR);
     strScore1->setObjectName(u"strScore1"_s);
@@ -183,6 +188,10 @@ void TfrmMain::ReadSettings()
     strip.ShowFlags = Setting::Flags.Read();
     const bool tieInMatch = Setting::Tiebreaklegs.Read();
     resize(Setting::SCwidth.Read(), Setting::SCheight.Read());
+    // A window left minimised opens normal: the operator is about to score.
+    const bool maximised = Setting::ShowMaximizedScoreSheet.Read()
+                        || Setting::WMs.Read() == msg::mainwindow::wsMaximised;
+    FOpeningState = maximised ? Qt::WindowMaximized : Qt::WindowNoState;
 
     for (TScoreGrid* grid : {strScore1, strScore2}) {
         ScoreSheet& sheet = grid->Sheet();
@@ -213,8 +222,7 @@ void TfrmMain::ReadSettings()
     panDataLeft->Data().BgColour = columns;
     panDataRight->Data().BgColour = columns;
     SetWindowColour(this, FWindowColour);
-    SetWindowColour(panScoreL, FWindowColour);
-    SetWindowColour(panScoreR, FWindowColour);
+    FFrameColours = {FWindowColour, FWindowColour};
     KeepSystemColours(stBar);
     strScore1->NumDartsBgColor = FWindowColour;
     strScore2->NumDartsBgColor = FWindowColour;
@@ -342,8 +350,8 @@ void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
     ShowShotTip(*panShotL, left);
     ShowShotTip(*panShotR, right);
     const bool leftMarked = TagOf(Arrow1) == 1;
-    SetWindowColour(panScoreL, leftMarked ? cBorder : FWindowColour);
-    SetWindowColour(panScoreR, leftMarked ? FWindowColour : cBorder);
+    SetFrameColour(0, leftMarked ? cBorder : FWindowColour);
+    SetFrameColour(1, leftMarked ? FWindowColour : cBorder);
 
     TQovTopPanelData& strip = panTop->Data();
     if (AtLegStart(left) && AtLegStart(right))
@@ -356,6 +364,25 @@ void TfrmMain::Sett_pil(bool ASide, bool AKeepArrows)
                                                                         : TQovPanelSide::pasRight;
     }
     strip.Repaint();
+}
+
+void TfrmMain::SetFrameColour(int ASide, int AColour)
+{
+    int& colour = FFrameColours.at(std::size_t(ASide));
+    if (colour == AColour)
+        return;
+    colour = AColour;
+    // Only the band around the sheet shows the colour: the sheet itself is
+    // not painted again.
+    QFrame* frame = ASide == 0 ? panScoreL : panScoreR;
+    const TScoreGrid* sheet = ASide == 0 ? strScore1 : strScore2;
+    frame->update(QRegion(frame->rect()).subtracted(QRegion(sheet->geometry())));
+}
+
+void TfrmMain::PaintFrame(QFrame& AFrame, const QRect& ARect)
+{
+    QPainter painter(&AFrame);
+    painter.fillRect(ARect, WinColor(FFrameColours.at(&AFrame == panScoreL ? 0 : 1)));
 }
 
 void TfrmMain::ShowTieBreak(bool AOn, const QString& ACaption)
@@ -419,7 +446,9 @@ void TfrmMain::closeEvent(QCloseEvent* AEvent)
     Setting::SCwidth.Write(width());
     Setting::SCheight.Write(height());
     const Qt::WindowStates state = (parentWidget() ? parentWidget() : this)->windowState();
-    Setting::WMs.Write(state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
+    Setting::WMs.Write(state & Qt::WindowMinimized   ? msg::mainwindow::wsMinimised
+                       : state & Qt::WindowMaximized ? msg::mainwindow::wsMaximised
+                                                     : msg::mainwindow::wsNormal);
     // The main window keeps the recovery flag only while a classic window
     // stays open.
     PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcRecoveryFlag);

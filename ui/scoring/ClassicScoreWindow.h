@@ -4,6 +4,7 @@
 #include "engine/scoring/CallerSounds.h"
 #include "ui/scoring/ScoreWindowBase.h"
 
+#include <array>
 #include <memory>
 
 class QFrame;
@@ -63,6 +64,9 @@ public:
     void UndoLastVisit() override;
     // The layout in force.
     const TClassicLayout& Layout() const { return FLayout; }
+    // How the window opens: maximised when the preferences say so or the
+    // last classic window closed maximised, else normal.
+    Qt::WindowStates OpeningState() const { return FOpeningState; }
     // The player of the caller's sounds (the program's own by default).
     void SetSoundPlayer(std::unique_ptr<TSoundPlayer> APlayer);
 
@@ -155,6 +159,10 @@ private:
     void ReadSettings();
     void DrawArrows();
     void FocusInput();
+    // The frame of side ASide (0 left, 1 right) around its sheet in AColour:
+    // the border colour marks the side to throw.
+    void SetFrameColour(int ASide, int AColour);
+    void PaintFrame(QFrame& AFrame, const QRect& ARect);
     // The strip, the columns and the status bar after a leg end or an undo.
     void RefreshMatchFigures();
     void ChangeOrder();
@@ -169,9 +177,12 @@ private:
     void SetTieBreak(bool AOn);
     void CorrectScore(TScoreGrid& ASheet, int ARow) override;
     bool FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
+    // A double click on the input enters its number as the points left.
+    void txtInputDblClick();
     // Opens the throws-at-doubles panel for side ASide's visit thrown from
-    // APointsBefore, when those points were a finish.
-    void AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot);
+    // APointsBefore, when those points were a finish; true when it opened.
+    // A computer opponent waits until it is answered.
+    bool AskThrowsOnDouble(int ASide, int APointsBefore, bool AGameShot);
     // Enter in the panel: 1 to 3 throws are saved, 0 closes it.
     void numThrowsEnterPressed();
 
@@ -209,6 +220,9 @@ private:
     int iPl2 = 0;
     bool bShowNamesInSS = true;
     std::unique_ptr<TSheetRowNames> FRowNames;
+    Qt::WindowStates FOpeningState = Qt::WindowNoState;
+    // The colours of panScoreL and panScoreR.
+    std::array<int, 2> FFrameColours{};
 };
 
 }  // namespace qov

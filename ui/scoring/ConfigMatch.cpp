@@ -16,6 +16,7 @@
 #include "ui/players/RegisterWindow.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ScoreWindowResume.h"
 #include "ui/scoring/SimpleScoreWindow.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
@@ -38,6 +39,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <functional>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -59,9 +62,23 @@ QLabel* Header(const QString& AText, QWidget* AParent, const QRect& AGeometry)
     return label;
 }
 
-QSpinBox* SpinBox(QWidget* AParent, const QRect& AGeometry, const QString& AHint)
+// A spin box that tells of its up and down steps apart from typing.
+class TStepSpinBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+    std::function<void(int AValue)> OnStep;
+
+    void stepBy(int ASteps) override
+    {
+        QSpinBox::stepBy(ASteps);
+        if (OnStep)
+            OnStep(value());
+    }
+};
+
+TStepSpinBox* SpinBox(QWidget* AParent, const QRect& AGeometry, const QString& AHint)
 {
-    auto* spin = new QSpinBox(AParent);
+    auto* spin = new TStepSpinBox(AParent);
     spin->setGeometry(AGeometry);
     spin->setToolTip(AHint);
     spin->setAlignment(Qt::AlignCenter);
@@ -296,14 +313,22 @@ void TfrmConfigMatch::ConnectControls()
     connect(chkSIxNat, &QCheckBox::toggled, this, change(&TMatchSetupRules::SixNatClick));
     connect(chkPlayAll, &QCheckBox::toggled, this, change(&TMatchSetupRules::PlayAllClick));
     connect(chkShowLegs, &QCheckBox::toggled, this, change(&TMatchSetupRules::ShowLegsClick));
-    connect(spLegs, &QSpinBox::valueChanged, this, [this](int AValue) {
-        FRules->SpinLegs(false, AValue);
-        ShowRules();
-    });
-    connect(spSets, &QSpinBox::valueChanged, this, [this](int AValue) {
-        FRules->SpinLegs(true, AValue);
-        ShowRules();
-    });
+    // The spin rules run on up and down; a typed value is taken as it is
+    // once the box is left (or Return pressed).
+    for (QSpinBox* box : {spLegs, spSets}) {
+        const bool sets = box == spSets;
+        box->setKeyboardTracking(false);
+        static_cast<TStepSpinBox*>(box)->OnStep = [this, sets](int AValue) {
+            FRules->SpinLegs(sets, AValue);
+            ShowRules();
+        };
+        connect(box, &QSpinBox::editingFinished, this, [this, box, sets] {
+            if (box->value() == (sets ? FRules->spSets.Value : FRules->spLegs.Value))
+                return;
+            FRules->TypeLegs(sets, box->value());
+            ShowRules();
+        });
+    }
     connect(chkPentpoints, &QCheckBox::toggled, this, [this](bool AChecked) { FRules->chkPentpoints.Checked = AChecked; });
     connect(chkListAll, &QCheckBox::toggled, this, [this](bool AChecked) {
         FRules->chkListAll.Checked = AChecked;
@@ -327,6 +352,7 @@ void TfrmConfigMatch::ConnectControls()
         ShowSides();
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Finish(mrCancelled); });
+    connect(cmdCont, &QPushButton::clicked, this, &TfrmConfigMatch::cmdContClick);
     connect(cmdSaveJPG, &QPushButton::clicked, this, [this] { SaveFormAsJpeg(*this, QString()); });
     connect(cmdHelp, &QPushButton::clicked, this, [] {
         QDesktopServices::openUrl(QUrl(u"https://"_s + GetWebSiteAddress() + u"/howto/startmatch.html"_s));
@@ -376,7 +402,7 @@ void TfrmConfigMatch::ShowRules()
     chkSIxNat->setVisible(rules.chkSIxNat.Visible && !rules.chkSIxNat.Caption.isEmpty()
                           && !rules.chkShowLegs.Visible);
     cmdMatch->setEnabled(false);
-    cmdCont->setEnabled(false);
+    cmdCont->setEnabled(rules.cmdContEnabled);
     cmdPrintC->setEnabled(false);
     labMatchConfig->setText(rules.labMatchConfig);
     if (txtMatchtitle->text() != rules.txtMatchtitle) {
@@ -502,6 +528,15 @@ void TfrmConfigMatch::cmdStartCueCExecute()
         StartMatch(TQovSetupGame::mrChainAndStart);
 }
 
+void TfrmConfigMatch::cmdContClick()
+{
+    recSetup->ModalResult = TQovSetupGame::mrResume;
+    // The set-up closes before the resume list opens.
+    QMdiArea* area = FArea;
+    Finish(mrResume);
+    ResumeMatch(0, area);
+}
+
 void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
 {
     if (!FSides->StartEnabled())
@@ -523,6 +558,8 @@ void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
         return;
     if (recSetup->Autoplaylevel != 0)
         SendMessage(hMain, msg::scorewindow::ChooseTemplate, recSetup->Autoplaylevel, recSetup->AutoplayIndex);
+    // Live viewers see the match before its first visit.
+    SendMessage(hMain, msg::scorewindow::Command, msg::scorewindow::scPublish, 0);
     Finish(AModalResult == TQovSetupGame::mrChainAndStart ? mrChainStart : mrStartMatch);
 }
 

@@ -66,6 +66,8 @@ public:
     void actClassicExecute();
     void actSimpleExecute();
     void cmdStartCueCExecute();
+    // "Resume a match": the set-up closes and the resume list opens.
+    void cmdContClick();
 
     QComboBox* cmdPlayertype = nullptr;
     QComboBox* cmdMatchtype = nullptr;

@@ -115,11 +115,17 @@ void TScoreGrid::Repaint()
 
 void TScoreGrid::UpdateScrollRange()
 {
+    // The bar paints itself again on every change it is given, so it gets
+    // only the changes.
     const int total = FSheet.RowCount() * std::max(FRowHeight, 0);
     QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, std::max(0, total - viewport()->height()));
-    bar->setPageStep(std::max(1, viewport()->height()));
-    bar->setSingleStep(std::max(1, FRowHeight));
+    const int maximum = std::max(0, total - viewport()->height());
+    if (bar->minimum() != 0 || bar->maximum() != maximum)
+        bar->setRange(0, maximum);
+    if (const int page = std::max(1, viewport()->height()); bar->pageStep() != page)
+        bar->setPageStep(page);
+    if (const int step = std::max(1, FRowHeight); bar->singleStep() != step)
+        bar->setSingleStep(step);
 }
 
 bool TScoreGrid::event(QEvent* AEvent)

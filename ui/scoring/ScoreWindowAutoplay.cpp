@@ -39,6 +39,7 @@ TScoreWindowAutoplay::TScoreWindowAutoplay(QWidget& AWindow, TScoreGrid& ARightG
     apAutoplay = new TAutoplay(&AWindow);
     apAutoplay->SetScoreGrid(&ARightGrid);
     apAutoplay->SetInputBox(&AInput);
+    apAutoplay->SetEnabledunk(Setting::Dunksound.Read());
     // Off until the computer's next turn: the visit it typed is on its way
     // into the input box.
     apAutoplay->OnScore = [](TAutoplay& ASender) { ASender.SetEnabled(false); };
@@ -117,9 +118,30 @@ void TScoreWindowAutoplay::Stop()
     for (QAction* item : mnuAutoplay->actions())
         item->setChecked(false);
     FActive = false;
+    FPaused = false;
     FStatus.SetPanelText(0, u"Autoplay OFF"_s);
     FStatus.SetPanelHint(0, kOffHint);
     FStatus.SetPanelText(1, QString());
+}
+
+bool TScoreWindowAutoplay::Pause()
+{
+    if (!FActive)
+        return false;
+    apAutoplay->SetEnabled(false);
+    apAutoplayBig->SetEnabled(false);
+    FActive = false;
+    FPaused = true;
+    return true;
+}
+
+void TScoreWindowAutoplay::Continue(bool ARightThrows)
+{
+    if (!FPaused)
+        return;
+    FPaused = false;
+    FActive = true;
+    Resume(ARightThrows);
 }
 
 void TScoreWindowAutoplay::Select(int ATemplateId, int AIndex, const QString& ACaption, bool AOn, bool ARightThrows)

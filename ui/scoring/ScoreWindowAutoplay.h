@@ -41,6 +41,11 @@ public:
     void Resume(bool ARightThrows);
     // The computer stops; the template items lose their checks.
     void Stop();
+    // The computer waits while the operator answers a panel of the window
+    // (false when none plays), and plays on as the turn says once it is
+    // answered.
+    bool Pause();
+    void Continue(bool ARightThrows);
     // Template ATemplateId (menu item AIndex with its caption) on or off;
     // the computer starts at the right side's next turn.
     void Select(int ATemplateId, int AIndex, const QString& ACaption, bool AOn, bool ARightThrows);
@@ -72,6 +77,7 @@ private:
     TQovStatusBar& FStatus;
     TQovTopPanel& FStrip;
     bool FActive = false;
+    bool FPaused = false;
     int FTemplate = 0;
 };
 

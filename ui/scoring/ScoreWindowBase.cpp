@@ -220,7 +220,12 @@ void TScoreWindowBase::FollowVisit()
 
 bool TScoreWindowBase::ExchangeSides()
 {
-    const Result<QString> caption = SwapSides(LeftSheet().Sheet(), RightSheet().Sheet(), panTop->Data(), *SharedConnection());
+    // The flags change sides with their sides; SwapSides sends each side's
+    // own where it has one.
+    std::swap(panTop->Picleft, panTop->Picright);
+    panTop->update();
+    const Result<QString> caption = SwapSides(LeftSheet().Sheet(), RightSheet().Sheet(), panTop->Data(),
+                                              FlagSender(this), *SharedConnection());
     if (!caption) {
         ShowError(caption.error());
         return false;

@@ -28,7 +28,7 @@ QWidget* ResumeInClassicWindow(int AMatchId, QMdiArea* AArea)
         ShowError(kNoBackup);
         return nullptr;
     }
-    ShowScoreWindow(window, AArea);
+    ShowScoreWindow(window, AArea, window->OpeningState());
     window->ReadFloatReg();
     return window;
 }

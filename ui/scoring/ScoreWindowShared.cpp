@@ -30,13 +30,15 @@ void LinkScoreSheets(TScoreGrid& ALeft, TScoreGrid& ARight,
     }
 }
 
-void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea)
+void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea, Qt::WindowStates AState)
 {
     if (AArea) {
         QMdiSubWindow* child = AArea->addSubWindow(AWindow);
         child->setAttribute(Qt::WA_DeleteOnClose);
+        child->setWindowState(AState);
         child->show();
     } else {
+        AWindow->setWindowState(AState);
         AWindow->show();
     }
 }

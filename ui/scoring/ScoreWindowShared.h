@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qnamespace.h>
+
 #include <functional>
 
 class QMdiArea;
@@ -21,8 +23,8 @@ void LinkScoreSheets(TScoreGrid& ALeft, TScoreGrid& ARight,
                      const std::function<void(TScoreGrid& ASheet, int ARow)>& ACorrect);
 
 // A new score window shown as a child of AArea (a window of its own
-// without one).
-void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea);
+// without one), in AState.
+void ShowScoreWindow(QWidget* AWindow, QMdiArea* AArea, Qt::WindowStates AState = Qt::WindowNoState);
 
 // Whether the sheet's side has not scored in the running leg.
 bool AtLegStart(const ScoreSheet& ASheet);

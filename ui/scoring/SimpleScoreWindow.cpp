@@ -591,9 +591,9 @@ bool TfrmScore::eventFilter(QObject* AWatched, QEvent* AEvent)
             return true;
         }
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && FKeys) {
-            const int score = FKeys->Score(112 + (key->key() - Qt::Key_F1), key->modifiers() & Qt::ShiftModifier);
-            if (score > 0)
-                EnterScore(score, false);
+            if (const std::optional<int> score =
+                    FKeys->Score(112 + (key->key() - Qt::Key_F1), key->modifiers() & Qt::ShiftModifier))
+                EnterScore(*score, false);
             return true;
         }
         return false;

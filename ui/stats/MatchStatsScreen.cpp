@@ -103,6 +103,9 @@ void TfrmStats::Fill(const TMatchStatsFigures& AFigures)
     labLw2->SetCaption(AFigures.LW2);
     labLW1->show();
     labLw2->show();
+    txtCountylegs->SetCaption(AFigures.CountyGames);
+    txtCountylegs->SetHideheader(true);
+    txtCountylegs->setVisible(!AFigures.CountyGames.isEmpty());
     blAve1->SetCaption(AFigures.Ave1);
     blAve2->SetCaption(AFigures.Ave2);
     vrScroll->SetCaption(AFigures.Checkouts);

@@ -160,4 +160,11 @@ TEST_F(VisitInputTest, ADisabledBoxIgnoresEnterWhileAVisitIsEntered)
     EXPECT_TRUE(Box.FEnabled);
 }
 
+TEST(PointsLeftEntry, PutsOneMarkInFrontOfTheDigits)
+{
+    EXPECT_EQ(PointsLeftEntry(QStringLiteral("40")), QStringLiteral("L40"));
+    EXPECT_EQ(PointsLeftEntry(QStringLiteral("L40")), QStringLiteral("L40"));
+    EXPECT_EQ(PointsLeftEntry(QStringLiteral("l4L0")), QStringLiteral("L40"));
+}
+
 }  // namespace

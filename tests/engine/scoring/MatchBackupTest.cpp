@@ -1,6 +1,7 @@
 #include "engine/scoring/MatchBackup.h"
 
 #include "engine/scoring/Starters.h"
+#include "storage/records/QovMatchlog.h"
 #include "tests/engine/play/RecorderFixture.h"
 
 namespace {
@@ -142,12 +143,21 @@ TEST_F(MatchBackup, EitherOrderOfTheSheetsBacksUpTheSameState)
     Right.SetPlayerId(22);
     Throw(100, 0);
     Throw(60, 0);
-    const TQovRestore leftFirst = BackupState(Left, Right, true, Db());
-    const TQovRestore rightFirst = BackupState(Right, Left, true, Db());
+    const TQovRestore leftFirst = BackupState(Left, Right, true);
+    const TQovRestore rightFirst = BackupState(Right, Left, true);
     EXPECT_EQ(leftFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
     EXPECT_EQ(rightFirst.Leftside.Scorestext, QStringLiteral("100;401;"));
     EXPECT_EQ(rightFirst.Rightside.Scorestext, QStringLiteral("60;441;"));
     EXPECT_EQ(rightFirst.Leftside.PlayerId, 11);
-    EXPECT_EQ(rightFirst.Title, QStringLiteral("Left v Right"));
+    // The stored backup carries the match's title, also after the match was
+    // renamed.
+    ASSERT_TRUE(BackupMatch(Right, Left, true, Db()));
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT Title FROM Restore WHERE MatchId=?"), {Left.MatchID()}).toString(),
+              QStringLiteral("Left v Right"));
+    ASSERT_TRUE(TQovMatchlog::SetMatchTitle(Left.MatchID(), QStringLiteral("Right v Left"), Db()));
+    ASSERT_TRUE(BackupMatch(Right, Left, true, Db()));
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT Title FROM Restore WHERE MatchId=?"), {Left.MatchID()}).toString(),
+              QStringLiteral("Right v Left"));
+    EXPECT_EQ(Db().ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Restore")).toInt(), 1);
     EXPECT_FALSE(rightFirst.Myturn) << "the record's own turn flag is never set by a backup";
 }

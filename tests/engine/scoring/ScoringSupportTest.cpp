@@ -65,7 +65,7 @@ TEST_F(FunctionKeys, TheScoresOfTheKeysComeFromTheTable)
     ASSERT_TRUE(Db().Execute(QStringLiteral("DELETE FROM Fkeys WHERE Fkey=116 AND Shift=-1")));
     ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE Fkeys SET Keyvalue=45 WHERE Fkey=117 AND Shift=0")));
     keys = LoadFkeys(Db());
-    EXPECT_EQ(keys->Score(116, true), 0);
+    EXPECT_EQ(keys->Score(116, true), std::nullopt);
     EXPECT_EQ(keys->Score(117, false), 45);
 }
 

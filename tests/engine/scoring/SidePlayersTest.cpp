@@ -125,8 +125,12 @@ TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
 {
     TSideTexts last;
     LoadSinglesPlayers(false, Strip, last, nullptr, Right, Left, 11, 22, Db());
-    const Result<QString> singles = SwapSides(Left, Right, Strip, Db());
+    std::vector<std::pair<int, int>> flags;
+    const auto showFlag = [&flags](int ASide, int AFlagId) { flags.emplace_back(ASide, AFlagId); };
+    const Result<QString> singles = SwapSides(Left, Right, Strip, showFlag, Db());
     ASSERT_TRUE(singles);
+    // Ann's team flag goes to the right with her; Bob's team has none.
+    EXPECT_EQ(flags, (std::vector<std::pair<int, int>>{{1, 7}}));
     EXPECT_EQ(singles.value(), QStringLiteral("Bob Brown v Ann Able"));
     EXPECT_EQ(StoredTitle(), singles.value());
     EXPECT_EQ(Strip.Players.Leftvalue, QStringLiteral("Bob Brown"));
@@ -142,7 +146,7 @@ TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
     Left.SetPairPlayer2(33);
     Right.SetPairPlayer1(22);
     Right.SetPairPlayer2(44);
-    const Result<QString> pairs = SwapSides(Left, Right, Strip, Db());
+    const Result<QString> pairs = SwapSides(Left, Right, Strip, showFlag, Db());
     ASSERT_TRUE(pairs);
     EXPECT_EQ(pairs.value(), QStringLiteral("B.Brown/D.Dunn v A.Able/C.Cole"));
     EXPECT_EQ(Left.PairPlayer2(), 44);
@@ -154,7 +158,7 @@ TEST_F(SidePlayers, SwappingSidesExchangesEverythingAndRetitlesTheMatch)
     Left.SetTeamPlayer2(33);
     Right.SetTeamId(2);
     Right.SetTeamPlayer2(44);
-    const Result<QString> teams = SwapSides(Left, Right, Strip, Db());
+    const Result<QString> teams = SwapSides(Left, Right, Strip, showFlag, Db());
     ASSERT_TRUE(teams);
     EXPECT_EQ(teams.value(), QStringLiteral("Kent B v Kent A"));
     EXPECT_EQ(Left.TeamPlayer2(), 44);

@@ -1,3 +1,4 @@
+#include "engine/scoring/LegRecording.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/StoredMatchReads.h"
 
@@ -470,6 +471,46 @@ TEST_F(StoredMatchTest, ChainTotalsReachTheStrip)
     EXPECT_EQ(strip.Extralegs.Leftvalue(), 1);
     EXPECT_EQ(strip.Extralegs.Rightvalue(), 4);
     EXPECT_EQ(repaints, 2);
+}
+
+TEST_F(StoredMatchTest, ASuperLeagueResultAddsWhatTheChainBroughtInItsOwnCount)
+{
+    // The strip holds both what the chain's other matches brought in sets
+    // and in legs; the result takes the one it counts in.
+    struct Case {
+        const char* name;
+        bool totalLegs;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"sets counted: sets won and the chain's sets", false, "3-1"},
+        {"total legs shown: legs won and the chain's legs", true, "12-9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int match =
+            CreateMatchlogEntry(u"SL"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value();
+        WindowSheets sheets;
+        for (ScoreSheet* sheet : {&sheets.Left, &sheets.Right}) {
+            sheet->SetGameType(TGameType::gtSuperLeague);
+            sheet->SetSetActive(true);
+            sheet->SetShowLegsAsSet(c.totalLegs);
+            sheet->SetMatchID(match);
+        }
+        sheets.Left.SetSetsWon(2);
+        sheets.Right.SetSetsWon(1);
+        sheets.Left.SetTotalegswon(7);
+        sheets.Right.SetTotalegswon(5);
+        TQovTopPanelData strip;
+        strip.Extrasets.SetLeftvalue(1);
+        strip.Extrasets.SetRightvalue(0);
+        strip.Extralegs.SetLeftvalue(5);
+        strip.Extralegs.SetRightvalue(4);
+        ASSERT_TRUE(RecordLegResult(sheets.Left, sheets.Right, &strip, Db()));
+        EXPECT_EQ(u"%1-%2"_s.arg(Number(u"SELECT LegSetL FROM Matchlog WHERE Id=?"_s, {match}))
+                      .arg(Number(u"SELECT LegSetR FROM Matchlog WHERE Id=?"_s, {match})),
+                  QString::fromLatin1(c.stored));
+    }
 }
 
 }  // namespace

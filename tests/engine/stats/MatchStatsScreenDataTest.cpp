@@ -1,12 +1,15 @@
 #include "engine/stats/MatchStatsScreenData.h"
 
 #include "domain/scoring/ScoreSheet.h"
-#include "tests/storage/db/MatchDatabaseFixture.h"
+#include "storage/records/QovMatchCue.h"
+#include "storage/records/QovMatchlog.h"
+#include "tests/storage/db/RegisterFixture.h"
 #include "tests/support/TestPrinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 TEST(MatchStatsLayout, LabelsSpreadOutwardsFromTheLegsInTheMiddle)
 {
@@ -81,4 +84,107 @@ TEST_F(MatchStatsNames, TeamsAndCountiesAreNamedByTheirSides)
         right.SetGameType(c.Game);
         EXPECT_EQ(MatchStatsFigures(left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, Db()).Players, c.Players);
     }
+}
+
+// What the end-of-match screen counts as each side's result and figures.
+class MatchStatsResult : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        Left.SetOpponentGrid(&Right);
+        Right.SetOpponentGrid(&Left);
+    }
+    void Sheets(TGameType AGame, bool ASets, int AMatchId)
+    {
+        for (ScoreSheet* sheet : {&Left, &Right}) {
+            sheet->SetGameType(AGame);
+            sheet->SetSetActive(ASets);
+            sheet->SetMatchID(AMatchId);
+        }
+    }
+    TMatchStatsFigures Figures() { return MatchStatsFigures(Left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, Db()); }
+    int NewMatch(int AGameType)
+    {
+        return CreateMatchlogEntry(u"M"_s, 0, 501, QDateTime::currentDateTime(), 0, AGameType, false, Db()).value();
+    }
+
+    ScoreSheet Left;
+    ScoreSheet Right;
+};
+
+TEST_F(MatchStatsResult, SetsCountWithTheChainAndTotalLegsWhereTheyAreShown)
+{
+    // A chain whose earlier match ended 3-1.
+    const int earlier = NewMatch(5);
+    ASSERT_TRUE(TQovMatchlog::Updateresult(earlier, 3, 1, 0, 0, Db()));
+    const int cue = TQovMatchCue::AddMatchToEmptyCue(earlier, Db()).valueOr(0);
+    const int match = NewMatch(5);
+    ASSERT_TRUE(TQovMatchCue::AddToCue(cue, match, Db()));
+    Sheets(TGameType::gtSuperLeague, true, match);
+    Left.SetSetsWon(2);
+    Right.SetSetsWon(4);
+    Left.SetTotalegswon(9);
+    Right.SetTotalegswon(13);
+    EXPECT_EQ(Figures().Legs, u"5-5"_s) << "the sets of the chain's earlier match count";
+    for (ScoreSheet* sheet : {&Left, &Right})
+        sheet->SetShowLegsAsSet(true);
+    EXPECT_EQ(Figures().Legs, u"9-13"_s) << "\"Show total legs won\"";
+
+    // Outside a chain the sets alone; a legs match its legs.
+    const int single = NewMatch(1);
+    Sheets(TGameType::gtSetMatch, true, single);
+    for (ScoreSheet* sheet : {&Left, &Right})
+        sheet->SetShowLegsAsSet(false);
+    EXPECT_EQ(Figures().Legs, u"2-4"_s);
+    Sheets(TGameType::gtLegMatch, false, single);
+    Left.SetLegsWon(3);
+    Right.SetLegsWon(1);
+    EXPECT_EQ(Figures().Legs, u"3-1"_s);
+}
+
+TEST_F(MatchStatsResult, CountyGamesShowTheTeamsTotalsAndTheGamesWon)
+{
+    const int devonTeam = AddTeam(u"Devon"_s, u"DEV"_s);
+    const int kentTeam = AddTeam(u"Kent"_s, u"KEN"_s);
+    const std::vector<int> home{AddPlayer(u"Al"_s, u"One"_s), AddPlayer(u"Bo"_s, u"Two"_s)};
+    const std::vector<int> away{AddPlayer(u"Cy"_s, u"Three"_s), AddPlayer(u"Di"_s, u"Four"_s)};
+    const int devon = AddCountyTeam(u"Devon"_s, home, devonTeam);
+    const int kent = AddCountyTeam(u"Kent"_s, away, kentTeam);
+    const int match = NewMatch(3);
+    // Devon wins the first and the third game, Kent the second.
+    StoreTeamLeg(match, 1, devon, home[0], kent, away[0], 1, 0);
+    StoreTeamLeg(match, 2, devon, home[1], kent, away[1], 1, 1);
+    StoreTeamLeg(match, 3, devon, home[1], kent, away[1], 2, 1);
+    const auto stats = [&](int APlayer, int APoints, int ADarts, int ATons) {
+        Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,Tons,Tonplus,Maxs) VALUES (?,?,?,?,?,1,0)"_s,
+             {match, APlayer, APoints, ADarts, ATons});
+    };
+    stats(home[0], 1002, 60, 3);
+    stats(home[1], 501, 18, 2);
+    stats(away[0], 800, 60, 1);
+    stats(away[1], 501, 30, 0);
+    Sheets(TGameType::gtCounty, true, match);
+    Left.SetPlayerType(TPlayerType::ptMen);
+    Left.SetTons(2);
+    Left.SetTonPlus(0);
+
+    // Statistics that run over the whole match: the sheets' own figures.
+    TMatchStatsFigures f = Figures();
+    EXPECT_EQ(f.Ton1, u"2"_s);
+    EXPECT_EQ(f.CountyGames, u"2-1"_s) << "the county games each team won";
+
+    // "Individual stats in SL and County": the sheets restarted with every
+    // game, so the screen adds up each team's players.
+    Left.SetResetstats(true);
+    f = Figures();
+    EXPECT_EQ(f.Ton1, u"5"_s);
+    EXPECT_EQ(f.Ton2, u"1"_s);
+    EXPECT_EQ(f.TonPl1, u"2"_s);
+    EXPECT_EQ(f.Ave1, u"19.27"_s);
+    EXPECT_EQ(f.Ave2, u"14.46"_s);
+
+    // Women's County counts the games too; other player types do not.
+    Left.SetPlayerType(TPlayerType::ptBoys);
+    EXPECT_TRUE(Figures().CountyGames.isEmpty());
 }

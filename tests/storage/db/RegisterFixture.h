@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <vector>
+
 using namespace qov;
 
 // A fresh database file for the register of players, teams and entries, with
@@ -44,6 +46,29 @@ protected:
         return Insert(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Playertype,Team,Entry)"
                                      " VALUES (?,?,?,?,?,?)"),
                       {QString(AFirst + u' ' + ALast), AFirst, ALast, APlayertype, ATeam, AEntry});
+    }
+
+    // A county team entry of the players AMembers, of team ATeam when given
+    // (its entries of Teamtype 3 count the county games it won).
+    int AddCountyTeam(const QString& ADisplay, const std::vector<int>& AMembers, int ATeam = 0)
+    {
+        const int entry =
+            Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Players,TeamId,Teamtype) VALUES (?,?,?,?)"),
+                   {ADisplay, int(AMembers.size()), ATeam, ATeam > 0 ? 3 : 0});
+        for (std::size_t i = 0; i < AMembers.size(); ++i)
+            Exec(QStringLiteral("UPDATE CountyTeam SET Player%1=? WHERE Id=?").arg(i + 1), {AMembers[i], entry});
+        return entry;
+    }
+
+    // Leg ALeg of a county match: the left row for ALeftPlayer of ALeftTeam
+    // and the right row for ARightPlayer of ARightTeam, with the sets (games)
+    // each side had won after it.
+    void StoreTeamLeg(int AMatch, int ALeg, int ALeftTeam, int ALeftPlayer, int ARightTeam, int ARightPlayer,
+                      int ALeftSets = 0, int ARightSets = 0)
+    {
+        Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId,FGametype,FSetsWon)"
+                            " VALUES (?,?,0,?,?,3,?),(?,?,1,?,?,3,?)"),
+             {AMatch, ALeg, ALeftTeam, ALeftPlayer, ALeftSets, AMatch, ALeg, ARightTeam, ARightPlayer, ARightSets});
     }
 
     static QByteArray PictureBytes(int AWidth, int AHeight, const char* AFormat = "PNG")

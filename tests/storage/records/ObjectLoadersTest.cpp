@@ -156,24 +156,6 @@ TEST_F(ObjectLoadersTest, PentathlonsAreListedNewestFirst)
 // Two county teams and a match whose legs name who played each leg.
 class MatchCountiesTest : public RegisterTest {
 protected:
-    int AddCountyTeam(const QString& ADisplay, const std::vector<int>& AMembers)
-    {
-        const int team = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Players) VALUES (?,?)"),
-                                {ADisplay, int(AMembers.size())});
-        for (std::size_t i = 0; i < AMembers.size(); ++i)
-            Exec(QStringLiteral("UPDATE CountyTeam SET Player%1=? WHERE Id=?").arg(i + 1), {AMembers[i], team});
-        return team;
-    }
-
-    // Leg ALeg of the match: the left row for ALeftPlayer of ALeftTeam and
-    // the right row for ARightPlayer of ARightTeam.
-    void StoreLeg(int AMatch, int ALeg, int ALeftTeam, int ALeftPlayer, int ARightTeam, int ARightPlayer)
-    {
-        Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId) VALUES "
-                            "(?,?,0,?,?),(?,?,1,?,?)"),
-             {AMatch, ALeg, ALeftTeam, ALeftPlayer, AMatch, ALeg, ARightTeam, ARightPlayer});
-    }
-
     static std::vector<int> MemberIds(const TQovTeamData& ATeam, int ACount)
     {
         std::vector<int> ids;
@@ -198,7 +180,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     // The home side fields its first player in legs 1-2 and again in leg 9.
     const int homeBy[9] = {0, 0, 1, 1, 1, 2, 2, 2, 0};
     for (int leg = 1; leg <= 9; ++leg)
-        StoreLeg(match, leg, devon, home[std::size_t(homeBy[leg - 1])], kent, away[std::size_t((leg - 1) / 3)]);
+        StoreTeamLeg(match, leg, devon, home[std::size_t(homeBy[leg - 1])], kent, away[std::size_t((leg - 1) / 3)]);
     Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (?,?,1002,45)"),
          {match, home[0]});
 
@@ -221,7 +203,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     EXPECT_EQ(fours.Team1().Id(), 0);
     const int unfinished = CreateMatchlogEntry(QStringLiteral("Devon v ?"), 0, 501, QDateTime::currentDateTime(), 0,
                                                3, false, Db()).value();
-    StoreLeg(unfinished, 1, devon, home[0], 0, away[0]);
+    StoreTeamLeg(unfinished, 1, devon, home[0], 0, away[0]);
     EXPECT_EQ(LoadMatchCounties(unfinished, Db())->Team1().Id(), 0);
     EXPECT_EQ(LoadMatchCounties(0, Db())->Team1().Id(), 0);
 }
@@ -236,7 +218,7 @@ TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
                                           3, false, Db()).value();
     // Thirty legs, the two players taking turns: thirty runs for 13 places.
     for (int leg = 1; leg <= 30; ++leg)
-        StoreLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);
+        StoreTeamLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);
     TQovCounties counties;
     counties.SetConnection(*FConnection);
     ASSERT_TRUE(counties.FillWhoPlayedTheMatch(match));

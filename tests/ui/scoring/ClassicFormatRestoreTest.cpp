@@ -9,6 +9,7 @@
 #include "ui/scoring/ChangeFormatDialog.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/DataPanel.h"
 #include "ui/scoring/RestartPrompt.h"
 #include "ui/scoring/RestorePrev.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -75,7 +76,7 @@ protected:
     // ALegs legs (ASets; 0 unlimited).
     void ChooseFormat(bool ASets, int ALegs, int ASets_ = 0)
     {
-        Script().Dialog([=](QDialog& ADialog) {
+        Script().Dialog([=, this](QDialog& ADialog) {
             auto& dialog = static_cast<TfrmChangeF&>(ADialog);
             if (ASets) {
                 dialog.radSet->setChecked(true);
@@ -87,6 +88,9 @@ protected:
                 dialog.chkUnlimLeg->setChecked(ALegs == 0);
                 dialog.spLegs->SetAsInteger(ALegs);
             }
+            // As the spin buttons do.
+            dialog.SetTheText();
+            TieShownWithDialog = Frm->cmdTieOn->isVisible();
             return 1;
         });
         Frm->mnuEdf->trigger();
@@ -94,6 +98,7 @@ protected:
 
     QPointer<TfrmMain> Frm;
     int Match = 0;
+    bool TieShownWithDialog = false;
 };
 
 }  // namespace
@@ -122,10 +127,14 @@ TEST_F(ClassicFormatTest, BestOfFiveBecomesBestOfSevenAndIsPlayedToItsEnd)
     Win(0);
     Win(0);
     ASSERT_EQ(Result(), u"2-0"_s);
+    // The tie-break button makes room for the dialog.
+    Frm->cmdTieOn->show();
     ChooseFormat(false, 7);
+    EXPECT_FALSE(TieShownWithDialog);
+    EXPECT_FALSE(Frm->cmdTieOn->isVisible());
     EXPECT_EQ(Left().BestOfLegs(), 7);
     EXPECT_EQ(Right().BestOfLegs(), 7);
-    EXPECT_EQ(Frm->stBar->PanelText(2), Left().GetBestOfLegSetsText());
+    EXPECT_EQ(Frm->stBar->PanelText(2), u"Best of 7 legs"_s) << "the dialog's format text";
     EXPECT_EQ(StoredFormats(), QStringList{u"legs:7:0:0"_s});
     TQovRestore state;
     ASSERT_TRUE(state.Load(Match, Db()));
@@ -208,10 +217,19 @@ TEST_F(ClassicFormatTest, RestartingStartsANewStoredMatchThatUndoCannotLeave)
     const int oldMatch = Match;
     const QStringList oldRows = StoredRows(oldMatch);
 
-    // Cancelled: nothing changes.
+    // Cancelled: nothing changes, neither the stored match nor the strip,
+    // the columns or what a chain's other matches brought.
+    TQovTopPanelData& strip = Frm->panTop->Data();
+    strip.Extrasets.SetLeftvalue(2);
+    Frm->panDataLeft->Data().SetValue(TQovBoxpos::bpBestLeg, 12);
+    ASSERT_EQ(strip.Legs.Leftvalue(), 1);
     Script().Choose(1);
     Frm->mnuRestart->trigger();
     EXPECT_EQ(Left().MatchID(), oldMatch);
+    EXPECT_EQ(strip.Legs.Leftvalue(), 1);
+    EXPECT_EQ(strip.Extrasets.Leftvalue(), 2);
+    EXPECT_EQ(Frm->panDataLeft->Data().Value(TQovBoxpos::bpBestLeg), 12);
+    EXPECT_EQ(Left().LegsWon(), 1);
 
     Script().Choose(0);  // "Restart match?" Yes
     Script().Dialog([](QDialog& ADialog) {

@@ -9,9 +9,12 @@
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAutoplay.h"
+#include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/HLabel.h"
+#include "ui/games/Autoplay.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QApplication>
@@ -22,6 +25,9 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -197,6 +203,95 @@ TEST_F(ClassicWindowTest, OpensAsTheClassicWindowWithAllItsParts)
                                     static_cast<QWidget*>(Frm->panShotR)})
             EXPECT_TRUE(readable(text)) << text->metaObject()->className() << " side " << side;
     }
+}
+
+TEST_F(ClassicWindowTest, OpensMaximisedWhenThePreferencesOrTheLastWindowSaySo)
+{
+    struct Case {
+        const char* name;
+        bool preference;
+        int lastState;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {"neither", false, 0, false},
+        {"\"Start score sheet maximized\"", true, 0, true},
+        {"the last window closed maximised", false, 2, true},
+        {"one closed minimised opens normal", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Setting::ShowMaximizedScoreSheet.Write(c.preference);
+        Setting::WMs.Write(c.lastState);
+        QMdiArea area;
+        area.resize(1000, 700);
+        area.show();
+        auto* window = new TfrmMain;
+        ShowScoreWindow(window, &area, window->OpeningState());
+        QMdiSubWindow* child = area.subWindowList().value(0);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->isMaximized(), c.maximised);
+        // Closing remembers the state for the next window.
+        child->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Setting::WMs.Read(), c.maximised ? 2 : 0);
+    }
+    // A window of its own opens the same way.
+    Setting::ShowMaximizedScoreSheet.Write(true);
+    auto* window = new TfrmMain;
+    ShowScoreWindow(window, nullptr, window->OpeningState());
+    EXPECT_TRUE(window->isMaximized());
+    delete window;
+}
+
+TEST_F(ClassicWindowTest, TheComputersDartSoundFollowsThePreference)
+{
+    for (const bool dunk : {false, true}) {
+        Setting::Dunksound.Write(dunk);
+        TfrmMain window;
+        EXPECT_EQ(window.Autoplay().apAutoplay->Enabledunk(), dunk);
+    }
+}
+
+TEST_F(ClassicWindowTest, ADoubleClickOnTheInputEntersItsNumberAsThePointsLeft)
+{
+    Open(3);
+    const auto doubleClick = [this] {
+        const QPointF at(5, 5);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, Frm->txtInput->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Frm->txtInput, &click);
+    };
+    doubleClick();
+    EXPECT_EQ(Left().PointsLeft(), 501) << "an empty input enters nothing";
+    EXPECT_FALSE(Frm->Side());
+    QTest::keyClicks(Frm->txtInput, u"401"_s);
+    doubleClick();
+    EXPECT_EQ(Left().PointsLeft(), 401);
+    EXPECT_EQ(Row(kAnna).Points, 100);
+    EXPECT_TRUE(Frm->txtInput->text().isEmpty());
+    QTest::keyClicks(Frm->txtInput, u"381"_s);
+    doubleClick();
+    EXPECT_EQ(Right().PointsLeft(), 381);
+    EXPECT_EQ(Row(kBert).Points, 120);
+    EXPECT_EQ(Frm->txtInput->maxLength(), 3) << "the operator still types three characters";
+}
+
+TEST_F(ClassicWindowTest, AFunctionKeyEntersTheScoreStoredForIt)
+{
+    Exec(u"UPDATE Fkeys SET Keyvalue=0 WHERE Fkey=112 AND Shift=0"_s);
+    Exec(u"UPDATE Fkeys SET Keyvalue=60 WHERE Fkey=113 AND Shift=0"_s);
+    Exec(u"DELETE FROM Fkeys WHERE Fkey=114 AND Shift=0"_s);
+    SendMessage(Frm, msg::scorewindow::FkeysChanged, 0, 0);
+    Open(3);
+    QTest::keyClick(Frm->txtInput, Qt::Key_F3);
+    EXPECT_FALSE(Frm->Side()) << "a key without a stored score enters nothing";
+    QTest::keyClick(Frm->txtInput, Qt::Key_F1);
+    EXPECT_TRUE(Frm->Side()) << "a stored 0 is a visit of 0";
+    EXPECT_EQ(Left().PointsLeft(), 501);
+    EXPECT_EQ(Row(kAnna).Darts, 3);
+    QTest::keyClick(Frm->txtInput, Qt::Key_F2);
+    EXPECT_EQ(Right().PointsLeft(), 441);
 }
 
 TEST_F(ClassicWindowTest, TheStarterGetsTheArrowAndTheFrame)
@@ -479,9 +574,15 @@ TEST_F(ClassicWindowTest, SwappingTheSidesBeforeTheFirstVisit)
     QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
     EXPECT_EQ(Left().PlayerId(), kAnna);
 
+    // Anna's flag goes to the right with her; Bert has none.
+    QPixmap flag(12, 8);
+    flag.fill(Qt::red);
+    Frm->panTop->Picleft = flag;
     Script().ClearShown();
     Script().Choose(0);
     QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    EXPECT_TRUE(Frm->panTop->Picleft.isNull());
+    EXPECT_EQ(Frm->panTop->Picright.cacheKey(), flag.cacheKey());
     ASSERT_EQ(Script().Shown().size(), 1u);
     EXPECT_EQ(Script().Shown().front().text, u"Swap side ?"_s);
     EXPECT_EQ(Left().PlayerId(), kBert);

@@ -1,4 +1,5 @@
 #include "domain/scoring/ScoreSheet.h"
+#include "engine/publishing/LivePublisher.h"
 #include "engine/setup/MatchSetupRules.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovSetupGame.h"
@@ -30,6 +31,18 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Counts the snapshots written to the live export.
+class ExportCounter : public TLiveSnapshotSink {
+public:
+    explicit ExportCounter(int& AExports) : FExports(AExports) {}
+    void StartLiveUpload(TQovLivescore) override {}
+    void StartLiveExport(TQovLivescore) override { ++FExports; }
+    void StartLiveTextUpload(const QString&, const QString&, bool) override {}
+
+private:
+    int& FExports;
+};
 
 // A match set-up on a register of three men.
 class ConfigMatchTest : public RegisterTest {
@@ -233,6 +246,84 @@ TEST_F(ConfigMatchTest, TheFirstChainedStartMakesAChainOfItsOwn)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Wizard.isNull());
     EXPECT_EQ(Setting::cfGameType.Read(), 1) << "a chained start remembers the values too";
+}
+
+TEST_F(ConfigMatchTest, TypedLegsAndSetsAreTakenAsTypedAndOnlyTheSpinsFollowTheRules)
+{
+    struct Case {
+        const char* name;
+        TWizardFormat format;
+        QSpinBox* TfrmConfigMatch::*box;
+        const char* typed;
+        int bestOfLegs;
+        int bestOfSets;
+    };
+    const Case cases[] = {
+        {"21 legs in a legs match", TWizardFormat::Singles, &TfrmConfigMatch::spLegs, "21", 21, 0},
+        {"11 legs in County", TWizardFormat::County, &TfrmConfigMatch::spLegs, "11", 11, -1},
+        {"33 legs in a team of four", TWizardFormat::TeamOf4, &TfrmConfigMatch::spLegs, "33", 33, 0},
+        {"2 pairs a side in Super League pairs", TWizardFormat::SuperLeaguePairs, &TfrmConfigMatch::spSets, "2", -1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wizard->cmdMatchtype->setCurrentIndex(int(c.format));
+        QSpinBox* box = Wizard.data()->*c.box;
+        ASSERT_TRUE(box->isEnabled());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        // Nothing runs while the operator types.
+        if (c.bestOfLegs >= 0 && box == Wizard->spLegs) {
+            EXPECT_NE(Wizard->Setup().BestOfLegs, c.bestOfLegs);
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->value(), QString::fromLatin1(c.typed).toInt());
+        if (c.bestOfLegs >= 0) {
+            EXPECT_EQ(Wizard->Setup().BestOfLegs, c.bestOfLegs);
+        }
+        if (c.bestOfSets >= 0) {
+            EXPECT_EQ(Wizard->Setup().BestOfSets, c.bestOfSets);
+        }
+    }
+
+    // Up and down still follow the format's rules: a team of four plays 17
+    // or 33 legs.
+    Wizard->cmdMatchtype->setCurrentIndex(int(TWizardFormat::TeamOf4));
+    Wizard->spLegs->stepUp();
+    EXPECT_EQ(Wizard->spLegs->value(), 33);
+    Wizard->spLegs->stepDown();
+    EXPECT_EQ(Wizard->spLegs->value(), 17);
+    EXPECT_EQ(Wizard->Setup().BestOfLegs, 17);
+}
+
+TEST_F(ConfigMatchTest, ResumeAMatchClosesTheSetUpAndOpensTheResumeList)
+{
+    EXPECT_TRUE(Wizard->cmdCont->isEnabled());
+    Wizard->cmdMatchtype->setCurrentIndex(int(TWizardFormat::Cricket));
+    EXPECT_FALSE(Wizard->cmdCont->isEnabled()) << "Cricket resumes nothing";
+    Wizard->cmdMatchtype->setCurrentIndex(int(TWizardFormat::Singles));
+    ASSERT_TRUE(Wizard->cmdCont->isEnabled());
+    Script().ClearShown();
+    QTest::mouseClick(Wizard->cmdCont, Qt::LeftButton);
+    // No interrupted match: the resume list says so.
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"No matches in the database !"_s});
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull()) << "the set-up closed";
+    Open();
+    EXPECT_EQ(Wizard->spFormat->value(), 501) << "leaving by Resume keeps the remembered values";
+}
+
+TEST_F(ConfigMatchTest, TheStartPublishesTheMatchBeforeItsFirstVisit)
+{
+    int exports = 0;
+    SetLivePublishing(std::make_unique<ExportCounter>(exports));
+    Setting::ExportData.Write(true);
+    Click(Wizard->lstPlayer1, Ann);
+    Click(Wizard->lstPlayer2, Bob);
+    Script().Choose(0).Choose(0);  // "Yes", then "Left side" starts
+    Wizard->actClassicExecute();
+    EXPECT_EQ(exports, 1);
+    SetLivePublishing(nullptr);
 }
 
 }  // namespace

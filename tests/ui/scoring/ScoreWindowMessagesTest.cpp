@@ -6,6 +6,7 @@
 #include "engine/publishing/ExportDatabase.h"
 #include "engine/publishing/LivePublisher.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/db/SideDatabases.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -60,6 +62,24 @@ protected:
         ASSERT_TRUE(Frm);
     }
     qint64 Send(int AMessage, qint64 AWParam, qint64 ALParam) { return SendMessage(Frm, AMessage, AWParam, ALParam); }
+    // The item of template ATemplateId in the window's template menu, filled
+    // again; -1 when it has none.
+    int TemplateItem(int ATemplateId)
+    {
+        Send(msg::scorewindow::TemplatesChanged, 0, 0);
+        const QList<QAction*> items = Frm->Autoplay().mnuAutoplay->actions();
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->data().toInt() == ATemplateId)
+                return i;
+        return -1;
+    }
+    // The template computer player, throwing the draws of ASeed.
+    TAutoplay& SeededComputer(unsigned ASeed)
+    {
+        TAutoplay& computer = *Frm->Autoplay().apAutoplay;
+        computer.Base().SetDraws(std::make_unique<TAutoplayRandom>(ASeed));
+        return computer;
+    }
     ScoreSheet& Left() { return Frm->strScore1->Sheet(); }
     ScoreSheet& Right() { return Frm->strScore2->Sheet(); }
 
@@ -176,15 +196,10 @@ TEST_F(ScoreMessagesTest, AWholeMatchAgainstTheComputer)
 {
     ASSERT_TRUE(EnsureAutoplayDatabase());
     Open(3);
-    Send(msg::scorewindow::TemplatesChanged, 0, 0);
     QMenu& templates = *Frm->Autoplay().mnuAutoplay;
-    int index = -1;
-    for (int i = 0; i < templates.actions().size(); ++i)
-        if (templates.actions()[i]->data().toInt() == 5)
-            index = i;
+    const int index = TemplateItem(5);
     ASSERT_GE(index, 0);
-    TAutoplay& computer = *Frm->Autoplay().apAutoplay;
-    computer.Base().SetDraws(std::make_unique<TAutoplayRandom>(20261212u));
+    TAutoplay& computer = SeededComputer(20261212u);
 
     // Chosen while Ann is to throw: the computer waits for its turn.
     Send(msg::scorewindow::ChooseTemplate, 5, index);
@@ -212,4 +227,70 @@ TEST_F(ScoreMessagesTest, AWholeMatchAgainstTheComputer)
     EXPECT_EQ(Number(u"SELECT Points FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {match, Bob}), 1002);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=? AND PlayerId=?"_s, {match, Bob}), 2);
     EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s) << "the computer stops with the match";
+}
+
+TEST_F(ScoreMessagesTest, SwappingTheSidesTurnsTheFloatingScoreboardToo)
+{
+    Open(3);
+    Send(msg::scorewindow::FloatingBoard, 0, msg::scorewindow::FloatingBoardShow);
+    ASSERT_TRUE(Floatwin().Visible());
+    ASSERT_EQ(Floatwin().Player1, u"Lee"_s);
+    Frm->cmdSwitch->show();
+    Script().Choose(0);  // "Swap side ?" Yes
+    QTest::mouseClick(Frm->cmdSwitch, Qt::LeftButton);
+    EXPECT_EQ(Left().PlayerId(), Bob);
+    EXPECT_EQ(Floatwin().Player1, u"Hart"_s);
+    EXPECT_EQ(Floatwin().Player2, u"Lee"_s);
+}
+
+TEST_F(ScoreMessagesTest, ThrowsAtDoublesWaitForTheOperatorAndAreNotAskedOfTheComputer)
+{
+    ASSERT_TRUE(EnsureAutoplayDatabase());
+    Setting::DartsOnDoubles.Write(true);
+    Open(1);
+    const int index = TemplateItem(5);
+    ASSERT_GE(index, 0);
+    TAutoplay& computer = SeededComputer(20261213u);
+    Send(msg::scorewindow::ChooseTemplate, 5, index);
+    const auto computerThrows = [&] {
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(Frm->Side());
+        ASSERT_TRUE(computer.Enabled());
+        computer.DoRandomScore();
+        QCoreApplication::sendPostedEvents();
+    };
+
+    // Ann leaves 40: the panel asks her, and the computer waits for the
+    // answer.
+    for (const QString& visit : {u"180"_s, u"180"_s}) {
+        Type(Frm->txtInput, visit);
+        computerThrows();
+    }
+    Type(Frm->txtInput, u"101"_s);
+    ASSERT_TRUE(Frm->panHitsond->isVisible());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(Frm->Autoplay().Active());
+    EXPECT_FALSE(computer.Enabled());
+    QTest::keyClicks(Frm->numThrows, u"1"_s);
+    QTest::keyClick(Frm->numThrows, Qt::Key_Return);
+    EXPECT_FALSE(Frm->panHitsond->isVisible());
+    EXPECT_TRUE(Frm->Autoplay().Active());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(computer.Enabled()) << "the computer plays on";
+
+    // The computer's own finishes ask nothing; its win shows the statistics.
+    int visits = 0;
+    while (!Frm->StatsScreen() && ++visits < 300) {
+        if (Frm->panHitsond->isVisible()) {
+            QTest::keyClicks(Frm->numThrows, u"0"_s);
+            QTest::keyClick(Frm->numThrows, Qt::Key_Return);
+        } else if (Frm->Side()) {
+            computerThrows();
+            EXPECT_FALSE(Frm->panHitsond->isVisible());
+        } else {
+            Type(Frm->txtInput, u"0"_s);
+        }
+    }
+    EXPECT_EQ(Number(u"SELECT LegSetR FROM Matchlog WHERE Id=?"_s, {Left().MatchID()}), 1);
+    EXPECT_NE(Frm->StatsScreen(), nullptr);
 }

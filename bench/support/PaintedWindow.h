@@ -1,0 +1,62 @@
+// A window in the benchmarks as the operator sees it: shown and exposed, so
+// that what it paints is painted, and the paint events each step costs.
+
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+namespace qov::bench {
+
+// Shows AWindow and lets the event loop run until the window is exposed
+// and its first paint is done.
+inline void ShowPainted(QWidget& AWindow)
+{
+    AWindow.show();
+    for (int round = 0; round < 1000 && !(AWindow.windowHandle() && AWindow.windowHandle()->isExposed()); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+}
+
+// Lets the window paint what the last step asked to be painted again, as the
+// event loop does after the operator's Return.
+inline void PaintPending()
+{
+    QCoreApplication::processEvents();
+}
+
+// Counts the paint events of every widget while it lives, except while
+// paused (with the timing); Report puts the paint events per iteration next
+// to the times.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    void Pause() { FCounting = false; }
+    void Resume() { FCounting = true; }
+    void Report(benchmark::State& AState) const
+    {
+        AState.counters["paints"] = benchmark::Counter(double(FPaints), benchmark::Counter::kAvgIterations);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (FCounting && AEvent->type() == QEvent::Paint)
+            ++FPaints;
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    long long FPaints = 0;
+    bool FCounting = true;
+};
+
+}  // namespace qov::bench
