@@ -42,6 +42,8 @@ inline constexpr int ReopenDatabase = WM_USER + 52;
 namespace drawwindow {
 // LParam the WDF table id whose points changed.
 inline constexpr int WdfTableChanged = WM_USER + 9;
+// LParam the round robin that was cleared: load it again.
+inline constexpr int RoundRobinCleared = WM_USER + 37;
 }  // namespace drawwindow
 
 // The classic (TfrmMain) and the simple (TfrmScore) score window.

@@ -266,6 +266,63 @@ inline constexpr QLatin1StringView Seeds("Seeds");
 inline constexpr QLatin1StringView Startfrom("Startfrom");
 }  // namespace tournament
 
+// The round robins: RoundRobin (one row a round robin), RoundRobinlines (an
+// entry's line in a group), RoundRobinpoints (a fixture of a group with its
+// result), RRpos (the saved order of a group's fixtures), Toss (board, time,
+// marker and toss of a fixture).
+namespace roundrobin {
+inline constexpr QLatin1StringView Id("Id");
+inline constexpr QLatin1StringView Title("Title");
+inline constexpr QLatin1StringView Playertype("Playertype");
+inline constexpr QLatin1StringView Groups("Groups");
+inline constexpr QLatin1StringView Players("Players");
+inline constexpr QLatin1StringView Drawtype("Drawtype");
+inline constexpr QLatin1StringView BestOf("BestOf");
+inline constexpr QLatin1StringView PtsWin("PtsWin");
+inline constexpr QLatin1StringView PtsDraw("PtsDraw");
+inline constexpr QLatin1StringView Pointsprleg("Pointsprleg");
+inline constexpr QLatin1StringView Wdftype("Wdftype");
+inline constexpr QLatin1StringView Startfrom("Startfrom");
+inline constexpr QLatin1StringView Rounds("Rounds");
+inline constexpr QLatin1StringView Layout("Layout");
+inline constexpr QLatin1StringView Bolegs("Bolegs");
+inline constexpr QLatin1StringView TheDate("TheDate");
+inline constexpr QLatin1StringView Header("Header");
+inline constexpr QLatin1StringView Footer("Footer");
+inline constexpr QLatin1StringView PlayAllLegs("PlayAllLegs");
+inline constexpr QLatin1StringView Wdftable("Wdftable");
+inline constexpr QLatin1StringView Num("Num");
+inline constexpr QLatin1StringView Seeds("Seeds");
+}  // namespace roundrobin
+
+namespace roundrobinlines {
+inline constexpr QLatin1StringView RRId("RRId");
+inline constexpr QLatin1StringView Groupnum("Groupnum");
+inline constexpr QLatin1StringView Player("Player");
+inline constexpr QLatin1StringView Line("Line");
+}  // namespace roundrobinlines
+
+namespace roundrobinpoints {
+inline constexpr QLatin1StringView Player("Player");
+inline constexpr QLatin1StringView Opponent("Opponent");
+inline constexpr QLatin1StringView Line("Line");
+inline constexpr QLatin1StringView Matchnum("Matchnum");
+inline constexpr QLatin1StringView Legfor("Legfor");
+inline constexpr QLatin1StringView Legag("Legag");
+inline constexpr QLatin1StringView Round("Round");
+inline constexpr QLatin1StringView MatchId("MatchId");
+}  // namespace roundrobinpoints
+
+namespace rrpos {
+inline constexpr QLatin1StringView Player("Player");
+inline constexpr QLatin1StringView Opponent("Opponent");
+inline constexpr QLatin1StringView Line("Line");
+}  // namespace rrpos
+
+namespace toss {
+inline constexpr QLatin1StringView Marker("Marker");
+}  // namespace toss
+
 }  // namespace columns
 
 }  // namespace qov

@@ -4,6 +4,10 @@ qov_add_test(test_domain qov_domain core SOURCES
     board/RoundTheBoardTest.cpp
     games/DartTextsTest.cpp
     paint/ListItemsTest.cpp
+    roundrobin/GroupRoutinesTest.cpp
+    roundrobin/GroupTableTest.cpp
+    roundrobin/OrderOfPlayTest.cpp
+    roundrobin/ScheduleTest.cpp
     scoring/CheckoutSuggestionTest.cpp
     scoring/CorrectionUndoTest.cpp
     scoring/FormatDialogRulesTest.cpp

@@ -30,4 +30,5 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/QovTeamTest.cpp
     records/QovUtilAveragesTest.cpp
     records/SingleplayersTest.cpp
-    records/TeamOrdersTest.cpp)
+    records/TeamOrdersTest.cpp
+    roundrobin/RoundRobinRecordTest.cpp)

@@ -7,6 +7,8 @@ qov_add_test(test_ui qov_ui gui SOURCES
     publishing/DlgLiveScoreTest.cpp
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
+    roundrobin/GroupTableControlTest.cpp
+    roundrobin/MultiGroupTest.cpp
     scoring/BoardsTest.cpp
     scoring/ClassicFormatRestoreTest.cpp
     scoring/ClassicScoreTeamsTest.cpp
@@ -43,6 +45,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     widgets/PickListControlsTest.cpp
     widgets/PlayerSortMenuTest.cpp
     widgets/QovUtilListsTest.cpp
+    widgets/QovGridTest.cpp
     widgets/QtDialogsTest.cpp
     widgets/StatusBarTest.cpp
     widgets/TeamDialogTest.cpp

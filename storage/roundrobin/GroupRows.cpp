@@ -1,0 +1,128 @@
+#include "storage/roundrobin/GroupRows.h"
+
+#include "domain/roundrobin/GroupTable.h"
+#include "domain/roundrobin/Schedule.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "storage/db/ColumnNames.h"
+
+namespace qov {
+
+namespace {
+
+namespace linesCol = columns::roundrobinlines;
+namespace pointsCol = columns::roundrobinpoints;
+namespace rrposCol = columns::rrpos;
+
+}  // namespace
+
+Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames,
+                                        TGroupTable& ATable)
+{
+    DbQuery lines(&AConnection);
+    if (!lines.Open(QStringLiteral("SELECT * FROM RoundRobinlines WHERE RRId=? AND Groupnum=? ORDER BY Line"),
+                    {ARRId, AGroup}))
+        return Failure{lines.LastError()};
+    QStringList skipped;
+    DbQuery points(&AConnection);
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const int player = lines.AsInteger(linesCol::Player);
+        const int line = lines.AsInteger(linesCol::Line);
+        if (!ATable.IsPlace(line)) {
+            skipped << QStringLiteral("Group %1: line %2 lies outside the group's %3 places")
+                           .arg(AGroup)
+                           .arg(line)
+                           .arg(ATable.Places());
+            continue;
+        }
+        ATable.AddPlayer(ANames ? ANames(player) : QString(), player, line);
+        if (!points.Open(QStringLiteral("SELECT * FROM RoundRobinpoints WHERE RRId=? AND Groupnum=? AND Player=? "
+                                        "AND Line=? ORDER BY Matchnum"),
+                         {ARRId, AGroup, player, line}))
+            return Failure{points.LastError()};
+        for (points.First(); !points.Eof(); points.Next()) {
+            const int matchnum = points.AsInteger(pointsCol::Matchnum);
+            if (!ATable.SetOwnLegs(line, matchnum, points.AsInteger(pointsCol::Legfor)))
+                skipped << QStringLiteral("Group %1, line %2: match number %3 is no opponent's place")
+                               .arg(AGroup)
+                               .arg(line)
+                               .arg(matchnum);
+        }
+        ATable.UpdateDisplay();
+    }
+    ATable.SortTheTable();
+    return skipped;
+}
+
+Result<std::vector<TSavedFixturePos>> ReadSavedFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT * FROM RRpos WHERE RRId=? AND RRGroup=? ORDER BY Line"), {ARRId, AGroup}))
+        return Failure{query.LastError()};
+    std::vector<TSavedFixturePos> positions;
+    for (query.First(); !query.Eof(); query.Next())
+        positions.push_back({query.AsInteger(rrposCol::Line), query.AsInteger(rrposCol::Player),
+                             query.AsInteger(rrposCol::Opponent)});
+    return positions;
+}
+
+Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGroupTable& ATable, int ARRId,
+                                            int AGroup, QStringList* ASkipped)
+{
+    int entries = 0;
+    for (int place = ATable.Places(); place >= 1 && entries == 0; --place)
+        if (!ATable.Player(place).isEmpty())
+            entries = place;
+    TQovRoundList fixtures;
+    if (entries < 3)
+        return fixtures;
+    DbQuery toss(&AConnection);
+    bool anyMarker = false;
+    for (const TRRRound& fixture : GenerateRoundRobinSchedule(entries).Data) {
+        if (fixture.Home == ByeSlot || fixture.Away == ByeSlot)
+            continue;
+        TQovRound round;
+        round.Home = fixture.Home;
+        round.Away = fixture.Away;
+        round.Roundnum = fixture.Round;
+        round.Homeplayer = ATable.Player(fixture.Home);
+        round.Awayplayer = ATable.Player(fixture.Away);
+        round.HomeId = ATable.GetPlayerId(fixture.Home);
+        round.AwayId = ATable.GetPlayerId(fixture.Away);
+        if (!toss.Open(QStringLiteral("SELECT * FROM Toss WHERE RRId=? AND iGroup=? AND Player=? AND Opponent=?"),
+                       {ARRId, AGroup, round.HomeId, round.AwayId}))
+            return Failure{toss.LastError()};
+        if (!toss.IsEmpty()) {
+            round.Markerplayer = toss.AsString(columns::toss::Marker);
+            anyMarker = anyMarker || !round.Markerplayer.isEmpty();
+        }
+        fixtures.push_back(round);
+    }
+    if (!anyMarker) {
+        QStringList names;
+        for (int place = 1; place <= entries; ++place)
+            names << ATable.Player(place);
+        AssignMarkersForGroup(fixtures, names);
+    }
+    const Result<std::vector<TSavedFixturePos>> saved = ReadSavedFixtureOrder(AConnection, ARRId, AGroup);
+    if (!saved)
+        return Failure{saved.error()};
+    return ApplySavedFixtureOrder(std::move(fixtures), saved.value(), ASkipped);
+}
+
+Result<std::vector<TStoredOrderRow>> ReadOrderOfPlay(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT * FROM RoundRobinpoints WHERE RRid=? AND Groupnum=? ORDER BY Round,Line"),
+                    {ARRId, AGroup}))
+        return Failure{query.LastError()};
+    std::vector<TStoredOrderRow> rows;
+    rows.reserve(std::size_t(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next())
+        rows.push_back({query.AsInteger(pointsCol::Player), query.AsInteger(pointsCol::Opponent),
+                        query.AsInteger(pointsCol::Round), query.AsInteger(pointsCol::Legfor),
+                        query.AsInteger(pointsCol::Legag), query.AsInteger(pointsCol::MatchId)});
+    return rows;
+}
+
+}  // namespace qov

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "domain/roundrobin/GroupRoutines.h"
+#include "domain/roundrobin/OrderOfPlay.h"
+#include "domain/util/QovResult.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+class TGroupTable;
+
+// The rows of one round-robin group: its lines (RoundRobinlines), its
+// fixtures and results (RoundRobinpoints), its saved fixture order (RRpos)
+// and the markers of its fixtures (Toss).
+
+// The name an entry id is shown under.
+using TEntryNamer = std::function<QString(int AEntryId)>;
+
+// Fills a cross-table group from its lines and each line's legs (Matchnum
+// is the opposing place), then ranks it. A line or match number that is no
+// place of the table is not used: the row is skipped, and the result
+// names every skipped row (empty when none was).
+Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames,
+                                        TGroupTable& ATable);
+
+// The saved fixture order of a group, by line.
+Result<std::vector<TSavedFixturePos>> ReadSavedFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup);
+
+// The order of play of a cross-table group: its fixtures by the schedule,
+// without the byes, named from the table, with the markers stored for them
+// (or, when none is stored, markers assigned over the group), in the saved
+// order. Fewer than 3 entries give an empty list. ASkipped names the saved
+// positions that could not be applied.
+Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGroupTable& ATable, int ARRId,
+                                            int AGroup, QStringList* ASkipped = nullptr);
+
+// The stored order of play of a group of the multi-group layout, by cycle
+// and line.
+Result<std::vector<TStoredOrderRow>> ReadOrderOfPlay(DbConnection& AConnection, int ARRId, int AGroup);
+
+}  // namespace qov

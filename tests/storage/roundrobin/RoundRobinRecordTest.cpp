@@ -1,0 +1,211 @@
+#include "domain/roundrobin/GroupTable.h"
+#include "storage/roundrobin/GroupRows.h"
+#include "storage/roundrobin/RoundRobinData.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+
+#include <QFile>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The round robins of tests/fixtures/roundrobin.sql.
+class RoundRobinRecordTest : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        QFile file(test::FixturePath(u"roundrobin.sql"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+            if (line.startsWith(u"INSERT"_s))
+                Exec(line);
+    }
+
+    int Count(const QString& ASql, const DbParams& AParams = {})
+    {
+        return Db().ScalarValue(ASql, AParams).toInt();
+    }
+};
+
+TEST_F(RoundRobinRecordTest, ANewRoundRobinLoadsWithItsSettingsAndTheTableDefaults)
+{
+    TRoundRobinData settings;
+    settings.Title = u"Spring league"_s;
+    settings.Groups = 4;
+    settings.Players = 6;
+    settings.Drawtype = 1;
+    settings.Playertype = 1;
+    settings.BestOfLegs = 7;
+    settings.PointsWin = 2;
+    settings.PointsDraw = 1;
+    settings.Pointprleg = true;
+    settings.Startfrom = 301;
+    settings.Rounds = 2;
+    settings.Layout = 1;
+    settings.Seeds = 3;
+    const Result<int> id = TRoundRobinData::GetNewRoundRobinId(Db(), settings);
+    ASSERT_TRUE(id) << id.error().toStdString();
+    const Result<TRoundRobinData> loaded = LoadRoundRobinData(Db(), id.value());
+    ASSERT_TRUE(loaded);
+    const TRoundRobinData& record = loaded.value();
+    EXPECT_EQ(record.Id, id.value());
+    EXPECT_EQ(record.Title, u"Spring league"_s);
+    EXPECT_EQ(record.Groups, 4);
+    EXPECT_EQ(record.Players, 6);
+    EXPECT_EQ(record.BestOfLegs, 7);
+    EXPECT_EQ(record.PointsDraw, 1);
+    EXPECT_TRUE(record.Pointprleg);
+    EXPECT_EQ(record.Startfrom, 301);
+    EXPECT_EQ(record.Rounds, 2);
+    EXPECT_EQ(record.Layout, 1);
+    EXPECT_EQ(record.Seeds, 3);
+    EXPECT_EQ(record.TheDate.date(), QDate::currentDate());
+    // Not written: the table's defaults.
+    EXPECT_TRUE(record.Bolegs);
+    EXPECT_FALSE(record.PlayAllLegs);
+    EXPECT_EQ(record.TranstoRR, 2);
+    EXPECT_EQ(record.WDFTableId, 0);
+    EXPECT_EQ(record.GetBestOf(), u"Best of 7 legs"_s);
+
+    // An id without a row leaves the record as it was.
+    TRoundRobinData kept = record;
+    const Result<bool> none = kept.Load(Db(), 999);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none.value());
+    EXPECT_EQ(kept.Title, u"Spring league"_s);
+    const TRoundRobinData fresh = LoadRoundRobinData(Db(), 0).value();
+    EXPECT_EQ(fresh.WDFtype, -1);
+    EXPECT_EQ(fresh.Startfrom, 501);
+    TRoundRobinData playing;
+    playing.BestOfLegs = 6;
+    EXPECT_EQ(playing.GetBestOf(), u"Playing 6 legs"_s);
+}
+
+TEST_F(RoundRobinRecordTest, GroupLinesAreAppendedFilledAndReplaced)
+{
+    // Group 1 of round robin 7 holds lines 0 to 4 and 41: the first free
+    // line is 5.
+    EXPECT_EQ(TRoundRobinData::AddEditPlayerRoundRobin(Db(), 50, 0, 1, 7).value(), 5);
+    EXPECT_EQ(TRoundRobinData::AddEditPlayerRoundRobin(Db(), 51, 2, 1, 7).value(), 2);
+    EXPECT_EQ(Count(u"SELECT Player FROM RoundRobinlines WHERE RRId=7 AND Groupnum=1 AND Line=2"_s), 51);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=7 AND Groupnum=1 AND Line=2"_s), 1);
+    // A removed entry leaves a gap, which the next entry fills.
+    Exec(u"DELETE FROM RoundRobinlines WHERE RRId=7 AND Groupnum=1 AND Line=3"_s);
+    EXPECT_EQ(TRoundRobinData::AddEditPlayerRoundRobin(Db(), 52, 0, 1, 7).value(), 3);
+    EXPECT_EQ(TRoundRobinData::AddEditPlayerRoundRobin(Db(), 53, 0, 3, 7).value(), 1);
+}
+
+// Clearing keeps the settings (and the boards and markers) and removes
+// every entry, fixture, saved order and round-robin seed.
+TEST_F(RoundRobinRecordTest, ClearingRemovesTheContentsAndTheSavedOrder)
+{
+    EXPECT_FALSE(TRoundRobinData::IsRREmpty(Db(), 7).value());
+    ASSERT_TRUE(TRoundRobinData::ClearRR(Db(), 7));
+    EXPECT_TRUE(TRoundRobinData::IsRREmpty(Db(), 7).value());
+    for (const QString& table : {u"RoundRobinlines"_s, u"RoundRobinpoints"_s, u"RRpos"_s})
+        EXPECT_EQ(Count(u"SELECT COUNT(*) FROM "_s + table + u" WHERE RRId=7"_s), 0) << table.toStdString();
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM Seeding WHERE TournamentId=7 AND Seedtype=1"_s), 0);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM Seeding WHERE TournamentId=7 AND Seedtype=0"_s), 1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobin WHERE Id=7"_s), 1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM Toss WHERE RRId=7"_s), 1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=8"_s), 3);
+}
+
+TEST_F(RoundRobinRecordTest, ATransferCountAndSeedsColumn)
+{
+    EXPECT_EQ(TRoundRobinData::ReadNumTransferToRR(Db(), 7).value(), 2);
+    ASSERT_TRUE(TRoundRobinData::SaveNumTransferToRR(Db(), 4, 7));
+    EXPECT_EQ(TRoundRobinData::ReadNumTransferToRR(Db(), 7).value(), 4);
+    EXPECT_EQ(TRoundRobinData::ReadNumTransferToRR(Db(), 999).value(), 2);
+    ASSERT_TRUE(TRoundRobinData::SaveNumTransferToRR(Db(), 4, 999));
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobin WHERE Id=999"_s), 0);
+    ASSERT_TRUE(TRoundRobinData::SaveSeedsToRR(Db(), 5, 7));
+    EXPECT_EQ(TRoundRobinData::ReadSeedsInRR(Db(), 7).value(), 5);
+    EXPECT_EQ(TRoundRobinData::ReadSeedsInRR(Db(), 999).value(), 0);
+}
+
+TEST_F(RoundRobinRecordTest, SeedsAreUpdatedBySeedNumberAndSeatedInTheirGroups)
+{
+    // Seed 1 is stored for entry 11; seed 3 is new. Four groups: seed 3
+    // plays in group 3, seed 1 in group 1.
+    const TQovSeedinglist seeds{{1, 41, false}, {3, 43, false}};
+    ASSERT_TRUE(TRoundRobinData::SaveSeeds(Db(), 7, 4, seeds, true));
+    const TQovSeedinglist stored = TRoundRobinData::GetSeeds(Db(), 7).value();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(std::pair(stored[0].Seed, stored[0].PlayerId), std::pair(1, 41));
+    EXPECT_EQ(std::pair(stored[1].Seed, stored[1].PlayerId), std::pair(2, 21));
+    EXPECT_EQ(std::pair(stored[2].Seed, stored[2].PlayerId), std::pair(3, 43));
+    EXPECT_EQ(Count(u"SELECT Groupnum FROM RoundRobinlines WHERE RRId=7 AND Player=43"_s), 3);
+    EXPECT_EQ(Count(u"SELECT Groupnum FROM RoundRobinlines WHERE RRId=7 AND Player=41"_s), 1);
+    // The knockout seed of tournament 7 is no round-robin seed.
+    EXPECT_EQ(TRoundRobinData::DeleteSeed(Db(), 7, 99).value(), 0);
+    EXPECT_EQ(TRoundRobinData::DeleteSeed(Db(), 7, 43).value(), 1);
+}
+
+TEST_F(RoundRobinRecordTest, SeedsThatCannotAllBeSeatedLeaveNothingBehind)
+{
+    Exec(u"CREATE TRIGGER refuse AFTER INSERT ON RoundRobinlines WHEN NEW.Player=44 "
+         u"BEGIN SELECT RAISE(ABORT,'refused'); END"_s);
+    const TQovSeedinglist seeds{{5, 45, false}, {6, 44, false}};
+    const Result<void> saved = TRoundRobinData::SaveSeeds(Db(), 7, 2, seeds, true);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.error().contains(u"refused"_s));
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM Seeding WHERE Seed IN (5,6)"_s), 0);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE Player=45"_s), 0);
+}
+
+// Lines and match numbers outside the group are named and skipped, never
+// used as places; the rest of the group loads and ranks.
+TEST_F(RoundRobinRecordTest, AGroupLoadsWithoutTheRowsOutsideItsPlaces)
+{
+    TGroupTable table;
+    table.SetPlayers(4);
+    const Result<QStringList> skipped =
+        LoadRoundRobinGroup(Db(), 7, 1, [](int AId) { return u"Entry %1"_s.arg(AId); }, table);
+    ASSERT_TRUE(skipped) << skipped.error().toStdString();
+    EXPECT_EQ(skipped.value().size(), 5) << skipped.value().join(u'\n').toStdString();
+    EXPECT_TRUE(skipped.value().join(u'\n').contains(u"line 41"_s));
+    EXPECT_EQ(table.PlayersInGroup(), 4);
+    EXPECT_EQ(table.Player(2), u"Entry 12"_s);
+    EXPECT_EQ(table.Totals(1).For, 7);
+    EXPECT_EQ(table.Totals(2).Diff, 2);
+    for (int place = 1; place <= 4; ++place)
+        EXPECT_EQ(table.Totals(place).Pos, place) << place;
+}
+
+TEST_F(RoundRobinRecordTest, AGroupsOrderOfPlayFollowsTheSavedOrderAndItsMarkers)
+{
+    TGroupTable table;
+    table.SetPlayers(4);
+    ASSERT_TRUE(LoadRoundRobinGroup(Db(), 7, 1, [](int AId) { return QString::number(AId); }, table));
+    QStringList skipped;
+    const Result<TQovRoundList> fixtures = BuildGroupOrderOfPlay(Db(), table, 7, 1, &skipped);
+    ASSERT_TRUE(fixtures);
+    std::vector<std::pair<int, int>> pairs;
+    for (const TQovRound& round : fixtures.value())
+        pairs.push_back({round.HomeId, round.AwayId});
+    EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{12, 13}, {11, 14}, {11, 13}, {12, 14}, {11, 12}, {13, 14}}));
+    EXPECT_EQ(fixtures.value()[1].Markerplayer, u"Marker Mary"_s);
+    EXPECT_EQ(skipped.size(), 2);
+
+    // Fewer than three entries have no order of play.
+    TGroupTable small;
+    small.SetPlayers(3);
+    ASSERT_TRUE(LoadRoundRobinGroup(Db(), 7, 2, {}, small));
+    EXPECT_TRUE(BuildGroupOrderOfPlay(Db(), small, 7, 2).value().empty());
+}
+
+TEST_F(RoundRobinRecordTest, AStoredOrderOfPlayReadsByCycleAndLine)
+{
+    const std::vector<TStoredOrderRow> rows = ReadOrderOfPlay(Db(), 8, 1).value();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].Player, 31);
+    EXPECT_EQ(rows[0].Opponent, 32);
+    EXPECT_EQ(rows[0].Legfor, 2);
+    EXPECT_EQ(rows[0].MatchId, 501);
+    EXPECT_EQ(rows[2].Player, 32);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "domain/roundrobin/OrderOfPlay.h"
+#include "ui/roundrobin/RoundRobinGridBase.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+#include <functional>
+
+class QMenu;
+
+namespace qov {
+
+class TRoundRobinMulti;
+
+// The order-of-play grid of one group of the multi-group layout: each match
+// of the group as a row (the left entry above the right one, the result,
+// the cycle and the fixture). Results are entered on it (the standings
+// grid it is linked to follows), names searched, rows filtered by an entry,
+// moved within their cycle, deleted, started and matched with a stored
+// match. It stores nothing: what must be saved goes out through its events.
+class TRoundRobinOOP : public TCustomRoundRobin {
+    Q_OBJECT
+
+public:
+    explicit TRoundRobinOOP(QWidget* AParent = nullptr);
+    ~TRoundRobinOOP() override;
+
+    const TOrderOfPlay& Order() const { return FOrder; }
+    TRoundRobinMulti* RoundRobin() const { return FRoundRobin; }
+    void SetRoundRobin(TRoundRobinMulti* AGrid) { FRoundRobin = AGrid; }
+    QComboBox* FilterBox() const { return FFilter; }
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    // The colour of rows with a stored match (a Windows value).
+    int MatchDone = 0xBDF0FF;
+
+    // Builds every row from the standings' entries, Rounds cycles, then
+    // fires OnShowPlayers.
+    void ShowPlayers();
+    // Appends the stored rows of the group.
+    void FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows);
+    int AddMatch(const TMatches& ALeft, const TMatches& ARight);
+    // Enters a result from a score window (see TOrderOfPlay::AddResult),
+    // fires OnEditResult and refreshes the standings; the row or 0.
+    int AddResult(int APlayer, int AOpponent, int ARound, int AFor, int AAgainst);
+    void SetMatchId(int AMatchId, int ARow);
+    // See TOrderOfPlay::FirstAvailable; moves the row there. 0 under a
+    // filter (with a message) or when the cycle has no free row.
+    int MoveToFirstAvailable(int ARow);
+    void DeleteMatch(int ARow);
+    void DeletePlayer(int APlayer);
+    // The left side of a row (a filter row under a filter) and both names;
+    // nullptr for no such row.
+    const TMatches* Matchdata(int ARow, QString& APlayer1, QString& APlayer2) const;
+    bool MatchIdInThisGrouop(int AMatchId) const { return FOrder.MatchIdInThisGroup(AMatchId); }
+    int PlayerInOOP(int APlayer) const { return FOrder.PlayerInOOP(APlayer); }
+    int Roundnum(int ARow) const { return FOrder.Roundnum(ARow); }
+    int Fixturenum(int ARow) const;
+    int FilterId() const;
+    void FillFilter();
+    bool Filtered() const { return FilterId() > 0; }
+    TMatchstats GetMatchstats(int APlayerId) const;
+    TMatchstats GetDiff(int APlayerId, int AOpponent) const { return FOrder.GetDiff(APlayerId, AOpponent); }
+
+    // The result dialog of a row; true when a result was entered.
+    bool EditResult(int ARow);
+    // Asks for names and selects every row that holds them.
+    void Search();
+    // A row dragged onto another row of the grid.
+    bool MoveMatch(int AFrom, int ATo);
+    // A stored match dropped on a row.
+    bool DropMatch(int ARow, int AMatchId);
+    // The popup's commands on the current row.
+    void MoveSelectedUp();
+    void StartSelectedMatch();
+
+    std::function<void(int ARow, int APlayer, int AOpponent, int AFor, int AAgainst, int ARound)> OnEditResult;
+    std::function<void(const TOrderOfPlay& AOrder, int AGroup, int AId)> OnShowPlayers;
+    std::function<void(int AId, int AFrom, int ATo, int AGroup, int APlayer, int AOpponent)> OnRowMoved;
+    std::function<void(int AMatchId, int ARound)> OnDropFromMatchLog;
+    std::function<void(int ARow, int APlayer, int AOpponent, int ARound, const QString& AText)> OnStartAMatch;
+    std::function<void(int AMatchId)> OnDblClickMatch;
+    std::function<void(int ARRId, int AGroup, int ARound, int APlayer1, int APlayer2)> OnDeleteOOP;
+
+protected:
+    void PlaceAbove() override;
+    bool eventFilter(QObject* AObject, QEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void contextMenuEvent(QContextMenuEvent* AEvent) override;
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void dragEnterEvent(QDragEnterEvent* AEvent) override;
+    void dragMoveEvent(QDragMoveEvent* AEvent) override;
+    void dropEvent(QDropEvent* AEvent) override;
+
+private:
+    void Refresh();
+    // A result stands in the row: shows it, tells the host, ranks the
+    // standings again.
+    void ResultEntered(int ARow);
+    void FilterChosen();
+    void Pressed(int ACol, int ARow);
+    int ShownRows() const;
+    const TPlayerFilter* FilterRow(int ARow) const;
+
+    TOrderOfPlay FOrder;
+    std::vector<TPlayerFilter> FPlayerfilter;
+    QPointer<TRoundRobinMulti> FRoundRobin;
+    QPointer<QComboBox> FFilter;
+    QMenu* FPopupMenu = nullptr;
+    int StartingPoint = 0;
+    QPoint FPressPoint;
+};
+
+}  // namespace qov

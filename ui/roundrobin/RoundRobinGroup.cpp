@@ -1,0 +1,342 @@
+#include "ui/roundrobin/RoundRobinGroup.h"
+
+#include "domain/paint/WinColor.h"
+#include "domain/util/MessageBoxes.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace qov {
+
+namespace {
+
+// Colours of the table (Windows values).
+constexpr int TotalsBackground = 0xFFF4EA;
+constexpr int OddRowBackground = 0xF4F8E8;
+constexpr int DiagonalBackground = 0xC0C0C0;
+
+enum TTotalColumn { tcFor = 1, tcAg, tcLd, tcWon, tcDrw, tcLost, tcPts, tcPos };
+
+const QColor& TextNavy()
+{
+    static const QColor navy(0, 0, 128);
+    return navy;
+}
+
+}  // namespace
+
+TRoundRobin::TRoundRobin(QWidget* AParent) : TQovGrid(AParent)
+{
+    SetDefaultRowHeight(16);
+    ShowRowLabels(true);
+    setMouseTracking(true);
+    resize(655, 190);
+    connect(this, &TQovGrid::CellClicked, this, &TRoundRobin::CellPressed);
+    Layout();
+}
+
+void TRoundRobin::SetPlayers(int AValue)
+{
+    FTable.SetPlayers(AValue);
+    Layout();
+}
+
+void TRoundRobin::SetBestOf(int AValue)
+{
+    FTable.SetBestOf(AValue);
+}
+
+void TRoundRobin::SetDraw(bool AValue)
+{
+    FTable.SetDraw(AValue);
+}
+
+void TRoundRobin::SetWonPoints(int AValue)
+{
+    if (AValue == FTable.WonPoints())
+        return;
+    FTable.SetWonPoints(AValue);
+    UpdateDisplay();
+}
+
+void TRoundRobin::SetDrawPoints(int AValue)
+{
+    if (AValue == FTable.DrawPoints())
+        return;
+    FTable.SetDrawPoints(AValue);
+    UpdateDisplay();
+}
+
+void TRoundRobin::SetPointperleg(bool AValue)
+{
+    FTable.SetPointperleg(AValue);
+    if (AValue)
+        UpdateDisplay();
+}
+
+void TRoundRobin::SetAutosize(bool AValue)
+{
+    FAutosize = AValue;
+    if (!AValue)
+        return;
+    int width = verticalHeader()->width() + 2 * frameWidth();
+    for (int col = 0; col < ColCount(); ++col)
+        width += ColWidths(col);
+    int height = horizontalHeader()->height() + 2 * frameWidth();
+    for (int row = 0; row < rowCount(); ++row)
+        height += rowHeight(row);
+    resize(width, height);
+}
+
+void TRoundRobin::Layout()
+{
+    const int places = FTable.Places();
+    SetColCount(places + 9);
+    SetRowCount(places + 1);
+    QStringList headers{QStringLiteral("Player")};
+    for (int k = 1; k <= places; ++k)
+        headers << QString::number(k);
+    headers << QStringLiteral("FOR") << QStringLiteral("AG") << QStringLiteral("LD") << QStringLiteral("WON")
+            << QStringLiteral("DRW") << QStringLiteral("LOST") << QStringLiteral("PTS") << QStringLiteral("POS");
+    SetHeaders(headers);
+    SetColWidths(0, 200);
+    for (int k = 1; k <= places; ++k)
+        SetColWidths(k, 18);
+    const int widths[] = {30, 30, 30, 33, 33, 33, 31, 31};
+    for (int t = 0; t < 8; ++t)
+        SetColWidths(places + 1 + t, widths[t]);
+    Refresh();
+    if (FAutosize)
+        SetAutosize(true);
+}
+
+int TRoundRobin::AddPlayer(const QString& AName, int AId, int APlace)
+{
+    TAddRefusal refusal = TAddRefusal::None;
+    const int place = FTable.AddPlayer(AName, AId, APlace, &refusal);
+    if (place == 0) {
+        if (refusal == TAddRefusal::PlayerExists) {
+            if (OnPlayerExist)
+                OnPlayerExist();
+            if (ShowErr)
+                ShowError(QStringLiteral("Insert aborted. Player exist in group !"));
+        } else if (refusal == TAddRefusal::GroupFull) {
+            if (OnGroupFull)
+                OnGroupFull();
+            if (ShowErr)
+                ShowError(QStringLiteral("ERROR: Group is full !"));
+        }
+        return 0;
+    }
+    Refresh();
+    if (OnPlayerInserted)
+        OnPlayerInserted(place, FTable.PlayersInGroup());
+    return place;
+}
+
+bool TRoundRobin::SetOwnLegs(int ARow, int ACol, int ALegs)
+{
+    return FTable.SetOwnLegs(ARow, ACol, ALegs);
+}
+
+bool TRoundRobin::SetLegs(int AOwn, int AOpponent, int ALegs1, int ALegs2)
+{
+    const bool set = FTable.SetLegs(AOwn, AOpponent, ALegs1, ALegs2);
+    if (set)
+        Refresh();
+    return set;
+}
+
+bool TRoundRobin::SetResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2)
+{
+    if (!FTable.SetResult(APlayer1, APlayer2, ALegs1, ALegs2))
+        return false;
+    Refresh();
+    if (OnResultAdded) {
+        const int place1 = FTable.GetPlayerIndex(APlayer1);
+        const int place2 = FTable.GetPlayerIndex(APlayer2);
+        OnResultAdded({place2, place1, ALegs1, ALegs2, APlayer1, APlayer2, place1, place2,
+                       FTable.Totals(place1).Drw, FTable.Totals(place2).Drw});
+    }
+    return true;
+}
+
+void TRoundRobin::UpdateDisplay()
+{
+    FTable.UpdateDisplay();
+    Refresh();
+}
+
+void TRoundRobin::SortTheTable()
+{
+    FTable.SortTheTable();
+    Refresh();
+}
+
+void TRoundRobin::Clear()
+{
+    FTable.Clear();
+    Refresh();
+}
+
+bool TRoundRobin::LoadGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames)
+{
+    const Result<QStringList> skipped = LoadRoundRobinGroup(AConnection, ARRId, AGroup, ANames, FTable);
+    Refresh();
+    if (!skipped) {
+        ShowError(skipped.error());
+        return false;
+    }
+    if (!skipped.value().isEmpty())
+        ShowError(QStringLiteral("These rows of the group do not fit its %1 places and were left out:\r\n")
+                      .arg(FTable.Places())
+                  + skipped.value().join(QStringLiteral("\r\n")));
+    return true;
+}
+
+void TRoundRobin::RemovePlayer(int APlace)
+{
+    FTable.RemovePlayer(APlace);
+    FTable.SortTheTable();
+    Refresh();
+}
+
+int TRoundRobin::GetInts(int ACol, int ARow) const
+{
+    bool ok = false;
+    const int value = Cells(ACol, ARow).toInt(&ok);
+    return ok ? value : 0;
+}
+
+void TRoundRobin::Refresh()
+{
+    const int places = FTable.Places();
+    const int winning = FTable.BestOf() / 2 + 1;
+    setUpdatesEnabled(false);
+    for (int r = 1; r <= places; ++r) {
+        const bool named = !FTable.Player(r).isEmpty();
+        const bool hasEntry = FTable.GetPlayerId(r) > 0;
+        const QColor rowColor = r % 2 == 1 ? WinColor(OddRowBackground) : QColor();
+        SetRowLabel(r, named ? QString::number(r) : QString());
+        SetCells(0, r, FTable.Player(r));
+        SetCellColors(0, r, rowColor, QColor());
+        SetCellHint(0, r,
+                    named ? QStringLiteral("To delete ") + FTable.Player(r) + QStringLiteral(" permanently from this RR,")
+                                + QStringLiteral("\r\n")
+                                + QStringLiteral("click the players name and then press DEL on your keyboard")
+                          : QString());
+        for (int c = 1; c <= places; ++c) {
+            SetCellAlignment(c, r, Qt::AlignCenter);
+            if (c == r) {
+                SetCells(c, r, QString());
+                SetCellColors(c, r, WinColor(DiagonalBackground), QColor());
+                continue;
+            }
+            const int own = FTable.Legs(c, r);
+            const int opp = FTable.Legs(r, c);
+            SetCells(c, r, QString::number(own));
+            QColor text = Qt::black;
+            if (own == 0)
+                text = Qt::red;
+            else if (own == winning)
+                text = TextNavy();
+            SetCellColors(c, r, rowColor, own > 0 || opp > 0 ? text : QColor());
+            SetCellBold(c, r, own > 0 || opp > 0);
+            SetCellHint(c, r, named && !FTable.Player(c).isEmpty()
+                                  ? FTable.Player(r) + QStringLiteral("\r\n") + FTable.Player(c)
+                                  : QString());
+        }
+        const TGroupTable::TTotals& totals = FTable.Totals(r);
+        const int values[] = {totals.For, totals.Ag, totals.Diff, totals.Won, totals.Drw, totals.Lost, totals.Pts,
+                              totals.Pos};
+        for (int t = tcFor; t <= tcPos; ++t) {
+            const int col = places + t;
+            const int value = values[t - 1];
+            QString text;
+            if (hasEntry)
+                text = t == tcLd && value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+            SetCells(col, r, text);
+            SetCellAlignment(col, r, Qt::AlignCenter);
+            SetCellBold(col, r, t >= tcAg);
+            QColor color;
+            if (t == tcFor)
+                color = Qt::blue;
+            else if (t == tcAg || (t == tcLd && value < 0))
+                color = Qt::red;
+            else if (t == tcLd)
+                color = Qt::blue;
+            else if (t == tcPos)
+                color = TextNavy();
+            const bool shaded = hasEntry && (t == tcLd || t == tcPos);
+            SetCellColors(col, r, shaded ? WinColor(TotalsBackground) : rowColor, color);
+        }
+    }
+    setUpdatesEnabled(true);
+}
+
+TLegClick TRoundRobin::LegClick(int ACol, int ARow) const
+{
+    return {ACol,
+            ARow,
+            FTable.Legs(ACol, ARow),
+            FTable.Legs(ARow, ACol),
+            FTable.GetPlayerId(ARow),
+            FTable.GetPlayerId(ACol),
+            ARow,
+            ACol,
+            FTable.Totals(ARow).Drw,
+            FTable.Totals(ACol).Drw};
+}
+
+void TRoundRobin::CellPressed(int ACol, int ARow)
+{
+    const int places = FTable.Places();
+    if (ARow == 0) {
+        if (ACol == PosColumn() && OnSortPosClick)
+            OnSortPosClick();
+        return;
+    }
+    const int id = FTable.GetPlayerId(ARow);
+    const TGroupTable::TTotals& totals = FTable.Totals(ARow);
+    if (ACol == 0) {
+        if (OnPlayerClicked)
+            OnPlayerClicked(ARow, id, FTable.Player(ARow));
+        return;
+    }
+    if (ACol <= places) {
+        if (ACol != ARow && id > 0 && FTable.GetPlayerId(ACol) > 0 && OnLegColumnClicked)
+            OnLegColumnClicked(LegClick(ACol, ARow));
+        return;
+    }
+    const auto fire = [ARow, id](const std::function<void(int, int, int)>& AEvent, int AValue) {
+        if (AEvent)
+            AEvent(AValue, ARow, id);
+    };
+    switch (ACol - places) {
+    case tcFor: fire(OnLegsForClicked, totals.For); break;
+    case tcAg: fire(OnLegsAgainstClicked, totals.Ag); break;
+    case tcWon: fire(OnWonClicked, totals.Won); break;
+    case tcLost: fire(OnLostClicked, totals.Lost); break;
+    case tcPts: fire(OnPointsClicked, totals.Pts); break;
+    case tcPos: fire(OnPosClicked, ARow); break;
+    default: break;
+    }
+}
+
+void TRoundRobin::keyPressEvent(QKeyEvent* AEvent)
+{
+    TQovGrid::keyPressEvent(AEvent);
+    if (AEvent->key() != Qt::Key_Delete || Col() != 0)
+        return;
+    const int row = Row();
+    const QString name = FTable.Player(row);
+    if (name.isEmpty())
+        return;
+    if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("Cancel"),
+                 QStringLiteral("Delete ") + name + QStringLiteral(" from Round Robin?"), true)
+            == mrYes
+        && OnDeletePlayer)
+        OnDeletePlayer(row, Group, FTable.GetPlayerId(row));
+}
+
+}  // namespace qov

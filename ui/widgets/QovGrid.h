@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+
+namespace qov {
+
+// The program's one string grid. Cells are addressed as the classic grids
+// address them: (column, row), with the fixed header row, when the grid has
+// one, as row 0 (it is the table's horizontal header) and the data rows from
+// 1. A cell holds a text, an integer object (an entry or match id), its
+// colours, boldness, alignment and hint. Grids of the windows derive from it
+// or hold it, and it grows with what they need.
+class TQovGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit TQovGrid(QWidget* AParent = nullptr);
+
+    // 0 or 1: whether row 0 is the fixed header row.
+    int FixedRows() const { return FFixedRows; }
+    void SetFixedRows(int AValue);
+    // Rows counted with the fixed row.
+    int RowCount() const { return rowCount() + FFixedRows; }
+    void SetRowCount(int AValue);
+    int ColCount() const { return columnCount(); }
+    void SetColCount(int AValue) { setColumnCount(AValue); }
+
+    bool IsCell(int ACol, int ARow) const { return ACol >= 0 && ACol < ColCount() && ARow >= 0 && ARow < RowCount(); }
+    QString Cells(int ACol, int ARow) const;
+    void SetCells(int ACol, int ARow, const QString& AText);
+    // The integer object of a cell; 0 when none.
+    int Objects(int ACol, int ARow) const;
+    void SetObjects(int ACol, int ARow, int AValue);
+    // An invalid colour leaves the grid's own.
+    void SetCellColors(int ACol, int ARow, const QColor& ABackground, const QColor& AText);
+    void SetCellBold(int ACol, int ARow, bool ABold);
+    void SetCellAlignment(int ACol, int ARow, Qt::Alignment AAlignment);
+    void SetCellHint(int ACol, int ARow, const QString& AHint);
+
+    int ColWidths(int ACol) const { return columnWidth(ACol); }
+    void SetColWidths(int ACol, int AWidth) { setColumnWidth(ACol, AWidth); }
+    void SetDefaultRowHeight(int AHeight);
+    // The label of a data row at its left edge (its number), in red; the
+    // labels show once ShowRowLabels is on.
+    void ShowRowLabels(bool AShow);
+    void SetRowLabel(int ARow, const QString& AText);
+    // The header texts of row 0 from column 0 on, as far as there are
+    // columns.
+    void SetHeaders(const QStringList& AHeaders);
+
+    // Moves a data row (with its cells) to another data row.
+    void MoveRow(int AFrom, int ATo);
+    // Empties every data row.
+    void ClearRows();
+
+    // The current cell; row 0 when none.
+    int Col() const { return currentColumn(); }
+    int Row() const { return currentRow() < 0 ? 0 : currentRow() + FFixedRows; }
+    void SetCurrentCell(int ACol, int ARow);
+    // The cell under a point of the viewport; false outside the data cells.
+    bool MouseToCell(const QPoint& APoint, int& ACol, int& ARow) const;
+    // The rectangle of a data cell in the viewport.
+    QRect CellRect(int ACol, int ARow) const;
+
+Q_SIGNALS:
+    // A press on a cell, the header row as row 0.
+    void CellClicked(int ACol, int ARow);
+    void CellDoubleClicked(int ACol, int ARow);
+
+private:
+    QTableWidgetItem* Item(int ACol, int ARow);
+    const QTableWidgetItem* Item(int ACol, int ARow) const;
+
+    int FFixedRows = 1;
+};
+
+}  // namespace qov
