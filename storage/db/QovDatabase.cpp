@@ -385,6 +385,8 @@ bool TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId, const 
     if (!ensureConnected())
         return false;
     DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return fail(FConnection->LastError());
     if (TableExist(table)) {
         if (ATable.mode == TableMode::CreateOnly)
             return true;
@@ -487,6 +489,8 @@ bool TQovDatabase::insertRows(const QString& ASql, const QList<QVariantList>& AR
     if (!ensureConnected())
         return false;
     DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return fail(FConnection->LastError());
     for (const QVariantList& row : ARows) {
         DbParams params;
         params.positional = row;
