@@ -16,7 +16,13 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 SANITIZE_DIR ?= build-sanitize
 # Leaks count as failures, but for those of system libraries listed in
 # tests/lsan.supp; a report carries the whole stack.
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+# intercept_tls_get_addr=0: the leak checker of GCC 12 reads glibc's (2.35 and
+# later) table of dynamic thread-local blocks wrongly and crashes at the exit
+# of a window test program ("Tracer caught signal 11" after "DTLS 13 at
+# 0x...3d7a-0x0008...4e7c"); without the interception those blocks are
+# ordinary heap blocks to it, and nothing else changes (see tests/lsan.supp).
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: deps configure build program run test bench sanitize clean

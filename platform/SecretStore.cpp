@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qov {
 
 namespace {
@@ -23,31 +29,64 @@ QString storeKey(const QString& AName)
     return QStringLiteral("Secrets/") + AName;
 }
 
+enum class FileState { Missing, Usable, Refused };
+
+// Only a plain file of the user's own is read or replaced: a link in its
+// place could point the secrets (and a change of mode) at any file.
+FileState stateOf(const QString& AFile)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(AFile).constData(), &info) != 0)
+        return errno == ENOENT ? FileState::Missing : FileState::Refused;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return FileState::Refused;
+    return FileState::Usable;
+}
+
+const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 }  // namespace
 
 QString ReadSecret(const QString& AName)
 {
-    QSettings secrets(secretsFile(), QSettings::IniFormat);
+    const QString file = secretsFile();
+    if (stateOf(file) != FileState::Usable)
+        return {};
+    QSettings secrets(file, QSettings::IniFormat);
     return QString::fromUtf8(QByteArray::fromBase64(secrets.value(storeKey(AName)).toByteArray()));
 }
 
-void WriteSecret(const QString& AName, const QString& AValue)
+bool WriteSecret(const QString& AName, const QString& AValue)
 {
     const QString file = secretsFile();
-    // Made owner-only before the first secret is written into it.
-    if (!QFile::exists(file)) {
-        QFile created(file);
-        if (created.open(QIODevice::WriteOnly))
-            created.close();
+    const QByteArray path = QFile::encodeName(file);
+    switch (stateOf(file)) {
+    case FileState::Refused:
+        return false;
+    case FileState::Missing: {
+        // Made owner-only before the first secret is written into it; never
+        // through a link that appeared meanwhile.
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        break;
     }
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    case FileState::Usable:
+        if (!QFile::setPermissions(file, OwnerOnly))
+            return false;
+        break;
+    }
+    // The settings class writes a temporary file with the old file's mode and
+    // renames it into place, so a reader sees the old secrets or the new.
     QSettings secrets(file, QSettings::IniFormat);
+    secrets.setAtomicSyncRequired(true);
     if (AValue.isEmpty())
         secrets.remove(storeKey(AName));
     else
         secrets.setValue(storeKey(AName), AValue.toUtf8().toBase64());
     secrets.sync();
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return secrets.status() == QSettings::NoError;
 }
 
 }  // namespace qov

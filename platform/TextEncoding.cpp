@@ -121,8 +121,6 @@ std::optional<TextEncoding> EncodingFromName(const QString& AName)
 
 QString DecodeText(const QByteArray& ABytes, TextEncoding AEncoding)
 {
-    // The mark alone decides: without one, bytes that happen to be UTF-8 are
-    // still read in the code page.
     std::optional<QStringConverter::Encoding> marked;
     if (ABytes.startsWith("\xEF\xBB\xBF"))
         marked = QStringConverter::Utf8;
@@ -130,8 +128,15 @@ QString DecodeText(const QByteArray& ABytes, TextEncoding AEncoding)
         marked = QStringConverter::Utf16LE;
     else if (ABytes.startsWith("\xFE\xFF"))
         marked = QStringConverter::Utf16BE;
-    if (!marked)
-        return ToUnicode(ABytes, AEncoding);
+    if (!marked) {
+        // Files saved by today's editors are UTF-8 without a mark. Text in
+        // the code page with letters outside ASCII is almost never valid
+        // UTF-8, so valid UTF-8 is read as such and anything else in the code
+        // page.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(ABytes);
+        return utf8.hasError() ? ToUnicode(ABytes, AEncoding) : text;
+    }
     QStringDecoder decoder(*marked);
     return decoder.decode(ABytes);
 }

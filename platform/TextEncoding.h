@@ -34,7 +34,7 @@ std::optional<TextEncoding> EncodingFromName(const QString& AName);
 
 // The text of a file's bytes as the classic text files are read: a UTF-8 or
 // UTF-16 (either byte order) byte-order mark decides, and is dropped; bytes
-// without one are read in AEncoding.
+// without one are read as UTF-8 when they are valid UTF-8, else in AEncoding.
 QString DecodeText(const QByteArray& ABytes, TextEncoding AEncoding);
 
 }  // namespace qov

@@ -140,7 +140,10 @@ void TAutoplayEditor::DeleteTemplate(int AIndex)
     }
     if (AskYesNo(u"Delete"_s, u"Cancel"_s, u"Delete this template ?"_s) != mrYes)
         return;
-    TQovDatabase::DeleteAutoplayTemplate(FTemplates.at(AIndex).Object);
+    if (const Result<void> deleted = TQovDatabase::DeleteAutoplayTemplate(FTemplates.at(AIndex).Object); !deleted) {
+        ShowError(deleted.error());
+        return;
+    }
     Reset();
     RefillTemplates();
 }

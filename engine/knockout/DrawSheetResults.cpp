@@ -10,6 +10,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawRows.h"
 
 namespace qov {
@@ -364,6 +365,10 @@ bool DrawSheet::ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard,
     if (!FConnection || !FConnection->Connected())
         return false;
     qov::DbTransaction transaction(*FConnection);
+    if (!transaction.Active()) {
+        qov::ShowError(qov::TransactionNotBegun(*FConnection).text);
+        return false;
+    }
     for (const bool upper : {true, false}) {
         if (const Result<void> written =
                 WritePlaceRow(*FConnection, FTournamentId, iMatchNum, upper, {{"Board", ABoard}, {"BTime", ATime}});

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -57,6 +58,13 @@ Result<QString> finishArchive(const QString& AArchive, const QString& AFile, con
             return Failure{zip.LastError()};
         }
     return AArchive;
+}
+
+// The folder of an archive's copies and note, beside the archive, where the
+// next archive of the folder finds it when a killed run left it behind.
+QString workFolderPattern(const QString& AFolder)
+{
+    return QDir(AFolder).filePath(QString(BackupWorkPrefix) + QStringLiteral("XXXXXX"));
 }
 
 // Nothing needs the internet on the way to a host of this machine.
@@ -117,15 +125,32 @@ QString AccountName()
     return name.left(253);
 }
 
+void RemoveBackupLeftovers(const QString& AFolder)
+{
+    QDir folder(AFolder);
+    if (AFolder.isEmpty() || !folder.exists())
+        return;
+    for (const QString& name :
+         folder.entryList({QString(BackupWorkPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        QDir(folder.filePath(name)).removeRecursively();
+    // What the zip library writes before it renames a whole archive into place.
+    static const QRegularExpression partial(
+        QStringLiteral("^(BACKUP|UPLOAD|ANYFILE)\\d{14}\\.zip\\.[A-Za-z0-9]{6}$"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.zip.*")}, QDir::Files | QDir::Hidden))
+        if (partial.match(name).hasMatch())
+            folder.remove(name);
+}
+
 Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, const QString& ANote,
                                 const QDateTime& ANow)
 {
-    QTemporaryDir work;
-    if (!work.isValid())
-        return Failure{QStringLiteral("Cannot make a temporary folder")};
     const QFileInfo database(ADatabase);
     if (!database.exists())
         return Failure{QStringLiteral("The database %1 does not exist").arg(ADatabase)};
+    RemoveBackupLeftovers(database.absolutePath());
+    const QTemporaryDir work(workFolderPattern(database.absolutePath()));
+    if (!work.isValid())
+        return Failure{QStringLiteral("Cannot make a temporary folder")};
     // A consistent copy of the live file, whatever the shared connection is
     // doing: the engine's backup, never a copy of the bytes.
     const QString copy = work.filePath(database.fileName());
@@ -139,12 +164,13 @@ Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, 
 
 Result<QString> ArchiveFile(const QString& AFile, const QString& AKind, const QString& ANote, const QDateTime& ANow)
 {
-    QTemporaryDir work;
-    if (!work.isValid())
-        return Failure{QStringLiteral("Cannot make a temporary folder")};
     const QFileInfo file(AFile);
     if (!file.isFile())
         return Failure{QStringLiteral("The file %1 does not exist").arg(AFile)};
+    RemoveBackupLeftovers(file.absolutePath());
+    const QTemporaryDir work(workFolderPattern(file.absolutePath()));
+    if (!work.isValid())
+        return Failure{QStringLiteral("Cannot make a temporary folder")};
     return finishArchive(BackupArchiveName(file.absolutePath(), AKind, ANow), file.absoluteFilePath(), work, ANote);
 }
 

@@ -24,12 +24,21 @@ QString BackupArchiveName(const QString& AFolder, const QString& AKind, const QD
 
 // The archive of ADatabase (a consistent copy of the live file under its own
 // name) in its folder; with ANote also the note file "n.txt" holding ANote and
-// the account name. The note is written in a temporary folder, so that no
-// file of the operator's is touched. Gives the archive's name.
+// the account name. The copy and the note are made in a work folder beside
+// the archive (BackupWorkPrefix + 6 characters), so that no file of the
+// operator's is touched. Leftovers of a killed earlier run in the folder go
+// first (RemoveBackupLeftovers). Gives the archive's name.
 Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, const QString& ANote,
                                 const QDateTime& ANow);
 // The same for any file, copied as it is.
 Result<QString> ArchiveFile(const QString& AFile, const QString& AKind, const QString& ANote, const QDateTime& ANow);
+
+inline constexpr QLatin1StringView BackupWorkPrefix(".qovbackup-");
+
+// Removes what a backup or upload killed half-way left in AFolder: its work
+// folders and the partial archives the zip library writes before it renames
+// a whole one into place ("BACKUP...zip.XXXXXX"). Whole archives stay.
+void RemoveBackupLeftovers(const QString& AFolder);
 
 // The account name of the user, at most 253 characters.
 QString AccountName();
@@ -37,9 +46,10 @@ QString AccountName();
 // The upload protocol: "senddb", the answer "qovdb", then the size, the name
 // length, the bare name (characters outside ASCII as "?") and the bytes; the
 // closing line is read and ignored. False (no error) when the server does not
-// answer "qovdb".
+// answer "qovdb". The whole exchange must end within the transfer time-out:
+// 15 minutes by default, room for a large database on a slow line.
 Result<bool> SendFileTcp(const QString& AHost, int APort, const QString& AFilename,
-                         const NetTimeouts& ATimeouts = {5000, 120000});
+                         const NetTimeouts& ATimeouts = {5000, 900000});
 
 // "Backup current database": the information box names the archive; the
 // error box tells why it failed.

@@ -13,6 +13,25 @@ NetWorker& ExchangeWorker()
     return worker;
 }
 
+NetWorker& LiveWorker()
+{
+    static NetWorker worker(LiveQueueLimit);
+    return worker;
+}
+
+NetWorker& UpdateWorker()
+{
+    static NetWorker worker;
+    return worker;
+}
+
+void StopExchangeWorkers()
+{
+    UpdateWorker().Abort();
+    LiveWorker().Abort();
+    ExchangeWorker().Abort();
+}
+
 void RunOnGuiThread(std::function<void()> AStep)
 {
     if (QCoreApplication* app = QCoreApplication::instance())

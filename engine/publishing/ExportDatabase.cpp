@@ -33,7 +33,7 @@ Result<void> EnsureExportDatabase(const QString& APath)
     bool ok = database.Connection()->Open();
     if (ok) {
         DbTransaction transaction(*database.Connection());
-        ok = database.CreateExportTable(true) && transaction.Commit();
+        ok = transaction.Active() && database.CreateExportTable(true) && transaction.Commit();
     }
     const QString error = database.Connection()->LastError();
     database.Close();

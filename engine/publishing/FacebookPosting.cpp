@@ -28,6 +28,8 @@ HttpOptions graphClient()
     HttpOptions options;
     options.ConnectTimeout = 5s;
     options.TransferTimeout = 60s;
+    // Graph answers are a few lines of JSON.
+    options.MaxBytes = HttpSmallTextLimit;
     return options;
 }
 

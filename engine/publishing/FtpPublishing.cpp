@@ -3,7 +3,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/QovFTP.h"
-#include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
 
 #include <QFileInfo>
 
@@ -17,7 +17,7 @@ void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(co
     ftp.Filename = file.fileName();
     ftp.Localpath = file.absolutePath() + QLatin1Char('/');
     ftp.Binary = true;
-    ftp.Secure = RegReadBool(QStringLiteral("Settings"), QStringLiteral("SecureFTP"), false);
+    ftp.Secure = Setting::SecureFTP.Read();
     if (!ADone)
         ADone = [ASilent, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
             if (ASilent)

@@ -9,7 +9,7 @@
 namespace qov {
 
 // Uploads a file to the operator's FTP server with the stored settings
-// (binary, explicit TLS when Settings\SecureFTP is on, under a temporary name
+// (binary, explicit TLS unless Settings\SecureFTP is off, under a temporary name
 // that is renamed once the file is complete), on the exchange worker. ADone
 // runs on the GUI thread with the real outcome; without it, unless ASilent,
 // the operator sees "File uploaded to " + host + path, or the error.

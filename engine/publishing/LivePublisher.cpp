@@ -34,6 +34,8 @@ HttpResponse formPost(const QString& AUrl, const QByteArray& ABody, const QStrin
     options.UserAgent = QByteArray(WebUserAgent.data(), WebUserAgent.size());
     options.User = LiveUploadUser;
     options.Password = APassword;
+    // The answer is only logged.
+    options.MaxBytes = HttpSmallTextLimit;
     return HttpPost(AUrl, ABody, "application/x-www-form-urlencoded", options);
 }
 
@@ -48,7 +50,7 @@ void logFailure(const QString& AFolder)
 TLiveSnapshotSink& LivePublishing()
 {
     if (!publishing())
-        publishing() = std::make_unique<LivePublisher>(ExchangeWorker());
+        publishing() = std::make_unique<LivePublisher>(LiveWorker());
     return *publishing();
 }
 
@@ -87,8 +89,10 @@ void LivePublisher::StartLiveUpload(TQovLivescore ASnapshot)
 {
     const bool textsSent = ASnapshot.Title != LiveTextUnchanged && ASnapshot.MsgText != LiveTextUnchanged;
     const QString digest = textsSent ? LiveTextsDigest(ASnapshot.Title, ASnapshot.MsgText) : QString();
-    FWorker.Post([target = CurrentTarget(), timeouts = FOptions.Timeouts, digest,
-                  snapshot = std::move(ASnapshot)] {
+    // A snapshot still waiting is out of date: this one takes its place.
+    const QString key = QStringLiteral("snapshot:") + ASnapshot.MatchId;
+    FWorker.PostLatest(key, [target = CurrentTarget(), timeouts = FOptions.Timeouts, digest,
+                             snapshot = std::move(ASnapshot)] {
         const QByteArray body = LiveSnapshotBody(snapshot, QDateTime::currentDateTime());
         const HttpResponse reply = formPost(target.Address + LiveSnapshotPath(snapshot), body, target.Password, timeouts);
         if (!reply.Accepted()) {

@@ -19,7 +19,8 @@ class NetWorker;
 class TLiveSnapshotSink {
 public:
     virtual ~TLiveSnapshotSink() = default;
-    // Sends the snapshot to the live-score web service. The publisher, not the
+    // Sends the snapshot to the live-score web service; it replaces a snapshot
+    // of the same match that still waits to be sent. The publisher, not the
     // builder, stores the digest of a sent title and message (Settings\MsgHash)
     // once the web service has taken them, so that texts that did not arrive
     // are sent again with the next snapshot.
@@ -48,7 +49,8 @@ struct LivePublisherOptions {
 
 class LivePublisher : public QObject, public TLiveSnapshotSink {
 public:
-    // The uploads run on AWorker, which must outlive the publisher.
+    // The uploads run on AWorker (the program's: LiveWorker), which must
+    // outlive the publisher.
     LivePublisher(NetWorker& AWorker, LivePublisherOptions AOptions = {});
     ~LivePublisher() override;
 

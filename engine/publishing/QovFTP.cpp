@@ -28,16 +28,16 @@ void TQovFTP::FillFTPsettings()
     Localpath = GetTempDirectory();
 }
 
-void TQovFTP::SaveFTPsettings() const
+bool TQovFTP::SaveFTPsettings() const
 {
     auto registry = NewRegistry(QStringLiteral("Settings"));
     registry->Write(QStringLiteral("FTPhost"), Host);
     registry->Write(QStringLiteral("FTPpath"), Path);
     registry->Write(QStringLiteral("FTPuser"), UserName);
-    WriteSecret(QString::fromUtf16(FtpPasswordSecretName), Password);
     registry->Write(QStringLiteral("FTPText"), Text);
     registry->Write(QStringLiteral("FTPHeader"), Header);
     registry->Write(QStringLiteral("FTPFilename"), Filename);
+    return WriteSecret(QString::fromUtf16(FtpPasswordSecretName), Password);
 }
 
 bool TQovFTP::FTPOk() const

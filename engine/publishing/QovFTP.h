@@ -35,8 +35,9 @@ public:
     // and file name fall back to their defaults when empty); Localpath is the
     // temporary folder. Binary and Secure are left alone.
     void FillFTPsettings();
-    // Writes the seven values back, empty ones too.
-    void SaveFTPsettings() const;
+    // Writes the seven values back, empty ones too; false when the password
+    // could not be stored.
+    bool SaveFTPsettings() const;
     bool FTPOk() const;
 
     // The transfer of Localpath + AFilename (Filename when empty), checked

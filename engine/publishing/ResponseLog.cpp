@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -20,10 +22,23 @@ void writeWhole(const QString& AFile, const QByteArray& ABytes)
         file.commit();
 }
 
-QByteArray readWhole(const QString& AFile)
+// The first AMaxBytes of the file.
+QByteArray readStart(const QString& AFile, qsizetype AMaxBytes)
 {
     QFile file(AFile);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.read(AMaxBytes) : QByteArray();
+}
+
+// The first ALines lines of the log, each with its line end.
+QByteArray readNewestLines(const QString& AFile, int ALines)
+{
+    QFile file(AFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray kept;
+    for (int line = 0; line < ALines && !file.atEnd(); ++line)
+        kept += file.readLine(ResponseAnswerLimit + 64);
+    return kept;
 }
 
 }  // namespace
@@ -35,7 +50,7 @@ void WriteResponseNote(const QString& AFolder, const QString& AText, const QDate
 
 void WriteResponseAnswer(const QString& AFolder, const QByteArray& AAnswer)
 {
-    writeWhole(QDir(AFolder).filePath(ResponseNoteFile), AAnswer);
+    writeWhole(QDir(AFolder).filePath(ResponseNoteFile), AAnswer.left(ResponseAnswerLimit));
 }
 
 void AppendResponseLog(const QString& AFolder, const QDateTime& ANow)
@@ -44,7 +59,9 @@ void AppendResponseLog(const QString& AFolder, const QDateTime& ANow)
     if (!QFile::exists(note))
         return;
     const QString log = QDir(AFolder).filePath(ResponseLogFile);
-    writeWhole(log, stamp(ANow) + ' ' + readWhole(note) + "\r\n" + readWhole(log));
+    const QByteArray entry = stamp(ANow) + ' ' + readStart(note, ResponseAnswerLimit + 64) + "\r\n";
+    const int entryLines = int(entry.count('\n'));
+    writeWhole(log, entry + readNewestLines(log, std::max(0, ResponseLogLines - entryLines)));
 }
 
 }  // namespace qov

@@ -14,7 +14,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <algorithm>
 
 namespace qov {
 
@@ -140,6 +139,8 @@ std::vector<TQovMenudata> ParseLanguageLines(const QStringList& ALines)
 {
     static const QRegularExpression lineBreak(QStringLiteral("<br>"), QRegularExpression::CaseInsensitiveOption);
     std::vector<TQovMenudata> entries;
+    // Each name has one entry: a later line of the name writes into it.
+    QHash<QString, size_t> byName;
     bool inMenu = false;
     bool inHints = false;
     for (const QString& line : ALines) {
@@ -156,17 +157,14 @@ std::vector<TQovMenudata> ParseLanguageLines(const QStringList& ALines)
         if (parts.size() < 2)
             continue;
         const QString text = QString(parts[1]).replace(lineBreak, QStringLiteral("\r\n"));
-        auto entry = std::find_if(entries.rbegin(), entries.rend(),
-                                  [&parts](const TQovMenudata& AEntry) { return AEntry.Name == parts[0]; });
-        TQovMenudata* target = nullptr;
-        if (entry == entries.rend()) {
+        auto found = byName.constFind(parts[0]);
+        if (found == byName.cend()) {
+            found = byName.insert(parts[0], entries.size());
             entries.emplace_back();
-            target = &entries.back();
-            target->Name = parts[0];
-        } else {
-            target = &*entry;
+            entries.back().Name = parts[0];
         }
-        (inMenu ? target->Caption : target->Hint) = text;
+        TQovMenudata& target = entries[*found];
+        (inMenu ? target.Caption : target.Hint) = text;
     }
     return entries;
 }

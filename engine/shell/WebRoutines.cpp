@@ -1,5 +1,7 @@
 #include "engine/shell/WebRoutines.h"
 
+#include "engine/publishing/ExchangeWorker.h"
+#include "platform/net/NetWorker.h"
 #include "storage/db/ProgramFolders.h"
 
 #include <QCoreApplication>
@@ -122,9 +124,12 @@ bool IsNewerVersion(const FileVersion& AOffered, const std::optional<FileVersion
 }
 
 Result<TUpdateRun> RunWebUpdate(const QString& AHost, const std::optional<FileVersion>& ACurrent,
-                                const QString& ADownloadFolder, bool AForce)
+                                const QString& ADownloadFolder, bool AForce, const TUpdateWatch& AWatch)
 {
-    const HttpResponse answer = HttpGet(AHost + QStringLiteral("/update2.inf"), CreateHttpClient());
+    HttpOptions listClient = CreateHttpClient();
+    listClient.OnProgress = AWatch.Continue;
+    listClient.MaxBytes = HttpSmallTextLimit;
+    const HttpResponse answer = HttpGet(AHost + QStringLiteral("/update2.inf"), listClient);
     if (!answer.Ok())
         return Failure{QStringLiteral("The update information could not be read: ") + FailureText(answer)};
     const std::optional<TUpdateInfo> info = ParseUpdateInfo(answer.Body);
@@ -136,11 +141,38 @@ Result<TUpdateRun> RunWebUpdate(const QString& AHost, const std::optional<FileVe
     // An installer is large: its transfer may take longer than a page's.
     HttpOptions options = CreateHttpClient();
     options.TransferTimeout = 15min;
+    options.MaxBytes = HttpDownloadLimit;
+    options.OnProgress = AWatch.Continue;
+    options.OnBytes = AWatch.Bytes;
     const HttpResponse download = HttpDownloadFile(
         AHost + QLatin1Char('/') + QString::fromUtf8(QUrl::toPercentEncoding(info->File)), target, options);
     if (!download.Ok())
         return Failure{QStringLiteral("The new version could not be downloaded: ") + FailureText(download)};
     return TUpdateRun{target};
+}
+
+void StartWebUpdate(const QString& AHost, const std::optional<FileVersion>& ACurrent, const QString& ADownloadFolder,
+                    bool AForce, std::shared_ptr<std::atomic<bool>> ACancel,
+                    std::function<void(qint64 AReceived, qint64 ATotal)> AProgress,
+                    std::function<void(const Result<TUpdateRun>&)> ADone)
+{
+    UpdateWorker().Post([AHost, ACurrent, ADownloadFolder, AForce, cancel = std::move(ACancel),
+                         progress = std::move(AProgress), done = std::move(ADone)] {
+        TUpdateWatch watch;
+        watch.Continue = [cancel] { return !cancel || !cancel->load(); };
+        // The GUI hears of each further per mille, not of every packet.
+        qint64 shown = -1;
+        watch.Bytes = [&shown, progress](qint64 AReceived, qint64 ATotal) {
+            const qint64 step = ATotal > 0 ? AReceived * 1000 / ATotal : AReceived >> 16;
+            if (!progress || step == shown)
+                return;
+            shown = step;
+            RunOnGuiThread([progress, AReceived, ATotal] { progress(AReceived, ATotal); });
+        };
+        const Result<TUpdateRun> run = RunWebUpdate(AHost, ACurrent, ADownloadFolder, AForce, watch);
+        if (done)
+            RunOnGuiThread([done, run] { done(run); });
+    });
 }
 
 }  // namespace qov

@@ -7,14 +7,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace qov {
 
 // The web requests that the windows of the program make: texts and files of
 // the maker's web service, and the check for a newer version of the program.
-// Every request runs on the GUI thread and lets pending events other than
-// user input run while it waits, within bounded time-outs.
+// The texts and files are read on the GUI thread, which lets pending events
+// other than user input run while it waits, within bounded time-outs; the
+// update check runs on a worker.
 
 // The settings of every request to the web service: HTTP/1.1, cookies on, no
 // proxy, a connect time-out of 2500 ms, accept "text/html, */*" and the
@@ -55,10 +59,30 @@ struct TUpdateRun {
     QString DownloadedFile;
 };
 
+// What the operator sees of an update run and how it is stopped: Continue is
+// asked while the transfers run (false stops them at once), Bytes is told
+// the bytes of the installer received and its size (0 while unknown). Both
+// run on the thread of the run.
+struct TUpdateWatch {
+    std::function<bool()> Continue;
+    std::function<void(qint64 AReceived, qint64 ATotal)> Bytes;
+};
+
 // Reads the update information at AHost and, when it offers a newer version
 // than ACurrent or when AForce, downloads its file into ADownloadFolder (the
-// file appears only when it arrived whole). Failures carry their reason.
+// file appears only when it arrived whole). Failures carry their reason. It
+// blocks for as long as the transfers take: the program runs it on a worker
+// (StartWebUpdate).
 Result<TUpdateRun> RunWebUpdate(const QString& AHost, const std::optional<FileVersion>& ACurrent,
-                                const QString& ADownloadFolder, bool AForce);
+                                const QString& ADownloadFolder, bool AForce, const TUpdateWatch& AWatch = {});
+
+// RunWebUpdate on the update worker, so that no window waits for the server:
+// AProgress gets the installer's bytes and size on the GUI thread as they
+// grow, setting ACancel stops the run at once, and ADone gets the outcome on
+// the GUI thread (a stopped run: a failure, whose text need not be shown).
+void StartWebUpdate(const QString& AHost, const std::optional<FileVersion>& ACurrent, const QString& ADownloadFolder,
+                    bool AForce, std::shared_ptr<std::atomic<bool>> ACancel,
+                    std::function<void(qint64 AReceived, qint64 ATotal)> AProgress,
+                    std::function<void(const Result<TUpdateRun>&)> ADone);
 
 }  // namespace qov

@@ -1,5 +1,7 @@
 #include "platform/net/CurlHandle.h"
 
+#include "platform/net/NetWorker.h"
+
 #include <QUrl>
 
 #include <mutex>
@@ -7,6 +9,13 @@
 namespace qov {
 
 namespace {
+
+// Stops a transfer of a job whose worker is being aborted; libcurl calls it
+// at least once a second, also while it waits for data.
+int stopWhenAborted(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return NetJobAborted() ? 1 : 0;
+}
 
 void initialiseOnce()
 {
@@ -27,8 +36,11 @@ CurlHandle::CurlHandle()
 {
     initialiseOnce();
     FCurl = curl_easy_init();
-    if (FCurl)
-        curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, FErrorBuffer);
+    if (!FCurl)
+        return;
+    curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, FErrorBuffer);
+    curl_easy_setopt(FCurl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(FCurl, CURLOPT_XFERINFOFUNCTION, &stopWhenAborted);
 }
 
 CurlHandle::~CurlHandle()

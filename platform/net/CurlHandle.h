@@ -15,7 +15,9 @@ namespace qov {
 QByteArray UrlHostPort(const QString& AHost, int APort);
 
 // One libcurl easy handle with the lists and texts it points to, all freed
-// together. Only the transfers of platform/net use it.
+// together. Only the transfers of platform/net use it. A transfer of a
+// NetWorker job stops when its worker is aborted (NetJobAborted), unless the
+// progress function is replaced.
 class CurlHandle {
 public:
     CurlHandle();

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/net/CurlHandle.h"
+#include "platform/net/NetWorker.h"
 
 #include <QSaveFile>
 
@@ -34,10 +35,12 @@ size_t WriteBody(char* AData, size_t ASize, size_t ACount, void* AUser)
     return ASize * ACount;
 }
 
-int Progress(void* AUser, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int Progress(void* AUser, curl_off_t ATotal, curl_off_t AReceived, curl_off_t, curl_off_t)
 {
     auto& transfer = *static_cast<Transfer*>(AUser);
-    if (transfer.Options.OnProgress && !transfer.Options.OnProgress()) {
+    if (transfer.Options.OnBytes)
+        transfer.Options.OnBytes(qint64(AReceived), qint64(ATotal));
+    if (NetJobAborted() || (transfer.Options.OnProgress && !transfer.Options.OnProgress())) {
         transfer.Aborted = true;
         return 1;
     }

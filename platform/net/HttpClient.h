@@ -16,6 +16,16 @@ namespace qov {
 // everything the GUI waits for); none throws. Passwords go only to the
 // server, never into an error text.
 
+// What a request may receive, by what it expects: the answer of a server is
+// untrusted input, and a body in memory must not grow without end.
+// A page, a list or an answer the program reads in memory.
+inline constexpr qint64 HttpPageLimit = qint64(4) << 20;
+// A small text of settings (the update information) or an answer that is
+// only logged.
+inline constexpr qint64 HttpSmallTextLimit = qint64(64) << 10;
+// A download into a file (an installer, a database).
+inline constexpr qint64 HttpDownloadLimit = qint64(512) << 20;
+
 struct HttpOptions {
     std::chrono::milliseconds ConnectTimeout{2500};
     std::chrono::milliseconds TransferTimeout{60000};
@@ -24,12 +34,14 @@ struct HttpOptions {
     // Basic authentication when a user is given.
     QString User;
     QString Password;
-    // A body that grows past this is cut off and the request fails: the
-    // answer of a server is untrusted input.
-    qint64 MaxBytes = qint64(256) << 20;
+    // A body that grows past this is cut off and the request fails.
+    qint64 MaxBytes = HttpPageLimit;
     // Called while the transfer runs (also while it waits for data); false
     // aborts it.
     std::function<bool()> OnProgress;
+    // Called with the bytes of the body received so far and the whole body's
+    // size (0 while it is unknown), on the thread of the request.
+    std::function<void(qint64 AReceived, qint64 ATotal)> OnBytes;
 };
 
 enum class HttpFailure {
@@ -38,7 +50,7 @@ enum class HttpFailure {
     Timeout,    // the transfer did not end within TransferTimeout
     Truncated,  // the connection closed before the announced body was whole
     TooLarge,   // the body passed MaxBytes
-    Aborted,    // OnProgress asked to stop
+    Aborted,    // OnProgress asked to stop, or the job's worker was aborted
     File,       // the target file could not be written
     Other,      // any other failure of the transfer
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -10,30 +13,56 @@ namespace qov {
 
 // One thread that runs network jobs one after the other, first in first out.
 // Posting a job only queues it, so the GUI thread never waits for a server:
-// every transfer a job makes is bounded by its own time-outs, and the next
-// job starts when it ends.
+// every transfer a job makes is bounded by one deadline for its whole
+// exchange, and the next job starts when it ends.
 class NetWorker {
 public:
-    NetWorker();
-    // Forgets the jobs that have not started and waits for the running one,
-    // which its time-outs bound.
+    // With AMaxQueued above 0 at most that many jobs wait: a job posted to a
+    // full queue pushes out the oldest waiting one.
+    explicit NetWorker(int AMaxQueued = 0);
+    // Aborts (below).
     ~NetWorker();
     NetWorker(const NetWorker&) = delete;
     NetWorker& operator=(const NetWorker&) = delete;
 
     void Post(std::function<void()> AJob);
+    // Queues AJob in the place of a waiting job of the same key, so that only
+    // the newest job of a key waits; a new key joins the end of the queue.
+    void PostLatest(const QString& AKey, std::function<void()> AJob);
     // Jobs queued or running.
     int Pending() const;
+    // Forgets the jobs that have not started, tells the running one's
+    // transfer to stop at once (NetJobAborted) and waits for it to return.
+    // Jobs posted afterwards are dropped.
+    void Abort();
 
 private:
+    struct Job {
+        QString Key;
+        std::function<void()> Work;
+    };
+    void Queue(Job AJob);
     void Run();
 
+    const int FMaxQueued;
     mutable std::mutex FMutex;
     std::condition_variable FWake;
-    std::deque<std::function<void()>> FJobs;
+    std::deque<Job> FJobs;
     bool FRunning = false;
     bool FStop = false;
+    std::atomic<bool> FAborted{false};
+    // Readable once the worker is aborted, for transfers that wait in poll().
+    int FAbortPipe[2] = {-1, -1};
     std::thread FThread;
+
+    friend bool NetJobAborted();
+    friend int NetJobAbortFd();
 };
+
+// For the transfers of a job: whether the worker running the calling thread's
+// job is being aborted (always false outside a worker), and a descriptor that
+// becomes readable then (-1 outside a worker).
+bool NetJobAborted();
+int NetJobAbortFd();
 
 }  // namespace qov

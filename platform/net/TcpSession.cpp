@@ -1,6 +1,11 @@
 #include "platform/net/TcpSession.h"
 
 #include "platform/net/CurlHandle.h"
+#include "platform/net/NetWorker.h"
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
 
 #include <poll.h>
 
@@ -11,7 +16,7 @@ TcpSession::~TcpSession() = default;
 
 bool TcpSession::Connect(const QString& AHost, int APort, const NetTimeouts& ATimeouts)
 {
-    FTimeouts = ATimeouts;
+    FDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ATimeouts.TransferMs);
     FCurl = std::make_unique<CurlHandle>();
     if (!FCurl->Valid()) {
         FError = QStringLiteral("The network library could not be started");
@@ -31,12 +36,26 @@ bool TcpSession::Wait(bool AForWrite)
         FError = QStringLiteral("The connection is closed");
         return false;
     }
-    pollfd entry{socket, short(AForWrite ? POLLOUT : POLLIN), 0};
-    if (poll(&entry, 1, FTimeouts.TransferMs) <= 0) {
-        FError = QStringLiteral("The server did not answer in time");
-        return false;
+    pollfd entries[2] = {{socket, short(AForWrite ? POLLOUT : POLLIN), 0}, {NetJobAbortFd(), POLLIN, 0}};
+    const nfds_t count = entries[1].fd >= 0 ? 2 : 1;
+    for (;;) {
+        if (NetJobAborted()) {
+            FError = QStringLiteral("The transfer was stopped");
+            return false;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(FDeadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            FError = QStringLiteral("The server did not answer in time");
+            return false;
+        }
+        const int ready = poll(entries, count, int(std::min<qint64>(left.count(), std::numeric_limits<int>::max())));
+        if (ready < 0 && errno != EINTR) {
+            FError = QString::fromLocal8Bit(strerror(errno));
+            return false;
+        }
+        if (ready > 0 && entries[0].revents != 0)
+            return true;
     }
-    return true;
 }
 
 bool TcpSession::SendAll(const QByteArray& ABytes)

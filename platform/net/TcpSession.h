@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -13,9 +14,10 @@ namespace qov {
 class CurlHandle;
 
 // A plain TCP connection for small line protocols, for a NetWorker thread.
-// Connecting, sending and reading are each bounded by the time-outs: the
-// connect time-out for the connection, the transfer time-out for every send
-// and every line read.
+// The connection must stand within the connect time-out, and the whole
+// exchange, from Connect to the last read, must end within the transfer
+// time-out: a server that trickles bytes gains no time. An abort of the
+// job's worker ends a wait at once.
 class TcpSession {
 public:
     TcpSession();
@@ -35,7 +37,7 @@ private:
     bool Wait(bool AForWrite);
 
     std::unique_ptr<CurlHandle> FCurl;
-    NetTimeouts FTimeouts;
+    std::chrono::steady_clock::time_point FDeadline;
     QByteArray FBuffer;
     QString FError;
 };

@@ -384,6 +384,8 @@ bool TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId, const 
     if (!ensureConnected())
         return false;
     DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return fail(FConnection->LastError());
     if (TableExist(table)) {
         if (ATable.mode == TableMode::CreateOnly)
             return true;
@@ -490,6 +492,8 @@ bool TQovDatabase::insertRows(const QString& ASql, const QList<QVariantList>& AR
     if (!ensureConnected())
         return false;
     DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return fail(FConnection->LastError());
     for (const QVariantList& row : ARows) {
         DbParams params;
         params.positional = row;

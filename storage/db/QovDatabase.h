@@ -181,8 +181,11 @@ public:
     static std::unique_ptr<StandaloneQuery> FillAutoplayTitles(const QString& AFilename);
     // The scores of one template, ordered by score: text and value.
     static void FillAutoplayScoresList(TQovItemList& AList, int AAutoplayId);
-    // Deletes one template with its scores.
-    static bool DeleteAutoplayTemplate(int AAutoplayId);
+    // Deletes one template with its scores in one transaction, on the
+    // template file's own connection or on AConnection; nothing when the
+    // transaction cannot begin.
+    static Result<void> DeleteAutoplayTemplate(int AAutoplayId);
+    static Result<void> DeleteAutoplayTemplate(int AAutoplayId, DbConnection& AConnection);
 
     // The saved legs of a match on AQuery (not opened): one side (AScoreside
     // -1: both), a range of legs (0: open end), ordered by leg and, with

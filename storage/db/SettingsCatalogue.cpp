@@ -17,7 +17,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
         &PrintOOPinRR, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
         &Robotic, &Autoplayint, &Langfile, &Lastpicdir, &Charset, &Sortplayers, &Filtertype, &TeamTypeIndex,
-        &DefaultTeam, &Div, &SLPairsStartFrom, &SCwidth, &SCheight, &WMs,
+        &DefaultTeam, &Div, &SLPairsStartFrom, &SCwidth, &SCheight, &WMs, &SecureFTP,
         &clDivider, &clScores, &TonColour, &Toncolor, &MaxColour, &Pairstriplcolour, &Namecolour, &Bordercolour,
         &BgroundMainT, &BgroundMainM, &BgroundMainL, &BgroundHS, &FgroundHS, &BgroundS, &FgroundS,
         &Bground, &Fground, &BgroundV, &FgroundV,

@@ -138,6 +138,9 @@ inline constexpr TIntSetting SLPairsStartFrom{{SettingsFolder, u"SLPairsStartFro
 inline constexpr TIntSetting SCwidth{{SettingsFolder, u"SCwidth"}, 784};
 inline constexpr TIntSetting SCheight{{SettingsFolder, u"SCheight"}, 526};
 inline constexpr TIntSetting WMs{{SettingsFolder, u"WMs"}, 0};
+// FTP uploads with explicit TLS: the password never goes out in clear text
+// unless the operator turned this off.
+inline constexpr TBoolSetting SecureFTP{{SettingsFolder, u"SecureFTP"}, true};
 
 // Folder Colours: the score sheets and the score windows.
 inline constexpr TIntSetting clDivider = Colour(u"clDivider", 12632256);

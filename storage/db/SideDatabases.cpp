@@ -5,6 +5,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
 
@@ -122,14 +123,22 @@ void TQovDatabase::FillAutoplayScoresList(TQovItemList& AList, int AAutoplayId)
     }
 }
 
-bool TQovDatabase::DeleteAutoplayTemplate(int AAutoplayId)
+Result<void> TQovDatabase::DeleteAutoplayTemplate(int AAutoplayId)
 {
     auto query = GetAutoplayQuery();
-    DbConnection& connection = query->Connection();
-    DbTransaction transaction(connection);
-    return connection.Execute(QStringLiteral("DELETE FROM Autoplay WHERE ID=?"), {AAutoplayId})
-           && connection.Execute(QStringLiteral("DELETE FROM AutoplaySc WHERE AutoplayId=?"), {AAutoplayId})
-           && transaction.Commit();
+    return DeleteAutoplayTemplate(AAutoplayId, query->Connection());
+}
+
+Result<void> TQovDatabase::DeleteAutoplayTemplate(int AAutoplayId, DbConnection& AConnection)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    if (!AConnection.Execute(QStringLiteral("DELETE FROM Autoplay WHERE ID=?"), {AAutoplayId})
+        || !AConnection.Execute(QStringLiteral("DELETE FROM AutoplaySc WHERE AutoplayId=?"), {AAutoplayId})
+        || !transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
 }
 
 Result<void> EnsureAutoplayDatabase()
@@ -146,7 +155,8 @@ Result<void> EnsureAutoplayDatabase()
     bool ok = database.Connection()->Open();
     if (ok) {
         DbTransaction transaction(*database.Connection());
-        ok = database.CreateTableAutoplay(true) && database.CreateTableAutoplayScores(true) && transaction.Commit();
+        ok = transaction.Active() && database.CreateTableAutoplay(true) && database.CreateTableAutoplayScores(true)
+            && transaction.Commit();
     }
     database.Close();
     if (!ok) {

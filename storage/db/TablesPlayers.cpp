@@ -159,6 +159,8 @@ bool TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANo
     if (!ensureConnected())
         return false;
     DbTransaction transaction(*FConnection);
+    if (!transaction.Active())
+        return fail(FConnection->LastError());
     if (TableExist(table)) {
         if (!ExistCreateAllFields(table, fields))
             return false;

@@ -5,6 +5,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawRows.h"
 
 #include <array>
@@ -79,6 +80,8 @@ TQovSeeds TQovDraw::SeedPosInDraw(int ASeed, int ANumDraw)
 Result<void> TQovDraw::SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList, int)
 {
     DbTransaction transaction(FConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(FConnection);
     if (const Result<void> seeds = WriteSeedingRows(ATournamentId, AList); !seeds)
         return seeds;
     if (const Result<void> places = WriteSeededDrawRows(ATournamentId, ANumDraw, AList); !places)

@@ -9,6 +9,11 @@ add_executable(tolvane_window_kill_driver ${CMAKE_CURRENT_LIST_DIR}/WindowKillDr
 target_link_libraries(tolvane_window_kill_driver PRIVATE qov_ui Qt6::Test)
 target_precompile_headers(tolvane_window_kill_driver REUSE_FROM qov_pch_gui)
 
-# The test that kills them runs in the engine's test program.
-target_sources(test_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/KillTest.cpp)
-add_dependencies(test_engine tolvane_kill_driver tolvane_window_kill_driver)
+# An upload to a server that stalls, stopped as the program ends.
+add_executable(tolvane_exit_driver ${CMAKE_CURRENT_LIST_DIR}/ExitDriver.cpp)
+target_link_libraries(tolvane_exit_driver PRIVATE qov_engine)
+target_precompile_headers(tolvane_exit_driver REUSE_FROM qov_pch_core)
+
+# The tests that kill or end them run in the engine's test program.
+target_sources(test_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/KillTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ExitTest.cpp)
+add_dependencies(test_engine tolvane_kill_driver tolvane_window_kill_driver tolvane_exit_driver)

@@ -4,8 +4,10 @@ qov_add_test(test_platform qov_platform core SOURCES
     DelphiFormatTest.cpp
     JetSqlTest.cpp
     ScriptedDialogsTest.cpp
+    SecretStoreTest.cpp
     SingleInstanceTest.cpp
     TextEncodingTest.cpp
     WinMessageTest.cpp
     ZipTest.cpp
-    net/HttpClientTest.cpp)
+    net/HttpClientTest.cpp
+    net/NetWorkerTest.cpp)

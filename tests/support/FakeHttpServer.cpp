@@ -144,10 +144,24 @@ void FakeHttpServer::Answer(int ASocket)
         FBodies << request.mid(bodyStart, bodyLength);
         reply = FReplies.value(path, reply);
     }
+    const QByteArray length = reply.Mode == Delivery::Endless
+        ? QByteArray()
+        : "\r\nContent-Length: " + QByteArray::number(reply.Body.size());
     const QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + ReasonOf(reply.Status)
-        + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(reply.Body.size())
-        + "\r\nConnection: close\r\n\r\n";
+        + "\r\nContent-Type: application/octet-stream" + length + "\r\nConnection: close\r\n\r\n";
     switch (reply.Mode) {
+    case Delivery::Endless: {
+        // The body again and again until the client hangs up or the server stops.
+        if (!SendAll(ASocket, head) || reply.Body.isEmpty())
+            break;
+        for (;;) {
+            pollfd wake{FWakeup[0], POLLIN, 0};
+            if (::poll(&wake, 1, 0) != 0 || !SendAll(ASocket, reply.Body))
+                break;
+            FEndlessSent += reply.Body.size();
+        }
+        break;
+    }
     case Delivery::Whole:
         SendAll(ASocket, head + reply.Body);
         break;

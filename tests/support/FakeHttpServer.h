@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -12,14 +13,16 @@
 // path with a scripted answer from a thread of its own (the code under test
 // blocks while it downloads). An answer can be whole, cut short (the
 // connection closes before the announced body is sent) or stalled (part of
-// it is sent and then nothing more until the client gives up), so the clients'
-// handling of broken transfers is tested without any real network.
+// it is sent and then nothing more until the client gives up) or endless (a
+// body without a length that never ends while the client reads), so the
+// clients' handling of broken and hostile transfers is tested without any
+// real network.
 
 namespace qov::test {
 
 class FakeHttpServer {
 public:
-    enum class Delivery { Whole, CutShort, Stall };
+    enum class Delivery { Whole, CutShort, Stall, Endless };
 
     struct Reply {
         int Status = 200;
@@ -43,6 +46,8 @@ public:
     QStringList RequestedPaths() const;
     // The bodies of those requests (empty without one), in the same order.
     QList<QByteArray> RequestBodies() const;
+    // The bytes of body sent so far in endless answers.
+    qint64 EndlessBytesSent() const { return FEndlessSent; }
 
 private:
     void Run();
@@ -55,6 +60,7 @@ private:
     QMap<QString, Reply> FReplies;
     QStringList FRequested;
     QList<QByteArray> FBodies;
+    std::atomic<qint64> FEndlessSent{0};
     std::thread FThread;
 };
 

@@ -35,6 +35,7 @@ public:
     int Fd() const { return FFd; }
     // Waits until the server is told to stop (a server that never answers).
     void WaitForStop();
+    bool Stopping() const { return FStop; }
 
 private:
     bool Fill();

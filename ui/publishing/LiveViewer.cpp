@@ -159,6 +159,8 @@ TfrmLiveViewer::TfrmLiveViewer(QWidget* AParent, std::optional<HttpOptions> ACli
     lstDarts->setStyleSheet(u"QListWidget { background: black; color: yellow; }"_s);
     lstDarts->setItemDelegate(new CheckoutLineItems(lstDarts));
     panB = new QLabel(u"Last update local time:"_s, this);
+    // The server's texts stand here: never read as markup.
+    panB->setTextFormat(Qt::PlainText);
     panB->setAutoFillBackground(true);
     panB->setStyleSheet(u"QLabel { background: black; color: yellow; }"_s);
     stBar = new TQovStatusBar(this);
@@ -195,7 +197,7 @@ TfrmLiveViewer::TfrmLiveViewer(QWidget* AParent, std::optional<HttpOptions> ACli
 TfrmLiveViewer::~TfrmLiveViewer()
 {
     FClosing->store(true);
-    // Waits for a fetch that is running; it stops at its next progress call.
+    // Drops the waiting fetches and stops a running one at once.
     FWorker.reset();
 }
 

@@ -63,7 +63,10 @@ TVisitInputHook::TVisitInputHook(QLineEdit* ABox, std::function<void(int, bool)>
 
 bool TVisitInputHook::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
-    if (AWatched != FBox || AEvent->type() != QEvent::KeyPress)
+    // The box sends events of its own while it is destroyed, when it is no
+    // line edit any more: only a key press is compared with the box, and only
+    // through a checked cast of the watched object.
+    if (AEvent->type() != QEvent::KeyPress || !FBox || qobject_cast<QLineEdit*>(AWatched) != FBox)
         return QObject::eventFilter(AWatched, AEvent);
     QChar key = KeyCharOf(*static_cast<QKeyEvent*>(AEvent));
     if (key.isNull())

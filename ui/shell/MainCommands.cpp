@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace qov {
@@ -245,18 +246,73 @@ void ShowAboutWindow(TfrmMDImain& AMainWindow)
     Dialogs().runDialog(about);
 }
 
+namespace {
+
+// The small working window of a transfer, centred on the screen: the text
+// labTxt over the progress indicator aProg (running until given a range),
+// with room of AExtraHeight below them; it frees itself when closed.
+QWidget* ShowWorkingWindow(const QString& AText, int AExtraHeight)
+{
+    auto* working = new QWidget(nullptr, Qt::Tool);
+    working->setAttribute(Qt::WA_DeleteOnClose);
+    working->setWindowTitle(QStringLiteral("Working....."));
+    working->setFixedSize(295, 66 + AExtraHeight);
+    auto* labTxt = new QLabel(AText, working);
+    labTxt->setObjectName(QStringLiteral("labTxt"));
+    labTxt->setTextFormat(Qt::PlainText);
+    labTxt->setGeometry(8, 8, 279, 20);
+    auto* aProg = new QProgressBar(working);
+    aProg->setObjectName(QStringLiteral("aProg"));
+    aProg->setRange(0, 0);
+    aProg->setGeometry(8, 36, 279, 20);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        working->move(screen->availableGeometry().center() - working->rect().center());
+    working->show();
+    return working;
+}
+
+}  // namespace
+
 void DownloadLatestVersion(TfrmMDImain& AMainWindow)
 {
-    QAction* command = AMainWindow.Action(QStringLiteral("mnuManDownload"));
+    QPointer<QAction> command = AMainWindow.Action(QStringLiteral("mnuManDownload"));
     command->setEnabled(false);
-    const Result<TUpdateRun> run = RunWebUpdate(GetWebServiceHost(), ProgramFileVersion(), GetDownloadFolder(), true);
-    command->setEnabled(true);
-    if (!run) {
-        ShowError(run.error());
-        return;
-    }
-    if (QFileInfo(run.value().DownloadedFile).suffix().toUpper() == QLatin1String("MSI"))
-        ShellExecute(GetDownloadFolder(), TQovShellOperation::soOpen);
+    // The check and the download run on a worker: the windows go on, the
+    // working window shows how far the download is and can stop it.
+    QPointer<QWidget> working = ShowWorkingWindow(QStringLiteral("DOWNLOADING....."), 36);
+    working->setObjectName(QStringLiteral("frmUpdateProgress"));
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), working);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(207, 66, 80, 26);
+    cmdCancel->show();
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(cmdCancel, &QPushButton::clicked, working, [cancel, working] {
+        *cancel = true;
+        working->close();
+    });
+    auto* aProg = working->findChild<QProgressBar*>(QStringLiteral("aProg"));
+    StartWebUpdate(
+        GetWebServiceHost(), ProgramFileVersion(), GetDownloadFolder(), true, cancel,
+        [aProg = QPointer<QProgressBar>(aProg)](qint64 AReceived, qint64 ATotal) {
+            if (aProg && ATotal > 0) {
+                aProg->setRange(0, 1000);
+                aProg->setValue(int(AReceived * 1000 / ATotal));
+            }
+        },
+        [command, working, cancel](const Result<TUpdateRun>& ARun) {
+            if (command)
+                command->setEnabled(true);
+            if (working)
+                working->close();
+            if (cancel->load())
+                return;
+            if (!ARun) {
+                ShowError(ARun.error());
+                return;
+            }
+            if (QFileInfo(ARun.value().DownloadedFile).suffix().toUpper() == QLatin1String("MSI"))
+                ShellExecute(GetDownloadFolder(), TQovShellOperation::soOpen);
+        });
 }
 
 void OpenLiveScorePage()
@@ -268,23 +324,7 @@ void OpenLiveScorePage()
 TransferWatch UploadWatch()
 {
     auto window = std::make_shared<QPointer<QWidget>>();
-    return {[window] {
-                auto* working = new QWidget(nullptr, Qt::Tool);
-                working->setAttribute(Qt::WA_DeleteOnClose);
-                working->setWindowTitle(QStringLiteral("Working....."));
-                working->setFixedSize(295, 66);
-                auto* labTxt = new QLabel(QStringLiteral("UPLOADING....."), working);
-                labTxt->setObjectName(QStringLiteral("labTxt"));
-                labTxt->setGeometry(8, 8, 279, 20);
-                auto* aProg = new QProgressBar(working);
-                aProg->setObjectName(QStringLiteral("aProg"));
-                aProg->setRange(0, 0);
-                aProg->setGeometry(8, 36, 279, 20);
-                if (const QScreen* screen = QGuiApplication::primaryScreen())
-                    working->move(screen->availableGeometry().center() - working->rect().center());
-                working->show();
-                *window = working;
-            },
+    return {[window] { *window = ShowWorkingWindow(QStringLiteral("UPLOADING....."), 0); },
             [window] {
                 if (*window)
                     (*window)->close();

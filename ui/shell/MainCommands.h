@@ -90,8 +90,10 @@ void OpenPracticeTemplates(TfrmMDImain& AMainWindow);
 void NotifyAutoplayChanged(TfrmMDImain& AMainWindow);
 // "Download latest version": fetches the newest installer named by the web
 // service's update information into the download folder, whatever version
-// runs now, and opens that folder for an ".msi" installer. The command is
-// off while it runs.
+// runs now, and opens that folder for an ".msi" installer. It runs on a
+// worker: the command is off meanwhile, and the working window
+// "frmUpdateProgress" shows the download's progress and stops it with its
+// button "Cancel".
 void DownloadLatestVersion(TfrmMDImain& AMainWindow);
 
 }  // namespace qov

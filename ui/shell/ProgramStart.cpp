@@ -1,5 +1,6 @@
 #include "ui/shell/ProgramStart.h"
 
+#include "engine/publishing/ExchangeWorker.h"
 #include "engine/shell/StartupRoutines.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
@@ -31,7 +32,10 @@ int RunTolvane(QApplication& AApplication)
     mainWindow.show();
     if (mainWindow.Terminated())
         return 0;
-    return AApplication.exec();
+    const int exitCode = AApplication.exec();
+    // A transfer that still waits for its server must not hold the exit.
+    StopExchangeWorkers();
+    return exitCode;
 }
 
 }  // namespace qov

@@ -243,18 +243,22 @@ TEST_F(ExchangeFilesTest, AStoredPlayerIsUpdatedInPlaceAndKeepsWhatTheFileDoesNo
     EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Name='Ben Hall'")), 6);
 }
 
-TEST_F(ExchangeFilesTest, PlayersFileEncodingsFollowTheByteOrderMark)
+TEST_F(ExchangeFilesTest, PlayersFileEncodingsFollowTheByteOrderMarkOrValidUtf8)
 {
     const QString utf8 = WriteFile(QStringLiteral("u8.csv"), "\xEF\xBB\xBF" "0;J\xC3\xBCrgen;Berg;K\xC3\xB6ln\r\n");
     const QString ansi = WriteFile(QStringLiteral("an.csv"), "0;Ren\xE9;Roux;Lyon\n");
+    // UTF-8 without a mark, as today's editors save it.
+    const QString bare = WriteFile(QStringLiteral("b8.csv"), "0;J\xC3\xB6rg;M\xC3\xBCller;K\xC3\xB6ln\r\n");
+    // In the code page, with a byte that would start a UTF-8 sequence.
+    const QString mixed = WriteFile(QStringLiteral("mx.csv"), "0;\xC3lf;Dahl;Oslo\n");
     QByteArray utf16("\xFF\xFE", 2);
     for (const QChar c : QStringLiteral("0;Zoë;Hart;Bath"))
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     const QString wide = WriteFile(QStringLiteral("u16.csv"), utf16);
-    for (const QString& file : {utf8, ansi, wide})
+    for (const QString& file : {utf8, ansi, wide, bare, mixed})
         ASSERT_TRUE(ImportPlayers(Db(), file));
     EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name,',') FROM (SELECT Name FROM Players ORDER BY Id)")),
-              QStringLiteral("Jürgen Berg,René Roux,Zoë Hart"));
+              QStringLiteral("Jürgen Berg,René Roux,Zoë Hart,Jörg Müller,Ãlf Dahl"));
 }
 
 TEST_F(ExchangeFilesTest, AFileThatIsNoPlayersFileOrAFailedWriteStoresNothing)

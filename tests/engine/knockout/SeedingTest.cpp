@@ -136,6 +136,20 @@ TEST_F(SeedingTest, ARefusedPlaceKeepsEveryRowOutAndTellsTheEngineText)
     EXPECT_TRUE(DrawRows().isEmpty());
 }
 
+// A transaction that cannot begin (here: one of somebody else's is open on
+// the connection) writes nothing, where the seeds would otherwise land in
+// the other's transaction.
+TEST_F(SeedingTest, SeedsAreNotWrittenWhenTheirTransactionCannotBegin)
+{
+    auto draw = NewDraw();
+    Exec(QStringLiteral("BEGIN"));
+    const Result<void> saved = draw->SaveSeeds(Tournament, 8, {{1, 11, false}, {2, 12, false}}, 0);
+    Exec(QStringLiteral("COMMIT"));
+    EXPECT_FALSE(saved.ok());
+    EXPECT_TRUE(SeedingRows().isEmpty());
+    EXPECT_TRUE(DrawRows().isEmpty());
+}
+
 TEST_F(SeedingTest, SeedsAreStoredInTheListAndInTheirPlacesOnce)
 {
     auto draw = NewDraw();

@@ -1,10 +1,14 @@
 #include "engine/publishing/FtpPublishing.h"
 #include "engine/publishing/QovFTP.h"
 
+#include "engine/publishing/ExchangeWorker.h"
+#include "engine/publishing/LivePublisher.h"
 #include "platform/SettingsStore.h"
+#include "platform/net/NetWorker.h"
 #include "platform/net/CurlTransfer.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "tests/support/FakeServers.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -181,6 +185,7 @@ TEST_F(FtpPublishingTest, UploadRoutineReportsTheRealOutcome)
         const int port = c.serverUp ? server.Port() : test::RefusingPort();
         TQovFTP ftp = Settings(port);
         ftp.SaveFTPsettings();
+        Setting::SecureFTP.Write(false);
         const QString file = LocalFile("page");
         std::optional<Result<void>> outcome;
         UploadFileFtp(file, true, [&](const Result<void>& AResult) { outcome = AResult; });
@@ -190,10 +195,60 @@ TEST_F(FtpPublishingTest, UploadRoutineReportsTheRealOutcome)
     }
 }
 
+TEST_F(FtpPublishingTest, TheUploadRoutineRequiresTlsUntilTheOperatorTurnsItOff)
+{
+    struct Case {
+        const char* name;
+        std::optional<bool> secure;  // nothing: never set
+        bool expectPlainLogin;
+    };
+    for (const Case c : {Case{"fresh installation", std::nullopt, false}, Case{"switched on", true, false},
+                         Case{"switched off", false, true}}) {
+        SCOPED_TRACE(c.name);
+        SettingsStore().remove(QStringLiteral("Qov/Settings/SecureFTP"));
+        if (c.secure)
+            Setting::SecureFTP.Write(*c.secure);
+        FakeFtpServer server;
+        Settings(server.Port()).SaveFTPsettings();
+        std::optional<Result<void>> outcome;
+        UploadFileFtp(LocalFile("page"), true, [&](const Result<void>& AResult) { outcome = AResult; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
+        EXPECT_EQ(outcome->ok(), c.expectPlainLogin);
+        const QList<QByteArray> commands = server.Commands.Items();
+        EXPECT_EQ(commands.contains("AUTH TLS"), !c.expectPlainLogin);
+        EXPECT_EQ(commands.contains("PASS ftp-secret"), c.expectPlainLogin);
+    }
+}
+
+TEST_F(FtpPublishingTest, AnUploadNeverWaitsBehindLiveSnapshotsToASilentServer)
+{
+    test::RecordingHttpServer silent(test::RecordingHttpServer::Mode::NeverAnswer);
+    NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreHostKey), silent.Address());
+    for (int visit = 0; visit < 3; ++visit) {
+        TQovLivescore snapshot;
+        snapshot.MatchId = QStringLiteral("4711SMI");
+        snapshot.Left1 = 501 - 60 * visit;
+        LivePublishing().StartLiveUpload(snapshot);
+    }
+    ASSERT_TRUE(silent.Requests.WaitFor(1));
+
+    FakeFtpServer server;
+    Settings(server.Port()).SaveFTPsettings();
+    Setting::SecureFTP.Write(false);
+    std::optional<Result<void>> outcome;
+    UploadFileFtp(LocalFile("page"), true, [&](const Result<void>& AResult) { outcome = AResult; });
+    // Well within the live upload's own time-out of 30 seconds.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
+    EXPECT_TRUE(outcome->ok()) << outcome->error().toStdString();
+    EXPECT_GE(LiveWorker().Pending(), 1);
+    SetLivePublishing(nullptr);
+}
+
 TEST_F(FtpPublishingTest, TheOperatorIsToldWhereTheFileWent)
 {
     FakeFtpServer server;
     Settings(server.Port()).SaveFTPsettings();
+    Setting::SecureFTP.Write(false);
     UploadFileFtp(LocalFile("page"), false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Script().MessageTexts().isEmpty(); }, 30000));
     EXPECT_EQ(Script().MessageTexts(),

@@ -1,5 +1,6 @@
 #include "engine/publishing/LivePublisher.h"
 
+#include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/ExportDatabase.h"
 #include "engine/publishing/LiveForm.h"
 #include "engine/publishing/ResponseLog.h"
@@ -154,6 +155,7 @@ TEST_F(LivePublisherTest, FailedUploadsAreLoggedNewestFirstWithoutADialogOrADige
         QFile::remove(ProgramFile(ResponseLogFile));
         LivePublisher& publisher = Publisher(c.address());
         publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 301));
+        ASSERT_TRUE(WaitForWorker());
         publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 261));
         ASSERT_TRUE(WaitForWorker());
         QCoreApplication::processEvents();
@@ -179,25 +181,124 @@ TEST_F(LivePublisherTest, ASilentServerNeverHoldsTheCallerAndEndsAtTheTimeOut)
     LivePublisher& publisher = Publisher(silent.Address(), {1000, 1500});
     for (int visit = 0; visit < 3; ++visit)
         publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 501 - 60 * visit));
-    // Every call has returned while the server still holds the first request.
-    EXPECT_EQ(FWorker->Pending(), 3);
+    // Every call has returned while the server still holds the first request;
+    // of the two after it only the newest waits.
+    EXPECT_GE(FWorker->Pending(), 1);
+    EXPECT_LE(FWorker->Pending(), 2);
     ASSERT_TRUE(silent.Requests.WaitFor(1));
     ASSERT_TRUE(WaitForWorker());
     EXPECT_TRUE(readFile(ProgramFile(ResponseNoteFile)).contains("Error encountered during POST"));
 }
 
-TEST_F(LivePublisherTest, VisitsArriveOneRequestEachInTheOrderTheyWereTaken)
+// The value of a field of a request's body.
+int fieldOf(const HttpRequestSeen& ARequest, const QByteArray& AName)
+{
+    for (const QByteArray& pair : ARequest.Body.split('&'))
+        if (pair.startsWith(QByteArray(AName + '=')))
+            return pair.mid(AName.size() + 1).toInt();
+    return -1;
+}
+
+TEST_F(LivePublisherTest, VisitsArriveInOrderAndOnlyTheNewestWaitingSnapshotOfAMatchIsSent)
 {
     RecordingHttpServer server;
     LivePublisher& publisher = Publisher(server.Address());
     constexpr int kVisits = 12;
+    for (int visit = 0; visit < kVisits; ++visit) {
+        publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 501 - visit));
+        TQovLivescore other = Snapshot(QStringLiteral("B"), 401 - visit);
+        other.MatchId = QStringLiteral("99JON");
+        publisher.StartLiveUpload(other);
+    }
+    ASSERT_TRUE(WaitForWorker());
+    const QList<HttpRequestSeen> requests = server.Requests.Items();
+    ASSERT_LE(requests.size(), 2 * kVisits);
+    QMap<QByteArray, QList<int>> left;
+    for (const HttpRequestSeen& request : requests)
+        left[request.Body.left(request.Body.indexOf('&'))] << fieldOf(request, "left1");
+    ASSERT_EQ(left.size(), 2);
+    for (const auto& [match, newest] : {std::pair{QByteArray("matchid=4711SMI"), 501 - kVisits + 1},
+                                        std::pair{QByteArray("matchid=99JON"), 401 - kVisits + 1}}) {
+        SCOPED_TRACE(match.constData());
+        const QList<int> sent = left.value(match);
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.last(), newest);
+        for (qsizetype i = 1; i < sent.size(); ++i)
+            EXPECT_LT(sent[i], sent[i - 1]);
+    }
+}
+
+TEST_F(LivePublisherTest, AServerThatWasDownGetsTheNewestSnapshotNotABacklog)
+{
+    RecordingHttpServer silent(RecordingHttpServer::Mode::NeverAnswer);
+    LivePublisher& publisher = Publisher(silent.Address(), {1000, 2000});
+    constexpr int kVisits = 200;
     for (int visit = 0; visit < kVisits; ++visit)
         publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 501 - visit));
-    ASSERT_TRUE(server.Requests.WaitFor(kVisits));
+    // One upload runs or waits, and at most one more waits.
+    EXPECT_LE(FWorker->Pending(), 2);
+
+    // The server is back (at the address the settings now name).
+    RecordingHttpServer server;
+    NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreHostKey), server.Address());
+    publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 501 - kVisits));
+    ASSERT_TRUE(WaitForWorker());
+    EXPECT_LE(silent.Requests.Items().size(), 1);
     const QList<HttpRequestSeen> requests = server.Requests.Items();
-    ASSERT_EQ(requests.size(), kVisits);
-    for (int visit = 0; visit < kVisits; ++visit)
-        EXPECT_TRUE(requests.at(visit).Body.contains(QByteArray("&left1=" + QByteArray::number(501 - visit) + '&'))) << visit;
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(fieldOf(requests.at(0), "left1"), 501 - kVisits);
+}
+
+TEST_F(LivePublisherTest, TextUploadsKeepTheirOrderInABoundedQueue)
+{
+    // The first upload holds the worker at a silent server while many more
+    // are posted for a server that answers.
+    RecordingHttpServer silent(RecordingHttpServer::Mode::NeverAnswer);
+    RecordingHttpServer server;
+    NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreHostKey), silent.Address());
+    FWorker = std::make_unique<NetWorker>(LiveQueueLimit);
+    LivePublisherOptions options;
+    options.Timeouts = {1000, 1500};
+    FPublisher = std::make_unique<LivePublisher>(*FWorker, options);
+    FPublisher->StartLiveTextUpload(QStringLiteral("smith"), QStringLiteral("first"), false);
+    ASSERT_TRUE(silent.Requests.WaitFor(1));
+    NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreHostKey), server.Address());
+    constexpr int kTexts = 10 * LiveQueueLimit;
+    for (int text = 0; text < kTexts; ++text)
+        FPublisher->StartLiveTextUpload(QStringLiteral("smith"), QString::number(text), false);
+    EXPECT_EQ(FWorker->Pending(), LiveQueueLimit + 1);
+    ASSERT_TRUE(WaitForWorker());
+    const QList<HttpRequestSeen> requests = server.Requests.Items();
+    ASSERT_EQ(requests.size(), LiveQueueLimit);
+    for (int i = 0; i < LiveQueueLimit; ++i)
+        EXPECT_TRUE(requests.at(i).Body.startsWith(
+            QByteArray("matchid=" + QByteArray::number(kTexts - LiveQueueLimit + i) + "SMI&")))
+            << requests.at(i).Body.left(20).constData();
+}
+
+TEST_F(LivePublisherTest, TheResponseLogKeepsItsNewestLinesAndAShortPartOfEachAnswer)
+{
+    const QString folder = TempPath(QStringLiteral("program"));
+    const QDateTime start(QDate(2026, 1, 1), QTime(10, 0));
+    for (int entry = 0; entry < ResponseLogLines + 50; ++entry) {
+        WriteResponseNote(folder, QStringLiteral("note %1").arg(entry), start.addSecs(entry));
+        AppendResponseLog(folder, start.addSecs(entry));
+    }
+    QList<QByteArray> lines = readFile(ProgramFile(ResponseLogFile)).split('\n');
+    lines.removeLast();
+    ASSERT_EQ(lines.size(), ResponseLogLines);
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" note %1\r").arg(ResponseLogLines + 49).toUtf8()));
+    EXPECT_TRUE(lines.last().endsWith(" note 50\r"));
+
+    // A server that answers with megabytes.
+    for (int answer = 0; answer < 3; ++answer) {
+        WriteResponseAnswer(folder, QByteArray(20 << 20, char('a' + answer)));
+        AppendResponseLog(folder, start);
+    }
+    EXPECT_EQ(readFile(ProgramFile(ResponseNoteFile)), QByteArray(ResponseAnswerLimit, 'c'));
+    const QByteArray log = readFile(ProgramFile(ResponseLogFile));
+    EXPECT_LT(log.size(), 4 * ResponseAnswerLimit + ResponseLogLines * 64);
+    EXPECT_TRUE(log.startsWith(QByteArray("01.01.2026 10:00:00 " + QByteArray(ResponseAnswerLimit, 'c') + "\r\n")));
 }
 
 TEST_F(LivePublisherTest, TextUploadLogsLongAnswersAndOpensTheLivePageEvenWhenItFailed)

@@ -12,10 +12,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <optional>
+#include <QFileInfo>
 #include <QTest>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <optional>
+
+#include <poll.h>
 
 namespace qov {
 namespace {
@@ -204,6 +210,33 @@ TEST_F(MailAndBackupTest, BackupHoldsTheDatabaseAndAnUploadAlsoTheNoteWhileTheFo
     EXPECT_EQ(note.readAll(), "the operator's own notes");
 }
 
+// What a backup killed half-way leaves: the zip library's partial archive
+// and the work folder with its copy of the database.
+TEST_F(MailAndBackupTest, TheNextBackupRemovesTheLeftoversOfAKilledOneAndKeepsEverythingElse)
+{
+    const QString database = MakeDatabase();
+    const QDir folder(TempPath(QStringLiteral("db")));
+    const QStringList leftovers{QStringLiteral("BACKUP20150713090507.zip.a1B2c3"),
+                                QStringLiteral("UPLOAD20150713090507.zip.Zz9Yy8"),
+                                QStringLiteral(".qovbackup-Q1w2E3/club.qov"), QStringLiteral(".qovbackup-Q1w2E3/n.txt")};
+    const QStringList kept{QStringLiteral("BACKUP20150101000000.zip"), QStringLiteral("BACKUP2015.zip.a1B2c3"),
+                           QStringLiteral("club.zip.a1B2c3"), QStringLiteral("notes.txt")};
+    for (const QString& name : leftovers + kept) {
+        QDir().mkpath(QFileInfo(folder.filePath(name)).absolutePath());
+        WriteFile(QStringLiteral("db/") + name, "part");
+    }
+    const Result<QString> backup =
+        ArchiveDatabase(database, QStringLiteral("BACKUP"), QString(), QDateTime(QDate(2016, 1, 2), QTime(3, 4, 5)));
+    ASSERT_TRUE(backup.ok()) << backup.error().toStdString();
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    // Nothing of the backup's own work stays either.
+    EXPECT_TRUE(folder.entryList({QStringLiteral(".qovbackup-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(backup.value()));
+}
+
 TEST_F(MailAndBackupTest, DatabaseUploadSendsTheArchiveByTheProtocolAndDeletesIt)
 {
     FakeUploadServer server;
@@ -245,6 +278,36 @@ TEST_F(MailAndBackupTest, NamesOutsideAsciiArriveReplacedAndCountedInCharacters)
     EXPECT_EQ(server.Uploads.Items().at(0).Name, "?t?.zip");
     EXPECT_EQ(server.Uploads.Items().at(0).NameLength, 7);
     EXPECT_EQ(server.Uploads.Items().at(0).Content, "abc");
+}
+
+// A server that takes the upload and then answers its closing line one byte
+// at a time, never ending it: every byte would restart a per-read time-out.
+TEST_F(MailAndBackupTest, AServerTricklingBytesGainsNoTimeOverTheWholeExchange)
+{
+    // Declared first, so that a failure stops the server before it waits.
+    std::future<Result<bool>> upload;
+    test::FakeServer trickling([](test::FakeConnection& AConnection) {
+        if (!AConnection.ReadLine())
+            return;
+        AConnection.Send("qovdb\r\n");
+        const auto head = AConnection.ReadBytes(8);
+        if (!head)
+            return;
+        const qint32 size = qFromBigEndian<qint32>(head->constData());
+        const qint32 name = qFromBigEndian<qint32>(head->constData() + 4);
+        if (!AConnection.ReadBytes(name) || !AConnection.ReadBytes(size))
+            return;
+        pollfd closed{AConnection.Fd(), POLLIN, 0};
+        while (!AConnection.Stopping() && AConnection.Send("x") && ::poll(&closed, 1, 100) == 0) {
+        }
+    });
+    const QString file = WriteFile(QStringLiteral("file.bin"), "content");
+    upload = std::async(std::launch::async, [port = trickling.Port(), file] {
+        return SendFileTcp(QStringLiteral("127.0.0.1"), port, file, {1000, 1500});
+    });
+    // The exchange's deadline ends it, long before 4 KB of trickle.
+    ASSERT_EQ(upload.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_TRUE(upload.get().ok());
 }
 
 TEST_F(MailAndBackupTest, DeadUploadServerIsReportedAndTheArchiveStillDeleted)

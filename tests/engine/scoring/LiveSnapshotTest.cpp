@@ -142,9 +142,12 @@ TEST_F(LiveSnapshotTest, AVisitArrivesAsTheFormPostWithEveryFieldInOrder)
     StoreEarlierLegs();
     RecordingHttpServer server;
     Publisher(server.Address());
-    Visit(Left, 60);
-    Visit(Right, 45);
-    Visit(Left, 100);
+    // Each visit is sent before the next is taken (a waiting snapshot would
+    // give way to the newer one).
+    for (const auto& [sheet, score] : {std::pair{&Left, 60}, std::pair{&Right, 45}, std::pair{&Left, 100}}) {
+        Visit(*sheet, score);
+        ASSERT_TRUE(WaitForWorker());
+    }
     ASSERT_TRUE(server.Requests.WaitFor(3));
     const HttpRequestSeen last = server.Requests.Items().at(2);
     EXPECT_EQ(last.Method, "POST");
@@ -184,6 +187,7 @@ TEST_F(LiveSnapshotTest, TextsTravelOnceAfterEachChangeAndAgainWhenTheyDidNotArr
     ASSERT_TRUE(WaitForWorker());
     ASSERT_TRUE(QTest::qWaitFor([] { return !MsgHash().isEmpty(); }, 10000));
     Visit(Left, 60);
+    ASSERT_TRUE(WaitForWorker());
     NewRegistry(u"Settings"_s)->Write(u"FTPText"_s, u"Leg 2 under way"_s);
     Visit(Right, 45);
     ASSERT_TRUE(server.Requests.WaitFor(3));
@@ -200,6 +204,7 @@ TEST_F(LiveSnapshotTest, WithTheServerDownTheLogGetsTheNoteAndNoDialogOpens)
 {
     Publisher(u"http://127.0.0.1:%1"_s.arg(test::RefusingPort()));
     Visit(Left, 60);
+    ASSERT_TRUE(WaitForWorker());
     Visit(Right, 45);
     ASSERT_TRUE(WaitForWorker());
     const QByteArray log = readSnapshotFile(TempPath(u"program/"_s) + ResponseLogFile);
@@ -217,8 +222,10 @@ TEST_F(LiveSnapshotTest, ASilentServerNeverDelaysTheVisits)
         Visit(Left, 60);
         Visit(Right, 45);
     }
-    // Every visit was taken and queued while the server holds the first one.
-    EXPECT_EQ(FWorker->Pending(), 6);
+    // Every visit was taken while the server holds the first upload; of the
+    // snapshots after it only the newest waits.
+    EXPECT_GE(FWorker->Pending(), 1);
+    EXPECT_LE(FWorker->Pending(), 2);
     EXPECT_EQ(Left.PointsLeft(), 321);
     EXPECT_EQ(Right.PointsLeft(), 366);
     ASSERT_TRUE(WaitForWorker());

@@ -109,6 +109,21 @@ TEST(UpdateInfoTest, ReadsVersionAndPlainFileName)
     EXPECT_TRUE(IsNewerVersion({0, 0, 0, 1}, std::nullopt));
 }
 
+TEST_F(WebRoutinesTest, AnEndlessUpdateListIsRefusedAfterAFewKilobytes)
+{
+    NewRegistry(QString())->Write(QString::fromUtf16(LiveScoreHostKey), FServer.BaseUrl());
+    const QString folder = TempPath(QStringLiteral("download"));
+    QDir().mkpath(folder);
+    FServer.Serve(QStringLiteral("/update2.inf"),
+                  {200, "[update]\nversion=9.9.9.9\n" + QByteArray(16 * 1024, ';'), FakeHttpServer::Delivery::Endless});
+    const Result<TUpdateRun> run = RunWebUpdate(GetWebServiceHost(), FileVersion{1, 0, 0, 0}, folder, true);
+    EXPECT_FALSE(run.ok());
+    // What the server could push before the client hung up: the list's limit
+    // and what the connection buffers, far from a page's limit.
+    EXPECT_LT(FServer.EndlessBytesSent(), HttpPageLimit);
+    EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
 TEST_F(WebRoutinesTest, UpdateDownloadsANewerVersionWholeOrNotAtAll)
 {
     // The host is the one of the settings.

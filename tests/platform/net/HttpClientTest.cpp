@@ -130,6 +130,26 @@ TEST(HttpClientFailures, BodyPastTheLimitAndOtherProtocolsAreRefused)
     EXPECT_TRUE(local.Body.isEmpty());
 }
 
+TEST(HttpClientFailures, AnEndlessAnswerStopsAtTheLimitOfItsKind)
+{
+    FakeHttpServer server;
+    server.Serve(QStringLiteral("/endless"), {200, QByteArray(64 * 1024, 'e'), FakeHttpServer::Delivery::Endless});
+    const QString url = server.BaseUrl() + QStringLiteral("/endless");
+    for (const qint64 limit : {HttpSmallTextLimit, HttpPageLimit}) {
+        SCOPED_TRACE(limit);
+        HttpOptions options;
+        options.MaxBytes = limit;
+        const HttpResponse response = HttpGet(url, options);
+        EXPECT_EQ(response.Failure, HttpFailure::TooLarge);
+        EXPECT_LE(response.Body.size(), limit);
+    }
+    // A request that names no kind gets the limit of a page.
+    const HttpResponse plain = HttpGet(url);
+    EXPECT_EQ(plain.Failure, HttpFailure::TooLarge);
+    EXPECT_LE(plain.Body.size(), HttpPageLimit);
+    EXPECT_LT(HttpPageLimit, HttpDownloadLimit);
+}
+
 TEST(HttpClientFailures, ProgressCanAbortATransfer)
 {
     FakeHttpServer server;

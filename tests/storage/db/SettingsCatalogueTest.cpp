@@ -73,6 +73,7 @@ const Expected ExpectedSettings[] = {
     {"Settings", "SCwidth", I, "784"},
     {"Settings", "SCheight", I, "526"},
     {"Settings", "WMs", I, "0"},
+    {"Settings", "SecureFTP", B, "1"},
     {"Colours", "clDivider", C, "12632256"},
     {"Colours", "clScores", C, "255"},
     {"Colours", "TonColour", C, "16711680"},

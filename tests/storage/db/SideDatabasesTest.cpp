@@ -116,6 +116,34 @@ TEST_F(SideDatabasesTest, TemplateQueriesReadAndDeleteTemplates)
     EXPECT_TRUE(scores.isEmpty());
 }
 
+TEST_F(SideDatabasesTest, ATemplateIsNotDeletedWhenItsTransactionCannotBegin)
+{
+    ASSERT_TRUE(EnsureAutoplayDatabase());
+    auto connection = Connect(TemplateFile());
+    const qint64 scores = connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM AutoplaySc")).toLongLong();
+    // Somebody else's transaction is open on the connection.
+    ASSERT_TRUE(connection->Execute(QStringLiteral("BEGIN")));
+    const Result<void> deleted = TQovDatabase::DeleteAutoplayTemplate(2, *connection);
+    ASSERT_TRUE(connection->Execute(QStringLiteral("COMMIT")));
+    EXPECT_FALSE(deleted.ok());
+    EXPECT_FALSE(deleted.error().isEmpty());
+    EXPECT_EQ(Column(*connection, QStringLiteral("SELECT ID FROM Autoplay ORDER BY ID")).join(u','),
+              QStringLiteral("1,2,3,4,5"));
+    EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM AutoplaySc")).toLongLong(), scores);
+
+    // Declaring tables lands whole or not at all as well.
+    TQovDatabase database;
+    ASSERT_TRUE(database.CreateDatabase(TempPath(QStringLiteral("exportdb.mdb")), false));
+    ASSERT_TRUE(database.Connection()->Open());
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM sqlite_master");
+    const int objects = database.Connection()->ScalarValue(count).toInt();
+    ASSERT_TRUE(database.Connection()->Execute(QStringLiteral("BEGIN")));
+    EXPECT_FALSE(database.CreateExportTable(true));
+    ASSERT_TRUE(database.Connection()->Execute(QStringLiteral("COMMIT")));
+    EXPECT_EQ(database.Connection()->ScalarValue(count).toInt(), objects);
+    EXPECT_FALSE(database.TableExist(QStringLiteral("Export")));
+}
+
 TEST_F(SideDatabasesTest, TemplateQueriesOnAMissingFileFindNothing)
 {
     TQovItemList scores{{QStringLiteral("left over"), 1}};

@@ -221,6 +221,27 @@ TEST_F(AutoplayWindows, TheInputHookFiltersRealKeys)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("L5"), QStringLiteral("0")}));
 }
 
+// A box that has the focus sends its focus-out event while it is destroyed,
+// when it is no line edit any more; the hook must not take it for one then
+// (UBSan checks every cast of the sanitizer build).
+TEST_F(AutoplayWindows, TheInputHookSurvivesTheDestructionOfItsFocusedBox)
+{
+    QWidget window;
+    auto* input = new QLineEdit(&window);
+    int entered = 0;
+    new TVisitInputHook(input, [&entered](int, bool) { ++entered; }, [] { return false; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    input->setFocus();
+    ASSERT_TRUE(input->hasFocus());
+    QTest::keyClicks(input, QStringLiteral("60"));
+    QTest::keyClick(input, Qt::Key_Return);
+    delete input;
+    QTest::keyClicks(&window, QStringLiteral("5"));
+    EXPECT_EQ(entered, 1);
+}
+
 TEST_F(AutoplayWindows, TheEditorBuildsAndSavesATemplate)
 {
     TfrmConfigAutoplay window;

@@ -132,6 +132,19 @@ TEST_F(LiveViewerTest, AChosenMatchIsShownAndPolledUntilItsPageIsEmpty)
     EXPECT_TRUE(viewer->panB->text().isEmpty());
 }
 
+TEST_F(LiveViewerTest, TheServersTextsAreShownAsPlainText)
+{
+    QByteArray page = MatchPage;
+    page.replace("<theuser>smith</theuser>", "<theuser><b>smith</b><img src=\"http://x/y.png\"></theuser>");
+    FServer.Serve(u"/live/livescoreview.html?matchid=4711SMI"_s, {200, page});
+    auto viewer = Open();
+    ASSERT_TRUE(Settled(*viewer));
+    viewer->lstLive->setCurrentIndex(1);
+    ASSERT_TRUE(Settled(*viewer));
+    EXPECT_TRUE(viewer->panB->text().contains(u"User: <b>smith</b><img src=\"http://x/y.png\">"_s));
+    EXPECT_EQ(viewer->panB->textFormat(), Qt::PlainText);
+}
+
 TEST_F(LiveViewerTest, RefreshKeepsTheChosenMatchWithoutFetchingItAgain)
 {
     auto viewer = Open();

@@ -10,13 +10,18 @@
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
@@ -197,6 +202,8 @@ TEST_F(MainServicesTest, DownloadLatestVersionFetchesTheInstallerAndShowsItsFold
     QAction* command = FWindow->Action(QStringLiteral("mnuManDownload"));
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
+    EXPECT_FALSE(command->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([command] { return command->isEnabled(); }, 30000));
 
     EXPECT_EQ(Read(GetDownloadFolder() + QStringLiteral("tolvane.msi")), QByteArray(3000, 'i'));
     ASSERT_EQ(FDesktop.Opened.size(), 1);
@@ -207,8 +214,46 @@ TEST_F(MainServicesTest, DownloadLatestVersionFetchesTheInstallerAndShowsItsFold
     server.Serve(QStringLiteral("/update2.inf"), {404, {}, test::FakeHttpServer::Delivery::Whole});
     Script().ClearShown();
     command->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([command] { return command->isEnabled(); }, 30000));
     ASSERT_EQ(Script().MessageTexts().size(), 1);
     EXPECT_TRUE(Script().MessageTexts()[0].startsWith(QStringLiteral("The update information could not be read")));
+}
+
+// The check runs on a worker: against a server that never answers, the
+// windows go on and the operator stops it with the working window's button.
+TEST_F(MainServicesTest, DownloadLatestVersionNeverHoldsTheWindowsAndCanBeCancelled)
+{
+    test::FakeHttpServer server;
+    NewRegistry(QStringLiteral("Settings"))->Write(QString::fromUtf16(LiveScoreHostKey), server.BaseUrl());
+    server.Serve(QStringLiteral("/update2.inf"),
+                 {200, "[update]\r\nversion=0.0.0.1\r\nfile=tolvane.msi\r\n", test::FakeHttpServer::Delivery::Whole});
+    server.Serve(QStringLiteral("/tolvane.msi"), {200, QByteArray(300000, 'i'), test::FakeHttpServer::Delivery::Stall});
+    Start();
+    Script().ClearShown();
+    QAction* command = FWindow->Action(QStringLiteral("mnuManDownload"));
+    command->trigger();
+    EXPECT_FALSE(command->isEnabled());
+    QWidget* working = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&working] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QStringLiteral("frmUpdateProgress") && window->isVisible())
+                    working = window;
+            return working != nullptr;
+        },
+        10000));
+    // The download has begun and stalls half-way: the bar shows how far.
+    auto* bar = working->findChild<QProgressBar*>(QStringLiteral("aProg"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->maximum() == 1000 && bar->value() >= 400; }, 20000));
+    auto* cancel = working->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    // Stopped at once, well before the download's own time-out of 15 minutes.
+    ASSERT_TRUE(QTest::qWaitFor([command] { return command->isEnabled(); }, 20000));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(GetDownloadFolder() + QStringLiteral("tolvane.msi")));
+    EXPECT_TRUE(FDesktop.Opened.isEmpty());
 }
 
 }  // namespace
