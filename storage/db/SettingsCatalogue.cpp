@@ -12,7 +12,8 @@ std::vector<TCatalogueEntry> BuildCatalogue()
 {
     using namespace Setting;
     std::vector<TCatalogueEntry> entries{
-        &DartsOnDoubles, &Transstats, &Max177, &MaxValFrom, &clLeft, &Divider, &Rows, &AveSize, &Name,
+        &DartsOnDoubles, &Transstats, &Bgpicdrawsheet, &Bgpicposition, &Bgpicpositionh, &Max177, &MaxValFrom,
+        &clLeft, &Divider, &Rows, &AveSize, &Name,
         &ScorePre, &RestPre, &Legend, &Setend, &Matchend, &Dunksound, &Throwforbull, &ShowOutshotTip,
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
         &PrintOOPinRR, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,

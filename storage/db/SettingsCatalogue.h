@@ -82,6 +82,11 @@ constexpr TIntSetting Colour(std::u16string_view AName, int ADefault)
 // Folder Settings.
 inline constexpr TBoolSetting DartsOnDoubles{{SettingsFolder, u"DartsOnDoubles"}, false};
 inline constexpr TBoolSetting Transstats{{SettingsFolder, u"Transstats"}, false};
+// The stored background picture on printouts, and its place: the centre at
+// 290ths of the page width, the top at 210ths of the page height.
+inline constexpr TBoolSetting Bgpicdrawsheet{{SettingsFolder, u"Bgpicdrawsheet"}, true};
+inline constexpr TIntSetting Bgpicposition{{SettingsFolder, u"Bgpicposition"}, 145};
+inline constexpr TIntSetting Bgpicpositionh{{SettingsFolder, u"Bgpicpositionh"}, 105};
 inline constexpr TBoolSetting Max177{{SettingsFolder, u"Max177"}, false};
 inline constexpr TIntSetting MaxValFrom{{SettingsFolder, u"MaxValFrom"}, 180};
 // Kept in Settings although it is a colour: every reader looks there.

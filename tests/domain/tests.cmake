@@ -4,6 +4,8 @@ qov_add_test(test_domain qov_domain core SOURCES
     board/RoundTheBoardTest.cpp
     games/DartTextsTest.cpp
     paint/ListItemsTest.cpp
+    print/PageFramesTest.cpp
+    print/PageGeometryTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
     roundrobin/OrderOfPlayTest.cpp

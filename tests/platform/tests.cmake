@@ -3,6 +3,7 @@ qov_add_test(test_platform qov_platform core SOURCES
     DbRowStoreTest.cpp
     DelphiFormatTest.cpp
     JetSqlTest.cpp
+    PdfDocumentInfoTest.cpp
     ScriptedDialogsTest.cpp
     SecretStoreTest.cpp
     SingleInstanceTest.cpp

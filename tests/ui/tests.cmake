@@ -4,9 +4,13 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawPaintTest.cpp
     knockout/DrawSheetWidgetTest.cpp
     players/RegisterWindowTest.cpp
+    print/NicePreviewTest.cpp
+    print/PreviewWindowTest.cpp
+    print/PrintSurfacesTest.cpp
     publishing/DlgLiveScoreTest.cpp
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
+    reports/ReportSurfacesTest.cpp
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
     scoring/BoardsTest.cpp

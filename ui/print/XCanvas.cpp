@@ -1,8 +1,11 @@
 #include "ui/print/XCanvas.h"
 
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+
+#include <cmath>
 
 namespace qov {
 
@@ -10,14 +13,30 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kCornerEllipse = 60;
+constexpr double kUnknownGutter = 6;
 
 }  // namespace
 
+TGutters DeviceGutters(const QPaintDevice* ADevice)
+{
+    if (!ADevice)
+        return {kUnknownGutter, kUnknownGutter};
+    const auto* paged = dynamic_cast<const QPagedPaintDevice*>(ADevice);
+    if (!paged)
+        return {};
+    const QPageLayout layout = paged->pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    return {printable.left() - paper.left(), printable.top() - paper.top()};
+}
+
 TXCanvas::TXCanvas(QPainter& APainter)
     : FPainter(APainter),
-      FUnitsPerMmX(APainter.device()->logicalDpiX() / kMmPerInch),
-      FUnitsPerMmY(APainter.device()->logicalDpiY() / kMmPerInch)
+      FUnitsPerMmX(APainter.device() ? APainter.device()->logicalDpiX() / kMmPerInch : 96 / kMmPerInch),
+      FUnitsPerMmY(APainter.device() ? APainter.device()->logicalDpiY() / kMmPerInch : 96 / kMmPerInch),
+      FGutters(DeviceGutters(APainter.device()))
 {
+    FPainter.setBrush(Qt::NoBrush);
     SetPenWidth(FPenWidth);
 }
 
@@ -29,9 +48,26 @@ void TXCanvas::SetPenWidth(int AWidth)
     FPainter.setPen(pen);
 }
 
+void TXCanvas::SetMargin(int ALeft, int ATop)
+{
+    FMarginLeft = ALeft;
+    FMarginTop = ATop;
+}
+
+int TXCanvas::DeviceX(double AMillimetre) const
+{
+    return int(std::nearbyint(FUnitsPerMmX * (AMillimetre + FMarginLeft - FGutters.Left)));
+}
+
+int TXCanvas::DeviceY(double AMillimetre) const
+{
+    return int(std::nearbyint(FUnitsPerMmY * (AMillimetre + FMarginTop - FGutters.Top)));
+}
+
 QRectF TXCanvas::DeviceRect(double ALeft, double ATop, double AWidth, double AHeight) const
 {
-    return {ALeft * FUnitsPerMmX, ATop * FUnitsPerMmY, AWidth * FUnitsPerMmX, AHeight * FUnitsPerMmY};
+    return {double(DeviceX(ALeft)), double(DeviceY(ATop)), std::round(AWidth * FUnitsPerMmX),
+            std::round(AHeight * FUnitsPerMmY)};
 }
 
 void TXCanvas::PaintRoundRect(double ALeft, double ATop, double AWidth, double AHeight)

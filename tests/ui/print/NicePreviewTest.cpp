@@ -1,0 +1,163 @@
+#include "ui/print/NicePreview.h"
+
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/print/PdfTools.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+
+using namespace qov;
+
+namespace {
+
+class NicePreviewTest : public test::TestEnvironment {
+protected:
+    // APages pages, each with its number written on it.
+    void Fill(TNicePreview& APreview, int APages)
+    {
+        for (int page = 1; page <= APages; ++page) {
+            QPainter* canvas = APreview.BeginPage();
+            canvas->setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+            canvas->drawText(QRect(0, 100, APreview.PageWidth(), 60), Qt::AlignCenter,
+                             QStringLiteral("Sheet %1").arg(page));
+            canvas->drawRect(QRect(50, 50, 200, 100));
+            APreview.EndPage();
+        }
+    }
+};
+
+TEST_F(NicePreviewTest, StartsWithA4PortraitAt96DotsPerInch)
+{
+    TNicePreview preview;
+    EXPECT_EQ(preview.PageWidth(), 793);
+    EXPECT_EQ(preview.PageHeight(), 1122);
+    EXPECT_EQ(preview.MarginLeft, 37);
+    EXPECT_EQ(preview.MarginBottom, 37);
+    EXPECT_EQ(preview.PageIndex(), -1);
+    EXPECT_EQ(preview.PageCount(), 0);
+    EXPECT_EQ(preview.Title(), QStringLiteral("Printing ..."));
+    EXPECT_EQ(preview.MMtoPix(10), 37);
+
+    // The resolution alone changes no page size; below 96 it is 96.
+    preview.SetDpi(72);
+    EXPECT_EQ(preview.Dpi(), 96);
+    preview.SetDpi(300);
+    EXPECT_EQ(preview.PageWidth(), 793);
+    preview.SetPapertype(TPaperType::pA4);
+    EXPECT_EQ(preview.PageWidth(), 2480);
+    preview.SetDpi(96);
+    preview.SetOrientation(TPrinterOrientation::poLandscape);
+    EXPECT_EQ(preview.PageSize(), QSize(1122, 793));
+}
+
+TEST_F(NicePreviewTest, PagesKeepTheSizeTheyWereBegunWith)
+{
+    TNicePreview preview;
+    Fill(preview, 1);
+    preview.SetOrientation(TPrinterOrientation::poLandscape);
+    Fill(preview, 1);
+    EXPECT_EQ(preview.PageCount(), 2);
+    // Every layout run (here: a new page) makes page 1 current.
+    EXPECT_EQ(preview.PageIndex(), 1);
+
+    const QString file = TempPath(QStringLiteral("mixed.pdf"));
+    ASSERT_TRUE(preview.SaveAsPDF(file));
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_EQ(test::PdfPages(file), 2);
+    EXPECT_TRUE(test::PdfInfoField(file, QStringLiteral("Page size")).contains(QStringLiteral("842 x 595 pts (A4)")));
+}
+
+TEST_F(NicePreviewTest, NavigationStopsAtBothEnds)
+{
+    TNicePreview preview;
+    preview.resize(900, 700);
+    Fill(preview, 5);
+    preview.ViewActualSize();
+    int changes = 0;
+    preview.OnChange = [&changes] { ++changes; };
+    preview.Prior();
+    EXPECT_EQ(preview.PageIndex(), 1);
+    EXPECT_EQ(changes, 0);
+    preview.Next();
+    preview.Next();
+    EXPECT_EQ(preview.PageIndex(), 3);
+    EXPECT_GT(changes, 0);
+    preview.GotoLastPage();
+    EXPECT_EQ(preview.PageIndex(), 5);
+    preview.Next();
+    EXPECT_EQ(preview.PageIndex(), 5);
+    preview.GotoFirstPage();
+    EXPECT_EQ(preview.PageIndex(), 1);
+    EXPECT_EQ(preview.Layout().VertOffset, 0);
+}
+
+TEST_F(NicePreviewTest, MagnificationStaysStrictlyBetweenATenthAndFive)
+{
+    TNicePreview preview;
+    Fill(preview, 2);
+    // Only a custom zoom keeps a magnification of its own.
+    preview.SetPreviewMode(TPreviewMode::pmZoomIn);
+    preview.SetMagnification(4.95f);
+    EXPECT_FLOAT_EQ(preview.Magnification(), 4.95f);
+    preview.SetMagnification(5.0f);
+    EXPECT_FLOAT_EQ(preview.Magnification(), 4.95f);
+    preview.SetMagnification(0.1f);
+    EXPECT_FLOAT_EQ(preview.Magnification(), 4.95f);
+    preview.SetMagnification(0.5f);
+    EXPECT_FLOAT_EQ(preview.Magnification(), 0.5f);
+    EXPECT_EQ(preview.Layout().PageW, 396);
+}
+
+TEST_F(NicePreviewTest, SavesAPageRangeAsPdfWithTitleAndAuthor)
+{
+    TNicePreview preview;
+    Fill(preview, 8);
+    const QString file = TempPath(QStringLiteral("range.pdf"));
+    ASSERT_TRUE(preview.SaveAsPDF(file, 3, 5));
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_EQ(test::PdfPages(file), 3);
+    EXPECT_EQ(test::PdfInfoField(file, QStringLiteral("Title")), QStringLiteral("Tolvane"));
+    EXPECT_EQ(test::PdfInfoField(file, QStringLiteral("Author")), QStringLiteral("Tolvane"));
+    EXPECT_TRUE(test::PdfInfoField(file, QStringLiteral("Page size")).contains(QStringLiteral("595 x 842 pts (A4)")));
+    EXPECT_TRUE(test::InOrder(test::PdfText(file), {QStringLiteral("Sheet 3"), QStringLiteral("Sheet 4"),
+                                                     QStringLiteral("Sheet 5")}));
+    EXPECT_FALSE(test::PdfText(file).contains(QStringLiteral("Sheet 6")));
+    // The streams are compressed.
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(raw.readAll().contains("/FlateDecode"));
+}
+
+TEST_F(NicePreviewTest, NothingToSaveWritesNoFileAndAFailureIsShown)
+{
+    TNicePreview preview;
+    const QString empty = TempPath(QStringLiteral("empty.pdf"));
+    EXPECT_FALSE(preview.SaveAsPDF(empty));
+    EXPECT_FALSE(QFile::exists(empty));
+    EXPECT_TRUE(Script().Shown().empty());
+
+    Fill(preview, 2);
+    EXPECT_FALSE(preview.SaveAsPDF(TempPath(QStringLiteral("range.pdf")), 3, 5));
+    EXPECT_FALSE(preview.SaveAsPDF(TempPath(QStringLiteral("no/such/folder/x.pdf"))));
+    ASSERT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_TRUE(Script().MessageTexts().first().contains(QStringLiteral("x.pdf")));
+}
+
+TEST_F(NicePreviewTest, PrintsEveryPageOnThePrinter)
+{
+    TNicePreview preview;
+    preview.SetTitle(QStringLiteral("Round 1"));
+    Fill(preview, 4);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = TempPath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(file);
+    preview.PrintAll(printer);
+    EXPECT_EQ(printer.docName(), QStringLiteral("Round 1"));
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_EQ(test::PdfPages(file), 4);
+    EXPECT_TRUE(test::InOrder(test::PdfText(file), {QStringLiteral("Sheet 1"), QStringLiteral("Sheet 4")}));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// The poppler tools that read back the PDF files the tests write: the test
+// command installs them; a test that needs them skips only where they are
+// missing.
+
+namespace qov::test {
+
+inline bool PdfToolsPresent()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+#define QOV_NEED_PDF_TOOLS()                                                                      \
+    if (!::qov::test::PdfToolsPresent())                                                         \
+    GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed"
+
+// A copy of a written file for a person to look at, when the run asks for
+// one (TOLVANE_TEST_SHOTS names a folder).
+inline void KeepForLooking(const QString& AFile, const QString& AName)
+{
+    const QString folder = qEnvironmentVariable("TOLVANE_TEST_SHOTS");
+    if (!folder.isEmpty())
+        QFile::copy(AFile, QDir(folder).filePath(AName));
+}
+
+inline QString RunTool(const QString& AProgram, const QStringList& AArguments)
+{
+    QProcess process;
+    process.start(AProgram, AArguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One field of pdfinfo ("Pages", "Title", "Author", "Page size").
+inline QString PdfInfoField(const QString& AFile, const QString& AField)
+{
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {AFile});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(AField)),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+inline int PdfPages(const QString& AFile)
+{
+    return PdfInfoField(AFile, QStringLiteral("Pages")).toInt();
+}
+
+// The text of the file (or of one page, from 1) in reading order.
+inline QString PdfText(const QString& AFile, int APage = 0)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (APage > 0)
+        arguments << QStringLiteral("-f") << QString::number(APage) << QStringLiteral("-l") << QString::number(APage);
+    arguments << AFile << QStringLiteral("-");
+    return RunTool(QStringLiteral("pdftotext"), arguments);
+}
+
+// Whether the texts stand in the text in this order.
+inline ::testing::AssertionResult InOrder(const QString& AText, const QStringList& AParts)
+{
+    qsizetype at = 0;
+    for (const QString& part : AParts) {
+        const qsizetype found = AText.indexOf(part, at);
+        if (found < 0)
+            return ::testing::AssertionFailure() << '"' << part.toStdString() << "\" missing after position " << at
+                                                 << " in:\n" << AText.toStdString();
+        at = found + part.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace qov::test

@@ -1,0 +1,155 @@
+#include "storage/db/SettingsCatalogue.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewSetup.h"
+#include "ui/reports/DartsReport.h"
+#include "ui/reports/QovCanvas.h"
+
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/print/PdfTools.h"
+
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+using namespace qov;
+
+namespace {
+
+class ReportSurfacesTest : public test::TestEnvironment {};
+
+// The height in points of the first word AWord of the file's text boxes.
+double WordHeight(const QString& AFile, const QString& AWord)
+{
+    const QString boxes = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), AFile, QStringLiteral("-")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1<").arg(AWord)).match(boxes);
+    return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble() : -1;
+}
+
+void WritePrinterReport(const QString& AFile, int AResolution, TPrinterOrientation AOrientation)
+{
+    QPdfWriter writer(AFile);
+    writer.setResolution(AResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     AOrientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+                                                                                      : QPageLayout::Portrait,
+                                     QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+    TDartsReport report(&writer);
+    report.SetTitle(QStringLiteral("Resultsheet"));
+    report.SetFooter(QStringLiteral("Printed by Tolvane"));
+    ASSERT_TRUE(report.BeginDocument(28, 15));
+    report.SetFontSizeStyle(10, false);
+    report.PaintText(QRect(QPoint(300, report.FAbsTopStart), QPoint(3000, report.FAbsTopStart + 200)),
+                     QStringLiteral("Kent No Team"), TAlignment::taLeftJustify, true);
+    report.PageBreak();
+    report.PaintTextEx(QRect(QPoint(300, report.FAbsTopStart), QPoint(3000, report.FAbsTopStart + 400)),
+                       QStringLiteral("Second page body"), TAlignment::taLeftJustify, false);
+    report.EndDocument();
+}
+
+TEST_F(ReportSurfacesTest, PrinterReportReadsThePageAndFramesEveryPage)
+{
+    QPdfWriter writer(TempPath(QStringLiteral("metrics.pdf")));
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4.233, 4.233, 4.233, 4.233), QPageLayout::Millimeter));
+    TDartsReport report(&writer);
+    EXPECT_NEAR(report.Width(), 2100, 1);
+    EXPECT_NEAR(report.Height(), 2970, 1);
+    EXPECT_EQ(report.PrintOffset(), QPoint(100, 100));
+    EXPECT_EQ(report.MmToPixX(25.4), 600);
+    EXPECT_EQ(report.FAbsTopStart, 661 - 100);
+    EXPECT_EQ(report.FHeaderBottom, 331 - 100);
+    EXPECT_EQ(report.PageWidthAvail(10), report.PageRes().x() - 472);
+    EXPECT_EQ(report.FontSizeDraw(), 10);
+
+    TDartsReport none(nullptr);
+    EXPECT_EQ(none.Width(), 0);
+    EXPECT_FALSE(none.BeginDocument(28, 15));
+
+    const QString file = TempPath(QStringLiteral("report.pdf"));
+    WritePrinterReport(file, 600, TPrinterOrientation::poPortrait);
+    test::KeepForLooking(file, QStringLiteral("printer-report.pdf"));
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_EQ(test::PdfPages(file), 2);
+    const QString first = test::PdfText(file, 1);
+    EXPECT_TRUE(test::InOrder(first, {QStringLiteral("Resultsheet"), QStringLiteral("Kent"),
+                                      QStringLiteral("Printed by Tolvane"), QStringLiteral("Page 1 -")}));
+    EXPECT_FALSE(first.contains(QStringLiteral("No Team")));
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 2), {QStringLiteral("Resultsheet"), QStringLiteral("Second page body"),
+                                                        QStringLiteral("Page 2 -")}));
+}
+
+TEST_F(ReportSurfacesTest, PrinterTextsHaveOneSizeOnEveryResolution)
+{
+    QOV_NEED_PDF_TOOLS();
+    const QString coarse = TempPath(QStringLiteral("300.pdf"));
+    const QString fine = TempPath(QStringLiteral("1200.pdf"));
+    WritePrinterReport(coarse, 300, TPrinterOrientation::poPortrait);
+    WritePrinterReport(fine, 1200, TPrinterOrientation::poPortrait);
+    const double coarseHeight = WordHeight(coarse, QStringLiteral("Resultsheet"));
+    const double fineHeight = WordHeight(fine, QStringLiteral("Resultsheet"));
+    ASSERT_GT(coarseHeight, 0);
+    EXPECT_NEAR(coarseHeight, fineHeight, 0.5);
+    // 14 points, bold.
+    EXPECT_NEAR(fineHeight, 14 * 1.2, 4);
+}
+
+TEST_F(ReportSurfacesTest, PreviewReportOnALandscapePage)
+{
+    TNicePreview preview;
+    TQovCanvas canvas;
+    EXPECT_EQ(canvas.Title(), QStringLiteral("Tolvane"));
+    EXPECT_EQ(canvas.Width(), 794);
+    TPreviewSetup setup;
+    setup.MarginLeftRight = 6;
+    setup.Orientation = TPrinterOrientation::poLandscape;
+    AttachPreview(canvas, preview, setup);
+    // Set up first, then assigned: the surface draws on landscape pages.
+    EXPECT_EQ(canvas.Width(), 1122);
+    EXPECT_EQ(canvas.Height(), 793);
+    EXPECT_EQ(canvas.FAbsBottomStop, 793 - 37 - 22);
+
+    canvas.SetTitle(QStringLiteral("Draw sheet - Open singles"));
+    canvas.SetFooter(QStringLiteral("Tolvane 1.0"));
+    canvas.SetUppercase(true);
+    ASSERT_TRUE(canvas.BeginDocument(28));
+    EXPECT_EQ(preview.Title(), QStringLiteral("Tolvane"));
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            canvas.PageBreak();
+        canvas.SetFont(10, false, Qt::black);
+        canvas.PaintText(QRect(QPoint(40, canvas.FAbsTopStart), QPoint(600, canvas.FAbsTopStart + 20)),
+                         QStringLiteral("Match %1 No Team").arg(page), TAlignment::taLeftJustify, false);
+        canvas.PaintDrawName(QStringLiteral("Smith"), QStringLiteral("Jones"), 65.5, 2,
+                             QRect(QPoint(40, 300), QPoint(240, 320)));
+    }
+    canvas.EndDocument();
+    EXPECT_EQ(canvas.FPages, 3);
+    EXPECT_EQ(canvas.FHeaderBottom, 22 + 26 + 3);
+
+    const QString file = TempPath(QStringLiteral("canvas.pdf"));
+    ASSERT_TRUE(preview.SaveAsPDF(file));
+    test::KeepForLooking(file, QStringLiteral("preview-report.pdf"));
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_EQ(test::PdfPages(file), 3);
+    EXPECT_TRUE(test::PdfInfoField(file, QStringLiteral("Page size")).contains(QStringLiteral("842 x 595 pts (A4)")));
+    const QString third = test::PdfText(file, 3);
+    EXPECT_TRUE(test::InOrder(third, {QStringLiteral("DRAW SHEET - OPEN SINGLES"), QStringLiteral("MATCH 3"),
+                                      QStringLiteral("(2)SMITH"), QStringLiteral("TOLVANE 1.0"), QStringLiteral("PAGE 3 -")}));
+    EXPECT_FALSE(third.contains(QStringLiteral("NO TEAM")));
+}
+
+TEST_F(ReportSurfacesTest, TheBackgroundPictureFollowsTheSettings)
+{
+    Setting::Bgpicposition.Write(100);
+    Setting::Bgpicpositionh.Write(50);
+    const auto kept = CreateBackgroundCanvas(true, nullptr);
+    EXPECT_EQ(kept->BitmapoffsetH(), 0);
+    const auto placed = CreateBackgroundCanvas(false, nullptr);
+    EXPECT_EQ(placed->BitmapoffsetH(), 100);
+    EXPECT_EQ(placed->BitmapoffsetV(), 50);
+    EXPECT_TRUE(placed->Bitmap().isNull());
+    const auto report = CreateReportWithBackground(nullptr, true, nullptr);
+    EXPECT_EQ(report->BitmapoffsetV(), 50);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "ui/print/PageText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qov {
+
+namespace {
+
+constexpr double PointsPerInch = 72.0;
+
+QRectF Area(const QRect& ARect)
+{
+    return QRectF(ARect.left(), ARect.top(), ARect.right() - ARect.left(), ARect.bottom() - ARect.top());
+}
+
+}  // namespace
+
+QFont PageFont(const QString& AName, double APoints, double APixelsPerInch, bool ABold, bool AItalic)
+{
+    QFont font(AName);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, int(std::lround(APoints * APixelsPerInch / PointsPerInch))));
+    font.setBold(ABold);
+    font.setItalic(AItalic);
+    return font;
+}
+
+int AlignmentFlag(TAlignment AAlign)
+{
+    switch (AAlign) {
+    case TAlignment::taRightJustify: return Qt::AlignRight;
+    case TAlignment::taCenter: return Qt::AlignHCenter;
+    case TAlignment::taLeftJustify: break;
+    }
+    return Qt::AlignLeft;
+}
+
+int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor)
+{
+    APainter.save();
+    APainter.setPen(AColor);
+    APainter.setClipRect(Area(ARect), Qt::IntersectClip);
+    APainter.drawText(Area(ARect), AlignmentFlag(AAlign) | Qt::AlignVCenter | Qt::TextSingleLine, AText);
+    APainter.restore();
+    return QFontMetrics(APainter.font(), APainter.device()).height();
+}
+
+QRect MeasureWrapped(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign)
+{
+    const QRectF bounds =
+        APainter.boundingRect(QRectF(ARect.left(), ARect.top(), std::max(1, ARect.right() - ARect.left()), 0),
+                              AlignmentFlag(AAlign) | Qt::AlignTop | Qt::TextWordWrap, AText);
+    QRect measured;
+    measured.setCoords(ARect.left(), ARect.top(), ARect.left() + int(std::ceil(bounds.width())),
+                       ARect.top() + int(std::ceil(bounds.height())));
+    return measured;
+}
+
+int DrawWrapped(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor)
+{
+    const QRect measured = MeasureWrapped(APainter, ARect, AText, AAlign);
+    APainter.save();
+    APainter.setPen(AColor);
+    const QRectF area(ARect.left(), ARect.top(), std::max(1, ARect.right() - ARect.left()),
+                      std::max(ARect.bottom(), measured.bottom()) - ARect.top());
+    APainter.drawText(area, AlignmentFlag(AAlign) | Qt::AlignTop | Qt::TextWordWrap, AText);
+    APainter.restore();
+    return measured.bottom() - measured.top();
+}
+
+}  // namespace qov

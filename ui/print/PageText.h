@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace qov {
+
+// Horizontal alignment of a text in its rectangle.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// Text on a page the way every printout places it: a font whose size is
+// fixed on the page (points at the page's pixels per inch, whatever device
+// the page is later played on), one line centred vertically in a rectangle,
+// or lines wrapped at a rectangle's width; ampersands drawn as they are.
+
+// AName at APoints points on a page of APixelsPerInch; a name the machine
+// lacks falls back to an installed font.
+QFont PageFont(const QString& AName, double APoints, double APixelsPerInch, bool ABold = false, bool AItalic = false);
+
+int AlignmentFlag(TAlignment AAlign);
+
+// One line, vertically centred and clipped to the rectangle, in AColor;
+// gives the line's height.
+int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor);
+
+// The rectangle that AText takes when wrapped at ARect's width from its
+// top-left corner.
+QRect MeasureWrapped(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign);
+
+// AText wrapped at ARect's width from its top, in AColor; gives the height
+// of the wrapped text.
+int DrawWrapped(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor);
+
+}  // namespace qov

@@ -1,0 +1,166 @@
+#include "ui/print/PreCanvas.h"
+
+#include "domain/print/PageFrames.h"
+#include "domain/print/PrintTexts.h"
+#include "domain/util/QovVersion.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/Watermark.h"
+
+#include <QPainter>
+
+namespace qov {
+
+TQovPreCanvas::TQovPreCanvas(TNicePreview* APreview)
+{
+    SetPreview(APreview);
+}
+
+void TQovPreCanvas::SetPreview(TNicePreview* APreview)
+{
+    FNicepreview = APreview;
+    if (!APreview)
+        return;
+    FPageRes = {APreview->PageWidth(), APreview->PageHeight()};
+    Orientation = APreview->Orientation();
+    Printertitle = APreview->Title();
+    FPaperWidth = APreview->PageWidth();
+    FPaperLength = APreview->PageHeight();
+    SetDrawingArea(28);
+}
+
+void TQovPreCanvas::SetDrawingArea(double AMillimetres)
+{
+    if (!FNicepreview)
+        return;
+    FAbsTopStart = FNicepreview->MMtoPix(AMillimetres);
+    FAbsBottomStop = FNicepreview->PageHeight() - FNicepreview->MMtoPix(10) - FNicepreview->MarginBottom;
+}
+
+void TQovPreCanvas::NewPage()
+{
+    if (FNicepreview)
+        FCanvas = FNicepreview->BeginPage();
+}
+
+void TQovPreCanvas::SetFont(double ASize, bool, const QColor& AColour, const QString& AFontName)
+{
+    FFontSize = ASize;
+    FFontColor = AColour;
+    FFontName = AFontName;
+}
+
+void TQovPreCanvas::ApplyFont(bool ABold)
+{
+    const int dpi = FNicepreview ? FNicepreview->Dpi() : 96;
+    FCanvas->setFont(PageFont(FFontName, FFontSize, dpi, ABold));
+}
+
+int TQovPreCanvas::PaintText(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    return DrawTextLine(*FCanvas, ARect, AText, AAlign, FFontColor);
+}
+
+int TQovPreCanvas::PaintTextEx(QRect ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    return DrawWrapped(*FCanvas, ARect, AText, AAlign, FFontColor);
+}
+
+int TQovPreCanvas::PaintTextExCenter(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    const QString text = AText.trimmed();
+    QRect measured = MeasureWrapped(*FCanvas, ARect, text, AAlign);
+    int free = ARect.bottom() - measured.bottom();
+    if (free > 0)
+        free /= 2;
+    const int bottom = measured.bottom() + free + 1;
+    measured.moveTop(measured.top() + free);
+    measured.setBottom(bottom);
+    const int width = measured.right() - measured.left();
+    const int given = ARect.right() - ARect.left();
+    if (AAlign == TAlignment::taRightJustify) {
+        measured.moveLeft(ARect.right() - width);
+    } else if (AAlign == TAlignment::taCenter && width < given) {
+        measured.moveLeft(ARect.left() + (given - width) / 2);
+    }
+    return DrawWrapped(*FCanvas, measured, text, AAlign, FFontColor);
+}
+
+int TQovPreCanvas::TextRectHeight(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    const QRect measured = MeasureWrapped(*FCanvas, ARect, AText, AAlign);
+    return measured.bottom() - measured.top();
+}
+
+void TQovPreCanvas::PaintFramedRectangle(const QRect& ARect, int ABorderSize, const QColor& AFillColor,
+                                         const QColor& AFrameColor)
+{
+    if (!FCanvas)
+        return;
+    FCanvas->fillRect(QRectF(QPointF(ARect.left(), ARect.top()), QPointF(ARect.right(), ARect.bottom())), AFillColor);
+    PaintRect(ARect, ABorderSize, AFrameColor);
+}
+
+void TQovPreCanvas::PaintPageHeader()
+{
+    if (!FCanvas || !FNicepreview)
+        return;
+    const TPreviewMargins margins{FNicepreview->MarginLeft, FNicepreview->MarginTop, FNicepreview->MarginRight,
+                                  FNicepreview->MarginBottom};
+    QRect band = PreviewHeaderBand(FNicepreview->PageSize(), margins, FNicepreview->Dpi());
+    const int rule = FNicepreview->MMtoPix(0.5);
+    PaintStraightLineH(band.left(), band.top(), band.right() - band.left(), rule, Qt::black);
+    PaintStraightLineH(band.left(), band.bottom(), band.right() - band.left(), rule, Qt::black);
+    FHeaderBottom = band.bottom();
+    SetFont(10, false, Qt::black, QStringLiteral("Tahoma"));
+    PaintText(band, Title, TAlignment::taCenter, false);
+    SetFont(5, false, Qt::black, QStringLiteral("Tahoma"));
+    band.setRight(band.right() - 10);
+    PaintText(band, QStringLiteral("%1 - page %2").arg(HeaderDateStamp()).arg(FPages), TAlignment::taRightJustify,
+              false);
+}
+
+void TQovPreCanvas::PaintPageFooter(bool ALines)
+{
+    if (!FCanvas || !FNicepreview)
+        return;
+    const TPreviewMargins margins{FNicepreview->MarginLeft, FNicepreview->MarginTop, FNicepreview->MarginRight,
+                                  FNicepreview->MarginBottom};
+    QRect band = PreviewFooterBand(FNicepreview->PageSize(), margins, FNicepreview->Dpi());
+    if (ALines) {
+        const int rule = FNicepreview->MMtoPix(0.5);
+        PaintStraightLineH(band.left(), band.top(), band.right() - band.left(), rule, Qt::black);
+        PaintStraightLineH(band.left(), band.bottom(), band.right() - band.left(), rule, Qt::black);
+    }
+    SetFont(8, false, Qt::black, QStringLiteral("Tahoma"));
+    PaintText(band, Footer, TAlignment::taCenter, false);
+    band.setLeft(band.left() + 10);
+    band.setRight(band.right() - 1);
+    SetFont(6, false, Qt::black, QStringLiteral("Tahoma"));
+    PaintText(band, GetCopyright(), TAlignment::taLeftJustify, false);
+    PaintText(band, FooterPageStamp(FPages, QDate::currentDate()), TAlignment::taRightJustify, false);
+}
+
+void TQovPreCanvas::PaintPageHeaderWatermark()
+{
+    PaintPageHeader();
+    if (!FCanvas || !FNicepreview)
+        return;
+    const TPreviewMargins margins{FNicepreview->MarginLeft, FNicepreview->MarginTop, FNicepreview->MarginRight,
+                                  FNicepreview->MarginBottom};
+    const QRect band = PreviewHeaderBand(FNicepreview->PageSize(), margins, FNicepreview->Dpi());
+    PrintBitmap(PreviewWatermarkRect(band, FNicepreview->Dpi()), WatermarkPicture());
+}
+
+}  // namespace qov

@@ -1,0 +1,52 @@
+#include "ui/print/PreviewSetup.h"
+
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "ui/print/NicePreview.h"
+#include "ui/reports/QovCanvas.h"
+
+namespace qov {
+
+namespace {
+
+constexpr int BackgroundPictureType = 1;
+
+}  // namespace
+
+void SetupPreview(TNicePreview& APreview, const TPreviewSetup& ASetup)
+{
+    APreview.SetDpi(ASetup.Dpi);
+    APreview.SetPapertype(ASetup.Papertype);
+    APreview.MarginLeft = APreview.MarginRight = APreview.MMtoPix(ASetup.MarginLeftRight);
+    APreview.MarginTop = APreview.MarginBottom = APreview.MMtoPix(ASetup.MarginTopBottom);
+    APreview.SetOrientation(ASetup.Orientation);
+}
+
+void SetupHiddenPreview(TNicePreview& APreview, TPrinterOrientation AOrientation, int ADpi)
+{
+    TPreviewSetup setup;
+    setup.Dpi = ADpi;
+    setup.Orientation = AOrientation;
+    SetupPreview(APreview, setup);
+    APreview.hide();
+}
+
+std::unique_ptr<TQovCanvas> CreateBackgroundCanvas(bool AKeepPositions, DbConnection* AConnection)
+{
+    auto canvas = std::make_unique<TQovCanvas>();
+    if (!AKeepPositions) {
+        canvas->SetBitmapoffsetH(Setting::Bgpicposition.Read());
+        canvas->SetBitmapoffsetV(Setting::Bgpicpositionh.Read());
+    }
+    if (Setting::Bgpicdrawsheet.Read() && AConnection)
+        canvas->SetBitmap(TQovUtil::LoadPictureFromDatabase(BackgroundPictureType, *AConnection));
+    return canvas;
+}
+
+void AttachPreview(TQovCanvas& ACanvas, TNicePreview& APreview, const TPreviewSetup& ASetup)
+{
+    SetupPreview(APreview, ASetup);
+    ACanvas.SetPreview(&APreview);
+}
+
+}  // namespace qov

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+namespace qov {
+
+// The program's "WATERMARK" picture: the logo, 132 x 42 pixels.
+const QImage& WatermarkPicture();
+
+// The picture with its white pixels see-through.
+QImage WhiteSeeThrough(const QImage& APicture);
+
+}  // namespace qov

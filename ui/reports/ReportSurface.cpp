@@ -1,0 +1,119 @@
+#include "ui/reports/ReportSurface.h"
+
+#include "domain/print/PageFrames.h"
+#include "domain/print/PrintTexts.h"
+#include "domain/reports/ReportText.h"
+#include "domain/util/QovVersion.h"
+#include "ui/print/Watermark.h"
+
+#include <QDate>
+#include <QPainter>
+
+namespace qov {
+
+void TReportSurface::SetFontSizeStyle(double ASize, bool ABold, bool AItalic, const QColor& AColor)
+{
+    FFontSize = ASize;
+    FFontBold = ABold;
+    FFontItalic = AItalic;
+    FFontColor = AColor;
+}
+
+void TReportSurface::ApplyFont(bool ABold)
+{
+    FCanvas->setFont(PageFont(QStringLiteral("Tahoma"), FFontSize, FPixelsPerY, FFontBold || ABold, FFontItalic));
+}
+
+void TReportSurface::ClearStyle()
+{
+    FFontBold = false;
+    FFontItalic = false;
+}
+
+QString TReportSurface::Printed(const QString& AText) const
+{
+    return ReportText(AText, FUpper);
+}
+
+int TReportSurface::PaintText(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    const int height = DrawTextLine(*FCanvas, ARect, Printed(AText), AAlign, FFontColor);
+    ClearStyle();
+    return height;
+}
+
+int TReportSurface::PaintTextEx(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    const int height = DrawWrapped(*FCanvas, ARect, Printed(AText), AAlign, FFontColor);
+    ClearStyle();
+    return height;
+}
+
+int TReportSurface::PaintTextExCenter(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    const QString text = Printed(AText);
+    QRect measured = MeasureWrapped(*FCanvas, ARect, text, AAlign);
+    int d = ARect.bottom() - measured.bottom();
+    if (d > 0)
+        d /= 2;
+    const int bottom = measured.bottom() + d + 1;
+    measured.moveTop(measured.top() + d);
+    measured.setBottom(bottom);
+    measured.setLeft(ARect.left());
+    measured.setRight(ARect.right());
+    const int height = DrawWrapped(*FCanvas, measured, text, AAlign, FFontColor);
+    ClearStyle();
+    return height;
+}
+
+int TReportSurface::TextRectHeight(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    const QRect measured = MeasureWrapped(*FCanvas, ARect, AText, AAlign);
+    ClearStyle();
+    return measured.bottom() - measured.top();
+}
+
+int TReportSurface::DrawTextRect(QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    ARect = MeasureWrapped(*FCanvas, ARect, AText, AAlign);
+    DrawWrapped(*FCanvas, ARect, AText, AAlign, FFontColor);
+    ClearStyle();
+    return ARect.bottom() - ARect.top();
+}
+
+void TReportSurface::PaintPictures(const QRect& AHeaderBox, int AInsetVertical, QSize APage, int ACentreDrop)
+{
+    if (FBitmap.isNull()) {
+        PrintBitmap(HeaderPictureRect(AHeaderBox, 10, AInsetVertical), WhiteSeeThrough(WatermarkPicture()));
+        return;
+    }
+    PrintBitmap(HeaderPictureRect(AHeaderBox, 10, AInsetVertical, FBitmap.size()), WhiteSeeThrough(FBitmap));
+    PrintBitmap(PagePictureRect(APage, FBitmap.size(), FBitmapoffsetH, FBitmapoffsetV, ACentreDrop), FBitmap);
+}
+
+void TReportSurface::PaintFooterLines(QRect ABox, int ALeftInset, int ARightInset, double ASize)
+{
+    ABox.setLeft(ABox.left() + ALeftInset);
+    ABox.setRight(ABox.right() - ARightInset);
+    SetFontSizeStyle(ASize, false);
+    PaintText(ABox, GetCopyright(), TAlignment::taLeftJustify, false);
+    SetFontSizeStyle(ASize, false);
+    PaintText(ABox, FooterPageStamp(FPages, QDate::currentDate()), TAlignment::taRightJustify, false);
+}
+
+}  // namespace qov
