@@ -138,6 +138,13 @@ inline constexpr TIntSetting SLPairsStartFrom{{SettingsFolder, u"SLPairsStartFro
 inline constexpr TIntSetting SCwidth{{SettingsFolder, u"SCwidth"}, 784};
 inline constexpr TIntSetting SCheight{{SettingsFolder, u"SCheight"}, 526};
 inline constexpr TIntSetting WMs{{SettingsFolder, u"WMs"}, 0};
+// The cricket window's size when last closed (its designed size while
+// missing).
+inline constexpr TIntSetting frmCricketW{{SettingsFolder, u"frmCricketW"}, 774};
+inline constexpr TIntSetting frmCricketH{{SettingsFolder, u"frmCricketH"}, 533};
+// The round-the-board window's size when last closed.
+inline constexpr TIntSetting RTBwidth{{SettingsFolder, u"RTBwidth"}, 775};
+inline constexpr TIntSetting RTBheight{{SettingsFolder, u"RTBheight"}, 526};
 
 // Folder Colours: the score sheets and the score windows.
 inline constexpr TIntSetting clDivider = Colour(u"clDivider", 12632256);
