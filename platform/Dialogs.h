@@ -28,6 +28,9 @@ struct MessageRequest {
     QString caption;                 // empty: the program title
     QVector<DialogResult> buttons;   // empty: Ok only
     DialogResult defaultButton = DialogResult::None;
+    // Above 0: the box closes by itself after this many milliseconds, stays
+    // on top of every window and answers None when nobody pressed a button.
+    int timeoutMs = 0;
 };
 
 // A question with buttons of its own captions (e.g. "Restore"/"Cancel",

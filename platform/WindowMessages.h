@@ -182,6 +182,14 @@ namespace listview {
 inline constexpr int Init = WM_USER + 58;
 }  // namespace listview
 
+// Received by the cricket window.
+namespace cricketwindow {
+// WParam 0 (left) or 1 (right), LParam a flag id: that side's flag picture.
+inline constexpr int ShowFlag = WM_USER + 3;
+// LParam 0: the left side throws first, otherwise the right.
+inline constexpr int FirstThrower = WM_USER + 58;
+}  // namespace cricketwindow
+
 // The match log window (TfrmMatchLog).
 namespace matchlog {
 // The match log read again.

@@ -37,8 +37,9 @@ TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& A
     const bool sets = ARules.cmbGametype == 1;
     TStartMenu menu;
     menu.ClassicCaption = cricket ? u"Start cricket match"_s : u"Classic score sheet"_s;
-    menu.ClassicEnabled = !cricket && ClassicWindowPlays(ASetup);
-    menu.ChainEnabled = menu.ClassicEnabled && sets
+    // Cricket starts in a window of its own.
+    menu.ClassicEnabled = cricket || ClassicWindowPlays(ASetup);
+    menu.ChainEnabled = !cricket && menu.ClassicEnabled && sets
                      && (format == TWizardFormat::Singles || format == TWizardFormat::Pairs
                          || format == TWizardFormat::SuperLeague || format == TWizardFormat::SuperLeaguePairs
                          || format == TWizardFormat::Triples);

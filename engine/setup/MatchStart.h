@@ -30,8 +30,8 @@ bool ClassicWindowPlays(const TQovSetupGame& ASetup);
 // the games of the team formats.
 bool SimpleWindowPlays(const TQovSetupGame& ASetup);
 
-// The Start menu for the set-up as it stands. Cricket needs a window the
-// program does not have yet: its item stays off.
+// The Start menu for the set-up as it stands; "Start cricket match" opens
+// the cricket window.
 TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& ASetup);
 
 // Completes the set-up from the window's fields before a start: the start

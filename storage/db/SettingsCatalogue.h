@@ -146,6 +146,13 @@ inline constexpr TIntSetting WMs{{SettingsFolder, u"WMs"}, 0};
 // FTP uploads with explicit TLS: the password never goes out in clear text
 // unless the operator turned this off.
 inline constexpr TBoolSetting SecureFTP{{SettingsFolder, u"SecureFTP"}, true};
+// The cricket window's size when last closed (its designed size while
+// missing).
+inline constexpr TIntSetting frmCricketW{{SettingsFolder, u"frmCricketW"}, 774};
+inline constexpr TIntSetting frmCricketH{{SettingsFolder, u"frmCricketH"}, 533};
+// The round-the-board window's size when last closed.
+inline constexpr TIntSetting RTBwidth{{SettingsFolder, u"RTBwidth"}, 775};
+inline constexpr TIntSetting RTBheight{{SettingsFolder, u"RTBheight"}, 526};
 
 // Folder Colours: the score sheets and the score windows.
 inline constexpr TIntSetting clDivider = Colour(u"clDivider", 12632256);

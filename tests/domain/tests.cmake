@@ -2,6 +2,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     board/BoardLayoutTest.cpp
     board/ClassicLayoutTest.cpp
     board/RoundTheBoardTest.cpp
+    games/CricketEngineTest.cpp
     games/DartTextsTest.cpp
     paint/ListItemsTest.cpp
     print/PageFramesTest.cpp

@@ -4,6 +4,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     games/AutoplayTemplatesTest.cpp
     games/AutoplayThrowTest.cpp
     games/RecordedLegsTest.cpp
+    games/Scores24SessionTest.cpp
     knockout/DrawEntriesTest.cpp
     knockout/DrawNumberingTest.cpp
     knockout/DrawResultsTest.cpp

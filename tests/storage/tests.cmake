@@ -23,6 +23,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/QovMatchlogDataTest.cpp
     records/QovMatchlogTest.cpp
     records/QovPairsTest.cpp
+    records/QovPracticelogTest.cpp
     records/QovPlayerTest.cpp
     records/QovSavedlegsTest.cpp
     records/QovSetupGameTest.cpp

@@ -1,5 +1,7 @@
 qov_add_test(test_ui qov_ui gui SOURCES
     games/AutoplayWindowsTest.cpp
+    games/CricketWindowTest.cpp
+    games/PracticeWindowsTest.cpp
     games/SelectPlayersDialogTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/DrawSheetWidgetTest.cpp

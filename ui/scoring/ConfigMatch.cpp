@@ -13,6 +13,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/games/QovAutoplay.h"
 #include "storage/records/QovSetupGame.h"
+#include "ui/games/CricketWindow.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -547,6 +548,11 @@ void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
     if (AskYesNo(u"Yes"_s, u"No"_s, StartQuestion(*recSetup)) != mrYes)
         return;
     QMdiArea* area = FArea;
+    if (static_cast<TWizardFormat>(recSetup->GameType) == TWizardFormat::Cricket) {
+        OpenCricketWindow(*recSetup, area, FConnection);
+        Finish(mrStartMatch);
+        return;
+    }
     if (ASimple) {
         if (!OpenSimpleScoreWindow(*recSetup, area))
             return;

@@ -363,6 +363,16 @@ void OpenPracticeTemplates(TfrmMDImain& AMainWindow)
     child->show();
 }
 
+DbConnection* OpenConnectionOrSay()
+{
+    DbConnection* connection = SharedConnection();
+    if (Result<void> ready = CheckConnection(connection); !ready) {
+        ShowError(ready.error());
+        return nullptr;
+    }
+    return connection;
+}
+
 void NotifyAutoplayChanged(TfrmMDImain& AMainWindow)
 {
     for (QWidget* form : ChildForms(AMainWindow))

@@ -4,6 +4,7 @@ class QWidget;
 
 namespace qov {
 
+class DbConnection;
 struct TransferWatch;
 
 // The main window's commands that act on its children: the match in the
@@ -85,6 +86,9 @@ void PostScreenshotToFacebook();
 
 // "Configure autoplay": the template editor as a child window.
 void OpenPracticeTemplates(TfrmMDImain& AMainWindow);
+// The open database for a command that opens a window on it; null, with the
+// reason shown, when none is open.
+DbConnection* OpenConnectionOrSay();
 // TemplatesChanged to every child with Tag 1: the computer-opponent templates may
 // have changed.
 void NotifyAutoplayChanged(TfrmMDImain& AMainWindow);

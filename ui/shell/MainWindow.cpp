@@ -15,6 +15,10 @@
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "ui/games/ApstartWindow.h"
+#include "ui/games/PracticeLogWindow.h"
+#include "ui/games/RoundTheBoardWindow.h"
+#include "ui/games/Score24Window.h"
 #include "ui/publishing/LiveViewer.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreWindowResume.h"
@@ -281,6 +285,31 @@ void TfrmMDImain::ConnectCommands()
          [this] {
              OpenPracticeTemplates(*this);
              NotifyAutoplayChanged(*this);
+         }},
+        {QStringLiteral("mnuRoundtheboard"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenRoundTheBoard(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuScRtc"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenScore24(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuAgainst"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenPracticeSetup(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuPlog"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenPracticeLog(0, FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuHighRTB"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenRtbHighscores(FMdiArea, *connection);
          }},
         {QStringLiteral("mnuDbInfo"), [] { ShowDatabaseInfo(); }},
         {QStringLiteral("mnuSlcue"), [] { OpenMatchChainEditor(); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace qov {
@@ -11,6 +12,21 @@ inline QWidget& ChildFrame(QWidget& AWindow)
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(AWindow.parentWidget());
     return frame ? static_cast<QWidget&>(*frame) : AWindow;
+}
+
+// Shows a window as a child of the main window's area (on its own without
+// one); it is deleted when closed. Gives its frame.
+inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
+{
+    if (!AArea) {
+        AWindow.setAttribute(Qt::WA_DeleteOnClose);
+        AWindow.show();
+        return AWindow;
+    }
+    QMdiSubWindow* child = AArea->addSubWindow(&AWindow);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+    return *child;
 }
 
 }  // namespace qov

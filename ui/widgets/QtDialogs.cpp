@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -308,7 +309,17 @@ DialogResult QtDialogs::message(const MessageRequest& request)
         if (result == request.defaultButton)
             box.setDefaultButton(qobject_cast<QPushButton*>(button));
     }
+    bool timedOut = false;
+    if (request.timeoutMs > 0) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QTimer::singleShot(request.timeoutMs, &box, [&box, &timedOut] {
+            timedOut = true;
+            box.done(0);
+        });
+    }
     runDialog(box);
+    if (timedOut)
+        return DialogResult::None;
     const auto found = results.find(box.clickedButton());
     if (found != results.end())
         return found->second;

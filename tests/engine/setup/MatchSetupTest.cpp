@@ -263,7 +263,9 @@ TEST_F(MatchSetupRulesTest, TheStartQuestionAndMenuFollowTheFormat)
     Rules.MatchtypeChange(8);
     menu = StartMenuState(Rules, Setup);
     EXPECT_EQ(menu.ClassicCaption, u"Start cricket match"_s);
-    EXPECT_FALSE(menu.ClassicEnabled);
+    EXPECT_TRUE(menu.ClassicEnabled);
+    EXPECT_FALSE(menu.ChainEnabled);
+    EXPECT_FALSE(menu.SimpleEnabled);
     // The team formats change players between games: the classic window
     // does, the simple one does not.
     for (const int format : {kTeamOf4, kCounty, kSixNations}) {

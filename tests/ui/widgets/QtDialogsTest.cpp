@@ -341,3 +341,27 @@ TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QtDialogs, AMessageWithATimeOutClosesByItselfOnTop)
+{
+    QtDialogs layer;
+    MessageRequest request;
+    request.caption = QStringLiteral("Cricket");
+    request.text = QStringLiteral("Game Shot, leg 1");
+    request.timeoutMs = 1;
+    bool onTop = false;
+    QTimer::singleShot(0, qApp, [&onTop] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    EXPECT_EQ(layer.message(request), DialogResult::None);
+    EXPECT_TRUE(onTop);
+    // Pressed before the time is up, the button answers.
+    request.timeoutMs = 60000;
+    OnceDialogOpen([](QWidget* ABox) { ButtonCaptioned(ABox, QStringLiteral("OK"))->click(); });
+    EXPECT_EQ(layer.message(request), DialogResult::Ok);
+}
+
+}  // namespace

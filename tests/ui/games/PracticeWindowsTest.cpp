@@ -1,0 +1,274 @@
+#include "ui/games/ApstartWindow.h"
+#include "ui/games/PracticeLogWindow.h"
+#include "ui/games/RoundTheBoardWindow.h"
+#include "ui/games/Score24Window.h"
+
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/SideDatabases.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+#include "ui/scoring/ConfigMatch.h"
+#include "ui/games/SelectPlayersDialog.h"
+#include "ui/scoring/RoundTheBoardPanel.h"
+#include "ui/scoring/TopPanel.h"
+#include "ui/widgets/HLabel.h"
+#include "ui/widgets/NumEdit.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace qov;
+
+class PracticeWindows : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        Exec(QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (101,'Dartford')"));
+        Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team,Playertype) VALUES "
+                            "(22,'Bob Brown','Bob','Brown',101,0),(33,'Cid Cole','Cid','Cole',101,0)"));
+    }
+
+    // Scripts the select-players dialog: the left player, and the right one
+    // when given.
+    void ScriptPlayers(const QString& ALeft, const QString& ARight = {})
+    {
+        Script().Dialog([ALeft, ARight](QDialog& ADialog) {
+            auto& dialog = static_cast<TfrmSelpl&>(ADialog);
+            const auto pick = [](QListWidget& AList, const QString& AText) {
+                const QList<QListWidgetItem*> found = AList.findItems(AText, Qt::MatchContains);
+                if (found.isEmpty())
+                    return;
+                AList.setCurrentItem(found.first());
+                Q_EMIT AList.itemClicked(found.first());
+            };
+            pick(*dialog.lstPlayer1, ALeft);
+            if (!ARight.isEmpty())
+                pick(*dialog.lstPlayer2, ARight);
+            return dialog.cmdStart->isEnabled() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+    }
+
+    TfrmRoundtheBoard& Board()
+    {
+        if (!FBoard) {
+            FBoard = std::make_unique<TfrmRoundtheBoard>(Db());
+            FBoard->resize(800, 560);
+            FBoard->show();
+        }
+        return *FBoard;
+    }
+
+    // Visits typed as the operator does: Space for 0, F1 to F3 for 1 to 3.
+    void Visits(const QList<int>& AHits)
+    {
+        static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
+        for (const int hits : AHits)
+            QTest::keyClick(Board().txtInput, keys[hits]);
+    }
+
+    std::unique_ptr<TfrmRoundtheBoard> FBoard;
+};
+
+TEST_F(PracticeWindows, OnePlayerFinishesALegThatIsLoggedAndStartsAgain)
+{
+    ScriptPlayers(QStringLiteral("Cole"));
+    Board().NewMatch(1);
+    const TQovTopPanelData& strip = Board().panTop->Data();
+    EXPECT_EQ(strip.Players.Leftvalue, QStringLiteral("Cid Cole"));
+    EXPECT_TRUE(Board().rtb1->isEnabled());
+    EXPECT_FALSE(Board().rtb2->isEnabled());
+    EXPECT_TRUE(Board().LeftTurn());
+    // Six visits of three doubles, then the last two with two darts: 20
+    // darts, 40 + 22 = 62 points.
+    Script().Darts(2);
+    Visits({3, 3, 3, 3, 3, 3, 2});
+    const auto darts = Script().Requests<DartsRequest>();
+    ASSERT_EQ(darts.size(), 1u);
+    EXPECT_EQ(darts.front().fewest, 2);
+    EXPECT_EQ(strip.Leg, 2);
+    EXPECT_EQ(Board().rtb1->Leg().Leg, 2);
+    EXPECT_EQ(Board().rtb1->Leg().Darts(), 0);
+    EXPECT_EQ(strip.Points.Leftvalue(), 62);
+    EXPECT_EQ(Board().stBar->PanelText(0), QStringLiteral("62"));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RTBoardData")), 7);
+    EXPECT_EQ(Number(QStringLiteral("SELECT LegSetL FROM RTBoardLog")), 62);
+    // The next leg: all 42 darts and double 16 still needed: 30 points, the
+    // latest leg first in the status bar.
+    Visits({3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(Board().stBar->PanelText(0), QStringLiteral("30, 62"));
+    EXPECT_EQ(strip.Leg, 3);
+}
+
+TEST_F(PracticeWindows, TwoPlayersTakeTurnsAndTheStarterAlternatesOnceBothBoardsAreFull)
+{
+    ScriptPlayers(QStringLiteral("Brown"), QStringLiteral("Cole"));
+    Script().Choose(1);  // the right side starts
+    Board().NewMatch(2);
+    const TQovTopPanelData& strip = Board().panTop->Data();
+    EXPECT_EQ(strip.Players.Rightvalue, QStringLiteral("Cid Cole"));
+    EXPECT_FALSE(Board().LeftTurn());
+    EXPECT_EQ(strip.Bulletside, TQovPanelSide::pasRight);
+    Visits({1});
+    EXPECT_TRUE(Board().LeftTurn());
+    Visits({2});
+    EXPECT_FALSE(Board().LeftTurn());
+    // The rest of both legs without a double.
+    for (int visit = 0; visit < 13; ++visit)
+        Visits({0, 0});
+    EXPECT_EQ(strip.Leg, 2);
+    EXPECT_TRUE(Board().LeftTurn()) << "the left side starts the second leg";
+    EXPECT_EQ(strip.Bulletside, TQovPanelSide::pasLeft);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RTBoardData")), 28);
+    EXPECT_EQ(Number(QStringLiteral("SELECT LegSetL FROM RTBoardLog")), 4);
+    EXPECT_EQ(Number(QStringLiteral("SELECT LegSetR FROM RTBoardLog")), 2);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Playertype FROM RTBoardLog")), 0);
+}
+
+TEST_F(PracticeWindows, ARefusedOrCancelledVisitIsNotStored)
+{
+    ScriptPlayers(QStringLiteral("Cole"));
+    Board().NewMatch(1);
+    Visits({3, 3, 3, 3, 3, 3});
+    Script().ClearShown();
+    Visits({3});  // only two doubles left
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Score too high!\rPlease set correct score.")});
+    Script().Darts(std::nullopt);
+    Visits({2});  // the finishing visit, its darts question cancelled
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RTBoardData")), 6);
+    EXPECT_EQ(Board().rtb1->Leg().Hits(), 18);
+    // A typed value above 3 is thrown away.
+    Board().txtInput->SetiValue(7);
+    Board().EnterHits();
+    EXPECT_EQ(Board().txtInput->iValue(), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RTBoardData")), 6);
+}
+
+TEST_F(PracticeWindows, TheLogListsMatchesAndHighscoresAndDeletesAfterAsking)
+{
+    ScriptPlayers(QStringLiteral("Brown"), QStringLiteral("Cole"));
+    Script().Choose(0);
+    Board().NewMatch(2);
+    Visits({3, 1, 2});
+    TfrmPracticelog log(Db());
+    log.FillMatchlog(-1);
+    ASSERT_EQ(log.strGrid->rowCount(), 1);
+    EXPECT_EQ(log.strGrid->item(0, 2)->text(), QStringLiteral("Bob Brown vs. Cid Cole"));
+    EXPECT_EQ(log.strGrid->item(0, 3)->text(), QStringLiteral("10-2"));
+    EXPECT_EQ(log.strGrid->item(0, 5)->text(), QStringLiteral("Round the board"));
+    EXPECT_EQ(log.strGrid->item(0, 6)->text(), QStringLiteral("Mens"));
+
+    TfrmPracticelog highscores(Db());
+    highscores.InitHighscoreRTB();
+    EXPECT_EQ(highscores.windowTitle(), QStringLiteral("Highscores - Round the board on doubles"));
+    ASSERT_EQ(highscores.strGrid->rowCount(), 2);
+    EXPECT_EQ(highscores.strGrid->item(0, 2)->text(), QStringLiteral("Bob Brown"));
+    EXPECT_EQ(highscores.strGrid->item(0, 3)->text(), QStringLiteral("10"));
+    EXPECT_EQ(highscores.mnuDelmatch->text(), QStringLiteral("Delete selected leg"));
+    Script().Choose(1);  // Cancel
+    highscores.DeleteRow(0);
+    EXPECT_EQ(highscores.strGrid->rowCount(), 2);
+    Script().Choose(0);
+    highscores.DeleteRow(0);
+    EXPECT_EQ(highscores.strGrid->rowCount(), 1);
+    EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text, QStringLiteral("Delete \"Bob Brown\" from the log?"));
+
+    Script().Choose(0);
+    log.strGrid->setCurrentCell(0, 2);
+    QTest::keyClick(&log, Qt::Key_Delete);
+    EXPECT_EQ(log.strGrid->rowCount(), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RTBoardData")), 0);
+}
+
+TEST_F(PracticeWindows, AScoringSessionCountsTheVisitsAndStopsWhenItsTimeIsUp)
+{
+    TfrmScore24 window(Db());
+    window.resize(800, 560);
+    window.show();
+    EXPECT_FALSE(window.numScore->isEnabled());
+    Script().Dialog([](QDialog& ADialog) {
+        auto& dialog = static_cast<TAboutBox&>(ADialog);
+        EXPECT_FALSE(dialog.cmdOk->isEnabled()) << "no title yet";
+        dialog.spHours->setValue(0);
+        dialog.txtTitle->setText(QStringLiteral("Friday"));
+        EXPECT_FALSE(dialog.cmdOk->isEnabled()) << "no time";
+        dialog.spMinutes->setValue(59);
+        dialog.spMinutes->stepUp();
+        EXPECT_EQ(dialog.spHours->value(), 1);
+        EXPECT_EQ(dialog.spMinutes->value(), 0);
+        EXPECT_TRUE(dialog.cmdOk->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    window.actNewExecute();
+    EXPECT_EQ(window.labTimer->text(), QStringLiteral("01:00:00"));
+    window.actStartExecute();
+    ASSERT_TRUE(window.numScore->isEnabled());
+    QTest::keyClicks(window.numScore, QStringLiteral("60"));
+    QTest::keyClick(window.numScore, Qt::Key_Return);
+    QTest::keyClick(window.numScore, Qt::Key_F7);  // 100
+    QTest::keyClick(window.numScore, Qt::Key_F12); // 180
+    QTest::keyClicks(window.numScore, QStringLiteral("179"));
+    QTest::keyClick(window.numScore, Qt::Key_Return);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("179 is not a legal score !")});
+    EXPECT_EQ(window.labScore->text(), QStringLiteral("340"));
+    EXPECT_EQ(window.labAverage->text(), QStringLiteral("37.78"));
+    EXPECT_EQ(window.labVisits->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.labPrevscore->text(), QStringLiteral("180"));
+    EXPECT_EQ(window.FBandLabels[9]->text(), QStringLiteral("180\n1"));
+    window.actUndoExecute();
+    EXPECT_EQ(window.labScore->text(), QStringLiteral("160"));
+    window.TimerTick();
+    EXPECT_EQ(window.labTimer->text(), QStringLiteral("00:59:59"));
+    window.actStopExecute();
+    EXPECT_FALSE(window.numScore->isEnabled());
+    EXPECT_EQ(Number(QStringLiteral("SELECT Pos FROM Scoring24")), 3599);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Scoring24Data")), 2);
+}
+
+TEST_F(PracticeWindows, ThePracticeSetUpHandsItsChoiceToTheMatchSetUp)
+{
+    SetProgramFolder(TempPath(QStringLiteral("program")) + u'/');
+    ASSERT_TRUE(EnsureAutoplayDatabase().ok());
+    QMdiArea area;
+    TfrmApstart* start = OpenPracticeSetup(&area, Db());
+    EXPECT_EQ(start->windowTitle(), QStringLiteral("Practice setup"));
+    EXPECT_EQ(start->width(), 408);
+    EXPECT_EQ(start->cmbAutoplay->itemText(0), QStringLiteral("Select autoplay template/level"));
+    EXPECT_EQ(start->cmbAutoplay->count(), 6);
+    EXPECT_EQ(start->lstPlayers->count(), 2);
+    // The recorded matches show no choice of template or player.
+    start->cmdApClick(start->cmdDb);
+    EXPECT_TRUE(start->lstPlayers->isHidden());
+    EXPECT_FALSE(start->cmdStart->isHidden());
+    start->cmdBackClick();
+    EXPECT_FALSE(start->cmdAp->isHidden());
+
+    start->cmdApClick(start->cmdAp);
+    EXPECT_FALSE(start->lstPlayers->isHidden());
+    start->cmdStartClick();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Select a template and a player.")});
+    start->cmbAutoplay->setCurrentIndex(2);
+    const int level = start->cmbAutoplay->currentData().toInt();
+    start->lstPlayers->setCurrentRow(1);  // Cole
+    start->cmdStartClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TfrmConfigMatch* setup = nullptr;
+    for (QMdiSubWindow* child : area.subWindowList())
+        if (auto* found = qobject_cast<TfrmConfigMatch*>(child->widget()))
+            setup = found;
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(area.subWindowList().size(), 1) << "the practice set-up has closed";
+    EXPECT_EQ(setup->cmbAutoplay->currentData().toInt(), level);
+    ASSERT_NE(setup->lstPlayer1->currentItem(), nullptr);
+    EXPECT_EQ(setup->lstPlayer1->currentItem()->data(Qt::UserRole).toInt(), 33);
+    SetProgramFolder(QString());
+}
