@@ -53,7 +53,7 @@ void PaintArrow(QLabel& AArrow, bool ALit)
 }  // namespace
 
 TfrmRoundtheBoard::TfrmRoundtheBoard(DbConnection& AConnection, QWidget* AParent)
-    : QWidget(AParent), FConnection(AConnection), pLog(&AConnection), FSound(std::make_unique<TQtSoundPlayer>())
+    : QWidget(AParent), FConnection(AConnection), pLog(AConnection), FSound(std::make_unique<TQtSoundPlayer>())
 {
     setWindowTitle(QStringLiteral("Round the board on doubles"));
     setObjectName(QStringLiteral("frmRoundtheBoard"));

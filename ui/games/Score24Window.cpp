@@ -334,7 +334,8 @@ bool TfrmScore24::FunctionKey(QKeyEvent& AEvent)
     if (!numScore->isEnabled() || key < Qt::Key_F1 || key > Qt::Key_F12)
         return false;
     const int virtualKey = kVirtualF1 + (key - Qt::Key_F1);
-    AddScore(FKeys->Score(virtualKey, AEvent.modifiers().testFlag(Qt::ShiftModifier)));
+    if (const std::optional<int> score = FKeys->Score(virtualKey, AEvent.modifiers().testFlag(Qt::ShiftModifier)))
+        AddScore(*score);
     numScore->setFocus();
     return true;
 }

@@ -19,7 +19,7 @@ protected:
     // A new practice match of the players in a log of its own.
     std::unique_ptr<TQovPracticelog> NewMatch(int APlayer1, int APlayer2)
     {
-        auto log = std::make_unique<TQovPracticelog>(FConnection.get());
+        auto log = std::make_unique<TQovPracticelog>(*FConnection);
         const Result<int> id = log->GetNewMatchId(APlayer1, APlayer2, TPracticetype::ptRoundTheBoard);
         EXPECT_TRUE(id.ok()) << id.error().toStdString();
         log->SetMatchId(id.valueOr(0));

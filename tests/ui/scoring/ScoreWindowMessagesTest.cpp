@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace qov;
