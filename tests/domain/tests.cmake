@@ -3,6 +3,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     board/ClassicLayoutTest.cpp
     board/RoundTheBoardTest.cpp
     games/DartTextsTest.cpp
+    knockout/TournamentRulesTest.cpp
     paint/ListItemsTest.cpp
     scoring/CheckoutSuggestionTest.cpp
     scoring/CorrectionUndoTest.cpp

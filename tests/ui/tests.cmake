@@ -1,7 +1,9 @@
 qov_add_test(test_ui qov_ui gui SOURCES
     games/AutoplayWindowsTest.cpp
     games/SelectPlayersDialogTest.cpp
+    knockout/DrawMatchStartTest.cpp
     knockout/DrawPaintTest.cpp
+    knockout/TournamentDialogsTest.cpp
     knockout/DrawSheetWidgetTest.cpp
     players/RegisterWindowTest.cpp
     publishing/DlgLiveScoreTest.cpp
