@@ -42,8 +42,13 @@ inline constexpr int ReopenDatabase = WM_USER + 52;
 namespace drawwindow {
 // LParam the WDF table id whose points changed.
 inline constexpr int WdfTableChanged = WM_USER + 9;
+// A draw match ended: WParam the match id, LParam the left side's legs (sets
+// in a set match) shl 16 + the right side's.
+inline constexpr int MatchResult = WM_USER + 24;
 // LParam the round robin that was cleared: load it again.
 inline constexpr int RoundRobinCleared = WM_USER + 37;
+// A draw match was stored: WParam the match id.
+inline constexpr int MatchStored = WM_USER + 40;
 }  // namespace drawwindow
 
 // The classic (TfrmMain) and the simple (TfrmScore) score window.
@@ -189,6 +194,16 @@ inline constexpr int ShowFlag = WM_USER + 3;
 // LParam 0: the left side throws first, otherwise the right.
 inline constexpr int FirstThrower = WM_USER + 58;
 }  // namespace cricketwindow
+
+// The new-tournament dialog (TfrmNewTournament).
+namespace newtournament {
+// WParam a TCommand, LParam its argument.
+inline constexpr int Command = WM_USER + 58;
+enum TCommand : int {
+    ncMaxSeeds = 1,    // LParam a draw type: the most seeds of its size
+    ncBestOfLegs = 2,  // LParam a best of legs: every round to it, without sets
+};
+}  // namespace newtournament
 
 // The match log window (TfrmMatchLog).
 namespace matchlog {

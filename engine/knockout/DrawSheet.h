@@ -5,6 +5,7 @@
 #include "domain/knockout/DrawLayout.h"
 #include "domain/knockout/EntryNames.h"
 #include "domain/knockout/TourFormat.h"
+#include "domain/util/QovResult.h"
 #include "engine/knockout/DrawSheetView.h"
 #include "storage/knockout/DrawEntries.h"
 
@@ -144,8 +145,14 @@ public:
     void SetTourdataValue(const TTourData& AValue) { FTourdata = AValue; }
     bool AllowDrop() const { return FAllowDrop; }
     void SetAllowDrop(bool AValue) { FAllowDrop = AValue; }
+    // While loading, the entries placed come from the database: results do
+    // not move winners on and nothing is stored.
     bool Loading() const { return FLoading; }
     void SetLoading(bool AValue) { FLoading = AValue; }
+    // Ends a load: every box's winner check runs once in box order, so that
+    // each box knows the winner it sent on, and a winner not yet in his next
+    // place is moved there (and stored).
+    void FinishLoading();
     bool Setmaxval() const { return FSetmaxval; }
     void SetSetmaxval(bool AValue) { FSetmaxval = AValue; }
     bool Hideboardtime() const { return FHideboardtime; }
@@ -175,6 +182,12 @@ public:
     void InsertPlayer(int AId, int AIndex, int AMatchId, int ALegs, int ASeed, bool ASetFormat, bool ATop, bool ASave);
     void InsertSinglesPlayer(const TQovPlayer& APlayer, int AId, int AIndex, int AMatchId, int ALegs, int ASeed,
                              bool ASetFormat, bool ATop, bool ASave);
+    // Places an entry under a name already known (no lookup).
+    void InsertNamedEntry(int AId, const QString& AName, int AIndex, int AMatchId, int ALegs, int ASeed, bool ATop,
+                          bool ASave);
+    // The same with the name parts of the player.
+    void InsertSinglesPlayer(const TSingleNameParts& AParts, int AId, int AIndex, int AMatchId, int ALegs, int ASeed,
+                             bool ATop, bool ASave);
     // True when the entry was NOT placed (already in the draw, or no free
     // first-round place).
     bool InsertIntoFirstAvailable(int iId);
@@ -221,6 +234,16 @@ public:
     void SetTourdata();
     void SetFinalsTourdata();
 
+    // Lets the window breathe during a long task (nothing without a view).
+    void ServeQueue() const;
+
+    // The owner's handler of OnDroppedPlayer reports the row it stored: a
+    // failure rolls back the whole operation of the sheet and is told.
+    void NoteWrite(const Result<void>& AWritten);
+    // The failure of the sheet's last operation that wrote rows; empty when
+    // it succeeded.
+    const QString& LastWriteError() const { return FWriteError; }
+
     // --- Events ------------------------------------------------------------
     std::function<void()> OnTournamentTitleClick;
     std::function<void()> OnDescriptionClick;
@@ -239,7 +262,6 @@ private:
     void BoxChanged(const TCustomDrawLabel& ABox) const;
     void SheetChanged() const;
     void Resetpos() const;
-    void ServeQueue() const;
     int TitleHeight() const;
     int DescriptionHeight() const;
     int LabelTextHeight() const;

@@ -43,6 +43,12 @@ void DrawSheet::InsertPlayer(int AId, int AIndex, int AMatchId, int ALegs, int A
 void DrawSheet::InsertSinglesPlayer(const TQovPlayer& APlayer, int AId, int AIndex, int AMatchId, int ALegs, int ASeed,
                                     bool, bool ATop, bool ASave)
 {
+    InsertSinglesPlayer(SingleNameParts(APlayer), AId, AIndex, AMatchId, ALegs, ASeed, ATop, ASave);
+}
+
+void DrawSheet::InsertSinglesPlayer(const TSingleNameParts& AParts, int AId, int AIndex, int AMatchId, int ALegs,
+                                    int ASeed, bool ATop, bool ASave)
+{
     TDrawLabel* box = GetDrawlabel(AIndex);
     if (!box)
         return;
@@ -51,11 +57,21 @@ void DrawSheet::InsertSinglesPlayer(const TQovPlayer& APlayer, int AId, int AInd
     if (IsRealEntry(AId) && FMatchtype == 0) {
         if (FLabelWidth > SinglesLabelWidth)
             SetLabelWidth(SinglesLabelWidth);
-        name = SinglesName(SingleNameParts(APlayer), FSinglesname);
+        name = SinglesName(AParts, FSinglesname);
     } else if (AId != EmptyPlace) {
         name = ByeName;
     }
     PutEntry(*box, AId, name, AMatchId, ALegs, ASeed, ATop, ASave);
+}
+
+void DrawSheet::InsertNamedEntry(int AId, const QString& AName, int AIndex, int AMatchId, int ALegs, int ASeed,
+                                 bool ATop, bool ASave)
+{
+    TDrawLabel* box = GetDrawlabel(AIndex);
+    if (!box)
+        return;
+    WriteScope scope(*this);
+    PutEntry(*box, AId, AId == ByeId ? ByeName : AName, AMatchId, ALegs, ASeed, ATop, ASave);
 }
 
 void DrawSheet::PutEntry(TDrawLabel& ABox, int AId, const QString& AName, int AMatchId, int ALegs, int ASeed, bool ATop,

@@ -114,7 +114,7 @@ void DrawSheet::Advance(int AIndex, int AWinner)
 
 void DrawSheet::GetScoreSet(TCustomDrawLabel& ASender)
 {
-    if (FTournamentId == 0)
+    if (FTournamentId == 0 || FLoading)
         return;
     const int index = ASender.Index();
     const int next = NextBoxIndex(Places(), index);
@@ -137,6 +137,16 @@ void DrawSheet::GetScoreSet(TCustomDrawLabel& ASender)
         Advance(index, winner);
     else
         ASender.SetAdvancedId(winner);
+}
+
+void DrawSheet::FinishLoading()
+{
+    FLoading = false;
+    WriteScope scope(*this);
+    for (const auto& box : FBoxes) {
+        if (box->PlayerId1() != EmptyPlace && box->PlayerId2() != EmptyPlace)
+            GetScoreSet(*box);
+    }
 }
 
 void DrawSheet::SetLegs(TDrawLabel& ABox, int ALegs1, int ALegs2)

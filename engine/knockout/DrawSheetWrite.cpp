@@ -29,8 +29,13 @@ DrawSheet::WriteScope::~WriteScope()
 
 void DrawSheet::WriteScope::Check(const Result<void>& AWritten)
 {
-    if (!AWritten && FSheet.FWriteError.isEmpty())
-        FSheet.FWriteError = AWritten.error();
+    FSheet.NoteWrite(AWritten);
+}
+
+void DrawSheet::NoteWrite(const Result<void>& AWritten)
+{
+    if (!AWritten && FWriteError.isEmpty())
+        FWriteError = AWritten.error().isEmpty() ? QStringLiteral("Error !") : AWritten.error();
 }
 
 }  // namespace qov

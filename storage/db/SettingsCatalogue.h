@@ -136,6 +136,19 @@ inline constexpr TBoolSetting Filtertype{{SettingsFolder, u"Filtertype"}, true};
 inline constexpr TIntSetting TeamTypeIndex{{SettingsFolder, u"TeamTypeIndex"}, 0};
 inline constexpr TBoolSetting DefaultTeam{{SettingsFolder, u"DefaultTeam"}, true};
 inline constexpr TIntSetting Div{{SettingsFolder, u"Div"}, 0};
+// The draws: the name styles of single players and of pairs and triples
+// (ordinals of TSinglesnameshow and TPairsnameshow), the width of a box, and
+// where the new-tournament dialog places byes (evenly in the groups, or on
+// top of each group).
+inline constexpr TIntSetting SinglesDisplay{{SettingsFolder, u"SinglesDisplay"}, 0};
+inline constexpr TIntSetting PairsDisplay{{SettingsFolder, u"PairsDisplay"}, 0};
+inline constexpr TIntSetting Bwidth{{SettingsFolder, u"Bwidth"}, 190};
+inline constexpr TBoolSetting ByesEvenly{{SettingsFolder, u"ByesEvenly"}, true};
+inline constexpr TBoolSetting ByesOnTop{{SettingsFolder, u"ByesOnTop"}, false};
+// The name styles of round-robin entries: singles, pairs and triples.
+inline constexpr TIntSetting Singlesname{{SettingsFolder, u"Singlesname"}, 1};
+inline constexpr TIntSetting Pairssname{{SettingsFolder, u"Pairssname"}, 1};
+inline constexpr TIntSetting Triplesname{{SettingsFolder, u"Triplesname"}, 1};
 // The start score of the last Super League pairs match set up.
 inline constexpr TIntSetting SLPairsStartFrom{{SettingsFolder, u"SLPairsStartFrom"}, 1001};
 // The classic score window's size when last closed (its designed size while

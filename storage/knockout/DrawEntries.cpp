@@ -2,6 +2,7 @@
 
 #include "platform/DbQuery.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
@@ -52,7 +53,7 @@ TDrawEntry LoadPair(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
     TQovPairs pair;
     pair.SetConnection(AConnection);
     pair.FillPair(AId, 0);
-    return {pair.Id(), PairsName(TeamParts(pair, 2, [&](int i) { return pair.Player(i); }), AStyle)};
+    return {pair.Id(), GetPairsDisplayName(pair, AStyle)};
 }
 
 TDrawEntry LoadTriple(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
@@ -60,7 +61,105 @@ TDrawEntry LoadTriple(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
     TQovTeamData triple;
     triple.SetConnection(AConnection);
     triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
-    return {triple.Id(), TriplesName(TeamParts(triple, 3, [&](int i) { return triple.Player(i); }), AStyle)};
+    return {triple.Id(), GetTriplesDisplayName(triple, AStyle)};
+}
+
+const QString RoundRobinNotFound = QStringLiteral("NOT FOUND");
+
+QString RoundRobinWithSuffix(const QString& AName, const QString& ASuffix)
+{
+    return ASuffix.isEmpty() ? AName : AName + u' ' + ASuffix;
+}
+
+QString RoundRobinSingle(DbConnection& AConnection, int AId)
+{
+    TQovPlayer player;
+    player.SetConnection(&AConnection);
+    if (!player.LoadPlayerFromDatabase(AId) || player.FirstName().isEmpty())
+        return RoundRobinNotFound;
+    switch (Setting::Singlesname.Read()) {
+    case 1:
+        return RoundRobinWithSuffix(player.PName(), player.Suf());
+    case 2:
+        return RoundRobinWithSuffix(player.PName() + QStringLiteral(" - ") + player.Team().TeamName(), player.Suf());
+    case 3:
+        return RoundRobinWithSuffix(player.PName() + u' ' + player.Team().TeamShort(), player.Suf());
+    default:
+        break;
+    }
+    return RoundRobinNotFound;
+}
+
+QString RoundRobinPair(DbConnection& AConnection, int AId)
+{
+    TQovPairs pair;
+    pair.SetConnection(&AConnection);
+    pair.FillPair(AId, 0);
+    const TQovPlayer* first = pair.Player(0);
+    const TQovPlayer* second = pair.Player(1);
+    if (pair.Id() == 0 || !first || !second || first->FirstName().isEmpty() || second->FirstName().isEmpty())
+        return RoundRobinNotFound;
+    const QString members = first->FirstName().left(1) + u'.' + first->LastName() + u'/'
+        + second->FirstName().left(1) + u'.' + second->LastName();
+    switch (Setting::Pairssname.Read()) {
+    case 1:
+        return members;
+    case 2:
+        return members + u' ' + pair.Team().Display();
+    case 3:
+        return members + u' ' + pair.Team().TeamShort();
+    case 4:
+        return members + u' ' + pair.Team().TeamName();
+    case 5:
+        return pair.Team().Display();
+    default:
+        break;
+    }
+    return RoundRobinNotFound;
+}
+
+QString RoundRobinTeamOfFour(DbConnection& AConnection, int AId)
+{
+    TQovTeamData team;
+    team.SetConnection(&AConnection);
+    team.FillTheTeam(AId, TSaveTeamtype::stFourFiveplayers, false);
+    if (team.Id() == 0)
+        return RoundRobinNotFound;
+    return team.Team().Display().isEmpty() ? team.Team().TeamName() : team.Team().Display();
+}
+
+QString RoundRobinTriple(DbConnection& AConnection, int AId)
+{
+    TQovTeamData triple;
+    triple.SetConnection(&AConnection);
+    triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
+    if (triple.Id() == 0)
+        return RoundRobinNotFound;
+    switch (Setting::Triplesname.Read()) {
+    case 1:
+        return triple.GetPlayerNamesFormated(TPairformat::pfLastnames);
+    case 2:
+        return triple.GetPlayerNamesFormated(TPairformat::pfLastnamesShortT);
+    case 3:
+        return triple.GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
+    case 4:
+        return triple.GetPlayerNamesFormated(TPairformat::pfFirstletterLastnameShortT);
+    case 5:
+        return triple.GetPlayerNamesFormated(TPairformat::pfDisplay);
+    default:
+        break;
+    }
+    return triple.Team().Display().isEmpty() ? triple.GetPlayerNamesFormated(TPairformat::pfLastnames)
+                                             : triple.Team().Display();
+}
+
+QString RoundRobinTeam(DbConnection& AConnection, int AId)
+{
+    TTeam team;
+    team.SetConnection(&AConnection);
+    team.SetId(AId);
+    team.LoadTeam(TLoadTeamBy::ltLoadById);
+    return team.TeamName().isEmpty() ? RoundRobinNotFound : team.TeamName();
 }
 
 TDrawEntry LoadCountyTeam(DbConnection& AConnection, int AId)
@@ -141,6 +240,56 @@ void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARe
     ARecord.TeamName = query.AsString(QStringLiteral("TeamName"));
     ARecord.Comments = query.AsString(QStringLiteral("Comments"));
     ARecord.Display = query.AsString(QStringLiteral("Display"));
+}
+
+QString GetSinglesDisplayName(const TQovPlayer& APlayer, TSinglesnameshow AStyle)
+{
+    return SinglesName(SingleNameParts(APlayer), AStyle);
+}
+
+QString GetPairsDisplayName(const TQovPairs& APair, TPairsnameshow AStyle)
+{
+    return PairsName(TeamParts(APair, 2, [&](int i) { return APair.Player(i); }), AStyle);
+}
+
+QString GetTriplesDisplayName(const TQovTeamData& ATriple, TPairsnameshow AStyle)
+{
+    return TriplesName(TeamParts(ATriple, 3, [&](int i) { return ATriple.Player(i); }), AStyle);
+}
+
+QString TDrawfuncs::GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection)
+{
+    if (AId == 0 || !ConnectionOpen(&AConnection))
+        return RoundRobinNotFound;
+    switch (AEntryType) {
+    case 0:
+        return RoundRobinSingle(AConnection, AId);
+    case 1:
+    case 2:
+        return RoundRobinPair(AConnection, AId);
+    case 3:
+        return RoundRobinTeamOfFour(AConnection, AId);
+    case 4:
+        return RoundRobinTriple(AConnection, AId);
+    case 7:
+        return RoundRobinTeam(AConnection, AId);
+    default:
+        break;
+    }
+    return RoundRobinNotFound;
+}
+
+int TDrawfuncs::GetnameStyle(int AEntryType)
+{
+    switch (AEntryType) {
+    case 1:
+        return Setting::Pairssname.Read();
+    case 4:
+        return Setting::Triplesname.Read();
+    default:
+        break;
+    }
+    return Setting::Singlesname.Read();
 }
 
 TSingleNameParts SingleNameParts(const TQovPlayer& APlayer)

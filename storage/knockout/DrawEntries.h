@@ -6,7 +6,9 @@
 
 namespace qov {
 
+class TQovPairs;
 class TQovPlayer;
+class TQovTeamData;
 
 class DbConnection;
 
@@ -51,5 +53,25 @@ void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARe
 
 // The name parts of a loaded player.
 TSingleNameParts SingleNameParts(const TQovPlayer& APlayer);
+
+// The name of a loaded player, pair or triple in a draw's style.
+QString GetSinglesDisplayName(const TQovPlayer& APlayer, TSinglesnameshow AStyle);
+QString GetPairsDisplayName(const TQovPairs& APair, TPairsnameshow AStyle);
+QString GetTriplesDisplayName(const TQovTeamData& ATriple, TPairsnameshow AStyle);
+
+// The names of round-robin entries, by entry type (0 singles, 1 pairs, 2
+// mixed pairs, 3 team of four or five, 4 triples, 7 teams) in the styles of
+// the settings Singlesname, Pairssname and Triplesname.
+class TDrawfuncs {
+public:
+    TDrawfuncs() = delete;
+
+    // "NOT FOUND" for id 0, an entry that cannot be loaded or a style
+    // without a name.
+    static QString GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection);
+    // The style setting of an entry type: Pairssname for 1, Triplesname for
+    // 4, Singlesname for every other type.
+    static int GetnameStyle(int AEntryType);
+};
 
 }  // namespace qov

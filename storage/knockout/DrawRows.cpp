@@ -1,8 +1,12 @@
 #include "storage/knockout/DrawRows.h"
 
 #include "domain/knockout/BoxNumbering.h"
+#include "domain/knockout/DrawHelper.h"
+#include "domain/knockout/TourFormat.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/knockout/QovDraw.h"
 
 #include <QStringList>
@@ -102,6 +106,133 @@ Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int
     if (APlayerId != ByeId)
         seed = TQovDraw(AConnection).PlayerSeeding(ATournamentId, APlayerId);
     return SaveDrawRow(AConnection, ATournamentId, APlayerId, AMatchnum, seed, APosition != 0);
+}
+
+namespace {
+
+const QString kRowColumns = QStringLiteral("D.Matchnum,D.Playerpos,D.PlayerId,D.Legswon,D.MatchId,D.Seed,D.Board,D.BTime");
+
+// The player's name parts, his team's names and his first statistics row of
+// the row's match.
+const QString kSinglesColumns = QStringLiteral(
+    ",P.Firstname,P.Lastname,P.Suf,P.Entry,P.Playertype,"
+    "(SELECT Name FROM Teams WHERE Id=P.Team) AS Team,(SELECT ShortName FROM Teams WHERE Id=P.Team) AS ShortName,"
+    "(SELECT Points FROM SingleStats WHERE PlayerId=D.PlayerId AND MatchId=D.MatchId AND D.MatchId<>0"
+    " ORDER BY Id LIMIT 1) AS Points,"
+    "(SELECT Darts FROM SingleStats WHERE PlayerId=D.PlayerId AND MatchId=D.MatchId AND D.MatchId<>0"
+    " ORDER BY Id LIMIT 1) AS Darts");
+
+}  // namespace
+
+Result<std::vector<TDrawRow>> ReadDrawRows(DbConnection& AConnection, int ATournamentId, int AFromMatchnum,
+                                           TDrawRowNames ANames)
+{
+    const bool singles = ANames == TDrawRowNames::Singles;
+    DbQuery query(&AConnection);
+    const QString sql = QStringLiteral("SELECT ") + kRowColumns + (singles ? kSinglesColumns : QString())
+        + QStringLiteral(" FROM Draw AS D")
+        + (singles ? QStringLiteral(" LEFT OUTER JOIN Players AS P ON D.PlayerId=P.ID") : QString())
+        + QStringLiteral(" WHERE D.TournamentId=? AND D.Matchnum>=? ORDER BY D.Matchnum,D.Playerpos,D.ID");
+    if (!query.Open(sql, {ATournamentId, AFromMatchnum}))
+        return Failure{query.LastError()};
+    std::vector<TDrawRow> rows;
+    rows.reserve(static_cast<std::size_t>(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next()) {
+        TDrawRow& row = rows.emplace_back();
+        row.Matchnum = query.AsInteger(0);
+        row.Upper = query.AsBoolean(1);
+        row.PlayerId = query.AsInteger(2);
+        row.Legswon = query.AsInteger(3);
+        row.MatchId = query.AsInteger(4);
+        row.Seed = query.AsInteger(5);
+        row.Board = query.AsString(6);
+        row.BTime = query.AsString(7);
+        if (!singles)
+            continue;
+        row.Firstname = query.AsString(8);
+        row.Lastname = query.AsString(9);
+        row.Suf = query.AsString(10);
+        row.Entry = query.AsInteger(11);
+        row.Playertype = query.AsInteger(12);
+        row.Team = query.AsString(13);
+        row.ShortName = query.AsString(14);
+        row.Points = query.AsInteger(15);
+        row.Darts = query.AsInteger(16);
+    }
+    return rows;
+}
+
+Result<int> CountTournamentPlayers(DbConnection& AConnection, int ATournamentId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT PlayerId FROM Draw WHERE PlayerId<>?"
+                                   " AND TournamentId=?)"),
+                    {ByeId, ATournamentId}))
+        return Failure{query.LastError()};
+    return query.AsInteger(0);
+}
+
+Result<void> CarryDrawWinner(DbConnection& AConnection, int AMatchId)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return ready;
+    if (AMatchId <= 0)
+        return {};
+    DbQuery box(&AConnection);
+    if (!box.Open(QStringLiteral("SELECT D.TournamentId,D.Matchnum,D.Playerpos,D.PlayerId,D.Legswon,D.Seed,"
+                                 "T.Drawtype FROM Draw AS D INNER JOIN Tournament AS T ON T.Id=D.TournamentId"
+                                 " WHERE D.MatchId=? ORDER BY D.TournamentId,D.Matchnum,D.Playerpos"),
+                  {AMatchId}))
+        return Failure{box.LastError()};
+    if (box.RecordCount() != 2)
+        return {};
+    box.First();
+    const int tournament = box.AsInteger(0);
+    const int matchnum = box.AsInteger(1);
+    const int places = TDDrawhelper::DrawtypeToValue(box.AsInteger(6), TDHelpertype::hpPlayers);
+    struct Side {
+        int Id;
+        int Legs;
+        int Seed;
+    };
+    const Side upper{box.AsInteger(3), box.AsInteger(4), box.AsInteger(5)};
+    box.Next();
+    const Side lower{box.AsInteger(3), box.AsInteger(4), box.AsInteger(5)};
+    if (box.AsInteger(0) != tournament || box.AsInteger(1) != matchnum)
+        return {};
+    const int next = NextBoxIndex(places, matchnum);
+    if (next < 0 || !IsRealEntry(upper.Id) || !IsRealEntry(lower.Id))
+        return {};
+    DbQuery format(&AConnection);
+    if (!format.Open(QStringLiteral("SELECT BestOfLegs,BestOfSets FROM Tourformat WHERE TournamentId=? AND FormatTo>=?"
+                                    " ORDER BY FormatTo LIMIT 1"),
+                     {tournament, matchnum}))
+        return Failure{format.LastError()};
+    const int wins = format.IsEmpty() ? WinningNumber(0, 0) : WinningNumber(format.AsInteger(0), format.AsInteger(1));
+    const Side* winner = upper.Legs >= wins ? &upper : (lower.Legs >= wins ? &lower : nullptr);
+    if (!winner)
+        return {};
+    const bool nextUpper = GoesToUpperPlace(matchnum);
+    DbQuery holder(&AConnection);
+    if (!holder.Open(QStringLiteral("SELECT H.PlayerId,(SELECT COUNT(*) FROM Draw AS O WHERE O.TournamentId=H.TournamentId"
+                                    " AND O.Matchnum=H.Matchnum AND (O.Legswon>0 OR O.MatchId>0)) AS Played"
+                                    " FROM Draw AS H WHERE H.TournamentId=? AND H.Matchnum=? AND H.Playerpos=?"),
+                     {tournament, next, nextUpper}))
+        return Failure{holder.LastError()};
+    // A winner who has played on in the next round stays where he is.
+    if (!holder.IsEmpty() && holder.AsInteger(0) != winner->Id && IsRealEntry(holder.AsInteger(0))
+        && holder.AsInteger(1) > 0)
+        return {};
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    if (const Result<void> written = WritePlaceRow(AConnection, tournament, next, nextUpper,
+                                                   {{"PlayerId", winner->Id}, {"Seed", winner->Seed}});
+        !written)
+        return written;
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
 }
 
 }  // namespace qov

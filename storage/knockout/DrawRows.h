@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace qov {
 
@@ -48,5 +49,44 @@ Result<void> SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlay
 // the place with the entry's knockout seed in the tournament.
 Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APosition,
                                int APlayerId);
+
+// One Draw row as the sheets are filled from it. For a singles draw the row
+// also carries its player's name parts and the player's points and darts in
+// the row's match (0 without statistics).
+struct TDrawRow {
+    int Matchnum = 0;
+    bool Upper = true;
+    int PlayerId = 0;
+    int Legswon = 0;
+    int MatchId = 0;
+    int Seed = 0;
+    QString Board;
+    QString BTime;
+    QString Firstname;
+    QString Lastname;
+    QString Suf;
+    int Entry = 0;
+    int Playertype = 0;
+    QString Team;
+    QString ShortName;
+    int Points = 0;
+    int Darts = 0;
+};
+
+// Which columns ReadDrawRows reads besides the row's own.
+enum class TDrawRowNames { None, Singles };
+
+// The tournament's rows from box AFromMatchnum on, by box and then the upper
+// place first.
+Result<std::vector<TDrawRow>> ReadDrawRows(DbConnection& AConnection, int ATournamentId, int AFromMatchnum = 0,
+                                           TDrawRowNames ANames = TDrawRowNames::None);
+
+// The number of distinct entries of the tournament's draw other than the bye.
+Result<int> CountTournamentPlayers(DbConnection& AConnection, int ATournamentId);
+
+// Carries the winner of the box of a stored match into its place in the next
+// round's rows, when a side has won the box by its round's format (the final
+// has no next box). Nothing for a match of no box. One transaction.
+Result<void> CarryDrawWinner(DbConnection& AConnection, int AMatchId);
 
 }  // namespace qov

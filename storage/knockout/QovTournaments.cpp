@@ -1,9 +1,14 @@
 #include "storage/knockout/QovTournaments.h"
 
+#include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "platform/DelphiFormat.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
+
+#include <QLocale>
 
 namespace qov {
 
@@ -58,6 +63,82 @@ Result<void> TQovTournaments::FillData(DbQuery& AQuery)
             return WriteFailed(AQuery.LastError());
     }
     return {};
+}
+
+Result<void> TQovTournaments::Save(DbConnection& AConnection, int AId)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return ready;
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(tables::Tournament, tournamentCol::Id), {AId}))
+        return WriteFailed(query.LastError());
+    query.EditOrAppend();
+    query.SetValue(tournamentCol::Name, Tournamentname);
+    query.SetValue(tournamentCol::Description, Desc);
+    query.SetValue(tournamentCol::Playertype, Playertype);
+    query.SetValue(tournamentCol::MatchType, Matchtype);
+    query.SetValue(tournamentCol::TheDate, TheDate);
+    query.SetValue(tournamentCol::Drawtype, Drawtype);
+    query.SetValue(tournamentCol::Groups, Groups);
+    query.SetValue(tournamentCol::Sessions, Sessions);
+    query.SetValue(tournamentCol::Header, Header);
+    query.SetValue(tournamentCol::Footer, Footer);
+    query.SetValue(tournamentCol::Wdftable, WDFTable);
+    query.SetValue(tournamentCol::Seeds, Seeds);
+    query.SetValue(tournamentCol::Startfrom, Startfrom);
+    const std::optional<qint64> posted = query.Post();
+    if (!posted)
+        return WriteFailed(query.LastError());
+    Id = static_cast<int>(*posted);
+    return {};
+}
+
+Result<void> TQovTournaments::DeleteTournament(DbConnection& AConnection, int AId)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return ready;
+    const int id = AId > 0 ? AId : Id;
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    const QString statements[] = {
+        QStringLiteral("DELETE FROM Tournament WHERE Id=?"),
+        QStringLiteral("DELETE FROM Tourformat WHERE TournamentId=?"),
+        QStringLiteral("DELETE FROM Draw WHERE TournamentId=?"),
+        QStringLiteral("DELETE FROM WDFPoints WHERE TournamentId=?"),
+        QStringLiteral("DELETE FROM Seeding WHERE TournamentId=? AND IFNULL(Seedtype,0)=0"),
+    };
+    for (const QString& statement : statements) {
+        if (!AConnection.Execute(statement, {id}))
+            return WriteFailed(AConnection.LastError());
+    }
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
+}
+
+QString TQovTournaments::IdPlayertype() const
+{
+    return u'-' + QString::number(Id) + QString::number(Playertype) + QString::number(Matchtype);
+}
+
+Result<QDate> ChangeTournamentDate(DbConnection& AConnection, int ATournamentId, const QString& AText)
+{
+    const QString text = AText.trimmed();
+    QDate date = QLocale().toDate(text, QLocale::ShortFormat);
+    if (!date.isValid())
+        date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return Failure{qov::Format(QStringLiteral("\"%s\" is not a valid date !"), {AText})};
+    TQovTournaments tournament;
+    if (const Result<void> loaded = tournament.FillTournament(AConnection, ATournamentId); !loaded)
+        return Failure{loaded.error()};
+    if (tournament.Id != ATournamentId)
+        return Failure{QStringLiteral("Tournament not found !")};
+    tournament.TheDate = date;
+    if (const Result<void> saved = tournament.Save(AConnection, ATournamentId); !saved)
+        return Failure{saved.error()};
+    return date;
 }
 
 TQovFillList::TQovFillList(DbConnection& AConnection, TQovTournamentList& AList)

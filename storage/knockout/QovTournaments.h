@@ -25,6 +25,16 @@ public:
     // the record and in the row: one group, or one per 32 places for draws
     // of 64 places and more.
     Result<void> FillData(DbQuery& AQuery);
+    // Writes the record into the row AId, appending a row when there is
+    // none (AId 0: a new tournament), and takes the row's id into Id.
+    Result<void> Save(DbConnection& AConnection, int AId);
+    // Deletes the tournament AId (the record's own Id when AId is 0 or
+    // less) with its formats, draw rows, ranking points and knockout seeds,
+    // in one transaction. Matches played in the draw stay.
+    Result<void> DeleteTournament(DbConnection& AConnection, int AId);
+    // "-" followed by Id, Playertype and Matchtype (tournament 12, player
+    // type 0, match type 1: "-1201").
+    QString IdPlayertype() const;
 
     int Id = 0;
     QString Tournamentname;
@@ -64,6 +74,11 @@ private:
 
 // The tournament AId, read only for an id above 0.
 TQovTournaments LoadTournament(int ATournamentId, DbConnection& AConnection);
+// Gives tournament AId the date typed in AText (the short date of the
+// operator's locale, or yyyy-mm-dd) and answers it; a text that is no date
+// is refused with a message and nothing is stored.
+Result<QDate> ChangeTournamentDate(DbConnection& AConnection, int ATournamentId, const QString& AText);
+
 // Filltournamentlist on the connection given.
 Result<void> ListTournaments(TQovTournamentList& AList, int AMatchtype, int APlayertype, DbConnection& AConnection);
 

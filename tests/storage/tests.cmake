@@ -15,6 +15,8 @@ qov_add_test(test_storage qov_storage core SOURCES
     db/SettingsCatalogueTest.cpp
     db/SideDatabasesTest.cpp
     knockout/AlphaListTest.cpp
+    knockout/EntryNamesTest.cpp
+    knockout/TournamentDataTest.cpp
     knockout/TournamentRecordTest.cpp
     records/FreeRoutinesTest.cpp
     records/ObjectLoadersTest.cpp

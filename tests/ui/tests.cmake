@@ -3,7 +3,9 @@ qov_add_test(test_ui qov_ui gui SOURCES
     games/CricketWindowTest.cpp
     games/PracticeWindowsTest.cpp
     games/SelectPlayersDialogTest.cpp
+    knockout/DrawMatchStartTest.cpp
     knockout/DrawPaintTest.cpp
+    knockout/TournamentDialogsTest.cpp
     knockout/DrawSheetWidgetTest.cpp
     players/RegisterWindowTest.cpp
     print/NicePreviewTest.cpp

@@ -1,6 +1,7 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/scoring/VisitInput.h"
 #include "domain/util/MessageBoxes.h"
+#include "engine/scoring/LegRecording.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/QovFkeys.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
@@ -8,6 +9,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "ui/knockout/DrawMatchStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -131,6 +133,10 @@ void TfrmMain::FinishMatch()
 {
     FLiveOut->PublishVisit(panTop->Data(), strScore1->Sheet(), strScore2->Sheet());
     PostMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
+    if (IsDrawMatchWindow(*this)) {
+        const TLegResult result = LegResultCounts(strScore1->Sheet(), strScore2->Sheet());
+        FinishDrawMatch(MainWindow(), strScore1->Sheet().MatchID(), result.Left, result.Right, *SharedConnection());
+    }
     if (bShowHits && strScore1->Sheet().MatchType() == TMatchType::mtSingles) {
         // The statistics follow once the throws at the last double are in.
         numThrows->setProperty("Tag", 1);

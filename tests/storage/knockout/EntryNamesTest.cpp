@@ -1,0 +1,132 @@
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/knockout/DrawEntries.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+using namespace qov;
+
+namespace {
+
+// A register with one player of each kind of entry: Ann Lee (suffix B,
+// entry 7) of Kent (KEN), the pair Ann Lee / Bea Day ("Kent A", entry 3),
+// the triple Ann Lee / Bea Day / Cat Ray ("Kent T", entry 4), a team of four
+// and the team Kent itself.
+class EntryNamesTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        Team = AddTeam(QStringLiteral("Kent"), QStringLiteral("KEN"));
+        Ann = AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, Team, 7);
+        Exec(QStringLiteral("UPDATE Players SET Suf='B' WHERE Id=?"), {Ann});
+        Bea = AddPlayer(QStringLiteral("Bea"), QStringLiteral("Day"), 1, Team);
+        Cat = AddPlayer(QStringLiteral("Cat"), QStringLiteral("Ray"), 1, Team);
+        Pair = Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,TeamId,DisplayName,Entry) VALUES (?,?,?,?,3)"),
+                      {Ann, Bea, Team, QStringLiteral("Kent A")});
+        Triple = Insert(QStringLiteral("INSERT INTO Triples (Player1,Player2,Player3,TeamId,DisplayName,Entry) "
+                                       "VALUES (?,?,?,?,'Kent T',4)"),
+                        {Ann, Bea, Cat, Team});
+        Four = Insert(QStringLiteral("INSERT INTO FourPersTeam (Player1,Player2,TeamName,Display) VALUES (?,?,'Kent',?)"),
+                      {Ann, Bea, QStringLiteral("Kent Four")});
+    }
+
+    QString Named(int AMatchtype, int AId, int AStyle)
+    {
+        return LoadDrawEntry(FConnection.get(), AMatchtype, AId, static_cast<TSinglesnameshow>(AStyle),
+                             static_cast<TPairsnameshow>(AStyle))
+            .Name;
+    }
+
+    int Team = 0, Ann = 0, Bea = 0, Cat = 0, Pair = 0, Triple = 0, Four = 0;
+};
+
+TEST_F(EntryNamesTest, ASinglePlayerInEveryStyle)
+{
+    const QStringList expected{
+        QStringLiteral("Ann Lee-KEN"),   QStringLiteral("Ann Lee-Kent"),   QStringLiteral("KEN-Ann Lee"),
+        QStringLiteral("Kent-Ann Lee"),  QStringLiteral("Lee, Ann-KEN"),   QStringLiteral("Lee, Ann-Kent"),
+        QStringLiteral("Ann Lee"),       QStringLiteral("Lee Ann"),        QStringLiteral("Ann Lee 7"),
+        QStringLiteral("Ann Lee B"),     QStringLiteral("B-Ann Lee"),      QStringLiteral("Ann Lee Kent B"),
+        QStringLiteral("Ann Lee KEN B"),
+    };
+    for (int style = 0; style < expected.size(); ++style)
+        EXPECT_EQ(Named(0, Ann, style), expected[style]) << "style " << style;
+    // A team without a short name adds nothing in the dash styles.
+    Exec(QStringLiteral("UPDATE Teams SET ShortName='' WHERE Id=?"), {Team});
+    EXPECT_EQ(Named(0, Ann, 1), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(Named(0, Ann + 100, 0), QString());
+}
+
+TEST_F(EntryNamesTest, PairsAndTriplesInEveryStyle)
+{
+    const QStringList pairs{
+        QStringLiteral("Lee/Day-KEN"),         QStringLiteral("Lee/Day-Kent A"),     QStringLiteral("KEN-Lee/Day"),
+        QStringLiteral("Kent A-Lee/Day"),      QStringLiteral("Kent A"),             QStringLiteral("A.Lee/B.Day-KEN"),
+        QStringLiteral("A.Lee/B.Day-Kent A"),  QStringLiteral("Lee/Day 3"),          QStringLiteral("Lee/Day"),
+        QStringLiteral("Ann Lee/Bea Day"),     QStringLiteral("A.Lee/B.Day"),
+    };
+    const QStringList triples{
+        QStringLiteral("Lee/Day/Ray-KEN"),            QStringLiteral("Lee/Day/Ray-Kent T"),
+        QStringLiteral("KEN-Lee/Day/Ray"),            QStringLiteral("Kent T-Lee/Day/Ray"),
+        QStringLiteral("Kent T"),                     QStringLiteral("A.Lee/B.Day/C.Ray-KEN"),
+        QStringLiteral("A.Lee/B.Day/C.Ray-Kent T"),   QStringLiteral("Lee/Day/Ray 4"),
+        QStringLiteral("Lee/Day/Ray"),                QStringLiteral("Ann Lee/Bea Day/Cat Ray"),
+        QStringLiteral("A.Lee/B.Day/C.Ray"),
+    };
+    for (int style = 0; style < pairs.size(); ++style) {
+        EXPECT_EQ(Named(1, Pair, style), pairs[style]) << "pair style " << style;
+        EXPECT_EQ(Named(3, Pair, style), pairs[style]) << "mixed pair style " << style;
+        EXPECT_EQ(Named(5, Triple, style), triples[style]) << "triple style " << style;
+    }
+    // A pair without a display name has no name in any style.
+    Exec(QStringLiteral("UPDATE Pairs SET DisplayName='' WHERE Id=?"), {Pair});
+    for (int style = 0; style < pairs.size(); ++style)
+        EXPECT_EQ(Named(1, Pair, style), QString()) << "style " << style;
+}
+
+TEST_F(EntryNamesTest, TeamsAreNamedByTheirDisplayOrTeamName)
+{
+    EXPECT_EQ(Named(4, Four, 0), QStringLiteral("Kent Four"));
+    EXPECT_EQ(Named(6, Team, 0), QStringLiteral("Kent"));
+}
+
+TEST_F(EntryNamesTest, RoundRobinEntriesInTheirSettingsStyles)
+{
+    struct Case {
+        const TIntSetting* Setting;
+        int Style;
+        int EntryType;
+        int Id;
+        QString Name;
+    };
+    const Case cases[] = {
+        {&Setting::Singlesname, 1, 0, 0, QStringLiteral("Ann Lee B")},
+        {&Setting::Singlesname, 2, 0, 0, QStringLiteral("Ann Lee - Kent B")},
+        {&Setting::Singlesname, 3, 0, 0, QStringLiteral("Ann Lee KEN B")},
+        {&Setting::Singlesname, 4, 0, 0, QStringLiteral("NOT FOUND")},
+        {&Setting::Pairssname, 1, 1, 1, QStringLiteral("A.Lee/B.Day")},
+        {&Setting::Pairssname, 2, 2, 1, QStringLiteral("A.Lee/B.Day Kent A")},
+        {&Setting::Pairssname, 3, 1, 1, QStringLiteral("A.Lee/B.Day KEN")},
+        {&Setting::Pairssname, 4, 1, 1, QStringLiteral("A.Lee/B.Day Kent")},
+        {&Setting::Pairssname, 5, 1, 1, QStringLiteral("Kent A")},
+        {&Setting::Triplesname, 5, 4, 2, QStringLiteral("Kent T")},
+        {&Setting::Triplesname, 9, 4, 2, QStringLiteral("Kent T")},
+        {&Setting::Singlesname, 1, 3, 3, QStringLiteral("Kent Four")},
+        {&Setting::Singlesname, 1, 7, 4, QStringLiteral("Kent")},
+    };
+    const int ids[] = {Ann, Pair, Triple, Four, Team};
+    for (const Case& c : cases) {
+        c.Setting->Write(c.Style);
+        EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(c.EntryType, ids[c.Id], Db()), c.Name)
+            << "type " << c.EntryType << " style " << c.Style;
+    }
+    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(0, 0, Db()), QStringLiteral("NOT FOUND"));
+    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(0, Ann + 100, Db()), QStringLiteral("NOT FOUND"));
+    Setting::Pairssname.Write(2);
+    Setting::Triplesname.Write(3);
+    Setting::Singlesname.Write(1);
+    EXPECT_EQ(TDrawfuncs::GetnameStyle(1), 2);
+    EXPECT_EQ(TDrawfuncs::GetnameStyle(4), 3);
+    EXPECT_EQ(TDrawfuncs::GetnameStyle(2), 1);
+}
+
+}  // namespace

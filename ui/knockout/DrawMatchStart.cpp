@@ -1,0 +1,123 @@
+#include "ui/knockout/DrawMatchStart.h"
+
+#include "domain/scoring/MatchFormats.h"
+#include "domain/util/MessageBoxes.h"
+#include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/TournamentSheets.h"
+#include "storage/knockout/DrawRows.h"
+#include "storage/records/QovSetupGame.h"
+#include "ui/scoring/ClassicScoreStart.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "ui/scoring/ScoreGrid.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace qov {
+
+namespace {
+
+// The window property that marks a score window started from a draw.
+constexpr char DrawMatchTag[] = "Tag";
+
+}  // namespace
+
+TfrmMain* StartDrawMatch(int ATournamentId, int AMatchnum, int ALeftId, int ARightId, int ABestOfLegs,
+                         int ABestOfSets, int APlayertype, int AKind, int AStartfrom, bool APlayAllLegs,
+                         const QString& ATitle, DrawSheet* ASheet, QMdiArea* AArea, DbConnection& AConnection)
+{
+    int kind = AKind;
+    const TGameType game = GameTypeFromFormat(ABestOfLegs, ABestOfSets, kind, APlayAllLegs);
+    TQovSetupGame setup;
+    setup.GameFormat = AStartfrom;
+    setup.GameType = static_cast<int>(game);
+    setup.MatchType = kind;
+    setup.BestOfLegs = ABestOfLegs;
+    setup.BestOfSets = game == TGameType::gtSetMatch ? ABestOfSets : 0;
+    setup.IsSetMatch = game == TGameType::gtSetMatch;
+    setup.PlayerType = APlayertype;
+    setup.PlayerLeft = ALeftId;
+    setup.PlayerRight = ARightId;
+    setup.Playalllegs = APlayAllLegs && ABestOfLegs > 0;
+    setup.Matchtitle = ATitle.isEmpty() ? QString() : ATitle + QStringLiteral(" - ");
+    setup.ModalResult = TQovSetupGame::mrScoreSheet;
+    TfrmMain* window = OpenClassicScoreWindow(setup, AArea, AConnection);
+    if (!window)
+        return nullptr;
+    window->setProperty(DrawMatchTag, 1);
+    const int match = window->strScore1->Sheet().MatchID();
+    if (ASheet) {
+        if (const Result<void> stored = UpdateBoxMatchId(AConnection, ATournamentId, AMatchnum, match); !stored)
+            ShowError(stored.error());
+        ASheet->SetMatchId(AMatchnum, match);
+    }
+    return window;
+}
+
+bool IsDrawMatchWindow(const QWidget& AWindow)
+{
+    return AWindow.property(DrawMatchTag).toInt() == 1;
+}
+
+void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, DbConnection& AConnection)
+{
+    if (const Result<void> carried = CarryDrawWinner(AConnection, AMatchId); !carried)
+        ShowError(carried.error());
+    if (!AMainWindow)
+        return;
+    const qint64 result = (static_cast<qint64>(ALeft) << 16) + ARight;
+    for (QWidget* window : AMainWindow->findChildren<QWidget*>(QStringLiteral("frmDraw"))) {
+        SendMessage(window, msg::drawwindow::MatchResult, AMatchId, result);
+        SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);
+    }
+}
+
+bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId)
+{
+    if (!AArea)
+        return false;
+    for (const QMdiSubWindow* sub : AArea->subWindowList()) {
+        const auto* window = qobject_cast<const TfrmMain*>(sub->widget());
+        if (window && IsDrawMatchWindow(*window) && window->strScore1->Sheet().MatchID() == AMatchId)
+            return true;
+    }
+    return false;
+}
+
+bool StartMatchFromBox(DrawSheet& AMain, DrawSheet* AFinals, int AIndex, QMdiArea* AArea,
+                       DbConnection& AConnection)
+{
+    TDrawLabel* box = AMain.GetDrawlabel(AIndex);
+    if (!box)
+        return false;
+    if (const QString refusal = StartMatchRefusal(AMain.Matchtype(), *box); !refusal.isEmpty()) {
+        ShowInfo(refusal);
+        return false;
+    }
+    if (box->MatchId() > 0) {
+        if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("Cancel"),
+                     QStringLiteral("This match is in progress or has been played.\r\nDo you want to restart this "
+                                    "match ?"),
+                     false)
+            != mrYes)
+            return false;
+        if (IsMatchWindowOpen(AArea, box->MatchId())) {
+            ShowError(QStringLiteral("This match is in progress. Close the score sheet window before you restart "
+                                     "the match !"));
+            return false;
+        }
+    }
+    const QString round = DrawSheet::RoundTextEx(AIndex, AMain.DrawType());
+    TfrmMain* window = StartDrawMatch(AMain.TournamentId(), AIndex, box->PlayerId1(), box->PlayerId2(),
+                                      box->BestOfLegs(), box->BestOfSets(), AMain.Playertype(), AMain.Matchtype(),
+                                      AMain.Startfrom(), false, round, &AMain, AArea, AConnection);
+    if (!window)
+        return false;
+    if (AFinals)
+        SetMatchIdOfPair(box->PlayerId1(), box->PlayerId2(), box->MatchId(), *AFinals);
+    return true;
+}
+
+}  // namespace qov

@@ -1,0 +1,41 @@
+#pragma once
+
+class QMdiArea;
+class QWidget;
+
+namespace qov {
+
+class DbConnection;
+class DrawSheet;
+class TfrmMain;
+
+// Starting the match of a draw box in the classic score window.
+
+// Opens a classic score window for the two entries of a draw match of the
+// draw's kind (0 singles, 1 to 3 pairs, 4 team of four, 5 triples), stores
+// its match log row and, when a sheet is given, gives the box of AMatchnum
+// and its Draw rows the new match id. The window is marked as a draw match
+// (its "Tag" 1). Gives the window, nullptr when nothing opened.
+TfrmMain* StartDrawMatch(int ATournamentId, int AMatchnum, int ALeftId, int ARightId, int ABestOfLegs,
+                         int ABestOfSets, int APlayertype, int AKind, int AStartfrom, bool APlayAllLegs,
+                         const QString& ATitle, DrawSheet* ASheet, QMdiArea* AArea, DbConnection& AConnection);
+
+// Whether a classic score window of the area plays the draw match AMatchId.
+bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId);
+
+// The box menu's "Start match" for box AIndex of the main sheet: refuses a
+// box that cannot be played, asks before a restart (refused while that
+// match's window is open), starts the match and gives the box of the same
+// pair on the finals sheet the match id too. True when a match started.
+bool StartMatchFromBox(DrawSheet& AMain, DrawSheet* AFinals, int AIndex, QMdiArea* AArea,
+                       DbConnection& AConnection);
+
+// The end of a draw match in its score window: the winner is carried into
+// the next round's rows (a failure is told), and every tournament window of
+// the main window (named "frmDraw") hears of the result.
+void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, DbConnection& AConnection);
+
+// Whether the score window plays a match started from a draw.
+bool IsDrawMatchWindow(const QWidget& AWindow);
+
+}  // namespace qov
