@@ -104,7 +104,7 @@ void BM_Load2048TournamentIntoBothSheets(benchmark::State& AState)
     DbConnection& connection = *played.Connection;
     DrawSheet main;
     DrawSheet finals;
-    main.SetAdoConnection(&connection);
+    main.SetAdoConnection(connection);
     for (auto _ : AState) {
         if (!LoadTournamentIntoSheets(connection, played.Id, main, finals))
             AState.SkipWithError("not loaded");
@@ -125,7 +125,7 @@ void BM_StoreResultAndCarryWinner(benchmark::State& AState)
     DbConnection& connection = *played.Connection;
     DrawSheet main;
     DrawSheet finals;
-    main.SetAdoConnection(&connection);
+    main.SetAdoConnection(connection);
     StoreSheetPlacements(main, connection);
     if (!LoadTournamentIntoSheets(connection, played.Id, main, finals)) {
         AState.SkipWithError("not loaded");

@@ -81,7 +81,7 @@ Result<void> LoadDrawRows(DrawSheet& ASheet, DbConnection& AConnection)
         auto name = names.constFind(row.PlayerId);
         if (name == names.constEnd()) {
             const QString found = IsRealEntry(row.PlayerId)
-                ? LoadDrawEntry(&AConnection, ASheet.Matchtype(), row.PlayerId, ASheet.Singlesname(),
+                ? LoadDrawEntry(AConnection, ASheet.Matchtype(), row.PlayerId, ASheet.Singlesname(),
                                 ASheet.Pairsname())
                       .Name
                 : QString();
@@ -301,7 +301,7 @@ Result<int> CreateTournament(DbConnection& AConnection, const TNewTournament& AS
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     AMain.Reset();
-    AMain.SetAdoConnection(&AConnection);
+    AMain.SetAdoConnection(AConnection);
     AMain.SetDrawType(TDDrawhelper::IntToDrawtype(ASettings.Drawtype));
     AMain.SetTournamentId(0);
     AMain.SetDescription(ASettings.Description);

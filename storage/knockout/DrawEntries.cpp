@@ -74,7 +74,7 @@ QString RoundRobinWithSuffix(const QString& AName, const QString& ASuffix)
 QString RoundRobinSingle(DbConnection& AConnection, int AId)
 {
     TQovPlayer player;
-    player.SetConnection(&AConnection);
+    player.SetConnection(AConnection);
     if (!player.LoadPlayerFromDatabase(AId) || player.FirstName().isEmpty())
         return RoundRobinNotFound;
     switch (Setting::Singlesname.Read()) {
@@ -93,7 +93,7 @@ QString RoundRobinSingle(DbConnection& AConnection, int AId)
 QString RoundRobinPair(DbConnection& AConnection, int AId)
 {
     TQovPairs pair;
-    pair.SetConnection(&AConnection);
+    pair.SetConnection(AConnection);
     pair.FillPair(AId, 0);
     const TQovPlayer* first = pair.Player(0);
     const TQovPlayer* second = pair.Player(1);
@@ -121,7 +121,7 @@ QString RoundRobinPair(DbConnection& AConnection, int AId)
 QString RoundRobinTeamOfFour(DbConnection& AConnection, int AId)
 {
     TQovTeamData team;
-    team.SetConnection(&AConnection);
+    team.SetConnection(AConnection);
     team.FillTheTeam(AId, TSaveTeamtype::stFourFiveplayers, false);
     if (team.Id() == 0)
         return RoundRobinNotFound;
@@ -131,7 +131,7 @@ QString RoundRobinTeamOfFour(DbConnection& AConnection, int AId)
 QString RoundRobinTriple(DbConnection& AConnection, int AId)
 {
     TQovTeamData triple;
-    triple.SetConnection(&AConnection);
+    triple.SetConnection(AConnection);
     triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
     if (triple.Id() == 0)
         return RoundRobinNotFound;
@@ -156,7 +156,7 @@ QString RoundRobinTriple(DbConnection& AConnection, int AId)
 QString RoundRobinTeam(DbConnection& AConnection, int AId)
 {
     TTeam team;
-    team.SetConnection(&AConnection);
+    team.SetConnection(AConnection);
     team.SetId(AId);
     team.LoadTeam(TLoadTeamBy::ltLoadById);
     return team.TeamName().isEmpty() ? RoundRobinNotFound : team.TeamName();

@@ -106,7 +106,7 @@ TEST_F(TournamentSheetsTest, EveryDrawSizeRoundTripsThroughItsRows)
         const int places = PlacesOfSize(drawtype);
         const TNewTournament settings = Settings(drawtype);
         DrawSheet main;
-        main.SetAdoConnection(FConnection.get());
+        main.SetAdoConnection(*FConnection);
         StoreSheetPlacements(main, Db());
         const Result<int> created = CreateTournament(Db(), settings, main);
         ASSERT_TRUE(created) << created.error().toStdString();
@@ -119,7 +119,7 @@ TEST_F(TournamentSheetsTest, EveryDrawSizeRoundTripsThroughItsRows)
         ASSERT_TRUE(TQovDraw(Db()).SaveSeeds(id, places, seeds, 0));
         DrawSheet filled;
         DrawSheet filledFinals;
-        filled.SetAdoConnection(FConnection.get());
+        filled.SetAdoConnection(*FConnection);
         StoreSheetPlacements(filled, Db());
         ASSERT_TRUE(LoadTournamentIntoSheets(Db(), id, filled, filledFinals));
         {
@@ -148,7 +148,7 @@ TEST_F(TournamentSheetsTest, EveryDrawSizeRoundTripsThroughItsRows)
         Reopen();
         DrawSheet loaded;
         DrawSheet finals;
-        loaded.SetAdoConnection(FConnection.get());
+        loaded.SetAdoConnection(*FConnection);
         ASSERT_TRUE(LoadTournamentIntoSheets(Db(), id, loaded, finals));
         EXPECT_EQ(FirstDifference(SheetText(loaded), SheetText(filled)), QString());
         EXPECT_EQ(loaded.Title(), settings.Name);

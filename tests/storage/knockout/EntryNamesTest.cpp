@@ -31,7 +31,7 @@ protected:
 
     QString Named(int AMatchtype, int AId, int AStyle)
     {
-        return LoadDrawEntry(FConnection.get(), AMatchtype, AId, static_cast<TSinglesnameshow>(AStyle),
+        return LoadDrawEntry(*FConnection, AMatchtype, AId, static_cast<TSinglesnameshow>(AStyle),
                              static_cast<TPairsnameshow>(AStyle))
             .Name;
     }
