@@ -1,6 +1,7 @@
 #include "domain/print/PageFrames.h"
 
 #include "domain/print/PageGeometry.h"
+#include "platform/DelphiFormat.h"
 
 #include <cmath>
 
@@ -13,11 +14,6 @@ QRect Coords(int ALeft, int ATop, int ARight, int ABottom)
     QRect rect;
     rect.setCoords(ALeft, ATop, ARight, ABottom);
     return rect;
-}
-
-int Round(double AValue)
-{
-    return int(std::nearbyint(AValue));
 }
 
 int Trunc(double AValue)
@@ -61,22 +57,22 @@ QRect ReportPreviewFooterBox(QSize APage, const TPreviewMargins& AMargins, int A
 
 int TPrinterPage::MmToPixX(double AMillimetre) const
 {
-    return Round(PixelsPerX * AMillimetre / 25.4);
+    return Rounded(PixelsPerX * AMillimetre / 25.4);
 }
 
 int TPrinterPage::MmToPixY(double AMillimetre) const
 {
-    return Round(PixelsPerY * AMillimetre / 25.4);
+    return Rounded(PixelsPerY * AMillimetre / 25.4);
 }
 
 int TPrinterPage::MmToPixOrientX(double AMillimetre) const
 {
-    return Round((Landscape ? PixelsPerY : PixelsPerX) * AMillimetre / 25.4);
+    return Rounded((Landscape ? PixelsPerY : PixelsPerX) * AMillimetre / 25.4);
 }
 
 int TPrinterPage::MmToPixOrientY(double AMillimetre) const
 {
-    return Round((Landscape ? PixelsPerX : PixelsPerY) * AMillimetre / 25.4);
+    return Rounded((Landscape ? PixelsPerX : PixelsPerY) * AMillimetre / 25.4);
 }
 
 float TPrinterPage::Scale() const

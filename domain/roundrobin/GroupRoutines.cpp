@@ -72,6 +72,7 @@ void AssignMarkersForGroup(TQovRoundList& AList, const QStringList& AEntries)
             chosen = fallback;
         if (chosen == 0)
             continue;
+        fixture.Marker = chosen;
         fixture.Markerplayer = AEntries[chosen - 1];
         turn = std::size_t(std::find(slots.begin(), slots.end(), chosen) - slots.begin()) + 1;
     }

@@ -16,6 +16,7 @@ namespace qov {
 struct TQovRound {
     int Home = 0;
     int Away = 0;
+    int Marker = 0;
     QString Homeplayer;
     QString Awayplayer;
     QString Markerplayer;
@@ -42,7 +43,7 @@ int FindRoundIndex(const TQovRoundList& AList, int AHomeId, int AAwayId);
 TQovRoundList ApplySavedFixtureOrder(TQovRoundList AList, const std::vector<TSavedFixturePos>& APositions,
                                      QStringList* ASkipped = nullptr);
 
-// Gives every fixture a marker: an entry of the group (AEntries, the names
+// Gives every fixture a marker (its line and name): an entry of the group (AEntries, the names
 // by slot from 1; empty names are no entries) who plays in neither this
 // fixture nor, where possible, the next one, taking turns over the group.
 void AssignMarkersForGroup(TQovRoundList& AList, const QStringList& AEntries);

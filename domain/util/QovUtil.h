@@ -126,6 +126,9 @@ bool SplitTriples(const QString& AText, QString& APlayer1, QString& APlayer2, QS
 float Average(int APoints, int ADarts, int AFactor);
 // Average with two decimals and "." as the separator ("100.20").
 QString AverageString(int APoints, int ADarts, int AFactor);
+// A number with two decimals and the decimal separator of the user's
+// locale ("3.14", "3,14"), halves rounded away from zero.
+QString FloatToText(float AValue);
 
 // ---- Facts of a stored match
 

@@ -2,6 +2,8 @@
 
 #include "platform/DelphiFormat.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 namespace qov {
@@ -21,6 +23,15 @@ float TQovUtil::Average(int APoints, int ADarts, int AFactor)
 QString TQovUtil::AverageString(int APoints, int ADarts, int AFactor)
 {
     return Format(u"%2.2f"_s, {double(Average(APoints, ADarts, AFactor))}).replace(u',', u'.');
+}
+
+QString TQovUtil::FloatToText(float AValue)
+{
+    FormatSettings settings;
+    const QString decimal = QLocale().decimalPoint();
+    if (!decimal.isEmpty())
+        settings.DecimalSeparator = decimal.front();
+    return Format(u"%2.2f"_s, {double(AValue)}, settings);
 }
 
 int TQovUtil::ScoreToPentathlonPoints(int AScore)

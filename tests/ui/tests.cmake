@@ -6,6 +6,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawMatchStartTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/TournamentDialogsTest.cpp
+    knockout/TournamentTextTest.cpp
     knockout/DrawSheetWidgetTest.cpp
     players/RegisterWindowTest.cpp
     print/NicePreviewTest.cpp

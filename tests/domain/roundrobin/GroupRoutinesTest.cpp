@@ -66,6 +66,8 @@ TEST(GroupRoutinesTest, MarkersNeverPlayInTheirFixture)
         EXPECT_FALSE(round.Markerplayer.isEmpty());
         EXPECT_NE(round.Markerplayer, round.Homeplayer);
         EXPECT_NE(round.Markerplayer, round.Awayplayer);
+        ASSERT_GE(round.Marker, 1);
+        EXPECT_EQ(names[round.Marker - 1], round.Markerplayer);
     }
 }
 

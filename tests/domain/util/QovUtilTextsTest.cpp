@@ -2,6 +2,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -351,4 +352,18 @@ TEST_F(QovUtilTextFile, EmptyOrMissingFiles)
     EXPECT_TRUE(TQovUtil::ReplaceInTextFile(empty, u"a"_s, u"b"_s));
     EXPECT_TRUE(ReadFile(empty).isEmpty());
     EXPECT_FALSE(TQovUtil::ReplaceInTextFile(TempPath(u"missing.html"_s), u"a"_s, u"b"_s));
+}
+
+// Two decimals, rounded as the program's Format rounds, with the decimal
+// separator of the locale in use.
+TEST(QovUtilTexts, FloatToTextUsesTheLocalesDecimalSeparator)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(TQovUtil::FloatToText(3.14159f), u"3.14"_s);
+    EXPECT_EQ(TQovUtil::FloatToText(-0.5f), u"-0.50"_s);
+    EXPECT_EQ(TQovUtil::FloatToText(100.0f), u"100.00"_s);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(TQovUtil::FloatToText(3.14159f), u"3,14"_s);
+    QLocale::setDefault(before);
 }

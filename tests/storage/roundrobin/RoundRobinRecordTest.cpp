@@ -1,6 +1,7 @@
 #include "domain/roundrobin/GroupTable.h"
 #include "storage/roundrobin/GroupRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "storage/roundrobin/RoundRobinSettings.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
 #include <QFile>
@@ -28,6 +29,66 @@ protected:
         return Db().ScalarValue(ASql, AParams).toInt();
     }
 };
+
+TEST(RoundRobinSettingsTest, CyclesStayWithinOneToEight)
+{
+    const struct {
+        int Stored;
+        int Read;
+    } cases[] = {{0, 1}, {-3, 1}, {1, 1}, {5, 5}, {8, 8}, {9, 8}, {12, 8}};
+    for (const auto& c : cases) {
+        TQovRoundRobin settings;
+        settings.SetRounds(c.Stored);
+        EXPECT_EQ(settings.Rounds, c.Read) << c.Stored;
+    }
+}
+
+TEST(RoundRobinSettingsTest, ClearGoesBackToTheDialogsDefaults)
+{
+    TQovRoundRobin settings;
+    settings.Title = u"Cup"_s;
+    settings.Groups = 6;
+    settings.Index = 3;
+    settings.Bolegs = false;
+    settings.SetRounds(4);
+    settings.Modalresult = 1;
+    settings.Clear();
+    EXPECT_EQ(settings.Title, u"Round Robin title..."_s);
+    EXPECT_EQ(settings.Groups, 1);
+    EXPECT_EQ(settings.Players, 8);
+    EXPECT_EQ(settings.Startfrom, 501);
+    EXPECT_TRUE(settings.Bolegs);
+    EXPECT_FALSE(settings.Pointprleg);
+    EXPECT_EQ(settings.PointsDraw, 1);
+    EXPECT_EQ(settings.PointsWin, 0);
+    EXPECT_EQ(settings.Rounds, 1);
+    EXPECT_EQ(settings.TranstoRR, 2);
+    EXPECT_EQ(settings.Index, 0);
+    EXPECT_EQ(settings.Max, 32);
+    EXPECT_EQ(settings.Modalresult, 0);
+    EXPECT_EQ(settings.Msg, u"Enter title and choose type"_s);
+}
+
+// The dialog's settings create the round robin as they are.
+TEST_F(RoundRobinRecordTest, TheDialogsSettingsAreStoredAndReadBack)
+{
+    TQovRoundRobin settings;
+    settings.Title = u"Club's league"_s;
+    settings.Groups = 2;
+    settings.PointsWin = 3;
+    settings.SetRounds(11);
+    const Result<int> id = TRoundRobinData::GetNewRoundRobinId(Db(), settings);
+    ASSERT_TRUE(id) << id.error().toStdString();
+    const Result<TRoundRobinData> loaded = LoadRoundRobinData(Db(), id.value());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded.value().Title, u"Club's league"_s);
+    EXPECT_EQ(loaded.value().Groups, 2);
+    EXPECT_EQ(loaded.value().Players, 8);
+    EXPECT_EQ(loaded.value().PointsWin, 3);
+    EXPECT_EQ(loaded.value().PointsDraw, 1);
+    EXPECT_EQ(loaded.value().Rounds, 8);
+    EXPECT_EQ(loaded.value().Startfrom, 501);
+}
 
 TEST_F(RoundRobinRecordTest, ANewRoundRobinLoadsWithItsSettingsAndTheTableDefaults)
 {
