@@ -176,10 +176,10 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuMaintain"),
         QStringLiteral("mnuSRegSng"),    QStringLiteral("mnuSRegP"),       QStringLiteral("mnuSRt"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
-        QStringLiteral("mnuImport"),     QStringLiteral("mnuPercent"),     QStringLiteral("mnuMatchEdit"),
+        QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
-        QStringLiteral("mnuAve"),        QStringLiteral("mnuAveDetail"),   QStringLiteral("mnuSave"),
+        QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
         QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
     };
     return pending;

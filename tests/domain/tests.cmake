@@ -21,6 +21,8 @@ qov_add_test(test_domain qov_domain core SOURCES
     scoring/ScoreSplitterTest.cpp
     scoring/SheetTextTest.cpp
     scoring/VisitInputTest.cpp
+    stats/AverageRowsTest.cpp
     util/FastReplaceTest.cpp
+    util/GridTextTest.cpp
     util/QovUtilTextsTest.cpp
     util/RandomEngineTest.cpp)

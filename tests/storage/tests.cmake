@@ -29,6 +29,9 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/QovPracticelogTest.cpp
     records/QovPlayerTest.cpp
     records/QovSavedlegsTest.cpp
+    stats/QovAveragesTest.cpp
+    stats/QovLegOneHitsTest.cpp
+    stats/QovMatchFiguresTest.cpp
     records/QovSetupGameTest.cpp
     records/QovTeamDataTest.cpp
     records/QovTeamTest.cpp

@@ -47,7 +47,9 @@ qov_add_test(test_ui qov_ui gui SOURCES
     shell/NewMatchTest.cpp
     shell/PrefsWindowTest.cpp
     shell/ScrolltextTest.cpp
+    stats/AveragesWindowTest.cpp
     stats/CountyStatsScreenTest.cpp
+    stats/EditPercentWindowTest.cpp
     stats/LegStatsGridTest.cpp
     widgets/ControlGroupsTest.cpp
     widgets/OwnerDrawListTest.cpp

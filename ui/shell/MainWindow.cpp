@@ -28,6 +28,8 @@
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/PrefsWindow.h"
 #include "ui/shell/ProgramResources.h"
+#include "ui/stats/AveragesWindow.h"
+#include "ui/stats/EditPercentWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
@@ -300,6 +302,16 @@ void TfrmMDImain::ConnectCommands()
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
                  OpenPracticeSetup(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuAve"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenAverages(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuPercent"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenEditPercent(FMdiArea, *connection);
          }},
         {QStringLiteral("mnuPlog"),
          [this] {

@@ -1,6 +1,13 @@
 #include "ui/widgets/QovGrid.h"
 
+#include "domain/util/GridText.h"
+
+#include <QFile>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <optional>
 
 namespace qov {
 
@@ -20,8 +27,17 @@ TQovGrid::TQovGrid(QWidget* AParent) : QTableWidget(AParent)
     connect(this, &QTableWidget::cellDoubleClicked, this,
             [this](int ARow, int ACol) { Q_EMIT CellDoubleClicked(ACol, ARow + FFixedRows); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int ACol) {
-        if (FFixedRows == 1)
-            Q_EMIT CellClicked(ACol, 0);
+        if (FFixedRows != 1)
+            return;
+        Q_EMIT CellClicked(ACol, 0);
+        if (!FSortOnHeaderClick)
+            return;
+        const Qt::SortOrder order = ACol == FSortColumn && FSortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                              : Qt::AscendingOrder;
+        SortRows(ACol, order);
+        horizontalHeader()->setSortIndicatorShown(true);
+        horizontalHeader()->setSortIndicator(ACol, order);
+        Q_EMIT ClickSort(ACol);
     });
 }
 
@@ -196,6 +212,96 @@ QRect TQovGrid::CellRect(int ACol, int ARow) const
     if (row < 0 || !IsCell(ACol, ARow))
         return {};
     return visualRect(model()->index(row, ACol));
+}
+
+namespace {
+
+// Paints the odd data rows of a grid on one colour.
+class OddRowShade : public QStyledItemDelegate {
+public:
+    OddRowShade(const QColor& AColour, QObject* AParent) : QStyledItemDelegate(AParent), FColour(AColour) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        if (AIndex.row() % 2 == 0 && !AIndex.data(Qt::BackgroundRole).isValid())
+            AOption->backgroundBrush = FColour;
+    }
+
+private:
+    QColor FColour;
+};
+
+std::optional<double> numberOf(const QString& AText)
+{
+    bool ok = false;
+    const double value = AText.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+}  // namespace
+
+void TQovGrid::ShadeOddRows(const QColor& ABackground)
+{
+    QAbstractItemDelegate* old = itemDelegate();
+    setItemDelegate(ABackground.isValid() ? new OddRowShade(ABackground, this) : new QStyledItemDelegate(this));
+    if (old && old->parent() == this)
+        old->deleteLater();
+}
+
+void TQovGrid::SortRows(int ACol, Qt::SortOrder AOrder)
+{
+    if (ACol < 0 || ACol >= columnCount())
+        return;
+    FSortColumn = ACol;
+    FSortOrder = AOrder;
+    const int rows = rowCount();
+    const int cols = columnCount();
+    std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(rows),
+                                                      std::vector<QTableWidgetItem*>(static_cast<size_t>(cols)));
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            taken[size_t(row)][size_t(col)] = takeItem(row, col);
+    const auto key = [ACol](const std::vector<QTableWidgetItem*>& ARow) {
+        const QTableWidgetItem* cell = ARow[size_t(ACol)];
+        return cell ? cell->text() : QString();
+    };
+    const auto less = [](const QString& A, const QString& B) {
+        const std::optional<double> a = numberOf(A);
+        const std::optional<double> b = numberOf(B);
+        if (a && b)
+            return *a < *b;
+        if (a || b)
+            return bool(a);
+        return QString::compare(A, B, Qt::CaseInsensitive) < 0;
+    };
+    std::stable_sort(taken.begin(), taken.end(), [&](const auto& A, const auto& B) {
+        return AOrder == Qt::AscendingOrder ? less(key(A), key(B)) : less(key(B), key(A));
+    });
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            if (QTableWidgetItem* cell = taken[size_t(row)][size_t(col)])
+                setItem(row, col, cell);
+}
+
+Result<void> TQovGrid::SaveToFile(const QString& AFileName) const
+{
+    std::vector<QStringList> rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < ColCount(); ++col)
+            if (!isColumnHidden(col))
+                cells << Cells(col, row);
+        rows.push_back(cells);
+    }
+    QFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Failure{file.errorString()};
+    const QByteArray bytes = GridFileText(rows, GridFileFormat(AFileName)).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return Failure{file.errorString()};
+    return {};
 }
 
 }  // namespace qov

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QColor>
 #include <QTableWidget>
 
@@ -49,6 +51,21 @@ public:
     // columns.
     void SetHeaders(const QStringList& AHeaders);
 
+    // Odd data rows (1, 3, ...) drawn on ABackground; an invalid colour
+    // turns the shading off.
+    void ShadeOddRows(const QColor& ABackground);
+    // With AOn a click on a header cell sorts the data rows on its column
+    // (again on the same column reverses the order), shows the arrow and
+    // signals ClickSort.
+    void SetSortOnHeaderClick(bool AOn) { FSortOnHeaderClick = AOn; }
+    // Sorts the data rows on a column, cells and objects together: numbers by
+    // value (before texts), texts without regard to case; equal cells keep
+    // their order.
+    void SortRows(int ACol, Qt::SortOrder AOrder);
+    // Writes the header row and the data rows of the visible columns to a
+    // file, its type by the extension (CSV, HTML, text, Word; CSV else).
+    Result<void> SaveToFile(const QString& AFileName) const;
+
     // Moves a data row (with its cells) to another data row.
     void MoveRow(int AFrom, int ATo);
     // Empties every data row.
@@ -67,12 +84,17 @@ Q_SIGNALS:
     // A press on a cell, the header row as row 0.
     void CellClicked(int ACol, int ARow);
     void CellDoubleClicked(int ACol, int ARow);
+    // The data rows were sorted on ACol by a header click.
+    void ClickSort(int ACol);
 
 private:
     QTableWidgetItem* Item(int ACol, int ARow);
     const QTableWidgetItem* Item(int ACol, int ARow) const;
 
     int FFixedRows = 1;
+    bool FSortOnHeaderClick = false;
+    int FSortColumn = -1;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };
 
 }  // namespace qov

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qov {
+
+// The file types a grid saves itself as.
+enum class TGridFileFormat { Csv, Html, Text, Word };
+
+// The type a file name asks for by its extension: ".htm"/".html" HTML,
+// ".txt" plain text, ".doc" a Word document, anything else CSV.
+TGridFileFormat GridFileFormat(const QString& AFileName);
+
+// The rows of a grid (the header row first) as the text of a file: CSV with
+// "," between cells and quotes where a cell needs them, an HTML table (the
+// first row as its header; Word opens the same page), or plain text with a
+// tab between cells.
+QString GridFileText(const std::vector<QStringList>& ARows, TGridFileFormat AFormat);
+
+}  // namespace qov

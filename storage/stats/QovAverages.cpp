@@ -1,0 +1,109 @@
+#include "storage/stats/QovAverages.h"
+
+#include "domain/util/QovUtil.h"
+#include "platform/DbQuery.h"
+
+#include <QHash>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs one grouped query and hands each row, by its PlayerId, to AApply.
+template <typename TApply>
+Result<void> EachPlayerRow(DbConnection& AConnection, const QString& ASql, const DbParams& AParams, TApply AApply)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        AApply(query);
+    return {};
+}
+
+}  // namespace
+
+Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, DbConnection& AConnection)
+{
+    const TQovSqlText day = TQovUtil::MatchIdInDate(AFilter.Day, false);
+    DbParams params = day.Params;
+    QString type;
+    if (AFilter.PlayerType >= 0) {
+        type = u" AND P.PlayerType=:PlayerType"_s;
+        params.bind(u"PlayerType"_s, AFilter.PlayerType);
+    }
+
+    std::vector<TAverageRow> rows;
+    QHash<int, size_t> byPlayer;
+    Result<void> read = EachPlayerRow(
+        AConnection,
+        u"SELECT S.PlayerId,P.Name,T.ShortName,SUM(S.Points) AS Points,SUM(S.Darts) AS Darts,"
+        u"SUM(S.LegsPlayed) AS LegsPlayed,SUM(S.Legswon) AS LegsWon,SUM(S.Tons) AS Tons,"
+        u"SUM(S.TonPlus) AS TonPlus,SUM(S.Maxs) AS Maxs "
+        u"FROM SingleStats AS S INNER JOIN Players AS P ON S.PlayerId=P.ID INNER JOIN Teams AS T ON P.Team=T.ID "
+        u"WHERE S.Darts>0 AND S.Points>0"_s
+            + type + day.Sql + u" GROUP BY S.PlayerId,P.Name,T.ShortName"_s,
+        params, [&](const DbQuery& AQuery) {
+            TAverageRow row;
+            row.PlayerId = AQuery.AsInteger(u"PlayerId"_s);
+            row.Name = AQuery.AsString(u"Name"_s);
+            row.Team = AQuery.AsString(u"ShortName"_s);
+            row.Points = AQuery.AsInteger(u"Points"_s);
+            row.Darts = AQuery.AsInteger(u"Darts"_s);
+            row.LegsPlayed = AQuery.AsInteger(u"LegsPlayed"_s);
+            row.LegsWon = AQuery.AsInteger(u"LegsWon"_s);
+            row.Tons = AQuery.AsInteger(u"Tons"_s);
+            row.TonPlus = AQuery.AsInteger(u"TonPlus"_s);
+            row.Maxs = AQuery.AsInteger(u"Maxs"_s);
+            byPlayer.insert(row.PlayerId, rows.size());
+            rows.push_back(std::move(row));
+        });
+    if (!read)
+        return Failure{read.error()};
+    if (rows.empty())
+        return rows;
+
+    // The other figures of the listed players over the same matches.
+    const auto listed = [&](const DbQuery& AQuery) -> TAverageRow* {
+        const auto found = byPlayer.constFind(AQuery.AsInteger(u"PlayerId"_s));
+        return found == byPlayer.cend() ? nullptr : &rows[*found];
+    };
+    const DbParams dayParams = day.Params;
+    struct Figure {
+        QString Sql;
+        void (*Apply)(TAverageRow&, const DbQuery&);
+    };
+    const Figure figures[] = {
+        {u"SELECT PlayerId,MAX(Outshot) AS Hiout FROM DartsOut WHERE MatchType NOT IN (4)"_s + day.Sql
+             + u" GROUP BY PlayerId"_s,
+         [](TAverageRow& ARow, const DbQuery& AQuery) {
+             ARow.HiOut = std::max(ARow.HiOut, AQuery.AsInteger(u"Hiout"_s));
+         }},
+        {u"SELECT PlayerId,MAX(BestShot) AS Hiout FROM SingleStats WHERE 1=1"_s + day.Sql + u" GROUP BY PlayerId"_s,
+         [](TAverageRow& ARow, const DbQuery& AQuery) {
+             ARow.HiOut = std::max(ARow.HiOut, AQuery.AsInteger(u"Hiout"_s));
+         }},
+        {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM DartsOut WHERE Darts>0 AND MatchType IN (0,2,3)"_s + day.Sql
+             + u" GROUP BY PlayerId"_s,
+         [](TAverageRow& ARow, const DbQuery& AQuery) { ARow.BestLeg = AQuery.AsInteger(u"BestLeg"_s); }},
+        {u"SELECT PlayerId,SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hit FROM Hits WHERE 1=1"_s + day.Sql
+             + u" GROUP BY PlayerId"_s,
+         [](TAverageRow& ARow, const DbQuery& AQuery) {
+             ARow.ThrowsOnDouble = AQuery.AsInteger(u"Throws"_s);
+             ARow.Hits = AQuery.AsInteger(u"Hit"_s);
+         }},
+    };
+    for (const Figure& figure : figures) {
+        read = EachPlayerRow(AConnection, figure.Sql, dayParams, [&](const DbQuery& AQuery) {
+            if (TAverageRow* row = listed(AQuery))
+                figure.Apply(*row, AQuery);
+        });
+        if (!read)
+            return Failure{read.error()};
+    }
+    return rows;
+}
+
+}  // namespace qov
