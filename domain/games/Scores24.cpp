@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace qov {
 
 void TScores24Tally::AddDecScore(int AScore, int AAdd)
@@ -59,6 +61,13 @@ QString Scores24SoundName(const QString& APrefix, int AScore, int AVariant, bool
     if (AVariantExists)
         return APrefix + QStringLiteral("180v") + QString::number(AVariant);
     return QStringLiteral("180");
+}
+
+TScores24ReportCell Scores24ReportCell(int AIndex, int ARowsPerColumn)
+{
+    const int rows = std::max(ARowsPerColumn, 1);
+    const int perPage = rows * Scores24ReportColumns;
+    return {AIndex / perPage, AIndex % perPage / rows, AIndex % rows};
 }
 
 }  // namespace qov

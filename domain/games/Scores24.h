@@ -68,4 +68,16 @@ QString Scores24ClockText(int ASeconds);
 // else "180"; nothing above 180 or below 0.
 QString Scores24SoundName(const QString& APrefix, int AScore, int AVariant, bool AVariantExists);
 
+// The session report prints the visits in four columns a page, each column
+// filled from the top before the next, and numbers them from 1.
+inline constexpr int Scores24ReportColumns = 4;
+struct TScores24ReportCell {
+    int Page;    // from 0
+    int Column;  // 0 to Scores24ReportColumns - 1
+    int Row;     // from 0
+};
+// Where the visit of AIndex (from 0) stands with ARowsPerColumn lines in a
+// column (taken as 1 when smaller).
+TScores24ReportCell Scores24ReportCell(int AIndex, int ARowsPerColumn);
+
 }  // namespace qov

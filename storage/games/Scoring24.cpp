@@ -22,6 +22,13 @@ Result<int> AppendRow(DbQuery& AQuery, const QString& ATable,
     return int(*id);
 }
 
+TScoring24Session Scoring24SessionOf(const DbQuery& AQuery)
+{
+    return {AQuery.AsInteger(QStringLiteral("ID")), AQuery.AsString(QStringLiteral("Title")),
+            AQuery.AsDateTime(QStringLiteral("TheDate")), AQuery.AsInteger(QStringLiteral("Duration")),
+            AQuery.AsInteger(QStringLiteral("Pos"))};
+}
+
 }  // namespace
 
 Result<int> AddScoring24Session(const QString& ATitle, int ADuration, DbConnection& AConnection)
@@ -63,7 +70,7 @@ Result<std::optional<TScoring24Visit>> LastScoring24Visit(int ASessionId, DbConn
         return Failure{query.LastError()};
     if (query.IsEmpty())
         return std::optional<TScoring24Visit>{};
-    return std::optional<TScoring24Visit>{TScoring24Visit{query.AsInteger(0), query.AsInteger(1)}};
+    return std::optional<TScoring24Visit>{TScoring24Visit{query.AsInteger(0), query.AsInteger(1), {}}};
 }
 
 Result<void> WriteScoring24Pos(int ASessionId, int APos, DbConnection& AConnection)
@@ -80,10 +87,30 @@ Result<std::vector<TScoring24Session>> ListScoring24Sessions(DbConnection& AConn
         return Failure{query.LastError()};
     std::vector<TScoring24Session> sessions;
     for (query.First(); !query.Eof(); query.Next())
-        sessions.push_back({query.AsInteger(QStringLiteral("ID")), query.AsString(QStringLiteral("Title")),
-                            query.AsDateTime(QStringLiteral("TheDate")), query.AsInteger(QStringLiteral("Duration")),
-                            query.AsInteger(QStringLiteral("Pos"))});
+        sessions.push_back(Scoring24SessionOf(query));
     return sessions;
+}
+
+Result<std::optional<TScoring24Session>> LoadScoring24Session(int ASessionId, DbConnection& AConnection)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT * FROM Scoring24 WHERE ID=?"), {ASessionId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return std::optional<TScoring24Session>{};
+    return std::optional<TScoring24Session>{Scoring24SessionOf(query)};
+}
+
+Result<std::vector<TScoring24Visit>> ListScoring24Visits(int ASessionId, DbConnection& AConnection)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT ID, Points, TheDate FROM Scoring24Data WHERE MatchId=? ORDER BY ID"),
+                    {ASessionId}))
+        return Failure{query.LastError()};
+    std::vector<TScoring24Visit> visits;
+    for (query.First(); !query.Eof(); query.Next())
+        visits.push_back({query.AsInteger(0), query.AsInteger(1), query.AsDateTime(2)});
+    return visits;
 }
 
 }  // namespace qov

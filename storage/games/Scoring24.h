@@ -27,6 +27,7 @@ struct TScoring24Session {
 struct TScoring24Visit {
     int Id = 0;
     int Points = 0;
+    QDateTime TheDate;
 };
 
 // A new session row with Pos = ADuration; gives its id.
@@ -41,5 +42,9 @@ Result<std::optional<TScoring24Visit>> LastScoring24Visit(int ASessionId, DbConn
 Result<void> WriteScoring24Pos(int ASessionId, int APos, DbConnection& AConnection);
 // Every session, newest first.
 Result<std::vector<TScoring24Session>> ListScoring24Sessions(DbConnection& AConnection);
+// One session; none when no row has that id.
+Result<std::optional<TScoring24Session>> LoadScoring24Session(int ASessionId, DbConnection& AConnection);
+// The visits of a session in the order they were entered.
+Result<std::vector<TScoring24Visit>> ListScoring24Visits(int ASessionId, DbConnection& AConnection);
 
 }  // namespace qov

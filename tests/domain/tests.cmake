@@ -4,6 +4,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     board/RoundTheBoardTest.cpp
     games/CricketEngineTest.cpp
     games/DartTextsTest.cpp
+    games/Scores24ReportTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/TournamentRulesTest.cpp
     paint/ListItemsTest.cpp

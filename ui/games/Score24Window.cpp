@@ -5,19 +5,26 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/CallerSounds.h"
 #include "engine/scoring/QovFkeys.h"
+#include "engine/scoring/ScoreBoardRoutines.h"
+#include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "ui/reports/ScoreReport.h"
 #include "ui/scoring/QtSoundPlayer.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/NumEdit.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -31,6 +38,9 @@ namespace qov {
 namespace {
 
 constexpr int kVirtualF1 = 112;
+const QString kScore24FormName = QStringLiteral("frmScore24");
+// A stored size below this (or none) opens the window at a usable size.
+constexpr QSize kScore24Smallest(640, 420);
 
 QLabel* ValueLabel(QWidget* AParent, const QString& AName)
 {
@@ -56,19 +66,28 @@ TAboutBox::TAboutBox(QWidget* AParent) : QDialog(AParent)
     spHours->setValue(1);
     spMinutes = new QSpinBox(this);
     spMinutes->setRange(0, 60);
+    cmdList = new QComboBox(this);
+    cmdList->setObjectName(QStringLiteral("cmdList"));
+    cmdList->setPlaceholderText(QStringLiteral("Select session from list"));
+    cmdList->hide();
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    layout->addWidget(new QLabel(QStringLiteral("Title"), this), 0, 0);
+    labTitle = new QLabel(QStringLiteral("Title"), this);
+    labHours = new QLabel(QStringLiteral("Hours"), this);
+    labMinutes = new QLabel(QStringLiteral("Minutes"), this);
+    layout->addWidget(labTitle, 0, 0);
     layout->addWidget(txtTitle, 0, 1, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Hours"), this), 1, 0);
+    layout->addWidget(cmdList, 0, 1, 1, 3);
+    layout->addWidget(labHours, 1, 0);
     layout->addWidget(spHours, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Minutes"), this), 1, 2);
+    layout->addWidget(labMinutes, 1, 2);
     layout->addWidget(spMinutes, 1, 3);
     layout->addWidget(cmdOk, 2, 2);
     layout->addWidget(cancel, 2, 3);
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtTitle, &QLineEdit::textChanged, this, &TAboutBox::UpdateOk);
+    connect(cmdList, &QComboBox::currentIndexChanged, this, &TAboutBox::UpdateOk);
     connect(spHours, &QSpinBox::valueChanged, this, &TAboutBox::UpdateOk);
     connect(spMinutes, &QSpinBox::valueChanged, this, [this](int AValue) {
         // Stepping up from 59 minutes gives the next hour.
@@ -82,9 +101,33 @@ TAboutBox::TAboutBox(QWidget* AParent) : QDialog(AParent)
     UpdateOk();
 }
 
+void TAboutBox::ShowSessionList(const std::vector<TScoring24Session>& ASessions)
+{
+    FReportMode = true;
+    setWindowTitle(QStringLiteral("Show report"));
+    for (QWidget* setup : std::initializer_list<QWidget*>{txtTitle, spHours, spMinutes, labHours, labMinutes})
+        setup->hide();
+    labTitle->setText(QStringLiteral("Report"));
+    cmdOk->setText(QStringLiteral("OK"));
+    cmdList->clear();
+    for (const TScoring24Session& session : ASessions)
+        cmdList->addItem(DateTimeToStr(session.TheDate) + QStringLiteral("-") + session.Title, session.Id);
+    cmdList->setCurrentIndex(-1);
+    cmdList->show();
+    UpdateOk();
+}
+
+int TAboutBox::SelectedSession() const
+{
+    return cmdList->currentIndex() < 0 ? 0 : cmdList->currentData().toInt();
+}
+
 void TAboutBox::UpdateOk()
 {
-    cmdOk->setEnabled(!txtTitle->text().isEmpty() && (spHours->value() > 0 || spMinutes->value() > 0));
+    if (FReportMode)
+        cmdOk->setEnabled(SelectedSession() > 0);
+    else
+        cmdOk->setEnabled(!txtTitle->text().isEmpty() && (spHours->value() > 0 || spMinutes->value() > 0));
 }
 
 // --- The window -------------------------------------------------------------------------------
@@ -121,9 +164,7 @@ void TfrmScore24::CreateControls()
     actStop = tools->addAction(QStringLiteral("S&top"), this, &TfrmScore24::actStopExecute);
     actUndo = tools->addAction(QStringLiteral("&Undo"), this, &TfrmScore24::actUndoExecute);
     actUndo->setToolTip(QStringLiteral("Undo last score"));
-    // The session report comes with the report templates.
-    QAction* reports = tools->addAction(QStringLiteral("&Reports"));
-    reports->setEnabled(false);
+    actShowrep = tools->addAction(QStringLiteral("&Reports"), this, &TfrmScore24::actShowrepExecute);
     actSound = tools->addAction(QString(), this, [this] {
         if (!CallerSoundsAvailable())
             ShowInfo(QStringLiteral("No compatible sound files found in \"qovsound\" folder !"));
@@ -297,6 +338,21 @@ void TfrmScore24::actUndoExecute()
     ShowData();
 }
 
+void TfrmScore24::actShowrepExecute()
+{
+    const Result<std::vector<TScoring24Session>> sessions = ListScoring24Sessions(FConnection);
+    if (!sessions) {
+        ShowRecordError(sessions.error(), this);
+        return;
+    }
+    TAboutBox dialog(this);
+    dialog.ShowSessionList(sessions.value());
+    if (Dialogs().runDialog(dialog) != QDialog::Accepted || dialog.SelectedSession() == 0)
+        return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    ShowScoreReport(dialog.SelectedSession(), FConnection, frame ? frame->mdiArea() : nullptr);
+}
+
 void TfrmScore24::AddScore(int AScore)
 {
     if (const Result<void> added = FSession.Addscore(AScore, FConnection); !added) {
@@ -354,6 +410,12 @@ bool TfrmScore24::eventFilter(QObject* AWatched, QEvent* AEvent)
     return QWidget::eventFilter(AWatched, AEvent);
 }
 
+void TfrmScore24::closeEvent(QCloseEvent* AEvent)
+{
+    LoadSaveFormSizeXY(kScore24FormName, ChildFrame(*this).size(), false);
+    QWidget::closeEvent(AEvent);
+}
+
 void TfrmScore24::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
@@ -363,7 +425,8 @@ void TfrmScore24::resizeEvent(QResizeEvent* AEvent)
 TfrmScore24* OpenScore24(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmScore24(AConnection);
-    ShowAsChild(*window, AArea);
+    QWidget& frame = ShowAsChild(*window, AArea);
+    frame.resize(LoadSaveFormSizeXY(kScore24FormName, QSize(800, 560), true).expandedTo(kScore24Smallest));
     return window;
 }
 

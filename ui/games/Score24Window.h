@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/games/Scores24Session.h"
+#include "storage/games/Scoring24.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -26,20 +28,33 @@ class TSoundPlayer;
 
 // "Setup scoring around the clock": the title and the length of a session.
 // OK needs a title and a length above 0; the minutes step from 60 on to 0
-// and one more hour.
+// and one more hour. In report mode ("Show report") it lists the stored
+// sessions instead, and OK needs one selected.
 class TAboutBox : public QDialog {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget* AParent = nullptr);
 
+    // Report mode with the sessions, newest first: the date and time, "-"
+    // and the title of each.
+    void ShowSessionList(const std::vector<TScoring24Session>& ASessions);
+    // The id of the session selected in report mode; 0 for none.
+    int SelectedSession() const;
+
     QLineEdit* txtTitle = nullptr;
     QSpinBox* spHours = nullptr;
     QSpinBox* spMinutes = nullptr;
+    QComboBox* cmdList = nullptr;
     QPushButton* cmdOk = nullptr;
 
 private:
     void UpdateOk();
+
+    QLabel* labTitle = nullptr;
+    QLabel* labHours = nullptr;
+    QLabel* labMinutes = nullptr;
+    bool FReportMode = false;
 };
 
 // "Scoring": a timed scoring session. The operator types each visit's score
@@ -57,6 +72,8 @@ public:
     void actStartExecute();
     void actStopExecute();
     void actUndoExecute();
+    // Asks for a stored session and shows its report.
+    void actShowrepExecute();
     // A score from the input, a key or a button.
     void AddScore(int AScore);
     // One second of the clock.
@@ -75,6 +92,7 @@ public:
     QAction* actStart = nullptr;
     QAction* actStop = nullptr;
     QAction* actUndo = nullptr;
+    QAction* actShowrep = nullptr;
     QAction* actSound = nullptr;
     std::vector<QLabel*> FBandLabels;
     std::vector<QPushButton*> FButtons;
@@ -83,6 +101,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
 
 private:

@@ -219,8 +219,11 @@ TfrmPreview* OpenPreviewWindow(QMdiArea* AArea)
 {
     auto* window = new TfrmPreview;
     if (AArea) {
+        const QSize size = window->size();
         QMdiSubWindow* child = AArea->addSubWindow(window);
         child->setAttribute(Qt::WA_DeleteOnClose);
+        // The child frame opens at the window's own size, not its smallest.
+        child->resize(size);
         child->show();
     } else {
         window->show();

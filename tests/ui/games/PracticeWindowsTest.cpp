@@ -3,13 +3,22 @@
 #include "ui/games/RoundTheBoardWindow.h"
 #include "ui/games/Score24Window.h"
 
+#include "domain/util/QovVersion.h"
+#include "platform/DelphiFormat.h"
+#include "engine/scoring/ScoreBoardRoutines.h"
 #include "storage/db/ProgramFolders.h"
+#include "storage/games/Scoring24.h"
 #include "storage/db/SideDatabases.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/ui/print/PdfTools.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
+#include "ui/reports/ScoreReport.h"
 #include "ui/scoring/ConfigMatch.h"
 #include "ui/games/SelectPlayersDialog.h"
 #include "ui/scoring/RoundTheBoardPanel.h"
 #include "ui/scoring/TopPanel.h"
+#include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/NumEdit.h"
 #include "ui/widgets/StatusBar.h"
@@ -22,9 +31,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+
+#include <map>
 
 using namespace qov;
 
@@ -232,6 +244,114 @@ TEST_F(PracticeWindows, AScoringSessionCountsTheVisitsAndStopsWhenItsTimeIsUp)
     EXPECT_FALSE(window.numScore->isEnabled());
     EXPECT_EQ(Number(QStringLiteral("SELECT Pos FROM Scoring24")), 3599);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Scoring24Data")), 2);
+}
+
+TEST_F(PracticeWindows, TheScoringWindowOpensAtItsStoredSizeAndStoresItWhenClosed)
+{
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    QWidget& frame = ChildFrame(*OpenScore24(&area, Db()));
+    EXPECT_EQ(frame.size(), QSize(800, 560)) << "nothing stored yet";
+    frame.resize(900, 600);
+    frame.close();
+    EXPECT_EQ(LoadSaveFormSizeXY(QStringLiteral("frmScore24"), QSize(), true), QSize(900, 600));
+
+    // A stored size too small to use is widened.
+    LoadSaveFormSizeXY(QStringLiteral("frmScore24"), QSize(0, 30), false);
+    EXPECT_EQ(ChildFrame(*OpenScore24(&area, Db())).size(), QSize(640, 420));
+}
+
+TEST_F(PracticeWindows, TheSessionReportListsTheChosenSessionsVisitsInFourColumnsAPage)
+{
+    // 220 visits: 216 fill the four columns of the first page (54 lines
+    // each), the last four run on to the second. The first line of each
+    // column has a score of its own.
+    const Result<int> morning = AddScoring24Session(QStringLiteral("Morning session"), 3600, Db());
+    ASSERT_TRUE(morning.ok());
+    const std::map<int, int> marked{{1, 60}, {55, 41}, {109, 140}, {163, 177}, {217, 180}, {220, 100}};
+    for (int visit = 1; visit <= 220; ++visit)
+        ASSERT_TRUE(AddScoring24Visit(morning.value(), marked.contains(visit) ? marked.at(visit) : 26, Db()).ok());
+    const Result<int> evening = AddScoring24Session(QStringLiteral("Evening session"), 1800, Db());
+    ASSERT_TRUE(evening.ok());
+    ASSERT_TRUE(AddScoring24Visit(evening.value(), 171, Db()).ok());
+
+    QMdiArea area;
+    area.resize(1000, 800);
+    area.show();
+    TfrmScore24* window = OpenScore24(&area, Db());
+    ASSERT_TRUE(window->actShowrep->isEnabled());
+
+    // Cancelled: no report.
+    Script().Dialog([](QDialog&) { return int(QDialog::Rejected); });
+    window->actShowrepExecute();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+
+    Script().Dialog([&](QDialog& ADialog) {
+        auto& dialog = static_cast<TAboutBox&>(ADialog);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Show report"));
+        EXPECT_TRUE(dialog.txtTitle->isHidden());
+        EXPECT_TRUE(dialog.spHours->isHidden());
+        EXPECT_FALSE(dialog.cmdList->isHidden());
+        EXPECT_EQ(dialog.cmdList->count(), 2);
+        EXPECT_TRUE(dialog.cmdList->itemText(0).endsWith(QStringLiteral("-Evening session")))
+            << "newest first";
+        EXPECT_FALSE(dialog.cmdOk->isEnabled()) << "nothing selected";
+        dialog.cmdList->setCurrentIndex(1);
+        EXPECT_TRUE(dialog.cmdOk->isEnabled());
+        return int(QDialog::Accepted);
+    });
+    window->actShowrepExecute();
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    auto* preview = qobject_cast<TfrmPreview*>(area.subWindowList().last()->widget());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->Preview().PageCount(), 2);
+    EXPECT_EQ(preview->Preview().Title(), QStringLiteral("Morning session"));
+
+    const QString file = TempPath(QStringLiteral("session.pdf"));
+    ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
+    test::KeepForLooking(file, QStringLiteral("score-report.pdf"));
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_EQ(test::PdfPages(file), 2);
+    const QString today = DateToStr(QDate::currentDate());
+    const QString first = test::PdfText(file, 1);
+    EXPECT_TRUE(test::InOrder(first, {QStringLiteral("Morning session"), today, QStringLiteral("Score"),
+                                      QStringLiteral("Score"), QStringLiteral("Score"), QStringLiteral("Score"),
+                                      QStringLiteral("1"), QStringLiteral("60"), today, QStringLiteral("55"),
+                                      QStringLiteral("41"), QStringLiteral("109"), QStringLiteral("140"),
+                                      QStringLiteral("163"), QStringLiteral("177"), QStringLiteral("216"),
+                                      GetVersionFooter(), QStringLiteral("Page 1")}));
+    EXPECT_FALSE(first.contains(QStringLiteral("217")));
+    const QString second = test::PdfText(file, 2);
+    EXPECT_TRUE(test::InOrder(second, {QStringLiteral("Morning session"), QStringLiteral("Score"),
+                                       QStringLiteral("217"), QStringLiteral("180"), QStringLiteral("220"),
+                                       QStringLiteral("100"), QStringLiteral("Page 2")}));
+    EXPECT_FALSE(second.contains(QStringLiteral("221"))) << "the other session's visit";
+    // A visit prints as its number, its points and the date it was entered.
+    const QRegularExpression visitLine(QStringLiteral("\\b\\d+\\s+\\d+\\s+") + QRegularExpression::escape(today));
+    const auto visits = [&visitLine](const QString& AText) {
+        int count = 0;
+        for (QRegularExpressionMatchIterator found = visitLine.globalMatch(AText); found.hasNext(); found.next())
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(visits(first), 216);
+    EXPECT_EQ(visits(second), 4);
+}
+
+TEST_F(PracticeWindows, TheSessionReportOfASessionWithoutVisitsIsOnePageWithItsHeader)
+{
+    const Result<int> session = AddScoring24Session(QStringLiteral("Quiet night"), 600, Db());
+    ASSERT_TRUE(session.ok());
+    QMdiArea area;
+    TfrmPreview* preview = ShowScoreReport(session.value(), Db(), &area);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->Preview().PageCount(), 1);
+    const QString file = TempPath(QStringLiteral("quiet.pdf"));
+    ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_TRUE(test::InOrder(test::PdfText(file), {QStringLiteral("Quiet night"), QStringLiteral("Score"),
+                                                    GetVersionFooter(), QStringLiteral("Page 1")}));
 }
 
 TEST_F(PracticeWindows, ThePracticeSetUpHandsItsChoiceToTheMatchSetUp)
