@@ -85,11 +85,15 @@ TQovImportPlayers::TQovImportPlayers()
 
 TQovImportPlayers::~TQovImportPlayers() = default;
 
-void TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof,
-                                     const QString& AIdField)
+Result<void> TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof,
+                                             const QString& AIdField)
 {
     FMatchlog->SetConnection(AConnection);
-    FMatchlog->FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
+    const Result<bool> found =
+        FMatchlog->FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
+    if (!found)
+        return Failure{found.error()};
+    return {};
 }
 
 void TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection)

@@ -42,8 +42,9 @@ public:
     TQovImportPlayers& operator=(const TQovImportPlayers&) = delete;
 
     // Loads the match AMatchid from AConnection (with AFillbestof its format
-    // and the ids of leg 1 from the column AIdField, "FPlayerId" when empty).
-    void FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof, const QString& AIdField);
+    // and the ids of leg 1 from the column AIdField, "FPlayerId" when empty);
+    // a match without a row leaves the log as it was.
+    Result<void> FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof, const QString& AIdField);
     // Both players take the connection; an id above 0 is loaded, silently
     // when it is not stored.
     void FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection);

@@ -168,7 +168,10 @@ Result<void> WriteMatchRows(const TFormatChange& AChange, const TLegSetCounters&
     // The Restore row through its record, so that its packed and its whole
     // counters agree.
     TQovRestore state;
-    if (!state.Load(AChange.MatchId, AConnection))
+    const Result<bool> loaded = state.Load(AChange.MatchId, AConnection);
+    if (!loaded)
+        return Failure{loaded.error()};
+    if (!loaded.value())
         return {};
     state.Setsmatch = format.Sets;
     state.BestOfLegs = format.BestOfLegs;

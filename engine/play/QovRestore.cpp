@@ -170,10 +170,12 @@ qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection
     return {};
 }
 
-bool TQovRestore::Load(int AMatchId, qov::DbConnection& AConnection)
+qov::Result<bool> TQovRestore::Load(int AMatchId, qov::DbConnection& AConnection)
 {
     qov::DbQuery query(&AConnection);
-    if (!OpenRow(query, AMatchId) || query.IsEmpty())
+    if (!OpenRow(query, AMatchId))
+        return qov::Failure{query.LastError()};
+    if (query.IsEmpty())
         return false;
     qov::DbFieldReader::Cache fieldIndexes;
     qov::DbFieldReader row(query, fieldIndexes);
@@ -260,7 +262,9 @@ bool TQovRestore::Load(int AMatchId, qov::DbConnection& AConnection)
     query.SetValue(restoreCol::Dartsl, l.Darts);
     query.SetValue(restoreCol::Dartsr, r.Darts);
     query.SetValue(restoreCol::Darts, 0);
-    return query.Post().has_value();
+    if (!query.Post())
+        return qov::Failure{query.LastError()};
+    return true;
 }
 
 TQovRestorematch::TQovRestorematch(qov::DbConnection& AConnection) : FConnection(AConnection) {}

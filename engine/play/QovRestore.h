@@ -88,8 +88,9 @@ public:
     qov::Result<void> Save(int AMatchId, qov::DbConnection& AConnection) const;
     // Fills the object from the match's row; a row in the older form (darts
     // of both sides packed into Darts) is rewritten in the current form.
-    // Without a row the object is left as it was. True when a row was read.
-    bool Load(int AMatchId, qov::DbConnection& AConnection);
+    // Without a row the object is left as it was. True when a row was read;
+    // a failure when the row cannot be read or rewritten.
+    qov::Result<bool> Load(int AMatchId, qov::DbConnection& AConnection);
 };
 
 // The matches that can be resumed, newest first.

@@ -37,7 +37,8 @@ Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnecti
     TQovPlayer player;
     player.SetConnection(AConnection);
     player.Team().SetId(AEntry.TeamId);
-    player.Team().LoadTeam(TLoadTeamBy::ltLoadById);
+    if (const Result<bool> team = player.Team().LoadTeam(TLoadTeamBy::ltLoadById); !team)
+        return Failure{team.error()};
     player.SetPlayerId(AEntry.PlayerId);
     player.SetFirstName(AEntry.FirstName);
     player.SetLastName(AEntry.LastName);
@@ -63,7 +64,8 @@ Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)
     pair.SetPlayer(1, AEntry.Player2, true);
     pair.SetPlayerType(AEntry.Playertype);
     pair.Team().SetId(AEntry.TeamId);
-    pair.Team().LoadTeam(TLoadTeamBy::ltLoadById);
+    if (const Result<bool> team = pair.Team().LoadTeam(TLoadTeamBy::ltLoadById); !team)
+        return Failure{team.error()};
     pair.Team().SetDisplay(AEntry.Display);
     pair.SetPaid(AEntry.Paid);
     pair.SetEntry(EntryNumberOf(AEntry.EntryText));
@@ -96,7 +98,8 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>&
     entry.SetId(stored ? AEntry.Id : 0);
     entry.SetPlayerType(AEntry.Playertype);
     entry.Team().SetId(AEntry.TeamId);
-    entry.Team().LoadTeam(TLoadTeamBy::ltLoadById);
+    if (const Result<bool> team = entry.Team().LoadTeam(TLoadTeamBy::ltLoadById); !team)
+        return Failure{team.error()};
     entry.Team().SetDisplay(AEntry.Display);
     entry.Team().SetDivision(AEntry.Division);
     const int size = static_cast<int>(AEntry.Members.size());

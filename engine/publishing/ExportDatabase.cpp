@@ -30,18 +30,23 @@ Result<void> EnsureExportDatabase(const QString& APath)
     TQovDatabase database;
     if (Result<void> made = database.CreateDatabase(APath, false); !made)
         return made;
-    bool ok = database.Connection()->Open();
-    if (ok) {
-        DbTransaction transaction(*database.Connection());
-        ok = transaction.Active() && database.CreateExportTable(true) && transaction.Commit();
-    }
-    const QString error = database.Connection()->LastError();
+    const Result<void> made = [&database]() -> Result<void> {
+        DbConnection& connection = *database.Connection();
+        if (!connection.Open())
+            return Failure{connection.LastError()};
+        DbTransaction transaction(connection);
+        if (!transaction.Active())
+            return Failure{connection.LastError()};
+        if (Result<void> table = database.CreateExportTable(true); !table)
+            return table;
+        if (!transaction.Commit())
+            return Failure{connection.LastError()};
+        return {};
+    }();
     database.Close();
-    if (!ok) {
+    if (!made)
         QFile::remove(APath);
-        return Failure{error};
-    }
-    return {};
+    return made;
 }
 
 Result<void> WriteExportSnapshot(const QString& APath, const TQovLivescore& s)

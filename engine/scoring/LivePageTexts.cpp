@@ -54,8 +54,8 @@ MatchFigures figures(int AMatchId, int APlayerId, DbConnection& AConnection)
     return result;
 }
 
-TQovLivetext livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold, bool ALegsWon,
-                      DbConnection& AConnection)
+Result<TQovLivetext> livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold, bool ALegsWon,
+                              DbConnection& AConnection)
 {
     const int factor = TQovUtil::AveFactor();
     const MatchFigures left = figures(AMatchId, ALeftPlayer, AConnection);
@@ -64,7 +64,8 @@ TQovLivetext livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABol
     int rightCount = right.Won;
     if (!ALegsWon) {
         TQovMatchlog log(AConnection);
-        log.FillMatchData(AMatchId, false);
+        if (const Result<bool> found = log.FillMatchData(AMatchId, false); !found)
+            return Failure{found.error()};
         leftCount = log.ResultLeft;
         rightCount = log.ResultRight;
     }
@@ -139,14 +140,14 @@ TQovLivetext LivetextOf(const QString& ALeftName, const QString& ARightName, dou
     return text;
 }
 
-TQovLivetext BuildLivetextPlayers(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
-                                  DbConnection& AConnection)
+Result<TQovLivetext> BuildLivetextPlayers(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
+                                          DbConnection& AConnection)
 {
     return livetext(AMatchId, ALeftPlayer, ARightPlayer, ABold, false, AConnection);
 }
 
-TQovLivetext BuildLivetextStats(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
-                                DbConnection& AConnection)
+Result<TQovLivetext> BuildLivetextStats(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
+                                        DbConnection& AConnection)
 {
     return livetext(AMatchId, ALeftPlayer, ARightPlayer, ABold, true, AConnection);
 }
@@ -190,20 +191,26 @@ QString WithTeamResultLine(const QString& AMessage, const TQovLivetext& AText, c
     return JoinLiveTextLines(lines);
 }
 
-void PublishMatchResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, DbConnection& AConnection)
+Result<void> PublishMatchResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, DbConnection& AConnection)
 {
-    SaveLiveText(WithMatchResultLine(GetLiveText(),
-                                     BuildLivetextPlayers(AMatchId, ALeftPlayer, ARightPlayer, true, AConnection)));
+    const Result<TQovLivetext> text = BuildLivetextPlayers(AMatchId, ALeftPlayer, ARightPlayer, true, AConnection);
+    if (!text)
+        return Failure{text.error()};
+    SaveLiveText(WithMatchResultLine(GetLiveText(), text.value()));
+    return {};
 }
 
-void PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, const QString& ARightTeam,
-                           const QString& ALeftTeam, int ARightCount, int ALeftCount, DbConnection& AConnection)
+Result<void> PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, const QString& ARightTeam,
+                                   const QString& ALeftTeam, int ARightCount, int ALeftCount,
+                                   DbConnection& AConnection)
 {
     if (!ReadAddResult())
-        return;
-    SaveLiveText(WithTeamResultLine(GetLiveText(),
-                                    BuildLivetextStats(AMatchId, ALeftPlayer, ARightPlayer, true, AConnection),
-                                    ALeftTeam, ARightTeam, ALeftCount, ARightCount));
+        return {};
+    const Result<TQovLivetext> text = BuildLivetextStats(AMatchId, ALeftPlayer, ARightPlayer, true, AConnection);
+    if (!text)
+        return Failure{text.error()};
+    SaveLiveText(WithTeamResultLine(GetLiveText(), text.value(), ALeftTeam, ARightTeam, ALeftCount, ARightCount));
+    return {};
 }
 
 Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm, DbConnection& AConnection)

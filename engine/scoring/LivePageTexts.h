@@ -42,9 +42,9 @@ TQovLivetext LivetextOf(const QString& ALeftName, const QString& ARightName, dou
 // The pair of texts of a finished match: the players' full names, their
 // averages in the match (by the average factor) and the result of the match
 // log (AStats: the legs each player won instead).
-TQovLivetext BuildLivetextPlayers(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
+Result<TQovLivetext> BuildLivetextPlayers(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
                                   DbConnection& AConnection);
-TQovLivetext BuildLivetextStats(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
+Result<TQovLivetext> BuildLivetextStats(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold,
                                 DbConnection& AConnection);
 
 // Every line with both names of the pairing becomes the result line; without
@@ -59,9 +59,10 @@ QString WithTeamResultLine(const QString& AMessage, const TQovLivetext& AText, c
 
 // The stored message with the result line of a finished singles match, and
 // of a game of a county-type match.
-void PublishMatchResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, DbConnection& AConnection);
-void PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, const QString& ARightTeam,
-                           const QString& ALeftTeam, int ARightCount, int ALeftCount, DbConnection& AConnection);
+Result<void> PublishMatchResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, DbConnection& AConnection);
+Result<void> PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlayer, const QString& ARightTeam,
+                                   const QString& ALeftTeam, int ARightCount, int ALeftCount,
+                                   DbConnection& AConnection);
 
 // The order of play of the county-type team entries ALeftTeam and
 // ARightTeam, loaded with their players: a header line of the two display

@@ -155,13 +155,17 @@ Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, boo
     return state.Save(state.MatchId, AConnection);
 }
 
-bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection)
+Result<bool> RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection)
 {
     TQovRestore state;
-    if (!state.Load(AMatchId, AConnection) || state.MatchId <= 0)
+    const Result<bool> loaded = state.Load(AMatchId, AConnection);
+    if (!loaded)
+        return Failure{loaded.error()};
+    if (!loaded.value() || state.MatchId <= 0)
         return false;
     TQovMatchlog log(AConnection);
-    log.FillMatchData(AMatchId, false);
+    if (const Result<bool> found = log.FillMatchData(AMatchId, false); !found)
+        return Failure{found.error()};
     return RestoreSide(ALeft, state, state.Leftside, true, LegsWonInMatch(AMatchId, 0, AConnection),
                        log.Showtotallegs)
         && RestoreSide(ARight, state, state.Rightside, false, LegsWonInMatch(AMatchId, 1, AConnection),

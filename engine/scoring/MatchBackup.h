@@ -25,8 +25,8 @@ Result<void> BackupMatch(const ScoreSheet& ASheet, const ScoreSheet& AOther, boo
 // leg, points left, darts, totals, legs and sets won in the set and in the
 // whole match, the players and the format. Each side keeps the start score of
 // its own leg (a handicap side too). False, with the sheets untouched, when
-// the match has no backup.
-bool RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection);
+// the match has no backup; a failure when the backup cannot be read.
+Result<bool> RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, DbConnection& AConnection);
 // Deletes the match's backup; it can no longer be resumed.
 Result<void> DeleteBackup(int AMatchId, DbConnection& AConnection);
 

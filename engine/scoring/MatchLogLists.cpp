@@ -44,29 +44,31 @@ QString MatchAverages(int AMatchId, DbConnection& AConnection)
 
 }  // namespace
 
-void FillMatchToPlayList(TQovItemList& AList, DbConnection& AConnection)
+Result<void> FillMatchToPlayList(TQovItemList& AList, DbConnection& AConnection)
 {
     AList.clear();
     AList.append({QStringLiteral("<select match to play>"), 0});
     TQovMatchlogData log(AConnection);
-    if (!log.Fill(0))
-        return;
+    if (Result<void> filled = log.Fill(0); !filled)
+        return filled;
     for (; !log.Eof(); log.Next())
         AList.append({log.Matchtitle(), log.IdObject()});
+    return {};
 }
 
-void FillAppendMatchList(TQovItemList& AList, int APlayerType, int AMatchId, DbConnection& AConnection)
+Result<void> FillAppendMatchList(TQovItemList& AList, int APlayerType, int AMatchId, DbConnection& AConnection)
 {
     AList.clear();
     AList.append({QStringLiteral("<select match to append to>"), 0});
     TQovMatchlogData log(AConnection);
-    if (!log.FillSL(APlayerType, AMatchId))
-        return;
+    if (Result<void> filled = log.FillSL(APlayerType, AMatchId); !filled)
+        return filled;
     for (int row = 1; !log.Eof(); log.Next(), ++row)
         AList.append({QStringLiteral("%1 %2 %3 - %4)")
                           .arg(row, 2, 10, QLatin1Char('0'))
                           .arg(log.Matchtitle(), log.MatchTypeStr(), log.MatchdateStr()),
                       log.IdObject()});
+    return {};
 }
 
 void FillMatchTypeNames(TQovItemList& AList)
@@ -77,12 +79,12 @@ void FillMatchTypeNames(TQovItemList& AList)
         AList.append({QString::fromLatin1(name), int(AList.size())});
 }
 
-std::vector<TMatchLogRow> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection)
+Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection)
 {
     std::vector<TMatchLogRow> rows;
     TQovMatchlogData log(AConnection);
-    if (!log.Fill(AFilter, ADate))
-        return rows;
+    if (const Result<void> filled = log.Fill(AFilter, ADate); !filled)
+        return Failure{filled.error()};
     rows.reserve(std::size_t(log.Rows()));
     for (; !log.Eof(); log.Next()) {
         TMatchLogRow& row = rows.emplace_back();
@@ -130,7 +132,10 @@ Result<QDateTime> SetMatchLogDate(int AMatchId, const QString& AText, DbConnecti
     if (!typed)
         return Failure{QStringLiteral("'%1' is not a valid date and time").arg(AText)};
     TQovMatchlog log(AConnection);
-    if (!log.FillMatchData(AMatchId, false))
+    const Result<bool> found = log.FillMatchData(AMatchId, false);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value())
         return Failure{QStringLiteral("Match %1 is not in the match log").arg(AMatchId)};
     log.Date = QDateTime(typed->date(), typed->time());
     if (const Result<void> saved = log.Save(AMatchId); !saved)

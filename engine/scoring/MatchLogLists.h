@@ -19,11 +19,11 @@ class DbConnection;
 
 // "<select match to play>", then every logged match, newest first (title,
 // match id).
-void FillMatchToPlayList(TQovItemList& AList, DbConnection& AConnection);
+Result<void> FillMatchToPlayList(TQovItemList& AList, DbConnection& AConnection);
 // "<select match to append to>", then the Super League, Super League pairs
 // and triples matches of the player type other than AMatchId, newest
 // first: "nn title match type - date)" with the match id.
-void FillAppendMatchList(TQovItemList& AList, int APlayerType, int AMatchId, DbConnection& AConnection);
+Result<void> FillAppendMatchList(TQovItemList& AList, int APlayerType, int AMatchId, DbConnection& AConnection);
 // The eleven game-type names of the match editor.
 void FillMatchTypeNames(TQovItemList& AList);
 
@@ -39,7 +39,7 @@ struct TGridRow {
 // empty cell for the button, title (match id), legs or sets, averages, date,
 // match type (team kind), game type, leg format (chain id), player type.
 using TMatchLogRow = TGridRow<10>;
-std::vector<TMatchLogRow> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection);
+Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection);
 
 // The match editor's rows: every match newest first, or only AMatchId when
 // it is 1 or more: number, title (match id), result, averages, date, match

@@ -94,10 +94,11 @@ void TMatchRecorder::StartMatch()
     TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
 }
 
-bool TMatchRecorder::Restore(int AMatchId)
+Result<bool> TMatchRecorder::Restore(int AMatchId)
 {
-    if (!RestoreMatch(AMatchId, FLeft, FRight, FConnection))
-        return false;
+    const Result<bool> restored = RestoreMatch(AMatchId, FLeft, FRight, FConnection);
+    if (!restored || !restored.value())
+        return restored;
     FHistory.clear();
     FUndoLeft.clear();
     FUndoRight.clear();

@@ -68,8 +68,9 @@ public:
     // A new match on the sheets: the side that started it throws.
     void StartMatch();
     // Brings a backed-up match back into both sheets, with the turn of its
-    // running leg; nothing to undo afterwards. False when there is no backup.
-    bool Restore(int AMatchId);
+    // running leg; nothing to undo afterwards. False when there is no backup;
+    // a failure when it cannot be read.
+    Result<bool> Restore(int AMatchId);
 
     // The match on the sheets has ended (by the legs and sets won under its
     // format): it takes no more visits until a visit is undone, the match

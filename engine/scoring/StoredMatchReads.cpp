@@ -153,12 +153,17 @@ bool SidesAreEntries(const SideRow& ASide)
 
 }  // namespace
 
-TPlayers GetMatchSides(int AMatchId, DbConnection& AConnection)
+Result<TPlayers> GetMatchSides(int AMatchId, DbConnection& AConnection)
 {
     TPlayers players;
     TQovMatchlog log(AConnection);
     const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, 0, AConnection);
-    if (!sides || !log.FillMatchData(AMatchId, false))
+    if (!sides)
+        return players;
+    const Result<bool> found = log.FillMatchData(AMatchId, false);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value())
         return players;
     players.SetPlayerLeft(MatchSideName((*sides)[0], log.MatchType, log.Gametype, AConnection));
     players.SetPlayerRight(MatchSideName((*sides)[1], log.MatchType, log.Gametype, AConnection));
@@ -204,11 +209,14 @@ TPlayers GetMatchSideIds(int AMatchId, DbConnection& AConnection)
     return players;
 }
 
-TQovlegsets GetMatchChainTotals(int AMatchId, DbConnection& AConnection)
+Result<TQovlegsets> GetMatchChainTotals(int AMatchId, DbConnection& AConnection)
 {
     TQovMatchlog log(AConnection);
-    if (!log.FillMatchData(AMatchId, false) || log.Cueid <= 0)
-        return {};
+    const Result<bool> found = log.FillMatchData(AMatchId, false);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value() || log.Cueid <= 0)
+        return TQovlegsets{};
     return TQovMatchCue::GetSets(log.Cueid, AMatchId, AConnection);
 }
 

@@ -2,6 +2,7 @@
 
 #include "domain/scoring/MatchSides.h"
 #include "domain/util/QovLegsets.h"
+#include "domain/util/QovResult.h"
 
 namespace qov {
 
@@ -13,7 +14,7 @@ class TQovTopPanelData;
 
 // The display names of the two sides of a match, by its match and game type
 // (the ids too for triples); empty names without stored legs.
-TPlayers GetMatchSides(int AMatchId, DbConnection& AConnection);
+Result<TPlayers> GetMatchSides(int AMatchId, DbConnection& AConnection);
 // Who threw leg ALegnum of a match: the players, the pairs, the triples, or
 // in a team match the two players of the leg by the playing order (the
 // deciding leg of a four-player match by the players chosen for it).
@@ -24,7 +25,7 @@ TPlayers GetMatchSideIds(int AMatchId, DbConnection& AConnection);
 
 // The legs (sets) the two sides won in the other matches of the match's
 // chain; 0 and 0 for a match outside a chain.
-TQovlegsets GetMatchChainTotals(int AMatchId, DbConnection& AConnection);
+Result<TQovlegsets> GetMatchChainTotals(int AMatchId, DbConnection& AConnection);
 // The same for the chain ACueId on the strip: as extra legs when it shows
 // total legs, else as extra sets; repaints the strip.
 void ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection);

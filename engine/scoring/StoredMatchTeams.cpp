@@ -17,9 +17,14 @@ Result<void> ImportStoredMatchTeams(int AMatchId, DbConnection& ATarget, const Q
     if (!source->Open())
         return Failure{source->LastError()};
     TQovMatchlog match(*source);
-    if (!match.FillMatchData(AMatchId, false) || match.MatchType != 0)
+    const Result<bool> found = match.FillMatchData(AMatchId, false);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value() || match.MatchType != 0)
         return {};
-    APlayers.Open(AMatchId, *source);
+    // Without stored legs both players stay empty.
+    if (const Result<bool> opened = APlayers.Open(AMatchId, *source); !opened)
+        return Failure{opened.error()};
     APlayers.PlayerLeft().SetOldId(AMatchId);
     for (TQovPlayer* player : {&APlayers.PlayerLeft(), &APlayers.PlayerRight()}) {
         TTeam& team = player->Team();

@@ -55,14 +55,16 @@ bool CountyKind(TGameType AGame)
 // The result of each side: the total legs where the sheets show legs as
 // sets, else the sets with those the match chain's other matches brought,
 // else the legs.
-std::pair<int, int> SidesWon(const ScoreSheet& ALeft, const ScoreSheet& ARight, DbConnection& AConnection)
+Result<std::pair<int, int>> SidesWon(const ScoreSheet& ALeft, const ScoreSheet& ARight, DbConnection& AConnection)
 {
     if (ALeft.ShowLegsAsSet())
-        return {ALeft.Totalegswon(), ARight.Totalegswon()};
+        return std::pair{ALeft.Totalegswon(), ARight.Totalegswon()};
     if (!ALeft.IsSetActive())
-        return {ALeft.LegsWon(), ARight.LegsWon()};
-    const TQovlegsets chain = GetMatchChainTotals(ALeft.MatchID(), AConnection);
-    return {ALeft.SetsWon() + chain.LegSet1, ARight.SetsWon() + chain.LegSet2};
+        return std::pair{ALeft.LegsWon(), ARight.LegsWon()};
+    const Result<TQovlegsets> chain = GetMatchChainTotals(ALeft.MatchID(), AConnection);
+    if (!chain)
+        return Failure{chain.error()};
+    return std::pair{ALeft.SetsWon() + chain.value().LegSet1, ARight.SetsWon() + chain.value().LegSet2};
 }
 
 // The figures of both county teams over the whole match, for sheets that
@@ -94,12 +96,16 @@ QString CountyGames(const ScoreSheet& ALeft, DbConnection& AConnection)
 
 }  // namespace
 
-TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALeftName, const QString& ARightName,
-                                     const QString& ARightLwat, const QString& ALeftLwat, DbConnection& AConnection)
+Result<TMatchStatsFigures> MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALeftName,
+                                             const QString& ARightName, const QString& ARightLwat,
+                                             const QString& ALeftLwat, DbConnection& AConnection)
 {
     const ScoreSheet& right = ALeft.OpponentGrid() ? *ALeft.OpponentGrid() : ALeft;
     TMatchStatsFigures f;
-    const auto [leftWon, rightWon] = SidesWon(ALeft, right, AConnection);
+    const Result<std::pair<int, int>> won = SidesWon(ALeft, right, AConnection);
+    if (!won)
+        return Failure{won.error()};
+    const auto [leftWon, rightWon] = won.value();
     f.Legs = Format(u"%d-%d"_s, {leftWon, rightWon});
     f.Ton1 = QString::number(ALeft.Tons());
     f.Ton2 = QString::number(right.Tons());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -33,8 +35,9 @@ struct TMatchStatsFigures {
 // read on AConnection. County-type games whose sheets restart their
 // statistics every game show both teams' totals of the match; County matches
 // of men or women the county games each team won.
-TMatchStatsFigures MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALeftName, const QString& ARightName,
-                                     const QString& ARightLwat, const QString& ALeftLwat, DbConnection& AConnection);
+Result<TMatchStatsFigures> MatchStatsFigures(const ScoreSheet& ALeft, const QString& ALeftName,
+                                             const QString& ARightName, const QString& ARightLwat,
+                                             const QString& ALeftLwat, DbConnection& AConnection);
 
 // The places of the screen's labels in a window of AWidth x AHeight; the
 // players label's header height and label spacing and the scrolling text's

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace qov {
@@ -43,16 +45,14 @@ QString defaultInitDir()
 }
 
 // The names that AList reads on a connection of its own to
-// AConnectionString; nullopt, with AError, when that does not open.
-std::optional<QStringList> namesOnOwnConnection(const QString& AConnectionString, QString& AError,
+// AConnectionString; nullopt when that does not open.
+std::optional<QStringList> namesOnOwnConnection(const QString& AConnectionString,
                                                 const std::function<QStringList(DbConnection&)>& AList)
 {
     const std::unique_ptr<DbConnection> connection = NewConnection();
     connection->SetConnectionString(AConnectionString);
-    if (!connection->Open()) {
-        AError = connection->LastError();
+    if (!connection->Open())
         return std::nullopt;
-    }
     QStringList names = AList(*connection);
     connection->Close();
     return names;
@@ -98,21 +98,15 @@ TQovDatabase::~TQovDatabase()
     Close();
 }
 
-bool TQovDatabase::fail(const QString& AError)
-{
-    FLastError = AError;
-    return false;
-}
-
 QString NotOwnDatabaseText(const QString& AFilename)
 {
     return nativeName(AFilename) + QStringLiteral(" is not a Tolvane database");
 }
 
-bool TQovDatabase::claimFile()
+Result<void> TQovDatabase::claimFile()
 {
     if (FConnection->HasOwnMark())
-        return true;
+        return {};
     // The tables that only a file of the program holds: a main file has the
     // players, a side file its own table.
     static const std::array<QLatin1StringView, 4> kOwnTables = {tables::Players, tables::Matchlog,
@@ -122,28 +116,30 @@ bool TQovDatabase::claimFile()
         return present.contains(ATable, Qt::CaseInsensitive);
     });
     if (!ours)
-        return fail(NotOwnDatabaseText(FConnection->FileName()));
-    return FConnection->WriteOwnMark() || fail(FConnection->LastError());
+        return Failure{NotOwnDatabaseText(FConnection->FileName())};
+    if (!FConnection->WriteOwnMark())
+        return Failure{FConnection->LastError()};
+    return {};
 }
 
-bool TQovDatabase::ensureConnected()
+Result<void> TQovDatabase::ensureConnected()
 {
     if (FConnection->Connected())
-        return true;
+        return {};
     if (FConnection->ConnectionString().isEmpty())
-        return fail(QStringLiteral("Connection not connected !"));
+        return Failure{QStringLiteral("Connection not connected !")};
     if (!FConnection->Open())
-        return fail(FConnection->LastError());
-    return true;
+        return Failure{FConnection->LastError()};
+    return {};
 }
 
-bool TQovDatabase::execute(const QString& ASql, const DbParams& AParams)
+Result<void> TQovDatabase::execute(const QString& ASql, const DbParams& AParams)
 {
-    if (!ensureConnected())
-        return false;
+    if (Result<void> ready = ensureConnected(); !ready)
+        return ready;
     if (!FConnection->Execute(ASql, AParams))
-        return fail(FConnection->LastError());
-    return true;
+        return Failure{FConnection->LastError()};
+    return {};
 }
 
 // ---------------------------------------------------------------- the file
@@ -211,9 +207,9 @@ Result<void> TQovDatabase::OpenDatabase(QString AFilename, bool AWriteDbHeader)
     FConnection->SetConnectionString(OpenConnectionString(AFilename, FPwd), AFilename);
     if (!FConnection->Open())
         return Failure{FConnection->LastError()};
-    if (!claimFile()) {
+    if (Result<void> claimed = claimFile(); !claimed) {
         FConnection->Close();
-        return Failure{FLastError};
+        return claimed;
     }
     FDatabase = AFilename;
     return {};
@@ -310,8 +306,9 @@ Result<void> TQovDatabase::CreateTable(const QString& ATable, TQovFieldList& AFi
                                          + QuoteIdentifier(QStringLiteral("Idx") + ATable)
                                          + QStringLiteral(" PRIMARY KEY AUTOINCREMENT NOT NULL")
                                    : QStringLiteral("\"ID\" INTEGER");
-    if (!execute(QStringLiteral("CREATE TABLE %1 (%2%3)").arg(QuoteIdentifier(ATable), key, columns)))
-        return Failure{FLastError};
+    if (Result<void> made = execute(QStringLiteral("CREATE TABLE %1 (%2%3)").arg(QuoteIdentifier(ATable), key, columns));
+        !made)
+        return made;
     if (FSchema) {
         FSchema->tables << ATable;
         FSchema->columns.insert(ATable.toUpper(), names);
@@ -319,15 +316,16 @@ Result<void> TQovDatabase::CreateTable(const QString& ATable, TQovFieldList& AFi
     return {};
 }
 
-bool TQovDatabase::CreateIndex(const QString& ATable, const QStringList& AIndexlist)
+Result<void> TQovDatabase::CreateIndex(const QString& ATable, const QStringList& AIndexlist)
 {
     for (const QString& column : AIndexlist) {
-        if (!execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                         .arg(QuoteIdentifier(QStringLiteral("idx") + ATable + column), QuoteIdentifier(ATable),
-                              QuoteIdentifier(column))))
-            return false;
+        if (Result<void> made = execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                            .arg(QuoteIdentifier(QStringLiteral("idx") + ATable + column),
+                                                 QuoteIdentifier(ATable), QuoteIdentifier(column)));
+            !made)
+            return made;
     }
-    return true;
+    return {};
 }
 
 bool TQovDatabase::TableExist(const QString& ATable, const QString& AConnectionstring)
@@ -337,7 +335,7 @@ bool TQovDatabase::TableExist(const QString& ATable, const QString& AConnections
         if (FConnection->Connected())
             names = tableNames();
     } else {
-        names = namesOnOwnConnection(AConnectionstring, FLastError,
+        names = namesOnOwnConnection(AConnectionstring,
                                      [](DbConnection& AConnection) { return AConnection.TableNames(); });
     }
     return names && names->contains(ATable, Qt::CaseInsensitive);
@@ -350,75 +348,122 @@ bool TQovDatabase::FieldExist(const QString& ATable, const QString& AField, cons
         if (FConnection->Connected())
             names = columnNames(ATable);
     } else {
-        names = namesOnOwnConnection(AConnectionstring, FLastError,
+        names = namesOnOwnConnection(AConnectionstring,
                                      [&ATable](DbConnection& AConnection) { return AConnection.ColumnNames(ATable); });
     }
     return names && names->contains(AField, Qt::CaseInsensitive);
 }
 
-bool TQovDatabase::ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist)
+Result<void> TQovDatabase::ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist)
 {
     if (!FConnection->Connected())
-        return true;
+        return {};
     const QStringList existing = columnNames(ATable);
     if (existing.isEmpty() || AFieldlist.empty())
-        return true;
+        return {};
     for (TQovField& field : AFieldlist) {
         if (existing.contains(field.Name(), Qt::CaseInsensitive))
             continue;
         field.SetAdded(true);
-        if (!execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QuoteIdentifier(ATable), field.AlterClause())))
-            return false;
-        if (field.NeedsNowTrigger() && !execute(NowTrigger(ATable, field.Name())))
-            return false;
+        if (Result<void> added =
+                execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QuoteIdentifier(ATable), field.AlterClause()));
+            !added)
+            return added;
+        if (field.NeedsNowTrigger()) {
+            if (Result<void> trigger = execute(NowTrigger(ATable, field.Name())); !trigger)
+                return trigger;
+        }
         if (FSchema)
             FSchema->columns[ATable.toUpper()] << field.Name();
     }
-    return true;
+    return {};
 }
 
-bool TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId, const std::function<bool()>& ARows)
+Result<void> TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId,
+                                        const std::function<Result<void>()>& ARows)
 {
     const QString table(ATable.name);
     TQovFieldList fields = FieldListOf(ATable);
-    if (!ensureConnected())
-        return false;
+    if (Result<void> ready = ensureConnected(); !ready)
+        return ready;
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
-        return fail(FConnection->LastError());
+        return Failure{FConnection->LastError()};
     if (TableExist(table)) {
         if (ATable.mode == TableMode::CreateOnly)
-            return true;
-        if (!ExistCreateAllFields(table, fields))
-            return false;
+            return {};
+        if (Result<void> completed = ExistCreateAllFields(table, fields); !completed)
+            return completed;
     } else {
         QStringList indexes;
         for (const char* column : ATable.indexes)
             indexes << QString::fromLatin1(column);
-        if (const Result<void> made = CreateTable(table, fields, AAutoincId); !made)
-            return fail(made.error());
-        if (!CreateIndex(table, indexes) || (ARows && !ARows()))
-            return false;
+        if (Result<void> made = CreateTable(table, fields, AAutoincId); !made)
+            return made;
+        if (Result<void> indexed = CreateIndex(table, indexes); !indexed)
+            return indexed;
+        if (ARows) {
+            if (Result<void> filled = ARows(); !filled)
+                return filled;
+        }
     }
-    return transaction.Commit() || fail(FConnection->LastError());
+    if (!transaction.Commit())
+        return Failure{FConnection->LastError()};
+    return {};
 }
 
-bool TQovDatabase::declareEveryTable()
+Result<void> TQovDatabase::declareEveryTable()
 {
-    return CreateTablePlayers(true) && CreateTableTeams(true, true, false) && CreateTableCountyTeams(true)
-        && CreateTableScores(true) && CreateTableMatchlog(true) && CreateTableSavedLegs(true)
-        && CreateTableDartsOut(true) && CreateTableFourPersTeam(true) && CreateTablePairs(true)
-        && CreateTableFkeys(true) && CreateTableTeamPlayorder(true) && CreateTableNationPlayorder(true, false)
-        && CreateTableTeamMatchLog(true) && CreateTableRestore(true) && CreateTableTournament(true)
-        && CreateTableSingleStats(true) && CreateTableTourFormat(true) && CreateTableDraw(true)
-        && CreateTableHitsOnDouble(true) && CreateTablePentathlonLines(true) && CreateTableRoundRobin(true)
-        && CreateTableRoundRobinLines(true) && CreateTableRoundRobinPoints(true) && CreateTablePentathlon(true)
-        && CreateTablePentathlonPoints(true) && CreateTablePics(true) && CreateTableTriples(true)
-        && CreateTableWdf(true) && CreateTableWdfLines(true) && CreateTableWDFpoints(true) && CreateTableToss(true)
-        && CreateTableRRpos(true) && CreateTableAttendance(true) && CreateTableLeagues(true)
-        && CreateTableGraphics(true) && CreateTableRoundTheBoard(true) && CreateTableRTBMatchLog(true)
-        && CreateTableSeeding(true) && CreateTableMatchCueMain(true) && CreateTableMatchCue(true)
-        && CreateTableTourfilter(true) && CreateTableScoring24(true) && CreateTableScoring24Data(true);
+    const std::initializer_list<std::function<Result<void>()>> steps = {
+        [this] { return CreateTablePlayers(true); },
+        [this] { return CreateTableTeams(true, true, false); },
+        [this] { return CreateTableCountyTeams(true); },
+        [this] { return CreateTableScores(true); },
+        [this] { return CreateTableMatchlog(true); },
+        [this] { return CreateTableSavedLegs(true); },
+        [this] { return CreateTableDartsOut(true); },
+        [this] { return CreateTableFourPersTeam(true); },
+        [this] { return CreateTablePairs(true); },
+        [this] { return CreateTableFkeys(true); },
+        [this] { return CreateTableTeamPlayorder(true); },
+        [this] { return CreateTableNationPlayorder(true, false); },
+        [this] { return CreateTableTeamMatchLog(true); },
+        [this] { return CreateTableRestore(true); },
+        [this] { return CreateTableTournament(true); },
+        [this] { return CreateTableSingleStats(true); },
+        [this] { return CreateTableTourFormat(true); },
+        [this] { return CreateTableDraw(true); },
+        [this] { return CreateTableHitsOnDouble(true); },
+        [this] { return CreateTablePentathlonLines(true); },
+        [this] { return CreateTableRoundRobin(true); },
+        [this] { return CreateTableRoundRobinLines(true); },
+        [this] { return CreateTableRoundRobinPoints(true); },
+        [this] { return CreateTablePentathlon(true); },
+        [this] { return CreateTablePentathlonPoints(true); },
+        [this] { return CreateTablePics(true); },
+        [this] { return CreateTableTriples(true); },
+        [this] { return CreateTableWdf(true); },
+        [this] { return CreateTableWdfLines(true); },
+        [this] { return CreateTableWDFpoints(true); },
+        [this] { return CreateTableToss(true); },
+        [this] { return CreateTableRRpos(true); },
+        [this] { return CreateTableAttendance(true); },
+        [this] { return CreateTableLeagues(true); },
+        [this] { return CreateTableGraphics(true); },
+        [this] { return CreateTableRoundTheBoard(true); },
+        [this] { return CreateTableRTBMatchLog(true); },
+        [this] { return CreateTableSeeding(true); },
+        [this] { return CreateTableMatchCueMain(true); },
+        [this] { return CreateTableMatchCue(true); },
+        [this] { return CreateTableTourfilter(true); },
+        [this] { return CreateTableScoring24(true); },
+        [this] { return CreateTableScoring24Data(true); },
+    };
+    for (const std::function<Result<void>()>& step : steps) {
+        if (Result<void> declared = step(); !declared)
+            return declared;
+    }
+    return {};
 }
 
 Result<void> TQovDatabase::CreateAllTables(bool ACloseAfter)
@@ -427,34 +472,38 @@ Result<void> TQovDatabase::CreateAllTables(bool ACloseAfter)
         return Failure{FConnection->LastError()};
     if (!FConnection->Connected())
         return Failure{QStringLiteral("Connection not connected !")};
-    if (!claimFile())
-        return Failure{FLastError};
+    if (Result<void> claimed = claimFile(); !claimed)
+        return claimed;
     // Most opens find the file up to date: one read of the header and one
     // count of its tables, no look at their columns.
-    bool ok = FConnection->SchemaVersion() >= SchemaVersion
+    const bool current = FConnection->SchemaVersion() >= SchemaVersion
         && FConnection
                    ->ScalarValue(QStringLiteral(
                        "SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name<>'sqlite_sequence'"))
                    .toInt()
             >= MainTableCount;
-    if (!ok) {
-        DbTransaction transaction(*FConnection);
-        SchemaCacheScope cache(*this);
-        ok = transaction.Active() || fail(FConnection->LastError());
-        // Read again inside the transaction: another program may have
-        // upgraded the file meanwhile.
-        const int version = ok ? FConnection->SchemaVersion() : 0;
-        if (ok) {
-            ok = declareEveryTable() && upgradeSchema(version)
-                && (FConnection->SetSchemaVersion(std::max(version, SchemaVersion)) || fail(FConnection->LastError()));
-        }
-        ok = ok && (transaction.Commit() || fail(FConnection->LastError()));
+    Result<void> upgraded;
+    if (!current) {
+        upgraded = [this]() -> Result<void> {
+            DbTransaction transaction(*FConnection);
+            SchemaCacheScope cache(*this);
+            if (!transaction.Active())
+                return Failure{FConnection->LastError()};
+            // Read again inside the transaction: another program may have
+            // upgraded the file meanwhile.
+            const int version = FConnection->SchemaVersion();
+            if (Result<void> declared = declareEveryTable(); !declared)
+                return declared;
+            if (Result<void> stepped = upgradeSchema(version); !stepped)
+                return stepped;
+            if (!FConnection->SetSchemaVersion(std::max(version, SchemaVersion)) || !transaction.Commit())
+                return Failure{FConnection->LastError()};
+            return {};
+        }();
     }
     if (ACloseAfter)
         Close();
-    if (!ok)
-        return Failure{FLastError};
-    return {};
+    return upgraded;
 }
 
 // The upgrade steps of the schema, in order. Step n brings a file of version
@@ -462,17 +511,17 @@ Result<void> TQovDatabase::CreateAllTables(bool ACloseAfter)
 // and column of the program exists when a step runs. A later change of stored
 // data (an index, values moved between columns) is one more step at the end,
 // with SchemaVersion raised by one.
-bool TQovDatabase::upgradeSchema(int AFromVersion)
+Result<void> TQovDatabase::upgradeSchema(int AFromVersion)
 {
-    using Step = bool (TQovDatabase::*)();
+    using Step = Result<void> (TQovDatabase::*)();
     static constexpr std::array<Step, SchemaVersion> kSteps = {
         &TQovDatabase::CreateLookupIndexes,  // to 1
     };
     for (int version = std::max(AFromVersion, 0); version < SchemaVersion; ++version) {
-        if (!(this->*kSteps[std::size_t(version)])())
-            return false;
+        if (Result<void> stepped = (this->*kSteps[std::size_t(version)])(); !stepped)
+            return stepped;
     }
-    return true;
+    return {};
 }
 
 Result<void> TQovDatabase::UpgradeConnection(DbConnection& AConnection)
@@ -487,20 +536,22 @@ Result<void> TQovDatabase::UpgradeConnection(DbConnection& AConnection)
 
 // ---------------------------------------------------------------- rows
 
-bool TQovDatabase::insertRows(const QString& ASql, const QList<QVariantList>& ARows)
+Result<void> TQovDatabase::insertRows(const QString& ASql, const QList<QVariantList>& ARows)
 {
-    if (!ensureConnected())
-        return false;
+    if (Result<void> ready = ensureConnected(); !ready)
+        return ready;
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
-        return fail(FConnection->LastError());
+        return Failure{FConnection->LastError()};
     for (const QVariantList& row : ARows) {
         DbParams params;
         params.positional = row;
-        if (!execute(ASql, params))
-            return false;
+        if (Result<void> inserted = execute(ASql, params); !inserted)
+            return inserted;
     }
-    return transaction.Commit() || fail(FConnection->LastError());
+    if (!transaction.Commit())
+        return Failure{FConnection->LastError()};
+    return {};
 }
 
 DbQuery& TQovDatabase::GetSavedlegs(int AMatchId, DbQuery& AQuery, bool AOrderByScoreside, int AScoreside,

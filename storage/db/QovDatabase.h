@@ -98,10 +98,12 @@ public:
 
     // Schema operations.
     Result<void> CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId);
-    bool CreateIndex(const QString& ATable, const QStringList& AIndexlist);
+    // One index "idx<table><column>" for each column.
+    Result<void> CreateIndex(const QString& ATable, const QStringList& AIndexlist);
     bool TableExist(const QString& ATable, const QString& AConnectionstring = QString());
     bool FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring = QString());
-    bool ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist);
+    // Adds the columns of AFieldlist that the existing table lacks.
+    Result<void> ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist);
     // Makes every missing table and column of the main database file and its
     // default rows, runs the upgrade steps from the file's schema version and
     // sets the version, in one transaction: the file gets all of it or
@@ -115,64 +117,63 @@ public:
 
     // Upgrade step to version 1: the indexes that the lookups of matches and
     // legs need (created when missing).
-    bool CreateLookupIndexes();
+    Result<void> CreateLookupIndexes();
 
     // Table declarations of the main file. Each makes its table when missing
     // (with its indexes and default rows) or adds the missing columns, as its
-    // mode says; false on an error of the engine (CreateAllTables gives its
-    // text).
-    bool CreateTablePlayers(bool AAutoincId);
-    bool CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANoCounty);
-    bool CreateTableCountyTeams(bool AAutoincId);
-    bool CreateTableFourPersTeam(bool AAutoincId);
-    bool CreateTablePairs(bool AAutoincId);
-    bool CreateTableTriples(bool AAutoincId);
-    bool SetScotland();
+    // mode says; a failure with the engine's text.
+    Result<void> CreateTablePlayers(bool AAutoincId);
+    Result<void> CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANoCounty);
+    Result<void> CreateTableCountyTeams(bool AAutoincId);
+    Result<void> CreateTableFourPersTeam(bool AAutoincId);
+    Result<void> CreateTablePairs(bool AAutoincId);
+    Result<void> CreateTableTriples(bool AAutoincId);
+    Result<void> SetScotland();
 
-    bool CreateTableScores(bool AAutoincId);
-    bool CreateTableMatchlog(bool AAutoincId);
-    bool CreateTableSavedLegs(bool AAutoincId);
-    bool CreateTableDartsOut(bool AAutoincId);
-    bool CreateTableSingleStats(bool AAutoincId);
-    bool CreateTableHitsOnDouble(bool AAutoincId);
-    bool CreateTableRestore(bool AAutoincId);
-    bool CreateTableTeamMatchLog(bool AAutoincId);
-    bool CreateTableTeamPlayorder(bool AAutoincId);
-    bool CreateTableNationPlayorder(bool AAutoincId, bool AWomenonly);
-    bool CreateTableMatchCueMain(bool AAutoincId);
-    bool CreateTableMatchCue(bool AAutoincId);
+    Result<void> CreateTableScores(bool AAutoincId);
+    Result<void> CreateTableMatchlog(bool AAutoincId);
+    Result<void> CreateTableSavedLegs(bool AAutoincId);
+    Result<void> CreateTableDartsOut(bool AAutoincId);
+    Result<void> CreateTableSingleStats(bool AAutoincId);
+    Result<void> CreateTableHitsOnDouble(bool AAutoincId);
+    Result<void> CreateTableRestore(bool AAutoincId);
+    Result<void> CreateTableTeamMatchLog(bool AAutoincId);
+    Result<void> CreateTableTeamPlayorder(bool AAutoincId);
+    Result<void> CreateTableNationPlayorder(bool AAutoincId, bool AWomenonly);
+    Result<void> CreateTableMatchCueMain(bool AAutoincId);
+    Result<void> CreateTableMatchCue(bool AAutoincId);
 
-    bool CreateTableTournament(bool AAutoincId);
-    bool CreateTableTourFormat(bool AAutoincId);
-    bool CreateTableDraw(bool AAutoincId);
-    bool CreateTableSeeding(bool AAutoincId);
-    bool CreateTablePics(bool AAutoincId);
-    bool CreateTableRoundRobin(bool AAutoincId);
-    bool CreateTableRoundRobinLines(bool AAutoincId);
-    bool CreateTableRoundRobinPoints(bool AAutoincId);
-    bool CreateTableRRpos(bool AAutoincId);
-    bool CreateTableToss(bool AAutoincId);
-    bool CreateTableWdf(bool AAutoincId);
-    bool CreateTableWdfLines(bool AAutoincId);
-    bool CreateTableWDFpoints(bool AAutoincId);
-    bool CreateTableTourfilter(bool AAutoincId);
-    bool CreateTableLeagues(bool AAutoincId);
-    bool CreateTableAttendance(bool AAutoincId);
+    Result<void> CreateTableTournament(bool AAutoincId);
+    Result<void> CreateTableTourFormat(bool AAutoincId);
+    Result<void> CreateTableDraw(bool AAutoincId);
+    Result<void> CreateTableSeeding(bool AAutoincId);
+    Result<void> CreateTablePics(bool AAutoincId);
+    Result<void> CreateTableRoundRobin(bool AAutoincId);
+    Result<void> CreateTableRoundRobinLines(bool AAutoincId);
+    Result<void> CreateTableRoundRobinPoints(bool AAutoincId);
+    Result<void> CreateTableRRpos(bool AAutoincId);
+    Result<void> CreateTableToss(bool AAutoincId);
+    Result<void> CreateTableWdf(bool AAutoincId);
+    Result<void> CreateTableWdfLines(bool AAutoincId);
+    Result<void> CreateTableWDFpoints(bool AAutoincId);
+    Result<void> CreateTableTourfilter(bool AAutoincId);
+    Result<void> CreateTableLeagues(bool AAutoincId);
+    Result<void> CreateTableAttendance(bool AAutoincId);
 
-    bool CreateTableFkeys(bool AAutoincId);
-    bool CreateTableGraphics(bool AAutoincId);
-    bool CreateTablePentathlon(bool AAutoincId);
-    bool CreateTablePentathlonLines(bool AAutoincId);
-    bool CreateTablePentathlonPoints(bool AAutoincId);
-    bool CreateTableRoundTheBoard(bool AAutoincId);
-    bool CreateTableRTBMatchLog(bool AAutoincId);
-    bool CreateTableScoring24(bool AAutoincId);
-    bool CreateTableScoring24Data(bool AAutoincId);
+    Result<void> CreateTableFkeys(bool AAutoincId);
+    Result<void> CreateTableGraphics(bool AAutoincId);
+    Result<void> CreateTablePentathlon(bool AAutoincId);
+    Result<void> CreateTablePentathlonLines(bool AAutoincId);
+    Result<void> CreateTablePentathlonPoints(bool AAutoincId);
+    Result<void> CreateTableRoundTheBoard(bool AAutoincId);
+    Result<void> CreateTableRTBMatchLog(bool AAutoincId);
+    Result<void> CreateTableScoring24(bool AAutoincId);
+    Result<void> CreateTableScoring24Data(bool AAutoincId);
 
     // Table declarations of the side files.
-    bool CreateTableAutoplay(bool AAutoincId);
-    bool CreateTableAutoplayScores(bool AAutoincId);
-    bool CreateExportTable(bool AAutoincId);
+    Result<void> CreateTableAutoplay(bool AAutoincId);
+    Result<void> CreateTableAutoplayScores(bool AAutoincId);
+    Result<void> CreateExportTable(bool AAutoincId);
 
     // The computer-opponent template file (GetAutoplayFilename); these need
     // no object. A query on the file, with a connection of its own:
@@ -211,25 +212,24 @@ private:
     class SchemaCacheScope;
 
     // Creates or upgrades one table by its mode; ARows fills a new table.
-    bool declareTable(const TableDecl& ATable, bool AAutoincId, const std::function<bool()>& ARows = {});
+    Result<void> declareTable(const TableDecl& ATable, bool AAutoincId,
+                              const std::function<Result<void>()>& ARows = {});
     // Runs the upgrade steps from AFromVersion up to SchemaVersion.
-    bool upgradeSchema(int AFromVersion);
-    bool declareEveryTable();
-    // Runs one statement with its values; false with LastError on an error.
-    bool execute(const QString& ASql, const DbParams& AParams = {});
-    bool ensureConnected();
+    Result<void> upgradeSchema(int AFromVersion);
+    Result<void> declareEveryTable();
+    // Runs one statement with its values; the engine's text on an error.
+    Result<void> execute(const QString& ASql, const DbParams& AParams = {});
+    Result<void> ensureConnected();
     QStringList tableNames();
     QStringList columnNames(const QString& ATable);
-    // Keeps the text of a failing step for the routine that reports it.
-    bool fail(const QString& AError);
     // Takes the open file as one of the program's: a file with the mark is;
     // one without it that holds tables of the program (made before the mark)
     // gets it; any other file is refused (NotOwnDatabaseText) and left as it
     // is.
-    bool claimFile();
+    Result<void> claimFile();
 
     // Default rows: one bound statement run for each row of values.
-    bool insertRows(const QString& ASql, const QList<QVariantList>& ARows);
+    Result<void> insertRows(const QString& ASql, const QList<QVariantList>& ARows);
 
     QString FPwd;
     std::unique_ptr<DbConnection> FOwnConnection;
@@ -238,7 +238,6 @@ private:
     DbConnection* FConnection;
     QString FDatabase;
     bool FExist = false;
-    QString FLastError;
     std::optional<SchemaCache> FSchema;
 };
 

@@ -57,7 +57,9 @@ bool capitalizeAll(DbConnection& AConnection)
 
 bool gfxReady(DbConnection& AConnection)
 {
-    return TQovUtil::TableExist(GfxTable, AConnection);
+    // The picture routines report any failure as no picture; an unreadable
+    // file makes the Gfx rows below fail the same way.
+    return TQovUtil::TableExist(GfxTable, AConnection).valueOr(false);
 }
 
 // Opens the Gfx rows of a picture type, first row first.
@@ -133,9 +135,16 @@ Result<void> TQovUtil::CapitalizePlayernames(DbConnection& AConnection, TQovChar
     return {};
 }
 
-bool TQovUtil::TableExist(const QString& ATable, DbConnection& AConnection)
+Result<bool> TQovUtil::TableExist(const QString& ATable, DbConnection& AConnection)
 {
-    return AConnection.Connected() && AConnection.TableNames().contains(ATable, Qt::CaseInsensitive);
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
+                    u"AND name=? COLLATE NOCASE"_s,
+                    {ATable}))
+        return Failure{query.LastError()};
+    return !query.IsEmpty();
 }
 
 bool TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection)

@@ -39,8 +39,9 @@ Result<std::unique_ptr<DbQuery>> GetPlayersRecordset(DbConnection& AConnection, 
 // Rewrites the case of every player's names and rebuilds the full names,
 // in one transaction; on a failure nothing is written.
 Result<void> CapitalizePlayernames(DbConnection& AConnection, TQovCharcase ACharcase);
-// Whether the open database has a table of that name (any letter case).
-bool TableExist(const QString& ATable, DbConnection& AConnection);
+// Whether the open database has a table of that name (any letter case); a
+// failure without an open connection or when the schema cannot be read.
+Result<bool> TableExist(const QString& ATable, DbConnection& AConnection);
 // Creates ATable with an automatic ID and the columns of AFields. False
 // when the table cannot be made.
 bool CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection);

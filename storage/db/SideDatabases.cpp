@@ -67,7 +67,7 @@ void removeDatabaseFile(const QString& AFilename)
 
 }  // namespace
 
-bool TQovDatabase::CreateTableAutoplay(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableAutoplay(bool AAutoincId)
 {
     return declareTable(kAutoplay, AAutoincId, [this] {
         QList<QVariantList> rows;
@@ -77,7 +77,7 @@ bool TQovDatabase::CreateTableAutoplay(bool AAutoincId)
     });
 }
 
-bool TQovDatabase::CreateTableAutoplayScores(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableAutoplayScores(bool AAutoincId)
 {
     return declareTable(kAutoplaySc, AAutoincId, [this] {
         QList<QVariantList> rows;
@@ -91,7 +91,7 @@ bool TQovDatabase::CreateTableAutoplayScores(bool AAutoincId)
     });
 }
 
-bool TQovDatabase::CreateExportTable(bool AAutoincId)
+Result<void> TQovDatabase::CreateExportTable(bool AAutoincId)
 {
     return declareTable(kExport, AAutoincId);
 }
@@ -155,8 +155,8 @@ Result<void> EnsureAutoplayDatabase()
     bool ok = database.Connection()->Open();
     if (ok) {
         DbTransaction transaction(*database.Connection());
-        ok = transaction.Active() && database.CreateTableAutoplay(true) && database.CreateTableAutoplayScores(true)
-            && transaction.Commit();
+        ok = transaction.Active() && database.CreateTableAutoplay(true).ok()
+            && database.CreateTableAutoplayScores(true).ok() && transaction.Commit();
     }
     database.Close();
     if (!ok) {

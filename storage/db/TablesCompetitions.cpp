@@ -122,82 +122,82 @@ constexpr TableDecl kAttendance{tables::Attendance, TableMode::CreateOnly, kAtte
 
 }  // namespace
 
-bool TQovDatabase::CreateTableTournament(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableTournament(bool AAutoincId)
 {
     return declareTable(kTournament, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableTourFormat(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableTourFormat(bool AAutoincId)
 {
     return declareTable(kTourformat, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableDraw(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableDraw(bool AAutoincId)
 {
     return declareTable(kDraw, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableSeeding(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableSeeding(bool AAutoincId)
 {
     return declareTable(kSeeding, AAutoincId);
 }
 
-bool TQovDatabase::CreateTablePics(bool AAutoincId)
+Result<void> TQovDatabase::CreateTablePics(bool AAutoincId)
 {
     return declareTable(kPics, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableRoundRobin(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableRoundRobin(bool AAutoincId)
 {
     return declareTable(kRoundRobin, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableRoundRobinLines(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableRoundRobinLines(bool AAutoincId)
 {
     return declareTable(kRoundRobinlines, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableRoundRobinPoints(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableRoundRobinPoints(bool AAutoincId)
 {
     return declareTable(kRoundRobinpoints, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableRRpos(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableRRpos(bool AAutoincId)
 {
     return declareTable(kRRpos, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableToss(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableToss(bool AAutoincId)
 {
     return declareTable(kToss, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableWdf(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableWdf(bool AAutoincId)
 {
     return declareTable(kWdf, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableWdfLines(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableWdfLines(bool AAutoincId)
 {
     return declareTable(kWdfLines, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableWDFpoints(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableWDFpoints(bool AAutoincId)
 {
     return declareTable(kWDFPoints, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableTourfilter(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableTourfilter(bool AAutoincId)
 {
     return declareTable(kTourfilter, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableLeagues(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableLeagues(bool AAutoincId)
 {
     return declareTable(kLeagues, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableAttendance(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableAttendance(bool AAutoincId)
 {
     return declareTable(kAttendance, AAutoincId);
 }

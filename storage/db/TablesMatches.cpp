@@ -179,57 +179,57 @@ void appendOrder(QList<QVariantList>& ARows, std::span<const Playorder> AOrder, 
 
 }  // namespace
 
-bool TQovDatabase::CreateTableMatchlog(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableMatchlog(bool AAutoincId)
 {
     return declareTable(kMatchlog, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableSavedLegs(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableSavedLegs(bool AAutoincId)
 {
     return declareTable(kSavedlegs, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableDartsOut(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableDartsOut(bool AAutoincId)
 {
     return declareTable(kDartsOut, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableSingleStats(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableSingleStats(bool AAutoincId)
 {
     return declareTable(kSingleStats, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableHitsOnDouble(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableHitsOnDouble(bool AAutoincId)
 {
     return declareTable(kHits, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableScores(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableScores(bool AAutoincId)
 {
     return declareTable(kScores, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableRestore(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableRestore(bool AAutoincId)
 {
     return declareTable(kRestore, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableTeamMatchLog(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableTeamMatchLog(bool AAutoincId)
 {
     return declareTable(kTeamMatchLog, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableMatchCueMain(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableMatchCueMain(bool AAutoincId)
 {
     return declareTable(kMatchcueMain, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableMatchCue(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableMatchCue(bool AAutoincId)
 {
     return declareTable(kMatchcue, AAutoincId);
 }
 
-bool TQovDatabase::CreateLookupIndexes()
+Result<void> TQovDatabase::CreateLookupIndexes()
 {
     for (const IndexDecl& index : kLookupIndexes) {
         QString name = QStringLiteral("idx") + index.table;
@@ -238,14 +238,16 @@ bool TQovDatabase::CreateLookupIndexes()
             name += QLatin1StringView(column);
             columns << QuoteIdentifier(QString::fromLatin1(column));
         }
-        if (!execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                         .arg(QuoteIdentifier(name), QuoteIdentifier(QString(index.table)), columns.join(u','))))
-            return false;
+        if (Result<void> made = execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                            .arg(QuoteIdentifier(name), QuoteIdentifier(QString(index.table)),
+                                                 columns.join(u',')));
+            !made)
+            return made;
     }
-    return true;
+    return {};
 }
 
-bool TQovDatabase::CreateTableTeamPlayorder(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableTeamPlayorder(bool AAutoincId)
 {
     return declareTable(kTeamPlayorder, AAutoincId, [this] {
         QList<QVariantList> rows;
@@ -254,7 +256,7 @@ bool TQovDatabase::CreateTableTeamPlayorder(bool AAutoincId)
     });
 }
 
-bool TQovDatabase::CreateTableNationPlayorder(bool AAutoincId, bool AWomenonly)
+Result<void> TQovDatabase::CreateTableNationPlayorder(bool AAutoincId, bool AWomenonly)
 {
     return declareTable(kNationPlayorder, AAutoincId, [this, AWomenonly] {
         QList<QVariantList> rows;

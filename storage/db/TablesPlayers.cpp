@@ -9,6 +9,8 @@
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
 
+#include <utility>
+
 namespace qov {
 
 namespace {
@@ -124,27 +126,27 @@ void appendTeamRows(QList<QVariantList>& ARows, std::span<const TeamRow> AGroup,
 
 }  // namespace
 
-bool TQovDatabase::CreateTablePlayers(bool AAutoincId)
+Result<void> TQovDatabase::CreateTablePlayers(bool AAutoincId)
 {
     return declareTable(kPlayers, AAutoincId);
 }
 
-bool TQovDatabase::CreateTablePairs(bool AAutoincId)
+Result<void> TQovDatabase::CreateTablePairs(bool AAutoincId)
 {
     return declareTable(kPairs, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableTriples(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableTriples(bool AAutoincId)
 {
     return declareTable(kTriples, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableFourPersTeam(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableFourPersTeam(bool AAutoincId)
 {
     return declareTable(kFourPersTeam, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableCountyTeams(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableCountyTeams(bool AAutoincId)
 {
     return declareTable(kCountyTeam, AAutoincId);
 }
@@ -152,29 +154,35 @@ bool TQovDatabase::CreateTableCountyTeams(bool AAutoincId)
 // Teams: a new table gets the nations and counties; an existing one gets its
 // missing columns, the repairs of older files, and the counties again when it
 // holds none. Teams without flags get them from the flag file.
-bool TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANoCounty)
+Result<void> TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANoCounty)
 {
     const QString table(tables::Teams);
     TQovFieldList fields = FieldListOf(kTeams);
-    if (!ensureConnected())
-        return false;
+    if (Result<void> ready = ensureConnected(); !ready)
+        return ready;
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
-        return fail(FConnection->LastError());
+        return Failure{FConnection->LastError()};
     if (TableExist(table)) {
-        if (!ExistCreateAllFields(table, fields))
-            return false;
+        if (Result<void> completed = ExistCreateAllFields(table, fields); !completed)
+            return completed;
         ACreateTeams = false;
-        if (!execute(QStringLiteral("UPDATE Teams SET County=0 WHERE County IS NULL"))
-            || !execute(QStringLiteral("UPDATE Teams SET Flagid=0 WHERE Flagid IS NULL"))
-            || !execute(QStringLiteral("UPDATE Teams SET Name=?,ShortName=? WHERE ShortName=?"),
-                        {QStringLiteral("West of England"), QStringLiteral("WOE"), QStringLiteral("AVO")}))
-            return false;
-    } else if (const Result<void> made = CreateTable(table, fields, AAutoincId); !made) {
-        return fail(made.error());
+        const std::pair<QString, DbParams> repairs[] = {
+            {QStringLiteral("UPDATE Teams SET County=0 WHERE County IS NULL"), {}},
+            {QStringLiteral("UPDATE Teams SET Flagid=0 WHERE Flagid IS NULL"), {}},
+            {QStringLiteral("UPDATE Teams SET Name=?,ShortName=? WHERE ShortName=?"),
+             {QStringLiteral("West of England"), QStringLiteral("WOE"), QStringLiteral("AVO")}}};
+        for (const auto& [sql, params] : repairs) {
+            if (Result<void> repaired = execute(sql, params); !repaired)
+                return repaired;
+        }
+    } else if (Result<void> made = CreateTable(table, fields, AAutoincId); !made) {
+        return made;
     }
-    if (FindField(fields, QStringLiteral("Flagid"))->Added() && !execute(QStringLiteral("UPDATE Teams SET Flagid=0")))
-        return false;
+    if (FindField(fields, QStringLiteral("Flagid"))->Added()) {
+        if (Result<void> cleared = execute(QStringLiteral("UPDATE Teams SET Flagid=0")); !cleared)
+            return cleared;
+    }
 
     bool wantCounties = false;
     if (!ANoCounty)
@@ -193,8 +201,8 @@ bool TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANo
     const QString insert = explicitIds
                                ? QStringLiteral("INSERT INTO Teams (Id,Name,ShortName,County,iDiv) VALUES (?,?,?,?,?)")
                                : QStringLiteral("INSERT INTO Teams (Name,ShortName,County,iDiv) VALUES (?,?,?,?)");
-    if (!insertRows(insert, rows))
-        return false;
+    if (Result<void> inserted = insertRows(insert, rows); !inserted)
+        return inserted;
 
     bool giveFlags = !rows.isEmpty();
     if (!giveFlags) {
@@ -206,15 +214,21 @@ bool TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, bool ANo
         TQovFlags flags;
         flags.Syncdatabase(*FConnection);
     }
-    return SetScotland() && (transaction.Commit() || fail(FConnection->LastError()));
+    if (Result<void> divided = SetScotland(); !divided)
+        return divided;
+    if (!transaction.Commit())
+        return Failure{FConnection->LastError()};
+    return {};
 }
 
-bool TQovDatabase::SetScotland()
+Result<void> TQovDatabase::SetScotland()
 {
-    return execute(QStringLiteral("UPDATE Teams SET iDiv=6 WHERE County=1 AND iDiv=0 AND Shortname IN "
-                                  "('EST','TV','FIF','GRA','HIG','CEN','PER','ANG','CLK')"))
-           && execute(QStringLiteral("UPDATE Teams SET iDiv=7 WHERE County=1 AND iDiv=0 AND Shortname IN "
-                                     "('BOR','AYR','ERN','LNK','LOT','WL','REN','WAY')"));
+    if (Result<void> north = execute(QStringLiteral("UPDATE Teams SET iDiv=6 WHERE County=1 AND iDiv=0 AND Shortname IN "
+                                                    "('EST','TV','FIF','GRA','HIG','CEN','PER','ANG','CLK')"));
+        !north)
+        return north;
+    return execute(QStringLiteral("UPDATE Teams SET iDiv=7 WHERE County=1 AND iDiv=0 AND Shortname IN "
+                                  "('BOR','AYR','ERN','LNK','LOT','WL','REN','WAY')"));
 }
 
 int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn)

@@ -80,7 +80,7 @@ constexpr int kFalse = 0;
 
 }  // namespace
 
-bool TQovDatabase::CreateTableFkeys(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableFkeys(bool AAutoincId)
 {
     return declareTable(kFkeys, AAutoincId, [this] {
         QList<QVariantList> rows;
@@ -92,42 +92,42 @@ bool TQovDatabase::CreateTableFkeys(bool AAutoincId)
     });
 }
 
-bool TQovDatabase::CreateTableGraphics(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableGraphics(bool AAutoincId)
 {
     return declareTable(kGfx, AAutoincId);
 }
 
-bool TQovDatabase::CreateTablePentathlon(bool AAutoincId)
+Result<void> TQovDatabase::CreateTablePentathlon(bool AAutoincId)
 {
     return declareTable(kPent, AAutoincId);
 }
 
-bool TQovDatabase::CreateTablePentathlonLines(bool AAutoincId)
+Result<void> TQovDatabase::CreateTablePentathlonLines(bool AAutoincId)
 {
     return declareTable(kPentlines, AAutoincId);
 }
 
-bool TQovDatabase::CreateTablePentathlonPoints(bool AAutoincId)
+Result<void> TQovDatabase::CreateTablePentathlonPoints(bool AAutoincId)
 {
     return declareTable(kPentpoints, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableRoundTheBoard(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableRoundTheBoard(bool AAutoincId)
 {
     return declareTable(kRTBoardData, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableRTBMatchLog(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableRTBMatchLog(bool AAutoincId)
 {
     return declareTable(kRTBoardLog, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableScoring24(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableScoring24(bool AAutoincId)
 {
     return declareTable(kScoring24, AAutoincId);
 }
 
-bool TQovDatabase::CreateTableScoring24Data(bool AAutoincId)
+Result<void> TQovDatabase::CreateTableScoring24Data(bool AAutoincId)
 {
     return declareTable(kScoring24Data, AAutoincId);
 }

@@ -158,7 +158,8 @@ QString RoundRobinTeam(DbConnection& AConnection, int AId)
     TTeam team;
     team.SetConnection(AConnection);
     team.SetId(AId);
-    team.LoadTeam(TLoadTeamBy::ltLoadById);
+    // Every entry name of the round robin shows an unreadable entry as not found.
+    static_cast<void>(team.LoadTeam(TLoadTeamBy::ltLoadById));
     return team.TeamName().isEmpty() ? RoundRobinNotFound : team.TeamName();
 }
 
@@ -167,7 +168,8 @@ TDrawEntry LoadCountyTeam(DbConnection& AConnection, int AId)
     TTeam team;
     team.SetConnection(AConnection);
     team.SetId(AId);
-    team.LoadTeam(TLoadTeamBy::ltLoadById);
+    // Like the other kinds of draw entry, one that cannot be read shows no name.
+    static_cast<void>(team.LoadTeam(TLoadTeamBy::ltLoadById));
     return {AId, team.TeamName()};
 }
 

@@ -31,13 +31,14 @@ std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection& AConnection)
     return pair;
 }
 
-std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection& AConnection)
+Result<std::unique_ptr<TTeam>> LoadTeamRecord(int ATeamId, DbConnection& AConnection)
 {
     auto team = std::make_unique<TTeam>();
     team->SetConnection(AConnection);
     if (ATeamId > 0) {
         team->SetId(ATeamId);
-        team->LoadTeam(TLoadTeamBy::ltLoadById);
+        if (const Result<bool> found = team->LoadTeam(TLoadTeamBy::ltLoadById); !found)
+            return Failure{found.error()};
     }
     return team;
 }
@@ -60,12 +61,14 @@ std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSave
     return entry;
 }
 
-std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection& AConnection, bool AFillBestof,
-                                           const QString& AIdField)
+Result<std::unique_ptr<TQovMatchlog>> LoadMatchlog(int AMatchId, DbConnection& AConnection, bool AFillBestof,
+                                                   const QString& AIdField)
 {
     auto match = std::make_unique<TQovMatchlog>(AConnection);
-    if (AMatchId > 0)
-        match->FillMatchData(AMatchId, AFillBestof, AIdField);
+    if (AMatchId > 0) {
+        if (const Result<bool> found = match->FillMatchData(AMatchId, AFillBestof, AIdField); !found)
+            return Failure{found.error()};
+    }
     return match;
 }
 

@@ -28,7 +28,7 @@ class TTeam;
 
 std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection& AConnection);
 std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection& AConnection);
-std::unique_ptr<TTeam> LoadTeamRecord(int ATeamId, DbConnection& AConnection);
+Result<std::unique_ptr<TTeam>> LoadTeamRecord(int ATeamId, DbConnection& AConnection);
 // The entry of the kind with its members.
 std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection& AConnection);
 // The entry of the kind, filled whatever its id; its members only with
@@ -36,9 +36,9 @@ std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType,
 std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType,
                                            DbConnection& AConnection);
 // The match, with the best-of of its first leg when AFillBestof, found by
-// the column AIdField (the id when empty).
-std::unique_ptr<TQovMatchlog> LoadMatchlog(int AMatchId, DbConnection& AConnection,
-                                           bool AFillBestof = false, const QString& AIdField = QString());
+// the column AIdField (the id when empty); a failure when it cannot be read.
+Result<std::unique_ptr<TQovMatchlog>> LoadMatchlog(int AMatchId, DbConnection& AConnection,
+                                                   bool AFillBestof = false, const QString& AIdField = QString());
 // The players chosen for the deciding leg of the match.
 std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection& AConnection);
 // A playing order of a team match, not filled.

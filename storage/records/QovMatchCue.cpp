@@ -113,19 +113,20 @@ void TQovMatchCue::FillCueList(TQovItemList& AList, DbConnection& AConnection)
                       query.AsInteger(QStringLiteral("Id"))});
 }
 
-std::vector<TQovMatchcueData> TQovMatchCue::FillMatchCueList(int ACueId, DbConnection& AConnection)
+Result<std::vector<TQovMatchcueData>> TQovMatchCue::FillMatchCueList(int ACueId, DbConnection& AConnection)
 {
     std::vector<TQovMatchcueData> entries;
     DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT * FROM Matchcue WHERE CueId=? ORDER BY Pos,Id"), {ACueId}))
-        return entries;
+        return Failure{query.LastError()};
     for (query.First(); !query.Eof(); query.Next()) {
         TQovMatchcueData& entry = entries.emplace_back(AConnection);
         entry.Id = query.AsInteger(QStringLiteral("Id"));
         entry.CueId = query.AsInteger(QStringLiteral("CueId"));
         entry.MatchId = query.AsInteger(QStringLiteral("MatchId"));
         entry.Pos = query.AsInteger(QStringLiteral("Pos"));
-        entry.Matchlog.FillMatchData(entry.MatchId, false);
+        if (const Result<bool> found = entry.Matchlog.FillMatchData(entry.MatchId, false); !found)
+            return Failure{found.error()};
     }
     return entries;
 }
@@ -173,7 +174,9 @@ Result<int> TQovMatchCue::AddMatchToEmptyCue(int AMatchId, DbConnection& AConnec
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     TQovMatchlog match(AConnection);
-    match.FillMatchData(AMatchId, false);
+    // A match without a row gives the chain an empty title.
+    if (const Result<bool> found = match.FillMatchData(AMatchId, false); !found)
+        return Failure{found.error()};
     TQovMatchCue cue;
     cue.Title = match.MatchTitle;
     const Result<int> cueId = cue.Save(AConnection);

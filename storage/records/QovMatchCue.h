@@ -62,7 +62,7 @@ public:
     // date, a blank and its title, with its id.
     static void FillCueList(TQovItemList& AList, DbConnection& AConnection);
     // The entries of a chain in their order, each with its match log row.
-    static std::vector<TQovMatchcueData> FillMatchCueList(int ACueId, DbConnection& AConnection);
+    static Result<std::vector<TQovMatchcueData>> FillMatchCueList(int ACueId, DbConnection& AConnection);
     // The legs (sets) won by the left and the right side in the chain's
     // matches other than AMatchId.
     static TQovlegsets GetSets(int ACueId, int AMatchId, DbConnection& AConnection);

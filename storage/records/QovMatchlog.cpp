@@ -92,14 +92,14 @@ void TQovMatchlog::SetNewMatch(const QString& ATitle, const QDateTime& ADate, in
     PlayallLegs = APlayallLegs;
 }
 
-bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField)
+qov::Result<bool> TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField)
 {
-    if (!qov::ConnectionOpen(FConnection))
-        return false;
+    if (const qov::Result<void> ready = qov::CheckConnection(FConnection); !ready)
+        return qov::Failure{ready.error()};
     const int id = AMatchId > 0 ? AMatchId : MatchId;
     qov::DbQuery query(FConnection);
     if (!OpenMatchRow(query, id))
-        return false;
+        return qov::Failure{query.LastError()};
     // A missing match leaves the record as it was: no leg-1 data, no chain flag.
     if (query.IsEmpty())
         return false;
@@ -117,9 +117,10 @@ bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& 
     Showtotallegs = query.AsBoolean(QStringLiteral("Totallegs"));
     Cueid = query.AsInteger(QStringLiteral("CueId"));
     if (AFillBestof
-        && query.Open(QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum=? ORDER BY FLegnum,FScoreside"),
-                      {id, 1})
-        && query.RecordCount() > 1) {
+        && !query.Open(QStringLiteral("SELECT * FROM Savedlegs WHERE FMatchId=? AND FLegnum=? ORDER BY FLegnum,FScoreside"),
+                       {id, 1}))
+        return qov::Failure{query.LastError()};
+    if (AFillBestof && query.RecordCount() > 1) {
         const QString idField = AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField;
         query.First();
         BestOfLegs = query.AsInteger(QStringLiteral("FBestOfLegs"));
@@ -133,8 +134,9 @@ bool TQovMatchlog::FillMatchData(int AMatchId, bool AFillBestof, const QString& 
     if (Cueid > 0) {
         const QVariant earlier = FConnection->ScalarValue(
             QStringLiteral("SELECT COUNT(*) FROM Matchlog WHERE CueId=? AND Id<?"), {Cueid, id});
-        if (earlier.isValid())
-            IsFirstInCue = earlier.toInt() == 0;
+        if (!earlier.isValid())
+            return qov::Failure{FConnection->LastError()};
+        IsFirstInCue = earlier.toInt() == 0;
     }
     return true;
 }
@@ -324,12 +326,13 @@ qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& ACo
     return {};
 }
 
-QString GetMatchTitle(int AMatchId, qov::DbConnection& AConnection)
+qov::Result<QString> GetMatchTitle(int AMatchId, qov::DbConnection& AConnection)
 {
     TQovMatchlog match(AConnection);
-    if (match.FillMatchData(AMatchId, false))
-        return match.MatchTitle;
-    return QStringLiteral("No match found !");
+    const qov::Result<bool> found = match.FillMatchData(AMatchId, false);
+    if (!found)
+        return qov::Failure{found.error()};
+    return found.value() ? match.MatchTitle : QStringLiteral("No match found !");
 }
 
 // --- Browsing the match log -------------------------------------------------------
@@ -343,7 +346,7 @@ TQovMatchlogData::TQovMatchlogData(qov::DbConnection& AConnection)
 
 TQovMatchlogData::~TQovMatchlogData() = default;
 
-bool TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
+qov::Result<void> TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
 {
     const QString filter = TextOf(kListFilters, AFilter);
     QString sql = QStringLiteral("SELECT * FROM Matchlog ") + filter;
@@ -358,7 +361,7 @@ bool TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
     return OpenList(sql + kMatchlogOrder, params);
 }
 
-bool TQovMatchlogData::FillSL(int APlayertype, int AMatchId)
+qov::Result<void> TQovMatchlogData::FillSL(int APlayertype, int AMatchId)
 {
     QString sql = QStringLiteral("SELECT * FROM Matchlog  WHERE Playertype=:Playertype AND Gametype IN (5,9,10)");
     qov::DbParams params;
@@ -370,14 +373,14 @@ bool TQovMatchlogData::FillSL(int APlayertype, int AMatchId)
     return OpenList(sql + kMatchlogOrder, params);
 }
 
-bool TQovMatchlogData::OpenList(const QString& ASql, const qov::DbParams& AParams)
+qov::Result<void> TQovMatchlogData::OpenList(const QString& ASql, const qov::DbParams& AParams)
 {
     FRows = 0;
     if (!FQuery.Open(ASql, AParams))
-        return false;
+        return qov::Failure{FQuery.LastError()};
     FRows = FQuery.RecordCount();
     LoadRow();
-    return true;
+    return {};
 }
 
 void TQovMatchlogData::Next()

@@ -58,9 +58,10 @@ public:
 
     // Loads the row AMatchId (MatchId when AMatchId is 0 or less). With
     // AFillBestof also the format and the two ids (column AIdField, FPlayerId
-    // when empty) of leg 1. Does nothing without an open connection; a missing
-    // row leaves the object as it was. True when the row was found.
-    bool FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField = QString());
+    // when empty) of leg 1. A missing row leaves the object as it was. True
+    // when the row was found; a failure without an open connection or when a
+    // read fails.
+    qov::Result<bool> FillMatchData(int AMatchId, bool AFillBestof, const QString& AIdField = QString());
     // Inserts (no row AMatchId, or MatchId when AMatchId <= 0) or updates the
     // row and sets MatchId to its id.
     qov::Result<void> Save(int AMatchId);
@@ -106,7 +107,7 @@ qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int 
 // AConnection and gives its id to ASource.
 qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& AConnection);
 // The match's title, "No match found !" when there is no such match.
-QString GetMatchTitle(int AMatchId, qov::DbConnection& AConnection);
+qov::Result<QString> GetMatchTitle(int AMatchId, qov::DbConnection& AConnection);
 
 // A browser over Matchlog rows, newest first, with the darts and points each
 // side threw in the current match, read on the connection it is given.
@@ -119,12 +120,12 @@ public:
 
     // Lists the matches of a fixed filter (0 all, 1 to 11 by player type and
     // match type; any other number lists all) and, for a valid date, of that
-    // day only; the first row is loaded. False when the list could not be
-    // read (then it is empty).
-    bool Fill(int AFilter, const QDate& ADate = QDate());
+    // day only; the first row is loaded. A failure when the list could not
+    // be read (then it is empty).
+    qov::Result<void> Fill(int AFilter, const QDate& ADate = QDate());
     // Lists the league matches (Super League, its pairs and triples) of a
     // player type, without the match AMatchId when it is above 0.
-    bool FillSL(int APlayertype, int AMatchId);
+    qov::Result<void> FillSL(int APlayertype, int AMatchId);
     // Moves to the next (previous) row and loads it; nothing at the end (at
     // the first row).
     void Next();
@@ -159,7 +160,7 @@ public:
     TQovDartsPoints& PlayerRight() { return *FPlayerRight; }
 
 private:
-    bool OpenList(const QString& ASql, const qov::DbParams& AParams);
+    qov::Result<void> OpenList(const QString& ASql, const qov::DbParams& AParams);
     void LoadRow();
 
     qov::DbQuery FQuery;

@@ -86,7 +86,8 @@ void TQovPairs::FillPair(int APairId, int ADecPlayerId)
     FPlayerType = query.AsInteger(entriesCol::Playertype);
     FId = query.AsInteger(entriesCol::Id);
     FTeam->SetId(query.AsInteger(entriesCol::TeamId));
-    FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
+    // Like a member, a team that cannot be read stays empty; id and display come from the pair's row.
+    static_cast<void>(FTeam->LoadTeam(TLoadTeamBy::ltLoadById));
     FTeam->SetDisplay(query.AsString(entriesCol::DisplayName));
     FPaid = query.AsBoolean(entriesCol::Paid);
     FEntry = query.AsInteger(entriesCol::Entry);

@@ -65,7 +65,7 @@ void TQovPlayer::Clear()
     FPlayerStats->Clear();
 }
 
-bool TQovPlayer::LoadFromQuery(DbQuery& AQuery)
+Result<bool> TQovPlayer::LoadFromQuery(DbQuery& AQuery)
 {
     if (!AQuery.Active() || AQuery.IsEmpty())
         return false;
@@ -83,7 +83,8 @@ bool TQovPlayer::LoadFromQuery(DbQuery& AQuery)
     FTourfilter = AQuery.AsInteger(playersCol::Tourfilter);
     FDateOfBirth = AQuery.AsDateTime(playersCol::BirthDate).date();
     FTeam->SetId(AQuery.AsInteger(playersCol::Team));
-    FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
+    if (const Result<bool> team = FTeam->LoadTeam(TLoadTeamBy::ltLoadById); !team)
+        return team;
     return true;
 }
 
@@ -95,7 +96,10 @@ Result<void> TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AP
     DbQuery query(FConnection);
     if (!query.Open(ASql, AParams))
         return Failure{query.LastError()};
-    if (LoadFromQuery(query))
+    const Result<bool> found = LoadFromQuery(query);
+    if (!found)
+        return Failure{found.error()};
+    if (found.value())
         return {};
     return Failure{QStringLiteral("Player %1 not found !").arg(AWanted)};
 }

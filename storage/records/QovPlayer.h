@@ -112,7 +112,8 @@ public:
     void SetDateOfBirth(const QDate& AValue) { FDateOfBirth = AValue; }
 
 private:
-    bool LoadFromQuery(qov::DbQuery& AQuery);
+    // The current row of AQuery with the player's team; false without a row.
+    qov::Result<bool> LoadFromQuery(qov::DbQuery& AQuery);
     // Loads the first row that ASql selects; without one the failure says
     // that AWanted was not found.
     Result<void> LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted);

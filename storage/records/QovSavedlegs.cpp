@@ -90,18 +90,20 @@ void TQovSavedlegs::Clear()
     FSplitPending = false;
 }
 
-bool TQovSavedlegs::Load(int AId, DbConnection& AConnection)
+Result<bool> TQovSavedlegs::Load(int AId, DbConnection& AConnection)
 {
     Clear();
     DbQuery query(&AConnection);
-    if (!query.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)) || query.IsEmpty())
+    if (!query.Open(kSelectSavedlegById, DbParams().bind(QStringLiteral("Id"), AId)))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
         return false;
     FillData(query);
     // A row whose sizes no sheet can hold (a damaged or foreign file) is
     // refused here, before a sheet is sized by it.
-    if (!SavedLegStateError(*this).isEmpty()) {
+    if (const QString damaged = SavedLegStateError(*this); !damaged.isEmpty()) {
         Clear();
-        return false;
+        return Failure{damaged};
     }
     return true;
 }
@@ -176,7 +178,8 @@ void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
         TTeam found;
         found.SetConnection(*AQuery.Connection());
         found.SetTeamName(Country);
-        found.LoadTeam(TLoadTeamBy::ltLoadByName);
+        // The leg shows the country's name alone when its team cannot be read.
+        static_cast<void>(found.LoadTeam(TLoadTeamBy::ltLoadByName));
         TTeam& team = entry.Team();
         team.SetTeamName(found.TeamName());
         team.SetTeamShort(found.TeamShort());
@@ -403,7 +406,7 @@ void TQovSingleplayers::LoadSide(TQovPlayer& APlayer, int AMatchId, int APlayerI
     static_cast<void>(APlayer.PlayerStats().FillPlayerstats(AMatchId, APlayerId, *FQuery.Connection(), true));
 }
 
-bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
+Result<bool> TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
 {
     Clear();
     Matchtype = 0;
@@ -416,7 +419,9 @@ bool TQovSingleplayers::Open(int AMatchId, DbConnection& AConnection)
     for (TQovPlayer* player : {FPlayerLeft.get(), FPlayerRight.get()})
         player->SetConnection(AConnection);
     DbQuery& legs = FQuery;
-    if (!legs.Open(SelectLastLeg, {AMatchId}) || legs.IsEmpty())
+    if (!legs.Open(SelectLastLeg, {AMatchId}))
+        return Failure{legs.LastError()};
+    if (legs.IsEmpty())
         return false;
     legs.First();
     Gametype = legs.AsInteger(savedlegsCol::FGametype);

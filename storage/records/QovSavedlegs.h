@@ -34,8 +34,10 @@ public:
 
     // Every stored value to 0, false or empty; thresholds 100, 140, 180.
     void Clear();
-    // Clears the record and reads the row AId. True when the row was found.
-    bool Load(int AId, qov::DbConnection& AConnection);
+    // Clears the record and reads the row AId. True when the row was found;
+    // a failure when it cannot be read or holds sizes no sheet can take
+    // (then the record stays clear).
+    qov::Result<bool> Load(int AId, qov::DbConnection& AConnection);
     // Fills the record from the current row of an open query over Savedlegs;
     // nothing when the query has no row.
     void FillData(const qov::DbQuery& AQuery);
@@ -138,8 +140,8 @@ public:
     // silently when he is not registered) with his statistics of the match
     // (best leg and highest checkout included). The players of a side
     // without a row of that leg stay empty. False when the match has no
-    // stored leg or the legs could not be read.
-    bool Open(int AMatchId, qov::DbConnection& AConnection);
+    // stored leg; a failure when the legs could not be read.
+    qov::Result<bool> Open(int AMatchId, qov::DbConnection& AConnection);
     // Forgets the rows read by Open.
     void FreeAdoQuery();
 

@@ -55,11 +55,17 @@ bool TTeam::ReadTeamRow(const DbQuery& AQuery)
     return true;
 }
 
-bool TTeam::ReadFirstRow(const QString& ASql, const DbParams& AParams)
+Result<bool> TTeam::LoadFirstRow(const QString& ASql, const DbParams& AParams)
 {
     DbQuery query(FConnection);
-    query.Open(ASql, AParams);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
     return ReadTeamRow(query);
+}
+
+bool TTeam::ReadFirstRow(const QString& ASql, const DbParams& AParams)
+{
+    return LoadFirstRow(ASql, AParams).valueOr(false);
 }
 
 bool TTeam::FindByName(const QString& AName)
@@ -67,23 +73,31 @@ bool TTeam::FindByName(const QString& AName)
     return ReadFirstRow(kSelectByName, DbParams().bind(QStringLiteral("Name"), AName));
 }
 
-bool TTeam::LoadTeam(TLoadTeamBy ALoadType)
+Result<bool> TTeam::LoadTeam(TLoadTeamBy ALoadType)
 {
-    if (!ConnectionOpen(FConnection))
-        return false;
-    if (ALoadType == TLoadTeamBy::ltLoadByName)
-        return FindByName(FTeamName) && FId > 0;
-    return ReadFirstRow(kSelectTeamById, DbParams().bind(QStringLiteral("Id"), FId)) && FId > 0;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    const Result<bool> read =
+        ALoadType == TLoadTeamBy::ltLoadByName
+            ? LoadFirstRow(kSelectByName, DbParams().bind(QStringLiteral("Name"), FTeamName))
+            : LoadFirstRow(kSelectTeamById, DbParams().bind(QStringLiteral("Id"), FId));
+    if (!read)
+        return read;
+    return read.value() && FId > 0;
 }
 
-bool TTeam::LoadTeamByFlag(int AFlagId)
+Result<bool> TTeam::LoadTeamByFlag(int AFlagId)
 {
     FId = 0;
-    if (AFlagId == 0 || !FConnection)
+    if (AFlagId == 0)
         return false;
-    ReadFirstRow(QStringLiteral("SELECT * FROM Teams WHERE Flagid=:Flagid ORDER BY Id"),
-                 DbParams().bind(QStringLiteral("Flagid"), AFlagId));
-    return true;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    const Result<bool> read = LoadFirstRow(QStringLiteral("SELECT * FROM Teams WHERE Flagid=:Flagid ORDER BY Id"),
+                                           DbParams().bind(QStringLiteral("Flagid"), AFlagId));
+    if (!read)
+        return read;
+    return FId > 0;
 }
 
 void TTeam::LoadByShortname(const QString& AShortname, int ACounty)
@@ -127,7 +141,8 @@ Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& AT
     const int result = static_cast<int>(*id);
     if (ALoadTeam) {
         FId = result;
-        LoadTeam(TLoadTeamBy::ltLoadById);
+        if (const Result<bool> loaded = LoadTeam(TLoadTeamBy::ltLoadById); !loaded)
+            return Failure{loaded.error()};
     }
     return result;
 }

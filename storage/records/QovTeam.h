@@ -26,11 +26,12 @@ public:
     void Clear();
 
     // Loads the row of Id (by id) or of TeamName (by name, any letter case).
-    // True when a row was read; without one the record keeps its values.
-    bool LoadTeam(TLoadTeamBy ALoadType);
-    // Id := 0, then loads the team that carries the flag. True whenever the
-    // query ran; Id tells whether a team was found.
-    bool LoadTeamByFlag(int AFlagId);
+    // True when a row was read; without one the record keeps its values. A
+    // failure without an open connection or when the row cannot be read.
+    qov::Result<bool> LoadTeam(TLoadTeamBy ALoadType);
+    // Id := 0, then loads the team that carries the flag. True when a team
+    // was found; a failure as for LoadTeam.
+    qov::Result<bool> LoadTeamByFlag(int AFlagId);
     // Loads the team with the short name (and the County kind unless ACounty
     // is -1).
     void LoadByShortname(const QString& AShortname, int ACounty);
@@ -82,7 +83,11 @@ private:
     // Reads the first row of the opened query into the record; true when
     // there was one.
     bool ReadTeamRow(const qov::DbQuery& AQuery);
-    // Opens ASql on the connection and reads its first row.
+    // Opens ASql on the connection and reads its first row; a failure when
+    // the query cannot be opened.
+    qov::Result<bool> LoadFirstRow(const QString& ASql, const qov::DbParams& AParams);
+    // LoadFirstRow for the existence checks, where a failed query counts as
+    // no team.
     bool ReadFirstRow(const QString& ASql, const qov::DbParams& AParams);
     bool FindByName(const QString& AName);
 

@@ -148,7 +148,8 @@ void TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadP
     FId = query.AsInteger(entriesCol::Id);
     FTeam->Clear();
     FTeam->SetId(query.AsInteger(entriesCol::TeamId));
-    FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
+    // A team that cannot be read stays without name, as an entry that cannot be read stays empty.
+    static_cast<void>(FTeam->LoadTeam(TLoadTeamBy::ltLoadById));
     FPlayerType = query.AsInteger(entriesCol::Playertype);
     FMatch = 0;
     FTeam->SetDisplay(query.AsString(entry.displayColumn));

@@ -227,7 +227,7 @@ protected:
             const int match = stats.AsInteger(QStringLiteral("MatchId"));
             const int player = stats.AsInteger(QStringLiteral("PlayerId"));
             qov::TQovRestore restore;
-            if (!restore.Load(match, *connection)) {
+            if (!restore.Load(match, *connection).valueOr(false)) {
                 problems << QStringLiteral("match %1 has statistics but no leg in play").arg(match);
                 continue;
             }

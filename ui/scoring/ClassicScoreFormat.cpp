@@ -102,13 +102,17 @@ bool TfrmMain::DoRestore(int AMatchId)
         return false;
     TQovTopPanelData& strip = panTop->Data();
     strip.ShowGames = false;
-    if (!FRecorder->Restore(AMatchId))
+    const Result<bool> restored = FRecorder->Restore(AMatchId);
+    if (!restored)
+        ShowError(restored.error());
+    if (!restored || !restored.value())
         return false;
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     left.UpdateTheData();
     right.UpdateTheData();
-    PutRestoredSidesOn(AMatchId, *connection);
+    if (!PutRestoredSidesOn(AMatchId, *connection))
+        return false;
     ShowRestoredFigures(*connection);
     cmdSwitch->hide();
     Sett_pil(Side(), false);
@@ -143,7 +147,10 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
     }
     if (game == TGameType::gtSuperLeague || game == TGameType::gtSuperLeaguePairs) {
         TQovMatchlog log(AConnection);
-        if (log.FillMatchData(match, false) && log.Cueid > 0)
+        const Result<bool> found = log.FillMatchData(match, false);
+        if (!found)
+            ShowError(found.error());
+        else if (found.value() && log.Cueid > 0)
             ShowMatchChainSets(strip, match, log.Cueid, AConnection);
     }
 }

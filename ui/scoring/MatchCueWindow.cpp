@@ -126,7 +126,8 @@ void TfrmMatchcue::Initialise(int AWParam, int ALParam)
         iMatchId = ALParam;
     }
     TQovItemList matches;
-    FillAppendMatchList(matches, iPlayerType, iMatchId, FConnection);
+    if (const Result<void> filled = FillAppendMatchList(matches, iPlayerType, iMatchId, FConnection); !filled)
+        ShowError(filled.error());
     FillCombo(*cmdMatches, matches);
     cmdMatches->setCurrentIndex(0);
     cmdMatches->setEnabled(false);
@@ -161,7 +162,12 @@ void TfrmMatchcue::FillChainMatches(int ACueId)
     FEntries.clear();
     if (ACueId == 0)
         return;
-    FEntries = TQovMatchCue::FillMatchCueList(ACueId, FConnection);
+    Result<std::vector<TQovMatchcueData>> entries = TQovMatchCue::FillMatchCueList(ACueId, FConnection);
+    if (!entries) {
+        ShowError(entries.error());
+        return;
+    }
+    FEntries = entries.take();
     for (const TQovMatchcueData& entry : FEntries)
         lstCue->addItem(entry.Text());
 }
@@ -171,7 +177,10 @@ void TfrmMatchcue::actNewExecute()
     if (iMatchId <= 0)
         return;
     TQovMatchlog match(FConnection);
-    match.FillMatchData(iMatchId, false);
+    if (const Result<bool> found = match.FillMatchData(iMatchId, false); !found) {
+        ShowError(found.error());
+        return;
+    }
     const std::optional<QString> title =
         Dialogs().inputText({QStringLiteral("Set cue title"), QStringLiteral("Title"), match.MatchTitle});
     if (!title)

@@ -42,7 +42,10 @@ void WriteRows(QTableWidget& AGrid, const std::vector<TGridRow<N>>& ARows, const
 int FillMatchLogGrid(int AFilter, QTableWidget& AGrid, TQovStatusBar* AStatusBar, const QDate& ADate,
                      DbConnection& AConnection)
 {
-    const std::vector<TMatchLogRow> rows = MatchLogRows(AFilter, ADate, AConnection);
+    const Result<std::vector<TMatchLogRow>> read = MatchLogRows(AFilter, ADate, AConnection);
+    if (!read)
+        ShowError(read.error());
+    const std::vector<TMatchLogRow> rows = read ? read.value() : std::vector<TMatchLogRow>{};
     const int count = int(rows.size());
     QProgressBar* progress = AStatusBar ? AStatusBar->ProgressBar() : nullptr;
     if (progress) {

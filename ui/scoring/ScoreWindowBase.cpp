@@ -239,17 +239,23 @@ bool TScoreWindowBase::ExchangeSides()
     return true;
 }
 
-void TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnection)
+bool TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnection)
 {
+    const Result<QString> title = GetMatchTitle(AMatchId, AConnection);
+    if (!title) {
+        ShowError(title.error());
+        return false;
+    }
     ScoreSheet& left = LeftSheet().Sheet();
     TQovTopPanelData& strip = panTop->Data();
     if (left.GameType() == TGameType::gtCounty && int(left.PlayerType()) < 4)
         strip.ShowGames = Setting::ShowTL.Read();
     TScoreWindowSides sides(left, RightSheet().Sheet(), strip, AConnection);
     sides.ShowFlag = FlagSender(this);
-    PutRestoredSides(sides, this, GetMatchTitle(AMatchId, AConnection));
+    PutRestoredSides(sides, this, title.value());
     KeepSides(sides);
     setWindowTitle(sides.Caption);
+    return true;
 }
 
 QWidget* TScoreWindowBase::MainWindow() const

@@ -159,8 +159,9 @@ protected:
     bool ExchangeSides();
     // The sides of the match AMatchId that the recorder restored, on the
     // sheets and the strip (the games of a County match below player type 4
-    // as Settings\ShowTL says), kept, and the match's title as the caption.
-    void PutRestoredSidesOn(int AMatchId, DbConnection& AConnection);
+    // as Settings\ShowTL says), kept, and the match's title as the caption;
+    // false, after showing the error, when the title cannot be read.
+    bool PutRestoredSidesOn(int AMatchId, DbConnection& AConnection);
 
     QWidget* MainWindow() const;
     // UndoEnabled to the main window: whether there is a score to undo.

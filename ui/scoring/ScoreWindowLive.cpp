@@ -134,8 +134,12 @@ void TScoreWindowLive::PublishVisit(const TQovTopPanelData& AStrip, const ScoreS
     if (!FLiveOn || ALeft.MatchType() != TMatchType::mtSingles
         || (game != TGameType::gtLegMatch && game != TGameType::gtSetMatch) || !ReadAddResult())
         return;
-    if (DbConnection* connection = SharedConnection())
-        PublishMatchResultLine(ALeft.MatchID(), ALeft.PlayerId(), ARight.PlayerId(), *connection);
+    if (DbConnection* connection = SharedConnection()) {
+        if (const Result<void> line = PublishMatchResultLine(ALeft.MatchID(), ALeft.PlayerId(), ARight.PlayerId(),
+                                                             *connection);
+            !line)
+            ShowError(line.error());
+    }
     Publish(AStrip, ALeft, ARight);
 }
 
@@ -144,9 +148,13 @@ void TScoreWindowLive::PublishGameResult(const TQovTopPanelData& AStrip, const S
                                          const TQovTeamData* ARightTeam, int ALeftPlayer, int ARightPlayer)
 {
     DbConnection* connection = SharedConnection();
-    if (FLiveOn && ALeftTeam && ARightTeam && connection)
-        PublishTeamResultLine(ALeft.MatchID(), ALeftPlayer, ARightPlayer, ARightTeam->Team().Display(),
-                              ALeftTeam->Team().Display(), ARight.SetsWon(), ALeft.SetsWon(), *connection);
+    if (FLiveOn && ALeftTeam && ARightTeam && connection) {
+        if (const Result<void> line = PublishTeamResultLine(ALeft.MatchID(), ALeftPlayer, ARightPlayer,
+                                                            ARightTeam->Team().Display(), ALeftTeam->Team().Display(),
+                                                            ARight.SetsWon(), ALeft.SetsWon(), *connection);
+            !line)
+            ShowError(line.error());
+    }
     Publish(AStrip, ALeft, ARight);
 }
 

@@ -281,11 +281,17 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
 bool TfrmScore::RestoreMatch(int AMatchId)
 {
     DbConnection* connection = SharedConnection();
-    if (AMatchId <= 0 || !connection || !FRecorder->Restore(AMatchId))
+    if (AMatchId <= 0 || !connection)
+        return false;
+    const Result<bool> restored = FRecorder->Restore(AMatchId);
+    if (!restored)
+        ShowError(restored.error());
+    if (!restored || !restored.value())
         return false;
     ScoreSheet& left = sc1->Sheet();
     ScoreSheet& right = sc2->Sheet();
-    PutRestoredSidesOn(AMatchId, *connection);
+    if (!PutRestoredSidesOn(AMatchId, *connection))
+        return false;
     TQovTopPanelData& strip = panTop->Data();
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());

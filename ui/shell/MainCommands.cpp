@@ -117,10 +117,14 @@ void EditMatchTitle(TfrmMDImain& AMainWindow)
     const int matchId = window->LeftSheet().Sheet().MatchID();
     if (matchId < 1)
         return;
-    const QString stored = GetMatchTitle(matchId, *SharedConnection());
+    const Result<QString> stored = GetMatchTitle(matchId, *SharedConnection());
+    if (!stored) {
+        ShowRecordError(stored.error(), nullptr);
+        return;
+    }
     const std::optional<QString> title =
-        Dialogs().inputText({QStringLiteral("Matchtitle"), QStringLiteral("Title"), stored});
-    if (!title || *title == stored || title->size() <= 1)
+        Dialogs().inputText({QStringLiteral("Matchtitle"), QStringLiteral("Title"), stored.value()});
+    if (!title || *title == stored.value() || title->size() <= 1)
         return;
     if (const Result<void> set = TQovMatchlog::SetMatchTitle(matchId, *title, *SharedConnection()); !set) {
         ShowRecordError(set.error(), nullptr);

@@ -1,5 +1,6 @@
 #include "ui/stats/MatchStatsScreen.h"
 
+#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovJPEGBitmap.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
@@ -154,8 +155,14 @@ bool TfrmStats::eventFilter(QObject* AWatched, QEvent* AEvent)
 TfrmStats* ShowMatchStatsScreen(const ScoreSheet& ALeft, const QString& ALeftName, const QString& ARightName,
                                 const QString& ARightLwat, const QString& ALeftLwat, QWidget* AParent)
 {
+    const Result<TMatchStatsFigures> figures =
+        MatchStatsFigures(ALeft, ALeftName, ARightName, ARightLwat, ALeftLwat, *SharedConnection());
+    if (!figures) {
+        ShowError(figures.error());
+        return nullptr;
+    }
     auto* screen = new TfrmStats(AParent);
-    screen->Fill(MatchStatsFigures(ALeft, ALeftName, ARightName, ARightLwat, ALeftLwat, *SharedConnection()));
+    screen->Fill(figures.value());
     screen->showMaximized();
     return screen;
 }

@@ -189,7 +189,10 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
     TTeam team;
     team.SetConnection(*SharedConnection());
     team.SetId(ATeamId);
-    team.LoadTeam(TLoadTeamBy::ltLoadById);
+    if (const Result<bool> loaded = team.LoadTeam(TLoadTeamBy::ltLoadById); !loaded) {
+        ShowRecordError(loaded.error(), nullptr);
+        return false;
+    }
     dialog.SelectFlag(team.FlagId());
     dialog.txtTeamName->setText(team.TeamName());
     dialog.txtShortName->setText(team.TeamShort());

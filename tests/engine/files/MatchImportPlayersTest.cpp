@@ -85,7 +85,7 @@ TEST_F(MatchImportPlayersTest, FillMatchlogWithoutAnIdFieldReadsThePlayerIds)
 {
     Exec(QStringLiteral("INSERT INTO Matchlog (Id,Title) VALUES (7,'Ann v Bob')"));
     TQovImportPlayers match;
-    match.FillMatchlog(7, Db(), false, QString());
+    ASSERT_TRUE(match.FillMatchlog(7, Db(), false, QString()));
     EXPECT_EQ(match.Matchlog().MatchId, 7);
     EXPECT_EQ(match.Matchlog().MatchTitle, QStringLiteral("Ann v Bob"));
 }

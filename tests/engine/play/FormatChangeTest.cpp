@@ -162,14 +162,14 @@ protected:
     QString LogRow()
     {
         TQovMatchlog log(Db());
-        EXPECT_TRUE(log.FillMatchData(Match, false));
+        EXPECT_TRUE(log.FillMatchData(Match, false).valueOr(false));
         return QStringLiteral("%1: %2-%3").arg(log.Gametype).arg(log.ResultLeft).arg(log.ResultRight);
     }
 
     TQovRestore Restored()
     {
         TQovRestore state;
-        EXPECT_TRUE(state.Load(Match, Db()));
+        EXPECT_TRUE(state.Load(Match, Db()).valueOr(false));
         return state;
     }
 

@@ -82,7 +82,7 @@ TQovRestore RunningMatch(int AMatchId)
 class QovRestoreTest : public MatchDatabaseTest {
 protected:
     bool Save(const TQovRestore& AState) { return AState.Save(AState.MatchId, Db()).ok(); }
-    bool Load(TQovRestore& AState, int AMatchId) { return AState.Load(AMatchId, Db()); }
+    bool Load(TQovRestore& AState, int AMatchId) { return AState.Load(AMatchId, Db()).valueOr(false); }
 
     qint64 Column(const char16_t* AColumn, int AMatchId)
     {

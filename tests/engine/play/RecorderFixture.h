@@ -172,7 +172,7 @@ protected:
     void CheckBackup()
     {
         TQovRestore state;
-        ASSERT_TRUE(state.Load(Match, Db()));
+        ASSERT_TRUE(state.Load(Match, Db()).valueOr(false));
         EXPECT_EQ(state.Leftside.Scorestext, Visits(Left));
         EXPECT_EQ(state.Rightside.Scorestext, Visits(Right));
         EXPECT_EQ(state.Leftside.Points, Left.TotalPoints());

@@ -45,13 +45,13 @@ TEST_F(LivePageTexts, TheResultLineCarriesNamesAveragesAndTheMatchResult)
     Exec(u"INSERT INTO Players (Id,Name) VALUES (1,'John Smith'),(2,'Jane Doe')"_s);
     Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,Legswon) VALUES (5,1,501,15,3),(5,2,300,20,1)"_s);
     Exec(u"INSERT INTO Matchlog (Id,Title,LegSetL,LegSetR) VALUES (5,'final',2,1)"_s);
-    const TQovLivetext players = BuildLivetextPlayers(5, 1, 2, true, Db());
+    const TQovLivetext players = BuildLivetextPlayers(5, 1, 2, true, Db()).value();
     EXPECT_EQ(players.Texttofind, u"John Smith v Jane Doe"_s);
     EXPECT_EQ(players.Texttopublish, u"John Smith (100.20) <b>2-1</b> (45.00) Jane Doe"_s);
-    EXPECT_EQ(BuildLivetextStats(5, 1, 2, false, Db()).Texttopublish, u"John Smith (100.20) 3-1 (45.00) Jane Doe"_s);
+    EXPECT_EQ(BuildLivetextStats(5, 1, 2, false, Db()).value().Texttopublish, u"John Smith (100.20) 3-1 (45.00) Jane Doe"_s);
 
     SaveLiveText(u"Board 1: John Smith v Jane Doe\r\nBoard 2: Ann v Bob"_s);
-    PublishMatchResultLine(5, 1, 2, Db());
+    ASSERT_TRUE(PublishMatchResultLine(5, 1, 2, Db()));
     EXPECT_EQ(GetLiveText(), u"John Smith (100.20) <b>2-1</b> (45.00) Jane Doe\r\nBoard 2: Ann v Bob"_s);
 }
 

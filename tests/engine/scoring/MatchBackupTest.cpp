@@ -82,7 +82,7 @@ TEST_F(MatchBackup, AMatchInterruptedMidLegComesBackExactly)
     ASSERT_EQ(Recorder->Side(), 1);
 
     Resumed resumed(Db());
-    ASSERT_TRUE(resumed.Recorder->Restore(Match));
+    ASSERT_TRUE(resumed.Recorder->Restore(Match).valueOr(false));
     ExpectSameSheets(resumed);
 
     // Both go on alike: the next visit is the right side's.
@@ -99,7 +99,7 @@ TEST_F(MatchBackup, ResumingAfterALegEndGivesTheNextStarterTheTurn)
     NineDarter();
     ASSERT_EQ(Recorder->Side(), 1);
     Resumed resumed(Db());
-    ASSERT_TRUE(resumed.Recorder->Restore(Match));
+    ASSERT_TRUE(resumed.Recorder->Restore(Match).valueOr(false));
     ExpectSameSheets(resumed);
     EXPECT_EQ(resumed.Left.Totalegswon(), 1);
 }
@@ -119,7 +119,7 @@ TEST_F(MatchBackup, EachSideResumesFromItsOwnStartScore)
     Throw(41, 2);
 
     Resumed resumed(Db());
-    ASSERT_TRUE(resumed.Recorder->Restore(Match));
+    ASSERT_TRUE(resumed.Recorder->Restore(Match).valueOr(false));
     ExpectSameSheets(resumed);
     EXPECT_EQ(resumed.Left.StartPoints(), 401);
     EXPECT_EQ(resumed.Right.StartPoints(), 501);
@@ -132,7 +132,19 @@ TEST_F(MatchBackup, WithoutABackupNothingIsTouched)
     Resumed resumed(Db());
     resumed.Left.SetPlayerId(5);
     const SheetState before = StateOf(resumed.Left);
-    EXPECT_FALSE(resumed.Recorder->Restore(4711));
+    EXPECT_FALSE(resumed.Recorder->Restore(4711).valueOr(true));
+    EXPECT_EQ(StateOf(resumed.Left), before);
+}
+
+TEST_F(MatchBackup, AnUnreadableBackupIsAFailureAndTouchesNothing)
+{
+    Resumed resumed(Db());
+    resumed.Left.SetPlayerId(5);
+    const SheetState before = StateOf(resumed.Left);
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE Restore RENAME TO RestoreGone")));
+    const Result<bool> restored = resumed.Recorder->Restore(4711);
+    EXPECT_FALSE(restored);
+    EXPECT_FALSE(restored.error().isEmpty());
     EXPECT_EQ(StateOf(resumed.Left), before);
 }
 

@@ -29,7 +29,7 @@ protected:
 TEST_F(MatchLogListsTest, MatchesToPlayAndToAppendTo)
 {
     TQovItemList list{{QStringLiteral("old"), 9}};
-    FillMatchToPlayList(list, Db());
+    ASSERT_TRUE(FillMatchToPlayList(list, Db()));
     EXPECT_EQ(list, (TQovItemList{{QStringLiteral("<select match to play>"), 0},
                                   {QStringLiteral("Devon v Kent triples"), 3},
                                   {QStringLiteral("Lee/Ray v Fox/Kim"), 2},
@@ -38,7 +38,7 @@ TEST_F(MatchLogListsTest, MatchesToPlayAndToAppendTo)
                                   {QStringLiteral("Pairs cup"), 5}}));
 
     // The league matches of the men other than the triples match.
-    FillAppendMatchList(list, 0, 3, Db());
+    ASSERT_TRUE(FillAppendMatchList(list, 0, 3, Db()));
     ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0], (TQovListItem{QStringLiteral("<select match to append to>"), 0}));
     EXPECT_TRUE(list[1].Text.startsWith(QStringLiteral("01 Lee/Ray v Fox/Kim Pairs - "))) << list[1].Text.toStdString();
@@ -46,7 +46,7 @@ TEST_F(MatchLogListsTest, MatchesToPlayAndToAppendTo)
     EXPECT_EQ(list[1].Object, 2);
     EXPECT_TRUE(list[2].Text.startsWith(QStringLiteral("02 Lee v Fox Singles - ")));
     // No league match of the women.
-    FillAppendMatchList(list, 1, 0, Db());
+    ASSERT_TRUE(FillAppendMatchList(list, 1, 0, Db()));
     EXPECT_EQ(list.size(), 1);
 
     FillMatchTypeNames(list);
@@ -57,7 +57,7 @@ TEST_F(MatchLogListsTest, MatchesToPlayAndToAppendTo)
 
 TEST_F(MatchLogListsTest, MatchLogRowsOfAFilterAndADay)
 {
-    const std::vector<TMatchLogRow> all = MatchLogRows(0, QDate(), Db());
+    const std::vector<TMatchLogRow> all = MatchLogRows(0, QDate(), Db()).value();
     ASSERT_EQ(all.size(), 5u);
     const TMatchLogRow& first = all[0];
     EXPECT_EQ(first.Cells[0], u"1"_s);
@@ -79,11 +79,11 @@ TEST_F(MatchLogListsTest, MatchLogRowsOfAFilterAndADay)
     EXPECT_EQ(final.Objects[8], 0);
 
     // Filter 2: women's singles; a day: the league evening only.
-    const std::vector<TMatchLogRow> women = MatchLogRows(2, QDate(), Db());
+    const std::vector<TMatchLogRow> women = MatchLogRows(2, QDate(), Db()).value();
     ASSERT_EQ(women.size(), 1u);
     EXPECT_EQ(women[0].Objects[2], 4);
-    EXPECT_EQ(MatchLogRows(0, QDate(2026, 3, 1), Db()).size(), 3u);
-    EXPECT_TRUE(MatchLogRows(7, QDate(2026, 3, 1), Db()).empty());
+    EXPECT_EQ(MatchLogRows(0, QDate(2026, 3, 1), Db()).value().size(), 3u);
+    EXPECT_TRUE(MatchLogRows(7, QDate(2026, 3, 1), Db()).value().empty());
 }
 
 TEST_F(MatchLogListsTest, EditorRowsOfAllMatchesOrOne)

@@ -206,7 +206,7 @@ TEST_F(SinglesRecording, AVisitAndItsBackupLandTogetherOrNotAtAll)
     EXPECT_FALSE(visit.error().isEmpty());
     EXPECT_EQ(Row(kRightPlayer), Counts{});
     TQovRestore state;
-    ASSERT_TRUE(state.Load(Match, Db()));
+    ASSERT_TRUE(state.Load(Match, Db()).valueOr(false));
     EXPECT_EQ(state.Rightside.Scorestext, QString()) << "the backup did not move on without the statistics";
 }
 
@@ -389,7 +389,7 @@ TEST_F(SinglesRecording, PentathlonPointsFollowVisitsLegEndsUndoAndARestore)
     resumedStrip.SetShowPentPoints(true);
     TMatchRecorder resumed(left, right, Db());
     resumed.SetStrip(&resumedStrip);
-    ASSERT_TRUE(resumed.Restore(Match));
+    ASSERT_TRUE(resumed.Restore(Match).valueOr(false));
     EXPECT_EQ(resumedStrip.Pentpoints.Leftvalue(), 14);
     EXPECT_EQ(resumedStrip.Pentpoints.Rightvalue(), 1);
     EXPECT_EQ(resumedStrip.Pentpointinleg.Leftvalue(), 2);
@@ -531,7 +531,7 @@ TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
     members.LeftTeam = {101, 102, 103, 104, 0};
     members.RightTeam = {201, 202, 203, 204, 0};
     resumed.SetMembers(members);
-    ASSERT_TRUE(resumed.Restore(Match));
+    ASSERT_TRUE(resumed.Restore(Match).valueOr(false));
     EXPECT_EQ(resumed.TeamOrder().Left, 2);
     EXPECT_EQ(resumed.TeamOrder().Right, 1);
     EXPECT_EQ(resumed.Side(), 0);

@@ -393,7 +393,7 @@ TEST_F(StoredMatchTest, TriplesSidesCarryTheirTeamsAndPlayers)
         Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FTeamId,FMatchType,FGametype) "
                             "VALUES(?,1,?,?,?,4,10)"),
              {match, side, side == 0 ? left : right, side == 0 ? left : right});
-    const TPlayers players = GetMatchSides(match, Db());
+    const TPlayers players = GetMatchSides(match, Db()).value();
     EXPECT_EQ(players.PlayerLeft(), sheets.Strip.Players.Leftvalue);
     EXPECT_EQ(players.PlayerRight(), sheets.Strip.Players.Rightvalue);
     EXPECT_EQ(players.PlayerLefti(), left);
@@ -407,7 +407,7 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
                                             false, Db()).value();
     StoreLeg(singles, 2, Cat, Ann, 0, 0);
     StoreLeg(singles, 1, Ann, Cat, 0, 0);
-    const TPlayers sides = GetMatchSides(singles, Db());
+    const TPlayers sides = GetMatchSides(singles, Db()).value();
     EXPECT_EQ(sides.PlayerLeft(), u"Ann Lee"_s);
     EXPECT_EQ(sides.PlayerRight(), u"Cat Fox"_s);
     EXPECT_EQ(sides.PlayerLefti(), 0);
@@ -419,7 +419,7 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
 
     const int pairs = CreateMatchlogEntry(QStringLiteral("Pairs"), 1, 501, QDateTime::currentDateTime(), 1, 0, false, Db()).value();
     StoreLeg(pairs, 1, PairA, PairB, 1, 0);
-    EXPECT_EQ(GetMatchSides(pairs, Db()).PlayerLeft(), u"An.Lee/Be.Ray"_s);
+    EXPECT_EQ(GetMatchSides(pairs, Db()).value().PlayerLeft(), u"An.Lee/Be.Ray"_s);
     EXPECT_EQ(GetLegSides(pairs, 1, Db()).PlayerRight(), u"Ca.Fox/Do.Kim"_s);
     EXPECT_EQ(GetMatchSideIds(pairs, Db()).PlayerRighti(), PairB);
 
@@ -431,11 +431,11 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
     const int league = CreateMatchlogEntry(QStringLiteral("League"), 0, 501, QDateTime::currentDateTime(), 1, 5,
                                            false, Db()).value();
     StoreLeg(league, 1, Ann, Cat, 0, 5, county, other);
-    EXPECT_EQ(GetMatchSides(league, Db()).PlayerLeft(), u"Devon Men"_s);
+    EXPECT_EQ(GetMatchSides(league, Db()).value().PlayerLeft(), u"Devon Men"_s);
     EXPECT_EQ(GetMatchSideIds(league, Db()).PlayerRighti(), other);
 
     // Missing rows give empty sides.
-    const TPlayers none = GetMatchSides(9999, Db());
+    const TPlayers none = GetMatchSides(9999, Db()).value();
     EXPECT_TRUE(none.PlayerLeft().isEmpty());
     EXPECT_TRUE(GetLegSides(singles, 7, Db()).PlayerLeft().isEmpty());
     EXPECT_EQ(GetMatchSideIds(9999, Db()).PlayerLefti(), 0);
@@ -452,11 +452,12 @@ TEST_F(StoredMatchTest, ChainTotalsReachTheStrip)
     ASSERT_TRUE(TQovMatchCue::AddToCue(cue, second, Db()));
     ASSERT_TRUE(TQovMatchCue::AddToCue(cue, third, Db()));
 
-    const TQovlegsets totals = GetMatchChainTotals(third, Db());
+    const TQovlegsets totals = GetMatchChainTotals(third, Db()).value();
     EXPECT_EQ(totals.LegSet1, 5);
     EXPECT_EQ(totals.LegSet2, 6);
     const TQovlegsets outside = GetMatchChainTotals(
-        CreateMatchlogEntry(QStringLiteral("D"), 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value(), Db());
+        CreateMatchlogEntry(QStringLiteral("D"), 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value(), Db())
+                                        .value();
     EXPECT_EQ(outside.LegSet1, 0);
 
     TQovTopPanelData strip;

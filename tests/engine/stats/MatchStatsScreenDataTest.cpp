@@ -82,7 +82,7 @@ TEST_F(MatchStatsNames, TeamsAndCountiesAreNamedByTheirSides)
                           Case{TGameType::gtCounty, u"KENT * ESSEX"_s}, Case{TGameType::gtCelticCup, u"KENT * ESSEX"_s}}) {
         left.SetGameType(c.Game);
         right.SetGameType(c.Game);
-        EXPECT_EQ(MatchStatsFigures(left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, Db()).Players, c.Players);
+        EXPECT_EQ(MatchStatsFigures(left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, Db()).value().Players, c.Players);
     }
 }
 
@@ -103,7 +103,7 @@ protected:
             sheet->SetMatchID(AMatchId);
         }
     }
-    TMatchStatsFigures Figures() { return MatchStatsFigures(Left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, Db()); }
+    TMatchStatsFigures Figures() { return MatchStatsFigures(Left, u"Anna"_s, u"Bert"_s, u"0"_s, u"0"_s, Db()).value(); }
     int NewMatch(int AGameType)
     {
         return CreateMatchlogEntry(u"M"_s, 0, 501, QDateTime::currentDateTime(), 0, AGameType, false, Db()).value();

@@ -132,11 +132,12 @@ TEST_F(QovUtilDatabase, CapitalizePlayernamesWritesNothingWhileAnotherConnection
 
 TEST_F(QovUtilDatabase, TableExistAndCreateTable)
 {
-    EXPECT_TRUE(TQovUtil::TableExist(u"gfx"_s, Db()));
-    EXPECT_TRUE(TQovUtil::TableExist(u"SAVEDLEGS"_s, Db()));
-    EXPECT_FALSE(TQovUtil::TableExist(u"Extra"_s, Db()));
+    EXPECT_TRUE(TQovUtil::TableExist(u"gfx"_s, Db()).valueOr(false));
+    EXPECT_TRUE(TQovUtil::TableExist(u"SAVEDLEGS"_s, Db()).valueOr(false));
+    EXPECT_FALSE(TQovUtil::TableExist(u"Extra"_s, Db()).valueOr(true));
+    EXPECT_FALSE(TQovUtil::TableExist(u"sqlite_sequence"_s, Db()).valueOr(true));
     const auto closed = qov::NewConnection();
-    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, *closed));
+    EXPECT_EQ(TQovUtil::TableExist(u"Gfx"_s, *closed).error(), u"Connection not connected !"_s);
 
     qov::TQovFieldList fields;
     qov::DeclareField(fields, qov::qftLong, u"Count"_s, 7, QString());
@@ -144,7 +145,7 @@ TEST_F(QovUtilDatabase, TableExistAndCreateTable)
     qov::DeclareField(fields, qov::qftBitTrue, u"Active"_s, 0, QString());
     qov::DeclareField(fields, qov::qftLongBinary, u"Data"_s, 0, QString());
     EXPECT_TRUE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
-    EXPECT_TRUE(TQovUtil::TableExist(u"extra"_s, Db()));
+    EXPECT_TRUE(TQovUtil::TableExist(u"extra"_s, Db()).valueOr(false));
     EXPECT_EQ(Db().ColumnNames(u"Extra"_s),
               QStringList({u"ID"_s, u"Count"_s, u"Label"_s, u"Active"_s, u"Data"_s}));
     Exec(u"INSERT INTO Extra (Label) VALUES ('a')"_s);
@@ -196,7 +197,7 @@ TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
     EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
     EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
     TQovUtil::ClearPic(1, Db());
-    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, Db()));
+    EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, Db()).valueOr(true));
 
     // Storing a picture makes the table again.
     const QString green = PictureFile(u"green.png"_s, {2, 2}, Qt::green);

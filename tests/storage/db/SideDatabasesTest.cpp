@@ -138,7 +138,9 @@ TEST_F(SideDatabasesTest, ATemplateIsNotDeletedWhenItsTransactionCannotBegin)
     const QString count = QStringLiteral("SELECT COUNT(*) FROM sqlite_master");
     const int objects = database.Connection()->ScalarValue(count).toInt();
     ASSERT_TRUE(database.Connection()->Execute(QStringLiteral("BEGIN")));
-    EXPECT_FALSE(database.CreateExportTable(true));
+    const Result<void> made = database.CreateExportTable(true);
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(made.error().isEmpty());
     ASSERT_TRUE(database.Connection()->Execute(QStringLiteral("COMMIT")));
     EXPECT_EQ(database.Connection()->ScalarValue(count).toInt(), objects);
     EXPECT_FALSE(database.TableExist(QStringLiteral("Export")));

@@ -65,8 +65,8 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     TTeam team;
     team.SetConnection(*FConnection);
     team.SetId(FTeam);
-    ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadById));
-    const auto loadedTeam = LoadTeamRecord(FTeam, Db());
+    ASSERT_TRUE(team.LoadTeam(TLoadTeamBy::ltLoadById).valueOr(false));
+    const auto loadedTeam = LoadTeamRecord(FTeam, Db()).take();
     EXPECT_EQ(loadedTeam->TeamName(), team.TeamName());
     EXPECT_EQ(loadedTeam->TeamShort(), QStringLiteral("KEN"));
     EXPECT_EQ(loadedTeam->Division(), team.Division());
@@ -85,8 +85,8 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     EXPECT_EQ(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers, Db())->Player(0)->PlayerId(), 0);
 
     TQovMatchlog match(*FConnection);
-    ASSERT_TRUE(match.FillMatchData(FMatch, false));
-    const auto loadedMatch = LoadMatchlog(FMatch, Db());
+    ASSERT_TRUE(match.FillMatchData(FMatch, false).valueOr(false));
+    const auto loadedMatch = LoadMatchlog(FMatch, Db()).take();
     EXPECT_EQ(loadedMatch->MatchId, match.MatchId);
     EXPECT_EQ(loadedMatch->MatchTitle, match.MatchTitle);
     EXPECT_EQ(loadedMatch->Date, match.Date);
@@ -130,9 +130,9 @@ TEST_F(ObjectLoadersTest, AnIdOfZeroGivesAnEmptyRecord)
     Exec(QStringLiteral("INSERT INTO TeamMatchLog (MatchId,Player1) VALUES (0,5)"));
     EXPECT_EQ(LoadPlayer(0, Db())->PName(), QString());
     EXPECT_EQ(LoadPair(0, Db())->Id(), 0);
-    EXPECT_EQ(LoadTeamRecord(0, Db())->TeamName(), QString());
+    EXPECT_EQ(LoadTeamRecord(0, Db()).value()->TeamName(), QString());
     EXPECT_EQ(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers, Db())->Players(), 0);
-    EXPECT_EQ(LoadMatchlog(0, Db())->MatchTitle, QString());
+    EXPECT_EQ(LoadMatchlog(0, Db()).value()->MatchTitle, QString());
     EXPECT_EQ(LoadFinalTeamLeg(0, Db())->Player1(), 0);
     EXPECT_EQ(LoadStats(0, FAnna, Db())->Points(), 0);
     EXPECT_EQ(LoadStats(FMatch, 0, Db())->Points(), 0);

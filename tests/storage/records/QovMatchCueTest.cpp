@@ -45,7 +45,7 @@ TEST_F(QovMatchCueTest, ChainOfThreeMatchesAddsUpTheOthers)
     EXPECT_EQ(beside.LegSet2, 1);
 
     // Entries in their order, named by game type and title.
-    const std::vector<TQovMatchcueData> entries = TQovMatchCue::FillMatchCueList(cue.value(), Db());
+    const std::vector<TQovMatchcueData> entries = TQovMatchCue::FillMatchCueList(cue.value(), Db()).value();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].Text(), u"Super League-Ann v Bob"_s);
     EXPECT_EQ(entries[1].Text(), u"Super League Pairs-Ann/Cat v Bob/Dan"_s);
@@ -72,7 +72,7 @@ TEST_F(QovMatchCueTest, EmptyAndMissingChains)
     const TQovlegsets none = TQovMatchCue::GetSets(42, 1, Db());
     EXPECT_EQ(none.LegSet1, 0);
     EXPECT_EQ(none.LegSet2, 0);
-    EXPECT_TRUE(TQovMatchCue::FillMatchCueList(42, Db()).empty());
+    EXPECT_TRUE(TQovMatchCue::FillMatchCueList(42, Db()).value().empty());
 }
 
 TEST_F(QovMatchCueTest, SavingATitleTwiceKeepsOneChain)
@@ -97,15 +97,15 @@ TEST_F(QovMatchCueTest, MatchTakenOutOfAChainNoLongerCounts)
     ASSERT_TRUE(TQovMatchCue::AddToCue(cue, third, Db()));
 
     // The chain window deletes an entry by its row id.
-    const std::vector<TQovMatchcueData> entries = TQovMatchCue::FillMatchCueList(cue, Db());
+    const std::vector<TQovMatchcueData> entries = TQovMatchCue::FillMatchCueList(cue, Db()).value();
     ASSERT_TRUE(TQovMatchcueData::DeleteFromId(entries[1].Id, Db()));
     EXPECT_EQ(CueIdOf(second), 0);
     EXPECT_EQ(TQovMatchCue::GetSets(cue, third, Db()).LegSet2, 0);
-    EXPECT_EQ(TQovMatchCue::FillMatchCueList(cue, Db()).size(), 2u);
+    EXPECT_EQ(TQovMatchCue::FillMatchCueList(cue, Db()).value().size(), 2u);
 
     ASSERT_TRUE(TQovMatchcueData::Delete(cue, first, Db()));
     EXPECT_EQ(CueIdOf(first), 0);
-    EXPECT_EQ(TQovMatchCue::FillMatchCueList(cue, Db()).size(), 1u);
+    EXPECT_EQ(TQovMatchCue::FillMatchCueList(cue, Db()).value().size(), 1u);
     // A new entry goes behind the ones left.
     EXPECT_EQ(TQovMatchcueData::GetNextPos(cue, Db()), 2);
 }

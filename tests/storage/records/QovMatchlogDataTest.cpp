@@ -132,7 +132,7 @@ TEST_F(MatchlogBrowser, EachRowCarriesItsResultSidesAndTexts)
     qov::RegWriteBool(QStringLiteral("Average"), QStringLiteral("Average3"), true);
     const int first = NewMatch(QStringLiteral("played"), Friday, 3, 4, 9);
     TQovMatchlog match(Db());
-    ASSERT_TRUE(match.FillMatchData(first, false));
+    ASSERT_TRUE(match.FillMatchData(first, false).valueOr(false));
     match.ResultLeft = 3;
     match.ResultRight = 1;
     match.Cueid = 6;

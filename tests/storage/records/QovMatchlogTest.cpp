@@ -89,7 +89,7 @@ TEST_F(QovMatchlogTest, NewMatchIsLoggedWithItsFormatAndDefaults)
     TQovMatchlog match(Db());
     match.Showpentpoints = true;
     match.Cueid = 4;
-    ASSERT_TRUE(match.FillMatchData(id, false));
+    ASSERT_TRUE(match.FillMatchData(id, false).valueOr(false));
     EXPECT_EQ(match.MatchId, id);
     EXPECT_EQ(match.MatchTitle, QStringLiteral("Ann O'Hara v Bob"));
     EXPECT_EQ(match.Date, date);
@@ -103,8 +103,8 @@ TEST_F(QovMatchlogTest, NewMatchIsLoggedWithItsFormatAndDefaults)
     EXPECT_FALSE(match.Showpentpoints);
     EXPECT_FALSE(match.Showtotallegs);
     EXPECT_EQ(match.Cueid, 0);
-    EXPECT_EQ(GetMatchTitle(id, Db()), QStringLiteral("Ann O'Hara v Bob"));
-    EXPECT_EQ(GetMatchTitle(id + 100, Db()), QStringLiteral("No match found !"));
+    EXPECT_EQ(GetMatchTitle(id, Db()).value(), QStringLiteral("Ann O'Hara v Bob"));
+    EXPECT_EQ(GetMatchTitle(id + 100, Db()).value(), QStringLiteral("No match found !"));
 }
 
 TEST_F(QovMatchlogTest, SavingAnExistingMatchEditsItsRow)
@@ -120,7 +120,7 @@ TEST_F(QovMatchlogTest, SavingAnExistingMatchEditsItsRow)
     EXPECT_EQ(match.MatchId, id);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog")), 1);
     TQovMatchlog loaded(Db());
-    ASSERT_TRUE(loaded.FillMatchData(id, false));
+    ASSERT_TRUE(loaded.FillMatchData(id, false).valueOr(false));
     EXPECT_EQ(loaded.ResultLeft, 3);
     EXPECT_EQ(loaded.ResultRight, 1);
     EXPECT_TRUE(loaded.Showtotallegs);
@@ -133,9 +133,9 @@ TEST_F(QovMatchlogTest, RetitlingStoresTheTitleExactly)
     for (const QString& title : {QStringLiteral("O'Neil's 'final'"), QStringLiteral("x'); DELETE FROM Matchlog; --"),
                                  QStringLiteral("Zoë \"Z\" Ørsted - Ćosić"), QString()}) {
         ASSERT_TRUE(TQovMatchlog::SetMatchTitle(id, title, Db()));
-        EXPECT_EQ(GetMatchTitle(id, Db()), title);
+        EXPECT_EQ(GetMatchTitle(id, Db()).value(), title);
     }
-    EXPECT_EQ(GetMatchTitle(other, Db()), QStringLiteral("untouched"));
+    EXPECT_EQ(GetMatchTitle(other, Db()).value(), QStringLiteral("untouched"));
 }
 
 TEST_F(QovMatchlogTest, DisplayFlagsAreStoredAsFlags)
@@ -147,7 +147,7 @@ TEST_F(QovMatchlogTest, DisplayFlagsAreStoredAsFlags)
     EXPECT_EQ(Number(QStringLiteral("SELECT Totallegs FROM Matchlog WHERE Id=?"), {id}), -1);
     ASSERT_TRUE(TQovMatchlog::SetShowTotallegswon(id, false, Db()));
     TQovMatchlog match(Db());
-    ASSERT_TRUE(match.FillMatchData(id, false));
+    ASSERT_TRUE(match.FillMatchData(id, false).valueOr(false));
     EXPECT_TRUE(match.Showpentpoints);
     EXPECT_FALSE(match.Showtotallegs);
 }
@@ -160,7 +160,7 @@ TEST_F(QovMatchlogTest, ResultIsStoredInTheLogAndTheDraw)
 
     ASSERT_TRUE(TQovMatchlog::Updateresult(id, 4, 2, 11, 12, Db()));
     TQovMatchlog match(Db());
-    ASSERT_TRUE(match.FillMatchData(id, false));
+    ASSERT_TRUE(match.FillMatchData(id, false).valueOr(false));
     EXPECT_EQ(match.ResultLeft, 4);
     EXPECT_EQ(match.ResultRight, 2);
     EXPECT_EQ(Number(QStringLiteral("SELECT Legswon FROM Draw WHERE MatchId=? AND PlayerId=11"), {id}), 4);
@@ -253,7 +253,7 @@ TEST_F(QovMatchlogTest, FirstMatchOfAChainIsMarkedFirst)
                           Case{alone, false, false}}) {
         TQovMatchlog match(Db());
         match.IsFirstInCue = c.startFlag;
-        ASSERT_TRUE(match.FillMatchData(c.id, false));
+        ASSERT_TRUE(match.FillMatchData(c.id, false).valueOr(false));
         EXPECT_EQ(match.IsFirstInCue, c.first) << c.id;
     }
 }
@@ -265,7 +265,7 @@ TEST_F(QovMatchlogTest, FormatAndSidesComeFromLegOne)
     const int fresh = NewMatch(QStringLiteral("no leg yet"));
 
     TQovMatchlog byPlayer(Db());
-    ASSERT_TRUE(byPlayer.FillMatchData(played, true));
+    ASSERT_TRUE(byPlayer.FillMatchData(played, true).valueOr(false));
     EXPECT_EQ(byPlayer.BestOfLegs, 5);
     EXPECT_EQ(byPlayer.BestOfSets, 2);
     EXPECT_TRUE(byPlayer.Started);
@@ -274,12 +274,12 @@ TEST_F(QovMatchlogTest, FormatAndSidesComeFromLegOne)
     EXPECT_EQ(byPlayer.PlayerRight, 12);
 
     TQovMatchlog byTeam(Db());
-    ASSERT_TRUE(byTeam.FillMatchData(played, true, QStringLiteral("FTeamId")));
+    ASSERT_TRUE(byTeam.FillMatchData(played, true, QStringLiteral("FTeamId")).valueOr(false));
     EXPECT_EQ(byTeam.PlayerLeft, 21);
     EXPECT_EQ(byTeam.PlayerRight, 22);
 
     // A match whose first leg is not stored keeps what the record held.
-    ASSERT_TRUE(byTeam.FillMatchData(fresh, true));
+    ASSERT_TRUE(byTeam.FillMatchData(fresh, true).valueOr(false));
     EXPECT_EQ(byTeam.MatchTitle, QStringLiteral("no leg yet"));
     EXPECT_EQ(byTeam.BestOfLegs, 5);
     EXPECT_EQ(byTeam.PlayerLeft, 21);
@@ -291,7 +291,7 @@ TEST_F(QovMatchlogTest, MissingMatchLeavesTheRecordAsItWas)
     TQovMatchlog match(Db());
     match.MatchTitle = QStringLiteral("kept");
     match.MatchId = 77;
-    EXPECT_FALSE(match.FillMatchData(0, true));
+    EXPECT_FALSE(match.FillMatchData(0, true).valueOr(true));
     EXPECT_EQ(match.MatchTitle, QStringLiteral("kept"));
     EXPECT_EQ(match.MatchId, 77);
 
@@ -302,7 +302,7 @@ TEST_F(QovMatchlogTest, MissingMatchLeavesTheRecordAsItWas)
     AddPlayedRows(9999);
     match.Cueid = chain;
     match.IsFirstInCue = true;
-    EXPECT_FALSE(match.FillMatchData(9999, true));
+    EXPECT_FALSE(match.FillMatchData(9999, true).valueOr(true));
     EXPECT_EQ(match.MatchId, 77);
     EXPECT_EQ(match.BestOfLegs, 0);
     EXPECT_EQ(match.PlayerLeft, 0);
@@ -340,16 +340,34 @@ TEST_F(QovMatchlogTest, RecordWithoutUsableConnectionReportsAndWritesNothing)
     TQovMatchlog none;
     none.MatchTitle = QStringLiteral("lost");
     EXPECT_EQ(none.Save(0).error(), QStringLiteral("Connection not assigned !"));
-    EXPECT_FALSE(none.FillMatchData(1, true));
+    EXPECT_EQ(none.FillMatchData(1, true).error(), QStringLiteral("Connection not assigned !"));
 
     auto closed = qov::NewConnection();
     TQovMatchlog notOpen(*closed);
     EXPECT_EQ(notOpen.Save(0).error(), QStringLiteral("Connection not connected !"));
     EXPECT_EQ(notOpen.SaveCueId(1, 2).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(notOpen.FillMatchData(1, false).error(), QStringLiteral("Connection not connected !"));
     EXPECT_FALSE(notOpen.HasSixNations());
 
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog")), 0);
+}
+
+TEST_F(QovMatchlogTest, UnreadableLogIsAFailureNotAMissingMatch)
+{
+    const int id = NewMatch(QStringLiteral("hidden"));
+    AddPlayedRows(id);
+    Exec(QStringLiteral("ALTER TABLE Savedlegs RENAME TO SavedlegsGone"));
+    TQovMatchlog match(Db());
+    const qov::Result<bool> withLegs = match.FillMatchData(id, true);
+    ASSERT_FALSE(withLegs);
+    EXPECT_FALSE(withLegs.error().isEmpty());
+    EXPECT_TRUE(match.FillMatchData(id, false).valueOr(false));
+
+    Exec(QStringLiteral("ALTER TABLE Matchlog RENAME TO MatchlogGone"));
+    const qov::Result<QString> title = GetMatchTitle(id, Db());
+    ASSERT_FALSE(title);
+    EXPECT_FALSE(title.error().isEmpty());
 }
 
 TEST_F(QovMatchlogTest, MatchIsCopiedIntoAnotherFile)
@@ -366,7 +384,7 @@ TEST_F(QovMatchlogTest, MatchIsCopiedIntoAnotherFile)
     EXPECT_EQ(source.MatchId, 1);
 
     TQovMatchlog copy(*target);
-    ASSERT_TRUE(copy.FillMatchData(source.MatchId, false));
+    ASSERT_TRUE(copy.FillMatchData(source.MatchId, false).valueOr(false));
     EXPECT_EQ(copy.MatchTitle, QStringLiteral("Ann v Bob"));
     EXPECT_EQ(copy.StartFrom, 501);
     EXPECT_EQ(copy.ResultLeft, 3);

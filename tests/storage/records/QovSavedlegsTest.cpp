@@ -239,7 +239,7 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
     EXPECT_EQ(Number(QStringLiteral("SELECT GridtextLen FROM Savedlegs WHERE Id=?"), {id}), 0);
 
     TQovSavedlegs loaded;
-    ASSERT_TRUE(loaded.Load(id, Db()));
+    ASSERT_TRUE(loaded.Load(id, Db()).valueOr(false));
     EXPECT_EQ(loaded.Id, id);
     EXPECT_EQ(loaded.TonValue, 100);
     EXPECT_EQ(loaded.TonPlusValue, 140);
@@ -259,7 +259,7 @@ TEST_F(SavedLegs, ARowKeepsItsColumnsAndFixedThresholds)
     EXPECT_EQ(Number(QStringLiteral("SELECT GridtextLen FROM Savedlegs WHERE Id=?"), {id}), 1);
 
     // A missing row leaves the record cleared.
-    EXPECT_FALSE(loaded.Load(id + 1, Db()));
+    EXPECT_FALSE(loaded.Load(id + 1, Db()).valueOr(true));
     EXPECT_EQ(loaded.Id, 0);
     EXPECT_EQ(loaded.GridText, QString());
 }
@@ -275,7 +275,7 @@ TEST_F(SavedLegs, ARowWithSizesNoSheetCanHoldIsRefused)
             QStringLiteral("UPDATE Savedlegs SET %1=2000000000 WHERE Id=:Id").arg(QLatin1String(column)),
             DbParams().bind(QStringLiteral("Id"), id)));
         TQovSavedlegs loaded;
-        EXPECT_FALSE(loaded.Load(id, Db())) << column;
+        EXPECT_FALSE(loaded.Load(id, Db()).error().isEmpty()) << column;
         EXPECT_EQ(loaded.Id, 0) << column;
     }
 }
@@ -353,7 +353,7 @@ TEST_F(SavedLegs, EveryPropertyHasItsOwnColumn)
                 << column.toStdString();
 
         TQovSavedlegs loaded;
-        ASSERT_TRUE(loaded.Load(id, Db()));
+        ASSERT_TRUE(loaded.Load(id, Db()).valueOr(false));
         for (const auto& [field, column] : numbers)
             EXPECT_EQ(loaded.*field, leg.*field) << column.toStdString();
         for (const auto& [field, column] : flags)

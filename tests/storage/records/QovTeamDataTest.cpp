@@ -46,7 +46,7 @@ TEST_F(TeamDataTest, EveryKindIsStoredAndLoadedWithItsMembers)
         const int kind = static_cast<int>(c.kind);
         auto entry = NewEntry();
         entry->Team().SetId(team);
-        entry->Team().LoadTeam(TLoadTeamBy::ltLoadById);
+        ASSERT_TRUE(entry->Team().LoadTeam(TLoadTeamBy::ltLoadById).valueOr(false));
         entry->Team().SetDisplay(QStringLiteral("Kent A"));
         entry->Team().SetDivision(2);
         entry->SetPlayers(c.members);

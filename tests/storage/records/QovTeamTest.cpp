@@ -67,10 +67,10 @@ TEST_F(TeamTest, LoadingByIdOrNameFillsTheRecord)
 
     auto byId = NewTeam();
     byId->SetId(id);
-    EXPECT_TRUE(byId->LoadTeam(TLoadTeamBy::ltLoadById));
+    EXPECT_TRUE(byId->LoadTeam(TLoadTeamBy::ltLoadById).valueOr(false));
     auto byName = NewTeam();
     byName->SetTeamName(QStringLiteral("ÅLAND ARROWS"));
-    EXPECT_TRUE(byName->LoadTeam(TLoadTeamBy::ltLoadByName));
+    EXPECT_TRUE(byName->LoadTeam(TLoadTeamBy::ltLoadByName).valueOr(false));
     for (const TTeam* team : {byId.get(), byName.get()}) {
         EXPECT_EQ(team->Id(), id);
         EXPECT_EQ(team->TeamId(), id);
@@ -85,7 +85,7 @@ TEST_F(TeamTest, LoadingByIdOrNameFillsTheRecord)
     auto missing = NewTeam();
     missing->SetId(9999);
     missing->SetTeamName(QStringLiteral("kept"));
-    EXPECT_FALSE(missing->LoadTeam(TLoadTeamBy::ltLoadById));
+    EXPECT_FALSE(missing->LoadTeam(TLoadTeamBy::ltLoadById).valueOr(true));
     EXPECT_EQ(missing->TeamName(), QStringLiteral("kept"));
     EXPECT_EQ(missing->Id(), 9999);
 }
@@ -121,20 +121,21 @@ TEST_F(TeamTest, LoadingByShortNameTakesAnyTextAndOptionallyTheKind)
     }
 }
 
-TEST_F(TeamTest, LoadingByFlagTellsThroughTheId)
+TEST_F(TeamTest, LoadingByFlagTellsWhetherATeamWasFound)
 {
     const int id = AddTeam(QStringLiteral("Flagged"), QStringLiteral("FLG"));
     Db().Execute(QStringLiteral("UPDATE Teams SET Flagid=77 WHERE Id=?"), {id});
     auto team = NewTeam();
-    EXPECT_TRUE(team->LoadTeamByFlag(77));
+    EXPECT_TRUE(team->LoadTeamByFlag(77).valueOr(false));
     EXPECT_EQ(team->Id(), id);
     auto none = NewTeam();
     none->SetId(5);
-    EXPECT_TRUE(none->LoadTeamByFlag(78));
+    EXPECT_FALSE(none->LoadTeamByFlag(78).valueOr(true));
     EXPECT_EQ(none->Id(), 0);
-    EXPECT_FALSE(none->LoadTeamByFlag(0));
+    EXPECT_FALSE(none->LoadTeamByFlag(0).valueOr(true));
     TTeam unconnected;
-    EXPECT_FALSE(unconnected.LoadTeamByFlag(77));
+    EXPECT_EQ(unconnected.LoadTeamByFlag(77).error(), QStringLiteral("Connection not assigned !"));
+    EXPECT_EQ(unconnected.LoadTeam(TLoadTeamBy::ltLoadById).error(), QStringLiteral("Connection not assigned !"));
 }
 
 TEST_F(TeamTest, ARenameReachesEveryPlaceThatKeepsTheName)

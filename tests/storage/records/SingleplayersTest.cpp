@@ -90,7 +90,7 @@ TEST_F(StoredMatchTest, BothPlayersAreReadWithTheirStatisticsOfTheMatch)
     AddPlayedMatch();
 
     TQovSingleplayers players;
-    ASSERT_TRUE(players.Open(12, Db()));
+    ASSERT_TRUE(players.Open(12, Db()).valueOr(false));
     EXPECT_EQ(players.Gametype, 1);
     EXPECT_EQ(players.Matchtype, 0);
     EXPECT_EQ(players.BestofLegs, 3);
@@ -132,8 +132,8 @@ TEST_F(StoredMatchTest, AMatchWithoutLegsLeavesBothPlayersEmpty)
 {
     AddPlayedMatch();
     TQovSingleplayers players;
-    ASSERT_TRUE(players.Open(12, Db()));
-    EXPECT_FALSE(players.Open(99, Db()));
+    ASSERT_TRUE(players.Open(12, Db()).valueOr(false));
+    EXPECT_FALSE(players.Open(99, Db()).valueOr(true));
     EXPECT_EQ(players.PlayerLeft().PlayerId(), 0);
     EXPECT_EQ(players.PlayerRight().PlayerId(), 0);
     EXPECT_EQ(players.PlayerLeft().PlayerStats().Darts(), 0);
@@ -157,7 +157,7 @@ TEST_F(StoredMatchTest, ALastLegStoredForOneSideGivesOnlyThatSidesPlayer)
                            {2, c.StoredSide, c.StoredSide == 0 ? kAnna : kBert, QStringLiteral("60;441;"), 441, 3, 1},
                        });
         TQovSingleplayers players;
-        ASSERT_TRUE(players.Open(match, Db()));
+        ASSERT_TRUE(players.Open(match, Db()).valueOr(false));
         EXPECT_EQ(players.Legsplayed, 2);
         EXPECT_EQ(players.Setsplayed, 1);
         EXPECT_EQ(players.PlayerLeft().PlayerId(), c.Left);
@@ -174,7 +174,7 @@ TEST_F(StoredMatchTest, AnUnregisteredPlayerIsReadSilentlyWithHisStatistics)
     AddStats(30, 77, 60, 3, 1, 0, 0, 0, 0);
 
     TQovSingleplayers players;
-    ASSERT_TRUE(players.Open(30, Db()));
+    ASSERT_TRUE(players.Open(30, Db()).valueOr(false));
     EXPECT_EQ(players.PlayerRight().PlayerId(), 0);
     EXPECT_TRUE(players.PlayerRight().PName().isEmpty());
     const TQovPlayerStats& stats = players.PlayerRight().PlayerStats();

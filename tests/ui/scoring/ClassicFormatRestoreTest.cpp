@@ -137,7 +137,7 @@ TEST_F(ClassicFormatTest, BestOfFiveBecomesBestOfSevenAndIsPlayedToItsEnd)
     EXPECT_EQ(Frm->stBar->PanelText(2), u"Best of 7 legs"_s) << "the dialog's format text";
     EXPECT_EQ(StoredFormats(), QStringList{u"legs:7:0:0"_s});
     TQovRestore state;
-    ASSERT_TRUE(state.Load(Match, Db()));
+    ASSERT_TRUE(state.Load(Match, Db()).valueOr(false));
     EXPECT_EQ(state.BestOfLegs, 7);
 
     // Three legs won no longer end the match: four do.

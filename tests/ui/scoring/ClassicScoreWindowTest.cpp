@@ -152,7 +152,7 @@ protected:
     void CheckBackup()
     {
         TQovRestore state;
-        ASSERT_TRUE(state.Load(Match, Db()));
+        ASSERT_TRUE(state.Load(Match, Db()).valueOr(false));
         EXPECT_EQ(state.Leftside.Legs, Left().LegsWon());
         EXPECT_EQ(state.Rightside.Legs, Right().LegsWon());
         EXPECT_EQ(state.Leftside.Pointsleft, Left().PointsLeft());
