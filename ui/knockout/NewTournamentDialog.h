@@ -70,9 +70,9 @@ public:
     // Locks what would change the shape of a made draw (settings editing).
     void LockDrawShape();
 
-    // The seed maximum of a draw-size index (WM_USER+58, WParam 1).
+    // The seed maximum of a draw-size index (msg::newtournament::Command, ncMaxSeeds).
     void SetMaxSeedsOfSize(int ASizeIndex);
-    // Every round best of ALegs legs without sets (WM_USER+58, WParam 2).
+    // Every round best of ALegs legs without sets (msg::newtournament::Command, ncBestOfLegs).
     void SetAllRoundsBestOf(int ALegs);
 
     // What the operator chose.
