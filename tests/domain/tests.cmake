@@ -7,6 +7,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     games/Scores24ReportTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/TournamentRulesTest.cpp
+    knockout/WdfPointsTest.cpp
     paint/ListItemsTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp

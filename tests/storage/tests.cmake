@@ -19,6 +19,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/PentathlonTest.cpp
     knockout/TournamentDataTest.cpp
     knockout/TournamentRecordTest.cpp
+    knockout/WdfResultsTest.cpp
     records/FreeRoutinesTest.cpp
     records/ObjectLoadersTest.cpp
     records/QovListTest.cpp
