@@ -37,7 +37,10 @@ Result<int> MapTeam(TTeam& ATeam, DbConnection& ATarget)
         return 0;
     TTeam target;
     target.SetConnection(ATarget);
-    if (target.TeamExist(ATeam.TeamName()))
+    const Result<bool> found = target.TeamExist(ATeam.TeamName());
+    if (!found)
+        return Failure{found.error()};
+    if (found.value())
         return target.Id();
     target.SetCounty(ATeam.County());
     target.SetDivision(ATeam.Division());

@@ -32,14 +32,25 @@ Result<void> TQovImportplayer::SplitString(const QString& AText, int AFiletype, 
     const QString field = fields.at(1);
     FTeam->SetConnection(FConnection);
     if (AFiletype > 2) {
-        if (FTeam->TeamExistShort(field) || FTeam->TeamExist(QStringLiteral("NO TEAM")))
+        const Result<bool> byShortName = FTeam->TeamExistShort(field);
+        if (!byShortName)
+            return Failure{byShortName.error()};
+        if (byShortName.value())
+            return {};
+        const Result<bool> noTeam = FTeam->TeamExist(QStringLiteral("NO TEAM"));
+        if (!noTeam)
+            return Failure{noTeam.error()};
+        if (noTeam.value())
             return {};
         FTeam->Clear();
         if (const Result<int> saved = FTeam->SaveTeam(0, field, QString(), true); !saved)
             return Failure{saved.error()};
         return {};
     }
-    if (FTeam->TeamExist(field))
+    const Result<bool> byName = FTeam->TeamExist(field);
+    if (!byName)
+        return Failure{byName.error()};
+    if (byName.value())
         return {};
     FTeam->Clear();
     if (const Result<int> saved = FTeam->SaveTeam(0, field, SpeedRegShortName(field), true); !saved)

@@ -150,20 +150,27 @@ Result<void> EnsureAutoplayDatabase()
     if (TQovDatabase::Existdatabase(filename))
         return {};
     TQovDatabase database;
-    if (!database.CreateDatabase(filename, false))
-        return Failure{};
-    bool ok = database.Connection()->Open();
-    if (ok) {
-        DbTransaction transaction(*database.Connection());
-        ok = transaction.Active() && database.CreateTableAutoplay(true).ok()
-            && database.CreateTableAutoplayScores(true).ok() && transaction.Commit();
+    if (const Result<void> created = database.CreateDatabase(filename, false); !created)
+        return created;
+    DbConnection& connection = *database.Connection();
+    Result<void> built;
+    if (!connection.Open()) {
+        built = Failure{connection.LastError()};
+    } else {
+        DbTransaction transaction(connection);
+        if (!transaction.Active())
+            built = TransactionNotBegun(connection);
+        else if (const Result<void> autoplay = database.CreateTableAutoplay(true); !autoplay)
+            built = autoplay;
+        else if (const Result<void> scores = database.CreateTableAutoplayScores(true); !scores)
+            built = scores;
+        else if (!transaction.Commit())
+            built = WriteFailed(connection.LastError());
     }
     database.Close();
-    if (!ok) {
+    if (!built)
         removeDatabaseFile(filename);
-        return Failure{};
-    }
-    return {};
+    return built;
 }
 
 }  // namespace qov

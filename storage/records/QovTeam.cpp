@@ -63,16 +63,6 @@ Result<bool> TTeam::LoadFirstRow(const QString& ASql, const DbParams& AParams)
     return ReadTeamRow(query);
 }
 
-bool TTeam::ReadFirstRow(const QString& ASql, const DbParams& AParams)
-{
-    return LoadFirstRow(ASql, AParams).valueOr(false);
-}
-
-bool TTeam::FindByName(const QString& AName)
-{
-    return ReadFirstRow(kSelectByName, DbParams().bind(QStringLiteral("Name"), AName));
-}
-
 Result<bool> TTeam::LoadTeam(TLoadTeamBy ALoadType)
 {
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
@@ -100,10 +90,8 @@ Result<bool> TTeam::LoadTeamByFlag(int AFlagId)
     return FId > 0;
 }
 
-void TTeam::LoadByShortname(const QString& AShortname, int ACounty)
+Result<bool> TTeam::LoadByShortname(const QString& AShortname, int ACounty)
 {
-    if (!ConnectionOpen(FConnection))
-        return;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2=:ShortName").arg(tables::Teams, teamsCol::ShortName);
     DbParams params;
     params.bind(teamsCol::ShortName, AShortname);
@@ -111,7 +99,7 @@ void TTeam::LoadByShortname(const QString& AShortname, int ACounty)
         sql += QStringLiteral(" AND %1=:County").arg(teamsCol::County);
         params.bind(teamsCol::County, ACounty);
     }
-    ReadFirstRow(sql + QStringLiteral(" ORDER BY %1").arg(teamsCol::Id), params);
+    return FindTeam(sql + QStringLiteral(" ORDER BY %1").arg(teamsCol::Id), params);
 }
 
 Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam)
@@ -207,20 +195,25 @@ Result<void> TTeam::DeleteTeam(int AId)
     return {};
 }
 
-bool TTeam::TeamExist(const QString& ATeamname)
+Result<bool> TTeam::FindTeam(const QString& ASql, const DbParams& AParams)
 {
-    if (!ConnectionOpen(FConnection))
-        return false;
-    return FindByName(ATeamname) && FTeamId > 0;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    const Result<bool> read = LoadFirstRow(ASql, AParams);
+    if (!read)
+        return read;
+    return read.value() && FTeamId > 0;
 }
 
-bool TTeam::TeamExistShort(const QString& AShortname)
+Result<bool> TTeam::TeamExist(const QString& ATeamname)
 {
-    if (!ConnectionOpen(FConnection))
-        return false;
-    return ReadFirstRow(QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName COLLATE NOCASE ORDER BY Id"),
-                        DbParams().bind(QStringLiteral("ShortName"), AShortname))
-        && FTeamId > 0;
+    return FindTeam(kSelectByName, DbParams().bind(QStringLiteral("Name"), ATeamname));
+}
+
+Result<bool> TTeam::TeamExistShort(const QString& AShortname)
+{
+    return FindTeam(QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName COLLATE NOCASE ORDER BY Id"),
+                    DbParams().bind(QStringLiteral("ShortName"), AShortname));
 }
 
 TTeamlisttype TTeam::Teamlisttype(int Atype)

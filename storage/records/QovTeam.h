@@ -33,8 +33,8 @@ public:
     // was found; a failure as for LoadTeam.
     qov::Result<bool> LoadTeamByFlag(int AFlagId);
     // Loads the team with the short name (and the County kind unless ACounty
-    // is -1).
-    void LoadByShortname(const QString& AShortname, int ACounty);
+    // is -1). True when a team was found; a failure as for LoadTeam.
+    qov::Result<bool> LoadByShortname(const QString& AShortname, int ACounty);
 
     // Stores the team under ATeamname and ATeamshort: the row AId, or for
     // AId <= 0 the row of that name, or a new row with the record's County.
@@ -52,9 +52,9 @@ public:
     Result<void> DeleteTeam(int AId);
 
     // Whether a team of that name (short name) exists; its row is read into
-    // the record. False without an open connection, with no message.
-    bool TeamExist(const QString& ATeamname);
-    bool TeamExistShort(const QString& AShortname);
+    // the record. A failure as for LoadTeam.
+    qov::Result<bool> TeamExist(const QString& ATeamname);
+    qov::Result<bool> TeamExistShort(const QString& AShortname);
 
     static TTeamlisttype Teamlisttype(int Atype);
 
@@ -86,10 +86,8 @@ private:
     // Opens ASql on the connection and reads its first row; a failure when
     // the query cannot be opened.
     qov::Result<bool> LoadFirstRow(const QString& ASql, const qov::DbParams& AParams);
-    // LoadFirstRow for the existence checks, where a failed query counts as
-    // no team.
-    bool ReadFirstRow(const QString& ASql, const qov::DbParams& AParams);
-    bool FindByName(const QString& AName);
+    // LoadFirstRow on an open connection; true when a stored team was read.
+    qov::Result<bool> FindTeam(const QString& ASql, const qov::DbParams& AParams);
 
     QString FTeamName;
     QString FDisplay;

@@ -35,6 +35,17 @@ TEST_F(SideDatabasesTest, NewTemplateFileHoldsTheFiveDefaultTemplates)
     EXPECT_TRUE(made >= before && made <= QDateTime::currentDateTime().addSecs(1));
 }
 
+TEST_F(SideDatabasesTest, ATemplateFileThatCannotBeMadeGivesTheEnginesText)
+{
+    const QString unreachable = FProgram + QStringLiteral("no/such/folder/autoplay.mdb");
+    SettingsStore().setValue(QStringLiteral("Qov/Database/Autoplay"), unreachable);
+    const Result<void> ensured = EnsureAutoplayDatabase();
+    ASSERT_FALSE(ensured);
+    EXPECT_FALSE(ensured.error().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(unreachable));
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
 TEST_F(SideDatabasesTest, SideTablesHaveTheirColumnsInOrderWithTheirDefaults)
 {
     ASSERT_TRUE(EnsureAutoplayDatabase());

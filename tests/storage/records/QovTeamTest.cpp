@@ -94,15 +94,25 @@ TEST_F(TeamTest, ExistenceTestsIgnoreLetterCaseAndNeedNoMessage)
 {
     const int id = AddTeam(QStringLiteral("O'Hara's"), QStringLiteral("OHS"));
     auto team = NewTeam();
-    EXPECT_TRUE(team->TeamExist(QStringLiteral("o'hara's")));
+    EXPECT_TRUE(team->TeamExist(QStringLiteral("o'hara's")).valueOr(false));
     EXPECT_EQ(team->TeamId(), id);
-    EXPECT_FALSE(NewTeam()->TeamExist(QStringLiteral("Nobody")));
-    EXPECT_TRUE(NewTeam()->TeamExistShort(QStringLiteral("ohs")));
-    EXPECT_FALSE(NewTeam()->TeamExistShort(QStringLiteral("ZZZ")));
+    EXPECT_FALSE(NewTeam()->TeamExist(QStringLiteral("Nobody")).valueOr(true));
+    EXPECT_TRUE(NewTeam()->TeamExistShort(QStringLiteral("ohs")).valueOr(false));
+    EXPECT_FALSE(NewTeam()->TeamExistShort(QStringLiteral("ZZZ")).valueOr(true));
 
     TTeam unconnected;
-    EXPECT_FALSE(unconnected.TeamExist(QStringLiteral("O'Hara's")));
+    const Result<bool> byName = unconnected.TeamExist(QStringLiteral("O'Hara's"));
+    ASSERT_FALSE(byName);
+    EXPECT_EQ(byName.error(), QStringLiteral("Connection not assigned !"));
     EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(TeamTest, AFailedReadIsAFailureNotAMissingTeam)
+{
+    ASSERT_TRUE(Db().Execute(QStringLiteral("DROP TABLE Teams")));
+    EXPECT_FALSE(NewTeam()->TeamExist(QStringLiteral("Club")));
+    EXPECT_FALSE(NewTeam()->TeamExistShort(QStringLiteral("CL")));
+    EXPECT_FALSE(NewTeam()->LoadByShortname(QStringLiteral("CL"), -1));
 }
 
 TEST_F(TeamTest, LoadingByShortNameTakesAnyTextAndOptionallyTheKind)
@@ -116,7 +126,9 @@ TEST_F(TeamTest, LoadingByShortNameTakesAnyTextAndOptionallyTheKind)
     };
     for (const Case& c : {Case{-1, club}, Case{0, club}, Case{1, county}, Case{2, 0}}) {
         auto team = NewTeam();
-        team->LoadByShortname(QStringLiteral("O'B"), c.county);
+        const Result<bool> found = team->LoadByShortname(QStringLiteral("O'B"), c.county);
+        ASSERT_TRUE(found) << "county " << c.county;
+        EXPECT_EQ(found.value(), c.found != 0) << "county " << c.county;
         EXPECT_EQ(team->Id(), c.found) << "county " << c.county;
     }
 }
