@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qov {
@@ -254,9 +256,21 @@ void TfrmScore24::ArrangeControls()
     // The plain keys in the upper row, the shifted ones below.
     const int buttonWidth = (cw - 24) / 12;
     const int buttonHeight = 28;
+    // The captions keep their text: the font shrinks until the widest fits.
+    QFont font = this->font();
+    const auto widest = [&font, this] {
+        const QFontMetrics metrics(font);
+        int result = 0;
+        for (const QPushButton* button : FButtons)
+            result = std::max(result, metrics.horizontalAdvance(button->text()));
+        return result;
+    };
+    while (font.pointSizeF() > 6 && widest() + 6 > buttonWidth)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
     int plain = 0;
     int shifted = 0;
     for (QPushButton* button : FButtons) {
+        button->setFont(font);
         const bool shift = button->property("Shift").toBool();
         int& column = shift ? shifted : plain;
         const int top = shift ? ch - statusHeight - buttonHeight - 4 : ch - statusHeight - 2 * buttonHeight - 8;
