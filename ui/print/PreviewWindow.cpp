@@ -218,16 +218,7 @@ void TfrmPreview::closeEvent(QCloseEvent* AEvent)
 TfrmPreview* OpenPreviewWindow(QMdiArea* AArea)
 {
     auto* window = new TfrmPreview;
-    if (AArea) {
-        const QSize size = window->size();
-        QMdiSubWindow* child = AArea->addSubWindow(window);
-        child->setAttribute(Qt::WA_DeleteOnClose);
-        // The child frame opens at the window's own size, not its smallest.
-        child->resize(size);
-        child->show();
-    } else {
-        window->show();
-    }
+    ShowAsChild(*window, AArea);
     return window;
 }
 

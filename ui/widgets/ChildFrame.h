@@ -15,7 +15,8 @@ inline QWidget& ChildFrame(QWidget& AWindow)
 }
 
 // Shows a window as a child of the main window's area (on its own without
-// one); it is deleted when closed. Gives its frame.
+// one); it is deleted when closed. Gives its frame. A window that was given
+// a size opens at that size, not at the smallest its layout allows.
 inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
 {
     if (!AArea) {
@@ -23,8 +24,12 @@ inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
         AWindow.show();
         return AWindow;
     }
+    const bool sized = AWindow.testAttribute(Qt::WA_Resized);
+    const QSize size = AWindow.size();
     QMdiSubWindow* child = AArea->addSubWindow(&AWindow);
     child->setAttribute(Qt::WA_DeleteOnClose);
+    if (sized)
+        child->resize(size);
     child->show();
     return *child;
 }
