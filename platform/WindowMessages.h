@@ -40,15 +40,43 @@ inline constexpr int ReopenDatabase = WM_USER + 52;
 
 // The tournament window of a draw (TfrmDraw).
 namespace drawwindow {
+// LParam the tournament just opened: the draw commands follow it.
+inline constexpr int DrawOpened = WM_USER + 6;
 // LParam the WDF table id whose points changed.
 inline constexpr int WdfTableChanged = WM_USER + 9;
 // A draw match ended: WParam the match id, LParam the left side's legs (sets
 // in a set match) shl 16 + the right side's.
 inline constexpr int MatchResult = WM_USER + 24;
+// WParam the sending players window or 0, LParam an entry: add it to the
+// round robin shown.
+inline constexpr int AddRoundRobinEntry = WM_USER + 33;
+// LParam a player: add him to the pentathlon sheet.
+inline constexpr int AddPentathlonPlayer = WM_USER + 34;
+// LParam the number of sessions the boards and times window planned.
+inline constexpr int Sessions = WM_USER + 35;
 // LParam the round robin that was cleared: load it again.
 inline constexpr int RoundRobinCleared = WM_USER + 37;
 // A draw match was stored: WParam the match id.
 inline constexpr int MatchStored = WM_USER + 40;
+// WParam a TReload command, LParam its argument.
+inline constexpr int Reload = WM_USER + 53;
+enum TReload : int {
+    rlMainFormats = 0,    // LParam a tournament: its round formats into the main sheet
+    rlFinalsFormats = 1,  // LParam a tournament: its round formats into The Finals
+    rlMainRows = 2,       // LParam a tournament: the main sheet from its rows
+    rlSinglesRows = 3,    // LParam a tournament: the singles draw with names
+    rlFinalsRows = 4,     // LParam a tournament: The Finals from the rows
+    rlGroupCombo = 5,     // LParam the groups: the "Go to" list
+    rlGroupNumbers = 6,   // the group numbers of the boxes
+    rlTournamentList = 7, // the list of tournaments
+    rlOpenTournament = 8, // LParam a tournament: open it again
+};
+// WParam a box, LParam a PointerParam of a TQovlegsets: a result typed in the
+// list view of the draw.
+inline constexpr int ListViewResult = WM_USER + 58;
+// WParam the asking order-of-play window, LParam a round robin: answers 1
+// while the window shows that round robin.
+inline constexpr int ShowsRoundRobin = WM_USER + 59;
 }  // namespace drawwindow
 
 // The classic (TfrmMain) and the simple (TfrmScore) score window.

@@ -1,0 +1,10 @@
+#include "ui/knockout/TournamentSettingsEdit.h"
+
+namespace qov {
+
+bool EditTournamentSettings(TDrawSheet&, TDrawSheet&, QWidget*, DbConnection&)
+{
+    return false;
+}
+
+}  // namespace qov
