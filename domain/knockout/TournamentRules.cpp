@@ -295,4 +295,28 @@ std::vector<int> RandomDrawOrder(const std::vector<bool>& AFixed, TQovRandomEngi
     return order;
 }
 
+bool SessionsEditable(int ADrawtype, int AGroups)
+{
+    return IsSizeIndex(ADrawtype) && PlacesOfSize(ADrawtype) >= FinalsPlaces && AGroups > 1;
+}
+
+bool FinalsFollowSettings(int ADrawtype, int AGroups)
+{
+    return IsSizeIndex(ADrawtype) && PlacesOfSize(ADrawtype) > FinalsPlaces && AGroups > 1;
+}
+
+QString FinalsTitle(const QString& ATournamentTitle)
+{
+    return QStringLiteral("The Finals - ") + ATournamentTitle;
+}
+
+int BoxWidthForMatchtype(int AMatchtype, int AWidth)
+{
+    constexpr int SinglesWidth = 190;
+    constexpr int PairsWidth = 230;
+    const bool wide = AMatchtype == tmPairs || AMatchtype == tmMixedYouth || AMatchtype == tmMixedPairs
+                   || AMatchtype == tmTriples;
+    return wide && AWidth <= SinglesWidth ? PairsWidth : AWidth;
+}
+
 }  // namespace qov

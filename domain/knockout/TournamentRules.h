@@ -145,6 +145,18 @@ std::vector<int> FirstRoundGroups(int APlaces, int AGroups);
 // last 32 and for smaller draws.
 int FinalsIndexOf(int AMainPlaces, int AIndex);
 
+// Editing the settings of a made draw: its sessions can be changed only
+// with 32 places or more in more than one group; "The Finals" follows the
+// edit (title, sessions, formats) with 64 places or more in more than one
+// group.
+bool SessionsEditable(int ADrawtype, int AGroups);
+bool FinalsFollowSettings(int ADrawtype, int AGroups);
+// The title of "The Finals" of a tournament.
+QString FinalsTitle(const QString& ATournamentTitle);
+// The box width a draw needs for its entries: pairs, mixed youth, mixed
+// pairs and triples get 230 where the width is 190 or less; others keep it.
+int BoxWidthForMatchtype(int AMatchtype, int AWidth);
+
 // The order of a random draw over the places 1 ... N: AFixed[p - 1] tells
 // whether place p keeps its entry. The answer gives for every place the place
 // whose entry it takes: fixed places take their own, the others the entries

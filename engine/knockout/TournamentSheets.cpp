@@ -22,14 +22,6 @@ namespace qov {
 namespace {
 
 constexpr int FinalsDrawtype = static_cast<int>(TDrawType::dr32);
-constexpr int SinglesWidth = 190;
-constexpr int PairsWidth = 230;
-
-bool NeedsWideBoxes(int AMatchtype)
-{
-    return AMatchtype == tmPairs || AMatchtype == tmMixedYouth || AMatchtype == tmMixedPairs
-        || AMatchtype == tmTriples;
-}
 
 // The rows of one side of a box go into the box; a later row of a box sets
 // its board and time again.
@@ -241,8 +233,7 @@ Result<void> LoadTournamentIntoSheets(DbConnection& AConnection, int ATournament
                                                                 : LoadDrawRows(AMain, AConnection);
     if (!rows)
         return rows;
-    if (NeedsWideBoxes(tournament.Matchtype) && AMain.LabelWidth() <= SinglesWidth)
-        AMain.SetLabelWidth(PairsWidth);
+    AMain.SetLabelWidth(BoxWidthForMatchtype(tournament.Matchtype, AMain.LabelWidth()));
     if (AMain.LabelWidth() < settingsWidth)
         AMain.SetLabelWidth(settingsWidth);
     AMain.Showbestof();
@@ -255,7 +246,7 @@ Result<void> LoadTournamentIntoSheets(DbConnection& AConnection, int ATournament
         AFinals.SetPlayertype(tournament.Playertype);
         AFinals.SetMatchtype(tournament.Matchtype);
         AFinals.SetTournamentId(tournament.Id);
-        AFinals.SetTitle(QStringLiteral("The Finals - ") + tournament.Tournamentname);
+        AFinals.SetTitle(FinalsTitle(tournament.Tournamentname));
         AFinals.SetDescription(tournament.Desc);
         AFinals.SetFooter(tournament.Footer);
         AFinals.SetHeader(tournament.Header);
@@ -272,9 +263,10 @@ Result<void> LoadTournamentIntoSheets(DbConnection& AConnection, int ATournament
     return {};
 }
 
-Result<int> SaveTournamentFromSheet(DbConnection& AConnection, const DrawSheet& ASheet, const QDate& ADate)
+TQovTournaments TournamentRowOfSheet(const DrawSheet& ASheet, const QDate& ADate)
 {
     TQovTournaments tournament;
+    tournament.Id = ASheet.TournamentId();
     tournament.Tournamentname = ASheet.Title();
     tournament.Desc = ASheet.Description();
     tournament.Playertype = ASheet.Playertype();
@@ -288,6 +280,12 @@ Result<int> SaveTournamentFromSheet(DbConnection& AConnection, const DrawSheet& 
     tournament.Seeds = ASheet.Seeds();
     tournament.Startfrom = ASheet.Startfrom();
     tournament.TheDate = ADate.isValid() ? ADate : QDate::currentDate();
+    return tournament;
+}
+
+Result<int> SaveTournamentFromSheet(DbConnection& AConnection, const DrawSheet& ASheet, const QDate& ADate)
+{
+    TQovTournaments tournament = TournamentRowOfSheet(ASheet, ADate);
     if (const Result<void> saved = tournament.Save(AConnection, ASheet.TournamentId()); !saved)
         return Failure{saved.error()};
     return tournament.Id;

@@ -12,6 +12,7 @@ namespace qov {
 class DbConnection;
 class DrawSheet;
 class TDrawLabel;
+class TQovTournaments;
 struct TRoundFormat;
 
 // A knockout tournament between its stored rows and its two sheets: the main
@@ -51,6 +52,11 @@ bool HasFinalsSheet(int ADrawtype);
 // groups. Without a finals sheet AFinals is left alone.
 Result<void> LoadTournamentIntoSheets(DbConnection& AConnection, int ATournamentId, DrawSheet& AMain,
                                       DrawSheet& AFinals);
+
+// The tournament row of the sheet (name, description, kinds, draw type,
+// groups, sessions, ranking table, header, footer, seeds, start score) under
+// the sheet's tournament id, dated ADate or today when it is not valid.
+TQovTournaments TournamentRowOfSheet(const DrawSheet& ASheet, const QDate& ADate = {});
 
 // Stores the tournament row of the sheet (name, description, kinds, draw
 // type, groups, sessions, ranking table, header, footer, seeds, start

@@ -3,6 +3,7 @@
 #include "domain/util/QovUtil.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
+#include "storage/records/Tourfilters.h"
 
 namespace qov {
 
@@ -139,14 +140,7 @@ Result<void> ChangeTourfilter(int AOldFilter, int ANewFilter)
     TdmDatamodule* module = dmDatamodule();
     if (!module)
         return Failure{u"Connection not assigned !"_s};
-    DbQuery& query = module->adoQuery;
-    const bool done = query.ExecSQL(u"UPDATE Players SET Tourfilter=:New WHERE Tourfilter=:Old"_s,
-                                    DbParams().bind(u"New"_s, ANewFilter).bind(u"Old"_s, AOldFilter));
-    const QString error = query.LastError();
-    query.SetSql(QString());
-    if (!done)
-        return Failure{error};
-    return {};
+    return MoveTourfilterPlayers(module->adoConn, AOldFilter, ANewFilter);
 }
 
 }  // namespace qov

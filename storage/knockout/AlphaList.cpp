@@ -1,6 +1,7 @@
 #include "storage/knockout/AlphaList.h"
 
 #include "domain/knockout/DrawHelper.h"
+#include "domain/knockout/TournamentRules.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DbConnection.h"
@@ -36,6 +37,29 @@ const QString kPairsList = u"SELECT * FROM ("_s + kBoxColumns + kPairPlayer.arg(
     + u"),1,1) AS Letter,D.PlayerId,D.Matchnum,D.TournamentId FROM Draw AS D INNER JOIN Pairs AS P ON "
       "P.Id=D.PlayerId WHERE D.PlayerId<>:Bye AND TournamentId=:TournamentId AND MatchNum BETWEEN 0 AND :Match) "
       "ORDER BY Firstname,Lastname"_s;
+
+// The players of the first round of a draw, with their team's name.
+const QString kAlphaPlayers =
+    u"SELECT P.Lastname,P.Firstname,P.Id,P.Entry,P.Paid,(SELECT Name FROM Teams WHERE Id=P.Team) AS Team "
+    "FROM Players AS P WHERE P.Id IN "_s;
+const QString kFirstRoundEntries =
+    u"(SELECT PlayerId FROM Draw WHERE TournamentId=:TournamentId AND Matchnum<:FirstRound)"_s;
+const QString kAlphaMembers = u"(SELECT Player%1 FROM %2 WHERE Id IN "_s + kFirstRoundEntries + u")"_s;
+const QString kAlphaOrder = u" ORDER BY Lastname,Firstname"_s;
+
+// The players of the entries of a kind (Pairs, Triples) with AMembers
+// players each, every player once.
+QString AlphaMembersList(const QString& ATable, int AMembers)
+{
+    QStringList parts;
+    for (int member = 1; member <= AMembers; ++member)
+        parts << kAlphaPlayers + kAlphaMembers.arg(member).arg(ATable);
+    return parts.join(u" UNION "_s) + kAlphaOrder;
+}
+
+const QString kAlphaTeams = u"SELECT Name AS Lastname,Shortname AS Firstname,Id,Id AS Entry,0 AS Paid,'' AS Team "
+                            "FROM Teams WHERE Id IN "_s
+    + kFirstRoundEntries + u" ORDER BY Name,Shortname"_s;
 
 }  // namespace
 
@@ -115,6 +139,56 @@ Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaList
         table.push_back(std::move(row));
     }
     return table;
+}
+
+Result<TDrawAlphaLists> OpenDrawAlphaListQueries(DbConnection& AConnection, int AMatchtype, int ATournamentId,
+                                                 int APlaces)
+{
+    QString list;
+    switch (AMatchtype) {
+    case tmSingles:
+        list = kAlphaPlayers + kFirstRoundEntries + kAlphaOrder;
+        break;
+    case tmPairs:
+    case tmMixedPairs:
+        list = AlphaMembersList(u"Pairs"_s, 2);
+        break;
+    case tmTriples:
+        list = AlphaMembersList(u"Triples"_s, 3);
+        break;
+    case tmTeams:
+        list = kAlphaTeams;
+        break;
+    default:
+        return TDrawAlphaLists{};
+    }
+    const DbParams params = DbParams().bind(u"TournamentId"_s, ATournamentId).bind(u"FirstRound"_s, APlaces / 2);
+    TDrawAlphaLists lists;
+    DbQuery query(&AConnection);
+    if (!query.Open(list, params))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        lists.List.push_back({query.AsString(u"Lastname"_s), query.AsString(u"Firstname"_s),
+                              query.AsInteger(u"Id"_s), query.AsInteger(u"Entry"_s), query.AsInteger(u"Paid"_s) != 0,
+                              query.AsString(u"Team"_s)});
+    if (AMatchtype != tmSingles)
+        return lists;
+    Result<std::vector<TDrawRow>> rows = ReadDrawRows(AConnection, ATournamentId);
+    if (!rows)
+        return Failure{rows.error()};
+    // The rows come by box, so a row's opponent stands beside it.
+    const std::vector<TDrawRow>& all = rows.value();
+    const auto opponentAt = [&all](std::size_t AIndex, const TDrawRow& ARow) {
+        return AIndex < all.size() && all[AIndex].Matchnum == ARow.Matchnum && all[AIndex].Upper != ARow.Upper
+                   ? all[AIndex].PlayerId
+                   : 0;
+    };
+    for (std::size_t index = 0; index < all.size() && all[index].Matchnum < APlaces / 2; ++index) {
+        const TDrawRow& row = all[index];
+        const int before = index > 0 ? opponentAt(index - 1, row) : 0;
+        lists.Draw.push_back({row, before != 0 ? before : opponentAt(index + 1, row)});
+    }
+    return lists;
 }
 
 }  // namespace qov

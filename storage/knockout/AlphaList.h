@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "storage/knockout/DrawRows.h"
 
 #include <QString>
 
@@ -60,5 +61,36 @@ enum class TAlphaListKind { Singles, Pairs };
 // of its box, and with ASessions above 0 also that group's session.
 Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaListKind AKind, int ATournamentId,
                                            int AHighestMatch, int AGroups, int ADrawtype, int ASessions);
+
+// One entrant of the alphabetical list of a draw's first round: a player
+// (of a singles draw, or a member of a pair or triple) or a team.
+struct TDrawAlphaEntry {
+    QString Lastname;   // a team's name
+    QString Firstname;  // a team's short name
+    int Id = 0;
+    int Entry = 0;      // a team's id
+    bool Paid = false;
+    QString Team;       // the player's team; empty for a team
+};
+
+// One first-round Draw row of a singles draw with its opponent's entry.
+struct TDrawFirstRoundRow {
+    TDrawRow Row;
+    int Opp = 0;  // 0 when the box has no other row
+};
+
+// What the alphabetical lists of a draw read: the entrants of the first
+// round (boxes below APlaces / 2) by last and first name, and for singles
+// the first-round rows by box.
+struct TDrawAlphaLists {
+    std::vector<TDrawAlphaEntry> List;
+    std::vector<TDrawFirstRoundRow> Draw;
+};
+
+// The lists by the tournament's match type: singles (0) the players with
+// their rows; pairs and mixed pairs (1, 3) and triples (5) the players of
+// the entries, each once; teams (6) the teams; none for the other types.
+Result<TDrawAlphaLists> OpenDrawAlphaListQueries(DbConnection& AConnection, int AMatchtype, int ATournamentId,
+                                                 int APlaces);
 
 }  // namespace qov

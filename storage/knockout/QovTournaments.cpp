@@ -1,5 +1,7 @@
 #include "storage/knockout/QovTournaments.h"
 
+#include "domain/knockout/TournamentRules.h"
+#include "domain/util/EntryIds.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -21,6 +23,33 @@ int RepairedGroups(int ADrawtype)
 {
     return ADrawtype > 2 ? (8 << ADrawtype) / 32 : 1;
 }
+
+// The highest row of every entry of the tournament (no row of the same
+// entry in a later box), byes and empty places left out.
+const QString kLastRowOfEntry = QStringLiteral(
+    " WHERE D.TournamentId=:TournamentId AND D.PlayerId>0 AND D.PlayerId<:Bye AND NOT EXISTS "
+    "(SELECT 1 FROM Draw AS L WHERE L.TournamentId=D.TournamentId AND L.PlayerId=D.PlayerId "
+    "AND L.Matchnum>D.Matchnum) ORDER BY D.Matchnum DESC,D.Legswon DESC");
+
+const QString kSinglesResults =
+    QStringLiteral("SELECT P.Name,P.Player,(SELECT Name FROM Teams WHERE Id=P.Team) AS Team,D.Matchnum "
+                   "FROM Draw AS D INNER JOIN Players AS P ON D.PlayerId=P.Id")
+    + kLastRowOfEntry;
+
+const QString kPairsResults =
+    QStringLiteral("SELECT (SELECT Name FROM Players WHERE Id=P.Player1) || '-' || "
+                   "(SELECT Name FROM Players WHERE Id=P.Player2) AS Name,P.DisplayName AS Team,'' AS Player,"
+                   "D.Matchnum FROM Draw AS D INNER JOIN Pairs AS P ON D.PlayerId=P.Id")
+    + kLastRowOfEntry;
+
+const QString kTriplesMember =
+    QStringLiteral("(SELECT substr(Firstname,1,1) || '.' || Lastname FROM Players WHERE Id=P.Player%1)");
+
+const QString kTriplesResults = QStringLiteral("SELECT ") + kTriplesMember.arg(1) + QStringLiteral(" || '-' || ")
+    + kTriplesMember.arg(2) + QStringLiteral(" || '-' || ") + kTriplesMember.arg(3)
+    + QStringLiteral(" AS Name,P.DisplayName AS Team,'' AS Player,D.Matchnum "
+                     "FROM Draw AS D INNER JOIN Triples AS P ON D.PlayerId=P.Id")
+    + kLastRowOfEntry;
 
 }  // namespace
 
@@ -185,6 +214,38 @@ TQovTournaments LoadTournament(int ATournamentId, DbConnection& AConnection)
     if (ATournamentId > 0)
         (void)tournament.FillTournament(AConnection, ATournamentId);
     return tournament;
+}
+
+Result<std::vector<TDrawResult>> GetResultsFromDraw(DbConnection& AConnection, int ATournamentId, int AMatchType)
+{
+    std::vector<TDrawResult> results;
+    const QString* sql = nullptr;
+    switch (AMatchType) {
+    case tmSingles:
+        sql = &kSinglesResults;
+        break;
+    case tmPairs:
+    case tmMixedPairs:
+        sql = &kPairsResults;
+        break;
+    case tmTriples:
+        sql = &kTriplesResults;
+        break;
+    default:
+        return results;
+    }
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    DbQuery query(&AConnection);
+    const DbParams params =
+        DbParams().bind(QStringLiteral("TournamentId"), ATournamentId).bind(QStringLiteral("Bye"), ByeId);
+    if (!query.Open(*sql, params))
+        return Failure{query.LastError()};
+    results.reserve(static_cast<std::size_t>(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next())
+        results.push_back({query.AsString(QStringLiteral("Name")), query.AsString(QStringLiteral("Team")),
+                           query.AsString(QStringLiteral("Player")), query.AsInteger(QStringLiteral("Matchnum"))});
+    return results;
 }
 
 Result<void> ListTournaments(TQovTournamentList& AList, int AMatchtype, int APlayertype, DbConnection& AConnection)

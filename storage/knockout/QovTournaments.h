@@ -79,6 +79,27 @@ TQovTournaments LoadTournament(int ATournamentId, DbConnection& AConnection);
 // is refused with a message and nothing is stored.
 Result<QDate> ChangeTournamentDate(DbConnection& AConnection, int ATournamentId, const QString& AText);
 
+// One entry of a tournament's final standings.
+struct TDrawResult {
+    // Singles: the player's name; pairs: both players' names joined by "-";
+    // triples: the three players as initial, "." and last name, joined by "-".
+    QString Name;
+    // Singles: the name of the player's team; pairs and triples: the entry's
+    // display name.
+    QString Team;
+    // Singles only: the player's nickname.
+    QString Player;
+    // The highest box the entry reached.
+    int Matchnum = 0;
+};
+
+// The entries of the tournament's draw in finishing order (byes left out):
+// each with the highest box it reached, the highest box first and, within a
+// box, the one with more legs first, so the winner of the final leads. For
+// singles, pairs, mixed pairs and triples (AMatchType 0, 1, 3, 5); no rows
+// for the other match types.
+Result<std::vector<TDrawResult>> GetResultsFromDraw(DbConnection& AConnection, int ATournamentId, int AMatchType);
+
 // Filltournamentlist on the connection given.
 Result<void> ListTournaments(TQovTournamentList& AList, int AMatchtype, int APlayertype, DbConnection& AConnection);
 

@@ -9,6 +9,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/TournamentRulesTest.cpp
     knockout/WdfPointsTest.cpp
     paint/ListItemsTest.cpp
+    reports/DrawResultsLayoutTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     roundrobin/GroupRoutinesTest.cpp

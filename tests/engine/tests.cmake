@@ -9,6 +9,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     knockout/DrawNumberingTest.cpp
     knockout/DrawResultsTest.cpp
     knockout/DrawViewTest.cpp
+    knockout/TournamentSettingsTest.cpp
     knockout/TournamentSheetsTest.cpp
     knockout/SeedingTest.cpp
     play/FormatChangeTest.cpp

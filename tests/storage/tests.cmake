@@ -16,6 +16,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     db/SideDatabasesTest.cpp
     knockout/AlphaListTest.cpp
     knockout/EntryNamesTest.cpp
+    knockout/FinalStandingsTest.cpp
     knockout/PentathlonTest.cpp
     knockout/TournamentDataTest.cpp
     knockout/TournamentRecordTest.cpp
@@ -24,6 +25,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/ObjectLoadersTest.cpp
     records/QovListTest.cpp
     records/QovMatchCueTest.cpp
+    records/TourfiltersTest.cpp
     records/QovMatchlogDataTest.cpp
     records/QovMatchlogTest.cpp
     records/QovPairsTest.cpp

@@ -7,8 +7,10 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawPaintTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
+    knockout/TournamentSettingsEditTest.cpp
     knockout/DrawSheetWidgetTest.cpp
     players/RegisterWindowTest.cpp
+    players/TourfilterDialogTest.cpp
     print/NicePreviewTest.cpp
     print/PreviewWindowTest.cpp
     print/PrintSurfacesTest.cpp

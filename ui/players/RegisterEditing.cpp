@@ -16,7 +16,6 @@
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/StatusBar.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,16 +35,6 @@ namespace {
 
 // The payload of a member dragged from one box to another.
 const QString BoxDragFormat = u"application/x-tolvane-member-box"_s;
-
-// The main window, which passes "team data changed" on to the score windows.
-QWidget* MainWindow()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (InheritsClass(window, QLatin1StringView("TfrmMDImain")))
-            return window;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -286,7 +275,7 @@ void TfrmRegPl::cmdSaveAClick()
     const TRegEntryType type = EntryType();
     if (type == TRegEntryType::etSuperLeague || type == TRegEntryType::etCounty
         || type == TRegEntryType::etSuperLeaguePairs)
-        SendMessage(MainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcTeamDataChanged);
+        SendMessage(ProgramMainWindow(), msg::mainwindow::Command, 0, msg::mainwindow::mcTeamDataChanged);
     if (saved > 0)
         AfterSave(resetTeam);
 }

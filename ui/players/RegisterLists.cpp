@@ -5,6 +5,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/PlayerLists.h"
+#include "ui/players/TourfilterDialog.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/PlayerSortMenu.h"
 #include "ui/widgets/StatusBar.h"
@@ -138,6 +139,14 @@ void TfrmRegPl::ListCountySides(int APlayertype)
     for (const TQovListItem& side : sides)
         cmbDisplay->addItem(side.Text);
     cmbDisplay->setCurrentIndex(0);
+}
+
+void TfrmRegPl::actAddFExecute()
+{
+    if (DbConnection* connection = SharedConnection()) {
+        ShowTourfilterDialog(*connection, this);
+        RefillTourFilters();
+    }
 }
 
 void TfrmRegPl::RefillTourFilters()

@@ -285,6 +285,11 @@ QWidget* TfrmRegPl::CreateEntryPage()
     cmbTfilter = new QComboBox(panSingles);
     cmbTfilter->setObjectName(u"cmbTfilter"_s);
     cmbTfilter->setToolTip(u"Set tournament filter - Singles only"_s);
+    actAddF = new QAction(u"+"_s, this);
+    actAddF->setObjectName(u"actAddF"_s);
+    connect(actAddF, &QAction::triggered, this, &TfrmRegPl::actAddFExecute);
+    auto* cmdAddF = new QToolButton(panSingles);
+    cmdAddF->setDefaultAction(actAddF);
     dtBirthdate = new QDateEdit(panSingles);
     dtBirthdate->setObjectName(u"dtBirthdate"_s);
     dtBirthdate->setDisplayFormat(u"dd.MM.yyyy"_s);
@@ -299,9 +304,12 @@ QWidget* TfrmRegPl::CreateEntryPage()
     int singlesRow = 0;
     for (const auto& [caption, field] : fields) {
         singles->addWidget(new QLabel(QString::fromLatin1(caption), panSingles), singlesRow, 0);
-        singles->addWidget(field, singlesRow++, 1);
+        singles->addWidget(field, singlesRow, 1);
+        if (field == cmbTfilter)
+            singles->addWidget(cmdAddF, singlesRow, 2);
+        ++singlesRow;
     }
-    singles->addWidget(labSndText, singlesRow, 0, 1, 2);
+    singles->addWidget(labSndText, singlesRow, 0, 1, 3);
     grid->addWidget(panSingles, row, 0, 1, 2);
     ++row;
 

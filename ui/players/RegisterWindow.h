@@ -68,6 +68,7 @@ public:
     QAction* mnuF1 = nullptr;
     QAction* mnuF2 = nullptr;
     QAction* actFill = nullptr;
+    QAction* actAddF = nullptr;
     QMenu* popRemove = nullptr;
     QAction* mnuRem = nullptr;
 
@@ -129,6 +130,8 @@ public:
     void mnuF1Click();
     void mnuF2Click();
     void actFillExecute();
+    // "+": the named player filters window, then the filter list again.
+    void actAddFExecute();
     void mnuRemClick();
 
     // What a drop does: the player (or pair) AId of the pick list onto box

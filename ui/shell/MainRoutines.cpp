@@ -15,6 +15,7 @@
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/QovUtilControls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -36,6 +37,15 @@ bool InheritsClass(const QObject* AObject, QLatin1StringView AClass)
             return true;
     }
     return false;
+}
+
+QWidget* ProgramMainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (InheritsClass(window, QLatin1StringView("TfrmMDImain")))
+            return window;
+    return nullptr;
 }
 
 int WindowTag(const QWidget* AForm)

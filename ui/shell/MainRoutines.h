@@ -42,6 +42,10 @@ void CloseUnpinnedMdiChildren(TfrmMDImain& AMainWindow);
 // in whatever namespace it is declared.
 bool InheritsClass(const QObject* AObject, QLatin1StringView AClass);
 
+// The program's main window among the top-level windows; nullptr when there
+// is none.
+QWidget* ProgramMainWindow();
+
 // The Tag of a window: 1 the classic score window, 2 the simple one, 499 a
 // window that the request to close windows leaves open; 0 without one.
 int WindowTag(const QWidget* AForm);

@@ -315,3 +315,37 @@ TEST(RandomDraw, EightPlacesWithSeedsAndByes)
     TQovRandomEngine engine(3);
     EXPECT_TRUE(RandomDrawOrder({}, engine).empty());
 }
+
+namespace {
+
+TEST(TournamentSettingsRules, WhatASettingsEditMayChange)
+{
+    struct Case {
+        int Drawtype;
+        int Groups;
+        bool Sessions;
+        bool Finals;
+    };
+    const Case cases[] = {
+        {0, 4, false, false}, {1, 4, false, false}, {2, 1, false, false}, {2, 2, true, false},
+        {3, 1, false, false}, {3, 4, true, true},   {8, 64, true, true},  {9, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SessionsEditable(c.Drawtype, c.Groups), c.Sessions) << c.Drawtype << "/" << c.Groups;
+        EXPECT_EQ(FinalsFollowSettings(c.Drawtype, c.Groups), c.Finals) << c.Drawtype << "/" << c.Groups;
+    }
+    EXPECT_EQ(FinalsTitle(QStringLiteral("Kent Open")), QStringLiteral("The Finals - Kent Open"));
+}
+
+TEST(TournamentSettingsRules, PairsAndTriplesNeedWiderBoxes)
+{
+    for (const int wide : {tmPairs, tmMixedYouth, tmMixedPairs, tmTriples}) {
+        EXPECT_EQ(BoxWidthForMatchtype(wide, 190), 230) << wide;
+        EXPECT_EQ(BoxWidthForMatchtype(wide, 150), 230) << wide;
+        EXPECT_EQ(BoxWidthForMatchtype(wide, 250), 250) << wide;
+    }
+    for (const int narrow : {tmSingles, tmFourPlayersTeam, tmTeams})
+        EXPECT_EQ(BoxWidthForMatchtype(narrow, 190), 190) << narrow;
+}
+
+}  // namespace

@@ -154,3 +154,89 @@ TEST_F(AlphaListTest, TheBoardAndTimeOfTheNextMatch)
 }
 
 }  // namespace
+
+namespace {
+
+class DrawAlphaListsTest : public AlphaListTest {
+protected:
+    static QStringList Names(const TDrawAlphaLists& ALists)
+    {
+        QStringList names;
+        for (const TDrawAlphaEntry& entry : ALists.List)
+            names << entry.Lastname + u',' + entry.Firstname;
+        return names;
+    }
+};
+
+// The first round of an 8-place singles draw: its players by name (a player
+// only in a later box is left out) and its rows by box with the opponents.
+TEST_F(DrawAlphaListsTest, SinglesListTheFirstRoundWithItsOpponents)
+{
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s);
+    const int zed = AddPlayer(u"Zoe"_s, u"Zed"_s, 0, kent, 7);
+    const int adams = AddPlayer(u"Al"_s, u"Adams"_s, 0, 0, 12);
+    const int brown = AddPlayer(u"Bo"_s, u"Brown"_s, 0, kent, 3);
+    const int late = AddPlayer(u"Lu"_s, u"Late"_s, 0, kent, 4);
+    Exec(u"UPDATE Players SET Paid=0 WHERE Id=?"_s, {brown});
+    Place(1, 0, zed, true, u"2"_s, u"19:00"_s);
+    Place(1, 0, ByeId, false);
+    Place(1, 3, adams, true);
+    Place(1, 3, brown, false);
+    Place(1, 4, late, true);
+    Place(2, 0, late, true);
+
+    const Result<TDrawAlphaLists> lists = OpenDrawAlphaListQueries(Db(), 0, 1, 8);
+    ASSERT_TRUE(lists) << lists.error().toStdString();
+    EXPECT_EQ(Names(lists.value()), (QStringList{u"Adams,Al"_s, u"Brown,Bo"_s, u"Zed,Zoe"_s}));
+    const TDrawAlphaEntry& first = lists.value().List.front();
+    EXPECT_EQ(first.Id, adams);
+    EXPECT_EQ(first.Entry, 12);
+    EXPECT_TRUE(first.Paid);
+    EXPECT_TRUE(first.Team.isEmpty());
+    EXPECT_FALSE(lists.value().List[1].Paid);
+    EXPECT_EQ(lists.value().List[2].Team, u"Kent"_s);
+
+    const std::vector<TDrawFirstRoundRow>& rows = lists.value().Draw;
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].Row.PlayerId, zed);
+    EXPECT_TRUE(rows[0].Row.Upper);
+    EXPECT_EQ(rows[0].Opp, ByeId);
+    EXPECT_EQ(rows[0].Row.Board, u"2"_s);
+    EXPECT_EQ(rows[0].Row.BTime, u"19:00"_s);
+    EXPECT_EQ(rows[1].Opp, zed);
+    EXPECT_EQ(rows[2].Row.PlayerId, adams);
+    EXPECT_EQ(rows[2].Opp, brown);
+    EXPECT_EQ(rows[3].Row.Matchnum, 3);
+}
+
+TEST_F(DrawAlphaListsTest, PairsTriplesAndTeamsListTheirPlayersOrThemselves)
+{
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s);
+    const int essex = AddTeam(u"Essex"_s, u"ESS"_s);
+    const int ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, kent);
+    const int bob = AddPlayer(u"Bob"_s, u"Day"_s, 0, kent);
+    const int cy = AddPlayer(u"Cy"_s, u"Fox"_s, 0, essex);
+    const int pair = Insert(u"INSERT INTO Pairs (Player1,Player2) VALUES (?,?)"_s, {ann, bob});
+    const int again = Insert(u"INSERT INTO Pairs (Player1,Player2) VALUES (?,?)"_s, {bob, cy});
+    const int triple = Insert(u"INSERT INTO Triples (Player1,Player2,Player3) VALUES (?,?,?)"_s, {cy, ann, bob});
+    Place(1, 0, pair, true);
+    Place(1, 0, again, false);
+    Place(2, 1, triple, true);
+    Place(3, 2, essex, true);
+    Place(3, 2, kent, false);
+
+    for (const int matchtype : {1, 3}) {
+        const TDrawAlphaLists lists = OpenDrawAlphaListQueries(Db(), matchtype, 1, 8).valueOr({});
+        EXPECT_EQ(Names(lists), (QStringList{u"Day,Bob"_s, u"Fox,Cy"_s, u"Lee,Ann"_s})) << matchtype;
+        EXPECT_TRUE(lists.Draw.empty());
+    }
+    EXPECT_EQ(Names(OpenDrawAlphaListQueries(Db(), 5, 2, 8).valueOr({})),
+              (QStringList{u"Day,Bob"_s, u"Fox,Cy"_s, u"Lee,Ann"_s}));
+    const TDrawAlphaLists teams = OpenDrawAlphaListQueries(Db(), 6, 3, 8).valueOr({});
+    EXPECT_EQ(Names(teams), (QStringList{u"Essex,ESS"_s, u"Kent,KEN"_s}));
+    EXPECT_EQ(teams.List.front().Entry, essex);
+    for (const int none : {2, 4})
+        EXPECT_TRUE(OpenDrawAlphaListQueries(Db(), none, 1, 8).valueOr({}).List.empty()) << none;
+}
+
+}  // namespace

@@ -185,6 +185,32 @@ TEST_F(RegisterWindowTest, APlayerIsLoadedEditedAndSavedInPlace)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
 }
 
+// "+" opens the named player filters window; afterwards the register lists
+// the filters again and keeps the one chosen.
+TEST_F(RegisterWindowTest, ThePlusButtonEditsTheNamedFilters)
+{
+    Exec(u"INSERT INTO Tourfilter (Name,Filter) VALUES ('Juniors',0)"_s);
+    TfrmRegPl& window = Open(0);
+    // The register lists its filters on the message it posts itself.
+    QCoreApplication::sendPostedEvents(&window);
+    window.cmbTfilter->setCurrentIndex(1);
+    ASSERT_EQ(window.cmbTfilter->currentText(), u"Juniors"_s);
+    Script().Dialog([](QDialog& ADialog) {
+        EXPECT_EQ(ADialog.windowTitle(), u"Tourfilter"_s);
+        ADialog.findChild<QAction*>(u"actAdd"_s)->trigger();
+        ADialog.findChild<QLineEdit*>(u"txtName"_s)->setText(u"Seniors"_s);
+        ADialog.findChild<QAction*>(u"actSave"_s)->trigger();
+        return int(QDialog::Rejected);
+    });
+    window.actAddF->trigger();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    QStringList filters;
+    for (int i = 0; i < window.cmbTfilter->count(); ++i)
+        filters << window.cmbTfilter->itemText(i);
+    EXPECT_EQ(filters, (QStringList{u"<select filter>"_s, u"Seniors"_s, u"Juniors"_s}));
+    EXPECT_EQ(window.cmbTfilter->currentText(), u"Juniors"_s);
+}
+
 TEST_F(RegisterWindowTest, APairIsBuiltByDoubleClicksAndSaved)
 {
     AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
