@@ -27,9 +27,14 @@ void BM_ReadSavedlegsByName(benchmark::State& AState)
             break;
         }
         int checkouts = 0;
-        for (legs.First(); !legs.Eof(); legs.Next()) {
-            record.FillData(legs);
+        bool read = true;
+        for (legs.First(); read && !legs.Eof(); legs.Next()) {
+            read = record.FillData(legs).ok();
             checkouts += record.Checkout;
+        }
+        if (!read) {
+            AState.SkipWithError("a leg could not be read");
+            break;
         }
         benchmark::DoNotOptimize(checkouts);
     }

@@ -74,7 +74,13 @@ void BM_TeamMatchStatsOfBothTeams(benchmark::State& AState)
     const TeamMatch stored = AddTeamMatch(file.Db());
     for (auto _ : AState) {
         for (const int team : stored.Teams) {
-            const auto entry = LoadTeamData(team, TSaveTeamtype::stFourFiveplayers, file.Db());
+            const Result<std::unique_ptr<TQovTeamData>> loaded =
+                LoadTeamData(team, TSaveTeamtype::stFourFiveplayers, file.Db());
+            if (!loaded) {
+                AState.SkipWithError("the team could not be read");
+                return;
+            }
+            TQovTeamData* entry = loaded.value().get();
             if (!entry->FillAllPlayerStats(stored.Match)) {
                 AState.SkipWithError("statistics failed");
                 return;

@@ -87,16 +87,14 @@ void releaseFile(HeldFiles& files, const std::pair<dev_t, ino_t>& key)
 
 // The "name" column of every row of the query; empty when the connection is
 // not open.
-QStringList namesOf(DbConnection& connection, const QString& sql, const DbParams& params = {})
+// The column "name" of every row the statement gives.
+std::optional<QStringList> namesOf(DbQuery& query, const QString& sql, const DbParams& params = {})
 {
+    if (!query.Open(sql, params))
+        return std::nullopt;
     QStringList names;
-    if (!connection.Connected())
-        return names;
-    DbQuery query(&connection);
-    if (query.Open(sql, params)) {
-        for (query.First(); !query.Eof(); query.Next())
-            names << query.AsString(QStringLiteral("name"));
-    }
+    for (query.First(); !query.Eof(); query.Next())
+        names << query.AsString(QStringLiteral("name"));
     return names;
 }
 
@@ -340,15 +338,24 @@ QVariant DbConnection::ScalarValue(const QString& sql, const DbParams& params)
     return value;
 }
 
-QStringList DbConnection::TableNames()
+std::optional<QStringList> DbConnection::TableNames()
 {
-    return namesOf(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
-                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    DbQuery query(this);
+    std::optional<QStringList> names =
+        namesOf(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                      "AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    if (!names)
+        setError(query.LastError());
+    return names;
 }
 
-QStringList DbConnection::ColumnNames(const QString& table)
+std::optional<QStringList> DbConnection::ColumnNames(const QString& table)
 {
-    return namesOf(*this, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    DbQuery query(this);
+    std::optional<QStringList> names = namesOf(query, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    if (!names)
+        setError(query.LastError());
+    return names;
 }
 
 bool DbConnection::HasOwnMark()

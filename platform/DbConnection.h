@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qov {
 
@@ -91,8 +92,12 @@ public:
     // First column of the first row of a query, or an invalid value.
     QVariant ScalarValue(const QString& sql, const DbParams& params = {});
 
-    QStringList TableNames();
-    QStringList ColumnNames(const QString& table);
+    // The tables of the file (but SQLite's own) by name, and the columns of
+    // one table in their order (none for a table the file does not have).
+    // Empty on an error (the connection not open, the schema unreadable),
+    // whose text LastError gives.
+    std::optional<QStringList> TableNames();
+    std::optional<QStringList> ColumnNames(const QString& table);
 
     // The version number of the schema that the file says it has (0 for a
     // file that never said), and setting it (inside the transaction of the

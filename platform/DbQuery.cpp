@@ -765,7 +765,8 @@ void DbQuery::Append()
         Cancel();
     if (d->fields.isEmpty() && d->connection && d->connection->Connected()) {
         const QString table = Table();
-        for (const QString& column : d->connection->ColumnNames(table))
+        // Columns that cannot be read leave the row without fields: its Post fails.
+        for (const QString& column : d->connection->ColumnNames(table).value_or(QStringList()))
             d->addField(column, table);
         d->rows.Clear(int(d->fields.size()));
         d->active = true;

@@ -13,11 +13,17 @@ namespace qov {
 
 namespace {
 
-// The loads of stored players by id and by name: the only calls of this
-// file into the player loaders.
-void LoadStoredPlayer(TQovPlayer& APlayer, int AId)
+// Loads the side of each id above 0, the left first; stops at a failure.
+template <class TLoadSide>
+Result<void> LoadSides(int AIdLeft, int AIdRight, TLoadSide ALoadSide)
 {
-    static_cast<void>(APlayer.LoadPlayerFromDatabase(AId));  // unregistered: an empty player
+    if (AIdLeft > 0) {
+        if (const Result<void> left = ALoadSide(AIdLeft, true); !left)
+            return left;
+    }
+    if (AIdRight > 0)
+        return ALoadSide(AIdRight, false);
+    return {};
 }
 
 // The id of the player stored in AConnection under AName, 0 when none.
@@ -99,34 +105,33 @@ Result<void> TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnec
     return {};
 }
 
-void TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection)
+Result<void> TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
     FPlayer1->SetConnection(AConnection);
     FPlayer2->SetConnection(AConnection);
-    if (APlayerL > 0)
-        LoadStoredPlayer(*FPlayer1, APlayerL);
-    if (APlayerR > 0)
-        LoadStoredPlayer(*FPlayer2, APlayerR);
+    return LoadSides(APlayerL, APlayerR, [&](int AId, bool ALeft) -> Result<void> {
+        if (const Result<bool> read = (ALeft ? FPlayer1 : FPlayer2)->LoadStoredPlayer(AId); !read)
+            return Failure{read.error()};
+        return {};
+    });
 }
 
-void TQovImportPlayers::FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection)
+Result<void> TQovImportPlayers::FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
     FPair1->SetConnection(AConnection);
     FPair2->SetConnection(AConnection);
-    if (APlayerL > 0)
-        FPair1->FillPair(APlayerL, 0);
-    if (APlayerR > 0)
-        FPair2->FillPair(APlayerR, 0);
+    return LoadSides(APlayerL, APlayerR,
+                     [&](int AId, bool ALeft) { return (ALeft ? FPair1 : FPair2)->FillPair(AId, 0); });
 }
 
-void TQovImportPlayers::FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection, TSaveTeamtype AType)
+Result<void> TQovImportPlayers::FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection,
+                                          TSaveTeamtype AType)
 {
     FTeamdata1->SetConnection(AConnection);
     FTeamdata2->SetConnection(AConnection);
-    if (APlayerL > 0)
-        FTeamdata1->FillTheTeam(APlayerL, AType, true);
-    if (APlayerR > 0)
-        FTeamdata2->FillTheTeam(APlayerR, AType, true);
+    return LoadSides(APlayerL, APlayerR, [&](int AId, bool ALeft) {
+        return (ALeft ? FTeamdata1 : FTeamdata2)->FillTheTeam(AId, AType, true);
+    });
 }
 
 void TQovImportPlayers::SetMatchlog(std::unique_ptr<TQovMatchlog> AValue)

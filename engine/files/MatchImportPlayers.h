@@ -45,11 +45,11 @@ public:
     // and the ids of leg 1 from the column AIdField, "FPlayerId" when empty);
     // a match without a row leaves the log as it was.
     Result<void> FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof, const QString& AIdField);
-    // Both players take the connection; an id above 0 is loaded, silently
-    // when it is not stored.
-    void FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection);
-    void FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection);
-    void FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection, TSaveTeamtype AType);
+    // Both sides take the connection; an id above 0 is loaded (a player not
+    // stored stays empty). A failure when a side cannot be read.
+    Result<void> FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection);
+    Result<void> FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection);
+    Result<void> FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection, TSaveTeamtype AType);
 
     int OldId() const { return FOldId; }
     void SetOldId(int AValue) { FOldId = AValue; }

@@ -108,7 +108,8 @@ Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& 
     for (int index = 0; index < count; ++index) {
         TQovPairs pair;
         pair.SetConnection(AConnection);
-        pair.FillPair(APairlist.at(index).Object, 0);
+        if (const Result<void> filled = pair.FillPair(APairlist.at(index).Object, 0); !filled)
+            return Failure{filled.error()};
         if (pair.Id() == 0) {
             result.Errors << QStringLiteral("Error exporting pair ") + pair.Team().TeamName()
                                  + QStringLiteral(" (pair number %1)").arg(index + 1);

@@ -3,6 +3,7 @@
 #include "domain/knockout/BoxNumbering.h"
 #include "platform/DbConnection.h"
 #include "platform/DelphiFormat.h"
+#include "storage/db/RecordConnection.h"
 
 #include <algorithm>
 
@@ -321,13 +322,19 @@ TDrawEntry DrawSheet::EntryOf(int AId) const
         return {ByeId, QStringLiteral("bye")};
     if (AId == EmptyPlace || !FConnection)
         return {};
-    return LoadDrawEntry(*FConnection, FMatchtype, AId, FSinglesname, FPairsname);
+    Result<TDrawEntry> entry = LoadDrawEntry(*FConnection, FMatchtype, AId, FSinglesname, FPairsname);
+    if (!entry) {
+        ShowRecordError(entry.error(), nullptr);
+        return {};
+    }
+    return entry.take();
 }
 
-void DrawSheet::GetTeamById(int iId, TFourPersTeamData& ARecord) const
+Result<void> DrawSheet::GetTeamById(int iId, TFourPersTeamData& ARecord) const
 {
-    if (FConnection)
-        LoadFourPersTeam(*FConnection, iId, ARecord);
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
+    return LoadFourPersTeam(*FConnection, iId, ARecord);
 }
 
 }  // namespace qov

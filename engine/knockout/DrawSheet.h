@@ -197,8 +197,9 @@ public:
     void SetByePlayers(int ANum, int AGroups, int AType);
     bool IsDrawFull() const;
     bool IsFirstRoundEmpty() const;
-    // Fills ARecord with the team of four; without its row ARecord stays.
-    void GetTeamById(int iId, TFourPersTeamData& ARecord) const;
+    // Fills ARecord with the team of four; without its row ARecord stays. A
+    // failure without an open connection or when the row cannot be read.
+    Result<void> GetTeamById(int iId, TFourPersTeamData& ARecord) const;
     // Marks every box whose names contain the text; the first hit or -1.
     int SearchForPlayerPos(const QString& APlayerName, int& AHits, int AStartFrom);
     // Whether a drag from the source may be dropped on the box.

@@ -72,11 +72,14 @@ Result<void> LoadDrawRows(DrawSheet& ASheet, DbConnection& AConnection)
     for (const TDrawRow& row : rows.value()) {
         auto name = names.constFind(row.PlayerId);
         if (name == names.constEnd()) {
-            const QString found = IsRealEntry(row.PlayerId)
-                ? LoadDrawEntry(AConnection, ASheet.Matchtype(), row.PlayerId, ASheet.Singlesname(),
-                                ASheet.Pairsname())
-                      .Name
-                : QString();
+            QString found;
+            if (IsRealEntry(row.PlayerId)) {
+                const Result<TDrawEntry> entry = LoadDrawEntry(AConnection, ASheet.Matchtype(), row.PlayerId,
+                                                               ASheet.Singlesname(), ASheet.Pairsname());
+                if (!entry)
+                    return Failure{entry.error()};
+                found = entry.value().Name;
+            }
             name = names.insert(row.PlayerId, found);
         }
         PlaceRow(ASheet, row, *name);

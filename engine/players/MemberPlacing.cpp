@@ -57,7 +57,8 @@ Result<TPlacedMember> PlacePairInBox(TMemberBoxes& ABoxes, const TPlaceRequest& 
         return Failure{box.error()};
     TQovPairs pair;
     pair.SetConnection(AConnection);
-    pair.FillPair(request.Id, 0);
+    if (const Result<void> filled = pair.FillPair(request.Id, 0); !filled)
+        return Failure{filled.error()};
     if (pair.Id() != request.Id)
         return Failure{QStringLiteral("Pair %1 not found !").arg(request.Id)};
     Result<TPlacedMember> placed = CheckTeam(request, box.value(), pair.Team());

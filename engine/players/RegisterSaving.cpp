@@ -89,7 +89,8 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>&
     entry.SetConnection(AConnection);
     bool stored = false;
     if (AEntry.Id > 0) {
-        entry.FillTheTeam(AEntry.Id, info.SaveType, false);
+        if (const Result<void> filled = entry.FillTheTeam(AEntry.Id, info.SaveType, false); !filled)
+            return Failure{filled.error()};
         stored = entry.Id() == AEntry.Id;
         if (stored && !AConfirmOverwrite())
             return Failure{};

@@ -215,10 +215,16 @@ Result<void> PublishTeamResultLine(int AMatchId, int ALeftPlayer, int ARightPlay
 
 Result<QString> BuildOrderOfPlayText(int ALeftTeam, int ARightTeam, bool AAtForm, DbConnection& AConnection)
 {
-    const std::unique_ptr<TQovTeamData> left =
+    const Result<std::unique_ptr<TQovTeamData>> leftEntry =
         FillTeamData(ALeftTeam, true, TSaveTeamtype::stCountySuperLeague, AConnection);
-    const std::unique_ptr<TQovTeamData> right =
+    if (!leftEntry)
+        return Failure{leftEntry.error()};
+    const Result<std::unique_ptr<TQovTeamData>> rightEntry =
         FillTeamData(ARightTeam, true, TSaveTeamtype::stCountySuperLeague, AConnection);
+    if (!rightEntry)
+        return Failure{rightEntry.error()};
+    const TQovTeamData* left = leftEntry.value().get();
+    const TQovTeamData* right = rightEntry.value().get();
     if (left->Players() != right->Players())
         return Failure{QString(OrderOfPlayUneven)};
     QStringList lines{

@@ -34,6 +34,21 @@ int GamesPlayed(const TScoreWindowSides& AWindow)
     return AWindow.strScore1.SetsWon() + AWindow.strScore2.SetsWon();
 }
 
+// The left and then the right entry loaded by ALoadSide(left?) into ALeft and
+// ARight; stops at the first failure.
+template <class TLoadSide>
+Result<void> LoadSidePair(std::unique_ptr<TQovTeamData>& ALeft, std::unique_ptr<TQovTeamData>& ARight,
+                          TLoadSide ALoadSide)
+{
+    for (const bool left : {true, false}) {
+        Result<std::unique_ptr<TQovTeamData>> loaded = ALoadSide(left);
+        if (!loaded)
+            return Failure{loaded.error()};
+        (left ? ALeft : ARight) = loaded.take();
+    }
+    return {};
+}
+
 // The pair of a Super League pairs team in the running game; after the last
 // game, the last game's.
 int RunningPairIndex(const TScoreWindowSides& AWindow)
@@ -45,20 +60,22 @@ int RunningPairIndex(const TScoreWindowSides& AWindow)
 
 // The place in its team of the side's player in the running leg: by the
 // playing order, and in the deciding leg of a team of four the player chosen
-// for it (0 until one is chosen).
-int PlaceInRunningLeg(TQovTeamOrder& AOrder, const TQovTeamData& ATeam, const ScoreSheet& ASheet,
-                      TOrdertype AOrdertype, int ASide)
+// for it (0 until one is chosen). A failure when the order cannot be read.
+Result<int> PlaceInRunningLeg(TQovTeamOrder& AOrder, const TQovTeamData& ATeam, const ScoreSheet& ASheet,
+                              TOrdertype AOrdertype, int ASide)
 {
     const int leg = ASheet.LegNum() + 1;
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.BestOfLegs() > 0 && leg >= ASheet.BestOfLegs()) {
-        static_cast<void>(AOrder.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()));
+        if (const Result<void> read = AOrder.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()); !read)
+            return Failure{read.error()};
         const int chosen = ASide == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
         for (int i = 0; chosen > 0 && i < TQovTeamData::MaxMembers; ++i)
             if (const TQovPlayer* player = ATeam.Player(i); player && player->PlayerId() == chosen)
                 return i + 1;
         return 0;
     }
-    static_cast<void>(AOrder.FillWhoIsPlayingThisLeg(leg, ATeam.PlayerType(), AOrdertype));
+    if (const Result<void> read = AOrder.FillWhoIsPlayingThisLeg(leg, ATeam.PlayerType(), AOrdertype); !read)
+        return Failure{read.error()};
     return ASide == 0 ? AOrder.PlayerLeft() : AOrder.PlayerRight();
 }
 
@@ -78,11 +95,12 @@ void SetMatchCaption(const QString& ACaption, const QString& ALeftName, const QS
     AWindow.Caption = ACaption.isEmpty() ? APrefix + ALeftName + QStringLiteral(" v ") + ARightName : ACaption;
 }
 
-QString LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId)
+Result<QString> LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId)
 {
     TQovPairs pair;
     pair.SetConnection(AWindow.Connection);
-    pair.FillPair(APairId, 0);
+    if (const Result<void> filled = pair.FillPair(APairId, 0); !filled)
+        return Failure{filled.error()};
     const QString names = pair.GetPairNamesFormated(TPairformat::pfFullName);
     ASheet.SetTeamId(APairId);
     ASheet.SetPlayerId(APairId);
@@ -99,21 +117,34 @@ QString LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId
     return pair.GetPairNamesFormated(TPairformat::pfLastnames);
 }
 
-void SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair, const QString& APrefix,
-                      const QString& ACaption)
+Result<void> SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair, const QString& APrefix,
+                              const QString& ACaption)
 {
-    AWindow.sLastL = LoadPairSide(AWindow, AWindow.strScore1, ALeftPair);
-    AWindow.sLastR = LoadPairSide(AWindow, AWindow.strScore2, ARightPair);
+    const Result<QString> left = LoadPairSide(AWindow, AWindow.strScore1, ALeftPair);
+    if (!left)
+        return Failure{left.error()};
+    AWindow.sLastL = left.value();
+    const Result<QString> right = LoadPairSide(AWindow, AWindow.strScore2, ARightPair);
+    if (!right)
+        return Failure{right.error()};
+    AWindow.sLastR = right.value();
     SetMatchCaption(ACaption, AWindow.panTop.Players.Leftvalue, AWindow.panTop.Players.Rightvalue, APrefix, AWindow);
+    return {};
 }
 
-std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQovTeamOrder& AOrder, int ATeamId,
-                                                TOrdertype AOrdertype, ScoreSheet& ASheet)
+Result<std::unique_ptr<TQovTeamData>> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQovTeamOrder& AOrder,
+                                                        int ATeamId, TOrdertype AOrdertype, ScoreSheet& ASheet)
 {
-    std::unique_ptr<TQovTeamData> team =
+    Result<std::unique_ptr<TQovTeamData>> filled =
         FillTeamData(ATeamId, true, TSaveTeamtype::stFourFiveplayers, AWindow.Connection);
+    if (!filled)
+        return filled;
+    std::unique_ptr<TQovTeamData> team = filled.take();
     const int side = SideIndex(ASheet);
-    const int place = PlaceInRunningLeg(AOrder, *team, ASheet, AOrdertype, side);
+    const Result<int> running = PlaceInRunningLeg(AOrder, *team, ASheet, AOrdertype, side);
+    if (!running)
+        return Failure{running.error()};
+    const int place = running.value();
     // The place comes from an order table the operator may have changed: one
     // outside the members in use names nobody.
     const TQovPlayer* player =
@@ -135,21 +166,30 @@ std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQov
     return team;
 }
 
-void SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, TOrdertype AOrdertype,
-                    const QString& APrefix, const QString& ACaption)
+Result<void> SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, TOrdertype AOrdertype,
+                            const QString& APrefix, const QString& ACaption)
 {
     AWindow.rTeamOrdx = std::make_unique<TQovTeamOrder>(AWindow.Connection);
-    AWindow.rTeam1 = LoadTeamOrderSide(AWindow, *AWindow.rTeamOrdx, ALeftTeam, AOrdertype, AWindow.strScore1);
-    AWindow.rTeam2 = LoadTeamOrderSide(AWindow, *AWindow.rTeamOrdx, ARightTeam, AOrdertype, AWindow.strScore2);
+    if (const Result<void> loaded = LoadSidePair(AWindow.rTeam1, AWindow.rTeam2, [&](bool ALeft) {
+            return LoadTeamOrderSide(AWindow, *AWindow.rTeamOrdx, ALeft ? ALeftTeam : ARightTeam, AOrdertype,
+                                     ALeft ? AWindow.strScore1 : AWindow.strScore2);
+        });
+        !loaded)
+        return loaded;
     AWindow.sLastL = AWindow.rTeam1->Team().Display();
     AWindow.sLastR = AWindow.rTeam2->Team().Display();
     SetMatchCaption(ACaption, AWindow.sLastL, AWindow.sLastR, APrefix, AWindow);
+    return {};
 }
 
-std::unique_ptr<TQovTeamData> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATriplesId)
+Result<std::unique_ptr<TQovTeamData>> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet,
+                                                      int ATriplesId)
 {
-    std::unique_ptr<TQovTeamData> triples =
+    Result<std::unique_ptr<TQovTeamData>> filled =
         FillTeamData(ATriplesId, true, TSaveTeamtype::stTriples, AWindow.Connection);
+    if (!filled)
+        return filled;
+    std::unique_ptr<TQovTeamData> triples = filled.take();
     const QString players = triples->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
     const int side = SideIndex(ASheet);
     SideText(AWindow.panTop.Teams, side) = triples->Team().Display();
@@ -163,20 +203,28 @@ std::unique_ptr<TQovTeamData> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreS
     return triples;
 }
 
-void SetupTriplesSides(TScoreWindowSides& AWindow, int ALeftId, int ARightId, const QString& APrefix,
-                       const QString& ACaption)
+Result<void> SetupTriplesSides(TScoreWindowSides& AWindow, int ALeftId, int ARightId, const QString& APrefix,
+                               const QString& ACaption)
 {
-    AWindow.rCounty1 = LoadTriplesSide(AWindow, AWindow.strScore1, ALeftId);
-    AWindow.rCounty2 = LoadTriplesSide(AWindow, AWindow.strScore2, ARightId);
+    if (const Result<void> loaded = LoadSidePair(AWindow.rCounty1, AWindow.rCounty2, [&](bool ALeft) {
+            return LoadTriplesSide(AWindow, ALeft ? AWindow.strScore1 : AWindow.strScore2, ALeft ? ALeftId : ARightId);
+        });
+        !loaded)
+        return loaded;
     AWindow.sLastL = AWindow.rCounty1->GetPlayerNamesFormated(TPairformat::pfLastnames);
     AWindow.sLastR = AWindow.rCounty2->GetPlayerNamesFormated(TPairformat::pfLastnames);
     SetMatchCaption(ACaption, AWindow.panTop.Players.Leftvalue, AWindow.panTop.Players.Rightvalue, APrefix, AWindow);
+    return {};
 }
 
-std::unique_ptr<TQovTeamData> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATeamId)
+Result<std::unique_ptr<TQovTeamData>> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet,
+                                                              int ATeamId)
 {
-    std::unique_ptr<TQovTeamData> team =
+    Result<std::unique_ptr<TQovTeamData>> filled =
         FillTeamData(ATeamId, true, TSaveTeamtype::stSuperLeaguePairs, AWindow.Connection);
+    if (!filled)
+        return filled;
+    std::unique_ptr<TQovTeamData> team = filled.take();
     const int index = RunningPairIndex(AWindow);
     const TQovPairs& pair = *team->Pair(index);
     const QString names = pair.GetPairNamesFormated(TPairformat::pfFullName);
@@ -194,11 +242,15 @@ std::unique_ptr<TQovTeamData> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow
     return team;
 }
 
-void SetupSuperLeaguePairsSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& APrefix,
-                                const QString& ACaption)
+Result<void> SetupSuperLeaguePairsSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam,
+                                        const QString& APrefix, const QString& ACaption)
 {
-    AWindow.rCounty1 = LoadSuperLeaguePairSide(AWindow, AWindow.strScore1, ALeftTeam);
-    AWindow.rCounty2 = LoadSuperLeaguePairSide(AWindow, AWindow.strScore2, ARightTeam);
+    if (const Result<void> loaded = LoadSidePair(AWindow.rCounty1, AWindow.rCounty2, [&](bool ALeft) {
+            return LoadSuperLeaguePairSide(AWindow, ALeft ? AWindow.strScore1 : AWindow.strScore2,
+                                           ALeft ? ALeftTeam : ARightTeam);
+        });
+        !loaded)
+        return loaded;
     const auto shortName = [&AWindow](const TQovTeamData& ATeam) {
         return ATeam.Pair(RunningPairIndex(AWindow))->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
     };
@@ -206,16 +258,21 @@ void SetupSuperLeaguePairsSides(TScoreWindowSides& AWindow, int ALeftTeam, int A
     AWindow.sLastR = shortName(*AWindow.rCounty2);
     SetMatchCaption(ACaption, AWindow.panTop.Players.Leftvalue, AWindow.panTop.Players.Rightvalue, APrefix, AWindow);
     ApplyIndividualStats(AWindow.strScore1, AWindow.strScore2);
+    return {};
 }
 
-std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovStringData& ATeams,
-                                                 TQovIntData& ATeamIds, QString& ALastName,
-                                                 const std::function<void(int, int)>& AShowFlag, int ATeamId,
-                                                 ScoreSheet& ASheet, bool ARightSide, DbConnection& AConnection)
+Result<std::unique_ptr<TQovTeamData>> LoadCountyTeamSide(TQovStringData& APlayers, TQovStringData& ATeams,
+                                                         TQovIntData& ATeamIds, QString& ALastName,
+                                                         const std::function<void(int, int)>& AShowFlag, int ATeamId,
+                                                         ScoreSheet& ASheet, bool ARightSide,
+                                                         DbConnection& AConnection)
 {
     const TSaveTeamtype kind = ASheet.GameType() == TGameType::gtCelticCup ? TSaveTeamtype::stCeltic
                                                                           : TSaveTeamtype::stCountySuperLeague;
-    std::unique_ptr<TQovTeamData> team = FillTeamData(ATeamId, true, kind, AConnection);
+    Result<std::unique_ptr<TQovTeamData>> filled = FillTeamData(ATeamId, true, kind, AConnection);
+    if (!filled)
+        return filled;
+    std::unique_ptr<TQovTeamData> team = filled.take();
     const TQovPlayer& first = *team->Player(0);
     const int side = ARightSide ? 1 : 0;
     SideText(ATeams, side) = QStringLiteral("(1) ") + team->Team().Display();
@@ -230,15 +287,17 @@ std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovS
     return team;
 }
 
-void PutCountySides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& ACaption)
+Result<void> PutCountySides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& ACaption)
 {
     TQovTopPanelData& strip = AWindow.panTop;
-    const auto load = [&](int ATeamId, ScoreSheet& ASheet, bool ARight, QString& ALastName) {
-        return LoadCountyTeamSide(strip.Players, strip.Teams, strip.TeamIds, ALastName, AWindow.ShowFlag, ATeamId,
-                                  ASheet, ARight, AWindow.Connection);
-    };
-    AWindow.rCounty1 = load(ALeftTeam, AWindow.strScore1, false, AWindow.sLastL);
-    AWindow.rCounty2 = load(ARightTeam, AWindow.strScore2, true, AWindow.sLastR);
+    if (const Result<void> loaded = LoadSidePair(AWindow.rCounty1, AWindow.rCounty2, [&](bool ALeft) {
+            return LoadCountyTeamSide(strip.Players, strip.Teams, strip.TeamIds,
+                                      ALeft ? AWindow.sLastL : AWindow.sLastR, AWindow.ShowFlag,
+                                      ALeft ? ALeftTeam : ARightTeam, ALeft ? AWindow.strScore1 : AWindow.strScore2,
+                                      !ALeft, AWindow.Connection);
+        });
+        !loaded)
+        return loaded;
     TSideTexts lastNames;
     ShowCountyPlayers(GamesPlayed(AWindow), AWindow.strScore1.BestOfSets(), strip, lastNames, *AWindow.rCounty1,
                       *AWindow.rCounty2, AWindow.strScore1, AWindow.strScore2, Setting::Name.Read() != 0);
@@ -247,16 +306,20 @@ void PutCountySides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, c
     SetMatchCaption(ACaption, AWindow.rCounty1->Team().Display(), AWindow.rCounty2->Team().Display(), QString(),
                     AWindow);
     ApplyIndividualStats(AWindow.strScore1, AWindow.strScore2);
+    return {};
 }
 
-void SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup)
+Result<void> SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup)
 {
-    PutCountySides(AWindow, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+    if (const Result<void> put = PutCountySides(AWindow, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+        !put)
+        return put;
     if (ASetup.GameType == static_cast<int>(TGameType::gtSuperLeague)) {
         AWindow.strScore1.SetShowLegsAsSet(ASetup.ShowTotalLegs);
         AWindow.strScore2.SetShowLegsAsSet(ASetup.ShowTotalLegs);
         AWindow.panTop.ShowTotalLegs = ASetup.ShowTotalLegs;
     }
+    return {};
 }
 
 TSidesKind SidesKindOf(TMatchType AMatchType, TGameType AGameType)
@@ -277,30 +340,34 @@ TSidesKind SidesKindOf(TMatchType AMatchType, TGameType AGameType)
     return county ? TSidesKind::skCounty : TSidesKind::skSingles;
 }
 
-bool PutEntrySides(TScoreWindowSides& AWindow, TSidesKind AKind, int ALeftId, int ARightId, const QString& ACaption)
+Result<bool> PutEntrySides(TScoreWindowSides& AWindow, TSidesKind AKind, int ALeftId, int ARightId,
+                           const QString& ACaption)
 {
+    Result<void> put;
     switch (AKind) {
     case TSidesKind::skPairs:
-        SetupPlayerSides(AWindow, ALeftId, ARightId, QString(), ACaption);
-        return true;
-    case TSidesKind::skSuperLeaguePairs:
-        SetupSuperLeaguePairsSides(AWindow, ALeftId, ARightId, QString(), ACaption);
-        return true;
-    case TSidesKind::skTeam:
-        SetupTeamSides(AWindow, ALeftId, ARightId,
-                       TQovUtil::OrdertypeFromGametype(static_cast<int>(AWindow.strScore1.GameType())), QString(),
-                       ACaption);
-        return true;
-    case TSidesKind::skTriples:
-        SetupTriplesSides(AWindow, ALeftId, ARightId, QString(), ACaption);
-        return true;
-    case TSidesKind::skCounty:
-        PutCountySides(AWindow, ALeftId, ARightId, ACaption);
-        return true;
-    case TSidesKind::skSingles:
+        put = SetupPlayerSides(AWindow, ALeftId, ARightId, QString(), ACaption);
         break;
+    case TSidesKind::skSuperLeaguePairs:
+        put = SetupSuperLeaguePairsSides(AWindow, ALeftId, ARightId, QString(), ACaption);
+        break;
+    case TSidesKind::skTeam:
+        put = SetupTeamSides(AWindow, ALeftId, ARightId,
+                             TQovUtil::OrdertypeFromGametype(static_cast<int>(AWindow.strScore1.GameType())),
+                             QString(), ACaption);
+        break;
+    case TSidesKind::skTriples:
+        put = SetupTriplesSides(AWindow, ALeftId, ARightId, QString(), ACaption);
+        break;
+    case TSidesKind::skCounty:
+        put = PutCountySides(AWindow, ALeftId, ARightId, ACaption);
+        break;
+    case TSidesKind::skSingles:
+        return false;
     }
-    return false;
+    if (!put)
+        return Failure{put.error()};
+    return true;
 }
 
 TSideMembers TakeSideEntries(TScoreWindowSides& AWindow, std::unique_ptr<TQovTeamData>& ATeam1,

@@ -2,6 +2,7 @@
 
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/QovOrdertype.h"
+#include "domain/util/QovResult.h"
 #include "engine/scoring/LegRecording.h"
 
 #include <QString>
@@ -54,51 +55,53 @@ void SetMatchCaption(const QString& ACaption, const QString& ALeftName, const QS
                      const QString& APrefix, TScoreWindowSides& AWindow);
 
 // A pairs match: both pairs on their sheets and the strip.
-void SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair, const QString& APrefix,
-                      const QString& ACaption);
+Result<void> SetupPlayerSides(TScoreWindowSides& AWindow, int ALeftPair, int ARightPair, const QString& APrefix,
+                              const QString& ACaption);
 // The pair APairId on the sheet and its side of the strip; gives the pair's
 // short name (both last names).
-QString LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId);
+Result<QString> LoadPairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int APairId);
 
 // A team-of-four or Six Nations match: both team entries with the players
 // of the running leg by the playing order AOrdertype (the players chosen for
 // the deciding leg of a team of four).
-void SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, TOrdertype AOrdertype,
-                    const QString& APrefix, const QString& ACaption);
+Result<void> SetupTeamSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, TOrdertype AOrdertype,
+                            const QString& APrefix, const QString& ACaption);
 // The four- or five-player entry ATeamId on the sheet and its side of the
 // strip: the side's team line names the player of the running leg by his
 // place in the team ("(2) Ann Lee"), the name line the entry. Gives the
 // loaded entry.
-std::unique_ptr<TQovTeamData> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQovTeamOrder& AOrder, int ATeamId,
-                                                TOrdertype AOrdertype, ScoreSheet& ASheet);
+Result<std::unique_ptr<TQovTeamData>> LoadTeamOrderSide(TScoreWindowSides& AWindow, TQovTeamOrder& AOrder, int ATeamId,
+                                                        TOrdertype AOrdertype, ScoreSheet& ASheet);
 
 // A triples match.
-void SetupTriplesSides(TScoreWindowSides& AWindow, int ALeftId, int ARightId, const QString& APrefix,
-                       const QString& ACaption);
-std::unique_ptr<TQovTeamData> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATriplesId);
+Result<void> SetupTriplesSides(TScoreWindowSides& AWindow, int ALeftId, int ARightId, const QString& APrefix,
+                               const QString& ACaption);
+Result<std::unique_ptr<TQovTeamData>> LoadTriplesSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATriplesId);
 
 // A Super League pairs match: the pair of the running game of each team
 // (the first at the start) on the sheets and the strip.
-void SetupSuperLeaguePairsSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& APrefix,
-                                const QString& ACaption);
-std::unique_ptr<TQovTeamData> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet, int ATeamId);
+Result<void> SetupSuperLeaguePairsSides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam,
+                                        const QString& APrefix, const QString& ACaption);
+Result<std::unique_ptr<TQovTeamData>> LoadSuperLeaguePairSide(TScoreWindowSides& AWindow, ScoreSheet& ASheet,
+                                                              int ATeamId);
 
 // A county, Super League or Celtic Cup team (by the sheet's game type) on one
 // side (ARightSide) of a strip's name, team and id pairs and on the sheet:
 // its first player throws first. Gives the loaded entry; ALastName takes the
 // first player's last name.
-std::unique_ptr<TQovTeamData> LoadCountyTeamSide(TQovStringData& APlayers, TQovStringData& ATeams,
-                                                 TQovIntData& ATeamIds, QString& ALastName,
-                                                 const std::function<void(int, int)>& AShowFlag, int ATeamId,
-                                                 ScoreSheet& ASheet, bool ARightSide, DbConnection& AConnection);
+Result<std::unique_ptr<TQovTeamData>> LoadCountyTeamSide(TQovStringData& APlayers, TQovStringData& ATeams,
+                                                         TQovIntData& ATeamIds, QString& ALastName,
+                                                         const std::function<void(int, int)>& AShowFlag, int ATeamId,
+                                                         ScoreSheet& ASheet, bool ARightSide,
+                                                         DbConnection& AConnection);
 
 // A County, Super League or Celtic Cup match: both county teams with the
 // pairing of the running game, the caption ACaption or the team names;
 // statistics restart after every game by Indstats.
-void PutCountySides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& ACaption);
+Result<void> PutCountySides(TScoreWindowSides& AWindow, int ALeftTeam, int ARightTeam, const QString& ACaption);
 // The county teams of a set-up; a Super League match shows its legs as sets
 // and its total legs as the set-up says.
-void SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup);
+Result<void> SetupCountySides(TScoreWindowSides& AWindow, const TQovSetupGame& ASetup);
 
 // The kinds of sides a match has.
 enum class TSidesKind { skSingles, skPairs, skSuperLeaguePairs, skTeam, skTriples, skCounty };
@@ -107,8 +110,11 @@ enum class TSidesKind { skSingles, skPairs, skSuperLeaguePairs, skTeam, skTriple
 TSidesKind SidesKindOf(TMatchType AMatchType, TGameType AGameType);
 // The sides of every kind but singles on the sheets and the strip, for the
 // leg or game the sheets stand at: the ids are the pairs of a pairs match and
-// the team entries of the others. False (nothing done) for singles.
-bool PutEntrySides(TScoreWindowSides& AWindow, TSidesKind AKind, int ALeftId, int ARightId, const QString& ACaption);
+// the team entries of the others. False (nothing done) for singles. Every
+// loader here fails when an entry or the playing order cannot be read (the
+// sides then hold what was put on before).
+Result<bool> PutEntrySides(TScoreWindowSides& AWindow, TSidesKind AKind, int ALeftId, int ARightId,
+                           const QString& ACaption);
 // The team entries put on handed over to the window that keeps them; gives
 // the members of its triples and team entries, whom the match recorder
 // credits.

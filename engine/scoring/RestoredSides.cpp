@@ -8,7 +8,7 @@
 
 namespace qov {
 
-void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString& ATitle)
+Result<void> PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString& ATitle)
 {
     ScoreSheet& left = ASides.strScore1;
     ScoreSheet& right = ASides.strScore2;
@@ -16,8 +16,11 @@ void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString
     // A pairs sheet carries its pair as the player, the other kinds their
     // team entry as the team.
     const bool pairs = kind == TSidesKind::skPairs;
-    if (PutEntrySides(ASides, kind, pairs ? left.PlayerId() : left.TeamId(), pairs ? right.PlayerId() : right.TeamId(),
-                      ATitle)) {
+    const Result<bool> put = PutEntrySides(ASides, kind, pairs ? left.PlayerId() : left.TeamId(),
+                                           pairs ? right.PlayerId() : right.TeamId(), ATitle);
+    if (!put)
+        return Failure{put.error()};
+    if (put.value()) {
         // After its first set a Super League pairs match names its pairs as
         // play does.
         const int setsPlayed = left.SetsWon() + right.SetsWon();
@@ -28,7 +31,7 @@ void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString
             ASides.sLastL = shortNames.Left;
             ASides.sLastR = shortNames.Right;
         }
-        return;
+        return {};
     }
     TSideTexts lastNames;
     LoadSinglesPlayers(Setting::Name.Read() == 1, ASides.panTop, lastNames, AWindow, right, left, left.PlayerId(),
@@ -36,6 +39,7 @@ void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString
     ASides.sLastL = lastNames.Left;
     ASides.sLastR = lastNames.Right;
     SetMatchCaption(ATitle, left.PlayerName(), right.PlayerName(), QString(), ASides);
+    return {};
 }
 
 }  // namespace qov

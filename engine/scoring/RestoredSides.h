@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 class QObject;
 class QString;
 
@@ -12,7 +14,8 @@ struct TScoreWindowSides;
 // players, pairs, or the team entries of team, triples, Super League pairs
 // and county-type matches with the players of the running leg or game. The
 // short names, the entries and the caption (ATitle, or the sides' names) go
-// into ASides; flags go to AWindow.
-void PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString& ATitle);
+// into ASides; flags go to AWindow. A failure when an entry or the playing
+// order cannot be read.
+Result<void> PutRestoredSides(TScoreWindowSides& ASides, QObject* AWindow, const QString& ATitle);
 
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include "engine/stats/QovUtilMatch.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -48,15 +49,6 @@ void SendFlag(QObject* AWindow, int ASide, int AFlagId)
 {
     if (AFlagId > 0)
         SendMessage(AWindow, kShowFlag, ASide, AFlagId);
-}
-
-std::unique_ptr<TQovTeamData> LoadedEntry(int AId, TSaveTeamtype AKind, DbConnection& AConnection)
-{
-    auto entry = std::make_unique<TQovTeamData>();
-    entry->SetConnection(AConnection);
-    if (AId > 0)
-        entry->FillTheTeam(AId, AKind, true);
-    return entry;
 }
 
 }  // namespace
@@ -269,9 +261,16 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
         ARight.SetTeamPlayer3(left[2]);
         ARight.SetTeamPlayer4(left[3]);
         ARight.SetTeamPlayer5(left[4]);
-        title = QStringLiteral("%1 v %2").arg(
-            LoadedEntry(ALeft.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection)->Team().Display(),
-            LoadedEntry(ARight.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection)->Team().Display());
+        const Result<std::unique_ptr<TQovTeamData>> leftEntry =
+            LoadTeamData(ALeft.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection);
+        if (!leftEntry)
+            return Failure{leftEntry.error()};
+        const Result<std::unique_ptr<TQovTeamData>> rightEntry =
+            LoadTeamData(ARight.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection);
+        if (!rightEntry)
+            return Failure{rightEntry.error()};
+        title = QStringLiteral("%1 v %2").arg(leftEntry.value()->Team().Display(),
+                                              rightEntry.value()->Team().Display());
         break;
     }
     case TMatchType::mtTriples:
@@ -279,7 +278,7 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
     }
     // Each side's team flag follows it: the player's team in singles, the
     // pair's or the team entry's team otherwise.
-    const auto flagOf = [&AConnection, county](const ScoreSheet& ASheet) {
+    const auto flagOf = [&AConnection, county](const ScoreSheet& ASheet) -> Result<int> {
         switch (ASheet.MatchType()) {
         case TMatchType::mtSingles:
             return county ? 0 : LoadedPlayer(ASheet.PlayerId(), AConnection)->Team().FlagId();
@@ -287,19 +286,29 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
         case TMatchType::mtMixedDoubles: {
             TQovPairs pair;
             pair.SetConnection(AConnection);
-            pair.FillPair(ASheet.TeamId(), 0);
+            if (const Result<void> filled = pair.FillPair(ASheet.TeamId(), 0); !filled)
+                return Failure{filled.error()};
             return pair.Team().FlagId();
         }
-        case TMatchType::mtTeam:
-            return LoadedEntry(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection)->Team().FlagId();
+        case TMatchType::mtTeam: {
+            const Result<std::unique_ptr<TQovTeamData>> entry =
+                LoadTeamData(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection);
+            if (!entry)
+                return Failure{entry.error()};
+            return entry.value()->Team().FlagId();
+        }
         case TMatchType::mtTriples:
             break;
         }
         return 0;
     };
-    for (const ScoreSheet* sheet : {&ALeft, &ARight})
-        if (const int flag = flagOf(*sheet); flag > 0 && AShowFlag)
-            AShowFlag(sheet == &ALeft ? 0 : 1, flag);
+    for (const ScoreSheet* sheet : {&ALeft, &ARight}) {
+        const Result<int> flag = flagOf(*sheet);
+        if (!flag)
+            return Failure{flag.error()};
+        if (flag.value() > 0 && AShowFlag)
+            AShowFlag(sheet == &ALeft ? 0 : 1, flag.value());
+    }
     AStrip.Repaint();
     if (const Result<void> stored = TQovMatchlog::SetMatchTitle(ALeft.MatchID(), title, AConnection); !stored)
         return Failure{stored.error()};

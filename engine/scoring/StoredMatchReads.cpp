@@ -30,7 +30,7 @@ struct SideRow {
 
 // The rows of the first stored leg (ALegnum 0) or of leg ALegnum, left
 // first; none when the match has no complete leg there.
-std::optional<std::array<SideRow, 2>> ReadSides(int AMatchId, int ALegnum, DbConnection& AConnection)
+Result<std::optional<std::array<SideRow, 2>>> ReadSides(int AMatchId, int ALegnum, DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
     const bool opened = ALegnum > 0
@@ -40,8 +40,10 @@ std::optional<std::array<SideRow, 2>> ReadSides(int AMatchId, int ALegnum, DbCon
         : query.Open(QStringLiteral("SELECT FPlayerId,FTeamId,FGametype,FMatchType FROM Savedlegs WHERE FMatchId=? "
                                     "ORDER BY FLegnum,FScoreside LIMIT 2"),
                      {AMatchId});
-    if (!opened || query.RecordCount() < 2)
-        return std::nullopt;
+    if (!opened)
+        return Failure{query.LastError()};
+    if (query.RecordCount() < 2)
+        return std::optional<std::array<SideRow, 2>>();
     std::array<SideRow, 2> sides;
     query.First();
     for (SideRow& side : sides) {
@@ -49,46 +51,53 @@ std::optional<std::array<SideRow, 2>> ReadSides(int AMatchId, int ALegnum, DbCon
                 query.AsInteger(QStringLiteral("FGametype")), query.AsInteger(QStringLiteral("FMatchType"))};
         query.Next();
     }
-    return sides;
+    return std::optional<std::array<SideRow, 2>>(sides);
 }
 
-QString PlayerName(int AId, DbConnection& AConnection)
+// The names of a stored side; empty for one not stored, a failure when it
+// cannot be read.
+Result<QString> PlayerName(int AId, DbConnection& AConnection)
 {
     TQovPlayer player;
     player.SetConnection(AConnection);
-    (void)player.LoadPlayerFromDatabase(AId);
+    if (const Result<bool> read = player.LoadStoredPlayer(AId); !read)
+        return Failure{read.error()};
     return player.PName();
 }
 
-QString PairName(int AId, DbConnection& AConnection)
+Result<QString> PairName(int AId, DbConnection& AConnection)
 {
     TQovPairs pair;
     pair.SetConnection(AConnection);
-    pair.FillPair(AId, 0);
+    if (const Result<void> filled = pair.FillPair(AId, 0); !filled)
+        return Failure{filled.error()};
     return pair.GetPairNamesFormated(TPairformat::pfFirstTwoLettersLastname);
 }
 
-QString EntryDisplay(int AId, TSaveTeamtype AType, DbConnection& AConnection)
+Result<QString> EntryDisplay(int AId, TSaveTeamtype AType, DbConnection& AConnection)
 {
     TQovTeamData entry;
     entry.SetConnection(AConnection);
-    entry.FillTheTeam(AId, AType, false);
+    if (const Result<void> filled = entry.FillTheTeam(AId, AType, false); !filled)
+        return Failure{filled.error()};
     return entry.Team().Display();
 }
 
-QString TriplesNames(int AId, DbConnection& AConnection)
+Result<QString> TriplesNames(int AId, DbConnection& AConnection)
 {
     TQovTeamData entry;
     entry.SetConnection(AConnection);
-    entry.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
+    if (const Result<void> filled = entry.FillTheTeam(AId, TSaveTeamtype::stTriples, true); !filled)
+        return Failure{filled.error()};
     return entry.GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
 }
 
-QString FirstPairOfTeam(int ATeamId, DbConnection& AConnection)
+Result<QString> FirstPairOfTeam(int ATeamId, DbConnection& AConnection)
 {
     TQovTeamData entry;
     entry.SetConnection(AConnection);
-    entry.FillTheTeam(ATeamId, TSaveTeamtype::stSuperLeaguePairs, true);
+    if (const Result<void> filled = entry.FillTheTeam(ATeamId, TSaveTeamtype::stSuperLeaguePairs, true); !filled)
+        return Failure{filled.error()};
     const TQovPairs* first = entry.Pair(0);
     return first ? first->GetPairNamesFormated(TPairformat::pfFirstTwoLettersLastname) : QString();
 }
@@ -97,17 +106,20 @@ QString FirstPairOfTeam(int ATeamId, DbConnection& AConnection)
 // the entry (the Six Nations order of its player type for a Six Nations
 // match), or, for the deciding leg of a four-player match, the player chosen
 // for it.
-QString TeamLegPlayerName(const SideRow& ASide, int AMatchId, int ALegnum, TSide ASideOf, DbConnection& AConnection)
+Result<QString> TeamLegPlayerName(const SideRow& ASide, int AMatchId, int ALegnum, TSide ASideOf,
+                                  DbConnection& AConnection)
 {
     TQovTeamData entry;
     entry.SetConnection(AConnection);
-    const int player =
-        entry.GetPlayerIdFromLeg(ASide.PlayerId, ALegnum, AMatchId, TQovUtil::OrdertypeFromGametype(ASide.Gametype), ASideOf);
-    return player > 0 ? PlayerName(player, AConnection) : QString();
+    const Result<int> player = entry.GetPlayerIdFromLeg(ASide.PlayerId, ALegnum, AMatchId,
+                                                        TQovUtil::OrdertypeFromGametype(ASide.Gametype), ASideOf);
+    if (!player)
+        return Failure{player.error()};
+    return player.value() > 0 ? PlayerName(player.value(), AConnection) : QString();
 }
 
 // The name of one side of a match of the match and game type.
-QString MatchSideName(const SideRow& ASide, int AMatchType, int AGametype, DbConnection& AConnection)
+Result<QString> MatchSideName(const SideRow& ASide, int AMatchType, int AGametype, DbConnection& AConnection)
 {
     switch (TMatchType(AMatchType)) {
     case TMatchType::mtSingles:
@@ -157,7 +169,10 @@ Result<TPlayers> GetMatchSides(int AMatchId, DbConnection& AConnection)
 {
     TPlayers players;
     TQovMatchlog log(AConnection);
-    const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, 0, AConnection);
+    const Result<std::optional<std::array<SideRow, 2>>> read = ReadSides(AMatchId, 0, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    const std::optional<std::array<SideRow, 2>>& sides = read.value();
     if (!sides)
         return players;
     const Result<bool> found = log.FillMatchData(AMatchId, false);
@@ -165,8 +180,14 @@ Result<TPlayers> GetMatchSides(int AMatchId, DbConnection& AConnection)
         return Failure{found.error()};
     if (!found.value())
         return players;
-    players.SetPlayerLeft(MatchSideName((*sides)[0], log.MatchType, log.Gametype, AConnection));
-    players.SetPlayerRight(MatchSideName((*sides)[1], log.MatchType, log.Gametype, AConnection));
+    const Result<QString> left = MatchSideName((*sides)[0], log.MatchType, log.Gametype, AConnection);
+    if (!left)
+        return Failure{left.error()};
+    const Result<QString> right = MatchSideName((*sides)[1], log.MatchType, log.Gametype, AConnection);
+    if (!right)
+        return Failure{right.error()};
+    players.SetPlayerLeft(left.value());
+    players.SetPlayerRight(right.value());
     if (TMatchType(log.MatchType) == TMatchType::mtTriples) {
         players.SetPlayerLefti((*sides)[0].PlayerId);
         players.SetPlayerRighti((*sides)[1].PlayerId);
@@ -174,13 +195,18 @@ Result<TPlayers> GetMatchSides(int AMatchId, DbConnection& AConnection)
     return players;
 }
 
-TPlayers GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection)
+Result<TPlayers> GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection)
 {
     TPlayers players;
-    const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, ALegnum, AConnection);
-    if (!sides || ALegnum < 1)
+    if (ALegnum < 1)
         return players;
-    const auto name = [&](const SideRow& ASide, TSide ASideOf) {
+    const Result<std::optional<std::array<SideRow, 2>>> read = ReadSides(AMatchId, ALegnum, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    const std::optional<std::array<SideRow, 2>>& sides = read.value();
+    if (!sides)
+        return players;
+    const auto name = [&](const SideRow& ASide, TSide ASideOf) -> Result<QString> {
         switch (TMatchType(ASide.Matchtype)) {
         case TMatchType::mtDoubles:
             return PairName(ASide.PlayerId, AConnection);
@@ -192,15 +218,24 @@ TPlayers GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection)
             return PlayerName(ASide.PlayerId, AConnection);
         }
     };
-    players.SetPlayerLeft(name((*sides)[0], TSide::siLeft));
-    players.SetPlayerRight(name((*sides)[1], TSide::siRight));
+    const Result<QString> left = name((*sides)[0], TSide::siLeft);
+    if (!left)
+        return Failure{left.error()};
+    const Result<QString> right = name((*sides)[1], TSide::siRight);
+    if (!right)
+        return Failure{right.error()};
+    players.SetPlayerLeft(left.value());
+    players.SetPlayerRight(right.value());
     return players;
 }
 
-TPlayers GetMatchSideIds(int AMatchId, DbConnection& AConnection)
+Result<TPlayers> GetMatchSideIds(int AMatchId, DbConnection& AConnection)
 {
     TPlayers players;
-    const std::optional<std::array<SideRow, 2>> sides = ReadSides(AMatchId, 0, AConnection);
+    const Result<std::optional<std::array<SideRow, 2>>> read = ReadSides(AMatchId, 0, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    const std::optional<std::array<SideRow, 2>>& sides = read.value();
     if (!sides)
         return players;
     const auto id = [](const SideRow& ASide) { return SidesAreEntries(ASide) ? ASide.TeamId : ASide.PlayerId; };

@@ -13,15 +13,16 @@ class TQovTopPanelData;
 // and its saved legs, and the totals of the other matches of its chain.
 
 // The display names of the two sides of a match, by its match and game type
-// (the ids too for triples); empty names without stored legs.
+// (the ids too for triples); empty names without stored legs. These reads
+// fail when the legs or a side cannot be read.
 Result<TPlayers> GetMatchSides(int AMatchId, DbConnection& AConnection);
 // Who threw leg ALegnum of a match: the players, the pairs, the triples, or
 // in a team match the two players of the leg by the playing order (the
 // deciding leg of a four-player match by the players chosen for it).
-TPlayers GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection);
+Result<TPlayers> GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection);
 // The ids of the two sides: the entry for team kinds, else the player (or
 // pair).
-TPlayers GetMatchSideIds(int AMatchId, DbConnection& AConnection);
+Result<TPlayers> GetMatchSideIds(int AMatchId, DbConnection& AConnection);
 
 // The legs (sets) the two sides won in the other matches of the match's
 // chain; 0 and 0 for a match outside a chain.

@@ -101,7 +101,8 @@ Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
         if (recSetup.MatchType == 1) {
             TQovPairs pair;
             pair.SetConnection(FConnection);
-            pair.FillPair(AId, 0);
+            if (Result<void> filled = pair.FillPair(AId, 0); !filled)
+                return filled;
             ALabel.Value = pair.GetPairNamesFormated(TPairformat::pfFullName);
             ALabel.Header = pair.Team().Display();
         } else {
@@ -116,8 +117,10 @@ Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
     case TWizardFormat::TeamOf4:
     case TWizardFormat::SixNations: {
         const auto entry = FillTeamData(AId, true, TSaveTeamtype::stFourFiveplayers, FConnection);
-        ALabel.Value = entry->Team().TeamName();
-        ALabel.Header = entry->Team().Display();
+        if (!entry)
+            return Failure{entry.error()};
+        ALabel.Value = entry.value()->Team().TeamName();
+        ALabel.Header = entry.value()->Team().Display();
         return {};
     }
     case TWizardFormat::County:
@@ -128,14 +131,18 @@ Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
         const bool players = recSetup.GameType != static_cast<int>(TWizardFormat::SuperLeague) && !pairs;
         const auto entry = FillTeamData(
             AId, players, pairs ? TSaveTeamtype::stSuperLeaguePairs : TSaveTeamtype::stCountySuperLeague, FConnection);
-        ALabel.Value = entry->Team().Display();
-        ALabel.Header = entry->Team().TeamName();
+        if (!entry)
+            return Failure{entry.error()};
+        ALabel.Value = entry.value()->Team().Display();
+        ALabel.Header = entry.value()->Team().TeamName();
         return {};
     }
     case TWizardFormat::Triples: {
         const auto entry = FillTeamData(AId, true, TSaveTeamtype::stTriples, FConnection);
-        ALabel.Value = entry->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
-        ALabel.Header = entry->Team().Display();
+        if (!entry)
+            return Failure{entry.error()};
+        ALabel.Value = entry.value()->GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
+        ALabel.Header = entry.value()->Team().Display();
         return {};
     }
     }
@@ -171,12 +178,14 @@ TWizardPick TMatchSetupSides::Pick(int ASide, int AId)
     FRules.txtMatchtitle = teams ? u"%1 v %2"_s.arg(left.Header, right.Header)
                                  : u"%1 v %2"_s.arg(left.Value, right.Value);
     recSetup.Matchtitle = FRules.txtMatchtitle;
-    if (format == TWizardFormat::County)
-        pick.Error = CountyCheck(AId);
+    if (format == TWizardFormat::County) {
+        const Result<QString> checked = CountyCheck(AId);
+        pick.Error = checked ? checked.value() : checked.error();
+    }
     return pick;
 }
 
-QString TMatchSetupSides::CountyCheck(int AId)
+Result<QString> TMatchSetupSides::CountyCheck(int AId)
 {
     const TWizardSideLabel& left = Label(Left);
     const TWizardSideLabel& right = Label(Right);
@@ -188,7 +197,10 @@ QString TMatchSetupSides::CountyCheck(int AId)
                 + u"\r\nTeams not same type !!\r\nIf this is just a test, ignore this message.\r\n"
                   u"Normally it is A against A and B against B teams."_s;
     if (left.Tag > 0 && right.Tag > 0) {
-        const auto team = FillTeamData(AId, true, TSaveTeamtype::stCountySuperLeague, FConnection);
+        const auto filled = FillTeamData(AId, true, TSaveTeamtype::stCountySuperLeague, FConnection);
+        if (!filled)
+            return Failure{filled.error()};
+        const TQovTeamData* team = filled.value().get();
         const int legs = playertype <= 1
             ? TQovUtil::BestOfLegsEx(team->PlayerType(), team->Team().Division(), team->Match())
             : TQovUtil::BestOfLegs(team->PlayerType(), FRules.cmbPlayersIndex);

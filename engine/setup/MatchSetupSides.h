@@ -75,7 +75,7 @@ public:
 
 private:
     Result<void> LoadSide(int AId, TWizardSideLabel& ALabel) const;
-    QString CountyCheck(int AId);
+    Result<QString> CountyCheck(int AId);
 
     TMatchSetupRules& FRules;
     TQovSetupGame& recSetup;

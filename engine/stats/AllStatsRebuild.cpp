@@ -259,7 +259,7 @@ bool SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const 
 
 // Singles, pairs and triples: each side is one entry (its first leg's id),
 // whose partners get their rows; then one checkout per won leg. A pair or
-// triple that is not registered fails the match.
+// triple that is not registered or cannot be read fails the match.
 bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
                        const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
 {
@@ -274,11 +274,11 @@ bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebu
         int playertype = 0;
         switch (AKind) {
         case TRebuildKind::Pairs:
-            players = PairPlayers(entry, AConnection);
+            players = PairPlayers(entry, AConnection).valueOr({});
             playertype = EntryPlayertype(AConnection, tables::Pairs, entry);
             break;
         case TRebuildKind::Triples:
-            players = TriplePlayers(entry, AConnection);
+            players = TriplePlayers(entry, AConnection).valueOr({});
             playertype = EntryPlayertype(AConnection, tables::Triples, entry);
             break;
         default:

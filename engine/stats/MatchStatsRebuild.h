@@ -22,8 +22,9 @@ Result<void> RebuildMatchPairsStats(int AMatchId, int APairId, DbConnection& ACo
 Result<void> RebuildMatchTriplesStats(int AMatchId, int ATriplesId, DbConnection& AConnection);
 
 // The player ids of a registered pair or triple, in the order of their
-// places; empty for one that is not registered.
-std::vector<int> PairPlayers(int APairId, DbConnection& AConnection);
-std::vector<int> TriplePlayers(int ATriplesId, DbConnection& AConnection);
+// places; empty for one that is not registered, a failure when it cannot be
+// read.
+Result<std::vector<int>> PairPlayers(int APairId, DbConnection& AConnection);
+Result<std::vector<int>> TriplePlayers(int ATriplesId, DbConnection& AConnection);
 
 }  // namespace qov

@@ -27,16 +27,17 @@ QString AverageText(const ScoreSheet& ASheet)
 // The name of a side on the screen: the team entry's display name (its
 // team's name when it has none) in team matches, the country in county
 // games, else the name given.
-QString SideName(const ScoreSheet& ASheet, const QString& AGiven, DbConnection& AConnection)
+Result<QString> SideName(const ScoreSheet& ASheet, const QString& AGiven, DbConnection& AConnection)
 {
     switch (ASheet.GameType()) {
     case TGameType::gtTeam:
     case TGameType::gtSixNations: {
-        const std::unique_ptr<TQovTeamData> entry =
+        const Result<std::unique_ptr<TQovTeamData>> entry =
             LoadTeamData(ASheet.TeamId(), TSaveTeamtype::stFourFiveplayers, AConnection);
         if (!entry)
-            return AGiven;
-        return entry->Team().Display().isEmpty() ? entry->Team().TeamName() : entry->Team().Display();
+            return Failure{entry.error()};
+        const TTeam& team = entry.value()->Team();
+        return team.Display().isEmpty() ? team.TeamName() : team.Display();
     }
     case TGameType::gtCounty:
     case TGameType::gtSuperLeague:
@@ -117,8 +118,13 @@ Result<TMatchStatsFigures> MatchStatsFigures(const ScoreSheet& ALeft, const QStr
     f.LW2 = ARightLwat;
     f.Ave1 = AverageText(ALeft);
     f.Ave2 = AverageText(right);
-    f.Players = Format(u"%s * %s"_s, {SideName(ALeft, ALeftName, AConnection), SideName(right, ARightName, AConnection)})
-                    .toUpper();
+    const Result<QString> leftName = SideName(ALeft, ALeftName, AConnection);
+    if (!leftName)
+        return Failure{leftName.error()};
+    const Result<QString> rightName = SideName(right, ARightName, AConnection);
+    if (!rightName)
+        return Failure{rightName.error()};
+    f.Players = Format(u"%s * %s"_s, {leftName.value(), rightName.value()}).toUpper();
     const TGameType game = ALeft.GameType();
     if (ALeft.IsSetActive())
         f.LegsHeader = CountyKind(game) ? u"RESULT"_s : u"SETS"_s;
@@ -127,7 +133,10 @@ Result<TMatchStatsFigures> MatchStatsFigures(const ScoreSheet& ALeft, const QStr
     const TPlayerType player = ALeft.PlayerType();
     if (game == TGameType::gtCounty && (player == TPlayerType::ptMen || player == TPlayerType::ptWomen))
         f.CountyGames = CountyGames(ALeft, AConnection);
-    f.Checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), AConnection).left(1130);
+    const Result<QString> checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), AConnection);
+    if (!checkouts)
+        return Failure{checkouts.error()};
+    f.Checkouts = checkouts.value().left(1130);
     return f;
 }
 

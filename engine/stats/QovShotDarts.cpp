@@ -27,29 +27,33 @@ QString clubSuffix(const QString& AShortName)
 
 // The names of the side that took a checkout: a pair (match type 1), a
 // triple (4) or a player.
-CheckoutNames namesOf(int APlayerId, int AMatchType, qov::DbConnection& AConnection)
+// A side not registered gives empty names; a failure when it cannot be read.
+qov::Result<CheckoutNames> namesOf(int APlayerId, int AMatchType, qov::DbConnection& AConnection)
 {
     if (AMatchType == 1) {
         TQovPairs pair;
         pair.SetConnection(AConnection);
-        pair.FillPair(APlayerId, 0);
+        if (const qov::Result<void> filled = pair.FillPair(APlayerId, 0); !filled)
+            return qov::Failure{filled.error()};
         const QString team = pair.Team().TeamShort();
-        return {qov::Format(u"%s/%s%s"_s, {pair.Player(0)->PName(), pair.Player(1)->PName(), clubSuffix(team)}),
-                team};
+        return CheckoutNames{
+            qov::Format(u"%s/%s%s"_s, {pair.Player(0)->PName(), pair.Player(1)->PName(), clubSuffix(team)}), team};
     }
     if (AMatchType == 4) {
         TQovTeamData triple;
         triple.SetConnection(AConnection);
-        triple.FillTheTeam(APlayerId, TSaveTeamtype::stTriples, true);
+        if (const qov::Result<void> filled = triple.FillTheTeam(APlayerId, TSaveTeamtype::stTriples, true); !filled)
+            return qov::Failure{filled.error()};
         const QString team = triple.Team().TeamShort();
-        return {triple.GetPlayerNamesFormated(TPairformat::pfFirstletterLastname) + clubSuffix(team), team};
+        return CheckoutNames{triple.GetPlayerNamesFormated(TPairformat::pfFirstletterLastname) + clubSuffix(team),
+                             team};
     }
     TQovPlayer player;
     player.SetConnection(AConnection);
-    // An unregistered player gives an empty name.
-    static_cast<void>(player.LoadPlayerFromDatabase(APlayerId));
+    if (const qov::Result<bool> read = player.LoadStoredPlayer(APlayerId); !read)
+        return qov::Failure{read.error()};
     const QString team = player.Team().TeamShort();
-    return {player.PName() + clubSuffix(team), team};
+    return CheckoutNames{player.PName() + clubSuffix(team), team};
 }
 
 }  // namespace
@@ -71,21 +75,26 @@ const TQovShotDarts* TQovShotDartsList::Dataline(int AIndex) const
     return AIndex >= 0 && AIndex < Count() ? FItems[std::size_t(AIndex)].get() : nullptr;
 }
 
-void TQovShotDartsList::FillShotsAndDarts(int AMatchId, qov::DbConnection& AConnection)
+qov::Result<void> TQovShotDartsList::FillShotsAndDarts(int AMatchId, qov::DbConnection& AConnection)
 {
     namespace col = columns::dartsout;
     DbQuery query(&AConnection);
     if (!query.Open(u"SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"_s, {AMatchId}))
-        return;
+        return qov::Failure{query.LastError()};
     int lastPlayer = 0;
     CheckoutNames names;
     for (query.First(); !query.Eof(); query.Next()) {
         const int playerId = query.AsInteger(col::PlayerId);
-        if (playerId != lastPlayer || query.RecNo() == 1)
-            names = namesOf(playerId, query.AsInteger(col::MatchType), AConnection);
+        if (playerId != lastPlayer || query.RecNo() == 1) {
+            const qov::Result<CheckoutNames> read = namesOf(playerId, query.AsInteger(col::MatchType), AConnection);
+            if (!read)
+                return qov::Failure{read.error()};
+            names = read.value();
+        }
         lastPlayer = playerId;
         Addrecord(playerId, query.AsInteger(col::Darts), query.AsInteger(col::Outshot), names.Player, names.Team);
     }
+    return {};
 }
 
 }  // namespace qov

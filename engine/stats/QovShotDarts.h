@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QString>
 
 #include <memory>
@@ -29,8 +31,8 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
 
     // Reads the checkouts of the match with the names of the players, pairs
-    // or triples who took them.
-    void FillShotsAndDarts(int AMatchId, qov::DbConnection& AConnection);
+    // or triples who took them; a failure when they cannot be read.
+    qov::Result<void> FillShotsAndDarts(int AMatchId, qov::DbConnection& AConnection);
 
 private:
     std::vector<std::unique_ptr<TQovShotDarts>> FItems;

@@ -66,10 +66,11 @@ QString TQovUtil::GetBestofText(int AMatchId, DbConnection& AConnection)
     }
 }
 
-QString TQovUtil::DartsShotText(int AMatchId, DbConnection& AConnection)
+Result<QString> TQovUtil::DartsShotText(int AMatchId, DbConnection& AConnection)
 {
     TQovShotDartsList checkouts;
-    checkouts.FillShotsAndDarts(AMatchId, AConnection);
+    if (const Result<void> filled = checkouts.FillShotsAndDarts(AMatchId, AConnection); !filled)
+        return Failure{filled.error()};
     QString text;
     for (int i = 0; i < checkouts.Count(); ++i) {
         const TQovShotDarts* checkout = checkouts.Dataline(i);

@@ -20,7 +20,7 @@ namespace TQovUtil {
 QString GetBestofText(int AMatchId, DbConnection& AConnection);
 // The checkouts of a match in one line: " 1st leg <player> <darts> darts -
 // shot <score> " for each.
-QString DartsShotText(int AMatchId, DbConnection& AConnection);
+Result<QString> DartsShotText(int AMatchId, DbConnection& AConnection);
 // The per-dart average of a player over the legs of one set.
 double AverageInSet(int AMatchId, int APlayerId, int ASetnum, DbConnection& AConnection);
 // The number of legs of one set.

@@ -44,18 +44,32 @@ QString defaultInitDir()
     return ProgramFolder() + QStringLiteral("database/");
 }
 
-// The names that AList reads on a connection of its own to
-// AConnectionString; nullopt when that does not open.
-std::optional<QStringList> namesOnOwnConnection(const QString& AConnectionString,
-                                                const std::function<QStringList(DbConnection&)>& AList)
+// The names that AList reads on AConnection; the engine's text when they
+// cannot be read.
+Result<QStringList> namesOf(DbConnection& AConnection,
+                            const std::function<std::optional<QStringList>(DbConnection&)>& AList)
+{
+    std::optional<QStringList> names = AList(AConnection);
+    if (!names)
+        return Failure{AConnection.LastError()};
+    return *std::move(names);
+}
+
+// The same on a connection of its own to AConnectionString; a failure too
+// when that does not open.
+Result<QStringList> namesOnOwnConnection(const QString& AConnectionString,
+                                         const std::function<std::optional<QStringList>(DbConnection&)>& AList)
 {
     const std::unique_ptr<DbConnection> connection = NewConnection();
     connection->SetConnectionString(AConnectionString);
     if (!connection->Open())
-        return std::nullopt;
-    QStringList names = AList(*connection);
-    connection->Close();
-    return names;
+        return Failure{connection->LastError()};
+    return namesOf(*connection, AList);
+}
+
+std::optional<QStringList> tableList(DbConnection& AConnection)
+{
+    return AConnection.TableNames();
 }
 
 }  // namespace
@@ -65,9 +79,12 @@ std::optional<QStringList> namesOnOwnConnection(const QString& AConnectionString
 // engine for each list only once.
 class TQovDatabase::SchemaCacheScope {
 public:
+    // Without a readable table list nothing is kept, and each question
+    // goes to the engine (which then gives its error).
     explicit SchemaCacheScope(TQovDatabase& ADatabase) : FDatabase(ADatabase)
     {
-        FDatabase.FSchema = SchemaCache{ADatabase.FConnection->TableNames(), {}};
+        if (std::optional<QStringList> tables = ADatabase.FConnection->TableNames())
+            FDatabase.FSchema = SchemaCache{*std::move(tables), {}};
     }
     ~SchemaCacheScope() { FDatabase.FSchema.reset(); }
     SchemaCacheScope(const SchemaCacheScope&) = delete;
@@ -111,7 +128,10 @@ Result<void> TQovDatabase::claimFile()
     // players, a side file its own table.
     static const std::array<QLatin1StringView, 4> kOwnTables = {tables::Players, tables::Matchlog,
                                                                 tables::Autoplay, tables::Export};
-    const QStringList present = FConnection->TableNames();
+    const Result<QStringList> tables = namesOf(*FConnection, tableList);
+    if (!tables)
+        return Failure{tables.error()};
+    const QStringList& present = tables.value();
     const bool ours = std::any_of(kOwnTables.begin(), kOwnTables.end(), [&present](QLatin1StringView ATable) {
         return present.contains(ATable, Qt::CaseInsensitive);
     });
@@ -275,21 +295,28 @@ void TQovDatabase::SetInitDir(const QString& ADir)
 
 // ---------------------------------------------------------------- schema
 
-QStringList TQovDatabase::tableNames()
+Result<QStringList> TQovDatabase::tableNames()
 {
     if (FSchema)
         return FSchema->tables;
-    return FConnection->TableNames();
+    return namesOf(*FConnection, tableList);
 }
 
-QStringList TQovDatabase::columnNames(const QString& ATable)
+Result<QStringList> TQovDatabase::columnNames(const QString& ATable)
 {
+    const auto read = [this, &ATable] {
+        return namesOf(*FConnection, [&ATable](DbConnection& AConnection) { return AConnection.ColumnNames(ATable); });
+    };
     if (!FSchema)
-        return FConnection->ColumnNames(ATable);
+        return read();
     const QString key = ATable.toUpper();
     auto found = FSchema->columns.constFind(key);
-    if (found == FSchema->columns.cend())
-        found = FSchema->columns.insert(key, FConnection->ColumnNames(ATable));
+    if (found == FSchema->columns.cend()) {
+        const Result<QStringList> columns = read();
+        if (!columns)
+            return columns;
+        found = FSchema->columns.insert(key, columns.value());
+    }
     return found.value();
 }
 
@@ -328,37 +355,43 @@ Result<void> TQovDatabase::CreateIndex(const QString& ATable, const QStringList&
     return {};
 }
 
-bool TQovDatabase::TableExist(const QString& ATable, const QString& AConnectionstring)
+Result<bool> TQovDatabase::TableExist(const QString& ATable, const QString& AConnectionstring)
 {
-    std::optional<QStringList> names;
-    if (AConnectionstring.isEmpty()) {
-        if (FConnection->Connected())
-            names = tableNames();
-    } else {
-        names = namesOnOwnConnection(AConnectionstring,
-                                     [](DbConnection& AConnection) { return AConnection.TableNames(); });
-    }
-    return names && names->contains(ATable, Qt::CaseInsensitive);
+    Result<QStringList> names = QStringList();
+    if (!AConnectionstring.isEmpty())
+        names = namesOnOwnConnection(AConnectionstring, tableList);
+    else if (const Result<void> ready = ensureConnected(); !ready)
+        return Failure{ready.error()};
+    else
+        names = tableNames();
+    if (!names)
+        return Failure{names.error()};
+    return names.value().contains(ATable, Qt::CaseInsensitive);
 }
 
-bool TQovDatabase::FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring)
+Result<bool> TQovDatabase::FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring)
 {
-    std::optional<QStringList> names;
-    if (AConnectionstring.isEmpty()) {
-        if (FConnection->Connected())
-            names = columnNames(ATable);
-    } else {
+    Result<QStringList> names = QStringList();
+    if (!AConnectionstring.isEmpty())
         names = namesOnOwnConnection(AConnectionstring,
                                      [&ATable](DbConnection& AConnection) { return AConnection.ColumnNames(ATable); });
-    }
-    return names && names->contains(AField, Qt::CaseInsensitive);
+    else if (const Result<void> ready = ensureConnected(); !ready)
+        return Failure{ready.error()};
+    else
+        names = columnNames(ATable);
+    if (!names)
+        return Failure{names.error()};
+    return names.value().contains(AField, Qt::CaseInsensitive);
 }
 
 Result<void> TQovDatabase::ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist)
 {
     if (!FConnection->Connected())
         return {};
-    const QStringList existing = columnNames(ATable);
+    const Result<QStringList> columns = columnNames(ATable);
+    if (!columns)
+        return Failure{columns.error()};
+    const QStringList& existing = columns.value();
     if (existing.isEmpty() || AFieldlist.empty())
         return {};
     for (TQovField& field : AFieldlist) {
@@ -389,7 +422,10 @@ Result<void> TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return Failure{FConnection->LastError()};
-    if (TableExist(table)) {
+    const Result<bool> exists = TableExist(table);
+    if (!exists)
+        return Failure{exists.error()};
+    if (exists.value()) {
         if (ATable.mode == TableMode::CreateOnly)
             return {};
         if (Result<void> completed = ExistCreateAllFields(table, fields); !completed)
@@ -624,8 +660,10 @@ Result<bool> AddColumnIfMissing(DbConnection& AConnection, const QString& ATable
 {
     if (!AConnection.Connected())
         return false;
-    const QStringList existing = AConnection.ColumnNames(ATable);
-    if (existing.isEmpty() || existing.contains(AColumn, Qt::CaseInsensitive))
+    const std::optional<QStringList> existing = AConnection.ColumnNames(ATable);
+    if (!existing)
+        return Failure{AConnection.LastError()};
+    if (existing->isEmpty() || existing->contains(AColumn, Qt::CaseInsensitive))
         return false;
     // The engine keeps no length for a text column (ASize); its comparisons
     // ignore case as those of every text column do.

@@ -100,8 +100,13 @@ public:
     Result<void> CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId);
     // One index "idx<table><column>" for each column.
     Result<void> CreateIndex(const QString& ATable, const QStringList& AIndexlist);
-    bool TableExist(const QString& ATable, const QString& AConnectionstring = QString());
-    bool FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring = QString());
+    // Whether the table (of that name in any letter case) or its column
+    // exists: in the object's file (connected to first, as the schema
+    // operations do), or with AConnectionstring in the file it names, opened
+    // on a connection of its own. A failure when there is no file to connect
+    // to, the file does not open or its schema cannot be read.
+    Result<bool> TableExist(const QString& ATable, const QString& AConnectionstring = QString());
+    Result<bool> FieldExist(const QString& ATable, const QString& AField, const QString& AConnectionstring = QString());
     // Adds the columns of AFieldlist that the existing table lacks.
     Result<void> ExistCreateAllFields(const QString& ATable, TQovFieldList& AFieldlist);
     // Makes every missing table and column of the main database file and its
@@ -220,8 +225,10 @@ private:
     // Runs one statement with its values; the engine's text on an error.
     Result<void> execute(const QString& ASql, const DbParams& AParams = {});
     Result<void> ensureConnected();
-    QStringList tableNames();
-    QStringList columnNames(const QString& ATable);
+    // The table list and a table's columns, from the schema cache while one
+    // is kept; the engine's text when they cannot be read.
+    Result<QStringList> tableNames();
+    Result<QStringList> columnNames(const QString& ATable);
     // Takes the open file as one of the program's: a file with the mark is;
     // one without it that holds tables of the program (made before the mark)
     // gets it; any other file is refused (NotOwnDatabaseText) and left as it

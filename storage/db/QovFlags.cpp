@@ -33,7 +33,9 @@ public:
             return;
         if (!FDatabase.OpenDatabase(file, false))
             return;
-        FReady = FDatabase.TableExist(kFlagsTable) || (ACreate && CreateTableFlags(FDatabase, true));
+        // A file whose schema cannot be read is not ready.
+        const Result<bool> exists = FDatabase.TableExist(kFlagsTable);
+        FReady = exists && (exists.value() || (ACreate && CreateTableFlags(FDatabase, true)));
     }
 
     bool Ready() const { return FReady; }
@@ -216,7 +218,10 @@ bool CreateTableFlags(TQovDatabase& ADatabase, bool AAutoincId)
 {
     if (!ADatabase.Connection())
         return false;
-    if (ADatabase.TableExist(kFlagsTable))
+    const Result<bool> exists = ADatabase.TableExist(kFlagsTable);
+    if (!exists)
+        return false;
+    if (exists.value())
         return true;
     TQovFieldList fields;
     DeclareField(fields, qftLongBinary, QStringLiteral("Pict"), 0, QString());

@@ -8,6 +8,7 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/WaitCursor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,17 +56,16 @@ bool capitalizeAll(DbConnection& AConnection)
     return true;
 }
 
-bool gfxReady(DbConnection& AConnection)
+// Opens the Gfx rows of a picture type, first row first: false when the
+// file has no Gfx table, a failure when the rows cannot be read.
+Result<bool> openPictures(DbQuery& AQuery, int APictype)
 {
-    // The picture routines report any failure as no picture; an unreadable
-    // file makes the Gfx rows below fail the same way.
-    return TQovUtil::TableExist(GfxTable, AConnection).valueOr(false);
-}
-
-// Opens the Gfx rows of a picture type, first row first.
-bool openPictures(DbQuery& AQuery, int APictype)
-{
-    return gfxReady(*AQuery.Connection()) && AQuery.Open(u"SELECT * FROM Gfx WHERE Pictype=? ORDER BY Id"_s, {APictype});
+    const Result<bool> gfx = TQovUtil::TableExist(GfxTable, *AQuery.Connection());
+    if (!gfx || !gfx.value())
+        return gfx;
+    if (!AQuery.Open(u"SELECT * FROM Gfx WHERE Pictype=? ORDER BY Id"_s, {APictype}))
+        return Failure{AQuery.LastError()};
+    return true;
 }
 
 }  // namespace
@@ -156,26 +156,30 @@ bool TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, 
                                + u"ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"_s + columns + u')');
 }
 
-int TQovUtil::SavePictureToDatabase(const QString& AFilename, int APictype, DbConnection& AConnection)
+Result<int> TQovUtil::SavePictureToDatabase(const QString& AFilename, int APictype, DbConnection& AConnection)
 {
     if (!QFileInfo::exists(AFilename))
         return 0;
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return Failure{u"Cannot read %1 !"_s.arg(QDir::toNativeSeparators(AFilename))};
     const QByteArray bytes = file.readAll();
-    if (!gfxReady(AConnection)) {
+    DbQuery query(&AConnection);
+    Result<bool> opened = openPictures(query, APictype);
+    if (!opened)
+        return Failure{opened.error()};
+    if (!opened.value()) {
         TQovFieldList fields;
         DeclareField(fields, qftLongBinary, u"Pict"_s, 0, QString());
         DeclareField(fields, qftText, u"Picext"_s, 10, QString());
         DeclareField(fields, qftLong, u"Pictype"_s, 0, QString());
         DeclareField(fields, qftText, u"Picname"_s, 50, QString());
         if (!CreateTable(GfxTable, fields, AConnection))
-            return 0;
+            return WriteFailed(AConnection.LastError());
+        opened = openPictures(query, APictype);
+        if (!opened)
+            return Failure{opened.error()};
     }
-    DbQuery query(&AConnection);
-    if (!openPictures(query, APictype))
-        return 0;
     if (query.IsEmpty()) {
         query.Append();
     } else {
@@ -188,31 +192,42 @@ int TQovUtil::SavePictureToDatabase(const QString& AFilename, int APictype, DbCo
     query.SetValue(u"Picname"_s, info.fileName());
     query.SetValue(u"Pict"_s, bytes);
     const std::optional<qint64> id = query.Post();
-    return id ? int(*id) : 0;
+    if (!id)
+        return WriteFailed(query.LastError());
+    return int(*id);
 }
 
-QString TQovUtil::PicName(int APictype, DbConnection& AConnection)
+Result<QString> TQovUtil::PicName(int APictype, DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
-    if (!openPictures(query, APictype) || query.IsEmpty())
+    const Result<bool> opened = openPictures(query, APictype);
+    if (!opened)
+        return Failure{opened.error()};
+    if (!opened.value() || query.IsEmpty())
         return QString();
     query.First();
     return query.AsString(u"Picname"_s);
 }
 
-void TQovUtil::ClearPic(int APictype, DbConnection& AConnection)
+Result<void> TQovUtil::ClearPic(int APictype, DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
-    if (!openPictures(query, APictype) || query.IsEmpty())
-        return;
+    const Result<bool> opened = openPictures(query, APictype);
+    if (!opened)
+        return Failure{opened.error()};
+    if (!opened.value() || query.IsEmpty())
+        return {};
     query.First();
-    query.Delete();
+    if (!query.Delete())
+        return WriteFailed(query.LastError());
+    return {};
 }
 
 QImage TQovUtil::LoadPictureFromDatabase(int APictype, DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
-    if (!openPictures(query, APictype) || query.IsEmpty())
+    // A picture that cannot be read is drawn as none.
+    if (!openPictures(query, APictype).valueOr(false) || query.IsEmpty())
         return QImage();
     query.First();
     return QImage::fromData(query.AsBytes(u"Pict"_s));

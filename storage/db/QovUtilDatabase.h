@@ -46,12 +46,16 @@ Result<bool> TableExist(const QString& ATable, DbConnection& AConnection);
 // when the table cannot be made.
 bool CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection);
 // Stores a picture file in Gfx under APictype (replacing the one stored
-// there); the row's id, 0 when the file does not exist or cannot be read.
-int SavePictureToDatabase(const QString& AFilename, int APictype, DbConnection& AConnection);
-// The file name of the picture of that type; empty when none.
-QString PicName(int APictype, DbConnection& AConnection);
-// Deletes the picture of that type.
-void ClearPic(int APictype, DbConnection& AConnection);
+// there, making Gfx when the file has none); the row's id, 0 when the file
+// does not exist. A failure when the file cannot be read or the database
+// cannot be read or written.
+Result<int> SavePictureToDatabase(const QString& AFilename, int APictype, DbConnection& AConnection);
+// The file name of the picture of that type; empty when none (or no Gfx
+// table), a failure when it cannot be read.
+Result<QString> PicName(int APictype, DbConnection& AConnection);
+// Deletes the picture of that type (nothing when there is none); a failure
+// when it cannot be read or deleted.
+Result<void> ClearPic(int APictype, DbConnection& AConnection);
 // The picture of that type; a null image when none.
 QImage LoadPictureFromDatabase(int APictype, DbConnection& AConnection);
 

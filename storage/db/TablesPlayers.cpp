@@ -163,7 +163,10 @@ Result<void> TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, 
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return Failure{FConnection->LastError()};
-    if (TableExist(table)) {
+    const Result<bool> exists = TableExist(table);
+    if (!exists)
+        return Failure{exists.error()};
+    if (exists.value()) {
         if (Result<void> completed = ExistCreateAllFields(table, fields); !completed)
             return completed;
         ACreateTeams = false;

@@ -8,18 +8,21 @@
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 
+#include <memory>
+
 namespace qov {
 
 namespace {
 
-TDrawEntry LoadSingle(DbConnection& AConnection, int AId, TSinglesnameshow AStyle)
+Result<TDrawEntry> LoadSingle(DbConnection& AConnection, int AId, TSinglesnameshow AStyle)
 {
     DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT P.*,T.Name AS TeamN,T.ShortName AS Tshort FROM Players AS P"
                                    " INNER JOIN Teams AS T ON P.Team=T.ID WHERE P.Id=?"),
-                    {AId})
-        || query.IsEmpty())
-        return {};
+                    {AId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return TDrawEntry{};
     TSingleNameParts parts;
     parts.Name = query.AsString(QStringLiteral("Name"));
     parts.FirstName = query.AsString(QStringLiteral("Firstname"));
@@ -28,7 +31,7 @@ TDrawEntry LoadSingle(DbConnection& AConnection, int AId, TSinglesnameshow AStyl
     parts.Entry = query.AsInteger(QStringLiteral("Entry"));
     parts.TeamName = query.AsString(QStringLiteral("TeamN"));
     parts.TeamShort = query.AsString(QStringLiteral("Tshort"));
-    return {query.AsInteger(QStringLiteral("ID")), SinglesName(parts, AStyle)};
+    return TDrawEntry{query.AsInteger(QStringLiteral("ID")), SinglesName(parts, AStyle)};
 }
 
 // The members' names, display name, team short name and entry number of a
@@ -48,20 +51,22 @@ TTeamNameParts TeamParts(const TEntry& AEntry, int AMembers, TMemberOf AMemberOf
     return parts;
 }
 
-TDrawEntry LoadPair(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
+Result<TDrawEntry> LoadPair(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
 {
     TQovPairs pair;
     pair.SetConnection(AConnection);
-    pair.FillPair(AId, 0);
-    return {pair.Id(), GetPairsDisplayName(pair, AStyle)};
+    if (const Result<void> filled = pair.FillPair(AId, 0); !filled)
+        return Failure{filled.error()};
+    return TDrawEntry{pair.Id(), GetPairsDisplayName(pair, AStyle)};
 }
 
-TDrawEntry LoadTriple(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
+Result<TDrawEntry> LoadTriple(DbConnection& AConnection, int AId, TPairsnameshow AStyle)
 {
     TQovTeamData triple;
     triple.SetConnection(AConnection);
-    triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
-    return {triple.Id(), GetTriplesDisplayName(triple, AStyle)};
+    if (const Result<void> filled = triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true); !filled)
+        return Failure{filled.error()};
+    return TDrawEntry{triple.Id(), GetTriplesDisplayName(triple, AStyle)};
 }
 
 const QString RoundRobinNotFound = QStringLiteral("NOT FOUND");
@@ -71,11 +76,14 @@ QString RoundRobinWithSuffix(const QString& AName, const QString& ASuffix)
     return ASuffix.isEmpty() ? AName : AName + u' ' + ASuffix;
 }
 
-QString RoundRobinSingle(DbConnection& AConnection, int AId)
+Result<QString> RoundRobinSingle(DbConnection& AConnection, int AId)
 {
     TQovPlayer player;
     player.SetConnection(AConnection);
-    if (!player.LoadPlayerFromDatabase(AId) || player.FirstName().isEmpty())
+    const Result<bool> found = player.LoadStoredPlayer(AId);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value() || player.FirstName().isEmpty())
         return RoundRobinNotFound;
     switch (Setting::Singlesname.Read()) {
     case 1:
@@ -90,11 +98,12 @@ QString RoundRobinSingle(DbConnection& AConnection, int AId)
     return RoundRobinNotFound;
 }
 
-QString RoundRobinPair(DbConnection& AConnection, int AId)
+Result<QString> RoundRobinPair(DbConnection& AConnection, int AId)
 {
     TQovPairs pair;
     pair.SetConnection(AConnection);
-    pair.FillPair(AId, 0);
+    if (const Result<void> filled = pair.FillPair(AId, 0); !filled)
+        return Failure{filled.error()};
     const TQovPlayer* first = pair.Player(0);
     const TQovPlayer* second = pair.Player(1);
     if (pair.Id() == 0 || !first || !second || first->FirstName().isEmpty() || second->FirstName().isEmpty())
@@ -105,11 +114,11 @@ QString RoundRobinPair(DbConnection& AConnection, int AId)
     case 1:
         return members;
     case 2:
-        return members + u' ' + pair.Team().Display();
+        return QString(members + u' ' + pair.Team().Display());
     case 3:
-        return members + u' ' + pair.Team().TeamShort();
+        return QString(members + u' ' + pair.Team().TeamShort());
     case 4:
-        return members + u' ' + pair.Team().TeamName();
+        return QString(members + u' ' + pair.Team().TeamName());
     case 5:
         return pair.Team().Display();
     default:
@@ -118,21 +127,23 @@ QString RoundRobinPair(DbConnection& AConnection, int AId)
     return RoundRobinNotFound;
 }
 
-QString RoundRobinTeamOfFour(DbConnection& AConnection, int AId)
+Result<QString> RoundRobinTeamOfFour(DbConnection& AConnection, int AId)
 {
     TQovTeamData team;
     team.SetConnection(AConnection);
-    team.FillTheTeam(AId, TSaveTeamtype::stFourFiveplayers, false);
+    if (const Result<void> filled = team.FillTheTeam(AId, TSaveTeamtype::stFourFiveplayers, false); !filled)
+        return Failure{filled.error()};
     if (team.Id() == 0)
         return RoundRobinNotFound;
     return team.Team().Display().isEmpty() ? team.Team().TeamName() : team.Team().Display();
 }
 
-QString RoundRobinTriple(DbConnection& AConnection, int AId)
+Result<QString> RoundRobinTriple(DbConnection& AConnection, int AId)
 {
     TQovTeamData triple;
     triple.SetConnection(AConnection);
-    triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true);
+    if (const Result<void> filled = triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true); !filled)
+        return Failure{filled.error()};
     if (triple.Id() == 0)
         return RoundRobinNotFound;
     switch (Setting::Triplesname.Read()) {
@@ -153,24 +164,32 @@ QString RoundRobinTriple(DbConnection& AConnection, int AId)
                                              : triple.Team().Display();
 }
 
-QString RoundRobinTeam(DbConnection& AConnection, int AId)
+// The team AId; a failure when it cannot be read.
+Result<std::unique_ptr<TTeam>> ReadEntryTeam(DbConnection& AConnection, int AId)
 {
-    TTeam team;
-    team.SetConnection(AConnection);
-    team.SetId(AId);
-    // Every entry name of the round robin shows an unreadable entry as not found.
-    static_cast<void>(team.LoadTeam(TLoadTeamBy::ltLoadById));
-    return team.TeamName().isEmpty() ? RoundRobinNotFound : team.TeamName();
+    auto team = std::make_unique<TTeam>();
+    team->SetConnection(AConnection);
+    team->SetId(AId);
+    if (const Result<bool> found = team->LoadTeam(TLoadTeamBy::ltLoadById); !found)
+        return Failure{found.error()};
+    return team;
 }
 
-TDrawEntry LoadCountyTeam(DbConnection& AConnection, int AId)
+Result<QString> RoundRobinTeam(DbConnection& AConnection, int AId)
 {
-    TTeam team;
-    team.SetConnection(AConnection);
-    team.SetId(AId);
-    // Like the other kinds of draw entry, one that cannot be read shows no name.
-    static_cast<void>(team.LoadTeam(TLoadTeamBy::ltLoadById));
-    return {AId, team.TeamName()};
+    const Result<std::unique_ptr<TTeam>> team = ReadEntryTeam(AConnection, AId);
+    if (!team)
+        return Failure{team.error()};
+    const QString& name = team.value()->TeamName();
+    return name.isEmpty() ? RoundRobinNotFound : name;
+}
+
+Result<TDrawEntry> LoadCountyTeam(DbConnection& AConnection, int AId)
+{
+    const Result<std::unique_ptr<TTeam>> team = ReadEntryTeam(AConnection, AId);
+    if (!team)
+        return Failure{team.error()};
+    return TDrawEntry{AId, team.value()->TeamName()};
 }
 
 }  // namespace
@@ -194,11 +213,11 @@ TDrawEntryKind EntryKindOf(int AMatchtype)
     return TDrawEntryKind::Single;
 }
 
-TDrawEntry LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
-                         TPairsnameshow APairs)
+Result<TDrawEntry> LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
+                                 TPairsnameshow APairs)
 {
-    if (!AConnection.Connected())
-        return {};
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
     switch (EntryKindOf(AMatchtype)) {
     case TDrawEntryKind::Single:
         return LoadSingle(AConnection, AId, ASingles);
@@ -206,18 +225,19 @@ TDrawEntry LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSi
         return LoadPair(AConnection, AId, APairs);
     case TDrawEntryKind::TeamOfFour: {
         TFourPersTeamData team;
-        LoadFourPersTeam(AConnection, AId, team);
-        return {team.TeamID, team.Display};
+        if (const Result<void> read = LoadFourPersTeam(AConnection, AId, team); !read)
+            return Failure{read.error()};
+        return TDrawEntry{team.TeamID, team.Display};
     }
     case TDrawEntryKind::Triple:
         return LoadTriple(AConnection, AId, APairs);
     case TDrawEntryKind::CountyTeam:
         return LoadCountyTeam(AConnection, AId);
     }
-    return {};
+    return TDrawEntry{};
 }
 
-void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARecord)
+Result<void> LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARecord)
 {
     DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT F.Id AS TID,F.Comments,F.Player1,F.Player2,F.Player3,F.Player4,"
@@ -226,9 +246,10 @@ void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARe
                                    "(SELECT Name FROM Players AS X WHERE X.ID=F.Player3) AS P3,"
                                    "(SELECT Name FROM Players AS X WHERE X.ID=F.Player4) AS P4,F.TeamName,F.Display"
                                    " FROM FourPersTeam AS F WHERE F.Id=?"),
-                    {AId})
-        || query.IsEmpty())
-        return;
+                    {AId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return {};
     ARecord.Id = query.AsInteger(QStringLiteral("TID"));
     ARecord.TeamID = ARecord.Id;
     ARecord.P1Id = query.AsInteger(QStringLiteral("Player1"));
@@ -242,6 +263,7 @@ void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARe
     ARecord.TeamName = query.AsString(QStringLiteral("TeamName"));
     ARecord.Comments = query.AsString(QStringLiteral("Comments"));
     ARecord.Display = query.AsString(QStringLiteral("Display"));
+    return {};
 }
 
 QString GetSinglesDisplayName(const TQovPlayer& APlayer, TSinglesnameshow AStyle)
@@ -259,10 +281,12 @@ QString GetTriplesDisplayName(const TQovTeamData& ATriple, TPairsnameshow AStyle
     return TriplesName(TeamParts(ATriple, 3, [&](int i) { return ATriple.Player(i); }), AStyle);
 }
 
-QString TDrawfuncs::GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection)
+Result<QString> TDrawfuncs::GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection)
 {
-    if (AId == 0 || !ConnectionOpen(&AConnection))
+    if (AId == 0)
         return RoundRobinNotFound;
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
     switch (AEntryType) {
     case 0:
         return RoundRobinSingle(AConnection, AId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/knockout/EntryNames.h"
+#include "domain/util/QovResult.h"
 
 #include <QString>
 
@@ -44,12 +45,15 @@ TDrawEntryKind EntryKindOf(int AMatchtype);
 
 // Loads the entry AId of the draw's match type and names it in the draw's
 // styles. Team of four: its display name; county team: its team name, the
-// record id being AId itself.
-TDrawEntry LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
-                         TPairsnameshow APairs);
+// record id being AId itself. An entry not stored gives no record id and no
+// name; a failure when the connection is not open or the entry cannot be
+// read.
+Result<TDrawEntry> LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
+                                 TPairsnameshow APairs);
 
 // Reads a team of four into ARecord; without its row ARecord stays as given.
-void LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARecord);
+// A failure when the row cannot be read.
+Result<void> LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARecord);
 
 // The name parts of a loaded player.
 TSingleNameParts SingleNameParts(const TQovPlayer& APlayer);
@@ -66,9 +70,9 @@ class TDrawfuncs {
 public:
     TDrawfuncs() = delete;
 
-    // "NOT FOUND" for id 0, an entry that cannot be loaded or a style
-    // without a name.
-    static QString GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection);
+    // "NOT FOUND" for id 0, an entry not stored or a style without a name;
+    // a failure when the connection is not open or the entry cannot be read.
+    static Result<QString> GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection);
     // The style setting of an entry type: Pairssname for 1, Triplesname for
     // 4, Singlesname for every other type.
     static int GetnameStyle(int AEntryType);

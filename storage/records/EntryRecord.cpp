@@ -41,24 +41,34 @@ void EntryRecord::AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad)
         static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty place
 }
 
-int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection)
+Result<void> EntryRecord::LoadMember(TQovPlayer& APlayer, int APlayerId)
 {
+    APlayer.SetPlayerId(APlayerId);
+    if (const Result<bool> read = APlayer.LoadStoredPlayer(APlayerId); !read)
+        return Failure{read.error()};
+    return {};
+}
+
+Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection)
+{
+    if (!IsPlainTableName(ATable))
+        return 1;
     // Only a table of the file's schema is named in the statements.
-    if (!IsPlainTableName(ATable)
-        || !AConnection.TableNames().contains(ATable, Qt::CaseInsensitive))
+    const std::optional<QStringList> tables = AConnection.TableNames();
+    if (!tables)
+        return Failure{AConnection.LastError()};
+    if (!tables->contains(ATable, Qt::CaseInsensitive))
         return 1;
     DbQuery query(&AConnection);
-    int entry = 0;
-    if (query.Open(QStringLiteral("SELECT Entry FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AId})
-        && !query.IsEmpty())
-        entry = query.AsInteger(QStringLiteral("Entry"));
-    if (entry > 0)
+    if (!query.Open(QStringLiteral("SELECT Entry FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AId}))
+        return Failure{query.LastError()};
+    if (const int entry = query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Entry")); entry > 0)
         return entry;
-    if (query.Open(QStringLiteral("SELECT MAX(Entry)+1 AS NextEntry FROM ") + ATable
-                       + QStringLiteral(" WHERE Playertype=?"),
-                   {APlayertype})
-        && !query.IsEmpty())
-        entry = query.AsInteger(QStringLiteral("NextEntry"));
+    if (!query.Open(QStringLiteral("SELECT MAX(Entry)+1 AS NextEntry FROM ") + ATable
+                        + QStringLiteral(" WHERE Playertype=?"),
+                    {APlayertype}))
+        return Failure{query.LastError()};
+    const int entry = query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("NextEntry"));
     return entry > 0 ? entry : 1;
 }
 

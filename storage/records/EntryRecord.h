@@ -1,10 +1,10 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <array>
 #include <cstddef>
 #include <memory>
-
-class QString;
 
 namespace qov {
 
@@ -53,6 +53,9 @@ protected:
     // The player takes the id; with ALoad he loads himself, silently when
     // the id is not stored.
     static void AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad);
+    // The player takes the id and loads himself; a member who is not
+    // registered stays an empty place. A failure when he cannot be read.
+    static Result<void> LoadMember(TQovPlayer& APlayer, int APlayerId);
 
     // The member AIndex of an owned array; null outside it.
     template <class TMember, std::size_t N>
@@ -77,7 +80,8 @@ protected:
 
 // The entry number for a row of ATable: the row's own Entry, or else one more
 // than the highest Entry of the player type; at least 1. AId is 0 for a row
-// not stored yet. 1 for a table that the file's schema does not hold.
-int NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection);
+// not stored yet. 1 for a table that the file's schema does not hold; a
+// failure when the schema or the table cannot be read.
+Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection);
 
 }  // namespace qov

@@ -22,12 +22,14 @@ std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection& AConnection)
     return player;
 }
 
-std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection& AConnection)
+Result<std::unique_ptr<TQovPairs>> LoadPair(int APairId, DbConnection& AConnection)
 {
     auto pair = std::make_unique<TQovPairs>();
     pair->SetConnection(AConnection);
-    if (APairId > 0)
-        pair->FillPair(APairId, 0);
+    if (APairId > 0) {
+        if (const Result<void> filled = pair->FillPair(APairId, 0); !filled)
+            return Failure{filled.error()};
+    }
     return pair;
 }
 
@@ -43,21 +45,22 @@ Result<std::unique_ptr<TTeam>> LoadTeamRecord(int ATeamId, DbConnection& AConnec
     return team;
 }
 
-std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection& AConnection)
+Result<std::unique_ptr<TQovTeamData>> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection& AConnection)
 {
+    if (ATeamId > 0)
+        return FillTeamData(ATeamId, true, ATeamType, AConnection);
     auto entry = std::make_unique<TQovTeamData>();
     entry->SetConnection(AConnection);
-    if (ATeamId > 0)
-        entry->FillTheTeam(ATeamId, ATeamType, true);
     return entry;
 }
 
-std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType,
-                                           DbConnection& AConnection)
+Result<std::unique_ptr<TQovTeamData>> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType,
+                                                   DbConnection& AConnection)
 {
     auto entry = std::make_unique<TQovTeamData>();
     entry->SetConnection(AConnection);
-    entry->FillTheTeam(ATeamId, ATeamType, ALoadPlayers);
+    if (const Result<void> filled = entry->FillTheTeam(ATeamId, ATeamType, ALoadPlayers); !filled)
+        return Failure{filled.error()};
     return entry;
 }
 

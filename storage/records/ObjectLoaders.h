@@ -24,17 +24,17 @@ class TTeam;
 
 // One-call ways to a filled record: each makes a new record on the
 // connection given, fills it only for an id above 0 and hands it to the
-// caller.
+// caller. Those that give a Result fail when the record cannot be read.
 
 std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection& AConnection);
-std::unique_ptr<TQovPairs> LoadPair(int APairId, DbConnection& AConnection);
+Result<std::unique_ptr<TQovPairs>> LoadPair(int APairId, DbConnection& AConnection);
 Result<std::unique_ptr<TTeam>> LoadTeamRecord(int ATeamId, DbConnection& AConnection);
 // The entry of the kind with its members.
-std::unique_ptr<TQovTeamData> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection& AConnection);
+Result<std::unique_ptr<TQovTeamData>> LoadTeamData(int ATeamId, TSaveTeamtype ATeamType, DbConnection& AConnection);
 // The entry of the kind, filled whatever its id; its members only with
 // ALoadPlayers.
-std::unique_ptr<TQovTeamData> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType,
-                                           DbConnection& AConnection);
+Result<std::unique_ptr<TQovTeamData>> FillTeamData(int ATeamId, bool ALoadPlayers, TSaveTeamtype ATeamType,
+                                                   DbConnection& AConnection);
 // The match, with the best-of of its first leg when AFillBestof, found by
 // the column AIdField (the id when empty); a failure when it cannot be read.
 Result<std::unique_ptr<TQovMatchlog>> LoadMatchlog(int AMatchId, DbConnection& AConnection,

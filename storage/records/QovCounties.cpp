@@ -41,7 +41,8 @@ void TQovCounties::SetAvetype(int AValue)
 
 Result<void> TQovCounties::FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSaveTeamtype ALoadAs, int AMatchId)
 {
-    ATeam.FillTheTeam(ATeamId, ALoadAs, true);
+    if (const Result<void> filled = ATeam.FillTheTeam(ATeamId, ALoadAs, true); !filled)
+        return filled;
     ATeam.SetId(ATeamId);
     ATeam.Team().SetCounty(ATeam.Teamtype() != kSuperLeaguePairsTeam ? 1 : 0);
     DbQuery query(FConnection);

@@ -72,42 +72,52 @@ bool TQovPairs::CanSave() const
         && !FTeam->Display().isEmpty();
 }
 
-void TQovPairs::FillPair(int APairId, int ADecPlayerId)
+Result<void> TQovPairs::FillPair(int APairId, int ADecPlayerId)
 {
-    if (!ConnectionOpen(FConnection))
-        return;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     Clear();
     DbQuery query(FConnection);
-    if (!query.Open(kSelectPairById, DbParams().bind(entriesCol::Id, APairId)) || query.IsEmpty())
-        return;
-    // A member who is not registered stays an empty place of the pair.
-    static_cast<void>(FPlayer[0]->LoadPlayerFromDatabase(query.AsInteger(entriesCol::Player1) - ADecPlayerId));
-    static_cast<void>(FPlayer[1]->LoadPlayerFromDatabase(query.AsInteger(entriesCol::Player2) - ADecPlayerId));
+    if (!query.Open(kSelectPairById, DbParams().bind(entriesCol::Id, APairId)))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return {};
+    for (int i = 0; i < 2; ++i) {
+        const QString column = i == 0 ? entriesCol::Player1 : entriesCol::Player2;
+        if (const Result<void> read = LoadMember(*FPlayer[i], query.AsInteger(column) - ADecPlayerId); !read)
+            return read;
+    }
     FPlayerType = query.AsInteger(entriesCol::Playertype);
     FId = query.AsInteger(entriesCol::Id);
     FTeam->SetId(query.AsInteger(entriesCol::TeamId));
-    // Like a member, a team that cannot be read stays empty; id and display come from the pair's row.
-    static_cast<void>(FTeam->LoadTeam(TLoadTeamBy::ltLoadById));
+    // The display name is the pair's own, whatever the team's row holds.
+    const Result<bool> team = FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
     FTeam->SetDisplay(query.AsString(entriesCol::DisplayName));
     FPaid = query.AsBoolean(entriesCol::Paid);
     FEntry = query.AsInteger(entriesCol::Entry);
+    if (!team)
+        return Failure{team.error()};
+    return {};
 }
 
-int TQovPairs::LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AIgnore)
+Result<int> TQovPairs::LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AIgnore)
 {
     FId = 0;
-    if (!ConnectionOpen(FConnection))
-        return 0;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
     QString sql = QStringLiteral("SELECT %2 FROM %1 WHERE (%3=:First AND %4=:Second)")
                       .arg(tables::Pairs, entriesCol::Id, entriesCol::Player1, entriesCol::Player2);
     if (AIgnore)
         sql += QStringLiteral(" OR (%1=:Second AND %2=:First)").arg(entriesCol::Player1, entriesCol::Player2);
-    const QVariant id = FConnection->ScalarValue(
-        sql + QStringLiteral(" ORDER BY %1 LIMIT 1").arg(entriesCol::Id),
-        DbParams().bind(QStringLiteral("First"), APlayer1).bind(QStringLiteral("Second"), APlayer2));
-    FId = id.isValid() ? id.toInt() : 0;
-    if (ALoad && FId > 0)
-        FillPair(FId, 0);
+    DbQuery query(FConnection);
+    if (!query.Open(sql + QStringLiteral(" ORDER BY %1 LIMIT 1").arg(entriesCol::Id),
+                    DbParams().bind(QStringLiteral("First"), APlayer1).bind(QStringLiteral("Second"), APlayer2)))
+        return Failure{query.LastError()};
+    FId = query.IsEmpty() ? 0 : query.AsInteger(entriesCol::Id);
+    if (ALoad && FId > 0) {
+        if (const Result<void> filled = FillPair(FId, 0); !filled)
+            return Failure{filled.error()};
+    }
     return FId;
 }
 
@@ -120,7 +130,10 @@ Result<int> TQovPairs::SavePair()
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayerType, FId, tables::Pairs, *FConnection);
+    const Result<int> next = FEntry != 0 ? FEntry : NextEntryNumber(FPlayerType, FId, tables::Pairs, *FConnection);
+    if (!next)
+        return WriteFailed(next.error());
+    const int entry = next.value();
     DbQuery query(FConnection);
     if (!query.Open(kSelectPairById, DbParams().bind(entriesCol::Id, FId)))
         return WriteFailed(query.LastError());

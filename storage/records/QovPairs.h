@@ -36,11 +36,15 @@ public:
     bool CanSave() const;
 
     // Loads the pair APairId; its players' ids are stored shifted by
-    // ADecPlayerId. A missing row leaves the record cleared.
-    void FillPair(int APairId, int ADecPlayerId);
+    // ADecPlayerId. A missing row leaves the record cleared, a player who is
+    // not registered an empty place. A failure, the record unchanged, when
+    // the connection is not open; a failure when the pair, its team or a
+    // player cannot be read (the record then holds what was read).
+    Result<void> FillPair(int APairId, int ADecPlayerId);
     // The id of the first pair of the two players (in either order with
-    // AIgnore), 0 when none; with ALoad the pair found is loaded.
-    int LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AIgnore);
+    // AIgnore), 0 when none; with ALoad the pair found is loaded. A failure
+    // when the connection is not open or the pair cannot be read.
+    Result<int> LoadPairByPlayers(int APlayer1, int APlayer2, bool ALoad, bool AIgnore);
     // Inserts or updates the pair's row (a new pair gets the next entry
     // number of its player type), in one transaction. Gives the pair's id;
     // on a failure nothing is written and the record keeps its Id and Entry.

@@ -88,15 +88,20 @@ Result<bool> TQovPlayer::LoadFromQuery(DbQuery& AQuery)
     return true;
 }
 
-Result<void> TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AParams, const QString& AWanted)
+Result<bool> TQovPlayer::FindFirstPlayer(const QString& ASql, const DbParams& AParams)
 {
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
-        return ready;
+        return Failure{ready.error()};
     Clear();
     DbQuery query(FConnection);
     if (!query.Open(ASql, AParams))
         return Failure{query.LastError()};
-    const Result<bool> found = LoadFromQuery(query);
+    return LoadFromQuery(query);
+}
+
+Result<void> TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AParams, const QString& AWanted)
+{
+    const Result<bool> found = FindFirstPlayer(ASql, AParams);
     if (!found)
         return Failure{found.error()};
     if (found.value())
@@ -107,6 +112,11 @@ Result<void> TQovPlayer::LoadFirstPlayer(const QString& ASql, const DbParams& AP
 Result<void> TQovPlayer::LoadPlayerFromDatabase(int APlayer)
 {
     return LoadFirstPlayer(kSelectPlayerById, DbParams().bind(QStringLiteral("Id"), APlayer), QString::number(APlayer));
+}
+
+Result<bool> TQovPlayer::LoadStoredPlayer(int APlayer)
+{
+    return FindFirstPlayer(kSelectPlayerById, DbParams().bind(QStringLiteral("Id"), APlayer));
 }
 
 Result<void> TQovPlayer::LoadPlayerFromName(const QString& APlayer)
@@ -159,7 +169,11 @@ Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
     DbTransaction transaction(*FConnection);
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
-    const int entry = FEntry != 0 ? FEntry : NextEntryNumber(FPlayertype, FPlayerId, tables::Players, *FConnection);
+    const Result<int> next =
+        FEntry != 0 ? FEntry : NextEntryNumber(FPlayertype, FPlayerId, tables::Players, *FConnection);
+    if (!next)
+        return WriteFailed(next.error());
+    const int entry = next.value();
 
     DbQuery query(FConnection);
     if (!query.Open(kSelectPlayerById, DbParams().bind(playersCol::Id, FPlayerId)))

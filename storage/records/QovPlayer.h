@@ -34,6 +34,10 @@ public:
     // Loads the player APlayer. A missing row is the failure "Player <id>
     // not found !", which a caller that looks a player up silently ignores.
     Result<void> LoadPlayerFromDatabase(int APlayer);
+    // Loads the player APlayer: false when no row has that id (the record is
+    // then cleared), a failure only when the connection is not open or the
+    // row cannot be read.
+    Result<bool> LoadStoredPlayer(int APlayer);
     // Loads the first player whose name is APlayer in any letter case.
     Result<void> LoadPlayerFromName(const QString& APlayer);
 
@@ -114,8 +118,9 @@ public:
 private:
     // The current row of AQuery with the player's team; false without a row.
     qov::Result<bool> LoadFromQuery(qov::DbQuery& AQuery);
-    // Loads the first row that ASql selects; without one the failure says
-    // that AWanted was not found.
+    // Loads the first row that ASql selects; false without one.
+    Result<bool> FindFirstPlayer(const QString& ASql, const qov::DbParams& AParams);
+    // The same; without a row the failure says that AWanted was not found.
     Result<void> LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted);
     // The id of the first stored player called AName (any letter case), 0
     // when there is none.

@@ -98,7 +98,10 @@ Result<bool> TQovSavedlegs::Load(int AId, DbConnection& AConnection)
         return Failure{query.LastError()};
     if (query.IsEmpty())
         return false;
-    FillData(query);
+    if (const Result<void> filled = FillData(query); !filled) {
+        Clear();
+        return Failure{filled.error()};
+    }
     // A row whose sizes no sheet can hold (a damaged or foreign file) is
     // refused here, before a sheet is sized by it.
     if (const QString damaged = SavedLegStateError(*this); !damaged.isEmpty()) {
@@ -108,10 +111,10 @@ Result<bool> TQovSavedlegs::Load(int AId, DbConnection& AConnection)
     return true;
 }
 
-void TQovSavedlegs::FillData(const DbQuery& AQuery)
+Result<void> TQovSavedlegs::FillData(const DbQuery& AQuery)
 {
     if (AQuery.IsEmpty() || AQuery.Eof())
-        return;
+        return {};
     DbFieldReader row(AQuery, FReadCache);
     Id = row.Integer(savedlegsCol::Id);
     TieBreak = row.Boolean(savedlegsCol::FTieBreak);
@@ -165,43 +168,47 @@ void TQovSavedlegs::FillData(const DbQuery& AQuery)
         DartsForCheckout = qov::TQovUtil::DartsInCheckout(DartsUsed);
     }
 
-    LoadTeamEntry(AQuery);
+    return LoadTeamEntry(AQuery);
 }
 
-void TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
+Result<void> TQovSavedlegs::LoadTeamEntry(const DbQuery& AQuery)
 {
     TQovTeamData& entry = Team();
     if (entry.Id() != 0)
-        return;
+        return {};
     entry.SetConnection(*AQuery.Connection());
     if (!Country.isEmpty()) {
         TTeam found;
         found.SetConnection(*AQuery.Connection());
         found.SetTeamName(Country);
-        // The leg shows the country's name alone when its team cannot be read.
-        static_cast<void>(found.LoadTeam(TLoadTeamBy::ltLoadByName));
+        if (const Result<bool> read = found.LoadTeam(TLoadTeamBy::ltLoadByName); !read)
+            return Failure{read.error()};
         TTeam& team = entry.Team();
         team.SetTeamName(found.TeamName());
         team.SetTeamShort(found.TeamShort());
         team.SetId(found.Id());
         team.SetDisplay(found.Display());
     }
+    Result<void> filled;
     switch (GameTypeFromOrdinal(GameType)) {
     case TGameType::gtTeam:
     case TGameType::gtSixNations:
-        entry.FillTheTeam(TeamId, TSaveTeamtype::stFourFiveplayers, true);
+        filled = entry.FillTheTeam(TeamId, TSaveTeamtype::stFourFiveplayers, true);
         break;
     case TGameType::gtCounty:
     case TGameType::gtSuperLeague:
     case TGameType::gtCelticCup:
     case TGameType::gtSuperLeaguePairs:
-        entry.FillTheTeam(TeamId, TSaveTeamtype::stCountySuperLeague, true);
+        filled = entry.FillTheTeam(TeamId, TSaveTeamtype::stCountySuperLeague, true);
         break;
     default:
-        return;
+        return {};
     }
+    if (!filled)
+        return filled;
     for (std::size_t i = 0; i < TeamPlayers.size(); ++i)
         TeamPlayers[i] = entry.Player(int(i))->PlayerId();
+    return {};
 }
 
 Result<int> TQovSavedlegs::Save(int AId, DbConnection& AConnection)
@@ -323,38 +330,42 @@ Result<void> TQovSavedlegsData::OpenByLegnums(int AMatchId, int APlayer1, int AP
                     {AMatchId, APlayer1, APlayer2, AFrom, ATo});
 }
 
-void TQovSavedlegsData::FillData()
+Result<void> TQovSavedlegsData::FillData()
 {
     if (Eof())
-        return;
+        return {};
     if (FQuery.RecNo() % 2 == 1) {
-        FLeftside.FillData(FQuery);
+        if (const Result<void> left = FLeftside.FillData(FQuery); !left)
+            return left;
         // A left row without its right row is the last row: the walk ends
         // there instead of handing out a pair with the leg before's right side.
         FQuery.Next();
     }
-    if (!FQuery.Eof() && FQuery.RecNo() % 2 == 0)
-        FRightside.FillData(FQuery);
+    if (!FQuery.Eof() && FQuery.RecNo() % 2 == 0) {
+        if (const Result<void> right = FRightside.FillData(FQuery); !right)
+            return right;
+    }
     FLegnum = FLeftside.LegNum;
     FSetnum = FLeftside.SetsWon + FRightside.SetsWon;
     FGameformatLeft = FLeftside.GameFormat;
     FGameformatRight = FRightside.GameFormat;
+    return {};
 }
 
-void TQovSavedlegsData::Next()
+Result<void> TQovSavedlegsData::Next()
 {
     if (Eof())
-        return;
+        return {};
     FQuery.Next();
-    FillData();
+    return FillData();
 }
 
-void TQovSavedlegsData::Prior()
+Result<void> TQovSavedlegsData::Prior()
 {
     if (!FQuery.Active() || FQuery.RecNo() <= 1)
-        return;
+        return {};
     FQuery.Prior();
-    FillData();
+    return FillData();
 }
 
 void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnection)

@@ -38,9 +38,10 @@ public:
     // a failure when it cannot be read or holds sizes no sheet can take
     // (then the record stays clear).
     qov::Result<bool> Load(int AId, qov::DbConnection& AConnection);
-    // Fills the record from the current row of an open query over Savedlegs;
-    // nothing when the query has no row.
-    void FillData(const qov::DbQuery& AQuery);
+    // Fills the record from the current row of an open query over Savedlegs
+    // with the side's team entry; nothing when the query has no row. A
+    // failure when the team entry cannot be read.
+    qov::Result<void> FillData(const qov::DbQuery& AQuery);
     // Writes the record into the row AId, or appends a row when there is none
     // of that id. Returns the row's id.
     qov::Result<int> Save(int AId, qov::DbConnection& AConnection);
@@ -58,7 +59,7 @@ public:
     TQovScoresplitter& ScoreData() const;
 
 private:
-    void LoadTeamEntry(const qov::DbQuery& AQuery);
+    qov::Result<void> LoadTeamEntry(const qov::DbQuery& AQuery);
 
     qov::DbFieldReader::Cache FReadCache;
 
@@ -101,10 +102,11 @@ public:
     qov::Result<void> OpenByLegnums(int AMatchId, int APlayer1, int APlayer2, int AFrom, int ATo,
                                     qov::DbConnection& AConnection);
     // Fills the pair of the leg at the query's position; leaves the query on
-    // its right row.
-    void FillData();
-    void Next();
-    void Prior();
+    // its right row. Next and Prior move and fill. A failure when a side's
+    // team entry cannot be read.
+    qov::Result<void> FillData();
+    qov::Result<void> Next();
+    qov::Result<void> Prior();
     // Adds the legs won by each side (up to leg ATo when above 0) to the two
     // sides' LegsWon.
     void FillLegswon(int AMatchId, int ATo, qov::DbConnection& AConnection);

@@ -126,8 +126,9 @@ void TQovTeamData::SetPair(int AIndex, int APair, bool ALoad)
     if (!pair)
         return;
     pair->SetId(APair);
+    // Like a player set with ALoad, a pair that cannot be read stays an empty place.
     if (ALoad)
-        pair->FillPair(APair, 0);
+        static_cast<void>(pair->FillPair(APair, 0));
     TakeFlagOf(pair->Team());
 }
 
@@ -136,20 +137,25 @@ int TQovTeamData::MembersInUse(TSaveTeamtype ATeamType) const
     return std::clamp(FPlayers, 0, TableOf(ATeamType).places);
 }
 
-void TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadPlayers)
+Result<void> TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadPlayers)
 {
-    if (!ConnectionOpen(FConnection) || ATeamType == TSaveTeamtype::stSingles)
-        return;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
+    if (ATeamType == TSaveTeamtype::stSingles)
+        return {};
     const EntryTable entry = TableOf(ATeamType);
     DbQuery query(FConnection);
-    if (!query.Open(SelectById(entry), DbParams().bind(entriesCol::Id, ATeamId)) || query.IsEmpty())
-        return;
+    if (!query.Open(SelectById(entry), DbParams().bind(entriesCol::Id, ATeamId)))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return {};
 
     FId = query.AsInteger(entriesCol::Id);
     FTeam->Clear();
     FTeam->SetId(query.AsInteger(entriesCol::TeamId));
-    // A team that cannot be read stays without name, as an entry that cannot be read stays empty.
-    static_cast<void>(FTeam->LoadTeam(TLoadTeamBy::ltLoadById));
+    const Result<bool> team = FTeam->LoadTeam(TLoadTeamBy::ltLoadById);
+    if (!team)
+        return Failure{team.error()};
     FPlayerType = query.AsInteger(entriesCol::Playertype);
     FMatch = 0;
     FTeam->SetDisplay(query.AsString(entry.displayColumn));
@@ -176,15 +182,30 @@ void TQovTeamData::FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadP
         break;
     }
     if (!ALoadPlayers)
-        return;
+        return {};
     const int members = MembersInUse(ATeamType);
     for (int i = 1; i <= members; ++i) {
-        const int id = query.AsInteger(MemberColumn(i)) - FDecPlayerId;
-        if (ATeamType == TSaveTeamtype::stSuperLeaguePairs)
-            SetPair(i - 1, id, true);
-        else
-            SetPlayer(i - 1, id, true);
+        const Result<void> member = FillMember(i - 1, query.AsInteger(MemberColumn(i)) - FDecPlayerId, ATeamType);
+        if (!member)
+            return member;
     }
+    return {};
+}
+
+Result<void> TQovTeamData::FillMember(int AIndex, int AId, TSaveTeamtype ATeamType)
+{
+    Result<void> read;
+    if (ATeamType == TSaveTeamtype::stSuperLeaguePairs) {
+        TQovPairs& pair = *Pair(AIndex);
+        pair.SetId(AId);
+        read = pair.FillPair(AId, 0);
+        TakeFlagOf(pair.Team());
+    } else {
+        TQovPlayer& player = *Player(AIndex);
+        read = LoadMember(player, AId);
+        TakeFlagOf(player.Team());
+    }
+    return read;
 }
 
 Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
@@ -201,8 +222,12 @@ Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
     if (!transaction.Active())
         return TransactionNotBegun(*FConnection);
     int entryNumber = FEntry;
-    if (ATeamType == TSaveTeamtype::stTriples && entryNumber == 0)
-        entryNumber = NextEntryNumber(FPlayerType, ATeamId, entry.table, *FConnection);
+    if (ATeamType == TSaveTeamtype::stTriples && entryNumber == 0) {
+        const Result<int> next = NextEntryNumber(FPlayerType, ATeamId, entry.table, *FConnection);
+        if (!next)
+            return WriteFailed(next.error());
+        entryNumber = next.value();
+    }
     DbQuery query(FConnection);
     if (!query.Open(SelectById(entry), DbParams().bind(entriesCol::Id, ATeamId)))
         return WriteFailed(query.LastError());
@@ -309,35 +334,42 @@ Result<void> TQovTeamData::DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType
     return {};
 }
 
-int TQovTeamData::LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad)
+Result<int> TQovTeamData::LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad)
 {
     FId = 0;
-    if (!ConnectionOpen(FConnection))
-        return 0;
-    const QVariant id = FConnection->ScalarValue(
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
+    const QString sql =
         QStringLiteral("SELECT %2 FROM %1 WHERE (%3=:Player1 AND %4=:Player2 AND %5=:Player3) ORDER BY %2 LIMIT 1")
-            .arg(tables::Triples, entriesCol::Id, MemberColumn(1), MemberColumn(2), MemberColumn(3)),
-        DbParams().bind(MemberColumn(1), APlayer1).bind(MemberColumn(2), APlayer2).bind(MemberColumn(3), APlayer3));
-    FId = id.isValid() ? id.toInt() : 0;
-    if (ALoad && FId > 0)
-        FillTheTeam(FId, TSaveTeamtype::stTriples, true);
+            .arg(tables::Triples, entriesCol::Id, MemberColumn(1), MemberColumn(2), MemberColumn(3));
+    const DbParams params =
+        DbParams().bind(MemberColumn(1), APlayer1).bind(MemberColumn(2), APlayer2).bind(MemberColumn(3), APlayer3);
+    DbQuery query(FConnection);
+    if (!query.Open(sql, params))
+        return Failure{query.LastError()};
+    FId = query.IsEmpty() ? 0 : query.AsInteger(entriesCol::Id);
+    if (ALoad && FId > 0) {
+        if (const Result<void> filled = FillTheTeam(FId, TSaveTeamtype::stTriples, true); !filled)
+            return Failure{filled.error()};
+    }
     return FId;
 }
 
-int TQovTeamData::GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide)
+Result<int> TQovTeamData::GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide)
 {
     // The entry is loaded first, so that the order read is the one of its
     // own player type.
-    FillTheTeam(ATeam, TSaveTeamtype::stFourFiveplayers, true);
-    if (!FConnection)
-        return 0;
+    if (const Result<void> filled = FillTheTeam(ATeam, TSaveTeamtype::stFourFiveplayers, true); !filled)
+        return Failure{filled.error()};
     TQovTeamOrder order(*FConnection);
     const bool left = ASide != TSide::siRight;
     if (AOrdertype == TOrdertype::otFourPlayers && ALegnum > 16) {
-        static_cast<void>(order.FillWhoPlayedLastLegInTeamMatch(AMatchId));
+        if (const Result<void> read = order.FillWhoPlayedLastLegInTeamMatch(AMatchId); !read)
+            return Failure{read.error()};
         return left ? order.PlayerLeft() : order.PlayerRight();
     }
-    static_cast<void>(order.FillWhoIsPlayingThisLeg(ALegnum, FPlayerType, AOrdertype));
+    if (const Result<void> read = order.FillWhoIsPlayingThisLeg(ALegnum, FPlayerType, AOrdertype); !read)
+        return Failure{read.error()};
     // The place comes from a table the operator may have changed: one
     // outside the members in use names nobody.
     const int place = left ? order.PlayerLeft() : order.PlayerRight();
@@ -392,12 +424,13 @@ QString TQovTeamData::Listplayers(const QString& ASeparator) const
     return lines.join(ASeparator);
 }
 
-QString GetTeamDisplayName(int ATeamId, DbConnection& AConnection)
+Result<QString> GetTeamDisplayName(int ATeamId, DbConnection& AConnection)
 {
     TQovTeamData entry;
     entry.SetConnection(AConnection);
     // The display name is the row's own; the members need not be loaded.
-    entry.FillTheTeam(ATeamId, TSaveTeamtype::stCountySuperLeague, false);
+    if (const Result<void> filled = entry.FillTheTeam(ATeamId, TSaveTeamtype::stCountySuperLeague, false); !filled)
+        return Failure{filled.error()};
     if (entry.Id() == 0)
         return QStringLiteral("NOT FOUND");
     return entry.Team().Display();

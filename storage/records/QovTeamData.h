@@ -52,8 +52,12 @@ public:
     void SetPair(int AIndex, int APair, bool ALoad);
 
     // Loads the entry ATeamId of the kind; with ALoadPlayers its members too
-    // (their stored ids less DecPlayerId). A missing row changes nothing.
-    void FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadPlayers);
+    // (their stored ids less DecPlayerId; one not registered stays an empty
+    // place). A missing row and the kind stSingles change nothing. A failure,
+    // the record unchanged, when the connection is not open; a failure when
+    // the entry, its team or a member cannot be read (the record then holds
+    // what was read).
+    Result<void> FillTheTeam(int ATeamId, TSaveTeamtype ATeamType, bool ALoadPlayers);
     // Inserts or updates the entry ATeamId of the kind with its members (a
     // new triple gets the next entry number of its player type), in one
     // transaction. Gives the entry's id; on a failure nothing is written and
@@ -69,15 +73,17 @@ public:
     // are one transaction.
     Result<void> DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType);
     // The id of the triple of exactly these players in this order, 0 for none;
-    // with ALoad the triple found is loaded with its members.
-    int LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad);
+    // with ALoad the triple found is loaded with its members. A failure when
+    // the connection is not open or the triple cannot be read.
+    Result<int> LoadTriplesByPlayerIds(int APlayer1, int APlayer2, int APlayer3, bool ALoad);
 
     // The player id of the side ASide in leg ALegnum of a team match: the
     // entry ATeam is loaded as a four- or five-player team with its members
     // and the member at the side's place in the playing order of its player
     // type is taken; the deciding leg of a four-player match (legs above 16)
-    // names its players itself. 0 when the place is no member in use.
-    int GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide);
+    // names its players itself. 0 when the place is no member in use; a
+    // failure when the entry or its playing order cannot be read.
+    Result<int> GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchId, TOrdertype AOrdertype, TSide ASide);
 
     // Match statistics of the entry. A member's figures (FillPlayerStats of
     // member AIndex with APlayer; a failure with an empty text for an index
@@ -137,6 +143,9 @@ private:
     int MembersInUse(TSaveTeamtype ATeamType) const;
     // An entry without a flag takes the flag of a member's team.
     void TakeFlagOf(const TTeam& AMemberTeam);
+    // Loads member AIndex (a pair for the kind stSuperLeaguePairs, else a
+    // player) as FillTheTeam does.
+    Result<void> FillMember(int AIndex, int AId, TSaveTeamtype ATeamType);
 
     int FPlayers = 0;
     std::array<std::unique_ptr<TQovPlayer>, MaxMembers> FPlayer;
@@ -147,7 +156,7 @@ private:
 };
 
 // The display name of the county-team entry ATeamId; "NOT FOUND" when there
-// is no such entry.
-QString GetTeamDisplayName(int ATeamId, DbConnection& AConnection);
+// is no such entry, a failure when it cannot be read.
+Result<QString> GetTeamDisplayName(int ATeamId, DbConnection& AConnection);
 
 }  // namespace qov

@@ -406,7 +406,16 @@ TEST_F(DbLayerTest, TablesAndColumnsAreListed)
     EXPECT_EQ(FConnection.TableNames(), (QStringList{QStringLiteral("Players"), QStringLiteral("Teams")}));
     EXPECT_EQ(FConnection.ColumnNames(QStringLiteral("Teams")),
               (QStringList{QStringLiteral("ID"), QStringLiteral("PlayerId"), QStringLiteral("Name")}));
-    EXPECT_TRUE(FConnection.ColumnNames(QStringLiteral("Nothing")).isEmpty());
+    // A table the file does not have has no columns; that is no error.
+    EXPECT_EQ(FConnection.ColumnNames(QStringLiteral("Nothing")), QStringList());
+
+    // Without an open file the lists are not empty but missing, and the
+    // connection says why.
+    FConnection.Close();
+    EXPECT_FALSE(FConnection.TableNames().has_value());
+    EXPECT_EQ(FConnection.LastError(), QStringLiteral("Connection not connected !"));
+    EXPECT_FALSE(FConnection.ColumnNames(QStringLiteral("Teams")).has_value());
+    EXPECT_EQ(FConnection.LastError(), QStringLiteral("Connection not connected !"));
 }
 
 }  // namespace

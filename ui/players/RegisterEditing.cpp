@@ -221,7 +221,10 @@ void TfrmRegPl::LoadEntryForEditing(int AEntryId)
     const TRegEntryTypeInfo& info = RegEntryTypeInfo(type);
     TQovTeamData entry;
     entry.SetConnection(*SharedConnection());
-    entry.FillTheTeam(AEntryId, info.SaveType, true);
+    if (const Result<void> filled = entry.FillTheTeam(AEntryId, info.SaveType, true); !filled) {
+        ShowRecordError(filled.error(), this);
+        return;
+    }
     if (entry.Id() != AEntryId)
         return;
     const bool county = type == TRegEntryType::etCounty;

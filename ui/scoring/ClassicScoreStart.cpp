@@ -54,7 +54,11 @@ QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& A
         SetupFromSetupGame(&AWindow, sides, ASetup);
         break;
     default:
-        PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+        // The sides read before a failure stay on the window.
+        if (const Result<bool> put = PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight,
+                                                   ASetup.Matchtitle);
+            !put)
+            ShowError(put.error());
         break;
     }
     AWindow.KeepSides(sides);

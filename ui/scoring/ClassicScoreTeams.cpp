@@ -3,6 +3,7 @@
 // four, the pairings of a county match and the names inside the sheets.
 
 #include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
@@ -46,7 +47,9 @@ void TfrmMain::CountySetup(const TQovSetupGame& ASetup)
         return;
     TScoreWindowSides sides(strScore1->Sheet(), strScore2->Sheet(), strip, *connection);
     sides.ShowFlag = FlagSender(this);
-    SetupCountySides(sides, ASetup);
+    // The sides read before a failure stay on the window.
+    if (const Result<void> put = SetupCountySides(sides, ASetup); !put)
+        ShowError(put.error());
     KeepSides(sides);
     setWindowTitle(sides.Caption);
     if (strScore1->Sheet().GameType() == TGameType::gtCounty && ASetup.PlayerType < 4) {
@@ -95,9 +98,12 @@ void TfrmMain::CountyTeamsReloaded()
 {
     const ScoreSheet& left = strScore1->Sheet();
     const TGameType game = left.GameType();
+    // An entry that cannot be read again shows what was read of it.
     const auto refill = [](const std::unique_ptr<TQovTeamData>& AEntry, TSaveTeamtype AKind) {
-        if (AEntry && AEntry->Id() > 0)
-            AEntry->FillTheTeam(AEntry->Id(), AKind, true);
+        if (!AEntry || AEntry->Id() <= 0)
+            return;
+        if (const Result<void> filled = AEntry->FillTheTeam(AEntry->Id(), AKind, true); !filled)
+            ShowError(filled.error());
     };
     if (game == TGameType::gtCounty || game == TGameType::gtSuperLeague) {
         refill(rCounty1, TSaveTeamtype::stCountySuperLeague);

@@ -252,7 +252,10 @@ bool TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnectio
         strip.ShowGames = Setting::ShowTL.Read();
     TScoreWindowSides sides(left, RightSheet().Sheet(), strip, AConnection);
     sides.ShowFlag = FlagSender(this);
-    PutRestoredSides(sides, this, title.value());
+    if (const Result<void> put = PutRestoredSides(sides, this, title.value()); !put) {
+        ShowError(put.error());
+        return false;
+    }
     KeepSides(sides);
     setWindowTitle(sides.Caption);
     return true;

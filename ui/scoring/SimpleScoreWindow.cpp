@@ -242,7 +242,11 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
         SendMessage(this, msg::scorewindow::TeamSides, 1, setup);
         break;
     case TSidesKind::skTriples:
-        PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+        // The sides read before a failure stay on the window.
+        if (const Result<bool> put = PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft,
+                                                   ASetup.PlayerRight, ASetup.Matchtitle);
+            !put)
+            ShowError(put.error());
         KeepSides(sides);
         setWindowTitle(sides.Caption);
         break;
@@ -315,7 +319,9 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
     sides.ShowFlag = FlagSender(this);
     const TSidesKind kind =
         SidesKindOf(static_cast<TMatchType>(ASetup.MatchType), static_cast<TGameType>(ASetup.GameType));
-    PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+    if (const Result<bool> put = PutEntrySides(sides, kind, ASetup.PlayerLeft, ASetup.PlayerRight, ASetup.Matchtitle);
+        !put)
+        ShowError(put.error());
     KeepSides(sides);
     setWindowTitle(sides.Caption);
 }

@@ -606,14 +606,21 @@ void TfrmPrefs::SetStatsPicture()
     dialog.SetTitle(QStringLiteral("Open background picture"));
     if (!dialog.Open() || !QFileInfo::exists(dialog.Filename()))
         return;
-    if (DbConnection* connection = SharedConnection())
-        TQovUtil::SavePictureToDatabase(dialog.Filename(), StatsPicture, *connection);
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
+    if (const Result<int> saved = TQovUtil::SavePictureToDatabase(dialog.Filename(), StatsPicture, *connection);
+        !saved)
+        ShowError(saved.error());
 }
 
 void TfrmPrefs::RemoveStatsPicture()
 {
-    if (DbConnection* connection = SharedConnection())
-        TQovUtil::ClearPic(StatsPicture, *connection);
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
+    if (const Result<void> cleared = TQovUtil::ClearPic(StatsPicture, *connection); !cleared)
+        ShowError(cleared.error());
 }
 
 void TfrmPrefs::SetPictureTransparency(bool AOn)

@@ -2,6 +2,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
 #include "tests/storage/db/RegisterFixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(MatchImportPlayersTest, FoundPlayersKeepTheirIdsMissingOnesAreCreatedAndB
     const qint64 targetPlayers = FTarget->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).toLongLong();
 
     TQovImportPlayers match;
-    match.FillSingles(ann, bob, Db());
+    EXPECT_TRUE(match.FillSingles(ann, bob, Db()));
     ASSERT_EQ(match.Player1().FirstName(), QStringLiteral("Ann"));
     ASSERT_EQ(match.Player2().Team().TeamName(), QStringLiteral("Ashford"));
     const Result<void> mapped = MapSingles(match, *FTarget);
@@ -70,7 +71,7 @@ TEST_F(MatchImportPlayersTest, FillSinglesLoadsOnlyTheIdsAboveZero)
     const int bob = AddPlayer(QStringLiteral("Bob"), QStringLiteral("Ray"));
     TQovImportPlayers match;
     match.Player1().SetFirstName(QStringLiteral("kept"));
-    match.FillSingles(0, bob, Db());
+    EXPECT_TRUE(match.FillSingles(0, bob, Db()));
     EXPECT_EQ(match.Player1().FirstName(), QStringLiteral("kept"));
     EXPECT_EQ(match.Player1().Connection(), &Db());
     EXPECT_EQ(match.Player2().PlayerId(), bob);
@@ -79,6 +80,29 @@ TEST_F(MatchImportPlayersTest, FillSinglesLoadsOnlyTheIdsAboveZero)
     ASSERT_TRUE(MapSingles(match, *FTarget));
     EXPECT_EQ(match.Player1().PlayerId(), 0);
     EXPECT_EQ(match.Player1().OldId(), 0);
+}
+
+// Each side whose id is above 0 is loaded; a side that cannot be read is a
+// failure (a player not stored stays an empty side).
+TEST_F(MatchImportPlayersTest, SidesThatCannotBeReadAreReported)
+{
+    const int bob = AddPlayer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+    ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO Triples (Player1,Player2,Player3) VALUES (?,?,?)"),
+                             {bob, bob, bob}));
+    const int triple = static_cast<int>(Db().LastInsertId());
+    TQovImportPlayers match;
+    ASSERT_TRUE(match.FillTeams(triple, 0, Db(), TSaveTeamtype::stTriples));
+    EXPECT_EQ(match.Teamdata1().Player(2)->PlayerId(), bob);
+    ASSERT_TRUE(match.FillSingles(bob + 100, bob, Db()));
+    EXPECT_EQ(match.Player1().PlayerId(), 0);
+    EXPECT_EQ(match.Player2().FirstName(), QStringLiteral("Bob"));
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE Players RENAME TO PlayersGone")));
+    EXPECT_TRUE(match.FillSingles(0, bob, Db()).error().contains(QStringLiteral("Players")));
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE Pairs RENAME TO PairsGone")));
+    EXPECT_TRUE(match.FillPairs(1, 0, Db()).error().contains(QStringLiteral("Pairs")));
+    EXPECT_TRUE(match.FillTeams(0, triple, Db(), TSaveTeamtype::stTriples).error().contains(QStringLiteral("Players")));
+    // Ids of 0 read nothing.
+    EXPECT_TRUE(match.FillPairs(0, 0, Db()));
 }
 
 TEST_F(MatchImportPlayersTest, FillMatchlogWithoutAnIdFieldReadsThePlayerIds)

@@ -221,12 +221,28 @@ TEST_F(DrawEntriesTest, EntriesAreNamedByTheKindOfTheDraw)
     EXPECT_EQ(Sheet->LabelWidth(), 230);
     TFourPersTeamData record;
     record.Display = QStringLiteral("kept");
-    Sheet->GetTeamById(four + 50, record);
+    EXPECT_TRUE(Sheet->GetTeamById(four + 50, record));
     EXPECT_EQ(record.Display, QStringLiteral("kept"));
-    Sheet->GetTeamById(four, record);
+    EXPECT_TRUE(Sheet->GetTeamById(four, record));
     EXPECT_EQ(record.TeamID, four);
     EXPECT_EQ(record.P2Id, bea);
     EXPECT_EQ(record.Player1, QStringLiteral("Ann Lee"));
+
+    // An entry that cannot be read is an error on the screen, not a box
+    // without a name; a team that cannot be read leaves the record as it was.
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE Pairs RENAME TO PairsGone")));
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE FourPersTeam RENAME TO FourGone")));
+    Script().ClearShown();
+    Sheet->SetMatchtype(1);
+    Sheet->InsertPlayer(pair, 5, 0, 0, 0, false, true, false);
+    ASSERT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_TRUE(Script().MessageTexts().front().contains(QStringLiteral("Pairs")));
+    EXPECT_TRUE(Sheet->GetDrawlabel(5)->Player1().isEmpty());
+    const Result<void> read = Sheet->GetTeamById(four, record);
+    EXPECT_TRUE(read.error().contains(QStringLiteral("FourPersTeam")));
+    EXPECT_EQ(record.TeamID, four);
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE PairsGone RENAME TO Pairs")));
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE FourGone RENAME TO FourPersTeam")));
 
     TQovPlayer player;
     player.SetPName(QStringLiteral("Dan Fox"));

@@ -153,7 +153,7 @@ TEST_F(RegisterSavingTest, APairIsSavedWithItsPlayersAndNumbered)
 
     TQovPairs pair;
     pair.SetConnection(Db());
-    pair.FillPair(saved.value(), 0);
+    EXPECT_TRUE(pair.FillPair(saved.value(), 0));
     EXPECT_EQ(pair.Player(0)->PlayerId(), women[0]);
     EXPECT_EQ(pair.Player(1)->PlayerId(), women[1]);
     EXPECT_EQ(pair.Team().Id(), FKent);
@@ -208,7 +208,7 @@ TEST_F(RegisterSavingTest, EveryTeamEntryTypeIsSavedAndLoadedBackWithItsMembers)
 
         TQovTeamData loaded;
         loaded.SetConnection(Db());
-        loaded.FillTheTeam(saved.value(), info.SaveType, true);
+        EXPECT_TRUE(loaded.FillTheTeam(saved.value(), info.SaveType, true));
         ASSERT_EQ(loaded.Id(), saved.value()) << info.Text.toStdString();
         EXPECT_EQ(loaded.Team().Id(), FKent);
         EXPECT_EQ(loaded.Team().Display(), QStringLiteral("Kent A"));

@@ -171,7 +171,7 @@ TEST_F(SidePlayers, TeamPlayersOfALegAreShownWithTheirNumbers)
     TQovTeamData right;
     for (auto [entry, id] : {std::pair{&left, 1}, std::pair{&right, 2}}) {
         entry->SetConnection(Db());
-        entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
+        EXPECT_TRUE(entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true));
     }
     TSideTexts last;
     EXPECT_EQ(ShowTeamOrderPlayers(Strip, 0, 1, left, right, last, Right, Left), QString()) << "no order yet";
@@ -337,7 +337,7 @@ TEST_F(SidePlayers, LegsWonAgainstTheThrowOfPlayersAndOfTeamEntries)
     TQovTeamData right;
     for (auto [entry, id] : {std::pair{&left, 1}, std::pair{&right, 2}}) {
         entry->SetConnection(Db());
-        entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
+        EXPECT_TRUE(entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true));
     }
     MessageLog window;
     TQovDataPanelData rightPanel;
@@ -461,7 +461,7 @@ TEST_F(SidePlayers, CountyPairingsFollowTheGamesAndStopAfterTheLast)
     TQovTeamData away;
     for (auto [entry, id] : {std::pair{&home, 5}, std::pair{&away, 6}}) {
         entry->SetConnection(Db());
-        entry->FillTheTeam(id, TSaveTeamtype::stCountySuperLeague, true);
+        EXPECT_TRUE(entry->FillTheTeam(id, TSaveTeamtype::stCountySuperLeague, true));
     }
     // Games played, then the players, teams and ids shown; the last game's
     // players stay after it; a third game of two is no pairing.

@@ -162,7 +162,7 @@ TEST_F(StoredMatchTest, PairsPutOnTheSheetsPlayLikeSidesSetUpByHand)
     TScoreWindowSides sides(routines.Left, routines.Right, routines.Strip, Db());
     std::vector<std::pair<int, int>> flags;
     sides.ShowFlag = [&](int ASide, int AFlag) { flags.emplace_back(ASide, AFlag); };
-    SetupPlayerSides(sides, PairA, PairB, QStringLiteral("Final: "), QString());
+    EXPECT_TRUE(SetupPlayerSides(sides, PairA, PairB, QStringLiteral("Final: "), QString()));
 
     EXPECT_EQ(sides.Caption, u"Final: Ann Lee/Bea Ray v Cat Fox/Dot Kim"_s);
     EXPECT_EQ(sides.sLastL, u"Lee/Ray"_s);
@@ -217,7 +217,7 @@ TEST_F(StoredMatchTest, TeamSidesCarryTheEntriesAndThePlayersOfTheFirstLeg)
         const int right = AddFourEntry(QStringLiteral("Blues"), away, c.Playertype);
         WindowSheets sheets;
         TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
-        SetupTeamSides(sides, left, right, c.Order, QStringLiteral("Cup: "), QString());
+        EXPECT_TRUE(SetupTeamSides(sides, left, right, c.Order, QStringLiteral("Cup: "), QString()));
 
         EXPECT_EQ(sheets.Strip.Teams.Leftvalue, c.LeftTeam);
         EXPECT_EQ(sheets.Strip.Teams.Rightvalue, c.RightTeam);
@@ -250,7 +250,7 @@ TEST_F(StoredMatchTest, TeamSideWithAPlaceOutsideTheEntryNamesNobody)
     const int right = AddFourEntry(QStringLiteral("Blues"), AddMembers(QStringLiteral("Away"), 4, 0));
     WindowSheets sheets;
     TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
-    SetupTeamSides(sides, left, right, TOrdertype::otFourPlayers, QString(), QStringLiteral("Final"));
+    EXPECT_TRUE(SetupTeamSides(sides, left, right, TOrdertype::otFourPlayers, QString(), QStringLiteral("Final")));
     EXPECT_EQ(sheets.Strip.Teams.Leftvalue, u"(5) "_s);
     EXPECT_EQ(sides.Caption, u"Final"_s);
 }
@@ -274,7 +274,7 @@ TEST_F(StoredMatchTest, TeamSidesOfAResumedMatchNameThePlayersOfItsRunningLeg)
             ASSERT_TRUE(sheet->SetBackupRec(*state));
         }
         TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
-        SetupTeamSides(sides, team.Left, team.Right, TOrdertype::otFourPlayers, QString(), QString());
+        EXPECT_TRUE(SetupTeamSides(sides, team.Left, team.Right, TOrdertype::otFourPlayers, QString(), QString()));
         EXPECT_EQ(sheets.Strip.Teams.Leftvalue + u'|' + sheets.Strip.Teams.Rightvalue, players) << played;
     }
 }
@@ -307,13 +307,13 @@ TEST_F(StoredMatchTest, LegsOfTeamMatchesNameThePlayersOfTheOrderAndOfTheDecidin
                           Case{match, 16, u"Home No4"_s, u"Away No2"_s}, Case{match, 17, u"Home No3"_s, u"Away No1"_s},
                           Case{nations, 5, u"Rose No3"_s, u"Iris No2"_s},
                           Case{nations, 9, u"Rose No1"_s, u"Iris No2"_s}}) {
-        const TPlayers players = GetLegSides(c.Match, c.Leg, Db());
+        const TPlayers players = GetLegSides(c.Match, c.Leg, Db()).valueOr(TPlayers());
         EXPECT_EQ(players.PlayerLeft(), c.Left) << c.Leg;
         EXPECT_EQ(players.PlayerRight(), c.Right) << c.Leg;
     }
     // Without a stored deciding leg nobody is named for it.
     Exec(QStringLiteral("DELETE FROM TeamMatchLog"));
-    EXPECT_TRUE(GetLegSides(match, 17, Db()).PlayerLeft().isEmpty());
+    EXPECT_TRUE(GetLegSides(match, 17, Db()).valueOr(TPlayers()).PlayerLeft().isEmpty());
 }
 
 TEST_F(StoredMatchTest, IndividualStatisticsFollowTheSetting)
@@ -378,7 +378,7 @@ TEST_F(StoredMatchTest, TriplesSidesCarryTheirTeamsAndPlayers)
                              {Dot, eve, fay});
     WindowSheets sheets;
     TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
-    SetupTriplesSides(sides, left, right, QString(), QString());
+    EXPECT_TRUE(SetupTriplesSides(sides, left, right, QString(), QString()));
     EXPECT_EQ(sheets.Strip.Players.Leftvalue, sheets.Left.PlayerName());
     EXPECT_EQ(sheets.Left.PlayerId(), left);
     EXPECT_EQ(sheets.Right.TeamId(), right);
@@ -397,8 +397,8 @@ TEST_F(StoredMatchTest, TriplesSidesCarryTheirTeamsAndPlayers)
     EXPECT_EQ(players.PlayerLeft(), sheets.Strip.Players.Leftvalue);
     EXPECT_EQ(players.PlayerRight(), sheets.Strip.Players.Rightvalue);
     EXPECT_EQ(players.PlayerLefti(), left);
-    EXPECT_EQ(GetLegSides(match, 1, Db()).PlayerRight(), sheets.Strip.Players.Rightvalue);
-    EXPECT_EQ(GetMatchSideIds(match, Db()).PlayerRighti(), right);
+    EXPECT_EQ(GetLegSides(match, 1, Db()).valueOr(TPlayers()).PlayerRight(), sheets.Strip.Players.Rightvalue);
+    EXPECT_EQ(GetMatchSideIds(match, Db()).valueOr(TPlayers()).PlayerRighti(), right);
 }
 
 TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
@@ -412,16 +412,16 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
     EXPECT_EQ(sides.PlayerRight(), u"Cat Fox"_s);
     EXPECT_EQ(sides.PlayerLefti(), 0);
     // Leg 2 was thrown the other way round.
-    const TPlayers leg2 = GetLegSides(singles, 2, Db());
+    const TPlayers leg2 = GetLegSides(singles, 2, Db()).valueOr(TPlayers());
     EXPECT_EQ(leg2.PlayerLeft(), u"Cat Fox"_s);
     EXPECT_EQ(leg2.PlayerRight(), u"Ann Lee"_s);
-    EXPECT_EQ(GetMatchSideIds(singles, Db()).PlayerLefti(), Ann);
+    EXPECT_EQ(GetMatchSideIds(singles, Db()).valueOr(TPlayers()).PlayerLefti(), Ann);
 
     const int pairs = CreateMatchlogEntry(QStringLiteral("Pairs"), 1, 501, QDateTime::currentDateTime(), 1, 0, false, Db()).value();
     StoreLeg(pairs, 1, PairA, PairB, 1, 0);
     EXPECT_EQ(GetMatchSides(pairs, Db()).value().PlayerLeft(), u"An.Lee/Be.Ray"_s);
-    EXPECT_EQ(GetLegSides(pairs, 1, Db()).PlayerRight(), u"Ca.Fox/Do.Kim"_s);
-    EXPECT_EQ(GetMatchSideIds(pairs, Db()).PlayerRighti(), PairB);
+    EXPECT_EQ(GetLegSides(pairs, 1, Db()).valueOr(TPlayers()).PlayerRight(), u"Ca.Fox/Do.Kim"_s);
+    EXPECT_EQ(GetMatchSideIds(pairs, Db()).valueOr(TPlayers()).PlayerRighti(), PairB);
 
     // A league singles match names and counts its sides by their team entries.
     const int county = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Player1) VALUES ('Devon Men',?)"),
@@ -432,13 +432,46 @@ TEST_F(StoredMatchTest, SidesOfStoredMatchesAndLegs)
                                            false, Db()).value();
     StoreLeg(league, 1, Ann, Cat, 0, 5, county, other);
     EXPECT_EQ(GetMatchSides(league, Db()).value().PlayerLeft(), u"Devon Men"_s);
-    EXPECT_EQ(GetMatchSideIds(league, Db()).PlayerRighti(), other);
+    EXPECT_EQ(GetMatchSideIds(league, Db()).valueOr(TPlayers()).PlayerRighti(), other);
 
     // Missing rows give empty sides.
     const TPlayers none = GetMatchSides(9999, Db()).value();
     EXPECT_TRUE(none.PlayerLeft().isEmpty());
-    EXPECT_TRUE(GetLegSides(singles, 7, Db()).PlayerLeft().isEmpty());
-    EXPECT_EQ(GetMatchSideIds(9999, Db()).PlayerLefti(), 0);
+    EXPECT_TRUE(GetLegSides(singles, 7, Db()).valueOr(TPlayers()).PlayerLeft().isEmpty());
+    EXPECT_EQ(GetMatchSideIds(9999, Db()).valueOr(TPlayers()).PlayerLefti(), 0);
+}
+
+// A side that cannot be read fails the reading of the stored match and the
+// putting on of the sides, instead of showing a side without a name.
+TEST_F(StoredMatchTest, SidesThatCannotBeReadAreReported)
+{
+    const int pairs =
+        CreateMatchlogEntry(QStringLiteral("Pairs"), 1, 501, QDateTime::currentDateTime(), 1, 0, false, Db()).value();
+    StoreLeg(pairs, 1, PairA, PairB, 1, 0);
+    const std::pair<TSidesKind, QString> kinds[] = {{TSidesKind::skPairs, u"Pairs"_s},
+                                                    {TSidesKind::skTriples, u"Triples"_s},
+                                                    {TSidesKind::skTeam, u"FourPersTeam"_s},
+                                                    {TSidesKind::skCounty, u"CountyTeam"_s}};
+    for (const auto& [kind, table] : kinds) {
+        Exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table));
+        WindowSheets sheets;
+        TScoreWindowSides sides(sheets.Left, sheets.Right, sheets.Strip, Db());
+        const Result<bool> put = PutEntrySides(sides, kind, PairA, PairB, QString());
+        EXPECT_TRUE(put.error().contains(table)) << put.error().toStdString();
+        EXPECT_TRUE(sides.Caption.isEmpty()) << table.toStdString();
+        if (kind == TSidesKind::skPairs) {
+            EXPECT_TRUE(GetMatchSides(pairs, Db()).error().contains(table));
+            EXPECT_TRUE(GetLegSides(pairs, 1, Db()).error().contains(table));
+        }
+        Exec(QStringLiteral("ALTER TABLE Gone RENAME TO %1").arg(table));
+    }
+    EXPECT_EQ(GetLegSides(pairs, 1, Db()).valueOr(TPlayers()).PlayerRight(), u"Ca.Fox/Do.Kim"_s);
+
+    // Without its legs the match has no sides it could tell.
+    Exec(QStringLiteral("ALTER TABLE Savedlegs RENAME TO LegsGone"));
+    EXPECT_FALSE(GetMatchSides(pairs, Db()));
+    EXPECT_FALSE(GetLegSides(pairs, 1, Db()));
+    EXPECT_FALSE(GetMatchSideIds(pairs, Db()));
 }
 
 TEST_F(StoredMatchTest, ChainTotalsReachTheStrip)

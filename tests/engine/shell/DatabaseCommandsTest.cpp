@@ -78,7 +78,7 @@ TEST_F(DatabaseCommandsTest, ListLinesNameTheirFileInTheTargetFolder)
     DbConnection check;
     check.SetConnectionString(DatabaseConnectionString(QDir(folder).filePath(QStringLiteral("club.qov"))));
     ASSERT_TRUE(check.Open());
-    EXPECT_TRUE(check.TableNames().contains(QStringLiteral("Players"), Qt::CaseInsensitive));
+    EXPECT_TRUE(check.TableNames().value_or(QStringList()).contains(QStringLiteral("Players"), Qt::CaseInsensitive));
     EXPECT_EQ(CreateDatabasesFromList(TempPath(QStringLiteral("missing.txt")), folder), 0);
 }
 

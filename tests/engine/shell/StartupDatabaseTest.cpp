@@ -50,7 +50,7 @@ TEST_F(StartupDatabaseTest, FirstStartCreatesTheDefaultDatabaseAndSaysSo)
     DbConnection check;
     check.SetConnectionString(DatabaseConnectionString(file));
     ASSERT_TRUE(check.Open());
-    EXPECT_TRUE(check.TableNames().contains(QStringLiteral("Players"), Qt::CaseInsensitive));
+    EXPECT_TRUE(check.TableNames().value_or(QStringList()).contains(QStringLiteral("Players"), Qt::CaseInsensitive));
 }
 
 TEST_F(StartupDatabaseTest, LastDatabaseThatExistsIsUsedWithoutAMessage)
@@ -94,9 +94,11 @@ TEST_F(StartupDatabaseTest, ConnectUpgradesTheFileOpensAndPublishesTheConnection
     EXPECT_TRUE(FConnection.Connected());
     EXPECT_EQ(SharedConnection(), &FConnection);
     EXPECT_EQ(CurrentSetting(), file);
-    EXPECT_TRUE(FConnection.ColumnNames(QStringLiteral("Players")).contains(QStringLiteral("Lastname"),
-                                                                           Qt::CaseInsensitive));
-    EXPECT_TRUE(FConnection.TableNames().contains(QStringLiteral("Restore"), Qt::CaseInsensitive));
+    EXPECT_TRUE(FConnection.ColumnNames(QStringLiteral("Players"))
+                    .value_or(QStringList())
+                    .contains(QStringLiteral("Lastname"), Qt::CaseInsensitive));
+    EXPECT_TRUE(
+        FConnection.TableNames().value_or(QStringList()).contains(QStringLiteral("Restore"), Qt::CaseInsensitive));
     // The program-wide object let go of the file again.
     EXPECT_FALSE(GlobalDatabase()->Connection()->Connected());
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
@@ -117,7 +119,7 @@ TEST_F(StartupDatabaseTest, ConnectOpensTheFileOnceAndUpgradesBeforeTheAfterConn
     QStringList columnsAfterConnect;
     FConnection.BeforeConnect = [&opened](DbConnection&) { ++opened; };
     FConnection.AfterConnect = [&columnsAfterConnect](DbConnection& AConnection) {
-        columnsAfterConnect = AConnection.ColumnNames(QStringLiteral("Players"));
+        columnsAfterConnect = AConnection.ColumnNames(QStringLiteral("Players")).value_or(QStringList());
     };
 
     ASSERT_TRUE(ConnectDatabase(FConnection, file));
@@ -130,7 +132,7 @@ TEST_F(StartupDatabaseTest, ConnectOpensTheFileOnceAndUpgradesBeforeTheAfterConn
     ASSERT_TRUE(FConnection.Execute(QStringLiteral("DROP TABLE Pics")));
     ASSERT_TRUE(ConnectDatabase(FConnection, file));
     EXPECT_EQ(opened, 2);
-    EXPECT_TRUE(FConnection.TableNames().contains(QStringLiteral("Pics")));
+    EXPECT_TRUE(FConnection.TableNames().value_or(QStringList()).contains(QStringLiteral("Pics")));
 }
 
 TEST_F(StartupDatabaseTest, AStartThatChangesNothingWritesNoSettings)
@@ -160,7 +162,8 @@ TEST_F(StartupDatabaseTest, EmptyNameConnectsTheCurrentFileAndAMissingOneIsCreat
 
     ASSERT_TRUE(ConnectDatabase(FConnection, QString()));
     EXPECT_EQ(QFileInfo(FConnection.FileName()).absoluteFilePath(), QFileInfo(file).absoluteFilePath());
-    EXPECT_TRUE(FConnection.TableNames().contains(QStringLiteral("Players"), Qt::CaseInsensitive));
+    EXPECT_TRUE(
+        FConnection.TableNames().value_or(QStringList()).contains(QStringLiteral("Players"), Qt::CaseInsensitive));
 }
 
 TEST_F(StartupDatabaseTest, SwitchingClosesTheOldFile)

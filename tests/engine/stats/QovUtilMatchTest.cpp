@@ -247,11 +247,12 @@ TEST_F(QovUtilMatch, DartsShotTextNamesPlayersAndPairs)
     AddCheckout(1, 4, 1, 2, 30);
     AddCheckout(2, 1, 4, 60, 12, 1);
 
-    EXPECT_EQ(TQovUtil::DartsShotText(1, Db()),
+    EXPECT_EQ(TQovUtil::DartsShotText(1, Db()).valueOr(u"failed"_s),
               u" 1st leg John Smith (DC) 15 darts - shot 40 "
               u" 2nd leg Ann Lee 14 darts - shot 121 "
               u" 3rd leg John Smith (DC) 20 darts - shot 32 "
               u" 4th leg John Smith (DC) 30 darts - shot 2 "_s);
-    EXPECT_EQ(TQovUtil::DartsShotText(2, Db()), u" 1st leg Ann Lee/Bo Ek (DC) 12 darts - shot 60 "_s);
-    EXPECT_EQ(TQovUtil::DartsShotText(3, Db()), QString());
+    EXPECT_EQ(TQovUtil::DartsShotText(2, Db()).valueOr(u"failed"_s),
+              u" 1st leg Ann Lee/Bo Ek (DC) 12 darts - shot 60 "_s);
+    EXPECT_EQ(TQovUtil::DartsShotText(3, Db()).valueOr(u"failed"_s), QString());
 }

@@ -78,7 +78,7 @@ TEST_F(QovDatabaseTest, ClosedMarkerIsRestoredOnlyWhenAsked)
     const Result<void> opened = database.OpenDatabase(file, true);
     ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(database.Database(), file);
-    EXPECT_TRUE(database.TableExist(QStringLiteral("players")));
+    EXPECT_TRUE(database.TableExist(QStringLiteral("players")).valueOr(false));
     database.Close();
     EXPECT_EQ(Bytes(file).left(kMarkerLength), QByteArray("SQLite format 3"));
 
@@ -171,7 +171,7 @@ TEST_F(QovDatabaseTest, OpenDatabaseWithoutANameOpensTheObjectsFile)
     TQovDatabase database;
     database.SetDatabase(file);
     ASSERT_TRUE(database.OpenDatabase(QString(), true));
-    EXPECT_TRUE(database.TableExist(QStringLiteral("Matchlog")));
+    EXPECT_TRUE(database.TableExist(QStringLiteral("Matchlog")).valueOr(false));
     // Opening again first closes the connection; the file stays usable.
     ASSERT_TRUE(database.OpenDatabase(file, true));
     EXPECT_TRUE(database.Connection()->Connected());
@@ -343,7 +343,7 @@ TEST_F(QovDatabaseTest, CreateNewDatabaseFileCompletesAnExistingDatabase)
     EXPECT_FALSE(IsFileInUse(file)) << "the file is closed afterwards";
     auto connection = Connect(file);
     EXPECT_EQ(connection->ScalarValue(QStringLiteral("SELECT Name FROM Players")).toString(), QStringLiteral("Ann Smith"));
-    EXPECT_TRUE(connection->TableNames().contains(QStringLiteral("Scoring24Data")));
+    EXPECT_TRUE(connection->TableNames().value_or(QStringList()).contains(QStringLiteral("Scoring24Data")));
 }
 
 TEST_F(QovDatabaseTest, CreateDatabaseWithDialog)
@@ -374,7 +374,7 @@ TEST_F(QovDatabaseTest, OpenCreateDatabaseFileOnlyMakesTheFile)
 {
     const QString file = TempPath(QStringLiteral("tolvane1.qov"));
     EXPECT_TRUE(OpenCreateDatabaseFile(file));
-    EXPECT_TRUE(Connect(file)->TableNames().isEmpty());
+    EXPECT_TRUE(Connect(file)->TableNames().value_or(QStringList()).isEmpty());
     EXPECT_FALSE(OpenCreateDatabaseFile(file));
 }
 
@@ -440,7 +440,7 @@ TEST_F(QovDatabaseTest, AFileWithOurTablesButNoMarkGetsTheMark)
     EXPECT_TRUE(database.Connection()->HasOwnMark());
     database.Close();
     ASSERT_TRUE(CreateNewDatabaseFile(file));
-    EXPECT_TRUE(Connect(file)->TableNames().contains(QStringLiteral("Matchlog")));
+    EXPECT_TRUE(Connect(file)->TableNames().value_or(QStringList()).contains(QStringLiteral("Matchlog")));
 }
 
 TEST_F(QovDatabaseTest, AFileNameThatAConnectionTextCannotCarryOpensItsFile)
@@ -451,7 +451,7 @@ TEST_F(QovDatabaseTest, AFileNameThatAConnectionTextCannotCarryOpensItsFile)
         ASSERT_TRUE(CreateNewDatabaseFile(file)) << name.toStdString();
         TQovDatabase database;
         ASSERT_TRUE(database.OpenDatabase(file, true)) << name.toStdString();
-        EXPECT_TRUE(database.TableExist(QStringLiteral("Matchlog"))) << name.toStdString();
+        EXPECT_TRUE(database.TableExist(QStringLiteral("Matchlog")).valueOr(false)) << name.toStdString();
         EXPECT_EQ(database.Connection()->FileName(), QFileInfo(file).absoluteFilePath());
     }
     EXPECT_FALSE(QFileInfo::exists(TempPath(QStringLiteral("x/club.qov"))));

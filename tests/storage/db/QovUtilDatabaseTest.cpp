@@ -2,6 +2,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -146,7 +147,7 @@ TEST_F(QovUtilDatabase, TableExistAndCreateTable)
     qov::DeclareField(fields, qov::qftLongBinary, u"Data"_s, 0, QString());
     EXPECT_TRUE(TQovUtil::CreateTable(u"Extra"_s, fields, Db()));
     EXPECT_TRUE(TQovUtil::TableExist(u"extra"_s, Db()).valueOr(false));
-    EXPECT_EQ(Db().ColumnNames(u"Extra"_s),
+    EXPECT_EQ(Db().ColumnNames(u"Extra"_s).value_or(QStringList()),
               QStringList({u"ID"_s, u"Count"_s, u"Label"_s, u"Active"_s, u"Data"_s}));
     Exec(u"INSERT INTO Extra (Label) VALUES ('a')"_s);
     Exec(u"INSERT INTO Extra (Label) VALUES ('b')"_s);
@@ -163,55 +164,90 @@ TEST_F(QovUtilDatabase, PicturesAreStoredOncePerType)
     const QString red = PictureFile(u"red.png"_s, {3, 2}, Qt::red);
     const QString blue = PictureFile(u"blue picture.png"_s, {5, 4}, Qt::blue);
 
-    const int id = TQovUtil::SavePictureToDatabase(red, 1, Db());
+    const int id = TQovUtil::SavePictureToDatabase(red, 1, Db()).valueOr(0);
     EXPECT_GT(id, 0);
-    EXPECT_EQ(TQovUtil::PicName(1, Db()), u"red.png"_s);
+    EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(QString()), u"red.png"_s);
     EXPECT_EQ(Db().ScalarValue(u"SELECT Picext FROM Gfx WHERE Id=?"_s, {id}).toString(), u".png"_s);
     QImage loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
     EXPECT_EQ(loaded.size(), QSize(3, 2));
     EXPECT_EQ(loaded.pixelColor(2, 1), QColor(Qt::red));
 
     // The same type again keeps one row, now holding the second picture.
-    EXPECT_EQ(TQovUtil::SavePictureToDatabase(blue, 1, Db()), id);
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(blue, 1, Db()).valueOr(0), id);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx WHERE Pictype=1"_s), 1);
-    EXPECT_EQ(TQovUtil::PicName(1, Db()), u"blue picture.png"_s);
+    EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(QString()), u"blue picture.png"_s);
     loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
     EXPECT_EQ(loaded.size(), QSize(5, 4));
     EXPECT_EQ(loaded.pixelColor(0, 0), QColor(Qt::blue));
 
     // Another type is a row of its own.
-    const int other = TQovUtil::SavePictureToDatabase(red, 2, Db());
+    const int other = TQovUtil::SavePictureToDatabase(red, 2, Db()).valueOr(0);
+    EXPECT_GT(other, 0);
     EXPECT_NE(other, id);
-    TQovUtil::ClearPic(1, Db());
-    EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
+    EXPECT_TRUE(TQovUtil::ClearPic(1, Db()));
+    EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(u"failed"_s), QString());
     EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
-    EXPECT_EQ(TQovUtil::PicName(2, Db()), u"red.png"_s);
+    EXPECT_EQ(TQovUtil::PicName(2, Db()).valueOr(QString()), u"red.png"_s);
 
-    EXPECT_EQ(TQovUtil::SavePictureToDatabase(TempPath(u"missing.png"_s), 3, Db()), 0);
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(TempPath(u"missing.png"_s), 3, Db()).valueOr(-1), 0);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
 }
 
 TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
 {
     Exec(u"DROP TABLE Gfx"_s);
-    EXPECT_TRUE(TQovUtil::PicName(1, Db()).isEmpty());
+    EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(u"failed"_s), QString());
     EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
-    TQovUtil::ClearPic(1, Db());
+    EXPECT_TRUE(TQovUtil::ClearPic(1, Db()));
     EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, Db()).valueOr(true));
 
     // Storing a picture makes the table again.
     const QString green = PictureFile(u"green.png"_s, {2, 2}, Qt::green);
-    EXPECT_GT(TQovUtil::SavePictureToDatabase(green, 4, Db()), 0);
-    EXPECT_EQ(Db().ColumnNames(u"Gfx"_s), QStringList({u"ID"_s, u"Pict"_s, u"Picext"_s, u"Pictype"_s, u"Picname"_s}));
+    EXPECT_GT(TQovUtil::SavePictureToDatabase(green, 4, Db()).valueOr(0), 0);
+    EXPECT_EQ(Db().ColumnNames(u"Gfx"_s).value_or(QStringList()),
+              QStringList({u"ID"_s, u"Pict"_s, u"Picext"_s, u"Pictype"_s, u"Picname"_s}));
     EXPECT_EQ(TQovUtil::LoadPictureFromDatabase(4, Db()).pixelColor(1, 1), QColor(Qt::green));
 
-    // A closed connection reads and writes nothing.
+    // A closed connection reads and writes nothing, and says so.
     const auto closed = qov::NewConnection();
-    EXPECT_EQ(TQovUtil::SavePictureToDatabase(green, 4, *closed), 0);
-    EXPECT_TRUE(TQovUtil::PicName(4, *closed).isEmpty());
+    const QString notConnected = u"Connection not connected !"_s;
+    EXPECT_EQ(TQovUtil::SavePictureToDatabase(green, 4, *closed).error(), notConnected);
+    EXPECT_EQ(TQovUtil::PicName(4, *closed).error(), notConnected);
+    EXPECT_EQ(TQovUtil::ClearPic(4, *closed).error(), notConnected);
     EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(4, *closed).isNull());
-    TQovUtil::ClearPic(4, *closed);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
+}
+
+TEST_F(QovUtilDatabase, PictureFailuresAreReported)
+{
+    const QString green = PictureFile(u"green.png"_s, {2, 2}, Qt::green);
+    ASSERT_GT(TQovUtil::SavePictureToDatabase(green, 4, Db()).valueOr(0), 0);
+
+    // A picture that cannot be read (a folder of that name) stores nothing.
+    const QString folder = TempPath(u"folder.png"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const Result<int> unread = TQovUtil::SavePictureToDatabase(folder, 5, Db());
+    EXPECT_TRUE(unread.error().startsWith(u"Cannot read "_s)) << unread.error().toStdString();
+    const QString locked = PictureFile(u"locked.png"_s, {2, 2}, Qt::red);
+
+    // While another writer holds the file the picture is neither stored
+    // nor removed, and both say so.
+    {
+        const auto writer = HoldWriteLock();
+        EXPECT_FALSE(TQovUtil::SavePictureToDatabase(locked, 5, Db()));
+        EXPECT_FALSE(TQovUtil::ClearPic(4, Db()));
+    }
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
+
+    // A Gfx table of another shape (no picture type) fails every routine
+    // instead of passing for "no picture".
+    Exec(u"ALTER TABLE Gfx RENAME TO GfxKept"_s);
+    Exec(u"CREATE TABLE Gfx (ID INTEGER PRIMARY KEY, Pict BLOB)"_s);
+    EXPECT_TRUE(TQovUtil::PicName(4, Db()).error().contains(u"Pictype"_s));
+    EXPECT_FALSE(TQovUtil::ClearPic(4, Db()));
+    EXPECT_FALSE(TQovUtil::SavePictureToDatabase(green, 4, Db()));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM GfxKept"_s), 1);
 }
 
 TEST_F(QovUtilDatabase, SuperLeagueMaxValueFollowsTheSetting)

@@ -111,7 +111,7 @@ protected:
     {
         auto pair = std::make_unique<TQovPairs>();
         pair->SetConnection(*FConnection);
-        pair->FillPair(AId, 0);
+        EXPECT_TRUE(pair->FillPair(AId, 0));
         return pair;
     }
 
@@ -129,7 +129,7 @@ protected:
         const int id = Insert(QStringLiteral("INSERT INTO CountyTeam (%1) VALUES (%2)").arg(columns, marks), params);
         auto entry = std::make_unique<TQovTeamData>();
         entry->SetConnection(*FConnection);
-        entry->FillTheTeam(id, TSaveTeamtype::stCountySuperLeague, true);
+        EXPECT_TRUE(entry->FillTheTeam(id, TSaveTeamtype::stCountySuperLeague, true));
         return entry;
     }
 
@@ -288,7 +288,7 @@ TEST_F(RecordMatchStatsTest, ATeamOfPairsSumsThePairsPlayers)
                           {FCarlDora});
     TQovTeamData entry;
     entry.SetConnection(*FConnection);
-    entry.FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true);
+    EXPECT_TRUE(entry.FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true));
     ASSERT_TRUE(entry.FillAllPairsStats(2));
     // The ton average is per player: (2.40 + 1.77) / 2.
     ExpectFigures(entry.Stats(), {24, 636, 2, 1, 1, 2, 0, 1, 24, 15, 0, false, 26.5f, 2.085f, 1.5f}, "entry");
@@ -309,7 +309,7 @@ TEST_F(RecordMatchStatsTest, ASetWithoutDartsOfThePairsHasTheAverageZero)
                           {FCarlDora});
     TQovTeamData entry;
     entry.SetConnection(*FConnection);
-    entry.FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true);
+    EXPECT_TRUE(entry.FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true));
     ASSERT_TRUE(entry.FillPairsTeamAveragePrSet(6));
     EXPECT_EQ(entry.AveragePrSetText(), QStringLiteral("0.00-41.75"));
 }

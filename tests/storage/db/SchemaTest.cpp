@@ -218,7 +218,7 @@ TEST_F(SchemaTest, NewFileHoldsEveryTableWithItsColumnsAndIndexes)
 {
     const QString file = NewDatabase(QStringLiteral("new.qov"));
     auto connection = Connect(file);
-    QStringList tables = connection->TableNames();
+    QStringList tables = connection->TableNames().value_or(QStringList());
     tables.removeAll(QStringLiteral("sqlite_sequence"));
     QStringList expected = kColumnCounts.keys();
     tables.sort(Qt::CaseInsensitive);
@@ -226,7 +226,7 @@ TEST_F(SchemaTest, NewFileHoldsEveryTableWithItsColumnsAndIndexes)
     EXPECT_EQ(tables, expected);
     EXPECT_EQ(tables.size(), TQovDatabase::MainTableCount);
     for (auto it = kColumnCounts.cbegin(); it != kColumnCounts.cend(); ++it) {
-        const QStringList columns = connection->ColumnNames(it.key());
+        const QStringList columns = connection->ColumnNames(it.key()).value_or(QStringList());
         ASSERT_FALSE(columns.isEmpty()) << it.key().toStdString();
         EXPECT_EQ(columns.first(), QStringLiteral("ID")) << it.key().toStdString();
         EXPECT_EQ(columns.size() - 1, it.value()) << it.key().toStdString();
@@ -235,16 +235,19 @@ TEST_F(SchemaTest, NewFileHoldsEveryTableWithItsColumnsAndIndexes)
     EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
 
     // Spot checks of names that are easy to get wrong.
-    EXPECT_EQ(connection->ColumnNames(QStringLiteral("Players")),
+    EXPECT_EQ(connection->ColumnNames(QStringLiteral("Players")).value_or(QStringList()),
               (QStringList{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Firstname"),
                            QStringLiteral("Lastname"), QStringLiteral("Team"), QStringLiteral("BirthDate"),
                            QStringLiteral("Playertype"), QStringLiteral("Comments"), QStringLiteral("Player"),
                            QStringLiteral("Soundfile"), QStringLiteral("Suf"), QStringLiteral("Paid"),
                            QStringLiteral("Entry"), QStringLiteral("Tourfilter")}));
-    EXPECT_EQ(connection->ColumnNames(QStringLiteral("Restore")).mid(31, 2),
+    EXPECT_EQ(connection->ColumnNames(QStringLiteral("Restore")).value_or(QStringList()).mid(31, 2),
               (QStringList{QStringLiteral("TeamPlayer34R"), QStringLiteral("TeamPlayer5")}));
-    EXPECT_TRUE(connection->ColumnNames(QStringLiteral("FourPersTeam")).contains(QStringLiteral("Display")));
-    EXPECT_EQ(connection->ColumnNames(QStringLiteral("Savedlegs")).last(), QStringLiteral("FTeamId"));
+    EXPECT_TRUE(connection->ColumnNames(QStringLiteral("FourPersTeam"))
+                    .value_or(QStringList())
+                    .contains(QStringLiteral("Display")));
+    EXPECT_EQ(connection->ColumnNames(QStringLiteral("Savedlegs")).value_or(QStringList()).last(),
+              QStringLiteral("FTeamId"));
 }
 
 TEST_F(SchemaTest, EveryColumnHasItsNameOrderTypeAndDefault)
@@ -388,13 +391,13 @@ TEST_F(SchemaTest, OlderFileGetsEveryMissingTableAndColumnAndKeepsItsRows)
 
     auto connection = Connect(file);
     DbConnection& db = *connection;
-    QStringList tables = db.TableNames();
+    QStringList tables = db.TableNames().value_or(QStringList());
     tables.removeAll(QStringLiteral("sqlite_sequence"));
     EXPECT_EQ(tables.size(), kColumnCounts.size());
 
     // Missing columns are appended in declaration order; old rows keep their
     // values and read the declared defaults in the new columns.
-    EXPECT_EQ(db.ColumnNames(QStringLiteral("Players")).mid(5),
+    EXPECT_EQ(db.ColumnNames(QStringLiteral("Players")).value_or(QStringList()).mid(5),
               (QStringList{QStringLiteral("BirthDate"), QStringLiteral("Playertype"), QStringLiteral("Comments"),
                            QStringLiteral("Player"), QStringLiteral("Soundfile"), QStringLiteral("Suf"),
                            QStringLiteral("Paid"), QStringLiteral("Entry"), QStringLiteral("Tourfilter")}));
@@ -414,7 +417,7 @@ TEST_F(SchemaTest, OlderFileGetsEveryMissingTableAndColumnAndKeepsItsRows)
     EXPECT_LE(qAbs(DbDateTimeFromText(stamps.last()).secsTo(QDateTime::currentDateTime())), 5);
 
     // Tables that are only ever created are left as they are.
-    EXPECT_EQ(db.ColumnNames(QStringLiteral("Fkeys")).size(), 3);
+    EXPECT_EQ(db.ColumnNames(QStringLiteral("Fkeys")).value_or(QStringList()).size(), 3);
     EXPECT_EQ(Column(db, QStringLiteral("SELECT Fkey||'/'||Keyvalue FROM Fkeys")), QStringList{QStringLiteral("112/100")});
     EXPECT_EQ(Column(db, QStringLiteral("SELECT Matchno||'-'||Player1||'-'||Player2 FROM TeamPlayorder")),
               QStringList{QStringLiteral("1-4-4")});
@@ -451,7 +454,7 @@ TEST_F(SchemaTest, SchemaVersionTellsWhetherTheFileIsLookedAt)
     ASSERT_TRUE(Upgrade(file));
     {
         auto connection = Connect(file);
-        EXPECT_TRUE(connection->TableNames().contains(QStringLiteral("Pics")));
+        EXPECT_TRUE(connection->TableNames().value_or(QStringList()).contains(QStringLiteral("Pics")));
         EXPECT_FALSE(Indexes(*connection).contains(QStringLiteral("idxScoresMatchIdLegnum")));
         ASSERT_TRUE(connection->SetSchemaVersion(0));
     }
@@ -459,7 +462,7 @@ TEST_F(SchemaTest, SchemaVersionTellsWhetherTheFileIsLookedAt)
     ASSERT_TRUE(Upgrade(file));
     {
         auto connection = Connect(file);
-        EXPECT_TRUE(connection->TableNames().contains(QStringLiteral("Pics")));
+        EXPECT_TRUE(connection->TableNames().value_or(QStringList()).contains(QStringLiteral("Pics")));
         EXPECT_EQ(Indexes(*connection), kIndexes);
         EXPECT_EQ(connection->SchemaVersion(), TQovDatabase::SchemaVersion);
         // A file of a later program keeps its version.
@@ -589,12 +592,15 @@ TEST_F(SchemaTest, CreateTableAndTheTestsOfTablesAndColumns)
 {
     const QString file = BareFile(QStringLiteral("bare.qov"));
     TQovDatabase database;
-    EXPECT_FALSE(database.TableExist(QStringLiteral("Empty"))) << "not connected";
-    EXPECT_FALSE(database.FieldExist(QStringLiteral("Empty"), QStringLiteral("ID")));
+    // Not connected: an error, not "no such table".
+    EXPECT_EQ(database.TableExist(QStringLiteral("Empty")).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(database.FieldExist(QStringLiteral("Empty"), QStringLiteral("ID")).error(),
+              QStringLiteral("Connection not connected !"));
     ASSERT_TRUE(database.OpenDatabase(file, true));
     TQovFieldList none;
     ASSERT_TRUE(database.CreateTable(QStringLiteral("Empty"), none, true));
-    EXPECT_EQ(database.Connection()->ColumnNames(QStringLiteral("Empty")), QStringList{QStringLiteral("ID")});
+    EXPECT_EQ(database.Connection()->ColumnNames(QStringLiteral("Empty")).value_or(QStringList()),
+              QStringList { QStringLiteral("ID") });
     const Result<void> again = database.CreateTable(QStringLiteral("Empty"), none, true);
     EXPECT_FALSE(again);
     EXPECT_FALSE(again.error().isEmpty());
@@ -608,15 +614,25 @@ TEST_F(SchemaTest, CreateTableAndTheTestsOfTablesAndColumns)
     EXPECT_EQ(database.Connection()->ScalarValue(QStringLiteral("SELECT Name||Count FROM Named")),
               QStringLiteral("O'Neil7"));
 
-    EXPECT_TRUE(database.TableExist(QStringLiteral("NAMED")));
-    EXPECT_TRUE(database.FieldExist(QStringLiteral("Named"), QStringLiteral("count")));
-    EXPECT_FALSE(database.FieldExist(QStringLiteral("Named"), QStringLiteral("Other")));
+    EXPECT_TRUE(database.TableExist(QStringLiteral("NAMED")).valueOr(false));
+    EXPECT_TRUE(database.FieldExist(QStringLiteral("Named"), QStringLiteral("count")).valueOr(false));
+    EXPECT_FALSE(database.FieldExist(QStringLiteral("Named"), QStringLiteral("Other")).valueOr(true));
     const QString connectionString = OpenConnectionString(file, database.Password());
     database.Close();
     TQovDatabase other;
-    EXPECT_TRUE(other.TableExist(QStringLiteral("named"), connectionString));
-    EXPECT_TRUE(other.FieldExist(QStringLiteral("Named"), QStringLiteral("NAME"), connectionString));
-    EXPECT_FALSE(other.TableExist(QStringLiteral("Other"), connectionString));
+    EXPECT_TRUE(other.TableExist(QStringLiteral("named"), connectionString).valueOr(false));
+    EXPECT_TRUE(other.FieldExist(QStringLiteral("Named"), QStringLiteral("NAME"), connectionString).valueOr(false));
+    EXPECT_FALSE(other.TableExist(QStringLiteral("Other"), connectionString).valueOr(true));
+
+    // A file named by the text that does not open is an error, not a file
+    // without the table.
+    for (const QString& missing : {OpenConnectionString(TempPath(QStringLiteral("missing.qov")), QString()),
+                                   OpenConnectionString(TempPath(QStringLiteral("no/folder/x.qov")), QString())}) {
+        const Result<bool> table = other.TableExist(QStringLiteral("named"), missing);
+        EXPECT_FALSE(table.ok()) << missing.toStdString();
+        EXPECT_FALSE(table.error().isEmpty());
+        EXPECT_FALSE(other.FieldExist(QStringLiteral("Named"), QStringLiteral("NAME"), missing).ok());
+    }
 }
 
 TEST_F(SchemaTest, AddColumnIfMissing)

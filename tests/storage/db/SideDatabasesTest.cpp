@@ -154,7 +154,7 @@ TEST_F(SideDatabasesTest, ATemplateIsNotDeletedWhenItsTransactionCannotBegin)
     EXPECT_FALSE(made.error().isEmpty());
     ASSERT_TRUE(database.Connection()->Execute(QStringLiteral("COMMIT")));
     EXPECT_EQ(database.Connection()->ScalarValue(count).toInt(), objects);
-    EXPECT_FALSE(database.TableExist(QStringLiteral("Export")));
+    EXPECT_FALSE(database.TableExist(QStringLiteral("Export")).valueOr(true));
 }
 
 TEST_F(SideDatabasesTest, TemplateQueriesOnAMissingFileFindNothing)
@@ -174,7 +174,8 @@ TEST_F(SideDatabasesTest, ExportTableIsMadeAndCompleted)
         TQovDatabase database;
         ASSERT_TRUE(database.CreateDatabase(file, false));
         ASSERT_TRUE(database.CreateExportTable(true));
-        const QStringList columns = database.Connection()->ColumnNames(QStringLiteral("Export"));
+        const QStringList columns =
+            database.Connection()->ColumnNames(QStringLiteral("Export")).value_or(QStringList());
         ASSERT_EQ(columns.size(), 41);
         EXPECT_EQ(columns.mid(0, 3),
                   (QStringList{QStringLiteral("ID"), QStringLiteral("Player1"), QStringLiteral("Player2")}));
@@ -183,7 +184,8 @@ TEST_F(SideDatabasesTest, ExportTableIsMadeAndCompleted)
         ASSERT_TRUE(database.Connection()->Execute(QStringLiteral("ALTER TABLE Export DROP COLUMN MatchId")));
         ASSERT_TRUE(database.Connection()->Execute(QStringLiteral("INSERT INTO Export (Player1) VALUES ('Ann')")));
         ASSERT_TRUE(database.CreateExportTable(true));
-        EXPECT_EQ(database.Connection()->ColumnNames(QStringLiteral("Export")).last(), QStringLiteral("MatchId"));
+        EXPECT_EQ(database.Connection()->ColumnNames(QStringLiteral("Export")).value_or(QStringList()).last(),
+                  QStringLiteral("MatchId"));
         EXPECT_EQ(database.Connection()->ScalarValue(QStringLiteral("SELECT Player1 FROM Export")),
                   QStringLiteral("Ann"));
     }

@@ -31,9 +31,10 @@ protected:
 
     QString Named(int AMatchtype, int AId, int AStyle)
     {
-        return LoadDrawEntry(*FConnection, AMatchtype, AId, static_cast<TSinglesnameshow>(AStyle),
-                             static_cast<TPairsnameshow>(AStyle))
-            .Name;
+        const Result<TDrawEntry> entry = LoadDrawEntry(*FConnection, AMatchtype, AId,
+                                                       static_cast<TSinglesnameshow>(AStyle),
+                                                       static_cast<TPairsnameshow>(AStyle));
+        return entry ? entry.value().Name : QStringLiteral("failed: ") + entry.error();
     }
 
     int Team = 0, Ann = 0, Bea = 0, Cat = 0, Pair = 0, Triple = 0, Four = 0;
@@ -116,17 +117,51 @@ TEST_F(EntryNamesTest, RoundRobinEntriesInTheirSettingsStyles)
     const int ids[] = {Ann, Pair, Triple, Four, Team};
     for (const Case& c : cases) {
         c.Setting->Write(c.Style);
-        EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(c.EntryType, ids[c.Id], Db()), c.Name)
+        EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(c.EntryType, ids[c.Id], Db()).valueOr(QString()), c.Name)
             << "type " << c.EntryType << " style " << c.Style;
     }
-    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(0, 0, Db()), QStringLiteral("NOT FOUND"));
-    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(0, Ann + 100, Db()), QStringLiteral("NOT FOUND"));
+    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(0, 0, Db()).valueOr(QString()), QStringLiteral("NOT FOUND"));
+    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(0, Ann + 100, Db()).valueOr(QString()), QStringLiteral("NOT FOUND"));
     Setting::Pairssname.Write(2);
     Setting::Triplesname.Write(3);
     Setting::Singlesname.Write(1);
     EXPECT_EQ(TDrawfuncs::GetnameStyle(1), 2);
     EXPECT_EQ(TDrawfuncs::GetnameStyle(4), 3);
     EXPECT_EQ(TDrawfuncs::GetnameStyle(2), 1);
+}
+
+// An entry that cannot be read is an error, never an entry without a name
+// (which the draw would take for a free place).
+TEST_F(EntryNamesTest, EntriesThatCannotBeReadAreReported)
+{
+    struct Case {
+        int Matchtype;   // draw
+        int EntryType;   // round robin
+        int Id;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {5, 4, 2}, {6, 7, 4}};
+    const int ids[] = {Ann, Pair, Triple, Four, Team};
+    // Every kind reads its team (singles by a join), so without the teams
+    // none can be read.
+    Exec(QStringLiteral("ALTER TABLE Teams RENAME TO TeamsGone"));
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Named(c.Matchtype, ids[c.Id], 0).startsWith(QStringLiteral("failed: "))) << c.Matchtype;
+        const Result<QString> name = TDrawfuncs::GetNameForRoundRobin(c.EntryType, ids[c.Id], Db());
+        EXPECT_TRUE(name.error().contains(QStringLiteral("Teams")))
+            << c.EntryType << ": " << name.error().toStdString();
+    }
+    Exec(QStringLiteral("ALTER TABLE TeamsGone RENAME TO Teams"));
+    // A team of four is read from its own row.
+    Exec(QStringLiteral("ALTER TABLE FourPersTeam RENAME TO FourGone"));
+    EXPECT_TRUE(Named(4, Four, 0).startsWith(QStringLiteral("failed: ")));
+    EXPECT_FALSE(TDrawfuncs::GetNameForRoundRobin(3, Four, Db()));
+
+    // A closed connection names nothing and says so.
+    FConnection->Close();
+    EXPECT_EQ(Named(0, Ann, 0), QStringLiteral("failed: Connection not connected !"));
+    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(1, Pair, Db()).error(), QStringLiteral("Connection not connected !"));
+    // Id 0 is no entry, whatever the connection.
+    EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(1, 0, Db()).valueOr(QString()), QStringLiteral("NOT FOUND"));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(FreeRoutinesTest, NextEntryNumberTakesTheRowsEntryOrTheNextOfItsType)
     ASSERT_TRUE(connection.Execute(QStringLiteral(
         "CREATE TABLE Players (Id INTEGER PRIMARY KEY AUTOINCREMENT, Entry INTEGER, Playertype INTEGER)")));
     const QString table = QStringLiteral("Players");
-    EXPECT_EQ(NextEntryNumber(0, 0, table, connection), 1);
+    EXPECT_EQ(NextEntryNumber(0, 0, table, connection).valueOr(-1), 1);
     ASSERT_TRUE(connection.Execute(QStringLiteral("INSERT INTO Players (Entry, Playertype) VALUES (5, 0), (0, 0), (9, 1)")));
     struct Case {
         int playertype;
@@ -100,10 +100,18 @@ TEST_F(FreeRoutinesTest, NextEntryNumberTakesTheRowsEntryOrTheNextOfItsType)
         {0, 99, 6},  // an id without a row
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NextEntryNumber(c.playertype, c.id, table, connection), c.expected) << c.playertype << "/" << c.id;
-    EXPECT_EQ(NextEntryNumber(0, 0, QStringLiteral("Missing"), connection), 1);
+        EXPECT_EQ(NextEntryNumber(c.playertype, c.id, table, connection).valueOr(-1), c.expected)
+            << c.playertype << "/" << c.id;
+    EXPECT_EQ(NextEntryNumber(0, 0, QStringLiteral("Missing"), connection).valueOr(-1), 1);
     // A name that is no table of the schema never reaches the statement.
-    EXPECT_EQ(NextEntryNumber(0, 0, table + QStringLiteral(" WHERE 0 UNION SELECT 41 AS Entry --"), connection), 1);
+    EXPECT_EQ(
+        NextEntryNumber(0, 0, table + QStringLiteral(" WHERE 0 UNION SELECT 41 AS Entry --"), connection).valueOr(-1),
+        1);
+    // A table without the column, or no open file, is an error and no number.
+    ASSERT_TRUE(connection.Execute(QStringLiteral("CREATE TABLE Odd (Id INTEGER PRIMARY KEY)")));
+    EXPECT_TRUE(NextEntryNumber(0, 0, QStringLiteral("Odd"), connection).error().contains(QStringLiteral("Entry")));
+    connection.Close();
+    EXPECT_FALSE(NextEntryNumber(0, 0, table, connection));
 }
 
 TEST_F(FreeRoutinesTest, EscapeApostrophesDoublesEveryOne)

@@ -57,8 +57,8 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
 
     TQovPairs pair;
     pair.SetConnection(*FConnection);
-    pair.FillPair(FPair, 0);
-    const auto loadedPair = LoadPair(FPair, Db());
+    EXPECT_TRUE(pair.FillPair(FPair, 0));
+    const auto loadedPair = LoadPair(FPair, Db()).take();
     EXPECT_EQ(loadedPair->Hash(), pair.Hash());
     EXPECT_EQ(loadedPair->Player(1)->PName(), QStringLiteral("Bert Lund"));
 
@@ -73,16 +73,16 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
 
     TQovTeamData entry;
     entry.SetConnection(*FConnection);
-    entry.FillTheTeam(FEntry, TSaveTeamtype::stFourFiveplayers, true);
-    for (const auto& loaded : {LoadTeamData(FEntry, TSaveTeamtype::stFourFiveplayers, Db()),
-                               FillTeamData(FEntry, true, TSaveTeamtype::stFourFiveplayers, Db())}) {
+    EXPECT_TRUE(entry.FillTheTeam(FEntry, TSaveTeamtype::stFourFiveplayers, true));
+    for (const auto& loaded : {LoadTeamData(FEntry, TSaveTeamtype::stFourFiveplayers, Db()).take(),
+                               FillTeamData(FEntry, true, TSaveTeamtype::stFourFiveplayers, Db()).take()}) {
         EXPECT_EQ(loaded->Id(), entry.Id());
         EXPECT_EQ(loaded->Players(), 4);
         EXPECT_EQ(loaded->Team().Display(), QStringLiteral("Kent A"));
         EXPECT_EQ(loaded->Listplayers(QStringLiteral("/")), entry.Listplayers(QStringLiteral("/")));
     }
     // Without its members the entry names nobody.
-    EXPECT_EQ(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers, Db())->Player(0)->PlayerId(), 0);
+    EXPECT_EQ(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers, Db()).value()->Player(0)->PlayerId(), 0);
 
     TQovMatchlog match(*FConnection);
     ASSERT_TRUE(match.FillMatchData(FMatch, false).valueOr(false));
@@ -129,15 +129,26 @@ TEST_F(ObjectLoadersTest, AnIdOfZeroGivesAnEmptyRecord)
     Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points) VALUES (0,0,99)"));
     Exec(QStringLiteral("INSERT INTO TeamMatchLog (MatchId,Player1) VALUES (0,5)"));
     EXPECT_EQ(LoadPlayer(0, Db())->PName(), QString());
-    EXPECT_EQ(LoadPair(0, Db())->Id(), 0);
+    EXPECT_EQ(LoadPair(0, Db()).value()->Id(), 0);
     EXPECT_EQ(LoadTeamRecord(0, Db()).value()->TeamName(), QString());
-    EXPECT_EQ(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers, Db())->Players(), 0);
+    EXPECT_EQ(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers, Db()).value()->Players(), 0);
     EXPECT_EQ(LoadMatchlog(0, Db()).value()->MatchTitle, QString());
     EXPECT_EQ(LoadFinalTeamLeg(0, Db())->Player1(), 0);
     EXPECT_EQ(LoadStats(0, FAnna, Db())->Points(), 0);
     EXPECT_EQ(LoadStats(FMatch, 0, Db())->Points(), 0);
     EXPECT_EQ(LoadPlayerStats(0, 0, true, Db())->Points(), 0);
     EXPECT_EQ(LoadPlayerAllStats(0, -1, QDate(), Db())->Points(), 0);
+}
+
+TEST_F(ObjectLoadersTest, AnEntryThatCannotBeReadIsAFailure)
+{
+    Exec(QStringLiteral("ALTER TABLE Teams RENAME TO TeamsGone"));
+    EXPECT_FALSE(LoadPair(FPair, Db()));
+    EXPECT_FALSE(LoadTeamData(FEntry, TSaveTeamtype::stFourFiveplayers, Db()));
+    EXPECT_FALSE(FillTeamData(FEntry, false, TSaveTeamtype::stFourFiveplayers, Db()));
+    // Id 0 reads nothing, so it cannot fail.
+    EXPECT_TRUE(LoadPair(0, Db()));
+    EXPECT_TRUE(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers, Db()));
 }
 
 TEST_F(ObjectLoadersTest, PentathlonsAreListedNewestFirst)

@@ -49,7 +49,7 @@ TEST_F(PairsTest, APairIsStoredAndLoadedWithItsPlayersAndTeam)
     EXPECT_EQ(pair->Entry(), 7);
 
     auto loaded = NewPair();
-    loaded->FillPair(pair->Id(), 0);
+    EXPECT_TRUE(loaded->FillPair(pair->Id(), 0));
     EXPECT_EQ(loaded->Id(), pair->Id());
     EXPECT_EQ(loaded->Player(0)->PName(), QStringLiteral("Ann Lee"));
     EXPECT_EQ(loaded->Player(1)->LastName(), QStringLiteral("O'Hara"));
@@ -76,7 +76,7 @@ TEST_F(PairsTest, PlayerIdsStoredShiftedAreLoadedBack)
     const int bea = AddPlayer(QStringLiteral("Bea"), QStringLiteral("Day"));
     const int shifted = AddPair(ann + 100000, bea + 100000);
     auto pair = NewPair();
-    pair->FillPair(shifted, 100000);
+    EXPECT_TRUE(pair->FillPair(shifted, 100000));
     EXPECT_EQ(pair->Player(0)->PlayerId(), ann);
     EXPECT_EQ(pair->Player(1)->FirstName(), QStringLiteral("Bea"));
 }
@@ -87,11 +87,45 @@ TEST_F(PairsTest, AMissingPairLeavesTheRecordCleared)
     pair->SetId(3);
     pair->SetEntry(4);
     pair->Team().SetDisplay(QStringLiteral("old"));
-    pair->FillPair(999, 0);
+    EXPECT_TRUE(pair->FillPair(999, 0));
     EXPECT_EQ(pair->Id(), 0);
     EXPECT_EQ(pair->Entry(), 0);
     EXPECT_TRUE(pair->Team().Display().isEmpty());
     EXPECT_EQ(pair->Avetype(), 1);
+}
+
+// A player who is not registered is an empty place; a pair, team or player
+// that cannot be read is a failure, never an empty place.
+TEST_F(PairsTest, APairThatCannotBeReadIsAFailure)
+{
+    const int team = AddTeam(QStringLiteral("Devon"), QStringLiteral("DEV"));
+    const int ann = AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), 0, team);
+    const int partial = AddPair(ann, ann + 500);
+    auto pair = NewPair();
+    ASSERT_TRUE(pair->FillPair(partial, 0));
+    EXPECT_EQ(pair->Id(), partial);
+    EXPECT_EQ(pair->Player(0)->PName(), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(pair->Player(1)->PlayerId(), 0);
+
+    struct Case {
+        const char* table;
+        const char* read;
+    };
+    for (const Case& c : {Case{"Pairs", "the pair"}, Case{"Players", "a player"}, Case{"Teams", "the team"}}) {
+        const QString table = QString::fromLatin1(c.table);
+        Exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table));
+        const Result<void> filled = pair->FillPair(partial, 0);
+        EXPECT_TRUE(filled.error().contains(table)) << c.read << ": " << filled.error().toStdString();
+        Exec(QStringLiteral("ALTER TABLE Gone RENAME TO %1").arg(table));
+        Result<int> found = pair->LoadPairByPlayers(ann, ann + 500, true, false);
+        EXPECT_EQ(found.valueOr(-1), partial) << c.read;
+    }
+
+    // A closed connection leaves the record as it was.
+    FConnection->Close();
+    EXPECT_EQ(pair->FillPair(999, 0).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(pair->Id(), partial);
+    EXPECT_FALSE(pair->LoadPairByPlayers(ann, ann + 500, true, false));
 }
 
 TEST_F(PairsTest, APairIsFoundByItsPlayersInTheirOrderOrInEither)
@@ -107,7 +141,7 @@ TEST_F(PairsTest, APairIsFoundByItsPlayersInTheirOrderOrInEither)
     for (const Case& c : {Case{3, 7, false, stored}, Case{7, 3, false, 0}, Case{7, 3, true, stored},
                           Case{3, 8, true, 0}, Case{12, 11, true, deleted}}) {
         auto pair = NewPair();
-        EXPECT_EQ(pair->LoadPairByPlayers(c.first, c.second, false, c.ignore), c.found)
+        EXPECT_EQ(pair->LoadPairByPlayers(c.first, c.second, false, c.ignore).valueOr(-1), c.found)
             << c.first << "/" << c.second << " ignore " << c.ignore;
         EXPECT_EQ(pair->Id(), c.found);
     }
@@ -119,7 +153,7 @@ TEST_F(PairsTest, FindingWithLoadingFillsThePair)
     const int bea = AddPlayer(QStringLiteral("Bea"), QStringLiteral("Day"));
     const int stored = AddPair(ann, bea);
     auto pair = NewPair();
-    EXPECT_EQ(pair->LoadPairByPlayers(bea, ann, true, true), stored);
+    EXPECT_EQ(pair->LoadPairByPlayers(bea, ann, true, true).valueOr(-1), stored);
     EXPECT_EQ(pair->Player(0)->PName(), QStringLiteral("Ann Lee"));
 }
 
@@ -197,9 +231,9 @@ TEST_F(PairsTest, WithoutAConnectionNothingIsWritten)
 {
     TQovPairs pair;
     EXPECT_EQ(pair.SavePair().error(), QStringLiteral("Connection not assigned !"));
-    // Saving hands its failure back and the lookup finds nothing; neither
-    // shows a box.
-    EXPECT_EQ(pair.LoadPairByPlayers(1, 2, false, true), 0);
+    // Saving and the lookup hand their failure back; neither shows a box.
+    EXPECT_EQ(pair.LoadPairByPlayers(1, 2, false, true).error(), QStringLiteral("Connection not assigned !"));
+    EXPECT_EQ(pair.FillPair(1, 0).error(), QStringLiteral("Connection not assigned !"));
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs")), 0);
 }

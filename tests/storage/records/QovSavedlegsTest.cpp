@@ -68,7 +68,7 @@ TEST_F(SavedLegs, AMatchIsReadBackLegByLegAsLeftAndRightPairs)
     TQovSavedlegsData data;
     ASSERT_TRUE(data.Open(12, 0, TOpentype::otAll, Db()));
     EXPECT_EQ(data.Rows(), 3);
-    data.FillData();
+    EXPECT_TRUE(data.FillData());
     int legs = 0;
     const char winners[] = "LRL";
     while (!data.Eof()) {
@@ -107,7 +107,7 @@ TEST_F(SavedLegs, AMatchIsReadBackLegByLegAsLeftAndRightPairs)
         EXPECT_EQ(winner.ScoreData().Data().Outshot, 40);
         EXPECT_EQ(loser.ScoreData().Data().TonsSum, 0);
         ++legs;
-        data.Next();
+        EXPECT_TRUE(data.Next());
     }
     EXPECT_EQ(legs, 3);
 
@@ -148,7 +148,7 @@ TEST_F(SavedLegs, OpeningsSelectTheirLegs)
         TQovSavedlegsData data;
         ASSERT_TRUE(c.open(data));
         EXPECT_EQ(data.Rows(), c.rows);
-        data.FillData();
+        EXPECT_TRUE(data.FillData());
         EXPECT_EQ(data.Legnum(), c.firstLeg);
         if (c.rows > 0) {
             EXPECT_EQ(data.Leftside().Scoreside, 0);
@@ -199,10 +199,10 @@ TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
     EXPECT_EQ(data.Rows(), 1);
     // A walk to the end sees the whole leg only.
     std::vector<std::pair<int, int>> pairs;
-    data.FillData();
+    EXPECT_TRUE(data.FillData());
     while (!data.Eof()) {
         pairs.emplace_back(data.Leftside().LegNum, data.Rightside().LegNum);
-        data.Next();
+        EXPECT_TRUE(data.Next());
     }
     EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 1}}));
     // The lone row was read on the way.
@@ -212,7 +212,7 @@ TEST_F(SavedLegs, ALegStoredOnOneSideOnlyIsNoWholeLeg)
     // Opened on the lone row itself, the walk ends at once.
     ASSERT_TRUE(data.Open(12, 2, TOpentype::otLegNum, Db()));
     EXPECT_EQ(data.Rows(), 0);
-    data.FillData();
+    EXPECT_TRUE(data.FillData());
     EXPECT_TRUE(data.Eof());
     EXPECT_EQ(data.Leftside().GridText, QStringLiteral("100;401;"));
 }
@@ -379,7 +379,7 @@ TEST_F(SavedLegs, TheTeamOfASideIsFoundByItsName)
 
     TQovSavedlegsData data;
     ASSERT_TRUE(data.Open(12, 1, TOpentype::otLegNum, Db()));
-    data.FillData();
+    EXPECT_TRUE(data.FillData());
     EXPECT_EQ(data.Leftside().Team().Team().Id(), teamId);
     EXPECT_EQ(data.Leftside().Team().Team().TeamShort(), QStringLiteral("WAL"));
     EXPECT_EQ(data.Rightside().Team().Team().Id(), 0);

@@ -64,7 +64,7 @@ TEST_F(TeamDataTest, EveryKindIsStoredAndLoadedWithItsMembers)
                   QStringLiteral("Kent"));
 
         auto loaded = NewEntry();
-        loaded->FillTheTeam(id, c.kind, true);
+        EXPECT_TRUE(loaded->FillTheTeam(id, c.kind, true));
         EXPECT_EQ(loaded->Id(), id) << "kind " << kind;
         EXPECT_EQ(loaded->Players(), c.members) << "kind " << kind;
         EXPECT_EQ(loaded->PlayerType(), 1);
@@ -100,7 +100,7 @@ TEST_F(TeamDataTest, ASuperLeagueEntryOfPairsLoadsItsPairs)
     EXPECT_EQ(Number(QStringLiteral("SELECT Player1 FROM CountyTeam WHERE Id=?"), {id}), second);
 
     auto loaded = NewEntry();
-    loaded->FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true);
+    EXPECT_TRUE(loaded->FillTheTeam(id, TSaveTeamtype::stSuperLeaguePairs, true));
     EXPECT_EQ(loaded->Players(), 2);
     EXPECT_EQ(loaded->Teamtype(), 9);
     EXPECT_EQ(loaded->Pair(0)->Id(), second);
@@ -120,7 +120,7 @@ TEST_F(TeamDataTest, AFifthPlaceDecidesTheSizeOfAFourPersonTeam)
                             {players[0], players[1], players[2], players[3], players[4]});
     for (const auto& [id, size] : {std::pair{four, 4}, std::pair{five, 5}}) {
         auto entry = NewEntry();
-        entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, false);
+        EXPECT_TRUE(entry->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, false));
         EXPECT_EQ(entry->Players(), size);
         EXPECT_EQ(entry->Player(0)->PlayerId(), 0);
     }
@@ -139,7 +139,7 @@ TEST_F(TeamDataTest, AFivePersonTeamSavedWithFourPlayersLoadsWithFour)
     ASSERT_EQ(entry->SaveTeam(id, TSaveTeamtype::stFourFiveplayers).valueOr(0), id);
 
     auto loaded = NewEntry();
-    loaded->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
+    EXPECT_TRUE(loaded->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true));
     EXPECT_EQ(loaded->Players(), 4);
     EXPECT_EQ(loaded->Player(3)->PlayerId(), players[3]);
     EXPECT_EQ(Number(QStringLiteral("SELECT Player5 FROM FourPersTeam WHERE Id=?"), {id}), 0);
@@ -152,7 +152,7 @@ TEST_F(TeamDataTest, ShiftedMemberIdsAreTakenBack)
                               {players[0] + 100000, players[1] + 100000, players[2] + 100000});
     auto entry = NewEntry();
     entry->SetDecPlayerId(100000);
-    entry->FillTheTeam(triple, TSaveTeamtype::stTriples, true);
+    EXPECT_TRUE(entry->FillTheTeam(triple, TSaveTeamtype::stTriples, true));
     EXPECT_EQ(entry->Player(2)->PlayerId(), players[2]);
     EXPECT_EQ(entry->Player(2)->FirstName(), QStringLiteral("First3"));
 }
@@ -177,7 +177,7 @@ TEST_F(TeamDataTest, AMissingEntryChangesNothing)
     entry->SetId(3);
     entry->SetPlayers(2);
     entry->Team().SetDisplay(QStringLiteral("kept"));
-    entry->FillTheTeam(999, TSaveTeamtype::stCountySuperLeague, true);
+    EXPECT_TRUE(entry->FillTheTeam(999, TSaveTeamtype::stCountySuperLeague, true));
     EXPECT_EQ(entry->Id(), 3);
     EXPECT_EQ(entry->Players(), 2);
     EXPECT_EQ(entry->Team().Display(), QStringLiteral("kept"));
@@ -213,10 +213,10 @@ TEST_F(TeamDataTest, TriplesAreFoundByTheirPlayersInOrder)
                                              " VALUES (?,?,?,'Trio')"),
                               {players[0], players[1], players[2]});
     auto entry = NewEntry();
-    EXPECT_EQ(entry->LoadTriplesByPlayerIds(players[1], players[0], players[2], true), 0);
-    EXPECT_EQ(entry->LoadTriplesByPlayerIds(players[0], players[1], players[2], false), triple);
+    EXPECT_EQ(entry->LoadTriplesByPlayerIds(players[1], players[0], players[2], true).valueOr(-1), 0);
+    EXPECT_EQ(entry->LoadTriplesByPlayerIds(players[0], players[1], players[2], false).valueOr(-1), triple);
     EXPECT_TRUE(entry->Team().Display().isEmpty());
-    EXPECT_EQ(entry->LoadTriplesByPlayerIds(players[0], players[1], players[2], true), triple);
+    EXPECT_EQ(entry->LoadTriplesByPlayerIds(players[0], players[1], players[2], true).valueOr(-1), triple);
     EXPECT_EQ(entry->Team().Display(), QStringLiteral("Trio"));
     EXPECT_EQ(entry->Player(1)->LastName(), QStringLiteral("Last2"));
 }
@@ -286,6 +286,45 @@ TEST_F(TeamDataTest, WhileAnotherWriterHoldsTheFileNothingIsWritten)
     EXPECT_TRUE(Script().Shown().empty());
 }
 
+// Every kind of entry: a member who is not registered is an empty place, but
+// an entry, team or member that cannot be read is a failure.
+TEST_F(TeamDataTest, AnEntryThatCannotBeReadIsAFailure)
+{
+    const int team = AddTeam(QStringLiteral("Kent"), QStringLiteral("KEN"));
+    const QVector<int> players = AddPlayers(3, team);
+    const int triple = Insert(QStringLiteral("INSERT INTO Triples (Player1,Player2,Player3,TeamId,DisplayName)"
+                                             " VALUES (?,?,?,?,'Trio')"),
+                              {players[0], players[1] + 500, players[2], team});
+    auto entry = NewEntry();
+    ASSERT_TRUE(entry->FillTheTeam(triple, TSaveTeamtype::stTriples, true));
+    EXPECT_EQ(entry->Player(0)->LastName(), QStringLiteral("Last1"));
+    EXPECT_EQ(entry->Player(1)->PlayerId(), 0);
+    EXPECT_EQ(entry->Player(2)->LastName(), QStringLiteral("Last3"));
+
+    struct Case {
+        const char* table;
+        bool members;
+    };
+    for (const Case& c : {Case{"Triples", false}, Case{"Teams", false}, Case{"Players", true}}) {
+        const QString table = QString::fromLatin1(c.table);
+        Exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table));
+        const Result<void> filled = entry->FillTheTeam(triple, TSaveTeamtype::stTriples, true);
+        EXPECT_TRUE(filled.error().contains(table)) << c.table << ": " << filled.error().toStdString();
+        // Without its members the entry reads no player.
+        EXPECT_EQ(entry->FillTheTeam(triple, TSaveTeamtype::stTriples, false).ok(), c.members) << c.table;
+        EXPECT_FALSE(entry->LoadTriplesByPlayerIds(players[0], players[1] + 500, players[2], true)) << c.table;
+        Exec(QStringLiteral("ALTER TABLE Gone RENAME TO %1").arg(table));
+    }
+    EXPECT_EQ(entry->LoadTriplesByPlayerIds(players[0], players[1] + 500, players[2], true).valueOr(-1), triple);
+
+    // A closed connection leaves the record as it was.
+    FConnection->Close();
+    EXPECT_EQ(entry->FillTheTeam(999, TSaveTeamtype::stTriples, true).error(),
+              QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(entry->Id(), triple);
+    EXPECT_EQ(GetTeamDisplayName(triple, Db()).error(), QStringLiteral("Connection not connected !"));
+}
+
 TEST_F(TeamDataTest, AMemberGivesTheEntryHisTeamsFlag)
 {
     const int team = AddTeam(QStringLiteral("Flagged"), QStringLiteral("FLG"));
@@ -302,8 +341,8 @@ TEST_F(TeamDataTest, AMemberGivesTheEntryHisTeamsFlag)
 TEST_F(TeamDataTest, TheDisplayNameOfACountyEntry)
 {
     const int id = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName) VALUES ('Kent B')"));
-    EXPECT_EQ(GetTeamDisplayName(id, Db()), QStringLiteral("Kent B"));
-    EXPECT_EQ(GetTeamDisplayName(id + 1, Db()), QStringLiteral("NOT FOUND"));
+    EXPECT_EQ(GetTeamDisplayName(id, Db()).valueOr(QString()), QStringLiteral("Kent B"));
+    EXPECT_EQ(GetTeamDisplayName(id + 1, Db()).valueOr(QString()), QStringLiteral("NOT FOUND"));
 }
 
 class TeamDataNames : public qov::test::TestEnvironment {

@@ -271,9 +271,9 @@ TEST_F(StoredMatchTest, ALegWithoutScoreSheetTextHasNoCheckout)
                 });
     TQovSavedlegsData legs;
     ASSERT_TRUE(legs.Open(40, 0, TOpentype::otAll, Db()));
-    legs.FillData();
+    EXPECT_TRUE(legs.FillData());
     EXPECT_EQ(legs.Leftside().Checkout, 81);
-    legs.Next();
+    EXPECT_TRUE(legs.Next());
     EXPECT_EQ(legs.Legnum(), 2);
     EXPECT_TRUE(legs.Leftside().WonThisLeg());
     EXPECT_EQ(legs.Leftside().Checkout, 0);

@@ -221,18 +221,29 @@ TEST_F(TeamOrdersTest, ThePlayerOfALegIsTheMemberAtHisPlace)
     entry.SetConnection(*FConnection);
     for (int leg = 1; leg <= 16; ++leg) {
         const Places places = kFourPlayerOrder[leg - 1];
-        EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 7, TOrdertype::otFourPlayers, TSide::siLeft),
+        EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 7, TOrdertype::otFourPlayers, TSide::siLeft).valueOr(-1),
                   home[places.first - 1])
             << "leg " << leg;
-        EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 7, TOrdertype::otFourPlayers, TSide::siRight),
+        EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 7, TOrdertype::otFourPlayers, TSide::siRight).valueOr(-1),
                   home[places.second - 1])
             << "leg " << leg;
     }
-    EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, 17, 7, TOrdertype::otFourPlayers, TSide::siLeft), home[2]);
-    EXPECT_EQ(entry.GetPlayerIdFromLeg(awayTeam, 17, 7, TOrdertype::otFourPlayers, TSide::siRight), away[0]);
+    EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, 17, 7, TOrdertype::otFourPlayers, TSide::siLeft).valueOr(-1), home[2]);
+    EXPECT_EQ(entry.GetPlayerIdFromLeg(awayTeam, 17, 7, TOrdertype::otFourPlayers, TSide::siRight).valueOr(-1),
+              away[0]);
     // The away entry plays the women's Six Nations order: game 5 is (3, 2).
-    EXPECT_EQ(entry.GetPlayerIdFromLeg(awayTeam, 5, 7, TOrdertype::otSixNations, TSide::siLeft), away[2]);
-    EXPECT_EQ(entry.GetPlayerIdFromLeg(awayTeam, 5, 7, TOrdertype::otSixNations, TSide::siRight), away[1]);
+    EXPECT_EQ(entry.GetPlayerIdFromLeg(awayTeam, 5, 7, TOrdertype::otSixNations, TSide::siLeft).valueOr(-1), away[2]);
+    EXPECT_EQ(entry.GetPlayerIdFromLeg(awayTeam, 5, 7, TOrdertype::otSixNations, TSide::siRight).valueOr(-1), away[1]);
+
+    // An order or an entry that cannot be read names nobody and says so.
+    Exec(QStringLiteral("ALTER TABLE TeamPlayorder RENAME TO OrderGone"));
+    EXPECT_TRUE(entry.GetPlayerIdFromLeg(homeTeam, 1, 7, TOrdertype::otFourPlayers, TSide::siLeft)
+                    .error()
+                    .contains(QStringLiteral("TeamPlayorder")));
+    Exec(QStringLiteral("ALTER TABLE FourPersTeam RENAME TO TeamGone"));
+    EXPECT_TRUE(entry.GetPlayerIdFromLeg(homeTeam, 17, 7, TOrdertype::otFourPlayers, TSide::siLeft)
+                    .error()
+                    .contains(QStringLiteral("FourPersTeam")));
 }
 
 TEST_F(TeamOrdersTest, APlaceOutsideTheEntryNamesNobody)
@@ -247,8 +258,9 @@ TEST_F(TeamOrdersTest, APlaceOutsideTheEntryNamesNobody)
     entry.SetConnection(*FConnection);
     for (const int leg : {1, 2})
         for (const TSide side : {TSide::siLeft, TSide::siRight})
-            EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 0, TOrdertype::otFourPlayers, side), 0) << leg;
-    EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, 3, 0, TOrdertype::otFourPlayers, TSide::siLeft), home[2]);
+            EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, leg, 0, TOrdertype::otFourPlayers, side).valueOr(-1), 0)
+                << leg;
+    EXPECT_EQ(entry.GetPlayerIdFromLeg(homeTeam, 3, 0, TOrdertype::otFourPlayers, TSide::siLeft).valueOr(-1), home[2]);
 }
 
 }  // namespace

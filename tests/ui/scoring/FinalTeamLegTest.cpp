@@ -28,7 +28,7 @@ protected:
                             "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"));
         for (auto [team, id] : {std::pair{&LeftTeam, 1}, std::pair{&RightTeam, 2}}) {
             team->SetConnection(Db());
-            team->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true);
+            ASSERT_TRUE(team->FillTheTeam(id, TSaveTeamtype::stFourFiveplayers, true));
         }
     }
 

@@ -297,7 +297,9 @@ TEST_F(MainCommandsTest, NewDatabaseIsNamedByTheDialogAndOpened)
                                           "WILL BE CLOSED !"),
                            QStringLiteral("Database %1 succesfully loaded").arg(made)}));
     EXPECT_EQ(OpenFile(), made);
-    EXPECT_TRUE(FDatamodule->adoConn.TableNames().contains(QStringLiteral("Players"), Qt::CaseInsensitive));
+    EXPECT_TRUE(FDatamodule->adoConn.TableNames()
+                    .value_or(QStringList())
+                    .contains(QStringLiteral("Players"), Qt::CaseInsensitive));
 
     // "No" makes nothing.
     Script().ClearShown();
@@ -603,7 +605,9 @@ TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAga
     SendMessage(&window, msg::mainwindow::ReopenDatabase);
     EXPECT_TRUE(Script().Shown().empty()) << Script().MessageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(FDatamodule->adoConn.Connected());
-    EXPECT_TRUE(FDatamodule->adoConn.TableNames().contains(QStringLiteral("Hits"), Qt::CaseInsensitive));
+    EXPECT_TRUE(FDatamodule->adoConn.TableNames()
+                    .value_or(QStringList())
+                    .contains(QStringLiteral("Hits"), Qt::CaseInsensitive));
 
     // With the current file deleted it does nothing.
     ASSERT_TRUE(QFile::remove(DefaultFile()));

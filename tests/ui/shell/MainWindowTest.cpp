@@ -253,7 +253,9 @@ TEST_F(NewDatabaseRequestTest, AcceptedOfferSwitchesToTheNewFile)
     EXPECT_EQ(SharedConnection(), &FDatamodule->adoConn);
     EXPECT_TRUE(FDatamodule->tbPlayers.Active());
     EXPECT_EQ(RecentFiles().value(0), FNumbered);
-    EXPECT_TRUE(FDatamodule->adoConn.TableNames().contains(QStringLiteral("Players"), Qt::CaseInsensitive));
+    EXPECT_TRUE(FDatamodule->adoConn.TableNames()
+                    .value_or(QStringList())
+                    .contains(QStringLiteral("Players"), Qt::CaseInsensitive));
 }
 
 TEST_F(NewDatabaseRequestTest, NoRequestMakesNoFile)

@@ -333,6 +333,36 @@ TEST_F(PrefsWindowTest, FunctionKeysAreShownAndEditedOnTheirPage)
     EXPECT_EQ(StoredKey(112, false), 0);
 }
 
+TEST_F(PrefsWindowTest, TheStatsPictureIsStoredAndRemovedAndAFailureIsShown)
+{
+    const QString picture = TempPath(QStringLiteral("stats.png"));
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    DbConnection& db = *SharedConnection();
+    const auto pictures = [&db] {
+        return db.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Gfx WHERE Pictype=2")).toInt();
+    };
+
+    Script().Files({picture});
+    FPrefs->mnuSetPic->trigger();
+    EXPECT_EQ(pictures(), 1);
+    FPrefs->mnuRempic->trigger();
+    EXPECT_EQ(pictures(), 0);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    // A picture table the program cannot use: both commands say so.
+    ASSERT_TRUE(db.Execute(QStringLiteral("DROP TABLE Gfx")));
+    ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Gfx (ID INTEGER PRIMARY KEY, Pict BLOB)")));
+    Script().Files({picture});
+    FPrefs->mnuSetPic->trigger();
+    FPrefs->mnuRempic->trigger();
+    const QStringList shown = Script().MessageTexts();
+    ASSERT_EQ(shown.size(), 2);
+    for (const QString& text : shown)
+        EXPECT_TRUE(text.contains(QStringLiteral("Pictype"))) << text.toStdString();
+}
+
 TEST_F(PrefsWindowTest, TheFunctionKeyTemplateIsDrawnInMillimetresWithTheScoresOnTheLabels)
 {
     FPrefs->pg1->setCurrentWidget(FPrefs->tb2);
