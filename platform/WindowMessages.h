@@ -79,6 +79,14 @@ inline constexpr int ListViewResult = WM_USER + 58;
 inline constexpr int ShowsRoundRobin = WM_USER + 59;
 }  // namespace drawwindow
 
+// The group order-of-play window of a round robin (TfrmRRsched).
+namespace orderofplay {
+// The tournament window no longer shows the round robin: the window closes.
+inline constexpr int Close = WM_USER + 13;
+// The results are read again (a match ended, the refresh button or timer).
+inline constexpr int Refresh = WM_USER + 40;
+}  // namespace orderofplay
+
 // The classic (TfrmMain) and the simple (TfrmScore) score window.
 namespace scorewindow {
 // The function keys read again.

@@ -1,5 +1,7 @@
 #include "domain/roundrobin/GroupRoutines.h"
 
+#include "domain/roundrobin/GroupTable.h"
+#include "domain/roundrobin/Schedule.h"
 #include "domain/util/QovUtil.h"
 
 #include <QStringList>
@@ -9,6 +11,36 @@
 #include <span>
 
 namespace qov {
+
+int GroupEntryCount(const TGroupTable& ATable)
+{
+    for (int place = ATable.Places(); place >= 1; --place)
+        if (!ATable.Player(place).isEmpty())
+            return place;
+    return 0;
+}
+
+TQovRoundList GroupFixtures(const TGroupTable& ATable)
+{
+    const int entries = GroupEntryCount(ATable);
+    TQovRoundList fixtures;
+    if (entries < TGroupTable::MinPlaces)
+        return fixtures;
+    for (const TRRRound& fixture : GenerateRoundRobinSchedule(entries).Data) {
+        if (fixture.Home == ByeSlot || fixture.Away == ByeSlot)
+            continue;
+        TQovRound round;
+        round.Home = fixture.Home;
+        round.Away = fixture.Away;
+        round.Roundnum = fixture.Round;
+        round.Homeplayer = ATable.Player(fixture.Home);
+        round.Awayplayer = ATable.Player(fixture.Away);
+        round.HomeId = ATable.GetPlayerId(fixture.Home);
+        round.AwayId = ATable.GetPlayerId(fixture.Away);
+        fixtures.push_back(round);
+    }
+    return fixtures;
+}
 
 int FindRoundIndex(const TQovRoundList& AList, int AHomeId, int AAwayId)
 {

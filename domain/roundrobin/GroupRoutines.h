@@ -33,6 +33,15 @@ struct TSavedFixturePos {
     int Opponent = 0;
 };
 
+class TGroupTable;
+
+// The number of entries of a group as its order of play counts them: the
+// highest place that holds a name.
+int GroupEntryCount(const TGroupTable& ATable);
+// The fixtures of a group's entries by the schedule, without the byes, named
+// from the table; none for fewer than 3 entries.
+TQovRoundList GroupFixtures(const TGroupTable& ATable);
+
 // The 0-based index of the first fixture with these ids; -1 when none.
 int FindRoundIndex(const TQovRoundList& AList, int AHomeId, int AAwayId);
 

@@ -16,7 +16,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
         &clLeft, &Divider, &Rows, &AveSize, &Name,
         &ScorePre, &RestPre, &Legend, &Setend, &Matchend, &Dunksound, &Throwforbull, &ShowOutshotTip,
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
-        &PrintOOPinRR, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
+        &PrintOOPinRR, &AutoresultRR, &Groupletter, &RRrestimer, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
         &Robotic, &Autoplayint, &Langfile, &Lastpicdir, &Charset, &Sortplayers, &Filtertype, &TeamTypeIndex,
         &DefaultTeam, &Div, &SinglesDisplay, &PairsDisplay, &Bwidth, &ByesEvenly, &ByesOnTop, &Singlesname,
         &Pairssname, &Triplesname, &SLPairsStartFrom, &SCwidth, &SCheight, &WMs, &SecureFTP, &frmCricketW,

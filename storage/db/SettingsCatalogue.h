@@ -115,6 +115,12 @@ inline constexpr TBoolSetting Tiebreaklegs{{SettingsFolder, u"Tiebreaklegs"}, fa
 inline constexpr TBoolSetting LeftFloat{{SettingsFolder, u"LeftFloat"}, false};
 inline constexpr TBoolSetting Flags{{SettingsFolder, u"Flags"}, true};
 inline constexpr TBoolSetting PrintOOPinRR{{SettingsFolder, u"PrintOOPinRR"}, true};
+// The result dialog of a round-robin match fills in the winner's legs.
+inline constexpr TBoolSetting AutoresultRR{{SettingsFolder, u"AutoresultRR"}, true};
+// Round-robin groups named by letters (A, B, ...) instead of numbers.
+inline constexpr TBoolSetting Groupletter{{SettingsFolder, u"Groupletter"}, false};
+// The group order of play re-reads its results on a timer.
+inline constexpr TBoolSetting RRrestimer{{SettingsFolder, u"RRrestimer"}, false};
 inline constexpr TBoolSetting ShowNamesInScoreSheets{{SettingsFolder, u"ShowNamesInScoreSheets"}, true};
 inline constexpr TBoolSetting Noteamduplicates{{SettingsFolder, u"Noteamduplicates"}, true};
 inline constexpr TBoolSetting AddResult{{SettingsFolder, u"AddResult"}, true};

@@ -77,6 +77,9 @@ public:
     bool ShowTotalLegs = false;
     // The match chain the new match joins (0: none).
     int CueId = 0;
+    // Who throws first: 0 the operator is asked, 1 the left side, 2 the
+    // right side (a toss made before the match).
+    int Starter = 0;
 };
 
 }  // namespace qov

@@ -1,7 +1,7 @@
 #include "storage/roundrobin/GroupRows.h"
 
 #include "domain/roundrobin/GroupTable.h"
-#include "domain/roundrobin/Schedule.h"
+#include "storage/roundrobin/RoundRobinData.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
@@ -69,26 +69,12 @@ Result<std::vector<TSavedFixturePos>> ReadSavedFixtureOrder(DbConnection& AConne
 Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGroupTable& ATable, int ARRId,
                                             int AGroup, QStringList* ASkipped)
 {
-    int entries = 0;
-    for (int place = ATable.Places(); place >= 1 && entries == 0; --place)
-        if (!ATable.Player(place).isEmpty())
-            entries = place;
-    TQovRoundList fixtures;
-    if (entries < 3)
+    TQovRoundList fixtures = GroupFixtures(ATable);
+    if (fixtures.empty())
         return fixtures;
     DbQuery toss(&AConnection);
     bool anyMarker = false;
-    for (const TRRRound& fixture : GenerateRoundRobinSchedule(entries).Data) {
-        if (fixture.Home == ByeSlot || fixture.Away == ByeSlot)
-            continue;
-        TQovRound round;
-        round.Home = fixture.Home;
-        round.Away = fixture.Away;
-        round.Roundnum = fixture.Round;
-        round.Homeplayer = ATable.Player(fixture.Home);
-        round.Awayplayer = ATable.Player(fixture.Away);
-        round.HomeId = ATable.GetPlayerId(fixture.Home);
-        round.AwayId = ATable.GetPlayerId(fixture.Away);
+    for (TQovRound& round : fixtures) {
         if (!toss.Open(QStringLiteral("SELECT * FROM Toss WHERE RRId=? AND iGroup=? AND Player=? AND Opponent=?"),
                        {ARRId, AGroup, round.HomeId, round.AwayId}))
             return Failure{toss.LastError()};
@@ -96,11 +82,10 @@ Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGr
             round.Markerplayer = toss.AsString(columns::toss::Marker);
             anyMarker = anyMarker || !round.Markerplayer.isEmpty();
         }
-        fixtures.push_back(round);
     }
     if (!anyMarker) {
         QStringList names;
-        for (int place = 1; place <= entries; ++place)
+        for (int place = 1; place <= GroupEntryCount(ATable); ++place)
             names << ATable.Player(place);
         AssignMarkersForGroup(fixtures, names);
     }
@@ -108,6 +93,18 @@ Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGr
     if (!saved)
         return Failure{saved.error()};
     return ApplySavedFixtureOrder(std::move(fixtures), saved.value(), ASkipped);
+}
+
+void ConfigureGroupTable(TGroupTable& ATable, const TRoundRobinData& ARecord)
+{
+    ATable.SetPlayers(ARecord.Players);
+    ATable.SetPointperleg(ARecord.Pointprleg);
+    ATable.SetWonPoints(ARecord.PointsWin);
+    if (ARecord.BestOfLegs % 2 == 0) {
+        ATable.SetDrawPoints(ARecord.PointsDraw);
+        ATable.SetDraw(true);
+    }
+    ATable.SetBestOf(ARecord.BestOfLegs);
 }
 
 Result<std::vector<TStoredOrderRow>> ReadOrderOfPlay(DbConnection& AConnection, int ARRId, int AGroup)

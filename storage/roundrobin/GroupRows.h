@@ -13,6 +13,7 @@ namespace qov {
 
 class DbConnection;
 class TGroupTable;
+class TRoundRobinData;
 
 // The rows of one round-robin group: its lines (RoundRobinlines), its
 // fixtures and results (RoundRobinpoints), its saved fixture order (RRpos)
@@ -38,6 +39,10 @@ Result<std::vector<TSavedFixturePos>> ReadSavedFixtureOrder(DbConnection& AConne
 // positions that could not be applied.
 Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGroupTable& ATable, int ARRId,
                                             int AGroup, QStringList* ASkipped = nullptr);
+
+// Lays a cross table out for a group of the round robin: its places, its
+// points and best of; drawn matches count when the best of is even.
+void ConfigureGroupTable(TGroupTable& ATable, const TRoundRobinData& ARecord);
 
 // The stored order of play of a group of the multi-group layout, by cycle
 // and line.

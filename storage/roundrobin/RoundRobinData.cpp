@@ -6,6 +6,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/roundrobin/RoundRobinSql.h"
 
 #include <map>
 #include <set>
@@ -15,13 +16,6 @@ namespace qov {
 namespace {
 
 namespace rrCol = columns::roundrobin;
-
-Result<void> ExecuteOrFail(DbConnection& AConnection, const QString& ASql, const DbParams& AParams)
-{
-    if (!AConnection.Execute(ASql, AParams))
-        return Failure{AConnection.LastError()};
-    return {};
-}
 
 // The first column of the row AId of RoundRobin as an integer; AMissing
 // without a row.
@@ -87,10 +81,12 @@ Result<int> TRoundRobinData::GetNewRoundRobinId(DbConnection& AConnection, const
     const QDateTime date = ASettings.TheDate.isValid() ? ASettings.TheDate : QDateTime::currentDateTime();
     if (!AConnection.Execute(
             QStringLiteral("INSERT INTO RoundRobin (Title,TheDate,Drawtype,Groups,Players,Playertype,BestOf,PtsDraw,"
-                           "PtsWin,Pointsprleg,Startfrom,Rounds,Layout,Seeds) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                           "PtsWin,Pointsprleg,Startfrom,Rounds,Layout,Seeds,Bolegs,PlayAllLegs) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
             {ASettings.Title, date, ASettings.Drawtype, ASettings.Groups, ASettings.Players, ASettings.Playertype,
              ASettings.BestOfLegs, ASettings.PointsDraw, ASettings.PointsWin, ASettings.Pointprleg ? -1 : 0,
-             ASettings.Startfrom, ASettings.Rounds, ASettings.Layout, ASettings.Seeds}))
+             ASettings.Startfrom, ASettings.Rounds, ASettings.Layout, ASettings.Seeds, ASettings.Bolegs ? -1 : 0,
+             ASettings.PlayAllLegs ? -1 : 0}))
         return Failure{AConnection.LastError()};
     return int(AConnection.LastInsertId());
 }

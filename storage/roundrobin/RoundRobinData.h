@@ -51,9 +51,9 @@ public:
     Result<bool> Load(DbConnection& AConnection, int AId);
 
     // Appends a round robin with ASettings' title, date, entry types,
-    // groups, entries per group, format, points, start score, cycles,
-    // layout and seeds; the other columns keep the table's defaults. The
-    // new row's id.
+    // groups, entries per group, format (best of and its flags), points,
+    // start score, cycles, layout and seeds; the other columns keep the
+    // table's defaults. The new row's id.
     static Result<int> GetNewRoundRobinId(DbConnection& AConnection, const TRoundRobinData& ASettings);
 
     // Writes the entry at line ALine of group AGroup (the entry there is

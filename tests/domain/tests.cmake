@@ -14,6 +14,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     print/PageGeometryTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
+    roundrobin/OrderOfPlayRowsTest.cpp
     roundrobin/OrderOfPlayTest.cpp
     roundrobin/ScheduleTest.cpp
     scoring/CheckoutSuggestionTest.cpp

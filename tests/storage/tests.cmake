@@ -41,4 +41,5 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/QovUtilAveragesTest.cpp
     records/SingleplayersTest.cpp
     records/TeamOrdersTest.cpp
+    roundrobin/FixtureRowsTest.cpp
     roundrobin/RoundRobinRecordTest.cpp)

@@ -18,6 +18,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
     reports/ReportSurfacesTest.cpp
+    roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
     scoring/BoardsTest.cpp

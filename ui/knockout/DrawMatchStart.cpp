@@ -12,6 +12,7 @@
 #include "platform/WindowMessages.h"
 #include "ui/scoring/ScoreGrid.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -22,11 +23,29 @@ namespace {
 // The window property that marks a score window started from a draw.
 constexpr char DrawMatchTag[] = "Tag";
 
+// The windows of that name among the main window's children and the
+// top-level windows.
+QList<QWidget*> WindowsNamed(QWidget* AMainWindow, const QString& AName)
+{
+    QList<QWidget*> windows = AMainWindow ? AMainWindow->findChildren<QWidget*>(AName) : QList<QWidget*>();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == AName && !windows.contains(window))
+            windows << window;
+    return windows;
+}
+
+bool PlaysMatch(const QWidget* AWindow, int AMatchId)
+{
+    const auto* window = qobject_cast<const TfrmMain*>(AWindow);
+    return window && IsDrawMatchWindow(*window) && window->strScore1->Sheet().MatchID() == AMatchId;
+}
+
 }  // namespace
 
 TfrmMain* StartDrawMatch(int ATournamentId, int AMatchnum, int ALeftId, int ARightId, int ABestOfLegs,
                          int ABestOfSets, int APlayertype, int AKind, int AStartfrom, bool APlayAllLegs,
-                         const QString& ATitle, DrawSheet* ASheet, QMdiArea* AArea, DbConnection& AConnection)
+                         const QString& ATitle, DrawSheet* ASheet, QMdiArea* AArea, DbConnection& AConnection,
+                         int AStarter)
 {
     int kind = AKind;
     const TGameType game = GameTypeFromFormat(ABestOfLegs, ABestOfSets, kind, APlayAllLegs);
@@ -43,6 +62,7 @@ TfrmMain* StartDrawMatch(int ATournamentId, int AMatchnum, int ALeftId, int ARig
     setup.Playalllegs = APlayAllLegs && ABestOfLegs > 0;
     setup.Matchtitle = ATitle.isEmpty() ? QString() : ATitle + QStringLiteral(" - ");
     setup.ModalResult = TQovSetupGame::mrScoreSheet;
+    setup.Starter = AStarter;
     TfrmMain* window = OpenClassicScoreWindow(setup, AArea, AConnection);
     if (!window)
         return nullptr;
@@ -65,24 +85,25 @@ void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, 
 {
     if (const Result<void> carried = CarryDrawWinner(AConnection, AMatchId); !carried)
         ShowError(carried.error());
-    if (!AMainWindow)
-        return;
     const qint64 result = (static_cast<qint64>(ALeft) << 16) + ARight;
-    for (QWidget* window : AMainWindow->findChildren<QWidget*>(QStringLiteral("frmDraw"))) {
+    for (QWidget* window : WindowsNamed(AMainWindow, QStringLiteral("frmDraw"))) {
         SendMessage(window, msg::drawwindow::MatchResult, AMatchId, result);
         SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);
     }
+    for (QWidget* window : WindowsNamed(AMainWindow, QStringLiteral("frmRRsched")))
+        SendMessage(window, msg::orderofplay::Refresh, 0, 0);
 }
 
 bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId)
 {
-    if (!AArea)
-        return false;
-    for (const QMdiSubWindow* sub : AArea->subWindowList()) {
-        const auto* window = qobject_cast<const TfrmMain*>(sub->widget());
-        if (window && IsDrawMatchWindow(*window) && window->strScore1->Sheet().MatchID() == AMatchId)
-            return true;
+    if (AArea) {
+        for (const QMdiSubWindow* sub : AArea->subWindowList())
+            if (PlaysMatch(sub->widget(), AMatchId))
+                return true;
     }
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (PlaysMatch(window, AMatchId))
+            return true;
     return false;
 }
 

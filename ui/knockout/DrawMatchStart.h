@@ -15,12 +15,15 @@ class TfrmMain;
 // draw's kind (0 singles, 1 to 3 pairs, 4 team of four, 5 triples), stores
 // its match log row and, when a sheet is given, gives the box of AMatchnum
 // and its Draw rows the new match id. The window is marked as a draw match
-// (its "Tag" 1). Gives the window, nullptr when nothing opened.
+// (its "Tag" 1). AStarter 1 or 2 makes the left or the right entry throw
+// first; 0 asks. Gives the window, nullptr when nothing opened.
 TfrmMain* StartDrawMatch(int ATournamentId, int AMatchnum, int ALeftId, int ARightId, int ABestOfLegs,
                          int ABestOfSets, int APlayertype, int AKind, int AStartfrom, bool APlayAllLegs,
-                         const QString& ATitle, DrawSheet* ASheet, QMdiArea* AArea, DbConnection& AConnection);
+                         const QString& ATitle, DrawSheet* ASheet, QMdiArea* AArea, DbConnection& AConnection,
+                         int AStarter = 0);
 
-// Whether a classic score window of the area plays the draw match AMatchId.
+// Whether a classic score window of the area, or a score window of its own,
+// plays the draw match AMatchId.
 bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId);
 
 // The box menu's "Start match" for box AIndex of the main sheet: refuses a
@@ -31,8 +34,9 @@ bool StartMatchFromBox(DrawSheet& AMain, DrawSheet* AFinals, int AIndex, QMdiAre
                        DbConnection& AConnection);
 
 // The end of a draw match in its score window: the winner is carried into
-// the next round's rows (a failure is told), and every tournament window of
-// the main window (named "frmDraw") hears of the result.
+// the next round's rows (a failure is told), every tournament window (named
+// "frmDraw") hears of the result and every group order of play (named
+// "frmRRsched") reads its results again.
 void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, DbConnection& AConnection);
 
 // Whether the score window plays a match started from a draw.

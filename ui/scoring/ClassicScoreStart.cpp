@@ -97,7 +97,7 @@ TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConne
     window->Showsets(ASetup.IsSetMatch);
     const QString caption = PutSides(*window, ASetup, AConnection);
     ShowScoreWindow(window, AArea, window->OpeningState());
-    window->StartMatch(caption);
+    window->StartMatch(caption, ASetup.Starter);
     if (ASetup.ModalResult == TQovSetupGame::mrChainAndStart)
         JoinChain(ASetup, *window, match.value(), AConnection);
     return window;

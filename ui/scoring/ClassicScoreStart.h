@@ -10,7 +10,8 @@ class TfrmMain;
 
 // Starts the match of a set-up in a new classic score window: stores its
 // match log row, sets up both sheets (the left one less the handicap), puts
-// the sides on the sheets and the strip, asks who starts and, for a chained
+// the sides on the sheets and the strip, asks who starts (unless the set-up's
+// Starter names the side) and, for a chained
 // start, puts the match into a match chain (the set-up's CueId). The window
 // becomes a child of AArea (a window of its own without one) and is shown.
 // Nothing opens when the match log row cannot be stored: the operator is

@@ -243,14 +243,14 @@ void TfrmMain::StartMatch()
     StartMatch(left.PlayerName() + u" v "_s + right.PlayerName());
 }
 
-void TfrmMain::StartMatch(const QString& ACaption)
+void TfrmMain::StartMatch(const QString& ACaption, int AStarter)
 {
     ScoreSheet& left = strScore1->Sheet();
     ScoreSheet& right = strScore2->Sheet();
     // Named before the question, which the window stands behind.
     setWindowTitle(ACaption);
     const bool county = left.GameType() == TGameType::gtCounty;
-    const bool leftStarts = AskLeftSideStarts(county);
+    const bool leftStarts = AStarter == 1 || (AStarter != 2 && AskLeftSideStarts(county));
     left.SetStartedMatch(leftStarts);
     right.SetStartedMatch(!leftStarts);
     FRecorder->StartMatch();

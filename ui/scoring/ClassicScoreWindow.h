@@ -43,8 +43,9 @@ public:
     // starts, marks the turn, fills the strip and the format text.
     void StartMatch();
     // The same for sheets whose sides are on the strip already: the strip
-    // keeps its names and teams and the window takes ACaption.
-    void StartMatch(const QString& ACaption);
+    // keeps its names and teams and the window takes ACaption. AStarter 1 or
+    // 2 names the side that throws first (left, right) instead of asking.
+    void StartMatch(const QString& ACaption, int AStarter = 0);
 
     // --- TScoreWindowAccess --------------------------------------------------
     TScoreGrid& LeftSheet() override { return *strScore1; }

@@ -106,6 +106,8 @@ TEST_F(RoundRobinRecordTest, ANewRoundRobinLoadsWithItsSettingsAndTheTableDefaul
     settings.Rounds = 2;
     settings.Layout = 1;
     settings.Seeds = 3;
+    settings.Bolegs = false;
+    settings.PlayAllLegs = true;
     const Result<int> id = TRoundRobinData::GetNewRoundRobinId(Db(), settings);
     ASSERT_TRUE(id) << id.error().toStdString();
     const Result<TRoundRobinData> loaded = LoadRoundRobinData(Db(), id.value());
@@ -123,12 +125,13 @@ TEST_F(RoundRobinRecordTest, ANewRoundRobinLoadsWithItsSettingsAndTheTableDefaul
     EXPECT_EQ(record.Layout, 1);
     EXPECT_EQ(record.Seeds, 3);
     EXPECT_EQ(record.TheDate.date(), QDate::currentDate());
+    // The format's flags are kept too.
+    EXPECT_FALSE(record.Bolegs);
+    EXPECT_TRUE(record.PlayAllLegs);
     // Not written: the table's defaults.
-    EXPECT_TRUE(record.Bolegs);
-    EXPECT_FALSE(record.PlayAllLegs);
     EXPECT_EQ(record.TranstoRR, 2);
     EXPECT_EQ(record.WDFTableId, 0);
-    EXPECT_EQ(record.GetBestOf(), u"Best of 7 legs"_s);
+    EXPECT_EQ(record.GetBestOf(), u"Playing 7 legs"_s);
 
     // An id without a row leaves the record as it was.
     TRoundRobinData kept = record;

@@ -1,0 +1,181 @@
+#include "storage/roundrobin/FixtureRows.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+
+namespace qov {
+
+Result<int> NextGroupLine(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=? AND Groupnum=?"), {ARRId, AGroup}))
+        return Failure{query.LastError()};
+    return query.AsInteger(0) + 1;
+}
+
+Result<TFixtureToss> LoadFixtureToss(DbConnection& AConnection, int ARRId, int AGroup, int APlayer, int AOpponent)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT ID,Board,sTime,Marker,Tossval FROM Toss WHERE RRId=? AND iGroup=? AND "
+                                   "Player=? AND Opponent=? ORDER BY ID"),
+                    {ARRId, AGroup, APlayer, AOpponent}))
+        return Failure{query.LastError()};
+    TFixtureToss toss;
+    toss.RRId = ARRId;
+    toss.Group = AGroup;
+    toss.Player = APlayer;
+    toss.Opponent = AOpponent;
+    if (!query.IsEmpty()) {
+        toss.Id = query.AsInt64(0);
+        toss.Board = query.AsString(1);
+        toss.Time = query.AsString(2);
+        toss.Marker = query.AsString(3);
+        toss.Tossvalue = query.AsInteger(4);
+    }
+    return toss;
+}
+
+Result<void> SaveFixtureToss(DbConnection& AConnection, const TFixtureToss& AToss)
+{
+    const Result<TFixtureToss> stored = LoadFixtureToss(AConnection, AToss.RRId, AToss.Group, AToss.Player,
+                                                        AToss.Opponent);
+    if (!stored)
+        return Failure{stored.error()};
+    const bool written = stored.value().Id == 0
+        ? AConnection.Execute(QStringLiteral("INSERT INTO Toss (RRId,iGroup,Player,Opponent,Board,sTime,Marker,Tossval) "
+                                             "VALUES (?,?,?,?,?,?,?,?)"),
+                              {AToss.RRId, AToss.Group, AToss.Player, AToss.Opponent, AToss.Board, AToss.Time,
+                               AToss.Marker, AToss.Tossvalue})
+        : AConnection.Execute(QStringLiteral("UPDATE Toss SET Board=?,sTime=?,Marker=?,Tossval=? WHERE ID=?"),
+                              {AToss.Board, AToss.Time, AToss.Marker, AToss.Tossvalue, stored.value().Id});
+    if (!written)
+        return Failure{AConnection.LastError()};
+    return {};
+}
+
+Result<void> SaveFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup,
+                              const std::vector<TSavedFixturePos>& APositions)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return Failure{AConnection.LastError()};
+    DbQuery query(&AConnection);
+    for (const TSavedFixturePos& position : APositions) {
+        if (!query.Open(QStringLiteral("SELECT ID FROM RRpos WHERE RRId=? AND RRGroup=? AND Line=? ORDER BY ID"),
+                        {ARRId, AGroup, position.Line}))
+            return Failure{query.LastError()};
+        const bool written = query.IsEmpty()
+            ? AConnection.Execute(
+                  QStringLiteral("INSERT INTO RRpos (RRId,RRGroup,Line,Player,Opponent) VALUES (?,?,?,?,?)"),
+                  {ARRId, AGroup, position.Line, position.Player, position.Opponent})
+            : AConnection.Execute(QStringLiteral("UPDATE RRpos SET Player=?,Opponent=? WHERE ID=?"),
+                                  {position.Player, position.Opponent, query.AsInt64(0)});
+        if (!written)
+            return Failure{AConnection.LastError()};
+    }
+    if (!transaction.Commit())
+        return Failure{AConnection.LastError()};
+    return {};
+}
+
+Result<int> FindLineOfEntry(DbConnection& AConnection, int AEntry, int ARRId, int AGroup)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Line FROM RoundRobinlines WHERE RRId=? AND Groupnum=? AND Player=? "
+                                   "ORDER BY ID"),
+                    {ARRId, AGroup, AEntry}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(0);
+}
+
+Result<TLineAndGroup> FindLineAndGroupOfEntry(DbConnection& AConnection, int AEntry, int ARRId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Line,Groupnum FROM RoundRobinlines WHERE RRId=? AND Player=? ORDER BY ID"),
+                    {ARRId, AEntry}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return TLineAndGroup{};
+    return TLineAndGroup{query.AsInteger(0), query.AsInteger(1)};
+}
+
+Result<void> SetFixtureMatchId(DbConnection& AConnection, int AMatchId, int APlayer, int AOpponent, int ARRId,
+                               int ARound, int AGroup)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT ID FROM RoundRobinpoints WHERE RRId=? AND Round=? AND Groupnum=? AND "
+                                   "((Player=? AND Opponent=?) OR (Player=? AND Opponent=?)) ORDER BY ID"),
+                    {ARRId, ARound, AGroup, APlayer, AOpponent, AOpponent, APlayer}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return Failure{QStringLiteral("Save aborted, match not found in \"OOP\" !")};
+    if (!AConnection.Execute(QStringLiteral("UPDATE RoundRobinpoints SET MatchId=? WHERE ID=?"),
+                             {AMatchId, query.AsInt64(0)}))
+        return Failure{AConnection.LastError()};
+    return {};
+}
+
+Result<void> RecordStartedMatchId(DbConnection& AConnection, int AMatchId, int AHome, int AAway, int ARRId,
+                                  int AGroup)
+{
+    const Result<int> homeLine = FindLineOfEntry(AConnection, AHome, ARRId, AGroup);
+    if (!homeLine)
+        return Failure{homeLine.error()};
+    const Result<int> awayLine = FindLineOfEntry(AConnection, AAway, ARRId, AGroup);
+    if (!awayLine)
+        return Failure{awayLine.error()};
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return Failure{AConnection.LastError()};
+    DbQuery query(&AConnection);
+    const struct {
+        int Player;
+        int Opponent;
+        int Line;
+        int Matchnum;
+    } sides[] = {{AHome, AAway, homeLine.value(), awayLine.value()}, {AAway, AHome, awayLine.value(), homeLine.value()}};
+    for (const auto& side : sides) {
+        if (!query.Open(QStringLiteral("SELECT ID FROM RoundRobinpoints WHERE RRId=? AND Groupnum=? AND Matchnum=? "
+                                       "AND Player=? AND Opponent=? AND Line=? ORDER BY ID"),
+                        {ARRId, AGroup, side.Matchnum, side.Player, side.Opponent, side.Line}))
+            return Failure{query.LastError()};
+        const bool written = query.IsEmpty()
+            ? AConnection.Execute(QStringLiteral("INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,"
+                                                 "Matchnum,MatchId) VALUES (?,?,?,?,?,?,?)"),
+                                  {ARRId, AGroup, side.Player, side.Opponent, side.Line, side.Matchnum, AMatchId})
+            : AConnection.Execute(QStringLiteral("UPDATE RoundRobinpoints SET MatchId=? WHERE ID=?"),
+                                  {AMatchId, query.AsInt64(0)});
+        if (!written)
+            return Failure{AConnection.LastError()};
+    }
+    if (!transaction.Commit())
+        return Failure{AConnection.LastError()};
+    return {};
+}
+
+Result<int> FixtureMatchId(DbConnection& AConnection, int ARRId, int AGroup, int AHome, int AAway)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT MAX(MatchId) FROM RoundRobinpoints WHERE RRId=? AND Groupnum=? AND "
+                                   "((Player=? AND Opponent=?) OR (Player=? AND Opponent=?))"),
+                    {ARRId, AGroup, AHome, AAway, AAway, AHome}))
+        return Failure{query.LastError()};
+    return query.AsInteger(0);
+}
+
+Result<std::optional<TMatchPoints>> ReadMatchPoints(DbConnection& AConnection, int AMatchId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT RRId,Groupnum,Player,Opponent,Round,Line,Matchnum,Legfor,Legag FROM "
+                                   "RoundRobinpoints WHERE MatchId=? ORDER BY ID"),
+                    {AMatchId}))
+        return Failure{query.LastError()};
+    if (AMatchId <= 0 || query.IsEmpty())
+        return std::optional<TMatchPoints>{};
+    return std::optional<TMatchPoints>{TMatchPoints{query.AsInteger(0), query.AsInteger(1), query.AsInteger(2),
+                                                    query.AsInteger(3), query.AsInteger(4), query.AsInteger(5),
+                                                    query.AsInteger(6), query.AsInteger(7), query.AsInteger(8)}};
+}
+
+}  // namespace qov

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "domain/roundrobin/GroupRoutines.h"
+#include "domain/roundrobin/GroupTable.h"
+#include "storage/roundrobin/RoundRobinData.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+
+namespace qov {
+
+class DbConnection;
+class TQovGrid;
+class TQovStatusBar;
+class TRoundRobin;
+
+// The order of play of one group of a cross-table round robin ("Order of
+// play"): a row for each fixture with the two entries and their places, who
+// starts, the legs of both, board, time and marker, and a button that starts
+// the match in a score window. Rows are reordered by dragging (the order is
+// stored), board, time, marker and the toss are stored per fixture, results
+// are entered by a click on the legs, and the results are read again on
+// "Refresh", on its timer and whenever a score window finishes a match.
+class TfrmRRsched : public QWidget {
+    Q_OBJECT
+
+public:
+    // Grid columns.
+    enum TColumn : int {
+        colNo = 0,
+        colHome = 1,
+        colHomePlace = 2,
+        colAway = 3,
+        colAwayPlace = 4,
+        colPrint = 5,
+        colToss = 6,
+        colHomeLegs = 7,
+        colAwayLegs = 8,
+        colBoard = 9,
+        colTime = 10,
+        colMarker = 11,
+        colStart = 12,
+    };
+    static constexpr int RefreshInterval = 20000;
+
+    TfrmRRsched(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
+
+    // Shows group AGroup of round robin ARRId, loaded from the database, and
+    // mirrors what is entered into AGroupControl when it is given (the
+    // tournament window's group table, not owned). False, with a message,
+    // when the group has fewer than 3 entries or cannot be read.
+    bool InitGroup(int ARRId, int AGroup, TRoundRobin* AGroupControl = nullptr);
+    // The window that opened this one (the tournament window, or nullptr when
+    // the window stands on its own): it is asked before each result entry
+    // whether it still shows the round robin. The refresh works only once
+    // this is given.
+    void SetOwner(QWidget* AOwner);
+    // The stored toss, boards, times, markers and row order.
+    void DoLoadToss();
+
+    const TRoundRobinData& Record() const { return FRecord; }
+    const TGroupTable& Table() const { return FTable; }
+    TQovGrid* Grid() const { return strGrid; }
+    QTimer* RefreshTimer() const { return timRefresh; }
+    QCheckBox* TimerCheck() const { return chkTimer; }
+    int Group() const { return FGroup; }
+    // The fixture rows, 1 .. Rows().
+    int Rows() const;
+
+    // The commands, as the buttons run them.
+    // A click on the legs of a row (column 7 or 8): the result dialog, then
+    // the result stored and shown. True when a result was stored.
+    bool EnterResult(int ARow, int ACol);
+    // The Start button of a row.
+    bool StartMatch(int ARow);
+    void TossGroup();
+    void AddMarkers();
+    void SameBoardOnAll();
+    // The Refresh action and the timer: the results are read again once the
+    // opener has given its window.
+    void RefreshResults();
+    void SetTimerEnabled(bool AOn);
+    // A row dragged onto another row: moved there, the order stored.
+    bool MoveFixtureRow(int AFrom, int ATo);
+    // The row's toss, board, time and marker stored.
+    void SaveRow(int ARow);
+    // Board, time or marker typed into a row (as Enter ends the edit).
+    void SetRowText(int ARow, int ACol, const QString& AText);
+    // A toss chosen for a row.
+    void SetRowToss(int ARow, const QString& AToss);
+    // "Save" of the settings page: title and footer as the round robin's
+    // header and footer.
+    void SaveHeaderFooter();
+
+    QLineEdit* txtHeader = nullptr;
+    QTextEdit* txtFooter = nullptr;
+    QLineEdit* txtFormat = nullptr;
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AObject, QEvent* AEvent) override;
+
+private:
+    void BuildRows(const TQovRoundList& AFixtures);
+    void ShowRowLegs(int ARow);
+    void FillRowWidgets();
+    void Renumber();
+    void ReloadResults();
+    bool OwnerGone() const;
+    bool IsByeRow(int ARow) const;
+    int RowOfButton(const QObject* AButton) const;
+
+    DbConnection& FConnection;
+    QPointer<QMdiArea> FArea;
+    TRoundRobinData FRecord;
+    TGroupTable FTable;
+    QPointer<TRoundRobin> rrGlob;
+    bool FBorrowsGroup = false;
+    // A group is shown: InitGroup succeeded.
+    bool FLoaded = false;
+    int FGroup = 0;
+    int iNumOfPlayers = 0;
+    QPointer<QWidget> hOwner;
+    bool FOwnerGiven = false;
+    bool hSender = false;
+    bool bIsClosing = false;
+    bool FFilling = false;
+    int StartingPoint = 0;
+
+    QTabWidget* pgPages = nullptr;
+    QToolBar* tbTools = nullptr;
+    TQovGrid* strGrid = nullptr;
+    QCheckBox* chkTimer = nullptr;
+    QTimer* timRefresh = nullptr;
+    TQovStatusBar* stBar = nullptr;
+};
+
+// Opens the order of play of group AGroup of round robin ARRId as a child
+// window of AArea (a window of its own without one): AOwner is the window
+// that reports to it (the tournament window; nullptr when it stands on its
+// own) and AGroupControl that window's group table, when it has one. The
+// window shows also when the group cannot be loaded; it is given back.
+TfrmRRsched* OpenGroupOrderOfPlay(QWidget* AOwner, int ARRId, int AGroup, TRoundRobin* AGroupControl, QMdiArea* AArea,
+                                  DbConnection& AConnection);
+
+}  // namespace qov
