@@ -35,7 +35,14 @@ Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, in
                            .arg(ATable.Places());
             continue;
         }
-        ATable.AddPlayer(ANames ? ANames(player) : QString(), player, line);
+        QString name;
+        if (ANames) {
+            const Result<QString> named = ANames(player);
+            if (!named)
+                return Failure{named.error()};
+            name = named.value();
+        }
+        ATable.AddPlayer(name, player, line);
         if (!points.Open(QStringLiteral("SELECT * FROM RoundRobinpoints WHERE RRId=? AND Groupnum=? AND Player=? "
                                         "AND Line=? ORDER BY Matchnum"),
                          {ARRId, AGroup, player, line}))

@@ -19,13 +19,14 @@ class TRoundRobinData;
 // fixtures and results (RoundRobinpoints), its saved fixture order (RRpos)
 // and the markers of its fixtures (Toss).
 
-// The name an entry id is shown under.
-using TEntryNamer = std::function<QString(int AEntryId)>;
+// The name an entry id is shown under, or why it cannot be read.
+using TEntryNamer = std::function<Result<QString>(int AEntryId)>;
 
 // Fills a cross-table group from its lines and each line's legs (Matchnum
 // is the opposing place), then ranks it. A line or match number that is no
 // place of the table is not used: the row is skipped, and the result
-// names every skipped row (empty when none was).
+// names every skipped row (empty when none was). A name that cannot be
+// read fails the load.
 Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames,
                                         TGroupTable& ATable);
 

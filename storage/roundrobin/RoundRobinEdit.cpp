@@ -255,26 +255,30 @@ Result<bool> IsGroupOrderOfPlayEmpty(DbConnection& AConnection, int ARRId, int A
     return row.value() == 0;
 }
 
-TEntryMatchKind EntryMatchKind(DbConnection& AConnection, int AEntryType, int AEntry)
+Result<TEntryMatchKind> EntryMatchKind(DbConnection& AConnection, int AEntryType, int AEntry)
 {
     switch (AEntryType) {
     case 0: {
         const std::unique_ptr<TQovPlayer> player = LoadPlayer(AEntry, AConnection);
-        return {0, player ? player->Playertype() : 0};
+        return TEntryMatchKind{0, player ? player->Playertype() : 0};
     }
     case 1:
     case 2: {
-        const std::unique_ptr<TQovPairs> pair = LoadPair(AEntry, AConnection);
-        return {AEntryType == 1 ? 1 : 3, pair ? pair->PlayerType() : 0};
+        const Result<std::unique_ptr<TQovPairs>> pair = LoadPair(AEntry, AConnection);
+        if (!pair)
+            return Failure{pair.error()};
+        return TEntryMatchKind{AEntryType == 1 ? 1 : 3, pair.value() ? pair.value()->PlayerType() : 0};
     }
     case 3:
     case 4: {
-        const std::unique_ptr<TQovTeamData> team = LoadTeamData(
+        const Result<std::unique_ptr<TQovTeamData>> team = LoadTeamData(
             AEntry, AEntryType == 3 ? TSaveTeamtype::stFourFiveplayers : TSaveTeamtype::stTriples, AConnection);
-        return {AEntryType == 3 ? 4 : 5, team ? team->PlayerType() : 0};
+        if (!team)
+            return Failure{team.error()};
+        return TEntryMatchKind{AEntryType == 3 ? 4 : 5, team.value() ? team.value()->PlayerType() : 0};
     }
     default:
-        return {};
+        return TEntryMatchKind{};
     }
 }
 

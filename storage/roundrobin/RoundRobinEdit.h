@@ -64,12 +64,12 @@ Result<bool> IsGroupOrderOfPlayEmpty(DbConnection& AConnection, int ARRId, int A
 // The kind of match an entry plays (0 singles, 1 pairs, 3 mixed pairs, 4
 // team of four or five, 5 triples) and its player type, by the round
 // robin's entry type; kind and type 0 for the teams and unknown types, and
-// type 0 for an entry that cannot be loaded.
+// type 0 for an entry without its row. Fails when the entry cannot be read.
 struct TEntryMatchKind {
     int Kind = 0;
     int PlayerType = 0;
 };
-TEntryMatchKind EntryMatchKind(DbConnection& AConnection, int AEntryType, int AEntry);
+Result<TEntryMatchKind> EntryMatchKind(DbConnection& AConnection, int AEntryType, int AEntry);
 
 // Stores the settings the round-robin dialog edits: title, groups, entries
 // per group, best of, points, point per leg, best-of flag, start score,

@@ -29,8 +29,12 @@ TfrmMain* StartRoundRobinMatch(int AHome, int AAway, int AGroup, int AStarter, c
                                  "match !"));
         return nullptr;
     }
-    const TEntryMatchKind kind = EntryMatchKind(AConnection, ARecord.Playertype, AHome);
-    TfrmMain* window = StartDrawMatch(0, 0, AHome, AAway, ARecord.BestOfLegs, 0, kind.PlayerType, kind.Kind,
+    const Result<TEntryMatchKind> kind = EntryMatchKind(AConnection, ARecord.Playertype, AHome);
+    if (!kind) {
+        ShowError(kind.error());
+        return nullptr;
+    }
+    TfrmMain* window = StartDrawMatch(0, 0, AHome, AAway, ARecord.BestOfLegs, 0, kind.value().PlayerType, kind.value().Kind,
                                       ARecord.Startfrom, ARecord.PlayAllLegs, QString(), nullptr, AArea, AConnection,
                                       AStarter);
     if (!window)

@@ -23,7 +23,7 @@ namespace qov {
 
 namespace {
 
-constexpr int TeamOfFourType = 3;
+constexpr int DialogTeamOfFourType = 3;
 constexpr int TeamOfFourBestOf = 17;
 constexpr int TitleLength = 50;
 
@@ -160,7 +160,7 @@ int TfrmDlgRR::SelectedType() const
 
 void TfrmDlgRR::TypeChanged()
 {
-    if (SelectedType() == TeamOfFourType) {
+    if (SelectedType() == DialogTeamOfFourType) {
         spBestOf->setRange(TeamOfFourBestOf, TeamOfFourBestOf);
         spBestOf->setValue(TeamOfFourBestOf);
         spBestOf->setEnabled(false);
