@@ -10,6 +10,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     knockout/DrawResultsTest.cpp
     knockout/DrawViewTest.cpp
     knockout/TournamentSheetsTest.cpp
+    knockout/DrawWindowRulesTest.cpp
     knockout/SeedingTest.cpp
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp
