@@ -151,6 +151,40 @@ inline constexpr TIntSetting PairsDisplay{{SettingsFolder, u"PairsDisplay"}, 0};
 inline constexpr TIntSetting Bwidth{{SettingsFolder, u"Bwidth"}, 190};
 inline constexpr TBoolSetting ByesEvenly{{SettingsFolder, u"ByesEvenly"}, true};
 inline constexpr TBoolSetting ByesOnTop{{SettingsFolder, u"ByesOnTop"}, false};
+// The tournament window: printing (upper case, an own font size), the WDF
+// draw page, the HTML colours (Windows colour values) and group numbers, the
+// HTML refresh in seconds, the draw sheets (opponent's result set, board and
+// time hidden, seeds hidden, font size), the draw XML autosave, the WDF
+// tables' refresh (seconds) and the window's place, size and state.
+inline constexpr TBoolSetting Upper{{SettingsFolder, u"Upper"}, false};
+inline constexpr TBoolSetting Ownfont{{SettingsFolder, u"Ownfont"}, false};
+inline constexpr TIntSetting Printfontsize{{SettingsFolder, u"Printfontsize"}, 10};
+inline constexpr TIntSetting WdfGroups{{SettingsFolder, u"WdfGroups"}, 4};
+inline constexpr TIntSetting WdfTeams{{SettingsFolder, u"WdfTeams"}, 25};
+inline constexpr TIntSetting WdfPteam{{SettingsFolder, u"WdfPteam"}, 4};
+inline constexpr TIntSetting WdfDraw{{SettingsFolder, u"WdfDraw"}, 128};
+inline constexpr TIntSetting PlCl{{SettingsFolder, u"PlCl"}, 0, TSettingType::Colour};
+inline constexpr TIntSetting PlFontCl{{SettingsFolder, u"PlFontCl"}, 16777215, TSettingType::Colour};
+inline constexpr TIntSetting ResCl{{SettingsFolder, u"ResCl"}, 65535, TSettingType::Colour};
+inline constexpr TIntSetting ResFontCl{{SettingsFolder, u"ResFontCl"}, 255, TSettingType::Colour};
+inline constexpr TIntSetting BackCl{{SettingsFolder, u"BackCl"}, 16777215, TSettingType::Colour};
+inline constexpr TBoolSetting NoGroup{{SettingsFolder, u"NoGroup"}, false};
+inline constexpr TIntSetting Refresh{{SettingsFolder, u"Refresh"}, 180};
+inline constexpr TBoolSetting AutoWDFRefresh{{SettingsFolder, u"AutoWDFRefresh"}, false};
+inline constexpr TBoolSetting WDFAlt{{SettingsFolder, u"WDFAlt"}, false};
+inline constexpr TBoolSetting Autoresult{{SettingsFolder, u"Autoresult"}, true};
+inline constexpr TBoolSetting AutoresultRR{{SettingsFolder, u"AutoresultRR"}, true};
+inline constexpr TBoolSetting BoardTime{{SettingsFolder, u"BoardTime"}, false};
+inline constexpr TBoolSetting AutosavedrawtoXML{{SettingsFolder, u"AutosavedrawtoXML"}, false};
+inline constexpr TBoolSetting Hideseeding{{SettingsFolder, u"Hideseeding"}, false};
+inline constexpr TIntSetting Drawfontsize{{SettingsFolder, u"Drawfontsize"}, 8};
+inline constexpr TIntSetting WDFRefresh{{SettingsFolder, u"WDFRefresh"}, 120};
+inline constexpr TBoolSetting Groupletter{{SettingsFolder, u"Groupletter"}, false};
+inline constexpr TIntSetting Dx{{SettingsFolder, u"Dx"}, 0};
+inline constexpr TIntSetting Dy{{SettingsFolder, u"Dy"}, 0};
+inline constexpr TIntSetting Dw{{SettingsFolder, u"Dw"}, 902};
+inline constexpr TIntSetting Dh{{SettingsFolder, u"Dh"}, 573};
+inline constexpr TIntSetting Ws{{SettingsFolder, u"Ws"}, 0};
 // The name styles of round-robin entries: singles, pairs and triples.
 inline constexpr TIntSetting Singlesname{{SettingsFolder, u"Singlesname"}, 1};
 inline constexpr TIntSetting Pairssname{{SettingsFolder, u"Pairssname"}, 1};

@@ -61,6 +61,41 @@ Result<void> WriteWdfAwards(DbConnection& AConnection, int ATableId, const std::
     return {};
 }
 
+Result<void> ReadWdfEntries(DbConnection& AConnection, TWdfBox& ABox)
+{
+    QString sql;
+    switch (ABox.Matchtype) {
+    case 0:
+        sql = QStringLiteral("SELECT Team,Playertype,Suf FROM Players WHERE Id=?");
+        break;
+    case 1:
+    case 2:
+        sql = QStringLiteral("SELECT P.TeamId,0,'',T.Name FROM Pairs AS P LEFT JOIN Teams AS T ON T.Id=P.TeamId"
+                             " WHERE P.Id=?");
+        break;
+    case 4:
+        sql = QStringLiteral("SELECT TeamID FROM FourPersTeam WHERE Id=?");
+        break;
+    default:
+        return {};
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        DbQuery entry(&AConnection);
+        if (!entry.Open(sql, {ABox.EntryIds[side]}))
+            return Failure{entry.LastError()};
+        if (entry.IsEmpty())
+            continue;
+        ABox.Countries[side] = entry.AsInteger(0);
+        if (entry.FieldCount() > 1) {
+            ABox.Sides[side].PlayerType = entry.AsInteger(1);
+            ABox.Sides[side].Suffix = entry.AsString(2);
+        }
+        if (entry.FieldCount() > 3)
+            ABox.Sides[side].TeamName = entry.AsString(3);
+    }
+    return {};
+}
+
 Result<int> SetWDFpoints(DbConnection& AConnection, int ATournamentId, const TWdfBox& ABox)
 {
     const TQovTournament tournament(AConnection, ATournamentId);

@@ -30,6 +30,12 @@ Result<bool> WdfSideWentThrough(DbConnection& AConnection, int ATournamentId, in
 Result<void> WriteWdfAwards(DbConnection& AConnection, int ATableId, const std::array<int, 2>& ACountries,
                             const std::vector<TWdfAward>& AAwards);
 
+// Reads the countries of the box's two entries (EntryIds) and what their
+// points depend on: the team, player type and suffix of a single player,
+// the team and its name of a pair, the team of a team of four. An entry
+// without a row keeps country 0.
+Result<void> ReadWdfEntries(DbConnection& AConnection, TWdfBox& ABox);
+
 // Writes a box's result into the ranking-points table of the tournament.
 // Returns the table id when the box counts for one (both entries real and the
 // tournament linked to a table), whether or not points were due; 0 otherwise.

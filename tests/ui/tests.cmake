@@ -4,6 +4,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     games/PracticeWindowsTest.cpp
     games/SelectPlayersDialogTest.cpp
     knockout/DrawMatchStartTest.cpp
+    knockout/DrawWindowTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp

@@ -116,13 +116,14 @@ std::optional<TEditedBoardTime> AskBoxBoardTime(const TCustomDrawLabel& ABox, QW
 
 TDrawOperation AskBoxOperation(int AMatchtype, const QString& AMatch, const QString& ACaption, QWidget* AParent)
 {
-    constexpr int width = 300;
-    constexpr int height = 200;
+    constexpr int width = 350;
+    constexpr int height = 260;
+    constexpr int groupWidth = 290;
     InfoDialog dialog(QStringLiteral("What to do..."), QString(), width, height, AParent);
     dialog.setObjectName(QStringLiteral("BoxOperation"));
     auto* group = new QGroupBox(ACaption, &dialog);
     group->setObjectName(QStringLiteral("Operations"));
-    group->setGeometry((width - 230) / 2 + 10, 0, 230, 115);
+    group->setGeometry(width - groupWidth - 10, 0, groupWidth, 170);
     auto* items = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(&dialog);
     const QString sixth = AMatchtype == 4 ? QStringLiteral("Print match sheet")

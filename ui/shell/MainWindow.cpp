@@ -19,6 +19,7 @@
 #include "ui/games/PracticeLogWindow.h"
 #include "ui/games/RoundTheBoardWindow.h"
 #include "ui/games/Score24Window.h"
+#include "ui/knockout/DrawWindow.h"
 #include "ui/publishing/LiveViewer.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreWindowResume.h"
@@ -258,6 +259,7 @@ void TfrmMDImain::ConnectCommands()
 {
     const QHash<QString, std::function<void()>> commands{
         {QStringLiteral("M1_1"), [this] { NewMatchCommand(*this); }},
+        {QStringLiteral("M1_2"), [this] { OpenDrawWindow(0, 0); }},
         {QStringLiteral("M1_3"), [this] { qov::ResumeMatch(0, FMdiArea); }},
         {QStringLiteral("M1_4"), [this] { EditMatchTitle(*this); }},
         {QStringLiteral("mnuCreateDb"), [this] { NewDatabaseCommand(*this); }},
@@ -454,6 +456,12 @@ void TfrmMDImain::SetCommandEnabled(const QString& AName, bool AEnabled)
     if (!action)
         return;
     action->setEnabled(AEnabled && !PendingMainMenuCommands().contains(AName));
+}
+
+TfrmDraw* TfrmMDImain::OpenDrawWindow(int AId, int APage)
+{
+    DbConnection* connection = OpenConnectionOrSay();
+    return connection ? qov::OpenDrawWindow(AId, APage, FMdiArea, *connection) : nullptr;
 }
 
 void TfrmMDImain::LegendMouseDown(const QPoint& APosition)

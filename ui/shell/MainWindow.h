@@ -24,6 +24,7 @@ class TdmDatamodule;
 class THistoryList;
 class TQovStatusBar;
 class TUmMenu;
+class TfrmDraw;
 class TfrmMDImain;
 
 // The area that holds the main window's children. Its empty background shows
@@ -90,6 +91,11 @@ public:
     // Enables or disables a command; a command whose window does not exist
     // yet stays disabled.
     void SetCommandEnabled(const QString& AName, bool AEnabled);
+
+    // The tournament window on a page (1 "Draw" with tournament AId opened
+    // when above 0, 3 "Round Robin", 4 "Pentathlon", 0 as it opens); nullptr
+    // without a database.
+    TfrmDraw* OpenDrawWindow(int AId, int APage);
 
     // FormMouseDown and FormMouseMove of the legend, in client pixels of the
     // children's area.

@@ -10,6 +10,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "ui/games/ConfigAutoplay.h"
+#include "ui/knockout/DrawWindow.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/publishing/DlgLiveScore.h"
 #include "ui/scoring/FloatWindow.h"
@@ -198,6 +199,27 @@ TEST_F(MainCommandsTest, SharedShortcutOpensTheDatabaseDialogNotTheOutshots)
     ASSERT_EQ(Script().Shown().size(), 1u);
     EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("file"));
     EXPECT_EQ(Script().Shown().front().caption, QStringLiteral("Open database"));
+}
+
+TEST_F(MainCommandsTest, CtrlTOpensTheTournamentWindowAsAChild)
+{
+    TfrmMDImain& window = Started();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    TfrmDraw* draw = nullptr;
+    for (QWidget* form : ChildForms(window))
+        if (auto* found = qobject_cast<TfrmDraw*>(form))
+            draw = found;
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->objectName(), QStringLiteral("frmDraw"));
+    EXPECT_EQ(draw->windowTitle(), QStringLiteral("Tournament mode"));
+    EXPECT_EQ(draw->CurrentPage(), TDrawPage::Tournaments);
+    // On the Draw page with a tournament that does not exist: told, nothing open.
+    TfrmDraw* opened = window.OpenDrawWindow(4711, 1);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->OpenTournamentId(), 0);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Tournament not found !")});
 }
 
 TEST_F(MainCommandsTest, RecentDatabaseOpensFromTheMenuAfterClosingTheChildren)

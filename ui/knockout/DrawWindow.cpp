@@ -1,0 +1,914 @@
+// The tournament window's frame: its pages, tool bar and settings pages,
+// the stored values, and the messages it receives.
+
+#include "ui/knockout/DrawWindow.h"
+
+#include "domain/knockout/TournamentRules.h"
+#include "domain/paint/WinColor.h"
+#include "domain/util/EntryIds.h"
+#include "domain/util/FreeRoutines.h"
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovLegsets.h"
+#include "domain/util/QovVersion.h"
+#include "engine/knockout/DrawWindowRules.h"
+#include "engine/knockout/TournamentSheets.h"
+#include "engine/publishing/QovFTP.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDialog.h"
+#include "storage/db/QovUtilDatabase.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "ui/knockout/DrawSheetControl.h"
+#include "ui/shell/ColourBox.h"
+#include "ui/widgets/ChildFrame.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qov {
+
+namespace {
+
+constexpr int MinimumRefresh = 60;
+constexpr int FirstStartBoxWidth = 200;
+// The picture type of the draw sheet's background in Gfx.
+constexpr int DrawBackgroundPicture = 1;
+
+QCheckBox* StoredCheckBox(const QString& AText, const TBoolSetting& ASetting, QWidget* AParent)
+{
+    auto* box = new QCheckBox(AText, AParent);
+    box->setChecked(ASetting.Read());
+    return box;
+}
+
+QSpinBox* RangeSpinBox(int AMinimum, int AMaximum, int AValue, QWidget* AParent)
+{
+    auto* spin = new QSpinBox(AParent);
+    spin->setRange(AMinimum, AMaximum);
+    spin->setValue(AValue);
+    return spin;
+}
+
+QStringList SinglesNameFormats()
+{
+    return {QStringLiteral("Firstname Lastname - short team name"),
+            QStringLiteral("Firstname Lastname - full team name"),
+            QStringLiteral("short team name - Firstname Lastname"),
+            QStringLiteral("full team name - Firstname Lastname"),
+            QStringLiteral("Lastname, Firstname - short team name"),
+            QStringLiteral("Lastname, Firstname - full team name"),
+            QStringLiteral("Firstname Lastname"),
+            QStringLiteral("Lastname Firstname"),
+            QStringLiteral("Firstname Lastname - entry number"),
+            QStringLiteral("Firstname Lastname -suffix"),
+            QStringLiteral("suffix-Firstname Lastname"),
+            QStringLiteral("Firstname Lastname Teamname Suffix"),
+            QStringLiteral("Firstname Lastname short team name Suffix")};
+}
+
+QStringList PairsNameFormats()
+{
+    return {QStringLiteral("Lastname/Lastname - Short team name"),
+            QStringLiteral("Lastname/Lastname - Display name"),
+            QStringLiteral("short team name -Lastname/Lastname"),
+            QStringLiteral("Display name - Lastname/Lastname"),
+            QStringLiteral("Display name only"),
+            QStringLiteral("F.Lastname/F.Lastname-Short team name"),
+            QStringLiteral("F.Lastname/F.Lastname-Display name"),
+            QStringLiteral("Lastname/Lastname - entry #"),
+            QStringLiteral("Lastname/Lastname"),
+            QStringLiteral("First Lastname/First Lastname"),
+            QStringLiteral("F.Lastname/F.Lastname")};
+}
+
+// The maker's pages of online help.
+const QString TournamentHelpPage = QStringLiteral("/help/tournaments");
+const QString BackgroundHelpPage = QStringLiteral("/help/background-pictures");
+
+void OpenHelpPage(const QString& APage)
+{
+    ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + APage, TQovShellOperation::soOpen);
+}
+
+}  // namespace
+
+void FillGroupCombo(QComboBox& ACombo, int ACount)
+{
+    ACombo.clear();
+    for (int group = 1; group <= ACount; ++group)
+        ACombo.addItem(QStringLiteral("Group %1").arg(group));
+    ACombo.setEnabled(ACount > 0);
+    if (ACount > 0)
+        ACombo.setCurrentIndex(0);
+}
+
+void FillTournamentChoiceList(QComboBox& ACombo, DbConnection& AConnection)
+{
+    ACombo.clear();
+    TQovTournamentList tournaments;
+    if (const Result<void> listed = ListTournaments(tournaments, -1, -1, AConnection); !listed)
+        qov::ShowError(listed.error());
+    const bool none = std::none_of(tournaments.cbegin(), tournaments.cend(),
+                                   [](const TQovTournaments& ATournament) { return ATournament.Id > 0; });
+    if (none) {
+        ACombo.addItem(QStringLiteral("<No tournament in database>"), 0);
+        return;
+    }
+    ACombo.addItem(QStringLiteral("<Select tournament - Click the refresh button to open>"), 0);
+    for (const TQovTournaments& tournament : tournaments)
+        ACombo.addItem(tournament.Tournamentname + QStringLiteral(" - ") + tournament.Desc, tournament.Id);
+}
+
+const TfrmDraw::TMessageRoute TfrmDraw::MessageRoutes[] = {
+    {msg::drawwindow::DrawOpened, &TfrmDraw::WMDrawOpened},
+    {msg::drawwindow::WdfTableChanged, &TfrmDraw::WMWdfTableChanged},
+    {msg::drawwindow::MatchResult, &TfrmDraw::WMMatchResult},
+    {msg::drawwindow::Sessions, &TfrmDraw::WMSessions},
+    {msg::drawwindow::MatchStored, &TfrmDraw::WMRoundRobinResult},
+    {msg::drawwindow::Reload, &TfrmDraw::WMReload},
+    {msg::drawwindow::ListViewResult, &TfrmDraw::WMListViewResult},
+    {msg::drawwindow::ShowsRoundRobin, &TfrmDraw::WMShowsRoundRobin},
+};
+
+const TfrmDraw::TReloadRoute TfrmDraw::ReloadRoutes[] = {
+    {msg::drawwindow::rlMainFormats, &TfrmDraw::ReloadMainFormats},
+    {msg::drawwindow::rlFinalsFormats, &TfrmDraw::ReloadFinalsFormats},
+    {msg::drawwindow::rlMainRows, &TfrmDraw::ReloadMainRows},
+    {msg::drawwindow::rlSinglesRows, &TfrmDraw::ReloadMainRows},
+    {msg::drawwindow::rlFinalsRows, &TfrmDraw::ReloadFinalsRows},
+    {msg::drawwindow::rlGroupCombo, &TfrmDraw::ReloadGroupCombo},
+    {msg::drawwindow::rlGroupNumbers, &TfrmDraw::ReloadGroupNumbers},
+    {msg::drawwindow::rlTournamentList, &TfrmDraw::ReloadTournamentList},
+    {msg::drawwindow::rlOpenTournament, &TfrmDraw::ReloadOpenTournament},
+};
+
+TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FArea(AArea)
+{
+    setObjectName(QStringLiteral("frmDraw"));
+    setWindowTitle(QStringLiteral("Tournament mode"));
+    setMinimumSize(680, 400);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildToolBar();
+    layout->addWidget(tBar);
+    pg1 = new QTabWidget(this);
+    pg1->setObjectName(QStringLiteral("pg1"));
+    pg1->addTab(BuildTournamentsPage(), QStringLiteral("Tournaments"));
+    pg1->addTab(BuildDrawPage(), QStringLiteral("Draw"));
+    for (const QString& caption : {QStringLiteral("Tournament stats"), QStringLiteral("Round Robin"),
+                                   QStringLiteral("WDF Draw"), QStringLiteral("Pentathlon"),
+                                   QStringLiteral("WDF Tables")}) {
+        auto* page = new QWidget(pg1);
+        if (caption == u"Tournament stats") {
+            auto* statsLayout = new QVBoxLayout(page);
+            cmdTour = new QComboBox(page);
+            cmdTour->setObjectName(QStringLiteral("cmdTour"));
+            cmdTour->setEnabled(false);
+            statsLayout->addWidget(cmdTour);
+            statsLayout->addStretch();
+        }
+        pg1->addTab(page, caption);
+    }
+    layout->addWidget(pg1, 1);
+    HookSheets();
+    InitWindow();
+}
+
+TfrmDraw::~TfrmDraw() = default;
+
+QAction* TfrmDraw::AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled)
+{
+    QAction* action = tBar->addAction(AText);
+    action->setObjectName(QLatin1StringView(AName));
+    action->setToolTip(AHint.isEmpty() ? AText : AHint);
+    action->setEnabled(AEnabled);
+    FCommands.insert(QLatin1StringView(AName), action);
+    return action;
+}
+
+void TfrmDraw::BuildToolBar()
+{
+    tBar = new QToolBar(this);
+    tBar->setObjectName(QStringLiteral("tBar"));
+    tBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(AddCommand("cmdClose", QStringLiteral("Close"), QStringLiteral("Close tournament form"), true),
+            &QAction::triggered, this, [this] { ChildFrame(*this).close(); });
+    AddCommand("cmdPrint", QStringLiteral("Print"), QStringLiteral("Print drawsheet..."), false);
+    connect(AddCommand("cmdNew", QStringLiteral("New"), QStringLiteral("Create a new tournament..."), true),
+            &QAction::triggered, this, &TfrmDraw::NewTournament);
+    AddCommand("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add players to draw...."), false);
+    connect(AddCommand("cmdRandom", QStringLiteral("Random"), QStringLiteral("Randomize draw"), false),
+            &QAction::triggered, this, [this] {
+                if (CurrentPage() == TDrawPage::Draw)
+                    StartRandomDraw();
+            });
+    connect(AddCommand("cmdRefresh", QStringLiteral("Reload"), QStringLiteral("Reload draw"), false),
+            &QAction::triggered, this, &TfrmDraw::ReloadTournament);
+    AddCommand("cmdClear", QStringLiteral("Clear"), QStringLiteral("Remove all players from current draw"), false);
+    connect(AddCommand("cmdSearch", QStringLiteral("Search"), QStringLiteral("Search for player in draw"), true),
+            &QAction::triggered, this, &TfrmDraw::SearchDraw);
+    AddCommand("cmdTime", QStringLiteral("Time"), QStringLiteral("Set time and board"), false);
+    connect(AddCommand("cmdEdit", QStringLiteral("Edit"), QStringLiteral("Edit tournament settings"), false),
+            &QAction::triggered, this, &TfrmDraw::EditSettings);
+    tBar->addWidget(new QLabel(QStringLiteral("Go to "), tBar));
+    cmbGroup = new QComboBox(tBar);
+    cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
+    cmbGroup->setEnabled(false);
+    tBar->addWidget(cmbGroup);
+    connect(cmbGroup, &QComboBox::activated, this, [this](int AIndex) { ScrollToGroup(AIndex + 1); });
+    AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false);
+    AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
+    AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false);
+    AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
+    AddCommand("cmdWdf", QStringLiteral("WDF"),
+               QStringLiteral("Assign tournament to WDF table\r\n(Europe and World Cup)"), false);
+    AddCommand("cmdSortPrint", QStringLiteral("Alpha"), QStringLiteral("Alpha list"), false);
+    AddCommand("cmdListe", QStringLiteral("Results"), QStringLiteral("Results from draw"), false);
+    AddCommand("cmdPrintPrview", QStringLiteral("PDF"), QStringLiteral("Preview or print to PDF"), false);
+    AddCommand("cmdSeed", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to draw"), false);
+    connect(AddCommand("cmdHelp", QStringLiteral("Help"),
+                       QStringLiteral("Online help, must be connected to the internet"), true),
+            &QAction::triggered, this, [] { OpenHelpPage(TournamentHelpPage); });
+    AddCommand("cmsJpg", QStringLiteral("JPG"), QStringLiteral("Save this form to JPG file"), false);
+    AddCommand("actFacebook", QStringLiteral("Addto FB"), QStringLiteral("Post screenshot to Facebook"), false);
+    pgBarLoad = new QProgressBar(tBar);
+    pgBarLoad->setObjectName(QStringLiteral("pgBarLoad"));
+    pgBarLoad->setMaximumWidth(120);
+    pgBarLoad->setTextVisible(false);
+    tBar->addWidget(pgBarLoad);
+}
+
+QWidget* TfrmDraw::BuildTournamentsPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    auto* listSide = new QVBoxLayout;
+    auto* heading = new QLabel(QStringLiteral("Tournaments in database"), page);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    listSide->addWidget(heading);
+    auto* howTo = new QLabel(QStringLiteral("Double click to open or RIGHT click in list for extended options"), page);
+    howTo->setWordWrap(true);
+    listSide->addWidget(howTo);
+    lstTournaments = new QListWidget(page);
+    lstTournaments->setObjectName(QStringLiteral("lstTournaments"));
+    lstTournaments->setToolTip(QStringLiteral("RIGHT click for menu, click the trashcan on the right hand\r\n"
+                                              "side to delete a tournament permanently from the database."));
+    listSide->addWidget(lstTournaments, 1);
+    layout->addLayout(listSide, 3);
+    pgS = new QTabWidget(page);
+    pgS->setObjectName(QStringLiteral("pgS"));
+    pgS->setMinimumWidth(380);
+    pgS->addTab(BuildSheetSettings(), QStringLiteral("Draw sheet settings"));
+    pgS->addTab(BuildFtpSettings(), QStringLiteral("FTP settings"));
+    pgS->addTab(BuildHtmlSettings(), QStringLiteral("HTML output settings"));
+    layout->addWidget(pgS, 2);
+    return page;
+}
+
+QWidget* TfrmDraw::BuildSheetSettings()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbDs"));
+    auto* form = new QFormLayout(page);
+    form->addRow(new QLabel(QStringLiteral("Draw sheet display filters"), page));
+    cmbSingles = new QComboBox(page);
+    cmbSingles->setObjectName(QStringLiteral("cmbSingles"));
+    cmbSingles->addItems(SinglesNameFormats());
+    form->addRow(QStringLiteral("Singles"), cmbSingles);
+    cmbPairs = new QComboBox(page);
+    cmbPairs->setObjectName(QStringLiteral("cmbPairs"));
+    cmbPairs->addItems(PairsNameFormats());
+    form->addRow(QStringLiteral("Pairs/Triples"), cmbPairs);
+    spBoxWidth = RangeSpinBox(8, 300, 200, page);
+    spBoxWidth->setObjectName(QStringLiteral("spBoxWidth"));
+    form->addRow(QStringLiteral("Box width"), spBoxWidth);
+    spFsize = RangeSpinBox(7, 12, 8, page);
+    spFsize->setObjectName(QStringLiteral("spFsize"));
+    form->addRow(QStringLiteral("Drawsheet fontsize"), spFsize);
+    auto* picture = new QHBoxLayout;
+    txtBgPic = new QLineEdit(page);
+    txtBgPic->setObjectName(QStringLiteral("txtBgPic"));
+    txtBgPic->setReadOnly(true);
+    txtBgPic->setToolTip(QStringLiteral("Draw sheet background picture name"));
+    picture->addWidget(txtBgPic);
+    auto* cmdOpenPic = new QPushButton(QStringLiteral("..."), page);
+    cmdOpenPic->setToolTip(QStringLiteral("Set background picture in draw sheet"));
+    auto* cmdDelbg = new QPushButton(QStringLiteral("Delete"), page);
+    cmdDelbg->setToolTip(QStringLiteral("Delete background picture from database"));
+    auto* cmdHelpBg = new QPushButton(QStringLiteral("?"), page);
+    cmdHelpBg->setToolTip(QStringLiteral("Background image help"));
+    picture->addWidget(cmdOpenPic);
+    picture->addWidget(cmdDelbg);
+    picture->addWidget(cmdHelpBg);
+    form->addRow(QStringLiteral("Background image"), picture);
+    connect(cmdOpenPic, &QPushButton::clicked, this, &TfrmDraw::ChooseBackgroundPicture);
+    connect(cmdDelbg, &QPushButton::clicked, this, [this] {
+        TQovUtil::ClearPic(DrawBackgroundPicture, FConnection);
+        txtBgPic->clear();
+    });
+    connect(cmdHelpBg, &QPushButton::clicked, this, [] { OpenHelpPage(BackgroundHelpPage); });
+    auto* position = new QGridLayout;
+    prPageH = new QSlider(Qt::Horizontal, page);
+    prPageH->setObjectName(QStringLiteral("prPageH"));
+    prPageH->setRange(0, 290);
+    prPageV = new QSlider(Qt::Horizontal, page);
+    prPageV->setObjectName(QStringLiteral("prPageV"));
+    prPageV->setRange(0, 210);
+    labPosH = new QLabel(page);
+    labPosV = new QLabel(page);
+    position->addWidget(new QLabel(QStringLiteral("Horizontal"), page), 0, 0);
+    position->addWidget(new QLabel(QStringLiteral("L"), page), 0, 1);
+    position->addWidget(prPageH, 0, 2);
+    position->addWidget(new QLabel(QStringLiteral("R"), page), 0, 3);
+    position->addWidget(labPosH, 0, 4);
+    position->addWidget(new QLabel(QStringLiteral("Vertical"), page), 1, 0);
+    position->addWidget(new QLabel(QStringLiteral("U"), page), 1, 1);
+    position->addWidget(prPageV, 1, 2);
+    position->addWidget(new QLabel(QStringLiteral("D"), page), 1, 3);
+    position->addWidget(labPosV, 1, 4);
+    form->addRow(QStringLiteral("Background position"), position);
+    chkUpper = StoredCheckBox(QStringLiteral("Print in upper case"), Setting::Upper, page);
+    chkFont = StoredCheckBox(QStringLiteral("Override font size in printout"), Setting::Ownfont, page);
+    spFont = RangeSpinBox(6, 30, 10, page);
+    spFont->setObjectName(QStringLiteral("spFont"));
+    chkBgPrint = StoredCheckBox(QStringLiteral("Background picture in printout"), Setting::Bgpicdrawsheet, page);
+    chkAutoset = StoredCheckBox(QStringLiteral("Autoset opponent result"), Setting::Autoresult, page);
+    chkHideBT = StoredCheckBox(QStringLiteral("Hide board and time"), Setting::BoardTime, page);
+    chkHideBT->setToolTip(QStringLiteral("Show or hide the board and time in the draw sheet"));
+    chkSaveXML = StoredCheckBox(QStringLiteral("Autosave draw to XML file"), Setting::AutosavedrawtoXML, page);
+    chkSaveXML->setToolTip(QStringLiteral("Autosave the draw to an XML file every time it is updated."));
+    chkHideSeed = StoredCheckBox(QStringLiteral("Hide seeding number in draw"), Setting::Hideseeding, page);
+    chkSecure = StoredCheckBox(QStringLiteral("Use FTPS"), Setting::SecureFTP, page);
+    chkUpper->setObjectName(QStringLiteral("chkUpper"));
+    chkFont->setObjectName(QStringLiteral("chkFont"));
+    chkBgPrint->setObjectName(QStringLiteral("chkBgPrint"));
+    chkAutoset->setObjectName(QStringLiteral("chkAutoset"));
+    chkHideBT->setObjectName(QStringLiteral("chkHideBT"));
+    chkSaveXML->setObjectName(QStringLiteral("chkSaveXML"));
+    chkHideSeed->setObjectName(QStringLiteral("chkHideSeed"));
+    chkSecure->setObjectName(QStringLiteral("chkSecure"));
+    form->addRow(chkUpper);
+    form->addRow(chkFont, spFont);
+    for (QCheckBox* box : {chkBgPrint, chkAutoset, chkHideBT, chkSaveXML, chkHideSeed, chkSecure})
+        form->addRow(box);
+    return page;
+}
+
+QWidget* TfrmDraw::BuildFtpSettings()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbFtp"));
+    auto* form = new QFormLayout(page);
+    form->addRow(new QLabel(QStringLiteral("FTP settings for uploading files to your own server"), page));
+    edtHost = new QLineEdit(page);
+    edtUser = new QLineEdit(page);
+    edtPwd = new QLineEdit(page);
+    edtPwd->setEchoMode(QLineEdit::Password);
+    edtPath = new QLineEdit(page);
+    edtHost->setObjectName(QStringLiteral("edtHost"));
+    edtUser->setObjectName(QStringLiteral("edtUser"));
+    edtPwd->setObjectName(QStringLiteral("edtPwd"));
+    edtPath->setObjectName(QStringLiteral("edtPath"));
+    form->addRow(QStringLiteral("Host"), edtHost);
+    form->addRow(QStringLiteral("Username"), edtUser);
+    form->addRow(QStringLiteral("Password"), edtPwd);
+    form->addRow(QStringLiteral("Destination path"), edtPath);
+    auto* cmdSaveFtp = new QPushButton(QStringLiteral("Save"), page);
+    cmdSaveFtp->setObjectName(QStringLiteral("cmdSaveFtp"));
+    form->addRow(cmdSaveFtp);
+    connect(cmdSaveFtp, &QPushButton::clicked, this, [this] {
+        TQovFTP ftp;
+        ftp.FillFTPsettings();
+        ftp.UserName = edtUser->text();
+        ftp.Password = edtPwd->text();
+        ftp.Path = edtPath->text();
+        ftp.Host = edtHost->text();
+        if (!ftp.SaveFTPsettings())
+            ShowError(QStringLiteral("The FTP password could not be stored !"));
+    });
+    return page;
+}
+
+QWidget* TfrmDraw::BuildHtmlSettings()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbHtml"));
+    auto* form = new QFormLayout(page);
+    const auto colour = [this, page, form](TColourBox*& ABox, const char* AName, const QString& ALabel,
+                                           const TIntSetting& ASetting) {
+        ABox = new TColourBox(page);
+        ABox->setObjectName(QLatin1StringView(AName));
+        ABox->SetSelected(ASetting.Read());
+        ABox->OnChange = [this, &ASetting](TColourBox& ASender) {
+            ASetting.Write(ASender.Selected());
+            ShowHtmlColourSample();
+        };
+        form->addRow(ALabel, ABox);
+    };
+    colour(csPlayer, "csPlayer", QStringLiteral("Player background colour"), Setting::PlCl);
+    colour(csPlFont, "csPlFont", QStringLiteral("Player font colour"), Setting::PlFontCl);
+    colour(csResBk, "csResBk", QStringLiteral("Results background colour"), Setting::ResCl);
+    colour(csResFcol, "csResFcol", QStringLiteral("Results font colour"), Setting::ResFontCl);
+    colour(csBackground, "csBackground", QStringLiteral("Background colour"), Setting::BackCl);
+    auto* sample = new QHBoxLayout;
+    labPln1 = new QLabel(QStringLiteral("Firstname Lastname"), page);
+    labRes1 = new QLabel(QStringLiteral("0"), page);
+    for (QLabel* label : {labPln1, labRes1}) {
+        label->setAutoFillBackground(true);
+        label->setMargin(3);
+        sample->addWidget(label);
+    }
+    sample->addStretch();
+    form->addRow(QStringLiteral("Sample"), sample);
+    spRefresh = RangeSpinBox(0, 9999, 180, page);
+    spRefresh->setObjectName(QStringLiteral("spRefresh"));
+    form->addRow(QStringLiteral("HTML page autorefresh rate in seconds"), spRefresh);
+    cmbChar = new QComboBox(page);
+    cmbChar->setObjectName(QStringLiteral("cmbChar"));
+    form->addRow(QStringLiteral("Characterset"), cmbChar);
+    chkNoGroup = StoredCheckBox(QStringLiteral("Exclude group numbers in HTML output"), Setting::NoGroup, page);
+    chkNoGroup->setObjectName(QStringLiteral("chkNoGroup"));
+    chkNoGroup->setVisible(false);
+    form->addRow(chkNoGroup);
+    return page;
+}
+
+QWidget* TfrmDraw::BuildDrawPage()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("tbDraw"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pgDraw = new QTabWidget(page);
+    pgDraw->setObjectName(QStringLiteral("pgDraw"));
+    tbDrawM = new QWidget(pgDraw);
+    tbFinals = new QWidget(pgDraw);
+    drSheet = new TDrawSheet(tbDrawM);
+    drSheet->setObjectName(QStringLiteral("drSheet"));
+    drFinals = new TDrawSheet(tbFinals);
+    drFinals->setObjectName(QStringLiteral("drFinals"));
+    for (auto [holder, sheet] : {std::pair{tbDrawM, drSheet}, std::pair{tbFinals, drFinals}}) {
+        auto* sheetLayout = new QVBoxLayout(holder);
+        sheetLayout->setContentsMargins(0, 0, 0, 0);
+        sheetLayout->addWidget(sheet);
+    }
+    pgDraw->addTab(tbDrawM, QStringLiteral("Draw"));
+    pgDraw->addTab(tbFinals, QStringLiteral("The Finals"));
+    layout->addWidget(pgDraw, 1);
+    auto* cmdListView = new QPushButton(QStringLiteral("List view"), page);
+    cmdListView->setObjectName(QStringLiteral("cmdListView"));
+    cmdListView->setToolTip(QStringLiteral("Open draw in list view"));
+    cmdListView->setEnabled(false);
+    layout->addWidget(cmdListView, 0, Qt::AlignLeft);
+    return page;
+}
+
+void TfrmDraw::InitWindow()
+{
+    // Place, size and state of the last time, kept on the screen.
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1280, 1024);
+    resize(std::min(Setting::Dw.Read(), screen.width()), std::min(Setting::Dh.Read(), screen.height() - 30));
+    move(std::max(0, Setting::Dx.Read()), std::max(0, Setting::Dy.Read()));
+    cmbSingles->setCurrentIndex(std::clamp(Setting::SinglesDisplay.Read(), 0, cmbSingles->count() - 1));
+    cmbPairs->setCurrentIndex(std::clamp(Setting::PairsDisplay.Read(), 0, cmbPairs->count() - 1));
+
+    pgDraw->setCurrentIndex(0);
+    // Only the main sheet writes rows. The Finals mirror it and get no
+    // connection: their box numbers are not the rows' match numbers, so a
+    // write of theirs would land in the wrong boxes.
+    drSheet->Sheet().SetAdoConnection(FConnection);
+    drSheet->Sheet().Clear();
+    drFinals->Sheet().Clear();
+    drFinals->Sheet().SetAllowDrop(false);
+    RefillTournamentList();
+    QStringList charsets;
+    FillCharsetList(charsets);
+    cmbChar->addItems(charsets);
+    pg1->setCurrentIndex(static_cast<int>(TDrawPage::Tournaments));
+    ReadSettings();
+    SetFinalsVisible(false);
+    pgS->setCurrentIndex(0);
+    txtBgPic->setText(TQovUtil::PicName(DrawBackgroundPicture, FConnection));
+    ShowBackgroundPosition();
+}
+
+void TfrmDraw::ReadSettings()
+{
+    prPageH->setValue(Setting::Bgpicposition.Read());
+    prPageV->setValue(Setting::Bgpicpositionh.Read());
+    spFont->setValue(Setting::Printfontsize.Read());
+    TQovFTP ftp;
+    ftp.FillFTPsettings();
+    edtHost->setText(ftp.Host);
+    edtPath->setText(ftp.Path);
+    edtUser->setText(ftp.UserName);
+    edtPwd->setText(ftp.Password);
+    // A first start stores the window's own box width, which every sheet
+    // opened from now on takes.
+    if (Setting::Bwidth.Read(-1) < 0)
+        Setting::Bwidth.Write(FirstStartBoxWidth);
+    spBoxWidth->setValue(Setting::Bwidth.Read());
+    const int refresh = Setting::Refresh.Read();
+    spRefresh->setValue(refresh > 0 && refresh < MinimumRefresh ? MinimumRefresh : refresh);
+    cmbChar->setCurrentIndex(std::clamp(Setting::Charset.Read(), 0, std::max(0, cmbChar->count() - 1)));
+    spFsize->setValue(Setting::Drawfontsize.Read());
+    ApplyDrawFontSize(spFsize->value());
+    spFont->setEnabled(chkFont->isChecked());
+    for (DrawSheet* sheet : {&drSheet->Sheet(), &drFinals->Sheet()}) {
+        sheet->SetSetmaxval(chkAutoset->isChecked());
+        sheet->SetHideboardtime(chkHideBT->isChecked());
+    }
+    ApplyBoxWidth(spBoxWidth->value());
+    ShowHtmlColourSample();
+
+    // From here on the controls write their values.
+    connect(prPageH, &QSlider::valueChanged, this, [this](int AValue) {
+        Setting::Bgpicposition.Write(AValue);
+        ShowBackgroundPosition();
+    });
+    connect(prPageV, &QSlider::valueChanged, this, [this](int AValue) {
+        Setting::Bgpicpositionh.Write(AValue);
+        ShowBackgroundPosition();
+    });
+    connect(chkUpper, &QCheckBox::toggled, this, [](bool AOn) { Setting::Upper.Write(AOn); });
+    connect(chkFont, &QCheckBox::toggled, this, [this](bool AOn) {
+        Setting::Ownfont.Write(AOn);
+        spFont->setEnabled(AOn);
+    });
+    connect(chkBgPrint, &QCheckBox::toggled, this, [](bool AOn) { Setting::Bgpicdrawsheet.Write(AOn); });
+    connect(chkSaveXML, &QCheckBox::toggled, this, [](bool AOn) { Setting::AutosavedrawtoXML.Write(AOn); });
+    connect(chkSecure, &QCheckBox::toggled, this, [](bool AOn) { Setting::SecureFTP.Write(AOn); });
+    connect(chkNoGroup, &QCheckBox::toggled, this, [](bool AOn) { Setting::NoGroup.Write(AOn); });
+    connect(spFont, &QSpinBox::valueChanged, this, [](int AValue) { Setting::Printfontsize.Write(AValue); });
+    connect(spFsize, &QSpinBox::valueChanged, this, [this](int AValue) {
+        Setting::Drawfontsize.Write(AValue);
+        ApplyDrawFontSize(AValue);
+    });
+    connect(spBoxWidth, &QSpinBox::valueChanged, this, [this](int AValue) {
+        ApplyBoxWidth(AValue);
+        Setting::Bwidth.Write(AValue);
+    });
+    connect(spRefresh, &QSpinBox::valueChanged, this, [](int AValue) { Setting::Refresh.Write(AValue); });
+    connect(cmbChar, &QComboBox::currentIndexChanged, this, [](int AIndex) {
+        if (AIndex >= 0)
+            Setting::Charset.Write(AIndex);
+    });
+    connect(cmbSingles, &QComboBox::activated, this, [this](int AIndex) {
+        drSheet->Sheet().SetSinglesname(static_cast<TSinglesnameshow>(AIndex));
+        Setting::SinglesDisplay.Write(AIndex);
+        if (OpenTournamentId() > 0)
+            ReloadMainRows(OpenTournamentId());
+    });
+    connect(cmbPairs, &QComboBox::activated, this, [this](int AIndex) {
+        drSheet->Sheet().SetPairsname(static_cast<TPairsnameshow>(AIndex));
+        Setting::PairsDisplay.Write(AIndex);
+        if (OpenTournamentId() > 0)
+            ReloadMainRows(OpenTournamentId());
+    });
+    connect(chkHideBT, &QCheckBox::toggled, this, [this](bool AOn) {
+        Setting::BoardTime.Write(AOn);
+        drSheet->Sheet().SetHideboardtime(AOn);
+        drFinals->Sheet().SetHideboardtime(drSheet->Sheet().Hideboardtime());
+    });
+    connect(chkHideSeed, &QCheckBox::toggled, this, [this](bool AOn) {
+        Setting::Hideseeding.Write(AOn);
+        drSheet->Sheet().Sethideseed(AOn);
+        drFinals->Sheet().Sethideseed(AOn);
+    });
+    connect(chkAutoset, &QCheckBox::toggled, this, [this](bool AOn) {
+        Setting::Autoresult.Write(AOn);
+        drSheet->Sheet().SetSetmaxval(AOn);
+        drFinals->Sheet().SetSetmaxval(drSheet->Sheet().Setmaxval());
+    });
+}
+
+void TfrmDraw::SaveLayout() const
+{
+    const QWidget& frame = ChildFrame(const_cast<TfrmDraw&>(*this));
+    Setting::Dx.Write(std::max(0, frame.x()));
+    Setting::Dy.Write(std::max(0, frame.y()));
+    Setting::Dw.Write(frame.width());
+    Setting::Dh.Write(frame.height());
+    Setting::Ws.Write(frame.isMaximized() ? 2 : (frame.isMinimized() ? 1 : 0));
+    Setting::SinglesDisplay.Write(cmbSingles->currentIndex());
+    Setting::PairsDisplay.Write(cmbPairs->currentIndex());
+}
+
+void TfrmDraw::closeEvent(QCloseEvent* AEvent)
+{
+    SaveLayout();
+    QWidget::closeEvent(AEvent);
+}
+
+void TfrmDraw::resizeEvent(QResizeEvent* AEvent)
+{
+    QWidget::resizeEvent(AEvent);
+    DoTheSheetSize();
+}
+
+void TfrmDraw::ApplyBoxWidth(int AWidth)
+{
+    drSheet->Sheet().SetLabelWidth(AWidth);
+    drFinals->Sheet().SetLabelWidth(AWidth);
+}
+
+void TfrmDraw::ApplyDrawFontSize(int ASize)
+{
+    for (TDrawSheet* sheet : {drSheet, drFinals}) {
+        QFont font = sheet->font();
+        font.setPointSize(ASize);
+        sheet->setFont(font);
+    }
+}
+
+void TfrmDraw::ShowHtmlColourSample()
+{
+    const auto paint = [](QLabel* ALabel, int ABackground, int AText) {
+        QPalette palette = ALabel->palette();
+        palette.setColor(QPalette::Window, WinColor(ABackground));
+        palette.setColor(QPalette::WindowText, WinColor(AText));
+        ALabel->setPalette(palette);
+    };
+    paint(labPln1, csPlayer->Selected(), csPlFont->Selected());
+    paint(labRes1, csResBk->Selected(), csResFcol->Selected());
+}
+
+void TfrmDraw::ShowBackgroundPosition()
+{
+    labPosV->setText(QString::number(prPageV->value()));
+    labPosH->setText(QString::number(prPageH->value()));
+}
+
+void TfrmDraw::ChooseBackgroundPicture()
+{
+    TQovDialog dialog(TQovFiletypes::ftPics);
+    dialog.SetTitle(QStringLiteral("Open background picture"));
+    if (!dialog.Open() || !QFileInfo::exists(dialog.Filename()))
+        return;
+    if (TQovUtil::SavePictureToDatabase(dialog.Filename(), DrawBackgroundPicture, FConnection) > 0)
+        txtBgPic->setText(QFileInfo(dialog.Filename()).fileName());
+}
+
+QAction* TfrmDraw::Command(const QString& AName) const
+{
+    return FCommands.value(AName, nullptr);
+}
+
+void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
+{
+    if (QAction* action = FCommands.value(QLatin1StringView(AName), nullptr))
+        action->setEnabled(AEnabled);
+}
+
+void TfrmDraw::EnableDrawCommands(bool AEnabled)
+{
+    // Those of the players, seeds, boards and times, assignment cards,
+    // listing, export and WDF windows stay off until those windows exist.
+    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit"})
+        SetCommandEnabled(name, AEnabled);
+}
+
+int TfrmDraw::OpenTournamentId() const
+{
+    return drSheet->Sheet().TournamentId();
+}
+
+TDrawPage TfrmDraw::CurrentPage() const
+{
+    return static_cast<TDrawPage>(pg1->currentIndex());
+}
+
+void TfrmDraw::ShowPage(TDrawPage APage)
+{
+    pg1->setCurrentIndex(static_cast<int>(APage));
+}
+
+bool TfrmDraw::FinalsVisible() const
+{
+    return pgDraw->isTabVisible(1);
+}
+
+void TfrmDraw::SetFinalsVisible(bool AVisible)
+{
+    pgDraw->setTabVisible(1, AVisible);
+}
+
+DrawSheet* TfrmDraw::VisibleFinals() const
+{
+    return FinalsVisible() && drFinals->Sheet().TournamentId() > 0 ? &drFinals->Sheet() : nullptr;
+}
+
+void TfrmDraw::DoTheSheetSize()
+{
+    for (TDrawSheet* sheet : {drSheet, drFinals}) {
+        sheet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        sheet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+}
+
+void TfrmDraw::ShowError(const QString& AText) const
+{
+    if (!AText.isEmpty())
+        qov::ShowError(AText);
+}
+
+bool TfrmDraw::event(QEvent* AEvent)
+{
+    if (AEvent->type() != WinMessageEvent::eventType())
+        return QWidget::event(AEvent);
+    auto& message = static_cast<WinMessageEvent&>(*AEvent);
+    for (const TMessageRoute& route : MessageRoutes) {
+        if (route.Msg == message.Msg) {
+            (this->*route.Handler)(message);
+            return true;
+        }
+    }
+    return QWidget::event(AEvent);
+}
+
+void TfrmDraw::WMDrawOpened(WinMessageEvent& AMessage)
+{
+    if (AMessage.LParam < 1)
+        return;
+    EnableDrawCommands(true);
+    SetFinalsVisible(drFinals->Sheet().TournamentId() > 0);
+}
+
+void TfrmDraw::WMWdfTableChanged(WinMessageEvent&)
+{
+    // The WDF tables page shows no table yet: nothing to reload.
+}
+
+void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
+{
+    const TMatchResultMessage result = UnpackMatchResult(AMessage.WParam, AMessage.LParam);
+    ApplyMatchResult(drSheet->Sheet(), VisibleFinals(), result.MatchId, result.Legs1, result.Legs2);
+}
+
+void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
+{
+    DrawSheet& main = drSheet->Sheet();
+    if (main.TournamentId() <= 0)
+        return;
+    main.SetSessions(static_cast<int>(AMessage.LParam));
+    // The tournament keeps its date.
+    const TQovTournaments stored = LoadTournament(main.TournamentId(), FConnection);
+    if (const Result<int> saved = SaveTournamentFromSheet(FConnection, main, stored.TheDate); !saved)
+        ShowError(saved.error());
+}
+
+void TfrmDraw::WMRoundRobinResult(WinMessageEvent&)
+{
+    // Round-robin results go to the round-robin page, which shows none yet.
+}
+
+void TfrmDraw::WMShowsRoundRobin(WinMessageEvent& AMessage)
+{
+    AMessage.Result = 0;
+}
+
+void TfrmDraw::WMReload(WinMessageEvent& AMessage)
+{
+    for (const TReloadRoute& route : ReloadRoutes) {
+        if (route.Code == AMessage.WParam) {
+            (this->*route.Handler)(AMessage.LParam);
+            return;
+        }
+    }
+}
+
+void TfrmDraw::WMListViewResult(WinMessageEvent& AMessage)
+{
+    const auto* legsets = MessagePointer<TQovlegsets>(AMessage.LParam);
+    DrawSheet& main = drSheet->Sheet();
+    if (!legsets || legsets->Id != main.TournamentId() || main.TournamentId() <= 0)
+        return;
+    const int index = static_cast<int>(AMessage.WParam);
+    main.SetResultEx(index, legsets->LegSet1, legsets->LegSet2);
+    const TDrawLabel* box = main.GetDrawlabel(index);
+    if (!box || box->PlayerId1() == ByeId || box->PlayerId2() == ByeId)
+        return;
+    main.EditResultEx(box->Legs1(), box->Legs2(), index, 0);
+    FollowUpResult(index, true);
+}
+
+void TfrmDraw::ReloadMainFormats(qint64 ATournamentId)
+{
+    if (const Result<void> loaded =
+            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), drSheet->Sheet(), false);
+        !loaded)
+        ShowError(loaded.error());
+    drSheet->Sheet().Showbestof();
+}
+
+void TfrmDraw::ReloadFinalsFormats(qint64 ATournamentId)
+{
+    if (const Result<void> loaded =
+            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), drFinals->Sheet(), true);
+        !loaded)
+        ShowError(loaded.error());
+    drFinals->Sheet().Showbestof();
+}
+
+void TfrmDraw::ReloadMainRows(qint64)
+{
+    DrawSheet& main = drSheet->Sheet();
+    if (main.TournamentId() <= 0)
+        return;
+    main.Clear();
+    const Result<void> loaded = main.Matchtype() == tmSingles ? LoadDrawIntoSheet(main, FConnection)
+                                                              : LoadDrawRows(main, FConnection);
+    if (!loaded)
+        ShowError(loaded.error());
+    main.SetIsWalkover();
+    AssignFirstRoundGroups(main);
+    FinalsFollowMain(main, drFinals->Sheet());
+    DoTheSheetSize();
+}
+
+void TfrmDraw::ReloadFinalsRows(qint64)
+{
+    FinalsFollowMain(drSheet->Sheet(), drFinals->Sheet());
+}
+
+void TfrmDraw::ReloadGroupCombo(qint64 AGroups)
+{
+    FillGroupCombo(*cmbGroup, static_cast<int>(AGroups));
+}
+
+void TfrmDraw::ReloadGroupNumbers(qint64)
+{
+    AssignFirstRoundGroups(drSheet->Sheet());
+}
+
+void TfrmDraw::ReloadTournamentList(qint64)
+{
+    RefillTournamentList();
+}
+
+void TfrmDraw::ReloadOpenTournament(qint64 ATournamentId)
+{
+    OpenTournament(static_cast<int>(ATournamentId));
+}
+
+TfrmDraw* OpenDrawWindow(int AId, int APage, QMdiArea* AArea, DbConnection& AConnection)
+{
+    auto* window = new TfrmDraw(AConnection, AArea);
+    const QPoint place = window->pos();
+    QWidget& frame = ShowAsChild(*window, AArea);
+    // The stored place and size, but never larger than the main window's
+    // area.
+    if (AArea) {
+        const QSize room = AArea->viewport()->size();
+        frame.resize(frame.size().boundedTo(room));
+        frame.move(std::clamp(place.x(), 0, room.width() - frame.width()),
+                   std::clamp(place.y(), 0, room.height() - frame.height()));
+    }
+    if (Setting::Ws.Read() == 2)
+        frame.showMaximized();
+    switch (APage) {
+    case 1:
+        window->ShowPage(TDrawPage::Draw);
+        if (AId > 0)
+            window->OpenTournament(AId);
+        break;
+    case 3:
+        window->ShowPage(TDrawPage::RoundRobin);
+        break;
+    case 4:
+        window->ShowPage(TDrawPage::Pentathlon);
+        break;
+    default:
+        break;
+    }
+    return window;
+}
+
+}  // namespace qov

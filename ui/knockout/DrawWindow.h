@@ -1,0 +1,257 @@
+#pragma once
+
+#include "storage/knockout/QovTournaments.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+
+namespace qov {
+
+class DbConnection;
+class DrawSheet;
+class TColourBox;
+class TDrawLabel;
+class TDrawSheet;
+class WinMessageEvent;
+
+// The pages of the tournament window, in their order.
+enum class TDrawPage {
+    Tournaments = 0,
+    Draw = 1,
+    Stats = 2,
+    RoundRobin = 3,
+    WdfDraw = 4,
+    Pentathlon = 5,
+    WdfTables = 6,
+};
+
+// "Go to": the group list of a grouped draw, "Group 1" ... "Group ACount";
+// the first selected and the list enabled, or disabled without groups.
+void FillGroupCombo(QComboBox& ACombo, int ACount);
+
+// The tournament choice list of the statistics page: a prompt and one item
+// per tournament (name - description, the id as the item's data), or the
+// single item "<No tournament in database>".
+void FillTournamentChoiceList(QComboBox& ACombo, DbConnection& AConnection);
+
+// "Tournament mode": the tournament window, a child of the main window. Its
+// "Tournaments" page lists the database's knockout tournaments with the
+// settings of the draw sheets, FTP and HTML output; its "Draw" page holds
+// the main draw sheet and, for draws of 64 places and more, "The Finals".
+// Tournaments are created, opened, re-dated and deleted from here, results
+// are typed into the boxes or come back from the score windows by message,
+// and matches are started from the boxes. The window follows the rules of
+// the engine (TournamentSheets, DrawWindowRules); it holds the sheets and
+// turns their events and the messages it receives into those rules.
+class TfrmDraw : public QWidget {
+    Q_OBJECT
+
+public:
+    TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
+    ~TfrmDraw() override;
+
+    TDrawSheet& MainSheet() const { return *drSheet; }
+    TDrawSheet& FinalsSheet() const { return *drFinals; }
+    int OpenTournamentId() const;
+    TDrawPage CurrentPage() const;
+    void ShowPage(TDrawPage APage);
+    // Whether "The Finals" tab is shown.
+    bool FinalsVisible() const;
+    // The tool bar's command of that name (cmdNew, cmdSearch, ...).
+    QAction* Command(const QString& AName) const;
+    // The ids of the tournaments listed, in list order.
+    std::vector<int> ListedTournaments() const;
+    // Selects the listed tournament; false when it is not listed.
+    bool SelectTournament(int AId);
+
+    // --- Tournaments -------------------------------------------------------
+    // Opens the tournament into both sheets and shows the "Draw" page.
+    void OpenTournament(int AId);
+    // Opens the open tournament again, keeping the draw sub-page.
+    void ReloadTournament();
+    // "Create a new tournament...".
+    void NewTournament();
+    // The list's commands on the selected tournament.
+    void ChangeDateOfSelected();
+    void CountPlayersOfSelected();
+    void DeleteSelected();
+    // After tournament AId was deleted: the sheets are reset when it was the
+    // open one, and the lists are refilled.
+    void TournamentDeleted(int AId);
+    void RefillTournamentList();
+
+    // --- Draw pages --------------------------------------------------------
+    void StartRandomDraw();
+    void SearchDraw();
+    // Scrolls the main sheet to group AGroup (from 1).
+    void ScrollToGroup(int AGroup);
+    void EditSettings();
+    // A click on an entry of a box of either sheet: the box's menu.
+    void DrawBoxOperation(TDrawLabel& ABox, int AEntry);
+    // A click on the result of a box of the main sheet or of The Finals.
+    void EditMainSheetResult(int AIndex, int AEntry);
+    void EditFinalsSheetResult(int AFinalsIndex, int AEntry);
+    // A click on the board of a box of the main sheet or of The Finals.
+    void EditMainSheetBoard(int AIndex);
+    void CopyBoardFromFinals(int AFinalsIndex);
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+    // Building the window.
+    void BuildToolBar();
+    QWidget* BuildTournamentsPage();
+    QWidget* BuildSheetSettings();
+    QWidget* BuildFtpSettings();
+    QWidget* BuildHtmlSettings();
+    QWidget* BuildDrawPage();
+    void HookSheets();
+    void InitWindow();
+    void ReadSettings();
+    void SaveLayout() const;
+    QAction* AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled);
+
+    // The draw commands follow the open tournament.
+    void EnableDrawCommands(bool AEnabled);
+    void SetCommandEnabled(const char* AName, bool AEnabled);
+    void SetFinalsVisible(bool AVisible);
+    DrawSheet* VisibleFinals() const;
+    void DoTheSheetSize();
+    void ResetSheets();
+    void ShowError(const QString& AText) const;
+
+    // The tournament list.
+    const TQovTournaments* SelectedTournament() const;
+    void ListClicked(const QPoint& APosition);
+    void ListDoubleClicked(const QPoint& APosition);
+    void ListMenuRequested(const QPoint& APosition);
+
+    // Results and boxes.
+    void FollowUpResult(int AIndex, bool ATellWdf);
+    void TellWdfTable(int ATable);
+
+    // Settings page handlers.
+    void ApplyBoxWidth(int AWidth);
+    void ApplyDrawFontSize(int ASize);
+    void ShowHtmlColourSample();
+    void ShowBackgroundPosition();
+    void ChooseBackgroundPicture();
+
+    // The messages and the reload commands.
+    using TMessageHandler = void (TfrmDraw::*)(WinMessageEvent&);
+    struct TMessageRoute {
+        int Msg;
+        TMessageHandler Handler;
+    };
+    static const TMessageRoute MessageRoutes[];
+    void WMDrawOpened(WinMessageEvent& AMessage);
+    void WMWdfTableChanged(WinMessageEvent& AMessage);
+    void WMMatchResult(WinMessageEvent& AMessage);
+    void WMSessions(WinMessageEvent& AMessage);
+    void WMRoundRobinResult(WinMessageEvent& AMessage);
+    void WMReload(WinMessageEvent& AMessage);
+    void WMListViewResult(WinMessageEvent& AMessage);
+    void WMShowsRoundRobin(WinMessageEvent& AMessage);
+
+    using TReloadHandler = void (TfrmDraw::*)(qint64);
+    struct TReloadRoute {
+        int Code;
+        TReloadHandler Handler;
+    };
+    static const TReloadRoute ReloadRoutes[];
+    void ReloadMainFormats(qint64 ATournamentId);
+    void ReloadFinalsFormats(qint64 ATournamentId);
+    void ReloadMainRows(qint64 ATournamentId);
+    void ReloadFinalsRows(qint64 ATournamentId);
+    void ReloadGroupCombo(qint64 AGroups);
+    void ReloadGroupNumbers(qint64);
+    void ReloadTournamentList(qint64);
+    void ReloadOpenTournament(qint64 ATournamentId);
+
+    DbConnection& FConnection;
+    QPointer<QMdiArea> FArea;
+    TQovTournamentList FTournaments;
+    // Where the last press on the list landed (viewport coordinates).
+    QPoint FListPress;
+    QHash<QString, QAction*> FCommands;
+
+    QToolBar* tBar = nullptr;
+    QProgressBar* pgBarLoad = nullptr;
+    QComboBox* cmbGroup = nullptr;
+    QTabWidget* pg1 = nullptr;
+    QTabWidget* pgS = nullptr;
+    QTabWidget* pgDraw = nullptr;
+    QWidget* tbDrawM = nullptr;
+    QWidget* tbFinals = nullptr;
+    TDrawSheet* drSheet = nullptr;
+    TDrawSheet* drFinals = nullptr;
+    QListWidget* lstTournaments = nullptr;
+    QMenu* mnuExpdraw = nullptr;
+    QAction* mnuEport = nullptr;
+    QAction* mnuListView = nullptr;
+    QAction* mnuDelT = nullptr;
+    QComboBox* cmdTour = nullptr;
+
+    // "Draw sheet settings".
+    QComboBox* cmbSingles = nullptr;
+    QComboBox* cmbPairs = nullptr;
+    QSpinBox* spBoxWidth = nullptr;
+    QSpinBox* spFsize = nullptr;
+    QLineEdit* txtBgPic = nullptr;
+    QSlider* prPageH = nullptr;
+    QSlider* prPageV = nullptr;
+    QLabel* labPosH = nullptr;
+    QLabel* labPosV = nullptr;
+    QCheckBox* chkUpper = nullptr;
+    QCheckBox* chkFont = nullptr;
+    QSpinBox* spFont = nullptr;
+    QCheckBox* chkBgPrint = nullptr;
+    QCheckBox* chkAutoset = nullptr;
+    QCheckBox* chkHideBT = nullptr;
+    QCheckBox* chkSaveXML = nullptr;
+    QCheckBox* chkHideSeed = nullptr;
+    QCheckBox* chkSecure = nullptr;
+    // "FTP settings".
+    QLineEdit* edtHost = nullptr;
+    QLineEdit* edtUser = nullptr;
+    QLineEdit* edtPwd = nullptr;
+    QLineEdit* edtPath = nullptr;
+    // "HTML output settings".
+    TColourBox* csPlayer = nullptr;
+    TColourBox* csPlFont = nullptr;
+    TColourBox* csResBk = nullptr;
+    TColourBox* csResFcol = nullptr;
+    TColourBox* csBackground = nullptr;
+    QLabel* labPln1 = nullptr;
+    QLabel* labRes1 = nullptr;
+    QSpinBox* spRefresh = nullptr;
+    QComboBox* cmbChar = nullptr;
+    QCheckBox* chkNoGroup = nullptr;
+};
+
+// Opens the tournament window in the area (on its own without one) on a
+// page: 1 the "Draw" page, with a tournament id above 0 that tournament
+// opened; 3 "Round Robin", 4 "Pentathlon"; any other the window as it opens.
+TfrmDraw* OpenDrawWindow(int AId, int APage, QMdiArea* AArea, DbConnection& AConnection);
+
+}  // namespace qov

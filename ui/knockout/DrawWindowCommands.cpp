@@ -1,0 +1,628 @@
+// The tournament window's commands: the tournament list (open, new,
+// re-date, count, delete), the events of the two sheets and the draw
+// commands of the tool bar.
+
+#include "ui/knockout/DrawWindow.h"
+
+#include "domain/knockout/TournamentRules.h"
+#include "domain/util/EntryIds.h"
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovVersion.h"
+#include "engine/knockout/DrawWindowRules.h"
+#include "engine/knockout/TournamentSheets.h"
+#include "platform/DbTransaction.h"
+#include "platform/DelphiFormat.h"
+#include "platform/Dialogs.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/knockout/DrawRows.h"
+#include "ui/knockout/AutoDrawWindow.h"
+#include "ui/knockout/DrawMatchStart.h"
+#include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/NewTournamentDialog.h"
+#include "ui/knockout/TournamentSettingsEdit.h"
+#include "ui/knockout/TournamentText.h"
+#include "ui/widgets/PickListControls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+
+namespace qov {
+
+namespace {
+
+constexpr int DeletePictureWidth = 16;
+constexpr int DateWidth = 70;
+constexpr int IdRole = Qt::UserRole;
+
+// The words of the player types in the list.
+QString PlayertypeWord(int APlayertype)
+{
+    const QStringList words{QStringLiteral("Mens"),        QStringLiteral("Women"),
+                            QStringLiteral("Boys"),        QStringLiteral("Girls"),
+                            QStringLiteral("Mixed Youth"), QStringLiteral("Mixed Pairs"),
+                            QStringLiteral("Mixed Triples")};
+    return words.value(APlayertype);
+}
+
+// What a row of the list says after its date.
+QString TournamentRowText(const TQovTournaments& ATournament)
+{
+    QString text = ATournament.Tournamentname + QStringLiteral(" (") +
+                   QString::number(PlacesOfSize(ATournament.Drawtype)) + QStringLiteral(" players) - ") +
+                   ATournament.Desc;
+    if (ATournament.Matchtype == tmTeams)
+        return text + QStringLiteral(" (Teams)");
+    return text + QStringLiteral(" (") + PlayertypeWord(ATournament.Playertype) + u')';
+}
+
+// The delete picture of a row: a small dustbin.
+void PaintDeletePicture(QPainter& APainter, const QRect& ARect)
+{
+    APainter.save();
+    APainter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x80, 0x20, 0x20);
+    APainter.setPen(QPen(ink, 1.2));
+    APainter.setBrush(QColor(0xF0, 0xD8, 0xD8));
+    const QRectF box(ARect);
+    const qreal w = box.width();
+    const qreal h = box.height();
+    // Lid with its handle, then the bin with three ribs.
+    APainter.drawLine(QPointF(box.left() + w * 0.15, box.top() + h * 0.22), QPointF(box.right() - w * 0.15, box.top() + h * 0.22));
+    APainter.drawRect(QRectF(box.left() + w * 0.4, box.top() + h * 0.08, w * 0.2, h * 0.14));
+    APainter.drawRect(QRectF(box.left() + w * 0.25, box.top() + h * 0.3, w * 0.5, h * 0.62));
+    for (const qreal x : {0.4, 0.5, 0.6})
+        APainter.drawLine(QPointF(box.left() + w * x, box.top() + h * 0.4), QPointF(box.left() + w * x, box.top() + h * 0.82));
+    APainter.restore();
+}
+
+// The rows of the tournament list: alternate colours, the date in bold,
+// the name with the draw's size, description and player type, and the
+// delete picture at the right edge.
+class TournamentListPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        const QRect rect = AOption.rect;
+        const bool selected = AOption.state.testFlag(QStyle::State_Selected);
+        QColor background = AIndex.row() % 2 == 1 ? QColor(0xEA, 0xF4, 0xFF) : AOption.palette.color(QPalette::Base);
+        if (selected)
+            background = AOption.palette.color(QPalette::Highlight).lighter(170);
+        APainter->fillRect(rect, background);
+        APainter->setPen(Qt::black);
+        const QString date = AIndex.data(Qt::UserRole + 1).toString();
+        const QString text = AIndex.data(Qt::DisplayRole).toString();
+        if (AIndex.data(IdRole).toInt() <= 0) {
+            APainter->drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+            return;
+        }
+        QFont bold = AOption.font;
+        bold.setBold(true);
+        APainter->setFont(bold);
+        APainter->drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, date);
+        // The name starts 70 pixels on, or after a date that is wider.
+        const int textLeft = 4 + std::max(DateWidth, QFontMetrics(bold).horizontalAdvance(date) + 8);
+        const QRect textRect = rect.adjusted(textLeft, 0, -(DeletePictureWidth + 4), 0);
+        APainter->setFont(AOption.font);
+        APainter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                           QFontMetrics(AOption.font).elidedText(text, Qt::ElideRight, textRect.width()));
+        PaintDeletePicture(*APainter, QRect(rect.right() - DeletePictureWidth - 1,
+                                            rect.top() + (rect.height() - DeletePictureWidth) / 2, DeletePictureWidth,
+                                            DeletePictureWidth));
+        if (selected) {
+            APainter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            APainter->drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+        size.setHeight(std::max(size.height(), DeletePictureWidth + 4));
+        return size;
+    }
+};
+
+}  // namespace
+
+void TfrmDraw::HookSheets()
+{
+    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& finals = drFinals->Sheet();
+    StoreSheetPlacements(main, FConnection);
+    main.OnClickedPlayer = [this](TDrawLabel& ABox, int AEntry) { DrawBoxOperation(ABox, AEntry); };
+    finals.OnClickedPlayer = [this](TDrawLabel& ABox, int AEntry) { DrawBoxOperation(ABox, AEntry); };
+    main.OnClickedResult = [this](TDrawLabel& ABox, int, int AEntry) { EditMainSheetResult(ABox.Index(), AEntry); };
+    finals.OnClickedResult = [this](TDrawLabel& ABox, int, int AEntry) {
+        EditFinalsSheetResult(ABox.Index(), AEntry);
+    };
+    main.OnClickBoard = [this](TDrawLabel& ABox) { EditMainSheetBoard(ABox.Index()); };
+    finals.OnClickBoard = [this](TDrawLabel& ABox) { CopyBoardFromFinals(ABox.Index()); };
+    const auto editText = [this](bool ATitle) {
+        if (!EditTournamentText(drSheet->Sheet(), ATitle, FConnection))
+            return;
+        DrawSheet& finalsSheet = drFinals->Sheet();
+        if (finalsSheet.TournamentId() > 0) {
+            finalsSheet.SetTitle(QStringLiteral("The Finals - ") + drSheet->Sheet().Title());
+            finalsSheet.SetDescription(drSheet->Sheet().Description());
+        }
+        SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlTournamentList, 0);
+    };
+    main.OnTournamentTitleClick = [editText] { editText(true); };
+    main.OnDescriptionClick = [editText] { editText(false); };
+
+    lstTournaments->setFrameShape(QFrame::NoFrame);
+    lstTournaments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstTournaments->setItemDelegate(new TournamentListPainter(lstTournaments));
+    lstTournaments->setMouseTracking(true);
+    lstTournaments->viewport()->installEventFilter(this);
+    lstTournaments->setContextMenuPolicy(Qt::CustomContextMenu);
+    mnuExpdraw = new QMenu(this);
+    mnuEport = mnuExpdraw->addAction(QStringLiteral("Export selected draw to file"));
+    mnuEport->setEnabled(false);
+    mnuExpdraw->addSeparator();
+    mnuListView = mnuExpdraw->addAction(QStringLiteral("List view selected draw"));
+    mnuListView->setToolTip(QStringLiteral("Open the draw in list view in a separate window"));
+    mnuListView->setEnabled(false);
+    connect(mnuExpdraw->addAction(QStringLiteral("Change date")), &QAction::triggered, this,
+            &TfrmDraw::ChangeDateOfSelected);
+    mnuExpdraw->addSeparator();
+    connect(mnuExpdraw->addAction(QStringLiteral("Count players in draw")), &QAction::triggered, this,
+            &TfrmDraw::CountPlayersOfSelected);
+    mnuExpdraw->addSeparator();
+    mnuDelT = mnuExpdraw->addAction(QStringLiteral("Delete selected tournament"));
+    connect(mnuDelT, &QAction::triggered, this, &TfrmDraw::DeleteSelected);
+    mnuExpdraw->addSeparator();
+    QAction* importText = mnuExpdraw->addAction(QStringLiteral("Import draw from textfile"));
+    importText->setToolTip(QStringLiteral("Import and create a draw from a text file"));
+    importText->setEnabled(false);
+    connect(lstTournaments, &QListWidget::customContextMenuRequested, this, &TfrmDraw::ListMenuRequested);
+    connect(lstTournaments, &QListWidget::itemClicked, this, [this] { ListClicked(FListPress); });
+    connect(lstTournaments, &QListWidget::itemDoubleClicked, this, [this] { ListDoubleClicked(FListPress); });
+}
+
+bool TfrmDraw::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == lstTournaments->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(AEvent);
+        switch (AEvent->type()) {
+        case QEvent::MouseMove:
+            ShowHandCursor(*lstTournaments, mouse->position().toPoint().x(), DeletePictureWidth);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            FListPress = mouse->position().toPoint();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(AWatched, AEvent);
+}
+
+// --- The tournament list ---------------------------------------------------
+
+void TfrmDraw::RefillTournamentList()
+{
+    if (const Result<void> listed = ListTournaments(FTournaments, -1, -1, FConnection); !listed)
+        ShowError(listed.error());
+    lstTournaments->clear();
+    for (const TQovTournaments& tournament : FTournaments) {
+        auto* item = new QListWidgetItem(tournament.Id > 0 ? TournamentRowText(tournament) : tournament.Tournamentname,
+                                         lstTournaments);
+        item->setData(IdRole, tournament.Id);
+        item->setData(Qt::UserRole + 1, QLocale().toString(tournament.TheDate, QLocale::ShortFormat));
+    }
+    if (lstTournaments->count() > 0)
+        lstTournaments->setCurrentRow(0);
+    FillTournamentChoiceList(*cmdTour, FConnection);
+    cmdTour->setCurrentIndex(0);
+}
+
+std::vector<int> TfrmDraw::ListedTournaments() const
+{
+    std::vector<int> ids;
+    for (const TQovTournaments& tournament : FTournaments) {
+        if (tournament.Id > 0)
+            ids.push_back(tournament.Id);
+    }
+    return ids;
+}
+
+bool TfrmDraw::SelectTournament(int AId)
+{
+    for (int row = 0; row < lstTournaments->count(); ++row) {
+        if (lstTournaments->item(row)->data(IdRole).toInt() == AId) {
+            lstTournaments->setCurrentRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+const TQovTournaments* TfrmDraw::SelectedTournament() const
+{
+    const int row = lstTournaments->currentRow();
+    if (row < 0 || row >= static_cast<int>(FTournaments.size()))
+        return nullptr;
+    const TQovTournaments& tournament = FTournaments[static_cast<std::size_t>(row)];
+    return tournament.Id > 0 ? &tournament : nullptr;
+}
+
+void TfrmDraw::ListClicked(const QPoint& APosition)
+{
+    if (SelectedTournament() && IsDeleteClick(*lstTournaments, APosition.x(), DeletePictureWidth))
+        DeleteSelected();
+}
+
+void TfrmDraw::ListDoubleClicked(const QPoint& APosition)
+{
+    const TQovTournaments* tournament = SelectedTournament();
+    if (tournament && !IsDeleteClick(*lstTournaments, APosition.x(), DeletePictureWidth))
+        OpenTournament(tournament->Id);
+}
+
+void TfrmDraw::ListMenuRequested(const QPoint& APosition)
+{
+    mnuEport->setText(QStringLiteral("Export selected draw to file"));
+    mnuDelT->setText(QStringLiteral("Delete selected tournament"));
+    if (QListWidgetItem* item = lstTournaments->itemAt(APosition))
+        lstTournaments->setCurrentItem(item);
+    if (const TQovTournaments* tournament = SelectedTournament()) {
+        const QString quoted = u'"' + tournament->Tournamentname + u'"';
+        mnuEport->setText(QStringLiteral("Export ") + quoted + QStringLiteral(" to file"));
+        mnuDelT->setText(QStringLiteral("Delete ") + quoted + QStringLiteral(" from database"));
+    }
+    mnuDelT->setEnabled(SelectedTournament() != nullptr);
+    mnuExpdraw->popup(lstTournaments->viewport()->mapToGlobal(APosition));
+}
+
+void TfrmDraw::ChangeDateOfSelected()
+{
+    const TQovTournaments* tournament = SelectedTournament();
+    if (!tournament)
+        return;
+    const std::optional<QString> answer =
+        Dialogs().inputText({GetVersionFooter(), QStringLiteral("Set new date:"),
+                             QLocale().toString(tournament->TheDate, QLocale::ShortFormat), false});
+    if (!answer)
+        return;
+    const int id = tournament->Id;
+    if (const Result<QDate> changed = ChangeTournamentDate(FConnection, id, *answer); !changed) {
+        ShowError(changed.error());
+        return;
+    }
+    RefillTournamentList();
+    SelectTournament(id);
+}
+
+void TfrmDraw::CountPlayersOfSelected()
+{
+    const TQovTournaments* tournament = SelectedTournament();
+    if (!tournament)
+        return;
+    const Result<int> count = CountTournamentPlayers(FConnection, tournament->Id);
+    if (!count) {
+        ShowError(count.error());
+        return;
+    }
+    ShowInfo(Format(QStringLiteral("%d players in %s"), {count.value(), tournament->Tournamentname}));
+}
+
+void TfrmDraw::DeleteSelected()
+{
+    const TQovTournaments* tournament = SelectedTournament();
+    if (!tournament)
+        return;
+    const int id = tournament->Id;
+    if (AskYesNo(QStringLiteral("Delete"), QStringLiteral("Cancel"),
+                 Format(QStringLiteral("Delete tournament \"%s-%s\" from database ?"),
+                        {tournament->Tournamentname, tournament->Desc}),
+                 true)
+        != mrYes)
+        return;
+    TQovTournaments record;
+    if (const Result<void> deleted = record.DeleteTournament(FConnection, id); !deleted) {
+        ShowError(deleted.error());
+        return;
+    }
+    TournamentDeleted(id);
+}
+
+void TfrmDraw::TournamentDeleted(int AId)
+{
+    if (AId == OpenTournamentId())
+        ResetSheets();
+    RefillTournamentList();
+}
+
+void TfrmDraw::ResetSheets()
+{
+    for (TDrawSheet* sheet : {drSheet, drFinals}) {
+        sheet->Sheet().Reset();
+        sheet->Sheet().SetTitle(QStringLiteral("Tournament title"));
+        sheet->Sheet().SetDescription(QStringLiteral("Tournament description"));
+    }
+    SetFinalsVisible(false);
+    FillGroupCombo(*cmbGroup, 0);
+    EnableDrawCommands(false);
+}
+
+void TfrmDraw::OpenTournament(int AId)
+{
+    const bool reload = AId > 0 && AId == OpenTournamentId();
+    const int subPage = pgDraw->currentIndex();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    drSheet->Resetpos();
+    drFinals->Resetpos();
+    drFinals->Sheet().SetTournamentId(0);
+    drFinals->Sheet().Clear();
+    ApplySheetDisplaySettings(drSheet->Sheet(), &drFinals->Sheet());
+    drSheet->Sheet().SetHideboardtime(Setting::BoardTime.Read());
+    const Result<void> loaded = LoadTournamentIntoSheets(FConnection, AId, drSheet->Sheet(), drFinals->Sheet());
+    QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        ShowError(loaded.error());
+        ResetSheets();
+        return;
+    }
+    drSheet->Sheet().Sethideseed(Setting::Hideseeding.Read());
+    drFinals->Sheet().Sethideseed(drSheet->Sheet().Hideseeds());
+    drFinals->Sheet().SetSetmaxval(drSheet->Sheet().Setmaxval());
+    if (HasFinalsSheet(static_cast<int>(drSheet->Sheet().DrawType())))
+        SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlGroupCombo, drSheet->Sheet().Groups());
+    else
+        FillGroupCombo(*cmbGroup, 0);
+    SendMessage(this, msg::drawwindow::DrawOpened, 0, AId);
+    DoTheSheetSize();
+    ShowPage(TDrawPage::Draw);
+    pgDraw->setCurrentIndex(reload && FinalsVisible() ? subPage : 0);
+}
+
+void TfrmDraw::ReloadTournament()
+{
+    if (OpenTournamentId() > 0)
+        OpenTournament(OpenTournamentId());
+}
+
+void TfrmDraw::NewTournament()
+{
+    if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("Cancel"), QStringLiteral("Create a new tournament ?"))
+        != mrYes)
+        return;
+    for (const char* name : {"cmdEdit", "cmdClear", "cmdRefresh"})
+        SetCommandEnabled(name, false);
+    SetFinalsVisible(false);
+    drSheet->Resetpos();
+    drFinals->Resetpos();
+    DrawSheet& main = drSheet->Sheet();
+    TfrmNewTournament form(this);
+    form.SetPlayertype(main.Playertype());
+    form.SetMatchtype(main.Matchtype());
+    form.SetDrawSize(static_cast<int>(main.DrawType()));
+    form.ConfigPanels(static_cast<int>(main.DrawType()));
+    form.SetMaxPlayers();
+    if (Dialogs().runDialog(form) != QDialog::Accepted) {
+        EnableDrawCommands(OpenTournamentId() > 0);
+        SetFinalsVisible(drFinals->Sheet().TournamentId() > 0);
+        return;
+    }
+    const TNewTournament settings = form.Settings();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ResetSheets();
+    const Result<int> created = CreateTournament(FConnection, settings, main);
+    QApplication::restoreOverrideCursor();
+    if (!created) {
+        ShowError(created.error());
+        ResetSheets();
+        return;
+    }
+    main.SetHideboardtime(Setting::BoardTime.Read());
+    // A fresh tournament opens as every stored one does: from its rows.
+    OpenTournament(created.value());
+    RefillTournamentList();
+    SelectTournament(created.value());
+    ShowInfo(QStringLiteral("Click on the \"Add players to draw....\" button on the menu bar to add players to the "
+                            "drawsheet"));
+}
+
+// --- The draw pages ----------------------------------------------------------
+
+void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
+{
+    DrawSheet& main = drSheet->Sheet();
+    const int mainIndex = FindBoxOfPair(main, ABox);
+    if (mainIndex < 0)
+        return;
+    TDrawLabel& mainBox = *main.GetDrawlabel(mainIndex);
+    const bool upper = mainBox.PlayerId1() == AEntry;
+    DrawSheet* finals = drFinals->Sheet().TournamentId() == main.TournamentId() ? &drFinals->Sheet() : nullptr;
+    const TDrawOperation operation = drSheet->ReturnOperation(
+        main.Matchtype(), ABox.Player1() + QStringLiteral(" v ") + ABox.Player2(), upper ? ABox.Player1() : ABox.Player2());
+    switch (operation) {
+    case TDrawOperation::doDeletePlayer:
+        RemoveEntryFromBox(main, finals, mainIndex, AEntry);
+        ShowError(main.LastWriteError());
+        break;
+    case TDrawOperation::doMoveTonextMatch:
+        MoveEntryOn(main, finals, mainIndex, AEntry);
+        ShowError(main.LastWriteError());
+        break;
+    case TDrawOperation::doStartMatch:
+        StartMatchFromBox(main, finals, mainIndex, FArea, FConnection);
+        break;
+    case TDrawOperation::doViewMatch:
+        if (mainBox.MatchId() <= 0)
+            ShowInfo(QStringLiteral("There is no match id assigned or the match has not been played yet!"));
+        break;
+    case TDrawOperation::doShowFormat:
+        ShowInfo(Format(QStringLiteral("Best of sets: %d\r\nBest of legs: %d"),
+                        {mainBox.BestOfSets(), mainBox.BestOfLegs()}));
+        break;
+    case TDrawOperation::doAssignmentCard:
+        if (main.Matchtype() == tmTriples)
+            ShowInfo(QStringLiteral("Sorry, no support for triples assignment cards yet !"));
+        else if (main.Matchtype() == tmTeams)
+            ShowInfo(QStringLiteral("Sorry, not supported for generic teams!"));
+        break;
+    case TDrawOperation::doClearMatchId:
+    case TDrawOperation::doCancel:
+        break;
+    }
+}
+
+void TfrmDraw::FollowUpResult(int AIndex, bool ATellWdf)
+{
+    DrawSheet& main = drSheet->Sheet();
+    const TDrawLabel* box = main.GetDrawlabel(AIndex);
+    if (!box)
+        return;
+    const Result<int> table = StoreBoxWdfPoints(FConnection, main, *box);
+    if (!table)
+        ShowError(table.error());
+    else if (ATellWdf && table.value() > 0)
+        TellWdfTable(table.value());
+    FinalsFollowMain(main, drFinals->Sheet());
+}
+
+void TfrmDraw::TellWdfTable(int ATable)
+{
+    SendMessage(this, msg::drawwindow::WdfTableChanged, 0, ATable);
+}
+
+void TfrmDraw::EditMainSheetResult(int AIndex, int AEntry)
+{
+    const TDrawLabel* box = drSheet->Sheet().GetDrawlabel(AIndex);
+    if (!box || box->PlayerId1() == ByeId || box->PlayerId2() == ByeId)
+        return;
+    const TBoxPosition position = AEntry == box->PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
+    if (!drSheet->EditResult(AIndex, AEntry, position))
+        return;
+    FollowUpResult(AIndex, true);
+}
+
+void TfrmDraw::EditFinalsSheetResult(int AFinalsIndex, int AEntry)
+{
+    DrawSheet& main = drSheet->Sheet();
+    const TDrawLabel* finalsBox = drFinals->Sheet().GetDrawlabel(AFinalsIndex);
+    if (!finalsBox || finalsBox->PlayerId1() == ByeId || finalsBox->PlayerId2() == ByeId)
+        return;
+    const int mainIndex = FindBoxOfPair(main, *finalsBox);
+    if (mainIndex < 0)
+        return;
+    const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
+    const TBoxPosition position = AEntry == box.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
+    if (!drSheet->EditResult(mainIndex, AEntry, position))
+        return;
+    FollowUpResult(mainIndex, false);
+    if (main.TournamentId() <= 0)
+        return;
+    DbTransaction transaction(FConnection);
+    if (!transaction.Active()) {
+        ShowError(TransactionNotBegun(FConnection).text);
+        return;
+    }
+    for (const auto& [entry, legs] : {std::pair{box.PlayerId1(), box.Legs1()}, std::pair{box.PlayerId2(), box.Legs2()}}) {
+        if (const Result<void> stored = UpdateBoxLegs(FConnection, main.TournamentId(), mainIndex, entry, legs);
+            !stored) {
+            transaction.Rollback();
+            ShowError(stored.error());
+            return;
+        }
+    }
+    if (!transaction.Commit())
+        ShowError(FConnection.LastError());
+}
+
+void TfrmDraw::EditMainSheetBoard(int AIndex)
+{
+    DrawSheet& main = drSheet->Sheet();
+    if (!drSheet->EditBoard(AIndex, AIndex))
+        return;
+    if (drFinals->Sheet().TournamentId() != main.TournamentId())
+        return;
+    const TDrawLabel* box = main.GetDrawlabel(AIndex);
+    if (TDrawLabel* copy = box ? MatchingFinalsLabel(main, drFinals->Sheet(), *box) : nullptr) {
+        copy->SetBoard(box->Board());
+        copy->SetTime(box->Time());
+    }
+}
+
+void TfrmDraw::CopyBoardFromFinals(int AFinalsIndex)
+{
+    DrawSheet& main = drSheet->Sheet();
+    const int mainIndex = MainIndexOfFinalsBox(main, AFinalsIndex);
+    TDrawLabel* copy = drFinals->Sheet().GetDrawlabel(AFinalsIndex);
+    if (mainIndex < 0 || !copy)
+        return;
+    drSheet->EditBoard(mainIndex, mainIndex);
+    const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
+    copy->SetBoard(box.Board());
+    copy->SetTime(box.Time());
+}
+
+void TfrmDraw::StartRandomDraw()
+{
+    DrawSheet& main = drSheet->Sheet();
+    if (main.IsFirstRoundEmpty()) {
+        ShowInfo(QStringLiteral("Sorry, all players must be filled inn to do a random draw !"));
+        return;
+    }
+    TfrmAutoDraw form(this);
+    form.SetSheet(main, FConnection);
+    form.Init();
+    if (Dialogs().runDialog(form) != QDialog::Accepted)
+        return;
+    if (main.TournamentId() > 0)
+        SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, main.TournamentId());
+}
+
+void TfrmDraw::SearchDraw()
+{
+    DrawSheet& main = drSheet->Sheet();
+    if (main.TournamentId() <= 0) {
+        ShowInfo(qov::SearchDraw(main, {}).Message);
+        return;
+    }
+    const std::optional<QString> text = Dialogs().inputText({ProgramTitle(), QStringLiteral("Search for"), {}, false});
+    if (!text)
+        return;
+    const TDrawSearch found = qov::SearchDraw(main, *text);
+    if (found.Error) {
+        ShowError(found.Message);
+        return;
+    }
+    ShowPage(TDrawPage::Draw);
+    pgDraw->setCurrentIndex(0);
+    if (found.Position >= 0)
+        drSheet->ScrollToBoxPosition(found.Position);
+    ShowInfo(found.Message);
+    drSheet->setFocus();
+}
+
+void TfrmDraw::ScrollToGroup(int AGroup)
+{
+    drSheet->verticalScrollBar()->setValue(GroupScrollPosition(drSheet->Sheet(), AGroup));
+    drSheet->horizontalScrollBar()->setValue(0);
+    drSheet->viewport()->update();
+}
+
+void TfrmDraw::EditSettings()
+{
+    EditTournamentSettings(*drSheet, *drFinals, this, FConnection);
+}
+
+}  // namespace qov
