@@ -177,7 +177,6 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
-        QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
         QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
         QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
     };

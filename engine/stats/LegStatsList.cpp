@@ -4,6 +4,8 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
+#include "storage/records/ObjectLoaders.h"
+#include "storage/records/QovMatchlog.h"
 
 #include <array>
 
@@ -101,6 +103,19 @@ QStringList LegStatsCells(const TLegStatsRow& ARow)
             DateTimeToStr(ARow.Date),
             QString::number(ARow.LegFormat),
             QString::number(ARow.Legnum)};
+}
+
+Result<QString> MatchInfoText(int AMatchId, DbConnection& AConnection)
+{
+    const Result<std::unique_ptr<TQovMatchlog>> match = LoadMatchlog(AMatchId, AConnection);
+    if (!match)
+        return Failure{match.error()};
+    const TQovMatchlog& log = *match.value();
+    if (log.MatchId == 0)
+        return u"Match not found !\r\nMatch probably deleted from log."_s;
+    return Format(u"%s\r\nDate: %s\r\nGametype: %s %s"_s,
+                  {log.MatchTitle, DateToStr(log.Date.date()), MatchlogPlayertypeText(log.Playertype),
+                   MatchlogMatchTypeText(log.MatchType)});
 }
 
 }  // namespace qov

@@ -53,4 +53,9 @@ QString LegStatsMatchTypeText(int AMatchType);
 // type, date, start score and leg number (column 0 is the row's number).
 QStringList LegStatsCells(const TLegStatsRow& ARow);
 
+// What a row of the list belongs to: "%s\r\nDate: %s\r\nGametype: %s %s"
+// with the match's title, short date, player type and match type; "Match not
+// found !..." for a match that is no longer stored.
+Result<QString> MatchInfoText(int AMatchId, DbConnection& AConnection);
+
 }  // namespace qov

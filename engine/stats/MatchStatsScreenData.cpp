@@ -11,6 +11,8 @@
 #include "storage/records/QovTeam.h"
 #include "storage/stats/QovPlayerStats.h"
 
+#include <algorithm>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -141,7 +143,7 @@ Result<TMatchStatsFigures> MatchStatsFigures(const ScoreSheet& ALeft, const QStr
 }
 
 TMatchStatsLayout MatchStatsLayout(int AWidth, int AHeight, int APlayersHeader, int APlayersSpacing,
-                                   int AScrollHeight, QSize ALogo, QSize AClose)
+                                   int AScrollHeight, QSize ALogo, QSize AClose, QSize ACorner)
 {
     const int w = AWidth;
     const int h = AHeight;
@@ -182,6 +184,17 @@ TMatchStatsLayout MatchStatsLayout(int AWidth, int AHeight, int APlayersHeader, 
 
     l.Scroll = {(w - (w - 80)) / 2, (h - AScrollHeight) / 2, w - 80, AScrollHeight};
     l.Close = {w - 35 - AClose.width(), h - 35 - AClose.height(), AClose.width(), AClose.height()};
+
+    const int cw = ACorner.width();
+    const int ch = ACorner.height();
+    l.LeftUpper = {0, 0, cw, ch};
+    l.RightUpper = {w - cw, 0, cw, ch};
+    l.BottomLeft = {0, h - ch, cw, ch};
+    l.BottomRight = {w - cw, h - ch, cw, ch};
+    l.Top = {cw, 0, std::max(w - 2 * cw, 0), ch};
+    l.Bottom = {cw, h - ch, std::max(w - 2 * cw, 0), ch};
+    l.Left = {0, ch, cw, std::max(h - 2 * ch, 0)};
+    l.Right = {w - cw, ch, cw, std::max(h - 2 * ch, 0)};
     return l;
 }
 

@@ -42,13 +42,17 @@ Result<TMatchStatsFigures> MatchStatsFigures(const ScoreSheet& ALeft, const QStr
 // The places of the screen's labels in a window of AWidth x AHeight; the
 // players label's header height and label spacing and the scrolling text's
 // height come from the controls.
+// The frame: its corner pictures of ACorner at the four corners, the top
+// and bottom edges between the upper and the lower corners, the left and the
+// right edges between them.
 struct TMatchStatsLayout {
     QRect Players, Legs, CountyLegs, Logo;
     QRect Ave1, Ave2, Ton1, Ton2, TonPl1, TonPl2, Max1, Max2, LW1, LW2;
     QRect Scroll, Close;
+    QRect LeftUpper, RightUpper, BottomLeft, BottomRight, Top, Bottom, Left, Right;
 };
 TMatchStatsLayout MatchStatsLayout(int AWidth, int AHeight, int APlayersHeader, int APlayersSpacing,
-                                   int AScrollHeight, QSize ALogo, QSize AClose);
+                                   int AScrollHeight, QSize ALogo, QSize AClose, QSize ACorner = {});
 
 // The font size of a label's text after fitting: up to six steps of 5 %
 // (rounded) until the text (measured by ATextWidth at a size) fits the

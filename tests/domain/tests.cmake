@@ -26,6 +26,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     scoring/SheetTextTest.cpp
     scoring/VisitInputTest.cpp
     stats/AverageRowsTest.cpp
+    stats/DetailsTableTest.cpp
     util/FastReplaceTest.cpp
     util/GridTextTest.cpp
     util/QovUtilTextsTest.cpp

@@ -52,6 +52,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     stats/AllStatsRebuildTest.cpp
     stats/CountyStatsScreenDataTest.cpp
     stats/LegStatsListTest.cpp
+    stats/MatchDetailsTest.cpp
     stats/MatchStatsRebuildTest.cpp
     stats/MatchStatsScreenDataTest.cpp
     stats/QovUtilMatchTest.cpp)

@@ -55,6 +55,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     stats/CountyStatsScreenTest.cpp
     stats/EditPercentWindowTest.cpp
     stats/LegStatsGridTest.cpp
+    stats/MatchDetailsWindowTest.cpp
     widgets/ControlGroupsTest.cpp
     widgets/OwnerDrawListTest.cpp
     widgets/PickListControlsTest.cpp

@@ -31,6 +31,7 @@
 #include "ui/shell/ProgramResources.h"
 #include "ui/stats/AveragesWindow.h"
 #include "ui/stats/EditPercentWindow.h"
+#include "ui/stats/LegStatsWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
@@ -309,6 +310,16 @@ void TfrmMDImain::ConnectCommands()
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
                  OpenAverages(FMdiArea, *connection);
+         }},
+        {QStringLiteral("Legs1"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenLegStats(FMdiArea, 0, 501, *connection);
+         }},
+        {QStringLiteral("Outshots1"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenLegStats(FMdiArea, 1, 501, *connection);
          }},
         {QStringLiteral("mnuPercent"),
          [this] {

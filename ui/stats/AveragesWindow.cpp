@@ -2,18 +2,18 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovItemList.h"
-#include "platform/Dialogs.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/db/WaitCursor.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/stats/QovAverages.h"
 #include "ui/shell/WindowPicture.h"
+#include "ui/stats/StatsGridFile.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,14 +26,6 @@ namespace qov {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The wait cursor while the table fills.
-struct AveragesWaitCursor {
-    AveragesWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~AveragesWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    AveragesWaitCursor(const AveragesWaitCursor&) = delete;
-    AveragesWaitCursor& operator=(const AveragesWaitCursor&) = delete;
-};
 
 constexpr int kAllPlayerTypes = 5;
 
@@ -138,7 +130,7 @@ void TfrmAve::RunQuery()
 
 void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
 {
-    AveragesWaitCursor wait;
+    const WaitCursor wait;
     strGrid->ClearRows();
     strGrid->SetRowCount(2);
     FRecords->clear();
@@ -201,16 +193,7 @@ void TfrmAve::SaveAs()
 {
     if (!HasRows())
         return;
-    FileRequest request;
-    request.save = true;
-    request.caption = u"Sav stats to file as ...."_s;
-    request.filter = u"Comma separated  (*.csv);;HTML (*.htm);;Text file (*.txt);;Word file (*.doc)"_s;
-    request.defaultExt = u"csv"_s;
-    const QStringList chosen = Dialogs().fileNames(request);
-    if (chosen.isEmpty())
-        return;
-    if (Result<void> saved = strGrid->SaveToFile(chosen.first()); !saved)
-        ShowError(saved.error());
+    SaveStatsGridAs(*strGrid);
 }
 
 TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection)

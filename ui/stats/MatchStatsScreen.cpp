@@ -5,10 +5,12 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "ui/stats/StatsScreenLabels.h"
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/Scrolltext.h"
 
+#include <QBitmap>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +33,53 @@ QPixmap ClosePicture()
     painter.drawLine(10, 10, 22, 22);
     painter.drawLine(22, 10, 10, 22);
     return picture;
+}
+
+// The frame's pieces: a yellow double line along the screen's edge, rounded
+// at the corners. ACorner 0 to 3: upper left, upper right, bottom left,
+// bottom right; the edges are drawn for a corner-sized piece and stretched.
+constexpr int kFrameSize = 24;
+
+QPixmap FrameCorner(int ACorner)
+{
+    QPixmap picture(kFrameSize, kFrameSize);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool right = ACorner == 1 || ACorner == 3;
+    const bool bottom = ACorner >= 2;
+    // The arcs' centre lies at the inner corner of the piece.
+    const QPointF centre(right ? 0 : kFrameSize, bottom ? 0 : kFrameSize);
+    for (const auto& [radius, width] : {std::pair{kFrameSize - 6.0, 3.0}, std::pair{kFrameSize - 12.0, 1.0}}) {
+        painter.setPen(QPen(Qt::yellow, width));
+        painter.drawEllipse(centre, radius, radius);
+    }
+    return picture;
+}
+
+QPixmap FrameEdge(bool AVertical, bool AFar)
+{
+    QPixmap picture(kFrameSize, kFrameSize);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    for (const auto& [offset, width] : {std::pair{6, 3}, std::pair{12, 1}}) {
+        painter.setPen(QPen(Qt::yellow, width));
+        const int at = AFar ? kFrameSize - offset : offset;
+        if (AVertical)
+            painter.drawLine(at, 0, at, kFrameSize);
+        else
+            painter.drawLine(0, at, kFrameSize, at);
+    }
+    return picture;
+}
+
+QLabel* NewFramePiece(QWidget* AParent, const QPixmap& APicture)
+{
+    auto* piece = new QLabel(AParent);
+    piece->setPixmap(APicture);
+    piece->setScaledContents(true);
+    piece->lower();
+    return piece;
 }
 
 }  // namespace
@@ -72,13 +121,26 @@ TfrmStats::TfrmStats(QWidget* AParent)
     vrScroll->setFont(scrollFont);
     vrScroll->resize(width(), QFontMetrics(scrollFont).height() + 8);
 
+    iLeftUpper = NewFramePiece(this, FrameCorner(0));
+    iRightUpper = NewFramePiece(this, FrameCorner(1));
+    iBottomLeft = NewFramePiece(this, FrameCorner(2));
+    iBottomRight = NewFramePiece(this, FrameCorner(3));
+    iTop = NewFramePiece(this, FrameEdge(false, false));
+    iBottom = NewFramePiece(this, FrameEdge(false, true));
+    iLeft = NewFramePiece(this, FrameEdge(true, false));
+    iRight = NewFramePiece(this, FrameEdge(true, true));
+
     imgLogo = new QLabel(this);
     QImage logo;
     if (DbConnection* connection = SharedConnection())
         logo = TQovUtil::LoadPictureFromDatabase(2, *connection);
     if (logo.isNull())
         TQovJPEGBitmap::GetJPEGresourceAsBitmapEx(u"qovlogojpg"_s, logo);
-    imgLogo->setPixmap(QPixmap::fromImage(logo));
+    QPixmap logoPicture = QPixmap::fromImage(logo);
+    // "Transparent logo": the colour of its corner pixel lets the black show.
+    if (Setting::Transstats.Read() && !logo.isNull())
+        logoPicture.setMask(QBitmap::fromImage(logo.createMaskFromColor(logo.pixel(0, 0), Qt::MaskInColor)));
+    imgLogo->setPixmap(logoPicture);
     imgLogo->resize(logo.size());
 
     imgClose = new QLabel(this);
@@ -117,7 +179,13 @@ void TfrmStats::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
     FLayout = MatchStatsLayout(width(), height(), blPlayers->HeaderHeight(), blPlayers->LabelSpacing(),
-                               vrScroll->height(), imgLogo->size(), imgClose->size());
+                               vrScroll->height(), imgLogo->size(), imgClose->size(), {kFrameSize, kFrameSize});
+    const std::pair<QLabel*, QRect> frame[] = {
+        {iLeftUpper, FLayout.LeftUpper}, {iRightUpper, FLayout.RightUpper}, {iBottomLeft, FLayout.BottomLeft},
+        {iBottomRight, FLayout.BottomRight}, {iTop, FLayout.Top}, {iBottom, FLayout.Bottom},
+        {iLeft, FLayout.Left}, {iRight, FLayout.Right}};
+    for (const auto& [piece, box] : frame)
+        piece->setGeometry(box);
     blPlayers->setGeometry(FLayout.Players);
     labLegs->setGeometry(FLayout.Legs);
     txtCountylegs->setGeometry(FLayout.CountyLegs);

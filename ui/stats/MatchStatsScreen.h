@@ -43,6 +43,15 @@ public:
     TQovScrolltext* vrScroll = nullptr;
     QLabel* imgLogo = nullptr;
     QLabel* imgClose = nullptr;
+    // The frame: four corners and the four edges stretched between them.
+    QLabel* iLeftUpper = nullptr;
+    QLabel* iRightUpper = nullptr;
+    QLabel* iBottomLeft = nullptr;
+    QLabel* iBottomRight = nullptr;
+    QLabel* iTop = nullptr;
+    QLabel* iBottom = nullptr;
+    QLabel* iLeft = nullptr;
+    QLabel* iRight = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;

@@ -114,6 +114,14 @@ void TQovGrid::SetCellColors(int ACol, int ARow, const QColor& ABackground, cons
     cell->setData(Qt::ForegroundRole, AText.isValid() ? QVariant(AText) : QVariant());
 }
 
+void TQovGrid::MergeCells(int ACol, int ARow, int ACols)
+{
+    const int cols = std::min(ACols, ColCount() - ACol);
+    if (ARow < FFixedRows || !IsCell(ACol, ARow) || cols < 2)
+        return;
+    setSpan(ARow - FFixedRows, ACol, 1, cols);
+}
+
 void TQovGrid::SetCellBold(int ACol, int ARow, bool ABold)
 {
     QTableWidgetItem* cell = Item(ACol, ARow);

@@ -66,6 +66,11 @@ public:
     // file, its type by the extension (CSV, HTML, text, Word; CSV else).
     Result<void> SaveToFile(const QString& AFileName) const;
 
+    // Merges ACols cells of a data row from ACol on into one cell (shown with
+    // the first cell's text); a block that does not fit is cut at the last
+    // column.
+    void MergeCells(int ACol, int ARow, int ACols);
+
     // Moves a data row (with its cells) to another data row.
     void MoveRow(int AFrom, int ATo);
     // Empties every data row.

@@ -96,6 +96,20 @@ protected:
         ASSERT_TRUE(taken) << taken.error().toStdString();
         ASSERT_TRUE(taken.value()) << "checkout " << AScore << " refused";
     }
+    // A nine-dart leg (180, 180, 141) won by the side that starts it
+    // (AWinner's), the other side's player scoring 60 twice.
+    void NineDarter(int AWinner, int ALoser, int ALeg)
+    {
+        Throw(180, AWinner);
+        Throw(60, ALoser);
+        Throw(180, AWinner);
+        Throw(60, ALoser);
+        Checkout(141, 3);
+        Count(AWinner, 141, 3);
+        Played(AWinner, true, 141);
+        Played(ALoser, false);
+        Want.Checkouts.push_back({AWinner, 9, 141, ALeg});
+    }
     void UndoLast()
     {
         const Result<bool> undone = Recorder->Undo();

@@ -411,21 +411,6 @@ protected:
         Recorder->SetMembers(members);
         Recorder->StartMatch();
     }
-
-    // A nine-dart leg won by the side that starts it (AWinner's), the other
-    // side's player scoring 60 twice.
-    void WinLeg(int AWinner, int ALoser, int ALeg)
-    {
-        Throw(180, AWinner);
-        Throw(60, ALoser);
-        Throw(180, AWinner);
-        Throw(60, ALoser);
-        Checkout(141, 3);
-        Count(AWinner, 141, 3);
-        Played(AWinner, true, 141);
-        Played(ALoser, false);
-        Want.Checkouts.push_back({AWinner, 9, 141, ALeg});
-    }
 };
 
 TEST_F(TeamRecording, EveryLegIsCountedForThePlayersOfTheOrderAndTheDecidingLegForTheChosenOnes)
@@ -448,7 +433,7 @@ TEST_F(TeamRecording, EveryLegIsCountedForThePlayersOfTheOrderAndTheDecidingLegF
         const int right = 200 + away;
         // The starter of each leg wins it: the left side the odd legs.
         if (leg % 2 != 0) {
-            WinLeg(left, right, leg);
+            NineDarter(left, right, leg);
             ++Want.ResultLeft;
         } else {
             if (leg == 16) {
@@ -467,7 +452,7 @@ TEST_F(TeamRecording, EveryLegIsCountedForThePlayersOfTheOrderAndTheDecidingLegF
                 Played(left, false);
                 Want.Checkouts.push_back({right, 9, 141, leg});
             } else {
-                WinLeg(right, left, leg);
+                NineDarter(right, left, leg);
             }
             ++Want.ResultRight;
         }
@@ -487,7 +472,7 @@ TEST_F(TeamRecording, EveryLegIsCountedForThePlayersOfTheOrderAndTheDecidingLegF
     int finished = 0;
     Recorder->OnMatchFinished = [&finished](ScoreSheet&) { ++finished; };
     EXPECT_EQ(Recorder->Side(), 0);
-    WinLeg(103, 202, 17);
+    NineDarter(103, 202, 17);
     ++Want.ResultLeft;
     CheckRows("the deciding leg");
     EXPECT_EQ(finished, 1);
@@ -515,7 +500,7 @@ TEST_F(TeamRecording, CorrectionsAndUndosInATeamLegAreCountedForThePlayersOfItsO
 
 TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
 {
-    WinLeg(101, 202, 1);
+    NineDarter(101, 202, 1);
     ++Want.ResultLeft;
     // Leg 2 (home second against away first) starts on the right.
     Throw(100, 201);

@@ -34,6 +34,19 @@ TEST(MatchStatsLayout, LabelsSpreadOutwardsFromTheLegsInTheMiddle)
     EXPECT_EQ(l.Close, QRect(1213, 733, 32, 32));
 }
 
+TEST(MatchStatsLayout, TheFrameRunsAlongTheEdgesBetweenItsCorners)
+{
+    const TMatchStatsLayout l = MatchStatsLayout(1280, 800, 15, 1, 70, {200, 100}, {32, 32}, {24, 24});
+    EXPECT_EQ(l.LeftUpper, QRect(0, 0, 24, 24));
+    EXPECT_EQ(l.RightUpper, QRect(1256, 0, 24, 24));
+    EXPECT_EQ(l.BottomLeft, QRect(0, 776, 24, 24));
+    EXPECT_EQ(l.BottomRight, QRect(1256, 776, 24, 24));
+    EXPECT_EQ(l.Top, QRect(24, 0, 1232, 24));
+    EXPECT_EQ(l.Bottom, QRect(24, 776, 1232, 24));
+    EXPECT_EQ(l.Left, QRect(0, 24, 24, 752));
+    EXPECT_EQ(l.Right, QRect(1256, 24, 24, 752));
+}
+
 TEST(MatchStatsLayout, FullHdKeepsEveryLabelOnTheScreen)
 {
     const TMatchStatsLayout l = MatchStatsLayout(1920, 1080, 15, 1, 70, {200, 100}, {32, 32});

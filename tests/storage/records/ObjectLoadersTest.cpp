@@ -176,7 +176,7 @@ protected:
     }
 };
 
-TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
+TEST_F(MatchCountiesTest, EveryPlayerOfTheLegsIsOneMemberWithHisFiguresHoweverManyRunsHePlayed)
 {
     std::vector<int> home;
     std::vector<int> away;
@@ -201,9 +201,14 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     EXPECT_EQ(left.Id(), devon);
     EXPECT_EQ(left.Team().Display(), u"Devon"_s);
     EXPECT_EQ(left.Team().County(), 1);
-    EXPECT_EQ(MemberIds(left, 4), (std::vector<int>{home[0], home[1], home[2], home[0]}));
+    // The first player's second run (leg 9) is no member of its own: his
+    // figures are those of the whole match and the team counts them once.
+    EXPECT_EQ(left.Players(), 3);
+    EXPECT_EQ(MemberIds(left, 3), home);
     EXPECT_EQ(left.Player(0)->PName(), u"Home No1"_s);
-    EXPECT_EQ(left.Player(3)->PlayerStats().Points(), 1002);
+    EXPECT_EQ(left.Player(0)->PlayerStats().Points(), 1002);
+    counties->Team1().FillTeamStats();
+    EXPECT_EQ(left.Stats().Points(), 1002);
     EXPECT_EQ(MemberIds(counties->Team2(), 3), away);
 
     // Another kind of entry, or a leg without its team, loads no team.
@@ -219,7 +224,7 @@ TEST_F(MatchCountiesTest, EveryRunOfLegsOfOnePlayerMakesAMemberWithHisFigures)
     EXPECT_EQ(LoadMatchCounties(0, Db())->Team1().Id(), 0);
 }
 
-TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
+TEST_F(MatchCountiesTest, TwoPlayersTakingTurnsAreTwoMembers)
 {
     const int first = AddPlayer(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const int second = AddPlayer(QStringLiteral("Bea"), QStringLiteral("Ray"));
@@ -227,14 +232,15 @@ TEST_F(MatchCountiesTest, RunsBeyondTheMemberPlacesAreIgnored)
     const int kent = AddCountyTeam(QStringLiteral("Kent"), {first});
     const int match = CreateMatchlogEntry(QStringLiteral("Devon v Kent"), 0, 501, QDateTime::currentDateTime(), 0,
                                           3, false, Db()).value();
-    // Thirty legs, the two players taking turns: thirty runs for 13 places.
+    // Thirty legs, the two players taking turns: thirty runs, two players.
     for (int leg = 1; leg <= 30; ++leg)
         StoreTeamLeg(match, leg, devon, leg % 2 != 0 ? first : second, kent, first);
     TQovCounties counties;
     counties.SetConnection(*FConnection);
     ASSERT_TRUE(counties.FillWhoPlayedTheMatch(match));
-    EXPECT_EQ(counties.Team1().Player(12)->PlayerId(), first);
-    EXPECT_EQ(counties.Team1().Player(11)->PlayerId(), second);
+    EXPECT_EQ(counties.Team1().Players(), 2);
+    EXPECT_EQ(MemberIds(counties.Team1(), 2), (std::vector<int>{first, second}));
+    EXPECT_EQ(MemberIds(counties.Team2(), 1), (std::vector<int>{first}));
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#include "storage/stats/MatchLegRecords.h"
+
+#include "platform/DbQuery.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/records/ObjectLoaders.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+#include "storage/records/TeamOrders.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qov {
+
+namespace legsCol = columns::savedlegs;
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool CarriesSets(TGameType AGame)
+{
+    return AGame == TGameType::gtSetMatch || AGame == TGameType::gtCounty || AGame == TGameType::gtSuperLeague
+        || AGame == TGameType::gtCelticCup;
+}
+
+// The name of the member at a place (from 1) of the team's members; empty
+// for a place that is none of them.
+QString MemberAtPlace(const TQovTeamData& ATeam, int APlace)
+{
+    if (APlace < 1 || APlace > std::min(ATeam.Players(), TQovTeamData::MaxMembers))
+        return {};
+    return ATeam.Player(APlace - 1)->PName();
+}
+
+// The names of a team row: the team's display as the country; the row's
+// stored name, or in the plain report the member who played the side.
+Result<void> NameTeamRow(TStreamRec& ARecord, int AMatchId, int APlayerType, bool APlainReport, const QString& AName,
+                         bool ARight, DbConnection& AConnection)
+{
+    const std::unique_ptr<TQovTeamData> team =
+        LoadTeamData(ARecord.FTeamId, TSaveTeamtype::stFourFiveplayers, AConnection);
+    ARecord.FCountry = team->Team().Display();
+    ARecord.FPlayerName = AName;
+    if (!APlainReport)
+        return {};
+    TQovTeamOrder order(AConnection);
+    if (ARecord.FGameType == TGameType::gtTeam && ARecord.FLegnum > DecidingLegNumber - 1) {
+        // The deciding leg names its players by id, not by their places:
+        // the id is never taken for a place.
+        if (const Result<void> read = order.FillWhoPlayedLastLegInTeamMatch(AMatchId); !read)
+            return read;
+        const int playerId = ARight ? order.PlayerRight() : order.PlayerLeft();
+        if (playerId > 0)
+            ARecord.FPlayerName = LoadPlayer(playerId, AConnection)->PName();
+        return {};
+    }
+    const TOrdertype type =
+        ARecord.FGameType == TGameType::gtSixNations ? TOrdertype::otSixNations : TOrdertype::otFourPlayers;
+    if (const Result<void> read = order.FillWhoIsPlayingThisLeg(ARecord.FLegnum, APlayerType, type); !read)
+        return read;
+    if (const QString member = MemberAtPlace(*team, ARight ? order.PlayerRight() : order.PlayerLeft());
+        !member.isEmpty())
+        ARecord.FPlayerName = member;
+    return {};
+}
+
+}  // namespace
+
+Result<std::vector<TStreamRec>> ReadMatchLegRecords(int AMatchId, TLegRecordsFor AFor, bool APlainReport,
+                                                    DbConnection& AConnection)
+{
+    const bool preview = AFor == TLegRecordsFor::Preview;
+    DbQuery query(&AConnection);
+    if (!query.Open(preview ? u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,ID"_s
+                            : u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s,
+                    {AMatchId}))
+        return Failure{query.LastError()};
+    std::vector<TStreamRec> records;
+    if (query.IsEmpty())
+        return records;
+    query.First();
+    const int firstMatchType = query.AsInteger(legsCol::FMatchType);
+    const TGameType game = GameTypeFromOrdinal(query.AsInteger(legsCol::FGametype));
+    const TMatchType matchType = MatchTypeFromIndex(firstMatchType);
+    records.reserve(std::size_t(query.RecordCount()));
+    std::vector<bool> rights;
+    for (; !query.Eof(); query.Next()) {
+        TStreamRec record;
+        record.FDartsUsed = query.AsInteger(legsCol::FDartsUsed);
+        record.Text = query.AsString(u"Gridtext"_s);
+        record.FLegsWon = query.AsInteger(legsCol::FLegswon);
+        record.FMatchType = matchType;
+        record.FGameType = game;
+        record.FLegnum = query.AsInteger(legsCol::FLegnum);
+        record.FBestOfLegs = query.AsInteger(legsCol::FBestOfLegs);
+        record.FTeamId = query.AsInteger(legsCol::FTeamId);
+        const int playerId = query.AsInteger(legsCol::FPlayerId);
+        const bool right = query.AsInteger(legsCol::FScoreside) == 1;
+        if (CarriesSets(game))
+            record.FSetsWon = query.AsInteger(legsCol::FSetsWon);
+        const int namesBy = preview ? query.AsInteger(legsCol::FMatchType) : firstMatchType;
+        if (!preview || namesBy <= 2)
+            record.FPLayerId = playerId;
+        switch (namesBy) {
+        case 0: {
+            const std::unique_ptr<TQovPlayer> player = LoadPlayer(playerId, AConnection);
+            record.FPlayerName = player->PName();
+            record.FCountry = player->Team().TeamName();
+            break;
+        }
+        case 1: {
+            const std::unique_ptr<TQovPairs> pair = LoadPair(playerId, AConnection);
+            record.FCountry = pair->Team().TeamName();
+            record.FPlayerName = pair->Player(0)->LastName() + u'/' + pair->Player(1)->LastName();
+            break;
+        }
+        case 2: {
+            const std::unique_ptr<TQovTeamData> side =
+                LoadTeamData(record.FTeamId, TSaveTeamtype::stFourFiveplayers, AConnection);
+            if (const Result<void> named = NameTeamRow(record, AMatchId, side->PlayerType(), APlainReport,
+                                                       query.AsString(legsCol::FPlayerName), right, AConnection);
+                !named)
+                return Failure{named.error()};
+            break;
+        }
+        case 4:
+            if (!preview) {
+                const std::unique_ptr<TQovTeamData> triple =
+                    LoadTeamData(playerId, TSaveTeamtype::stTriples, AConnection);
+                record.FCountry = triple->Team().Display();
+                record.FPLayerId = triple->Id();
+                record.FPlayerName = triple->GetPlayerNamesFormated(TPairformat::pfLastnames);
+            }
+            break;
+        default:
+            break;
+        }
+        records.push_back(record);
+        rights.push_back(right);
+    }
+    if (preview) {
+        // The rows are taken two at a time as the sides of one leg, the left
+        // side first; an unmatched last row keeps its place.
+        for (std::size_t i = 0; i + 1 < records.size(); i += 2)
+            if (rights[i] && !rights[i + 1])
+                std::swap(records[i], records[i + 1]);
+    }
+    return records;
+}
+
+}  // namespace qov
