@@ -180,7 +180,7 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("Legs1"),         QStringLiteral("Outshots1"),
         QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
-        QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
+        QStringLiteral("mnuSixN"),
     };
     return pending;
 }

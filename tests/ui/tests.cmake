@@ -51,6 +51,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     stats/CountyStatsScreenTest.cpp
     stats/EditPercentWindowTest.cpp
     stats/LegStatsGridTest.cpp
+    stats/MatchLogWindowTest.cpp
     widgets/ControlGroupsTest.cpp
     widgets/OwnerDrawListTest.cpp
     widgets/PickListControlsTest.cpp

@@ -30,6 +30,7 @@
 #include "ui/shell/ProgramResources.h"
 #include "ui/stats/AveragesWindow.h"
 #include "ui/stats/EditPercentWindow.h"
+#include "ui/stats/MatchLogWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
@@ -307,6 +308,11 @@ void TfrmMDImain::ConnectCommands()
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
                  OpenAverages(FMdiArea, *connection);
+         }},
+        {QStringLiteral("Matchlog2"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenMatchLog(FMdiArea, *connection);
          }},
         {QStringLiteral("mnuPercent"),
          [this] {

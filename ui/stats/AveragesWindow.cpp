@@ -2,13 +2,13 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovItemList.h"
-#include "platform/Dialogs.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/stats/QovAverages.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCheckBox>
@@ -51,6 +51,8 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     refresh->setToolTip(u"Run query..."_s);
     QAction* save = tools->addAction(u"Save as"_s, this, &TfrmAve::SaveAs);
     save->setToolTip(u"Save grid contents to a file..."_s);
+    actExcel = tools->addAction(u"Send data to Excel"_s, this, &TfrmAve::SendToExcel);
+    actExcel->setEnabled(false);
     QAction* picture = tools->addAction(u"Save as JPG"_s, this, [this] { SaveFormAsJpeg(ChildFrame(*this), {}); });
     picture->setToolTip(u"Save screen to JPG"_s);
     tools->addSeparator();
@@ -142,6 +144,7 @@ void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
     strGrid->ClearRows();
     strGrid->SetRowCount(2);
     FRecords->clear();
+    actExcel->setEnabled(false);
     TAverageFilter filter;
     filter.PlayerType = APlayerTypeItem == kAllPlayerTypes ? -1 : APlayerTypeItem - 1;
     if (ADay > 0)
@@ -182,6 +185,7 @@ void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
     RenumberRows();
     FRecords->setText(u"%1 records"_s.arg(rows.size()));
+    actExcel->setEnabled(true);
     strGrid->resizeColumnsToContents();
 }
 
@@ -199,18 +203,14 @@ bool TfrmAve::HasRows() const
 
 void TfrmAve::SaveAs()
 {
-    if (!HasRows())
-        return;
-    FileRequest request;
-    request.save = true;
-    request.caption = u"Sav stats to file as ...."_s;
-    request.filter = u"Comma separated  (*.csv);;HTML (*.htm);;Text file (*.txt);;Word file (*.doc)"_s;
-    request.defaultExt = u"csv"_s;
-    const QStringList chosen = Dialogs().fileNames(request);
-    if (chosen.isEmpty())
-        return;
-    if (Result<void> saved = strGrid->SaveToFile(chosen.first()); !saved)
-        ShowError(saved.error());
+    if (HasRows())
+        SaveGridAs(*strGrid);
+}
+
+void TfrmAve::SendToExcel()
+{
+    if (HasRows())
+        ExportGridToExcel(*strGrid, windowTitle(), u"TotAve"_s + cmbPlayerType->currentText());
 }
 
 TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection)
