@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qov {
 
@@ -45,11 +46,42 @@ QString DbDateTimeText(const QDateTime& value)
     return value.isValid() ? value.toString(kDateTimeFormat) : QString();
 }
 
+namespace {
+
+// The stored form "yyyy-MM-dd HH:mm:ss" read digit by digit: the form every
+// date of the file has, read many thousand times over a long list, where the
+// general parser of Qt is slow. Nothing for any other text.
+std::optional<QDateTime> StoredDateTime(QStringView AText)
+{
+    if (AText.size() != 19 || AText[4] != u'-' || AText[7] != u'-' || AText[10] != u' ' || AText[13] != u':'
+        || AText[16] != u':')
+        return std::nullopt;
+    const auto number = [AText](qsizetype AFrom, qsizetype ALength) {
+        int value = 0;
+        for (qsizetype i = AFrom; i < AFrom + ALength; ++i) {
+            const char16_t c = AText[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+}  // namespace
+
 QDateTime DbDateTimeFromText(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {};
+    if (const std::optional<QDateTime> stored = StoredDateTime(trimmed); stored && stored->isValid())
+        return *stored;
     QDateTime value = QDateTime::fromString(trimmed, kDateTimeFormat);
     if (!value.isValid())
         value = QDateTime::fromString(trimmed, Qt::ISODate);

@@ -1,10 +1,12 @@
 #include "engine/scoring/MatchLogLists.h"
 
+#include "domain/knockout/DrawHelper.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 #include "platform/sql/JetDates.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/knockout/QovTournaments.h"
 #include "storage/records/QovMatchlog.h"
 
 namespace qov {
@@ -79,23 +81,82 @@ void FillMatchTypeNames(TQovItemList& AList)
         AList.append({QString::fromLatin1(name), int(AList.size())});
 }
 
+TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int ANumber, int AAveFactor)
+{
+    const double left = SideAverage(AEntry.PointsLeft, AEntry.DartsLeft, AAveFactor);
+    const double right = SideAverage(AEntry.PointsRight, AEntry.DartsRight, AAveFactor);
+    TMatchLogRow row;
+    row.Cells = {QString::number(ANumber),
+                 QString(),
+                 AEntry.Title,
+                 QStringLiteral("%1-%2").arg(AEntry.LegSetLeft).arg(AEntry.LegSetRight),
+                 Format(QStringLiteral("%2f-%2f"), {left, right}),
+                 DateTimeToStr(AEntry.Date),
+                 MatchlogMatchTypeText(AEntry.MatchType),
+                 MatchlogGameTypeText(AEntry.Gametype),
+                 QString::number(AEntry.LegFormat),
+                 MatchlogPlayertypeText(AEntry.Playertype)};
+    row.Objects[2] = AEntry.Id;
+    row.Objects[6] = MatchLogTeamKind(AEntry.Gametype, AEntry.Playertype);
+    row.Objects[8] = AEntry.CueId;
+    return row;
+}
+
 Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection)
 {
+    const Result<std::vector<TMatchLogEntry>> read = ReadMatchLog(AFilter, ADate, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    const int factor = TQovUtil::AveFactor();
     std::vector<TMatchLogRow> rows;
-    TQovMatchlogData log(AConnection);
-    if (const Result<void> filled = log.Fill(AFilter, ADate); !filled)
-        return Failure{filled.error()};
-    rows.reserve(std::size_t(log.Rows()));
-    for (; !log.Eof(); log.Next()) {
-        TMatchLogRow& row = rows.emplace_back();
-        row.Cells = {QString::number(rows.size()), QString(), log.Matchtitle(), log.LegSet(), log.Averages(),
-                     log.MatchdateStr(), log.MatchTypeStr(), log.GameTypeStr(), log.LegformatStr(),
-                     log.PlayertypeStr()};
-        row.Objects[2] = log.IdObject();
-        row.Objects[6] = log.Matchobject();
-        row.Objects[8] = log.CueId();
-    }
+    rows.reserve(read.value().size());
+    for (const TMatchLogEntry& entry : read.value())
+        rows.push_back(MatchLogRowOf(entry, int(rows.size()) + 1, factor));
     return rows;
+}
+
+bool MatchLogRowShows(const TMatchLogRow& ARow, const QString& AText)
+{
+    const QString text = AText.trimmed();
+    if (text.isEmpty())
+        return true;
+    for (int col = MatchLogTitleColumn; col < int(ARow.Cells.size()); ++col)
+        if (ARow.Cells[std::size_t(col)].contains(text, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+std::vector<TMatchLogRow> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText)
+{
+    std::vector<TMatchLogRow> shown;
+    shown.reserve(ARows.size());
+    for (const TMatchLogRow& row : ARows)
+        if (MatchLogRowShows(row, AText)) {
+            shown.push_back(row);
+            shown.back().Cells[0] = QString::number(shown.size());
+        }
+    return shown;
+}
+
+QString MatchLogCountText(int AMatches)
+{
+    return QStringLiteral("%1 Match%2 in log").arg(AMatches).arg(AMatches > 1 ? QStringLiteral("es") : QString());
+}
+
+QColor MatchLogRowColour(int ARow, int ACueId)
+{
+    if (ACueId > 0)
+        return ACueId % 2 == 1 ? QColor(255, 232, 163) : QColor(236, 233, 216);
+    return ARow % 2 == 1 ? QColor(234, 244, 255) : QColor(Qt::white);
+}
+
+QString MatchLogTournamentText(const TQovTournaments& ATournament)
+{
+    const int places = TDDrawhelper::DrawtypeToValue(ATournament.Drawtype, TDHelpertype::hpPlayers);
+    return QStringLiteral("%1  %2(%3) Desc: %4 (%5)")
+        .arg(DateToStr(ATournament.TheDate), ATournament.Tournamentname)
+        .arg(places)
+        .arg(ATournament.Desc, MatchlogPlayertypeText(ATournament.Playertype).toLower());
 }
 
 std::vector<TEditorMatchRow> EditorMatchLogRows(int AMatchId, DbConnection& AConnection)

@@ -3,6 +3,7 @@
 #include "domain/util/QovItemList.h"
 #include "domain/util/QovResult.h"
 
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -13,6 +14,8 @@
 namespace qov {
 
 class DbConnection;
+struct TMatchLogEntry;
+class TQovTournaments;
 
 // The lists and grid rows that show the match log: the matches to play or
 // to chain to, the match-log window's grid and the match editor's list.
@@ -35,11 +38,30 @@ struct TGridRow {
 };
 
 // The match-log window's rows of a filter (the numbers of
-// TQovMatchlogData::Fill) and, for a valid date, of that day: number, an
-// empty cell for the button, title (match id), legs or sets, averages, date,
-// match type (team kind), game type, leg format (chain id), player type.
+// TQovMatchlogData::Fill) and, for a valid date, of that day, read in one
+// statement: number, an empty cell for the button, title (match id), legs or
+// sets, averages, date, match type (team kind), game type, leg format (chain
+// id), player type.
 using TMatchLogRow = TGridRow<10>;
+inline constexpr int MatchLogTitleColumn = 2;
 Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection);
+// The row of a match numbered ANumber, its averages with the factor given.
+TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int ANumber, int AAveFactor);
+// Whether the row shows AText (letter case ignored) in its title or in one
+// of the cells right of it; an empty text shows every row.
+bool MatchLogRowShows(const TMatchLogRow& ARow, const QString& AText);
+// The rows that show AText, numbered again from 1.
+std::vector<TMatchLogRow> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText);
+// "n Match in log" for 0 and 1, "n Matches in log" above.
+QString MatchLogCountText(int AMatches);
+// The background of grid row ARow (from 1): shaded on odd rows, white on
+// even ones; a match of a chain takes the colour of its chain id's parity
+// instead, so that the matches of one chain stand out together.
+QColor MatchLogRowColour(int ARow, int ACueId);
+
+// A tournament in the match log's list: its date, name, "(" the places of
+// its draw ") Desc: " its description " (" its player type in lower case ")".
+QString MatchLogTournamentText(const TQovTournaments& ATournament);
 
 // The match editor's rows: every match newest first, or only AMatchId when
 // it is 1 or more: number, title (match id), result, averages, date, match

@@ -178,7 +178,7 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
-        QStringLiteral("mnuSixN"),     QStringLiteral("Matchlog2"),
+        QStringLiteral("mnuSixN"),
     };
     return pending;
 }

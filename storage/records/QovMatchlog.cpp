@@ -218,6 +218,8 @@ qov::Result<void> TQovMatchlog::DeleteMatch(int AMatchId, qov::DbConnection& ACo
              u"DELETE FROM DartsOut WHERE MatchId=?",
              u"DELETE FROM TeamMatchLog WHERE MatchId=?",
              u"DELETE FROM Scores WHERE MatchId=?",
+             u"DELETE FROM Matchcue WHERE MatchId=?",
+             u"UPDATE RoundRobinpoints SET MatchId=0 WHERE MatchId=?",
          }) {
         if (!AConnection.Execute(QString::fromUtf16(sql), {AMatchId}))
             return qov::WriteFailed(AConnection.LastError());
@@ -346,19 +348,78 @@ TQovMatchlogData::TQovMatchlogData(qov::DbConnection& AConnection)
 
 TQovMatchlogData::~TQovMatchlogData() = default;
 
+namespace {
+
+// The WHERE clause of a list filter and a day (none for an invalid date),
+// its values bound in AParams.
+QString MatchLogCondition(int AFilter, const QDate& ADate, qov::DbParams& AParams)
+{
+    QString condition = TextOf(kListFilters, AFilter);
+    if (ADate.isValid() && ADate > QDate(1899, 12, 31)) {
+        if (condition.isEmpty())
+            condition += QStringLiteral(" WHERE 0=0");
+        const qov::TQovSqlText day = qov::TQovUtil::DateToSQL(ADate, QStringLiteral("TheDate"));
+        condition += QStringLiteral(" AND ") + day.Sql + u' ';
+        AParams = day.Params;
+    }
+    return condition;
+}
+
+}  // namespace
+
 qov::Result<void> TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
 {
-    const QString filter = TextOf(kListFilters, AFilter);
-    QString sql = QStringLiteral("SELECT * FROM Matchlog ") + filter;
     qov::DbParams params;
-    if (ADate.isValid() && ADate > QDate(1899, 12, 31)) {
-        if (filter.isEmpty())
-            sql += QStringLiteral(" WHERE 0=0");
-        const qov::TQovSqlText day = qov::TQovUtil::DateToSQL(ADate, QStringLiteral("TheDate"));
-        sql += QStringLiteral(" AND ") + day.Sql + u' ';
-        params = day.Params;
+    const QString condition = MatchLogCondition(AFilter, ADate, params);
+    return OpenList(QStringLiteral("SELECT * FROM Matchlog ") + condition + kMatchlogOrder, params);
+}
+
+qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& ADate,
+                                                     qov::DbConnection& AConnection)
+{
+    qov::DbParams params;
+    const QString condition = MatchLogCondition(AFilter, ADate, params);
+    // The sides' sums come from one grouped pass over the stored legs of the
+    // listed matches, so that the list costs one statement however many
+    // matches it holds.
+    const QString listed = condition.isEmpty()
+        ? QString()
+        : QStringLiteral(" WHERE FMatchId IN (SELECT Id FROM Matchlog") + condition + u')';
+    const QString sql = QStringLiteral(
+        "SELECT Id,Title,TheDate,MatchType,Gametype,Playertype,LegSetL,LegSetR,LegFormat,CueId,"
+        "DartsL,PointsL,DartsR,PointsR FROM Matchlog LEFT JOIN "
+        "(SELECT FMatchId,"
+        "SUM(CASE WHEN FScoreside=0 THEN FDartsUsed ELSE 0 END) AS DartsL,"
+        "SUM(CASE WHEN FScoreside=0 THEN FTotalInLeg ELSE 0 END) AS PointsL,"
+        "SUM(CASE WHEN FScoreside=1 THEN FDartsUsed ELSE 0 END) AS DartsR,"
+        "SUM(CASE WHEN FScoreside=1 THEN FTotalInLeg ELSE 0 END) AS PointsR "
+        "FROM Savedlegs")
+        + listed + QStringLiteral(" GROUP BY FMatchId) AS Sides ON Sides.FMatchId=Matchlog.Id") + condition
+        + kMatchlogOrder;
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(sql, params))
+        return qov::Failure{query.LastError()};
+    std::vector<TMatchLogEntry> entries;
+    entries.reserve(std::size_t(query.RecordCount()));
+    // The columns by their place in the statement above.
+    for (query.First(); !query.Eof(); query.Next()) {
+        TMatchLogEntry& entry = entries.emplace_back();
+        entry.Id = query.AsInteger(0);
+        entry.Title = query.AsString(1);
+        entry.Date = query.AsDateTime(2);
+        entry.MatchType = query.AsInteger(3);
+        entry.Gametype = query.AsInteger(4);
+        entry.Playertype = query.AsInteger(5);
+        entry.LegSetLeft = query.AsInteger(6);
+        entry.LegSetRight = query.AsInteger(7);
+        entry.LegFormat = query.AsInteger(8);
+        entry.CueId = query.AsInteger(9);
+        entry.DartsLeft = query.AsInteger(10);
+        entry.PointsLeft = query.AsInteger(11);
+        entry.DartsRight = query.AsInteger(12);
+        entry.PointsRight = query.AsInteger(13);
     }
-    return OpenList(sql + kMatchlogOrder, params);
+    return entries;
 }
 
 qov::Result<void> TQovMatchlogData::FillSL(int APlayertype, int AMatchId)
@@ -443,19 +504,24 @@ void TQovMatchlogData::LoadRow()
     FCueId = row.AsInteger(QStringLiteral("CueId"));
 }
 
-int TQovMatchlogData::Matchobject() const
+int MatchLogTeamKind(int AGametype, int APlayertype)
 {
-    switch (FGametype) {
+    switch (AGametype) {
     case 2:
     case 4:
         return 4;
     case 3:
-        return FPlayertype >= 2 ? 2 : 1;
+        return APlayertype >= 2 ? 2 : 1;
     case 5:
         return 2;
     default:
         return 0;
     }
+}
+
+int TQovMatchlogData::Matchobject() const
+{
+    return MatchLogTeamKind(FGametype, FPlayertype);
 }
 
 QString TQovMatchlogData::LegSet() const

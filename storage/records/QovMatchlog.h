@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 namespace qov {
 
@@ -72,8 +73,10 @@ public:
     // Deletes the match and every row that refers to it, in one transaction:
     // its chain (the other matches of the chain are detached), statistics,
     // legs, checkouts, throws at doubles, visit scores, restore state and the
-    // deciding team leg; knockout draw places keep their entries but lose the
-    // result and the link. On a failure nothing is deleted.
+    // deciding team leg and its places in chains; knockout draw places keep
+    // their entries but lose the result and the link, and round-robin
+    // fixtures keep their result but lose the link. On a failure nothing is
+    // deleted.
     static qov::Result<void> DeleteMatch(int AMatchId, qov::DbConnection& AConnection);
     // Clears the list, adds "<select date>" (0), then each day on which a match
     // was played, newest first, in the short date format with the day's number
@@ -98,6 +101,10 @@ private:
 QString MatchlogMatchTypeText(int AMatchType);
 QString MatchlogGameTypeText(int AGametype);
 QString MatchlogPlayertypeText(int APlayertype);
+// The kind of team a match is played by: 4 for team of four and Six Nations,
+// 2 for Super League and for County of boys or girls, 1 for County of men or
+// women, else 0.
+int MatchLogTeamKind(int AGametype, int APlayertype);
 
 // A new Matchlog row for a match about to start; returns its id.
 qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int AStartFrom, const QDateTime& ADate,
@@ -108,6 +115,30 @@ qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int 
 qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& AConnection);
 // The match's title, "No match found !" when there is no such match.
 qov::Result<QString> GetMatchTitle(int AMatchId, qov::DbConnection& AConnection);
+
+// One match of the match log as its window lists it: the Matchlog row and
+// the darts and points each side threw over the match's stored legs.
+struct TMatchLogEntry {
+    int Id = 0;
+    QString Title;
+    QDateTime Date;
+    int MatchType = 0;
+    int Gametype = 0;
+    int Playertype = 0;
+    int LegSetLeft = 0;
+    int LegSetRight = 0;
+    int LegFormat = 0;
+    int CueId = 0;
+    int DartsLeft = 0;
+    int PointsLeft = 0;
+    int DartsRight = 0;
+    int PointsRight = 0;
+};
+
+// The matches of a list filter of TQovMatchlogData::Fill (0 all) and, for a
+// valid date, of that day, newest first, read in one statement.
+qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& ADate,
+                                                     qov::DbConnection& AConnection);
 
 // A browser over Matchlog rows, newest first, with the darts and points each
 // side threw in the current match, read on the connection it is given.

@@ -230,4 +230,15 @@ Result<int> TRoundRobinData::DeleteSeed(DbConnection& AConnection, int AId, int 
     return AConnection.RowsAffected();
 }
 
+Result<void> ListRoundRobins(TQovItemList& AList, DbConnection& AConnection)
+{
+    AList.clear();
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Id,Title FROM RoundRobin ORDER BY TheDate DESC,Id DESC")))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        AList.append({query.AsString(1), query.AsInteger(0)});
+    return {};
+}
+
 }  // namespace qov

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/QovItemList.h"
 #include "domain/util/QovResult.h"
 #include "storage/knockout/QovDraw.h"
 
@@ -87,5 +88,8 @@ public:
 
 // A new record loaded from the row AId (the defaults without a row).
 Result<TRoundRobinData> LoadRoundRobinData(DbConnection& AConnection, int AId);
+
+// The stored round robins, newest first: their titles with their ids.
+Result<void> ListRoundRobins(TQovItemList& AList, DbConnection& AConnection);
 
 }  // namespace qov

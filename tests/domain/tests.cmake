@@ -30,4 +30,5 @@ qov_add_test(test_domain qov_domain core SOURCES
     util/FastReplaceTest.cpp
     util/GridTextTest.cpp
     util/QovUtilTextsTest.cpp
-    util/RandomEngineTest.cpp)
+    util/RandomEngineTest.cpp
+    util/SheetCellsTest.cpp)

@@ -1,6 +1,7 @@
 qov_add_test(test_engine qov_engine core SOURCES
     files/ExchangeFilesTest.cpp
     files/MatchImportPlayersTest.cpp
+    files/XlsxBookTest.cpp
     games/AutoplayTemplatesTest.cpp
     games/AutoplayThrowTest.cpp
     games/RecordedLegsTest.cpp
@@ -52,6 +53,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     stats/AllStatsRebuildTest.cpp
     stats/CountyStatsScreenDataTest.cpp
     stats/LegStatsListTest.cpp
+    stats/MatchDeleteStatsTest.cpp
     stats/MatchDetailsTest.cpp
     stats/MatchStatsRebuildTest.cpp
     stats/MatchStatsScreenDataTest.cpp

@@ -4,12 +4,7 @@
 #include "domain/util/QovVersion.h"
 #include "engine/scoring/MatchLogLists.h"
 #include "platform/Dialogs.h"
-#include "ui/widgets/StatusBar.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
 
 namespace qov {
@@ -17,9 +12,9 @@ namespace qov {
 namespace {
 
 // Writes the rows below the grid's header, the objects under
-// MatchLogObjectRole; AEachRow is told the number of every row written.
-template <std::size_t N, class TEachRow>
-void WriteRows(QTableWidget& AGrid, const std::vector<TGridRow<N>>& ARows, const TEachRow& AEachRow)
+// MatchLogObjectRole.
+template <std::size_t N>
+void WriteRows(QTableWidget& AGrid, const std::vector<TGridRow<N>>& ARows)
 {
     AGrid.clearContents();
     AGrid.setColumnCount(int(N));
@@ -32,45 +27,16 @@ void WriteRows(QTableWidget& AGrid, const std::vector<TGridRow<N>>& ARows, const
                 item->setData(MatchLogObjectRole, data.Objects[std::size_t(col)]);
             AGrid.setItem(row, col, item);
         }
-        AEachRow(row + 1);
     }
     AGrid.resizeColumnsToContents();
 }
 
 }  // namespace
 
-int FillMatchLogGrid(int AFilter, QTableWidget& AGrid, TQovStatusBar* AStatusBar, const QDate& ADate,
-                     DbConnection& AConnection)
-{
-    const Result<std::vector<TMatchLogRow>> read = MatchLogRows(AFilter, ADate, AConnection);
-    if (!read)
-        ShowError(read.error());
-    const std::vector<TMatchLogRow> rows = read ? read.value() : std::vector<TMatchLogRow>{};
-    const int count = int(rows.size());
-    QProgressBar* progress = AStatusBar ? AStatusBar->ProgressBar() : nullptr;
-    if (progress) {
-        progress->setMaximum(count);
-        progress->setValue(0);
-    }
-    const int step = count > 10 ? count / 10 : 0;
-    WriteRows(AGrid, rows, [&](int ARow) {
-        auto* button = new QPushButton(QStringLiteral("+"));
-        button->setFixedSize(16, 16);
-        AGrid.setCellWidget(ARow - 1, 1, button);
-        if (progress && step > 0 && ARow % step == 0)
-            progress->setValue(ARow);
-        if (ARow % 20 == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    if (progress)
-        progress->setValue(0);
-    return count;
-}
-
 int FillEditorMatchLog(QTableWidget& AGrid, int AMatchId, DbConnection& AConnection)
 {
     const std::vector<TEditorMatchRow> rows = EditorMatchLogRows(AMatchId, AConnection);
-    WriteRows(AGrid, rows, [](int) {});
+    WriteRows(AGrid, rows);
     return int(rows.size());
 }
 

@@ -9,17 +9,11 @@ class QTableWidget;
 namespace qov {
 
 class DbConnection;
-class TQovStatusBar;
 
 // The item data role under which the grids keep the numbers of their cells
 // (match id, team kind, chain id).
 inline constexpr int MatchLogObjectRole = Qt::UserRole;
 
-// The match-log window's grid: one row per match of the filter (and of the
-// day, for a valid date), with a "+" button in column 1; the status bar's
-// progress bar follows the rows and the columns are fitted. Gives the rows.
-int FillMatchLogGrid(int AFilter, QTableWidget& AGrid, TQovStatusBar* AStatusBar, const QDate& ADate,
-                     DbConnection& AConnection);
 // The match editor's list of matches: all, or the match AMatchId when it is
 // 1 or more. Gives the rows.
 int FillEditorMatchLog(QTableWidget& AGrid, int AMatchId, DbConnection& AConnection);

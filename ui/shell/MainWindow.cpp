@@ -32,6 +32,7 @@
 #include "ui/stats/AveragesWindow.h"
 #include "ui/stats/EditPercentWindow.h"
 #include "ui/stats/LegStatsWindow.h"
+#include "ui/stats/MatchLogWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
@@ -320,6 +321,11 @@ void TfrmMDImain::ConnectCommands()
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
                  OpenLegStats(FMdiArea, 1, 501, *connection);
+         }},
+        {QStringLiteral("Matchlog2"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenMatchLog(FMdiArea, *connection);
          }},
         {QStringLiteral("mnuPercent"),
          [this] {

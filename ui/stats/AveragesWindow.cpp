@@ -8,8 +8,8 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/stats/QovAverages.h"
 #include "ui/shell/WindowPicture.h"
-#include "ui/stats/StatsGridFile.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCheckBox>
@@ -43,6 +43,8 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     refresh->setToolTip(u"Run query..."_s);
     QAction* save = tools->addAction(u"Save as"_s, this, &TfrmAve::SaveAs);
     save->setToolTip(u"Save grid contents to a file..."_s);
+    actExcel = tools->addAction(u"Send data to Excel"_s, this, &TfrmAve::SendToExcel);
+    actExcel->setEnabled(false);
     QAction* picture = tools->addAction(u"Save as JPG"_s, this, [this] { SaveFormAsJpeg(ChildFrame(*this), {}); });
     picture->setToolTip(u"Save screen to JPG"_s);
     tools->addSeparator();
@@ -134,6 +136,7 @@ void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
     strGrid->ClearRows();
     strGrid->SetRowCount(2);
     FRecords->clear();
+    actExcel->setEnabled(false);
     TAverageFilter filter;
     filter.PlayerType = APlayerTypeItem == kAllPlayerTypes ? -1 : APlayerTypeItem - 1;
     if (ADay > 0)
@@ -174,6 +177,7 @@ void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
     RenumberRows();
     FRecords->setText(u"%1 records"_s.arg(rows.size()));
+    actExcel->setEnabled(true);
     strGrid->resizeColumnsToContents();
 }
 
@@ -191,9 +195,14 @@ bool TfrmAve::HasRows() const
 
 void TfrmAve::SaveAs()
 {
-    if (!HasRows())
-        return;
-    SaveStatsGridAs(*strGrid);
+    if (HasRows())
+        SaveGridAs(*strGrid);
+}
+
+void TfrmAve::SendToExcel()
+{
+    if (HasRows())
+        ExportGridToExcel(*strGrid, windowTitle(), u"TotAve"_s + cmbPlayerType->currentText());
 }
 
 TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection)

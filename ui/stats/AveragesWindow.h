@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -38,6 +39,10 @@ public:
     QString StatusText() const;
     // Asks for a file and writes the table to it (its type by the extension).
     void SaveAs();
+    // Writes the table into a new workbook in the export folder and offers
+    // to open it; the command is enabled while the table has rows.
+    void SendToExcel();
+    QAction* ExcelAction() const { return actExcel; }
 
 private:
     // APlayerTypeItem 1..5 (Mens .. All), ADay the day number (0: all days).
@@ -55,6 +60,7 @@ private:
     QLineEdit* txtHeader = nullptr;
     QStatusBar* stBar = nullptr;
     QLabel* FRecords = nullptr;
+    QAction* actExcel = nullptr;
 };
 
 // The averages window as a child of the main window's area.

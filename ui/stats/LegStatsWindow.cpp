@@ -8,7 +8,7 @@
 #include "storage/db/WaitCursor.h"
 #include "storage/records/QovMatchlog.h"
 #include "ui/stats/LegStatsGrid.h"
-#include "ui/stats/StatsGridFile.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -204,7 +204,7 @@ void TfrmLegs::ShowRowMatch(const QPoint& APosition)
 
 void TfrmLegs::SaveAs()
 {
-    SaveStatsGridAs(*strGrid);
+    SaveGridAs(*strGrid);
 }
 
 TfrmLegs* OpenLegStats(QMdiArea* AArea, int AIndex, int AStartScore, DbConnection& AConnection)

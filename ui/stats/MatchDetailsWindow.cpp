@@ -5,7 +5,7 @@
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
 #include "ui/shell/WindowPicture.h"
-#include "ui/stats/StatsGridFile.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -156,7 +156,7 @@ void TfrmMatchDetails::SaveAs()
 {
     if (!FTable.HasData())
         return;
-    SaveStatsGridAs(*strGrid);
+    SaveGridAs(*strGrid);
 }
 
 TfrmMatchDetails* OpenMatchDetails(QMdiArea* AArea, int AKind, int AMatchId, int APlayerType, const QString& ATitle,

@@ -105,6 +105,24 @@ void TQovGrid::SetObjects(int ACol, int ARow, int AValue)
         cell->setData(Qt::UserRole, AValue);
 }
 
+void TQovGrid::SetCell(int ACol, int ARow, const QString& AText, int AObject, Qt::Alignment AAlignment)
+{
+    if (ARow < FFixedRows || !IsCell(ACol, ARow) || item(ARow - FFixedRows, ACol)) {
+        SetCells(ACol, ARow, AText);
+        if (AObject != 0)
+            SetObjects(ACol, ARow, AObject);
+        if (AAlignment != Qt::Alignment())
+            SetCellAlignment(ACol, ARow, AAlignment);
+        return;
+    }
+    auto* cell = new QTableWidgetItem(AText);
+    if (AObject != 0)
+        cell->setData(Qt::UserRole, AObject);
+    if (AAlignment != Qt::Alignment())
+        cell->setTextAlignment(AAlignment);
+    setItem(ARow - FFixedRows, ACol, cell);
+}
+
 void TQovGrid::SetCellColors(int ACol, int ARow, const QColor& ABackground, const QColor& AText)
 {
     QTableWidgetItem* cell = Item(ACol, ARow);
@@ -195,6 +213,12 @@ void TQovGrid::ClearRows()
     for (int row = 0; row < rowCount(); ++row)
         for (int col = 0; col < columnCount(); ++col)
             delete takeItem(row, col);
+}
+
+void TQovGrid::ResetRows(int ARows)
+{
+    setRowCount(0);
+    SetRowCount(ARows);
 }
 
 void TQovGrid::SetCurrentCell(int ACol, int ARow)
@@ -310,6 +334,26 @@ Result<void> TQovGrid::SaveToFile(const QString& AFileName) const
     if (file.write(bytes) != bytes.size() || !file.flush())
         return Failure{file.errorString()};
     return {};
+}
+
+TSheetTable TQovGrid::SheetTable(const QString& ASheetName) const
+{
+    TSheetTable table;
+    table.SheetName = ASheetName;
+    for (int col = 0; col < ColCount(); ++col)
+        if (!isColumnHidden(col)) {
+            table.Headers << (FFixedRows == 1 ? Cells(col, 0) : QString());
+            table.ColumnPixels.push_back(columnWidth(col));
+        }
+    table.Rows.reserve(std::size_t(rowCount()));
+    for (int row = FFixedRows; row < RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < ColCount(); ++col)
+            if (!isColumnHidden(col))
+                cells << Cells(col, row);
+        table.Rows.push_back(cells);
+    }
+    return table;
 }
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "engine/files/GridWorkbook.h"
 
 #include <QColor>
 #include <QTableWidget>
@@ -33,6 +34,10 @@ public:
     void SetCells(int ACol, int ARow, const QString& AText);
     // The integer object of a cell; 0 when none.
     int Objects(int ACol, int ARow) const;
+    // A cell's text, object and alignment at once: an empty data cell is
+    // made whole before it joins the grid, which over thousands of rows is
+    // much faster than a call for each.
+    void SetCell(int ACol, int ARow, const QString& AText, int AObject = 0, Qt::Alignment AAlignment = {});
     void SetObjects(int ACol, int ARow, int AValue);
     // An invalid colour leaves the grid's own.
     void SetCellColors(int ACol, int ARow, const QColor& ABackground, const QColor& AText);
@@ -65,6 +70,8 @@ public:
     // Writes the header row and the data rows of the visible columns to a
     // file, its type by the extension (CSV, HTML, text, Word; CSV else).
     Result<void> SaveToFile(const QString& AFileName) const;
+    // The visible columns as a sheet: header texts, widths and data rows.
+    TSheetTable SheetTable(const QString& ASheetName) const;
 
     // Merges ACols cells of a data row from ACol on into one cell (shown with
     // the first cell's text); a block that does not fit is cut at the last
@@ -75,6 +82,9 @@ public:
     void MoveRow(int AFrom, int ATo);
     // Empties every data row.
     void ClearRows();
+    // Drops every data row and makes ARows empty rows (counted with the
+    // fixed row, as SetRowCount counts).
+    void ResetRows(int ARows);
 
     // The current cell; row 0 when none.
     int Col() const { return currentColumn(); }

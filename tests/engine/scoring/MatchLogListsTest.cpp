@@ -1,6 +1,8 @@
 #include "engine/scoring/MatchEditorGrid.h"
 #include "engine/scoring/MatchLogLists.h"
 
+#include "platform/DelphiFormat.h"
+#include "storage/knockout/QovTournaments.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
 #include <QFile>
@@ -84,6 +86,73 @@ TEST_F(MatchLogListsTest, MatchLogRowsOfAFilterAndADay)
     EXPECT_EQ(women[0].Objects[2], 4);
     EXPECT_EQ(MatchLogRows(0, QDate(2026, 3, 1), Db()).value().size(), 3u);
     EXPECT_TRUE(MatchLogRows(7, QDate(2026, 3, 1), Db()).value().empty());
+}
+
+TEST_F(MatchLogListsTest, MatchLogRowsOfACategoryAndTypeAcrossTheFilters)
+{
+    struct Case {
+        int Filter;
+        std::vector<int> Ids;
+    };
+    // 2 women's singles, 7 ladies' pairs, 8 team matches (none), 11 triples.
+    for (const Case& c : {Case{0, {3, 2, 1, 4, 5}}, Case{1, {1}}, Case{2, {4}}, Case{6, {2}}, Case{7, {5}},
+                          Case{8, {}}, Case{10, {3, 2, 1, 4, 5}}, Case{11, {3}}}) {
+        std::vector<int> ids;
+        const std::vector<TMatchLogRow> rows = MatchLogRows(c.Filter, QDate(), Db()).value();
+        for (const TMatchLogRow& row : rows)
+            ids.push_back(row.Objects[MatchLogTitleColumn]);
+        EXPECT_EQ(ids, c.Ids) << "filter " << c.Filter;
+    }
+    // A day without matches, and a category on a day.
+    EXPECT_TRUE(MatchLogRows(0, QDate(2026, 3, 2), Db()).value().empty());
+    EXPECT_EQ(MatchLogRows(1, QDate(2026, 3, 1), Db()).value().size(), 1u);
+    EXPECT_EQ(MatchLogRows(2, QDate(2026, 2, 14), Db()).value().size(), 1u);
+}
+
+TEST_F(MatchLogListsTest, TheTextFilterFindsTitlesAndShownDetailsAndNumbersTheRowsAgain)
+{
+    const std::vector<TMatchLogRow> all = MatchLogRows(0, QDate(), Db()).value();
+    struct Case {
+        QString Text;
+        std::vector<int> Ids;
+    };
+    for (const Case& c : {Case{QString(), {3, 2, 1, 4, 5}}, Case{u"  "_s, {3, 2, 1, 4, 5}},
+                          Case{u"lee"_s, {2, 1}}, Case{u"FOX/KIM"_s, {2}}, Case{u"pairs"_s, {2, 5}},
+                          Case{u"Super League"_s, {2, 1}}, Case{u"women"_s, {4, 5}}, Case{u"301"_s, {4}},
+                          Case{u"3-1"_s, {4}}, Case{u"nobody"_s, {}}}) {
+        const std::vector<TMatchLogRow> shown = FilterMatchLogRows(all, c.Text);
+        std::vector<int> ids;
+        for (const TMatchLogRow& row : shown)
+            ids.push_back(row.Objects[MatchLogTitleColumn]);
+        EXPECT_EQ(ids, c.Ids) << c.Text.toStdString();
+        for (std::size_t row = 0; row < shown.size(); ++row)
+            EXPECT_EQ(shown[row].Cells[0], QString::number(row + 1)) << c.Text.toStdString();
+    }
+}
+
+TEST_F(MatchLogListsTest, CountTextAndRowColours)
+{
+    EXPECT_EQ(MatchLogCountText(0), u"0 Match in log"_s);
+    EXPECT_EQ(MatchLogCountText(1), u"1 Match in log"_s);
+    EXPECT_EQ(MatchLogCountText(2), u"2 Matches in log"_s);
+    EXPECT_EQ(MatchLogRowColour(1, 0), QColor(234, 244, 255));
+    EXPECT_EQ(MatchLogRowColour(2, 0), QColor(Qt::white));
+    // A chain colours its rows by its id, wherever they stand.
+    EXPECT_EQ(MatchLogRowColour(2, 7), QColor(255, 232, 163));
+    EXPECT_EQ(MatchLogRowColour(1, 8), QColor(236, 233, 216));
+}
+
+TEST_F(MatchLogListsTest, ATournamentIsListedWithItsDateDrawAndPlayerType)
+{
+    TQovTournaments tournament;
+    tournament.Id = 4;
+    tournament.Tournamentname = u"Spring Open"_s;
+    tournament.Desc = u"Men's singles"_s;
+    tournament.Drawtype = 2;
+    tournament.Playertype = 1;
+    tournament.TheDate = QDate(2026, 4, 5);
+    EXPECT_EQ(MatchLogTournamentText(tournament),
+              DateToStr(QDate(2026, 4, 5)) + u"  Spring Open(32) Desc: Men's singles (women)"_s);
 }
 
 TEST_F(MatchLogListsTest, EditorRowsOfAllMatchesOrOne)

@@ -187,6 +187,48 @@ TEST_F(QovMatchlogTest, DeletingAMatchRemovesEveryRowOfItAndKeepsTheDrawPlaces)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE MatchId=0 AND Legswon=0 AND Matchnum=3")), 2);
 }
 
+TEST_F(QovMatchlogTest, ADeletedMatchLeavesNoRowInAnyTableThatNamesAMatch)
+{
+    // MatchId of these tables counts the sessions of the practice games, not
+    // the matches of the log.
+    const QStringList otherLogs = {QStringLiteral("RTBoardData"), QStringLiteral("Scoring24Data")};
+    const int kept = NewMatch(QStringLiteral("kept"));
+    const int id = NewMatch(QStringLiteral("deleted"));
+    std::vector<std::pair<QString, QString>> columns;
+    for (const QString& table : Db().TableNames()) {
+        if (otherLogs.contains(table, Qt::CaseInsensitive))
+            continue;
+        for (const QString& column : Db().ColumnNames(table))
+            if (column.compare(QStringLiteral("MatchId"), Qt::CaseInsensitive) == 0
+                || column.compare(QStringLiteral("FMatchId"), Qt::CaseInsensitive) == 0)
+                columns.emplace_back(table, column);
+    }
+    ASSERT_GE(columns.size(), 10u) << "every table of a match's rows is found";
+    const auto count = [&](const std::pair<QString, QString>& AColumn, int AMatchId) {
+        return Number(QStringLiteral("SELECT COUNT(*) FROM ") + AColumn.first + QStringLiteral(" WHERE ")
+                          + AColumn.second + QStringLiteral("=?"),
+                      {AMatchId});
+    };
+    for (const auto& column : columns)
+        for (const int match : {kept, id})
+            Exec(QStringLiteral("INSERT INTO ") + column.first + QStringLiteral(" (") + column.second
+                     + QStringLiteral(") VALUES(?)"),
+                 {match});
+    const qint64 drawPlaces = Number(QStringLiteral("SELECT COUNT(*) FROM Draw"));
+    const qint64 fixtures = Number(QStringLiteral("SELECT COUNT(*) FROM RoundRobinpoints"));
+
+    ASSERT_TRUE(TQovMatchlog::DeleteMatch(id, Db()));
+
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog WHERE Id=?"), {id}), 0);
+    for (const auto& column : columns) {
+        EXPECT_EQ(count(column, id), 0) << column.first.toStdString();
+        EXPECT_EQ(count(column, kept), 1) << column.first.toStdString();
+    }
+    // Places in draws and round-robin fixtures stay, without the match.
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw")), drawPlaces);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM RoundRobinpoints")), fixtures);
+}
+
 TEST_F(QovMatchlogTest, DeletingAMatchIsAllOrNothing)
 {
     const int id = NewMatch(QStringLiteral("m"));

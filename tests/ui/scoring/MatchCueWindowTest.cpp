@@ -1,5 +1,7 @@
 #include "ui/scoring/MatchCueWindow.h"
 #include "ui/scoring/MatchLogGrids.h"
+#include "ui/stats/MatchLogWindow.h"
+#include "ui/widgets/QovGrid.h"
 
 #include "domain/util/QovVersion.h"
 #include "platform/DelphiFormat.h"
@@ -11,7 +13,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -202,20 +203,9 @@ TEST_F(MatchCueWindowTest, FirstChainedMatchMakesAChainWithoutAWindow)
     EXPECT_EQ(Number(QStringLiteral("SELECT Pos FROM Matchcue WHERE MatchId=?"), {match}), 1);
 }
 
-TEST_F(MatchCueWindowTest, MatchLogGridsFromTheFixture)
+TEST_F(MatchCueWindowTest, EditorMatchLogGridFromTheFixture)
 {
     Load();
-    QTableWidget grid;
-    EXPECT_EQ(FillMatchLogGrid(0, grid, nullptr, QDate(), Db()), 5);
-    EXPECT_EQ(grid.rowCount(), 5);
-    EXPECT_EQ(grid.columnCount(), 10);
-    EXPECT_EQ(grid.item(0, 2)->text(), u"Devon v Kent triples"_s);
-    EXPECT_EQ(grid.item(0, 2)->data(MatchLogObjectRole).toInt(), 3);
-    EXPECT_EQ(grid.item(2, 8)->data(MatchLogObjectRole).toInt(), 1);
-    auto* button = qobject_cast<QPushButton*>(grid.cellWidget(4, 1));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), u"+"_s);
-
     QTableWidget editor;
     EXPECT_EQ(FillEditorMatchLog(editor, 4, Db()), 1);
     EXPECT_EQ(editor.item(0, 1)->text(), u"Ann's final"_s);
@@ -227,8 +217,9 @@ TEST_F(MatchCueWindowTest, MatchLogGridsFromTheFixture)
 TEST_F(MatchCueWindowTest, DateOfALoggedMatchIsEditedInItsCell)
 {
     Load();
-    QTableWidget grid;
-    FillMatchLogGrid(0, grid, nullptr, QDate(), Db());
+    TfrmMatchLog log(Db());
+    log.Init();
+    QTableWidget& grid = log.Grid();
     // Row 3 holds Ann's final (match 4).
     ASSERT_EQ(grid.item(3, 2)->data(MatchLogObjectRole).toInt(), 4);
     const auto storedDate = [this] {

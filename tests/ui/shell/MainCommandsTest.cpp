@@ -20,7 +20,9 @@
 #include "ui/shell/DatabaseCommands.h"
 #include "ui/shell/MainCommands.h"
 #include "ui/shell/MainRoutines.h"
+#include "ui/stats/MatchLogWindow.h"
 #include "ui/widgets/HistoryList.h"
+#include "ui/widgets/QovGrid.h"
 
 #include "tests/ui/shell/MainWindowFixture.h"
 
@@ -801,6 +803,23 @@ TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 30));
     ASSERT_EQ(window.MdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(window.MdiArea()->subWindowList().front()->widget()->windowTitle(), QStringLiteral("Match setup"));
+}
+
+TEST_F(MainCommandsTest, MatchLogOpensAsAChildAndFollowsNewMatches)
+{
+    TfrmMDImain& window = Started();
+    Trigger(QStringLiteral("Matchlog2"));
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    auto* log = qobject_cast<TfrmMatchLog*>(window.MdiArea()->subWindowList().front()->widget());
+    ASSERT_NE(log, nullptr);
+    const int before = log->Grid().RowCount();
+    ASSERT_TRUE(SharedConnection()->Execute(
+        QStringLiteral("INSERT INTO Matchlog (Title,TheDate) VALUES ('Late match','2030-01-01 20:00:00')")));
+    // A score window that stored a match tells the main window, which
+    // refreshes the match log.
+    SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
+    EXPECT_EQ(log->Grid().Cells(TfrmMatchLog::colTitle, 1), QStringLiteral("Late match"));
+    EXPECT_GE(log->Grid().RowCount(), before);
 }
 
 TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)

@@ -1,0 +1,61 @@
+#include "engine/files/GridWorkbook.h"
+
+#include "domain/util/SheetCells.h"
+#include "engine/files/XlsxBook.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qov {
+
+namespace {
+
+// A screen width in pixels as the workbook's width in characters.
+double CharactersOf(int APixels)
+{
+    return APixels * 1.2 / 7.2;
+}
+
+}  // namespace
+
+Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName, const QLocale& ALocale)
+{
+    XlsxBook book(AFileName);
+    const int sheet = book.AddSheet(ATable.SheetName);
+    for (int col = 0; col < int(ATable.ColumnPixels.size()); ++col)
+        book.SetColumnWidth(sheet, col, CharactersOf(ATable.ColumnPixels[std::size_t(col)]));
+    for (int col = 0; col < ATable.Headers.size(); ++col)
+        book.WriteText(sheet, 0, col, ATable.Headers[col], true);
+    for (int row = 0; row < int(ATable.Rows.size()); ++row) {
+        const QStringList& cells = ATable.Rows[std::size_t(row)];
+        for (int col = 0; col < cells.size(); ++col) {
+            const TSheetCell cell = SheetCellOf(cells[col], ALocale);
+            switch (cell.Kind) {
+            case TSheetCellKind::Integer:
+            case TSheetCellKind::Decimal:
+                book.WriteNumber(sheet, row + 1, col, cell.Number, cell.NumberFormat);
+                break;
+            case TSheetCellKind::Date:
+                book.WriteDateTime(sheet, row + 1, col, QDateTime(cell.Date, QTime(0, 0)), cell.NumberFormat);
+                break;
+            case TSheetCellKind::Text:
+                if (!cells[col].isEmpty())
+                    book.WriteText(sheet, row + 1, col, cells[col]);
+                break;
+            }
+        }
+    }
+    return book.Save();
+}
+
+QString NumberedWorkbookName(const QString& AFolder, const QString& ABase)
+{
+    const QDir folder(AFolder);
+    for (int number = 1;; ++number) {
+        const QString name = folder.filePath(QStringLiteral("%1%2.xlsx").arg(ABase).arg(number));
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+}  // namespace qov

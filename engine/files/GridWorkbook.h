@@ -1,0 +1,32 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qov {
+
+// A grid as one sheet of a workbook: its header row, the widths of its
+// columns on screen and its data rows, all as the grid shows them.
+struct TSheetTable {
+    QString SheetName;
+    QStringList Headers;
+    std::vector<int> ColumnPixels;
+    std::vector<QStringList> Rows;
+};
+
+// Writes the table as a one-sheet workbook: the header row in bold, the
+// columns as wide as on screen, every data cell as the number, date or text
+// its text reads as in ALocale (SheetCellOf).
+Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
+                                const QLocale& ALocale = QLocale());
+
+// "<folder>/<base>N.xlsx" with the first N from 1 for which no file exists,
+// so that an export never overwrites an earlier one.
+QString NumberedWorkbookName(const QString& AFolder, const QString& ABase);
+
+}  // namespace qov

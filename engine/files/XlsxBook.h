@@ -1,0 +1,60 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+namespace qov {
+
+// An Excel workbook (xlsx) being written: sheets, cells of text, numbers and
+// dates, column widths and bold cells. Nothing reaches the disk until Save;
+// a book dropped unsaved writes no file. A cell that cannot be written (a
+// text too long for a cell, a row or column beyond the sheet) is remembered
+// and makes Save fail with its reason.
+class XlsxBook {
+public:
+    explicit XlsxBook(const QString& AFileName);
+    ~XlsxBook();
+    XlsxBook(const XlsxBook&) = delete;
+    XlsxBook& operator=(const XlsxBook&) = delete;
+
+    // A new sheet after the others; gives its index (from 0), or -1 when the
+    // book was saved or could not be made. The name is made fit for a sheet:
+    // characters a sheet name cannot hold become blanks, it is cut to 31
+    // characters, and a name already taken (or an empty one) gets a number.
+    int AddSheet(const QString& AName);
+
+    // Rows and columns from 0. ANumberFormat is an Excel number format
+    // ("0", "0.00", "dd/mm/yyyy"); empty for the general one.
+    void WriteText(int ASheet, int ARow, int ACol, const QString& AText, bool ABold = false);
+    void WriteNumber(int ASheet, int ARow, int ACol, double AValue, const QString& ANumberFormat = QString());
+    void WriteDateTime(int ASheet, int ARow, int ACol, const QDateTime& AValue, const QString& ANumberFormat);
+    // The width of a column in characters of the default font.
+    void SetColumnWidth(int ASheet, int ACol, double AWidth);
+
+    // Writes the file. The book is finished either way: later writes do
+    // nothing and a second Save fails.
+    Result<void> Save();
+
+private:
+    lxw_worksheet* Sheet(int AIndex);
+    lxw_format* CellFormat(bool ABold, const QString& ANumberFormat);
+    void Remember(int AError, int ARow, int ACol);
+
+    QString FFileName;
+    lxw_workbook* FBook = nullptr;
+    std::vector<lxw_worksheet*> FSheets;
+    QStringList FSheetNames;
+    QHash<QString, lxw_format*> FFormats;
+    QString FError;
+};
+
+}  // namespace qov

@@ -1,0 +1,65 @@
+#include "domain/util/SheetCells.h"
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CellCase {
+    const char* Locale;
+    QString Text;
+    TSheetCellKind Kind;
+    double Number;
+    QString NumberFormat;
+};
+
+}  // namespace
+
+TEST(SheetCells, TextsBecomeNumbersDatesOrTextByTheLocalesSeparators)
+{
+    using K = TSheetCellKind;
+    const CellCase cases[] = {
+        {"en_GB", u"42"_s, K::Integer, 42, u"0"_s},
+        {"en_GB", u"-17"_s, K::Integer, -17, u"0"_s},
+        {"en_GB", u"20.07"_s, K::Decimal, 20.07, u"0.00;[Red]-0.00"_s},
+        {"en_GB", u"0.00"_s, K::Decimal, 0, u"0"_s},
+        {"en_GB", u"1,234.5"_s, K::Decimal, 1234.5, u"#,##0.00;[Red]-#,##0.00"_s},
+        {"de_DE", u"1.234,5"_s, K::Decimal, 1234.5, u"#,##0.00;[Red]-#,##0.00"_s},
+        {"de_DE", u",5"_s, K::Decimal, 0.5, u"0.00;[Red]-0.00"_s},
+        // A result or a score line is no number, nor written as a 0.
+        {"en_GB", u"4-2"_s, K::Text, 0, QString()},
+        {"en_GB", u"20.07-19.48"_s, K::Text, 0, QString()},
+        {"en_GB", u"--5"_s, K::Text, 0, QString()},
+        {"en_GB", u"1.2.3"_s, K::Text, 0, QString()},
+        {"de_DE", u".123"_s, K::Text, 0, QString()},
+        {"de_DE", u"1.23.456"_s, K::Text, 0, QString()},
+        {"en_GB", u"-"_s, K::Text, 0, QString()},
+        {"en_GB", u"Ann v Bob"_s, K::Text, 0, QString()},
+        {"en_GB", u""_s, K::Text, 0, QString()},
+    };
+    for (const CellCase& c : cases) {
+        const TSheetCell cell = SheetCellOf(c.Text, QLocale(QString::fromLatin1(c.Locale)));
+        EXPECT_EQ(cell.Kind, c.Kind) << c.Locale << " " << c.Text.toStdString();
+        EXPECT_DOUBLE_EQ(cell.Number, c.Number) << c.Text.toStdString();
+        EXPECT_EQ(cell.NumberFormat, c.NumberFormat) << c.Text.toStdString();
+    }
+}
+
+TEST(SheetCells, TenCharacterDatesInTheLocalesShortFormAreDates)
+{
+    const TSheetCell british = SheetCellOf(u"17/05/2024"_s, QLocale(u"en_GB"_s));
+    EXPECT_EQ(british.Kind, TSheetCellKind::Date);
+    EXPECT_EQ(british.Date, QDate(2024, 5, 17));
+    EXPECT_EQ(british.NumberFormat, u"dd/mm/yyyy"_s);
+
+    const TSheetCell german = SheetCellOf(u"17.05.2024"_s, QLocale(u"de_DE"_s));
+    EXPECT_EQ(german.Kind, TSheetCellKind::Date);
+    EXPECT_EQ(german.Date, QDate(2024, 5, 17));
+
+    // The date with its time is longer: it stays text, as the grid shows it.
+    EXPECT_EQ(SheetCellOf(u"17/05/2024 19:30"_s, QLocale(u"en_GB"_s)).Kind, TSheetCellKind::Text);
+    // Not a day of the calendar.
+    EXPECT_EQ(SheetCellOf(u"31/02/2024"_s, QLocale(u"en_GB"_s)).Kind, TSheetCellKind::Text);
+}

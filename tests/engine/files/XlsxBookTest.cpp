@@ -1,0 +1,215 @@
+#include "engine/files/GridWorkbook.h"
+#include "engine/files/XlsxBook.h"
+
+#include "platform/Zip.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <map>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a workbook file holds, read back from its parts: the sheet names and,
+// per sheet, every cell by its name ("B3") with its value (shared strings
+// resolved), whether its style is bold and its number format, and the
+// column widths.
+struct ReadBook {
+    QStringList Sheets;
+    std::vector<std::map<QString, QString>> Cells;
+    std::vector<std::map<QString, int>> Styles;
+    std::vector<std::vector<double>> Widths;
+    QStringList NumberFormats;  // by style index
+    std::vector<bool> Bold;     // by style index
+};
+
+QByteArray Part(const QString& AFolder, const QString& AName)
+{
+    QFile file(QDir(AFolder).filePath(AName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ReadBook ReadWorkbook(const QString& AFile, const QString& AFolder)
+{
+    ReadBook book;
+    QString error;
+    EXPECT_TRUE(Unzip(AFile, AFolder, nullptr, &error)) << error.toStdString();
+    QStringList shared;
+    for (QXmlStreamReader xml(Part(AFolder, u"xl/sharedStrings.xml"_s)); !xml.atEnd();)
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"t")
+            shared << xml.readElementText();
+    for (QXmlStreamReader xml(Part(AFolder, u"xl/workbook.xml"_s)); !xml.atEnd();)
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet")
+            book.Sheets << xml.attributes().value(u"name"_s).toString();
+    std::map<int, QString> formats{{0, QString()}, {1, u"0"_s}, {2, u"0.00"_s}, {14, u"m/d/yyyy"_s}};
+    std::vector<bool> fontsBold;
+    bool inCellXfs = false;
+    bool inFont = false;
+    for (QXmlStreamReader xml(Part(AFolder, u"xl/styles.xml"_s)); !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == u"cellXfs")
+            inCellXfs = false;
+        if (token == QXmlStreamReader::EndElement && xml.name() == u"font")
+            inFont = false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"numFmt")
+            formats[xml.attributes().value(u"numFmtId"_s).toInt()] = xml.attributes().value(u"formatCode"_s).toString();
+        if (xml.name() == u"font") {
+            inFont = true;
+            fontsBold.push_back(false);
+        }
+        if (inFont && xml.name() == u"b")
+            fontsBold.back() = true;
+        if (xml.name() == u"cellXfs")
+            inCellXfs = true;
+        if (inCellXfs && xml.name() == u"xf") {
+            book.NumberFormats << formats[xml.attributes().value(u"numFmtId"_s).toInt()];
+            const int font = xml.attributes().value(u"fontId"_s).toInt();
+            book.Bold.push_back(font < int(fontsBold.size()) && fontsBold[std::size_t(font)]);
+        }
+    }
+    for (int sheet = 1; sheet <= book.Sheets.size(); ++sheet) {
+        auto& cells = book.Cells.emplace_back();
+        auto& styles = book.Styles.emplace_back();
+        auto& widths = book.Widths.emplace_back();
+        QXmlStreamReader xml(Part(AFolder, u"xl/worksheets/sheet%1.xml"_s.arg(sheet)));
+        QString cell;
+        QString type;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"col")
+                widths.push_back(xml.attributes().value(u"width"_s).toDouble());
+            if (xml.name() == u"c") {
+                cell = xml.attributes().value(u"r"_s).toString();
+                type = xml.attributes().value(u"t"_s).toString();
+                styles[cell] = xml.attributes().value(u"s"_s).toInt();
+                cells[cell] = QString();
+            }
+            if (xml.name() == u"v") {
+                const QString value = xml.readElementText();
+                cells[cell] = type == u"s" ? shared.value(value.toInt()) : value;
+            }
+        }
+    }
+    return book;
+}
+
+class XlsxBookTest : public test::TestEnvironment {};
+
+}  // namespace
+
+TEST_F(XlsxBookTest, AWorkbookReadsBackWithItsSheetsCellsWidthsAndFormats)
+{
+    const QString file = TempPath(u"book.xlsx"_s);
+    {
+        XlsxBook book(file);
+        const int first = book.AddSheet(u"Averages"_s);
+        const int second = book.AddSheet(u"Averages"_s);
+        const int odd = book.AddSheet(u"Men/Women [A]: 2026?"_s);
+        ASSERT_EQ((std::vector<int>{first, second, odd}), (std::vector<int>{0, 1, 2}));
+        book.WriteText(first, 0, 0, u"Name"_s, true);
+        book.WriteText(first, 1, 0, u"Ærlig Ødegård"_s);
+        book.WriteNumber(first, 1, 1, 20.07, u"0.00"_s);
+        book.WriteNumber(first, 2, 1, 180);
+        book.WriteDateTime(first, 1, 2, QDateTime(QDate(2026, 3, 1), QTime(12, 0)), u"dd/mm/yyyy"_s);
+        book.SetColumnWidth(first, 0, 30);
+        book.WriteText(second, 4, 3, u"second"_s);
+        EXPECT_FALSE(QFileInfo::exists(file)) << "nothing is written before Save";
+        ASSERT_TRUE(book.Save());
+        EXPECT_FALSE(book.Save()) << "a saved book is finished";
+    }
+    const ReadBook read = ReadWorkbook(file, TempPath(u"unzipped"_s));
+    EXPECT_EQ(read.Sheets, (QStringList{u"Averages"_s, u"Averages 1"_s, u"Men Women  A   2026"_s}));
+    const auto& cells = read.Cells[0];
+    EXPECT_EQ(cells.at(u"A1"_s), u"Name"_s);
+    EXPECT_EQ(cells.at(u"A2"_s), u"Ærlig Ødegård"_s);
+    EXPECT_EQ(cells.at(u"B2"_s).toDouble(), 20.07);
+    EXPECT_EQ(cells.at(u"B3"_s), u"180"_s);
+    // 1 March 2026 at noon as Excel counts days.
+    EXPECT_EQ(cells.at(u"C2"_s).toDouble(), 46082.5);
+    EXPECT_TRUE(read.Bold[std::size_t(read.Styles[0].at(u"A1"_s))]);
+    EXPECT_FALSE(read.Bold[std::size_t(read.Styles[0].at(u"A2"_s))]);
+    EXPECT_EQ(read.NumberFormats[read.Styles[0].at(u"B2"_s)], u"0.00"_s);
+    EXPECT_EQ(read.NumberFormats[read.Styles[0].at(u"C2"_s)], u"dd/mm/yyyy"_s);
+    ASSERT_EQ(read.Widths[0].size(), 1u);
+    EXPECT_NEAR(read.Widths[0][0], 30.7109375, 0.001);
+    EXPECT_EQ(read.Cells[1].at(u"D5"_s), u"second"_s);
+}
+
+TEST_F(XlsxBookTest, FailuresAreReportedAndAnUnsavedBookWritesNothing)
+{
+    const QString dropped = TempPath(u"dropped.xlsx"_s);
+    {
+        XlsxBook book(dropped);
+        book.WriteText(book.AddSheet(u"s"_s), 0, 0, u"x"_s);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dropped));
+
+    XlsxBook missingFolder(TempPath(u"no/such/folder/book.xlsx"_s));
+    missingFolder.AddSheet(u"s"_s);
+    const Result<void> notWritten = missingFolder.Save();
+    ASSERT_FALSE(notWritten);
+    EXPECT_TRUE(notWritten.error().contains(u"could not be written"_s)) << notWritten.error().toStdString();
+
+    const QString tooLong = TempPath(u"long.xlsx"_s);
+    XlsxBook book(tooLong);
+    const int sheet = book.AddSheet(u"s"_s);
+    book.WriteText(sheet, 0, 0, QString(40000, u'x'));
+    book.WriteText(sheet, 1, 0, u"fine"_s);
+    const Result<void> saved = book.Save();
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(u"Cell 1 of row 1 could not be written"_s)) << saved.error().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tooLong));
+}
+
+TEST_F(XlsxBookTest, AGridBecomesASheetWithABoldHeaderAndTypedCells)
+{
+    TSheetTable table;
+    table.SheetName = u"Averages"_s;
+    table.Headers = {u"No"_s, u"Name"_s, u"Aver."_s, u"Result"_s, u"Day"_s};
+    table.ColumnPixels = {36, 216, 50, 40, 80};
+    table.Rows = {{u"1"_s, u"Cid"_s, u"20.00"_s, u"4-2"_s, u"01/03/2026"_s},
+                  {u"2"_s, u"Bob"_s, u"15.50"_s, u"3-4"_s, QString()}};
+    const QString file = TempPath(u"grid.xlsx"_s);
+    ASSERT_TRUE(WriteSheetWorkbook(table, file, QLocale(u"en_GB"_s)));
+
+    const ReadBook read = ReadWorkbook(file, TempPath(u"grid"_s));
+    ASSERT_EQ(read.Sheets, QStringList{u"Averages"_s});
+    const auto& cells = read.Cells[0];
+    const auto& styles = read.Styles[0];
+    for (const QString& header : {u"A1"_s, u"B1"_s, u"E1"_s})
+        EXPECT_TRUE(read.Bold[std::size_t(styles.at(header))]) << header.toStdString();
+    EXPECT_EQ(cells.at(u"C1"_s), u"Aver."_s);
+    EXPECT_EQ(cells.at(u"A2"_s), u"1"_s);
+    EXPECT_EQ(read.NumberFormats[styles.at(u"A2"_s)], u"0"_s);
+    EXPECT_EQ(cells.at(u"B3"_s), u"Bob"_s);
+    EXPECT_EQ(cells.at(u"C3"_s).toDouble(), 15.5);
+    EXPECT_EQ(read.NumberFormats[styles.at(u"C3"_s)], u"0.00;[Red]-0.00"_s);
+    EXPECT_EQ(cells.at(u"D2"_s), u"4-2"_s) << "a result stays as the grid shows it";
+    EXPECT_EQ(cells.at(u"E2"_s).toDouble(), 46082);
+    EXPECT_EQ(cells.count(u"E3"_s), 0u) << "an empty cell is left out";
+    ASSERT_EQ(read.Widths[0].size(), 5u);
+    // 216 pixels x 1.2 / 7.2 = 36 characters.
+    EXPECT_NEAR(read.Widths[0][1], 36.7109375, 0.001);
+}
+
+TEST_F(XlsxBookTest, NumberedNamesNeverOverwriteAnEarlierWorkbook)
+{
+    const QString folder = TempPath(u"export"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(NumberedWorkbookName(folder, u"TotAveMens"_s), QDir(folder).filePath(u"TotAveMens1.xlsx"_s));
+    for (const char* taken : {"TotAveMens1.xlsx", "TotAveMens2.xlsx"}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(taken)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(NumberedWorkbookName(folder, u"TotAveMens"_s), QDir(folder).filePath(u"TotAveMens3.xlsx"_s));
+    EXPECT_EQ(NumberedWorkbookName(folder, u"MatchLog"_s), QDir(folder).filePath(u"MatchLog1.xlsx"_s));
+}

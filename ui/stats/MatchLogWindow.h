@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/scoring/MatchLogLists.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMenu;
+class QMimeData;
+
+namespace qov {
+
+class DbConnection;
+class TQovGrid;
+class TQovStatusBar;
+
+// "Match & tournament log": every stored match, newest first, filtered by
+// category, match day and a text; from a row's "+" menu a match is renamed
+// or deleted, the grid is saved as a file or a workbook, and a row is dragged
+// onto a draw or an order of play. Under the grid the stored tournaments,
+// round robins and pentathlons are listed; a tournament is deleted there with
+// the Delete key. The rows of a category and day are read once; the text
+// filter works on them without reading again.
+class TfrmMatchLog : public QWidget {
+    Q_OBJECT
+
+public:
+    enum TColumn { colNo, colButton, colTitle, colResult, colAverage, colDate, colType, colMT, colFormat, colPT,
+                   colDel, colCount };
+
+    explicit TfrmMatchLog(DbConnection& AConnection, QWidget* AParent = nullptr);
+    ~TfrmMatchLog() override;
+
+    // The first fill: every match of every day.
+    void Init();
+    // Reads the matches of category AFilter (the item of the category list)
+    // and of the chosen day, then shows those that hold the find text.
+    void DoFilter(int AFilter);
+    // Shows the rows read that hold the find text, numbered from 1.
+    void ApplyTextFilter();
+    // "n Match(es) in log" in the status bar.
+    void ShowCount();
+    // Deletes match AMatchId shown on grid row ARow after the operator's
+    // yes; refused for a match a score window is playing.
+    void DoDelete(int AMatchId, int ARow);
+    // Asks a new title for the match of the current row and stores it.
+    void RenameMatch();
+    // Pops up the row menu of grid row ARow at APos.
+    void PopupRowMenu(int ARow, const QPoint& APos);
+    // Sets the row menu up for grid row ARow as it opens.
+    void PrepareRowMenu(int ARow);
+    void SaveAs();
+    void SendToExcel();
+    // The drag that carries the match of grid row ARow to a draw or an order
+    // of play; nothing for a row without a match.
+    std::unique_ptr<QMimeData> DragDataOfRow(int ARow) const;
+
+    // The match id of grid row ARow (from 1); 0 for none.
+    int MatchIdOfRow(int ARow) const;
+    QString StatusText() const;
+    bool Busy() const { return FBusy; }
+
+    TQovGrid& Grid() { return *strGrid; }
+    QComboBox& Filter() { return *cmbFilter; }
+    QComboBox& Dates() { return *cmdDate; }
+    QLineEdit& FindText() { return *txtFind; }
+    QListWidget& Tournaments() { return *lstTournaments; }
+    QListWidget& RoundRobins() { return *lstRR; }
+    QListWidget& Pentathlons() { return *lstPent; }
+    QMenu& RowMenu() { return *mnuMatchLog; }
+    // A command of the tool bar or the row menu by its object name.
+    QAction* Command(const QString& AName) const;
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+
+private:
+    void CreateToolBar();
+    void CreateGrid();
+    void CreateRowMenu();
+    void CreateLists();
+    void FillLists();
+    void FillTournaments();
+    void FillDates();
+    void WriteGrid();
+    void Refresh();
+    void CellClick(int ACol, int ARow);
+    void CellDoubleClick(int ACol, int ARow);
+    void DeleteTournament();
+    bool MatchIsPlaying(int AMatchId) const;
+    // The match of the current row for a row-menu command; 0 when none.
+    int CurrentMatchId() const;
+
+    DbConnection& FConnection;
+    TQovGrid* strGrid = nullptr;
+    QComboBox* cmbFilter = nullptr;
+    QComboBox* cmdDate = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QListWidget* lstTournaments = nullptr;
+    QListWidget* lstRR = nullptr;
+    QListWidget* lstPent = nullptr;
+    QMenu* mnuMatchLog = nullptr;
+    TQovStatusBar* stBar = nullptr;
+    QList<QAction*> FCommands;
+    // The rows of the category and day read last, and those of them shown.
+    std::vector<TMatchLogRow> FRows;
+    std::vector<TMatchLogRow> FShown;
+    bool FBusy = false;
+    QPoint FPressPos;
+    int FPressRow = 0;
+};
+
+// The match log as a child of the main window's area, filled.
+TfrmMatchLog* OpenMatchLog(QMdiArea* AArea, DbConnection& AConnection);
+
+}  // namespace qov

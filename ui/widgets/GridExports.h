@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace qov {
+
+class TQovGrid;
+
+// Asks for a file with the save dialog of the statistics lists (CSV, HTML,
+// text or Word document) and writes the grid to it by the file's type; a
+// file that cannot be written is reported.
+void SaveGridAs(const TQovGrid& AGrid);
+
+// Writes the grid into a new workbook "<base>N.xlsx" in the export folder (N
+// the first free number from 1), then asks "Open file in Excel?" and opens
+// it with the desktop's program for workbooks on "Open". A workbook that
+// cannot be written is reported with the reason and nothing is asked.
+// Gives the file written, empty when none was.
+QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName);
+
+}  // namespace qov
