@@ -304,8 +304,14 @@ void SetPairBlock(TDetailsTable& ATable, const TQovPairs& APair, int AHeader)
 Result<int> FillPairsDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable, DbConnection& AConnection)
 {
     const int match = AMatch.MatchId;
-    const std::unique_ptr<TQovPairs> left = LoadPair(AMatch.PlayerLeft, AConnection);
-    const std::unique_ptr<TQovPairs> right = LoadPair(AMatch.PlayerRight, AConnection);
+    Result<std::unique_ptr<TQovPairs>> leftLoaded = LoadPair(AMatch.PlayerLeft, AConnection);
+    if (!leftLoaded)
+        return Failure{leftLoaded.error()};
+    const std::unique_ptr<TQovPairs> left = leftLoaded.take();
+    Result<std::unique_ptr<TQovPairs>> rightLoaded = LoadPair(AMatch.PlayerRight, AConnection);
+    if (!rightLoaded)
+        return Failure{rightLoaded.error()};
+    const std::unique_ptr<TQovPairs> right = rightLoaded.take();
     for (TQovPairs* pair : {left.get(), right.get()})
         if (const Result<void> filled = pair->FillPairStats(pair->Id(), match, false); !filled)
             return Failure{filled.error()};
@@ -436,8 +442,10 @@ Result<int> FillTriplesDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable
     const int match = AMatch.MatchId;
     TQovCounties teams;
     teams.SetConnection(AConnection);
-    teams.Team1().FillTheTeam(AMatch.PlayerLeft, TSaveTeamtype::stTriples, true);
-    teams.Team2().FillTheTeam(AMatch.PlayerRight, TSaveTeamtype::stTriples, true);
+    for (const auto& [team, id] :
+         {std::pair{&teams.Team1(), AMatch.PlayerLeft}, std::pair{&teams.Team2(), AMatch.PlayerRight}})
+        if (const Result<void> filled = team->FillTheTeam(id, TSaveTeamtype::stTriples, true); !filled)
+            return Failure{filled.error()};
     for (TQovTeamData* team : {&teams.Team1(), &teams.Team2()}) {
         if (const Result<void> filled = team->FillAllPlayerStats(match); !filled)
             return Failure{filled.error()};
@@ -502,10 +510,16 @@ Result<int> FillSuperLeaguePairsDetails(int AMatchId, TDetailsTable& ATable, DbC
     if (!loaded)
         return Failure{loaded.error()};
     const TQovMatchlog& match = *loaded.value();
-    const std::unique_ptr<TQovTeamData> left =
+    Result<std::unique_ptr<TQovTeamData>> leftLoaded =
         FillTeamData(match.PlayerLeft, true, TSaveTeamtype::stSuperLeaguePairs, AConnection);
-    const std::unique_ptr<TQovTeamData> right =
+    if (!leftLoaded)
+        return Failure{leftLoaded.error()};
+    const std::unique_ptr<TQovTeamData> left = leftLoaded.take();
+    Result<std::unique_ptr<TQovTeamData>> rightLoaded =
         FillTeamData(match.PlayerRight, true, TSaveTeamtype::stSuperLeaguePairs, AConnection);
+    if (!rightLoaded)
+        return Failure{rightLoaded.error()};
+    const std::unique_ptr<TQovTeamData> right = rightLoaded.take();
     for (TQovTeamData* team : {left.get(), right.get()})
         if (const Result<void> filled = team->FillAllPairsStats(AMatchId); !filled)
             return Failure{filled.error()};

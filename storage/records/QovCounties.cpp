@@ -131,7 +131,8 @@ Result<void> TQovCounties::FillTeamsPlayedTheMatch(int AMatchId)
     if (left == 0)
         return {};
     for (const auto& [team, id] : {std::pair{FTeam1.get(), left}, std::pair{FTeam2.get(), right}}) {
-        team->FillTheTeam(id, FTeamtype, true);
+        if (const Result<void> filled = team->FillTheTeam(id, FTeamtype, true); !filled)
+            return filled;
         team->Team().SetCounty(team->Teamtype() != kSuperLeaguePairsTeam && FTeamtype != TSaveTeamtype::stSuperLeaguePairs
                                    ? 1
                                    : 0);

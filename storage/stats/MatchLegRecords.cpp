@@ -40,8 +40,11 @@ QString MemberAtPlace(const TQovTeamData& ATeam, int APlace)
 Result<void> NameTeamRow(TStreamRec& ARecord, int AMatchId, int APlayerType, bool APlainReport, const QString& AName,
                          bool ARight, DbConnection& AConnection)
 {
-    const std::unique_ptr<TQovTeamData> team =
+    Result<std::unique_ptr<TQovTeamData>> teamLoaded =
         LoadTeamData(ARecord.FTeamId, TSaveTeamtype::stFourFiveplayers, AConnection);
+    if (!teamLoaded)
+        return Failure{teamLoaded.error()};
+    const std::unique_ptr<TQovTeamData> team = teamLoaded.take();
     ARecord.FCountry = team->Team().Display();
     ARecord.FPlayerName = AName;
     if (!APlainReport)
@@ -112,14 +115,20 @@ Result<std::vector<TStreamRec>> ReadMatchLegRecords(int AMatchId, TLegRecordsFor
             break;
         }
         case 1: {
-            const std::unique_ptr<TQovPairs> pair = LoadPair(playerId, AConnection);
+            Result<std::unique_ptr<TQovPairs>> pairLoaded = LoadPair(playerId, AConnection);
+            if (!pairLoaded)
+                return Failure{pairLoaded.error()};
+            const std::unique_ptr<TQovPairs> pair = pairLoaded.take();
             record.FCountry = pair->Team().TeamName();
             record.FPlayerName = pair->Player(0)->LastName() + u'/' + pair->Player(1)->LastName();
             break;
         }
         case 2: {
-            const std::unique_ptr<TQovTeamData> side =
+            Result<std::unique_ptr<TQovTeamData>> sideLoaded =
                 LoadTeamData(record.FTeamId, TSaveTeamtype::stFourFiveplayers, AConnection);
+            if (!sideLoaded)
+                return Failure{sideLoaded.error()};
+            const std::unique_ptr<TQovTeamData> side = sideLoaded.take();
             if (const Result<void> named = NameTeamRow(record, AMatchId, side->PlayerType(), APlainReport,
                                                        query.AsString(legsCol::FPlayerName), right, AConnection);
                 !named)
@@ -128,8 +137,11 @@ Result<std::vector<TStreamRec>> ReadMatchLegRecords(int AMatchId, TLegRecordsFor
         }
         case 4:
             if (!preview) {
-                const std::unique_ptr<TQovTeamData> triple =
+                Result<std::unique_ptr<TQovTeamData>> tripleLoaded =
                     LoadTeamData(playerId, TSaveTeamtype::stTriples, AConnection);
+                if (!tripleLoaded)
+                    return Failure{tripleLoaded.error()};
+                const std::unique_ptr<TQovTeamData> triple = tripleLoaded.take();
                 record.FCountry = triple->Team().Display();
                 record.FPLayerId = triple->Id();
                 record.FPlayerName = triple->GetPlayerNamesFormated(TPairformat::pfLastnames);

@@ -219,12 +219,18 @@ Result<void> FillRevertTeam(int AMatchId, const std::vector<TLegSide>& ARows, bo
     AData.Team[0] = ARows.front().PlayerName;
     AData.Team[1] = last.PlayerName;
     const int lastLeg = last.Legnum;
-    const std::unique_ptr<TQovTeamData> right =
+    Result<std::unique_ptr<TQovTeamData>> rightLoaded =
         LoadTeamData(last.PlayerId, TSaveTeamtype::stFourFiveplayers, AConnection);
+    if (!rightLoaded)
+        return Failure{rightLoaded.error()};
+    const std::unique_ptr<TQovTeamData> right = rightLoaded.take();
     SideFigures(AData, rightTeam, last);
     SideFigures(AData, 0, before);
-    const std::unique_ptr<TQovTeamData> left =
+    Result<std::unique_ptr<TQovTeamData>> leftLoaded =
         LoadTeamData(before.PlayerId, TSaveTeamtype::stFourFiveplayers, AConnection);
+    if (!leftLoaded)
+        return Failure{leftLoaded.error()};
+    const std::unique_ptr<TQovTeamData> left = leftLoaded.take();
 
     TQovTeamOrder order(AConnection);
     const bool deciding = !ASixNations && lastLeg >= DecidingLegNumber;
@@ -392,10 +398,16 @@ Result<TRevertData> FillTeamMatchStats(int AMatchId, DbConnection& AConnection)
     if (rows.value().empty())
         return data;
     const std::vector<TLegSide>& legs = rows.value();
-    const std::unique_ptr<TQovTeamData> left =
+    Result<std::unique_ptr<TQovTeamData>> leftLoaded =
         LoadTeamData(legs.front().PlayerId, TSaveTeamtype::stFourFiveplayers, AConnection);
-    const std::unique_ptr<TQovTeamData> right =
+    if (!leftLoaded)
+        return Failure{leftLoaded.error()};
+    const std::unique_ptr<TQovTeamData> left = leftLoaded.take();
+    Result<std::unique_ptr<TQovTeamData>> rightLoaded =
         LoadTeamData(legs.back().PlayerId, TSaveTeamtype::stFourFiveplayers, AConnection);
+    if (!rightLoaded)
+        return Failure{rightLoaded.error()};
+    const std::unique_ptr<TQovTeamData> right = rightLoaded.take();
     for (const auto& [team, base, total] : {std::tuple{left.get(), 0, 0}, std::tuple{right.get(), 4, 9}}) {
         if (const Result<void> filled = team->FillAllPlayerStats(AMatchId); !filled)
             return Failure{filled.error()};
@@ -456,10 +468,16 @@ Result<TRevertDataNat> FillSixNationsMatchStats(int AMatchId, DbConnection& ACon
     if (rows.value().size() < 2)
         return data;
     const std::vector<TLegSide>& legs = rows.value();
-    const std::unique_ptr<TQovTeamData> left =
+    Result<std::unique_ptr<TQovTeamData>> leftLoaded =
         LoadTeamData(legs.front().TeamId, TSaveTeamtype::stFourFiveplayers, AConnection);
-    const std::unique_ptr<TQovTeamData> right =
+    if (!leftLoaded)
+        return Failure{leftLoaded.error()};
+    const std::unique_ptr<TQovTeamData> left = leftLoaded.take();
+    Result<std::unique_ptr<TQovTeamData>> rightLoaded =
         LoadTeamData(legs.back().TeamId, TSaveTeamtype::stFourFiveplayers, AConnection);
+    if (!rightLoaded)
+        return Failure{rightLoaded.error()};
+    const std::unique_ptr<TQovTeamData> right = rightLoaded.take();
     data.Team[0] = left->Team().Display();
     data.Team[1] = right->Team().Display();
     const Result<std::vector<TCheckout>> checkouts = MatchCheckouts(AMatchId, AConnection);
@@ -507,7 +525,10 @@ Result<TPairStats> FillPairsMatchStats(int AMatchId, int AToLeg, DbConnection& A
     // with its partners at 3 and 4.
     for (const bool leftSide : {true, false}) {
         const int pairId = leftSide ? legs.front().PlayerId : legs.back().PlayerId;
-        const std::unique_ptr<TQovPairs> pair = LoadPair(pairId, AConnection);
+        Result<std::unique_ptr<TQovPairs>> pairLoaded = LoadPair(pairId, AConnection);
+        if (!pairLoaded)
+            return Failure{pairLoaded.error()};
+        const std::unique_ptr<TQovPairs> pair = pairLoaded.take();
         if (const Result<void> filled = pair->FillPairStats(pairId, AMatchId, false); !filled)
             return Failure{filled.error()};
         const std::size_t side = leftSide ? 0 : 1;

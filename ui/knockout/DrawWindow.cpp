@@ -329,7 +329,8 @@ QWidget* TfrmDraw::BuildSheetSettings()
     form->addRow(QStringLiteral("Background image"), picture);
     connect(cmdOpenPic, &QPushButton::clicked, this, &TfrmDraw::ChooseBackgroundPicture);
     connect(cmdDelbg, &QPushButton::clicked, this, [this] {
-        TQovUtil::ClearPic(DrawBackgroundPicture, FConnection);
+        if (const Result<void> cleared = TQovUtil::ClearPic(DrawBackgroundPicture, FConnection); !cleared)
+            ShowError(cleared.error());
         txtBgPic->clear();
     });
     connect(cmdHelpBg, &QPushButton::clicked, this, [] { OpenHelpPage(BackgroundHelpPage); });
@@ -515,7 +516,10 @@ void TfrmDraw::InitWindow()
     ReadSettings();
     SetFinalsVisible(false);
     pgS->setCurrentIndex(0);
-    txtBgPic->setText(TQovUtil::PicName(DrawBackgroundPicture, FConnection));
+    if (const Result<QString> picture = TQovUtil::PicName(DrawBackgroundPicture, FConnection); picture)
+        txtBgPic->setText(picture.value());
+    else
+        ShowError(picture.error());
     ShowBackgroundPosition();
 }
 
@@ -672,7 +676,10 @@ void TfrmDraw::ChooseBackgroundPicture()
     dialog.SetTitle(QStringLiteral("Open background picture"));
     if (!dialog.Open() || !QFileInfo::exists(dialog.Filename()))
         return;
-    if (TQovUtil::SavePictureToDatabase(dialog.Filename(), DrawBackgroundPicture, FConnection) > 0)
+    const Result<int> saved = TQovUtil::SavePictureToDatabase(dialog.Filename(), DrawBackgroundPicture, FConnection);
+    if (!saved)
+        ShowError(saved.error());
+    else if (saved.value() > 0)
         txtBgPic->setText(QFileInfo(dialog.Filename()).fileName());
 }
 

@@ -195,10 +195,12 @@ TEST_F(QovMatchlogTest, ADeletedMatchLeavesNoRowInAnyTableThatNamesAMatch)
     const int kept = NewMatch(QStringLiteral("kept"));
     const int id = NewMatch(QStringLiteral("deleted"));
     std::vector<std::pair<QString, QString>> columns;
-    for (const QString& table : Db().TableNames()) {
+    const std::optional<QStringList> tables = Db().TableNames();
+    ASSERT_TRUE(tables);
+    for (const QString& table : *tables) {
         if (otherLogs.contains(table, Qt::CaseInsensitive))
             continue;
-        for (const QString& column : Db().ColumnNames(table))
+        for (const QString& column : Db().ColumnNames(table).value_or(QStringList()))
             if (column.compare(QStringLiteral("MatchId"), Qt::CaseInsensitive) == 0
                 || column.compare(QStringLiteral("FMatchId"), Qt::CaseInsensitive) == 0)
                 columns.emplace_back(table, column);
