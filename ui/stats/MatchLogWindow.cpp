@@ -10,10 +10,12 @@
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "ui/knockout/DrawWindow.h"
 #include "ui/scoring/MatchLogGrids.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/shell/WindowPicture.h"
+#include "ui/stats/MatchDetailsWindow.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
@@ -253,11 +255,15 @@ void TfrmMatchLog::CreateRowMenu()
     connect(Command(u"mnuDelmatch"_s), &QAction::triggered, this,
             [this] { DoDelete(CurrentMatchId(), strGrid->Row()); });
     connect(Command(u"mnuRename"_s), &QAction::triggered, this, &TfrmMatchLog::RenameMatch);
-    // The printouts and PDF files of a match, its details, the match viewer
-    // and editor and the exports of matches come with their own windows and
-    // writers; until then their commands stay disabled.
+    connect(Command(u"mnuDetails"_s), &QAction::triggered, this, [this] {
+        if (const int id = CurrentMatchId(); id > 0)
+            OpenMatchDetails(window(), id, FConnection);
+    });
+    // The printouts and PDF files of a match, the match viewer and editor
+    // and the exports of matches come with their own windows and writers;
+    // until then their commands stay disabled.
     for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuBDO", "mnuPDFother", "mnuExcel",
-                                "mnuTeam", "mnuPrint", "mnuViewM", "mnuDetails", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
+                                "mnuTeam", "mnuPrint", "mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
         Command(QString::fromLatin1(pending))->setEnabled(false);
 }
 
@@ -285,6 +291,14 @@ void TfrmMatchLog::CreateLists()
     lists->setColumnStretch(1, 1);
     lists->setColumnStretch(2, 1);
     lstTournaments->installEventFilter(this);
+    // A double click opens the tournament window on the draw, the round
+    // robin or the pentathlon of the item.
+    for (const auto& [box, page] : {std::pair{lstTournaments, 1}, std::pair{lstRR, 3}, std::pair{lstPent, 4}})
+        connect(box, &QListWidget::itemDoubleClicked, this, [this, page](const QListWidgetItem* AItem) {
+            const int id = AItem->data(Qt::UserRole).toInt();
+            if (!FBusy && id > 0)
+                OpenDrawWindow(id, page, window()->findChild<QMdiArea*>(), FConnection);
+        });
     static_cast<QVBoxLayout*>(layout())->addLayout(lists);
 }
 

@@ -8,6 +8,8 @@
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAccess.h"
+#include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawWindow.h"
 #include "ui/stats/AveragesWindow.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -273,7 +275,8 @@ TEST_F(MatchLogWindowTest, TheRowMenuFollowsTheGameTypeAndKeepsTheCommandsToCome
     EXPECT_TRUE(window.Command(u"mnuPDFother"_s)->isVisible());
     EXPECT_TRUE(window.Command(u"mnuDelmatch"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuRename"_s)->isEnabled());
-    for (const char* pending : {"mnuViewM", "mnuDetails", "mnuMatchEdit", "mnuExpDb", "mnuExp", "mnuPrint", "mnuExcel"})
+    EXPECT_TRUE(window.Command(u"mnuDetails"_s)->isEnabled());
+    for (const char* pending : {"mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp", "mnuPrint", "mnuExcel"})
         EXPECT_FALSE(window.Command(QString::fromLatin1(pending))->isEnabled()) << pending;
 }
 
@@ -318,6 +321,29 @@ TEST_F(MatchLogWindowTest, TheListsShowTournamentsRoundRobinsAndPentathlonsAndAT
     EXPECT_EQ(window.Tournaments().item(0)->text(), u"<no tournaments in database>"_s);
     // The placeholder deletes nothing and asks nothing.
     QTest::keyClick(&window.Tournaments(), Qt::Key_Delete);
+}
+
+TEST_F(MatchLogWindowTest, TheDetailsAndATournamentOpenInTheMainWindowsArea)
+{
+    Load();
+    Exec(u"INSERT INTO Tournament (Id,Name,Description,TheDate,Drawtype,Groups,Playertype) "
+         u"VALUES (4,'Kent Open','Singles','2026-04-05',1,1,1)"_s);
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    auto* window = new TfrmMatchLog(Db(), &main);
+    window->Init();
+    const std::vector<int> ids = Ids(*window);
+    const auto row = static_cast<int>(std::find(ids.begin(), ids.end(), 4) - ids.begin()) + 1;
+    window->Grid().setCurrentCell(row - 1, TfrmMatchLog::colTitle);
+    window->Command(u"mnuDetails"_s)->trigger();
+    const QWidget* details = area->findChild<QWidget*>(u"frmMatchDetails"_s);
+    ASSERT_NE(details, nullptr);
+
+    window->Tournaments().setCurrentRow(0);
+    Q_EMIT window->Tournaments().itemDoubleClicked(window->Tournaments().item(0));
+    const auto* draw = area->findChild<TfrmDraw*>(u"frmDraw"_s);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->MainSheet().Sheet().TournamentId(), 4);
 }
 
 class MatchLogExcel : public MatchLogWindowTest {
