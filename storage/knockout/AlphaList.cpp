@@ -104,6 +104,22 @@ TQovBoardTime GetBoardTime(DbConnection& AConnection, int ATournamentId, int APl
     return boardTime;
 }
 
+Result<std::optional<TQovBoardTime>> LaterBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId,
+                                                    int AMatchnum)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT Board,BTime FROM Draw WHERE TournamentId=? AND PlayerId=? AND Matchnum>? "
+                    "ORDER BY Matchnum"_s,
+                    {ATournamentId, APlayerId, AMatchnum}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return std::optional<TQovBoardTime>();
+    TQovBoardTime later;
+    later.SetBoard(query.AsString(u"Board"_s));
+    later.SetTime(query.AsString(u"BTime"_s));
+    return std::optional<TQovBoardTime>(later);
+}
+
 Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaListKind AKind, int ATournamentId,
                                            int AHighestMatch, int AGroups, int ADrawtype, int ASessions)
 {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace qov {
@@ -34,6 +36,11 @@ private:
 // tournament's draw: empty when there is none or they are the unset "0" and
 // "00:00".
 TQovBoardTime GetBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum);
+
+// Board and time of the entry's first row after box AMatchnum as stored;
+// nothing when the entry has no later row.
+Result<std::optional<TQovBoardTime>> LaterBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId,
+                                                    int AMatchnum);
 
 // One line of a tournament's alphabetical list of entries.
 struct TAlphaListRow {

@@ -12,6 +12,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     knockout/DrawViewTest.cpp
     knockout/TournamentSettingsTest.cpp
     knockout/TournamentSheetsTest.cpp
+    knockout/AlphaListSheetTest.cpp
     knockout/DrawWindowRulesTest.cpp
     knockout/SeedingTest.cpp
     play/FormatChangeTest.cpp

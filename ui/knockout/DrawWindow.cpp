@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
+#include <QToolButton>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -210,6 +212,21 @@ QAction* TfrmDraw::AddCommand(const char* AName, const QString& AText, const QSt
     return action;
 }
 
+void TfrmDraw::AddMenuCommand(const char* AName, const QString& AText, const QString& AHint,
+                              std::initializer_list<std::pair<const char*, QString>> AItems)
+{
+    QAction* button = AddCommand(AName, AText, AHint, false);
+    auto* menu = new QMenu(this);
+    for (const auto& [name, caption] : AItems) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QLatin1StringView(name));
+        FCommands.insert(QLatin1StringView(name), item);
+    }
+    button->setMenu(menu);
+    if (auto* tool = qobject_cast<QToolButton*>(tBar->widgetForAction(button)))
+        tool->setPopupMode(QToolButton::InstantPopup);
+}
+
 void TfrmDraw::BuildToolBar()
 {
     tBar = new QToolBar(this);
@@ -246,8 +263,22 @@ void TfrmDraw::BuildToolBar()
     AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
     AddCommand("cmdWdf", QStringLiteral("WDF"),
                QStringLiteral("Assign tournament to WDF table\r\n(Europe and World Cup)"), false);
-    AddCommand("cmdSortPrint", QStringLiteral("Alpha"), QStringLiteral("Alpha list"), false);
-    AddCommand("cmdListe", QStringLiteral("Results"), QStringLiteral("Results from draw"), false);
+    AddMenuCommand("cmdSortPrint", QStringLiteral("Alpha"), QStringLiteral("Alpha list"),
+                   {{"mnuPrintA", QStringLiteral("Print alpha list of players")},
+                    {"mnuAlpToPDF", QStringLiteral("Save alpha list of players to PDF")},
+                    {"mnuAlphftp", QStringLiteral("FTP alpha list of players in PDF format")},
+                    {"mnuAExcel", QStringLiteral("Export alpha list to Excel")}});
+    connect(Command(QStringLiteral("mnuAExcel")), &QAction::triggered, this, &TfrmDraw::ExportAlphaListToExcel);
+    AddMenuCommand("cmdListe", QStringLiteral("Results"), QStringLiteral("Results from draw"),
+                   {{"mnuPrintList", QStringLiteral("Print results from draw")},
+                    {"mnuPrevList", QStringLiteral("Print preview results from draw")},
+                    {"mnuResExcel", QStringLiteral("Open results in Excel")}});
+    connect(Command(QStringLiteral("mnuPrintList")), &QAction::triggered, this, [this] { PrintResults(false); });
+    connect(Command(QStringLiteral("mnuPrevList")), &QAction::triggered, this, [this] { PrintResults(true); });
+    // The alpha list's printouts and the results workbook come with the
+    // report templates.
+    for (const char* pending : {"mnuPrintA", "mnuAlpToPDF", "mnuAlphftp", "mnuResExcel"})
+        Command(QLatin1StringView(pending))->setEnabled(false);
     AddCommand("cmdPrintPrview", QStringLiteral("PDF"), QStringLiteral("Preview or print to PDF"), false);
     AddCommand("cmdSeed", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to draw"), false);
     connect(AddCommand("cmdHelp", QStringLiteral("Help"),
@@ -698,7 +729,7 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
     // Those of the players, seeds, boards and times, assignment cards,
     // listing, export and WDF windows stay off until those windows exist.
-    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit"})
+    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe"})
         SetCommandEnabled(name, AEnabled);
 }
 

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -95,6 +98,11 @@ public:
     // open one, and the lists are refilled.
     void TournamentDeleted(int AId);
     void RefillTournamentList();
+    // "Export alpha list to Excel": the first round's entrants in a workbook.
+    void ExportAlphaListToExcel();
+    // "Print results from draw" and its preview: refused for generic teams
+    // and for a draw whose final is not yet set.
+    void PrintResults(bool APreview);
 
     // --- Draw pages --------------------------------------------------------
     void StartRandomDraw();
@@ -130,6 +138,9 @@ private:
     void ReadSettings();
     void SaveLayout() const;
     QAction* AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled);
+    // A tool-bar button that drops down a menu of commands.
+    void AddMenuCommand(const char* AName, const QString& AText, const QString& AHint,
+                        std::initializer_list<std::pair<const char*, QString>> AItems);
 
     // The draw commands follow the open tournament.
     void EnableDrawCommands(bool AEnabled);

@@ -25,11 +25,16 @@ void SaveGridAs(const TQovGrid& AGrid)
 
 QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName)
 {
+    return ExportSheetToExcel(AGrid.SheetTable(ASheetName), ABaseName);
+}
+
+QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName)
+{
     const QString file = NumberedWorkbookName(GetExportFolder(false), ABaseName);
     Result<void> written;
     {
         WaitCursor wait;
-        written = WriteSheetWorkbook(AGrid.SheetTable(ASheetName), file);
+        written = WriteSheetWorkbook(ATable, file);
     }
     if (!written) {
         ShowError(written.error());

@@ -5,6 +5,7 @@
 namespace qov {
 
 class TQovGrid;
+struct TSheetTable;
 
 // Asks for a file with the save dialog of the statistics lists (CSV, HTML,
 // text or Word document) and writes the grid to it by the file's type; a
@@ -17,5 +18,7 @@ void SaveGridAs(const TQovGrid& AGrid);
 // cannot be written is reported with the reason and nothing is asked.
 // Gives the file written, empty when none was.
 QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName);
+// The same for a table made without a grid.
+QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName);
 
 }  // namespace qov

@@ -6,6 +6,7 @@
 #include "domain/util/QovLegsets.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/knockout/QovTournaments.h"
@@ -22,6 +23,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -402,6 +405,31 @@ TEST_F(DrawWindowTest, SearchTellsWhatItFoundAndGroupsScroll)
 }
 
 // The list of tournaments: re-dated, reloaded and deleted from the list.
+TEST_F(DrawWindowTest, TheAlphaListGoesToAWorkbookAndResultsWaitForTheFinal)
+{
+    const QString program = TempPath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    SetProgramFolder(program);
+    Id = CreateThroughWindow(0, QStringLiteral("Spring Open"));
+    PlacePlayers(8);
+    EXPECT_TRUE(Window->Command(QStringLiteral("cmdSortPrint"))->isEnabled());
+    EXPECT_TRUE(Window->Command(QStringLiteral("cmdListe"))->isEnabled());
+
+    Script().ClearShown();
+    Window->Command(QStringLiteral("mnuPrintList"))->trigger();
+    Window->Command(QStringLiteral("mnuPrevList"))->trigger();
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList(2, QStringLiteral("Sorry, the results can only be printed when all matches are completed !")));
+
+    Script().ClearShown();
+    Script().Choose(1);  // do not open it
+    Window->Command(QStringLiteral("mnuAExcel"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(QDir(program).filePath(QStringLiteral("export/Alphalist1.xlsx"))));
+    ASSERT_EQ(Script().Requests<ChoiceRequest>().size(), 1u);
+    EXPECT_EQ(Script().Requests<ChoiceRequest>()[0].text, QStringLiteral("Open file in Excel?"));
+    SetProgramFolder(QString());
+}
+
 TEST_F(DrawWindowTest, TheListRedatesReloadsAndDeletes)
 {
     Id = CreateThroughWindow(0, QStringLiteral("Spring Open"));
