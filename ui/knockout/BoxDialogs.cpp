@@ -4,8 +4,10 @@
 #include "platform/Dialogs.h"
 #include "ui/knockout/NumberEdit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qov {
 
@@ -116,9 +120,19 @@ std::optional<TEditedBoardTime> AskBoxBoardTime(const TCustomDrawLabel& ABox, QW
 
 TDrawOperation AskBoxOperation(int AMatchtype, const QString& AMatch, const QString& ACaption, QWidget* AParent)
 {
-    constexpr int width = 350;
+    const QString sixth = AMatchtype == 4 ? QStringLiteral("Print match sheet")
+                                          : QStringLiteral("Create assigment card for this match");
+    const QStringList captions{QStringLiteral("Remove player from draw"), QStringLiteral("Move player to next match"),
+                               QStringLiteral("Start the match"),         QStringLiteral("View scoresheets from match"),
+                               QStringLiteral("Show game format"),        sixth};
+    // The group is as wide as its longest caption with its radio button.
+    int longest = 0;
+    const QFontMetrics metrics(QApplication::font());
+    for (const QString& caption : captions)
+        longest = std::max(longest, metrics.horizontalAdvance(caption));
+    const int groupWidth = std::max(290, longest + 60);
+    const int width = groupWidth + 60;
     constexpr int height = 260;
-    constexpr int groupWidth = 290;
     InfoDialog dialog(QStringLiteral("What to do..."), QString(), width, height, AParent);
     dialog.setObjectName(QStringLiteral("BoxOperation"));
     auto* group = new QGroupBox(ACaption, &dialog);
@@ -126,11 +140,6 @@ TDrawOperation AskBoxOperation(int AMatchtype, const QString& AMatch, const QStr
     group->setGeometry(width - groupWidth - 10, 0, groupWidth, 170);
     auto* items = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(&dialog);
-    const QString sixth = AMatchtype == 4 ? QStringLiteral("Print match sheet")
-                                          : QStringLiteral("Create assigment card for this match");
-    const QStringList captions{QStringLiteral("Remove player from draw"), QStringLiteral("Move player to next match"),
-                               QStringLiteral("Start the match"),         QStringLiteral("View scoresheets from match"),
-                               QStringLiteral("Show game format"),        sixth};
     for (int i = 0; i < captions.size(); ++i) {
         auto* item = new QRadioButton(captions[i], group);
         items->addWidget(item);
