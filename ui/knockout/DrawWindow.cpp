@@ -20,6 +20,7 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/SeedWindow.h"
 #include "ui/shell/ColourBox.h"
 #include "ui/widgets/ChildFrame.h"
 
@@ -249,7 +250,11 @@ void TfrmDraw::BuildToolBar()
     AddCommand("cmdSortPrint", QStringLiteral("Alpha"), QStringLiteral("Alpha list"), false);
     AddCommand("cmdListe", QStringLiteral("Results"), QStringLiteral("Results from draw"), false);
     AddCommand("cmdPrintPrview", QStringLiteral("PDF"), QStringLiteral("Preview or print to PDF"), false);
-    AddCommand("cmdSeed", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to draw"), false);
+    connect(AddCommand("cmdSeed", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to draw"), false),
+            &QAction::triggered, this, [this] {
+                if (OpenTournamentId() > 0)
+                    ShowSeedWindow(OpenTournamentId(), this, FArea, FConnection);
+            });
     connect(AddCommand("cmdHelp", QStringLiteral("Help"),
                        QStringLiteral("Online help, must be connected to the internet"), true),
             &QAction::triggered, this, [] { OpenHelpPage(TournamentHelpPage); });
@@ -696,9 +701,9 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the players, seeds, boards and times, assignment cards,
-    // listing, export and WDF windows stay off until those windows exist.
-    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit"})
+    // Those of the players, boards and times, assignment cards, listing,
+    // export and WDF windows stay off until those windows exist.
+    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit", "cmdSeed"})
         SetCommandEnabled(name, AEnabled);
 }
 
