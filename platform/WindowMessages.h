@@ -79,6 +79,15 @@ inline constexpr int ListViewResult = WM_USER + 58;
 inline constexpr int ShowsRoundRobin = WM_USER + 59;
 }  // namespace drawwindow
 
+// The seeding window (TfrmSeed).
+namespace seedwindow {
+// WParam the window to tell when seeds were saved (PointerParam), LParam a
+// knockout tournament: the window seeds it (nothing for an LParam below 1).
+inline constexpr int InitSeeding = WM_USER + 58;
+// The tournament filter list filled.
+inline constexpr int FillTourFilter = WM_USER + 60;
+}  // namespace seedwindow
+
 // The group order-of-play window of a round robin (TfrmRRsched).
 namespace orderofplay {
 // The tournament window no longer shows the round robin: the window closes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovUtil.h"
+#include "domain/util/QovResult.h"
 
 #include <QPoint>
 #include <QString>

@@ -149,22 +149,22 @@ Result<void> TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, cons
     return {};
 }
 
-TQovSeedinglist TQovDraw::GetSeeds(int ATournamentId)
+Result<TQovSeedinglist> TQovDraw::GetSeeds(int ATournamentId)
 {
-    TQovSeedinglist seeds;
     DbQuery query(&FConnection);
-    if (query.Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds))) {
-        for (query.First(); !query.Eof(); query.Next())
-            seeds.push_back({query.AsInteger(QStringLiteral("Seed")), query.AsInteger(QStringLiteral("PlayerId")),
-                             false});
-    }
+    if (!query.Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds)))
+        return Failure{query.LastError()};
+    TQovSeedinglist seeds;
+    for (query.First(); !query.Eof(); query.Next())
+        seeds.push_back({query.AsInteger(QStringLiteral("Seed")), query.AsInteger(QStringLiteral("PlayerId")), false});
     return seeds;
 }
 
-int TQovDraw::DeleteSeed(int ATournamentId, int APlayerId)
+Result<int> TQovDraw::DeleteSeed(int ATournamentId, int APlayerId)
 {
-    const bool deleted = FConnection.Execute(SeedingDeleteSQL(ATournamentId, APlayerId, KnockoutSeeds));
-    return deleted ? FConnection.RowsAffected() : 0;
+    if (!FConnection.Execute(SeedingDeleteSQL(ATournamentId, APlayerId, KnockoutSeeds)))
+        return Failure{FConnection.LastError()};
+    return FConnection.RowsAffected();
 }
 
 int TQovDraw::PlayerSeeding(int ATournamentId, int APlayerId)
@@ -177,14 +177,15 @@ int TQovDraw::PlayerSeeding(int ATournamentId, int APlayerId)
     return 0;
 }
 
-bool TQovDraw::IsDrawEmpty(int ASeeds, int ATournamentId)
+Result<bool> TQovDraw::IsDrawEmpty(int ASeeds, int ATournamentId)
 {
     const int tournament = FTournamentId > 0 ? FTournamentId : ATournamentId;
     DbQuery query(&FConnection);
-    return query.Open(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE PlayerId<>? AND PlayerId>=1 AND TournamentId=?"
-                                     " AND NOT (IFNULL(Seed,0) BETWEEN 1 AND ?)"),
-                      {ByeId, tournament, ASeeds})
-        && !query.IsEmpty() && query.AsInteger(0) == 0;
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE PlayerId<>? AND PlayerId>=1 AND TournamentId=?"
+                                   " AND NOT (IFNULL(Seed,0) BETWEEN 1 AND ?)"),
+                    {ByeId, tournament, ASeeds}))
+        return Failure{query.LastError()};
+    return !query.IsEmpty() && query.AsInteger(0) == 0;
 }
 
 int TQovDraw::FindNextPosInDraw(int AIndex, int ANumPlayers, bool& APlayerPos)

@@ -44,16 +44,16 @@ public:
     // written and the failure carries the engine's text.
     Result<void> SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeedinglist& AList, int ASeedToPos);
     // The tournament's knockout seeds in seed order.
-    TQovSeedinglist GetSeeds(int ATournamentId);
+    Result<TQovSeedinglist> GetSeeds(int ATournamentId);
     // Deletes an entry's knockout seed; the number of rows deleted.
-    int DeleteSeed(int ATournamentId, int APlayerId);
+    Result<int> DeleteSeed(int ATournamentId, int APlayerId);
     // The entry's knockout seed number; 0 when unseeded.
     int PlayerSeeding(int ATournamentId, int APlayerId);
     // Whether the draw may be seeded with ASeeds seeds: no real entry stands
     // in it but seeds 1 ... ASeeds (seeding writes over the first round, so
     // any other entry would be lost). TournamentId, when above 0, overrides
     // ATournamentId.
-    bool IsDrawEmpty(int ASeeds, int ATournamentId);
+    Result<bool> IsDrawEmpty(int ASeeds, int ATournamentId);
     // The box the winner of AIndex goes to and its side there (APlayerPos
     // true: upper); the final gives itself.
     static int FindNextPosInDraw(int AIndex, int ANumPlayers, bool& APlayerPos);

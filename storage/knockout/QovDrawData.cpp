@@ -154,4 +154,22 @@ int TQovDrawData::TossValFromTosschar(const QString& ATossval)
     return TQovUtil::Tossvalue(ATossval);
 }
 
+Result<void> SaveDrawTosses(DbConnection& AConnection, int ATournamentId, const std::vector<TDrawTossRow>& ARows,
+                            int ARound)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    for (const TDrawTossRow& row : ARows) {
+        if (!InTossRound(row, ARound))
+            continue;
+        if (const Result<void> saved = TQovDrawData::SaveToss(AConnection, ATournamentId, row.Matchnum, row.Toss);
+            !saved)
+            return saved;
+    }
+    if (!transaction.Commit())
+        return Failure{AConnection.LastError()};
+    return {};
+}
+
 }  // namespace qov

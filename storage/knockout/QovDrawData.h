@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/knockout/DrawToss.h"
 #include "domain/util/QovResult.h"
 
 #include <QDateTime>
@@ -70,5 +71,11 @@ private:
     // The box's own columns of the current row.
     void ReadBox(const DbQuery& AQuery);
 };
+
+// The tosses of the matches of round ARound (every round for 0 or less) into
+// their boxes' Draw rows, in one transaction: Start 1 on the side that
+// throws first, 0 on the other.
+Result<void> SaveDrawTosses(DbConnection& AConnection, int ATournamentId, const std::vector<TDrawTossRow>& ARows,
+                            int ARound);
 
 }  // namespace qov

@@ -15,6 +15,8 @@ qov_add_test(test_engine qov_engine core SOURCES
     knockout/AlphaListSheetTest.cpp
     knockout/DrawWindowRulesTest.cpp
     knockout/SeedingTest.cpp
+    knockout/SeedRowsTest.cpp
+    knockout/DrawTossTest.cpp
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp
     play/QovRestoreTest.cpp

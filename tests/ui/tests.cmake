@@ -8,6 +8,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawPaintTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
+    knockout/SeedWindowTest.cpp
     knockout/TournamentSettingsEditTest.cpp
     knockout/DrawSheetWidgetTest.cpp
     players/RegisterWindowTest.cpp

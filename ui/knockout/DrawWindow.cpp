@@ -20,6 +20,7 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/SeedWindow.h"
 #include "ui/shell/ColourBox.h"
 #include "ui/widgets/ChildFrame.h"
 
@@ -280,7 +281,11 @@ void TfrmDraw::BuildToolBar()
     for (const char* pending : {"mnuPrintA", "mnuAlpToPDF", "mnuAlphftp", "mnuResExcel"})
         Command(QLatin1StringView(pending))->setEnabled(false);
     AddCommand("cmdPrintPrview", QStringLiteral("PDF"), QStringLiteral("Preview or print to PDF"), false);
-    AddCommand("cmdSeed", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to draw"), false);
+    connect(AddCommand("cmdSeed", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to draw"), false),
+            &QAction::triggered, this, [this] {
+                if (OpenTournamentId() > 0)
+                    ShowSeedWindow(OpenTournamentId(), this, FArea, FConnection);
+            });
     connect(AddCommand("cmdHelp", QStringLiteral("Help"),
                        QStringLiteral("Online help, must be connected to the internet"), true),
             &QAction::triggered, this, [] { OpenHelpPage(TournamentHelpPage); });
@@ -727,9 +732,9 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the players, seeds, boards and times, assignment cards,
-    // listing, export and WDF windows stay off until those windows exist.
-    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe"})
+    // Those of the players, boards and times, assignment cards, list view,
+    // export and WDF windows stay off until those windows exist.
+    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed"})
         SetCommandEnabled(name, AEnabled);
 }
 

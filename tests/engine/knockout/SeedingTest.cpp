@@ -160,15 +160,15 @@ TEST_F(SeedingTest, SeedsAreStoredInTheListAndInTheirPlacesOnce)
     EXPECT_EQ(DrawRows(), (QStringList{u"0:U:21:0"_s, u"1:U:14:0"_s, u"2:U:13:0"_s, u"3:U:12:0"_s}));
     EXPECT_EQ(Number(QStringLiteral("SELECT Seed FROM Draw WHERE PlayerId=13")), 3);
 
-    const TQovSeedinglist stored = draw->GetSeeds(Tournament);
+    const TQovSeedinglist stored = draw->GetSeeds(Tournament).valueOr({});
     ASSERT_EQ(stored.size(), 4u);
     EXPECT_EQ(stored[0].PlayerId, 21);
     EXPECT_EQ(stored[3].Seed, 4);
     EXPECT_EQ(draw->PlayerSeeding(Tournament, 13), 3);
     EXPECT_EQ(draw->PlayerSeeding(Tournament, 99), 0);
-    EXPECT_EQ(draw->DeleteSeed(Tournament, 13), 1);
-    EXPECT_EQ(draw->DeleteSeed(Tournament, 13), 0);
-    EXPECT_TRUE(draw->GetSeeds(2).empty());
+    EXPECT_EQ(draw->DeleteSeed(Tournament, 13).valueOr(-1), 1);
+    EXPECT_EQ(draw->DeleteSeed(Tournament, 13).valueOr(-1), 0);
+    EXPECT_TRUE(draw->GetSeeds(2).valueOr({{}}).empty());
 }
 
 TEST_F(SeedingTest, ASeedFacingAByeAlsoStandsInTheSecondRound)
@@ -185,16 +185,16 @@ TEST_F(SeedingTest, ADrawMayBeSeededOnlyWhileNoOtherEntryStandsInIt)
     auto draw = NewDraw();
     ASSERT_TRUE(draw->SaveSeeds(Tournament, 16, {{1, 11, false}, {2, 12, false}, {3, 13, false}, {4, 14, false}}, 0));
     Exec(QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId) VALUES (1,5,0,999999)"));
-    EXPECT_TRUE(draw->IsDrawEmpty(4, Tournament));
+    EXPECT_TRUE(draw->IsDrawEmpty(4, Tournament).valueOr(false));
     // An unseeded entry would be lost when seeds are written over the draw.
     Exec(QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) VALUES (1,6,0,30,0)"));
-    EXPECT_FALSE(draw->IsDrawEmpty(4, Tournament));
+    EXPECT_FALSE(draw->IsDrawEmpty(4, Tournament).valueOr(true));
     Exec(QStringLiteral("UPDATE Draw SET Seed=5 WHERE PlayerId=30"));
-    EXPECT_FALSE(draw->IsDrawEmpty(4, Tournament));
-    EXPECT_TRUE(draw->IsDrawEmpty(5, Tournament));
+    EXPECT_FALSE(draw->IsDrawEmpty(4, Tournament).valueOr(true));
+    EXPECT_TRUE(draw->IsDrawEmpty(5, Tournament).valueOr(false));
     // The object's tournament wins over the argument.
     draw->SetTournamentId(2);
-    EXPECT_TRUE(draw->IsDrawEmpty(0, Tournament));
+    EXPECT_TRUE(draw->IsDrawEmpty(0, Tournament).valueOr(false));
 }
 
 TEST_F(SeedingTest, ADrawOf2048PlacesTakes1024SeedsInPlacesOfTheirOwn)

@@ -16,11 +16,13 @@
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
+#include "ui/knockout/SeedWindow.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/shell/ColourBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -622,6 +624,40 @@ TEST_F(DrawWindowSettingsTest, StoredValuesAreCorrectedAndWindowKeptOnScreen)
     Child<QSpinBox>(window, "spFsize")->setValue(10);
     EXPECT_EQ(window.FinalsSheet().font().pointSize(), 10);
     EXPECT_EQ(Setting::Drawfontsize.Read(), 10);
+}
+
+// "Seeds" opens the seeding window of the open tournament; its saved seeds
+// come back into the main sheet.
+TEST_F(DrawWindowTest, TheSeedsCommandSeedsTheOpenTournament)
+{
+    QAction* seeds = Window->Command(QStringLiteral("cmdSeed"));
+    EXPECT_FALSE(seeds->isEnabled());
+    Id = CreateThroughWindow(0, QStringLiteral("Kent Open"));
+    Exec(QStringLiteral("UPDATE Tournament SET Seeds=2 WHERE Id=?"), {Id});
+    ASSERT_TRUE(seeds->isEnabled());
+    seeds->trigger();
+    QPointer<TfrmSeed> seeding;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TfrmSeed*>(window))
+            seeding = found;
+    ASSERT_TRUE(seeding);
+    EXPECT_EQ(seeding->Tournament().Id, Id);
+    for (const int player : {Players[2], Players[3]}) {
+        QListWidget& list = *seeding->Candidates();
+        for (int line = 0; line < list.count(); ++line)
+            if (list.item(line)->data(Qt::UserRole).toInt() == player)
+                list.setCurrentRow(line);
+        seeding->ChooseCurrentCandidate();
+    }
+    Script().ClearShown();
+    seeding->SaveSeeds();
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Seeding WHERE TournamentId=?"), {Id}), 2);
+    EXPECT_EQ(Main().GetDrawlabel(0)->PlayerId1(), Players[2]);
+    EXPECT_EQ(Main().GetDrawlabel(3)->PlayerId1(), Players[3]);
+    seeding->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(seeding);
 }
 
 }  // namespace
