@@ -65,11 +65,11 @@ void BM_ListPlayerMatchStats(benchmark::State& AState)
         return;
     for (auto _ : AState) {
         const auto list = ListPlayerMatchStats(kListedPlayer, -1, QDate(), file->Db());
-        if (list.size() != size_t(std::min<int64_t>(AState.range(0), kListedMatches))) {
+        if (!list || list.value().size() != size_t(std::min<int64_t>(AState.range(0), kListedMatches))) {
             AState.SkipWithError("wrong number of matches");
             break;
         }
-        benchmark::DoNotOptimize(list.data());
+        benchmark::DoNotOptimize(list.value().data());
     }
 }
 BENCHMARK(BM_ListPlayerMatchStats)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond);

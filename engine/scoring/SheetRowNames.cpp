@@ -7,31 +7,37 @@
 
 namespace qov {
 
-QString TSheetRowNames::Name(const ScoreSheet& ASheet, int APlayer, int ARow, const TSideMembers& AMembers)
+Result<QString> TSheetRowNames::Name(const ScoreSheet& ASheet, int APlayer, int ARow, const TSideMembers& AMembers)
 {
     switch (ASheet.MatchType()) {
     case TMatchType::mtTriples: {
         const auto& triple = ASheet.SidePos() == TScoreside::ssLeft ? AMembers.LeftTriple : AMembers.RightTriple;
-        return APlayer >= 0 && APlayer < int(triple.size()) ? PlayerName(triple[std::size_t(APlayer)]) : QString();
+        if (APlayer >= 0 && APlayer < int(triple.size()))
+            return PlayerName(triple[std::size_t(APlayer)]);
+        return QString();
     }
     case TMatchType::mtDoubles:
     case TMatchType::mtMixedDoubles:
         return PlayerName(ARow % 2 == 0 ? ASheet.PairPlayer1() : ASheet.PairPlayer2());
     default:
-        return {};
+        return QString();
     }
 }
 
-QString TSheetRowNames::PlayerName(int APlayerId)
+Result<QString> TSheetRowNames::PlayerName(int APlayerId)
 {
     if (APlayerId <= 0)
-        return {};
+        return QString();
     const auto known = FNames.constFind(APlayerId);
     if (known != FNames.constEnd())
         return *known;
-    const std::unique_ptr<TQovPlayer> player = LoadPlayer(APlayerId, FConnection);
-    const QString name = player ? player->PName().toUpper() : QString();
+    const Result<std::unique_ptr<TQovPlayer>> player = LoadPlayer(APlayerId, FConnection);
+    // A name that cannot be read is reported once and then left out, so
+    // that a sheet repainting its rows does not report it again.
+    const QString name = player ? player.value()->PName().toUpper() : QString();
     FNames.insert(APlayerId, name);
+    if (!player)
+        return Failure{player.error()};
     return name;
 }
 

@@ -247,8 +247,14 @@ QString SetAverages(int AMatchId, int AId, DbConnection& AConnection)
 Result<int> FillSinglesDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable, DbConnection& AConnection)
 {
     const int match = AMatch.MatchId;
-    const std::unique_ptr<TQovPlayer> left = LoadPlayer(AMatch.PlayerLeft, AConnection);
-    const std::unique_ptr<TQovPlayer> right = LoadPlayer(AMatch.PlayerRight, AConnection);
+    Result<std::unique_ptr<TQovPlayer>> leftLoaded = LoadPlayer(AMatch.PlayerLeft, AConnection);
+    if (!leftLoaded)
+        return Failure{leftLoaded.error()};
+    Result<std::unique_ptr<TQovPlayer>> rightLoaded = LoadPlayer(AMatch.PlayerRight, AConnection);
+    if (!rightLoaded)
+        return Failure{rightLoaded.error()};
+    const std::unique_ptr<TQovPlayer> left = leftLoaded.take();
+    const std::unique_ptr<TQovPlayer> right = rightLoaded.take();
     for (TQovPlayer* player : {left.get(), right.get()}) {
         if (const Result<void> filled = player->FillPlayerStats(player->PlayerId(), match); !filled)
             return Failure{filled.error()};
@@ -481,7 +487,10 @@ Result<int> FillTriplesDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable
 Result<int> FillCountyDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable, DbConnection& AConnection)
 {
     const int match = AMatch.MatchId;
-    const std::unique_ptr<TQovCounties> teams = LoadMatchCounties(match, AConnection);
+    Result<std::unique_ptr<TQovCounties>> loaded = LoadMatchCounties(match, AConnection);
+    if (!loaded)
+        return Failure{loaded.error()};
+    const std::unique_ptr<TQovCounties> teams = loaded.take();
     if (teams->Team1().Id() == 0)
         return 0;
     if (const Result<void> nine = teams->FillFirst9County(match); !nine)

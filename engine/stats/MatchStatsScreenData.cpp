@@ -72,9 +72,12 @@ Result<std::pair<int, int>> SidesWon(const ScoreSheet& ALeft, const ScoreSheet& 
 
 // The figures of both county teams over the whole match, for sheets that
 // restarted their statistics with every game.
-void TeamTotals(TMatchStatsFigures& AFigures, const ScoreSheet& ALeft, DbConnection& AConnection)
+Result<void> TeamTotals(TMatchStatsFigures& AFigures, const ScoreSheet& ALeft, DbConnection& AConnection)
 {
-    const std::unique_ptr<TQovCounties> counties = LoadMatchCounties(ALeft.MatchID(), AConnection);
+    Result<std::unique_ptr<TQovCounties>> loaded = LoadMatchCounties(ALeft.MatchID(), AConnection);
+    if (!loaded)
+        return Failure{loaded.error()};
+    const std::unique_ptr<TQovCounties> counties = loaded.take();
     const int factor = ALeft.Show3dartAverage() ? 3 : 1;
     const auto fill = [&](TQovTeamData& ATeam, QString& ATons, QString& ATonPlus, QString& AMax, QString& ALw,
                           QString& AAverage) {
@@ -88,12 +91,16 @@ void TeamTotals(TMatchStatsFigures& AFigures, const ScoreSheet& ALeft, DbConnect
     };
     fill(counties->Team1(), AFigures.Ton1, AFigures.TonPl1, AFigures.Max1, AFigures.LW1, AFigures.Ave1);
     fill(counties->Team2(), AFigures.Ton2, AFigures.TonPl2, AFigures.Max2, AFigures.LW2, AFigures.Ave2);
+    return {};
 }
 
 // The county games each county team won, in County matches of men or women.
-QString CountyGames(const ScoreSheet& ALeft, DbConnection& AConnection)
+Result<QString> CountyGames(const ScoreSheet& ALeft, DbConnection& AConnection)
 {
-    const std::unique_ptr<TQovCounties> counties = LoadMatchCounties(ALeft.MatchID(), AConnection);
+    const Result<std::unique_ptr<TQovCounties>> loaded = LoadMatchCounties(ALeft.MatchID(), AConnection);
+    if (!loaded)
+        return Failure{loaded.error()};
+    const std::unique_ptr<TQovCounties>& counties = loaded.value();
     return Format(u"%d-%d"_s, {counties->Team1().GetMatchesWon(), counties->Team2().GetMatchesWon()});
 }
 
@@ -130,11 +137,17 @@ Result<TMatchStatsFigures> MatchStatsFigures(const ScoreSheet& ALeft, const QStr
     const TGameType game = ALeft.GameType();
     if (ALeft.IsSetActive())
         f.LegsHeader = CountyKind(game) ? u"RESULT"_s : u"SETS"_s;
-    if (CountyKind(game) && ALeft.Resetstats())
-        TeamTotals(f, ALeft, AConnection);
+    if (CountyKind(game) && ALeft.Resetstats()) {
+        if (const Result<void> totals = TeamTotals(f, ALeft, AConnection); !totals)
+            return Failure{totals.error()};
+    }
     const TPlayerType player = ALeft.PlayerType();
-    if (game == TGameType::gtCounty && (player == TPlayerType::ptMen || player == TPlayerType::ptWomen))
-        f.CountyGames = CountyGames(ALeft, AConnection);
+    if (game == TGameType::gtCounty && (player == TPlayerType::ptMen || player == TPlayerType::ptWomen)) {
+        const Result<QString> games = CountyGames(ALeft, AConnection);
+        if (!games)
+            return Failure{games.error()};
+        f.CountyGames = games.value();
+    }
     const Result<QString> checkouts = TQovUtil::DartsShotText(ALeft.MatchID(), AConnection);
     if (!checkouts)
         return Failure{checkouts.error()};

@@ -13,12 +13,14 @@
 
 namespace qov {
 
-std::unique_ptr<TQovPlayer> LoadPlayer(int APlayerId, DbConnection& AConnection)
+Result<std::unique_ptr<TQovPlayer>> LoadPlayer(int APlayerId, DbConnection& AConnection)
 {
     auto player = std::make_unique<TQovPlayer>();
     player->SetConnection(AConnection);
-    if (APlayerId > 0)
-        (void)player->LoadPlayerFromDatabase(APlayerId);
+    if (APlayerId > 0) {
+        if (const Result<bool> found = player->LoadStoredPlayer(APlayerId); !found)
+            return Failure{found.error()};
+    }
     return player;
 }
 
@@ -75,11 +77,13 @@ Result<std::unique_ptr<TQovMatchlog>> LoadMatchlog(int AMatchId, DbConnection& A
     return match;
 }
 
-std::unique_ptr<TQovFinalTeamleg> LoadFinalTeamLeg(int AMatchId, DbConnection& AConnection)
+Result<std::unique_ptr<TQovFinalTeamleg>> LoadFinalTeamLeg(int AMatchId, DbConnection& AConnection)
 {
     auto finalLeg = std::make_unique<TQovFinalTeamleg>();
-    if (AMatchId > 0)
-        (void)finalLeg->Load(AMatchId, AConnection);
+    if (AMatchId > 0) {
+        if (const Result<void> read = finalLeg->Load(AMatchId, AConnection); !read)
+            return Failure{read.error()};
+    }
     return finalLeg;
 }
 
@@ -88,46 +92,64 @@ std::unique_ptr<TQovTeamOrder> NewTeamOrder(DbConnection& AConnection)
     return std::make_unique<TQovTeamOrder>(AConnection);
 }
 
-std::unique_ptr<TQovPlayerStats> LoadPlayerStats(int AMatchId, int APlayerId, bool AAll, DbConnection& AConnection)
+Result<std::unique_ptr<TQovPlayerStats>> LoadPlayerStats(int AMatchId, int APlayerId, bool AAll,
+                                                         DbConnection& AConnection)
 {
     auto stats = std::make_unique<TQovPlayerStats>();
-    if (AMatchId > 0 && APlayerId > 0)
-        (void)stats->FillPlayerstats(AMatchId, APlayerId, AConnection, AAll);
+    if (AMatchId > 0 && APlayerId > 0) {
+        if (const Result<void> read = stats->FillPlayerstats(AMatchId, APlayerId, AConnection, AAll); !read)
+            return Failure{read.error()};
+    }
     return stats;
 }
 
-std::unique_ptr<TQovCounties> LoadMatchCounties(int AMatchId, DbConnection& AConnection)
+Result<std::unique_ptr<TQovCounties>> LoadMatchCounties(int AMatchId, DbConnection& AConnection)
 {
     auto counties = std::make_unique<TQovCounties>();
     counties->SetConnection(AConnection);
-    if (AMatchId > 0)
-        (void)counties->FillWhoPlayedTheMatch(AMatchId);
+    if (AMatchId > 0) {
+        if (const Result<void> read = counties->FillWhoPlayedTheMatch(AMatchId); !read)
+            return Failure{read.error()};
+    }
     return counties;
 }
 
-std::unique_ptr<TQovPlayerStats> LoadPlayerAllStats(int APlayerId, int AMatchtype, const QDate& ADate,
-                                                    DbConnection& AConnection)
+Result<std::unique_ptr<TQovPlayerStats>> LoadPlayerAllStats(int APlayerId, int AMatchtype, const QDate& ADate,
+                                                            DbConnection& AConnection)
 {
     auto stats = std::make_unique<TQovPlayerStats>();
-    if (APlayerId > 0)
-        (void)stats->FillAllStats(APlayerId, AMatchtype, AConnection, ADate);
+    if (APlayerId > 0) {
+        if (const Result<void> read = stats->FillAllStats(APlayerId, AMatchtype, AConnection, ADate); !read)
+            return Failure{read.error()};
+    }
     return stats;
 }
 
-std::unique_ptr<TQovStats> LoadStats(int AMatchId, int APlayerId, DbConnection& AConnection)
+Result<std::unique_ptr<TQovStats>> LoadStats(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
     auto stats = std::make_unique<TQovStats>();
-    if (AMatchId > 0 && APlayerId > 0)
-        (void)stats->Load(AMatchId, APlayerId, AConnection);
+    if (AMatchId > 0 && APlayerId > 0) {
+        if (const Result<void> read = stats->Load(AMatchId, APlayerId, AConnection); !read)
+            return Failure{read.error()};
+    }
     return stats;
 }
 
-std::vector<std::unique_ptr<TQovPlayerStats>> ListPlayerMatchStats(int APlayerId, int AMatchtype, const QDate& ADate,
-                                                                   DbConnection& AConnection)
+Result<std::vector<std::unique_ptr<TQovPlayerStats>>> ListPlayerMatchStats(int APlayerId, int AMatchtype,
+                                                                           const QDate& ADate,
+                                                                           DbConnection& AConnection)
 {
+    const Result<std::vector<int>> matches = PlayerMatchIds(APlayerId, AMatchtype, ADate, AConnection);
+    if (!matches)
+        return Failure{matches.error()};
     std::vector<std::unique_ptr<TQovPlayerStats>> list;
-    for (const int match : PlayerMatchIds(APlayerId, AMatchtype, ADate, AConnection))
-        list.push_back(LoadPlayerStats(match, APlayerId, false, AConnection));
+    list.reserve(matches.value().size());
+    for (const int match : matches.value()) {
+        Result<std::unique_ptr<TQovPlayerStats>> stats = LoadPlayerStats(match, APlayerId, false, AConnection);
+        if (!stats)
+            return Failure{stats.error()};
+        list.push_back(stats.take());
+    }
     return list;
 }
 

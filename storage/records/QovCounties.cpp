@@ -107,8 +107,8 @@ Result<void> TQovCounties::FillWhoPlayedTheMatch(int AMatchId)
     default:
         return {};
     }
-    if (!ConnectionOpen(FConnection))
-        return {};
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     const Result<std::pair<int, int>> sides = SideEntries(AMatchId);
     if (!sides)
         return Failure{sides.error()};
@@ -122,8 +122,8 @@ Result<void> TQovCounties::FillWhoPlayedTheMatch(int AMatchId)
 
 Result<void> TQovCounties::FillTeamsPlayedTheMatch(int AMatchId)
 {
-    if (!ConnectionOpen(FConnection))
-        return {};
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return ready;
     const Result<std::pair<int, int>> sides = SideEntries(AMatchId);
     if (!sides)
         return Failure{sides.error()};

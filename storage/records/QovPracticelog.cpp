@@ -67,12 +67,18 @@ Result<int> TQovPracticelog::GetNewMatchId(int APlayer1, int APlayer2, TPractice
     QString title;
     int playertype = 0;
     if (APlayer1 > 0) {
-        const std::unique_ptr<TQovPlayer> first = LoadPlayer(APlayer1, FConnection);
+        const Result<std::unique_ptr<TQovPlayer>> loaded = LoadPlayer(APlayer1, FConnection);
+        if (!loaded)
+            return Failure{loaded.error()};
+        const std::unique_ptr<TQovPlayer>& first = loaded.value();
         title = first->PName();
         playertype = first->Playertype();
     }
     if (APlayer2 > 0) {
-        const std::unique_ptr<TQovPlayer> second = LoadPlayer(APlayer2, FConnection);
+        const Result<std::unique_ptr<TQovPlayer>> loaded = LoadPlayer(APlayer2, FConnection);
+        if (!loaded)
+            return Failure{loaded.error()};
+        const std::unique_ptr<TQovPlayer>& second = loaded.value();
         if (!title.isEmpty())
             title += QStringLiteral(" vs. ");
         title += second->PName();

@@ -283,10 +283,10 @@ Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
     return FId;
 }
 
-int TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
+Result<int> TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
 {
-    if (!ConnectionOpen(FConnection))
-        return -1;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
     if (ATeamType == TSaveTeamtype::stSingles)
         return 0;
     const EntryTable entry = TableOf(ATeamType);
@@ -301,8 +301,10 @@ int TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
     }
     sql += QStringLiteral(" AND %1=:Display ORDER BY %2 LIMIT 1").arg(entry.displayColumn, entriesCol::Id);
     params.bind(QStringLiteral("Display"), FTeam->Display());
-    const QVariant id = FConnection->ScalarValue(sql, params);
-    return id.isValid() ? id.toInt() : 0;
+    DbQuery query(FConnection);
+    if (!query.Open(sql, params))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(entriesCol::Id);
 }
 
 Result<void> TQovTeamData::DeleteCountyTeam(int ATeamId, TSaveTeamtype ATeamType)

@@ -64,9 +64,9 @@ public:
     // the record keeps its Id and Entry.
     Result<int> SaveTeam(int ATeamId, TSaveTeamtype ATeamType);
     // The id of a stored entry of the kind in team ATeamId with the same
-    // members in the same places and the same display name; 0 for none, -1
-    // without an open connection.
-    int TeamExist(int ATeamId, TSaveTeamtype ATeamType);
+    // members in the same places and the same display name; 0 for none, a
+    // failure without an open connection or when the entries cannot be read.
+    Result<int> TeamExist(int ATeamId, TSaveTeamtype ATeamType);
     // Marks the entry deleted; a single player (stSingles) is deleted only
     // when he has no stored legs (else the failure "ERROR: This
     // team/pair/player could not be deleted ..."). The check and the write

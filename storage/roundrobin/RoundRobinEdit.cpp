@@ -259,8 +259,10 @@ Result<TEntryMatchKind> EntryMatchKind(DbConnection& AConnection, int AEntryType
 {
     switch (AEntryType) {
     case 0: {
-        const std::unique_ptr<TQovPlayer> player = LoadPlayer(AEntry, AConnection);
-        return TEntryMatchKind{0, player ? player->Playertype() : 0};
+        const Result<std::unique_ptr<TQovPlayer>> player = LoadPlayer(AEntry, AConnection);
+        if (!player)
+            return Failure{player.error()};
+        return TEntryMatchKind{0, player.value()->Playertype()};
     }
     case 1:
     case 2: {

@@ -56,8 +56,12 @@ Result<void> NameTeamRow(TStreamRec& ARecord, int AMatchId, int APlayerType, boo
         if (const Result<void> read = order.FillWhoPlayedLastLegInTeamMatch(AMatchId); !read)
             return read;
         const int playerId = ARight ? order.PlayerRight() : order.PlayerLeft();
-        if (playerId > 0)
-            ARecord.FPlayerName = LoadPlayer(playerId, AConnection)->PName();
+        if (playerId > 0) {
+            const Result<std::unique_ptr<TQovPlayer>> player = LoadPlayer(playerId, AConnection);
+            if (!player)
+                return Failure{player.error()};
+            ARecord.FPlayerName = player.value()->PName();
+        }
         return {};
     }
     const TOrdertype type =
@@ -109,7 +113,10 @@ Result<std::vector<TStreamRec>> ReadMatchLegRecords(int AMatchId, TLegRecordsFor
             record.FPLayerId = playerId;
         switch (namesBy) {
         case 0: {
-            const std::unique_ptr<TQovPlayer> player = LoadPlayer(playerId, AConnection);
+            Result<std::unique_ptr<TQovPlayer>> loaded = LoadPlayer(playerId, AConnection);
+            if (!loaded)
+                return Failure{loaded.error()};
+            const std::unique_ptr<TQovPlayer> player = loaded.take();
             record.FPlayerName = player->PName();
             record.FCountry = player->Team().TeamName();
             break;

@@ -196,7 +196,8 @@ qov::Result<void> TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, q
     return {};
 }
 
-std::vector<int> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate, qov::DbConnection& AConnection)
+qov::Result<std::vector<int>> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate,
+                                             qov::DbConnection& AConnection)
 {
     std::vector<int> ids;
     const qov::TQovSqlText filter = MatchTypeFilter(AMatchtype, ADate);
@@ -206,7 +207,7 @@ std::vector<int> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADat
     if (!matches.Open(QStringLiteral("SELECT MatchId FROM SingleStats WHERE PlayerId=:PlayerId") + filter.Sql
                           + QStringLiteral(" ORDER BY MatchId"),
                       params))
-        return ids;
+        return qov::Failure{matches.LastError()};
     ids.reserve(static_cast<std::size_t>(matches.RecordCount()));
     for (matches.First(); !matches.Eof(); matches.Next())
         ids.push_back(matches.AsInteger(QStringLiteral("MatchId")));

@@ -144,7 +144,8 @@ private:
 
 // The matches of the player's SingleStats rows, in match order (a match once
 // per row). With a match type other than -1 only the matches of that type,
-// and of the day ADate when it is valid. Empty on a database error.
-std::vector<int> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate, qov::DbConnection& AConnection);
+// and of the day ADate when it is valid; a failure when they cannot be read.
+qov::Result<std::vector<int>> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate,
+                                             qov::DbConnection& AConnection);
 
 }  // namespace qov

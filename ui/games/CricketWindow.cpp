@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovPlayer.h"
@@ -430,8 +431,11 @@ TfrmCricket* OpenCricketWindow(const TQovSetupGame& ASetup, QMdiArea* AArea, DbC
     int flags[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
         ShowRtbPlayer(players[side], strip, side, AConnection);
-        const std::unique_ptr<TQovPlayer> player = LoadPlayer(players[side], AConnection);
-        flags[side] = player->Team().FlagId();
+        const Result<std::unique_ptr<TQovPlayer>> player = LoadPlayer(players[side], AConnection);
+        if (player)
+            flags[side] = player.value()->Team().FlagId();
+        else
+            ShowRecordError(player.error(), window);
     }
     if (AArea) {
         QMdiSubWindow* child = AArea->addSubWindow(window);

@@ -5,6 +5,7 @@
 #include "domain/util/TeamListType.h"
 #include "platform/Dialogs.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/PlayerLists.h"
 #include "storage/records/QovPlayer.h"
@@ -130,7 +131,12 @@ void TfrmSelpl::PlayerClicked(int ASide)
 
 void TfrmSelpl::ShowSelectedPlayer(THLabel& ALabel, int APlayerId)
 {
-    const std::unique_ptr<TQovPlayer> player = LoadPlayer(APlayerId, *SharedConnection());
+    const Result<std::unique_ptr<TQovPlayer>> loaded = LoadPlayer(APlayerId, *SharedConnection());
+    if (!loaded) {
+        ShowRecordError(loaded.error(), this);
+        return;
+    }
+    const std::unique_ptr<TQovPlayer>& player = loaded.value();
     const QString team = player->Team().TeamName().toUpper();
     ALabel.SetCaption(player->PName());
     ALabel.SetHeaderText(team == QStringLiteral("NO TEAM") ? QString() : team);

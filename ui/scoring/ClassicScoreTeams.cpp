@@ -152,7 +152,14 @@ QString TfrmMain::SheetRowName(TScoreGrid& ASheet, int APlayer, int ARow)
         return {};
     if (!FRowNames)
         FRowNames = std::make_unique<TSheetRowNames>(*SharedConnection());
-    return FRowNames->Name(ASheet.Sheet(), APlayer, ARow, FRecorder->Members());
+    const Result<QString> name = FRowNames->Name(ASheet.Sheet(), APlayer, ARow, FRecorder->Members());
+    if (!name) {
+        // Asked while the sheet paints: the error box waits for the paint to end.
+        QMetaObject::invokeMethod(this, [text = name.error()] { ShowError(text); },
+                                  Qt::QueuedConnection);
+        return {};
+    }
+    return name.value();
 }
 
 }  // namespace qov

@@ -3,6 +3,7 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/util/QovJPEGBitmap.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovPlayer.h"
@@ -145,8 +146,14 @@ TfrmCstats* ShowCountyStatsScreen(int AMatchId, int ALeftId, int ARightId, const
     DbConnection* connection = SharedConnection();
     for (const bool right : {false, true}) {
         const int player = right ? ARightId : ALeftId;
-        const std::unique_ptr<TQovPlayer> loaded = connection ? LoadPlayer(player, *connection) : nullptr;
-        screen->FillSide(right, loaded ? loaded->PName() : QString(),
+        QString name;
+        if (connection) {
+            if (const Result<std::unique_ptr<TQovPlayer>> loaded = LoadPlayer(player, *connection); loaded)
+                name = loaded.value()->PName();
+            else
+                ShowRecordError(loaded.error(), screen);
+        }
+        screen->FillSide(right, name,
                          (right ? ARight : ALeft).PlayerCountry(),
                          connection ? CountyStatsSide(player, AMatchId, factor, *connection) : std::nullopt);
     }

@@ -499,19 +499,32 @@ TEST_F(SidePlayers, RowNamesNameTheTripleMemberOrThePartnerWhoThrew)
     TSheetRowNames names(Db());
     Left.SetMatchType(TMatchType::mtTriples);
     Right.SetMatchType(TMatchType::mtTriples);
-    EXPECT_EQ(names.Name(Left, 1, 0, members), QStringLiteral("BOB BROWN"));
-    EXPECT_EQ(names.Name(Right, 1, 0, members), QStringLiteral("DAN DUNN")) << "the right side's own triple";
-    EXPECT_EQ(names.Name(Left, 2, 0, members), QString()) << "an empty place";
-    EXPECT_EQ(names.Name(Left, 3, 0, members), QString());
+    EXPECT_EQ(names.Name(Left, 1, 0, members).valueOr(QStringLiteral("?")), QStringLiteral("BOB BROWN"));
+    EXPECT_EQ(names.Name(Right, 1, 0, members).valueOr(QStringLiteral("?")), QStringLiteral("DAN DUNN")) << "the right side's own triple";
+    EXPECT_EQ(names.Name(Left, 2, 0, members).valueOr(QStringLiteral("?")), QString()) << "an empty place";
+    EXPECT_EQ(names.Name(Left, 3, 0, members).valueOr(QStringLiteral("?")), QString());
 
     Left.SetMatchType(TMatchType::mtDoubles);
     Left.SetPairPlayer1(33);
     Left.SetPairPlayer2(44);
-    EXPECT_EQ(names.Name(Left, 0, 4, members), QStringLiteral("CID COLE"));
-    EXPECT_EQ(names.Name(Left, 0, 5, members), QStringLiteral("DAN DUNN"));
+    EXPECT_EQ(names.Name(Left, 0, 4, members).valueOr(QStringLiteral("?")), QStringLiteral("CID COLE"));
+    EXPECT_EQ(names.Name(Left, 0, 5, members).valueOr(QStringLiteral("?")), QStringLiteral("DAN DUNN"));
     Exec(QStringLiteral("UPDATE Players SET Name='Renamed' WHERE Id=33"));
-    EXPECT_EQ(names.Name(Left, 0, 0, members), QStringLiteral("CID COLE")) << "names are read once";
+    EXPECT_EQ(names.Name(Left, 0, 0, members).valueOr(QStringLiteral("?")), QStringLiteral("CID COLE")) << "names are read once";
 
     Left.SetMatchType(TMatchType::mtSingles);
-    EXPECT_EQ(names.Name(Left, 11, 0, members), QString());
+    EXPECT_EQ(names.Name(Left, 11, 0, members).valueOr(QStringLiteral("?")), QString());
+}
+
+TEST_F(SidePlayers, ARowNameThatCannotBeReadIsAFailureOnceAndThenNoName)
+{
+    TSideMembers members;
+    members.LeftTriple = {11, 22, 0};
+    TSheetRowNames names(Db());
+    Left.SetMatchType(TMatchType::mtTriples);
+    ASSERT_EQ(names.Name(Left, 0, 0, members).valueOr(QStringLiteral("?")), QStringLiteral("ANN ABLE"));
+    Exec(QStringLiteral("ALTER TABLE Players RENAME TO PlayersGone"));
+    EXPECT_FALSE(names.Name(Left, 1, 0, members)) << "the failure is reported";
+    EXPECT_EQ(names.Name(Left, 1, 0, members).valueOr(QStringLiteral("?")), QString()) << "once: the sheet repaints without it";
+    EXPECT_EQ(names.Name(Left, 0, 0, members).valueOr(QStringLiteral("?")), QStringLiteral("ANN ABLE")) << "a name read before";
 }

@@ -489,9 +489,19 @@ TEST_F(CountyDetailsTest, EachSideShowsThePlayersWhoPlayedOnceAndTheGamesWon)
     EXPECT_EQ(table.Text(1, 2), u"2"_s);
 }
 
+TEST_F(CountyDetailsTest, PlayersWhoCannotBeReadAreAFailureNotEmptyDetails)
+{
+    Exec(u"ALTER TABLE Players RENAME TO PlayersGone"_s);
+    int kind = 0;
+    TDetailsTable table;
+    const Result<TMatchDetailsFill> filled = FillMatchDetails(match, kind, table, Db());
+    EXPECT_FALSE(filled);
+    EXPECT_FALSE(filled.error().isEmpty());
+}
+
 TEST_F(CountyDetailsTest, CheckoutTextsAndFirstNineReachEveryPlayerOfTheLargerSide)
 {
-    const auto counties = LoadMatchCounties(match, Db());
+    const auto counties = LoadMatchCounties(match, Db()).take();
     ASSERT_TRUE(counties->FillFirst9County(match));
     ASSERT_TRUE(counties->FillLegsShotText(match));
     const TQovTeamData& kentSide = counties->Team2();

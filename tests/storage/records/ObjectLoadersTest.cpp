@@ -10,6 +10,8 @@
 #include "storage/stats/QovStats.h"
 #include "tests/storage/db/RegisterFixture.h"
 
+#include <functional>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -48,7 +50,7 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
     TQovPlayer player;
     player.SetConnection(*FConnection);
     ASSERT_TRUE(player.LoadPlayerFromDatabase(FAnna));
-    const auto loadedPlayer = LoadPlayer(FAnna, Db());
+    const auto loadedPlayer = LoadPlayer(FAnna, Db()).take();
     EXPECT_EQ(loadedPlayer->Connection(), FConnection.get());
     EXPECT_EQ(loadedPlayer->PlayerId(), player.PlayerId());
     EXPECT_EQ(loadedPlayer->PName(), player.PName());
@@ -93,30 +95,30 @@ TEST_F(ObjectLoadersTest, EveryLoaderGivesTheRecordItsOwnLoadGives)
 
     TQovFinalTeamleg finalLeg;
     ASSERT_TRUE(finalLeg.Load(FMatch, Db()));
-    const auto loadedFinal = LoadFinalTeamLeg(FMatch, Db());
+    const auto loadedFinal = LoadFinalTeamLeg(FMatch, Db()).take();
     EXPECT_EQ(loadedFinal->Player1(), finalLeg.Player1());
     EXPECT_EQ(loadedFinal->Player2(), FBert);
     EXPECT_EQ(loadedFinal->Matchnum(), 17);
 
     TQovStats stats;
     ASSERT_TRUE(stats.Load(FMatch, FAnna, Db()));
-    const auto loadedStats = LoadStats(FMatch, FAnna, Db());
+    const auto loadedStats = LoadStats(FMatch, FAnna, Db()).take();
     EXPECT_EQ(loadedStats->Id(), stats.Id());
     EXPECT_EQ(loadedStats->Points(), 501);
     EXPECT_EQ(loadedStats->BestShot(), 81);
 
     TQovPlayerStats playerStats;
     ASSERT_TRUE(playerStats.FillPlayerstats(FMatch, FAnna, Db(), true));
-    const auto loadedPlayerStats = LoadPlayerStats(FMatch, FAnna, true, Db());
+    const auto loadedPlayerStats = LoadPlayerStats(FMatch, FAnna, true, Db()).take();
     EXPECT_EQ(loadedPlayerStats->Points(), playerStats.Points());
     EXPECT_EQ(loadedPlayerStats->Tons(), 2);
     EXPECT_EQ(loadedPlayerStats->HiOut(), 81);
     EXPECT_EQ(loadedPlayerStats->BestLeg(), 15);
 
-    const auto allStats = LoadPlayerAllStats(FAnna, -1, QDate(), Db());
+    const auto allStats = LoadPlayerAllStats(FAnna, -1, QDate(), Db()).take();
     EXPECT_EQ(allStats->Darts(), 15);
-    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 9), Db())->Darts(), 15);
-    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 10), Db())->Darts(), 0);
+    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 9), Db()).value()->Darts(), 15);
+    EXPECT_EQ(LoadPlayerAllStats(FAnna, 0, QDate(2024, 3, 10), Db()).value()->Darts(), 0);
 
     const auto order = NewTeamOrder(Db());
     EXPECT_EQ(&order->Connection(), FConnection.get());
@@ -128,16 +130,16 @@ TEST_F(ObjectLoadersTest, AnIdOfZeroGivesAnEmptyRecord)
     // Rows with the id 0 would be found if the loaders read them.
     Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points) VALUES (0,0,99)"));
     Exec(QStringLiteral("INSERT INTO TeamMatchLog (MatchId,Player1) VALUES (0,5)"));
-    EXPECT_EQ(LoadPlayer(0, Db())->PName(), QString());
+    EXPECT_EQ(LoadPlayer(0, Db()).value()->PName(), QString());
     EXPECT_EQ(LoadPair(0, Db()).value()->Id(), 0);
     EXPECT_EQ(LoadTeamRecord(0, Db()).value()->TeamName(), QString());
     EXPECT_EQ(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers, Db()).value()->Players(), 0);
     EXPECT_EQ(LoadMatchlog(0, Db()).value()->MatchTitle, QString());
-    EXPECT_EQ(LoadFinalTeamLeg(0, Db())->Player1(), 0);
-    EXPECT_EQ(LoadStats(0, FAnna, Db())->Points(), 0);
-    EXPECT_EQ(LoadStats(FMatch, 0, Db())->Points(), 0);
-    EXPECT_EQ(LoadPlayerStats(0, 0, true, Db())->Points(), 0);
-    EXPECT_EQ(LoadPlayerAllStats(0, -1, QDate(), Db())->Points(), 0);
+    EXPECT_EQ(LoadFinalTeamLeg(0, Db()).value()->Player1(), 0);
+    EXPECT_EQ(LoadStats(0, FAnna, Db()).value()->Points(), 0);
+    EXPECT_EQ(LoadStats(FMatch, 0, Db()).value()->Points(), 0);
+    EXPECT_EQ(LoadPlayerStats(0, 0, true, Db()).value()->Points(), 0);
+    EXPECT_EQ(LoadPlayerAllStats(0, -1, QDate(), Db()).value()->Points(), 0);
 }
 
 TEST_F(ObjectLoadersTest, AnEntryThatCannotBeReadIsAFailure)
@@ -149,6 +151,72 @@ TEST_F(ObjectLoadersTest, AnEntryThatCannotBeReadIsAFailure)
     // Id 0 reads nothing, so it cannot fail.
     EXPECT_TRUE(LoadPair(0, Db()));
     EXPECT_TRUE(LoadTeamData(0, TSaveTeamtype::stFourFiveplayers, Db()));
+}
+
+TEST_F(ObjectLoadersTest, ARecordThatCannotBeReadIsAFailureNotAnEmptyRecord)
+{
+    // Each loader is asked for a stored record while a table it reads is
+    // renamed away, or while its connection is closed (no table).
+    struct Case {
+        const char* Loader;
+        const char* Table;
+        std::function<bool()> Loads;
+    };
+    const Case cases[] = {
+        {"player, table gone", "Players",
+         [this] { return LoadPlayer(FAnna, Db()).ok(); }},
+        {"player, his team gone", "Teams",
+         [this] { return LoadPlayer(FAnna, Db()).ok(); }},
+        {"player, connection closed", nullptr,
+         [this] { return LoadPlayer(FAnna, Db()).ok(); }},
+        {"deciding leg", "TeamMatchLog",
+         [this] { return LoadFinalTeamLeg(FMatch, Db()).ok(); }},
+        {"deciding leg, connection closed", nullptr,
+         [this] { return LoadFinalTeamLeg(FMatch, Db()).ok(); }},
+        {"statistics row", "SingleStats",
+         [this] { return LoadStats(FMatch, FAnna, Db()).ok(); }},
+        {"figures of a match", "SingleStats",
+         [this] { return LoadPlayerStats(FMatch, FAnna, true, Db()).ok(); }},
+        {"checkouts of a match", "DartsOut",
+         [this] { return LoadPlayerStats(FMatch, FAnna, true, Db()).ok(); }},
+        {"figures of all matches", "SingleStats",
+         [this] { return LoadPlayerAllStats(FAnna, -1, QDate(), Db()).ok(); }},
+        {"figures of each match", "SingleStats",
+         [this] { return ListPlayerMatchStats(FAnna, -1, QDate(), Db()).ok(); }},
+        {"county sides", "Savedlegs",
+         [this] { return LoadMatchCounties(FMatch, Db()).ok(); }},
+        {"county sides, connection closed", nullptr,
+         [this] { return LoadMatchCounties(FMatch, Db()).ok(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Loader);
+        ASSERT_TRUE(c.Loads()) << "readable before it is broken";
+        const QString table = c.Table ? QString::fromLatin1(c.Table) : QString();
+        if (c.Table)
+            Exec(u"ALTER TABLE %1 RENAME TO %1Gone"_s.arg(table));
+        else
+            FConnection->Close();
+        EXPECT_FALSE(c.Loads());
+        if (c.Table)
+            Exec(u"ALTER TABLE %1Gone RENAME TO %1"_s.arg(table));
+        else
+            ASSERT_TRUE(FConnection->Open());
+    }
+}
+
+TEST_F(ObjectLoadersTest, AMissingRowIsAnEmptyRecordNotAFailure)
+{
+    const int nobody = FBert + 100;
+    const auto player = LoadPlayer(nobody, Db());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player.value()->PlayerId(), 0);
+    EXPECT_EQ(player.value()->PName(), QString());
+    EXPECT_EQ(LoadFinalTeamLeg(FMatch + 1, Db()).value()->Player1(), 0);
+    EXPECT_EQ(LoadStats(FMatch, FBert, Db()).value()->Points(), 0);
+    EXPECT_EQ(LoadPlayerStats(FMatch, FBert, true, Db()).value()->Points(), 0);
+    EXPECT_EQ(LoadPlayerAllStats(FBert, -1, QDate(), Db()).value()->Points(), 0);
+    EXPECT_TRUE(ListPlayerMatchStats(FBert, -1, QDate(), Db()).value().empty());
+    EXPECT_EQ(LoadMatchCounties(FMatch, Db()).value()->Team1().Id(), 0);
 }
 
 TEST_F(ObjectLoadersTest, PentathlonsAreListedNewestFirst)
@@ -195,7 +263,7 @@ TEST_F(MatchCountiesTest, EveryPlayerOfTheLegsIsOneMemberWithHisFiguresHoweverMa
     Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (?,?,1002,45)"),
          {match, home[0]});
 
-    const auto counties = LoadMatchCounties(match, Db());
+    const auto counties = LoadMatchCounties(match, Db()).take();
     EXPECT_EQ(counties->Connection(), FConnection.get());
     const TQovTeamData& left = counties->Team1();
     EXPECT_EQ(left.Id(), devon);
@@ -220,8 +288,8 @@ TEST_F(MatchCountiesTest, EveryPlayerOfTheLegsIsOneMemberWithHisFiguresHoweverMa
     const int unfinished = CreateMatchlogEntry(QStringLiteral("Devon v ?"), 0, 501, QDateTime::currentDateTime(), 0,
                                                3, false, Db()).value();
     StoreTeamLeg(unfinished, 1, devon, home[0], 0, away[0]);
-    EXPECT_EQ(LoadMatchCounties(unfinished, Db())->Team1().Id(), 0);
-    EXPECT_EQ(LoadMatchCounties(0, Db())->Team1().Id(), 0);
+    EXPECT_EQ(LoadMatchCounties(unfinished, Db()).value()->Team1().Id(), 0);
+    EXPECT_EQ(LoadMatchCounties(0, Db()).value()->Team1().Id(), 0);
 }
 
 TEST_F(MatchCountiesTest, TwoPlayersTakingTurnsAreTwoMembers)

@@ -196,14 +196,19 @@ TEST_F(TeamDataTest, AnEqualEntryIsFoundByTeamMembersAndDisplayName)
         entry->SetPlayer(i, players[i], false);
     const int stored = entry->SaveTeam(0, TSaveTeamtype::stTriples).valueOr(0);
 
-    EXPECT_EQ(entry->TeamExist(team, TSaveTeamtype::stTriples), stored);
-    EXPECT_EQ(entry->TeamExist(team + 1, TSaveTeamtype::stTriples), 0);
+    EXPECT_EQ(entry->TeamExist(team, TSaveTeamtype::stTriples).valueOr(-1), stored);
+    EXPECT_EQ(entry->TeamExist(team + 1, TSaveTeamtype::stTriples).valueOr(-1), 0);
     entry->SetPlayer(1, players[2], false);
     entry->SetPlayer(2, players[1], false);
-    EXPECT_EQ(entry->TeamExist(team, TSaveTeamtype::stTriples), 0);
+    EXPECT_EQ(entry->TeamExist(team, TSaveTeamtype::stTriples).valueOr(-1), 0);
 
+    // No connection, or entries that cannot be read, is a failure, not "none".
     TQovTeamData unconnected;
-    EXPECT_EQ(unconnected.TeamExist(team, TSaveTeamtype::stTriples), -1);
+    EXPECT_FALSE(unconnected.TeamExist(team, TSaveTeamtype::stTriples));
+    Exec(QStringLiteral("ALTER TABLE Triples RENAME TO TriplesGone"));
+    const Result<int> unreadable = entry->TeamExist(team, TSaveTeamtype::stTriples);
+    EXPECT_FALSE(unreadable);
+    EXPECT_FALSE(unreadable.error().isEmpty());
 }
 
 TEST_F(TeamDataTest, TriplesAreFoundByTheirPlayersInOrder)

@@ -250,12 +250,13 @@ TEST_F(PlayerTotalsTest, TheListHasOneEntryPerMatchInMatchOrder)
         SCOPED_TRACE(c.Matchtype);
         SCOPED_TRACE(c.Day.toString().toStdString());
         const auto list = ListPlayerMatchStats(kAnna, c.Matchtype, c.Day, Db());
+        ASSERT_TRUE(list);
         std::vector<int> points;
-        for (const auto& stats : list)
+        for (const auto& stats : list.value())
             points.push_back(stats->Points());
         EXPECT_EQ(points, c.Points);
     }
-    const auto all = ListPlayerMatchStats(kAnna, -1, QDate(), Db());
+    const auto all = ListPlayerMatchStats(kAnna, -1, QDate(), Db()).take();
     ASSERT_EQ(all.size(), 3u);
     EXPECT_TRUE(all[0]->Win());
     EXPECT_FLOAT_EQ(all[1]->Ave(), 5.0f);
