@@ -10,6 +10,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/TournamentTextTest.cpp
     knockout/TournamentSettingsEditTest.cpp
     knockout/DrawSheetWidgetTest.cpp
+    knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/NicePreviewTest.cpp

@@ -220,7 +220,8 @@ void TfrmDraw::BuildToolBar()
     AddCommand("cmdPrint", QStringLiteral("Print"), QStringLiteral("Print drawsheet..."), false);
     connect(AddCommand("cmdNew", QStringLiteral("New"), QStringLiteral("Create a new tournament..."), true),
             &QAction::triggered, this, &TfrmDraw::NewTournament);
-    AddCommand("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add players to draw...."), false);
+    connect(AddCommand("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add players to draw...."), false),
+            &QAction::triggered, this, &TfrmDraw::AddPlayersToDraw);
     connect(AddCommand("cmdRandom", QStringLiteral("Random"), QStringLiteral("Randomize draw"), false),
             &QAction::triggered, this, [this] {
                 if (CurrentPage() == TDrawPage::Draw)
@@ -696,9 +697,9 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the players, seeds, boards and times, assignment cards,
-    // listing, export and WDF windows stay off until those windows exist.
-    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit"})
+    // Those of the seeds, boards and times, assignment cards, listing,
+    // export and WDF windows stay off until those windows exist.
+    for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit"})
         SetCommandEnabled(name, AEnabled);
 }
 
