@@ -6,6 +6,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     games/DartTextsTest.cpp
     games/Scores24ReportTest.cpp
     knockout/PentathlonScheduleTest.cpp
+    knockout/TourplayerRulesTest.cpp
     knockout/TournamentRulesTest.cpp
     knockout/WdfPointsTest.cpp
     paint/ListItemsTest.cpp

@@ -11,6 +11,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/SeedWindowTest.cpp
     knockout/TournamentSettingsEditTest.cpp
     knockout/DrawSheetWidgetTest.cpp
+    knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/NicePreviewTest.cpp

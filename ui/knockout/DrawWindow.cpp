@@ -238,7 +238,8 @@ void TfrmDraw::BuildToolBar()
     AddCommand("cmdPrint", QStringLiteral("Print"), QStringLiteral("Print drawsheet..."), false);
     connect(AddCommand("cmdNew", QStringLiteral("New"), QStringLiteral("Create a new tournament..."), true),
             &QAction::triggered, this, &TfrmDraw::NewTournament);
-    AddCommand("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add players to draw...."), false);
+    connect(AddCommand("cmdAdd", QStringLiteral("Add"), QStringLiteral("Add players to draw...."), false),
+            &QAction::triggered, this, &TfrmDraw::AddPlayersToDraw);
     connect(AddCommand("cmdRandom", QStringLiteral("Random"), QStringLiteral("Randomize draw"), false),
             &QAction::triggered, this, [this] {
                 if (CurrentPage() == TDrawPage::Draw)
@@ -732,9 +733,9 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the players, boards and times, assignment cards, list view,
-    // export and WDF windows stay off until those windows exist.
-    for (const char* name : {"cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed"})
+    // Those of the boards and times, assignment cards, list view, export and
+    // WDF windows stay off until those windows exist.
+    for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed"})
         SetCommandEnabled(name, AEnabled);
 }
 

@@ -31,6 +31,7 @@ class DrawSheet;
 class TColourBox;
 class TDrawLabel;
 class TDrawSheet;
+class TfrmTourplayers;
 class WinMessageEvent;
 
 // The pages of the tournament window, in their order.
@@ -106,6 +107,11 @@ public:
 
     // --- Draw pages --------------------------------------------------------
     void StartRandomDraw();
+    // "Add players to draw....": the players window of the open draw (one at
+    // a time: an open one is closed first), on the Draw page only.
+    void AddPlayersToDraw();
+    // The open players window, or nullptr.
+    TfrmTourplayers* PlayersWindow() const;
     void SearchDraw();
     // Scrolls the main sheet to group AGroup (from 1).
     void ScrollToGroup(int AGroup);
@@ -149,6 +155,7 @@ private:
     DrawSheet* VisibleFinals() const;
     void DoTheSheetSize();
     void ResetSheets();
+    void ClosePlayersWindow();
     void ShowError(const QString& AText) const;
 
     // The tournament list.
@@ -205,6 +212,7 @@ private:
     // Where the last press on the list landed (viewport coordinates).
     QPoint FListPress;
     QHash<QString, QAction*> FCommands;
+    QPointer<TfrmTourplayers> FPlayersWindow;
 
     QToolBar* tBar = nullptr;
     QProgressBar* pgBarLoad = nullptr;

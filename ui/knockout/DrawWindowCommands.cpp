@@ -17,6 +17,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/db/WaitCursor.h"
 #include "storage/knockout/DrawRows.h"
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawMatchStart.h"
@@ -24,7 +25,10 @@
 #include "ui/knockout/NewTournamentDialog.h"
 #include "ui/knockout/TournamentSettingsEdit.h"
 #include "ui/knockout/TournamentText.h"
+#include "ui/knockout/TourplayersWindow.h"
 #include "ui/widgets/PickListControls.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QComboBox>
@@ -351,6 +355,7 @@ void TfrmDraw::TournamentDeleted(int AId)
 
 void TfrmDraw::ResetSheets()
 {
+    ClosePlayersWindow();
     for (TDrawSheet* sheet : {drSheet, drFinals}) {
         sheet->Sheet().Reset();
         sheet->Sheet().SetTitle(QStringLiteral("Tournament title"));
@@ -365,6 +370,8 @@ void TfrmDraw::OpenTournament(int AId)
 {
     const bool reload = AId > 0 && AId == OpenTournamentId();
     const int subPage = pgDraw->currentIndex();
+    if (!reload)
+        ClosePlayersWindow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     drSheet->Resetpos();
     drFinals->Resetpos();
@@ -588,6 +595,31 @@ void TfrmDraw::StartRandomDraw()
         return;
     if (main.TournamentId() > 0)
         SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, main.TournamentId());
+}
+
+void TfrmDraw::ClosePlayersWindow()
+{
+    delete FPlayersWindow.data();
+}
+
+TfrmTourplayers* TfrmDraw::PlayersWindow() const
+{
+    return FPlayersWindow.data();
+}
+
+void TfrmDraw::AddPlayersToDraw()
+{
+    ClosePlayersWindow();
+    if (CurrentPage() != TDrawPage::Draw || OpenTournamentId() <= 0)
+        return;
+    {
+        WaitCursor wait;
+        FPlayersWindow = new TfrmTourplayers(FConnection, this);
+        FPlayersWindow->InitForDraw(*drSheet);
+    }
+    // Beside the draw: along the right edge of this window.
+    FPlayersWindow->move(mapToGlobal(QPoint(std::max(0, width() - FPlayersWindow->width()), 0)));
+    FPlayersWindow->show();
 }
 
 void TfrmDraw::SearchDraw()

@@ -154,7 +154,7 @@ TEST_F(DrawWindowTest, ASixtyFourPlaceDrawIsPlayedToItsChampion)
     EXPECT_TRUE(Window->FinalsVisible());
     EXPECT_EQ(Finals().Title(), QStringLiteral("The Finals - Kent Open"));
     EXPECT_TRUE(Window->Command(QStringLiteral("cmdRandom"))->isEnabled());
-    EXPECT_FALSE(Window->Command(QStringLiteral("cmdAdd"))->isEnabled());
+    EXPECT_TRUE(Window->Command(QStringLiteral("cmdAdd"))->isEnabled());
     PlacePlayers(64);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Matchnum<32 AND PlayerId>0"),
                      {Id}),
