@@ -83,27 +83,6 @@ int GroupOfDrawMatch(int AGroups, int AMatchnum, int ADrawtype)
     return 0;
 }
 
-TQovBoardTime GetBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum)
-{
-    TQovBoardTime boardTime;
-    DbQuery query(&AConnection);
-    if (query.Open(u"SELECT Board,BTime FROM Draw WHERE TournamentId=:TournamentId AND PlayerId=:PlayerId "
-                   "AND Matchnum>:Matchnum ORDER BY MATCHNUM"_s,
-                   DbParams()
-                       .bind(u"TournamentId"_s, ATournamentId)
-                       .bind(u"PlayerId"_s, APlayerId)
-                       .bind(u"Matchnum"_s, AMatchnum))
-        && !query.IsEmpty()) {
-        const QString time = query.AsString(u"BTime"_s);
-        const QString board = query.AsString(u"Board"_s);
-        if (time != u"00:00"_s)
-            boardTime.SetTime(time);
-        if (board != u"0"_s)
-            boardTime.SetBoard(board);
-    }
-    return boardTime;
-}
-
 Result<std::optional<TQovBoardTime>> LaterBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId,
                                                     int AMatchnum)
 {
@@ -120,6 +99,21 @@ Result<std::optional<TQovBoardTime>> LaterBoardTime(DbConnection& AConnection, i
     return std::optional<TQovBoardTime>(later);
 }
 
+Result<TQovBoardTime> GetBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum)
+{
+    const Result<std::optional<TQovBoardTime>> later = LaterBoardTime(AConnection, ATournamentId, APlayerId, AMatchnum);
+    if (!later)
+        return Failure{later.error()};
+    TQovBoardTime boardTime;
+    if (later.value()) {
+        if (later.value()->Time() != u"00:00"_s)
+            boardTime.SetTime(later.value()->Time());
+        if (later.value()->Board() != u"0"_s)
+            boardTime.SetBoard(later.value()->Board());
+    }
+    return boardTime;
+}
+
 Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaListKind AKind, int ATournamentId,
                                            int AHighestMatch, int AGroups, int ADrawtype, int ASessions)
 {
@@ -133,10 +127,12 @@ Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaList
         TAlphaListRow row;
         const int matchnum = query.AsInteger(u"Matchnum"_s);
         if (query.AsInteger(u"Opponent"_s) == ByeId) {
-            const TQovBoardTime next = GetBoardTime(AConnection, query.AsInteger(u"TournamentId"_s),
-                                                    query.AsInteger(u"PlayerId"_s), matchnum);
-            row.BTime = next.Time();
-            row.Board = next.Board();
+            const Result<TQovBoardTime> next = GetBoardTime(AConnection, query.AsInteger(u"TournamentId"_s),
+                                                            query.AsInteger(u"PlayerId"_s), matchnum);
+            if (!next)
+                return Failure{next.error()};
+            row.BTime = next.value().Time();
+            row.Board = next.value().Board();
         } else {
             row.BTime = query.AsString(u"BTime"_s);
             row.Board = query.AsString(u"Board"_s);

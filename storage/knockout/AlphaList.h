@@ -34,8 +34,8 @@ private:
 
 // The board and time of the entry's first match after box AMatchnum in the
 // tournament's draw: empty when there is none or they are the unset "0" and
-// "00:00".
-TQovBoardTime GetBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum);
+// "00:00". Fails when the rows cannot be read.
+Result<TQovBoardTime> GetBoardTime(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum);
 
 // Board and time of the entry's first row after box AMatchnum as stored;
 // nothing when the entry has no later row.

@@ -145,12 +145,22 @@ TEST_F(AlphaListTest, TheBoardAndTimeOfTheNextMatch)
     Place(4, 0, 21, true);
     Place(4, 9, 21, true, u"7"_s, u"21:00"_s);
     Place(4, 12, 21, true, u"8"_s, u"22:00"_s);
-    const TQovBoardTime next = GetBoardTime(Db(), 4, 21, 0);
-    EXPECT_EQ(next.Board(), u"7"_s);
-    EXPECT_EQ(next.Time(), u"21:00"_s);
-    const TQovBoardTime none = GetBoardTime(Db(), 4, 21, 12);
-    EXPECT_TRUE(none.Board().isEmpty());
-    EXPECT_TRUE(none.Time().isEmpty());
+    const Result<TQovBoardTime> next = GetBoardTime(Db(), 4, 21, 0);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next.value().Board(), u"7"_s);
+    EXPECT_EQ(next.value().Time(), u"21:00"_s);
+    const Result<TQovBoardTime> none = GetBoardTime(Db(), 4, 21, 12);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none.value().Board().isEmpty());
+    EXPECT_TRUE(none.value().Time().isEmpty());
+    // An unset board and time of the next match read as none.
+    Place(4, 14, 21, true);
+    const Result<TQovBoardTime> unset = GetBoardTime(Db(), 4, 21, 12);
+    ASSERT_TRUE(unset);
+    EXPECT_TRUE(unset.value().Board().isEmpty());
+    EXPECT_TRUE(unset.value().Time().isEmpty());
+    Exec(u"DROP TABLE Draw"_s);
+    EXPECT_FALSE(GetBoardTime(Db(), 4, 21, 0));
 }
 
 }  // namespace
