@@ -16,15 +16,16 @@ constexpr int FiguresTop = 40;
 
 }  // namespace
 
-std::optional<TCountyStatsSide> CountyStatsSide(int APlayerId, int AMatchId, int AFactor,
-                                                DbConnection& AConnection)
+Result<std::optional<TCountyStatsSide>> CountyStatsSide(int APlayerId, int AMatchId, int AFactor,
+                                                        DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
     if (!query.Open(u"SELECT *,(SELECT MIN(D.Darts) FROM DartsOut AS D WHERE D.PlayerId=S.PlayerId AND "
                     u"D.MatchId=S.MatchId) AS Bleg FROM SingleStats AS S WHERE S.PlayerId=? AND S.MatchId=?"_s,
-                    {APlayerId, AMatchId})
-        || query.RecordCount() == 0)
-        return std::nullopt;
+                    {APlayerId, AMatchId}))
+        return Failure{query.LastError()};
+    if (query.RecordCount() == 0)
+        return std::optional<TCountyStatsSide>();
     namespace col = columns::singlestats;
     DbFieldReader::Cache cache;
     DbFieldReader row(query, cache);
@@ -39,7 +40,7 @@ std::optional<TCountyStatsSide> CountyStatsSide(int APlayerId, int AMatchId, int
     side.TonPlus = QString::number(row.Integer(col::Tonplus));
     side.Maxs = QString::number(row.Integer(col::Maxs));
     side.BestLeg = QString::number(query.AsInteger(u"Bleg"_s));
-    return side;
+    return std::optional<TCountyStatsSide>(side);
 }
 
 QString NextGameText(int AGamesPlayed, int AGamesInMatch, const QStringList& ALeftMembers,

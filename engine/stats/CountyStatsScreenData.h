@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -25,9 +27,10 @@ struct TCountyStatsSide {
     QString BestShot;  // bs1 / bs2
 };
 // The column of APlayerId in match AMatchId (averages per dart times
-// AFactor); none when he has no statistics row in the match.
-std::optional<TCountyStatsSide> CountyStatsSide(int APlayerId, int AMatchId, int AFactor,
-                                                DbConnection& AConnection);
+// AFactor); none when he has no statistics row in the match, a failure
+// when the rows cannot be read.
+Result<std::optional<TCountyStatsSide>> CountyStatsSide(int APlayerId, int AMatchId, int AFactor,
+                                                        DbConnection& AConnection);
 
 // The next game of a match of AGamesInMatch games after AGamesPlayed:
 // empty when no game follows; "left v right" of the members at index

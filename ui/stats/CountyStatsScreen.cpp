@@ -147,15 +147,20 @@ TfrmCstats* ShowCountyStatsScreen(int AMatchId, int ALeftId, int ARightId, const
     for (const bool right : {false, true}) {
         const int player = right ? ARightId : ALeftId;
         QString name;
+        std::optional<TCountyStatsSide> figures;
         if (connection) {
             if (const Result<std::unique_ptr<TQovPlayer>> loaded = LoadPlayer(player, *connection); loaded)
                 name = loaded.value()->PName();
             else
                 ShowRecordError(loaded.error(), screen);
+            if (const Result<std::optional<TCountyStatsSide>> side =
+                    CountyStatsSide(player, AMatchId, factor, *connection);
+                side)
+                figures = side.value();
+            else
+                ShowRecordError(side.error(), screen);
         }
-        screen->FillSide(right, name,
-                         (right ? ARight : ALeft).PlayerCountry(),
-                         connection ? CountyStatsSide(player, AMatchId, factor, *connection) : std::nullopt);
+        screen->FillSide(right, name, (right ? ARight : ALeft).PlayerCountry(), figures);
     }
     const int played = ALeft.SetsWon() + ARight.SetsWon();
     screen->SetNextGame(

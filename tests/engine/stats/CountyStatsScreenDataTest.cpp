@@ -59,7 +59,9 @@ TEST_F(CountyStatsSideTest, AColumnFromThePlayersRowAndBestLeg)
          u"BestShot) VALUES (5, 7, 1002, 36, 3, 2, 4, 2, 1, 121)"_s);
     Exec(u"INSERT INTO DartsOut (MatchId, PlayerId, Darts, Outshot) VALUES (5, 7, 18, 121), (5, 7, 15, 40), "
          u"(5, 8, 12, 60), (6, 7, 9, 141)"_s);
-    const std::optional<TCountyStatsSide> side = CountyStatsSide(7, 5, 3, Db());
+    const Result<std::optional<TCountyStatsSide>> read = CountyStatsSide(7, 5, 3, Db());
+    ASSERT_TRUE(read);
+    const std::optional<TCountyStatsSide>& side = read.value();
     ASSERT_TRUE(side);
     EXPECT_EQ(side->Legs, u"2"_s);
     EXPECT_EQ(side->Average, u"83.50"_s);
@@ -68,5 +70,9 @@ TEST_F(CountyStatsSideTest, AColumnFromThePlayersRowAndBestLeg)
     EXPECT_EQ(side->Maxs, u"1"_s);
     EXPECT_EQ(side->BestLeg, u"15"_s) << "his fewest darts in this match";
     EXPECT_EQ(side->BestShot, u"121"_s);
-    EXPECT_FALSE(CountyStatsSide(8, 5, 1, Db())) << "no row: the column keeps its captions";
+    const Result<std::optional<TCountyStatsSide>> none = CountyStatsSide(8, 5, 1, Db());
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none.value()) << "no row: the column keeps its captions";
+    Exec(u"DROP TABLE DartsOut"_s);
+    EXPECT_FALSE(CountyStatsSide(7, 5, 3, Db())) << "a read error is a failure, not an empty column";
 }
