@@ -81,9 +81,9 @@ void BM_RebuildAllMatchStats(benchmark::State& AState)
         return;
     int reported = 0;
     for (auto _ : AState) {
-        const TRebuildAllResult result =
+        const Result<TRebuildAllResult> result =
             RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; }, file->Db());
-        if (!result.Ok() || reported != result.Matches) {
+        if (!result || !result.value().Ok() || reported != result.value().Matches) {
             AState.SkipWithError("rebuild failed");
             break;
         }

@@ -77,8 +77,8 @@ Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std
     pair.Team().SetTeamName(ATeam.TeamName);
     pair.Team().SetDisplay(ATeam.Display);
     pair.SetPlayerType(ATeam.Playertype);
-    pair.SetPlayer(0, APlayers[0], false);
-    pair.SetPlayer(1, APlayers[1], false);
+    pair.SetPlayer(0, APlayers[0]);
+    pair.SetPlayer(1, APlayers[1]);
     if (const Result<int> saved = pair.SavePair(); !saved)
         return Failure{saved.error()};
     return {};

@@ -6,6 +6,7 @@
 #include "storage/records/QovTeam.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qov {
 
@@ -60,8 +61,9 @@ Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)
     TQovPairs pair;
     pair.SetConnection(AConnection);
     pair.SetId(AEntry.Id);
-    pair.SetPlayer(0, AEntry.Player1, true);
-    pair.SetPlayer(1, AEntry.Player2, true);
+    for (const auto& [index, player] : {std::pair{0, AEntry.Player1}, std::pair{1, AEntry.Player2}})
+        if (const Result<void> read = pair.LoadPlayer(index, player); !read)
+            return Failure{read.error()};
     pair.SetPlayerType(AEntry.Playertype);
     pair.Team().SetId(AEntry.TeamId);
     if (const Result<bool> team = pair.Team().LoadTeam(TLoadTeamBy::ltLoadById); !team)
@@ -108,9 +110,9 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>&
     for (int i = 0; i < size; ++i) {
         const int id = AEntry.Members[static_cast<std::size_t>(i)];
         if (info.MembersArePairs)
-            entry.SetPair(i, id, false);
+            entry.SetPair(i, id);
         else
-            entry.SetPlayer(i, id, false);
+            entry.SetPlayer(i, id);
     }
     entry.SetTeamtype(info.Teamtype);
     entry.SetMatch(AEntry.Side);

@@ -238,14 +238,21 @@ Result<QString> SwapSides(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelDat
         ALeft.SetPairPlayer2(ARight.PairPlayer2());
         ARight.SetPairPlayer1(first);
         ARight.SetPairPlayer2(second);
-        const auto pairName = [&AConnection](const ScoreSheet& ASheet) {
+        const auto pairName = [&AConnection](const ScoreSheet& ASheet) -> Result<QString> {
             TQovPairs pair;
             pair.SetConnection(AConnection);
-            pair.SetPlayer(0, ASheet.PairPlayer1(), true);
-            pair.SetPlayer(1, ASheet.PairPlayer2(), true);
+            for (const auto& [index, player] : {std::pair{0, ASheet.PairPlayer1()}, std::pair{1, ASheet.PairPlayer2()}})
+                if (const Result<void> read = pair.LoadPlayer(index, player); !read)
+                    return Failure{read.error()};
             return pair.GetPairNamesFormated(TPairformat::pfFirstletterLastname);
         };
-        title = QStringLiteral("%1 v %2").arg(pairName(ALeft), pairName(ARight));
+        const Result<QString> leftPair = pairName(ALeft);
+        if (!leftPair)
+            return Failure{leftPair.error()};
+        const Result<QString> rightPair = pairName(ARight);
+        if (!rightPair)
+            return Failure{rightPair.error()};
+        title = QStringLiteral("%1 v %2").arg(leftPair.value(), rightPair.value());
         break;
     }
     case TMatchType::mtTeam: {

@@ -86,7 +86,9 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
         SetDatabaseFilename(file);
     if (!AConnection.Connected())
         return false;
-    TQovFlags().Syncdatabase(AConnection);
+    // Teams keep the flags they have when the flags file cannot be read: the
+    // database itself opened.
+    static_cast<void>(TQovFlags().Syncdatabase(AConnection));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/stats/AllStatsRebuild.h"
 
+#include <QStringList>
+
 #include <utility>
 
 namespace qov {
@@ -14,14 +16,26 @@ TRebuildAllStatsRoutine& Routine()
     return routine;
 }
 
-bool RebuildEveryMatch(const TRebuildProgress& AProgress, DbConnection& AConnection)
+Result<void> RebuildEveryMatch(const TRebuildProgress& AProgress, DbConnection& AConnection)
 {
-    return RebuildAllMatchStats(AProgress, AConnection).Ok();
+    const Result<TRebuildAllResult> rebuilt = RebuildAllMatchStats(AProgress, AConnection);
+    if (!rebuilt)
+        return Failure{rebuilt.error()};
+    const TRebuildAllResult& result = rebuilt.value();
+    if (result.Ok())
+        return {};
+    QStringList ids;
+    for (const int id : result.FailedMatches)
+        ids << QString::number(id);
+    return Failure{QStringLiteral("%1 of %2 matches were left as they were (match ids %3): %4")
+                       .arg(result.FailedMatches.size())
+                       .arg(result.Matches)
+                       .arg(ids.join(QStringLiteral(", ")), result.FirstError)};
 }
 
 }  // namespace
 
-bool RebuildAllStats(const TRebuildProgress& AProgress, DbConnection& AConnection)
+Result<void> RebuildAllStats(const TRebuildProgress& AProgress, DbConnection& AConnection)
 {
     return Routine() ? Routine()(AProgress, AConnection) : RebuildEveryMatch(AProgress, AConnection);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <functional>
 
 namespace qov {
@@ -13,11 +15,13 @@ class DbConnection;
 
 // Told the matches done so far and the number of matches.
 using TRebuildProgress = std::function<void(int ADone, int ACount)>;
-// Rebuilds everything; false when any part of it failed.
-using TRebuildAllStatsRoutine = std::function<bool(const TRebuildProgress& AProgress, DbConnection& AConnection)>;
+// Rebuilds everything; a failure, saying what could not be rebuilt, when any
+// part of it failed.
+using TRebuildAllStatsRoutine =
+    std::function<Result<void>(const TRebuildProgress& AProgress, DbConnection& AConnection)>;
 
 // Runs the routine in place (the default one unless replaced).
-bool RebuildAllStats(const TRebuildProgress& AProgress, DbConnection& AConnection);
+Result<void> RebuildAllStats(const TRebuildProgress& AProgress, DbConnection& AConnection);
 
 // Replaces the routine; an empty one puts the default back.
 void SetRebuildAllStatsRoutine(TRebuildAllStatsRoutine ARoutine);

@@ -9,6 +9,7 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/stats/QovStats.h"
 
@@ -98,14 +99,14 @@ TQovStats::TEntryKind EntryKindOf(TRebuildKind AKind)
 
 // The legs of the match in leg and side order, each split once the way the
 // match's statistics rows count it; false on a database error.
-bool ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::vector<LegSide>& ALegs)
+Result<void> ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::vector<LegSide>& ALegs)
 {
     DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT Id,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
                                    "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId=? "
                                    "ORDER BY FLegnum,FScoreside,Id"),
                     {AMatchId}))
-        return false;
+        return Failure{query.LastError()};
     ALegs.clear();
     ALegs.reserve(static_cast<size_t>(query.RecordCount()));
     const TQovStats::TEntryKind kind = EntryKindOf(AKind);
@@ -138,14 +139,14 @@ bool ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::
             leg.Partners[static_cast<size_t>(position)] = TQovStats::LegFigures(splitter, kind, position);
         ALegs.push_back(leg);
     }
-    return true;
+    return {};
 }
 
 // The side counters of tons, ton-plus and 180s, running through the match's
 // legs. Each side counts its own legs: rows are matched by their side, not
 // by their place in the list, so a leg stored for one side only moves no
 // counter of the other side. Only rows whose counters change are written.
-bool RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALegs)
+Result<void> RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALegs)
 {
     struct Counters {
         int Tons = 0;
@@ -163,20 +164,23 @@ bool RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALegs)
         leg.Maxs = side.Maxs;
         if (leg.Tons == leg.StoredTons && leg.Tonplus == leg.StoredTonplus && leg.Maxs == leg.StoredMaxs)
             continue;
-        if (!AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?"),
-                                 {leg.Tons, leg.Tonplus, leg.Maxs, leg.RowId}))
-            return false;
+        if (const Result<void> written =
+                ExecuteOrFail(AConnection, QStringLiteral("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?"),
+                              {leg.Tons, leg.Tonplus, leg.Maxs, leg.RowId});
+            !written)
+            return written;
     }
-    return true;
+    return {};
 }
 
 // The player type of an entry (player, pair or triple); 0 for one that is
 // not registered.
-int EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
+Result<int> EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
 {
-    return AConnection
-        .ScalarValue(QStringLiteral("SELECT Playertype FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AEntryId})
-        .toInt();
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Playertype FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AEntryId}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Playertype"));
 }
 
 // A checkout row of the match as the rebuild writes it.
@@ -199,12 +203,13 @@ void AddCheckout(CheckoutRows& ARows, const LegSide& ALeg, int APlayerId, int AP
 }
 
 // Whether the match's checkout rows hold exactly the rows, in their order.
-bool SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+Result<bool> SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
 {
     namespace col = columns::dartsout;
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Id"), {AMatch.Id})
-        || query.RecordCount() != static_cast<int>(ARows.size()))
+    if (!query.Open(QStringLiteral("SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Id"), {AMatch.Id}))
+        return Failure{query.LastError()};
+    if (query.RecordCount() != static_cast<int>(ARows.size()))
         return false;
     const QString date = DbDateTimeText(AMatch.Date);
     DbFieldReader::Cache fieldIndexes;
@@ -223,24 +228,31 @@ bool SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const Che
 
 // The match's checkout rows become the rows: written anew only when they
 // differ, so that a rebuild of a match whose rows are right writes nothing.
-bool WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+Result<void> WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
 {
-    if (SameCheckouts(AConnection, AMatch, ARows))
-        return true;
-    if (!AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatch.Id}))
-        return false;
+    const Result<bool> same = SameCheckouts(AConnection, AMatch, ARows);
+    if (!same)
+        return Failure{same.error()};
+    if (same.value())
+        return {};
+    if (const Result<void> deleted =
+            ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatch.Id});
+        !deleted)
+        return deleted;
     for (const CheckoutRow& row : ARows) {
-        if (!AddDartsOut(row.PlayerId, AMatch.Id, row.Darts, row.Outshot, row.LegFormat,
-                         static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, AMatch.Date, AConnection))
-            return false;
+        if (const Result<void> added =
+                AddDartsOut(row.PlayerId, AMatch.Id, row.Darts, row.Outshot, row.LegFormat,
+                            static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, AMatch.Date, AConnection);
+            !added)
+            return added;
     }
-    return true;
+    return {};
 }
 
 // The rows of the entry's partners in the match, from the legs already read:
 // each partner's row counts every leg stored for the entry, on either side.
-bool SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const std::vector<int>& APlayers,
-                   const std::vector<LegSide>& ALegs)
+Result<void> SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const std::vector<int>& APlayers,
+                           const std::vector<LegSide>& ALegs)
 {
     for (size_t position = 0; position < APlayers.size(); ++position) {
         const int player = APlayers[position];
@@ -251,17 +263,17 @@ bool SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const 
             if (leg.EntryId == AEntryId)
                 stats.AddLeg(leg.Partners[position], leg.Won());
         }
-        if (!stats.Save(AMatchId, player, AConnection))
-            return false;
+        if (const Result<void> saved = stats.Save(AMatchId, player, AConnection); !saved)
+            return saved;
     }
-    return true;
+    return {};
 }
 
 // Singles, pairs and triples: each side is one entry (its first leg's id),
 // whose partners get their rows; then one checkout per won leg. A pair or
 // triple that is not registered or cannot be read fails the match.
-bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
-                       const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
+Result<void> RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
+                               const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
 {
     for (const int side : {0, 1}) {
         const auto first =
@@ -270,30 +282,35 @@ bool RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebu
         if (first == ALegs.end() || first->EntryId <= 0)
             continue;
         const int entry = first->EntryId;
-        std::vector<int> players;
-        int playertype = 0;
+        Result<std::vector<int>> players = std::vector<int>{entry};
+        Result<int> playertype = 0;
         switch (AKind) {
         case TRebuildKind::Pairs:
-            players = PairPlayers(entry, AConnection).valueOr({});
+            players = PairPlayers(entry, AConnection);
             playertype = EntryPlayertype(AConnection, tables::Pairs, entry);
             break;
         case TRebuildKind::Triples:
-            players = TriplePlayers(entry, AConnection).valueOr({});
+            players = TriplePlayers(entry, AConnection);
             playertype = EntryPlayertype(AConnection, tables::Triples, entry);
             break;
         default:
-            players = {entry};
             playertype = EntryPlayertype(AConnection, tables::Players, entry);
             break;
         }
-        if (players.empty() || !SaveEntryRows(AConnection, AMatch.Id, entry, players, ALegs))
-            return false;
+        if (!players)
+            return Failure{players.error()};
+        if (!playertype)
+            return Failure{playertype.error()};
+        if (players.value().empty())
+            return Failure{QStringLiteral("Entry %1 of match %2 is not registered").arg(entry).arg(AMatch.Id)};
+        if (const Result<void> saved = SaveEntryRows(AConnection, AMatch.Id, entry, players.value(), ALegs); !saved)
+            return saved;
         for (const LegSide& leg : ALegs) {
             if (leg.Side == side && leg.Won())
-                AddCheckout(ACheckouts, leg, leg.EntryId, playertype);
+                AddCheckout(ACheckouts, leg, leg.EntryId, playertype.value());
         }
     }
-    return true;
+    return {};
 }
 
 // A rebuilt statistics row of one player of a block of legs.
@@ -309,21 +326,25 @@ struct BlockRow {
     int BestShot = 0;
 };
 
-bool InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const BlockRow& ARow)
+Result<void> InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const BlockRow& ARow)
 {
-    return AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
-                               {AMatchId, ARow.PlayerId})
-        && AConnection.Execute(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,"
-                                              "Legswon,Tons,TonPlus,Maxs,BestShot) \r\nVALUES(?,?,?,?,?,?,?,?,?,?)"),
-                               {AMatchId, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon,
-                                ARow.Tons, ARow.Tonplus, ARow.Maxs, ARow.BestShot});
+    if (const Result<void> deleted =
+            ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
+                          {AMatchId, ARow.PlayerId});
+        !deleted)
+        return deleted;
+    return ExecuteOrFail(AConnection,
+                         QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,"
+                                        "Legswon,Tons,TonPlus,Maxs,BestShot) \r\nVALUES(?,?,?,?,?,?,?,?,?,?)"),
+                         {AMatchId, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon, ARow.Tons,
+                          ARow.Tonplus, ARow.Maxs, ARow.BestShot});
 }
 
 // County, Celtic Cup and Super League: a side's legs are played in blocks by
 // one player after another; each block gets its player's row, with the
 // side's running counters less those of the blocks before.
-bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, const std::vector<LegSide>& ALegs,
-                         CheckoutRows& ACheckouts)
+Result<void> RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch,
+                                 const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
 {
     for (const int side : {0, 1}) {
         BlockRow row;
@@ -336,15 +357,18 @@ bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, con
                 continue;
             if (row.LegsPlayed == 0 || leg.EntryId != row.PlayerId) {
                 if (row.LegsPlayed > 0) {
-                    if (!InsertRebuiltStats(AConnection, AMatch.Id, row))
-                        return false;
+                    if (const Result<void> inserted = InsertRebuiltStats(AConnection, AMatch.Id, row); !inserted)
+                        return inserted;
                     tonsBefore += row.Tons;
                     tonplusBefore += row.Tonplus;
                     maxsBefore += row.Maxs;
                 }
                 row = BlockRow{};
                 row.PlayerId = leg.EntryId;
-                playertype = EntryPlayertype(AConnection, tables::Players, leg.EntryId);
+                const Result<int> type = EntryPlayertype(AConnection, tables::Players, leg.EntryId);
+                if (!type)
+                    return Failure{type.error()};
+                playertype = type.value();
             }
             ++row.LegsPlayed;
             row.Darts += leg.DartsUsed;
@@ -358,35 +382,44 @@ bool RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch, con
                 row.BestShot = std::max(row.BestShot, leg.Outshot);
             }
         }
-        if (row.LegsPlayed > 0 && !InsertRebuiltStats(AConnection, AMatch.Id, row))
-            return false;
+        if (row.LegsPlayed > 0)
+            if (const Result<void> inserted = InsertRebuiltStats(AConnection, AMatch.Id, row); !inserted)
+                return inserted;
     }
-    return true;
+    return {};
 }
 
-bool RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
+Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
 {
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return false;
+        return TransactionNotBegun(AConnection);
     const TRebuildKind kind = KindOf(AMatch);
     std::vector<LegSide> legs;
-    if (!ReadLegs(AConnection, AMatch.Id, kind, legs) || !RecountLegTons(AConnection, legs))
-        return false;
+    if (const Result<void> read = ReadLegs(AConnection, AMatch.Id, kind, legs); !read)
+        return read;
+    if (const Result<void> recounted = RecountLegTons(AConnection, legs); !recounted)
+        return recounted;
     if (kind != TRebuildKind::LegCountersOnly) {
         // A row with negative counters is a broken one: it goes, and comes
         // back recomputed when its player has legs in the match.
-        if (!AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"),
-                                 {AMatch.Id}))
-            return false;
+        if (const Result<void> deleted = ExecuteOrFail(
+                AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"),
+                {AMatch.Id});
+            !deleted)
+            return deleted;
         CheckoutRows checkouts;
-        const bool rebuilt = kind == TRebuildKind::PlayerBlocks
+        const Result<void> rebuilt = kind == TRebuildKind::PlayerBlocks
             ? RebuildPlayerBlocks(AConnection, AMatch, legs, checkouts)
             : RebuildEntrySides(AConnection, AMatch, kind, legs, checkouts);
-        if (!rebuilt || !WriteCheckouts(AConnection, AMatch, checkouts))
-            return false;
+        if (!rebuilt)
+            return rebuilt;
+        if (const Result<void> written = WriteCheckouts(AConnection, AMatch, checkouts); !written)
+            return written;
     }
-    return transaction.Commit();
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
 }
 
 MatchInfo ReadMatch(const DbQuery& AQuery)
@@ -398,17 +431,14 @@ MatchInfo ReadMatch(const DbQuery& AQuery)
 
 }  // namespace
 
-TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress, DbConnection& AConnection)
+Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgress, DbConnection& AConnection)
 {
     TRebuildAllResult result;
     std::vector<MatchInfo> matches;
     {
         DbQuery query(&AConnection);
-        if (!query.Open(QStringLiteral("SELECT Id,MatchType,Gametype,TheDate FROM Matchlog ORDER BY Id"))) {
-            // Not one match could be looked at: that is a failure too.
-            result.FailedMatches.push_back(0);
-            return result;
-        }
+        if (!query.Open(QStringLiteral("SELECT Id,MatchType,Gametype,TheDate FROM Matchlog ORDER BY Id")))
+            return Failure{query.LastError()};
         matches.reserve(static_cast<size_t>(query.RecordCount()));
         for (query.First(); !query.Eof(); query.Next())
             matches.push_back(ReadMatch(query));
@@ -416,8 +446,11 @@ TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress, DbC
     result.Matches = static_cast<int>(matches.size());
     int done = 0;
     for (const MatchInfo& match : matches) {
-        if (!RebuildMatch(AConnection, match))
+        if (const Result<void> rebuilt = RebuildMatch(AConnection, match); !rebuilt) {
+            if (result.FailedMatches.empty())
+                result.FirstError = rebuilt.error();
             result.FailedMatches.push_back(match.Id);
+        }
         if (AProgress)
             AProgress(++done, result.Matches);
     }

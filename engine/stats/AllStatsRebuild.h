@@ -1,5 +1,9 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -22,6 +26,8 @@ class DbConnection;
 struct TRebuildAllResult {
     int Matches = 0;
     std::vector<int> FailedMatches;
+    // Why the first of the failed matches failed.
+    QString FirstError;
 
     bool Ok() const { return FailedMatches.empty(); }
 };
@@ -29,6 +35,7 @@ struct TRebuildAllResult {
 // Told the matches done so far and the number of matches, once per match.
 using TRebuildAllProgress = std::function<void(int ADone, int ACount)>;
 
-TRebuildAllResult RebuildAllMatchStats(const TRebuildAllProgress& AProgress, DbConnection& AConnection);
+// A failure, nothing rebuilt, when the stored matches cannot be listed.
+Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgress, DbConnection& AConnection);
 
 }  // namespace qov

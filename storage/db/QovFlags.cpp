@@ -8,6 +8,7 @@
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovDialog.h"
 #include "storage/db/QovField.h"
+#include "storage/db/RecordConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,27 +24,40 @@ const QString kSelectFlagsById = QStringLiteral("SELECT * FROM Flags WHERE Id=:I
 // the connection closes when it goes.
 class FlagsFile {
 public:
-    // Without ACreate a missing file or table leaves the object not ready;
+    // Without ACreate a missing file or table is absent (Ready gives false);
     // with it both are made.
     explicit FlagsFile(bool ACreate)
     {
         const QString file = TQovFlags::Getflagfile(QString::fromUtf16(FlagsDatabaseName));
-        if (!TQovFlags::Exists(QString::fromUtf16(FlagsDatabaseName))
-            && (!ACreate || !FDatabase.CreateDatabase(file, false)))
+        if (!TQovFlags::Exists(QString::fromUtf16(FlagsDatabaseName))) {
+            if (!ACreate)
+                return;
+            if (const Result<void> made = FDatabase.CreateDatabase(file, false); !made) {
+                FReady = Failure{made.error()};
+                return;
+            }
+        }
+        if (const Result<void> opened = FDatabase.OpenDatabase(file, false); !opened) {
+            FReady = Failure{opened.error()};
             return;
-        if (!FDatabase.OpenDatabase(file, false))
-            return;
-        // A file whose schema cannot be read is not ready.
+        }
         const Result<bool> exists = FDatabase.TableExist(kFlagsTable);
-        FReady = exists && (exists.value() || (ACreate && CreateTableFlags(FDatabase, true)));
+        if (!exists || exists.value() || !ACreate) {
+            FReady = exists;
+            return;
+        }
+        const Result<void> made = CreateTableFlags(FDatabase, true);
+        FReady = made ? Result<bool>(true) : Result<bool>(Failure{made.error()});
     }
 
-    bool Ready() const { return FReady; }
+    // True when the file and its table are there, false when absent; a
+    // failure when the file cannot be made, opened or read.
+    const Result<bool>& Ready() const { return FReady; }
     DbConnection* Connection() const { return FDatabase.Connection(); }
 
 private:
     TQovDatabase FDatabase;
-    bool FReady = false;
+    Result<bool> FReady = false;
 };
 
 }  // namespace
@@ -60,18 +74,23 @@ QString TQovFlags::Getflagfile(const QString& ADatabase)
     return ProgramFolder() + ADatabase;
 }
 
-void TQovFlags::Fillflagslist(TQovItemList& AList)
+Result<void> TQovFlags::Fillflagslist(TQovItemList& AList)
 {
     AList.clear();
     const FlagsFile file(false);
     if (!file.Ready())
-        return;
+        return Failure{file.Ready().error()};
+    if (!file.Ready().value())
+        return {};
     DbQuery query(file.Connection());
-    if (!query.Open(QStringLiteral("SELECT * FROM Flags ORDER BY Picname")) || query.IsEmpty())
-        return;
+    if (!query.Open(QStringLiteral("SELECT * FROM Flags ORDER BY Picname")))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return {};
     AList.append({QStringLiteral("<select flag from list>"), 0});
     for (query.First(); !query.Eof(); query.Next())
         AList.append({query.AsString(QStringLiteral("Picname")), query.AsInteger(QStringLiteral("ID"))});
+    return {};
 }
 
 void TQovFlags::FillFromQuery(DbQuery& AQuery)
@@ -89,28 +108,32 @@ void TQovFlags::FillFromQuery(DbQuery& AQuery)
         FFlag = picture;
 }
 
-void TQovFlags::FillFirstFlag(const QString& ASql, const DbParams& AParams)
+Result<void> TQovFlags::FillFirstFlag(const QString& ASql, const DbParams& AParams)
 {
     const FlagsFile file(false);
     if (!file.Ready())
-        return;
+        return Failure{file.Ready().error()};
+    if (!file.Ready().value())
+        return {};
     DbQuery query(file.Connection());
-    query.Open(ASql, AParams);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
     FillFromQuery(query);
+    return {};
 }
 
-void TQovFlags::Fillflag(int AFlag)
+Result<void> TQovFlags::Fillflag(int AFlag)
 {
-    FillFirstFlag(kSelectFlagsById, DbParams().bind(QStringLiteral("Id"), AFlag));
+    return FillFirstFlag(kSelectFlagsById, DbParams().bind(QStringLiteral("Id"), AFlag));
 }
 
-void TQovFlags::Fillflag(const QString& AFlag)
+Result<void> TQovFlags::Fillflag(const QString& AFlag)
 {
-    FillFirstFlag(QStringLiteral("SELECT * FROM Flags WHERE Picname=:Picname ORDER BY ID"),
+    return FillFirstFlag(QStringLiteral("SELECT * FROM Flags WHERE Picname=:Picname ORDER BY ID"),
                   DbParams().bind(QStringLiteral("Picname"), AFlag));
 }
 
-bool TQovFlags::AddFlag(int AFlagId)
+Result<bool> TQovFlags::AddFlag(int AFlagId)
 {
     TQovDialog dialog(TQovFiletypes::ftPics);
     if (!dialog.Open())
@@ -126,21 +149,23 @@ bool TQovFlags::AddFlag(int AFlagId)
             return false;
         FText = *name;
     }
-    return StoreFlag(AFlagId, picture);
+    if (const Result<void> stored = StoreFlag(AFlagId, picture); !stored)
+        return Failure{stored.error()};
+    return true;
 }
 
-bool TQovFlags::StoreFlag(int AFlagId, const QString& AFilename)
+Result<void> TQovFlags::StoreFlag(int AFlagId, const QString& AFilename)
 {
     QFile source(AFilename);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return Failure{QStringLiteral("%1 could not be read: %2").arg(AFilename, source.errorString())};
     const QByteArray bytes = source.readAll();
     const FlagsFile file(true);
     if (!file.Ready())
-        return false;
+        return Failure{file.Ready().error()};
     DbQuery query(file.Connection());
     if (!query.Open(kSelectFlagsById, DbParams().bind(QStringLiteral("Id"), AFlagId)))
-        return false;
+        return Failure{query.LastError()};
     if (query.IsEmpty()) {
         query.Append();
         query.SetValue(QStringLiteral("Picname"), FText);
@@ -152,9 +177,9 @@ bool TQovFlags::StoreFlag(int AFlagId, const QString& AFilename)
     query.SetValue(QStringLiteral("Pict"), bytes);
     const auto id = query.Post();
     if (!id)
-        return false;
+        return Failure{query.LastError()};
     FId = static_cast<int>(*id);
-    return true;
+    return {};
 }
 
 int TQovFlags::TargetId(int AFlagId) const
@@ -162,40 +187,49 @@ int TQovFlags::TargetId(int AFlagId) const
     return AFlagId == 0 && FId > 0 ? FId : AFlagId;
 }
 
-void TQovFlags::EditFlag(int AFlagId)
+Result<void> TQovFlags::EditFlag(int AFlagId)
 {
     const FlagsFile file(false);
     if (!file.Ready())
-        return;
+        return Failure{file.Ready().error()};
+    if (!file.Ready().value())
+        return {};
     DbQuery query(file.Connection());
-    if (!query.Open(kSelectFlagsById, DbParams().bind(QStringLiteral("Id"), TargetId(AFlagId))) || query.IsEmpty())
-        return;
+    if (!query.Open(kSelectFlagsById, DbParams().bind(QStringLiteral("Id"), TargetId(AFlagId))))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return {};
     query.Edit();
     query.SetValue(QStringLiteral("Transparent"), FTransparent);
     query.SetValue(QStringLiteral("Picname"), FText);
-    query.Post();
+    if (!query.Post())
+        return Failure{query.LastError()};
+    return {};
 }
 
-void TQovFlags::DeleteFlag(int AFlagId)
+Result<void> TQovFlags::DeleteFlag(int AFlagId)
 {
     const FlagsFile file(false);
     if (!file.Ready())
-        return;
-    DbQuery(file.Connection()).ExecSQL(QStringLiteral("DELETE FROM Flags WHERE Id=:Id"),
-                                       DbParams().bind(QStringLiteral("Id"), TargetId(AFlagId)));
+        return Failure{file.Ready().error()};
+    if (!file.Ready().value())
+        return {};
+    return ExecuteOrFail(*file.Connection(), QStringLiteral("DELETE FROM Flags WHERE Id=?"), {TargetId(AFlagId)});
 }
 
-void TQovFlags::Syncdatabase(DbConnection& AConnection)
+Result<void> TQovFlags::Syncdatabase(DbConnection& AConnection)
 {
     const FlagsFile file(false);
     if (!file.Ready())
-        return;
+        return Failure{file.Ready().error()};
+    if (!file.Ready().value())
+        return {};
     DbQuery flags(file.Connection());
     if (!flags.Open(QStringLiteral("SELECT * FROM Flags ORDER BY Picname")))
-        return;
+        return Failure{flags.LastError()};
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return;
+        return TransactionNotBegun(AConnection);
     DbQuery update(&AConnection);
     int scotland = 0;
     for (flags.First(); !flags.Eof(); flags.Next()) {
@@ -203,32 +237,34 @@ void TQovFlags::Syncdatabase(DbConnection& AConnection)
         const QString name = flags.AsString(QStringLiteral("Picname"));
         if (!update.ExecSQL(QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Name=:Name AND Flagid=0"),
                              DbParams().bind(QStringLiteral("Flagid"), id).bind(QStringLiteral("Name"), name)))
-            return;
+            return WriteFailed(update.LastError());
         if (name == u"Scotland")
             scotland = id;
     }
     if (scotland > 0
         && !update.ExecSQL(QStringLiteral("UPDATE Teams SET Flagid=:Flagid WHERE Flagid=0 AND iDiv IN (6,7)"),
                             DbParams().bind(QStringLiteral("Flagid"), scotland)))
-        return;
-    transaction.Commit();
+        return WriteFailed(update.LastError());
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
 }
 
-bool CreateTableFlags(TQovDatabase& ADatabase, bool AAutoincId)
+Result<void> CreateTableFlags(TQovDatabase& ADatabase, bool AAutoincId)
 {
     if (!ADatabase.Connection())
-        return false;
+        return Failure{QStringLiteral("Connection not assigned !")};
     const Result<bool> exists = ADatabase.TableExist(kFlagsTable);
     if (!exists)
-        return false;
+        return Failure{exists.error()};
     if (exists.value())
-        return true;
+        return {};
     TQovFieldList fields;
     DeclareField(fields, qftLongBinary, QStringLiteral("Pict"), 0, QString());
     DeclareField(fields, qftText, QStringLiteral("Picname"), 50, QString());
     DeclareField(fields, qftText, QStringLiteral("Picext"), 10, QString());
     DeclareField(fields, qftBitFalse, QStringLiteral("Transparent"), 0, QString());
-    return ADatabase.CreateTable(kFlagsTable, fields, AAutoincId).ok();
+    return ADatabase.CreateTable(kFlagsTable, fields, AAutoincId);
 }
 
 }  // namespace qov

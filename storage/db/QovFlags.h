@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
 #include "domain/util/QovUtil.h"
 
 #include <QImage>
@@ -26,24 +27,30 @@ public:
     // The program folder followed by the name.
     static QString Getflagfile(const QString& ADatabase);
 
+    // Every routine below does nothing, and is no failure, while the program
+    // folder has no flags file (but AddFlag, which makes it). A flags file
+    // that cannot be opened or read is a failure.
+
     // The flag names for a picker: "<select flag from list>" first, then one
     // item per flag (object: its ID), by name. Empty without flags.
-    void Fillflagslist(qov::TQovItemList& AList);
+    Result<void> Fillflagslist(qov::TQovItemList& AList);
     // Loads one flag into the object; a flag that is not stored leaves the
     // object as it was.
-    void Fillflag(int AFlag);
-    void Fillflag(const QString& AFlag);
+    Result<void> Fillflag(int AFlag);
+    Result<void> Fillflag(const QString& AFlag);
     // Asks for a picture file and stores it: a new flag for AFlagId < 1
     // (named by the operator, "Enter name:"), else the new picture of flag
-    // AFlagId. Makes the flags file when it is missing. True when stored.
-    bool AddFlag(int AFlagId);
+    // AFlagId. Makes the flags file when it is missing. True when stored,
+    // false when the operator cancelled.
+    Result<bool> AddFlag(int AFlagId);
     // Stores Transparent and Text into flag AFlagId (0: the loaded flag).
-    void EditFlag(int AFlagId);
+    Result<void> EditFlag(int AFlagId);
     // Deletes flag AFlagId (0: the loaded flag).
-    void DeleteFlag(int AFlagId);
+    Result<void> DeleteFlag(int AFlagId);
     // Gives every team without a flag the flag of its name, and the Scottish
-    // counties without one the flag named Scotland, on the main database.
-    void Syncdatabase(qov::DbConnection& AConnection);
+    // counties without one the flag named Scotland, on the main database, in
+    // one transaction.
+    Result<void> Syncdatabase(qov::DbConnection& AConnection);
 
     const QImage& Flag() const { return FFlag; }
     int Id() const { return FId; }
@@ -60,10 +67,10 @@ public:
 private:
     void FillFromQuery(qov::DbQuery& AQuery);
     // Loads the first flag that ASql selects in the flags file.
-    void FillFirstFlag(const QString& ASql, const qov::DbParams& AParams);
+    Result<void> FillFirstFlag(const QString& ASql, const qov::DbParams& AParams);
     // Stores the picture file as flag AFlagId (a new row when none has
     // that id).
-    bool StoreFlag(int AFlagId, const QString& AFilename);
+    Result<void> StoreFlag(int AFlagId, const QString& AFilename);
     int TargetId(int AFlagId) const;
 
     QImage FFlag;
@@ -75,6 +82,6 @@ private:
 };
 
 // Declares the table of the flags file (made when missing, never upgraded).
-bool CreateTableFlags(qov::TQovDatabase& ADatabase, bool AAutoincId);
+Result<void> CreateTableFlags(qov::TQovDatabase& ADatabase, bool AAutoincId);
 
 }  // namespace qov

@@ -223,11 +223,13 @@ Result<void> TQovUtil::ClearPic(int APictype, DbConnection& AConnection)
     return {};
 }
 
-QImage TQovUtil::LoadPictureFromDatabase(int APictype, DbConnection& AConnection)
+Result<QImage> TQovUtil::LoadPictureFromDatabase(int APictype, DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
-    // A picture that cannot be read is drawn as none.
-    if (!openPictures(query, APictype).valueOr(false) || query.IsEmpty())
+    const Result<bool> opened = openPictures(query, APictype);
+    if (!opened)
+        return Failure{opened.error()};
+    if (!opened.value() || query.IsEmpty())
         return QImage();
     query.First();
     return QImage::fromData(query.AsBytes(u"Pict"_s));

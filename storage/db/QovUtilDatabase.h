@@ -56,8 +56,9 @@ Result<QString> PicName(int APictype, DbConnection& AConnection);
 // Deletes the picture of that type (nothing when there is none); a failure
 // when it cannot be read or deleted.
 Result<void> ClearPic(int APictype, DbConnection& AConnection);
-// The picture of that type; a null image when none.
-QImage LoadPictureFromDatabase(int APictype, DbConnection& AConnection);
+// The picture of that type; a null image when none (or no Gfx table), a
+// failure when it cannot be read.
+Result<QImage> LoadPictureFromDatabase(int APictype, DbConnection& AConnection);
 
 }  // namespace TQovUtil
 

@@ -24,6 +24,13 @@ Failure TransactionNotBegun(const DbConnection& AConnection)
     return Failure{QStringLiteral("The database is busy, nothing was written.\r\n") + AConnection.LastError()};
 }
 
+Result<void> ExecuteOrFail(DbConnection& AConnection, const QString& ASql, const DbParams& AParams)
+{
+    if (!AConnection.Execute(ASql, AParams))
+        return Failure{AConnection.LastError()};
+    return {};
+}
+
 Failure WriteFailed(const QString& AEngineText)
 {
     return Failure{QStringLiteral("Could not write to the database, nothing was written.\r\n") + AEngineText};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "platform/DbConnection.h"
 
 #include <QString>
 
@@ -8,7 +9,6 @@ class QObject;
 
 namespace qov {
 
-class DbConnection;
 
 // The check every record class makes before it touches the database: the
 // borrowed connection is assigned and open; otherwise the failure says which
@@ -26,6 +26,9 @@ Failure TransactionNotBegun(const DbConnection& AConnection);
 // The failure of a statement or of the commit, with the engine's text; the
 // task's transaction rolls back, so nothing of it stays written.
 Failure WriteFailed(const QString& AEngineText);
+
+// One statement (values bound); a failure carries the engine's text.
+Result<void> ExecuteOrFail(DbConnection& AConnection, const QString& ASql, const DbParams& AParams = {});
 
 // An error of a record operation: in the error box captioned "Tolvane" when
 // the operation was started from a window (AHandle), else in the plain error

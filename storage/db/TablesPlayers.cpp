@@ -214,8 +214,9 @@ Result<void> TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, 
         giveFlags = all == withoutFlag;
     }
     if (giveFlags) {
-        TQovFlags flags;
-        flags.Syncdatabase(*FConnection);
+        // A flags file that cannot be read leaves the new teams without
+        // flags; the teams themselves are written.
+        static_cast<void>(TQovFlags().Syncdatabase(*FConnection));
     }
     if (Result<void> divided = SetScotland(); !divided)
         return divided;

@@ -34,13 +34,6 @@ void EntryRecord::SetEntryConnection(DbConnection& AValue)
     FTeam->SetConnection(AValue);
 }
 
-void EntryRecord::AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad)
-{
-    APlayer.SetPlayerId(APlayerId);
-    if (ALoad)
-        static_cast<void>(APlayer.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty place
-}
-
 Result<void> EntryRecord::LoadMember(TQovPlayer& APlayer, int APlayerId)
 {
     APlayer.SetPlayerId(APlayerId);

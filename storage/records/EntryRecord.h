@@ -50,9 +50,6 @@ protected:
     void ClearEntry();
     // Keeps the connection and passes it on to the team.
     void SetEntryConnection(DbConnection& AValue);
-    // The player takes the id; with ALoad he loads himself, silently when
-    // the id is not stored.
-    static void AssignPlayer(TQovPlayer& APlayer, int APlayerId, bool ALoad);
     // The player takes the id and loads himself; a member who is not
     // registered stays an empty place. A failure when he cannot be read.
     static Result<void> LoadMember(TQovPlayer& APlayer, int APlayerId);

@@ -85,7 +85,8 @@ Result<void> TQovCounties::FillWhoPlayed(TQovTeamData& ATeam, int ATeamId, TSave
             continue;
         const int member = int(played.size());
         played << player;
-        ATeam.SetPlayer(member, player, true);
+        if (const Result<void> read = ATeam.LoadPlayer(member, player); !read)
+            return read;
         if (const Result<void> filled = ATeam.FillPlayerStats(member, player, AMatchId); !filled)
             return filled;
     }

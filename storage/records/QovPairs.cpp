@@ -50,10 +50,18 @@ TQovPlayer* TQovPairs::Player(int AIndex) const
     return MemberAt(FPlayer, AIndex);
 }
 
-void TQovPairs::SetPlayer(int AIndex, int APlayer, bool ALoad)
+void TQovPairs::SetPlayer(int AIndex, int APlayer)
 {
     if (TQovPlayer* player = Player(AIndex))
-        AssignPlayer(*player, APlayer, ALoad);
+        player->SetPlayerId(APlayer);
+}
+
+Result<void> TQovPairs::LoadPlayer(int AIndex, int APlayer)
+{
+    TQovPlayer* player = Player(AIndex);
+    if (!player)
+        return {};
+    return LoadMember(*player, APlayer);
 }
 
 int TQovPairs::OpositeIndex(int AIndex)

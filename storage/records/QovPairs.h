@@ -26,9 +26,11 @@ public:
 
     // The player of index 0 or 1; null for any other index.
     TQovPlayer* Player(int AIndex) const;
-    // Sets the id of player AIndex; with ALoad the player loads himself
-    // (silently when the id is not stored).
-    void SetPlayer(int AIndex, int APlayer, bool ALoad);
+    // Sets the id of player AIndex.
+    void SetPlayer(int AIndex, int APlayer);
+    // Sets the id of player AIndex and loads him; a player who is not
+    // registered is an empty place. A failure when he cannot be read.
+    Result<void> LoadPlayer(int AIndex, int APlayer);
     static int OpositeIndex(int AIndex);
     // Whether the partner of player AIndex has the id APlayerId.
     bool Exist(int APlayerId, int AIndex) const;

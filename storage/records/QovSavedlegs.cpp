@@ -45,8 +45,8 @@ TQovPairs& TQovSavedlegs::Pair() const
 {
     if (!FPair) {
         FPair = std::make_unique<TQovPairs>();
-        FPair->SetPlayer(0, PairPlayers[0], false);
-        FPair->SetPlayer(1, PairPlayers[1], false);
+        FPair->SetPlayer(0, PairPlayers[0]);
+        FPair->SetPlayer(1, PairPlayers[1]);
     }
     return *FPair;
 }
@@ -56,7 +56,7 @@ TQovTeamData& TQovSavedlegs::Team() const
     if (!FTeam) {
         FTeam = std::make_unique<TQovTeamData>();
         for (std::size_t i = 0; i < TeamPlayers.size(); ++i)
-            FTeam->SetPlayer(int(i), TeamPlayers[i], false);
+            FTeam->SetPlayer(int(i), TeamPlayers[i]);
     }
     return *FTeam;
 }

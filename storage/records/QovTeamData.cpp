@@ -111,25 +111,43 @@ void TQovTeamData::TakeFlagOf(const TTeam& AMemberTeam)
         FTeam->SetFlagId(AMemberTeam.FlagId());
 }
 
-void TQovTeamData::SetPlayer(int AIndex, int APlayer, bool ALoad)
+void TQovTeamData::SetPlayer(int AIndex, int APlayer)
 {
     TQovPlayer* player = Player(AIndex);
     if (!player)
         return;
-    AssignPlayer(*player, APlayer, ALoad);
+    player->SetPlayerId(APlayer);
     TakeFlagOf(player->Team());
 }
 
-void TQovTeamData::SetPair(int AIndex, int APair, bool ALoad)
+void TQovTeamData::SetPair(int AIndex, int APair)
 {
     TQovPairs* pair = Pair(AIndex);
     if (!pair)
         return;
     pair->SetId(APair);
-    // Like a player set with ALoad, a pair that cannot be read stays an empty place.
-    if (ALoad)
-        static_cast<void>(pair->FillPair(APair, 0));
     TakeFlagOf(pair->Team());
+}
+
+Result<void> TQovTeamData::LoadPlayer(int AIndex, int APlayer)
+{
+    TQovPlayer* player = Player(AIndex);
+    if (!player)
+        return {};
+    const Result<void> read = LoadMember(*player, APlayer);
+    TakeFlagOf(player->Team());
+    return read;
+}
+
+Result<void> TQovTeamData::LoadPair(int AIndex, int APair)
+{
+    TQovPairs* pair = Pair(AIndex);
+    if (!pair)
+        return {};
+    pair->SetId(APair);
+    const Result<void> read = pair->FillPair(APair, 0);
+    TakeFlagOf(pair->Team());
+    return read;
 }
 
 int TQovTeamData::MembersInUse(TSaveTeamtype ATeamType) const

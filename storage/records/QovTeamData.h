@@ -46,10 +46,15 @@ public:
     // The member objects, AIndex 0 to 12; null outside.
     TQovPlayer* Player(int AIndex) const;
     TQovPairs* Pair(int AIndex) const;
-    // Sets the id of member AIndex, with ALoad also loads it. An entry
-    // without a flag takes the flag of the member's team.
-    void SetPlayer(int AIndex, int APlayer, bool ALoad);
-    void SetPair(int AIndex, int APair, bool ALoad);
+    // Sets the id of member AIndex. An entry without a flag takes the flag
+    // of the member's team.
+    void SetPlayer(int AIndex, int APlayer);
+    void SetPair(int AIndex, int APair);
+    // Sets the id of member AIndex and loads it (a member who is not stored
+    // is an empty place); then as SetPlayer and SetPair. A failure when the
+    // member cannot be read.
+    Result<void> LoadPlayer(int AIndex, int APlayer);
+    Result<void> LoadPair(int AIndex, int APair);
 
     // Loads the entry ATeamId of the kind; with ALoadPlayers its members too
     // (their stored ids less DecPlayerId; one not registered stays an empty

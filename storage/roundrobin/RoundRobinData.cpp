@@ -6,7 +6,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/roundrobin/RoundRobinSql.h"
+#include "storage/db/RecordConnection.h"
 
 #include <map>
 #include <set>

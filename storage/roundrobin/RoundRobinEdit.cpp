@@ -10,7 +10,7 @@
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeamData.h"
-#include "storage/roundrobin/RoundRobinSql.h"
+#include "storage/db/RecordConnection.h"
 
 namespace qov {
 

@@ -39,7 +39,8 @@ std::unique_ptr<TQovCanvas> CreateBackgroundCanvas(bool AKeepPositions, DbConnec
         canvas->SetBitmapoffsetV(Setting::Bgpicpositionh.Read());
     }
     if (Setting::Bgpicdrawsheet.Read() && AConnection)
-        canvas->SetBitmap(TQovUtil::LoadPictureFromDatabase(BackgroundPictureType, *AConnection));
+        // A background that cannot be read leaves the page plain.
+        canvas->SetBitmap(TQovUtil::LoadPictureFromDatabase(BackgroundPictureType, *AConnection).valueOr(QImage()));
     return canvas;
 }
 

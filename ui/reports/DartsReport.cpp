@@ -220,7 +220,8 @@ std::unique_ptr<TDartsReport> CreateReportWithBackground(QPagedPaintDevice* APri
         report->SetBitmapoffsetV(Setting::Bgpicpositionh.Read());
     }
     if (Setting::Bgpicdrawsheet.Read() && AConnection)
-        report->SetBitmap(TQovUtil::LoadPictureFromDatabase(BackgroundPicture, *AConnection));
+        // A background that cannot be read leaves the report plain.
+        report->SetBitmap(TQovUtil::LoadPictureFromDatabase(BackgroundPicture, *AConnection).valueOr(QImage()));
     return report;
 }
 

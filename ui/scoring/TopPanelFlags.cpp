@@ -20,7 +20,8 @@ void SetPanelFlag(TQovTopPanel& AStrip, const QString& AFlagName, bool ARight)
     if (AFlagName.isEmpty())
         return;
     TQovFlags flags;
-    flags.Fillflag(AFlagName);
+    if (!flags.Fillflag(AFlagName))
+        return;  // an unreadable flag leaves the side without one
     SetSidePicture(AStrip, flags, ARight);
 }
 
@@ -29,7 +30,8 @@ void SetPanelFlagById(TQovTopPanel& AStrip, int AFlagId, bool ARight)
     if (AFlagId <= 0)
         return;
     TQovFlags flags;
-    flags.Fillflag(AFlagId);
+    if (!flags.Fillflag(AFlagId))
+        return;
     SetSidePicture(AStrip, flags, ARight);
 }
 

@@ -150,16 +150,16 @@ void RebuildStatsCommand(TfrmMDImain& AMainWindow)
     bar->raise();
     // While the rebuild runs, the window repaints but takes no input, so no
     // command starts inside it.
-    const bool ok = RebuildAllStats([bar](int ADone, int ACount) {
+    const Result<void> rebuilt = RebuildAllStats([bar](int ADone, int ACount) {
         bar->setMaximum(ACount);
         bar->setValue(ADone);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }, *SharedConnection());
     bar->setVisible(false);
-    if (ok)
+    if (rebuilt)
         ShowInfo(QStringLiteral("Stats succesfully rebuilt !"));
     else
-        ShowError(QStringLiteral("The stats could not be rebuilt completely !"));
+        ShowError(QStringLiteral("The stats could not be rebuilt completely !\r\n") + rebuilt.error());
 }
 
 void ReopenDatabase(TfrmMDImain& AMainWindow)

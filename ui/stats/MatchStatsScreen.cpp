@@ -133,7 +133,7 @@ TfrmStats::TfrmStats(QWidget* AParent)
     imgLogo = new QLabel(this);
     QImage logo;
     if (DbConnection* connection = SharedConnection())
-        logo = TQovUtil::LoadPictureFromDatabase(2, *connection);
+        logo = TQovUtil::LoadPictureFromDatabase(2, *connection).valueOr(QImage());  // else the program's own
     if (logo.isNull())
         TQovJPEGBitmap::GetJPEGresourceAsBitmapEx(u"qovlogojpg"_s, logo);
     QPixmap logoPicture = QPixmap::fromImage(logo);

@@ -68,7 +68,8 @@ TfrmNewTeam::TfrmNewTeam(QWidget* AParent)
     cmbFlags->setToolTip(QStringLiteral("Right click for options"));
     if (TQovFlags::Exists(QString::fromUtf16(FlagsDatabaseName))) {
         TQovItemList flags;
-        TQovFlags().Fillflagslist(flags);
+        // A flags file that cannot be read offers no flags, as none would.
+        static_cast<void>(TQovFlags().Fillflagslist(flags));
         if (flags.isEmpty())
             cmbFlags->addItem(QStringLiteral("Right click to add"), 0);
         for (const TQovListItem& flag : flags)

@@ -192,7 +192,7 @@ TEST_F(SidePlayers, ASuperLeaguePairGoesOntoItsSide)
     Exec(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2,TeamId) VALUES (5,11,33,101)"));
     TQovTeamData team;
     team.SetConnection(Db());
-    team.SetPair(1, 5, true);
+    ASSERT_TRUE(team.LoadPair(1, 5));
     team.SetId(101);
     team.Team().SetTeamName(QStringLiteral("Dartford"));
     team.Team().SetDisplay(QStringLiteral("Dartford SL"));

@@ -104,7 +104,10 @@ protected:
     TRebuildAllResult Rebuild()
     {
         FProgress.clear();
-        return RebuildAllMatchStats([this](int ADone, int ACount) { FProgress.emplace_back(ADone, ACount); }, Db());
+        const Result<TRebuildAllResult> result =
+            RebuildAllMatchStats([this](int ADone, int ACount) { FProgress.emplace_back(ADone, ACount); }, Db());
+        EXPECT_TRUE(result) << "the matches could not be listed: " << result.error().toStdString();
+        return result.valueOr(TRebuildAllResult{});
     }
 
     std::vector<std::pair<int, int>> FProgress;
@@ -207,6 +210,7 @@ TEST_F(AllStatsRebuild, FailedMatchIsCountedKeepsItsRowsAndTheOthersAreRebuilt)
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.Matches, 4);
     EXPECT_EQ(result.FailedMatches, (std::vector<int>{2, 4}));
+    EXPECT_TRUE(result.FirstError.contains(QStringLiteral("broken"))) << result.FirstError.toStdString();
     EXPECT_EQ(FProgress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
 
     for (const int match : {1, 3}) {
@@ -245,12 +249,15 @@ TEST_F(AllStatsRebuild, OnlyTheRowsOfRebuiltMatchesAreDeleted)
     EXPECT_EQ(Counters(3, 0), (Counts{{1, 1, 1}}));
 }
 
-TEST_F(AllStatsRebuild, EmptyFileIsNoFailure)
+TEST_F(AllStatsRebuild, EmptyFileIsNoFailureButAnUnreadableMatchListIs)
 {
     const TRebuildAllResult result = Rebuild();
     EXPECT_TRUE(result.Ok());
     EXPECT_EQ(result.Matches, 0);
     EXPECT_TRUE(FProgress.empty());
+
+    Exec(QStringLiteral("ALTER TABLE Matchlog RENAME TO Gone"));
+    EXPECT_FALSE(RebuildAllMatchStats({}, Db()));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         AddMatch(1, QStringLiteral("100;401;140;261;180;81;81;0;"), 11, QStringLiteral("60;441;60;381;60;321;"), 9);
         AddMatch(2, QStringLiteral("60;441;60;381;60;321;"), 9,
                  QStringLiteral("100;401;100;301;100;201;101;100;100;0;"), 15);
-        ASSERT_TRUE(RebuildAllMatchStats({}, Db()).Ok());
+        ASSERT_TRUE(RebuildAllMatchStats({}, Db()).valueOr(TRebuildAllResult{{}, {-1}, {}}).Ok());
     }
 
     // One leg: the left side (player 7) and the right side (player 8).
@@ -73,6 +73,6 @@ TEST_F(MatchDeleteStats, TheStatisticsOfADeletedMatchsPlayersAreThoseOfTheirRema
                                                     {8, {501, 15, 1, 1, 5, 0, 0, 15, 100}}};
     EXPECT_EQ(Figures(), remaining);
     // A full rebuild of what is left changes nothing.
-    ASSERT_TRUE(RebuildAllMatchStats({}, Db()).Ok());
+    ASSERT_TRUE(RebuildAllMatchStats({}, Db()).valueOr(TRebuildAllResult{{}, {-1}, {}}).Ok());
     EXPECT_EQ(Figures(), remaining);
 }

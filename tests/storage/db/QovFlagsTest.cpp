@@ -40,7 +40,7 @@ TEST_F(FlagsTest, TeamsWithoutAFlagGetTheFlagOfTheirNameAndScottishCountiesScotl
     Db().Execute(QStringLiteral("UPDATE Teams SET Flagid=3 WHERE Name='Scotland'"));
 
     TQovFlags flags;
-    flags.Syncdatabase(Db());
+    ASSERT_TRUE(flags.Syncdatabase(Db()));
     struct Case {
         const char* team;
         int flag;
@@ -57,26 +57,26 @@ TEST_F(FlagsTest, NamesWithApostrophesAreMatchedSafely)
     MakeFlagsFile({{4, QStringLiteral("Côte d'Ivoire"), 8}, {6, QStringLiteral("x' OR '1'='1"), 8}});
 
     TQovFlags flags;
-    flags.Syncdatabase(Db());
+    ASSERT_TRUE(flags.Syncdatabase(Db()));
     EXPECT_EQ(FlagOf(QStringLiteral("Côte d'Ivoire")), 4);
     EXPECT_EQ(FlagOf(QStringLiteral("x' OR '1'='1")), 6);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid>0")), 2);
 
-    flags.Fillflag(QStringLiteral("Côte d'Ivoire"));
+    ASSERT_TRUE(flags.Fillflag(QStringLiteral("Côte d'Ivoire")));
     EXPECT_EQ(flags.Id(), 4);
 }
 
 TEST_F(FlagsTest, WithoutAFlagsFileNothingChanges)
 {
     TQovFlags flags;
-    flags.Syncdatabase(Db());
+    ASSERT_TRUE(flags.Syncdatabase(Db()));
     flags.SetText(QStringLiteral("kept"));
-    flags.Fillflag(1);
-    flags.Fillflag(QStringLiteral("England"));
+    ASSERT_TRUE(flags.Fillflag(1));
+    ASSERT_TRUE(flags.Fillflag(QStringLiteral("England")));
     TQovItemList list{{QStringLiteral("old"), 1}};
-    flags.Fillflagslist(list);
-    flags.EditFlag(1);
-    flags.DeleteFlag(1);
+    ASSERT_TRUE(flags.Fillflagslist(list));
+    ASSERT_TRUE(flags.EditFlag(1));
+    ASSERT_TRUE(flags.DeleteFlag(1));
 
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(flags.Text(), QStringLiteral("kept"));
@@ -90,11 +90,11 @@ TEST_F(FlagsTest, TheListOffersTheFlagsByName)
     MakeFlagsFile({});
     TQovFlags flags;
     TQovItemList list;
-    flags.Fillflagslist(list);
+    ASSERT_TRUE(flags.Fillflagslist(list));
     EXPECT_TRUE(list.isEmpty());
 
     MakeFlagsFile({{3, QStringLiteral("Wales"), 4}, {8, QStringLiteral("Austria"), 4}});
-    flags.Fillflagslist(list);
+    ASSERT_TRUE(flags.Fillflagslist(list));
     const TQovItemList expected{{QStringLiteral("<select flag from list>"), 0},
                                 {QStringLiteral("Austria"), 8},
                                 {QStringLiteral("Wales"), 3}};
@@ -105,17 +105,17 @@ TEST_F(FlagsTest, LoadingAFlagFillsThePicture)
 {
     MakeFlagsFile({{3, QStringLiteral("Wales"), 12}, {8, QStringLiteral("Austria"), 20}});
     TQovFlags flags;
-    flags.Fillflag(3);
+    ASSERT_TRUE(flags.Fillflag(3));
     EXPECT_EQ(flags.Id(), 3);
     EXPECT_EQ(flags.Text(), QStringLiteral("Wales"));
     EXPECT_EQ(flags.Filetype(), QStringLiteral(".png"));
     EXPECT_EQ(flags.Flag().size(), QSize(12, 10));
 
-    flags.Fillflag(QStringLiteral("Nowhere"));
+    ASSERT_TRUE(flags.Fillflag(QStringLiteral("Nowhere")));
     EXPECT_EQ(flags.Id(), 3);
     EXPECT_EQ(flags.Flag().size(), QSize(12, 10));
 
-    flags.Fillflag(QStringLiteral("Austria"));
+    ASSERT_TRUE(flags.Fillflag(QStringLiteral("Austria")));
     EXPECT_EQ(flags.Flag().width(), 20);
 }
 
@@ -125,12 +125,12 @@ TEST_F(FlagsTest, ANewFlagIsNamedByTheOperatorAndMakesTheFile)
     TQovFlags flags;
 
     Script().Files({picture}).Text(std::nullopt);
-    EXPECT_FALSE(flags.AddFlag(0));
+    EXPECT_FALSE(flags.AddFlag(0).valueOr(true));
     EXPECT_FALSE(QFileInfo::exists(FlagsFile()));
 
     Script().ClearShown();
     Script().Files({picture}).Text(QStringLiteral("England"));
-    EXPECT_TRUE(flags.AddFlag(0));
+    EXPECT_TRUE(flags.AddFlag(0).valueOr(false));
     const auto& shown = Script().Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].kind, QStringLiteral("text"));
@@ -139,7 +139,7 @@ TEST_F(FlagsTest, ANewFlagIsNamedByTheOperatorAndMakesTheFile)
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags WHERE Picname='England' AND Picext='.png'")), 1);
 
     Script().Files({});
-    EXPECT_FALSE(flags.AddFlag(0));
+    EXPECT_FALSE(flags.AddFlag(0).valueOr(true));
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags")), 1);
 }
 
@@ -149,9 +149,9 @@ TEST_F(FlagsTest, AnExistingFlagGetsANewPictureAndKeepsItsName)
     TQovFlags flags;
     flags.SetText(QStringLiteral("ignored"));
     Script().Files({PictureFile(QStringLiteral("dragon.png"), 30)});
-    EXPECT_TRUE(flags.AddFlag(3));
+    EXPECT_TRUE(flags.AddFlag(3).valueOr(false));
     EXPECT_EQ(flags.Id(), 3);
-    flags.Fillflag(3);
+    ASSERT_TRUE(flags.Fillflag(3));
     EXPECT_EQ(flags.Text(), QStringLiteral("Wales"));
     EXPECT_EQ(flags.Flag().width(), 30);
 }
@@ -160,18 +160,38 @@ TEST_F(FlagsTest, EditingAndDeletingWorkOnTheLoadedFlag)
 {
     MakeFlagsFile({{3, QStringLiteral("Wales"), 4}, {8, QStringLiteral("Austria"), 4}});
     TQovFlags flags;
-    flags.Fillflag(3);
+    ASSERT_TRUE(flags.Fillflag(3));
     flags.SetText(QStringLiteral("Cymru"));
     flags.SetTransparent(true);
-    flags.EditFlag(0);
+    ASSERT_TRUE(flags.EditFlag(0));
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags WHERE Id=3 AND Picname='Cymru' AND Transparent=-1")),
               1);
 
-    flags.DeleteFlag(0);
+    ASSERT_TRUE(flags.DeleteFlag(0));
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags WHERE Id=3")), 0);
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags")), 1);
-    flags.DeleteFlag(8);
+    ASSERT_TRUE(flags.DeleteFlag(8));
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags")), 0);
+}
+
+TEST_F(FlagsTest, AFlagsFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    {
+        QFile broken(FlagsFile());
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a database at all, but long enough to have a header of its own..........");
+    }
+    TQovFlags flags;
+    TQovItemList list{{QStringLiteral("old"), 1}};
+    EXPECT_FALSE(flags.Fillflagslist(list));
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_FALSE(flags.Fillflag(1));
+    EXPECT_FALSE(flags.EditFlag(1));
+    EXPECT_FALSE(flags.DeleteFlag(1));
+    EXPECT_FALSE(flags.Syncdatabase(Db()));
+    Script().Files({PictureFile(QStringLiteral("flag.png"), 8)}).Text(QStringLiteral("New"));
+    EXPECT_FALSE(flags.AddFlag(0));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid<>0")), 0);
 }
 
 TEST_F(FlagsTest, ANewDatabaseTakesTheFlagsOfItsDefaultTeams)

@@ -168,7 +168,7 @@ TEST_F(QovUtilDatabase, PicturesAreStoredOncePerType)
     EXPECT_GT(id, 0);
     EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(QString()), u"red.png"_s);
     EXPECT_EQ(Db().ScalarValue(u"SELECT Picext FROM Gfx WHERE Id=?"_s, {id}).toString(), u".png"_s);
-    QImage loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
+    QImage loaded = TQovUtil::LoadPictureFromDatabase(1, Db()).valueOr(QImage());
     EXPECT_EQ(loaded.size(), QSize(3, 2));
     EXPECT_EQ(loaded.pixelColor(2, 1), QColor(Qt::red));
 
@@ -176,7 +176,7 @@ TEST_F(QovUtilDatabase, PicturesAreStoredOncePerType)
     EXPECT_EQ(TQovUtil::SavePictureToDatabase(blue, 1, Db()).valueOr(0), id);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx WHERE Pictype=1"_s), 1);
     EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(QString()), u"blue picture.png"_s);
-    loaded = TQovUtil::LoadPictureFromDatabase(1, Db());
+    loaded = TQovUtil::LoadPictureFromDatabase(1, Db()).valueOr(QImage());
     EXPECT_EQ(loaded.size(), QSize(5, 4));
     EXPECT_EQ(loaded.pixelColor(0, 0), QColor(Qt::blue));
 
@@ -186,7 +186,7 @@ TEST_F(QovUtilDatabase, PicturesAreStoredOncePerType)
     EXPECT_NE(other, id);
     EXPECT_TRUE(TQovUtil::ClearPic(1, Db()));
     EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(u"failed"_s), QString());
-    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).valueOr(QImage(1, 1, QImage::Format_RGB32)).isNull());
     EXPECT_EQ(TQovUtil::PicName(2, Db()).valueOr(QString()), u"red.png"_s);
 
     EXPECT_EQ(TQovUtil::SavePictureToDatabase(TempPath(u"missing.png"_s), 3, Db()).valueOr(-1), 0);
@@ -197,7 +197,7 @@ TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
 {
     Exec(u"DROP TABLE Gfx"_s);
     EXPECT_EQ(TQovUtil::PicName(1, Db()).valueOr(u"failed"_s), QString());
-    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).isNull());
+    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(1, Db()).valueOr(QImage(1, 1, QImage::Format_RGB32)).isNull());
     EXPECT_TRUE(TQovUtil::ClearPic(1, Db()));
     EXPECT_FALSE(TQovUtil::TableExist(u"Gfx"_s, Db()).valueOr(true));
 
@@ -206,7 +206,7 @@ TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
     EXPECT_GT(TQovUtil::SavePictureToDatabase(green, 4, Db()).valueOr(0), 0);
     EXPECT_EQ(Db().ColumnNames(u"Gfx"_s).value_or(QStringList()),
               QStringList({u"ID"_s, u"Pict"_s, u"Picext"_s, u"Pictype"_s, u"Picname"_s}));
-    EXPECT_EQ(TQovUtil::LoadPictureFromDatabase(4, Db()).pixelColor(1, 1), QColor(Qt::green));
+    EXPECT_EQ(TQovUtil::LoadPictureFromDatabase(4, Db()).valueOr(QImage()).pixelColor(1, 1), QColor(Qt::green));
 
     // A closed connection reads and writes nothing, and says so.
     const auto closed = qov::NewConnection();
@@ -214,8 +214,13 @@ TEST_F(QovUtilDatabase, PicturesWithoutTableOrQuery)
     EXPECT_EQ(TQovUtil::SavePictureToDatabase(green, 4, *closed).error(), notConnected);
     EXPECT_EQ(TQovUtil::PicName(4, *closed).error(), notConnected);
     EXPECT_EQ(TQovUtil::ClearPic(4, *closed).error(), notConnected);
-    EXPECT_TRUE(TQovUtil::LoadPictureFromDatabase(4, *closed).isNull());
+    EXPECT_EQ(TQovUtil::LoadPictureFromDatabase(4, *closed).error(), notConnected);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Gfx"_s), 1);
+
+    // A table that cannot be read is reported, not drawn as no picture.
+    Exec(u"DROP TABLE Gfx"_s);
+    Exec(u"CREATE TABLE Gfx (ID INTEGER PRIMARY KEY, Pict BLOB)"_s);
+    EXPECT_FALSE(TQovUtil::LoadPictureFromDatabase(4, Db()));
 }
 
 TEST_F(QovUtilDatabase, PictureFailuresAreReported)

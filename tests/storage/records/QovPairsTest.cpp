@@ -34,8 +34,8 @@ TEST_F(PairsTest, APairIsStoredAndLoadedWithItsPlayersAndTeam)
     Insert(QStringLiteral("INSERT INTO Pairs (Playertype,Entry) VALUES (0,9)"));
 
     auto pair = NewPair();
-    pair->SetPlayer(0, ann, false);
-    pair->SetPlayer(1, bea, false);
+    pair->SetPlayer(0, ann);
+    pair->SetPlayer(1, bea);
     pair->SetPlayerType(1);
     pair->Team().SetId(team);
     pair->Team().SetTeamName(QStringLiteral("Devon"));
@@ -191,8 +191,8 @@ TEST_F(PairNames, FormatsOfBothNames)
 
 TEST_F(PairNames, TheFingerprintCoversThePairsFields)
 {
-    FPair.SetPlayer(0, 12, false);
-    FPair.SetPlayer(1, 345, false);
+    FPair.SetPlayer(0, 12);
+    FPair.SetPlayer(1, 345);
     FPair.Team().SetId(6);
     FPair.Team().SetDisplay(QStringLiteral("Devon Ladies A"));
     FPair.SetPlayerType(1);
@@ -200,8 +200,8 @@ TEST_F(PairNames, TheFingerprintCoversThePairsFields)
         QCryptographicHash::hash("123456Devon Ladies A1", QCryptographicHash::Md5).toHex().toUpper());
     EXPECT_EQ(FPair.Hash(), expected);
 
-    FPair.SetPlayer(0, 345, false);
-    FPair.SetPlayer(1, 12, false);
+    FPair.SetPlayer(0, 345);
+    FPair.SetPlayer(1, 12);
     EXPECT_NE(FPair.Hash(), expected);
 }
 
@@ -212,8 +212,8 @@ TEST_F(PairNames, MembersAndPartners)
     EXPECT_EQ(TQovPairs::OpositeIndex(0), 1);
     EXPECT_EQ(TQovPairs::OpositeIndex(1), 0);
     EXPECT_EQ(TQovPairs::OpositeIndex(5), 0);
-    FPair.SetPlayer(0, 4, false);
-    FPair.SetPlayer(1, 9, false);
+    FPair.SetPlayer(0, 4);
+    FPair.SetPlayer(1, 9);
     EXPECT_TRUE(FPair.Exist(9, 0));
     EXPECT_FALSE(FPair.Exist(4, 0));
     EXPECT_TRUE(FPair.Exist(4, 1));
@@ -223,7 +223,7 @@ TEST_F(PairNames, MembersAndPartners)
     EXPECT_FALSE(FPair.CanSave());
     FPair.Team().SetDisplay(QStringLiteral("Pair"));
     EXPECT_TRUE(FPair.CanSave());
-    FPair.SetPlayer(1, 0, false);
+    FPair.SetPlayer(1, 0);
     EXPECT_FALSE(FPair.CanSave());
 }
 
@@ -244,8 +244,8 @@ TEST_F(PairsTest, WhileAnotherWriterHoldsTheFileNothingIsWritten)
     const auto writer = HoldWriteLock();
 
     auto fresh = NewPair();
-    fresh->SetPlayer(0, 3, false);
-    fresh->SetPlayer(1, 4, false);
+    fresh->SetPlayer(0, 3);
+    fresh->SetPlayer(1, 4);
     fresh->SetPlayerType(1);
     auto known = NewPair();
     known->SetId(stored);

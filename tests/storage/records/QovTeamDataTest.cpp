@@ -54,7 +54,7 @@ TEST_F(TeamDataTest, EveryKindIsStoredAndLoadedWithItsMembers)
         entry->SetTeamtype(3);
         entry->SetMatch(1);
         for (int i = 0; i < c.members; ++i)
-            entry->SetPlayer(i, players[c.members - 1 - i], false);
+            entry->SetPlayer(i, players[c.members - 1 - i]);
         const Result<int> saved = entry->SaveTeam(0, c.kind);
         ASSERT_TRUE(saved) << "kind " << kind << ": " << saved.error().toStdString();
         const int id = saved.value();
@@ -94,8 +94,8 @@ TEST_F(TeamDataTest, ASuperLeagueEntryOfPairsLoadsItsPairs)
     auto entry = NewEntry();
     entry->SetPlayers(2);
     entry->SetTeamtype(9);
-    entry->SetPair(0, second, false);
-    entry->SetPair(1, first, false);
+    entry->SetPair(0, second);
+    entry->SetPair(1, first);
     const int id = entry->SaveTeam(0, TSaveTeamtype::stSuperLeaguePairs).valueOr(0);
     EXPECT_EQ(Number(QStringLiteral("SELECT Player1 FROM CountyTeam WHERE Id=?"), {id}), second);
 
@@ -132,7 +132,7 @@ TEST_F(TeamDataTest, AFivePersonTeamSavedWithFourPlayersLoadsWithFour)
     auto entry = NewEntry();
     entry->SetPlayers(5);
     for (int i = 0; i < 5; ++i)
-        entry->SetPlayer(i, players[i], false);
+        entry->SetPlayer(i, players[i]);
     const int id = entry->SaveTeam(0, TSaveTeamtype::stFourFiveplayers).valueOr(0);
     ASSERT_GT(id, 0);
     entry->SetPlayers(4);
@@ -193,13 +193,13 @@ TEST_F(TeamDataTest, AnEqualEntryIsFoundByTeamMembersAndDisplayName)
     entry->Team().SetDisplay(QStringLiteral("Y Ddraig's"));
     entry->SetPlayers(3);
     for (int i = 0; i < 3; ++i)
-        entry->SetPlayer(i, players[i], false);
+        entry->SetPlayer(i, players[i]);
     const int stored = entry->SaveTeam(0, TSaveTeamtype::stTriples).valueOr(0);
 
     EXPECT_EQ(entry->TeamExist(team, TSaveTeamtype::stTriples).valueOr(-1), stored);
     EXPECT_EQ(entry->TeamExist(team + 1, TSaveTeamtype::stTriples).valueOr(-1), 0);
-    entry->SetPlayer(1, players[2], false);
-    entry->SetPlayer(2, players[1], false);
+    entry->SetPlayer(1, players[2]);
+    entry->SetPlayer(2, players[1]);
     EXPECT_EQ(entry->TeamExist(team, TSaveTeamtype::stTriples).valueOr(-1), 0);
 
     // No connection, or entries that cannot be read, is a failure, not "none".
@@ -336,11 +336,32 @@ TEST_F(TeamDataTest, AMemberGivesTheEntryHisTeamsFlag)
     Db().Execute(QStringLiteral("UPDATE Teams SET Flagid=5 WHERE Id=?"), {team});
     const int player = AddPlayer(QStringLiteral("Flag"), QStringLiteral("Bearer"), 0, team);
     auto entry = NewEntry();
-    entry->SetPlayer(0, player, true);
+    ASSERT_TRUE(entry->LoadPlayer(0, player));
     EXPECT_EQ(entry->Team().FlagId(), 5);
     entry->Team().SetFlagId(2);
-    entry->SetPlayer(1, player, true);
+    ASSERT_TRUE(entry->LoadPlayer(1, player));
     EXPECT_EQ(entry->Team().FlagId(), 2);
+}
+
+TEST_F(TeamDataTest, AMemberIsLoadedOrAnEmptyPlaceAndAReadErrorIsReported)
+{
+    const int player = AddPlayer(QStringLiteral("Read"), QStringLiteral("Able"));
+    const int pair = Insert(QStringLiteral("INSERT INTO Pairs (Player1, Player2) VALUES (?, ?)"), {player, player});
+    auto entry = NewEntry();
+    ASSERT_TRUE(entry->LoadPlayer(0, player));
+    EXPECT_EQ(entry->Player(0)->LastName(), QStringLiteral("Able"));
+    ASSERT_TRUE(entry->LoadPlayer(1, player + 100)) << "a player who is not registered is an empty place";
+    EXPECT_TRUE(entry->Player(1)->LastName().isEmpty());
+    ASSERT_TRUE(entry->LoadPair(0, pair));
+    EXPECT_EQ(entry->Pair(0)->Player(1)->LastName(), QStringLiteral("Able"));
+
+    Exec(QStringLiteral("ALTER TABLE Players RENAME TO Gone"));
+    EXPECT_FALSE(entry->LoadPlayer(2, player));
+    EXPECT_FALSE(entry->LoadPair(1, pair));
+    TQovPairs alone;
+    alone.SetConnection(*FConnection);
+    EXPECT_FALSE(alone.LoadPlayer(0, player));
+    Exec(QStringLiteral("ALTER TABLE Gone RENAME TO Players"));
 }
 
 TEST_F(TeamDataTest, TheDisplayNameOfACountyEntry)

@@ -365,8 +365,8 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
 {
     TfrmMDImain& window = Started();
     std::vector<std::pair<int, int>> seen;
-    bool result = true;
-    SetRebuildAllStatsRoutine([&](const TRebuildProgress& AProgress, DbConnection&) {
+    Result<void> result;
+    SetRebuildAllStatsRoutine([&](const TRebuildProgress& AProgress, DbConnection&) -> Result<void> {
         for (int i = 1; i <= 3; ++i) {
             AProgress(i, 3);
             EXPECT_TRUE(window.pBar->isVisible());
@@ -386,14 +386,18 @@ TEST_F(MainCommandsTest, RebuildShowsItsProgressAndReportsFailureAsFailure)
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Stats succesfully rebuilt !")});
 
     Script().ClearShown();
-    result = false;
+    result = Failure{QStringLiteral("1 of 3 matches were left as they were")};
     Script().Choose(0);
     Trigger(QStringLiteral("mnuRebuild"));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("The stats could not be rebuilt completely !")});
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("The stats could not be rebuilt completely !\r\n"
+                                                                  "1 of 3 matches were left as they were")});
 
     // The routine of the program itself runs on an empty database.
     SetRebuildAllStatsRoutine(nullptr);
     EXPECT_TRUE(RebuildAllStats({}, *SharedConnection()));
+    SharedConnection()->Execute(QStringLiteral("ALTER TABLE Matchlog RENAME TO Gone"));
+    EXPECT_FALSE(RebuildAllStats({}, *SharedConnection())) << "matches that cannot be listed are a failure";
+    SharedConnection()->Execute(QStringLiteral("ALTER TABLE Gone RENAME TO Matchlog"));
 }
 
 TEST_F(MainCommandsTest, BackupPutsTheDatabaseIntoAZipBesideItAndNamesIt)

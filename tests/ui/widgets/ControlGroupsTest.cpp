@@ -198,8 +198,8 @@ TEST_F(ControlGroupsTest, FillPlayersInBoxesShowsPlayersOrPairs)
     TQovTeamData team;
     team.SetConnection(Db());
     team.SetPlayers(2);
-    team.SetPlayer(0, ann, true);
-    team.SetPlayer(1, bob, true);
+    ASSERT_TRUE(team.LoadPlayer(0, ann));
+    ASSERT_TRUE(team.LoadPlayer(1, bob));
     TQovUtil::FillPlayersInBoxes(team, u"txtPlayer"_s, &FForm);
     EXPECT_EQ(Box(1)->text(), u"Ann Lee"_s);
     EXPECT_EQ(WindowTag(Box(1)), ann);
@@ -212,7 +212,7 @@ TEST_F(ControlGroupsTest, FillPlayersInBoxesShowsPlayersOrPairs)
     pairs.SetConnection(Db());
     pairs.SetTeamtype(9);
     pairs.SetPlayers(1);
-    pairs.SetPair(0, pair, true);
+    ASSERT_TRUE(pairs.LoadPair(0, pair));
     TQovUtil::FillPlayersInBoxes(pairs, u"txtPlayer"_s, &FForm);
     EXPECT_EQ(WindowTag(Box(1)), pair);
     EXPECT_EQ(Box(1)->text(), u"A.Lee/B.Day"_s);
