@@ -33,7 +33,10 @@ void BM_RecordedVisit(benchmark::State& AState)
         sheet->InitNewLeg();
     }
     TMatchRecorder recorder(left, right, file.Db());
-    recorder.StartMatch();
+    if (!recorder.StartMatch()) {
+        AState.SkipWithError("the match could not start");
+        return;
+    }
 
     int visits = 0;
     for (auto _ : AState) {

@@ -48,17 +48,18 @@ TScoreBands ScoreBands(int AScore)
 }
 
 // Hits per 100 throws at a double; 0 without throws.
-float HitPercent(qov::DbConnection& AConnection, int AMatchId, int APlayerId)
+Result<float> HitPercent(qov::DbConnection& AConnection, int AMatchId, int APlayerId)
 {
     qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hits FROM Hits "
                                    "WHERE MatchId=? AND PlayerId=?"),
-                    {AMatchId, APlayerId})
-        || query.IsEmpty())
-        return 0;
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return 0.0f;
     const qint64 throws = query.AsInt64(QStringLiteral("Throws"));
     if (throws <= 0)
-        return 0;
+        return 0.0f;
     return float(100.0 / double(throws) * double(query.AsInt64(columns::hits::Hits)));
 }
 
@@ -113,12 +114,13 @@ Result<void> ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int A
     return stats.Edit(AMatchId, ACredit.PlayerId, AConnection, hadBestShot);
 }
 
-int StoredBestShot(int AMatchId, int APlayerId, DbConnection& AConnection)
+Result<int> StoredBestShot(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
-    return AConnection
-        .ScalarValue(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
-                     {AMatchId, APlayerId})
-        .toInt();
+    qov::DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("BestShot"));
 }
 
 Result<void> AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
@@ -154,14 +156,21 @@ Result<void> AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits, DbC
     return {};
 }
 
-void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2,
-                          DbConnection& AConnection)
+Result<void> GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2,
+                                  DbConnection& AConnection)
 {
-    APercent1 = HitPercent(AConnection, AMatchId, APlayer1);
-    APercent2 = HitPercent(AConnection, AMatchId, APlayer2);
+    const Result<float> first = HitPercent(AConnection, AMatchId, APlayer1);
+    if (!first)
+        return Failure{first.error()};
+    const Result<float> second = HitPercent(AConnection, AMatchId, APlayer2);
+    if (!second)
+        return Failure{second.error()};
+    APercent1 = first.value();
+    APercent2 = second.value();
+    return {};
 }
 
-void SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& AConnection)
+Result<void> SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& AConnection)
 {
     AText.clear();
     const int factor = qov::TQovUtil::AveFactor();
@@ -170,7 +179,7 @@ void SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& 
                                    "FROM SavedLegs WHERE FMatchId=S.FMatchId AND FLegNum=S.FLegNum) AS SetWon \r\n"
                                    "FROM SavedLegs AS S WHERE S.FMatchId=? ORDER BY S.FLegNum, S.FScoreside"),
                     {AMatchId}))
-        return;
+        return Failure{query.LastError()};
     int points = 0;
     int darts = 0;
     int setsWon = 0;
@@ -190,9 +199,10 @@ void SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& 
         points = 0;
         darts = 0;
     }
+    return {};
 }
 
-void GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVector<TScoreData>& AScores)
+Result<void> GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVector<TScoreData>& AScores)
 {
     AScores.clear();
     qov::DbQuery query(&AConnection);
@@ -203,9 +213,10 @@ void GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVecto
                                    "WHERE FMatchId=S.FMatchId AND FLegnum=S.FLegnum AND FPLayerId<>S.FPlayerId) AS FPointsleft2 \r\n"
                                    "FROM Savedlegs AS S WHERE S.FMatchId=? AND S.FPlayerId=? \r\n"
                                    "ORDER BY S.FLegnum;"),
-                    {AMatchId, APlayerId})
-        || query.IsEmpty())
-        return;
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return {};
     AScores.push_back({});
     int sets = 0;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -219,6 +230,7 @@ void GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVecto
             AScores.push_back({});
         }
     }
+    return {};
 }
 
 }  // namespace qov

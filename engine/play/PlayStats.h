@@ -49,7 +49,7 @@ Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection
 Result<void> ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore,
                                 DbConnection& AConnection);
 // The best shot of the player's row of the match; 0 without a row.
-int StoredBestShot(int AMatchId, int APlayerId, DbConnection& AConnection);
+Result<int> StoredBestShot(int AMatchId, int APlayerId, DbConnection& AConnection);
 
 // One DartsOut row for a won leg. Nothing is written unless the player and
 // the match ids are above 0 (a leg of a match that was not logged, a side
@@ -63,12 +63,12 @@ Result<void> AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits, DbC
 
 // The checkout percentage (hits per 100 throws at a double) of each player in
 // the match; 0 for a player without throws at a double.
-void GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2,
+Result<void> GetDoubleHitPercents(int AMatchId, int APlayer1, int APlayer2, float& APercent1, float& APercent2,
                           DbConnection& AConnection);
 
 // The player's average in each finished set of a sets match, joined by "-";
 // empty for a legs match.
-void SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& AConnection);
+Result<void> SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConnection& AConnection);
 
 // Points, darts and a won flag of one player in one set.
 struct TScoreData {
@@ -81,6 +81,6 @@ struct TScoreData {
 
 // The player's points, darts and won flag per set of the match, each set up
 // to and including the leg that decided it; empty without stored legs.
-void GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVector<TScoreData>& AScores);
+Result<void> GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVector<TScoreData>& AScores);
 
 }  // namespace qov

@@ -40,16 +40,18 @@ int TeamPlayerId(const std::array<int, 5>& ATeam, int ANumber)
     return ANumber >= 1 && ANumber <= int(ATeam.size()) ? ATeam[std::size_t(ANumber - 1)] : 0;
 }
 
-TTeamPlaces TeamLegOrder(const ScoreSheet& ASheet, int ALegnum, DbConnection& AConnection)
+Result<TTeamPlaces> TeamLegOrder(const ScoreSheet& ASheet, int ALegnum, DbConnection& AConnection)
 {
     if (!IsTeamGame(ASheet.GameType()))
-        return {};
+        return TTeamPlaces{};
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.BestOfLegs() > 0 && ALegnum >= ASheet.BestOfLegs())
-        return {};
-    const std::unique_ptr<TQovTeamOrder> order =
+        return TTeamPlaces{};
+    const Result<std::unique_ptr<TQovTeamOrder>> order =
         GetTeamLegOrder(nullptr, static_cast<int>(ASheet.GameType()), ALegnum, static_cast<int>(ASheet.PlayerType()),
                         AConnection);
-    return order ? TTeamPlaces{order->PlayerLeft(), order->PlayerRight()} : TTeamPlaces{};
+    if (!order)
+        return Failure{order.error()};
+    return TTeamPlaces{order.value()->PlayerLeft(), order.value()->PlayerRight()};
 }
 
 int TeamPlayerOfSide(const TSideMembers& AMembers, const TTeamPlaces& APlaces, const ScoreSheet& ASheet)
@@ -58,21 +60,25 @@ int TeamPlayerOfSide(const TSideMembers& AMembers, const TTeamPlaces& APlaces, c
                                                    : TeamPlayerId(AMembers.LeftTeam, APlaces.Left);
 }
 
-std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, const TSideMembers& AMembers,
-                                  DbConnection& AConnection)
+Result<std::array<int, 2>> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, const TSideMembers& AMembers,
+                                          DbConnection& AConnection)
 {
     if (!IsTeamGame(ASheet.GameType()))
-        return {};
+        return std::array<int, 2>{};
     const bool right = ASheet.SidePos() == TScoreside::ssRight;
     std::array<int, 2> players{};
     if (ASheet.GameType() == TGameType::gtTeam && ASheet.LegNum() >= ABestOfLegs) {
         TQovTeamOrder deciding(AConnection);
-        static_cast<void>(deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()));
+        if (const Result<void> read = deciding.FillWhoPlayedLastLegInTeamMatch(ASheet.MatchID()); !read)
+            return Failure{read.error()};
         players = {deciding.PlayerLeft(), deciding.PlayerRight()};
         if (right)
             std::swap(players[0], players[1]);
     } else {
-        const TTeamPlaces places = TeamLegOrder(ASheet, ASheet.LegNum(), AConnection);
+        const Result<TTeamPlaces> order = TeamLegOrder(ASheet, ASheet.LegNum(), AConnection);
+        if (!order)
+            return Failure{order.error()};
+        const TTeamPlaces& places = order.value();
         const int leftPlayer = TeamPlayerId(AMembers.LeftTeam, places.Left);
         const int rightPlayer = TeamPlayerId(AMembers.RightTeam, places.Right);
         players = right ? std::array{rightPlayer, leftPlayer} : std::array{leftPlayer, rightPlayer};
@@ -82,20 +88,24 @@ std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, con
     return players;
 }
 
-void TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet, DbConnection& AConnection)
+Result<void> TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet, DbConnection& AConnection)
 {
     const int next = ASheet.LegNum() + 1;
+    bool ordered = false;
     if (ASheet.GameType() == TGameType::gtTeam) {
-        if (next < ASheet.BestOfLegs())
-            AOrder = TeamLegOrder(ASheet, next, AConnection);
-        return;
+        ordered = next < ASheet.BestOfLegs();
+    } else if (ASheet.GameType() == TGameType::gtSixNations && SixNationsFixedLegs(ASheet.PlayerType()) >= next) {
+        const ScoreSheet* other = ASheet.OpponentGrid();
+        const int toWin = ASheet.BestOfLegsValue();
+        ordered = ASheet.BestOfLegs() == 0 || (ASheet.LegsWon() < toWin && (!other || other->LegsWon() < toWin));
     }
-    if (ASheet.GameType() != TGameType::gtSixNations || SixNationsFixedLegs(ASheet.PlayerType()) < next)
-        return;
-    const ScoreSheet* other = ASheet.OpponentGrid();
-    const int toWin = ASheet.BestOfLegsValue();
-    if (ASheet.BestOfLegs() == 0 || (ASheet.LegsWon() < toWin && (!other || other->LegsWon() < toWin)))
-        AOrder = TeamLegOrder(ASheet, next, AConnection);
+    if (!ordered)
+        return {};
+    const Result<TTeamPlaces> order = TeamLegOrder(ASheet, next, AConnection);
+    if (!order)
+        return Failure{order.error()};
+    AOrder = order.value();
+    return {};
 }
 
 int DartsCorrection(int ADartsUsed)

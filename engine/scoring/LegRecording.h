@@ -40,21 +40,22 @@ struct TTeamPlaces {
 };
 // Who plays leg ALegnum of the sheet's team-of-four or Six Nations match by
 // its playing order. The deciding leg of a team of four has none: the players
-// chosen for it play it.
-TTeamPlaces TeamLegOrder(const ScoreSheet& ASheet, int ALegnum, DbConnection& AConnection);
+// chosen for it play it. A failure when the order cannot be read.
+Result<TTeamPlaces> TeamLegOrder(const ScoreSheet& ASheet, int ALegnum, DbConnection& AConnection);
 // The team player of the sheet's side at the places: the right team's player
 // at the right place for the right sheet, the left team's at the left place
 // for the left sheet.
 int TeamPlayerOfSide(const TSideMembers& AMembers, const TTeamPlaces& APlaces, const ScoreSheet& ASheet);
 // The winner and the loser of the team leg the sheet has just won: by the
 // playing order of the leg, the stored players of a team of four's deciding
-// leg, else the sheet's two pair players (the deciding-leg choice).
-std::array<int, 2> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, const TSideMembers& AMembers,
+// leg, else the sheet's two pair players (the deciding-leg choice). A
+// failure when the order or the deciding leg cannot be read.
+Result<std::array<int, 2>> TeamLegPlayers(const ScoreSheet& ASheet, int ABestOfLegs, const TSideMembers& AMembers,
                                   DbConnection& AConnection);
 // The places of the next leg, where the format has an order for it: a team of
 // four before its deciding leg, a Six Nations match while its legs last and
 // nobody has won it. Otherwise the places stay as they are.
-void TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet, DbConnection& AConnection);
+Result<void> TeamOrderForNextLeg(TTeamPlaces& AOrder, const ScoreSheet& ASheet, DbConnection& AConnection);
 
 // The darts of a leg's last visit that were not thrown: 0 when the leg's darts
 // are a multiple of 3, else (darts mod 3) - 3.

@@ -65,11 +65,14 @@ const TLiveSnapshotBuilder::StoredFacts& TLiveSnapshotBuilder::Facts(const TLive
     if (key != FFacts.Key) {
         FFacts = StoredFacts{};
         FFacts.Key = key;
-        FFacts.Lwat1 = TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, FConnection);
-        FFacts.Lwat2 = TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, FConnection);
+        // A live page shows 0 and no checkouts for what cannot be read; the
+        // match itself goes on.
+        FFacts.Lwat1 = TQovUtil::Lwat(left.MatchID(), left.PlayerId(), 0, FConnection).valueOr(0);
+        FFacts.Lwat2 = TQovUtil::Lwat(right.MatchID(), right.PlayerId(), 0, FConnection).valueOr(0);
     }
     if (ACheckouts && !FFacts.HasCheckouts) {
-        const TQovDartsShots checkouts = TQovUtil::OutshotsFromMatch(left.MatchID(), 0, FConnection);
+        const TQovDartsShots checkouts =
+            TQovUtil::OutshotsFromMatch(left.MatchID(), 0, FConnection).valueOr(TQovDartsShots{});
         FFacts.Legstext = checkouts.Darts;
         FFacts.Outshots = checkouts.Outshots;
         FFacts.HasCheckouts = true;

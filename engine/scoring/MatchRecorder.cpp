@@ -84,14 +84,20 @@ void TMatchRecorder::SetTurn(int ASide)
     FRight.SetMyTurnToThrow(FSide == 1);
 }
 
-void TMatchRecorder::StartMatch()
+Result<void> TMatchRecorder::StartMatch()
 {
     FHistory.clear();
     FUndoLeft.clear();
     FUndoRight.clear();
     SetTurn(FLeft.StartedMatch() ? 0 : 1);
     FTeamOrder = {};
-    TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
+    return TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
+}
+
+void TMatchRecorder::OrderNextLeg()
+{
+    if (const Result<void> ordered = TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection); !ordered)
+        Fail(ordered.error());
 }
 
 Result<bool> TMatchRecorder::Restore(int AMatchId)
@@ -104,9 +110,11 @@ Result<bool> TMatchRecorder::Restore(int AMatchId)
     FUndoRight.clear();
     SetTurn(TurnFromSheets(FLeft, FRight));
     FTeamOrder = {};
-    TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
+    if (const Result<void> ordered = TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection); !ordered)
+        return Failure{ordered.error()};
     if (FStrip)
-        RecountPentathlonPoints(FLeft, FRight, *FStrip, FConnection);
+        if (const Result<void> recounted = RecountPentathlonPoints(FLeft, FRight, *FStrip, FConnection); !recounted)
+            return Failure{recounted.error()};
     return true;
 }
 
@@ -172,7 +180,16 @@ void TMatchRecorder::Credit(const TStatsCredit& ACredit)
     if (ACredit.PlayerId <= 0 || IsEmptyCredit(ACredit) || !Write())
         return;
     const int match = FLeft.MatchID();
-    const int bestBefore = ACredit.BestShot > 0 ? StoredBestShot(match, ACredit.PlayerId, FConnection) : 0;
+    int bestBefore = 0;
+    if (ACredit.BestShot > 0) {
+        // The best shot before the credit is what an undo puts back.
+        const Result<int> stored = StoredBestShot(match, ACredit.PlayerId, FConnection);
+        if (!stored) {
+            Fail(stored.error());
+            return;
+        }
+        bestBefore = stored.value();
+    }
     if (const Result<void> credited = CreditStats(match, ACredit, FConnection); !credited) {
         Fail(credited.error());
         return;
@@ -217,7 +234,7 @@ Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
         StackOf(side).pop_back();
     } else if (FLeft.GameShot() || FRight.GameShot()) {
         SetTurn(NextLegStarter(FLeft, FRight));
-        TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
+        OrderNextLeg();
     } else {
         SetTurn(1 - side);
     }
@@ -246,7 +263,7 @@ Result<void> TMatchRecorder::CorrectScore(int ASide, int ARow)
     FEntry = -1;
     if (FLeft.GameShot() || FRight.GameShot()) {
         SetTurn(NextLegStarter(FLeft, FRight));
-        TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
+        OrderNextLeg();
     }
     return Finish();
 }
@@ -275,7 +292,7 @@ Result<bool> TMatchRecorder::Undo()
     if (entry.LegEnded)
         WriteLegResult();
     SetTurn(entry.Side);
-    TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection);
+    OrderNextLeg();
     // The backup follows the sheets back even when the visit wrote nothing.
     Write();
     if (const Result<void> done = Finish(); !done)
@@ -350,12 +367,18 @@ Result<void> TMatchRecorder::SetDecidingLegPlayers(int ALeftPlayerId, int ARight
     return done;
 }
 
-int TMatchRecorder::TeamPlayer(const ScoreSheet& ASheet) const
+int TMatchRecorder::TeamPlayer(const ScoreSheet& ASheet)
 {
     if (ASheet.MatchType() != TMatchType::mtTeam)
         return 0;
-    const TTeamPlaces order = ASheet.GameShot() ? TeamLegOrder(ASheet, ASheet.LegNum(), FConnection) : FTeamOrder;
-    return TeamPlayerOfSide(FMembers, order, ASheet);
+    if (!ASheet.GameShot())
+        return TeamPlayerOfSide(FMembers, FTeamOrder, ASheet);
+    const Result<TTeamPlaces> order = TeamLegOrder(ASheet, ASheet.LegNum(), FConnection);
+    if (!order) {
+        Fail(order.error());
+        return 0;
+    }
+    return TeamPlayerOfSide(FMembers, order.value(), ASheet);
 }
 
 int TMatchRecorder::LastEntryOf(int ASide) const
@@ -399,8 +422,12 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
 {
     if (FUndoing || !AWinner)
         return;
-    const TLegCredits leg =
-        LegEndCredits(ASheet, ADarts, ACheckout, FMembers, TeamLegPlayers(ASheet, FLeft.BestOfLegs(), FMembers, FConnection));
+    const Result<std::array<int, 2>> players = TeamLegPlayers(ASheet, FLeft.BestOfLegs(), FMembers, FConnection);
+    if (!players) {
+        Fail(players.error());
+        return;
+    }
+    const TLegCredits leg = LegEndCredits(ASheet, ADarts, ACheckout, FMembers, players.value());
     for (const TStatsCredit& credit : leg.Credits)
         Credit(credit);
     if (ASheet.MatchType() == TMatchType::mtSingles)

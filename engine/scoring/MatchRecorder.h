@@ -65,8 +65,9 @@ public:
     int LastSide() const { return FHistory.empty() ? 0 : FHistory.back().Side; }
     // The side to throw from now on (0 left, 1 right).
     void SetSide(int ASide) { SetTurn(ASide); }
-    // A new match on the sheets: the side that started it throws.
-    void StartMatch();
+    // A new match on the sheets: the side that started it throws. A failure
+    // when the playing order of a team match cannot be read.
+    Result<void> StartMatch();
     // Brings a backed-up match back into both sheets, with the turn of its
     // running leg; nothing to undo afterwards. False when there is no backup;
     // a failure when it cannot be read.
@@ -157,7 +158,12 @@ private:
     void CountyGameEnded(ScoreSheet& ASheet, int ASetsPlayed);
     // The team player whose turn it is on the sheet's side (by the order of
     // the leg a checkout has just finished); 0 when the order names nobody.
-    int TeamPlayer(const ScoreSheet& ASheet) const;
+    // The team player of the sheet's side in the running leg; 0, the
+    // operation failed, when the order cannot be read.
+    int TeamPlayer(const ScoreSheet& ASheet);
+    // The playing order of the next leg; the operation fails when it cannot
+    // be read.
+    void OrderNextLeg();
     // The last entry of a side in the history; -1 when it has none.
     int LastEntryOf(int ASide) const;
     void WriteLegResult();

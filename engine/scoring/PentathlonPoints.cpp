@@ -9,6 +9,7 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/records/QovMatchlog.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace qov {
@@ -52,20 +53,27 @@ void AddPentathlonPoints(int AScore, int ADarts, ScoreSheet& ASheet, TQovTopPane
     ASheet.SetPentpoints(AStrip.Pentpoints.GetValue(side));
 }
 
-void RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
-                             DbConnection& AConnection)
+Result<void> RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+                                     DbConnection& AConnection)
 {
     if (!AStrip.ShowPentPoints())
-        return;
+        return {};
+    std::array<int, 2> stored{};
+    for (const ScoreSheet* sheet : {&ALeft, &ARight}) {
+        const Result<int> points =
+            TQovUtil::GetPentathlonPointsFromMatch(sheet->MatchID(), sheet->PlayerId(), AConnection, 0);
+        if (!points)
+            return Failure{points.error()};
+        stored[std::size_t(SideIndex(*sheet))] = points.value();
+    }
     for (ScoreSheet* sheet : {&ALeft, &ARight}) {
         const int side = SideIndex(*sheet);
-        const int stored =
-            TQovUtil::GetPentathlonPointsFromMatch(sheet->MatchID(), sheet->PlayerId(), AConnection, 0);
         const int inLeg = sheet->TotalInLeg() > 0 ? PointsOnSheet(*sheet) : 0;
-        AStrip.Pentpoints.SetValue(side, stored + inLeg);
+        AStrip.Pentpoints.SetValue(side, stored[std::size_t(side)] + inLeg);
         AStrip.Pentpointinleg.SetValue(side, inLeg);
         sheet->SetPentpoints(AStrip.Pentpoints.GetValue(side));
     }
+    return {};
 }
 
 Result<void> SwitchPentathlonPoints(bool AOn, ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
@@ -73,7 +81,8 @@ Result<void> SwitchPentathlonPoints(bool AOn, ScoreSheet& ALeft, ScoreSheet& ARi
 {
     AStrip.SetShowPentPoints(AOn);
     if (AOn)
-        RecountPentathlonPoints(ALeft, ARight, AStrip, AConnection);
+        if (const Result<void> recounted = RecountPentathlonPoints(ALeft, ARight, AStrip, AConnection); !recounted)
+            return recounted;
     AStrip.Repaint();
     return TQovMatchlog::SetShowPentathlonPoints(ALeft.MatchID(), AOn, AConnection);
 }

@@ -22,8 +22,9 @@ void PentathlonVisit(int AScore, ScoreSheet& ASheet, TQovTopPanelData& AStrip);
 // ADarts with the winning bonus.
 void AddPentathlonPoints(int AScore, int ADarts, ScoreSheet& ASheet, TQovTopPanelData& AStrip);
 // After a restore: each side's points of the stored legs of the match and of
-// the visits on its sheet.
-void RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
+// the visits on its sheet. A failure, the strip unchanged, when the stored
+// legs cannot be read.
+Result<void> RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQovTopPanelData& AStrip,
                              DbConnection& AConnection);
 // The strip shows the pentathlon points or not, recounted when switched on;
 // the choice is stored with the match log row of the left sheet's match.

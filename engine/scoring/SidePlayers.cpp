@@ -331,10 +331,15 @@ TSideTexts CheckoutTips(int ALeftPoints, int ARightPoints)
     return {CheckoutSuggestion(ALeftPoints), CheckoutSuggestion(ARightPoints)};
 }
 
-TSideCounts LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId, DbConnection& AConnection)
+Result<TSideCounts> LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId, DbConnection& AConnection)
 {
-    return {TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, AConnection),
-            TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, AConnection)};
+    const Result<int> left = TQovUtil::Lwat(AMatchId, ALeftPlayerId, 0, AConnection);
+    if (!left)
+        return Failure{left.error()};
+    const Result<int> right = TQovUtil::Lwat(AMatchId, ARightPlayerId, 0, AConnection);
+    if (!right)
+        return Failure{right.error()};
+    return TSideCounts{left.value(), right.value()};
 }
 
 TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId)
@@ -345,7 +350,10 @@ TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatc
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
                     int ALeftPlayerId, DbConnection& AConnection)
 {
-    const TSideCounts counts = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId, AConnection);
+    const Result<TSideCounts> read = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId, AConnection);
+    if (!read)
+        return;
+    const TSideCounts& counts = read.value();
     if (ALeftPanel)
         ALeftPanel->SetValue(TQovBoxpos::bpLwat, counts.Left);
     if (ARightPanel)

@@ -235,11 +235,15 @@ Result<QString> SetResultsText(int AMatchId, DbConnection& AConnection, TSets* A
     return sets.GetSetResultstext();
 }
 
-QString SetAverages(int AMatchId, int AId, DbConnection& AConnection)
+// Each side's averages per set.
+Result<std::pair<QString, QString>> SetAverages(int AMatchId, int ALeftId, int ARightId, DbConnection& AConnection)
 {
-    QString text;
-    SetAveragesText(AMatchId, AId, text, AConnection);
-    return text;
+    std::pair<QString, QString> texts;
+    if (const Result<void> left = SetAveragesText(AMatchId, ALeftId, texts.first, AConnection); !left)
+        return Failure{left.error()};
+    if (const Result<void> right = SetAveragesText(AMatchId, ARightId, texts.second, AConnection); !right)
+        return Failure{right.error()};
+    return texts;
 }
 
 // --- Layouts ---------------------------------------------------------------------------------
@@ -283,8 +287,12 @@ Result<int> FillSinglesDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable
     const Result<QString> results = SetResultsText(match, AConnection);
     if (!results)
         return Failure{results.error()};
-    SetSetRows(ATable, left->PName(), SetAverages(match, left->PlayerId(), AConnection), right->PName(),
-               SetAverages(match, right->PlayerId(), AConnection), results.value(), 9);
+    const Result<std::pair<QString, QString>> averages =
+        SetAverages(match, left->PlayerId(), right->PlayerId(), AConnection);
+    if (!averages)
+        return Failure{averages.error()};
+    SetSetRows(ATable, left->PName(), averages.value().first, right->PName(), averages.value().second,
+               results.value(), 9);
     return 100;
 }
 
@@ -336,8 +344,11 @@ Result<int> FillPairsDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable, 
     const Result<QString> results = SetResultsText(match, AConnection);
     if (!results)
         return Failure{results.error()};
-    SetSetRows(ATable, PairDisplay(*left), SetAverages(match, left->Id(), AConnection), PairDisplay(*right),
-               SetAverages(match, right->Id(), AConnection), results.value(), 15);
+    const Result<std::pair<QString, QString>> averages = SetAverages(match, left->Id(), right->Id(), AConnection);
+    if (!averages)
+        return Failure{averages.error()};
+    SetSetRows(ATable, PairDisplay(*left), averages.value().first, PairDisplay(*right), averages.value().second,
+               results.value(), 15);
     return 120;
 }
 

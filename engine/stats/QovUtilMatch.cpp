@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace savedlegsCol = columns::savedlegs;
 namespace dartsout = columns::dartsout;
 
-QString TQovUtil::GetBestofText(int AMatchId, DbConnection& AConnection)
+Result<QString> TQovUtil::GetBestofText(int AMatchId, DbConnection& AConnection)
 {
     if (AMatchId < 1)
         return QString();
@@ -29,7 +29,9 @@ QString TQovUtil::GetBestofText(int AMatchId, DbConnection& AConnection)
     const QString sql = u"SELECT S.FGametype,S.FBestOfLegs,S.FBestOfSets,S.FMatchType,M.Playertype "
                         u"FROM Savedlegs AS S LEFT JOIN Matchlog AS M ON M.Id=S.FMatchId "
                         u"WHERE S.FMatchId=? ORDER BY S.FLegnum,S.FScoreside LIMIT 1"_s;
-    if (!query.Open(sql, {AMatchId}) || query.IsEmpty())
+    if (!query.Open(sql, {AMatchId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
         return QString();
     const int gameType = query.AsInteger(savedlegsCol::FGametype);
     const int legCount = query.AsInteger(savedlegsCol::FBestOfLegs);
@@ -82,7 +84,7 @@ Result<QString> TQovUtil::DartsShotText(int AMatchId, DbConnection& AConnection)
     return text;
 }
 
-QPoint TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbConnection& AConnection)
+Result<QPoint> TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
     int first = 1;
@@ -90,7 +92,9 @@ QPoint TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbConnection& AConnection
     bool found = false;
     bool closed = false;
     int lastLeg = 1;
-    if (query.Open(u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s, {AMatchId})) {
+    if (!query.Open(u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s, {AMatchId}))
+        return Failure{query.LastError()};
+    {
         query.First();
         // The rows come in pairs: the left and the right side of one leg.
         while (!query.Eof()) {
@@ -120,17 +124,20 @@ QPoint TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbConnection& AConnection
     // A set still in play runs to the last stored leg.
     if (found && !closed)
         last = lastLeg;
-    return {first, last};
+    return QPoint(first, last);
 }
 
-double TQovUtil::AverageInSet(int AMatchId, int APlayerId, int ASetnum, DbConnection& AConnection)
+Result<double> TQovUtil::AverageInSet(int AMatchId, int APlayerId, int ASetnum, DbConnection& AConnection)
 {
-    const QPoint setLegs = Findsetnum(AMatchId, ASetnum, AConnection);
+    const Result<QPoint> found = Findsetnum(AMatchId, ASetnum, AConnection);
+    if (!found)
+        return Failure{found.error()};
+    const QPoint setLegs = found.value();
     DbQuery query(&AConnection);
     const QString sql = u"SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? AND FLegnum BETWEEN ? AND ?"
                         u"  ORDER BY FLegnum,FScoreside"_s;
     if (!query.Open(sql, {AMatchId, APlayerId, setLegs.x(), setLegs.y()}))
-        return 0;
+        return Failure{query.LastError()};
     int points = 0;
     int darts = 0;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -140,29 +147,33 @@ double TQovUtil::AverageInSet(int AMatchId, int APlayerId, int ASetnum, DbConnec
     return Average(points, darts, 1);
 }
 
-int TQovUtil::LegsInSet(int AMatchId, int /*APlayerId*/, int ASetnum, DbConnection& AConnection)
+Result<int> TQovUtil::LegsInSet(int AMatchId, int /*APlayerId*/, int ASetnum, DbConnection& AConnection)
 {
-    const QPoint setLegs = Findsetnum(AMatchId, ASetnum, AConnection);
-    return setLegs.y() - setLegs.x() + 1;
+    const Result<QPoint> found = Findsetnum(AMatchId, ASetnum, AConnection);
+    if (!found)
+        return Failure{found.error()};
+    return found.value().y() - found.value().x() + 1;
 }
 
-void TQovUtil::PlayerIdsFromMatch(DbConnection& AConnection, int AMatchId, int& ALeft, int& ARight)
+Result<void> TQovUtil::PlayerIdsFromMatch(DbConnection& AConnection, int AMatchId, int& ALeft, int& ARight)
 {
     ALeft = 0;
     ARight = 0;
     DbQuery query(&AConnection);
     if (!query.Open(u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"_s,
-                    {AMatchId})
-        || query.IsEmpty())
-        return;
+                    {AMatchId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return {};
     query.First();
     ALeft = query.AsInteger(savedlegsCol::FPlayerId);
     query.Next();
     if (!query.Eof())
         ARight = query.AsInteger(savedlegsCol::FPlayerId);
+    return {};
 }
 
-int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnection& AConnection)
+Result<int> TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnection& AConnection)
 {
     // Each leg the player won (his side left 0) counts once for every other
     // player's side of that leg that used no fewer darts. One pass over the
@@ -177,7 +188,7 @@ int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnection& AConn
         params.bind(u"Legnum"_s, ALegnum);
     DbQuery query(&AConnection);
     if (!query.Open(sql, params))
-        return 0;
+        return Failure{query.LastError()};
     struct TLegSides {
         std::vector<int> Won;    // darts of the player's won sides
         std::vector<int> Other;  // darts of the other players' sides
@@ -198,7 +209,7 @@ int TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnection& AConn
     return count;
 }
 
-TQovDartsShots TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection)
+Result<TQovDartsShots> TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
     TQovDartsShots result;
     DbParams params;
@@ -210,7 +221,7 @@ TQovDartsShots TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, DbConnec
     }
     DbQuery query(&AConnection);
     if (!query.Open(u"SELECT * FROM DartsOut WHERE MatchId=:MatchId"_s + filter + u"  ORDER BY Id"_s, params))
-        return result;
+        return Failure{query.LastError()};
     QStringList outshots;
     QStringList darts;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -222,7 +233,7 @@ TQovDartsShots TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, DbConnec
     return result;
 }
 
-int TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection, int AToLeg)
+Result<int> TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection, int AToLeg)
 {
     QStringList lines{u"SELECT * FROM Savedlegs WHERE "_s, u"FMatchId=:MatchId AND FPlayerId=:PlayerId"_s,
                       u" AND FIsSetActive=0"_s};
@@ -235,7 +246,7 @@ int TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, DbConnec
     lines << u" ORDER BY FLegnum"_s;
     DbQuery query(&AConnection);
     if (!query.Open(lines.join(u"\r\n"_s), params))
-        return 0;
+        return Failure{query.LastError()};
     TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     for (query.First(); !query.Eof(); query.Next()) {
         splitter.Data().Score = query.AsString(savedlegsCol::Gridtext);

@@ -169,14 +169,15 @@ Result<void> TQovFinalTeamleg::Save(int AMatchId, DbConnection& AConnection)
     return {};
 }
 
-std::unique_ptr<TQovTeamOrder> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AOrder, int AGametype, int ALegnum,
-                                               int APlayertype, DbConnection& AConnection)
+Result<std::unique_ptr<TQovTeamOrder>> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AOrder, int AGametype,
+                                                       int ALegnum, int APlayertype, DbConnection& AConnection)
 {
     if (!AOrder)
         AOrder = std::make_unique<TQovTeamOrder>(AConnection);
     const TOrdertype ordertype = AGametype == static_cast<int>(TGameType::gtSixNations) ? TOrdertype::otSixNations
                                                                                           : TOrdertype::otFourPlayers;
-    static_cast<void>(AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype));
+    if (const Result<void> filled = AOrder->FillWhoIsPlayingThisLeg(ALegnum, APlayertype, ordertype); !filled)
+        return Failure{filled.error()};
     return AOrder;
 }
 

@@ -114,7 +114,8 @@ inline constexpr int DecidingLegNumber = 17;
 // Fills AOrder (a new one on AConnection when null) with the
 // players of leg ALegnum of a match of the game type: the Six Nations order
 // for a Six Nations match, the four-player order for every other team match.
-std::unique_ptr<TQovTeamOrder> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AOrder, int AGametype, int ALegnum,
+// A failure when the order cannot be read.
+Result<std::unique_ptr<TQovTeamOrder>> GetTeamLegOrder(std::unique_ptr<TQovTeamOrder> AOrder, int AGametype, int ALegnum,
                                                int APlayertype, DbConnection& AConnection);
 
 // Stores the two players and the two team entries of the deciding leg of a

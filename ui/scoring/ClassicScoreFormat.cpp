@@ -56,7 +56,8 @@ void TfrmMain::Reset()
     Arrow1->setEnabled(true);
     arrow2->setEnabled(true);
     stBar->SetPanelText(4, QString());
-    FRecorder->StartMatch();
+    if (const Result<void> started = FRecorder->StartMatch(); !started)
+        ShowError(started.error());
     TellUndoState();
 }
 

@@ -225,7 +225,8 @@ void TfrmMain::RunCommand(int ACommand, qint64 AValue)
     case msg::scorewindow::scMatchStarter:
         left.SetStartedMatch(AValue == 0);
         right.SetStartedMatch(AValue != 0);
-        FRecorder->StartMatch();
+        if (const Result<void> started = FRecorder->StartMatch(); !started)
+            ShowError(started.error());
         Sett_pil(Side(), false);
         break;
     case msg::scorewindow::scLegStarter:

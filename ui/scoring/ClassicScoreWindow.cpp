@@ -3,6 +3,7 @@
 #include "domain/paint/WinColor.h"
 #include "domain/scoring/CheckoutSuggestion.h"
 #include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetRowNames.h"
@@ -253,7 +254,8 @@ void TfrmMain::StartMatch(const QString& ACaption, int AStarter)
     const bool leftStarts = AStarter == 1 || (AStarter != 2 && AskLeftSideStarts(county));
     left.SetStartedMatch(leftStarts);
     right.SetStartedMatch(!leftStarts);
-    FRecorder->StartMatch();
+    if (const Result<void> started = FRecorder->StartMatch(); !started)
+        ShowError(started.error());
     TQovTopPanelData& strip = panTop->Data();
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());

@@ -8,7 +8,10 @@ namespace qov {
 
 void ShowLwatLabels(TQovLabel* ALeft, TQovLabel* ARight, int AMatchId, int ARightPlayerId, int ALeftPlayerId)
 {
-    const TSideCounts counts = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId, *SharedConnection());
+    const Result<TSideCounts> read = LwatCounts(AMatchId, ARightPlayerId, ALeftPlayerId, *SharedConnection());
+    if (!read)
+        return;  // counts that cannot be read leave the labels as they are
+    const TSideCounts& counts = read.value();
     if (ALeft)
         ALeft->SetCaption(QString::number(counts.Left));
     if (ARight)

@@ -270,7 +270,8 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     }
     left.SetMatchID(match.value());
     right.SetMatchID(match.value());
-    FRecorder->StartMatch();
+    if (const Result<void> started = FRecorder->StartMatch(); !started)
+        ShowError(started.error());
     FLegsShown = left.LegNum();
     panTop->Data().PlayerIds.SetLeftvalue(left.PlayerId());
     panTop->Data().PlayerIds.SetRightvalue(right.PlayerId());
@@ -387,8 +388,10 @@ void TfrmScore::RefreshFigures()
     UpdateStripAverages(panTop->Data(), nullptr, nullptr, left, right);
     // County-type matches count the legs the whole team won against the throw.
     const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2;
-    const TSideCounts breaks = county ? EntryLwatCounts(*rCounty1, *rCounty2, left.MatchID())
-                                      : LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId(), *SharedConnection());
+    // Counts that cannot be read show as none; the figures of the sheets still show.
+    const TSideCounts breaks = county
+        ? EntryLwatCounts(*rCounty1, *rCounty2, left.MatchID())
+        : LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId(), *SharedConnection()).valueOr(TSideCounts{});
     const auto leftFigures = FiguresOf(left, breaks.Left);
     const auto rightFigures = FiguresOf(right, breaks.Right);
     for (std::size_t i = 0; i < kFigures; ++i) {

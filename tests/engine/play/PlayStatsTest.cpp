@@ -1,6 +1,7 @@
 #include "engine/play/PlayStats.h"
 
 #include "domain/scoring/ScoreSheet.h"
+#include "platform/DbConnection.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/stats/QovStats.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
@@ -213,14 +214,14 @@ TEST_F(PlayStatsTest, ThrowsAtDoublesAddUpPerPlayerAndGiveTheCheckoutPercentage)
 
     float left = -1;
     float right = -1;
-    GetDoubleHitPercents(7, 11, 12, left, right, Db());
+    ASSERT_TRUE(GetDoubleHitPercents(7, 11, 12, left, right, Db()));
     EXPECT_FLOAT_EQ(left, 20.0f);
     EXPECT_FLOAT_EQ(right, 100.0f / 3.0f);
 
     // No throws at a double give 0, with rows (all throws 0) or without.
     Exec(QStringLiteral("INSERT INTO Hits (MatchId,PlayerId,ThrowsOnDouble,Hits,Legnum) VALUES(9,11,0,0,1)"));
     left = right = -1;
-    GetDoubleHitPercents(9, 11, 12, left, right, Db());
+    ASSERT_TRUE(GetDoubleHitPercents(9, 11, 12, left, right, Db()));
     EXPECT_EQ(left, 0.0f);
     EXPECT_EQ(right, 0.0f);
 }
@@ -249,7 +250,7 @@ TEST_F(PlayStatsTest, AveragesOfTheFinishedSets)
     for (const Case& c : cases) {
         qov::RegWriteBool(QStringLiteral("Average"), QStringLiteral("Average3"), c.threeDarts);
         QString text = QStringLiteral("stale");
-        SetAveragesText(c.match, c.player, text, Db());
+        ASSERT_TRUE(SetAveragesText(c.match, c.player, text, Db()));
         EXPECT_EQ(text, c.text) << "match " << c.match << " player " << c.player;
     }
 }
@@ -258,7 +259,7 @@ TEST_F(PlayStatsTest, ScoresOfEachSetUpToTheLegThatDecidedIt)
 {
     SetsMatch(7);
     QVector<TScoreData> scores(4);
-    GetSetScores(7, 11, Db(), scores);
+    ASSERT_TRUE(GetSetScores(7, 11, Db(), scores));
     ASSERT_EQ(scores.size(), 3);
     const auto set = [&scores](int AIndex) {
         const TScoreData& s = scores[AIndex];
@@ -268,8 +269,23 @@ TEST_F(PlayStatsTest, ScoresOfEachSetUpToTheLegThatDecidedIt)
     EXPECT_EQ(set(1), (std::array{750, 33, 0}));
     EXPECT_EQ(set(2), (std::array{200, 9, 0}));
 
-    GetSetScores(7, 99, Db(), scores);
+    ASSERT_TRUE(GetSetScores(7, 99, Db(), scores));
     EXPECT_TRUE(scores.isEmpty());
+}
+
+TEST_F(PlayStatsTest, FiguresThatCannotBeReadAreAFailure)
+{
+    SetsMatch(7);
+    qov::DbConnection closed;
+    QVector<TScoreData> scores;
+    EXPECT_FALSE(GetSetScores(7, 11, closed, scores));
+    QString text;
+    EXPECT_FALSE(SetAveragesText(7, 11, text, closed));
+    float left = 0;
+    float right = 0;
+    EXPECT_FALSE(GetDoubleHitPercents(7, 11, 12, left, right, closed));
+    EXPECT_FALSE(StoredBestShot(7, 11, closed));
+    EXPECT_EQ(StoredBestShot(7, 11, Db()).valueOr(-1), 0) << "a player without a statistics row";
 }
 
 }  // namespace

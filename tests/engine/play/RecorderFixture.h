@@ -76,7 +76,7 @@ protected:
             sheet->InitNewLeg();
             sheet->SetMatchID(Match);
         }
-        Recorder->StartMatch();
+        ASSERT_TRUE(Recorder->StartMatch());
     }
 
     // --- Play ------------------------------------------------------------------------

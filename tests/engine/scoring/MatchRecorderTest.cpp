@@ -409,7 +409,7 @@ protected:
         members.LeftTeam = {101, 102, 103, 104, 0};
         members.RightTeam = {201, 202, 203, 204, 0};
         Recorder->SetMembers(members);
-        Recorder->StartMatch();
+        ASSERT_TRUE(Recorder->StartMatch());
     }
 };
 

@@ -322,7 +322,7 @@ TEST_F(SidePlayers, LegsWonAgainstTheThrowOfPlayersAndOfTeamEntries)
                         "VALUES (?,1,0,11,1,0,12),(?,1,1,22,2,40,12),(?,2,0,11,1,32,15),(?,2,1,22,2,0,15),"
                         "(?,3,0,11,1,0,15),(?,3,1,22,2,20,12)"),
          {Match, Match, Match, Match, Match, Match});
-    const TSideCounts players = LwatCounts(Match, 22, 11, Db());
+    const TSideCounts players = LwatCounts(Match, 22, 11, Db()).valueOr(TSideCounts{-1, -1});
     EXPECT_EQ(players.Left, 1);
     EXPECT_EQ(players.Right, 1);
     TQovDataPanelData leftPanel;

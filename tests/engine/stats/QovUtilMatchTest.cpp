@@ -83,22 +83,29 @@ TEST_F(QovUtilMatch, FindsetnumFindsTheLegsOfEachSet)
         {4, {1, 1}, 1},  // not found
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TQovUtil::Findsetnum(7, c.set, Db()), c.legs) << "set " << c.set;
-        EXPECT_EQ(TQovUtil::LegsInSet(7, 1, c.set, Db()), c.count) << "set " << c.set;
+        EXPECT_EQ(TQovUtil::Findsetnum(7, c.set, Db()).valueOr(QPoint(-1, -1)), c.legs) << "set " << c.set;
+        EXPECT_EQ(TQovUtil::LegsInSet(7, 1, c.set, Db()).valueOr(-1), c.count) << "set " << c.set;
     }
-    EXPECT_EQ(TQovUtil::Findsetnum(99, 1, Db()), QPoint(1, 1));
+    EXPECT_EQ(TQovUtil::Findsetnum(99, 1, Db()).valueOr(QPoint(-1, -1)), QPoint(1, 1));
 }
 
 TEST_F(QovUtilMatch, AverageInSetTakesThePlayersLegsOfTheSet)
 {
     AddSetMatch(7);
     // Set 2 is legs 4 and 5: player 1 scored 300 + 420 in 12 + 24 darts.
-    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 2, Db()), double(TQovUtil::Average(720, 36, 1)));
-    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 2, 2, Db()), double(TQovUtil::Average(1002, 36, 1)));
-    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 1, Db()), double(TQovUtil::Average(1402, 54, 1)));
-    EXPECT_EQ(TQovUtil::AverageInSet(7, 3, 1, Db()), 0.0);
+    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 2, Db()).valueOr(-1.0), double(TQovUtil::Average(720, 36, 1)));
+    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 2, 2, Db()).valueOr(-1.0), double(TQovUtil::Average(1002, 36, 1)));
+    EXPECT_DOUBLE_EQ(TQovUtil::AverageInSet(7, 1, 1, Db()).valueOr(-1.0), double(TQovUtil::Average(1402, 54, 1)));
+    EXPECT_EQ(TQovUtil::AverageInSet(7, 3, 1, Db()).valueOr(-1.0), 0.0);
     qov::DbConnection closed;
-    EXPECT_EQ(TQovUtil::AverageInSet(7, 1, 1, closed), 0.0);
+    EXPECT_FALSE(TQovUtil::AverageInSet(7, 1, 1, closed)) << "a connection that cannot be read is a failure";
+    EXPECT_FALSE(TQovUtil::Lwat(7, 1, 0, closed));
+    EXPECT_FALSE(TQovUtil::OutshotsFromMatch(7, 0, closed));
+    EXPECT_FALSE(TQovUtil::GetBestofText(7, closed));
+    EXPECT_FALSE(TQovUtil::GetPentathlonPointsFromMatch(7, 1, closed, 0));
+    int left = 0;
+    int right = 0;
+    EXPECT_FALSE(TQovUtil::PlayerIdsFromMatch(closed, 7, left, right));
 }
 
 TEST_F(QovUtilMatch, PlayerIdsComeFromTheFirstLeg)
@@ -108,10 +115,10 @@ TEST_F(QovUtilMatch, PlayerIdsComeFromTheFirstLeg)
     AddLeg(3, 1, {5}, {6});
     int left = -1;
     int right = -1;
-    TQovUtil::PlayerIdsFromMatch(Db(), 3, left, right);
+    ASSERT_TRUE(TQovUtil::PlayerIdsFromMatch(Db(), 3, left, right));
     EXPECT_EQ(left, 5);
     EXPECT_EQ(right, 6);
-    TQovUtil::PlayerIdsFromMatch(Db(), 4, left, right);
+    ASSERT_TRUE(TQovUtil::PlayerIdsFromMatch(Db(), 4, left, right));
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 0);
 }
@@ -125,10 +132,10 @@ TEST_F(QovUtilMatch, LwatCountsLegsWonWithoutTheThrow)
     AddLeg(9, 2, {1, 0, 2, 16, 501, 0}, {2, 0, 0, 15, 400, 101});
     AddLeg(9, 3, {1, 0, 2, 18, 460, 41}, {2, 0, 1, 18, 501, 0});
     AddLeg(9, 4, {1, 0, 3, 11, 501, 0}, {2, 0, 1, 12, 440, 61});
-    EXPECT_EQ(TQovUtil::Lwat(9, 1, 0, Db()), 2);
-    EXPECT_EQ(TQovUtil::Lwat(9, 1, 3, Db()), 1);
-    EXPECT_EQ(TQovUtil::Lwat(9, 2, 0, Db()), 1);
-    EXPECT_EQ(TQovUtil::Lwat(10, 1, 0, Db()), 0);
+    EXPECT_EQ(TQovUtil::Lwat(9, 1, 0, Db()).valueOr(-1), 2);
+    EXPECT_EQ(TQovUtil::Lwat(9, 1, 3, Db()).valueOr(-1), 1);
+    EXPECT_EQ(TQovUtil::Lwat(9, 2, 0, Db()).valueOr(-1), 1);
+    EXPECT_EQ(TQovUtil::Lwat(10, 1, 0, Db()).valueOr(-1), 0);
 }
 
 TEST_F(QovUtilMatch, LwatCountsAsTheSidesOfEachLegJoinedWithEachOther)
@@ -157,9 +164,10 @@ TEST_F(QovUtilMatch, LwatCountsAsTheSidesOfEachLegJoinedWithEachOther)
     for (const int player : {1, 2, 3, 4})
         for (const int legnum : {0, 1, 3, 4, 5, 6}) {
             SCOPED_TRACE(player * 10 + legnum);
-            EXPECT_EQ(TQovUtil::Lwat(9, player, legnum, Db()), joined(player, legnum));
+            EXPECT_EQ(TQovUtil::Lwat(9, player, legnum, Db()).valueOr(-1), joined(player, legnum));
         }
-    EXPECT_EQ(TQovUtil::Lwat(9, 1, 0, Db()), 7) << "legs 1, 2 and 6 once, leg 4 stored twice against two players";
+    EXPECT_EQ(TQovUtil::Lwat(9, 1, 0, Db()).valueOr(-1), 7)
+        << "legs 1, 2 and 6 once, leg 4 stored twice against two players";
 }
 
 TEST_F(QovUtilMatch, OutshotsOfAMatch)
@@ -169,13 +177,14 @@ TEST_F(QovUtilMatch, OutshotsOfAMatch)
     AddCheckout(4, 3, 1, 32, 20);
     AddCheckout(5, 1, 1, 170, 9);
 
-    qov::TQovDartsShots all = TQovUtil::OutshotsFromMatch(4, 0, Db());
+    const qov::TQovDartsShots failed{u"failed"_s, u"failed"_s};
+    qov::TQovDartsShots all = TQovUtil::OutshotsFromMatch(4, 0, Db()).valueOr(failed);
     EXPECT_EQ(all.Outshots, u"40, 121, 32"_s);
     EXPECT_EQ(all.Darts, u"15, 14, 20"_s);
-    qov::TQovDartsShots one = TQovUtil::OutshotsFromMatch(4, 1, Db());
+    qov::TQovDartsShots one = TQovUtil::OutshotsFromMatch(4, 1, Db()).valueOr(failed);
     EXPECT_EQ(one.Outshots, u"40, 32"_s);
     EXPECT_EQ(one.Darts, u"15, 20"_s);
-    qov::TQovDartsShots none = TQovUtil::OutshotsFromMatch(6, 0, Db());
+    qov::TQovDartsShots none = TQovUtil::OutshotsFromMatch(6, 0, Db()).valueOr(failed);
     EXPECT_TRUE(none.Outshots.isEmpty() && none.Darts.isEmpty());
 }
 
@@ -190,10 +199,10 @@ TEST_F(QovUtilMatch, PentathlonPointsAddVisitsAndBonusOverTheLegs)
     AddLeg(2, 2, {1, 0, 1, 6, 155, 346, lost}, {2, 0, 1, 6, 501, 0, won});
     AddLeg(2, 3, {1, 0, 2, 12, 501, 0, won}, {2, 0, 1, 12, 155, 346, lost}, true);  // a set leg: left out
 
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Db(), 0), 12 + 1);
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Db(), 1), 12);
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 2, Db(), 0), 1 + 12);
-    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(3, 1, Db(), 0), 0);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Db(), 0).valueOr(-1), 12 + 1);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 1, Db(), 1).valueOr(-1), 12);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(2, 2, Db(), 0).valueOr(-1), 1 + 12);
+    EXPECT_EQ(TQovUtil::GetPentathlonPointsFromMatch(3, 1, Db(), 0).valueOr(-1), 0);
 }
 
 TEST_F(QovUtilMatch, FormatTextOfAStoredMatch)
@@ -229,10 +238,10 @@ TEST_F(QovUtilMatch, FormatTextOfAStoredMatch)
     for (const Case& c : cases) {
         ++match;
         AddFormat(match, c.gameType, c.matchType, c.legs, c.sets, c.playerType);
-        EXPECT_EQ(TQovUtil::GetBestofText(match, Db()), c.text) << "game type " << c.gameType;
+        EXPECT_EQ(TQovUtil::GetBestofText(match, Db()).valueOr(u"failed"_s), c.text) << "game type " << c.gameType;
     }
-    EXPECT_EQ(TQovUtil::GetBestofText(0, Db()), QString());
-    EXPECT_EQ(TQovUtil::GetBestofText(999, Db()), QString());
+    EXPECT_EQ(TQovUtil::GetBestofText(0, Db()).valueOr(u"failed"_s), QString());
+    EXPECT_EQ(TQovUtil::GetBestofText(999, Db()).valueOr(u"failed"_s), QString());
 }
 
 TEST_F(QovUtilMatch, DartsShotTextNamesPlayersAndPairs)

@@ -148,20 +148,23 @@ TEST_F(TeamOrdersTest, TheOrderOfALegFollowsTheGameType)
 {
     // Leg 4: game 4 of the four-player order, of the men's and of the
     // women's Six Nations order.
-    auto order = GetTeamLegOrder(nullptr, static_cast<int>(TGameType::gtTeam), 4, 1, Db());
+    auto order = GetTeamLegOrder(nullptr, static_cast<int>(TGameType::gtTeam), 4, 1, Db()).take();
     ASSERT_TRUE(order);
     EXPECT_EQ(&order->Connection(), FConnection.get());
     EXPECT_EQ(Of(*order), Places(4, 3));
     const TQovTeamOrder* kept = order.get();
-    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 1, Db());
+    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 1, Db()).take();
     EXPECT_EQ(order.get(), kept);
     EXPECT_EQ(Of(*order), Places(2, 1));
-    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 0, Db());
+    order = GetTeamLegOrder(std::move(order), static_cast<int>(TGameType::gtSixNations), 4, 0, Db()).take();
     EXPECT_EQ(Of(*order), Places(4, 4));
     for (const TGameType type : {TGameType::gtCounty, TGameType::gtSuperLeague}) {
-        order = GetTeamLegOrder(std::move(order), static_cast<int>(type), 20, 1, Db());
+        order = GetTeamLegOrder(std::move(order), static_cast<int>(type), 20, 1, Db()).take();
         EXPECT_EQ(Of(*order), Places(4, 3));
     }
+    Exec(QStringLiteral("ALTER TABLE TeamPlayorder RENAME TO Gone"));
+    EXPECT_FALSE(GetTeamLegOrder(nullptr, static_cast<int>(TGameType::gtTeam), 4, 1, Db()))
+        << "an order that cannot be read is a failure";
 }
 
 TEST_F(TeamOrdersTest, TheLegFilterOfAPlaceListsItsGamesAndTheDecidingLeg)
