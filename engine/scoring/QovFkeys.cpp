@@ -7,18 +7,19 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-void TQovFkeys::FillKeys(DbConnection& AConnection)
+Result<void> TQovFkeys::FillKeys(DbConnection& AConnection)
 {
     namespace col = columns::fkeys;
     DbQuery query(&AConnection);
     if (!query.Open(u"SELECT * FROM Fkeys ORDER BY Fkey,Shift"_s))
-        return;
+        return Failure{query.LastError()};
     size_t slot = 0;
     for (query.First(); !query.Eof() && slot < FSlots.size(); query.Next(), ++slot) {
         FSlots[slot].SetKey(query.AsInteger(col::Fkey));
         FSlots[slot].SetScore(query.AsInteger(col::Keyvalue));
         FSlots[slot].SetShift(query.AsBoolean(col::Shift));
     }
+    return {};
 }
 
 std::optional<int> TQovFkeys::Score(int AKey, bool AShift) const
@@ -36,10 +37,11 @@ const TQovScorekey* TQovFkeys::Key(int AIndex) const
     return &FSlots[size_t(AIndex)];
 }
 
-std::unique_ptr<TQovFkeys> LoadFkeys(DbConnection& AConnection)
+Result<std::unique_ptr<TQovFkeys>> LoadFkeys(DbConnection& AConnection)
 {
     auto keys = std::make_unique<TQovFkeys>();
-    keys->FillKeys(AConnection);
+    if (const Result<void> filled = keys->FillKeys(AConnection); !filled)
+        return Failure{filled.error()};
     return keys;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -33,7 +35,8 @@ public:
     // Fills the slots in the order of the table's keys; a refill overwrites
     // as many slots as there are rows and leaves the others, and rows beyond
     // the 24th are ignored.
-    void FillKeys(DbConnection& AConnection);
+    // A failure, the slots as they were, when the keys cannot be read.
+    Result<void> FillKeys(DbConnection& AConnection);
     // The score of the first slot for the key and Shift state (0 is a score
     // too); nothing when no slot holds the key.
     std::optional<int> Score(int AKey, bool AShift) const;
@@ -44,7 +47,8 @@ private:
     std::array<TQovScorekey, 24> FSlots;
 };
 
-// A new TQovFkeys filled from table Fkeys of the connection's database.
-std::unique_ptr<TQovFkeys> LoadFkeys(DbConnection& AConnection);
+// A new TQovFkeys filled from table Fkeys of the connection's database; a
+// failure when the table cannot be read.
+Result<std::unique_ptr<TQovFkeys>> LoadFkeys(DbConnection& AConnection);
 
 }  // namespace qov

@@ -26,13 +26,15 @@ void ClearRtbSideNames(TQovTopPanelData& AStrip, int AWhich)
         ClearSide(AStrip, 1);
 }
 
-void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnection& AConnection)
+Result<void> ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnection& AConnection)
 {
     if (APlayerId <= 0)
-        return;
+        return {};
     TQovPlayer player;
     player.SetConnection(AConnection);
-    static_cast<void>(player.LoadPlayerFromDatabase(APlayerId));  // unregistered: an empty side
+    // A player who is not registered is an empty side.
+    if (const Result<bool> read = player.LoadStoredPlayer(APlayerId); !read)
+        return Failure{read.error()};
     const int side = ASide == 0 ? 0 : 1;
     QString& team = side == 0 ? AStrip.Teams.Leftvalue : AStrip.Teams.Rightvalue;
     team.clear();
@@ -41,6 +43,7 @@ void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnect
         team = player.Team().TeamName();
     AStrip.PlayerIds.SetValue(side, player.PlayerId());
     AStrip.Repaint();
+    return {};
 }
 
 TRtbEnabled RtbEnabledInState(int AState)

@@ -16,8 +16,9 @@ void ClearRtbSideNames(TQovTopPanelData& AStrip, int AWhich);
 
 // A player onto side 0 (left) or 1 (right) of the strip: his full name, his
 // team's name unless it is "NO TEAM" (in any letter case), his id. Nothing
-// for an id of 0 or less.
-void ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnection& AConnection);
+// for an id of 0 or less. A failure, the strip unchanged, when the player
+// cannot be read.
+Result<void> ShowRtbPlayer(int APlayerId, TQovTopPanelData& AStrip, int ASide, DbConnection& AConnection);
 
 // The controls a game state (0 to 5) enables; each arrow follows its panel,
 // the enter button the hit input.

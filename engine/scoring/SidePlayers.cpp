@@ -342,9 +342,15 @@ Result<TSideCounts> LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayer
     return TSideCounts{left.value(), right.value()};
 }
 
-TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId)
+Result<TSideCounts> EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId)
 {
-    return {ALeft.LegsWonAgainstTheDarts(AMatchId, 0), ARight.LegsWonAgainstTheDarts(AMatchId, 0)};
+    const Result<int> left = ALeft.LegsWonAgainstTheDarts(AMatchId, 0);
+    if (!left)
+        return Failure{left.error()};
+    const Result<int> right = ARight.LegsWonAgainstTheDarts(AMatchId, 0);
+    if (!right)
+        return Failure{right.error()};
+    return TSideCounts{left.value(), right.value()};
 }
 
 void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel, int AMatchId, int ARightPlayerId,
@@ -363,7 +369,8 @@ void ShowLwatPanels(TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPane
 TSideCounts ShowTeamsOnStrip(TQovTeamData& ALeft, TQovTeamData& ARight, TQovTopPanelData& AStrip, QObject* AWindow,
                              int AMatchId, TQovDataPanelData* ARightPanel, TQovDataPanelData* ALeftPanel)
 {
-    const TSideCounts counts = EntryLwatCounts(ALeft, ARight, AMatchId);
+    // Counts that cannot be read show as none; the entries still show.
+    const TSideCounts counts = EntryLwatCounts(ALeft, ARight, AMatchId).valueOr(TSideCounts{});
     const std::array<std::pair<TQovTeamData*, TQovDataPanelData*>, 2> sides{{{&ALeft, ALeftPanel}, {&ARight, ARightPanel}}};
     for (int side = 0; side < 2; ++side) {
         auto [entry, panel] = sides[std::size_t(side)];

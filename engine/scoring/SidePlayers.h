@@ -109,8 +109,9 @@ struct TSideCounts {
 // the legs cannot be read.
 Result<TSideCounts> LwatCounts(int AMatchId, int ARightPlayerId, int ALeftPlayerId, DbConnection& AConnection);
 
-// The legs each team entry won against the throw in the match.
-TSideCounts EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId);
+// The legs each team entry won against the throw in the match; a failure
+// when the legs cannot be read.
+Result<TSideCounts> EntryLwatCounts(TQovTeamData& ALeft, TQovTeamData& ARight, int AMatchId);
 
 // The legs each player won against the throw into the side panels (a missing
 // panel is skipped). Counts that cannot be read leave the panels as they are.

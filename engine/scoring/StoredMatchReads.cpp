@@ -255,13 +255,17 @@ Result<TQovlegsets> GetMatchChainTotals(int AMatchId, DbConnection& AConnection)
     return TQovMatchCue::GetSets(log.Cueid, AMatchId, AConnection);
 }
 
-void ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection)
+Result<void> ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection)
 {
-    const TQovlegsets totals = TQovMatchCue::GetSets(ACueId, AMatchId, AConnection);
+    const Result<TQovlegsets> read = TQovMatchCue::GetSets(ACueId, AMatchId, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    const TQovlegsets& totals = read.value();
     TQovIntData& extra = AStrip.ShowTotalLegs ? AStrip.Extralegs : AStrip.Extrasets;
     extra.SetLeftvalue(totals.LegSet1);
     extra.SetRightvalue(totals.LegSet2);
     AStrip.Repaint();
+    return {};
 }
 
 }  // namespace qov

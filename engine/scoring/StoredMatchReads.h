@@ -28,7 +28,8 @@ Result<TPlayers> GetMatchSideIds(int AMatchId, DbConnection& AConnection);
 // chain; 0 and 0 for a match outside a chain.
 Result<TQovlegsets> GetMatchChainTotals(int AMatchId, DbConnection& AConnection);
 // The same for the chain ACueId on the strip: as extra legs when it shows
-// total legs, else as extra sets; repaints the strip.
-void ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection);
+// total legs, else as extra sets; repaints the strip. A failure, the strip
+// unchanged, when the chain cannot be read.
+Result<void> ShowMatchChainSets(TQovTopPanelData& AStrip, int AMatchId, int ACueId, DbConnection& AConnection);
 
 }  // namespace qov

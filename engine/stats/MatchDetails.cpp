@@ -353,11 +353,12 @@ Result<int> FillPairsDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable, 
 }
 
 // The legs won by each side of the match.
-std::pair<int, int> LegsWonBySide(int AMatchId, DbConnection& AConnection)
+Result<std::pair<int, int>> LegsWonBySide(int AMatchId, DbConnection& AConnection)
 {
     TQovSavedlegsData legs;
-    legs.FillLegswon(AMatchId, 0, AConnection);
-    return {legs.Leftside().LegsWon, legs.Rightside().LegsWon};
+    if (const Result<void> filled = legs.FillLegswon(AMatchId, 0, AConnection); !filled)
+        return Failure{filled.error()};
+    return std::pair{legs.Leftside().LegsWon, legs.Rightside().LegsWon};
 }
 
 // The two team totals, each side's players and, for the team-of-four kinds,
@@ -517,9 +518,11 @@ Result<int> FillCountyDetails(const TQovMatchlog& AMatch, TDetailsTable& ATable,
     const Result<QString> results = SetResultsText(match, AConnection, &games);
     if (!results)
         return Failure{results.error()};
-    const std::pair<int, int> result =
+    const Result<std::pair<int, int>> result =
         AMatch.Showtotallegs ? LegsWonBySide(match, AConnection) : std::pair{games.Left, games.Right};
-    const int next = PutTeamRows(ATable, *teams, left, right, result, true);
+    if (!result)
+        return Failure{result.error()};
+    const int next = PutTeamRows(ATable, *teams, left, right, result.value(), true);
     SetSetScoresRows(ATable, results.value(), next);
     return 0;
 }

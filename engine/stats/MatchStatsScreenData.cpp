@@ -80,18 +80,24 @@ Result<void> TeamTotals(TMatchStatsFigures& AFigures, const ScoreSheet& ALeft, D
     const std::unique_ptr<TQovCounties> counties = loaded.take();
     const int factor = ALeft.Show3dartAverage() ? 3 : 1;
     const auto fill = [&](TQovTeamData& ATeam, QString& ATons, QString& ATonPlus, QString& AMax, QString& ALw,
-                          QString& AAverage) {
+                          QString& AAverage) -> Result<void> {
+        const Result<int> legs = ATeam.LegsWonAgainstTheDarts(ALeft.MatchID(), 0);
+        if (!legs)
+            return Failure{legs.error()};
         ATeam.FillTeamStats();
         const TQovPlayerStats& stats = ATeam.Stats();
         ATons = QString::number(stats.Tons());
         ATonPlus = QString::number(stats.TonPlus());
         AMax = QString::number(stats.Max());
-        ALw = QString::number(ATeam.LegsWonAgainstTheDarts(ALeft.MatchID(), 0));
+        ALw = QString::number(legs.value());
         AAverage = Format(u"%2.2f"_s, {TQovUtil::Average(stats.Points(), stats.Darts(), factor)}).replace(u',', u'.');
+        return {};
     };
-    fill(counties->Team1(), AFigures.Ton1, AFigures.TonPl1, AFigures.Max1, AFigures.LW1, AFigures.Ave1);
-    fill(counties->Team2(), AFigures.Ton2, AFigures.TonPl2, AFigures.Max2, AFigures.LW2, AFigures.Ave2);
-    return {};
+    if (const Result<void> left =
+            fill(counties->Team1(), AFigures.Ton1, AFigures.TonPl1, AFigures.Max1, AFigures.LW1, AFigures.Ave1);
+        !left)
+        return left;
+    return fill(counties->Team2(), AFigures.Ton2, AFigures.TonPl2, AFigures.Max2, AFigures.LW2, AFigures.Ave2);
 }
 
 // The county games each county team won, in County matches of men or women.
@@ -101,7 +107,13 @@ Result<QString> CountyGames(const ScoreSheet& ALeft, DbConnection& AConnection)
     if (!loaded)
         return Failure{loaded.error()};
     const std::unique_ptr<TQovCounties>& counties = loaded.value();
-    return Format(u"%d-%d"_s, {counties->Team1().GetMatchesWon(), counties->Team2().GetMatchesWon()});
+    const Result<int> left = counties->Team1().GetMatchesWon();
+    if (!left)
+        return Failure{left.error()};
+    const Result<int> right = counties->Team2().GetMatchesWon();
+    if (!right)
+        return Failure{right.error()};
+    return Format(u"%d-%d"_s, {left.value(), right.value()});
 }
 
 }  // namespace

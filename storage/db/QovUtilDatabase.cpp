@@ -147,13 +147,13 @@ Result<bool> TQovUtil::TableExist(const QString& ATable, DbConnection& AConnecti
     return !query.IsEmpty();
 }
 
-bool TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection)
+Result<void> TQovUtil::CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection)
 {
     QString columns;
     for (const TQovField& field : AFields)
         columns += u',' + field.CreateClause();
-    return AConnection.Execute(u"CREATE TABLE "_s + QuoteIdentifier(ATable) + u" ("_s
-                               + u"ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"_s + columns + u')');
+    return ExecuteOrFail(AConnection, u"CREATE TABLE "_s + QuoteIdentifier(ATable) + u" ("_s
+                                          + u"ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL"_s + columns + u')');
 }
 
 Result<int> TQovUtil::SavePictureToDatabase(const QString& AFilename, int APictype, DbConnection& AConnection)
@@ -174,8 +174,8 @@ Result<int> TQovUtil::SavePictureToDatabase(const QString& AFilename, int APicty
         DeclareField(fields, qftText, u"Picext"_s, 10, QString());
         DeclareField(fields, qftLong, u"Pictype"_s, 0, QString());
         DeclareField(fields, qftText, u"Picname"_s, 50, QString());
-        if (!CreateTable(GfxTable, fields, AConnection))
-            return WriteFailed(AConnection.LastError());
+        if (const Result<void> made = CreateTable(GfxTable, fields, AConnection); !made)
+            return WriteFailed(made.error());
         opened = openPictures(query, APictype);
         if (!opened)
             return Failure{opened.error()};
@@ -254,11 +254,12 @@ QString TQovUtil::GetHtmlCharset()
     return QString::fromUtf16(kCharsets[index >= 0 && index < int(kCharsets.size()) ? std::size_t(index) : 0]);
 }
 
-void TQovUtil::FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection)
+Result<void> TQovUtil::FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection)
 {
     AList.clear();
     DbQuery query(&AConnection);
-    if (query.Open(u"SELECT DISTINCT FGameFormat FROM Savedlegs ORDER BY FGameFormat"_s)) {
+    const bool read = query.Open(u"SELECT DISTINCT FGameFormat FROM Savedlegs ORDER BY FGameFormat"_s);
+    if (read) {
         for (query.First(); !query.Eof(); query.Next()) {
             const int format = query.AsInteger(u"FGameFormat"_s);
             AList.append({QString::number(format), format});
@@ -266,6 +267,9 @@ void TQovUtil::FillDistinctFormats(TQovItemList& AList, DbConnection& AConnectio
     }
     if (AList.isEmpty())
         AList.append({u"501"_s, 501});
+    if (!read)
+        return Failure{query.LastError()};
+    return {};
 }
 
 }  // namespace qov

@@ -22,8 +22,9 @@ class DbQuery;
 
 namespace TQovUtil {
 
-// The distinct start scores of the stored legs; "501" when there is none.
-void FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection);
+// The distinct start scores of the stored legs; "501" when there is none. A
+// failure, the list holding "501" alone, when the legs cannot be read.
+Result<void> FillDistinctFormats(TQovItemList& AList, DbConnection& AConnection);
 // 3 when averages are shown per three darts, else 1.
 int AveFactor();
 // The lowest score counted as a maximum in Super League statistics.
@@ -42,9 +43,9 @@ Result<void> CapitalizePlayernames(DbConnection& AConnection, TQovCharcase AChar
 // Whether the open database has a table of that name (any letter case); a
 // failure without an open connection or when the schema cannot be read.
 Result<bool> TableExist(const QString& ATable, DbConnection& AConnection);
-// Creates ATable with an automatic ID and the columns of AFields. False
+// Creates ATable with an automatic ID and the columns of AFields; a failure
 // when the table cannot be made.
-bool CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection);
+Result<void> CreateTable(const QString& ATable, const TQovFieldList& AFields, DbConnection& AConnection);
 // Stores a picture file in Gfx under APictype (replacing the one stored
 // there, making Gfx when the file has none); the row's id, 0 when the file
 // does not exist. A failure when the file cannot be read or the database

@@ -37,8 +37,12 @@ QString TQovMatchcueData::Text() const
 
 Result<int> TQovMatchcueData::Save(DbConnection& AConnection)
 {
-    if (Pos == 0)
-        Pos = GetNextPos(CueId, AConnection);
+    if (Pos == 0) {
+        const Result<int> next = GetNextPos(CueId, AConnection);
+        if (!next)
+            return Failure{next.error()};
+        Pos = next.value();
+    }
     DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT * FROM Matchcue WHERE CueId=?"), {CueId}))
         return WriteFailed(query.LastError());
@@ -53,11 +57,12 @@ Result<int> TQovMatchcueData::Save(DbConnection& AConnection)
     return Id;
 }
 
-int TQovMatchcueData::GetNextPos(int ACueId, DbConnection& AConnection)
+Result<int> TQovMatchcueData::GetNextPos(int ACueId, DbConnection& AConnection)
 {
-    const QVariant count = AConnection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Matchcue WHERE CueId=?"),
-                                                   {ACueId});
-    return count.isValid() ? count.toInt() + 1 : 1;
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT COUNT(*) AS Entries FROM Matchcue WHERE CueId=?"), {ACueId}))
+        return Failure{query.LastError()};
+    return query.AsInteger(QStringLiteral("Entries")) + 1;
 }
 
 Result<void> TQovMatchcueData::DeleteFromId(int ARowId, DbConnection& AConnection)
@@ -93,24 +98,30 @@ Result<int> TQovMatchCue::Save(DbConnection& AConnection)
     return Id;
 }
 
-bool TQovMatchCue::IsCueEmpty(DbConnection& AConnection)
+Result<bool> TQovMatchCue::IsCueEmpty(DbConnection& AConnection)
 {
-    return !AConnection.ScalarValue(QStringLiteral("SELECT Id FROM MatchcueMain LIMIT 1")).isValid();
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Id FROM MatchcueMain LIMIT 1")))
+        return Failure{query.LastError()};
+    return query.IsEmpty();
 }
 
-void TQovMatchCue::FillCueList(TQovItemList& AList, DbConnection& AConnection)
+Result<void> TQovMatchCue::FillCueList(TQovItemList& AList, DbConnection& AConnection)
 {
     AList.clear();
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT * FROM MatchcueMain ORDER BY Id DESC")) || query.IsEmpty()) {
+    if (!query.Open(QStringLiteral("SELECT * FROM MatchcueMain ORDER BY Id DESC")))
+        return Failure{query.LastError()};
+    if (query.IsEmpty()) {
         AList.append({QStringLiteral("<click the \"New\" button to create a new cue>"), 0});
-        return;
+        return {};
     }
     AList.append({QStringLiteral("<select cue from list>"), 0});
     for (query.First(); !query.Eof(); query.Next())
         AList.append({DateToStr(query.AsDateTime(QStringLiteral("TheDate")).date()) + u' '
                           + query.AsString(QStringLiteral("Title")),
                       query.AsInteger(QStringLiteral("Id"))});
+    return {};
 }
 
 Result<std::vector<TQovMatchcueData>> TQovMatchCue::FillMatchCueList(int ACueId, DbConnection& AConnection)
@@ -131,15 +142,16 @@ Result<std::vector<TQovMatchcueData>> TQovMatchCue::FillMatchCueList(int ACueId,
     return entries;
 }
 
-TQovlegsets TQovMatchCue::GetSets(int ACueId, int AMatchId, DbConnection& AConnection)
+Result<TQovlegsets> TQovMatchCue::GetSets(int ACueId, int AMatchId, DbConnection& AConnection)
 {
     TQovlegsets totals;
     totals.Id = ACueId;
     DbQuery query(&AConnection);
-    if (query.Open(QStringLiteral("SELECT IFNULL(SUM(LegSetL),0) AS L,IFNULL(SUM(LegSetR),0) AS R FROM Matchlog "
-                                  "WHERE CueId=? AND Id<>?"),
-                   {ACueId, AMatchId})
-        && !query.IsEmpty()) {
+    if (!query.Open(QStringLiteral("SELECT IFNULL(SUM(LegSetL),0) AS L,IFNULL(SUM(LegSetR),0) AS R FROM Matchlog "
+                                   "WHERE CueId=? AND Id<>?"),
+                    {ACueId, AMatchId}))
+        return Failure{query.LastError()};
+    if (!query.IsEmpty()) {
         totals.LegSet1 = query.AsInteger(QStringLiteral("L"));
         totals.LegSet2 = query.AsInteger(QStringLiteral("R"));
     }

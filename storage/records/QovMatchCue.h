@@ -33,8 +33,8 @@ public:
     // the new row's id.
     Result<int> Save(DbConnection& AConnection);
 
-    // The count of the chain's entries plus 1 (1 when it cannot be read).
-    static int GetNextPos(int ACueId, DbConnection& AConnection);
+    // The count of the chain's entries plus 1.
+    static Result<int> GetNextPos(int ACueId, DbConnection& AConnection);
     // Takes the entry of row ARowId out of its chain; its match no longer
     // belongs to the chain either.
     static Result<void> DeleteFromId(int ARowId, DbConnection& AConnection);
@@ -56,16 +56,17 @@ public:
     // gives the row's id.
     Result<int> Save(DbConnection& AConnection);
 
-    static bool IsCueEmpty(DbConnection& AConnection);
+    // Whether the file has no chain.
+    static Result<bool> IsCueEmpty(DbConnection& AConnection);
     // "<click the "New" button to create a new cue>" without chains;
     // otherwise "<select cue from list>" and each chain, newest first: its
     // date, a blank and its title, with its id.
-    static void FillCueList(TQovItemList& AList, DbConnection& AConnection);
+    static Result<void> FillCueList(TQovItemList& AList, DbConnection& AConnection);
     // The entries of a chain in their order, each with its match log row.
     static Result<std::vector<TQovMatchcueData>> FillMatchCueList(int ACueId, DbConnection& AConnection);
     // The legs (sets) won by the left and the right side in the chain's
     // matches other than AMatchId.
-    static TQovlegsets GetSets(int ACueId, int AMatchId, DbConnection& AConnection);
+    static Result<TQovlegsets> GetSets(int ACueId, int AMatchId, DbConnection& AConnection);
     // A new entry of the match at APos (0: the next free position); its row id.
     static Result<int> AddMatchData(int ACueId, int AMatchId, int APos, DbConnection& AConnection);
     // The match added at the end of the chain and given the chain's id; the

@@ -229,20 +229,21 @@ qov::Result<void> TQovMatchlog::DeleteMatch(int AMatchId, qov::DbConnection& ACo
     return {};
 }
 
-void TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::DbConnection& AConnection)
+qov::Result<void> TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::DbConnection& AConnection)
 {
     AList.clear();
     AList.push_back({QStringLiteral("<select date>"), 0});
     qov::DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT DISTINCT DateValue(TheDate) AS TheDate FROM Matchlog "
                                    "ORDER BY DateValue(TheDate) DESC ")))
-        return;
+        return qov::Failure{query.LastError()};
     const QDate dayZero(1899, 12, 30);
     for (query.First(); !query.Eof(); query.Next()) {
         const QDate day = query.AsDateTime(QStringLiteral("TheDate")).date();
         if (day.isValid())
             AList.push_back({qov::DateToStr(day), int(dayZero.daysTo(day))});
     }
+    return {};
 }
 
 namespace {

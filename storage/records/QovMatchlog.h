@@ -80,8 +80,9 @@ public:
     static qov::Result<void> DeleteMatch(int AMatchId, qov::DbConnection& AConnection);
     // Clears the list, adds "<select date>" (0), then each day on which a match
     // was played, newest first, in the short date format with the day's number
-    // (days since 30 December 1899).
-    static void FillMatchDates(QVector<qov::TQovListItem>& AList, qov::DbConnection& AConnection);
+    // (days since 30 December 1899). A failure when the days cannot be read
+    // (the list then holds "<select date>" alone).
+    static qov::Result<void> FillMatchDates(QVector<qov::TQovListItem>& AList, qov::DbConnection& AConnection);
     static qov::Result<void> SetMatchTitle(int AMatchId, const QString& ATitle, qov::DbConnection& AConnection);
     static qov::Result<void> SetShowPentathlonPoints(int AMatchId, bool AValue, qov::DbConnection& AConnection);
     static qov::Result<void> SetShowTotallegswon(int AMatchId, bool AValue, qov::DbConnection& AConnection);

@@ -368,7 +368,7 @@ Result<void> TQovSavedlegsData::Prior()
     return FillData();
 }
 
-void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnection)
+Result<void> TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnection)
 {
     const Result<void> opened = ATo <= 0
         ? OpenRows(AConnection, SelectMatchLegs, {AMatchId})
@@ -377,7 +377,7 @@ void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnec
                                   "ORDER BY FLegnum,FScoreside"),
                    {AMatchId, 1, ATo});
     if (!opened)
-        return;
+        return opened;
     for (FQuery.First(); !FQuery.Eof(); FQuery.Next()) {
         DbFieldReader row(FQuery, FReadCache);
         if (row.Integer(savedlegsCol::FPointsleft) != 0)
@@ -388,6 +388,7 @@ void TQovSavedlegsData::FillLegswon(int AMatchId, int ATo, DbConnection& AConnec
             ++FLeftside.LegsWon;
     }
     FQuery.Close();
+    return {};
 }
 
 // --- The players of a singles match ------------------------------------------------

@@ -108,8 +108,8 @@ public:
     qov::Result<void> Next();
     qov::Result<void> Prior();
     // Adds the legs won by each side (up to leg ATo when above 0) to the two
-    // sides' LegsWon.
-    void FillLegswon(int AMatchId, int ATo, qov::DbConnection& AConnection);
+    // sides' LegsWon; a failure when the legs cannot be read.
+    qov::Result<void> FillLegswon(int AMatchId, int ATo, qov::DbConnection& AConnection);
 
 private:
     qov::Result<void> OpenRows(qov::DbConnection& AConnection, const QString& ASql,

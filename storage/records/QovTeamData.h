@@ -119,11 +119,13 @@ public:
     // best average, " <display> - None" without one.
     QString GetOutstandingPerfText() const;
     // The sets won by the county team of this entry's team in its first four
-    // county matches; 0 without a team id or an open connection.
-    int GetMatchesWon();
+    // county matches; 0 without a team id. A failure without an open
+    // connection or when the legs cannot be read.
+    Result<int> GetMatchesWon();
     // The legs the entry won in the match (up to leg ALegnum when above 0)
-    // with no more darts than the other side used in that leg.
-    int LegsWonAgainstTheDarts(int AMatchId, int ALegnum);
+    // with no more darts than the other side used in that leg; 0 without a
+    // team id. A failure as GetMatchesWon.
+    Result<int> LegsWonAgainstTheDarts(int AMatchId, int ALegnum);
 
     // The members' names joined by "/"; empty unless every member in use has
     // a first and a last name of two characters or more.

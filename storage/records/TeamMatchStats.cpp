@@ -213,26 +213,30 @@ QString TQovTeamData::GetOutstandingPerfText() const
     return u' ' + FTeam->Display() + QStringLiteral(" - ") + (text.isEmpty() ? QStringLiteral("None") : text);
 }
 
-int TQovTeamData::GetMatchesWon()
+Result<int> TQovTeamData::GetMatchesWon()
 {
-    if (FTeam->Id() == 0 || !CheckConnection(FConnection).ok())
+    if (FTeam->Id() == 0)
         return 0;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
     DbQuery sets(FConnection);
     if (!sets.Open(QStringLiteral("SELECT MAX(FSetsWon) AS Sets FROM Savedlegs WHERE FGametype=3 AND FTeamId IN "
                                   "(SELECT Id FROM CountyTeam WHERE TeamId=? AND Teamtype=3) AND FSetsWon>0 "
                                   "GROUP BY FTeamId ORDER BY FTeamId LIMIT 4"),
                    {FTeam->Id()}))
-        return 0;
+        return Failure{sets.LastError()};
     int won = 0;
     for (sets.First(); !sets.Eof(); sets.Next())
         won += sets.AsInteger(QStringLiteral("Sets"));
     return won;
 }
 
-int TQovTeamData::LegsWonAgainstTheDarts(int AMatchId, int ALegnum)
+Result<int> TQovTeamData::LegsWonAgainstTheDarts(int AMatchId, int ALegnum)
 {
-    if (FTeam->Id() == 0 || !CheckConnection(FConnection).ok())
+    if (FTeam->Id() == 0)
         return 0;
+    if (const Result<void> ready = CheckConnection(FConnection); !ready)
+        return Failure{ready.error()};
     DbParams params;
     params.bind(QStringLiteral("MatchId"), AMatchId);
     params.bind(QStringLiteral("TeamId"), FId);
@@ -241,15 +245,17 @@ int TQovTeamData::LegsWonAgainstTheDarts(int AMatchId, int ALegnum)
         upTo = QStringLiteral("FLegnum<=:Legnum AND ");
         params.bind(QStringLiteral("Legnum"), ALegnum);
     }
-    const QVariant legs = FConnection->ScalarValue(
+    DbQuery legs(FConnection);
+    if (!legs.Open(
         QStringLiteral("SELECT COUNT(*) AS Lwat FROM Savedlegs AS S WHERE FMatchId=:MatchId AND FTeamId=:TeamId "
                        "AND FPointsleft=0 AND ")
             + upTo
             + QStringLiteral("FDartsUsed<=(SELECT FDartsUsed FROM Savedlegs WHERE FMatchId=S.FMatchId "
                              "AND FTeamId<>S.FTeamId AND FLegnum=S.FLegnum AND FScoreside<>S.FScoreside "
                              "ORDER BY ID LIMIT 1)"),
-        params);
-    return legs.isValid() ? legs.toInt() : 0;
+        params))
+        return Failure{legs.LastError()};
+    return legs.AsInteger(QStringLiteral("Lwat"));
 }
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 #include "ui/games/CricketWindow.h"
 
 #include "domain/paint/WinColor.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/scoring/RoundTheBoardSides.h"
 #include "engine/scoring/Starters.h"
 #include "platform/Dialogs.h"
@@ -430,7 +431,8 @@ TfrmCricket* OpenCricketWindow(const TQovSetupGame& ASetup, QMdiArea* AArea, DbC
     const int players[] = {ASetup.PlayerLeft, ASetup.PlayerRight};
     int flags[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
-        ShowRtbPlayer(players[side], strip, side, AConnection);
+        if (const Result<void> shown = ShowRtbPlayer(players[side], strip, side, AConnection); !shown)
+            ShowError(shown.error());
         const Result<std::unique_ptr<TQovPlayer>> player = LoadPlayer(players[side], AConnection);
         if (player)
             flags[side] = player.value()->Team().FlagId();

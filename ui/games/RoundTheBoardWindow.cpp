@@ -273,14 +273,16 @@ void TfrmRoundtheBoard::NewMatch(int ASides)
     strip.Leg = 1;
     rtb1->Leg().Startedleg = true;
     rtb2->Leg().Startedleg = false;
-    ShowRtbPlayer(players.Player1(), strip, 0, FConnection);
+    if (const Result<void> shown = ShowRtbPlayer(players.Player1(), strip, 0, FConnection); !shown)
+        ShowError(shown.error());
     rtb1->Leg().PlayerId = players.Player1();
     strip.Enableleft = true;
     strip.EnableRight = false;
     const bool two = ASides > 1 && players.Player2() > 0;
     rtb2->Leg().PlayerId = two ? players.Player2() : 0;
     if (two) {
-        ShowRtbPlayer(players.Player2(), strip, 1, FConnection);
+        if (const Result<void> shown = ShowRtbPlayer(players.Player2(), strip, 1, FConnection); !shown)
+            ShowError(shown.error());
         EnableControls(5);
         strip.EnableRight = true;
     } else {

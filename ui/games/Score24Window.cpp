@@ -11,6 +11,7 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/reports/ScoreReport.h"
+#include "ui/scoring/FunctionKeys.h"
 #include "ui/scoring/QtSoundPlayer.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/NumEdit.h"
@@ -135,7 +136,7 @@ void TAboutBox::UpdateOk()
 // --- The window -------------------------------------------------------------------------------
 
 TfrmScore24::TfrmScore24(DbConnection& AConnection, QWidget* AParent)
-    : QWidget(AParent), FConnection(AConnection), FKeys(LoadFkeys(AConnection)),
+    : QWidget(AParent), FConnection(AConnection), FKeys(WindowFunctionKeys(AConnection)),
       FSound(std::make_unique<TQtSoundPlayer>())
 {
     setWindowTitle(QStringLiteral("Scoring"));

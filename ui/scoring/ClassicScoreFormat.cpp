@@ -138,9 +138,13 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
     const bool county = SidesKindOf(left.MatchType(), game) == TSidesKind::skCounty;
     if (county && rCounty1 && rCounty2) {
         // The columns count the legs the whole team won against the throw.
-        const TSideCounts counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
-        panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.Left);
-        panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.Right);
+        const Result<TSideCounts> counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
+        if (!counts) {
+            ShowError(counts.error());
+        } else {
+            panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.value().Left);
+            panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.value().Right);
+        }
         SendMessage(this, msg::scorewindow::RefreshStrip);
     } else {
         ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId(),
@@ -152,7 +156,8 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
         if (!found)
             ShowError(found.error());
         else if (found.value() && log.Cueid > 0)
-            ShowMatchChainSets(strip, match, log.Cueid, AConnection);
+            if (const Result<void> shown = ShowMatchChainSets(strip, match, log.Cueid, AConnection); !shown)
+                ShowError(shown.error());
     }
 }
 

@@ -241,7 +241,9 @@ void TfrmMain::RunCommand(int ACommand, qint64 AValue)
         break;
     case msg::scorewindow::scChainSets:
         if (DbConnection* connection = SharedConnection())
-            ShowMatchChainSets(panTop->Data(), left.MatchID(), int(AValue), *connection);
+            if (const Result<void> shown = ShowMatchChainSets(panTop->Data(), left.MatchID(), int(AValue), *connection);
+                !shown)
+                ShowError(shown.error());
         break;
     case msg::scorewindow::scOrderOfPlay:
         FLiveOut->SendOrderOfPlay(rCounty1.get(), rCounty2.get());

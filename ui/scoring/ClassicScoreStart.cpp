@@ -77,7 +77,9 @@ void JoinChain(TQovSetupGame& ASetup, TfrmMain& AWindow, int AMatchId, DbConnect
         ShowError(added.error());
         return;
     }
-    ShowMatchChainSets(AWindow.panTop->Data(), AMatchId, ASetup.CueId, AConnection);
+    if (const Result<void> shown = ShowMatchChainSets(AWindow.panTop->Data(), AMatchId, ASetup.CueId, AConnection);
+        !shown)
+        ShowError(shown.error());
 }
 
 }  // namespace

@@ -64,8 +64,13 @@ void TfrmMain::RefreshStrip()
     TQovTopPanelData& strip = panTop->Data();
     const ScoreSheet& left = strScore1->Sheet();
     if (left.GameType() == TGameType::gtCounty && strip.ShowGames && rCounty1 && rCounty2) {
-        strip.Games.SetLeftvalue(rCounty1->GetMatchesWon());
-        strip.Games.SetRightvalue(rCounty2->GetMatchesWon());
+        // Games that cannot be read leave the strip's counts as they were.
+        const Result<int> left = rCounty1->GetMatchesWon();
+        const Result<int> right = rCounty2->GetMatchesWon();
+        if (left && right) {
+            strip.Games.SetLeftvalue(left.value());
+            strip.Games.SetRightvalue(right.value());
+        }
     }
     UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, strScore2->Sheet());
 }

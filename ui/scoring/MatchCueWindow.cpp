@@ -133,7 +133,8 @@ void TfrmMatchcue::Initialise(int AWParam, int ALParam)
     cmdMatches->setEnabled(false);
 
     TQovItemList chains;
-    TQovMatchCue::FillCueList(chains, FConnection);
+    if (const Result<void> listed = TQovMatchCue::FillCueList(chains, FConnection); !listed)
+        ShowError(listed.error());
     {
         const QSignalBlocker quiet(cmdCue);
         FillCombo(*cmdCue, chains);
@@ -258,7 +259,12 @@ void ShowCueEditor(DbConnection& AConnection)
 
 int ChainNewMatch(int AMatchId, int APlayerType, DbConnection& AConnection)
 {
-    if (TQovMatchCue::IsCueEmpty(AConnection)) {
+    const Result<bool> empty = TQovMatchCue::IsCueEmpty(AConnection);
+    if (!empty) {
+        ShowError(empty.error());
+        return 0;
+    }
+    if (empty.value()) {
         if (Result<int> made = TQovMatchCue::AddMatchToEmptyCue(AMatchId, AConnection); !made) {
             ShowError(made.error());
             return 0;

@@ -14,6 +14,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovTeamData.h"
 #include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/FunctionKeys.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowCaller.h"
@@ -129,7 +130,7 @@ void TScoreWindowBase::PaintArrows(int ASize)
 
 void TScoreWindowBase::FinishCreation()
 {
-    FKeys = LoadFkeys(*SharedConnection());
+    FKeys = WindowFunctionKeys(*SharedConnection());
     FLoading = false;
     ArrangeControls();
 }
@@ -297,7 +298,7 @@ bool TScoreWindowBase::HandleMessage(WinMessageEvent& AMessage)
     TQovTopPanel& strip = *panTop;
     switch (AMessage.Msg) {
     case msg::scorewindow::FkeysChanged:
-        FKeys = LoadFkeys(*SharedConnection());
+        FKeys = WindowFunctionKeys(*SharedConnection());
         return true;
     case msg::scorewindow::ShowFlag:
         SetPanelFlagById(strip, int(AMessage.LParam), AMessage.WParam != 0);

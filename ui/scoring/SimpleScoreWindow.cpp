@@ -389,9 +389,10 @@ void TfrmScore::RefreshFigures()
     // County-type matches count the legs the whole team won against the throw.
     const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2;
     // Counts that cannot be read show as none; the figures of the sheets still show.
-    const TSideCounts breaks = county
-        ? EntryLwatCounts(*rCounty1, *rCounty2, left.MatchID())
-        : LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId(), *SharedConnection()).valueOr(TSideCounts{});
+    const TSideCounts breaks =
+        (county ? EntryLwatCounts(*rCounty1, *rCounty2, left.MatchID())
+                : LwatCounts(left.MatchID(), right.PlayerId(), left.PlayerId(), *SharedConnection()))
+            .valueOr(TSideCounts{});
     const auto leftFigures = FiguresOf(left, breaks.Left);
     const auto rightFigures = FiguresOf(right, breaks.Right);
     for (std::size_t i = 0; i < kFigures; ++i) {

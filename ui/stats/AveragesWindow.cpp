@@ -55,7 +55,8 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     tools->addWidget(new QLabel(u" Filter by date "_s, tools));
     cmdDate = new QComboBox(tools);
     TQovItemList dates;
-    TQovMatchlog::FillMatchDates(dates, FConnection);
+    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
+        ShowError(listed.error());
     for (const TQovListItem& day : dates)
         cmdDate->addItem(day.Text, day.Object);
     cmdDate->setCurrentIndex(0);

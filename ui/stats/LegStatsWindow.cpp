@@ -110,7 +110,8 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
 
     FillFormats();
     TQovItemList dates;
-    TQovMatchlog::FillMatchDates(dates, FConnection);
+    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
+        ShowError(listed.error());
     for (const TQovListItem& day : dates)
         cmdDate->addItem(day.Text, day.Object);
     cmdDate->setCurrentIndex(0);
@@ -125,7 +126,8 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
 void TfrmLegs::FillFormats()
 {
     TQovItemList formats;
-    TQovUtil::FillDistinctFormats(formats, FConnection);
+    if (const Result<void> listed = TQovUtil::FillDistinctFormats(formats, FConnection); !listed)
+        ShowError(listed.error());
     for (const TQovListItem& format : formats)
         cmbFormat->addItem(format.Text, format.Object);
     cmbFormat->setCurrentIndex(0);

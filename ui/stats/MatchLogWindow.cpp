@@ -340,7 +340,8 @@ void TfrmMatchLog::FillLists()
 void TfrmMatchLog::FillDates()
 {
     TQovItemList days;
-    TQovMatchlog::FillMatchDates(days, FConnection);
+    if (const Result<void> listed = TQovMatchlog::FillMatchDates(days, FConnection); !listed)
+        ShowError(listed.error());
     cmdDate->clear();
     for (const TQovListItem& day : days)
         cmdDate->addItem(day.Text, day.Object);

@@ -54,7 +54,7 @@ class FunctionKeys : public MatchDatabaseTest {};
 
 TEST_F(FunctionKeys, TheScoresOfTheKeysComeFromTheTable)
 {
-    auto keys = LoadFkeys(Db());
+    auto keys = LoadFkeys(Db()).take();
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->Score(123, true), 177);
     ASSERT_TRUE(keys->Key(0));
@@ -64,9 +64,12 @@ TEST_F(FunctionKeys, TheScoresOfTheKeysComeFromTheTable)
 
     ASSERT_TRUE(Db().Execute(QStringLiteral("DELETE FROM Fkeys WHERE Fkey=116 AND Shift=-1")));
     ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE Fkeys SET Keyvalue=45 WHERE Fkey=117 AND Shift=0")));
-    keys = LoadFkeys(Db());
+    keys = LoadFkeys(Db()).take();
     EXPECT_EQ(keys->Score(116, true), std::nullopt);
     EXPECT_EQ(keys->Score(117, false), 45);
+
+    ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE Fkeys RENAME TO Gone")));
+    EXPECT_FALSE(LoadFkeys(Db())) << "keys that cannot be read are a failure";
 }
 
 TEST_F(ScoringSupport, TheStripTakesEachSidesAveragesLegsAndPanelValues)

@@ -4,6 +4,7 @@
 #include "engine/scoring/RoundTheBoardSides.h"
 #include "engine/scoring/SheetsFromSetup.h"
 #include "engine/scoring/StoredMatchTeams.h"
+#include "platform/DbConnection.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovSavedlegs.h"
 
@@ -228,13 +229,13 @@ TEST_F(SidePlayers, RoundTheBoardSidesShowAPlayerWithoutTheNoTeamName)
 {
     Exec(QStringLiteral("INSERT INTO Teams (Id,Name) VALUES (103,'No Team')"));
     Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES (55,'Eve East','Eve','East',103)"));
-    ShowRtbPlayer(55, Strip, 1, Db());
+    ASSERT_TRUE(ShowRtbPlayer(55, Strip, 1, Db()));
     EXPECT_EQ(Strip.Players.Rightvalue, QStringLiteral("Eve East"));
     EXPECT_EQ(Strip.Teams.Rightvalue, QString());
     EXPECT_EQ(Strip.PlayerIds.Rightvalue(), 55);
-    ShowRtbPlayer(11, Strip, 0, Db());
+    ASSERT_TRUE(ShowRtbPlayer(11, Strip, 0, Db()));
     EXPECT_EQ(Strip.Teams.Leftvalue, QStringLiteral("Dartford"));
-    ShowRtbPlayer(0, Strip, 0, Db());
+    ASSERT_TRUE(ShowRtbPlayer(0, Strip, 0, Db()));
     EXPECT_EQ(Strip.PlayerIds.Leftvalue(), 11) << "no player, no change";
 
     const struct {
@@ -242,12 +243,14 @@ TEST_F(SidePlayers, RoundTheBoardSidesShowAPlayerWithoutTheNoTeamName)
         bool leftCleared, rightCleared;
     } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};
     for (const auto& c : cases) {
-        ShowRtbPlayer(11, Strip, 0, Db());
-        ShowRtbPlayer(55, Strip, 1, Db());
+        ASSERT_TRUE(ShowRtbPlayer(11, Strip, 0, Db()));
+        ASSERT_TRUE(ShowRtbPlayer(55, Strip, 1, Db()));
         ClearRtbSideNames(Strip, c.which);
         EXPECT_EQ(Strip.Players.Leftvalue.isEmpty() && Strip.PlayerIds.Leftvalue() == 0, c.leftCleared) << c.which;
         EXPECT_EQ(Strip.Players.Rightvalue.isEmpty() && Strip.PlayerIds.Rightvalue() == 0, c.rightCleared) << c.which;
     }
+    qov::DbConnection closed;
+    EXPECT_FALSE(ShowRtbPlayer(55, Strip, 1, closed)) << "a player who cannot be read";
 }
 
 TEST_F(SidePlayers, ANewRoundTheBoardMatchIsLoggedWithItsPlayersAndTheirType)

@@ -496,12 +496,12 @@ TEST_F(StoredMatchTest, ChainTotalsReachTheStrip)
     TQovTopPanelData strip;
     int repaints = 0;
     strip.OnRepaint = [&] { ++repaints; };
-    ShowMatchChainSets(strip, third, cue, Db());
+    ASSERT_TRUE(ShowMatchChainSets(strip, third, cue, Db()));
     EXPECT_EQ(strip.Extrasets.Leftvalue(), 5);
     EXPECT_EQ(strip.Extrasets.Rightvalue(), 6);
     EXPECT_EQ(strip.Extralegs.Leftvalue(), 0);
     strip.ShowTotalLegs = true;
-    ShowMatchChainSets(strip, first, cue, Db());
+    ASSERT_TRUE(ShowMatchChainSets(strip, first, cue, Db()));
     EXPECT_EQ(strip.Extralegs.Leftvalue(), 1);
     EXPECT_EQ(strip.Extralegs.Rightvalue(), 4);
     EXPECT_EQ(repaints, 2);

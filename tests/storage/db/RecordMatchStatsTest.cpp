@@ -357,8 +357,8 @@ TEST_F(RecordMatchStatsTest, LegsWonAgainstTheDartsAndCountyMatchesWon)
                 {2, 0, FAnna, "", 0, 18, home->Id()}, {2, 1, FBert, "", 40, 21, away},
                 {3, 0, FAnna, "", 0, 15, home->Id()}, {3, 1, FBert, "", 40, 15, away},
                 {4, 0, FAnna, "", 40, 15, home->Id()}, {4, 1, FBert, "", 0, 15, away}});
-    EXPECT_EQ(home->LegsWonAgainstTheDarts(7, 0), 2);
-    EXPECT_EQ(home->LegsWonAgainstTheDarts(7, 2), 1);
+    EXPECT_EQ(home->LegsWonAgainstTheDarts(7, 0).valueOr(-1), 2);
+    EXPECT_EQ(home->LegsWonAgainstTheDarts(7, 2).valueOr(-1), 1);
 
     // County matches: the sets won by five entries of the team; the first
     // four count.
@@ -367,12 +367,18 @@ TEST_F(RecordMatchStatsTest, LegsWonAgainstTheDartsAndCountyMatchesWon)
         Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FGametype,FTeamId,FSetsWon) VALUES (?,3,?,?),(?,3,?,0)"),
              {100 + sets, entry, sets, 100 + sets, entry});
     }
-    EXPECT_EQ(home->GetMatchesWon(), 1 + 2 + 3 + 4);
+    EXPECT_EQ(home->GetMatchesWon().valueOr(-1), 1 + 2 + 3 + 4);
 
     TQovTeamData noTeam;
     noTeam.SetConnection(*FConnection);
-    EXPECT_EQ(noTeam.LegsWonAgainstTheDarts(7, 0), 0);
-    EXPECT_EQ(noTeam.GetMatchesWon(), 0);
+    EXPECT_EQ(noTeam.LegsWonAgainstTheDarts(7, 0).valueOr(-1), 0);
+    EXPECT_EQ(noTeam.GetMatchesWon().valueOr(-1), 0);
+
+    // Legs that cannot be read are a failure, not none.
+    Exec(QStringLiteral("ALTER TABLE Savedlegs RENAME TO Gone"));
+    EXPECT_FALSE(home->LegsWonAgainstTheDarts(7, 0));
+    EXPECT_FALSE(home->GetMatchesWon());
+    Exec(QStringLiteral("ALTER TABLE Gone RENAME TO Savedlegs"));
 }
 
 TEST_F(RecordMatchStatsTest, TheStatisticsRowOfAMatchIsLoaded)

@@ -23,24 +23,24 @@ protected:
 
 TEST_F(QovMatchCueTest, ChainOfThreeMatchesAddsUpTheOthers)
 {
-    EXPECT_TRUE(TQovMatchCue::IsCueEmpty(Db()));
+    EXPECT_TRUE(TQovMatchCue::IsCueEmpty(Db()).valueOr(false));
     const int singles = Match(QStringLiteral("Ann v Bob"), 3, 1);
     const int pairs = Match(QStringLiteral("Ann/Cat v Bob/Dan"), 2, 3, 9);
     const int triples = Match(QStringLiteral("Triples"), 0, 0, 10);
 
     const Result<int> cue = TQovMatchCue::AddMatchToEmptyCue(singles, Db());
     ASSERT_TRUE(cue) << cue.error().toStdString();
-    EXPECT_FALSE(TQovMatchCue::IsCueEmpty(Db()));
+    EXPECT_FALSE(TQovMatchCue::IsCueEmpty(Db()).valueOr(true));
     EXPECT_EQ(CueIdOf(singles), cue.value());
     ASSERT_TRUE(TQovMatchCue::AddToCue(cue.value(), pairs, Db()));
     ASSERT_TRUE(TQovMatchCue::AddToCue(cue.value(), triples, Db()));
     EXPECT_EQ(CueIdOf(triples), cue.value());
 
     // The running triples match sees the legs of the two others.
-    const TQovlegsets others = TQovMatchCue::GetSets(cue.value(), triples, Db());
+    const TQovlegsets others = TQovMatchCue::GetSets(cue.value(), triples, Db()).value();
     EXPECT_EQ(others.LegSet1, 5);
     EXPECT_EQ(others.LegSet2, 4);
-    const TQovlegsets beside = TQovMatchCue::GetSets(cue.value(), pairs, Db());
+    const TQovlegsets beside = TQovMatchCue::GetSets(cue.value(), pairs, Db()).value();
     EXPECT_EQ(beside.LegSet1, 3);
     EXPECT_EQ(beside.LegSet2, 1);
 
@@ -56,7 +56,7 @@ TEST_F(QovMatchCueTest, ChainOfThreeMatchesAddsUpTheOthers)
     EXPECT_EQ(entries[2].MatchId, triples);
 
     TQovItemList chains;
-    TQovMatchCue::FillCueList(chains, Db());
+    ASSERT_TRUE(TQovMatchCue::FillCueList(chains, Db()));
     ASSERT_EQ(chains.size(), 2);
     EXPECT_EQ(chains[0], (TQovListItem{QStringLiteral("<select cue from list>"), 0}));
     EXPECT_TRUE(chains[1].Text.endsWith(QStringLiteral(" Ann v Bob")));
@@ -66,13 +66,23 @@ TEST_F(QovMatchCueTest, ChainOfThreeMatchesAddsUpTheOthers)
 TEST_F(QovMatchCueTest, EmptyAndMissingChains)
 {
     TQovItemList chains{{QStringLiteral("old"), 3}};
-    TQovMatchCue::FillCueList(chains, Db());
+    ASSERT_TRUE(TQovMatchCue::FillCueList(chains, Db()));
     EXPECT_EQ(chains, (TQovItemList{{QStringLiteral("<click the \"New\" button to create a new cue>"), 0}}));
-    EXPECT_EQ(TQovMatchcueData::GetNextPos(42, Db()), 1);
-    const TQovlegsets none = TQovMatchCue::GetSets(42, 1, Db());
+    EXPECT_EQ(TQovMatchcueData::GetNextPos(42, Db()).valueOr(-1), 1);
+    const TQovlegsets none = TQovMatchCue::GetSets(42, 1, Db()).value();
     EXPECT_EQ(none.LegSet1, 0);
     EXPECT_EQ(none.LegSet2, 0);
     EXPECT_TRUE(TQovMatchCue::FillMatchCueList(42, Db()).value().empty());
+
+    // Chains that cannot be read are a failure, not an empty file.
+    Exec(QStringLiteral("ALTER TABLE MatchcueMain RENAME TO Gone"));
+    Exec(QStringLiteral("ALTER TABLE Matchcue RENAME TO EntriesGone"));
+    EXPECT_FALSE(TQovMatchCue::IsCueEmpty(Db()));
+    EXPECT_FALSE(TQovMatchCue::FillCueList(chains, Db()));
+    EXPECT_FALSE(TQovMatchcueData::GetNextPos(42, Db()));
+    TQovMatchcueData entry(Db());
+    entry.CueId = 42;
+    EXPECT_FALSE(entry.Save(Db())) << "no entry at a made-up position";
 }
 
 TEST_F(QovMatchCueTest, SavingATitleTwiceKeepsOneChain)
@@ -100,14 +110,14 @@ TEST_F(QovMatchCueTest, MatchTakenOutOfAChainNoLongerCounts)
     const std::vector<TQovMatchcueData> entries = TQovMatchCue::FillMatchCueList(cue, Db()).value();
     ASSERT_TRUE(TQovMatchcueData::DeleteFromId(entries[1].Id, Db()));
     EXPECT_EQ(CueIdOf(second), 0);
-    EXPECT_EQ(TQovMatchCue::GetSets(cue, third, Db()).LegSet2, 0);
+    EXPECT_EQ(TQovMatchCue::GetSets(cue, third, Db()).value().LegSet2, 0);
     EXPECT_EQ(TQovMatchCue::FillMatchCueList(cue, Db()).value().size(), 2u);
 
     ASSERT_TRUE(TQovMatchcueData::Delete(cue, first, Db()));
     EXPECT_EQ(CueIdOf(first), 0);
     EXPECT_EQ(TQovMatchCue::FillMatchCueList(cue, Db()).value().size(), 1u);
     // A new entry goes behind the ones left.
-    EXPECT_EQ(TQovMatchcueData::GetNextPos(cue, Db()), 2);
+    EXPECT_EQ(TQovMatchcueData::GetNextPos(cue, Db()).valueOr(-1), 2);
 }
 
 TEST_F(QovMatchCueTest, DeletingAndClearingChainsDetachTheirMatches)
@@ -123,7 +133,7 @@ TEST_F(QovMatchCueTest, DeletingAndClearingChainsDetachTheirMatches)
 
     ASSERT_TRUE(TQovMatchCue::ClearCue(Db()));
     EXPECT_EQ(CueIdOf(b), 0);
-    EXPECT_TRUE(TQovMatchCue::IsCueEmpty(Db()));
+    EXPECT_TRUE(TQovMatchCue::IsCueEmpty(Db()).valueOr(false));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchcue")), 0);
 }
 
@@ -133,7 +143,7 @@ TEST_F(QovMatchCueTest, WriteLockHeldElsewhereLeavesNoHalfChain)
     auto other = HoldWriteLock();
     EXPECT_FALSE(TQovMatchCue::AddMatchToEmptyCue(a, Db()));
     other.reset();
-    EXPECT_TRUE(TQovMatchCue::IsCueEmpty(Db()));
+    EXPECT_TRUE(TQovMatchCue::IsCueEmpty(Db()).valueOr(false));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchcue")), 0);
     EXPECT_EQ(CueIdOf(a), 0);
 }

@@ -361,12 +361,16 @@ TEST_F(QovMatchlogTest, MatchDaysAreListedOnceEachNewestFirst)
         ASSERT_GT(CreateMatchlogEntry(QStringLiteral("m"), 0, 501, date, 0, 0, false, Db()).value(), 0);
 
     qov::TQovItemList days{{QStringLiteral("stale"), 5}};
-    TQovMatchlog::FillMatchDates(days, Db());
+    ASSERT_TRUE(TQovMatchlog::FillMatchDates(days, Db()));
     ASSERT_EQ(days.size(), 3);
     EXPECT_EQ(days[0], (qov::TQovListItem{QStringLiteral("<select date>"), 0}));
     EXPECT_EQ(days[1].Object, 45444);
     EXPECT_EQ(days[2].Object, 45429);
     EXPECT_FALSE(days[2].Text.isEmpty());
+
+    qov::DbConnection closed;
+    EXPECT_FALSE(TQovMatchlog::FillMatchDates(days, closed));
+    EXPECT_EQ(days.size(), 1) << "only \"<select date>\" is left";
 }
 
 TEST_F(QovMatchlogTest, SixNationsMatchIsFound)

@@ -113,11 +113,11 @@ TEST_F(SavedLegs, AMatchIsReadBackLegByLegAsLeftAndRightPairs)
 
     // Legs won by each side, up to a leg or all of them.
     TQovSavedlegsData counted;
-    counted.FillLegswon(12, 2, Db());
+    ASSERT_TRUE(counted.FillLegswon(12, 2, Db()));
     EXPECT_EQ(counted.Leftside().LegsWon, 1);
     EXPECT_EQ(counted.Rightside().LegsWon, 1);
     TQovSavedlegsData all;
-    all.FillLegswon(12, 0, Db());
+    ASSERT_TRUE(all.FillLegswon(12, 0, Db()));
     EXPECT_EQ(all.Leftside().LegsWon, 2);
     EXPECT_EQ(all.Rightside().LegsWon, 1);
 }

@@ -44,16 +44,16 @@ protected:
 TEST_F(QovUtilLists, DistinctFormatsOfTheStoredLegs)
 {
     TQovItemList list{{u"old"_s, 1}};
-    TQovUtil::FillDistinctFormats(list, Db());
+    ASSERT_TRUE(TQovUtil::FillDistinctFormats(list, Db()));
     EXPECT_EQ(list, TQovItemList({{u"501"_s, 501}}));
 
     for (const int format : {501, 301, 501, 701, 301})
         Exec(u"INSERT INTO Savedlegs (FGameFormat) VALUES (?)"_s, {format});
-    TQovUtil::FillDistinctFormats(list, Db());
+    ASSERT_TRUE(TQovUtil::FillDistinctFormats(list, Db()));
     EXPECT_EQ(list, TQovItemList({{u"301"_s, 301}, {u"501"_s, 501}, {u"701"_s, 701}}));
 
     const auto closed = qov::NewConnection();
-    TQovUtil::FillDistinctFormats(list, *closed);
+    EXPECT_FALSE(TQovUtil::FillDistinctFormats(list, *closed));
     EXPECT_EQ(list, TQovItemList({{u"501"_s, 501}}));
 }
 
