@@ -6,6 +6,7 @@
 #include "storage/db/ColumnNames.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/ObjectLoaders.h"
@@ -23,12 +24,14 @@ using namespace Qt::StringLiterals;
 
 const QString LineBreak = u"\r\n"_s;
 
-QString playerName(int APlayerId, DbConnection& AConnection)
+Result<QString> playerName(int APlayerId, DbConnection& AConnection)
 {
-    return AConnection
-        .ScalarValue(u"SELECT "_s + columns::players::Name + u" FROM "_s + tables::Players + u" WHERE Id=?"_s,
-                     {APlayerId})
-        .toString();
+    const Result<QVariant> name = ReadScalar(
+        AConnection, u"SELECT "_s + columns::players::Name + u" FROM "_s + tables::Players + u" WHERE Id=?"_s,
+        {APlayerId});
+    if (!name)
+        return Failure{name.error()};
+    return name.value().toString();
 }
 
 // A player's points, darts and legs won in the match.
@@ -39,14 +42,14 @@ struct MatchFigures {
     double Average(int AFactor) const { return Points > 0 && Darts > 0 ? double(Points) / Darts * AFactor : 0.0; }
 };
 
-MatchFigures figures(int AMatchId, int APlayerId, DbConnection& AConnection)
+Result<MatchFigures> figures(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
     MatchFigures result;
     DbQuery query(&AConnection);
-    if (query.Open(u"SELECT Points,Darts,Legswon FROM "_s + tables::SingleStats
-                       + u" WHERE MatchId=? AND PlayerId=?"_s,
-                   {AMatchId, APlayerId})
-        && !query.Eof()) {
+    if (!query.Open(u"SELECT Points,Darts,Legswon FROM "_s + tables::SingleStats + u" WHERE MatchId=? AND PlayerId=?"_s,
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    if (!query.Eof()) {
         result.Points = query.Value(0).toInt();
         result.Darts = query.Value(1).toInt();
         result.Won = query.Value(2).toInt();
@@ -58,8 +61,14 @@ Result<TQovLivetext> livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, b
                               DbConnection& AConnection)
 {
     const int factor = TQovUtil::AveFactor();
-    const MatchFigures left = figures(AMatchId, ALeftPlayer, AConnection);
-    const MatchFigures right = figures(AMatchId, ARightPlayer, AConnection);
+    const Result<MatchFigures> leftRead = figures(AMatchId, ALeftPlayer, AConnection);
+    if (!leftRead)
+        return Failure{leftRead.error()};
+    const Result<MatchFigures> rightRead = figures(AMatchId, ARightPlayer, AConnection);
+    if (!rightRead)
+        return Failure{rightRead.error()};
+    const MatchFigures& left = leftRead.value();
+    const MatchFigures& right = rightRead.value();
     int leftCount = left.Won;
     int rightCount = right.Won;
     if (!ALegsWon) {
@@ -69,8 +78,14 @@ Result<TQovLivetext> livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, b
         leftCount = log.ResultLeft;
         rightCount = log.ResultRight;
     }
-    return LivetextOf(playerName(ALeftPlayer, AConnection), playerName(ARightPlayer, AConnection),
-                      left.Average(factor), right.Average(factor), leftCount, rightCount, ABold);
+    const Result<QString> leftName = playerName(ALeftPlayer, AConnection);
+    if (!leftName)
+        return Failure{leftName.error()};
+    const Result<QString> rightName = playerName(ARightPlayer, AConnection);
+    if (!rightName)
+        return Failure{rightName.error()};
+    return LivetextOf(leftName.value(), rightName.value(), left.Average(factor), right.Average(factor), leftCount,
+                      rightCount, ABold);
 }
 
 // The two names of a pairing ("A v B", or "A vs B"); empty unless exactly two.

@@ -112,13 +112,15 @@ bool RestoreSide(ScoreSheet& ASheet, const TQovRestore& AState, const TQovRestor
     return true;
 }
 
-int LegsWonInMatch(int AMatchId, int AScoreside, DbConnection& AConnection)
+Result<int> LegsWonInMatch(int AMatchId, int AScoreside, DbConnection& AConnection)
 {
-    return AConnection
-        .ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FScoreside=? "
-                                    "AND FPointsleft=0"),
-                     {AMatchId, AScoreside})
-        .toInt();
+    const Result<QVariant> won = ReadScalar(AConnection,
+                                            QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND "
+                                                           "FScoreside=? AND FPointsleft=0"),
+                                            {AMatchId, AScoreside});
+    if (!won)
+        return Failure{won.error()};
+    return won.value().toInt();
 }
 
 }  // namespace
@@ -166,10 +168,14 @@ Result<bool> RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, D
     TQovMatchlog log(AConnection);
     if (const Result<bool> found = log.FillMatchData(AMatchId, false); !found)
         return Failure{found.error()};
-    return RestoreSide(ALeft, state, state.Leftside, true, LegsWonInMatch(AMatchId, 0, AConnection),
-                       log.Showtotallegs)
-        && RestoreSide(ARight, state, state.Rightside, false, LegsWonInMatch(AMatchId, 1, AConnection),
-                       log.Showtotallegs);
+    const Result<int> leftWon = LegsWonInMatch(AMatchId, 0, AConnection);
+    if (!leftWon)
+        return Failure{leftWon.error()};
+    const Result<int> rightWon = LegsWonInMatch(AMatchId, 1, AConnection);
+    if (!rightWon)
+        return Failure{rightWon.error()};
+    return RestoreSide(ALeft, state, state.Leftside, true, leftWon.value(), log.Showtotallegs)
+        && RestoreSide(ARight, state, state.Rightside, false, rightWon.value(), log.Showtotallegs);
 }
 
 Result<void> DeleteBackup(int AMatchId, DbConnection& AConnection)

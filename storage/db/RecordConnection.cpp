@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
 
 namespace qov {
 
@@ -29,6 +30,16 @@ Result<void> ExecuteOrFail(DbConnection& AConnection, const QString& ASql, const
     if (!AConnection.Execute(ASql, AParams))
         return Failure{AConnection.LastError()};
     return {};
+}
+
+Result<QVariant> ReadScalar(DbConnection& AConnection, const QString& ASql, const DbParams& AParams)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return QVariant();
+    return query.Value(0);
 }
 
 Failure WriteFailed(const QString& AEngineText)

@@ -30,6 +30,10 @@ Failure WriteFailed(const QString& AEngineText);
 // One statement (values bound); a failure carries the engine's text.
 Result<void> ExecuteOrFail(DbConnection& AConnection, const QString& ASql, const DbParams& AParams = {});
 
+// The first column of the first row of a query; an invalid value when it
+// gives no row, a failure when it cannot be run.
+Result<QVariant> ReadScalar(DbConnection& AConnection, const QString& ASql, const DbParams& AParams = {});
+
 // An error of a record operation: in the error box captioned "Tolvane" when
 // the operation was started from a window (AHandle), else in the plain error
 // box. An empty text (a task the operator cancelled) shows nothing.

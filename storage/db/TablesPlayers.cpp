@@ -8,6 +8,7 @@
 #include "storage/db/QovFlags.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
+#include "storage/db/RecordConnection.h"
 
 #include <utility>
 
@@ -188,8 +189,13 @@ Result<void> TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, 
     }
 
     bool wantCounties = false;
-    if (!ANoCounty)
-        wantCounties = FConnection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE County=1")).toInt() == 0;
+    if (!ANoCounty) {
+        const Result<QVariant> counties =
+            ReadScalar(*FConnection, QStringLiteral("SELECT COUNT(*) FROM Teams WHERE County=1"));
+        if (!counties)
+            return Failure{counties.error()};
+        wantCounties = counties.value().toInt() == 0;
+    }
     if (ACreateTeams)
         wantCounties = true;
 
@@ -209,9 +215,14 @@ Result<void> TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, 
 
     bool giveFlags = !rows.isEmpty();
     if (!giveFlags) {
-        const int all = FConnection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Teams")).toInt();
-        const int withoutFlag = FConnection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid<1")).toInt();
-        giveFlags = all == withoutFlag;
+        const Result<QVariant> all = ReadScalar(*FConnection, QStringLiteral("SELECT COUNT(*) FROM Teams"));
+        if (!all)
+            return Failure{all.error()};
+        const Result<QVariant> withoutFlag =
+            ReadScalar(*FConnection, QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid<1"));
+        if (!withoutFlag)
+            return Failure{withoutFlag.error()};
+        giveFlags = all.value().toInt() == withoutFlag.value().toInt();
     }
     if (giveFlags) {
         // A flags file that cannot be read leaves the new teams without

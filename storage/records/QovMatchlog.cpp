@@ -197,8 +197,11 @@ qov::Result<void> TQovMatchlog::DeleteMatch(int AMatchId, qov::DbConnection& ACo
     if (!transaction.Active())
         return qov::TransactionNotBegun(AConnection);
 
-    const int chain =
-        AConnection.ScalarValue(QStringLiteral("SELECT CueId FROM Matchlog WHERE Id=?"), {AMatchId}).toInt();
+    const qov::Result<QVariant> cue =
+        qov::ReadScalar(AConnection, QStringLiteral("SELECT CueId FROM Matchlog WHERE Id=?"), {AMatchId});
+    if (!cue)
+        return qov::Failure{cue.error()};
+    const int chain = cue.value().toInt();
     if (chain > 0) {
         for (const char16_t* sql : {u"DELETE FROM MatchcueMain WHERE Id=?", u"DELETE FROM Matchcue WHERE CueId=?",
                                     u"UPDATE Matchlog SET CueId=0 WHERE CueId=?"}) {

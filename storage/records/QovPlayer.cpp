@@ -126,13 +126,16 @@ Result<void> TQovPlayer::LoadPlayerFromName(const QString& APlayer)
                            DbParams().bind(QStringLiteral("Name"), APlayer), APlayer);
 }
 
-int TQovPlayer::FindPlayerByName(const QString& AName) const
+Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
 {
-    const QVariant id = FConnection->ScalarValue(
-        QStringLiteral("SELECT %3 FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3 LIMIT 1")
-            .arg(tables::Players, playersCol::Name, playersCol::Id),
-        DbParams().bind(QStringLiteral("Name"), AName));
-    return id.isValid() ? id.toInt() : 0;
+    const Result<QVariant> id =
+        ReadScalar(*FConnection,
+                   QStringLiteral("SELECT %3 FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3 LIMIT 1")
+                       .arg(tables::Players, playersCol::Name, playersCol::Id),
+                   DbParams().bind(QStringLiteral("Name"), AName));
+    if (!id)
+        return Failure{id.error()};
+    return id.value().isValid() ? id.value().toInt() : 0;
 }
 
 Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
@@ -145,7 +148,10 @@ Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
 
     int existingId = 0;
     if (FPlayerId == 0) {
-        existingId = FindPlayerByName(FPName);
+        const Result<int> found = FindPlayerByName(FPName);
+        if (!found)
+            return Failure{found.error()};
+        existingId = found.value();
         FExist = existingId > 0;
         if (FExist && !AAskoverwrite)
             FPlayerId = existingId;

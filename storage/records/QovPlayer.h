@@ -123,8 +123,8 @@ private:
     // The same; without a row the failure says that AWanted was not found.
     Result<void> LoadFirstPlayer(const QString& ASql, const qov::DbParams& AParams, const QString& AWanted);
     // The id of the first stored player called AName (any letter case), 0
-    // when there is none.
-    int FindPlayerByName(const QString& AName) const;
+    // when there is none; a failure when the players cannot be read.
+    Result<int> FindPlayerByName(const QString& AName) const;
 
     qov::DbConnection* FConnection = nullptr;
     QString FPName;
