@@ -84,9 +84,20 @@ namespace seedwindow {
 // WParam the window to tell when seeds were saved (PointerParam), LParam a
 // knockout tournament: the window seeds it (nothing for an LParam below 1).
 inline constexpr int InitSeeding = WM_USER + 58;
+// The same for a round robin: LParam the round robin.
+inline constexpr int InitSeedingRR = WM_USER + 37;
 // The tournament filter list filled.
 inline constexpr int FillTourFilter = WM_USER + 60;
 }  // namespace seedwindow
+
+// The players window (TfrmTourplayers) in round-robin mode.
+namespace tourplayers {
+// The tournament window's answer to AddRoundRobinEntry: no group has room.
+inline constexpr int RoundRobinFull = WM_USER + 37;
+// An entry was dropped on a round-robin standings grid: its line leaves the
+// list when "Remove on drop or insert" is checked.
+inline constexpr int DroppedOnStandings = WM_USER + 58;
+}  // namespace tourplayers
 
 // The group order-of-play window of a round robin (TfrmRRsched).
 namespace orderofplay {

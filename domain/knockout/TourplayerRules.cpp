@@ -21,6 +21,43 @@ int TourplayersModeOfMatchtype(int AMatchtype)
     }
 }
 
+int TourplayersModeOfEntrytype(int AEntrytype)
+{
+    switch (AEntrytype) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+        return AEntrytype + 10;
+    default:
+        return tpmRRSingles;
+    }
+}
+
+bool IsRoundRobinMode(int AMode)
+{
+    return (AMode >= tpmRRSingles && AMode <= tpmRRTriples) || AMode == tpmRRTeams;
+}
+
+bool TourplayersHasBye(int AMode)
+{
+    switch (AMode) {
+    case tpmPentathlon:
+    case tpmRRSingles:
+    case tpmRRTriples:
+    case tpmRRTeams:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool IsPlayerFilterMode(int AMode)
+{
+    return AMode == tpmSingles || AMode == tpmPentathlon || AMode == tpmRRSingles;
+}
+
 QString TourplayersCountText(int AMode, int ALines, bool AHasBye)
 {
     const int count = std::max(0, ALines - (AHasBye && ALines > 0 ? 1 : 0));
@@ -28,12 +65,17 @@ QString TourplayersCountText(int AMode, int ALines, bool AHasBye)
     case tpmPairs:
     case tpmMixedYouth:
     case tpmMixedPairs:
+    case tpmRRPairs:
+    case tpmRRMixedPairs:
         return u"%1 pair(s)"_s.arg(count);
     case tpmTeamsOfFour:
+    case tpmRRTeamsOfFour:
         return u"%1 team(s)"_s.arg(count);
     case tpmTriples:
+    case tpmRRTriples:
         return u"%1 triples"_s.arg(count);
     case tpmTeams:
+    case tpmRRTeams:
         return u"%1 teams"_s.arg(count);
     default:
         return u"%1 player(s)"_s.arg(count);
@@ -46,13 +88,18 @@ int TourplayersIcon(int AMode, int APlayertype, bool ABye)
         return 0;
     switch (AMode) {
     case tpmSingles:
+    case tpmPentathlon:
+    case tpmRRSingles:
         return APlayertype % 2 == 0 ? 0 : 1;
     case tpmPairs:
         return APlayertype % 2 == 0 ? 2 : 3;
     case tpmMixedYouth:
     case tpmMixedPairs:
+    case tpmRRPairs:
+    case tpmRRMixedPairs:
         return 4;
     case tpmTriples:
+    case tpmRRTriples:
         return 6;
     default:
         return 5;

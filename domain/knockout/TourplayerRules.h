@@ -13,20 +13,43 @@ class TRandomEngine;
 // draw: which mode a tournament's match type gives, how the list counts and
 // marks its lines, and the random fill ("Add to draw").
 
-// The modes of the list for a knockout draw.
+// The modes of the list: a knockout draw's (0 to 4, 15, 16), the pentathlon
+// sheet's (5) and a round robin's (its entry type + 10).
 enum TTourplayersMode {
     tpmSingles = 0,
     tpmPairs = 1,
     tpmMixedYouth = 2,
     tpmMixedPairs = 3,
     tpmTeamsOfFour = 4,
+    tpmPentathlon = 5,
+    tpmRRSingles = 10,
+    tpmRRPairs = 11,
+    tpmRRMixedPairs = 12,
+    tpmRRTeamsOfFour = 13,
+    tpmRRTriples = 14,
     tpmTriples = 15,
     tpmTeams = 16,
+    tpmRRTeams = 17,
 };
+
+// A random fill of the pentathlon sheet sends at most this many players.
+inline constexpr int PentathlonFillLimit = 20;
 
 // The mode of a knockout tournament's match type (0 Singles .. 6 Teams):
 // 0 to 4 as they are, 5 (Triples) 15, 6 (Teams) 16.
 int TourplayersModeOfMatchtype(int AMatchtype);
+// The mode of a round robin's entry type (0 singles, 1 pairs, 2 mixed pairs,
+// 3 teams of four, 4 triples, 7 teams): the type + 10.
+int TourplayersModeOfEntrytype(int AEntrytype);
+// Whether the mode sends its entries to a round robin.
+bool IsRoundRobinMode(int AMode);
+// Whether the list of the mode starts with the "bye" line: every knockout
+// mode, and the round robin's pairs and teams of four (whose "bye" is never
+// sent).
+bool TourplayersHasBye(int AMode);
+// Whether the mode lists players that a named player filter narrows, and
+// that "Add player" and the maintenance screen serve (0, 5 and 10).
+bool IsPlayerFilterMode(int AMode);
 
 // The count label of a list of ALines lines of which the first is "bye"
 // when AHasBye: "%d player(s)", "%d pair(s)", "%d team(s)", "%d triples" or

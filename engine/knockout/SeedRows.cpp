@@ -1,9 +1,11 @@
 #include "engine/knockout/SeedRows.h"
 
 #include "domain/knockout/DrawHelper.h"
+#include "domain/util/QovUtil.h"
 #include "domain/util/RandomEngine.h"
 #include "platform/DelphiFormat.h"
 #include "storage/knockout/QovTournaments.h"
+#include "storage/roundrobin/RoundRobinData.h"
 
 #include <algorithm>
 
@@ -109,13 +111,25 @@ int SeedDrawPlaces(int ADrawtype)
     return TDDrawhelper::DrawtypeToValue(ADrawtype, TDHelpertype::hpPlayers);
 }
 
+namespace {
+
+// Why a seed list cannot be saved: a row without its seed, or no seed at all.
+QString SeedListRefusal(const TSeedRows& ARows)
+{
+    if (ARows.Filled() < ARows.Count())
+        return u"Save aborted, number of seeds less than expected!"_s;
+    if (ARows.Filled() == 0)
+        return u"Nothing to save, grid is empty!"_s;
+    return {};
+}
+
+}  // namespace
+
 Result<void> SaveTournamentSeeds(DbConnection& AConnection, const TQovTournaments& ATournament,
                                  const TSeedRows& ARows)
 {
-    if (ARows.Filled() < ARows.Count())
-        return Failure{u"Save aborted, number of seeds less than expected!"_s};
-    if (ARows.Filled() == 0)
-        return Failure{u"Nothing to save, grid is empty!"_s};
+    if (const QString refusal = SeedListRefusal(ARows); !refusal.isEmpty())
+        return Failure{refusal};
     TQovDraw draw(AConnection);
     const Result<bool> empty = draw.IsDrawEmpty(ARows.Count(), ATournament.Id);
     if (!empty)
@@ -125,14 +139,37 @@ Result<void> SaveTournamentSeeds(DbConnection& AConnection, const TQovTournament
     return draw.SaveSeeds(ATournament.Id, SeedDrawPlaces(ATournament.Drawtype), ARows.SeedingList(), 0);
 }
 
-Result<void> DeleteSeedOfRow(DbConnection& AConnection, int ATournamentId, TSeedRows& ARows, int ARow)
+Result<void> SaveRoundRobinSeeds(DbConnection& AConnection, const TRoundRobinData& ARoundRobin,
+                                 const TSeedRows& ARows)
+{
+    if (const QString refusal = SeedListRefusal(ARows); !refusal.isEmpty())
+        return Failure{refusal};
+    const Result<bool> empty = TRoundRobinData::IsRREmpty(AConnection, ARoundRobin.Id);
+    if (!empty)
+        return Failure{empty.error()};
+    if (!empty.value())
+        return Failure{u"Save aborted, Round Robin is not empty!"_s};
+    return TRoundRobinData::SaveSeeds(AConnection, ARoundRobin.Id, ARoundRobin.Groups, ARows.SeedingList(), true);
+}
+
+int RoundRobinSeedEntryType(int ADrawtype)
+{
+    // The match type of the round robin, with teams of four and triples as
+    // a knockout's match type numbers them.
+    const int matchtype = TQovUtil::RRDrawtype2Matchtype(ADrawtype);
+    return matchtype == 2 ? 4 : matchtype == 4 ? 5 : matchtype;
+}
+
+Result<void> DeleteSeedOfRow(DbConnection& AConnection, int AId, TSeedRows& ARows, int ARow, TQovSeedtype AType)
 {
     const int entry = ARows.Row(ARow).EntryId;
     if (entry <= 0) {
         ARows.Empty(ARow);
         return {};
     }
-    const Result<int> deleted = TQovDraw(AConnection).DeleteSeed(ATournamentId, entry);
+    const Result<int> deleted = AType == TQovSeedtype::stRoundRobin
+        ? TRoundRobinData::DeleteSeed(AConnection, AId, entry)
+        : TQovDraw(AConnection).DeleteSeed(AId, entry);
     if (!deleted)
         return Failure{deleted.error()};
     if (deleted.value() > 0)

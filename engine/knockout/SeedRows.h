@@ -12,6 +12,10 @@ namespace qov {
 class DbConnection;
 class TRandomEngine;
 class TQovTournaments;
+class TRoundRobinData;
+
+// What a seeding window seeds.
+enum class TQovSeedtype { stTournament, stRoundRobin };
 
 // One row of the seed list: the entry (0 for none) and its text.
 struct TSeedRow {
@@ -77,9 +81,20 @@ int SeedDrawPlaces(int ADrawtype);
 Result<void> SaveTournamentSeeds(DbConnection& AConnection, const TQovTournaments& ATournament,
                                  const TSeedRows& ARows);
 
+// Saves the seed list of a round robin as SaveTournamentSeeds does, refused
+// while an entry stands in a group ("Save aborted, Round Robin is not
+// empty!"); each seed is also put on the next line of the group it plays in.
+Result<void> SaveRoundRobinSeeds(DbConnection& AConnection, const TRoundRobinData& ARoundRobin,
+                                 const TSeedRows& ARows);
+
+// The entry type a round robin's draw type seeds (0 singles, 1 pairs, 3
+// mixed pairs, 4 teams of four, 5 triples, 7 teams).
+int RoundRobinSeedEntryType(int ADrawtype);
+
 // Deletes the seed of row ARow (Delete key): an empty row stays empty; a
-// seed is deleted from the tournament's Seeding rows and its row emptied
-// when a row was deleted there.
-Result<void> DeleteSeedOfRow(DbConnection& AConnection, int ATournamentId, TSeedRows& ARows, int ARow);
+// seed is deleted from the Seeding rows of the tournament (or round robin)
+// AId and its row emptied when a row was deleted there.
+Result<void> DeleteSeedOfRow(DbConnection& AConnection, int AId, TSeedRows& ARows, int ARow,
+                             TQovSeedtype AType = TQovSeedtype::stTournament);
 
 }  // namespace qov

@@ -276,6 +276,9 @@ inline constexpr TBoolSetting cfPlayAll{{MatchWizFolder, u"cfPlayAll"}, false};
 inline constexpr TBoolSetting cfPlayAllSixNat{{MatchWizFolder, u"cfPlayAllSixNat"}, false};
 inline constexpr TBoolSetting cfShowtotallegs{{MatchWizFolder, u"cfShowtotallegs"}, false};
 
+// The boards and times window saves the boards without the times.
+inline constexpr TBoolSetting BoardsOnly{{SettingsFolder, u"BoardsOnly"}, false};
+
 // The database file of the last run and the crash-recovery flag.
 inline constexpr TTextSetting Filename{{u"Database", u"Filename"}, u""};
 inline constexpr TBoolSetting Recovery{{u"Recover", u"Recovery"}, false};

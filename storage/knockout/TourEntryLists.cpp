@@ -15,6 +15,9 @@ namespace {
 const QString kNotInDraw =
     u" AND E.Id NOT IN (SELECT DISTINCT PlayerId FROM Draw WHERE TournamentId=:Tour AND PlayerId<>:Bye) "_s;
 
+// The entries of the round robin's lines.
+const QString kNotInRoundRobin = u" AND E.Id NOT IN (SELECT DISTINCT Player FROM RoundRobinLines WHERE RRId=:RR) "_s;
+
 // The name of a player as the pair and team lines show it.
 QString playerName(const char* AColumn)
 {
@@ -29,6 +32,8 @@ QString entrySql(const TTourEntryQuery& AQuery)
         where += u" AND E.Playertype=:Type "_s;
     if (AQuery.TournamentId > 0 && AQuery.Kind != TTourEntryKind::Triples)
         where += kNotInDraw;
+    if (AQuery.RoundRobinId > 0 && AQuery.Kind != TTourEntryKind::Triples)
+        where += kNotInRoundRobin;
     switch (AQuery.Kind) {
     case TTourEntryKind::Players:
         if (AQuery.Team > 0)
@@ -92,6 +97,8 @@ Result<std::vector<TTourEntryLine>> ListTourEntries(DbConnection& AConnection, c
         params.bind(u"Filter"_s, AQuery.Tourfilter);
     if (AQuery.TournamentId > 0 && AQuery.Kind != TTourEntryKind::Triples)
         params.bind(u"Tour"_s, AQuery.TournamentId).bind(u"Bye"_s, ByeId);
+    if (AQuery.RoundRobinId > 0 && AQuery.Kind != TTourEntryKind::Triples)
+        params.bind(u"RR"_s, AQuery.RoundRobinId);
     DbQuery query(&AConnection);
     if (!query.Open(entrySql(AQuery), params))
         return Failure{query.LastError()};

@@ -24,8 +24,9 @@ enum class TTourEntryKind { Players, Pairs, TeamsOfFour, Triples };
 
 // What to list: the kind, the player type (-1 every type), the team (0
 // every team), the named player filter (0 none; players only), the sort
-// order of player lines (0..6) and the tournament whose Draw entries are
-// left out (0 none; triples leave nothing out).
+// order of player lines (0..6), the tournament whose Draw entries are left
+// out and the round robin whose lines' entries are left out (0 none;
+// triples leave nothing out).
 struct TTourEntryQuery {
     TTourEntryKind Kind = TTourEntryKind::Players;
     int Playertype = -1;
@@ -33,6 +34,7 @@ struct TTourEntryQuery {
     int Tourfilter = 0;
     int Sort = 0;
     int TournamentId = 0;
+    int RoundRobinId = 0;
 };
 
 // The entries of the query, players in the sort order, pairs, teams of four

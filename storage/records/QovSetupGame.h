@@ -66,6 +66,9 @@ public:
     int PlayerRight = 0;
     TQovMatchAgainst MatchAg;
     QString Matchtitle;
+    // Matchtitle only begins the title: the sides' "left v right" follows it
+    // (a draw match is titled by its round).
+    bool MatchtitleIsPrefix = false;
     bool Legends = false;
     QString Lastnameleft;
     QString Lastnameright;

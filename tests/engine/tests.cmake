@@ -6,6 +6,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     games/AutoplayThrowTest.cpp
     games/RecordedLegsTest.cpp
     games/Scores24SessionTest.cpp
+    knockout/BoardTimeSaveTest.cpp
     knockout/DrawEntriesTest.cpp
     knockout/DrawNumberingTest.cpp
     knockout/DrawResultsTest.cpp
@@ -23,6 +24,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     players/MemberPlacingTest.cpp
     players/RegisterEntryTypesTest.cpp
     players/RegisterSavingTest.cpp
+    players/SpeedRegistrationTest.cpp
     publishing/FacebookPostingTest.cpp
     publishing/FtpPublishingTest.cpp
     publishing/LiveFormTest.cpp

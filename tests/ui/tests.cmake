@@ -11,8 +11,10 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/SeedWindowTest.cpp
     knockout/TournamentSettingsEditTest.cpp
     knockout/DrawSheetWidgetTest.cpp
+    knockout/TourplayersRoundRobinTest.cpp
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
+    players/SpeedRegWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/NicePreviewTest.cpp
     print/PreviewWindowTest.cpp

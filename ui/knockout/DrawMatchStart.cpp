@@ -61,6 +61,7 @@ TfrmMain* StartDrawMatch(int ATournamentId, int AMatchnum, int ALeftId, int ARig
     setup.PlayerRight = ARightId;
     setup.Playalllegs = APlayAllLegs && ABestOfLegs > 0;
     setup.Matchtitle = ATitle.isEmpty() ? QString() : ATitle + QStringLiteral(" - ");
+    setup.MatchtitleIsPrefix = !setup.Matchtitle.isEmpty();
     setup.ModalResult = TQovSetupGame::mrScoreSheet;
     setup.Starter = AStarter;
     TfrmMain* window = OpenClassicScoreWindow(setup, AArea, AConnection);

@@ -21,6 +21,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/SeedWindow.h"
+#include "ui/knockout/TimeWindow.h"
 #include "ui/shell/ColourBox.h"
 #include "ui/widgets/ChildFrame.h"
 
@@ -250,7 +251,8 @@ void TfrmDraw::BuildToolBar()
     AddCommand("cmdClear", QStringLiteral("Clear"), QStringLiteral("Remove all players from current draw"), false);
     connect(AddCommand("cmdSearch", QStringLiteral("Search"), QStringLiteral("Search for player in draw"), true),
             &QAction::triggered, this, &TfrmDraw::SearchDraw);
-    AddCommand("cmdTime", QStringLiteral("Time"), QStringLiteral("Set time and board"), false);
+    connect(AddCommand("cmdTime", QStringLiteral("Time"), QStringLiteral("Set time and board"), false),
+            &QAction::triggered, this, [this] { OpenBoardsAndTimes(this, *drSheet, FConnection); });
     connect(AddCommand("cmdEdit", QStringLiteral("Edit"), QStringLiteral("Edit tournament settings"), false),
             &QAction::triggered, this, &TfrmDraw::EditSettings);
     tBar->addWidget(new QLabel(QStringLiteral("Go to "), tBar));
@@ -733,9 +735,10 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the boards and times, assignment cards, list view, export and
-    // WDF windows stay off until those windows exist.
-    for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed"})
+    // Those of the assignment cards, list view, export and WDF windows stay
+    // off until those windows exist.
+    for (const char* name :
+         {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed", "cmdTime"})
         SetCommandEnabled(name, AEnabled);
 }
 

@@ -2,12 +2,14 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/RandomEngine.h"
+#include "engine/players/RegisterEntryTypes.h"
 #include "platform/DelphiFormat.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/SeedEntries.h"
 #include "storage/records/QovList.h"
+#include "ui/roundrobin/RoundRobinCommands.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/PlayerSortMenu.h"
 #include "ui/widgets/QovGrid.h"
@@ -40,6 +42,15 @@ constexpr int EntryColumn = 1;
 
 // Odd seed rows and the seed numbers.
 const QColor OddSeedRows(0xA8, 0xE1, 0xED);
+
+// A tournament or round robin (AKind) without seeds.
+void ShowNoSeeds(const QString& AKind)
+{
+    ShowError(Format(u"Sorry, this %s have no seeded players.\r\nThe number of seeded players must be set when "
+                     "creating the %s.\r\nClose this page, edit the %s settings and set the number of seeds, "
+                     "then\r\nreopen this screen to set the seeded players."_s,
+                     {AKind, AKind, AKind}));
+}
 
 }  // namespace
 
@@ -84,6 +95,19 @@ void TfrmSeed::BuildWindow()
     cmbTfilter->setMinimumWidth(200);
     tBar->addWidget(cmbTfilter)->setObjectName(u"cmbTfilterAction"_s);
     connect(cmbTfilter, &QComboBox::activated, this, [this] { FillCandidates(); });
+    cmbPlayerType = new QComboBox(tBar);
+    cmbPlayerType->setObjectName(u"cmbPlayerType"_s);
+    tBar->addWidget(cmbPlayerType)->setObjectName(u"cmbPlayerTypeAction"_s);
+    connect(cmbPlayerType, &QComboBox::activated, this, [this] {
+        iPt = cmbPlayerType->currentData().toInt();
+        FillCandidates();
+    });
+    QAction* clear = addCommand("cmdClearRR", u"Clear"_s, u"Clear Round Robin"_s);
+    clear->setVisible(false);
+    connect(clear, &QAction::triggered, this, [this] {
+        if (sType == TQovSeedtype::stRoundRobin)
+            ConfirmClearRoundRobin(FConnection, rRR.Id, hOwner);
+    });
     layout->addWidget(tBar);
 
     labD = new QLabel(u"Drag and drop player into the correct position in the list of seeded players or doubleclick "
@@ -147,6 +171,7 @@ bool TfrmSeed::event(QEvent* AEvent)
         THandler Handler;
     } routes[] = {
         {msg::seedwindow::InitSeeding, &TfrmSeed::WMInitSeeding},
+        {msg::seedwindow::InitSeedingRR, &TfrmSeed::WMInitSeedingRR},
         {msg::seedwindow::FillTourFilter, &TfrmSeed::WMFillTourFilter},
     };
     for (const auto& route : routes) {
@@ -164,18 +189,18 @@ void TfrmSeed::WMInitSeeding(WinMessageEvent& AMessage)
         return;
     dTour = LoadTournament(static_cast<int>(AMessage.LParam), FConnection);
     if (dTour.Seeds == 0) {
-        const QString kind = u"tournament"_s;
-        ShowError(Format(u"Sorry, this %s have no seeded players.\r\nThe number of seeded players must be set when "
-                         "creating the %s.\r\nClose this page, edit the %s settings and set the number of seeds, "
-                         "then\r\nreopen this screen to set the seeded players."_s,
-                         {kind, kind, kind}));
+        ShowNoSeeds(u"tournament"_s);
         return;
     }
+    sType = TQovSeedtype::stTournament;
     hOwner = MessagePointer<QWidget>(AMessage.WParam);
+    FEntryType = dTour.Matchtype;
+    iPt = dTour.Playertype;
     FRows.Reset(dTour.Seeds);
     const bool singles = dTour.Matchtype == 0;
     Command(u"cmdSortMNU"_s)->setEnabled(singles);
     tBar->findChild<QAction*>(u"cmbTfilterAction"_s)->setVisible(singles);
+    tBar->findChild<QAction*>(u"cmbPlayerTypeAction"_s)->setVisible(false);
     FillCandidates();
     setWindowTitle(dTour.Tournamentname + u" - "_s + dTour.Desc);
     ChildFrame(*this).setWindowTitle(windowTitle());
@@ -184,6 +209,64 @@ void TfrmSeed::WMInitSeeding(WinMessageEvent& AMessage)
     ShowStatus();
     if (singles)
         PostMessage(this, msg::seedwindow::FillTourFilter);
+}
+
+void TfrmSeed::WMInitSeedingRR(WinMessageEvent& AMessage)
+{
+    if (AMessage.LParam <= 0)
+        return;
+    const Result<TRoundRobinData> loaded = LoadRoundRobinData(FConnection, static_cast<int>(AMessage.LParam));
+    if (!loaded) {
+        ShowFailure(loaded.error());
+        return;
+    }
+    sType = TQovSeedtype::stRoundRobin;
+    rRR = loaded.value();
+    if (rRR.Seeds == 0) {
+        ShowNoSeeds(u"Round Robin"_s);
+        return;
+    }
+    hOwner = MessagePointer<QWidget>(AMessage.WParam);
+    FEntryType = RoundRobinSeedEntryType(rRR.Drawtype);
+    const bool singles = FEntryType == 0;
+    tBar->findChild<QAction*>(u"cmbTfilterAction"_s)->setVisible(singles);
+    FRows.Reset(rRR.Seeds * rRR.Groups);
+    Command(u"cmdSortMNU"_s)->setEnabled(singles);
+    iPt = -1;
+    tBar->findChild<QAction*>(u"cmbPlayerTypeAction"_s)->setVisible(FEntryType != 3 && FEntryType != 7);
+    if (FEntryType == 1)
+        rRR.Playertype = -1;
+    if (FEntryType == 3) {
+        rRR.Playertype = 5;
+        iPt = 5;
+    }
+    FillPlayerTypes();
+    FillCandidates();
+    setWindowTitle(rRR.Title);
+    ChildFrame(*this).setWindowTitle(windowTitle());
+    LoadSavedSeeds();
+    ShowRows();
+    ShowStatus();
+    Command(u"cmdClearRR"_s)->setVisible(true);
+    if (singles)
+        PostMessage(this, msg::seedwindow::FillTourFilter);
+}
+
+void TfrmSeed::FillPlayerTypes()
+{
+    cmbPlayerType->clear();
+    if (FEntryType == 7)
+        return;
+    // Teams of four offer the singles' player types, triples their own.
+    const int listed = FEntryType == 4 ? 0 : FEntryType == 5 ? 2 : FEntryType;
+    for (const TQovListItem& type : PlayerTypesForEntryType(RegEntryTypeOf(listed), true))
+        cmbPlayerType->addItem(type.Text, type.Object);
+    cmbPlayerType->setCurrentIndex(0);
+}
+
+int TfrmSeed::SeededId() const
+{
+    return sType == TQovSeedtype::stRoundRobin ? rRR.Id : dTour.Id;
 }
 
 void TfrmSeed::WMFillTourFilter(WinMessageEvent&)
@@ -203,13 +286,13 @@ void TfrmSeed::WMFillTourFilter(WinMessageEvent&)
 
 void TfrmSeed::FillCandidates()
 {
-    if (dTour.Id <= 0)
+    if (SeededId() <= 0)
         return;
     const WaitCursor wait;
     TQovStringList entries;
     const int filter = cmbTfilter->isVisibleTo(this) ? cmbTfilter->currentData().toInt() : 0;
-    if (const Result<void> filled = ListSeedCandidates(FConnection, entries, dTour.Matchtype, dTour.Playertype,
-                                                       filter, ReadPlayerSortOrder());
+    if (const Result<void> filled =
+            ListSeedCandidates(FConnection, entries, FEntryType, iPt, filter, ReadPlayerSortOrder());
         !filled) {
         ShowFailure(filled.error());
         return;
@@ -226,7 +309,7 @@ void TfrmSeed::FillCandidates()
 
 QString TfrmSeed::EntryText(int AEntryId) const
 {
-    const Result<QString> text = SeedEntryText(FConnection, dTour.Matchtype, dTour.Playertype, AEntryId);
+    const Result<QString> text = SeedEntryText(FConnection, FEntryType, iPt, AEntryId);
     if (!text) {
         ShowFailure(text.error());
         return QString();
@@ -245,8 +328,9 @@ TSeedRows::TPut TfrmSeed::PutEntry(int ARow, int AEntryId)
 
 void TfrmSeed::LoadSavedSeeds()
 {
-    TQovDraw draw(FConnection);
-    const Result<TQovSeedinglist> seeds = draw.GetSeeds(dTour.Id);
+    const Result<TQovSeedinglist> seeds = sType == TQovSeedtype::stRoundRobin
+        ? TRoundRobinData::GetSeeds(FConnection, rRR.Id)
+        : TQovDraw(FConnection).GetSeeds(dTour.Id);
     if (!seeds) {
         ShowFailure(seeds.error());
         return;
@@ -327,13 +411,18 @@ void TfrmSeed::SaveSeeds()
 {
     QAction* save = Command(u"cmdSaveAsA"_s);
     save->setEnabled(false);
-    const Result<void> saved = SaveTournamentSeeds(FConnection, dTour, FRows);
+    const bool roundRobin = sType == TQovSeedtype::stRoundRobin;
+    const Result<void> saved =
+        roundRobin ? SaveRoundRobinSeeds(FConnection, rRR, FRows) : SaveTournamentSeeds(FConnection, dTour, FRows);
     save->setEnabled(true);
     if (!saved) {
         ShowFailure(saved.error());
         return;
     }
-    SendMessage(hOwner, msg::drawwindow::Reload, msg::drawwindow::rlOpenTournament, dTour.Id);
+    if (roundRobin)
+        SendMessage(hOwner, msg::drawwindow::RoundRobinCleared, 0, rRR.Id);
+    else
+        SendMessage(hOwner, msg::drawwindow::Reload, msg::drawwindow::rlOpenTournament, dTour.Id);
 }
 
 void TfrmSeed::RefreshSeeds()
@@ -345,7 +434,8 @@ void TfrmSeed::RefreshSeeds()
 
 void TfrmSeed::DeleteCurrentSeed()
 {
-    if (const Result<void> deleted = DeleteSeedOfRow(FConnection, dTour.Id, FRows, strSeed->Row()); !deleted)
+    if (const Result<void> deleted = DeleteSeedOfRow(FConnection, SeededId(), FRows, strSeed->Row(), sType);
+        !deleted)
         ShowFailure(deleted.error());
     ShowRows();
 }
@@ -402,11 +492,13 @@ bool TfrmSeed::eventFilter(QObject* AWatched, QEvent* AEvent)
     return QWidget::eventFilter(AWatched, AEvent);
 }
 
-TfrmSeed* ShowSeedWindow(int ATournamentId, QWidget* AOwner, QMdiArea* AArea, DbConnection& AConnection)
+TfrmSeed* ShowSeedWindow(int AId, QWidget* AOwner, QMdiArea* AArea, DbConnection& AConnection, TQovSeedtype AKind)
 {
     auto* window = new TfrmSeed(AConnection);
     ShowAsChild(*window, AArea);
-    SendMessage(window, msg::seedwindow::InitSeeding, PointerParam(AOwner), ATournamentId);
+    SendMessage(window,
+                AKind == TQovSeedtype::stRoundRobin ? msg::seedwindow::InitSeedingRR : msg::seedwindow::InitSeeding,
+                PointerParam(AOwner), AId);
     return window;
 }
 

@@ -101,10 +101,14 @@ TTourEntryKind EntryKindOfMode(int AMode)
     case tpmPairs:
     case tpmMixedYouth:
     case tpmMixedPairs:
+    case tpmRRPairs:
+    case tpmRRMixedPairs:
         return TTourEntryKind::Pairs;
     case tpmTeamsOfFour:
+    case tpmRRTeamsOfFour:
         return TTourEntryKind::TeamsOfFour;
     case tpmTriples:
+    case tpmRRTriples:
         return TTourEntryKind::Triples;
     default:
         return TTourEntryKind::Players;
@@ -269,32 +273,69 @@ void TfrmTourplayers::InitForDraw(TDrawSheet& ASheet)
     DoLoad();
 }
 
+void TfrmTourplayers::InitForRoundRobin(QWidget* ATournamentWindow, int ARoundRobinId, int AEntrytype)
+{
+    setWindowTitle(u"Drag and drop player to group"_s);
+    labD->setText(u"Drag and drop player into any of the groups or doubleclick on a player to insert player into "
+                  "the next available space in the groups"_s);
+    hRR = ATournamentWindow;
+    FRoundRobinId = ARoundRobinId;
+    bRR = true;
+    dSheet = nullptr;
+    cmdAll->setVisible(true);
+    cmdAll->setText(u"Add to RR"_s);
+    cmdAll->setToolTip(u"Add players by random into the loaded Round Robin"_s);
+    FMode = TourplayersModeOfEntrytype(AEntrytype);
+    // Triples of a round robin are those of player type 0; every other
+    // list shows every type until one is chosen.
+    FPlayertype = FMode == tpmRRTriples ? 0 : -1;
+    DoLoad();
+}
+
+void TfrmTourplayers::InitForPentathlon(QWidget* ATournamentWindow)
+{
+    bDo = false;
+    dSheet = nullptr;
+    hRR = ATournamentWindow;
+    FMode = tpmPentathlon;
+    FPlayertype = -1;
+    labD->setText(u"Drag and drop the players into the grid or double click to insert at first available line."_s);
+    DoLoad();
+}
+
 bool TfrmTourplayers::FilterModes() const
 {
-    return FMode == tpmSingles;
+    return IsPlayerFilterMode(FMode);
 }
 
 bool TfrmTourplayers::HasByeLine() const
 {
-    return bDo;
+    return bDo ? FMode != tpmPentathlon : TourplayersHasBye(FMode) && IsRoundRobinMode(FMode);
+}
+
+bool TfrmTourplayers::HasTarget() const
+{
+    return dSheet || hRR;
 }
 
 void TfrmTourplayers::DoLoad()
 {
     cmbPlayerType->clear();
-    if (FMode != tpmTeams)
+    const bool teams = FMode == tpmTeams || FMode == tpmRRTeams;
+    if (!teams)
         cmbPlayerType->addItems({u"<all types>"_s, u"Mens"_s, u"Women"_s, u"Boys"_s, u"Girls"_s});
-    if (FMode == tpmMixedPairs) {
+    if (FMode == tpmMixedPairs || FMode == tpmRRMixedPairs) {
         cmbPlayerType->addItems({u"Mixed Youth"_s, u"Mixed Pairs"_s});
         cmbPlayerType->setCurrentIndex(6);
     }
-    const bool types = FMode != tpmTeams && FMode != tpmMixedYouth && FMode != tpmMixedPairs && FMode != tpmTriples;
+    const bool types = !teams && FMode != tpmMixedYouth && FMode != tpmMixedPairs && FMode != tpmRRMixedPairs
+        && FMode != tpmTriples && FMode != tpmRRTriples;
     chkAll->setEnabled(types);
     cmbPlayerType->setEnabled(types && chkAll->isChecked());
     labPlType->setEnabled(cmbPlayerType->isEnabled());
     cmbTourfilter->setEnabled(FilterModes());
     cmdAddFilt->setEnabled(FilterModes());
-    cmdSb->setEnabled(FMode != tpmTeams);
+    cmdSb->setEnabled(!teams);
     FillTeams();
     LoadList();
 }
@@ -305,8 +346,10 @@ int TfrmTourplayers::ShownPlayertype() const
     case tpmMixedYouth:
         return 4;
     case tpmMixedPairs:
+    case tpmRRMixedPairs:
         return 5;
     case tpmTriples:
+    case tpmRRTriples:
         return FPlayertype == 0 || FPlayertype == 1 ? FPlayertype : -1;
     default:
         if (!chkAll->isChecked())
@@ -318,7 +361,7 @@ int TfrmTourplayers::ShownPlayertype() const
 void TfrmTourplayers::FillTeams()
 {
     cmbTeams->clear();
-    if (FMode == tpmTeams) {
+    if (FMode == tpmTeams || FMode == tpmRRTeams) {
         cmbTeams->addItem(u"Teams and countries"_s, 0);
         cmbTeams->addItem(u"Counties - BICC"_s, 1);
         cmbTeams->addItem(u"All"_s, 2);
@@ -328,7 +371,7 @@ void TfrmTourplayers::FillTeams()
     }
     cmbTeams->addItem(u"<select team to filter>"_s, 0);
     const int type = ShownPlayertype();
-    const bool listed = FMode != tpmMixedYouth && (FMode != tpmSingles || type <= 3);
+    const bool listed = FMode != tpmMixedYouth && (!IsPlayerFilterMode(FMode) || type <= 3);
     cmbTeams->setEnabled(listed);
     if (!listed)
         return;
@@ -372,11 +415,12 @@ void TfrmTourplayers::LoadList()
     if (HasByeLine())
         AddLine(ByeLine, ByeId, 0);
     const int tournament = dSheet ? dSheet->Sheet().TournamentId() : 0;
-    if (FMode == tpmTeams) {
+    if (FMode == tpmTeams || FMode == tpmRRTeams) {
         TQovStringList teams;
         TQovList list(&teams, FConnection);
-        const Result<void> filled =
-            list.FillTeamTourList(TTeam::Teamlisttype(cmbTeams->currentData().toInt()), tournament, false);
+        const auto type = TTeam::Teamlisttype(cmbTeams->currentData().toInt());
+        const Result<void> filled = FMode == tpmTeams ? list.FillTeamTourList(type, tournament, false)
+                                                      : list.FillTeamRRList(type, FRoundRobinId, false);
         for (const TQovStringItem& team : teams)
             AddLine(team.Text, team.Id, 0);
         if (!filled)
@@ -391,6 +435,13 @@ void TfrmTourplayers::LoadList()
     query.Tourfilter = FilterModes() ? cmbTourfilter->currentData().toInt() : 0;
     query.Sort = FSort;
     query.TournamentId = tournament;
+    query.RoundRobinId = IsRoundRobinMode(FMode) ? FRoundRobinId : 0;
+    // A named filter lists only the players that are not yet in the draw
+    // or round robin: without either (the pentathlon sheet) it lists none.
+    if (query.Tourfilter > 0 && query.TournamentId <= 0 && query.RoundRobinId <= 0) {
+        ShowCount();
+        return;
+    }
     const Result<std::vector<TTourEntryLine>> lines = ListTourEntries(FConnection, query);
     if (lines) {
         for (const TTourEntryLine& line : lines.value())
@@ -455,21 +506,42 @@ void TfrmTourplayers::DragEnded(bool ADropped)
     if (!ADropped || !item || !chkRem->isChecked())
         return;
     const int id = item->data(LineIdRole).toInt();
+    if (id == ByeId)
+        return;
+    if (!dSheet) {
+        // A group or the pentathlon sheet took the entry (a drop on a
+        // standings grid may have removed the line already).
+        RemoveLineOfId(id);
+        ShowCount();
+        return;
+    }
     // The sheet takes a drop it then refuses (the entry stands in the draw
     // already, or its row could not be stored): the line stays unless the
     // entry is in the draw now.
-    if (id != ByeId && StandsInSheet(id) && dSheet->Sheet().LastWriteError().isEmpty()) {
+    if (StandsInSheet(id) && dSheet->Sheet().LastWriteError().isEmpty()) {
         delete lstPlayers->takeItem(lstPlayers->row(item));
         ShowCount();
     }
 }
 
-bool TfrmTourplayers::PlaceEntry(int AId)
+bool TfrmTourplayers::PlaceEntry(int AId, bool AFill)
 {
-    if (!dSheet)
+    if (dSheet) {
+        DrawSheet& sheet = dSheet->Sheet();
+        return !sheet.InsertIntoFirstAvailable(AId) && sheet.LastWriteError().isEmpty();
+    }
+    if (!hRR || AId == ByeId)
         return false;
-    DrawSheet& sheet = dSheet->Sheet();
-    return !sheet.InsertIntoFirstAvailable(AId) && sheet.LastWriteError().isEmpty();
+    if (FMode == tpmPentathlon) {
+        // The sheet's refusals are the tournament window's to show.
+        SendMessage(hRR, msg::drawwindow::AddPentathlonPlayer, 0, AId);
+        return true;
+    }
+    if (!bRR)
+        return false;
+    bRRIsFull = false;
+    SendMessage(hRR, msg::drawwindow::AddRoundRobinEntry, AFill ? PointerParam(this) : 0, AId);
+    return !bRRIsFull;
 }
 
 void TfrmTourplayers::InsertSelected()
@@ -478,7 +550,7 @@ void TfrmTourplayers::InsertSelected()
     if (!item)
         return;
     const int id = item->data(LineIdRole).toInt();
-    if (PlaceEntry(id) && chkRem->isChecked() && id != ByeId) {
+    if (PlaceEntry(id, false) && chkRem->isChecked() && id != ByeId) {
         delete lstPlayers->takeItem(lstPlayers->row(item));
         ShowCount();
     }
@@ -504,25 +576,32 @@ void TfrmTourplayers::RemoveLineOfId(int AId)
 
 void TfrmTourplayers::AddAllAtRandom()
 {
+    bRRIsFull = false;
     const std::vector<int> order = RandomFillOrder(LineIds(), HasByeLine(), FRandom);
-    if (order.empty() || !dSheet)
+    if (order.empty() || !HasTarget())
         return;
     WaitCursor wait;
     pgBar->setRange(0, std::max(0, lstPlayers->count() - 1));
     pgBar->setValue(0);
     int taken = 0;
+    int sent = 0;
     // The window may be closed while the queue is served: the fill then
     // stops without touching it again.
     const QPointer<TfrmTourplayers> self(this);
     RunRandomFill(
         order,
-        [this, self, &taken](int AId) {
+        [this, self, &taken, &sent](int AId) {
             if (++taken % 32 == 0 && dSheet) {
                 dSheet->Sheet().ServeQueue();
                 if (!self)
                     return false;
             }
-            return dSheet && PlaceEntry(AId);
+            if (FMode == tpmPentathlon && sent >= PentathlonFillLimit)
+                return false;
+            if (!HasTarget() || !PlaceEntry(AId, true))
+                return false;
+            ++sent;
+            return true;
         },
         [this](int AId) {
             if (!chkRem->isChecked())
@@ -562,8 +641,31 @@ bool TfrmTourplayers::event(QEvent* AEvent)
             FillTourfilters();
             return true;
         }
+        if (message.Msg == msg::tourplayers::RoundRobinFull) {
+            bRRIsFull = true;
+            return true;
+        }
+        if (message.Msg == msg::tourplayers::DroppedOnStandings) {
+            if (chkRem->isChecked())
+                DeleteSelected();
+            return true;
+        }
     }
     return QWidget::event(AEvent);
+}
+
+TfrmTourplayers* OpenRRPlayersWindow(QPointer<TfrmTourplayers>& AWindow, QWidget* ATournamentWindow,
+                                     int ARoundRobinId, int AEntrytype, DbConnection& AConnection)
+{
+    if (AWindow) {
+        AWindow->close();
+        delete AWindow.data();
+    }
+    auto* window = new TfrmTourplayers(AConnection, ATournamentWindow);
+    AWindow = window;
+    window->InitForRoundRobin(ATournamentWindow, ARoundRobinId, AEntrytype);
+    window->show();
+    return window;
 }
 
 }  // namespace qov

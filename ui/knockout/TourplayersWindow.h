@@ -46,11 +46,14 @@ protected:
 // "Drag and drop player to tournament": a small stay-on-top tool window
 // beside the tournament window listing the entries that can still go into
 // the open knockout draw (players, pairs, teams of four, triples or teams,
-// by the tournament's match type) with a "bye" line first. An entry goes
-// into the draw when it is dragged onto a match box, double-clicked (or
-// Enter), or all of them at random ("Add to draw"); with "Remove on drop or
-// insert" the lines placed leave the list (never the "bye" line). The list
-// can be narrowed to a player type, a team and a named player filter.
+// by the tournament's match type) with a "bye" line first, into a round
+// robin's groups, or onto the pentathlon sheet. An entry goes in when it is
+// dragged onto its target, double-clicked (or Enter), or all of them at
+// random ("Add to draw"); the draw sheet takes it directly, the round robin
+// and the pentathlon sheet through messages to the tournament window. With
+// "Remove on drop or insert" the lines placed leave the list (never the
+// "bye" line). The list can be narrowed to a player type, a team and a
+// named player filter.
 class TfrmTourplayers : public QWidget {
     Q_OBJECT
 
@@ -61,6 +64,13 @@ public:
     // Draw mode: the sheet to fill, its player type, the mode of its match
     // type; the list is then loaded.
     void InitForDraw(TDrawSheet& ASheet);
+    // Round-robin mode: the entries of the round robin's entry type (0
+    // singles .. 7 teams) go to ATournamentWindow, which places them in the
+    // groups of round robin ARoundRobinId; the list is then loaded.
+    void InitForRoundRobin(QWidget* ATournamentWindow, int ARoundRobinId, int AEntrytype);
+    // Pentathlon mode: players of every type go to the pentathlon sheet of
+    // ATournamentWindow; the list is then loaded.
+    void InitForPentathlon(QWidget* ATournamentWindow);
     // Builds the filters and loads the list for the mode.
     void DoLoad();
     int Mode() const { return FMode; }
@@ -76,7 +86,9 @@ public:
     void DragEnded(bool ADropped);
     // Double click or Enter: the selected entry into the first free place.
     void InsertSelected();
-    // "Add to draw": every entry listed into the draw in random order.
+    // "Add to draw" ("Add to RR"): every entry listed into the draw (the
+    // round robin, the pentathlon sheet) in random order, until the target is
+    // full; at most PentathlonFillLimit players go to a pentathlon sheet.
     void AddAllAtRandom();
     // The Delete key: the selected line leaves the list (nothing stored).
     void DeleteSelected();
@@ -107,14 +119,24 @@ private:
     // The player type the list shows (-1 every type).
     int ShownPlayertype() const;
     bool StandsInSheet(int AId) const;
-    // Places the entry; false when it was not placed.
-    bool PlaceEntry(int AId);
+    // Places the entry (the draw sheet, or a message to the round robin or
+    // the pentathlon sheet: AFill tells the round robin that the random fill
+    // sends it); false when it was not placed.
+    bool PlaceEntry(int AId, bool AFill);
+    // Whether the list has a target to place its entries into.
+    bool HasTarget() const;
 
     DbConnection& FConnection;
     QPointer<TDrawSheet> dSheet;
     int FMode = 0;
     int FPlayertype = 0;
     bool bDo = false;
+    // Round-robin and pentathlon mode: the tournament window that places the
+    // entries, the round robin, and the round robin's answer that it is full.
+    QPointer<QWidget> hRR;
+    int FRoundRobinId = 0;
+    bool bRR = false;
+    bool bRRIsFull = false;
     int FSort = 0;
     TRandomEngine FRandom;
 
@@ -133,5 +155,12 @@ private:
     QLabel* labPl = nullptr;
     QProgressBar* pgBar = nullptr;
 };
+
+// "Add players" of the round-robin page: the players window of round robin
+// ARoundRobinId (entry type AEntrytype) owned by ATournamentWindow, shown
+// without waiting. An open window referred to by AWindow is closed first;
+// AWindow then refers to the new one.
+TfrmTourplayers* OpenRRPlayersWindow(QPointer<TfrmTourplayers>& AWindow, QWidget* ATournamentWindow,
+                                     int ARoundRobinId, int AEntrytype, DbConnection& AConnection);
 
 }  // namespace qov

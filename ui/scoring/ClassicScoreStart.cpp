@@ -10,6 +10,7 @@
 #include "engine/setup/MatchStart.h"
 #include "platform/WindowMessages.h"
 #include "storage/records/QovMatchCue.h"
+#include "storage/records/QovMatchlog.h"
 #include "storage/records/QovSetupGame.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/MatchCueWindow.h"
@@ -97,7 +98,18 @@ TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConne
     InitSheets(*window, ASetup, match.value());
     window->cmdSwitch->show();
     window->Showsets(ASetup.IsSetMatch);
-    const QString caption = PutSides(*window, ASetup, AConnection);
+    QString caption;
+    if (ASetup.MatchtitleIsPrefix) {
+        // The sides give "left v right"; the window and the match log take it
+        // after the prefix.
+        TQovSetupGame sides = ASetup;
+        sides.Matchtitle.clear();
+        caption = ASetup.Matchtitle + PutSides(*window, sides, AConnection);
+        if (const Result<void> titled = TQovMatchlog::SetMatchTitle(match.value(), caption, AConnection); !titled)
+            ShowError(titled.error());
+    } else {
+        caption = PutSides(*window, ASetup, AConnection);
+    }
     ShowScoreWindow(window, AArea, window->OpeningState());
     window->StartMatch(caption, ASetup.Starter);
     if (ASetup.ModalResult == TQovSetupGame::mrChainAndStart)

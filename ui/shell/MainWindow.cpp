@@ -20,6 +20,7 @@
 #include "ui/games/RoundTheBoardWindow.h"
 #include "ui/games/Score24Window.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/players/SpeedRegWindow.h"
 #include "ui/publishing/LiveViewer.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreWindowResume.h"
@@ -273,6 +274,11 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuQovDbs"), [this] { CreateDatabasesFromListCommand(*this); }},
         {QStringLiteral("mnuShowstats"), [this] { ShowCurrentMatchStats(*this); }},
         {QStringLiteral("mnuSubAdd"), [this] { AddPlayersCommand(*this); }},
+        {QStringLiteral("mnuSRegSng"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenSpeedRegistration(this, FMdiArea, *connection);
+         }},
         // Hidden items whose command does nothing.
         {QStringLiteral("mnuTeamMatch"), [] {}},
         {QStringLiteral("mnuSetFtpfilename"), [] {}},

@@ -28,6 +28,10 @@ TEST(TourplayerRules, CountLabelLeavesTheByeLineOutAndIsWordedByMode)
         {tpmPairs, 3, true, "2 pair(s)"},      {tpmMixedPairs, 2, true, "1 pair(s)"},
         {tpmTeamsOfFour, 6, true, "5 team(s)"}, {tpmTriples, 3, true, "2 triples"},
         {tpmTeams, 9, true, "8 teams"},
+        {tpmPentathlon, 3, false, "3 player(s)"}, {tpmRRSingles, 2, false, "2 player(s)"},
+        {tpmRRPairs, 3, true, "2 pair(s)"},     {tpmRRMixedPairs, 1, true, "0 pair(s)"},
+        {tpmRRTeamsOfFour, 4, true, "3 team(s)"}, {tpmRRTriples, 2, false, "2 triples"},
+        {tpmRRTeams, 5, false, "5 teams"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TourplayersCountText(c.Mode, c.Lines, c.Bye), QString::fromLatin1(c.Text)) << c.Mode << " " << c.Lines;
@@ -44,6 +48,35 @@ TEST(TourplayerRules, IconsFollowModeAndPlayerType)
     EXPECT_EQ(TourplayersIcon(tpmTeamsOfFour, 0, false), 5);
     EXPECT_EQ(TourplayersIcon(tpmTeams, 0, false), 5);
     EXPECT_EQ(TourplayersIcon(tpmTriples, 0, false), 6);
+}
+
+TEST(TourplayerRules, RoundRobinAndPentathlonModes)
+{
+    const std::pair<int, int> entryTypes[] = {{0, tpmRRSingles}, {1, tpmRRPairs}, {2, tpmRRMixedPairs},
+                                              {3, tpmRRTeamsOfFour}, {4, tpmRRTriples}, {7, tpmRRTeams},
+                                              {5, tpmRRSingles}, {-1, tpmRRSingles}};
+    for (const auto& [entryType, mode] : entryTypes) {
+        EXPECT_EQ(TourplayersModeOfEntrytype(entryType), mode) << entryType;
+        EXPECT_TRUE(IsRoundRobinMode(mode)) << mode;
+    }
+    for (const int mode : {tpmSingles, tpmPairs, tpmTeamsOfFour, tpmPentathlon, tpmTriples, tpmTeams})
+        EXPECT_FALSE(IsRoundRobinMode(mode)) << mode;
+
+    // Which lists start with "bye", which take the player filters.
+    const std::tuple<int, bool, bool> kinds[] = {
+        {tpmSingles, true, true},        {tpmPairs, true, false},         {tpmPentathlon, false, true},
+        {tpmRRSingles, false, true},     {tpmRRPairs, true, false},       {tpmRRMixedPairs, true, false},
+        {tpmRRTeamsOfFour, true, false}, {tpmRRTriples, false, false},    {tpmTriples, true, false},
+        {tpmTeams, true, false},         {tpmRRTeams, false, false}};
+    for (const auto& [mode, bye, filters] : kinds) {
+        EXPECT_EQ(TourplayersHasBye(mode), bye) << mode;
+        EXPECT_EQ(IsPlayerFilterMode(mode), filters) << mode;
+    }
+    EXPECT_EQ(TourplayersIcon(tpmRRSingles, 1, false), 1);
+    EXPECT_EQ(TourplayersIcon(tpmRRPairs, 1, false), 4);
+    EXPECT_EQ(TourplayersIcon(tpmRRTeamsOfFour, 0, false), 5);
+    EXPECT_EQ(TourplayersIcon(tpmRRTriples, 0, false), 6);
+    EXPECT_EQ(TourplayersIcon(tpmRRTeams, 0, false), 5);
 }
 
 TEST(TourplayerRules, RandomOrderIsAPermutationOfTheLinesBelowTheBye)

@@ -71,6 +71,7 @@ const Expected ExpectedSettings[] = {
     {"Settings", "Langfile", T, ""},
     {"Settings", "Lastpicdir", T, ""},
     {"Settings", "Sortplayers", I, "0"},
+    {"Settings", "BoardsOnly", B, "0"},
     {"Settings", "Filtertype", B, "1"},
     {"Settings", "TeamTypeIndex", I, "0"},
     {"Settings", "DefaultTeam", B, "1"},

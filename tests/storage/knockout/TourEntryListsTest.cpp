@@ -112,6 +112,35 @@ TEST_F(TourEntryListsTest, TeamEntriesLeaveOutDeletedOnesAndThoseInTheDraw)
     EXPECT_EQ(triples.value()[0].Text, QStringLiteral("Kent T - A.Lee/B.Day/C.Ray"));
 }
 
+TEST_F(TourEntryListsTest, ARoundRobinsLinesAreLeftOutOfItsOwnListOnly)
+{
+    using K = TTourEntryKind;
+    // Round robins of players (3 and 7), pairs (4), teams of four (5) and
+    // triples (6).
+    for (const auto& [rr, entry] : {std::pair{3, Ann}, std::pair{7, Dan}, std::pair{4, PairB}, std::pair{5, Four},
+                                    std::pair{6, Triple}})
+        Exec(QStringLiteral("INSERT INTO RoundRobinlines (RRId,Groupnum,Player,Line) VALUES (?,1,?,1)"), {rr, entry});
+    struct Case {
+        TTourEntryKind Kind;
+        int Playertype;
+        int Tourfilter;
+        int RoundRobin;
+        std::vector<int> Expected;
+    };
+    const Case cases[] = {
+        {K::Players, -1, 0, 3, {Bea, Dan, Cat}},
+        {K::Players, -1, 1, 3, {Bea}},  // a filter keeps the round robin's players out
+        {K::Pairs, -1, 0, 4, {PairA}},
+        {K::TeamsOfFour, -1, 0, 5, {}},
+        {K::Triples, 0, 0, 6, {Triple}},  // triples leave nothing out
+    };
+    for (const Case& c : cases) {
+        TTourEntryQuery query{c.Kind, c.Playertype, 0, c.Tourfilter, 0, 0};
+        query.RoundRobinId = c.RoundRobin;
+        EXPECT_EQ(Ids(query), c.Expected) << c.RoundRobin << " " << c.Tourfilter;
+    }
+}
+
 TEST_F(TourEntryListsTest, TeamFilterListsTheTeamsOfTheEntries)
 {
     const Result<std::vector<TTourEntryLine>> all = ListTourEntryTeams(Db(), TTourEntryKind::Players, -1);

@@ -90,4 +90,47 @@ TEST_F(DrawMatchStartTest, ARestartIsAskedAndRefusedWhileTheMatchIsOpen)
     EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(QStringLiteral("Sorry, match not playable. One player is missing")));
 }
 
+// A draw match is titled by its round before the two entries' names, for
+// every kind of entry, in its window and in the match log.
+TEST_F(DrawMatchStartTest, AMatchStartedFromADrawIsTitledByItsRoundAndBothEntries)
+{
+    const int cat = AddPlayer(QStringLiteral("Cat"), QStringLiteral("Fox"));
+    const int dan = AddPlayer(QStringLiteral("Dan"), QStringLiteral("Kim"));
+    const int eve = AddPlayer(QStringLiteral("Eve"), QStringLiteral("Orr"));
+    const int fay = AddPlayer(QStringLiteral("Fay"), QStringLiteral("Pym"));
+    const int pairA = Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (?,?,'Reds')"),
+                             {Ann, Bob});
+    const int pairB = Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (?,?,'Blues')"),
+                             {cat, dan});
+    const int triA = Insert(QStringLiteral("INSERT INTO Triples (Player1,Player2,Player3,DisplayName) "
+                                           "VALUES (?,?,?,'Ones')"),
+                            {Ann, Bob, cat});
+    const int triB = Insert(QStringLiteral("INSERT INTO Triples (Player1,Player2,Player3,DisplayName) "
+                                           "VALUES (?,?,?,'Fives')"),
+                            {dan, eve, fay});
+    struct Case {
+        const char* name;
+        int kind;
+        int left;
+        int right;
+        QString title;
+    };
+    const Case cases[] = {
+        {"singles", 0, Ann, Bob, QStringLiteral("QF - Ann Lee v Bob Hart")},
+        {"pairs", 1, pairA, pairB, QStringLiteral("QF - Ann Lee/Bob Hart v Cat Fox/Dan Kim")},
+        {"triples", 5, triA, triB, QStringLiteral("QF - A.Lee/B.Hart/C.Fox v D.Kim/E.Orr/F.Pym")},
+    };
+    for (const Case& c : cases) {
+        Script().Choose(0);
+        TfrmMain* frm = StartDrawMatch(Id, 0, c.left, c.right, 1, 0, 0, c.kind, 501, false, QStringLiteral("QF"),
+                                       nullptr, nullptr, Db());
+        ASSERT_NE(frm, nullptr) << c.name;
+        EXPECT_EQ(frm->windowTitle(), c.title) << c.name;
+        EXPECT_EQ(Text(QStringLiteral("SELECT Title FROM Matchlog WHERE Id=?"), {frm->strScore1->Sheet().MatchID()}),
+                  c.title)
+            << c.name;
+        delete frm;
+    }
+}
+
 }  // namespace

@@ -17,9 +17,11 @@
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/knockout/SeedWindow.h"
+#include "ui/knockout/TimeWindow.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/shell/ColourBox.h"
+#include "ui/widgets/QovGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,7 +269,9 @@ TEST_F(DrawWindowTest, AMatchStartedFromItsBoxReportsItsResult)
         if (auto* found = qobject_cast<TfrmMain*>(child->widget()))
             score = found;
     ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->windowTitle(), QStringLiteral("QF - Ann Lee v Bob Hart"));
     const int match = Main().GetDrawlabel(0)->MatchId();
+    EXPECT_EQ(Text(QStringLiteral("SELECT Title FROM Matchlog WHERE Id=?"), {match}), score->windowTitle());
     EXPECT_GT(match, 0);
     EXPECT_EQ(Row("MatchId", 0, true), match);
     WinLeg(score->txtInput, score->strScore1->Sheet(), score->strScore2->Sheet(), 0,
@@ -658,6 +662,62 @@ TEST_F(DrawWindowTest, TheSeedsCommandSeedsTheOpenTournament)
     seeding->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(seeding);
+}
+
+// "Time" plans a 32-place draw in two sessions: the tournament keeps the
+// sessions, each session's half of round 1 gets its boards and start time.
+TEST_F(DrawWindowTest, TheTimeCommandPlansBoardsAndTimesBySessions)
+{
+    QAction* time = Window->Command(QStringLiteral("cmdTime"));
+    EXPECT_FALSE(time->isEnabled());
+    Id = CreateThroughWindow(2, QStringLiteral("Kent Open"));
+    PlacePlayers(32);
+    ASSERT_TRUE(time->isEnabled());
+    time->trigger();
+    QPointer<TfrmTime> planner = Window->findChild<TfrmTime*>();
+    ASSERT_TRUE(planner);
+    EXPECT_TRUE(planner->isVisible());
+    auto* rounds = planner->findChild<QComboBox*>(QStringLiteral("cmbRound"));
+    ASSERT_EQ(rounds->count(), 5);
+    EXPECT_EQ(rounds->itemText(0), QStringLiteral("R7 - 16 matches - Last 32"));
+    EXPECT_EQ(planner->findChild<QSpinBox*>(QStringLiteral("spGroups"))->value(), 2);
+    EXPECT_EQ(planner->findChild<QLineEdit*>(QStringLiteral("txtBoards"))->text(), QStringLiteral("4"));
+    ASSERT_EQ(planner->Plan().size(), 8u);
+    EXPECT_EQ(planner->Grid()->Cells(2, 3), QStringLiteral("11:20"));
+
+    // Two sessions: stored with the tournament; session 2 starts at 15:00.
+    planner->StepSessions(true);
+    auto* sessions = planner->findChild<QSpinBox*>(QStringLiteral("spSessions"));
+    EXPECT_EQ(sessions->value(), 2);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Sessions FROM Tournament WHERE Id=?"), {Id}), 2);
+    planner->StepSessions(true);
+    EXPECT_EQ(sessions->value(), 4) << "3 is stepped over";
+    planner->StepSessions(false);
+    EXPECT_EQ(sessions->value(), 2);
+    planner->findChild<QSpinBox*>(QStringLiteral("spSession"))->setValue(2);
+    EXPECT_EQ(planner->findChild<QLineEdit*>(QStringLiteral("txtT"))->text(), QStringLiteral("15:00"));
+    planner->SaveToDrawsheet();
+    EXPECT_EQ(Main().GetDrawlabel(8)->Board(), QStringLiteral("1"));
+    EXPECT_EQ(Main().GetDrawlabel(8)->Time(), QStringLiteral("15:00"));
+    // The session's eight matches are one group's plan: boards 1 and 2 from
+    // 15:00 every 20 minutes.
+    EXPECT_EQ(Main().GetDrawlabel(15)->Board(), QStringLiteral("2"));
+    EXPECT_EQ(Main().GetDrawlabel(15)->Time(), QStringLiteral("16:00"));
+    EXPECT_EQ(Text(QStringLiteral("SELECT BTime FROM Draw WHERE TournamentId=? AND Matchnum=15 AND Playerpos=0"),
+                   {Id}),
+              QStringLiteral("16:00"));
+    EXPECT_EQ(Main().GetDrawlabel(0)->Board(), QStringLiteral("0")) << "session 1 is not planned yet";
+
+    // Too many groups for the final: the operator is told, nothing is saved.
+    Script().ClearShown();
+    rounds->setCurrentIndex(4);
+    EXPECT_TRUE(Script().MessageTexts().join(u'|').contains(QStringLiteral("The number of matches left are less")));
+    EXPECT_TRUE(planner->Plan().empty());
+    planner->SaveToDrawsheet();
+    EXPECT_EQ(Main().GetDrawlabel(30)->Board(), QStringLiteral("0"));
+    planner->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(planner);
 }
 
 }  // namespace

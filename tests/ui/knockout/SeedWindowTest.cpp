@@ -1,11 +1,13 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/knockout/QovTournaments.h"
+#include "storage/roundrobin/RoundRobinData.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -21,6 +23,7 @@ namespace {
 class ReloadLog : public QWidget {
 public:
     std::vector<std::pair<qint64, qint64>> Reloads;
+    std::vector<qint64> RoundRobinReloads;
 
 protected:
     bool event(QEvent* AEvent) override
@@ -29,6 +32,8 @@ protected:
             const auto& message = static_cast<WinMessageEvent&>(*AEvent);
             if (message.Msg == msg::drawwindow::Reload)
                 Reloads.emplace_back(message.WParam, message.LParam);
+            if (message.Msg == msg::drawwindow::RoundRobinCleared)
+                RoundRobinReloads.push_back(message.LParam);
             return true;
         }
         return QWidget::event(AEvent);
@@ -225,3 +230,59 @@ TEST_F(SeedWindowTest, ATournamentWithoutSeedsIsRefused)
 }
 
 }  // namespace
+
+// A round robin of two groups with two seeds each: four seed rows, saved as
+// the round robin's seeds and placed in its groups; the tournament window
+// loads the round robin again.
+TEST_F(SeedWindowTest, ARoundRobinsSeedsAreSavedIntoItsGroups)
+{
+    TRoundRobinData settings;
+    settings.Title = u"League"_s;
+    settings.Groups = 2;
+    settings.Players = 4;
+    settings.Seeds = 2;
+    const Result<int> rr = TRoundRobinData::GetNewRoundRobinId(Db(), settings);
+    ASSERT_TRUE(rr) << rr.error().toStdString();
+    Exec(u"UPDATE Players SET Playertype=1 WHERE Id=?"_s, {Players[11]});
+    auto window = std::make_unique<TfrmSeed>(Db());
+    SendMessage(window.get(), msg::seedwindow::InitSeedingRR, PointerParam(&Owner), rr.value());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->SeedType(), TQovSeedtype::stRoundRobin);
+    EXPECT_EQ(window->windowTitle(), u"League"_s);
+    EXPECT_EQ(window->SeedGrid()->RowCount(), 5);
+    EXPECT_EQ(window->Candidates()->count(), 12) << "players of every type";
+    ASSERT_GT(window->PlayerTypes()->count(), 1);
+    EXPECT_EQ(window->PlayerTypes()->itemText(0), u"<show all>"_s);
+    EXPECT_TRUE(window->Command(u"cmdClearRR"_s)->isVisible());
+
+    // The women only.
+    window->PlayerTypes()->setCurrentIndex(2);
+    Q_EMIT window->PlayerTypes()->activated(2);
+    EXPECT_EQ(window->CandidatePlayertype(), 1);
+    EXPECT_EQ(window->Candidates()->count(), 1);
+    window->PlayerTypes()->setCurrentIndex(0);
+    Q_EMIT window->PlayerTypes()->activated(0);
+
+    for (int i = 0; i < 4; ++i) {
+        Select(*window, Players[static_cast<std::size_t>(i)]);
+        window->ChooseCurrentCandidate();
+    }
+    window->SaveSeeds();
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'|').toStdString();
+    const Result<TQovSeedinglist> seeds = TRoundRobinData::GetSeeds(Db(), rr.value());
+    ASSERT_TRUE(seeds);
+    ASSERT_EQ(seeds.value().size(), 4);
+    EXPECT_EQ(seeds.value().front().PlayerId, Players[0]);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {rr.value()}), 4);
+    EXPECT_EQ(Owner.RoundRobinReloads, std::vector<qint64>{rr.value()});
+    EXPECT_TRUE(Owner.Reloads.empty());
+
+    // The groups hold entries now: a second save is refused.
+    window->SaveSeeds();
+    EXPECT_TRUE(Script().MessageTexts().join(u'|').contains(u"Save aborted, Round Robin is not empty!"_s));
+    // The Delete key deletes a round robin's seed.
+    window->SeedGrid()->SetCurrentCell(1, 2);
+    window->DeleteCurrentSeed();
+    EXPECT_EQ(TRoundRobinData::GetSeeds(Db(), rr.value()).value().size(), 3);
+    EXPECT_EQ(window->Seeds().Row(2).EntryId, 0);
+}

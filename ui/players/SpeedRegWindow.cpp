@@ -1,0 +1,253 @@
+#include "ui/players/SpeedRegWindow.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovUtil.h"
+#include "engine/players/SpeedRegistration.h"
+#include "platform/TextEncoding.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/db/QovDialog.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/db/WaitCursor.h"
+#include "storage/records/PlayerLists.h"
+#include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/StatusBar.h"
+#include "ui/widgets/TeamDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qov {
+
+TfrmSpeedreg::TfrmSpeedreg(DbConnection& AConnection, QWidget* AMainWindow, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FMainWindow(AMainWindow)
+{
+    setObjectName(u"frmSpeedreg"_s);
+    setWindowTitle(u"Players - Speed registering"_s);
+    BuildWindow();
+    setFixedWidth(276);
+}
+
+TfrmSpeedreg::~TfrmSpeedreg() = default;
+
+void TfrmSpeedreg::BuildWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    advBar = new QToolBar(this);
+    advBar->setObjectName(u"advBar"_s);
+    advBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* close = advBar->addAction(u"Close"_s);
+    close->setObjectName(u"cmdCloseA"_s);
+    connect(close, &QAction::triggered, this, [this] { ChildFrame(*this).close(); });
+    QAction* open = advBar->addAction(u"Open"_s);
+    open->setObjectName(u"cmdOpen"_s);
+    open->setToolTip(u"Import players from a plain text file."_s);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"mnuOpen"_s);
+    const std::pair<const char*, QString> items[] = {
+        {"mnuF0", u"Import players from flat text file"_s},
+        {"mnuF1", u"Import players from flat text file including team names"_s},
+        {"mnuF2", u"Import players from flat text file including short team names"_s}};
+    for (int format = 1; format <= 3; ++format) {
+        QAction* item = menu->addAction(items[format - 1].second);
+        item->setObjectName(QLatin1StringView(items[format - 1].first));
+        connect(item, &QAction::triggered, this, [this, format] { ImportFile(format); });
+    }
+    menu->actions().constFirst()->setToolTip(u"Format: First Last/First Last"_s);
+    open->setMenu(menu);
+    if (auto* button = qobject_cast<QToolButton*>(advBar->widgetForAction(open)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    layout->addWidget(advBar);
+
+    auto* fields = new QFormLayout;
+    fields->setContentsMargins(6, 6, 6, 0);
+    cmbTType = new QComboBox(this);
+    cmbTType->setObjectName(u"cmbTType"_s);
+    TQovItemList types;
+    TQovUtil::FillTeamTypes(0, 2, types);
+    for (const TQovListItem& type : types)
+        cmbTType->addItem(type.Text, type.Object);
+    cmbTType->setCurrentIndex(std::clamp(Setting::TeamTypeIndex.Read(), 0, int(cmbTType->count()) - 1));
+    fields->addRow(u"Team filter"_s, cmbTType);
+    cmbTeams = new QComboBox(this);
+    cmbTeams->setObjectName(u"cmbTeams"_s);
+    auto* cmdNew = new QToolButton(this);
+    cmdNew->setObjectName(u"cmdNew"_s);
+    cmdNew->setText(u"+"_s);
+    cmdNew->setToolTip(u"Add new team(s) to list"_s);
+    auto* team = new QHBoxLayout;
+    team->addWidget(cmbTeams, 1);
+    team->addWidget(cmdNew);
+    fields->addRow(u"Team"_s, team);
+    cmbPlayerType = new QComboBox(this);
+    cmbPlayerType->setObjectName(u"cmbPlayerType"_s);
+    TQovItemList playerTypes;
+    TQovUtil::FillPlayerTypes(0, 3, playerTypes, true);
+    for (const TQovListItem& type : playerTypes)
+        cmbPlayerType->addItem(type.Text, type.Object);
+    fields->addRow(u"Player type"_s, cmbPlayerType);
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(u"txtName"_s);
+    txtName->setMaxLength(40);
+    txtName->setToolTip(u"Enter players full name and press the ENTER key to save"_s);
+    fields->addRow(u"Name"_s, txtName);
+    layout->addLayout(fields);
+
+    lstPlayers = new QListWidget(this);
+    lstPlayers->setObjectName(u"lstPlayers"_s);
+    lstPlayers->setSortingEnabled(true);
+    layout->addWidget(lstPlayers, 1);
+    labInfo = new QLabel(u"Enter players full name and then press ENTER to save"_s, this);
+    labInfo->setObjectName(u"labInfo"_s);
+    labInfo->setWordWrap(true);
+    layout->addWidget(labInfo);
+    stBar = new TQovStatusBar(this);
+    stBar->setObjectName(u"stBar"_s);
+    stBar->AddPanel(0);
+    layout->addWidget(stBar);
+
+    FillTeams();
+    connect(cmbTType, &QComboBox::activated, this, [this] {
+        FillTeams();
+        cmbTeams->setCurrentIndex(0);
+        TeamChosen();
+    });
+    connect(cmbTeams, &QComboBox::activated, this, &TfrmSpeedreg::TeamChosen);
+    connect(cmbPlayerType, &QComboBox::activated, this, [this] {
+        txtName->setFocus();
+        lstPlayers->clear();
+        stBar->SetPanelText(0, QString());
+    });
+    connect(cmdNew, &QToolButton::clicked, this, [this] {
+        if (OpenTeamEditor(false)) {
+            FillTeams();
+            cmbTeams->setCurrentIndex(0);
+        }
+        TeamChosen();
+    });
+    connect(txtName, &QLineEdit::returnPressed, this, [this] {
+        AddSpeedEntry(txtName->text());
+        txtName->clear();
+    });
+}
+
+void TfrmSpeedreg::FillTeams()
+{
+    TQovStringList teams;
+    const Result<void> filled = ListTeams(teams, cmbTType->currentData().toInt(), true, FConnection);
+    cmbTeams->clear();
+    for (const TQovStringItem& team : teams)
+        cmbTeams->addItem(team.Text, team.Id);
+    const int noTeam = cmbTeams->findText(u"NO TEAM"_s, Qt::MatchFixedString);
+    cmbTeams->setCurrentIndex(noTeam >= 0 ? noTeam : 0);
+    if (!filled)
+        ShowError(filled.error());
+}
+
+void TfrmSpeedreg::TeamChosen()
+{
+    txtName->setFocus();
+    findChild<QAction*>(u"cmdOpen"_s)->setEnabled(cmbTeams->currentIndex() > 0);
+}
+
+int TfrmSpeedreg::ChosenTeam() const
+{
+    return cmbTeams->currentData().toInt();
+}
+
+QString TfrmSpeedreg::StatusText() const
+{
+    return stBar->PanelText(0);
+}
+
+void TfrmSpeedreg::ShowCount()
+{
+    stBar->SetPanelText(0, u"%1 players"_s.arg(lstPlayers->count()));
+}
+
+void TfrmSpeedreg::TellMainWindow()
+{
+    if (FMainWindow)
+        SendMessage(FMainWindow, msg::mainwindow::Command, 0, msg::mainwindow::mcRegistersReload);
+}
+
+bool TfrmSpeedreg::AddSpeedEntry(const QString& AName)
+{
+    const Result<TSpeedEntry> saved =
+        SaveSpeedPlayer(FConnection, AName, cmbPlayerType->currentIndex(), ChosenTeam());
+    if (saved) {
+        auto* line = new QListWidgetItem(saved.value().Text, lstPlayers);
+        line->setData(Qt::UserRole, saved.value().Id);
+    } else if (!saved.error().isEmpty()) {
+        ShowError(saved.error());
+    }
+    ShowCount();
+    TellMainWindow();
+    return bool(saved);
+}
+
+void TfrmSpeedreg::ImportFile(int AFormat)
+{
+    TQovDialog dialog(TQovFiletypes::ftTextfile);
+    dialog.SetTitle(u"Import players from text file"_s);
+    dialog.SetInitdir(dialog.Getlastpath(u"Speedreg"_s));
+    if (!dialog.Open())
+        return;
+    dialog.Writepath(dialog.Filepath(), u"Speedreg"_s);
+    QFile file(dialog.Filename());
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(file.errorString());
+        return;
+    }
+    const QStringList lines = DecodeText(file.readAll(), AnsiEncoding).split(u'\n');
+    ImportLines(lines, AFormat);
+}
+
+void TfrmSpeedreg::ImportLines(const QStringList& ALines, int AFormat)
+{
+    if (ALines.isEmpty() || DetectSpeedImportFormat(ALines.constFirst(), AFormat == sifShortTeamNames) != AFormat)
+        return;
+    const Result<TSpeedImport> imported = [&] {
+        const WaitCursor wait;
+        return ImportSpeedPlayers(FConnection, ALines, TSpeedImportFormat(AFormat), cmbPlayerType->currentIndex(),
+                                  ChosenTeam());
+    }();
+    if (!imported) {
+        ShowError(imported.error());
+        return;
+    }
+    for (const TSpeedEntry& entry : imported.value().Saved) {
+        auto* line = new QListWidgetItem(entry.Text, lstPlayers);
+        line->setData(Qt::UserRole, entry.Id);
+    }
+    ShowCount();
+    TellMainWindow();
+    ShowInfo(SpeedImportReport(imported.value(), cmbPlayerType->currentText(),
+                               AFormat == sifPlain ? cmbTeams->currentText() : QString()));
+}
+
+TfrmSpeedreg* OpenSpeedRegistration(QWidget* AMainWindow, QMdiArea* AArea, DbConnection& AConnection)
+{
+    auto* window = new TfrmSpeedreg(AConnection, AMainWindow);
+    ShowAsChild(*window, AArea);
+    window->NameBox()->setFocus();
+    return window;
+}
+
+}  // namespace qov

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QToolBar;
+
+namespace qov {
+
+class DbConnection;
+class TQovStatusBar;
+
+// "Players - Speed registering": players entered one after another, each by
+// his full name and Enter, or read from a plain text file, into the chosen
+// team and player type (the rules are SpeedRegistration's). The list shows
+// the players saved here since the player type was last chosen; the main
+// window is told after every entry so that the open registers reload.
+class TfrmSpeedreg : public QWidget {
+    Q_OBJECT
+
+public:
+    TfrmSpeedreg(DbConnection& AConnection, QWidget* AMainWindow, QWidget* AParent = nullptr);
+    ~TfrmSpeedreg() override;
+
+    // Enter in the name box: the name saved, the box emptied. True when the
+    // player was saved.
+    bool AddSpeedEntry(const QString& AName);
+    // An import item of the open menu (1 plain, 2 with team names, 3 with
+    // short team names): the file is asked for and read when its first line
+    // has that format.
+    void ImportFile(int AFormat);
+    // Reads the lines of a file of that format and shows what was imported
+    // and which lines were skipped.
+    void ImportLines(const QStringList& ALines, int AFormat);
+
+    QComboBox* Teams() const { return cmbTeams; }
+    QComboBox* PlayerTypes() const { return cmbPlayerType; }
+    QLineEdit* NameBox() const { return txtName; }
+    QListWidget* Saved() const { return lstPlayers; }
+    QString StatusText() const;
+
+private:
+    void BuildWindow();
+    void FillTeams();
+    void TeamChosen();
+    void ShowCount();
+    void TellMainWindow();
+    int ChosenTeam() const;
+
+    DbConnection& FConnection;
+    QPointer<QWidget> FMainWindow;
+
+    QToolBar* advBar = nullptr;
+    QComboBox* cmbTType = nullptr;
+    QComboBox* cmbTeams = nullptr;
+    QComboBox* cmbPlayerType = nullptr;
+    QLineEdit* txtName = nullptr;
+    QListWidget* lstPlayers = nullptr;
+    QLabel* labInfo = nullptr;
+    TQovStatusBar* stBar = nullptr;
+};
+
+// "Speed register - Singles" of the main menu: the window in the area.
+TfrmSpeedreg* OpenSpeedRegistration(QWidget* AMainWindow, QMdiArea* AArea, DbConnection& AConnection);
+
+}  // namespace qov
