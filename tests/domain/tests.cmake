@@ -9,7 +9,9 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/PentathlonScheduleTest.cpp
     knockout/TourplayerRulesTest.cpp
     knockout/TournamentRulesTest.cpp
+    knockout/WdfCupDrawTest.cpp
     knockout/WdfPointsTest.cpp
+    knockout/WdfTablesTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
     print/PageFramesTest.cpp
@@ -19,6 +21,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     roundrobin/OrderOfPlayRowsTest.cpp
     roundrobin/OrderOfPlayTest.cpp
     roundrobin/ScheduleTest.cpp
+    roundrobin/TeamGroupsTest.cpp
     scoring/CheckoutSuggestionTest.cpp
     scoring/CorrectionUndoTest.cpp
     scoring/FormatDialogRulesTest.cpp

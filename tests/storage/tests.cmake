@@ -22,6 +22,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/TournamentDataTest.cpp
     knockout/TournamentRecordTest.cpp
     knockout/WdfResultsTest.cpp
+    knockout/WdfTablesTest.cpp
     records/FreeRoutinesTest.cpp
     records/ObjectLoadersTest.cpp
     records/QovListTest.cpp

@@ -5,6 +5,8 @@ qov_add_test(test_ui qov_ui gui SOURCES
     games/SelectPlayersDialogTest.cpp
     knockout/DrawMatchStartTest.cpp
     knockout/DrawWindowTest.cpp
+    knockout/WdfDrawPageTest.cpp
+    knockout/WdfTablesPageTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
@@ -26,6 +28,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
+    roundrobin/SortAllWindowTest.cpp
     scoring/BoardsTest.cpp
     scoring/ClassicFormatRestoreTest.cpp
     scoring/ClassicScoreTeamsTest.cpp

@@ -2,6 +2,8 @@
 // the stored values, and the messages it receives.
 
 #include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/WdfDrawPage.h"
+#include "ui/knockout/WdfTablesPage.h"
 
 #include "domain/knockout/TournamentRules.h"
 #include "domain/paint/WinColor.h"
@@ -186,6 +188,15 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     for (const QString& caption : {QStringLiteral("Tournament stats"), QStringLiteral("Round Robin"),
                                    QStringLiteral("WDF Draw"), QStringLiteral("Pentathlon"),
                                    QStringLiteral("WDF Tables")}) {
+        if (caption == u"WDF Draw") {
+            pg1->addTab(new TWdfDrawPage(FConnection, pg1), caption);
+            continue;
+        }
+        if (caption == u"WDF Tables") {
+            FWdfTables = new TWdfTablesPage(FConnection, pg1);
+            pg1->addTab(FWdfTables, caption);
+            continue;
+        }
         auto* page = new QWidget(pg1);
         if (caption == u"Tournament stats") {
             auto* statsLayout = new QVBoxLayout(page);
@@ -808,9 +819,9 @@ void TfrmDraw::WMDrawOpened(WinMessageEvent& AMessage)
     SetFinalsVisible(drFinals->Sheet().TournamentId() > 0);
 }
 
-void TfrmDraw::WMWdfTableChanged(WinMessageEvent&)
+void TfrmDraw::WMWdfTableChanged(WinMessageEvent& AMessage)
 {
-    // The WDF tables page shows no table yet: nothing to reload.
+    FWdfTables->TableChanged(static_cast<int>(AMessage.LParam));
 }
 
 void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)

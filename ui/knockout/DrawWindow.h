@@ -32,6 +32,7 @@ class TColourBox;
 class TDrawLabel;
 class TDrawSheet;
 class TfrmTourplayers;
+class TWdfTablesPage;
 class WinMessageEvent;
 
 // The pages of the tournament window, in their order.
@@ -230,6 +231,7 @@ private:
     QAction* mnuListView = nullptr;
     QAction* mnuDelT = nullptr;
     QComboBox* cmdTour = nullptr;
+    TWdfTablesPage* FWdfTables = nullptr;
 
     // "Draw sheet settings".
     QComboBox* cmbSingles = nullptr;

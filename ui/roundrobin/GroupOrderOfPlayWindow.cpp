@@ -20,6 +20,7 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
+#include "ui/widgets/ToolActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,10 +86,7 @@ TfrmRRsched::TfrmRRsched(DbConnection& AConnection, QMdiArea* AArea, QWidget* AP
     layout->addWidget(tbTools);
     const auto addAction = [this](const char* AName, const QString& ACaption, const QString& AHint,
                                   const std::function<void()>& ASlot) {
-        QAction* action = tbTools->addAction(ACaption);
-        action->setObjectName(QLatin1StringView(AName));
-        action->setToolTip(AHint);
-        connect(action, &QAction::triggered, this, ASlot);
+        AddToolAction(*tbTools, this, AName, ACaption, AHint, ASlot);
     };
     addAction("cmdClose", QStringLiteral("Close"), QStringLiteral("Close tournament form"),
               [this] { ChildFrame(*this).close(); });

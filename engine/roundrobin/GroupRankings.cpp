@@ -1,0 +1,97 @@
+#include "engine/roundrobin/GroupRankings.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/knockout/DrawEntries.h"
+#include "storage/knockout/WdfTables.h"
+
+#include <algorithm>
+
+namespace qov {
+
+TGroupTable GroupTableOf(const TRoundRobinData& ARecord)
+{
+    TGroupTable table;
+    table.SetPlayers(ARecord.Players);
+    table.SetPointperleg(ARecord.Pointprleg);
+    table.SetWonPoints(ARecord.PointsWin);
+    table.SetBestOf(ARecord.BestOfLegs);
+    const bool drawn = ARecord.BestOfLegs > 0 && ARecord.BestOfLegs % 2 == 0;
+    table.SetDraw(drawn);
+    if (drawn)
+        table.SetDrawPoints(ARecord.PointsDraw);
+    return table;
+}
+
+Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobinData& ARecord, int AGroup)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    TRankedGroup ranked;
+    ranked.Group = AGroup;
+    TGroupTable table = GroupTableOf(ARecord);
+    DbQuery lines(&AConnection);
+    if (!lines.Open(QStringLiteral("SELECT Player,Line FROM RoundRobinlines WHERE RRId=? AND Groupnum=? ORDER BY Line"),
+                    {ARecord.Id, AGroup}))
+        return Failure{lines.LastError()};
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const int player = lines.AsInteger(0);
+        const int line = lines.AsInteger(1);
+        const Result<QString> name = TDrawfuncs::GetNameForRoundRobin(ARecord.Playertype, player, AConnection);
+        if (!name)
+            return Failure{name.error()};
+        if (name.value().isEmpty() || table.AddPlayer(name.value(), player, line) == 0)
+            continue;
+        DbQuery results(&AConnection);
+        if (!results.Open(QStringLiteral("SELECT Matchnum,Legfor FROM RoundRobinpoints WHERE RRId=? AND Groupnum=?"
+                                         " AND Player=? AND Line=? ORDER BY Matchnum"),
+                          {ARecord.Id, AGroup, player, line}))
+            return Failure{results.LastError()};
+        for (results.First(); !results.Eof(); results.Next())
+            table.SetOwnLegs(line, results.AsInteger(0), results.AsInteger(1));
+    }
+    table.UpdateDisplay();
+    table.SortTheTable();
+    for (int place = 1; place <= table.Places(); ++place) {
+        if (table.GetPlayerId(place) == 0)
+            continue;
+        ranked.Rows.push_back({table.GetPlayerId(place), table.Player(place), table.Totals(place)});
+    }
+    // The ranking list runs from the last place up to the first.
+    const TRankList order = table.GetSortTable();
+    int position = 0;
+    for (auto entry = order.rbegin(); entry != order.rend(); ++entry) {
+        const auto row = std::find_if(ranked.Rows.begin(), ranked.Rows.end(),
+                                      [&](const TRankedGroupRow& ARow) { return ARow.EntryId == entry->Object; });
+        if (row != ranked.Rows.end())
+            row->Totals.Pos = ++position;
+    }
+    std::stable_sort(ranked.Rows.begin(), ranked.Rows.end(), [](const TRankedGroupRow& a, const TRankedGroupRow& b) {
+        return a.Totals.Pos < b.Totals.Pos;
+    });
+    return ranked;
+}
+
+Result<std::vector<TRankedGroup>> LoadRankedGroups(DbConnection& AConnection, const TRoundRobinData& ARecord)
+{
+    std::vector<TRankedGroup> groups;
+    for (int group = 1; group <= std::max(1, ARecord.Groups); ++group) {
+        Result<TRankedGroup> ranked = LoadRankedGroup(AConnection, ARecord, group);
+        if (!ranked)
+            return Failure{ranked.error()};
+        groups.push_back(std::move(ranked.value()));
+    }
+    return groups;
+}
+
+Result<bool> SaveGroupPointsToWdf(DbConnection& AConnection, const TRoundRobinData& ARecord,
+                                  const TRankedGroup& AGroup, int APlayersThrough)
+{
+    std::vector<TWdfRankedEntry> ranking;
+    for (const TRankedGroupRow& row : AGroup.Rows)
+        ranking.push_back({row.EntryId, row.Totals.Won});
+    return SaveRankingPointsToWdf(AConnection, ARecord.WDFTableId, ARecord.WDFtype, ranking, APlayersThrough);
+}
+
+}  // namespace qov

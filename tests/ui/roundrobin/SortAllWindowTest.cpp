@@ -1,0 +1,101 @@
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/knockout/WdfTables.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+#include "ui/roundrobin/SortAllWindow.h"
+#include "ui/widgets/QovGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <memory>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A team round robin (WDF type 1) of three groups of three, linked to a men's
+// table that holds every country; in each group place 2 beats both others and
+// place 1 beats place 3.
+class SortAllWindowTest : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        Table = CreateWdfTable(Db(), 0, u"Men"_s).value();
+        TRoundRobinData settings;
+        settings.Title = u"Team groups"_s;
+        settings.Groups = 3;
+        settings.Players = 3;
+        settings.Playertype = 3;
+        settings.BestOfLegs = 5;
+        settings.PointsWin = 2;
+        RRId = TRoundRobinData::GetNewRoundRobinId(Db(), settings).value();
+        Exec(u"UPDATE RoundRobin SET Wdftype=1, Wdftable=? WHERE Id=?"_s, {Table, RRId});
+        for (int g = 1; g <= 3; ++g) {
+            std::vector<int> entries;
+            for (int p = 1; p <= 3; ++p) {
+                Exec(u"INSERT INTO Teams (Name,ShortName,County) VALUES (?,'X',0)"_s, {u"Land%1%2"_s.arg(g).arg(p)});
+                const int team = Db().ScalarValue(u"SELECT max(Id) FROM Teams"_s).toInt();
+                ASSERT_TRUE(AddTeamToWdfTable(Db(), Table, team, (g - 1) * 3 + p));
+                Exec(u"INSERT INTO FourPersTeam (TeamID) VALUES (?)"_s, {team});
+                entries.push_back(Db().ScalarValue(u"SELECT max(Id) FROM FourPersTeam"_s).toInt());
+                Exec(u"INSERT INTO RoundRobinlines (RRId,Groupnum,Player,Line) VALUES (?,?,?,?)"_s,
+                     {RRId, g, entries.back(), p});
+            }
+            Store(g, entries, 2, 1, 3, 1);
+            Store(g, entries, 2, 3, 3, 0);
+            Store(g, entries, 1, 3, 3, 2);
+            Winners.push_back(entries[1]);
+        }
+    }
+
+    void Store(int AGroup, const std::vector<int>& AEntries, int APlace1, int APlace2, int ALegs1, int ALegs2)
+    {
+        for (const auto& [own, other, legsFor, legsAg] :
+             {std::tuple{APlace1, APlace2, ALegs1, ALegs2}, std::tuple{APlace2, APlace1, ALegs2, ALegs1}})
+            Exec(u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Line,Matchnum,Legfor,Legag) VALUES (?,?,?,?,?,?,?)"_s,
+                 {RRId, AGroup, AEntries[static_cast<std::size_t>(own - 1)], own, other, legsFor, legsAg});
+    }
+
+    int Table = 0;
+    int RRId = 0;
+    std::vector<int> Winners;
+};
+
+TEST_F(SortAllWindowTest, RanksEveryGroupAndSavesItsPoints)
+{
+    QWidget main;
+    auto* window = new TfrmSortAll(Db(), RRId, &main);
+    for (int g = 1; g <= 3; ++g) {
+        const auto* grid = window->findChild<TQovGrid*>(u"strRR%1"_s.arg(g));
+        ASSERT_NE(grid, nullptr) << g;
+        EXPECT_EQ(grid->Objects(1, 1), Winners[static_cast<std::size_t>(g - 1)]);
+        EXPECT_EQ(grid->Cells(9, 1), u"1"_s);
+        EXPECT_EQ(grid->Cells(5, 1), u"2"_s);  // WON, from the legs
+        EXPECT_EQ(grid->Cells(7, 3), u"2"_s);  // LOST
+        EXPECT_EQ(grid->Cells(4, 1), u"+5"_s);
+        EXPECT_FALSE(window->findChild<QLabel*>(u"labGrp%1"_s.arg(g))->text().isEmpty());
+    }
+    // Type 1 has no players-through spin box.
+    EXPECT_FALSE(window->findChild<QAction*>(u"cmdWdf"_s) == nullptr);
+    EXPECT_TRUE(window->findChild<QAction*>(u"cmdWdf"_s)->isEnabled());
+
+    window->SaveWdfPoints();
+    // The success message for groups 1 and 2, none for the last.
+    EXPECT_EQ(Script().MessageTexts(), (QStringList{u"Points successfully saved to table \"Men\""_s,
+                                                    u"Points successfully saved to table \"Men\""_s}));
+    const Result<std::vector<TWdfTableRow>> loaded = LoadWdfLines(Db(), Table, 0);
+    ASSERT_TRUE(loaded);
+    std::vector<TWdfTableRow> rows = loaded.value();
+    RankWdfTable(rows, true);
+    // Each group winner: RR 2 + bonus 3.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].Total, 5);
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].Position, 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "domain/knockout/WdfCupDraw.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace qov {
+
+class DbConnection;
+class TQovGrid;
+
+// The "WDF Draw" page of the tournament window: the settings of a cup draw
+// for national teams, the teams and their players, the draw itself with its
+// checks, and the grids saved as a workbook or CSV file. The page writes
+// nothing into the database.
+class TWdfDrawPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TWdfDrawPage(DbConnection& AConnection, QWidget* AParent = nullptr);
+    ~TWdfDrawPage() override;
+
+    TWdfDrawSettings Settings() const;
+    // The draw command: asks before a second draw, then up to 250 attempts.
+    void MakeDraw();
+    // Saves the grid of the current sub-page (workbook, or CSV for the draw).
+    void SaveCurrentGrid();
+    // Loads a CSV file written from the draw grid.
+    void OpenDrawFile();
+    void RefreshWdfTeamList();
+
+private:
+    void UpdateWdfPlayerCount();
+    void FillWdfTeamsAndSetup();
+    void PrepareWdfDrawGrid();
+    void ShowDraw(const TWdfDraw& ADraw);
+    void ShowByes(const TWdfByeCheck& ACheck, int AAttempt);
+    void InsertTeam(QListWidgetItem* AItem);
+    QStringList TeamNames() const;
+    TQovGrid* CurrentGrid() const;
+
+    DbConnection& FConnection;
+    bool FDrawMade = false;
+    int FPlayers = 0;
+    QSpinBox* spGroups = nullptr;
+    QSpinBox* spTeams = nullptr;
+    QSpinBox* txtPpteam = nullptr;
+    QLabel* txtPlayers = nullptr;
+    QLabel* txtDraw = nullptr;
+    QLabel* txtByes = nullptr;
+    QTabWidget* pgWdf = nullptr;
+    TQovGrid* strD = nullptr;
+    TQovGrid* strDraw = nullptr;
+    TQovGrid* strByes = nullptr;
+    TQovGrid* strT = nullptr;
+    QListWidget* lstLog = nullptr;
+    QListWidget* lstTeams = nullptr;
+    QLabel* labTeams = nullptr;
+};
+
+}  // namespace qov
