@@ -599,4 +599,25 @@ Result<QString> GetNationLegFilter(int APosition, int AMatchId, bool ALeftSide, 
     return QString(filter + u')');
 }
 
+Result<std::vector<TLegSideFigures>> ReadLegSideFigures(int AMatchId, int ALegnum, DbConnection& AConnection)
+{
+    Result<std::vector<TLegSide>> sides =
+        ReadLegSides(u"FMatchId=? AND FLegnum=? ORDER BY FScoreside"_s, {AMatchId, ALegnum}, AConnection);
+    if (!sides)
+        return Failure{sides.error()};
+    std::vector<TLegSideFigures> figures;
+    for (const TLegSide& side : sides.value())
+        figures.push_back({side.PlayerName, side.PlayerId, side.MatchType, side.DartsUsed, side.TotalInLeg,
+                           side.TotalPoints, side.TotalDarts, side.Tons, side.Tonplus, side.Maximums});
+    return figures;
+}
+
+Result<int> GetStatsBestShot(int AMatchId, int APlayerId, DbConnection& AConnection)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT BestShot FROM SingleStats WHERE PlayerId=? AND MatchId=?"_s, {APlayerId, AMatchId}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(u"BestShot"_s);
+}
+
 }  // namespace qov

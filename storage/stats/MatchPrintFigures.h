@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace qov {
 
@@ -95,6 +96,26 @@ Result<TRevertDataNat> FillSixNationsMatchStats(int AMatchId, DbConnection& ACon
 // Pairs figures: the partners' totals and the texts of the whole match, the
 // legs played, legs and sets won and the first nine up to leg AToLeg.
 Result<TPairStats> FillPairsMatchStats(int AMatchId, int AToLeg, DbConnection& AConnection);
+
+// One side of one stored leg with the figures its statistics lines show.
+struct TLegSideFigures {
+    QString PlayerName;
+    int PlayerId = 0;
+    int MatchType = 0;
+    int DartsUsed = 0;
+    int TotalInLeg = 0;
+    int TotalPoints = 0;
+    int TotalDarts = 0;
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maximums = 0;
+};
+// Both sides of leg ALegnum, left first; empty when the leg is not stored.
+Result<std::vector<TLegSideFigures>> ReadLegSideFigures(int AMatchId, int ALegnum, DbConnection& AConnection);
+
+// The best checkout stored in the player's statistics row of the match; 0
+// without a row.
+Result<int> GetStatsBestShot(int AMatchId, int APlayerId, DbConnection& AConnection);
 
 // The legs the Six Nations place APosition of the left or the right team
 // plays by the order of the match's player type: "FLegnum IN (0,3,...)".

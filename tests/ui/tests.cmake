@@ -24,6 +24,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     publishing/DlgLiveScoreTest.cpp
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
+    reports/MatchSheetReportTest.cpp
     reports/ReportSurfacesTest.cpp
     roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp

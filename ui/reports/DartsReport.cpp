@@ -171,6 +171,16 @@ bool TDartsReport::BeginDocument(double ATop, double ABottom)
     if (!FPrinter)
         return false;
     SetPrintArea(ATop, ABottom);
+    if (!BeginJob())
+        return false;
+    PrintHeader();
+    return true;
+}
+
+bool TDartsReport::BeginJob()
+{
+    if (!FPrinter)
+        return false;
     FPages = 1;
     if (FPrintertitle.isEmpty())
         FPrintertitle = QStringLiteral("Tolvane");
@@ -183,7 +193,6 @@ bool TDartsReport::BeginDocument(double ATop, double ABottom)
         return false;
     }
     FCanvas = &FPainter;
-    PrintHeader();
     return true;
 }
 
@@ -206,6 +215,13 @@ void TDartsReport::EndDocument()
     if (!FPainter.isActive())
         return;
     PrintFooter();
+    EndJob();
+}
+
+void TDartsReport::EndJob()
+{
+    if (!FPainter.isActive())
+        return;
     FPainter.end();
     FCanvas = nullptr;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "domain/print/PageFrames.h"
+#include "domain/scoring/MatchFormats.h"
+#include "domain/util/QovResult.h"
 #include "ui/reports/ReportSurface.h"
 
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -49,6 +52,30 @@ public:
     void NewPage();
     void PageBreak();
     void EndDocument();
+    // The job alone, without header or footer: for the layouts that frame
+    // their pages themselves.
+    bool BeginJob();
+    void EndJob();
+
+    // The large-print match sheet: every leg of AItems (two records a leg,
+    // left first) on a page of its own with its statistics lines, and after
+    // the last leg of a team match (AMatchType 2) the team totals page. One
+    // print job; the first failure to read the match ends it.
+    qov::Result<void> PrintAMatch(const std::vector<TStreamRec>& AItems, int AMatchId, int AMatchType,
+                                  DbConnection& AConnection);
+    // The team totals page of a team match alone, as one print job.
+    qov::Result<void> PrintTeamData(int AMatchId, DbConnection& AConnection);
+    // The statistics lines of leg ALegNum at the page's bottom.
+    qov::Result<void> PrintLegStats(int AMatchId, int ALegNum, bool ABold, DbConnection& AConnection);
+    // The "TOTAL STATS" page body with its header and footer.
+    qov::Result<void> PrintTeamTotals(int AMatchId, DbConnection& AConnection);
+
+    // The detailed score sheet: every visit of every leg, the result, and
+    // the statistics tables of the sides and their players. One print job.
+    qov::Result<void> PrintAMatchBDOstyle2(int AMatchId, const std::vector<TStreamRec>& AItems,
+                                           DbConnection& AConnection);
+    // The compact header of the detailed score sheet.
+    void PrintHeaderSmall();
 
     // The page as the frame computes with it.
     TPrinterPage Page() const;

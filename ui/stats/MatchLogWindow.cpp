@@ -16,6 +16,7 @@
 #include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/stats/MatchDetailsWindow.h"
+#include "ui/stats/MatchResumePrint.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
@@ -259,11 +260,15 @@ void TfrmMatchLog::CreateRowMenu()
         if (const int id = CurrentMatchId(); id > 0)
             OpenMatchDetails(window(), id, FConnection);
     });
+    connect(Command(u"mnuTeam"_s), &QAction::triggered, this, [this] {
+        if (const int id = CurrentMatchId(); id > 0)
+            PrintMatchResume(id, strGrid->Cells(colTitle, strGrid->Row()), FConnection);
+    });
     // The printouts and PDF files of a match, the match viewer and editor
     // and the exports of matches come with their own windows and writers;
     // until then their commands stay disabled.
     for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuBDO", "mnuPDFother", "mnuExcel",
-                                "mnuTeam", "mnuPrint", "mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
+                                "mnuPrint", "mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
         Command(QString::fromLatin1(pending))->setEnabled(false);
 }
 

@@ -79,6 +79,75 @@ protected:
         ASSERT_TRUE(Recorder->StartMatch());
     }
 
+    // A player of the register, named "first last".
+    void AddPlayer(int AId, const QString& AName, int ATeam = 0)
+    {
+        Exec(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES (?,?,?,?,?)"),
+             {AId, AName, AName.section(u' ', 0, 0), AName.section(u' ', 1), ATeam});
+    }
+
+    // The Lions (Home P1 to P4, ids 101 to 104) against the Bulls (Away P1
+    // to P4, ids 201 to 204), a team of four playing all 16 legs and the
+    // deciding leg 17 between Home P3 and Away P2: the starter of each leg
+    // wins it in nine darts, the Lions the odd legs.
+    void PlayTeamOfFour()
+    {
+        for (int i = 1; i <= 4; ++i) {
+            AddPlayer(100 + i, QStringLiteral("Home P%1").arg(i));
+            AddPlayer(200 + i, QStringLiteral("Away P%1").arg(i));
+        }
+        Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Display,Player1,Player2,Player3,Player4) "
+                            "VALUES (1,'Lions',101,102,103,104),(2,'Bulls',201,202,203,204)"));
+        Format(TMatchType::mtTeam, 17, 0, TGameType::gtTeam);
+        Left.SetPlayerId(1);
+        Left.SetTeamId(1);
+        Left.SetPlayerName(QStringLiteral("Lions"));
+        Right.SetPlayerId(2);
+        Right.SetTeamId(2);
+        Right.SetPlayerName(QStringLiteral("Bulls"));
+        TSideMembers members;
+        members.LeftTeam = {101, 102, 103, 104, 0};
+        members.RightTeam = {201, 202, 203, 204, 0};
+        Recorder->SetMembers(members);
+        Recorder->StartMatch();
+        Recorder->OnTeamTieBreak = [this](ScoreSheet&) { ASSERT_TRUE(Recorder->SetDecidingLegPlayers(103, 202)); };
+        for (int leg = 1; leg <= 16; ++leg) {
+            const int home = 100 + Recorder->TeamOrder().Left;
+            const int away = 200 + Recorder->TeamOrder().Right;
+            leg % 2 != 0 ? NineDarter(home, away, leg) : NineDarter(away, home, leg);
+        }
+        NineDarter(103, 202, 17);
+    }
+
+    // One/Two (Al One and Bo Two, pair 100) against Three/Four (Cy Three and
+    // Di Four, pair 200), best of 3 legs, two legs played. Leg 1: Al 180, Cy
+    // 60, Bo 180, Di 60, Al checks out 141 (9 darts). Leg 2, the right pair
+    // starts: Cy 100, Al 60, Di 100, Bo 60, Cy 100, Al 60, Di 100, Bo 60, Cy
+    // 101 in 2 darts (14 darts).
+    void PlayPairs()
+    {
+        for (const auto& [id, name] : {std::pair{1, QStringLiteral("Al One")}, {2, QStringLiteral("Bo Two")},
+                                       {3, QStringLiteral("Cy Three")}, {4, QStringLiteral("Di Four")}})
+            AddPlayer(id, name);
+        Exec(QStringLiteral(
+            "INSERT INTO Pairs (Id,Player1,Player2,Displayname) VALUES (100,1,2,'One/Two'),(200,3,4,'Three/Four')"));
+        Format(TMatchType::mtDoubles, 3);
+        Left.SetPlayerId(100);
+        Left.SetPairPlayer1(1);
+        Left.SetPairPlayer2(2);
+        Left.SetPlayerName(QStringLiteral("One/Two"));
+        Right.SetPlayerId(200);
+        Right.SetPairPlayer1(3);
+        Right.SetPairPlayer2(4);
+        Right.SetPlayerName(QStringLiteral("Three/Four"));
+        NineDarter(1, 3, 1);
+        for (const auto& [right, left] : {std::pair{3, 1}, {4, 2}, {3, 1}, {4, 2}}) {
+            Throw(100, right);
+            Throw(60, left);
+        }
+        Checkout(101, 2);
+    }
+
     // --- Play ------------------------------------------------------------------------
     // A visit of the side to throw, which APlayer threw.
     void Throw(int AScore, int APlayer)

@@ -8,6 +8,7 @@
 #include "storage/stats/MatchPrintFigures.h"
 #include "storage/stats/QovPlayerStats.h"
 #include "tests/engine/play/RecorderFixture.h"
+#include "tests/engine/stats/CountyMatchFixture.h"
 #include "tests/storage/db/RegisterFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,6 @@ QStringList RowTexts(const TDetailsTable& ATable, int ARow)
 class MatchDetailsTest : public RecorderTest {
 protected:
     void Insert(const QString& ASql, const DbParams& AParams = {}) { Exec(ASql, AParams); }
-
-    void AddPlayer(int AId, const QString& AName, int ATeam = 0)
-    {
-        Insert(u"INSERT INTO Players (Id,Name,Firstname,Lastname,Team) VALUES (?,?,?,?,?)"_s,
-               {AId, AName, AName.section(u' ', 0, 0), AName.section(u' ', 1), ATeam});
-    }
 
     TDetailsTable Details(int& AKind)
     {
@@ -161,25 +156,7 @@ TEST_F(MatchDetailsTest, ASetsMatchAddsEachPlayersSetAveragesAndTheSetScores)
 
 TEST_F(MatchDetailsTest, APairsMatchShowsThePairsTheirPartnersAndTheirCheckouts)
 {
-    for (const auto& [id, name] : {std::pair{1, u"Al One"_s}, {2, u"Bo Two"_s}, {3, u"Cy Three"_s}, {4, u"Di Four"_s}})
-        AddPlayer(id, name);
-    Insert(u"INSERT INTO Pairs (Id,Player1,Player2,Displayname) VALUES (100,1,2,'One/Two'),(200,3,4,'Three/Four')"_s);
-    Format(TMatchType::mtDoubles, 3);
-    Left.SetPlayerId(100);
-    Left.SetPairPlayer1(1);
-    Left.SetPairPlayer2(2);
-    Right.SetPlayerId(200);
-    Right.SetPairPlayer1(3);
-    Right.SetPairPlayer2(4);
-    // Leg 1: Al 180, Cy 60, Bo 180, Di 60, Al checks out 141 (9 darts).
-    NineDarter(1, 3, 1);
-    // Leg 2, the right pair starts: Cy 100, Al 60, Di 100, Bo 60, Cy 100,
-    // Al 60, Di 100, Bo 60, Cy 101 in 2 darts (14 darts).
-    for (const auto& [right, left] : {std::pair{3, 1}, {4, 2}, {3, 1}, {4, 2}}) {
-        Throw(100, right);
-        Throw(60, left);
-    }
-    Checkout(101, 2);
+    PlayPairs();
 
     int kind = 1;
     const TDetailsTable table = Details(kind);
@@ -284,29 +261,7 @@ protected:
     void SetUp() override
     {
         MatchDetailsTest::SetUp();
-        for (int i = 1; i <= 4; ++i) {
-            AddPlayer(100 + i, u"Home P%1"_s.arg(i));
-            AddPlayer(200 + i, u"Away P%1"_s.arg(i));
-        }
-        Insert(u"INSERT INTO FourPersTeam (Id,Display,Player1,Player2,Player3,Player4) "
-               u"VALUES (1,'Lions',101,102,103,104),(2,'Bulls',201,202,203,204)"_s);
-        Format(TMatchType::mtTeam, 17, 0, TGameType::gtTeam);
-        Left.SetPlayerId(1);
-        Left.SetTeamId(1);
-        Right.SetPlayerId(2);
-        Right.SetTeamId(2);
-        TSideMembers members;
-        members.LeftTeam = {101, 102, 103, 104, 0};
-        members.RightTeam = {201, 202, 203, 204, 0};
-        Recorder->SetMembers(members);
-        ASSERT_TRUE(Recorder->StartMatch());
-        Recorder->OnTeamTieBreak = [this](ScoreSheet&) { ASSERT_TRUE(Recorder->SetDecidingLegPlayers(103, 202)); };
-        for (int leg = 1; leg <= 16; ++leg) {
-            const int home = 100 + Recorder->TeamOrder().Left;
-            const int away = 200 + Recorder->TeamOrder().Right;
-            leg % 2 != 0 ? NineDarter(home, away, leg) : NineDarter(away, home, leg);
-        }
-        NineDarter(103, 202, 17);
+        PlayTeamOfFour();
     }
 };
 
@@ -385,72 +340,6 @@ TEST_F(TeamDetailsTest, ThePrintFiguresFindTheDecidingLegPlayersByTheirIds)
 
 namespace {
 
-// A county match stored leg by leg: Devon fields H1 (legs 1, 2 and again 5)
-// and H2 (legs 3, 4); Kent fields K1 (legs 1, 2), K2 (3, 4) and K3 (5), one
-// more player than Devon. Devon wins games 1 and 3, Kent games 2 and 4.
-class CountyDetailsTest : public RegisterTest {
-protected:
-    void SetUp() override
-    {
-        RegisterTest::SetUp();
-        for (const QString& name : {u"H1"_s, u"H2"_s, u"H3"_s})
-            home.push_back(AddPlayer(name, u"Home"_s));
-        for (const QString& name : {u"K1"_s, u"K2"_s, u"K3"_s})
-            away.push_back(AddPlayer(name, u"Away"_s));
-        devon = AddCountyTeam(u"Devon"_s, home);
-        kent = AddCountyTeam(u"Kent"_s, away);
-        match = CreateMatchlogEntry(u"Devon v Kent"_s, 0, 501, QDateTime::currentDateTime(), 0, 3, false, Db()).value();
-        // Leg, left player and text, right player and text, sets (games)
-        // won by each side after the leg.
-        Leg(1, home[0], u"100;401;100;301;100;201;100;101;101;0;"_s, away[0], u"60;441;60;381;60;321;60;261;"_s, 1, 0);
-        Leg(2, home[0], u"45;456;45;411;45;366;"_s, away[0], u"140;361;140;221;121;100;100;0;"_s, 1, 1);
-        Leg(3, home[1], u"180;321;180;141;141;0;"_s, away[1], u"26;475;26;449;"_s, 1, 1);
-        Leg(4, home[1], u"100;401;140;261;180;81;81;0;"_s, away[1], u"85;416;85;331;85;246;"_s, 2, 1);
-        Leg(5, home[0], u"60;441;60;381;"_s, away[2], u"170;331;170;161;161;0;"_s, 2, 2);
-        // The statistics rows as the recorder writes them: points, darts,
-        // legs played and won, tons, ton-plus, 180s.
-        Stats(home[0], 756, 30, 3, 1, 5, 0, 0);
-        Stats(home[1], 1002, 21, 2, 2, 1, 2, 3);
-        Stats(away[0], 741, 24, 2, 1, 2, 2, 0);
-        Stats(away[1], 307, 15, 2, 0, 0, 0, 0);
-        Stats(away[2], 501, 9, 1, 1, 0, 3, 0);
-    }
-
-    void Leg(int ALeg, int ALeft, const QString& ALeftText, int ARight, const QString& ARightText, int ALeftSets,
-             int ARightSets)
-    {
-        for (const bool left : {true, false}) {
-            const QString text = left ? ALeftText : ARightText;
-            const std::vector<int> visits = TQovScoresplitter::VisitScores(text);
-            const bool won = text.endsWith(u";0;"_s);
-            int points = 0;
-            for (const int visit : visits)
-                points += visit;
-            const int darts = int(visits.size()) * 3;
-            Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId,FGametype,FMatchType,"
-                 u"FSetsWon,FIsSetActive,FPointsleft,FDartsUsed,FTotalInLeg,Gridtext) "
-                 u"VALUES (?,?,?,?,?,3,0,?,-1,?,?,?,?)"_s,
-                 {match, ALeg, left ? 0 : 1, left ? devon : kent, left ? ALeft : ARight, left ? ALeftSets : ARightSets,
-                  won ? 0 : 501 - points, darts, points, text});
-            if (won)
-                Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,Legnum) VALUES (?,?,?,?,?)"_s,
-                     {match, left ? ALeft : ARight, darts, visits.back(), ALeg});
-        }
-    }
-
-    void Stats(int APlayer, int APoints, int ADarts, int ALegs, int AWon, int ATons, int ATonplus, int AMaxs)
-    {
-        Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs) "
-             u"VALUES (?,?,?,?,?,?,?,?,?)"_s,
-             {match, APlayer, APoints, ADarts, ALegs, AWon, ATons, ATonplus, AMaxs});
-    }
-
-    std::vector<int> home;
-    std::vector<int> away;
-    int devon = 0;
-    int kent = 0;
-    int match = 0;
-};
 
 TEST_F(CountyDetailsTest, EachSideShowsThePlayersWhoPlayedOnceAndTheGamesWon)
 {

@@ -1,0 +1,32 @@
+#include "ui/stats/MatchResumePrint.h"
+
+#include "domain/util/QovUtil.h"
+#include "domain/util/QovVersion.h"
+#include "storage/db/RecordConnection.h"
+#include "ui/print/Printers.h"
+#include "ui/reports/DartsReport.h"
+
+#include <QPrinter>
+
+namespace qov {
+
+Result<void> PrintMatchResumeOn(QPagedPaintDevice& ADevice, int AMatchId, const QString& ATitle,
+                                DbConnection& AConnection)
+{
+    TDartsReport report(&ADevice);
+    report.SetPrintertitle(TQovUtil::RemoveFromText(ATitle, QStringLiteral(" vs , ,&,\\,/")));
+    report.SetTitle(ATitle);
+    report.SetFooter(GetVersionFooter());
+    return report.PrintTeamData(AMatchId, AConnection);
+}
+
+void PrintMatchResume(int AMatchId, const QString& ATitle, DbConnection& AConnection)
+{
+    QPrinter printer;
+    if (!ChoosePrinter(printer) || !AnyPrinter())
+        return;
+    if (const Result<void> printed = PrintMatchResumeOn(printer, AMatchId, ATitle, AConnection); !printed)
+        ShowRecordError(printed.error(), nullptr);
+}
+
+}  // namespace qov
