@@ -17,6 +17,8 @@ qov_add_test(test_engine qov_engine core SOURCES
     knockout/SeedingTest.cpp
     knockout/SeedRowsTest.cpp
     knockout/DrawTossTest.cpp
+    knockout/TournamentStatsTest.cpp
+    knockout/DrawListsTest.cpp
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp
     play/QovRestoreTest.cpp

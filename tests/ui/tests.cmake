@@ -6,6 +6,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawMatchStartTest.cpp
     knockout/DrawWindowTest.cpp
     knockout/DrawPaintTest.cpp
+    knockout/DrawPrintTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
     knockout/SeedWindowTest.cpp
