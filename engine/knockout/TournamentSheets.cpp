@@ -9,6 +9,7 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/knockout/DrawEntries.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/knockout/TourFormats.h"
@@ -98,16 +99,7 @@ Result<void> LoadDrawIntoSheet(DrawSheet& ASheet, DbConnection& AConnection)
     const int factor = TQovUtil::AveFactor();
     int count = 0;
     for (const TDrawRow& row : rows.value()) {
-        TSingleNameParts parts;
-        parts.FirstName = row.Firstname;
-        parts.LastName = row.Lastname;
-        if (!row.Firstname.isEmpty() || !row.Lastname.isEmpty())
-            parts.Name = row.Firstname + u' ' + row.Lastname;
-        parts.Suffix = row.Suf;
-        parts.Entry = row.Entry;
-        parts.TeamName = row.Team;
-        parts.TeamShort = row.ShortName;
-        ASheet.InsertSinglesPlayer(parts, row.PlayerId, row.Matchnum, row.MatchId, row.Legswon, row.Seed, row.Upper,
+        ASheet.InsertSinglesPlayer(SingleNameParts(row), row.PlayerId, row.Matchnum, row.MatchId, row.Legswon, row.Seed, row.Upper,
                                    false);
         if (TDrawLabel* box = ASheet.GetDrawlabel(row.Matchnum)) {
             const float average = TQovUtil::Average(row.Points, row.Darts, factor);

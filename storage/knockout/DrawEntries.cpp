@@ -1,4 +1,5 @@
 #include "storage/knockout/DrawEntries.h"
+#include "storage/knockout/DrawRows.h"
 
 #include "platform/DbQuery.h"
 #include "storage/db/RecordConnection.h"
@@ -328,6 +329,20 @@ TSingleNameParts SingleNameParts(const TQovPlayer& APlayer)
     parts.Entry = APlayer.Entry();
     parts.TeamName = APlayer.Team().TeamName();
     parts.TeamShort = APlayer.Team().TeamShort();
+    return parts;
+}
+
+TSingleNameParts SingleNameParts(const TDrawRow& ARow)
+{
+    TSingleNameParts parts;
+    parts.FirstName = ARow.Firstname;
+    parts.LastName = ARow.Lastname;
+    if (!ARow.Firstname.isEmpty() || !ARow.Lastname.isEmpty())
+        parts.Name = ARow.Firstname + u' ' + ARow.Lastname;
+    parts.Suffix = ARow.Suf;
+    parts.Entry = ARow.Entry;
+    parts.TeamName = ARow.Team;
+    parts.TeamShort = ARow.ShortName;
     return parts;
 }
 

@@ -9,6 +9,7 @@ namespace qov {
 
 class TQovPairs;
 class TQovPlayer;
+struct TDrawRow;
 class TQovTeamData;
 
 class DbConnection;
@@ -57,6 +58,9 @@ Result<void> LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamD
 
 // The name parts of a loaded player.
 TSingleNameParts SingleNameParts(const TQovPlayer& APlayer);
+// The name parts of a draw row read with the singles' columns; no name when
+// the row's player is not stored.
+TSingleNameParts SingleNameParts(const TDrawRow& ARow);
 
 // The name of a loaded player, pair or triple in a draw's style.
 QString GetSinglesDisplayName(const TQovPlayer& APlayer, TSinglesnameshow AStyle);

@@ -89,6 +89,11 @@ Result<void> DeleteByeRow(DbConnection& AConnection, int ATournamentId, int AMat
         {ATournamentId, ByeId, AMatchnum, AUpper});
 }
 
+Result<void> DeleteTournamentDraw(DbConnection& AConnection, int ATournamentId)
+{
+    return WriteDrawRows(AConnection, QStringLiteral("DELETE FROM Draw WHERE TournamentId=?"), {ATournamentId});
+}
+
 Result<void> SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum, int ASeed,
                          bool ASecondSide)
 {

@@ -39,6 +39,8 @@ Result<void> UpdateBoxMatchId(DbConnection& AConnection, int ATournamentId, int 
 Result<void> DeleteEntryRows(DbConnection& AConnection, int ATournamentId, int APlayerId, int AFromMatchnum);
 // Deletes the bye row of one place.
 Result<void> DeleteByeRow(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper);
+// Deletes every row of the tournament's draw.
+Result<void> DeleteTournamentDraw(DbConnection& AConnection, int ATournamentId);
 
 // The row of a placed entry: PlayerId and Seed of the place (the first side
 // is the upper place). Nothing for a tournament id of 0 or less.

@@ -14,6 +14,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/WdfTablesTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
+    print/DrawPagesTest.cpp
     reports/MatchSheetLayoutTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp

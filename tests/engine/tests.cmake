@@ -18,6 +18,8 @@ qov_add_test(test_engine qov_engine core SOURCES
     knockout/SeedingTest.cpp
     knockout/SeedRowsTest.cpp
     knockout/DrawTossTest.cpp
+    knockout/DrawListsTest.cpp
+    knockout/TournamentStatsTest.cpp
     roundrobin/GroupRankingsTest.cpp
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp

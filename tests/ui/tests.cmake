@@ -8,6 +8,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/WdfDrawPageTest.cpp
     knockout/WdfTablesPageTest.cpp
     knockout/DrawPaintTest.cpp
+    knockout/DrawPrintTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
     knockout/SeedWindowTest.cpp

@@ -185,9 +185,9 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     pg1->setObjectName(QStringLiteral("pg1"));
     pg1->addTab(BuildTournamentsPage(), QStringLiteral("Tournaments"));
     pg1->addTab(BuildDrawPage(), QStringLiteral("Draw"));
-    for (const QString& caption : {QStringLiteral("Tournament stats"), QStringLiteral("Round Robin"),
-                                   QStringLiteral("WDF Draw"), QStringLiteral("Pentathlon"),
-                                   QStringLiteral("WDF Tables")}) {
+    pg1->addTab(BuildStatsPage(), QStringLiteral("Tournament stats"));
+    for (const QString& caption : {QStringLiteral("Round Robin"), QStringLiteral("WDF Draw"),
+                                   QStringLiteral("Pentathlon"), QStringLiteral("WDF Tables")}) {
         if (caption == u"WDF Draw") {
             pg1->addTab(new TWdfDrawPage(FConnection, pg1), caption);
             continue;
@@ -197,19 +197,11 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
             pg1->addTab(FWdfTables, caption);
             continue;
         }
-        auto* page = new QWidget(pg1);
-        if (caption == u"Tournament stats") {
-            auto* statsLayout = new QVBoxLayout(page);
-            cmdTour = new QComboBox(page);
-            cmdTour->setObjectName(QStringLiteral("cmdTour"));
-            cmdTour->setEnabled(false);
-            statsLayout->addWidget(cmdTour);
-            statsLayout->addStretch();
-        }
-        pg1->addTab(page, caption);
+        pg1->addTab(new QWidget(pg1), caption);
     }
     layout->addWidget(pg1, 1);
     HookSheets();
+    ConnectPrintCommands();
     InitWindow();
 }
 
@@ -290,11 +282,10 @@ void TfrmDraw::BuildToolBar()
                     {"mnuResExcel", QStringLiteral("Open results in Excel")}});
     connect(Command(QStringLiteral("mnuPrintList")), &QAction::triggered, this, [this] { PrintResults(false); });
     connect(Command(QStringLiteral("mnuPrevList")), &QAction::triggered, this, [this] { PrintResults(true); });
-    // The alpha list's printouts and the results workbook come with the
-    // report templates.
-    for (const char* pending : {"mnuPrintA", "mnuAlpToPDF", "mnuAlphftp", "mnuResExcel"})
-        Command(QLatin1StringView(pending))->setEnabled(false);
-    AddCommand("cmdPrintPrview", QStringLiteral("PDF"), QStringLiteral("Preview or print to PDF"), false);
+    AddMenuCommand("cmdPrintPrview", QStringLiteral("PDF"), QStringLiteral("Preview or print to PDF"),
+                   {{"mnuPre", QStringLiteral("Preview draw")},
+                    {"mnuSavePdf", QStringLiteral("Save as PDF file")},
+                    {"mnuUpPDF", QStringLiteral("FTP - Save and upload draw in PDF format")}});
     connect(AddCommand("cmdSeed", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to draw"), false),
             &QAction::triggered, this, [this] {
                 if (OpenTournamentId() > 0)
@@ -532,7 +523,7 @@ QWidget* TfrmDraw::BuildDrawPage()
     pgDraw->addTab(tbDrawM, QStringLiteral("Draw"));
     pgDraw->addTab(tbFinals, QStringLiteral("The Finals"));
     layout->addWidget(pgDraw, 1);
-    auto* cmdListView = new QPushButton(QStringLiteral("List view"), page);
+    cmdListView = new QPushButton(QStringLiteral("List view"), page);
     cmdListView->setObjectName(QStringLiteral("cmdListView"));
     cmdListView->setToolTip(QStringLiteral("Open draw in list view"));
     cmdListView->setEnabled(false);
@@ -746,11 +737,11 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the assignment cards, list view, export and WDF windows stay
-    // off until those windows exist.
-    for (const char* name :
-         {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed", "cmdTime"})
+    // Those of the export and WDF windows stay off until those windows exist.
+    for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed",
+                             "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF"})
         SetCommandEnabled(name, AEnabled);
+    cmdListView->setEnabled(AEnabled);
 }
 
 int TfrmDraw::OpenTournamentId() const

@@ -19,6 +19,7 @@ class QListWidget;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -33,6 +34,8 @@ class TDrawLabel;
 class TDrawSheet;
 class TfrmTourplayers;
 class TWdfTablesPage;
+class TQovGrid;
+class TStatsGrid;
 class WinMessageEvent;
 
 // The pages of the tournament window, in their order.
@@ -126,6 +129,33 @@ public:
     void EditMainSheetBoard(int AIndex);
     void CopyBoardFromFinals(int AFinalsIndex);
 
+    // --- Printouts, files and the statistics page ---------------------------
+    // "Print drawsheet...": the sheet shown on the "Draw" page.
+    void PrintDrawSheet();
+    // "Preview draw": the sheet shown on the "Draw" page, elsewhere the main
+    // sheet of the open tournament.
+    void PreviewDraw();
+    // "Save as PDF file": gives the file written, empty when none was.
+    QString SaveSheetPdf();
+    // "FTP - Save and upload draw in PDF format".
+    void SaveAndUploadPdf();
+    // "Sav screen to JPG".
+    void SaveWindowJpeg();
+    // "Remove all players from current draw".
+    void ClearDraw();
+    // "List view selected draw" and the list-view button.
+    void ShowDrawListView(int ATournamentId);
+    // "Open results in Excel".
+    void ResultsToExcel();
+    // The statistics page: the choice of a tournament, its statistics shown,
+    // printed and sent to a workbook.
+    void TournamentChoiceChanged(int AIndex);
+    void ShowTournamentStats();
+    void ClearStatsPage();
+    void PrintStats();
+    void StatsToExcel();
+    const TQovGrid& StatsGrid() const { return *strGrid; }
+
 protected:
     bool event(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
@@ -140,6 +170,12 @@ private:
     QWidget* BuildFtpSettings();
     QWidget* BuildHtmlSettings();
     QWidget* BuildDrawPage();
+    QWidget* BuildStatsPage();
+    void ConnectPrintCommands();
+    void ShowStatsGrid(const TStatsGrid& AGrid);
+    // The sheet of the "Draw" page's visible sub-page: The Finals when it is
+    // shown, else the main sheet.
+    TDrawSheet& ShownSheet() const;
     void HookSheets();
     void InitWindow();
     void ReadSettings();
@@ -232,6 +268,15 @@ private:
     QAction* mnuDelT = nullptr;
     QComboBox* cmdTour = nullptr;
     TWdfTablesPage* FWdfTables = nullptr;
+    // "Tournament stats".
+    QPushButton* cmdShowStats = nullptr;
+    QPushButton* cmdTsPrt = nullptr;
+    QPushButton* cmdTsExcel = nullptr;
+    QLineEdit* txtSheader = nullptr;
+    QLabel* labTour = nullptr;
+    QProgressBar* pgBar = nullptr;
+    TQovGrid* strGrid = nullptr;
+    QPushButton* cmdListView = nullptr;
 
     // "Draw sheet settings".
     QComboBox* cmbSingles = nullptr;

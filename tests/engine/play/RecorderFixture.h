@@ -109,7 +109,7 @@ protected:
         members.LeftTeam = {101, 102, 103, 104, 0};
         members.RightTeam = {201, 202, 203, 204, 0};
         Recorder->SetMembers(members);
-        Recorder->StartMatch();
+        ASSERT_TRUE(Recorder->StartMatch());
         Recorder->OnTeamTieBreak = [this](ScoreSheet&) { ASSERT_TRUE(Recorder->SetDecidingLegPlayers(103, 202)); };
         for (int leg = 1; leg <= 16; ++leg) {
             const int home = 100 + Recorder->TeamOrder().Left;

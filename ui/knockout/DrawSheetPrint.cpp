@@ -1,0 +1,279 @@
+#include "ui/knockout/DrawSheetPrint.h"
+
+#include "domain/print/DrawPages.h"
+#include "domain/print/PrintTexts.h"
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovUtil.h"
+#include "domain/util/QovVersion.h"
+#include "engine/knockout/AlphaListSheet.h"
+#include "engine/knockout/DrawSheet.h"
+#include "engine/publishing/FtpPublishing.h"
+#include "engine/publishing/QovFTP.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDialog.h"
+#include "storage/db/WaitCursor.h"
+#include "storage/knockout/DrawRows.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PageRangeWindow.h"
+#include "ui/print/PreviewSetup.h"
+#include "ui/print/PreviewWindow.h"
+#include "ui/print/Printers.h"
+#include "ui/reports/DartsReport.h"
+#include "ui/reports/DrawSheetReport.h"
+#include "ui/reports/SheetTableReport.h"
+#include "ui/reports/QovCanvas.h"
+
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+
+namespace qov {
+
+namespace {
+
+// The job title of a draw's printouts: the title without blanks,
+// ampersands, slashes and backslashes.
+QString DrawJobTitle(const DrawSheet& ASheet)
+{
+    return TQovUtil::RemoveFromText(ASheet.Title(), QStringLiteral(" ,&,/,\\"));
+}
+
+void SetDrawTexts(TReportSurface& ASurface, const DrawSheet& ASheet, const TDrawPrintOptions& AOptions)
+{
+    ASurface.SetOwnFontsize(AOptions.OwnFont);
+    ASurface.SetFontSizeDraw(AOptions.FontSize);
+    ASurface.SetUppercase(AOptions.Upper);
+    ASurface.SetPrintertitle(DrawJobTitle(ASheet));
+    ASurface.SetTitle(ASheet.Title() + QStringLiteral(" - ") + ASheet.Description());
+    ASurface.SetFooter(GetVersionFooter());
+}
+
+TPreviewSetup DrawPreviewSetup()
+{
+    TPreviewSetup setup;
+    setup.Orientation = TPrinterOrientation::poLandscape;
+    return setup;
+}
+
+// Whether the operator chooses the pages: a 32-place draw of more than one
+// page, and every draw of 64 places or more.
+bool AsksForPageRange(const DrawSheet& ASheet, int APages)
+{
+    return (ASheet.DrawType() == TDrawType::dr32 && APages > 1) || ASheet.DrawType() >= TDrawType::dr64;
+}
+
+// The folder setting of the PDF save questions.
+const QString PdfFolderKey = QStringLiteral("SaveToPDF");
+
+// Asks for a PDF file to save, starting in the folder last used for PDF
+// files (the export folder at first) and proposing AName; the folder is kept
+// for the next time. Empty when cancelled.
+QString AskPdfFile(const QString& AName)
+{
+    TQovDialog dialog(TQovFiletypes::ftPDF);
+    dialog.SetInitdir(GetExportFolder(false));
+    dialog.SetInitdir(dialog.Getlastpath(PdfFolderKey));
+    dialog.SetFilename(AName);
+    if (!dialog.Save())
+        return {};
+    dialog.Writepath(dialog.Filepath(), PdfFolderKey);
+    return dialog.Filename();
+}
+
+// The name of the alpha list's files: title and description without the
+// job-title and the title-cleaning items.
+QString AlphaListFileTitle(const DrawSheet& ASheet)
+{
+    return CleanFileTitle(
+        TQovUtil::RemoveFromText(ASheet.Title() + u'-' + ASheet.Description(), QStringLiteral(" ,&,/,\\")));
+}
+
+Result<TSheetTable> ReadAlphaList(const DrawSheet& ASheet, DbConnection& AConnection)
+{
+    const WaitCursor wait;
+    return AlphaListSheet(AConnection, ASheet.TournamentId(), ASheet.Groups(), ASheet.Sessions());
+}
+
+void SetTableTexts(TReportSurface& ASurface, const QString& ATitle)
+{
+    ASurface.SetTitle(ATitle);
+    ASurface.SetPrintertitle(TQovUtil::RemoveFromText(ATitle, QStringLiteral(" ,&,/,\\")));
+    ASurface.SetFooter(GetVersionFooter());
+}
+
+void PrintTableOn(QPagedPaintDevice& ADevice, const TSheetTable& ATable, const QString& ATitle, bool ALandscape,
+                  DbConnection& AConnection)
+{
+    const QPageLayout::Orientation previous = ADevice.pageLayout().orientation();
+    ADevice.setPageOrientation(ALandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    {
+        const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(&ADevice, false, &AConnection);
+        SetTableTexts(*report, ATitle);
+        PrintSheetTable(*report, ATable);
+    }
+    ADevice.setPageOrientation(previous);
+}
+
+}  // namespace
+
+TDrawPrintOptions MainSheetPrintOptions(const DrawSheet& ASheet, bool AUpper, bool AOwnFont, int AFontSize)
+{
+    return {AUpper, AOwnFont, AFontSize, ASheet.Places() / 32 != ASheet.Groups(), std::max(1, ASheet.Groups())};
+}
+
+TDrawPrintOptions FinalsPrintOptions(bool AUpper, bool AOwnFont, int AFontSize)
+{
+    return {AUpper, AOwnFont, AFontSize, false, 1};
+}
+
+void PrintKnockoutDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection)
+{
+    if (!AnyPrinter())
+        return;
+    QPrinter printer;
+    if (!ChoosePrinter(printer))
+        return;
+    TQovDrawpages pages(ASheet.DrawType(), AOptions.Groups);
+    pages.FillData();
+    TPageRange range;
+    if (AsksForPageRange(ASheet, pages.Pages()))
+        range = ShowPageRangeDialog(pages.Pages());
+    PrintKnockoutDrawSheetOn(printer, ASheet, AOptions, range.From, range.To, AConnection);
+}
+
+void PrintKnockoutDrawSheetOn(QPagedPaintDevice& ADevice, const DrawSheet& ASheet, const TDrawPrintOptions& AOptions,
+                              int AFrom, int ATo, DbConnection& AConnection)
+{
+    const QPageLayout::Orientation previous = ADevice.pageLayout().orientation();
+    ADevice.setPageOrientation(QPageLayout::Landscape);
+    {
+        const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(&ADevice, true, &AConnection);
+        SetDrawTexts(*report, ASheet, AOptions);
+        TQovDrawpages pages(ASheet.DrawType(), AOptions.Groups);
+        pages.FillData();
+        PrintDrawsheetEx16(*report, ASheet, AOptions.Groups, pages.Factor(), AOptions.Split, AFrom, ATo);
+    }
+    ADevice.setPageOrientation(previous);
+}
+
+TfrmPreview* PreviewDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection,
+                              QMdiArea* AArea)
+{
+    const WaitCursor wait;
+    TfrmPreview* window = OpenPreviewWindow(AArea);
+    window->Preview().SetTitle(DrawJobTitle(ASheet));
+    window->DrawReport(DrawPreviewSetup(), &AConnection, [&](TQovCanvas& ACanvas) {
+        SetDrawTexts(ACanvas, ASheet, AOptions);
+        PrintPreviewDrawsheetEx16(ACanvas, ASheet, AOptions.Split, AOptions.Groups);
+    });
+    return window;
+}
+
+bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, const QString& AFilename,
+                       DbConnection& AConnection)
+{
+    TNicePreview preview;
+    preview.SetTitle(DrawJobTitle(ASheet));
+    {
+        const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &AConnection);
+        AttachPreview(*canvas, preview, DrawPreviewSetup());
+        SetDrawTexts(*canvas, ASheet, AOptions);
+        PrintPreviewDrawsheetEx16(*canvas, ASheet, AOptions.Split, AOptions.Groups);
+    }
+    preview.EndPage();
+    return preview.SaveAsPDF(AFilename);
+}
+
+QString SaveDrawToPDF(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection)
+{
+    const QString file = AskPdfFile(CleanFileTitle(ASheet.Title()) + QStringLiteral(".pdf"));
+    if (file.isEmpty())
+        return {};
+    const WaitCursor wait;
+    return WriteDrawSheetPdf(ASheet, AOptions, file, AConnection) ? file : QString();
+}
+
+void PrintTable(const TSheetTable& ATable, const QString& ATitle, bool ALandscape, DbConnection& AConnection)
+{
+    if (!AnyPrinter())
+        return;
+    QPrinter printer;
+    if (!ChoosePrinter(printer))
+        return;
+    PrintTableOn(printer, ATable, ATitle, ALandscape, AConnection);
+}
+
+bool WriteAlphaListPdf(const DrawSheet& ASheet, const QString& AFilename, DbConnection& AConnection)
+{
+    const Result<TSheetTable> table = ReadAlphaList(ASheet, AConnection);
+    if (!table) {
+        ShowError(table.error());
+        return false;
+    }
+    TNicePreview preview;
+    {
+        const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &AConnection);
+        AttachPreview(*canvas, preview, TPreviewSetup{});
+        SetTableTexts(*canvas, ASheet.Title() + QStringLiteral(" - ") + ASheet.Description());
+        PrintSheetTable(*canvas, table.value());
+    }
+    preview.EndPage();
+    return preview.SaveAsPDF(AFilename);
+}
+
+void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConnection)
+{
+    if (ASheet.TournamentId() <= 0)
+        return;
+    switch (AKind) {
+    case 0: {
+        const Result<TSheetTable> table = ReadAlphaList(ASheet, AConnection);
+        if (!table) {
+            ShowError(table.error());
+            return;
+        }
+        PrintTable(table.value(), ASheet.Title() + QStringLiteral(" - ") + ASheet.Description(), false, AConnection);
+        return;
+    }
+    case 1: {
+        const QString file = AskPdfFile(AlphaListFileTitle(ASheet) + QStringLiteral(".pdf"));
+        if (!file.isEmpty())
+            WriteAlphaListPdf(ASheet, file, AConnection);
+        return;
+    }
+    default: {
+        const QString file = GetExportFolder(true) + AlphaListFileTitle(ASheet) + QStringLiteral(".pdf");
+        if (!WriteAlphaListPdf(ASheet, file, AConnection) || !QFile::exists(file))
+            return;
+        TQovFTP ftp;
+        ftp.FillFTPsettings();
+        UploadFileFtp(file, false, [file, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
+            QFile::remove(file);
+            if (!AResult)
+                ShowError(AResult.error());
+            else
+                ShowInfo(QStringLiteral("File uploaded to ") + target);
+        });
+        return;
+    }
+    }
+}
+
+bool ClearDrawOfTournament(DrawSheet& ASheet, DbConnection& AConnection)
+{
+    if (ASheet.TournamentId() <= 0)
+        return false;
+    if (AskYesNo(QStringLiteral("Clear"), QStringLiteral("Cancel"),
+                 QStringLiteral("Delete all players from the draw in this tournament ?\r\n"
+                                "(The tournament will not be deleted)"))
+        != mrYes)
+        return false;
+    if (const Result<void> deleted = DeleteTournamentDraw(AConnection, ASheet.TournamentId()); !deleted) {
+        ShowError(deleted.error());
+        return false;
+    }
+    ASheet.Clear();
+    return true;
+}
+
+}  // namespace qov

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+class QMdiArea;
+class QPagedPaintDevice;
+
+namespace qov {
+
+class DbConnection;
+class DrawSheet;
+class TfrmPreview;
+struct TSheetTable;
+
+// How a draw sheet is printed: the check boxes "Print in upper case" and
+// "Override font size in printout" with its font size, whether the pages
+// follow the sheet's groups, and how many groups.
+struct TDrawPrintOptions {
+    bool Upper = false;
+    bool OwnFont = false;
+    int FontSize = 10;
+    bool Split = false;
+    int Groups = 1;
+};
+
+// The options of the main sheet (split when places div 32 is not the number
+// of groups) and of The Finals (never split, one group).
+TDrawPrintOptions MainSheetPrintOptions(const DrawSheet& ASheet, bool AUpper, bool AOwnFont, int AFontSize);
+TDrawPrintOptions FinalsPrintOptions(bool AUpper, bool AOwnFont, int AFontSize);
+
+// "Print drawsheet...": nothing without a printer; the print dialog, then,
+// for a draw of 32 places with more than one page and for every draw of 64
+// places or more, the range of pages; then the pages in landscape.
+void PrintKnockoutDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection);
+
+// The pages AFrom to ATo (0 and 0: all) on a device (a printer or a PDF
+// writer) in landscape, titled with the sheet's title and description; the
+// device's orientation is restored afterwards.
+void PrintKnockoutDrawSheetOn(QPagedPaintDevice& ADevice, const DrawSheet& ASheet, const TDrawPrintOptions& AOptions,
+                              int AFrom, int ATo, DbConnection& AConnection);
+
+// "Preview draw": a preview window (a child of AArea) with the sheet's pages.
+TfrmPreview* PreviewDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection,
+                              QMdiArea* AArea);
+
+// Draws the sheet on a hidden preview and writes it to AFilename as PDF;
+// false (and the reason shown) when it could not be written.
+bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, const QString& AFilename,
+                       DbConnection& AConnection);
+
+// "Save as PDF file": asks for the file (the PDF save question in the folder
+// last used for PDF files, proposing the sheet's title as the name) and
+// writes it. Gives the file written; empty when cancelled or not written.
+QString SaveDrawToPDF(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection);
+
+// The alphabetical list of the sheet's entrants (nothing for a sheet
+// without a tournament): 0 printed after the print dialog, in portrait;
+// 1 saved as PDF through the save question (the folder last used for PDF
+// files, the title and description as the name); 2 saved as PDF in the
+// export folder, uploaded to the FTP server and then deleted.
+void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConnection);
+
+// The alphabetical list written to AFilename as PDF; false (and the reason
+// shown) when it could not be read or written.
+bool WriteAlphaListPdf(const DrawSheet& ASheet, const QString& AFilename, DbConnection& AConnection);
+
+// A table printed after the print dialog, titled ATitle; nothing without a
+// printer or when the dialog is cancelled.
+void PrintTable(const TSheetTable& ATable, const QString& ATitle, bool ALandscape, DbConnection& AConnection);
+
+// "Delete all players from the draw in this tournament ?": on "Clear" the
+// tournament's draw rows are deleted and the sheet cleared; the tournament
+// stays. True when the draw was cleared; a failure is shown.
+bool ClearDrawOfTournament(DrawSheet& ASheet, DbConnection& AConnection);
+
+}  // namespace qov

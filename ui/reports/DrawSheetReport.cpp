@@ -1,0 +1,186 @@
+#include "ui/reports/DrawSheetReport.h"
+
+#include "domain/knockout/BoxNumbering.h"
+#include "domain/print/DrawPages.h"
+#include "engine/knockout/DrawSheet.h"
+#include "ui/reports/DartsReport.h"
+#include "ui/reports/QovCanvas.h"
+#include "ui/reports/ReportFrame.h"
+
+#include <algorithm>
+
+namespace qov {
+
+namespace {
+
+// Millimetres of the parts of a page.
+constexpr double DrawCaptionMm = 5;
+constexpr double DrawMaxLineMm = 5.5;
+constexpr double DrawBoardMm = 3;
+constexpr double DrawResultMm = 7;
+constexpr double DrawPenMm = 0.25;
+
+const QColor DrawFrameColour(0x40, 0x40, 0x40);
+const QColor DrawResultColour(0xE8, 0xE8, 0xE8);
+
+// The round's caption above a column: its best-of label when the sheet has
+// one, else its name.
+QString DrawColumnCaption(const DrawSheet& ASheet, int ARound)
+{
+    const int distance = RoundCount(ASheet.Places()) - ARound;
+    const QString label = ASheet.GetBestOfLable(distance).Caption;
+    return label.isEmpty() ? RoundName(distance) : label;
+}
+
+// The font size of the entry lines: the chosen one, or what fits a line.
+double DrawEntryFontSize(const TReportSurface& ASurface, double ALineMm)
+{
+    if (ASurface.OwnFontsize())
+        return ASurface.FontSizeDraw();
+    return std::clamp(ALineMm / 0.5, 5.0, 10.0);
+}
+
+QString DrawEntryText(const QString& AName, int ASeed, bool AHideSeeds)
+{
+    return ASeed > 0 && !AHideSeeds ? QStringLiteral("(%1) %2").arg(ASeed).arg(AName) : AName;
+}
+
+// A match box with its board and time in ABoardHeight above it.
+void PaintDrawBox(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet, const TDrawLabel& ABox,
+              const QRect& ARect, double AFontSize, int ABoardHeight)
+{
+    const int pen = std::max(1, AFrame.Mm(DrawPenMm));
+    const int half = ARect.height() / 2;
+    const int resultWidth = AFrame.Mm(DrawResultMm);
+    const QRect result(ARect.right() - resultWidth, ARect.top(), resultWidth, ARect.height());
+    if (QPainter* canvas = ASurface.Canvas())
+        canvas->fillRect(result, DrawResultColour);
+    ASurface.PaintRect(ARect, pen, DrawFrameColour);
+    ASurface.PaintStraightLineH(ARect.left(), ARect.top() + half, ARect.width(), pen, DrawFrameColour);
+    ASurface.PaintStraightLineV(result.left(), ARect.top(), ARect.height(), pen, DrawFrameColour);
+    const int inset = AFrame.Mm(1);
+    const bool played = ABox.Legs1() > 0 || ABox.Legs2() > 0;
+    const struct {
+        QString name;
+        int seed;
+        int legs;
+    } sides[] = {{ABox.Player1(), ABox.Seed1(), ABox.Legs1()}, {ABox.Player2(), ABox.Seed2(), ABox.Legs2()}};
+    for (int side = 0; side < 2; ++side) {
+        const int top = ARect.top() + side * half;
+        const QRect nameRect(ARect.left() + inset, top, result.left() - ARect.left() - 2 * inset, half);
+        ASurface.SetFontSizeStyle(AFontSize, false);
+        ASurface.PaintText(nameRect, DrawEntryText(sides[side].name, sides[side].seed, ASheet.Hideseeds()),
+                           TAlignment::taLeftJustify, false);
+        if (played) {
+            ASurface.SetFontSizeStyle(AFontSize, true);
+            ASurface.PaintText(QRect(result.left(), top, result.width(), half), QString::number(sides[side].legs),
+                               TAlignment::taCenter, true);
+        }
+    }
+    const bool board = ABoardHeight > 0 && ABox.Board() != u"0" && !ABox.Board().isEmpty();
+    if (board) {
+        const double boardMm = double(ABoardHeight) / std::max(1, AFrame.Mm(1));
+        ASurface.SetFontSizeStyle(std::clamp(boardMm * 2, 4.0, std::max(4.0, AFontSize - 2)), false, true);
+        const QString time = ABox.Time() == u"00:00" ? QString() : QStringLiteral(" - ") + ABox.Time();
+        ASurface.PaintText(QRect(ARect.left(), ARect.top() - ABoardHeight, ARect.width(), ABoardHeight),
+                           QStringLiteral("Board ") + ABox.Board() + time, TAlignment::taRightJustify, false);
+    }
+}
+
+// One page: its columns side by side, each match's box centred on the span
+// of the matches that feed it, and the lines to the next round's box.
+void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet, const TQovDrawpages& APages,
+               int APage, bool AGroupsLayout)
+{
+    const std::vector<TPrintedDrawColumn> columns = PrintedDrawColumns(APage, APages.Factor(), ASheet.DrawType());
+    if (columns.empty())
+        return;
+    const QRect area = AFrame.Area;
+    const int columnWidth = area.width() / std::max<int>(static_cast<int>(columns.size()), 3);
+    const int gap = columnWidth / 8;
+    const int captionHeight = AFrame.Mm(DrawCaptionMm);
+    const int top = area.top() + captionHeight;
+    const int height = area.bottom() - top;
+    const int firstSpan = height / std::max(1, columns.front().Matches);
+    // Each slot of the first column holds its box and, above it, the
+    // board and time.
+    const int boardHeight = ASheet.Hideboardtime() ? 0 : std::min(AFrame.Mm(DrawBoardMm), firstSpan / 4);
+    const int boxHeight =
+        std::min(firstSpan - boardHeight - AFrame.Mm(DrawPenMm * 4), 2 * AFrame.Mm(DrawMaxLineMm));
+    const double lineMm = double(boxHeight) / 2 / std::max(1, AFrame.Mm(1));
+    const double fontSize = DrawEntryFontSize(ASurface, lineMm);
+    const int pen = std::max(1, AFrame.Mm(DrawPenMm));
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        const TPrintedDrawColumn& column = columns[index];
+        const int left = area.left() + static_cast<int>(index) * columnWidth;
+        ASurface.SetFontSizeStyle(std::min(9.0, fontSize + 1), true);
+        QString caption = DrawColumnCaption(ASheet, column.Round);
+        const TDrawLabel* firstBox = ASheet.GetDrawlabel(column.FirstMatch - 1);
+        if (index == 0 && AGroupsLayout && firstBox && firstBox->Group() > 0)
+            caption = QStringLiteral("Group %1 - ").arg(firstBox->Group()) + caption;
+        ASurface.PaintText(QRect(left, area.top(), columnWidth - gap, captionHeight), caption, TAlignment::taLeftJustify,
+                           true);
+        const int span = height / std::max(1, column.Matches);
+        const bool joined = index + 1 < columns.size();
+        for (int match = 0; match < column.Matches; ++match) {
+            const TDrawLabel* box = ASheet.GetDrawlabel(column.FirstMatch - 1 + match);
+            if (!box)
+                continue;
+            // The box sits below the middle of its span by half the board
+            // line, which stands above it.
+            const int centre = top + span * match + span / 2 + boardHeight / 2;
+            const QRect rect(left, centre - boxHeight / 2, columnWidth - 2 * gap, boxHeight);
+            PaintDrawBox(ASurface, AFrame, ASheet, *box, rect, fontSize, boardHeight);
+            if (!joined)
+                continue;
+            // Out to the middle of the gap, along to the next box's height
+            // and into it.
+            const int nextCentre = top + 2 * span * (match / 2) + span + boardHeight / 2;
+            const int middle = rect.right() + gap;
+            ASurface.PaintStraightLineH(rect.right(), centre, gap, pen, DrawFrameColour);
+            ASurface.PaintStraightLineV(middle, std::min(centre, nextCentre), std::abs(nextCentre - centre), pen,
+                                        DrawFrameColour);
+            ASurface.PaintStraightLineH(middle, nextCentre, gap, pen, DrawFrameColour);
+        }
+    }
+}
+
+void PaintDrawPages(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet,
+                    const TQovDrawpages& APages, int AFrom, int ATo, bool AGroupsLayout)
+{
+    const int first = std::max(1, AFrom);
+    const int last = ATo <= 0 ? APages.Pages() : std::min(ATo, APages.Pages());
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            AFrame.PageBreak();
+        PaintDrawPage(ASurface, AFrame, ASheet, APages, page, AGroupsLayout);
+    }
+}
+
+}  // namespace
+
+void PrintDrawsheetEx16(TDartsReport& AReport, const DrawSheet& ASheet, int AGroups, int AFactor, bool AGroupsLayout,
+                        int AFrom, int ATo)
+{
+    if (ASheet.BoxCount() == 0)
+        return;
+    TQovDrawpages pages(ASheet.DrawType(), AGroups);
+    pages.FillData();
+    pages.SetFactor(AFactor);
+    if (!AReport.BeginDocument(28, 15))
+        return;
+    PaintDrawPages(AReport, PrinterFrame(AReport), ASheet, pages, AFrom, ATo, AGroupsLayout);
+    AReport.EndDocument();
+}
+
+void PrintPreviewDrawsheetEx16(TQovCanvas& ACanvas, const DrawSheet& ASheet, bool ASplit, int AGroups)
+{
+    if (!ACanvas.Preview() || ASheet.BoxCount() == 0 || !ACanvas.BeginDocument(28))
+        return;
+    TQovDrawpages pages(ASheet.DrawType(), ASplit ? AGroups : 1);
+    pages.FillData();
+    PaintDrawPages(ACanvas, PreviewFrame(ACanvas), ASheet, pages, 0, 0, ASplit);
+    ACanvas.EndDocument();
+}
+
+}  // namespace qov
