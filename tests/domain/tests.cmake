@@ -7,12 +7,14 @@ qov_add_test(test_domain qov_domain core SOURCES
     games/Scores24ReportTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/TourplayerRulesTest.cpp
+    knockout/EntryListRulesTest.cpp
     knockout/TournamentRulesTest.cpp
     knockout/WdfPointsTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
+    print/CardSettingsTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
     roundrobin/OrderOfPlayRowsTest.cpp

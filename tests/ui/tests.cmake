@@ -13,6 +13,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawSheetWidgetTest.cpp
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
+    players/EntryListWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/NicePreviewTest.cpp
     print/PreviewWindowTest.cpp

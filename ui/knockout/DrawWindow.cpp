@@ -20,6 +20,7 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/shell/ColourBox.h"
 #include "ui/widgets/ChildFrame.h"
@@ -259,7 +260,11 @@ void TfrmDraw::BuildToolBar()
     cmbGroup->setEnabled(false);
     tBar->addWidget(cmbGroup);
     connect(cmbGroup, &QComboBox::activated, this, [this](int AIndex) { ScrollToGroup(AIndex + 1); });
-    AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false);
+    connect(AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false),
+            &QAction::triggered, this, [this] {
+                if (OpenTournamentId() > 0)
+                    OpenAssignmentCards(drSheet->Sheet(), -1, false, FArea, FConnection);
+            });
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
     AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false);
     AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
@@ -737,6 +742,7 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
     // WDF windows stay off until those windows exist.
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed"})
         SetCommandEnabled(name, AEnabled);
+    SetCommandEnabled("cmdList", AEnabled);
 }
 
 int TfrmDraw::OpenTournamentId() const
