@@ -34,7 +34,8 @@ std::vector<TCatalogueEntry> BuildCatalogue()
              &WhatToPrint, &Autowidth, &MaxLegs, &MaxDartsBDOstyle, &LeftRight, &Average3, &ShowAverages,
              &Showlegave, &ShowMaximizedScoreSheet, &ShowMaximized, &TiledTop, &WallpaperTop, &ShowTL,
              &StatsPanels, &cfMatchtype, &cfPlayers, &cfPlayertype, &cfLegs, &cfSets, &cfGameType, &cfStartFrom,
-             &cfPlayAll, &cfPlayAllSixNat, &cfShowtotallegs, &BoardsOnly, &Filename, &Recovery, &Langpath, &ExpScores})
+             &cfPlayAll, &cfPlayAllSixNat, &cfShowtotallegs, &BoardsOnly, &Filename, &Recovery, &Langpath, &ExpScores,
+             &Showteamnameac, &PrintTwo, &CardHeaderFont, &CardHeaderFontSize, &FooterGfx})
         entries.push_back(entry);
     return entries;
 }

@@ -288,6 +288,15 @@ inline constexpr TBoolSetting Recovery{{u"Recover", u"Recovery"}, false};
 inline constexpr TTextSetting Langpath{{u"", u"Langpath"}, u""};
 inline constexpr TTextSetting ExpScores{{u"", u"ExpScores"}, u""};
 
+// The assignment cards of the entry lists: team names on the cards, the
+// print option (0 one card a match, 1 one a player, 2 four a player), the
+// card title font and its size, and the file of the footer picture.
+inline constexpr TBoolSetting Showteamnameac{{SettingsFolder, u"Showteamnameac"}, true};
+inline constexpr TIntSetting PrintTwo{{SettingsFolder, u"PrintTwo"}, 0};
+inline constexpr TTextSetting CardHeaderFont{{SettingsFolder, u"CardHeaderFont"}, u"Tahoma"};
+inline constexpr TTextSetting CardHeaderFontSize{{SettingsFolder, u"CardHeaderFontSize"}, u"26"};
+inline constexpr TTextSetting FooterGfx{{SettingsFolder, u"FooterGfx"}, u""};
+
 }  // namespace Setting
 
 using TCatalogueEntry = std::variant<const TBoolSetting*, const TIntSetting*, const TTextSetting*>;

@@ -8,6 +8,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/BoardTimePlanTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/TourplayerRulesTest.cpp
+    knockout/EntryListRulesTest.cpp
     knockout/TournamentRulesTest.cpp
     knockout/WdfCupDrawTest.cpp
     knockout/WdfPointsTest.cpp
@@ -18,6 +19,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     reports/MatchSheetLayoutTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
+    print/CardSettingsTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
     roundrobin/OrderOfPlayRowsTest.cpp

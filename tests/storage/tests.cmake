@@ -17,6 +17,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/AlphaListTest.cpp
     knockout/EntryNamesTest.cpp
     knockout/TourEntryListsTest.cpp
+    knockout/EntryListRowsTest.cpp
     knockout/FinalStandingsTest.cpp
     knockout/PentathlonTest.cpp
     knockout/TournamentDataTest.cpp

@@ -17,6 +17,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/TourplayersRoundRobinTest.cpp
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
+    players/EntryListWindowTest.cpp
     players/SpeedRegWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/NicePreviewTest.cpp

@@ -22,6 +22,7 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TimeWindow.h"
 #include "ui/shell/ColourBox.h"
@@ -264,7 +265,11 @@ void TfrmDraw::BuildToolBar()
     cmbGroup->setEnabled(false);
     tBar->addWidget(cmbGroup);
     connect(cmbGroup, &QComboBox::activated, this, [this](int AIndex) { ScrollToGroup(AIndex + 1); });
-    AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false);
+    connect(AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false),
+            &QAction::triggered, this, [this] {
+                if (OpenTournamentId() > 0)
+                    OpenAssignmentCards(drSheet->Sheet(), -1, false, FArea, FConnection);
+            });
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
     AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false);
     AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
@@ -742,6 +747,7 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
                              "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF"})
         SetCommandEnabled(name, AEnabled);
     cmdListView->setEnabled(AEnabled);
+    SetCommandEnabled("cmdList", AEnabled);
 }
 
 int TfrmDraw::OpenTournamentId() const

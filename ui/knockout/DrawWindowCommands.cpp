@@ -22,6 +22,7 @@
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/NewTournamentDialog.h"
 #include "ui/knockout/TournamentSettingsEdit.h"
 #include "ui/knockout/TournamentText.h"
@@ -480,10 +481,7 @@ void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
                         {mainBox.BestOfSets(), mainBox.BestOfLegs()}));
         break;
     case TDrawOperation::doAssignmentCard:
-        if (main.Matchtype() == tmTriples)
-            ShowInfo(QStringLiteral("Sorry, no support for triples assignment cards yet !"));
-        else if (main.Matchtype() == tmTeams)
-            ShowInfo(QStringLiteral("Sorry, not supported for generic teams!"));
+        OpenAssignmentCards(main, mainIndex, true, FArea, FConnection);
         break;
     case TDrawOperation::doClearMatchId:
     case TDrawOperation::doCancel:

@@ -177,6 +177,11 @@ const Expected ExpectedSettings[] = {
     {"Recover", "Recovery", B, "0"},
     {"", "Langpath", T, ""},
     {"", "ExpScores", T, ""},
+    {"Settings", "Showteamnameac", B, "1"},
+    {"Settings", "PrintTwo", I, "0"},
+    {"Settings", "CardHeaderFont", T, "Tahoma"},
+    {"Settings", "CardHeaderFontSize", T, "26"},
+    {"Settings", "FooterGfx", T, ""},
 };
 
 QString Id(const TSettingKey& AKey)

@@ -1,0 +1,60 @@
+#include "domain/knockout/EntryListRules.h"
+
+#include "domain/knockout/BoxNumbering.h"
+#include "domain/knockout/DrawHelper.h"
+
+#include <algorithm>
+
+namespace qov {
+
+int RoundOfDrawMatch(int AMatchIndex, int ADrawtype)
+{
+    return RoundOfBox(TDDrawhelper::DrawtypeToValue(ADrawtype, TDHelpertype::hpPlayers), AMatchIndex);
+}
+
+int EntryListGroups(int AGroups)
+{
+    return std::max(1, AGroups);
+}
+
+std::vector<int> RoundMenuRounds(const QStringList& ARoundCells)
+{
+    std::vector<int> rounds;
+    QString previous;
+    for (const QString& cell : ARoundCells) {
+        bool number = false;
+        const int round = cell.toInt(&number);
+        if (cell != previous && number)
+            rounds.push_back(round);
+        previous = cell;
+    }
+    return rounds;
+}
+
+std::vector<int> RowsOfRound(const QStringList& ARoundCells, int ARound)
+{
+    std::vector<int> rows;
+    for (int i = 0; i < ARoundCells.size(); ++i)
+        if (!ARoundCells[i].isEmpty() && ARoundCells[i] == QString::number(ARound))
+            rows.push_back(i + 1);
+    return rows;
+}
+
+int CardRangeLimit(int APrintoption, int ADataRows)
+{
+    if (APrintoption == 1)
+        return std::max(1, ADataRows);
+    return std::max(1, (ADataRows + 1) / 2);
+}
+
+std::vector<int> CardRangeRows(int APrintoption, int AFrom, int ATo, int ADataRows)
+{
+    const int first = APrintoption == 1 ? AFrom : 2 * AFrom - 1;
+    const int last = APrintoption == 1 ? ATo : 2 * ATo;
+    std::vector<int> rows;
+    for (int row = std::max(1, first); row <= std::min(last, ADataRows); ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+}  // namespace qov

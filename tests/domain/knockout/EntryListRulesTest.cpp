@@ -1,0 +1,76 @@
+#include "domain/knockout/EntryListRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+TEST(EntryListRules, RoundOfDrawMatchCountsTheBoxesRoundByRound)
+{
+    struct Case {
+        int box;
+        int drawtype;
+        int round;
+    } const cases[] = {
+        {0, 0, 1}, {3, 0, 1}, {4, 0, 2}, {5, 0, 2}, {6, 0, 3}, {7, 0, 4},  // 8 places; 7 is beyond the final
+        {15, 2, 1}, {16, 2, 2}, {24, 2, 3}, {30, 2, 5}, {31, 2, 6},        // 32 places
+        {1023, 8, 1}, {1024, 8, 2}, {2046, 8, 11},                         // 2048 places
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundOfDrawMatch(c.box, c.drawtype), c.round) << c.box << " of type " << c.drawtype;
+}
+
+TEST(EntryListRules, AStoredGroupCountOfZeroCountsAsOneGroup)
+{
+    EXPECT_EQ(EntryListGroups(0), 1);
+    EXPECT_EQ(EntryListGroups(-3), 1);
+    EXPECT_EQ(EntryListGroups(4), 4);
+}
+
+TEST(EntryListRules, RoundMenusOfferEachRoundWhereTheRoundColumnChanges)
+{
+    EXPECT_EQ(RoundMenuRounds({u"1"_s, u"1"_s, u"2"_s, u"2"_s, u"3"_s}), (std::vector<int>{1, 2, 3}));
+    // The grid is expected sorted by round: a round coming back gives a second item.
+    EXPECT_EQ(RoundMenuRounds({u"1"_s, u"2"_s, u"1"_s}), (std::vector<int>{1, 2, 1}));
+    EXPECT_TRUE(RoundMenuRounds({}).empty());
+    EXPECT_EQ(RoundMenuRounds({QString(), u"2"_s}), (std::vector<int>{2}));
+}
+
+TEST(EntryListRules, TheCardsOfARoundAreExactlyItsRowsInGridOrder)
+{
+    const QStringList rounds{u"1"_s, u"2"_s, u"1"_s, QString(), u"2"_s, u"12"_s};
+    EXPECT_EQ(RowsOfRound(rounds, 2), (std::vector<int>{2, 5}));
+    EXPECT_EQ(RowsOfRound(rounds, 1), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(RowsOfRound(rounds, 3).empty());
+}
+
+TEST(EntryListRules, TheCardRangeFromMToNPrintsExactlyThoseMatches)
+{
+    struct Case {
+        int option;
+        int rows;
+        int from;
+        int to;
+        int limit;
+        std::vector<int> printed;
+    } const cases[] = {
+        // One card a match: two matches a page, the range counts pages at both ends.
+        {0, 7, 1, 4, 4, {1, 2, 3, 4, 5, 6, 7}},
+        {0, 7, 2, 3, 4, {3, 4, 5, 6}},
+        {0, 7, 4, 4, 4, {7}},
+        {0, 8, 1, 1, 4, {1, 2}},
+        // Four cards a player: as one card a match.
+        {2, 6, 2, 2, 3, {3, 4}},
+        // One card a player: one match a page.
+        {1, 7, 1, 7, 7, {1, 2, 3, 4, 5, 6, 7}},
+        {1, 7, 3, 5, 7, {3, 4, 5}},
+        // Lists of one row and none.
+        {0, 1, 1, 1, 1, {1}},
+        {1, 0, 1, 1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CardRangeLimit(c.option, c.rows), c.limit) << "option " << c.option << ", " << c.rows << " rows";
+        EXPECT_EQ(CardRangeRows(c.option, c.from, c.to, c.rows), c.printed)
+            << "option " << c.option << ", " << c.from << " to " << c.to;
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "domain/print/CardSettings.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qov {
+
+class TNicePreview;
+class TPrintCanvas;
+
+// Who throws first on an assignment card.
+enum class TQovStart { dsTop, dsBottom, dsNone };
+
+// One assignment card drawn on a printer canvas in tenths of a millimetre
+// (y up) at one of four places of a page: header band, board, time, group
+// and session on the left, both entries with their entry numbers, throw and
+// result squares on the right, the marker band and the footer band with the
+// match format, the program line under the card and an optional logo. The
+// card knows nothing of the database.
+class TQovAssignmentcard {
+public:
+    TQovAssignmentcard();
+
+    // The canvas drawn on (not owned); switches it to tenths of a
+    // millimetre.
+    void SetCanvas(TPrintCanvas* ACanvas);
+    // The scale of the paper against A4, from Pageheight and Pagewidth.
+    void Updatefactor();
+    // The place on the page; sets Top (after the paper and Updatefactor).
+    void SetCardposition(TQovCardPos APosition);
+    TQovCardPos Cardposition() const { return FCardposition; }
+    // Empties the entries, names, board, time, group and session and who
+    // starts; with AAll also the per-job texts.
+    void Clear(bool AAll);
+    // Draws the card; nothing without a canvas.
+    void Print();
+
+    QString Header;
+    QString Footer;
+    QString Appname;
+    QString Title;
+    QString Time;
+    QString Board;
+    int Group = 0;
+    QStringList PlayersT;
+    QStringList PlayersB;
+    int EntryT = 0;
+    int EntryB = 0;
+    int Pageheight = 2900;
+    int Pagewidth = 2100;
+    float Printfactor = 1.0f;
+    QPoint Printoffset;
+    QImage Bitmap;
+    int Top = 160;
+    int Left = 115;
+    int Right = 115;
+    QString Gameformat;
+    bool Showsession = false;
+    int Session = 0;
+    TQovStart Start = TQovStart::dsNone;
+    QString Markername;
+    bool Bottomlogo = false;
+
+private:
+    int Scaled(int ADistance) const;
+    int FontSizeFor(int ANominal) const;
+    // A rectangle from its distances below the card's top and its x edges.
+    QRect Box(int ALeft, int ADown, int ARight, int ADownBottom) const;
+    void Frame(int ALeft, int ADown, int ARight, int ADownBottom, int APen);
+    void Wrapped(const QString& AText, const QRect& ABox, int ASize, bool ABold, bool ARed, int AAlign);
+    void WrappedBottom(const QString& AText, const QRect& ABox, int ASize);
+    void SingleLine(const QString& AText, const QRect& ABox, int ASize, bool ABold, bool ARed, int AAlign);
+
+    TPrintCanvas* FCanvas = nullptr;
+    TQovCardPos FCardposition = TQovCardPos::csTop;
+};
+
+// The per-job texts of a print job of assignment cards.
+struct TCardJob {
+    QString Header;
+    QString Footer;
+    QString Title;
+    QImage Picture;
+};
+
+// Draws the cards of the list on the preview's pages (cleared first, A4
+// portrait) as the print option places them; the preview then prints them
+// or saves them as PDF. Gives the number of pages.
+int DrawAssignmentCards(TNicePreview& APreview, const std::vector<TQovCardData>& ACards,
+                        TQovCardPrintOptions AOption, const TCardJob& AJob);
+
+}  // namespace qov
