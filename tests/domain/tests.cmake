@@ -15,6 +15,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     print/PageGeometryTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
+    roundrobin/GroupTransferTest.cpp
     roundrobin/OrderOfPlayRowsTest.cpp
     roundrobin/OrderOfPlayTest.cpp
     roundrobin/ScheduleTest.cpp

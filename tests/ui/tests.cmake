@@ -24,6 +24,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
+    roundrobin/RoundRobinPageTest.cpp
     scoring/BoardsTest.cpp
     scoring/ClassicFormatRestoreTest.cpp
     scoring/ClassicScoreTeamsTest.cpp

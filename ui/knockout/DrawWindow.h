@@ -32,6 +32,7 @@ class TColourBox;
 class TDrawLabel;
 class TDrawSheet;
 class TfrmTourplayers;
+class TRoundRobinPage;
 class WinMessageEvent;
 
 // The pages of the tournament window, in their order.
@@ -104,6 +105,9 @@ public:
     // "Print results from draw" and its preview: refused for generic teams
     // and for a draw whose final is not yet set.
     void PrintResults(bool APreview);
+
+    // The "Round Robin" page.
+    TRoundRobinPage& RoundRobinPage() const { return *tbRR; }
 
     // --- Draw pages --------------------------------------------------------
     void StartRandomDraw();
@@ -190,6 +194,8 @@ private:
     void WMReload(WinMessageEvent& AMessage);
     void WMListViewResult(WinMessageEvent& AMessage);
     void WMShowsRoundRobin(WinMessageEvent& AMessage);
+    void WMAddRoundRobinEntry(WinMessageEvent& AMessage);
+    void WMRoundRobinCleared(WinMessageEvent& AMessage);
 
     using TReloadHandler = void (TfrmDraw::*)(qint64);
     struct TReloadRoute {
@@ -230,6 +236,7 @@ private:
     QAction* mnuListView = nullptr;
     QAction* mnuDelT = nullptr;
     QComboBox* cmdTour = nullptr;
+    TRoundRobinPage* tbRR = nullptr;
 
     // "Draw sheet settings".
     QComboBox* cmbSingles = nullptr;
