@@ -3,6 +3,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
 
 namespace qov {
 
@@ -29,6 +30,18 @@ Result<void> ExecuteOrFail(DbConnection& AConnection, const QString& ASql, const
 {
     if (!AConnection.Execute(ASql, AParams))
         return Failure{AConnection.LastError()};
+    return {};
+}
+
+Result<void> InTransaction(DbConnection& AConnection, const std::function<Result<void>()>& AWork)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    if (const Result<void> done = AWork(); !done)
+        return done;
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
     return {};
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 namespace qov {
@@ -29,6 +31,10 @@ Failure WriteFailed(const QString& AEngineText);
 
 // One statement (values bound); a failure carries the engine's text.
 Result<void> ExecuteOrFail(DbConnection& AConnection, const QString& ASql, const DbParams& AParams = {});
+
+// Runs AWork inside one transaction (a savepoint inside another); nothing
+// is written unless AWork succeeds.
+Result<void> InTransaction(DbConnection& AConnection, const std::function<Result<void>()>& AWork);
 
 // The first column of the first row of a query; an invalid value when it
 // gives no row, a failure when it cannot be run.

@@ -80,19 +80,6 @@ Result<void> WriteFixture(DbConnection& AConnection, int ARRId, int AGroup, int 
                            values.Points, ARound});
 }
 
-// Runs AWork inside one transaction.
-Result<void> InTransaction(DbConnection& AConnection, const std::function<Result<void>()>& AWork)
-{
-    DbTransaction transaction(AConnection);
-    if (!transaction.Active())
-        return Failure{AConnection.LastError()};
-    if (const Result<void> done = AWork(); !done)
-        return done;
-    if (!transaction.Commit())
-        return Failure{AConnection.LastError()};
-    return {};
-}
-
 }  // namespace
 
 Result<void> SaveRoundRobinPoints(DbConnection& AConnection, int ARRId, int APlayer, int ALine, int AGroup,

@@ -22,6 +22,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     print/CardSettingsTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
+    roundrobin/GroupTransferTest.cpp
     roundrobin/OrderOfPlayRowsTest.cpp
     roundrobin/OrderOfPlayTest.cpp
     roundrobin/ScheduleTest.cpp

@@ -45,4 +45,5 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/SingleplayersTest.cpp
     records/TeamOrdersTest.cpp
     roundrobin/FixtureRowsTest.cpp
+    roundrobin/RoundRobinPageRowsTest.cpp
     roundrobin/RoundRobinRecordTest.cpp)

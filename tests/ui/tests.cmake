@@ -31,6 +31,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
+    roundrobin/RoundRobinPageTest.cpp
     roundrobin/SortAllWindowTest.cpp
     scoring/BoardsTest.cpp
     scoring/ClassicFormatRestoreTest.cpp

@@ -25,6 +25,7 @@
 #include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TimeWindow.h"
+#include "ui/roundrobin/RoundRobinPage.h"
 #include "ui/shell/ColourBox.h"
 #include "ui/widgets/ChildFrame.h"
 
@@ -157,6 +158,8 @@ const TfrmDraw::TMessageRoute TfrmDraw::MessageRoutes[] = {
     {msg::drawwindow::Reload, &TfrmDraw::WMReload},
     {msg::drawwindow::ListViewResult, &TfrmDraw::WMListViewResult},
     {msg::drawwindow::ShowsRoundRobin, &TfrmDraw::WMShowsRoundRobin},
+    {msg::drawwindow::AddRoundRobinEntry, &TfrmDraw::WMAddRoundRobinEntry},
+    {msg::drawwindow::RoundRobinCleared, &TfrmDraw::WMRoundRobinCleared},
 };
 
 const TfrmDraw::TReloadRoute TfrmDraw::ReloadRoutes[] = {
@@ -189,6 +192,11 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     pg1->addTab(BuildStatsPage(), QStringLiteral("Tournament stats"));
     for (const QString& caption : {QStringLiteral("Round Robin"), QStringLiteral("WDF Draw"),
                                    QStringLiteral("Pentathlon"), QStringLiteral("WDF Tables")}) {
+        if (caption == u"Round Robin") {
+            tbRR = new TRoundRobinPage(FConnection, FArea, pg1);
+            pg1->addTab(tbRR, caption);
+            continue;
+        }
         if (caption == u"WDF Draw") {
             pg1->addTab(new TWdfDrawPage(FConnection, pg1), caption);
             continue;
@@ -839,14 +847,32 @@ void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
         ShowError(saved.error());
 }
 
-void TfrmDraw::WMRoundRobinResult(WinMessageEvent&)
+void TfrmDraw::WMRoundRobinResult(WinMessageEvent& AMessage)
 {
-    // Round-robin results go to the round-robin page, which shows none yet.
+    tbRR->MatchStored(static_cast<int>(AMessage.WParam));
 }
 
 void TfrmDraw::WMShowsRoundRobin(WinMessageEvent& AMessage)
 {
+    if (tbRR->ShowsRoundRobin(static_cast<int>(AMessage.LParam))) {
+        AMessage.Result = 1;
+        return;
+    }
     AMessage.Result = 0;
+    ShowError(QStringLiteral("The original Round Robin is no longer active, the \"OOP\" window will now be closed !"));
+    if (auto* sender = MessagePointer<QObject>(AMessage.WParam))
+        SendMessage(sender, msg::orderofplay::Close, 0, 0);
+}
+
+void TfrmDraw::WMAddRoundRobinEntry(WinMessageEvent& AMessage)
+{
+    tbRR->InsertEntry(static_cast<int>(AMessage.LParam), MessagePointer<QObject>(AMessage.WParam));
+}
+
+void TfrmDraw::WMRoundRobinCleared(WinMessageEvent& AMessage)
+{
+    if (AMessage.LParam == tbRR->LoadedId())
+        tbRR->ShowSelectedRoundRobin();
 }
 
 void TfrmDraw::WMReload(WinMessageEvent& AMessage)
@@ -956,6 +982,8 @@ TfrmDraw* OpenDrawWindow(int AId, int APage, QMdiArea* AArea, DbConnection& ACon
         break;
     case 3:
         window->ShowPage(TDrawPage::RoundRobin);
+        if (AId > 0)
+            window->RoundRobinPage().SelectRoundRobin(AId);
         break;
     case 4:
         window->ShowPage(TDrawPage::Pentathlon);

@@ -36,6 +36,7 @@ class TfrmTourplayers;
 class TWdfTablesPage;
 class TQovGrid;
 class TStatsGrid;
+class TRoundRobinPage;
 class WinMessageEvent;
 
 // The pages of the tournament window, in their order.
@@ -108,6 +109,9 @@ public:
     // "Print results from draw" and its preview: refused for generic teams
     // and for a draw whose final is not yet set.
     void PrintResults(bool APreview);
+
+    // The "Round Robin" page.
+    TRoundRobinPage& RoundRobinPage() const { return *tbRR; }
 
     // --- Draw pages --------------------------------------------------------
     void StartRandomDraw();
@@ -227,6 +231,8 @@ private:
     void WMReload(WinMessageEvent& AMessage);
     void WMListViewResult(WinMessageEvent& AMessage);
     void WMShowsRoundRobin(WinMessageEvent& AMessage);
+    void WMAddRoundRobinEntry(WinMessageEvent& AMessage);
+    void WMRoundRobinCleared(WinMessageEvent& AMessage);
 
     using TReloadHandler = void (TfrmDraw::*)(qint64);
     struct TReloadRoute {
@@ -277,6 +283,7 @@ private:
     QProgressBar* pgBar = nullptr;
     TQovGrid* strGrid = nullptr;
     QPushButton* cmdListView = nullptr;
+    TRoundRobinPage* tbRR = nullptr;
 
     // "Draw sheet settings".
     QComboBox* cmbSingles = nullptr;

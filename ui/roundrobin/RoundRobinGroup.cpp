@@ -79,10 +79,12 @@ void TRoundRobin::SetAutosize(bool AValue)
     FAutosize = AValue;
     if (!AValue)
         return;
-    int width = verticalHeader()->width() + 2 * frameWidth();
+    // The headers' own sizes: a table not yet shown has not laid them out.
+    const int rowHeader = verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0;
+    int width = rowHeader + 2 * frameWidth();
     for (int col = 0; col < ColCount(); ++col)
         width += ColWidths(col);
-    int height = horizontalHeader()->height() + 2 * frameWidth();
+    int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
     for (int row = 0; row < rowCount(); ++row)
         height += rowHeight(row);
     resize(width, height);

@@ -1,0 +1,409 @@
+#include "engine/knockout/DrawDragData.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/knockout/QovDraw.h"
+#include "storage/knockout/QovTournaments.h"
+#include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "ui/knockout/AutoDrawWindow.h"
+#include "ui/knockout/DrawWindow.h"
+#include "ui/roundrobin/OrderOfPlayGrid.h"
+#include "ui/roundrobin/RoundRobinDialog.h"
+#include "ui/roundrobin/RoundRobinGroup.h"
+#include "ui/roundrobin/RoundRobinPage.h"
+#include "ui/roundrobin/StandingsGrid.h"
+#include "ui/roundrobin/TransferWindow.h"
+#include "ui/widgets/QovGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMimeData>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <memory>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Counts the "round robin is full" messages a players window receives.
+class FullListener : public QObject {
+public:
+    int Full = 0;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() == WinMessageEvent::eventType() &&
+            static_cast<WinMessageEvent*>(AEvent)->Msg == msg::drawwindow::RoundRobinCleared)
+            ++Full;
+        return QObject::event(AEvent);
+    }
+};
+
+// The tournament window's "Round Robin" page on a register of 24 players.
+class RoundRobinPageTest : public ScoreWindowTest {
+protected:
+    void SetUp() override
+    {
+        ScoreWindowTest::SetUp();
+        Players = {Ann, Bob};
+        for (int i = 3; i <= 24; ++i)
+            Players.push_back(AddPlayer(u"Player"_s, u"No%1"_s.arg(i)));
+        MainWindow = std::make_unique<QWidget>();
+        Window = new TfrmDraw(Db(), nullptr, MainWindow.get());
+    }
+
+    void TearDown() override
+    {
+        MainWindow.reset();
+        ScoreWindowTest::TearDown();
+    }
+
+    TRoundRobinPage& Page() { return Window->RoundRobinPage(); }
+
+    // "New" answered with a singles round robin.
+    int Create(const QString& ATitle, int AGroups, int APlaces, bool AStandings = false, int ABestOf = 3)
+    {
+        Script().Dialog([=](QDialog& ADialog) {
+            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
+            dialog.txtTitle->setText(ATitle);
+            dialog.spGroups->setValue(AGroups);
+            dialog.spMaxPlayers->setValue(APlaces);
+            dialog.spBestOf->setValue(ABestOf);
+            dialog.spWinP->setValue(2);
+            dialog.chkMulti->setChecked(AStandings);
+            return int(QDialog::Accepted);
+        });
+        Page().Command(u"cmdNewRR"_s)->trigger();
+        return Page().LoadedId();
+    }
+
+    qint64 SendEntry(int AEntry, QObject* ASender = nullptr)
+    {
+        return SendMessage(Window, msg::drawwindow::AddRoundRobinEntry, PointerParam(ASender), AEntry);
+    }
+
+    int Count(const QString& ASql, const DbParams& AParams = {})
+    {
+        return Db().ScalarValue(ASql, AParams).toInt();
+    }
+
+    // The entries of every cross table, group by group and place by place.
+    std::vector<std::vector<int>> CrossEntries()
+    {
+        std::vector<std::vector<int>> groups;
+        for (const TRoundRobin* table : Page().CrossTables()) {
+            std::vector<int>& ids = groups.emplace_back();
+            for (int place = 1; place <= table->Players(); ++place)
+                ids.push_back(table->GetPlayerId(place));
+        }
+        return groups;
+    }
+
+    // Presses the legs cell of place ARow against place ACol and types the
+    // result.
+    void EnterResult(TRoundRobin& ATable, int ARow, int ACol, int ALegs1, int ALegs2)
+    {
+        Script().Dialog([=](QDialog& ADialog) {
+            ADialog.findChild<QLineEdit*>(u"L1"_s)->setText(QString::number(ALegs1));
+            ADialog.findChild<QLineEdit*>(u"L2"_s)->setText(QString::number(ALegs2));
+            return int(QDialog::Accepted);
+        });
+        ATable.OnLegColumnClicked(TLegClick{ACol, ARow, 0, 0, ATable.GetPlayerId(ARow), ATable.GetPlayerId(ACol), ARow,
+                                            ACol, 0, 0});
+    }
+
+    std::vector<int> Players;
+    std::unique_ptr<QWidget> MainWindow;
+    TfrmDraw* Window = nullptr;
+};
+
+TEST_F(RoundRobinPageTest, ANewCrossTableRoundRobinTakesEntriesByMessageAndReloads)
+{
+    const int id = Create(u"Club night"_s, 4, 4);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Page().RoundRobinList()->currentText(), u"Club night"_s);
+    ASSERT_EQ(Page().CrossTables().size(), 4u);
+    EXPECT_EQ(Page().CrossTables()[2]->objectName(), u"RRGroup3"_s);
+    EXPECT_EQ(Page().FormatLine(), u"Best of 3 legs"_s);
+    EXPECT_TRUE(Page().Command(u"cmdTransfer"_s)->isEnabled());
+    EXPECT_FALSE(Page().Command(u"cmdRndRR"_s)->isEnabled());
+
+    // Three entries land in three different groups, then all groups fill.
+    for (int i = 0; i < 3; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    int groupsUsed = 0;
+    for (const TRoundRobin* table : Page().CrossTables())
+        groupsUsed += table->PlayersInGroup() == 1 ? 1 : 0;
+    EXPECT_EQ(groupsUsed, 3);
+    for (int i = 3; i < 16; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    for (const TRoundRobin* table : Page().CrossTables())
+        EXPECT_EQ(table->PlayersInGroup(), 4);
+    EXPECT_TRUE(Page().Command(u"cmdRndRR"_s)->isEnabled());
+    // An entry already placed is refused without a message; a full round
+    // robin tells the sender and the operator.
+    SendEntry(Players[0]);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    FullListener sender;
+    SendEntry(Players[16], &sender);
+    EXPECT_EQ(sender.Full, 1);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Operation aborted, Round Robin is full !"_s});
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 16);
+
+    const auto before = CrossEntries();
+    Page().Command(u"cnmdRefreshRR"_s)->trigger();
+    EXPECT_EQ(CrossEntries(), before);
+    // The window opened on the page with the id shows it too.
+    TfrmDraw* other = OpenDrawWindow(id, 3, nullptr, Db());
+    EXPECT_EQ(other->RoundRobinPage().LoadedId(), id);
+    other->close();
+}
+
+TEST_F(RoundRobinPageTest, AResultInACrossTableIsStoredForBothEntries)
+{
+    const int id = Create(u"Results"_s, 1, 4);
+    for (int i = 0; i < 4; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    TRoundRobin& table = *Page().CrossTables().front();
+    const int a = table.GetPlayerId(1);
+    const int b = table.GetPlayerId(2);
+    EnterResult(table, 1, 2, 2, 1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Player=? AND Line=1 AND Matchnum=2 "
+                    "AND Legfor=2 AND Legag=1"_s,
+                    {id, a}),
+              1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Player=? AND Line=2 AND Matchnum=1 "
+                    "AND Legfor=1 AND Legag=2"_s,
+                    {id, b}),
+              1);
+    // A played match keeps "Randomize" disabled; the reload shows the legs.
+    EXPECT_FALSE(Page().Command(u"cmdRndRR"_s)->isEnabled());
+    Page().ShowSelectedRoundRobin();
+    const TRoundRobin& reloaded = *Page().CrossTables().front();
+    EXPECT_EQ(reloaded.Table().Legs(2, 1), 2);
+    EXPECT_EQ(reloaded.Table().Legs(1, 2), 1);
+    // Removing an entry takes its results along.
+    reloaded.OnDeletePlayer(2, 1, b);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 0);
+    EXPECT_EQ(Page().CrossTables().front()->PlayersInGroup(), 3);
+}
+
+TEST_F(RoundRobinPageTest, EntriesAndStoredMatchesDropOntoACrossTable)
+{
+    const int id = Create(u"Drops"_s, 1, 8);
+    TRoundRobin& table = *Page().CrossTables().front();
+    // What a drop carries, as the page reads it from the drag.
+    const auto dropOn = [&](const TDrawDrop& ADrop) {
+        const std::unique_ptr<QMimeData> data = DrawDropMimeData(ADrop);
+        const std::optional<TDrawDrop> carried = DrawDropFromMimeData(*data);
+        return carried && Page().DropOnGroup(table, *carried);
+    };
+    ASSERT_TRUE(dropOn({TDrawDragSource::dsListBox, Ann, 0, {}}));
+    ASSERT_TRUE(dropOn({TDrawDragSource::dsListBox, Bob, 0, {}}));
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 2);
+    // A stored singles match between the two enters its result; a pairs
+    // match changes nothing.
+    const auto storedMatch = [&](int AMatchType, int ALeft, int ARight) {
+        Exec(u"INSERT INTO Matchlog (Matchtype,LegSetL,LegSetR) VALUES (?,?,?)"_s, {AMatchType, ALeft, ARight});
+        const int match = Count(u"SELECT MAX(Id) FROM Matchlog"_s);
+        Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId) VALUES (?,1,0,?),(?,1,1,?)"_s,
+             {match, Ann, match, Bob});
+        return match;
+    };
+    const int singles = storedMatch(0, 2, 1);
+    const int pairs = storedMatch(1, 0, 2);
+    EXPECT_FALSE(dropOn({TDrawDragSource::dsMatchGrid, pairs, 0, {}}));
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 0);
+    EXPECT_TRUE(dropOn({TDrawDragSource::dsMatchGrid, singles, 0, {}}));
+    EXPECT_EQ(Count(u"SELECT Legfor FROM RoundRobinpoints WHERE RRId=? AND Player=?"_s, {id, Ann}), 2);
+    EXPECT_EQ(Count(u"SELECT Legfor FROM RoundRobinpoints WHERE RRId=? AND Player=?"_s, {id, Bob}), 1);
+    // A group of 9 places takes no entry from a list.
+    Create(u"Nine"_s, 1, 9);
+    EXPECT_FALSE(TRoundRobinPage::CrossTableAcceptsDrop(*Page().CrossTables().front(),
+                                                        {TDrawDragSource::dsListBox, Ann, 0, {}}));
+    EXPECT_TRUE(TRoundRobinPage::CrossTableAcceptsDrop(*Page().CrossTables().front(),
+                                                       {TDrawDragSource::dsMatchGrid, singles, 0, {}}));
+}
+
+TEST_F(RoundRobinPageTest, EditingWorksOnACopyAndRemovesOnlyWhatIsGone)
+{
+    const int id = Create(u"Edit me"_s, 4, 4);
+    for (int i = 0; i < 16; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    // Cancel changes nothing, not even the record the list holds.
+    Script().Dialog([](QDialog& ADialog) {
+        dynamic_cast<TfrmDlgRR&>(ADialog).spGroups->setValue(2);
+        return int(QDialog::Rejected);
+    });
+    Page().Command(u"mnuEdRRname"_s)->trigger();
+    EXPECT_EQ(Page().SelectedRecord()->Groups, 4);
+    EXPECT_EQ(Page().CrossTables().size(), 4u);
+
+    Script().Dialog([](QDialog& ADialog) {
+        auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
+        dialog.txtTitle->setText(u"Edited"_s);
+        dialog.spGroups->setValue(2);
+        dialog.spMaxPlayers->setValue(3);
+        dialog.spBestOf->setValue(5);
+        dialog.spFormat->setValue(301);
+        return int(QDialog::Accepted);
+    });
+    Page().Command(u"mnuEdRRname"_s)->trigger();
+    const TRoundRobinData stored = LoadRoundRobinData(Db(), id).valueOr({});
+    EXPECT_EQ(stored.Title, u"Edited"_s);
+    EXPECT_EQ(stored.Groups, 2);
+    EXPECT_EQ(stored.Players, 3);
+    EXPECT_EQ(stored.BestOfLegs, 5);
+    EXPECT_EQ(stored.Startfrom, 301);
+    EXPECT_EQ(Page().RoundRobinList()->currentText(), u"Edited"_s);
+    ASSERT_EQ(Page().CrossTables().size(), 2u);
+    EXPECT_EQ(Page().CrossTables().front()->PlayersInGroup(), 3);
+    EXPECT_EQ(Page().FormatLine(), u"Best of 5 legs"_s);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 6);
+}
+
+TEST_F(RoundRobinPageTest, ADeletedRoundRobinLeavesNoRowsAndAnEmptyPage)
+{
+    const int id = Create(u"Short lived"_s, 2, 4);
+    for (int i = 0; i < 8; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    EnterResult(*Page().CrossTables().front(), 1, 2, 2, 0);
+    // "No" keeps it.
+    Script().Choose(1);
+    Page().Command(u"mnuDelRR"_s)->trigger();
+    EXPECT_EQ(Page().LoadedId(), id);
+    Script().Choose(0);
+    Page().Command(u"mnuDelRR"_s)->trigger();
+    EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text, u"Delete selected Round Robin ?"_s);
+    EXPECT_EQ(Page().LoadedId(), 0);
+    EXPECT_TRUE(Page().CrossTables().empty());
+    EXPECT_EQ(Page().RoundRobinList()->count(), 1);
+    EXPECT_FALSE(Page().Command(u"cmdTransfer"_s)->isEnabled());
+    for (const QString& table : {u"RoundRobinlines"_s, u"RoundRobinpoints"_s, u"RRpos"_s, u"Toss"_s})
+        EXPECT_EQ(Count(u"SELECT COUNT(*) FROM %1 WHERE RRId=?"_s.arg(table), {id}), 0) << table.toStdString();
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobin"_s), 0);
+}
+
+TEST_F(RoundRobinPageTest, TheStandingsLayoutFillsGroupOneFirstAndStoresItsOrderOfPlay)
+{
+    const int id = Create(u"Standings"_s, 3, 4, true);
+    ASSERT_EQ(Page().StandingsGrids().size(), 3u);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[1]->objectName(), u"RROOP2"_s);
+    for (int i = 0; i < 3; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    EXPECT_EQ(Page().StandingsGrids()[0]->NumPlayers(), 3);
+    EXPECT_EQ(Page().StandingsGrids()[1]->NumPlayers(), 0);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=? AND Groupnum=1"_s, {id}), 3);
+    // Sent again: refused with a message.
+    SendEntry(Players[1]);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Aborting. Player exists in Round Robin !"_s});
+    // The reload builds and stores the group's order of play: 3 fixtures.
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(Page().StandingsGrids()[0]->NumPlayers(), 3);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Groupnum=1"_s, {id}), 3);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 3);
+    // "OOP" for all groups with one played match in group 1.
+    TRoundRobinOOP& order = *Page().OrderOfPlayGrids()[0];
+    const TOrderRow first = order.Order().Row(1);
+    order.AddResult(first.Left.PlayerId, first.Right.PlayerId, 1, 2, 0);
+    Page().SetOrderOfPlayAllGroups();
+    EXPECT_EQ(Script().MessageTexts().last(),
+              u"Order of play is already set for group 1.\r\nYou are not allowed to set order of player after\r\none "
+              "or more matches has been played."_s);
+}
+
+TEST_F(RoundRobinPageTest, RandomizeKeepsTheGroupSizesAndStoresTheNewLines)
+{
+    const int id = Create(u"Shuffle"_s, 2, 4);
+    for (int i = 0; i < 7; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    ASSERT_TRUE(Page().Command(u"cmdRndRR"_s)->isEnabled());
+    const std::vector<int> sizes{Page().CrossTables()[0]->PlayersInGroup(), Page().CrossTables()[1]->PlayersInGroup()};
+    Script().Dialog([](QDialog& ADialog) {
+        auto& draw = dynamic_cast<TfrmAutoDraw&>(ADialog);
+        draw.cmdDrawClick();
+        draw.findChild<QPushButton*>(u"cmdInsert"_s)->click();
+        return draw.result();
+    });
+    Page().Command(u"cmdRndRR"_s)->trigger();
+    std::vector<int> all;
+    for (std::size_t g = 0; g < 2; ++g) {
+        EXPECT_EQ(Page().CrossTables()[g]->PlayersInGroup(), sizes[g]);
+        for (int place = 1; place <= sizes[g]; ++place)
+            all.push_back(Page().CrossTables()[g]->GetPlayerId(place));
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, std::vector<int>(Players.begin(), Players.begin() + 7));
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 7);
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(Page().CrossTables()[1]->PlayersInGroup(), sizes[1]);
+}
+
+TEST_F(RoundRobinPageTest, TheTopTwoOfFourGroupsGoIntoAnEmptyEightPlaceDraw)
+{
+    Create(u"Group stage"_s, 4, 4);
+    for (int i = 0; i < 16; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    // Place 1 beats everyone, place 2 beats places 3 and 4, place 3 beats 4.
+    for (TRoundRobin* table : Page().CrossTables())
+        for (int row = 1; row <= 4; ++row)
+            for (int col = row + 1; col <= 4; ++col)
+                EnterResult(*table, row, col, 2, 0);
+    TQovTournaments full;
+    full.Tournamentname = u"Played"_s;
+    ASSERT_TRUE(full.Save(Db(), 0));
+    Exec(u"INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId) VALUES (?,0,-1,?)"_s, {full.Id, Ann});
+    TQovTournaments knockout;
+    knockout.Tournamentname = u"Knockout"_s;
+    knockout.Desc = u"Last eight"_s;
+    ASSERT_TRUE(knockout.Save(Db(), 0));
+
+    TfrmRRtrans* transfer = Page().TransferToDraw();
+    ASSERT_NE(transfer, nullptr);
+    const TQovGrid& grid = *transfer->Grid();
+    ASSERT_EQ(grid.RowCount(), 9);
+    const int seeds[] = {1, 7, 4, 6, 3, 5, 2, 8};
+    for (int row = 1; row <= 8; ++row) {
+        const TRoundRobin& table = *Page().CrossTables()[std::size_t((row - 1) / 2)];
+        EXPECT_EQ(grid.Objects(TfrmRRtrans::colEntry, row), table.GetPlayerId((row - 1) % 2 + 1)) << row;
+        EXPECT_EQ(grid.Cells(TfrmRRtrans::colSeed, row).toInt(), seeds[row - 1]) << row;
+    }
+    ASSERT_EQ(transfer->Tournaments().size(), 2u);
+    // The played draw is refused, the empty one taken.
+    const int playedIndex = transfer->Tournaments()[0].Id == full.Id ? 0 : 1;
+    EXPECT_FALSE(transfer->ChooseTournament(playedIndex));
+    EXPECT_EQ(Script().MessageTexts().last(),
+              u"Sorry, this draw is not empty!\r\nClear the draw first or create a new one."_s);
+    EXPECT_FALSE(transfer->SaveButton()->isEnabled());
+    ASSERT_TRUE(transfer->ChooseTournament(1 - playedIndex));
+    EXPECT_EQ(transfer->TargetLabel()->text(), u"Transfer players to: Knockout(8 players) - Last eight (Mens)"_s);
+    ASSERT_TRUE(transfer->Save());
+    EXPECT_EQ(Script().MessageTexts().last(), u"Transfer done!"_s);
+    for (int row = 1; row <= 8; ++row) {
+        const TQovSeeds line = TQovDraw::SeedPosInDraw(seeds[row - 1], 8);
+        EXPECT_EQ(Count(u"SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?"_s,
+                        {knockout.Id, line.Seed - 1, line.Pos ? -1 : 0}),
+                  grid.Objects(TfrmRRtrans::colEntry, row));
+    }
+    transfer->close();
+}
+
+TEST_F(RoundRobinPageTest, AnOrderOfPlayWindowIsToldWhenItsRoundRobinIsGone)
+{
+    const int id = Create(u"Asked"_s, 1, 4);
+    EXPECT_EQ(SendMessage(Window, msg::drawwindow::ShowsRoundRobin, 0, id), 1);
+    FullListener oop;
+    EXPECT_EQ(SendMessage(Window, msg::drawwindow::ShowsRoundRobin, PointerParam(&oop), id + 1), 0);
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{u"The original Round Robin is no longer active, the \"OOP\" window will now be closed !"_s});
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "storage/roundrobin/RoundRobinData.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QToolBar;
+
+namespace qov {
+
+class DbConnection;
+class TRoundRobin;
+class TRoundRobinMulti;
+class TRoundRobinOOP;
+class TfrmRRtrans;
+struct TDrawDrop;
+struct TLegClick;
+
+// The "Round Robin" page of the tournament window: one round robin of the
+// database picked from a list and shown either as one cross table per group
+// or as a standings grid with its order of play per group. Round robins are
+// created, edited, cleared and deleted here, entries come in by message, by
+// drag and drop or are shuffled at random, results are entered in the
+// controls and stored, and the best of every group are handed to the
+// transfer window. The group controls compute the standings; the page
+// builds them, loads them and stores what they report.
+class TRoundRobinPage : public QWidget {
+    Q_OBJECT
+
+public:
+    TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
+    ~TRoundRobinPage() override;
+
+    // The tool bar's command of that name (cmdNewRR, cnmdRefreshRR, ...).
+    QAction* Command(const QString& AName) const;
+    QComboBox* RoundRobinList() const { return cmbRR; }
+    // The round robin loaded; 0 when none.
+    int LoadedId() const { return FLoadedId; }
+    // The record of the selected list entry; nullptr for the header entry.
+    const TRoundRobinData* SelectedRecord() const;
+    // Selects the round robin AId in the list and shows it; false when it is
+    // not listed.
+    bool SelectRoundRobin(int AId);
+
+    // The controls of the layout shown (the other layout's are empty).
+    const std::vector<TRoundRobin*>& CrossTables() const { return rrGrps; }
+    const std::vector<TRoundRobinMulti*>& StandingsGrids() const { return rrGrpsX; }
+    const std::vector<TRoundRobinOOP*>& OrderOfPlayGrids() const { return rrOOP; }
+    QString FormatLine() const;
+
+    // --- The page ----------------------------------------------------------
+    void ShowSelectedRoundRobin();
+    void RefreshRoundRobinList();
+    void NewRoundRobin();
+    // "Edit Round Robin settings": the dialog works on a copy of the record;
+    // on Save every setting is stored and the page reloaded.
+    void EditRoundRobinSettings();
+    void ClearLoadedRoundRobin();
+    void DeleteLoadedRoundRobin();
+
+    // --- Entries, results and commands -------------------------------------
+    // An entry sent by the players window (ASender, or nullptr): placed in
+    // the group with the fewest entries (cross tables) or the first group
+    // with room (standings). False when it was not placed.
+    bool InsertEntry(int AEntry, QObject* ASender);
+    bool IsEntryInRoundRobin(int AEntry) const;
+    bool CanRandomizeRoundRobin() const;
+    // "Randomize": the entries in a new random order, group sizes kept.
+    void RandomizeEntries();
+    // The new order of RandomizeEntries, names and ids in order: the groups
+    // take as many of them as they held before, in group order.
+    void InsertRandomOrder(const std::vector<std::pair<QString, int>>& AOrder);
+    void SetOrderOfPlayAllGroups();
+    // Whether a cross table takes a drag's payload: an entry from a list
+    // while the group has fewer than 9 places, a stored match always.
+    static bool CrossTableAcceptsDrop(const TRoundRobin& AGroup, const TDrawDrop& ADrop);
+    // A drop onto a cross table: an entry from a list or a stored match.
+    bool DropOnGroup(TRoundRobin& AGroup, const TDrawDrop& ADrop);
+    // A dropped entry from a list onto a cross table.
+    bool DropEntryOnGroup(TRoundRobin& AGroup, int AEntry);
+    // A stored match dropped onto a cross table: its result when its match
+    // type is the round robin's.
+    bool DropMatchOnGroup(TRoundRobin& AGroup, int AMatchId);
+    // "Transfer players to knock-out draw": the transfer window with the
+    // ranked groups; nullptr when none opened.
+    TfrmRRtrans* TransferToDraw();
+    // Whether the page shows round robin AId (an order-of-play window asks
+    // before it writes a result).
+    bool ShowsRoundRobin(int AId) const;
+    // A match stored by a score window: its result into the groups.
+    void MatchStored(int AMatchId);
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    QAction* AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled);
+    void SetEnabled(const char* AName, bool AEnabled);
+    void FillRoundRobinList(int ASelectId);
+    bool LoadRoundRobin(const TRoundRobinData& ARecord);
+    void FreeRoundRobinControls();
+    void BuildGroupTables(const TRoundRobinData& ARecord);
+    void PlaceGroupTables();
+    void BuildStandingsGroups(const TRoundRobinData& ARecord);
+    void LoadStandingsGroup(const TRoundRobinData& ARecord, int AGroup);
+    void AfterLoad(const TRoundRobinData& ARecord);
+    void ShowError(const QString& AText) const;
+    QString EntryName(int AEntryType, int AEntry) const;
+    void StoreCrossResult(const TRoundRobin& AGroup, const TLegClick& AClick);
+    void EnterCrossResult(TRoundRobin& AGroup, const TLegClick& AClick);
+    void RemoveCrossEntry(int AEntry);
+    void WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder);
+    void RefreshRandomize();
+
+    DbConnection& FConnection;
+    QPointer<QMdiArea> FArea;
+    std::vector<TRoundRobinData> FList;
+    // cmbRR.Tag: the round robin loaded.
+    int FLoadedId = 0;
+    // cmdAddPlRR.Tag: the loaded round robin's entry type for names.
+    int FPlayertype = 0;
+    // igDraw: the loaded round robin's entry type.
+    int igDraw = 2;
+    QHash<QString, QAction*> FCommands;
+    // Where the last press on a cross table landed.
+    QPoint FDragStart;
+
+    QToolBar* stRR = nullptr;
+    QComboBox* cmbRR = nullptr;
+    QMenu* mnuRR = nullptr;
+    QScrollArea* scrRR = nullptr;
+    QWidget* FContent = nullptr;
+    std::vector<TRoundRobin*> rrGrps;
+    std::vector<QLabel*> rrLabel;
+    std::vector<QPushButton*> rrOrder;
+    QLabel* rrBestOf = nullptr;
+    std::vector<TRoundRobinMulti*> rrGrpsX;
+    std::vector<TRoundRobinOOP*> rrOOP;
+};
+
+}  // namespace qov
