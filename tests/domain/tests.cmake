@@ -11,6 +11,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/WdfPointsTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
+    print/MatchSheetPlanTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     roundrobin/GroupRoutinesTest.cpp

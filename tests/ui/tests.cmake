@@ -14,6 +14,8 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
     players/TourfilterDialogTest.cpp
+    print/AlphaListPrintTest.cpp
+    print/MatchPrintoutsTest.cpp
     print/NicePreviewTest.cpp
     print/PreviewWindowTest.cpp
     print/PrintSurfacesTest.cpp
