@@ -16,6 +16,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
     print/DrawPagesTest.cpp
+    print/MatchSheetPlanTest.cpp
     reports/MatchSheetLayoutTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp

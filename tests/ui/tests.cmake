@@ -20,6 +20,8 @@ qov_add_test(test_ui qov_ui gui SOURCES
     players/EntryListWindowTest.cpp
     players/SpeedRegWindowTest.cpp
     players/TourfilterDialogTest.cpp
+    print/AlphaListPrintTest.cpp
+    print/MatchPrintoutsTest.cpp
     print/NicePreviewTest.cpp
     print/PreviewWindowTest.cpp
     print/PrintSurfacesTest.cpp

@@ -16,6 +16,7 @@
 #include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/stats/MatchDetailsWindow.h"
+#include "ui/stats/MatchLogPrint.h"
 #include "ui/stats/MatchResumePrint.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
@@ -264,11 +265,12 @@ void TfrmMatchLog::CreateRowMenu()
         if (const int id = CurrentMatchId(); id > 0)
             PrintMatchResume(id, strGrid->Cells(colTitle, strGrid->Row()), FConnection);
     });
+    connect(Command(u"mnuPDFother"_s), &QAction::triggered, this, &TfrmMatchLog::SaveMatchSheetPdf);
     // The printouts and PDF files of a match, the match viewer and editor
     // and the exports of matches come with their own windows and writers;
     // until then their commands stay disabled.
-    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuBDO", "mnuPDFother", "mnuExcel",
-                                "mnuPrint", "mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
+    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuBDO", "mnuExcel", "mnuPrint",
+                                "mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
         Command(QString::fromLatin1(pending))->setEnabled(false);
 }
 
@@ -544,6 +546,7 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
     Command(u"mnoNone"_s)->setText(strGrid->Cells(colTitle, ARow));
     Command(u"mnuDelmatch"_s)->setEnabled(id > 0);
     Command(u"mnuRename"_s)->setEnabled(id > 0);
+    Command(u"mnuPDFother"_s)->setEnabled(id > 0 && PrintsAsMatchSheet(match.MatchType, gametype));
 }
 
 void TfrmMatchLog::PopupRowMenu(int ARow, const QPoint& APos)

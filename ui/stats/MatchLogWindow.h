@@ -58,6 +58,9 @@ public:
     void PrepareRowMenu(int ARow);
     void SaveAs();
     void SendToExcel();
+    // Saves the match of the current row as the compact match sheet in a
+    // PDF file.
+    void SaveMatchSheetPdf();
     // The drag that carries the match of grid row ARow to a draw or an order
     // of play; nothing for a row without a match.
     std::unique_ptr<QMimeData> DragDataOfRow(int ARow) const;

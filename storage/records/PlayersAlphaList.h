@@ -1,0 +1,30 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// One registered player of the alphabetical players list.
+struct TPlayersAlphaRow {
+    QString Lastname;
+    QString Firstname;
+    int Id = 0;
+    bool Paid = false;
+    QString Suf;
+    QString Team;
+    int Entry = 0;
+};
+
+// The players of player type APlayertype by last and first name (by entry
+// number first with AByEntry); with ANonPaidOnly only those who have not
+// paid.
+Result<std::vector<TPlayersAlphaRow>> ReadPlayersAlphaList(int APlayertype, bool AByEntry, bool ANonPaidOnly,
+                                                           DbConnection& AConnection);
+
+}  // namespace qov

@@ -1,0 +1,205 @@
+#include "ui/print/AlphaListPrint.h"
+
+#include "domain/print/MatchSheetPlan.h"
+#include "domain/util/EntryIds.h"
+#include "domain/util/QovUtil.h"
+#include "platform/DelphiFormat.h"
+#include "storage/knockout/AlphaList.h"
+#include "storage/records/PlayersAlphaList.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreCanvas.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kArial = u"Arial"_s;
+
+QRect ListEdges(int ALeft, int ATop, int ARight, int ABottom)
+{
+    QRect rect;
+    rect.setCoords(ALeft, ATop, ARight, ABottom);
+    return rect;
+}
+
+// Draws the items of a list page by page; ARow draws one row.
+void DrawAlphaItems(TQovPreCanvas& ACanvas, const std::vector<TAlphaItem>& AItems,
+                    const std::function<void(const TAlphaItem&)>& ARow)
+{
+    ACanvas.FPages = 1;
+    ACanvas.NewPage();
+    ACanvas.PaintPageHeaderWatermark();
+    int page = 1;
+    for (const TAlphaItem& item : AItems) {
+        if (item.Page > page) {
+            ACanvas.PaintPageFooter(false);
+            ++page;
+            ++ACanvas.FPages;
+            ACanvas.NewPage();
+            ACanvas.PaintPageHeaderWatermark();
+        }
+        if (item.Kind == TAlphaItemKind::Letter) {
+            ACanvas.SetFont(15, true, Qt::black, kArial);
+            ACanvas.PaintText(item.Rect, item.Letter, TAlignment::taLeftJustify, false);
+            continue;
+        }
+        ACanvas.SetFont(9, false, Qt::black, kArial);
+        ARow(item);
+    }
+    ACanvas.PaintPageFooter(false);
+    if (ACanvas.Preview())
+        ACanvas.Preview()->EndPage();
+    ACanvas.SetCanvas(nullptr);
+}
+
+// The 3 mm square at AX, 0.5 mm under the row's top.
+QRect Square(const TQovPreCanvas& ACanvas, int AX, int ATop)
+{
+    const TNicePreview& preview = *ACanvas.Preview();
+    const int top = ATop + preview.MMtoPix(0.5);
+    return ListEdges(AX, top, AX + preview.MMtoPix(3), top + preview.MMtoPix(3));
+}
+
+void DefaultPrinterTitle(TQovPreCanvas& ACanvas)
+{
+    if (ACanvas.Printertitle.isEmpty())
+        ACanvas.Printertitle = u"Tolvane"_s;
+}
+
+}  // namespace
+
+Result<void> PrintPlayersAlphabeticallyToPDF(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
+                                             bool ANonPaidOnly, DbConnection& AConnection)
+{
+    TNicePreview* preview = ACanvas.Preview();
+    if (!preview)
+        return {};
+    const Result<std::vector<TPlayersAlphaRow>> read =
+        ReadPlayersAlphaList(APlayertype, AEntry, ANonPaidOnly, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    const std::vector<TPlayersAlphaRow>& rows = read.value();
+    if (rows.empty())
+        return {};
+    DefaultPrinterTitle(ACanvas);
+    preview->SetTitle(ACanvas.Printertitle);
+    std::vector<QString> letters;
+    for (const TPlayersAlphaRow& row : rows)
+        letters.push_back(row.Lastname.left(1).toUpper());
+    const int dpi = preview->Dpi();
+    const auto mm = [preview](double AMillimetre) { return preview->MMtoPix(AMillimetre); };
+    const std::vector<TAlphaItem> items = PlanAlphaList(
+        letters, PlayersListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop, dpi, !AEntry));
+    DrawAlphaItems(ACanvas, items, [&](const TAlphaItem& AItem) {
+        const TPlayersAlphaRow& row = rows[size_t(AItem.Index)];
+        const QRect square = Square(ACanvas, AItem.Rect.left(), AItem.Rect.top());
+        ACanvas.PaintRect(square, std::max(1, mm(0.3)), Qt::black);
+        if (APaid && row.Paid)
+            ACanvas.PaintText(square, u"X"_s, TAlignment::taCenter, false);
+        const int x = AItem.Rect.left() + mm(3.8);
+        const QString name = row.Suf.isEmpty()
+                                 ? QString(Format(u"%.4d"_s, {row.Entry}) + u'-' + row.Lastname + u", "_s + row.Firstname)
+                                 : QString(row.Lastname + u" ("_s + row.Suf + u"), "_s + row.Firstname);
+        ACanvas.PaintText(ListEdges(x, AItem.Rect.top(), x + mm(50), AItem.Rect.bottom()), name,
+                          TAlignment::taLeftJustify, false);
+        ACanvas.PaintText(ListEdges(x + mm(50), AItem.Rect.top(), AItem.Rect.right(), AItem.Rect.bottom()), row.Team,
+                          TAlignment::taLeftJustify, false);
+    });
+    return {};
+}
+
+Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLists& ALists, int ATourId, int AGroups,
+                                     int APlayers, int ASessions, int AMatchtype, int ANumdraw,
+                                     DbConnection& AConnection)
+{
+    TNicePreview* preview = ACanvas.Preview();
+    if (!preview || ALists.List.empty())
+        return {};
+    DefaultPrinterTitle(ACanvas);
+    const bool singles = AMatchtype == 0;
+    std::vector<QString> letters;
+    for (const TDrawAlphaEntry& entry : ALists.List)
+        letters.push_back(TQovUtil::FirstChar(entry.Lastname));
+    const auto mm = [preview](double AMillimetre) { return preview->MMtoPix(AMillimetre); };
+    const std::vector<TAlphaItem> items =
+        PlanAlphaList(letters, DrawListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop,
+                                                preview->Dpi(), !singles));
+    // The texts of each row first: the later boards of byes are read here.
+    struct RowTexts {
+        int Group = 0;
+        QString Board;
+        QString Time;
+    };
+    std::vector<RowTexts> texts(ALists.List.size());
+    if (singles) {
+        for (size_t index = 0; index < ALists.List.size(); ++index) {
+            const TDrawAlphaEntry& entry = ALists.List[index];
+            const auto box = std::find_if(ALists.Draw.begin(), ALists.Draw.end(), [&entry](const TDrawFirstRoundRow& ARow) {
+                return ARow.Row.PlayerId == entry.Id;
+            });
+            if (box == ALists.Draw.end())
+                continue;
+            RowTexts& row = texts[index];
+            row.Group = GroupOfMatch(box->Row.Matchnum, APlayers, AGroups, ANumdraw);
+            row.Board = u"Board %1"_s.arg(box->Row.Board);
+            row.Time = u"Time: %1"_s.arg(box->Row.BTime);
+            if (box->Opp == ByeId) {
+                row.Board = row.Time = u"BYE"_s;
+                const Result<std::optional<TQovBoardTime>> later =
+                    LaterBoardTime(AConnection, ATourId, entry.Id, box->Row.Matchnum);
+                if (!later)
+                    return Failure{later.error()};
+                if (later.value()) {
+                    row.Board = u"Board %1"_s.arg(later.value()->Board());
+                    row.Time = u"Time: %1"_s.arg(later.value()->Time());
+                }
+            }
+        }
+    }
+    DrawAlphaItems(ACanvas, items, [&](const TAlphaItem& AItem) {
+        const TDrawAlphaEntry& entry = ALists.List[size_t(AItem.Index)];
+        const RowTexts& row = texts[size_t(AItem.Index)];
+        const int left = AItem.Rect.left();
+        const int top = AItem.Rect.top();
+        const int bottom = AItem.Rect.bottom();
+        const int pen = std::max(1, mm(0.3));
+        ACanvas.PaintRect(Square(ACanvas, left, top), pen, Qt::black);
+        if (singles) {
+            const QRect paid = Square(ACanvas, left + mm(3.5), top);
+            ACanvas.PaintRect(paid, pen, Qt::black);
+            if (entry.Paid) {
+                ACanvas.SetFont(12, true, Qt::black, kArial);
+                ACanvas.PaintText(paid, u"X"_s, TAlignment::taCenter, true);
+                ACanvas.SetFont(9, false, Qt::black, kArial);
+            }
+        }
+        int x = left + mm(7.3);
+        const auto cell = [&](const QString& AText, double ANext) {
+            ACanvas.PaintText(ListEdges(x, top, x + mm(ANext), bottom), AText, TAlignment::taLeftJustify, false);
+            x += mm(ANext);
+        };
+        cell(Format(u"%.4d"_s, {entry.Entry}) + u'-' + entry.Lastname + u',' + entry.Firstname, 45);
+        cell(entry.Team, 35);
+        if (row.Group < 1)
+            return;
+        cell(u"Group %1"_s.arg(row.Group), 25);
+        if (ASessions < 1) {
+            cell(row.Board, 25);
+            cell(row.Time, 25);
+            return;
+        }
+        cell(row.Board, 25);
+        cell(row.Time, 20);
+        const int session = TQovUtil::SessionNumber(std::max(AGroups, 1), row.Group, ASessions);
+        if (session > 0)
+            cell(u"Session "_s + QString::number(session), 23);
+    });
+    return {};
+}
+
+}  // namespace qov

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+namespace qov {
+
+class DbConnection;
+class TQovPreCanvas;
+struct TDrawAlphaLists;
+
+// The alphabetical lists drawn on preview pages through the preview
+// drawing object, grouped under the initial letter of the last name, page
+// after page; the last page is closed.
+
+// The registered players of player type APlayertype, two columns a page:
+// AEntry sorts by entry number first and leaves out the letters; APaid
+// marks who has paid; ANonPaidOnly lists only those who have not.
+Result<void> PrintPlayersAlphabeticallyToPDF(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
+                                             bool ANonPaidOnly, DbConnection& AConnection);
+
+// The entrants of the first round of tournament ATourId (ALists, from
+// OpenDrawAlphaListQueries) with, in a singles draw, the paid mark, the
+// group, board and time of each player's first match (of his next match
+// after a bye) and the session. AGroups, APlayers and ASessions are the
+// tournament's groups, players and sessions, AMatchtype its match type and
+// ANumdraw the places of its draw.
+Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLists& ALists, int ATourId, int AGroups,
+                                     int APlayers, int ASessions, int AMatchtype, int ANumdraw,
+                                     DbConnection& AConnection);
+
+}  // namespace qov

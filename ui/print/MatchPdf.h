@@ -1,0 +1,41 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace qov {
+
+class DbConnection;
+
+// The preview printouts saved as PDF files without showing them: each is
+// drawn on a hidden A4 preview at 96 pixels per inch (a child of AParent)
+// and written with its pages.
+
+// The layouts of a stored match that the preview draws.
+enum class TMatchPdfMode { LegReport = 0, MatchSheet = 1 };
+
+// Draws the match AMatchId in the layout and writes AFile. The printout's
+// title is ATitle and AExtra joined by a blank. False (with the message
+// "Match not found in database !" shown) for a match without stored legs.
+Result<bool> WriteMatchPdf(int AMatchId, const QString& ATitle, const QString& AExtra, TMatchPdfMode AMode,
+                           const QString& AFile, QWidget* AParent, DbConnection& AConnection);
+
+// Asks for the file (proposing the cleaned title) and writes the match as
+// WriteMatchPdf; nothing when the match has no legs or the operator
+// cancels.
+Result<void> SaveMatchToPDF(int AMatchId, const QString& ATitle, const QString& AExtra, QWidget* AParent,
+                            TMatchPdfMode AMode, DbConnection& AConnection);
+
+// The alphabetical players list (portrait) under ATitle into AFileName.
+Result<void> SavePlayerListToPDF(const QString& ATitle, const QString& AFileName, int APlayertype, bool AEntry,
+                                 bool APaid, bool ANonPaidOnly, QWidget* AParent, DbConnection& AConnection);
+
+// The alphabetical list of the first round of tournament ATourId of
+// APlayers players into AFileName.
+Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileName, QWidget* AParent,
+                               DbConnection& AConnection);
+
+}  // namespace qov
