@@ -168,7 +168,7 @@ private:
                 drawn = LegRow(item);
                 break;
             case TSheetItemKind::SideTotals:
-                SideTotals(item.Y);
+                drawn = SideTotals(item.Y);
                 break;
             case TSheetItemKind::PlayerTables:
                 drawn = PlayerTables(item.Y);
@@ -323,7 +323,7 @@ private:
         }
     }
 
-    void SideTotals(int AY)
+    Result<void> SideTotals(int AY)
     {
         const bool county = SheetCountyStyle(FGame);
         const bool singles = FMatch == TMatchType::mtSingles;
@@ -346,7 +346,10 @@ private:
         if (singles) {
             float left = 0;
             float right = 0;
-            GetDoubleHitPercents(FMatchId, FLegs[0].FPLayerId, FLegs[1].FPLayerId, left, right, FConnection);
+            if (const Result<void> read =
+                    GetDoubleHitPercents(FMatchId, FLegs[0].FPLayerId, FLegs[1].FPLayerId, left, right, FConnection);
+                !read)
+                return read;
             const bool any = left != 0 || right != 0;
             hits = {any ? Format(u"%3.1f%%"_s, {double(left)}) : u"N/A"_s,
                     any ? Format(u"%3.1f%%"_s, {double(right)}) : u"N/A"_s};
@@ -378,6 +381,7 @@ private:
         for (size_t column = 0; column + 1 < columns.size(); ++column)
             outshots += Mm(columns[column].Width);
         FCanvas.PaintRect(SheetEdges(outshots, AY, right, AY + 3 * Mm(3.5)), 1, Qt::black);
+        return {};
     }
 
     // The player tables of both groups from AY.

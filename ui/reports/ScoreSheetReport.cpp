@@ -313,7 +313,8 @@ qov::Result<void> TDartsReport::PrintAMatchBDOstyle2(int AMatchId, const std::ve
         float hitLeft = 0;
         float hitRight = 0;
         if (hits)
-            GetDoubleHitPercents(AMatchId, AItems[0].FPLayerId, AItems[1].FPLayerId, hitLeft, hitRight, AConnection);
+            result = GetDoubleHitPercents(AMatchId, AItems[0].FPLayerId, AItems[1].FPLayerId, hitLeft, hitRight,
+                                          AConnection);
         const int factor = TQovUtil::AveFactor();
         std::vector<TSheetColumn> table{{QStringLiteral("PLAYER"), 35.6, TAlignment::taLeftJustify},
                                         {QStringLiteral("AVE"), 9.9},
