@@ -5,6 +5,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     games/CricketEngineTest.cpp
     games/DartTextsTest.cpp
     games/Scores24ReportTest.cpp
+    knockout/DrawTextFilesTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/TourplayerRulesTest.cpp
     knockout/TournamentRulesTest.cpp

@@ -261,6 +261,7 @@ void TfrmDraw::BuildToolBar()
     connect(cmbGroup, &QComboBox::activated, this, [this](int AIndex) { ScrollToGroup(AIndex + 1); });
     AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false);
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
+    BuildFileCommands();
     AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false);
     AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
     AddCommand("cmdWdf", QStringLiteral("WDF"),
@@ -737,6 +738,7 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
     // WDF windows stay off until those windows exist.
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed"})
         SetCommandEnabled(name, AEnabled);
+    EnableFileCommands(AEnabled);
 }
 
 int TfrmDraw::OpenTournamentId() const
