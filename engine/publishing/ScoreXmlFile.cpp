@@ -1,11 +1,10 @@
 #include "engine/publishing/ScoreXmlFile.h"
 
-#include "platform/TextEncoding.h"
+#include "platform/XmlText.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -30,29 +29,6 @@ struct TRange {
 
 constexpr TRange kCount{0, kMaxCount};
 constexpr TRange kFlag{0, 1};
-
-// The encoding named in the XML declaration at the start of the bytes; empty
-// without a declaration or a name.
-QString DeclaredEncoding(const QByteArray& ABytes)
-{
-    static const QRegularExpression declaration(
-        u"^\\s*<\\?xml[^>]*?\\bencoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"_s);
-    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(ABytes.left(256)));
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
-bool HasByteOrderMark(const QByteArray& ABytes)
-{
-    return ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFE\xFF") || ABytes.startsWith("\xFF\xFE");
-}
-
-// An encoding that the XML reader of Qt decodes itself.
-bool QtReadsEncoding(const QString& AName)
-{
-    static const QRegularExpression names(u"^(UTF-?8|UTF-?16(LE|BE)?|ISO[-_]?8859-1|LATIN-?1|US-ASCII)$"_s,
-                                          QRegularExpression::CaseInsensitiveOption);
-    return names.match(AName).hasMatch();
-}
 
 // Reads the document element BODY and what lies under it, finding elements
 // and attributes by name, so that their order does not matter. The first
@@ -320,16 +296,8 @@ Result<TScoreXmlBody> ReadScoreXml(const QByteArray& ABytes)
     if (ABytes.size() > MaxScoreXmlBytes)
         return Failure{u"it is larger than %1 bytes"_s.arg(MaxScoreXmlBytes)};
     QXmlStreamReader xml;
-    const QString declared = DeclaredEncoding(ABytes);
-    if (HasByteOrderMark(ABytes) || declared.isEmpty() || QtReadsEncoding(declared)) {
-        xml.addData(ABytes);
-    } else if (const std::optional<TextEncoding> encoding = EncodingFromName(declared)) {
-        // Qt reads no ISO-8859-15: the text is decoded here, and the reader
-        // then keeps to it whatever the declaration says.
-        xml.addData(ToUnicode(ABytes, *encoding));
-    } else {
-        return Failure{u"its encoding %1 is not one the program reads"_s.arg(declared)};
-    }
+    if (const QString refused = FeedXmlReader(xml, ABytes); !refused.isEmpty())
+        return Failure{refused};
     TBodyReader reader(xml);
     std::optional<TScoreXmlBody> body = reader.Read();
     if (!body)

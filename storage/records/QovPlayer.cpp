@@ -349,6 +349,17 @@ Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int 
     return player;
 }
 
+Result<int> PlayerIdByName(DbConnection& AConnection, const QString& AName)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT %3 FROM %1 WHERE %2=:Name COLLATE NOCASE ORDER BY %3 LIMIT 1")
+                        .arg(tables::Players, playersCol::Name, playersCol::Id),
+                    DbParams().bind(QStringLiteral("Name"), AName)))
+        return Failure{query.LastError()};
+    query.First();
+    return query.Eof() ? 0 : query.Value(0).toInt();
+}
+
 void TQovUtil::Cloneplayer(const TQovPlayer& APlayerFrom, TQovPlayer& APlayerTo)
 {
     if (&APlayerFrom == &APlayerTo)

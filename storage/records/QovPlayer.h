@@ -172,6 +172,9 @@ private:
 // blank.
 Result<std::unique_ptr<TQovPlayer>> NewPlayerFromName(const QString& AName, int APlayertype, int ATeamId);
 
+// The id of the first player called AName (any letter case), 0 when none.
+Result<int> PlayerIdByName(DbConnection& AConnection, const QString& AName);
+
 // The players in the register.
 Result<int> CountPlayers(DbConnection& AConnection);
 

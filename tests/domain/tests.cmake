@@ -6,6 +6,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     games/DartTextsTest.cpp
     games/Scores24ReportTest.cpp
     knockout/BoardTimePlanTest.cpp
+    knockout/DrawTextFilesTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/TourplayerRulesTest.cpp
     knockout/EntryListRulesTest.cpp

@@ -8,6 +8,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     games/Scores24SessionTest.cpp
     knockout/BoardTimeSaveTest.cpp
     knockout/DrawEntriesTest.cpp
+    knockout/DrawFilesTest.cpp
     knockout/DrawNumberingTest.cpp
     knockout/DrawResultsTest.cpp
     knockout/DrawViewTest.cpp

@@ -279,6 +279,7 @@ void TfrmDraw::BuildToolBar()
                     OpenAssignmentCards(drSheet->Sheet(), -1, false, FArea, FConnection);
             });
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
+    BuildFileCommands();
     AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false);
     AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
     AddCommand("cmdWdf", QStringLiteral("WDF"),
@@ -756,6 +757,7 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
         SetCommandEnabled(name, AEnabled);
     cmdListView->setEnabled(AEnabled);
     SetCommandEnabled("cmdList", AEnabled);
+    EnableFileCommands(AEnabled);
 }
 
 int TfrmDraw::OpenTournamentId() const

@@ -38,6 +38,7 @@ class TQovGrid;
 class TStatsGrid;
 class TRoundRobinPage;
 class WinMessageEvent;
+enum class TQovFiletypes;
 
 // The pages of the tournament window, in their order.
 enum class TDrawPage {
@@ -204,6 +205,24 @@ private:
     void ListClicked(const QPoint& APosition);
     void ListDoubleClicked(const QPoint& APosition);
     void ListMenuRequested(const QPoint& APosition);
+
+    // The draw's files and text imports (DrawWindowFiles.cpp).
+    void BuildFileCommands();
+    void EnableFileCommands(bool AEnabled);
+    void HookTextDrawImport(QAction& AImport);
+    void AutosaveXml();
+    void SaveDrawXmlCommand();
+    void SaveDrawListCommand();
+    void SaveDrawBracketCommand();
+    // Asks for the file (default: the export folder's file of the main
+    // sheet) and writes the main sheet's draw into it.
+    using TSheetFileWriter = Result<void> (*)(DbConnection&, const DrawSheet&, const QString&);
+    void SaveMainSheetFile(TQovFiletypes AType, const QString& ATitle, const QString& AExtension,
+                           TSheetFileWriter AWriter);
+    // 0 save, 1 save and open, 2 save and upload by FTP.
+    void SaveDrawHtmlCommand(int AMode);
+    void ImportTextDrawCommand();
+    void ImportTextResultsCommand();
 
     // Results and boxes.
     void FollowUpResult(int AIndex, bool ATellWdf);

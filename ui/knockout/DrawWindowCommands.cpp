@@ -193,7 +193,7 @@ void TfrmDraw::HookSheets()
     mnuExpdraw->addSeparator();
     QAction* importText = mnuExpdraw->addAction(QStringLiteral("Import draw from textfile"));
     importText->setToolTip(QStringLiteral("Import and create a draw from a text file"));
-    importText->setEnabled(false);
+    HookTextDrawImport(*importText);
     connect(lstTournaments, &QListWidget::customContextMenuRequested, this, &TfrmDraw::ListMenuRequested);
     connect(lstTournaments, &QListWidget::itemClicked, this, [this] { ListClicked(FListPress); });
     connect(lstTournaments, &QListWidget::itemDoubleClicked, this, [this] { ListDoubleClicked(FListPress); });
@@ -501,6 +501,7 @@ void TfrmDraw::FollowUpResult(int AIndex, bool ATellWdf)
     else if (ATellWdf && table.value() > 0)
         TellWdfTable(table.value());
     FinalsFollowMain(main, drFinals->Sheet());
+    AutosaveXml();
 }
 
 void TfrmDraw::TellWdfTable(int ATable)
@@ -557,6 +558,7 @@ void TfrmDraw::EditMainSheetBoard(int AIndex)
     DrawSheet& main = drSheet->Sheet();
     if (!drSheet->EditBoard(AIndex, AIndex))
         return;
+    AutosaveXml();
     if (drFinals->Sheet().TournamentId() != main.TournamentId())
         return;
     const TDrawLabel* box = main.GetDrawlabel(AIndex);
@@ -573,7 +575,8 @@ void TfrmDraw::CopyBoardFromFinals(int AFinalsIndex)
     TDrawLabel* copy = drFinals->Sheet().GetDrawlabel(AFinalsIndex);
     if (mainIndex < 0 || !copy)
         return;
-    drSheet->EditBoard(mainIndex, mainIndex);
+    if (drSheet->EditBoard(mainIndex, mainIndex))
+        AutosaveXml();
     const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
     copy->SetBoard(box.Board());
     copy->SetTime(box.Time());

@@ -1,0 +1,144 @@
+#include "engine/knockout/TextDrawImport.h"
+
+#include "domain/knockout/BoxNumbering.h"
+#include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/TournamentSheets.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTransaction.h"
+#include "storage/knockout/DrawRows.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Result<int> NoTeamId(DbConnection& AConnection)
+{
+    TTeam team;
+    team.SetConnection(AConnection);
+    team.SetTeamName(u"NO TEAM"_s);
+    const Result<bool> found = team.LoadTeam(TLoadTeamBy::ltLoadByName);
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value() || team.Id() <= 0)
+        return Failure{u"The database has no team \"NO TEAM\" for the players of the draw; add it first."_s};
+    return team.Id();
+}
+
+Result<int> SaveImportedPlayer(DbConnection& AConnection, const TTextDrawSide& ASide, int ATeam, int APlayertype)
+{
+    if (ASide.Bye)
+        return ByeId;
+    TQovPlayer player;
+    player.SetConnection(AConnection);
+    player.SplitName(ASide.Name);
+    player.Team().SetId(ATeam);
+    player.SetPlayertype(APlayertype);
+    return player.SavePlayer(false, false);
+}
+
+}  // namespace
+
+int TextDrawPlaces(const TTextDraw& ADraw)
+{
+    return static_cast<int>(ADraw.Lines.size()) * 2;
+}
+
+Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, const TNewTournament& ASettings,
+                           DrawSheet& AMain)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return Failure{u"The import cannot begin: the database refused a transaction."_s};
+    auto fail = [&AMain](const QString& AText) -> Result<int> {
+        AMain.Reset();
+        return Failure{AText};
+    };
+    const Result<int> team = NoTeamId(AConnection);
+    if (!team)
+        return Failure{team.error()};
+    const Result<int> created = CreateTournament(AConnection, ASettings, AMain);
+    if (!created)
+        return fail(created.error());
+    const int tournament = created.value();
+    for (std::size_t i = 0; i < ADraw.Lines.size(); ++i) {
+        const TTextDrawLine& line = ADraw.Lines[i];
+        const int box = static_cast<int>(i);
+        const Result<int> first = SaveImportedPlayer(AConnection, line.First, team.value(), ASettings.Playertype);
+        const Result<int> second = SaveImportedPlayer(AConnection, line.Second, team.value(), ASettings.Playertype);
+        if (!first || !second)
+            return fail(u"Line %1: %2"_s.arg(line.Line).arg(!first ? first.error() : second.error()));
+        if (first.value() == second.value())
+            return fail(u"Line %1 pairs %2 with himself."_s.arg(line.Line).arg(line.First.Name));
+        for (const auto& [id, second] : {std::pair{first.value(), false}, std::pair{second.value(), true}}) {
+            if (const Result<void> saved = SaveDrawRow(AConnection, tournament, id, box, 0, second); !saved)
+                return fail(saved.error());
+        }
+    }
+    if (const Result<void> loaded = LoadDrawRows(AMain, AConnection); !loaded)
+        return fail(loaded.error());
+    for (std::size_t i = 0; i < ADraw.Lines.size(); ++i) {
+        const TTextDrawLine& line = ADraw.Lines[i];
+        if (line.First.Legs + line.Second.Legs == 0)
+            continue;
+        const TDrawLabel& box = *AMain.GetDrawlabel(static_cast<int>(i));
+        AMain.SetSaveResult(box.PlayerId1(), box.PlayerId2(), line.First.Legs, line.Second.Legs, static_cast<int>(i));
+        if (!AMain.LastWriteError().isEmpty())
+            return fail(AMain.LastWriteError());
+    }
+    if (!transaction.Commit())
+        return fail(u"The import cannot be stored: the database refused the commit."_s);
+    return tournament;
+}
+
+Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const TTextDraw& ADraw, DrawSheet& AMain)
+{
+    if (AMain.TournamentId() <= 0)
+        return Failure{u"No tournament is open."_s};
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return Failure{u"The import cannot begin: the database refused a transaction."_s};
+    TTextResultsOutcome outcome;
+    for (const TTextDrawLine& line : ADraw.Lines) {
+        int ids[2] = {ByeId, ByeId};
+        QString missing;
+        const TTextDrawSide* sides[2] = {&line.First, &line.Second};
+        for (int side = 0; side < 2; ++side) {
+            if (sides[side]->Bye)
+                continue;
+            TQovPlayer player;
+            player.SetConnection(AConnection);
+            const Result<int> found = PlayerIdByName(AConnection, sides[side]->Name);
+            if (!found)
+                return Failure{found.error()};
+            if (found.value() <= 0)
+                missing = sides[side]->Name;
+            ids[side] = found.value();
+        }
+        if (!missing.isEmpty()) {
+            outcome.Skipped << u"Line %1: no player is named \"%2\"."_s.arg(line.Line).arg(missing);
+            continue;
+        }
+        const TDrawLabel* box = AMain.FindMatch(ids[0], ids[1]);
+        if (!box) {
+            outcome.Skipped << u"Line %1: no box of the draw holds %2 and %3."_s.arg(line.Line)
+                                   .arg(line.First.Name, line.Second.Name);
+            continue;
+        }
+        const bool sameOrder = box->PlayerId1() == ids[0];
+        const int legs1 = sameOrder ? line.First.Legs : line.Second.Legs;
+        const int legs2 = sameOrder ? line.Second.Legs : line.First.Legs;
+        AMain.SetSaveResult(box->PlayerId1(), box->PlayerId2(), legs1, legs2, box->Index());
+        if (!AMain.LastWriteError().isEmpty())
+            return Failure{AMain.LastWriteError()};
+        ++outcome.Applied;
+    }
+    if (!transaction.Commit())
+        return Failure{u"The results cannot be stored: the database refused the commit."_s};
+    return outcome;
+}
+
+}  // namespace qov

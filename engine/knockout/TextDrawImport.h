@@ -1,0 +1,41 @@
+#pragma once
+
+#include "domain/knockout/TextToDraw.h"
+#include "domain/util/QovResult.h"
+
+#include <QStringList>
+
+namespace qov {
+
+class DbConnection;
+class DrawSheet;
+struct TNewTournament;
+
+// The text imports of the tournament window without the window.
+
+// The places of a new draw for the parsed pairings: twice the line count.
+int TextDrawPlaces(const TTextDraw& ADraw);
+
+// "Import draw from textfile": creates the tournament of ASettings on the
+// main sheet, saves each named entry as a player of the team "NO TEAM" (an
+// existing player of the same name is taken), places every pairing in its
+// first-round box with its result and carries the winners on. One
+// transaction: on any failure nothing is written and the sheet holds no
+// tournament. Gives the new tournament's id.
+Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, const TNewTournament& ASettings,
+                           DrawSheet& AMain);
+
+// What "Import results from textfile" did: the results set, and each line
+// that was skipped with the reason.
+struct TTextResultsOutcome {
+    int Applied = 0;
+    QStringList Skipped;
+};
+
+// "Import results from textfile": each line's two players are looked up by
+// name (any letter case) and the result goes into the box of the loaded
+// sheet that holds both, in either order. A name not found or a pair in no
+// box skips the line. One transaction.
+Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const TTextDraw& ADraw, DrawSheet& AMain);
+
+}  // namespace qov

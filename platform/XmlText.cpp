@@ -1,0 +1,90 @@
+#include "platform/XmlText.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The encoding named in the XML declaration at the start of the bytes; empty
+// without a declaration or a name.
+QString DeclaredXmlEncoding(const QByteArray& ABytes)
+{
+    static const QRegularExpression declaration(
+        u"^\\s*<\\?xml[^>]*?\\bencoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"_s);
+    const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(ABytes.left(256)));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+bool StartsWithByteOrderMark(const QByteArray& ABytes)
+{
+    return ABytes.startsWith("\xEF\xBB\xBF") || ABytes.startsWith("\xFE\xFF") || ABytes.startsWith("\xFF\xFE");
+}
+
+// An encoding that the XML reader of Qt decodes itself.
+bool QtDecodesXmlEncoding(const QString& AName)
+{
+    static const QRegularExpression names(u"^(UTF-?8|UTF-?16(LE|BE)?|ISO[-_]?8859-1|LATIN-?1|US-ASCII)$"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    return names.match(AName).hasMatch();
+}
+
+bool CodePageHolds(char32_t ACode, TextEncoding AEncoding)
+{
+    const QString text = QString::fromUcs4(&ACode, 1);
+    return ToUnicode(FromUnicode(text, AEncoding), AEncoding) == text;
+}
+
+}  // namespace
+
+QString XmlDeclaration(TextEncoding AEncoding)
+{
+    return u"<?xml version=\"1.0\" encoding=\""_s + EncodingName(AEncoding) + u"\"?>"_s;
+}
+
+QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
+{
+    QString escaped;
+    escaped.reserve(AText.size());
+    for (const char32_t code : AText.toUcs4()) {
+        switch (code) {
+        case U'&': escaped += u"&amp;"_s; continue;
+        case U'<': escaped += u"&lt;"_s; continue;
+        case U'>': escaped += u"&gt;"_s; continue;
+        case U'"': escaped += u"&quot;"_s; continue;
+        case U'\'': escaped += u"&apos;"_s; continue;
+        default: break;
+        }
+        const bool control = code < 0x20 && code != U'\t' && code != U'\n' && code != U'\r';
+        if (control) {
+            // XML 1.0 has no place for these: they are left out.
+            continue;
+        }
+        if (code < 0x80 || (code != 0xFFFD && CodePageHolds(code, AEncoding)))
+            escaped += QString::fromUcs4(&code, 1);
+        else
+            escaped += u"&#%1;"_s.arg(static_cast<uint>(code));
+    }
+    return escaped;
+}
+
+QString FeedXmlReader(QXmlStreamReader& AReader, const QByteArray& ABytes)
+{
+    const QString declared = DeclaredXmlEncoding(ABytes);
+    if (StartsWithByteOrderMark(ABytes) || declared.isEmpty() || QtDecodesXmlEncoding(declared)) {
+        AReader.addData(ABytes);
+        return {};
+    }
+    if (const std::optional<TextEncoding> encoding = EncodingFromName(declared)) {
+        // The text is decoded here; the reader then keeps to it whatever the
+        // declaration says.
+        AReader.addData(ToUnicode(ABytes, *encoding));
+        return {};
+    }
+    return u"its encoding %1 is not one the program reads"_s.arg(declared);
+}
+
+}  // namespace qov

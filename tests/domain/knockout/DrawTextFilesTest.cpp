@@ -1,0 +1,253 @@
+#include "domain/knockout/DrawHtml.h"
+#include "domain/knockout/DrawXml.h"
+#include "domain/knockout/TextToDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Lines(const QStringList& ALines)
+{
+    return ALines.join(u"\r\n"_s) + u"\r\n"_s;
+}
+
+QStringList Filler(int ACount)
+{
+    QStringList lines;
+    for (int i = 1; i <= ACount; ++i)
+        lines << u"Anne Player%1 v Bob Other%1"_s.arg(QChar(u'A' + i % 26));
+    return lines;
+}
+
+const QString Evil = u"<script>alert(1)</script> O'Neil & \"Co\""_s;
+
+TXMLDrawType DrawOf(int APlaces)
+{
+    TXMLDrawType draw;
+    draw.Id = 7;
+    draw.Name = u"Kent Open"_s;
+    draw.Description = u"Singles"_s;
+    draw.Updated = u"2026-12-13T12:00:00"_s;
+    draw.Drawtype = APlaces;
+    draw.Rounds = EmptyDrawRounds(APlaces);
+    return draw;
+}
+
+}  // namespace
+
+// The line forms of the text import: names, legs, byes and hyphens.
+TEST(TextToDraw, ReadsEveryLineForm)
+{
+    struct Case {
+        QString Line;
+        QString First;
+        int Legs1;
+        QString Second;
+        int Legs2;
+    };
+    const std::vector<Case> cases{
+        {u"Smith 3 v 1 Jones"_s, u"Smith"_s, 3, u"Jones"_s, 1},
+        {u"Smith v bye"_s, u"Smith"_s, 0, u"bye"_s, 0},
+        {u"Smith bye"_s, u"Smith"_s, 0, u"bye"_s, 0},
+        {u"Smith BYE"_s, u"Smith"_s, 0, u"bye"_s, 0},
+        {u"Jean-Paul Dupont 3-2 Ann Lee"_s, u"Jean-Paul Dupont"_s, 3, u"Ann Lee"_s, 2},
+        {u"Ann-Marie v Bob"_s, u"Ann-Marie"_s, 0, u"Bob"_s, 0},
+        {u"Player2 v Jones"_s, u"Player"_s, 2, u"Jones"_s, 0},
+        {u"Jones 1-3 Smith"_s, u"Jones"_s, 1, u"Smith"_s, 3},
+        {u"Jones 1 - 3 Smith"_s, u"Jones 1"_s, 0, u"3 Smith"_s, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        const Result<TTextDraw> parsed = ParseDrawText(c.Line + u'\n', TTextImportKind::Results);
+        ASSERT_TRUE(parsed) << parsed.error().toStdString();
+        const TTextDrawLine& line = parsed.value().Lines.at(0);
+        EXPECT_EQ(line.First.Name, c.First);
+        EXPECT_EQ(line.First.Legs, c.Legs1);
+        EXPECT_EQ(line.Second.Bye, c.Second == u"bye"_s);
+        EXPECT_EQ(line.Second.Bye ? u"bye"_s : line.Second.Name, c.Second);
+        EXPECT_EQ(line.Second.Legs, c.Legs2);
+    }
+}
+
+TEST(TextToDraw, TakesTheBestOfFromTheFirstLineThatIsNoBye)
+{
+    QStringList lines = Filler(8);
+    lines[0] = u"Kim bye"_s;
+    lines[1] = u"Smith 3 v 1 Jones"_s;
+    const Result<TTextDraw> parsed = ParseDrawText(Lines(lines) + u"\r\n\r\n"_s, TTextImportKind::Draw);
+    ASSERT_TRUE(parsed) << parsed.error().toStdString();
+    EXPECT_EQ(parsed.value().BestOf, 3);
+    EXPECT_EQ(parsed.value().Lines.size(), 8u);
+}
+
+// Each malformed file is refused as a whole, naming the line at fault.
+TEST(TextToDraw, RefusesMalformedFilesNamingTheLine)
+{
+    auto with = [](int ALine, const QString& AText) {
+        QStringList lines = Filler(8);
+        lines[ALine - 1] = AText;
+        return Lines(lines);
+    };
+    struct Case {
+        QString Text;
+        TTextImportKind Kind;
+        QString Expected;
+    };
+    const std::vector<Case> cases{
+        {Lines(Filler(3)), TTextImportKind::Draw, u"holds 3 lines"_s},
+        {Lines(Filler(6)), TTextImportKind::Draw, u"holds 6 lines"_s},
+        {Lines(Filler(2048)), TTextImportKind::Draw, u"holds 2048 lines"_s},
+        {QString(), TTextImportKind::Results, u"holds 0 lines"_s},
+        {with(5, u"Smith and Jones"_s), TTextImportKind::Draw, u"Line 5 (\"Smith and Jones\") cannot be split"_s},
+        {with(3, u"Smith v Jones v Brown"_s), TTextImportKind::Draw, u"Line 3"_s},
+        {with(2, u"Ann-Marie-Louise Bob"_s), TTextImportKind::Draw, u"Line 2"_s},
+        {with(4, u"3 v Jones"_s), TTextImportKind::Draw, u"Line 4 (\"3 v Jones\") lacks a name"_s},
+        {with(6, u""_s), TTextImportKind::Draw, u"Line 6 is empty"_s},
+        {with(7, u"bye v bye"_s), TTextImportKind::Draw, u"Line 7"_s},
+        {with(1, u"Smith 12345 v 1 Jones"_s), TTextImportKind::Draw, u"Line 1"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Expected.toStdString());
+        const Result<TTextDraw> parsed = ParseDrawText(c.Text, c.Kind);
+        ASSERT_FALSE(parsed);
+        EXPECT_TRUE(parsed.error().contains(c.Expected)) << parsed.error().toStdString();
+    }
+    for (const int count : {4, 8, 1024})
+        EXPECT_TRUE(ParseDrawText(Lines(Filler(count)), TTextImportKind::Draw)) << count;
+}
+
+TEST(DrawXml, WritesRoundsInOrderAndReadsThemBack)
+{
+    TXMLDrawType draw = DrawOf(8);
+    draw.Name = Evil + u" \u20AC \u0142"_s;
+    draw.Rounds[0].Matches[0].Player = Evil;
+    draw.Rounds[0].Matches[0].LegSetL = 3;
+    draw.Rounds[2].Matches[0].Board = u"4"_s;
+    const QByteArray bytes = DrawXmlBytes(draw);
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<Draw>\r\n  <Tournament>"));
+    EXPECT_TRUE(bytes.contains("<Description>Quarter-finals</Description>"));
+    EXPECT_TRUE(bytes.contains("\xA4 &#322;"));  // the euro sign in the code page, the l with stroke referenced
+    EXPECT_TRUE(bytes.contains("<Match Matchnum=\"7\" Player=\"\" LegSetL=\"0\""));
+    const Result<TXMLDrawType> read = ReadDrawXml(bytes);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(read.value().Name, draw.Name);
+    EXPECT_EQ(read.value().Rounds.size(), 3u);
+    EXPECT_EQ(read.value().Rounds[0].Matches[0].Player, Evil);
+    EXPECT_EQ(read.value().Rounds[0].Matches[0].LegSetL, 3);
+    EXPECT_EQ(read.value().Rounds[2].Description, u"Final"_s);
+    EXPECT_EQ(read.value().Rounds[2].Matches[0].Board, u"4"_s);
+    EXPECT_EQ(DrawOf(2048).Rounds.front().Description, u"Last 2048"_s);
+    EXPECT_EQ(DrawOf(2048).Rounds.back().Matches.back().Matchnum, 2047);
+}
+
+TEST(DrawXml, RefusesABrokenFileNamingTheElement)
+{
+    const QByteArray good = DrawXmlBytes(DrawOf(8));
+    auto changed = [&good](const char* AFrom, const char* ATo) { return QByteArray(good).replace(AFrom, ATo); };
+    struct Case {
+        QByteArray Bytes;
+        QString Expected;
+    };
+    const std::vector<Case> cases{
+        {changed("<Drawtype>8</Drawtype>", "<Drawtype>12</Drawtype>"), u"Drawtype is 12"_s},
+        {changed("LegSetL=\"0\"", "LegSetL=\"x\""), u"LegSetL of Match is not a whole number"_s},
+        {changed("Matchnum=\"5\"", "Matchnum=\"9\""), u"numbered 9 where 5 belongs"_s},
+        {changed("<Roundnum>2</Roundnum>", "<Roundnum>two</Roundnum>"), u"Roundnum is not a whole number"_s},
+        {changed("</Draw>", ""), u"not well-formed"_s},
+        {changed("<Tournament>", "<Turnament>"), u"Turnament stands where Tournament belongs"_s},
+        {good.left(good.indexOf("    <Round>", good.indexOf("    <Round>") + 5)) + "  </Data>\r\n</Draw>\r\n",
+         u"holds 1 rounds"_s},
+        {changed("<Draw>", "<!DOCTYPE Draw [<!ENTITY a \"b\">]><Draw>"), u"document type"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Expected.toStdString());
+        const Result<TXMLDrawType> read = ReadDrawXml(c.Bytes);
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(read.error().contains(c.Expected)) << read.error().toStdString();
+        EXPECT_TRUE(read.error().startsWith(u"line "_s)) << read.error().toStdString();
+    }
+}
+
+// Names, titles and texts reach every page as text, never as markup.
+TEST(DrawHtml, EscapesEveryTextOfThePages)
+{
+    TXMLDrawType draw = DrawOf(16);
+    draw.Name = Evil;
+    draw.Description = Evil;
+    for (TXMLRoundType& round : draw.Rounds)
+        for (TXMLMatchType& match : round.Matches)
+            match.Player = match.Opponent = match.Board = match.Time = Evil;
+    const QString escaped = u"&lt;script&gt;alert(1)&lt;/script&gt; O&#39;Neil &amp; &quot;Co&quot;"_s;
+    TDrawRefreshPage page;
+    page.Description = Evil;
+    page.RoundLabels = QStringList(4, Evil);
+    for (const QString& html : {DrawListHtml(draw), DrawBracketScriptPage(draw, false, u"charset=utf-8"_s),
+                                DrawRefreshPageLines(draw, page).join(u'\n')}) {
+        EXPECT_FALSE(html.contains(u"alert(1)</script>"_s));
+        EXPECT_FALSE(html.contains(u"O'Neil"_s));
+        EXPECT_TRUE(html.contains(escaped));
+    }
+    EXPECT_EQ(HtmlText(u"\\ \u00e9\n"_s), u"&#92; &#233; "_s);
+}
+
+TEST(DrawHtml, TheListViewHasARoundHeadingAndATablePerRound)
+{
+    const QString html = DrawListHtml(DrawOf(8));
+    EXPECT_TRUE(html.startsWith(u"<div>\r\n<h3 style=\"font-family:arial;\">Kent Open -  Singles</h3>"_s));
+    for (const char16_t* heading : {u"Round 1 - Quarter-finals", u"Round 2 - Semi-finals", u"Round 3 - Final"})
+        EXPECT_TRUE(html.contains(QString::fromUtf16(heading)));
+    EXPECT_EQ(html.count(u"<tr class=\"match\">"_s), 7);
+}
+
+// An 8-place draw: 7 columns, boxes in rows 1, 3, 5, 7 / 2, 6 / 4, trailing
+// empty cells dropped, the table 666 px wide and the page colour in the rule.
+TEST(DrawHtml, TheRefreshPagePlacesTheBoxesAsTheSheet)
+{
+    TXMLDrawType draw = DrawOf(8);
+    draw.Rounds[0].Matches[1].Opponent = u"Lee"_s;
+    draw.Rounds[0].Matches[2].Player = u"Ann"_s;
+    draw.Rounds[0].Matches[2].Opponent = u"Bob"_s;
+    draw.Rounds[0].Matches[2].LegSetL = 3;
+    draw.Rounds[0].Matches[2].LegSetR = 1;
+    TDrawRefreshPage page;
+    page.Background = 0x0000FF;  // red as a Windows colour
+    page.Groups = 1;
+    const QStringList lines = DrawRefreshPageLines(draw, page);
+    const QString html = lines.join(u'\n');
+    EXPECT_TRUE(html.contains(u"WIDTH=\"666\""_s));
+    EXPECT_TRUE(html.contains(u"td.c0 {background-color: #ff0000;"_s));
+    EXPECT_EQ(html.count(u"GROUP"_s), 1);
+    EXPECT_TRUE(html.contains(u">*<br>Lee</td>"_s));
+    EXPECT_TRUE(html.contains(u">Ann<br>Bob</td>"_s));
+    EXPECT_TRUE(html.contains(u">3<br>1</td>"_s));
+    // No row ends with an empty cell; the unplayed box 0 shows "-" over "-".
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i] == u"</tr>"_s) {
+            EXPECT_FALSE(lines[i - 1].contains(u"class=\"c0\""_s)) << i;
+        }
+    }
+    const qsizetype firstBox = lines.indexOf(u"<td class=\"pl\" width=\"200\">-</td>"_s);
+    ASSERT_GT(firstBox, 0);
+    EXPECT_TRUE(lines[firstBox + 1].contains(u"-<br>-"_s));
+    page.NoGroup = true;
+    EXPECT_FALSE(DrawRefreshPageLines(draw, page).join(u'\n').contains(u"GROUP"_s));
+}
+
+TEST(DrawHtml, TheScriptPageWritesEveryBoxOnce)
+{
+    TXMLDrawType draw = DrawOf(16);
+    int box = 0;
+    for (TXMLRoundType& round : draw.Rounds)
+        for (TXMLMatchType& match : round.Matches)
+            match.Player = u"Box%1x"_s.arg(box++);
+    const QString html = DrawBracketScriptPage(draw, true, u"charset=utf-8"_s);
+    for (int i = 0; i <= 14; ++i)
+        EXPECT_EQ(html.count(u"Box%1x"_s.arg(i)), 1) << i;
+    EXPECT_TRUE(html.contains(u"t(1,35,250, 'lc', '', 'Box0x<BR>', '0<BR>0');"_s));
+    EXPECT_EQ(html.count(u"'brd'"_s), 4);
+}

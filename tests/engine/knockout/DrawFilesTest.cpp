@@ -1,0 +1,265 @@
+#include "domain/knockout/BoxNumbering.h"
+#include "domain/knockout/TournamentRules.h"
+#include "engine/knockout/DrawFiles.h"
+#include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/TextDrawImport.h"
+#include "engine/knockout/TournamentSheets.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/knockout/QovDraw.h"
+#include "storage/knockout/QovTournaments.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Evil = u"<script>alert(1)</script> O'Neil & \"Co\""_s;
+
+TNewTournament NewSettings(int ADrawtype)
+{
+    TNewTournament settings;
+    settings.Name = u"Kent Open %1"_s.arg(ADrawtype);
+    settings.Description = u"Singles"_s;
+    settings.Drawtype = ADrawtype;
+    const TGroupChoice groups = GroupChoicesOfSize(ADrawtype);
+    settings.Groups = groups.Counts.empty() ? 1 : groups.Preselected;
+    settings.Seeds = 2;
+    for (int round = 0; round < ADrawtype + 3; ++round)
+        settings.Rounds.push_back({3 + 2 * round, round == ADrawtype + 2 ? 3 : 0});
+    return settings;
+}
+
+class DrawFilesTest : public RegisterTest {
+protected:
+    std::vector<int> AddPlayers(int ACount, const QString& AFirstName = {})
+    {
+        DbTransaction transaction(Db());
+        const int team = AddTeam(u"Kent"_s, u"KEN"_s);
+        std::vector<int> ids;
+        for (int i = 1; i <= ACount; ++i)
+            ids.push_back(AddPlayer(i == 1 && !AFirstName.isEmpty() ? AFirstName : u"First%1"_s.arg(i),
+                                    u"Last%1"_s.arg(i), 0, team, i));
+        EXPECT_TRUE(transaction.Commit());
+        return ids;
+    }
+
+    // A draw of the size with two seeds, every place filled, results in the
+    // first boxes and boards and times; loaded again from its rows.
+    int PlayedDraw(int ADrawtype, const std::vector<int>& APlayers, DrawSheet& ALoaded)
+    {
+        const int places = PlacesOfSize(ADrawtype);
+        DrawSheet main;
+        main.SetAdoConnection(*FConnection);
+        StoreSheetPlacements(main, Db());
+        const int id = CreateTournament(Db(), NewSettings(ADrawtype), main).valueOr(0);
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(TQovDraw(Db()).SaveSeeds(id, places, {{1, APlayers[0], false}, {2, APlayers[1], false}}, 0));
+        DrawSheet finals;
+        EXPECT_TRUE(LoadTournamentIntoSheets(Db(), id, main, finals));
+        {
+            DbTransaction transaction(Db());
+            for (int i = 2; i < places; ++i)
+                EXPECT_FALSE(main.InsertIntoFirstAvailable(APlayers[static_cast<std::size_t>(i)]));
+            for (int index = 0; index < std::min(places / 2, 6); ++index) {
+                const TDrawLabel& box = *main.GetDrawlabel(index);
+                main.SetSaveResult(box.PlayerId1(), box.PlayerId2(), 2, index % 2, index);
+                EXPECT_TRUE(main.ApplyBoardTime(index, index, QString::number(index + 1), u"19:%1"_s.arg(10 + index)));
+            }
+            EXPECT_TRUE(transaction.Commit());
+        }
+        ALoaded.SetAdoConnection(*FConnection);
+        DrawSheet loadedFinals;
+        EXPECT_TRUE(LoadTournamentIntoSheets(Db(), id, ALoaded, loadedFinals));
+        return id;
+    }
+};
+
+// Draws of every size with results, seeds, boards and times: the XML file
+// read back holds every box as the sheet shows it.
+TEST_F(DrawFilesTest, EveryDrawSizeRoundTripsThroughTheXmlFile)
+{
+    const std::vector<int> players = AddPlayers(2048, Evil);
+    for (int drawtype = 0; drawtype <= 8; ++drawtype) {
+        SCOPED_TRACE(drawtype);
+        DrawSheet sheet;
+        const int id = PlayedDraw(drawtype, players, sheet);
+        const QString file = TempPath(u"draw%1.xml"_s.arg(drawtype));
+        ASSERT_TRUE(WriteDrawXml(Db(), sheet, file));
+        const Result<TXMLDrawType> read = LoadDrawXml(file);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        const TXMLDrawType& draw = read.value();
+        EXPECT_EQ(draw.Id, id);
+        EXPECT_EQ(draw.Name, u"Kent Open %1"_s.arg(drawtype));
+        EXPECT_EQ(draw.Drawtype, sheet.Places());
+        int index = 0;
+        for (const TXMLRoundType& round : draw.Rounds) {
+            for (const TXMLMatchType& match : round.Matches) {
+                const TDrawLabel& box = *sheet.GetDrawlabel(index++);
+                ASSERT_EQ(match.Matchnum, index);
+                EXPECT_EQ(match.Player, box.Player1()) << index;
+                EXPECT_EQ(match.Opponent, box.Player2()) << index;
+                EXPECT_EQ(match.LegSetL, box.Legs1()) << index;
+                EXPECT_EQ(match.LegSetR, box.Legs2()) << index;
+                EXPECT_EQ(match.Board, box.Board()) << index;
+                EXPECT_EQ(match.Time, box.Time()) << index;
+                EXPECT_EQ(match.BestOfLegs, box.BestOfLegs()) << index;
+                EXPECT_EQ(match.BestOfSets, box.BestOfSets()) << index;
+            }
+        }
+        EXPECT_EQ(index, sheet.Places() - 1);
+        EXPECT_TRUE(draw.Rounds[0].Matches[0].Player.startsWith(Evil));
+        EXPECT_EQ(draw.Rounds[0].Matches[3].Board, u"4"_s);
+        EXPECT_EQ(draw.Rounds.back().Matches.back().BestOfSets, 3);
+    }
+}
+
+TEST_F(DrawFilesTest, AutosaveWritesTheDefaultFileOnlyWhenSwitchedOn)
+{
+    const std::vector<int> players = AddPlayers(8);
+    DrawSheet sheet;
+    PlayedDraw(0, players, sheet);
+    const QString file = DefaultDrawFileName(sheet, u".xml"_s);
+    EXPECT_TRUE(file.endsWith(u"/KentOpen0"_s + sheet.IdPlayertype() + u".xml"_s)) << file.toStdString();
+    QFile::remove(file);
+    Setting::AutosavedrawtoXML.Write(false);
+    EXPECT_EQ(AutosaveDrawXml(Db(), sheet).valueOr(true), false);
+    EXPECT_FALSE(QFile::exists(file));
+    Setting::AutosavedrawtoXML.Write(true);
+    EXPECT_EQ(AutosaveDrawXml(Db(), sheet).valueOr(false), true);
+    EXPECT_TRUE(LoadDrawXml(file));
+    Setting::AutosavedrawtoXML.Write(false);
+}
+
+TEST_F(DrawFilesTest, TheListViewIsMadeFromTheXmlFileWhichIsThenDeleted)
+{
+    const std::vector<int> players = AddPlayers(8, Evil);
+    DrawSheet sheet;
+    PlayedDraw(0, players, sheet);
+    const QString html = TempPath(u"list.html"_s);
+    ASSERT_TRUE(SaveDrawHtmlList(Db(), sheet, html));
+    EXPECT_FALSE(QFile::exists(TempPath(u"list.xml"_s)));
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("<h4 "), 3);
+    EXPECT_TRUE(bytes.contains("&lt;script&gt;alert(1)&lt;/script&gt; O&#39;Neil &amp; &quot;Co&quot;"));
+    EXPECT_FALSE(LoadDrawXml(html));
+}
+
+// A draw of 8 lines with a bye and results: one tournament of 16 places, the
+// players saved once (a known name is taken), winners carried on.
+TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
+{
+    const int known = AddPlayer(u"Ann"_s, u"Lee"_s);
+    const QString text = u"Ann Lee 3-1 Bob Ray\nCid Fox v bye\nDan Oak 0 v 3 Eve Elm\nFay Ash v Guy Yew\n"
+                         "Hal Ivy v Ian Bay\nJo Kay v Kim Lim\nLeo Moe v Max Ned\nNia Ora v Ole Pat\n"_s;
+    const Result<TTextDraw> parsed = ParseDrawText(text, TTextImportKind::Draw);
+    ASSERT_TRUE(parsed) << parsed.error().toStdString();
+    TNewTournament settings = NewSettings(1);
+    ASSERT_EQ(TextDrawPlaces(parsed.value()), 16);
+    DrawSheet sheet;
+    sheet.SetAdoConnection(*FConnection);
+    StoreSheetPlacements(sheet, Db());
+    const Result<int> id = ImportTextDraw(Db(), parsed.value(), settings, sheet);
+    ASSERT_TRUE(id) << id.error().toStdString();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Tournament"_s), 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann Lee'"_s), 1);
+    EXPECT_EQ(sheet.GetDrawlabel(0)->PlayerId1(), known);
+    EXPECT_EQ(sheet.GetDrawlabel(0)->Legs1(), 3);
+    EXPECT_EQ(sheet.GetDrawlabel(1)->PlayerId2(), ByeId);
+    // Box 0's winner and box 2's winner moved on.
+    EXPECT_EQ(sheet.GetDrawlabel(8)->PlayerId1(), known);
+    EXPECT_EQ(sheet.GetDrawlabel(9)->Player1(), sheet.GetDrawlabel(2)->Player2());
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Matchnum<8"_s, {id.value()}), 16);
+
+    // Results by name in either order; an unknown name is skipped and told.
+    const Result<TTextDraw> results =
+        ParseDrawText(u"Guy Yew 3-2 Fay Ash\nZed Unknown 3-0 Hal Ivy\nJo Kay 1-3 Leo Moe\n"_s, TTextImportKind::Results);
+    ASSERT_TRUE(results);
+    const Result<TTextResultsOutcome> outcome = ImportTextResults(Db(), results.value(), sheet);
+    ASSERT_TRUE(outcome) << outcome.error().toStdString();
+    EXPECT_EQ(outcome.value().Applied, 1);
+    EXPECT_EQ(outcome.value().Skipped,
+              (QStringList{u"Line 2: no player is named \"Zed Unknown\"."_s,
+                           u"Line 3: no box of the draw holds Jo Kay and Leo Moe."_s}));
+    EXPECT_EQ(sheet.GetDrawlabel(3)->Legs1(), 2);
+    EXPECT_EQ(sheet.GetDrawlabel(3)->Legs2(), 3);
+}
+
+TEST_F(DrawFilesTest, ATextDrawThatCannotBeStoredWritesNothing)
+{
+    const Result<TTextDraw> parsed = ParseDrawText(u"A B v C D\nE F v G H\nI J v K L\nM N v O P\n"_s,
+                                                   TTextImportKind::Draw);
+    ASSERT_TRUE(parsed);
+    DrawSheet sheet;
+    sheet.SetAdoConnection(*FConnection);
+    StoreSheetPlacements(sheet, Db());
+    // Without the team "NO TEAM".
+    Exec(u"DELETE FROM Teams WHERE Name='NO TEAM'"_s);
+    const Result<int> refused = ImportTextDraw(Db(), parsed.value(), NewSettings(0), sheet);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(u"NO TEAM"_s));
+    // A database that refuses the draw rows halfway.
+    AddTeam(u"NO TEAM"_s, u"NOT"_s);
+    const qint64 teams = Number(u"SELECT COUNT(*) FROM Teams"_s);
+    Exec(u"CREATE TEMP TRIGGER refuse BEFORE INSERT ON Draw WHEN NEW.Matchnum=3 "
+         "BEGIN SELECT RAISE(ABORT,'disk full'); END"_s);
+    const Result<int> failed = ImportTextDraw(Db(), parsed.value(), NewSettings(0), sheet);
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.error().contains(u"disk full"_s));
+    EXPECT_EQ(sheet.TournamentId(), 0);
+    for (const char* table : {"Tournament", "Tourformat", "Draw", "Players"})
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM "_s + QLatin1StringView(table)), 0) << table;
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams"_s), teams);
+}
+
+// The two bracket pages of a 32-place draw in a real browser: no script
+// error, every box in the document, the hostile name shown as text.
+TEST_F(DrawFilesTest, TheBracketPagesOpenInHeadlessChromium)
+{
+    const QString browser = QStandardPaths::findExecutable(u"chromium-headless-shell"_s);
+    if (browser.isEmpty())
+        GTEST_SKIP() << "chromium-headless-shell is not installed (scripts/packages.txt installs it): "
+                        "the bracket pages were not opened in a browser";
+    const std::vector<int> players = AddPlayers(32, Evil);
+    DrawSheet sheet;
+    PlayedDraw(2, players, sheet);
+    const QString scriptPage = TempPath(u"bracket.html"_s);
+    const QString refreshPage = TempPath(u"refresh.html"_s);
+    ASSERT_TRUE(SaveDrawHtmlBracket(Db(), sheet, scriptPage));
+    ASSERT_TRUE(SaveDrawHtmlPage(Db(), sheet, refreshPage));
+    for (const QString& page : {scriptPage, refreshPage}) {
+        SCOPED_TRACE(page.toStdString());
+        QProcess chromium;
+        chromium.start(browser, {u"--no-sandbox"_s, u"--disable-gpu"_s, u"--enable-logging=stderr"_s, u"--v=0"_s,
+                                 u"--virtual-time-budget=2000"_s, u"--dump-dom"_s, u"file://"_s + page});
+        ASSERT_TRUE(chromium.waitForFinished(60000));
+        const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+        const QString log = QString::fromUtf8(chromium.readAllStandardError());
+        EXPECT_FALSE(log.contains(u"Uncaught"_s)) << log.toStdString();
+        EXPECT_FALSE(log.contains(u"CONSOLE"_s)) << log.toStdString();
+        // The name as text: escaped in the document, never an element.
+        EXPECT_TRUE(dom.contains(u"&lt;script&gt;alert(1)&lt;/script&gt; O'Neil &amp; \"Co\""_s)) << dom.left(3000).toStdString();
+        EXPECT_FALSE(dom.contains(u"<script>alert(1)"_s));
+        for (int index = 0; index <= sheet.GetMaxMatches(); ++index) {
+            const TDrawLabel& box = *sheet.GetDrawlabel(index);
+            for (const QString& name : {box.Player1(), box.Player2()}) {
+                if (!name.isEmpty() && !name.contains(u'<')) {
+                    EXPECT_TRUE(dom.contains(name)) << index;
+                }
+            }
+        }
+        if (page == scriptPage) {
+            EXPECT_EQ(dom.count(u"class=\"lcwt\""_s), 31);
+        }
+    }
+}
+
+}  // namespace
