@@ -252,6 +252,10 @@ public:
     std::function<void(TDrawLabel& Sender, int iPlayer)> OnClickedPlayer;
     std::function<void(TDrawLabel& Sender, int iResult, int iPlayer)> OnClickedResult;
     std::function<void(TDrawLabel& Sender)> OnClickBoard;
+    // After an operation whose rows were rolled back (and its error shown):
+    // the boxes still show what the operation did, so the owner shows the
+    // stored rows again.
+    std::function<void()> OnWriteRolledBack;
 
 private:
     class WriteScope;

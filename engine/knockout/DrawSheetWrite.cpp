@@ -25,6 +25,8 @@ DrawSheet::WriteScope::~WriteScope()
     const QString error = FSheet.FWriteError.isEmpty() ? FSheet.FConnection->LastError() : FSheet.FWriteError;
     FTransaction->Rollback();
     qov::ShowError(error);
+    if (FSheet.OnWriteRolledBack)
+        FSheet.OnWriteRolledBack();
 }
 
 void DrawSheet::WriteScope::Check(const Result<void>& AWritten)

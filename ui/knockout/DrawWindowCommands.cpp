@@ -155,6 +155,13 @@ void TfrmDraw::HookSheets()
         EditFinalsSheetResult(ABox.Index(), AEntry);
     };
     main.OnClickBoard = [this](TDrawLabel& ABox) { EditMainSheetBoard(ABox.Index()); };
+    // A sheet operation whose rows were rolled back leaves its boxes changed:
+    // both sheets show the stored rows again once the operation has ended.
+    const auto showStoredRows = [this] {
+        PostMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, drSheet->Sheet().TournamentId());
+    };
+    main.OnWriteRolledBack = showStoredRows;
+    finals.OnWriteRolledBack = showStoredRows;
     finals.OnClickBoard = [this](TDrawLabel& ABox) { CopyBoardFromFinals(ABox.Index()); };
     const auto editText = [this](bool ATitle) {
         if (!EditTournamentText(drSheet->Sheet(), ATitle, FConnection))

@@ -229,6 +229,9 @@ TEST_F(TourplayersWindowTest, ADropTheDrawRefusesKeepsTheLine)
     Exec(QStringLiteral("DROP TRIGGER RefuseUPDATE"));
     EXPECT_FALSE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId=?"), {Id, Bob}), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main().GetDrawlabel(2)->PlayerId1(), 0) << "the box shows the stored rows again";
+    EXPECT_EQ(Main().GetDrawlabel(0)->PlayerId1(), Ann);
     ReadLines();
     EXPECT_LT(Row(Bob), int(Lines.size()));
     // A drop beside the first round is not taken.
