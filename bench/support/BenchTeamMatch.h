@@ -49,7 +49,8 @@ inline TeamMatch AddTeamMatch(qov::DbConnection& ADb)
         for (int side = 0; side < 2; ++side) {
             const int player = players[side][kOrder[game][side] - 1];
             ADb.Execute(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FTeamId,Gridtext,"
-                                       "FPointsleft,FDartsUsed,FGametype,FMatchType) VALUES (?,?,?,?,?,?,?,?,2,2)"),
+                                       "FPointsleft,FDartsUsed,FGametype,FMatchType,FPlayerName) "
+                                       "VALUES (?,?,?,?,?,?,?,?,2,2,'Team Player')"),
                         {stored.Match, leg, side, player, stored.Teams[side], side == winner ? won : lost,
                          side == winner ? 0 : 261, side == winner ? 15 : 12});
             if (side == winner)

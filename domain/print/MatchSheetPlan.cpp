@@ -1,9 +1,9 @@
 #include "domain/print/MatchSheetPlan.h"
 
+#include "domain/reports/ScoreSheetLayout.h"
 #include "platform/DelphiFormat.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qov {
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kVisitCell = 5.5;
 constexpr double kShotCell = 6.6;
-constexpr int kMostPortraitColumns = 13;
 
 QRect Edges(int ALeft, int ATop, int ARight, int ABottom)
 {
@@ -162,13 +161,9 @@ TMatchSheetFormat MatchSheetFormat(int AVisitDarts, TGameType AGameType, int AMa
 {
     TMatchSheetFormat format;
     format.Columns = AVisitDarts > 0 ? AVisitDarts / 3 : AVisitDarts;
-    if (AGameType == TGameType::gtSixNations || format.Columns <= kMostPortraitColumns) {
-        format.Orientation = TPrinterOrientation::poPortrait;
-        format.FirstPageLegLimit = AMaxLegs + int(std::trunc(AMaxLegs * 1.38));
-    } else {
-        format.Orientation = TPrinterOrientation::poLandscape;
-        format.FirstPageLegLimit = AMaxLegs;
-    }
+    const bool portrait = ScoreSheetPortrait(AGameType, format.Columns);
+    format.Orientation = portrait ? TPrinterOrientation::poPortrait : TPrinterOrientation::poLandscape;
+    format.FirstPageLegLimit = ScoreSheetMaxLegs(AMaxLegs, portrait);
     return format;
 }
 
@@ -249,22 +244,6 @@ double SheetAverage(int APoints, int ADarts, int AFactor)
     if (APoints <= 0 || ADarts <= 0)
         return 0;
     return double(APoints) / ADarts * AFactor;
-}
-
-std::vector<TLegReportPage> PlanLegReportPages(int ARows, int ATop, int AStep, int ALimit)
-{
-    int capacity = 0;
-    while (ATop + capacity * AStep < ALimit)
-        ++capacity;
-    capacity = std::max(capacity, 1);
-    std::vector<TLegReportPage> pages;
-    int first = 0;
-    do {
-        const int rows = std::min(capacity, ARows - first);
-        pages.push_back({first, std::max(rows, 0)});
-        first += capacity;
-    } while (first < ARows);
-    return pages;
 }
 
 TAlphaListGeometry PlayersListGeometry(int APageWidth, int ATop, int ABottom, int ADpi, bool ALetters)

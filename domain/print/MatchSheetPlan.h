@@ -120,16 +120,6 @@ TSheetLegSide AddLegToTotals(TSheetSideTotals& ATotals, const TFakeGrid& AGrid, 
 // Points per dart times the factor; 0 when either is not positive.
 double SheetAverage(int APoints, int ADarts, int AFactor);
 
-// The large-print leg report: the pages of one leg, each the first visit
-// row and the number of rows on it.
-struct TLegReportPage {
-    int FirstRow = 0;
-    int Rows = 0;
-};
-// ARows visit rows from ATop, AStep apart, on pages whose rows must start
-// above ALimit; at least one page.
-std::vector<TLegReportPage> PlanLegReportPages(int ARows, int ATop, int AStep, int ALimit);
-
 // The alphabetical lists: where each letter heading and each row stands.
 enum class TAlphaItemKind { Letter, Row };
 struct TAlphaItem {

@@ -49,15 +49,7 @@ const TKindSql& KindSql(TEntryListKind AKind)
     static const TKindSql teams{u"SELECT T.Display AS Player,'' AS Player2,0 AS Entry,"_s,
                                 u" INNER JOIN FourPersTeam AS T ON T.Id=D.PlayerId "_s,
                                 u"SELECT TeamId FROM FourPersTeam WHERE Id=?"_s};
-    switch (AKind) {
-    case TEntryListKind::Pairs:
-        return pairs;
-    case TEntryListKind::Teams:
-        return teams;
-    case TEntryListKind::Singles:
-        break;
-    }
-    return singles;
+    return ForEntryListKind(AKind, singles, pairs, teams);
 }
 
 QString ListQuery(TEntryListKind AKind, bool AOneBox)

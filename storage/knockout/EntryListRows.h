@@ -15,6 +15,21 @@ class DbConnection;
 // four.
 enum class TEntryListKind { Singles = 0, Pairs = 1, Teams = 2 };
 
+// The one of the three that belongs to the kind of entry.
+template <class T>
+const T& ForEntryListKind(TEntryListKind AKind, const T& ASingles, const T& APairs, const T& ATeams)
+{
+    switch (AKind) {
+    case TEntryListKind::Pairs:
+        return APairs;
+    case TEntryListKind::Teams:
+        return ATeams;
+    case TEntryListKind::Singles:
+        break;
+    }
+    return ASingles;
+}
+
 // One side of a match of an entry list.
 struct TEntryListSide {
     int Id = 0;

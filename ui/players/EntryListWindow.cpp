@@ -150,15 +150,7 @@ const TEntryListLayout& EntryListLayout(TEntryListKind AKind)
     static const TEntryListLayout singles = SinglesLayout();
     static const TEntryListLayout pairs = PairsLayout();
     static const TEntryListLayout teams = TeamsLayout();
-    switch (AKind) {
-    case TEntryListKind::Pairs:
-        return pairs;
-    case TEntryListKind::Teams:
-        return teams;
-    case TEntryListKind::Singles:
-        break;
-    }
-    return singles;
+    return ForEntryListKind(AKind, singles, pairs, teams);
 }
 
 TEntryListWindow::TEntryListWindow(TEntryListKind AKind, DbConnection& AConnection, QMdiArea* AArea,

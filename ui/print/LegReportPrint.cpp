@@ -1,6 +1,7 @@
 #include "ui/print/MatchSheetPrint.h"
 
 #include "domain/print/PrintTexts.h"
+#include "domain/reports/MatchSheetLayout.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/records/ObjectLoaders.h"
@@ -150,8 +151,8 @@ private:
         SplitScoresheetText(grids[1], FLegs[size_t(2 * ALeg + 1)].Text);
         const int rows = int(std::max(grids[0].Score.size(), grids[1].Score.size()));
         const int top = FT + Mm(25);
-        const std::vector<TLegReportPage> pages =
-            PlanLegReportPages(rows, top, FRow, FCanvas.FAbsBottomStop - Mm(10));
+        const std::vector<TLegSheetPage> pages =
+            LegSheetPages(rows, LegSheetRowsPerPage(top, FRow, FCanvas.FAbsBottomStop - Mm(10)));
         int winner = -1;
         for (int side = 0; side < 2; ++side)
             if (!grids[size_t(side)].Rest.empty() && grids[size_t(side)].Rest.back() == u"0"_s)
@@ -170,7 +171,7 @@ private:
             y = top;
             for (int row = pages[page].FirstRow; row < pages[page].FirstRow + pages[page].Rows; ++row) {
                 const RowCells cells = Cells(y);
-                const QString count = QString::number(3 * (row + 1));
+                const QString count = QString::number(LegSheetDartCount(row));
                 Text(cells.Count[0], count, 14, true, TAlignment::taRightJustify);
                 Text(cells.Count[1], count, 14, true, TAlignment::taLeftJustify);
                 for (size_t side = 0; side < 2; ++side) {

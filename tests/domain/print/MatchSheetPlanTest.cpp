@@ -2,6 +2,7 @@
 // computed without painting.
 
 #include "domain/print/MatchSheetPlan.h"
+#include "domain/reports/MatchSheetLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -276,7 +277,7 @@ TEST(LegReportPlanTest, RowsRunOnToANewPageWhenTheyReachTheFoot)
     const int step = MMtoPix(10, 96);
     struct Case {
         int Rows;
-        std::vector<TLegReportPage> Pages;
+        std::vector<TLegSheetPage> Pages;
     };
     const Case cases[] = {
         {0, {{0, 0}}},
@@ -287,7 +288,7 @@ TEST(LegReportPlanTest, RowsRunOnToANewPageWhenTheyReachTheFoot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Rows);
-        const std::vector<TLegReportPage> pages = PlanLegReportPages(c.Rows, top, step, limit);
+        const std::vector<TLegSheetPage> pages = LegSheetPages(c.Rows, LegSheetRowsPerPage(top, step, limit));
         ASSERT_EQ(pages.size(), c.Pages.size());
         for (size_t page = 0; page < pages.size(); ++page) {
             EXPECT_EQ(pages[page].FirstRow, c.Pages[page].FirstRow);

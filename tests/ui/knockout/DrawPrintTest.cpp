@@ -2,8 +2,8 @@
 #include "domain/util/EntryIds.h"
 #include "engine/knockout/DrawSheet.h"
 #include "storage/knockout/DrawRows.h"
+#include "tests/ui/knockout/DrawWindowFixture.h"
 #include "tests/ui/knockout/RecordingPainter.h"
-#include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/knockout/DrawWindow.h"
@@ -31,28 +31,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The tournament window on the test's database with a register of 64
-// players (Ann Lee and Bob Hart first).
-class DrawPrintTest : public ScoreWindowTest {
+class DrawPrintTest : public DrawWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ScoreWindowTest::SetUp();
-        Players = {Ann, Bob};
-        for (int i = 3; i <= 64; ++i)
-            Players.push_back(AddPlayer(u"Player"_s, u"No%1"_s.arg(i), 0, 1));
-        MainWindow = std::make_unique<QWidget>();
-        Window = new TfrmDraw(Db(), nullptr, MainWindow.get());
-    }
-
-    void TearDown() override
-    {
-        MainWindow.reset();
-        ScoreWindowTest::TearDown();
-    }
-
-    DrawSheet& Main() { return Window->MainSheet().Sheet(); }
-
     // A new tournament of the size index (the draw type) with its first
     // APlaces places filled from the register, from its third player on
     // (the first two belong to no team).
@@ -108,10 +88,6 @@ protected:
         }
         return pages;
     }
-
-    std::vector<int> Players;
-    std::unique_ptr<QWidget> MainWindow;
-    TfrmDraw* Window = nullptr;
 };
 
 // The preview has as many pages as the page arithmetic gives, and every

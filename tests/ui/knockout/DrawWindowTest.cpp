@@ -10,7 +10,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/knockout/QovTournaments.h"
-#include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/knockout/DrawWindowFixture.h"
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/knockout/DrawSheetControl.h"
@@ -52,25 +52,8 @@ namespace {
 // players, Ann Lee and Bob Hart first. The window lives inside a frame that
 // stands for the main window, so that the score windows' result messages
 // reach it as they reach every "frmDraw".
-class DrawWindowTest : public ScoreWindowTest {
+class DrawWindowTest : public DrawWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ScoreWindowTest::SetUp();
-        Players = {Ann, Bob};
-        for (int i = 3; i <= 64; ++i)
-            Players.push_back(AddPlayer(QStringLiteral("Player"), QStringLiteral("No%1").arg(i), 0, 1));
-        MainWindow = std::make_unique<QWidget>();
-        Window = new TfrmDraw(Db(), nullptr, MainWindow.get());
-    }
-
-    void TearDown() override
-    {
-        MainWindow.reset();
-        ScoreWindowTest::TearDown();
-    }
-
-    DrawSheet& Main() { return Window->MainSheet().Sheet(); }
     DrawSheet& Finals() { return Window->FinalsSheet().Sheet(); }
 
     // "Create a new tournament..." answered with a draw of the size index,
@@ -141,9 +124,6 @@ protected:
         }
     }
 
-    std::vector<int> Players;
-    std::unique_ptr<QWidget> MainWindow;
-    TfrmDraw* Window = nullptr;
     int Id = 0;
     int NextMatchId = 9001;
 };

@@ -7,13 +7,10 @@
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
 #include "ui/print/MatchPdf.h"
-#include "ui/scoring/FinalTeamLegDialog.h"
 #include "ui/stats/MatchLogPrint.h"
 #include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/HLabel.h"
 
-#include <QCheckBox>
-#include <QPushButton>
 #include <QRegularExpression>
 
 using namespace qov;
@@ -248,17 +245,9 @@ TEST_F(MatchPrintoutsTest, ATeamOfFourOn17LegsAndItsTotalStatsPage)
     Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
          "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"_s);
     Start(2, 2, 17, 0, 1, 2);
-    const auto choose = [this] {
-        Script().Dialog([](QDialog& ADialog) {
-            auto& dialog = static_cast<TfrmFinalTeamLeg&>(ADialog);
-            QTest::mouseClick(dialog.chkL[2], Qt::LeftButton);
-            QTest::mouseClick(dialog.chkR[1], Qt::LeftButton);
-            QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-            return dialog.result();
-        });
-    };
+    const std::function<void()> choose = ChooseDecidingPlayers(2, 1);
     for (int leg = 1; leg <= 16; ++leg)
-        WinLeg(leg % 2 != 0, leg == 16 ? std::function<void()>(choose) : std::function<void()>());
+        WinLeg(leg % 2 != 0, leg == 16 ? choose : std::function<void()>());
     WinLeg(true);
     ASSERT_EQ(Result(), u"9-8"_s);
 

@@ -2,11 +2,7 @@
 // match set-up starts them, and typed visit by visit into its input box.
 
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
-#include "ui/scoring/FinalTeamLegDialog.h"
 #include "ui/widgets/HLabel.h"
-
-#include <QCheckBox>
-#include <QPushButton>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -25,19 +21,11 @@ TEST_F(ClassicTeamsTest, ATeamOfFourPlaysItsOrderAndItsDecidingLegBetweenTheChos
     const QString nextPlayers[] = {u"(2) Bo Two|(1) Ed Five"_s, u"(3) Cy Three|(4) Hal Eight"_s,
                                    u"(4) Di Four|(3) Gil Seven"_s};
     // The deciding leg's players, chosen after the notice of leg 16.
-    const auto choose = [this] {
-        Script().Dialog([](QDialog& ADialog) {
-            auto& dialog = static_cast<TfrmFinalTeamLeg&>(ADialog);
-            QTest::mouseClick(dialog.chkL[2], Qt::LeftButton);
-            QTest::mouseClick(dialog.chkR[1], Qt::LeftButton);
-            QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-            return dialog.result();
-        });
-    };
+    const std::function<void()> choose = ChooseDecidingPlayers(2, 1);
     // The starter of each leg wins it, so the legs stand level at 8 all.
     for (int leg = 1; leg <= 16; ++leg) {
         SCOPED_TRACE(leg);
-        WinLeg(leg % 2 != 0, leg == 16 ? std::function<void()>(choose) : std::function<void()>());
+        WinLeg(leg % 2 != 0, leg == 16 ? choose : std::function<void()>());
         if (leg <= 3) {
             EXPECT_EQ(QString(Strip().Teams.Leftvalue + u'|' + Strip().Teams.Rightvalue), nextPlayers[leg - 1]);
         }

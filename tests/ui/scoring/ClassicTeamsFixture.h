@@ -5,6 +5,7 @@
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/FinalTeamLegDialog.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowResume.h"
 #include "ui/scoring/TopPanel.h"
@@ -12,8 +13,10 @@
 #include "ui/stats/MatchStatsScreen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -69,6 +72,21 @@ protected:
         ASSERT_NE(Frm, nullptr);
         Frm->resize(1280, 800);
         Match = Left().MatchID();
+    }
+
+    // Scripts the choice of the deciding leg's players: the home and the away
+    // box ticked (counted from 0), then OK.
+    std::function<void()> ChooseDecidingPlayers(int AHomeBox, int AAwayBox)
+    {
+        return [this, AHomeBox, AAwayBox] {
+            Script().Dialog([AHomeBox, AAwayBox](QDialog& ADialog) {
+                auto& dialog = static_cast<qov::TfrmFinalTeamLeg&>(ADialog);
+                QTest::mouseClick(dialog.chkL[AHomeBox], Qt::LeftButton);
+                QTest::mouseClick(dialog.chkR[AAwayBox], Qt::LeftButton);
+                QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+                return dialog.result();
+            });
+        };
     }
 
     qov::ScoreSheet& Left() { return Frm->strScore1->Sheet(); }
