@@ -193,7 +193,7 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     for (const QString& caption : {QStringLiteral("Round Robin"), QStringLiteral("WDF Draw"),
                                    QStringLiteral("Pentathlon"), QStringLiteral("WDF Tables")}) {
         if (caption == u"Round Robin") {
-            tbRR = new TRoundRobinPage(FConnection, FArea, pg1);
+            tbRR = new TRoundRobinPage(FConnection, FArea, this, pg1);
             pg1->addTab(tbRR, caption);
             continue;
         }

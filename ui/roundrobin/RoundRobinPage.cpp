@@ -17,12 +17,15 @@
 #include "storage/roundrobin/RoundRobinEdit.h"
 #include "storage/roundrobin/RoundRobinPageRows.h"
 #include "ui/knockout/AutoDrawWindow.h"
+#include "ui/knockout/SeedWindow.h"
+#include "ui/knockout/TourplayersWindow.h"
 #include "ui/roundrobin/GroupOrderOfPlayWindow.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
 #include "ui/roundrobin/OrderOfPlayStart.h"
 #include "ui/roundrobin/RoundRobinCommands.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
+#include "ui/roundrobin/SortAllWindow.h"
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/roundrobin/TransferWindow.h"
 
@@ -66,8 +69,8 @@ bool UsesStandingsLayout(const TRoundRobinData& ARecord)
 
 }  // namespace
 
-TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
-    : QWidget(AParent), FConnection(AConnection), FArea(AArea)
+TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWidget* AOwner, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FArea(AArea), FOwner(AOwner)
 {
     setObjectName(QStringLiteral("tbRR"));
     auto* layout = new QVBoxLayout(this);
@@ -112,6 +115,15 @@ TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWi
     connect(AddCommand("cmdTransfer", QStringLiteral("Transfer"), QStringLiteral("Transfer players to knock-out draw"),
                        false),
             &QAction::triggered, this, [this] { TransferToDraw(); });
+    connect(AddCommand("cmdAddPlRR", QStringLiteral("Add players"), QStringLiteral("Add players to Round Robin group(s)"),
+                       false),
+            &QAction::triggered, this, [this] { AddPlayers(); });
+    connect(AddCommand("cmdSeedRR", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to Round Robin"), false),
+            &QAction::triggered, this, [this] { SeedEntries(); });
+    QAction* sortAll = AddCommand("actSortall", QStringLiteral("Sort all"), QString(), false);
+    if (QWidget* button = stRR->widgetForAction(sortAll))
+        button->setObjectName(QStringLiteral("cmdRRSortAll"));
+    connect(sortAll, &QAction::triggered, this, [this] { SortAllGroups(); });
 
     scrRR = new QScrollArea(this);
     scrRR->setObjectName(QStringLiteral("scrRR"));
@@ -120,6 +132,7 @@ TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWi
     layout->addWidget(scrRR, 1);
     FillRoundRobinList(0);
     connect(cmbRR, &QComboBox::activated, this, &TRoundRobinPage::ShowSelectedRoundRobin);
+    connect(cmbRR, &QComboBox::currentIndexChanged, this, &TRoundRobinPage::RefreshSortAll);
 }
 
 TRoundRobinPage::~TRoundRobinPage() = default;
@@ -185,6 +198,7 @@ void TRoundRobinPage::FillRoundRobinList(int ASelectId)
     for (const TRoundRobinData& record : FList)
         cmbRR->addItem(record.Title, record.Id);
     cmbRR->setCurrentIndex(std::max(FindListIndexById(FList, ASelectId), 0));
+    RefreshSortAll();
 }
 
 bool TRoundRobinPage::SelectRoundRobin(int AId)
@@ -204,7 +218,8 @@ void TRoundRobinPage::ShowSelectedRoundRobin()
         FLoadedId = 0;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         FreeRoundRobinControls();
-        for (const char* name : {"cmdEditRR", "cnmdRefreshRR", "cmdRndRR", "cmdTransfer", "cmdClearRR"})
+        for (const char* name :
+             {"cmdEditRR", "cnmdRefreshRR", "cmdRndRR", "cmdTransfer", "cmdClearRR", "cmdAddPlRR", "cmdSeedRR"})
             SetEnabled(name, false);
         SetEnabled("cmdNewRR", true);
         return;
@@ -224,6 +239,12 @@ void TRoundRobinPage::ShowSelectedRoundRobin()
 void TRoundRobinPage::RefreshRandomize()
 {
     SetEnabled("cmdRndRR", CanRandomizeRoundRobin());
+}
+
+void TRoundRobinPage::RefreshSortAll()
+{
+    const TRoundRobinData* record = SelectedRecord();
+    SetEnabled("actSortall", record && record->Layout == 0);
 }
 
 bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
@@ -259,6 +280,8 @@ bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
 void TRoundRobinPage::AfterLoad(const TRoundRobinData& ARecord)
 {
     SetEnabled("cmdTransfer", TransferPossibleForGroups(true, ARecord.Groups));
+    SetEnabled("cmdAddPlRR", true);
+    SetEnabled("cmdSeedRR", true);
 }
 
 void TRoundRobinPage::FreeRoundRobinControls()
@@ -613,7 +636,7 @@ void TRoundRobinPage::RefreshRoundRobinList()
     FPlayertype = 0;
     FLoadedId = 0;
     igDraw = 2;
-    for (const char* name : {"cmdRndRR", "cmdTransfer", "cmdClearRR", "cnmdRefreshRR"})
+    for (const char* name : {"cmdRndRR", "cmdTransfer", "cmdClearRR", "cnmdRefreshRR", "cmdAddPlRR", "cmdSeedRR"})
         SetEnabled(name, false);
     SetEnabled("cmdEditRR", cmbRR->count() > 1);
 }
@@ -666,7 +689,7 @@ bool TRoundRobinPage::InsertEntry(int AEntry, QObject* ASender)
     RefreshRandomize();
     if (!placed) {
         if (ASender)
-            SendMessage(ASender, msg::drawwindow::RoundRobinCleared, 0, 0);
+            SendMessage(ASender, msg::tourplayers::RoundRobinFull);
         ShowInfo(QStringLiteral("Operation aborted, Round Robin is full !"));
     }
     return placed;
@@ -940,6 +963,42 @@ TfrmRRtrans* TRoundRobinPage::TransferToDraw()
         transfer->SetSortedTable(int(i), groups[i]);
     transfer->ShowPlayersToTransfer();
     return transfer;
+}
+
+TfrmTourplayers* TRoundRobinPage::AddPlayers()
+{
+    if (FLoadedId <= 0)
+        return nullptr;
+    return OpenRRPlayersWindow(FPlayersWindow, FOwner, FLoadedId, FPlayertype, FConnection);
+}
+
+TfrmSeed* TRoundRobinPage::SeedEntries()
+{
+    const TRoundRobinData* record = SelectedRecord();
+    if (FLoadedId <= 0 || !record)
+        return nullptr;
+    const Result<bool> empty = TRoundRobinData::IsRREmpty(FConnection, record->Id);
+    if (!empty) {
+        ShowError(empty.error());
+        return nullptr;
+    }
+    if (!empty.value()) {
+        ShowInfo(QStringLiteral("Sorry, seeded players can only be added to an empty Round Robin!"));
+        return nullptr;
+    }
+    if (!IsPowerOfTwoGroupCount(record->Groups)) {
+        ShowInfo(QStringLiteral("Sorry, seeding only available when 1, 2, 4, 8, 16 , 32, 64, or 128 groups."));
+        return nullptr;
+    }
+    return ShowSeedWindow(record->Id, FOwner, FArea, FConnection, TQovSeedtype::stRoundRobin);
+}
+
+TfrmSortAll* TRoundRobinPage::SortAllGroups()
+{
+    const TRoundRobinData* record = SelectedRecord();
+    if (!record)
+        return nullptr;
+    return ShowSortAllWindow(FConnection, record->Id, FArea);
 }
 
 bool TRoundRobinPage::ShowsRoundRobin(int AId) const

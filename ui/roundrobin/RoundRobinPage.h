@@ -24,6 +24,9 @@ class TRoundRobin;
 class TRoundRobinMulti;
 class TRoundRobinOOP;
 class TfrmRRtrans;
+class TfrmSeed;
+class TfrmSortAll;
+class TfrmTourplayers;
 struct TDrawDrop;
 struct TLegClick;
 
@@ -39,7 +42,9 @@ class TRoundRobinPage : public QWidget {
     Q_OBJECT
 
 public:
-    TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
+    // AOwner is the tournament window the players and seeding windows report
+    // to (entries to add, seeds saved).
+    TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWidget* AOwner = nullptr, QWidget* AParent = nullptr);
     ~TRoundRobinPage() override;
 
     // The tool bar's command of that name (cmdNewRR, cnmdRefreshRR, ...).
@@ -95,6 +100,16 @@ public:
     // "Transfer players to knock-out draw": the transfer window with the
     // ranked groups; nullptr when none opened.
     TfrmRRtrans* TransferToDraw();
+    // "Add players": the players window for the loaded round robin; nullptr
+    // when none is loaded.
+    TfrmTourplayers* AddPlayers();
+    // "Seeds": the seeding window for the loaded round robin when it is
+    // still empty and has 1, 2, 4, ... 128 groups; else the reason is shown
+    // and nullptr returned.
+    TfrmSeed* SeedEntries();
+    // "Sort all": the ranked tables of every group of the selected round
+    // robin; nullptr when none is selected.
+    TfrmSortAll* SortAllGroups();
     // Whether the page shows round robin AId (an order-of-play window asks
     // before it writes a result).
     bool ShowsRoundRobin(int AId) const;
@@ -122,9 +137,12 @@ private:
     void RemoveCrossEntry(int AEntry);
     void WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder);
     void RefreshRandomize();
+    void RefreshSortAll();
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;
+    QPointer<QWidget> FOwner;
+    QPointer<TfrmTourplayers> FPlayersWindow;
     std::vector<TRoundRobinData> FList;
     // cmbRR.Tag: the round robin loaded.
     int FLoadedId = 0;

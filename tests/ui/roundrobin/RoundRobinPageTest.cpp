@@ -7,10 +7,13 @@
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/SeedWindow.h"
+#include "ui/knockout/TourplayersWindow.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
+#include "ui/roundrobin/SortAllWindow.h"
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/roundrobin/TransferWindow.h"
 #include "ui/widgets/QovGrid.h"
@@ -41,7 +44,7 @@ protected:
     bool event(QEvent* AEvent) override
     {
         if (AEvent->type() == WinMessageEvent::eventType() &&
-            static_cast<WinMessageEvent*>(AEvent)->Msg == msg::drawwindow::RoundRobinCleared)
+            static_cast<WinMessageEvent*>(AEvent)->Msg == msg::tourplayers::RoundRobinFull)
             ++Full;
         return QObject::event(AEvent);
     }
@@ -69,10 +72,12 @@ protected:
     TRoundRobinPage& Page() { return Window->RoundRobinPage(); }
 
     // "New" answered with a singles round robin.
-    int Create(const QString& ATitle, int AGroups, int APlaces, bool AStandings = false, int ABestOf = 3)
+    int Create(const QString& ATitle, int AGroups, int APlaces, bool AStandings = false, int ABestOf = 3,
+               int ASeeds = 0)
     {
         Script().Dialog([=](QDialog& ADialog) {
             auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
+            dialog.spSeeds->setValue(ASeeds);
             dialog.txtTitle->setText(ATitle);
             dialog.spGroups->setValue(AGroups);
             dialog.spMaxPlayers->setValue(APlaces);
@@ -407,3 +412,110 @@ TEST_F(RoundRobinPageTest, AnOrderOfPlayWindowIsToldWhenItsRoundRobinIsGone)
 }
 
 }  // namespace
+
+TEST_F(RoundRobinPageTest, AddPlayersOpensThePlayersWindowThatFillsTheGroupsUntilTheyAreFull)
+{
+    // The players and seeding windows list players of a team.
+    Exec(u"UPDATE Players SET Team=?"_s, {AddTeam(u"Kent"_s, u"KEN"_s)});
+    EXPECT_FALSE(Page().Command(u"cmdAddPlRR"_s)->isEnabled());
+    const int id = Create(u"Fill"_s, 2, 3);
+    ASSERT_TRUE(Page().Command(u"cmdAddPlRR"_s)->isEnabled());
+    Page().Command(u"cmdAddPlRR"_s)->trigger();
+    QPointer<TfrmTourplayers> players = Window->findChild<TfrmTourplayers*>();
+    ASSERT_TRUE(players);
+    EXPECT_EQ(players->windowTitle(), u"Drag and drop player to group"_s);
+    // "Add to RR" fills both groups; the page answers the seventh entry that
+    // the round robin is full and the window stops there.
+    const std::size_t listed = players->LineIds().size();
+    players->AddAllAtRandom();
+    for (const TRoundRobin* table : Page().CrossTables())
+        EXPECT_EQ(table->PlayersInGroup(), 3);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 6);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Operation aborted, Round Robin is full !"_s});
+    EXPECT_EQ(players->LineIds().size(), listed - 6);
+    // A second "Add players" replaces the open window.
+    Page().Command(u"cmdAddPlRR"_s)->trigger();
+    EXPECT_FALSE(players);
+    EXPECT_EQ(Window->findChildren<TfrmTourplayers*>().size(), 1);
+    // Nothing loaded: the command is off again.
+    Page().RoundRobinList()->setCurrentIndex(0);
+    Page().ShowSelectedRoundRobin();
+    EXPECT_FALSE(Page().Command(u"cmdAddPlRR"_s)->isEnabled());
+}
+
+TEST_F(RoundRobinPageTest, SeedsNeedAnEmptyRoundRobinOfOneTwoFourOrMoreGroups)
+{
+    struct Case {
+        int groups;
+        int entries;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {3, 0, u"Sorry, seeding only available when 1, 2, 4, 8, 16 , 32, 64, or 128 groups."_s},
+        {2, 1, u"Sorry, seeded players can only be added to an empty Round Robin!"_s},
+    };
+    for (const Case& c : cases) {
+        Script().ClearShown();
+        Create(u"Refused %1"_s.arg(c.groups), c.groups, 4, false, 3, 2);
+        for (int i = 0; i < c.entries; ++i)
+            SendEntry(Players[std::size_t(i)]);
+        EXPECT_TRUE(Page().Command(u"cmdSeedRR"_s)->isEnabled());
+        EXPECT_EQ(Page().SeedEntries(), nullptr);
+        EXPECT_EQ(Script().MessageTexts(), QStringList{c.refusal}) << c.groups;
+    }
+}
+
+TEST_F(RoundRobinPageTest, SavedSeedsAreShownOnThePage)
+{
+    Exec(u"UPDATE Players SET Team=?"_s, {AddTeam(u"Kent"_s, u"KEN"_s)});
+    const int id = Create(u"Seeded"_s, 2, 4, false, 3, 2);
+    QPointer<TfrmSeed> seeds = Page().SeedEntries();
+    ASSERT_TRUE(seeds);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seeds->SeedType(), TQovSeedtype::stRoundRobin);
+    EXPECT_EQ(seeds->windowTitle(), u"Seeded"_s);
+    const auto choose = [&](int AEntry) {
+        QListWidget& list = *seeds->Candidates();
+        for (int line = 0; line < list.count(); ++line)
+            if (list.item(line)->data(Qt::UserRole).toInt() == AEntry)
+                list.setCurrentRow(line);
+        seeds->ChooseCurrentCandidate();
+    };
+    for (int i = 0; i < 4; ++i)
+        choose(Players[std::size_t(i)]);
+    seeds->SaveSeeds();
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'|').toStdString();
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 4);
+    // The page was told and shows the seeds in their groups.
+    std::vector<int> shown;
+    for (const std::vector<int>& group : CrossEntries())
+        for (const int entry : group)
+            if (entry > 0)
+                shown.push_back(entry);
+    std::ranges::sort(shown);
+    std::vector<int> seeded(Players.begin(), Players.begin() + 4);
+    std::ranges::sort(seeded);
+    EXPECT_EQ(shown, seeded);
+    seeds->close();
+}
+
+TEST_F(RoundRobinPageTest, SortAllFollowsTheCrossTableLayoutOfTheSelectedRoundRobin)
+{
+    QAction& sortAll = *Page().Command(u"actSortall"_s);
+    EXPECT_FALSE(sortAll.isEnabled());
+    const int cross = Create(u"Cross"_s, 2, 4);
+    EXPECT_TRUE(sortAll.isEnabled());
+    QPointer<TfrmSortAll> ranking = Page().SortAllGroups();
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->RoundRobinId(), cross);
+    ranking->close();
+
+    Create(u"Standings"_s, 2, 4, true);
+    EXPECT_FALSE(sortAll.isEnabled());
+    // Choosing the cross-table round robin in the list turns it on again,
+    // the header entry off.
+    Page().RoundRobinList()->setCurrentIndex(Page().RoundRobinList()->findText(u"Cross"_s));
+    EXPECT_TRUE(sortAll.isEnabled());
+    Page().RoundRobinList()->setCurrentIndex(0);
+    EXPECT_FALSE(sortAll.isEnabled());
+}

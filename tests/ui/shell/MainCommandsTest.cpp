@@ -224,6 +224,22 @@ TEST_F(MainCommandsTest, CtrlTOpensTheTournamentWindowAsAChild)
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Tournament not found !")});
 }
 
+TEST_F(MainCommandsTest, CtrlAltROpensTheTournamentWindowOnItsRoundRobinPage)
+{
+    TfrmMDImain& window = Started();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.Action(QStringLiteral("mnuRR"))->isEnabled());
+    QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    TfrmDraw* draw = nullptr;
+    for (QWidget* form : ChildForms(window))
+        if (auto* found = qobject_cast<TfrmDraw*>(form))
+            draw = found;
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->CurrentPage(), TDrawPage::RoundRobin);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
 TEST_F(MainCommandsTest, RecentDatabaseOpensFromTheMenuAfterClosingTheChildren)
 {
     TfrmMDImain& window = Started();
