@@ -69,6 +69,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     stats/EditPercentWindowTest.cpp
     stats/LegStatsGridTest.cpp
     stats/MatchDetailsWindowTest.cpp
+    stats/MatchLogPrintTest.cpp
     stats/MatchLogWindowTest.cpp
     widgets/ControlGroupsTest.cpp
     widgets/OwnerDrawListTest.cpp

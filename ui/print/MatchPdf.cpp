@@ -42,20 +42,25 @@ struct HiddenPrintout {
 
 }  // namespace
 
-namespace {
-
-// The leg records of the match for the layout; empty (and the operator
-// told) for a match without stored legs.
-Result<std::vector<TStreamRec>> MatchRecordsFor(int AMatchId, TMatchPdfMode AMode, DbConnection& AConnection)
+Result<std::vector<TStreamRec>> ReadMatchRecordsOrTell(int AMatchId, bool APlainReport, DbConnection& AConnection)
 {
     Result<std::vector<TStreamRec>> records =
-        ReadMatchLegRecords(AMatchId, TLegRecordsFor::PdfFile, AMode == TMatchPdfMode::LegReport, AConnection);
+        ReadMatchLegRecords(AMatchId, TLegRecordsFor::PdfFile, APlainReport, AConnection);
     if (records && records.value().empty()) {
         MessageRequest request;
         request.text = u"Match not found in database !"_s;
         Dialogs().message(request);
     }
     return records;
+}
+
+namespace {
+
+// The leg records of the match for the layout; empty (and the operator
+// told) for a match without stored legs.
+Result<std::vector<TStreamRec>> MatchRecordsFor(int AMatchId, TMatchPdfMode AMode, DbConnection& AConnection)
+{
+    return ReadMatchRecordsOrTell(AMatchId, AMode == TMatchPdfMode::LegReport, AConnection);
 }
 
 Result<bool> WriteMatchRecords(int AMatchId, const std::vector<TStreamRec>& ALegs, const QString& ATitle,

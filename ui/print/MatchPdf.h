@@ -1,8 +1,11 @@
 #pragma once
 
+#include "domain/scoring/MatchFormats.h"
 #include "domain/util/QovResult.h"
 
 #include <QString>
+
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +19,12 @@ class DbConnection;
 
 // The layouts of a stored match that the preview draws.
 enum class TMatchPdfMode { LegReport = 0, MatchSheet = 1 };
+
+// The leg records of the match AMatchId as the match printouts read them
+// (APlainReport: the large-print leg report, whose team rows name the member
+// who played the side); empty, with the message "Match not found in
+// database !" shown, for a match without stored legs.
+Result<std::vector<TStreamRec>> ReadMatchRecordsOrTell(int AMatchId, bool APlainReport, DbConnection& AConnection);
 
 // Draws the match AMatchId in the layout and writes AFile. The printout's
 // title is ATitle and AExtra joined by a blank. False (with the message

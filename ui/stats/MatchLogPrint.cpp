@@ -1,10 +1,16 @@
 #include "ui/stats/MatchLogPrint.h"
 
+#include "domain/print/PrintTexts.h"
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/QovVersion.h"
 #include "ui/print/MatchPdf.h"
+#include "ui/print/Printers.h"
+#include "ui/reports/DartsReport.h"
 #include "ui/stats/MatchLogWindow.h"
 #include "ui/widgets/QovGrid.h"
+
+#include <QPrinter>
 
 namespace qov {
 
@@ -13,6 +19,29 @@ bool PrintsAsMatchSheet(int AMatchtype, int AGametype)
     const bool bdoSingles = AGametype == int(TGameType::gtLegMatch) || AGametype == int(TGameType::gtSetMatch) ||
                             AGametype == int(TGameType::gtPremier);
     return AMatchtype != int(TMatchType::mtSingles) || !bdoSingles;
+}
+
+Result<bool> PrintMatchFromLog(QPagedPaintDevice& ADevice, int AMatchId, const QString& ATitle,
+                               const QString& ASubtitle, TMatchPrintLayout ALayout, DbConnection& AConnection)
+{
+    const Result<std::vector<TStreamRec>> records =
+        ReadMatchRecordsOrTell(AMatchId, ALayout == TMatchPrintLayout::ScoreSheets, AConnection);
+    if (!records)
+        return Failure{records.error()};
+    const std::vector<TStreamRec>& legs = records.value();
+    if (legs.empty())
+        return false;
+    TDartsReport report(&ADevice);
+    report.SetFooter(GetVersionFooter());
+    report.SetTitle(ATitle + u' ' + ASubtitle);
+    report.SetPrintertitle(CleanMatchSheetTitle(ATitle));
+    const Result<void> printed =
+        ALayout == TMatchPrintLayout::ScoreSheets
+            ? report.PrintAMatch(legs, AMatchId, int(legs.front().FMatchType), AConnection)
+            : report.PrintAMatchBDOstyle2(AMatchId, legs, AConnection);
+    if (!printed)
+        return Failure{printed.error()};
+    return true;
 }
 
 void TfrmMatchLog::SaveMatchSheetPdf()
@@ -25,6 +54,20 @@ void TfrmMatchLog::SaveMatchSheetPdf()
                                               TMatchPdfMode::MatchSheet, FConnection);
     if (!saved && !saved.error().isEmpty())
         ShowError(saved.error());
+}
+
+void TfrmMatchLog::PrintCurrentMatch(TMatchPrintLayout ALayout)
+{
+    const int id = CurrentMatchId();
+    if (id <= 0)
+        return;
+    QPrinter printer;
+    if (!ChoosePrinter(printer))
+        return;
+    const Result<bool> printed =
+        PrintMatchFromLog(printer, id, strGrid->Cells(colTitle, strGrid->Row()), QString(), ALayout, FConnection);
+    if (!printed)
+        ShowError(printed.error());
 }
 
 }  // namespace qov

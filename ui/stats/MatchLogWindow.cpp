@@ -266,11 +266,16 @@ void TfrmMatchLog::CreateRowMenu()
             PrintMatchResume(id, strGrid->Cells(colTitle, strGrid->Row()), FConnection);
     });
     connect(Command(u"mnuPDFother"_s), &QAction::triggered, this, &TfrmMatchLog::SaveMatchSheetPdf);
-    // The printouts and PDF files of a match, the match viewer and editor
-    // and the exports of matches come with their own windows and writers;
-    // until then their commands stay disabled.
-    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuBDO", "mnuExcel", "mnuPrint",
-                                "mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
+    connect(Command(u"mnuPrint"_s), &QAction::triggered, this,
+            [this] { PrintCurrentMatch(TMatchPrintLayout::ScoreSheets); });
+    connect(Command(u"mnuBDO"_s), &QAction::triggered, this,
+            [this] { PrintCurrentMatch(TMatchPrintLayout::DetailedWithStats); });
+    // The BDO score sheets, the sheets of the "A" and "B" matches, the
+    // workbooks of a match, the match viewer and editor and the exports of
+    // matches come with their own windows and writers; until then their
+    // commands stay disabled.
+    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuExcel", "mnuViewM",
+                                "mnuMatchEdit", "mnuExpDb", "mnuExp"})
         Command(QString::fromLatin1(pending))->setEnabled(false);
 }
 
@@ -546,7 +551,12 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
     Command(u"mnoNone"_s)->setText(strGrid->Cells(colTitle, ARow));
     Command(u"mnuDelmatch"_s)->setEnabled(id > 0);
     Command(u"mnuRename"_s)->setEnabled(id > 0);
-    Command(u"mnuPDFother"_s)->setEnabled(id > 0 && PrintsAsMatchSheet(match.MatchType, gametype));
+    // The singles matches of legs, sets and Premier League print as the BDO
+    // singles sheet, which the match log does not print yet.
+    const bool matchSheet = id > 0 && PrintsAsMatchSheet(match.MatchType, gametype);
+    Command(u"mnuPDFother"_s)->setEnabled(matchSheet);
+    Command(u"mnuBDO"_s)->setEnabled(matchSheet);
+    Command(u"mnuPrint"_s)->setEnabled(id > 0);
 }
 
 void TfrmMatchLog::PopupRowMenu(int ARow, const QPoint& APos)

@@ -20,6 +20,7 @@ namespace qov {
 class DbConnection;
 class TQovGrid;
 class TQovStatusBar;
+enum class TMatchPrintLayout;
 
 // "Match & tournament log": every stored match, newest first, filtered by
 // category, match day and a text; from a row's "+" menu a match is renamed
@@ -61,6 +62,9 @@ public:
     // Saves the match of the current row as the compact match sheet in a
     // PDF file.
     void SaveMatchSheetPdf();
+    // Prints the match of the current row in the layout on a printer the
+    // operator chooses.
+    void PrintCurrentMatch(TMatchPrintLayout ALayout);
     // The drag that carries the match of grid row ARow to a draw or an order
     // of play; nothing for a row without a match.
     std::unique_ptr<QMimeData> DragDataOfRow(int ARow) const;

@@ -276,8 +276,15 @@ TEST_F(MatchLogWindowTest, TheRowMenuFollowsTheGameTypeAndKeepsTheCommandsToCome
     EXPECT_TRUE(window.Command(u"mnuDelmatch"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuRename"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuDetails"_s)->isEnabled());
-    for (const char* pending : {"mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp", "mnuPrint", "mnuExcel"})
+    // A singles match of legs prints its score sheets; its detailed sheet
+    // is the BDO singles sheet, not printed here.
+    EXPECT_TRUE(window.Command(u"mnuPrint"_s)->isEnabled());
+    EXPECT_FALSE(window.Command(u"mnuBDO"_s)->isEnabled());
+    for (const char* pending : {"mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp", "mnuExcel"})
         EXPECT_FALSE(window.Command(QString::fromLatin1(pending))->isEnabled()) << pending;
+    window.PrepareRowMenu(5);  // Pairs cup
+    EXPECT_TRUE(window.Command(u"mnuBDO"_s)->isEnabled());
+    EXPECT_TRUE(window.Command(u"mnuPrint"_s)->isEnabled());
 }
 
 TEST_F(MatchLogWindowTest, TheRefreshMessageReadsTheLogAgain)
