@@ -46,6 +46,19 @@ Result<QString> ReadImportText(const QString& AFilename)
     return DecodeText(bytes, AnsiEncoding);
 }
 
+// The pairings of a chosen text file; a file that cannot be read or parsed
+// is a failure, its parse error led by AParseLead.
+Result<TTextDraw> ReadTextDraw(const QString& AFilename, TTextImportKind AKind, const QString& AParseLead)
+{
+    const Result<QString> text = ReadImportText(AFilename);
+    if (!text)
+        return Failure{text.error()};
+    const Result<TTextDraw> parsed = ParseDrawText(text.value(), AKind);
+    if (!parsed)
+        return Failure{AParseLead + parsed.error()};
+    return parsed;
+}
+
 // The file chosen in an open dialog of a text file; empty when cancelled.
 QString ChooseTextFile(const QString& ATitle)
 {
@@ -170,14 +183,10 @@ void TfrmDraw::ImportTextDrawCommand()
     const QString file = ChooseTextFile(u"Import textfile to draw"_s);
     if (file.isEmpty())
         return;
-    const Result<QString> text = ReadImportText(file);
-    if (!text) {
-        ShowError(text.error());
-        return;
-    }
-    const Result<TTextDraw> parsed = ParseDrawText(text.value(), TTextImportKind::Draw);
+    const Result<TTextDraw> parsed =
+        ReadTextDraw(file, TTextImportKind::Draw, u"No valid file tournament file found!\r\n"_s);
     if (!parsed) {
-        ShowError(u"No valid file tournament file found!\r\n"_s + parsed.error());
+        ShowError(parsed.error());
         return;
     }
     const int places = TextDrawPlaces(parsed.value());
@@ -219,12 +228,7 @@ void TfrmDraw::ImportTextResultsCommand()
     const QString file = ChooseTextFile(u"Import results to draw"_s);
     if (file.isEmpty())
         return;
-    const Result<QString> text = ReadImportText(file);
-    if (!text) {
-        ShowError(text.error());
-        return;
-    }
-    const Result<TTextDraw> parsed = ParseDrawText(text.value(), TTextImportKind::Results);
+    const Result<TTextDraw> parsed = ReadTextDraw(file, TTextImportKind::Results, QString());
     if (!parsed) {
         ShowError(parsed.error());
         return;
