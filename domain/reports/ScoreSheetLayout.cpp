@@ -43,36 +43,9 @@ bool ScoreSheetLegWon(const TFakeGrid& AGrid)
     return AGrid.RowCount > 0 && AGrid.Rest[std::size_t(AGrid.RowCount - 1)] == QStringLiteral("0");
 }
 
-void CountScoreSheetLeg(TScoreSheetCounts& ACounts, const TFakeGrid& AGrid, int ADartsUsed)
+QString ScoreSheetAverage(const TSheetSideTotals& ATotals, int AFactor)
 {
-    for (const QString& text : AGrid.Score) {
-        bool number = false;
-        int score = text.toInt(&number);
-        if (!number)
-            score = 0;
-        ACounts.Points += score;
-        ACounts.SixtyPlus += score >= 61 && score <= 99;
-        ACounts.Tons += score >= 100 && score <= 139;
-        ACounts.TonPlus += score >= 140 && score <= 179;
-        ACounts.Max += score == 180;
-        if (score >= 100 && score <= 180)
-            ACounts.TonSum += score;
-    }
-    if (ScoreSheetLegWon(AGrid) && std::size_t(AGrid.RowCount) <= AGrid.Score.size()) {
-        const int shot = AGrid.Score[std::size_t(AGrid.RowCount - 1)].toInt();
-        ACounts.HiOut = std::max(ACounts.HiOut, shot);
-        if (ACounts.BestLeg == 0 || ADartsUsed < ACounts.BestLeg)
-            ACounts.BestLeg = ADartsUsed;
-        if (shot >= 100)
-            ACounts.ShotsOverHundred += QString::number(shot) + u',';
-    }
-    ACounts.Darts += ADartsUsed;
-}
-
-QString ScoreSheetAverage(const TScoreSheetCounts& ACounts, int AFactor)
-{
-    const double average = ACounts.Darts > 0 ? double(ACounts.Points) / ACounts.Darts * AFactor : 0.0;
-    return Format(QStringLiteral("%2f"), {average});
+    return Format(QStringLiteral("%2f"), {SheetAverage(ATotals.Score, ATotals.Darts, AFactor)});
 }
 
 QString ScoreSheetTitle(TGameType AGameType, QPoint ALegsWon, const TStreamRec& ALastLeft, const TStreamRec& ALastRight)

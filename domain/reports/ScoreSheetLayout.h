@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/print/MatchSheetPlan.h"
 #include "domain/scoring/MatchFormats.h"
 
 #include <QPoint>
@@ -32,27 +33,10 @@ bool ScoreSheetPortrait(TGameType AGameType, int AVisitColumns);
 // (truncated) in portrait.
 int ScoreSheetMaxLegs(int AMaxLegs, bool APortrait);
 
-// The figures of one side counted from its legs' score-sheet texts.
-struct TScoreSheetCounts {
-    int Points = 0;
-    int Darts = 0;
-    int SixtyPlus = 0;
-    int Tons = 0;
-    int TonPlus = 0;
-    int Max = 0;
-    int HiOut = 0;
-    int BestLeg = 0;
-    int TonSum = 0;
-    // Every checkout of 100 or more, each followed by ",".
-    QString ShotsOverHundred;
-};
-
-// Adds one leg of a side (its split sheet and the darts it used).
-void CountScoreSheetLeg(TScoreSheetCounts& ACounts, const TFakeGrid& AGrid, int ADartsUsed);
 // Whether the side won the leg: its last points left is "0".
 bool ScoreSheetLegWon(const TFakeGrid& AGrid);
 // The average of the counts times the factor, "%2f"; 0.00 without darts.
-QString ScoreSheetAverage(const TScoreSheetCounts& ACounts, int AFactor);
+QString ScoreSheetAverage(const TSheetSideTotals& ATotals, int AFactor);
 
 // The result line over the legs: games formats (the team formats) "LEGS l -
 // r MATCHES l - r" with ALegsWon (per side) and the last leg's sets won;

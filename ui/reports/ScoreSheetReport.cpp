@@ -187,7 +187,7 @@ qov::Result<void> TDartsReport::PrintAMatchBDOstyle2(int AMatchId, const std::ve
 
     TFakeGrid left;
     TFakeGrid right;
-    std::array<TScoreSheetCounts, 2> counts;
+    std::array<TSheetSideTotals, 2> counts;
     TQovTeamOrder order(AConnection);
     qov::Result<void> result;
     const QString title = legs > 0 ? ScoreSheetTitle(gameType, legsWon.value(), AItems[std::size_t(2 * legs - 2)],
@@ -244,8 +244,8 @@ qov::Result<void> TDartsReport::PrintAMatchBDOstyle2(int AMatchId, const std::ve
         SplitScoresheetText(left, leftRec.Text);
         SplitScoresheetText(right, rightRec.Text);
         if (row.Leg != countedLeg) {
-            CountScoreSheetLeg(counts[0], left, leftRec.FDartsUsed);
-            CountScoreSheetLeg(counts[1], right, rightRec.FDartsUsed);
+            AddLegToTotals(counts[0], left, leftRec.FDartsUsed);
+            AddLegToTotals(counts[1], right, rightRec.FDartsUsed);
             countedLeg = row.Leg;
         }
         const int bottom = top + MmToPixY(ScoreSheetRowHeight);
@@ -332,17 +332,17 @@ qov::Result<void> TDartsReport::PrintAMatchBDOstyle2(int AMatchId, const std::ve
         table.push_back({QStringLiteral("SCORE"), 12.1});
         table.push_back({QStringLiteral("OUTSHOTS 100-170"), 0, TAlignment::taLeftJustify});
         const auto values = [&](int ASide) {
-            const TScoreSheetCounts& c = counts[std::size_t(ASide)];
+            const TSheetSideTotals& c = counts[std::size_t(ASide)];
             QStringList texts{sideNames[std::size_t(ASide)], ScoreSheetAverage(c, factor), QString::number(c.SixtyPlus),
                               QString::number(c.Tons),       QString::number(c.TonPlus),   QString::number(c.Max)};
             if (tonAverage)
-                texts << Format(QStringLiteral("%2f"), {c.TonSum / 100.0});
+                texts << Format(QStringLiteral("%2f"), {c.HighSum / 100.0});
             texts << QString::number(c.BestLeg) << QString::number(c.HiOut);
             if (hits)
                 texts << (hitLeft == 0 && hitRight == 0
                               ? QStringLiteral("N/A")
                               : Format(QStringLiteral("%3.1f%%"), {double(ASide == 0 ? hitLeft : hitRight)}));
-            texts << QString::number(c.Darts) << QString::number(c.Points) << c.ShotsOverHundred;
+            texts << QString::number(c.Darts) << QString::number(c.Score) << c.ShotsOverHundred;
             return texts;
         };
         const QStringList rows[2] = {values(0), values(1)};

@@ -112,32 +112,32 @@ TEST(ScoreSheetLayoutTest, TheLongestLegDecidesTheColumnsAndTheOrientation)
 
 TEST(ScoreSheetLayoutTest, TheCountsTakeEveryVisitAndTheCheckoutsOfWonLegs)
 {
-    TScoreSheetCounts counts;
+    TSheetSideTotals counts;
     // 60 is no "60+", 61 is; 100 is a ton, 140 a ton-plus; the leg is won
     // with 100 in 15 darts.
-    CountScoreSheetLeg(counts, Grid(u"60;441;61;380;100;280;140;140;40;100;100;0;"_s), 17);
-    EXPECT_EQ(counts.Points, 501);
+    AddLegToTotals(counts, Grid(u"60;441;61;380;100;280;140;140;40;100;100;0;"_s), 17);
+    EXPECT_EQ(counts.Score, 501);
     EXPECT_EQ(counts.Darts, 17);
     EXPECT_EQ(counts.SixtyPlus, 1);
     EXPECT_EQ(counts.Tons, 2);
     EXPECT_EQ(counts.TonPlus, 1);
-    EXPECT_EQ(counts.TonSum, 340);
+    EXPECT_EQ(counts.HighSum, 340);
     EXPECT_EQ(counts.HiOut, 100);
     EXPECT_EQ(counts.BestLeg, 17);
     EXPECT_EQ(counts.ShotsOverHundred, u"100,"_s);
     // A lost leg with a maximum and a text that is no number.
-    CountScoreSheetLeg(counts, Grid(u"180;321;x;321;"_s), 6);
+    AddLegToTotals(counts, Grid(u"180;321;x;321;"_s), 6);
     EXPECT_EQ(counts.Max, 1);
-    EXPECT_EQ(counts.Points, 681);
+    EXPECT_EQ(counts.Score, 681);
     EXPECT_EQ(counts.BestLeg, 17);
     // A won leg in fewer darts with a small checkout.
-    CountScoreSheetLeg(counts, Grid(u"180;321;180;141;141;0;"_s), 9);
+    AddLegToTotals(counts, Grid(u"180;321;180;141;141;0;"_s), 9);
     EXPECT_EQ(counts.BestLeg, 9);
     EXPECT_EQ(counts.HiOut, 141);
     EXPECT_EQ(counts.ShotsOverHundred, u"100,141,"_s);
     // 1182 points in 32 darts, three-dart average.
     EXPECT_EQ(ScoreSheetAverage(counts, 3), u"110.81"_s);
-    EXPECT_EQ(ScoreSheetAverage(TScoreSheetCounts{}, 3), u"0.00"_s) << "no darts";
+    EXPECT_EQ(ScoreSheetAverage(TSheetSideTotals{}, 3), u"0.00"_s) << "no darts";
 }
 
 // Two records a leg with the sets won after it.
