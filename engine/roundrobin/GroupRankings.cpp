@@ -24,12 +24,52 @@ TGroupTable GroupTableOf(const TRoundRobinData& ARecord)
     return table;
 }
 
+TRankedGroup RankGroupTable(TGroupTable ATable, int AGroup)
+{
+    TRankedGroup ranked;
+    ranked.Group = AGroup;
+    ATable.UpdateDisplay();
+    ATable.SortTheTable();
+    for (int place = 1; place <= ATable.Places(); ++place) {
+        if (ATable.GetPlayerId(place) == 0)
+            continue;
+        ranked.Rows.push_back({ATable.GetPlayerId(place), ATable.Player(place), ATable.Totals(place)});
+    }
+    // The ranking list runs from the last place up to the first.
+    const TRankList order = ATable.GetSortTable();
+    int position = 0;
+    for (auto entry = order.rbegin(); entry != order.rend(); ++entry) {
+        const auto row = std::find_if(ranked.Rows.begin(), ranked.Rows.end(),
+                                      [&](const TRankedGroupRow& ARow) { return ARow.EntryId == entry->Object; });
+        if (row != ranked.Rows.end())
+            row->Totals.Pos = ++position;
+    }
+    std::stable_sort(ranked.Rows.begin(), ranked.Rows.end(), [](const TRankedGroupRow& a, const TRankedGroupRow& b) {
+        return a.Totals.Pos < b.Totals.Pos;
+    });
+    return ranked;
+}
+
+std::vector<QStringList> RankingTableRows(const TRankedGroup& AGroup, int APlaces)
+{
+    std::vector<QStringList> rows;
+    for (const TRankedGroupRow& entry : AGroup.Rows) {
+        const TGroupTable::TTotals& t = entry.Totals;
+        const int diff = t.For - t.Ag;
+        rows.push_back({QString::number(t.Pos), entry.Name, QString::number(t.For), QString::number(t.Ag),
+                        diff > 0 ? QStringLiteral("+%1").arg(diff) : QString::number(diff), QString::number(t.Won),
+                        QString::number(t.Drw), QString::number(t.Lost), QString::number(t.Pts),
+                        QString::number(t.Pos)});
+    }
+    while (static_cast<int>(rows.size()) < APlaces)
+        rows.emplace_back(10, QString());
+    return rows;
+}
+
 Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobinData& ARecord, int AGroup)
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
-    TRankedGroup ranked;
-    ranked.Group = AGroup;
     TGroupTable table = GroupTableOf(ARecord);
     DbQuery lines(&AConnection);
     if (!lines.Open(QStringLiteral("SELECT Player,Line FROM RoundRobinlines WHERE RRId=? AND Groupnum=? ORDER BY Line"),
@@ -51,26 +91,7 @@ Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobi
         for (results.First(); !results.Eof(); results.Next())
             table.SetOwnLegs(line, results.AsInteger(0), results.AsInteger(1));
     }
-    table.UpdateDisplay();
-    table.SortTheTable();
-    for (int place = 1; place <= table.Places(); ++place) {
-        if (table.GetPlayerId(place) == 0)
-            continue;
-        ranked.Rows.push_back({table.GetPlayerId(place), table.Player(place), table.Totals(place)});
-    }
-    // The ranking list runs from the last place up to the first.
-    const TRankList order = table.GetSortTable();
-    int position = 0;
-    for (auto entry = order.rbegin(); entry != order.rend(); ++entry) {
-        const auto row = std::find_if(ranked.Rows.begin(), ranked.Rows.end(),
-                                      [&](const TRankedGroupRow& ARow) { return ARow.EntryId == entry->Object; });
-        if (row != ranked.Rows.end())
-            row->Totals.Pos = ++position;
-    }
-    std::stable_sort(ranked.Rows.begin(), ranked.Rows.end(), [](const TRankedGroupRow& a, const TRankedGroupRow& b) {
-        return a.Totals.Pos < b.Totals.Pos;
-    });
-    return ranked;
+    return RankGroupTable(std::move(table), AGroup);
 }
 
 Result<std::vector<TRankedGroup>> LoadRankedGroups(DbConnection& AConnection, const TRoundRobinData& ARecord)

@@ -5,6 +5,7 @@
 #include "storage/roundrobin/RoundRobinData.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -31,6 +32,17 @@ struct TRankedGroup {
 // points per leg, points for a win and, when the best of is even (a match
 // can be drawn), for a draw.
 TGroupTable GroupTableOf(const TRoundRobinData& ARecord);
+
+// Ranks the entries of a group table: its standings computed afresh from its
+// legs, one row per place that holds an entry, Pos from the ranking of the
+// group tables, best first.
+TRankedGroup RankGroupTable(TGroupTable ATable, int AGroup);
+
+// The ten cells of each row of a ranked table as the ranking windows show
+// them (position, name, FOR, AG, LD as "+n" when positive, WON, DRW, LOST,
+// PTS, POS), best first; rows without an entry are added empty up to
+// APlaces rows.
+std::vector<QStringList> RankingTableRows(const TRankedGroup& AGroup, int APlaces);
 
 // Ranks group AGroup: every line with a name goes in at its place, its legs
 // against each other place come from its results, and won, drawn and lost

@@ -27,6 +27,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     roundrobin/GroupTransferTest.cpp
     roundrobin/OrderOfPlayRowsTest.cpp
     roundrobin/OrderOfPlayTest.cpp
+    roundrobin/RoundRobinXmlTest.cpp
     roundrobin/ScheduleTest.cpp
     roundrobin/TeamGroupsTest.cpp
     scoring/CheckoutSuggestionTest.cpp

@@ -5,6 +5,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     games/SelectPlayersDialogTest.cpp
     knockout/DrawMatchStartTest.cpp
     knockout/DrawWindowTest.cpp
+    knockout/AssignWdfWindowTest.cpp
     knockout/WdfDrawPageTest.cpp
     knockout/WdfTablesPageTest.cpp
     knockout/DrawPaintTest.cpp
@@ -35,6 +36,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     roundrobin/MultiGroupTest.cpp
     roundrobin/RoundRobinPageTest.cpp
     roundrobin/SortAllWindowTest.cpp
+    roundrobin/SortGroupWindowTest.cpp
     scoring/BoardsTest.cpp
     scoring/ClassicFormatRestoreTest.cpp
     scoring/ClassicScoreTeamsTest.cpp

@@ -21,6 +21,7 @@
 #include "storage/db/QovDialog.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "ui/knockout/AssignWdfWindow.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
@@ -282,8 +283,16 @@ void TfrmDraw::BuildToolBar()
     BuildFileCommands();
     AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false);
     AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
-    AddCommand("cmdWdf", QStringLiteral("WDF"),
-               QStringLiteral("Assign tournament to WDF table\r\n(Europe and World Cup)"), false);
+    connect(AddCommand("cmdWdf", QStringLiteral("WDF"),
+                       QStringLiteral("Assign tournament to WDF table\r\n(Europe and World Cup)"), false),
+            &QAction::triggered, this, [this] {
+                const int table = AssignDrawToWdfTable(FConnection, drSheet->Sheet(), this);
+                drSheet->Sheet().SetWDFId(table);
+                if (drFinals->Sheet().TournamentId() == drSheet->Sheet().TournamentId())
+                    drFinals->Sheet().SetWDFId(table);
+            });
+    connect(Command(QStringLiteral("cmdAdd")), &QAction::enabledChanged, Command(QStringLiteral("cmdWdf")),
+            &QAction::setEnabled);
     AddMenuCommand("cmdSortPrint", QStringLiteral("Alpha"), QStringLiteral("Alpha list"),
                    {{"mnuPrintA", QStringLiteral("Print alpha list of players")},
                     {"mnuAlpToPDF", QStringLiteral("Save alpha list of players to PDF")},
@@ -751,7 +760,7 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the export and WDF windows stay off until those windows exist.
+    // Those of the export window stay off until it exists; cmdWdf follows cmdAdd.
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed",
                              "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF"})
         SetCommandEnabled(name, AEnabled);

@@ -179,19 +179,26 @@ int TWdfTablesPage::TableId() const
     return cmbTables->currentIndex() > 0 ? cmbTables->currentData().toInt() : 0;
 }
 
-void TWdfTablesPage::FillWdfTableCombo()
+void FillWdfTableCombo(QComboBox& ACombo, DbConnection& AConnection)
 {
-    const QSignalBlocker blocker(cmbTables);
-    cmbTables->clear();
-    cmbTables->addItem(QStringLiteral("<select WDF table from list>"), 0);
-    const Result<std::vector<TWdfTableInfo>> tables = ListWdfTables(FConnection);
+    ACombo.clear();
+    ACombo.addItem(QStringLiteral("<select WDF table from list>"), 0);
+    const Result<std::vector<TWdfTableInfo>> tables = ListWdfTables(AConnection);
     if (!tables)
         ShowError(tables.error());
     else
-        for (const TWdfTableInfo& table : tables.value())
-            cmbTables->addItem(table.Title, table.Id);
-    cmbTables->setEnabled(cmbTables->count() > 1);
-    cmbTables->setCurrentIndex(0);
+        for (const TWdfTableInfo& table : tables.value()) {
+            ACombo.addItem(table.Title, table.Id);
+            ACombo.setItemData(ACombo.count() - 1, table.Kind, WdfTableKindRole);
+        }
+    ACombo.setEnabled(ACombo.count() > 1);
+    ACombo.setCurrentIndex(0);
+}
+
+void TWdfTablesPage::FillWdfTableCombo()
+{
+    const QSignalBlocker blocker(cmbTables);
+    qov::FillWdfTableCombo(*cmbTables, FConnection);
     EnableCommands();
 }
 

@@ -18,6 +18,15 @@ namespace qov {
 class DbConnection;
 class TQovGrid;
 
+// The item data role of a WDF table combo that holds the table's kind.
+inline constexpr int WdfTableKindRole = Qt::UserRole + 1;
+
+// Fills a combo with the prompt "<select WDF table from list>" (id 0) and
+// every WDF table, newest first, by title with its id (and its kind under
+// WdfTableKindRole); enabled only when it holds a table; the prompt is
+// selected.
+void FillWdfTableCombo(QComboBox& ACombo, DbConnection& AConnection);
+
 // The "WDF Tables" page of the tournament window: a points table chosen from
 // the list, its countries ranked by their total points, typed points stored
 // at once, teams added from a panel, and a timer that reloads the table (or

@@ -120,6 +120,8 @@ TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWi
             &QAction::triggered, this, [this] { AddPlayers(); });
     connect(AddCommand("cmdSeedRR", QStringLiteral("Seeds"), QStringLiteral("Add seeded players to Round Robin"), false),
             &QAction::triggered, this, [this] { SeedEntries(); });
+    connect(AddCommand("cmdAssign", QStringLiteral("WDF"), QStringLiteral("Assign loaded Round Robin to WDF table"), true),
+            &QAction::triggered, this, &TRoundRobinPage::AssignToWdfTable);
     QAction* sortAll = AddCommand("actSortall", QStringLiteral("Sort all"), QString(), false);
     if (QWidget* button = stRR->widgetForAction(sortAll))
         button->setObjectName(QStringLiteral("cmdRRSortAll"));
@@ -260,6 +262,7 @@ bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
         BuildGroupTables(ARecord);
         SetEnabled("cmdClearRR", true);
     }
+    SetEnabled("cmdAssign", !standings);
     const TEntryNamer namer = [this](int AEntry) -> Result<QString> {
         return TDrawfuncs::GetNameForRoundRobin(FPlayertype, AEntry, FConnection);
     };
@@ -293,6 +296,7 @@ void TRoundRobinPage::FreeRoundRobinControls()
     }
     rrGrps.clear();
     rrLabel.clear();
+    rrButton.clear();
     rrOrder.clear();
     rrBestOf = nullptr;
     rrGrpsX.clear();
@@ -342,7 +346,8 @@ void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
         auto* oop = new QPushButton(QStringLiteral("OOP"), FContent);
         oop->setObjectName(QStringLiteral("cmdOOP%1").arg(g));
         oop->setToolTip(QStringLiteral("Order of play"));
-        oop->setGeometry(table->x() + table->width() + 1, table->y(), 54, 22);
+        rrButton.push_back(AddSortButton(*table));
+        oop->setGeometry(table->x() + table->width() + 1, table->y() + 23, 54, 22);
         connect(oop, &QPushButton::clicked, this, [this, control] {
             OpenGroupOrderOfPlay(window(), FLoadedId, control->Group, control, FArea, FConnection);
         });
@@ -387,8 +392,10 @@ void TRoundRobinPage::PlaceGroupTables()
         table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table.SetAutosize(true);
         table.move(2, y + 18);
+        if (i < rrButton.size())
+            rrButton[i]->move(table.x() + table.width() + 1, table.y());
         if (i < rrOrder.size())
-            rrOrder[i]->move(table.x() + table.width() + 1, table.y());
+            rrOrder[i]->move(table.x() + table.width() + 1, table.y() + 23);
         if (i < rrLabel.size())
             rrLabel[i]->move(table.x(), table.y() - rrLabel[i]->height() + 1);
         width = std::max(width, table.x() + table.width() + 60);

@@ -26,6 +26,7 @@ class TRoundRobinOOP;
 class TfrmRRtrans;
 class TfrmSeed;
 class TfrmSortAll;
+class TfrmSortRR;
 class TfrmTourplayers;
 struct TDrawDrop;
 struct TLegClick;
@@ -110,6 +111,12 @@ public:
     // "Sort all": the ranked tables of every group of the selected round
     // robin; nullptr when none is selected.
     TfrmSortAll* SortAllGroups();
+    // "Sort" beside a cross table: the ranked table of group AGroup (from
+    // 1); nullptr when the page shows no such group.
+    TfrmSortRR* ShowGroupRanking(int AGroup);
+    // "Assign loaded Round Robin to WDF table": the assignment window for
+    // the selected round robin; the list's records are read again after it.
+    void AssignToWdfTable();
     // Whether the page shows round robin AId (an order-of-play window asks
     // before it writes a result).
     bool ShowsRoundRobin(int AId) const;
@@ -138,6 +145,7 @@ private:
     void WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder);
     void RefreshRandomize();
     void RefreshSortAll();
+    QPushButton* AddSortButton(const TRoundRobin& ATable);
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;
@@ -161,6 +169,7 @@ private:
     QWidget* FContent = nullptr;
     std::vector<TRoundRobin*> rrGrps;
     std::vector<QLabel*> rrLabel;
+    std::vector<QPushButton*> rrButton;
     std::vector<QPushButton*> rrOrder;
     QLabel* rrBestOf = nullptr;
     std::vector<TRoundRobinMulti*> rrGrpsX;

@@ -33,9 +33,15 @@ public:
     // the last group is not shown.
     void SaveWdfPoints();
     void ExportToExcel();
+    // The ranked tables of every group printed after the print dialog.
+    void PrintTables();
+    // The round robin and its ranked tables as an XML file; AFileName empty:
+    // asked for. False when nothing was written (cancelled or failed, the
+    // failure shown).
+    bool ExportToXml(const QString& AFileName = QString());
 
 private:
-    void FillGroupGrid(TQovGrid& AGrid, const TRankedGroup& AGroup);
+    QStringList GroupTitles() const;
 
     DbConnection& FConnection;
     TRoundRobinData FRecord;

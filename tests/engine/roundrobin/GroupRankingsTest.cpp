@@ -1,6 +1,14 @@
 #include "engine/roundrobin/GroupRankings.h"
+#include "engine/roundrobin/RoundRobinXmlFile.h"
+#include "platform/XmlText.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/WdfTables.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -119,6 +127,138 @@ TEST_F(GroupRankingsTest, TheRankingFillsTheWdfTable)
         totals.emplace_back(row.Team, row.Total);
     EXPECT_EQ(totals, (std::vector<std::pair<int, int>>{
                           {Countries[2], 6}, {Countries[0], 4}, {Countries[1], 1}, {Countries[3], 0}}));
+}
+
+TEST(GroupRankingTableTest, AGroupOfFiveRanksThePlaceThatWonMostFirst)
+{
+    TGroupTable table;
+    table.SetPlayers(5);
+    table.SetBestOf(5);
+    table.SetWonPoints(2);
+    for (int place = 1; place <= 5; ++place)
+        table.AddPlayer(QString(QChar(u'A' + place - 1)), 100 + place, 0);
+    // Place 3 wins all four, place 5 beats 1, 2 and 4, place 1 beats 2;
+    // places 2 and 4 win none, 4 with the better leg difference.
+    for (int other : {1, 2, 4, 5})
+        ASSERT_TRUE(table.SetResult(103, 100 + other, 3, 1));
+    for (int other : {1, 2, 4})
+        ASSERT_TRUE(table.SetResult(105, 100 + other, 3, 2));
+    ASSERT_TRUE(table.SetResult(101, 102, 3, 0));
+    // The table's own positions are stale: SetResult leaves them.
+    const TRankedGroup ranked = RankGroupTable(table, 4);
+    EXPECT_EQ(ranked.Group, 4);
+    std::vector<int> order;
+    for (const TRankedGroupRow& row : ranked.Rows)
+        order.push_back(row.EntryId);
+    EXPECT_EQ(order, (std::vector<int>{103, 105, 101, 104, 102}));
+    EXPECT_EQ(ranked.Rows[0].Totals.Pos, 1);
+    EXPECT_EQ(ranked.Rows[0].Totals.Won, 4);
+    EXPECT_EQ(ranked.Rows[0].Totals.Pts, 8);
+
+    const std::vector<QStringList> rows = RankingTableRows(ranked, 7);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0], (QStringList{u"1"_s, u"C"_s, u"12"_s, u"4"_s, u"+8"_s, u"4"_s, u"0"_s, u"0"_s, u"8"_s, u"1"_s}));
+    EXPECT_EQ(rows[4].value(4), u"-6"_s);
+    EXPECT_EQ(rows[6], QStringList(10, QString()));
+}
+
+// The round-robin XML file of the fixture, read back as (name, for,
+// against, legdiff, won, lost, points, pos) per row of each group.
+class RoundRobinXmlFileTest : public GroupRankingsTest {
+protected:
+    std::vector<std::vector<QStringList>> PageTables()
+    {
+        const Result<std::vector<TRankedGroup>> groups = LoadRankedGroups(Db(), Record);
+        EXPECT_TRUE(groups);
+        std::vector<std::vector<QStringList>> tables;
+        for (const TRankedGroup& group : groups.value())
+            tables.push_back(RankingTableRows(group, Record.Players));
+        return tables;
+    }
+
+    std::vector<std::vector<QStringList>> ReadBack(const QString& AFile, QStringList* AGroupNames = nullptr)
+    {
+        QFile file(AFile);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml;
+        EXPECT_TRUE(FeedXmlReader(xml, file.readAll()).isEmpty());
+        std::vector<std::vector<QStringList>> groups;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == "Group"_L1) {
+                groups.emplace_back();
+                if (AGroupNames)
+                    *AGroupNames << a.value("name"_L1).toString();
+            } else if (xml.name() == "Player"_L1) {
+                QStringList cells;
+                for (const char* name : {"name", "for", "against", "legdiff", "won", "draw", "lost", "points", "pos"})
+                    cells << a.value(QLatin1StringView(name)).toString();
+                groups.back().push_back(cells);
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return groups;
+    }
+};
+
+TEST_F(RoundRobinXmlFileTest, TheFileHoldsTheRankingOfThePage)
+{
+    const std::vector<std::vector<QStringList>> tables = PageTables();
+    const QString file = TempPath(u"groups.xml"_s);
+    const Result<bool> written = ExportRoundRobinToXML(Db(), Record.Id, tables, file);
+    ASSERT_TRUE(written) << written.error().toStdString();
+    EXPECT_TRUE(written.value());
+    QStringList names;
+    const std::vector<std::vector<QStringList>> read = ReadBack(file, &names);
+    EXPECT_EQ(names, (QStringList{u"Group 1"_s, u"Group 2"_s}));
+    ASSERT_EQ(read.size(), 2u);
+    ASSERT_EQ(read[0].size(), 4u);
+    // Group 2 has no entries: four empty rows.
+    ASSERT_EQ(read[1].size(), 4u);
+    EXPECT_EQ(read[1][0], (QStringList{QString(), u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+    for (std::size_t r = 0; r < 4; ++r) {
+        const QStringList& page = tables[0][r];
+        QStringList expected{page[1]};
+        for (int c = 2; c <= 9; ++c)
+            expected << QString::number(page[c].toInt());
+        EXPECT_EQ(read[0][r], expected) << r;
+    }
+    EXPECT_EQ(read[0][0].value(8), u"1"_s);
+    EXPECT_EQ(read[0][3].value(3), u"-6"_s);
+}
+
+TEST_F(RoundRobinXmlFileTest, TheFileIsAskedForAndItsFolderKept)
+{
+    Setting::Groupletter.Write(true);
+    const QString file = TempPath(u"asked.xml"_s);
+    Script().Files({}).Files({file});
+    const Result<bool> cancelled = ExportRoundRobinToXML(Db(), Record.Id, PageTables(), QString());
+    ASSERT_TRUE(cancelled);
+    EXPECT_FALSE(cancelled.value());
+    EXPECT_FALSE(QFile::exists(file));
+    const Result<bool> written = ExportRoundRobinToXML(Db(), Record.Id, PageTables(), QString());
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written.value());
+    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, u"Export data to XML file"_s);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].fileName, u"Cupgroups.xml"_s);
+    EXPECT_EQ(QDir(Setting::ExpScores.Read()), QDir(QFileInfo(file).absolutePath()));
+    QStringList names;
+    ReadBack(file, &names);
+    EXPECT_EQ(names, (QStringList{u"GROUP A"_s, u"GROUP B"_s}));
+}
+
+TEST_F(RoundRobinXmlFileTest, ARoundRobinThatIsGoneWritesNoFile)
+{
+    Exec(u"DELETE FROM RoundRobin WHERE Id=?"_s, {Record.Id});
+    const QString file = TempPath(u"gone.xml"_s);
+    const Result<bool> written = ExportRoundRobinToXML(Db(), Record.Id, PageTables(), file);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "storage/knockout/QovTournaments.h"
 #include "storage/knockout/TourFormats.h"
+#include "storage/knockout/WdfAssign.h"
 #include "storage/knockout/WdfResults.h"
 #include "storage/knockout/WdfTables.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
@@ -142,6 +143,41 @@ TEST_F(WdfTablesTest, LinesRenumberTeamsLeaveAndPointsClear)
     ASSERT_TRUE(tables);
     ASSERT_EQ(tables.value().size(), 1u);
     EXPECT_EQ(tables.value()[0].Kind, 3);
+}
+
+TEST_F(WdfTablesTest, ARoundRobinOrATournamentIsLinkedToATable)
+{
+    Exec(u"UPDATE Wdf SET RRId=77 WHERE Id=?"_s, {FTable});
+    Exec(u"INSERT INTO RoundRobin (Title,Groups,Players) VALUES ('Teams',2,4)"_s);
+    const int rr = Db().ScalarValue(u"SELECT max(Id) FROM RoundRobin"_s).toInt();
+    ASSERT_TRUE(AssignRoundRobinToWdfTable(Db(), rr, 1, FTable));
+    EXPECT_EQ(Number(u"SELECT Wdftype FROM RoundRobin WHERE Id=?"_s, {rr}), 1);
+    EXPECT_EQ(Number(u"SELECT Wdftable FROM RoundRobin WHERE Id=?"_s, {rr}), FTable);
+    EXPECT_EQ(Number(u"SELECT RRId FROM Wdf WHERE Id=?"_s, {FTable}), 0);
+
+    // A round robin that is gone: a failure, and nothing of it written.
+    Exec(u"UPDATE Wdf SET RRId=77 WHERE Id=?"_s, {FTable});
+    const Result<void> gone = AssignRoundRobinToWdfTable(Db(), rr + 1, 1, FTable);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error(), u"Round Robin not found !"_s);
+    EXPECT_EQ(Number(u"SELECT RRId FROM Wdf WHERE Id=?"_s, {FTable}), 77);
+
+    Exec(u"INSERT INTO Tournament (Name,Description,Drawtype,Groups) VALUES ('Cup','Singles',1,1)"_s);
+    const int tournament = Db().ScalarValue(u"SELECT max(Id) FROM Tournament"_s).toInt();
+    ASSERT_TRUE(AssignTournamentToWdfTable(Db(), tournament, FTable));
+    EXPECT_EQ(Number(u"SELECT Wdftable FROM Tournament WHERE Id=?"_s, {tournament}), FTable);
+    EXPECT_FALSE(AssignTournamentToWdfTable(Db(), tournament + 1, FTable));
+}
+
+TEST_F(WdfTablesTest, AnAssignmentThatCannotBeginWritesNothing)
+{
+    Exec(u"INSERT INTO RoundRobin (Title,Groups,Players) VALUES ('Teams',2,4)"_s);
+    const int rr = Db().ScalarValue(u"SELECT max(Id) FROM RoundRobin"_s).toInt();
+    {
+        const auto other = HoldWriteLock();
+        EXPECT_FALSE(AssignRoundRobinToWdfTable(Db(), rr, 1, FTable));
+    }
+    EXPECT_EQ(Number(u"SELECT Wdftable FROM RoundRobin WHERE Id=?"_s, {rr}), 0);
 }
 
 }  // namespace

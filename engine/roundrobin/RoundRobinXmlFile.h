@@ -1,0 +1,29 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// The round-robin XML file of a round robin and the ranked tables of its
+// groups (per group, the cells of each row of its table, header row left
+// out; a group without a table is written without players).
+
+// Writes the file AFileName.
+Result<void> WriteRoundRobinXml(DbConnection& AConnection, int ARRId,
+                                const std::vector<std::vector<QStringList>>& ATables, const QString& AFileName);
+
+// Writes the file; with no file name given it is asked for ("Export data to
+// XML file", in the folder of the score files, the round robin's title
+// cleaned for a file name), and its folder kept for the next time. False
+// when no file was chosen.
+Result<bool> ExportRoundRobinToXML(DbConnection& AConnection, int ARRId,
+                                   const std::vector<std::vector<QStringList>>& ATables, const QString& AFileName);
+
+}  // namespace qov
