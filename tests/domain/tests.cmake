@@ -22,6 +22,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     print/CardSettingsTest.cpp
+    roundrobin/GroupExportSheetsTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
     roundrobin/GroupTransferTest.cpp
@@ -30,6 +31,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     roundrobin/RoundRobinXmlTest.cpp
     roundrobin/ScheduleTest.cpp
     roundrobin/TeamGroupsTest.cpp
+    roundrobin/TeamRoundRobinTest.cpp
     scoring/CheckoutSuggestionTest.cpp
     scoring/CorrectionUndoTest.cpp
     scoring/FormatDialogRulesTest.cpp

@@ -31,12 +31,14 @@ qov_add_test(test_ui qov_ui gui SOURCES
     publishing/ScoreXmlImportTest.cpp
     reports/MatchSheetReportTest.cpp
     reports/ReportSurfacesTest.cpp
+    roundrobin/GroupExportsTest.cpp
     roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
     roundrobin/RoundRobinPageTest.cpp
     roundrobin/SortAllWindowTest.cpp
     roundrobin/SortGroupWindowTest.cpp
+    roundrobin/TeamRoundRobinPageTest.cpp
     scoring/BoardsTest.cpp
     scoring/ClassicFormatRestoreTest.cpp
     scoring/ClassicScoreTeamsTest.cpp

@@ -7,6 +7,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/PlayerLists.h"
 #include "ui/knockout/WdfPageHeading.h"
+#include "ui/roundrobin/TeamRoundRobinPage.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCoreApplication>
@@ -122,10 +123,20 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     strT = WdfGrid(QStringLiteral("strT"), {QStringLiteral("No"), QStringLiteral("Team name"), QStringLiteral("Team")},
                    pgWdf);
     strT->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    auto* teamsPage = new QWidget(pgWdf);
+    auto* teamsLayout = new QVBoxLayout(teamsPage);
+    teamsLayout->addWidget(strT, 1);
+    cmdYouthRR = WdfButton(QStringLiteral("cmdYouthRR"), QStringLiteral("Youth RR"), teamsPage);
+    cmdYouthRR->setEnabled(false);
+    teamsLayout->addWidget(cmdYouthRR, 0, Qt::AlignLeft);
+    tbTrr = new TTeamRoundRobinPage(*lstTeams, pgWdf);
+    tbYouth = new TYouthRoundRobinPage(pgWdf);
     pgWdf->addTab(strD, QStringLiteral("Setup"));
     pgWdf->addTab(strDraw, QStringLiteral("The Draw"));
     pgWdf->addTab(byesPage, QStringLiteral("Byes"));
-    pgWdf->addTab(strT, QStringLiteral("Teams"));
+    pgWdf->addTab(teamsPage, QStringLiteral("Teams"));
+    pgWdf->addTab(tbTrr, QStringLiteral("Teams RR"));
+    pgWdf->addTab(tbYouth, QStringLiteral("Youth RR"));
     layout->addWidget(pgWdf, 1);
 
     for (QSpinBox* spin : {spGroups, spTeams})
@@ -157,7 +168,11 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
         const QSignalBlocker blocker(strT);
         for (int t = 1; t <= teams; ++t)
             strT->SetCells(2, t, QString::number(numbers[static_cast<std::size_t>(t - 1)]));
+        cmdYouthRR->setEnabled(true);
     });
+    connect(cmdYouthRR, &QPushButton::clicked, this, &TWdfDrawPage::ShowYouthRoundRobin);
+    tbTrr->OnRefreshTeams = [this] { RefreshWdfTeamList(); };
+    tbTrr->OnTeamsListChanged = [this] { labTeams->setText(QStringLiteral("Teams (%1)").arg(lstTeams->count())); };
 
     UpdateWdfPlayerCount();
     RefreshWdfTeamList();
@@ -316,14 +331,19 @@ TQovGrid* TWdfDrawPage::CurrentGrid() const
         return strDraw;
     case 2:
         return strByes;
-    default:
+    case 3:
         return strT;
+    case 4:
+        return tbTrr->Grid();
+    default:
+        return tbYouth->Grid();
     }
 }
 
 void TWdfDrawPage::SaveCurrentGrid()
 {
-    static const char* const sheets[] = {"Tolvane players", "Tolvane draw", "Tolvane (byes)", "Tolvane (teams)"};
+    static const char* const sheets[] = {"Tolvane players", "Tolvane draw",      "Tolvane (byes)",
+                                         "Tolvane (teams)", "Teams Round Robin", "Youth Round Robin"};
     const int page = pgWdf->currentIndex();
     FileRequest request;
     request.save = true;
@@ -338,7 +358,7 @@ void TWdfDrawPage::SaveCurrentGrid()
     const QString& file = names.first();
     Result<void> written = file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                                ? grid->SaveToFile(file)
-                               : WriteSheetWorkbook(grid->SheetTable(QString::fromLatin1(sheets[std::clamp(page, 0, 3)])), file);
+                               : WriteSheetWorkbook(grid->SheetTable(QString::fromLatin1(sheets[std::clamp(page, 0, 5)])), file);
     if (!written)
         ShowError(written.error());
 }
@@ -371,8 +391,10 @@ void TWdfDrawPage::RefreshWdfTeamList()
     if (const Result<void> listed = ListTeams(teams, 0, false, FConnection); !listed)
         ShowError(listed.error());
     for (const TQovStringItem& team : teams)
-        if (team.Text.compare(u"NO TEAM", Qt::CaseInsensitive) != 0)
-            lstTeams->addItem(team.Text);
+        if (team.Text.compare(u"NO TEAM", Qt::CaseInsensitive) != 0) {
+            auto* item = new QListWidgetItem(team.Text, lstTeams);
+            item->setData(Qt::UserRole, team.Id);
+        }
     labTeams->setText(QStringLiteral("Teams (%1)").arg(lstTeams->count()));
 }
 
@@ -380,6 +402,10 @@ void TWdfDrawPage::InsertTeam(QListWidgetItem* AItem)
 {
     if (!AItem)
         return;
+    if (pgWdf->currentWidget() == tbTrr) {
+        tbTrr->InsertTeam(*AItem);
+        return;
+    }
     const QStringList names = TeamNames();
     if (names.contains(AItem->text())) {
         ShowError(QStringLiteral("Failed to insert team. Team exists in list !"));
@@ -396,6 +422,15 @@ void TWdfDrawPage::InsertTeam(QListWidgetItem* AItem)
     }
     FillWdfTeamsAndSetup();
     labTeams->setText(QStringLiteral("Teams (%1)").arg(lstTeams->count()));
+}
+
+void TWdfDrawPage::ShowYouthRoundRobin()
+{
+    std::vector<TYouthTeam> teams;
+    for (int t = 1; t <= spTeams->value() && t < strT->RowCount(); ++t)
+        teams.push_back({strT->Cells(1, t), strT->Cells(2, t).toInt()});
+    tbYouth->ShowTeams(teams);
+    pgWdf->setCurrentWidget(tbYouth);
 }
 
 }  // namespace qov

@@ -15,6 +15,8 @@ namespace qov {
 
 class DbConnection;
 class TQovGrid;
+class TTeamRoundRobinPage;
+class TYouthRoundRobinPage;
 
 // The "WDF Draw" page of the tournament window: the settings of a cup draw
 // for national teams, the teams and their players, the draw itself with its
@@ -35,6 +37,9 @@ public:
     // Loads a CSV file written from the draw grid.
     void OpenDrawFile();
     void RefreshWdfTeamList();
+    // "Youth RR": both players of every team of the Teams grid with their
+    // groups, shown on the "Youth RR" sub-page.
+    void ShowYouthRoundRobin();
 
 private:
     void UpdateWdfPlayerCount();
@@ -63,6 +68,9 @@ private:
     QListWidget* lstLog = nullptr;
     QListWidget* lstTeams = nullptr;
     QLabel* labTeams = nullptr;
+    QPushButton* cmdYouthRR = nullptr;
+    TTeamRoundRobinPage* tbTrr = nullptr;
+    TYouthRoundRobinPage* tbYouth = nullptr;
 };
 
 }  // namespace qov

@@ -226,7 +226,8 @@ TEST_F(MatchSheetPdfTest, AScoreSheetWiderThanThirteenVisitsTurnsToLandscapeAndS
     const QString text = test::PdfText(file);
     EXPECT_TRUE(test::InOrder(text, {u"39"_s, u"42"_s, u"SHOT"_s}));
     EXPECT_TRUE(test::InOrder(text, {u"464"_s, u"427"_s, u"390"_s}));
-    EXPECT_FALSE(text.contains(u"37"_s)) << "no visit scores";
+    // A whole word, so that a printed time such as 15:37 does not count.
+    EXPECT_FALSE(text.split(QRegularExpression(u"\\s+"_s)).contains(u"37"_s)) << "no visit scores";
 }
 
 TEST_F(MatchSheetPdfTest, APairsMatchPrintsThePairsLinesAndTheirPlayersTables)
