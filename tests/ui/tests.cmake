@@ -7,6 +7,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawWindowTest.cpp
     knockout/WdfDrawPageTest.cpp
     knockout/WdfTablesPageTest.cpp
+    knockout/PentathlonPageTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/DrawPrintTest.cpp
     knockout/TournamentDialogsTest.cpp
