@@ -107,6 +107,13 @@ inline constexpr int Close = WM_USER + 13;
 inline constexpr int Refresh = WM_USER + 40;
 }  // namespace orderofplay
 
+// The order of play of a pentathlon (TfrmOoPlayP).
+namespace pentorderofplay {
+// LParam a pentathlon: its players and rounds are loaded and the first
+// round shown.
+inline constexpr int LoadPentathlon = WM_USER + 58;
+}  // namespace pentorderofplay
+
 // The classic (TfrmMain) and the simple (TfrmScore) score window.
 namespace scorewindow {
 // The function keys read again.

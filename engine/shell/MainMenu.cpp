@@ -172,7 +172,7 @@ const QStringList& PendingMainMenuCommands()
     // Each of these opens a window (or a dialog of a window) that later parts
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
-        QStringLiteral("mnuPent"),       QStringLiteral("mnuMaintain"),
+        QStringLiteral("mnuMaintain"),
         QStringLiteral("mnuSRegP"),      QStringLiteral("mnuSRt"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),

@@ -8,6 +8,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/BoardTimePlanTest.cpp
     knockout/DrawTextFilesTest.cpp
     knockout/PentathlonScheduleTest.cpp
+    knockout/PentathlonSheetTest.cpp
     knockout/TourplayerRulesTest.cpp
     knockout/EntryListRulesTest.cpp
     knockout/TournamentRulesTest.cpp

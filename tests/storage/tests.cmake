@@ -20,6 +20,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/EntryListRowsTest.cpp
     knockout/FinalStandingsTest.cpp
     knockout/PentathlonTest.cpp
+    knockout/PentathlonSheetsTest.cpp
     knockout/TournamentDataTest.cpp
     knockout/TournamentRecordTest.cpp
     knockout/WdfResultsTest.cpp

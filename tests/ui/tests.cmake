@@ -8,6 +8,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/AssignWdfWindowTest.cpp
     knockout/WdfDrawPageTest.cpp
     knockout/WdfTablesPageTest.cpp
+    knockout/PentathlonPageTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/DrawPrintTest.cpp
     knockout/TournamentDialogsTest.cpp

@@ -2,6 +2,7 @@
 // the stored values, and the messages it receives.
 
 #include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/PentathlonPage.h"
 #include "ui/knockout/WdfDrawPage.h"
 #include "ui/knockout/WdfTablesPage.h"
 
@@ -200,6 +201,11 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
         }
         if (caption == u"WDF Draw") {
             pg1->addTab(new TWdfDrawPage(FConnection, pg1), caption);
+            continue;
+        }
+        if (caption == u"Pentathlon") {
+            tbPenth = new TPentathlonPage(FConnection, FArea, pg1);
+            pg1->addTab(tbPenth, caption);
             continue;
         }
         if (caption == u"WDF Tables") {
@@ -998,6 +1004,8 @@ TfrmDraw* OpenDrawWindow(int AId, int APage, QMdiArea* AArea, DbConnection& ACon
         break;
     case 4:
         window->ShowPage(TDrawPage::Pentathlon);
+        if (AId > 0)
+            window->PentathlonPage().SelectPentathlon(AId);
         break;
     default:
         break;

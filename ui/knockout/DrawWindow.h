@@ -33,6 +33,7 @@ class TColourBox;
 class TDrawLabel;
 class TDrawSheet;
 class TfrmTourplayers;
+class TPentathlonPage;
 class TWdfTablesPage;
 class TQovGrid;
 class TStatsGrid;
@@ -113,6 +114,8 @@ public:
 
     // The "Round Robin" page.
     TRoundRobinPage& RoundRobinPage() const { return *tbRR; }
+    // The "Pentathlon" page.
+    TPentathlonPage& PentathlonPage() const { return *tbPenth; }
 
     // --- Draw pages --------------------------------------------------------
     void StartRandomDraw();
@@ -303,6 +306,7 @@ private:
     TQovGrid* strGrid = nullptr;
     QPushButton* cmdListView = nullptr;
     TRoundRobinPage* tbRR = nullptr;
+    TPentathlonPage* tbPenth = nullptr;
 
     // "Draw sheet settings".
     QComboBox* cmbSingles = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/knockout/WdfTablesPage.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/TypedPoints.h"
 #include "platform/Dialogs.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/WdfTables.h"
@@ -30,24 +31,6 @@ const QColor kWdfNavy(0x00, 0x00, 0x80);
 const QColor kWdfYellow(0xFF, 0xFF, 0x00);
 constexpr int kWdfDefaultRefresh = 120;
 
-QToolButton* WdfToolButton(const QString& AName, const QString& AText, const QString& AHint, QWidget* AParent)
-{
-    auto* button = new QToolButton(AParent);
-    button->setObjectName(AName);
-    button->setText(AText);
-    button->setToolTip(AHint);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
-// The points a typed cell holds: a whole number of at least 0.
-int WdfCellPoints(const QString& AText)
-{
-    bool ok = false;
-    const int value = AText.trimmed().toInt(&ok);
-    return ok && value > 0 ? value : 0;
-}
-
 }  // namespace
 
 TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
@@ -63,22 +46,22 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
     cmbTables->setMinimumWidth(260);
     bar->addWidget(cmbTables);
 
-    cmdNewT = WdfToolButton(QStringLiteral("cmdNewT"), QStringLiteral("New"), QStringLiteral("Create new WDF table"), this);
+    cmdNewT = PageToolButton(QStringLiteral("cmdNewT"), QStringLiteral("New"), QStringLiteral("Create new WDF table"), this);
     auto* mnuNewT = new QMenu(cmdNewT);
     for (int kind = 0; kind < WdfTableKinds; ++kind)
         mnuNewT->addAction(WdfNewTableCaption(kind), this, [this, kind] { CreateTable(kind); });
     cmdNewT->setMenu(mnuNewT);
     cmdNewT->setPopupMode(QToolButton::InstantPopup);
-    cmdEdWdf = WdfToolButton(QStringLiteral("cmdEdWdf"), QStringLiteral("Edit"), QStringLiteral("Edit WDF table settings"), this);
+    cmdEdWdf = PageToolButton(QStringLiteral("cmdEdWdf"), QStringLiteral("Edit"), QStringLiteral("Edit WDF table settings"), this);
     auto* mnuEditWdf = new QMenu(cmdEdWdf);
     mnuEditWdf->addAction(QStringLiteral("Edit WDF table settings"), this, [this] { RenameTable(); });
     mnuEditWdf->addAction(QStringLiteral("Delete current WDF table"), this, [this] { DeleteTable(); });
     cmdEdWdf->setMenu(mnuEditWdf);
     cmdEdWdf->setPopupMode(QToolButton::InstantPopup);
-    cmdAddTeams = WdfToolButton(QStringLiteral("cmdAddTeams"), QStringLiteral("Add players"), QStringLiteral("Add teams to table"), this);
-    cmdWdfExcel = WdfToolButton(QStringLiteral("cmdWdfExcel"), QStringLiteral("Excel"), QStringLiteral("Open table in Excel"), this);
-    cmdRefresWdf = WdfToolButton(QStringLiteral("cmdRefresWdf"), QStringLiteral("Refresh"), QStringLiteral("Refresh"), this);
-    cmdClearWdf = WdfToolButton(QStringLiteral("cmdClearWdf"), QStringLiteral("Clear"), QStringLiteral("Clear points table"), this);
+    cmdAddTeams = PageToolButton(QStringLiteral("cmdAddTeams"), QStringLiteral("Add players"), QStringLiteral("Add teams to table"), this);
+    cmdWdfExcel = PageToolButton(QStringLiteral("cmdWdfExcel"), QStringLiteral("Excel"), QStringLiteral("Open table in Excel"), this);
+    cmdRefresWdf = PageToolButton(QStringLiteral("cmdRefresWdf"), QStringLiteral("Refresh"), QStringLiteral("Refresh"), this);
+    cmdClearWdf = PageToolButton(QStringLiteral("cmdClearWdf"), QStringLiteral("Clear"), QStringLiteral("Clear points table"), this);
     for (QToolButton* button : {cmdNewT, cmdEdWdf, cmdAddTeams, cmdWdfExcel, cmdRefresWdf, cmdClearWdf})
         bar->addWidget(button);
     chkAuto = new QCheckBox(QStringLiteral("Autorefresh"), this);
@@ -281,7 +264,7 @@ void TWdfTablesPage::ShowRows()
             strWDFt->SetCell(c, row, text, 0, Qt::AlignCenter);
             const bool points = c <= columns - 3;
             if (points && line.Team > 0) {
-                const bool scored = WdfCellPoints(text) > 0;
+                const bool scored = TypedPoints(text) > 0;
                 strWDFt->SetCellColors(c, row, scored ? kWdfYellow : QColor(), scored ? kWdfNavy : QColor(Qt::red));
             }
             strWDFt->SetCellBold(c, row, line.Team > 0);
@@ -306,7 +289,7 @@ void TWdfTablesPage::SaveWdfCell(int ARow, int ACol)
     if (table <= 0 || index >= FRows.size() || ACol < 1 || ACol > static_cast<int>(FRows[index].Points.size()))
         return;
     const std::vector<TWdfColumn> columns = WdfPointColumns(FKind);
-    const int value = WdfCellPoints(strWDFt->Cells(ACol, ARow));
+    const int value = TypedPoints(strWDFt->Cells(ACol, ARow));
     const TWdfTableRow& line = FRows[index];
     if (const Result<void> saved =
             SaveWdfPoints(FConnection, table, line.Team, columns[static_cast<std::size_t>(ACol - 1)].Field, value);

@@ -264,6 +264,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("M1_1"), [this] { NewMatchCommand(*this); }},
         {QStringLiteral("M1_2"), [this] { OpenDrawWindow(0, 0); }},
         {QStringLiteral("mnuRR"), [this] { OpenDrawWindow(0, 3); }},
+        {QStringLiteral("mnuPent"), [this] { OpenDrawWindow(0, 4); }},
         {QStringLiteral("M1_3"), [this] { qov::ResumeMatch(0, FMdiArea); }},
         {QStringLiteral("M1_4"), [this] { EditMatchTitle(*this); }},
         {QStringLiteral("mnuCreateDb"), [this] { NewDatabaseCommand(*this); }},

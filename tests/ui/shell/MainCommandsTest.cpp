@@ -11,6 +11,7 @@
 #include "storage/db/QovRegistry.h"
 #include "ui/games/ConfigAutoplay.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/PentathlonPage.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/publishing/DlgLiveScore.h"
 #include "ui/scoring/FloatWindow.h"
@@ -237,6 +238,31 @@ TEST_F(MainCommandsTest, CtrlAltROpensTheTournamentWindowOnItsRoundRobinPage)
             draw = found;
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->CurrentPage(), TDrawPage::RoundRobin);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+TEST_F(MainCommandsTest, CtrlAltEOpensTheTournamentWindowOnItsPentathlonPage)
+{
+    TfrmMDImain& window = Started();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(window.Action(QStringLiteral("mnuPent"))->isEnabled());
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    TfrmDraw* draw = nullptr;
+    for (QWidget* form : ChildForms(window))
+        if (auto* found = qobject_cast<TfrmDraw*>(form))
+            draw = found;
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->CurrentPage(), TDrawPage::Pentathlon);
+    EXPECT_EQ(draw->PentathlonPage().LoadedId(), 0);
+    // From the match log's list: the pentathlon is loaded.
+    DbConnection& db = *SharedConnection();
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO Pent (Title) VALUES ('Winter')")));
+    const int id = static_cast<int>(db.LastInsertId());
+    TfrmDraw* opened = window.OpenDrawWindow(id, 4);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->CurrentPage(), TDrawPage::Pentathlon);
+    EXPECT_EQ(opened->PentathlonPage().LoadedId(), id);
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
