@@ -18,6 +18,14 @@ TQovCardPrintOptions CardPrintOptionOf(int AIndex)
     }
 }
 
+const QStringList& CardHeaderFontSizes()
+{
+    static const QStringList sizes{QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("22"),
+                                   QStringLiteral("26"), QStringLiteral("28"), QStringLiteral("32"),
+                                   QStringLiteral("36"), QStringLiteral("48")};
+    return sizes;
+}
+
 QString CardFontName(const QStringList& AItems, int AIndex)
 {
     if (AIndex < 0 || AIndex >= AItems.size() || AItems[AIndex].isEmpty())

@@ -16,6 +16,9 @@ enum class TQovCardPrintOptions { cpoNormal = 0, cpoTwo = 1, cpoFour = 2, cpoTwo
 // The print option of an item index of the entry lists' option box.
 TQovCardPrintOptions CardPrintOptionOf(int AIndex);
 
+// The font sizes offered for a card's header text.
+const QStringList& CardHeaderFontSizes();
+
 // One match to print as assignment cards, as a window describes it.
 struct TQovCardsettings {
     int PlayerLeft = 0;

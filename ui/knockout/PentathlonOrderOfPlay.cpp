@@ -38,9 +38,6 @@ namespace qov {
 namespace {
 
 const QColor kOoPlayPShade(0xEA, 0xF4, 0xFF);
-const QStringList kOoPlayPCardSizes{QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("22"),
-                                    QStringLiteral("26"), QStringLiteral("28"), QStringLiteral("32"),
-                                    QStringLiteral("36"), QStringLiteral("48")};
 
 // The columns of the grid.
 enum TOoPlayPColumn : int {
@@ -103,7 +100,7 @@ TfrmOoPlayP::TfrmOoPlayP(DbConnection& AConnection, QMdiArea* AArea, QWidget* AP
     panTop->addWidget(new QLabel(QStringLiteral(" Size "), panTop));
     advFsize = new QComboBox(panTop);
     advFsize->setObjectName(QStringLiteral("advFsize"));
-    advFsize->addItems(kOoPlayPCardSizes);
+    advFsize->addItems(CardHeaderFontSizes());
     advFsize->setCurrentIndex(advFsize->findText(Setting::CardHeaderFontSize.Read()));
     if (advFsize->currentIndex() < 0 && advFsize->count() > 2)
         advFsize->setCurrentIndex(3);
@@ -220,7 +217,7 @@ TfrmPreview* TfrmOoPlayP::PrintAssignmentCards()
         settings.Cardheader = settings.Cardfooter.toUpper();
         settings.Title = title;
         settings.Fontname = CardFontName({advFont->currentText()}, advFont->currentIndex() >= 0 ? 0 : -1);
-        settings.Fontsize = CardFontSize(kOoPlayPCardSizes, advFsize->currentIndex());
+        settings.Fontsize = CardFontSize(CardHeaderFontSizes(), advFsize->currentIndex());
         settings.Showteamname = chkST->isChecked();
         const Result<TQovCardData> card = SinglesCardData(FConnection, settings);
         if (!card) {

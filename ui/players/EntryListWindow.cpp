@@ -44,7 +44,6 @@ namespace {
 
 const QString kCardFooter = u"Please return card to the control desk"_s;
 const QStringList kTossTexts{u"N"_s, u"L"_s, u"R"_s};
-const QStringList kCardSizes{u"18"_s, u"20"_s, u"22"_s, u"26"_s, u"28"_s, u"32"_s, u"36"_s, u"48"_s};
 
 TEntryListLayout SinglesLayout()
 {
@@ -293,7 +292,7 @@ void TEntryListWindow::BuildWindow()
     form->addRow(u"Card title font"_s, advFont);
     advFsize = new QComboBox(settings);
     advFsize->setObjectName(u"advFsize"_s);
-    advFsize->addItems(kCardSizes);
+    advFsize->addItems(CardHeaderFontSizes());
     const int size = advFsize->findText(Setting::CardHeaderFontSize.Read());
     advFsize->setCurrentIndex(size >= 0 ? size : 3);
     connect(advFsize, &QComboBox::currentTextChanged, this,
