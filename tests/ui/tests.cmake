@@ -5,6 +5,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     games/SelectPlayersDialogTest.cpp
     knockout/DrawMatchStartTest.cpp
     knockout/DrawWindowTest.cpp
+    knockout/DrawExchangeWindowTest.cpp
     knockout/WdfDrawPageTest.cpp
     knockout/WdfTablesPageTest.cpp
     knockout/DrawPaintTest.cpp
