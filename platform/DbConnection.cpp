@@ -199,6 +199,16 @@ bool DbConnection::Open()
 
 bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
 {
+    return OpenFile(false, AOnOpened);
+}
+
+bool DbConnection::OpenReadOnly()
+{
+    return OpenFile(true, {});
+}
+
+bool DbConnection::OpenFile(bool AReadOnly, const std::function<bool(DbConnection&)>& AOnOpened)
+{
     if (Connected())
         return true;
     if (BeforeConnect)
@@ -214,7 +224,8 @@ bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
     }
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(fileName);
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const int mode = AReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(path.constData(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         setError(engineError(db));
         sqlite3_close(db);
         return false;
@@ -232,7 +243,7 @@ bool DbConnection::Open(const std::function<bool(DbConnection&)>& AOnOpened)
     };
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) != SQLITE_OK
         || sqlite3_exec(db, "PRAGMA application_id", readMark, &mark, &message) != SQLITE_OK
-        || (mark == kOwnMark
+        || (mark == kOwnMark && !AReadOnly
             && sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &message)
                    != SQLITE_OK)) {
         setError(QString::fromUtf8(message ? message : "Not a database file") + QStringLiteral(": ") + fileName);

@@ -72,6 +72,9 @@ public:
     // AfterConnect (bringing the file up to date); when the step fails the
     // connection is closed again and Open fails.
     bool Open(const std::function<bool(DbConnection&)>& AOnOpened);
+    // Opens the file for reading only: nothing on the connection can change
+    // the file (its journal mode is left as it is, and a write fails).
+    bool OpenReadOnly();
     void Close();
     bool Connected() const;
 
@@ -134,6 +137,8 @@ public:
 
 private:
     void setError(const QString& text);
+
+    bool OpenFile(bool AReadOnly, const std::function<bool(DbConnection&)>& AOnOpened);
 
     QString FConnectionString;
     QString FFileName;

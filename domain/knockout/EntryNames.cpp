@@ -129,4 +129,23 @@ QString TriplesName(const TTeamNameParts& AParts, TPairsnameshow AStyle)
     return TeamName(AParts, 3, AStyle, !AParts.TeamShort.isEmpty(), !AParts.Display.isEmpty());
 }
 
+TDrawEntryKind EntryKindOf(int AMatchtype)
+{
+    switch (AMatchtype) {
+    case 1:
+    case 2:
+    case 3:
+        return TDrawEntryKind::Pair;
+    case 4:
+        return TDrawEntryKind::TeamOfFour;
+    case 5:
+        return TDrawEntryKind::Triple;
+    case 6:
+        return TDrawEntryKind::CountyTeam;
+    default:
+        break;
+    }
+    return TDrawEntryKind::Single;
+}
+
 }  // namespace qov

@@ -9,6 +9,12 @@ namespace qov {
 // chooses for single players and for pairs and triples. The ordinals are
 // stored in the settings.
 
+// The kinds of entry a draw holds, by its match type (the new-tournament
+// window's list: 0 singles, 1 pairs, 2 mixed youth and 3 mixed pairs are
+// pairs, 4 a team of four, 5 triples, 6 teams).
+enum class TDrawEntryKind { Single, Pair, TeamOfFour, Triple, CountyTeam };
+TDrawEntryKind EntryKindOf(int AMatchtype);
+
 enum class TSinglesnameshow {
     snFirstlastShort = 0,
     snFirstLastFull = 1,

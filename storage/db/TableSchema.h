@@ -53,7 +53,7 @@ struct IndexDecl {
 TQovFieldList FieldListOf(const TableDecl& ATable);
 
 // The declared length of a text column of the register tables (Players,
-// Teams, Pairs); 0 for any other column. The engine keeps no length, so a
+// Teams, Pairs, Triples, FourPersTeam); 0 for any other column. The engine keeps no length, so a
 // reader of outside data checks it before it stores a text.
 int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
 

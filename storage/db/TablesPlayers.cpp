@@ -248,7 +248,7 @@ Result<void> TQovDatabase::SetScotland()
 
 int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn)
 {
-    for (const TableDecl* table : {&kPlayers, &kTeams, &kPairs}) {
+    for (const TableDecl* table : {&kPlayers, &kTeams, &kPairs, &kTriples, &kFourPersTeam}) {
         if (table->name.compare(ATable, Qt::CaseInsensitive) != 0)
             continue;
         for (const FieldDecl& field : table->fields)

@@ -195,25 +195,6 @@ Result<TDrawEntry> LoadCountyTeam(DbConnection& AConnection, int AId)
 
 }  // namespace
 
-TDrawEntryKind EntryKindOf(int AMatchtype)
-{
-    switch (AMatchtype) {
-    case 1:
-    case 2:
-    case 3:
-        return TDrawEntryKind::Pair;
-    case 4:
-        return TDrawEntryKind::TeamOfFour;
-    case 5:
-        return TDrawEntryKind::Triple;
-    case 6:
-        return TDrawEntryKind::CountyTeam;
-    default:
-        break;
-    }
-    return TDrawEntryKind::Single;
-}
-
 Result<TDrawEntry> LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
                                  TPairsnameshow APairs)
 {

@@ -40,10 +40,6 @@ struct TDrawEntry {
     QString Name;
 };
 
-// The kinds of entry a draw holds, by its match type.
-enum class TDrawEntryKind { Single, Pair, TeamOfFour, Triple, CountyTeam };
-TDrawEntryKind EntryKindOf(int AMatchtype);
-
 // Loads the entry AId of the draw's match type and names it in the draw's
 // styles. Team of four: its display name; county team: its team name, the
 // record id being AId itself. An entry not stored gives no record id and no

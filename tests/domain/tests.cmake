@@ -7,6 +7,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     games/Scores24ReportTest.cpp
     knockout/BoardTimePlanTest.cpp
     knockout/DrawTextFilesTest.cpp
+    knockout/DrawExchangeTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/PentathlonSheetTest.cpp
     knockout/TourplayerRulesTest.cpp

@@ -9,6 +9,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     knockout/BoardTimeSaveTest.cpp
     knockout/DrawEntriesTest.cpp
     knockout/DrawFilesTest.cpp
+    knockout/DrawExchangeTest.cpp
     knockout/DrawNumberingTest.cpp
     knockout/DrawResultsTest.cpp
     knockout/DrawViewTest.cpp

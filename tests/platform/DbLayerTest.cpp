@@ -543,3 +543,37 @@ TEST_F(DbLayerTest, ANewFileCarriesTheMarkAndNoHalfMadeFileIsLeft)
     EXPECT_TRUE(connection.HasOwnMark());
     EXPECT_EQ(connection.ScalarValue(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
+
+// A file opened for reading only is read as it is: its journal mode stays,
+// a write is refused, and its bytes are the same afterwards.
+TEST_F(DbLayerTest, AFileOpenedForReadingOnlyIsNeverChanged)
+{
+    const QString file = TempPath(QStringLiteral("readonly.qov"));
+    {
+        DbConnection maker;
+        ASSERT_TRUE(DbConnection::CreateFile(file));
+        maker.SetConnectionString(QString(), file);
+        ASSERT_TRUE(maker.Open());
+        ASSERT_TRUE(maker.Execute(QStringLiteral("CREATE TABLE Names (Name TEXT)")));
+        ASSERT_TRUE(maker.Execute(QStringLiteral("INSERT INTO Names VALUES ('Ann')")));
+        ASSERT_TRUE(maker.Execute(QStringLiteral("PRAGMA journal_mode=DELETE")));
+    }
+    const auto bytes = [&file] {
+        QFile read(file);
+        EXPECT_TRUE(read.open(QIODevice::ReadOnly));
+        return read.readAll();
+    };
+    const QByteArray before = bytes();
+    {
+        DbConnection reader;
+        reader.SetConnectionString(QString(), file);
+        ASSERT_TRUE(reader.OpenReadOnly()) << reader.LastError().toStdString();
+        EXPECT_TRUE(reader.HasOwnMark());
+        EXPECT_EQ(reader.ScalarValue(QStringLiteral("SELECT Name FROM Names")).toString(), QStringLiteral("Ann"));
+        EXPECT_EQ(reader.ScalarValue(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        EXPECT_FALSE(reader.Execute(QStringLiteral("INSERT INTO Names VALUES ('Bob')")));
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("readonly.qov*")}, QDir::Files),
+              QStringList{QStringLiteral("readonly.qov")});
+}

@@ -6,6 +6,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/DrawMatchStartTest.cpp
     knockout/DrawWindowTest.cpp
     knockout/AssignWdfWindowTest.cpp
+    knockout/DrawExchangeWindowTest.cpp
     knockout/WdfDrawPageTest.cpp
     knockout/WdfTablesPageTest.cpp
     knockout/PentathlonPageTest.cpp

@@ -287,8 +287,10 @@ void TfrmDraw::BuildToolBar()
             });
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
     BuildFileCommands();
-    AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false);
-    AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), false);
+    connect(AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false),
+            &QAction::triggered, this, &TfrmDraw::ExportDrawCommand);
+    connect(AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), true),
+            &QAction::triggered, this, &TfrmDraw::ImportDrawCommand);
     connect(AddCommand("cmdWdf", QStringLiteral("WDF"),
                        QStringLiteral("Assign tournament to WDF table\r\n(Europe and World Cup)"), false),
             &QAction::triggered, this, [this] {
@@ -766,9 +768,9 @@ void TfrmDraw::SetCommandEnabled(const char* AName, bool AEnabled)
 
 void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
-    // Those of the export window stay off until it exists; cmdWdf follows cmdAdd.
+    // cmdWdf follows cmdAdd.
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed",
-                             "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF"})
+                             "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF", "cmdExportDraw"})
         SetCommandEnabled(name, AEnabled);
     cmdListView->setEnabled(AEnabled);
     SetCommandEnabled("cmdList", AEnabled);

@@ -227,6 +227,12 @@ private:
     void ImportTextDrawCommand();
     void ImportTextResultsCommand();
 
+    // The draw exchange file (DrawWindowExchange.cpp).
+    void ExportDrawCommand();
+    void ExportSelectedDrawCommand();
+    void ExportDrawFile(int ATournamentId, const QString& AFilename);
+    void ImportDrawCommand();
+
     // Results and boxes.
     void FollowUpResult(int AIndex, bool ATellWdf);
     void TellWdfTable(int ATable);

@@ -184,7 +184,7 @@ void TfrmDraw::HookSheets()
     lstTournaments->setContextMenuPolicy(Qt::CustomContextMenu);
     mnuExpdraw = new QMenu(this);
     mnuEport = mnuExpdraw->addAction(QStringLiteral("Export selected draw to file"));
-    mnuEport->setEnabled(false);
+    connect(mnuEport, &QAction::triggered, this, &TfrmDraw::ExportSelectedDrawCommand);
     mnuExpdraw->addSeparator();
     mnuListView = mnuExpdraw->addAction(QStringLiteral("List view selected draw"));
     mnuListView->setToolTip(QStringLiteral("Open the draw in list view in a separate window"));

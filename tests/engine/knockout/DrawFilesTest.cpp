@@ -8,7 +8,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/QovDraw.h"
 #include "storage/knockout/QovTournaments.h"
-#include "tests/storage/db/RegisterFixture.h"
+#include "tests/engine/knockout/PlayedDrawFixture.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,72 +20,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Evil = u"<script>alert(1)</script> O'Neil & \"Co\""_s;
-
-TNewTournament NewSettings(int ADrawtype)
-{
-    TNewTournament settings;
-    settings.Name = u"Kent Open %1"_s.arg(ADrawtype);
-    settings.Description = u"Singles"_s;
-    settings.Drawtype = ADrawtype;
-    const TGroupChoice groups = GroupChoicesOfSize(ADrawtype);
-    settings.Groups = groups.Counts.empty() ? 1 : groups.Preselected;
-    settings.Seeds = 2;
-    for (int round = 0; round < ADrawtype + 3; ++round)
-        settings.Rounds.push_back({3 + 2 * round, round == ADrawtype + 2 ? 3 : 0});
-    return settings;
-}
-
-class DrawFilesTest : public RegisterTest {
-protected:
-    std::vector<int> AddPlayers(int ACount, const QString& AFirstName = {})
-    {
-        DbTransaction transaction(Db());
-        const int team = AddTeam(u"Kent"_s, u"KEN"_s);
-        std::vector<int> ids;
-        for (int i = 1; i <= ACount; ++i)
-            ids.push_back(AddPlayer(i == 1 && !AFirstName.isEmpty() ? AFirstName : u"First%1"_s.arg(i),
-                                    u"Last%1"_s.arg(i), 0, team, i));
-        EXPECT_TRUE(transaction.Commit());
-        return ids;
-    }
-
-    // A draw of the size with two seeds, every place filled, results in the
-    // first boxes and boards and times; loaded again from its rows.
-    int PlayedDraw(int ADrawtype, const std::vector<int>& APlayers, DrawSheet& ALoaded)
-    {
-        const int places = PlacesOfSize(ADrawtype);
-        DrawSheet main;
-        main.SetAdoConnection(*FConnection);
-        StoreSheetPlacements(main, Db());
-        const int id = CreateTournament(Db(), NewSettings(ADrawtype), main).valueOr(0);
-        EXPECT_GT(id, 0);
-        EXPECT_TRUE(TQovDraw(Db()).SaveSeeds(id, places, {{1, APlayers[0], false}, {2, APlayers[1], false}}, 0));
-        DrawSheet finals;
-        EXPECT_TRUE(LoadTournamentIntoSheets(Db(), id, main, finals));
-        {
-            DbTransaction transaction(Db());
-            for (int i = 2; i < places; ++i)
-                EXPECT_FALSE(main.InsertIntoFirstAvailable(APlayers[static_cast<std::size_t>(i)]));
-            for (int index = 0; index < std::min(places / 2, 6); ++index) {
-                const TDrawLabel& box = *main.GetDrawlabel(index);
-                main.SetSaveResult(box.PlayerId1(), box.PlayerId2(), 2, index % 2, index);
-                EXPECT_TRUE(main.ApplyBoardTime(index, index, QString::number(index + 1), u"19:%1"_s.arg(10 + index)));
-            }
-            EXPECT_TRUE(transaction.Commit());
-        }
-        ALoaded.SetAdoConnection(*FConnection);
-        DrawSheet loadedFinals;
-        EXPECT_TRUE(LoadTournamentIntoSheets(Db(), id, ALoaded, loadedFinals));
-        return id;
-    }
-};
+class DrawFilesTest : public PlayedDrawTest {};
 
 // Draws of every size with results, seeds, boards and times: the XML file
 // read back holds every box as the sheet shows it.
 TEST_F(DrawFilesTest, EveryDrawSizeRoundTripsThroughTheXmlFile)
 {
-    const std::vector<int> players = AddPlayers(2048, Evil);
+    const std::vector<int> players = AddPlayers(2048, EvilPlayerName);
     for (int drawtype = 0; drawtype <= 8; ++drawtype) {
         SCOPED_TRACE(drawtype);
         DrawSheet sheet;
@@ -114,7 +55,7 @@ TEST_F(DrawFilesTest, EveryDrawSizeRoundTripsThroughTheXmlFile)
             }
         }
         EXPECT_EQ(index, sheet.Places() - 1);
-        EXPECT_TRUE(draw.Rounds[0].Matches[0].Player.startsWith(Evil));
+        EXPECT_TRUE(draw.Rounds[0].Matches[0].Player.startsWith(EvilPlayerName));
         EXPECT_EQ(draw.Rounds[0].Matches[3].Board, u"4"_s);
         EXPECT_EQ(draw.Rounds.back().Matches.back().BestOfSets, 3);
     }
@@ -139,7 +80,7 @@ TEST_F(DrawFilesTest, AutosaveWritesTheDefaultFileOnlyWhenSwitchedOn)
 
 TEST_F(DrawFilesTest, TheListViewIsMadeFromTheXmlFileWhichIsThenDeleted)
 {
-    const std::vector<int> players = AddPlayers(8, Evil);
+    const std::vector<int> players = AddPlayers(8, EvilPlayerName);
     DrawSheet sheet;
     PlayedDraw(0, players, sheet);
     const QString html = TempPath(u"list.html"_s);
@@ -162,7 +103,7 @@ TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
                          "Hal Ivy v Ian Bay\nJo Kay v Kim Lim\nLeo Moe v Max Ned\nNia Ora v Ole Pat\n"_s;
     const Result<TTextDraw> parsed = ParseDrawText(text, TTextImportKind::Draw);
     ASSERT_TRUE(parsed) << parsed.error().toStdString();
-    TNewTournament settings = NewSettings(1);
+    TNewTournament settings = PlayedDrawSettings(1);
     ASSERT_EQ(TextDrawPlaces(parsed.value()), 16);
     DrawSheet sheet;
     sheet.SetAdoConnection(*FConnection);
@@ -203,7 +144,7 @@ TEST_F(DrawFilesTest, ATextDrawThatCannotBeStoredWritesNothing)
     StoreSheetPlacements(sheet, Db());
     // Without the team "NO TEAM".
     Exec(u"DELETE FROM Teams WHERE Name='NO TEAM'"_s);
-    const Result<int> refused = ImportTextDraw(Db(), parsed.value(), NewSettings(0), sheet);
+    const Result<int> refused = ImportTextDraw(Db(), parsed.value(), PlayedDrawSettings(0), sheet);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains(u"NO TEAM"_s));
     // A database that refuses the draw rows halfway.
@@ -211,7 +152,7 @@ TEST_F(DrawFilesTest, ATextDrawThatCannotBeStoredWritesNothing)
     const qint64 teams = Number(u"SELECT COUNT(*) FROM Teams"_s);
     Exec(u"CREATE TEMP TRIGGER refuse BEFORE INSERT ON Draw WHEN NEW.Matchnum=3 "
          "BEGIN SELECT RAISE(ABORT,'disk full'); END"_s);
-    const Result<int> failed = ImportTextDraw(Db(), parsed.value(), NewSettings(0), sheet);
+    const Result<int> failed = ImportTextDraw(Db(), parsed.value(), PlayedDrawSettings(0), sheet);
     ASSERT_FALSE(failed);
     EXPECT_TRUE(failed.error().contains(u"disk full"_s));
     EXPECT_EQ(sheet.TournamentId(), 0);
@@ -228,7 +169,7 @@ TEST_F(DrawFilesTest, TheBracketPagesOpenInHeadlessChromium)
     if (browser.isEmpty())
         GTEST_SKIP() << "chromium-headless-shell is not installed (scripts/packages.txt installs it): "
                         "the bracket pages were not opened in a browser";
-    const std::vector<int> players = AddPlayers(32, Evil);
+    const std::vector<int> players = AddPlayers(32, EvilPlayerName);
     DrawSheet sheet;
     PlayedDraw(2, players, sheet);
     const QString scriptPage = TempPath(u"bracket.html"_s);

@@ -1,0 +1,539 @@
+#include "domain/knockout/DrawExchange.h"
+
+#include "domain/knockout/TournamentRules.h"
+#include "domain/util/EntryIds.h"
+
+#include <QSet>
+
+#include <climits>
+#include <cmath>
+#include <optional>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMaxDrawtype = 8;
+constexpr int kMaxMatchType = 6;
+// What a count of legs, sets or a start score may be at most.
+constexpr int kMaxNumber = 100000;
+
+const QString kTournament = u"Tournament"_s;
+const QString kTourformat = u"Tourformat"_s;
+const QString kDraw = u"Draw"_s;
+const QString kTeams = u"Teams"_s;
+const QString kPlayers = u"Players"_s;
+
+const TExchangeTable* FindTable(const TExchangeTables& ATables, const QString& AName)
+{
+    for (const TExchangeTable& table : ATables) {
+        if (table.Name.compare(AName, Qt::CaseInsensitive) == 0)
+            return &table;
+    }
+    return nullptr;
+}
+
+// The first fault found in a file; later ones are not recorded.
+class ExchangeFault {
+public:
+    void Set(const QString& AText)
+    {
+        if (FText.isEmpty())
+            FText = AText;
+    }
+    bool Found() const { return !FText.isEmpty(); }
+    const QString& Text() const { return FText; }
+
+private:
+    QString FText;
+};
+
+// The table of that name; an empty one and the fault when the file lacks it.
+const TExchangeTable& RequireTable(const TExchangeTables& ATables, const QString& AName, ExchangeFault& AFault)
+{
+    static const TExchangeTable none;
+    const TExchangeTable* table = FindTable(ATables, AName);
+    if (!table) {
+        AFault.Set(u"The file has no table %1."_s.arg(AName));
+        return none;
+    }
+    return *table;
+}
+
+QDateTime DateTimeOfText(const QString& AText)
+{
+    const QString text = AText.trimmed();
+    QDateTime value = QDateTime::fromString(text, u"yyyy-MM-dd HH:mm:ss"_s);
+    if (!value.isValid())
+        value = QDateTime::fromString(text, Qt::ISODate);
+    if (!value.isValid()) {
+        const QDate date = QDate::fromString(text, u"yyyy-MM-dd"_s);
+        if (date.isValid())
+            value = QDateTime(date, QTime(0, 0));
+    }
+    return value;
+}
+
+// The values of one row of a table, read by column name and checked: a
+// fault names the table, the row (from 1) and the column, and the value read
+// is then the default.
+class ExchangeRow {
+public:
+    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const TExchangeTextLimit& ALimit,
+                ExchangeFault& AFault)
+        : FTable(ATable), FRow(ARow), FLimit(ALimit), FFault(AFault)
+    {
+    }
+
+    void Refuse(const QString& AWhat) const
+    {
+        FFault.Set(u"Table %1, row %2: %3"_s.arg(FTable.Name).arg(FRow + 1).arg(AWhat));
+    }
+
+    // The value of a column; null when the table has no such column.
+    QVariant Value(const QString& AColumn) const
+    {
+        const qsizetype column = ColumnIndex(AColumn);
+        const QVariantList& values = FTable.Rows[FRow];
+        return column >= 0 && column < values.size() ? values[column] : QVariant();
+    }
+
+    // A whole number from AMin to AMax; a column that is missing or null
+    // gives ADefault, unless it is required.
+    int Int(const QString& AColumn, int AMin, int AMax, std::optional<int> ADefault = 0) const
+    {
+        const QVariant value = Value(AColumn);
+        if (value.isNull()) {
+            if (!ADefault)
+                Refuse(u"%1 is missing."_s.arg(AColumn));
+            return ADefault.value_or(0);
+        }
+        bool whole = false;
+        qint64 number = 0;
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            number = value.toLongLong(&whole);
+            break;
+        case QMetaType::Double: {
+            const double real = value.toDouble();
+            whole = std::isfinite(real) && std::trunc(real) == real && std::abs(real) < 1e15;
+            number = whole ? static_cast<qint64>(real) : 0;
+            break;
+        }
+        default:
+            break;
+        }
+        if (!whole) {
+            Refuse(u"%1 is \"%2\", not a whole number."_s.arg(AColumn, value.toString().left(40)));
+            return AMin;
+        }
+        if (number < AMin || number > AMax) {
+            Refuse(u"%1 is %2, not a number from %3 to %4."_s.arg(AColumn).arg(number).arg(AMin).arg(AMax));
+            return AMin;
+        }
+        return static_cast<int>(number);
+    }
+
+    // A flag (-1 or 1 true, 0 false).
+    bool Flag(const QString& AColumn, bool ADefault) const
+    {
+        if (Value(AColumn).isNull())
+            return ADefault;
+        return Int(AColumn, -1, 1) != 0;
+    }
+
+    // A text no longer than its column.
+    QString Text(const QString& AColumn) const
+    {
+        const QVariant value = Value(AColumn);
+        if (value.isNull())
+            return {};
+        if (value.typeId() == QMetaType::QByteArray) {
+            Refuse(u"%1 holds bytes, not a text."_s.arg(AColumn));
+            return {};
+        }
+        const QString text = value.toString();
+        const int limit = FLimit ? FLimit(FTable.Name, AColumn) : 0;
+        if (limit > 0 && text.size() > limit) {
+            Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));
+            return {};
+        }
+        return text;
+    }
+
+    QDateTime DateTime(const QString& AColumn) const
+    {
+        const QVariant value = Value(AColumn);
+        if (value.isNull() || value.toString().trimmed().isEmpty())
+            return {};
+        const QDateTime moment = DateTimeOfText(value.toString());
+        if (!moment.isValid())
+            Refuse(u"%1 is \"%2\", not a date."_s.arg(AColumn, value.toString().left(40)));
+        return moment;
+    }
+
+private:
+    qsizetype ColumnIndex(const QString& AColumn) const
+    {
+        for (qsizetype i = 0; i < FTable.Columns.size(); ++i) {
+            if (FTable.Columns[i].compare(AColumn, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+
+    const TExchangeTable& FTable;
+    std::size_t FRow;
+    const TExchangeTextLimit& FLimit;
+    ExchangeFault& FFault;
+};
+
+// Reads the rows of a table with ARead up to the first fault.
+template <class TRead>
+void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
+{
+    for (std::size_t row = 0; row < ATable.Rows.size() && !AFault.Found(); ++row)
+        ARead(ExchangeRow(ATable, row, ALimit, AFault));
+}
+
+// The tables of a file being read, with the first fault found.
+struct ExchangeInput {
+    const TExchangeTables& Tables;
+    const TExchangeTextLimit& Limit;
+    ExchangeFault Fault;
+
+    const TExchangeTable& Table(const QString& AName) { return RequireTable(Tables, AName, Fault); }
+    template <class TRead>
+    void Rows(const QString& AName, TRead ARead)
+    {
+        ForEachRow(Table(AName), Limit, Fault, ARead);
+    }
+};
+
+// The id of a row of a table of entries: above 0 and not given before.
+int UniqueId(const ExchangeRow& ARow, QSet<int>& AIds)
+{
+    const int id = ARow.Int(u"Id"_s, 1, ByeId - 1, std::nullopt);
+    if (AIds.contains(id))
+        ARow.Refuse(u"the id %1 is given twice."_s.arg(id));
+    AIds.insert(id);
+    return id;
+}
+
+TExchangeTournament ReadTournament(ExchangeInput& AInput)
+{
+    TExchangeTournament tournament;
+    const TExchangeTable& table = AInput.Table(kTournament);
+    if (AInput.Fault.Found())
+        return tournament;
+    if (table.Rows.size() != 1) {
+        AInput.Fault.Set(u"Table %1 holds %2 rows, not one tournament."_s.arg(kTournament).arg(table.Rows.size()));
+        return tournament;
+    }
+    const ExchangeRow row(table, 0, AInput.Limit, AInput.Fault);
+    tournament.Id = row.Int(u"Id"_s, 1, INT_MAX, std::nullopt);
+    tournament.Name = row.Text(u"Name"_s);
+    tournament.Description = row.Text(u"Description"_s);
+    tournament.Playertype = row.Int(u"Playertype"_s, 0, kMaxNumber);
+    tournament.MatchType = row.Int(u"MatchType"_s, 0, kMaxMatchType, std::nullopt);
+    tournament.Drawtype = row.Int(u"Drawtype"_s, 0, kMaxDrawtype, std::nullopt);
+    tournament.TheDate = row.DateTime(u"TheDate"_s);
+    tournament.Groups = row.Int(u"Groups"_s, 0, PlacesOfSize(kMaxDrawtype), 1);
+    tournament.Sessions = row.Int(u"Sessions"_s, 0, kMaxNumber, 1);
+    tournament.Header = row.Text(u"Header"_s);
+    tournament.Footer = row.Text(u"Footer"_s);
+    tournament.Seeds = row.Int(u"Seeds"_s, 0, PlacesOfSize(kMaxDrawtype));
+    tournament.Startfrom = row.Int(u"Startfrom"_s, 0, kMaxNumber, 501);
+    return tournament;
+}
+
+// The rows of the tournament only: a row of another tournament is a fault.
+void RequireTournament(const ExchangeRow& ARow, int ATournamentId)
+{
+    const int owner = ARow.Int(u"TournamentId"_s, 0, INT_MAX, std::nullopt);
+    if (owner != ATournamentId)
+        ARow.Refuse(u"TournamentId is %1, not the tournament %2 of the file."_s.arg(owner).arg(ATournamentId));
+}
+
+std::vector<TExchangeFormat> ReadFormats(ExchangeInput& AInput, const TExchangeTournament& ATournament)
+{
+    const int places = PlacesOfSize(ATournament.Drawtype);
+    std::vector<TExchangeFormat> formats;
+    AInput.Rows(kTourformat, [&](const ExchangeRow& ARow) {
+        RequireTournament(ARow, ATournament.Id);
+        if (formats.size() == 11)
+            ARow.Refuse(u"a tournament has at most 11 ranges of formats."_s);
+        TExchangeFormat format;
+        format.FormatFrom = ARow.Int(u"FormatFrom"_s, 0, places);
+        format.FormatTo = ARow.Int(u"FormatTo"_s, format.FormatFrom, places);
+        format.Startfrom = ARow.Int(u"Startfrom"_s, 0, kMaxNumber);
+        format.BestOfLegs = ARow.Int(u"BestOfLegs"_s, 0, kMaxNumber);
+        format.BestOfSets = ARow.Int(u"BestOfSets"_s, 0, kMaxNumber);
+        formats.push_back(format);
+    });
+    return formats;
+}
+
+std::vector<TExchangeTeam> ReadTeams(ExchangeInput& AInput)
+{
+    std::vector<TExchangeTeam> teams;
+    QSet<int> ids;
+    AInput.Rows(kTeams, [&](const ExchangeRow& ARow) {
+        TExchangeTeam team;
+        team.Id = UniqueId(ARow, ids);
+        team.Name = ARow.Text(u"Name"_s).trimmed();
+        if (team.Name.isEmpty())
+            ARow.Refuse(u"the team has no name."_s);
+        team.ShortName = ARow.Text(u"ShortName"_s);
+        team.County = ARow.Int(u"County"_s, 0, kMaxNumber);
+        team.Division = ARow.Int(u"iDiv"_s, 0, kMaxNumber);
+        team.FlagId = ARow.Int(u"Flagid"_s, 0, INT_MAX);
+        teams.push_back(team);
+    });
+    return teams;
+}
+
+// 0 or a team of the file.
+int TeamReference(const ExchangeRow& ARow, const QString& AColumn, const QSet<int>& ATeams)
+{
+    const int team = ARow.Int(AColumn, 0, INT_MAX);
+    if (team != 0 && !ATeams.contains(team))
+        ARow.Refuse(u"%1 is %2, a team the file does not hold."_s.arg(AColumn).arg(team));
+    return team;
+}
+
+std::vector<TExchangePlayer> ReadPlayers(ExchangeInput& AInput, const QSet<int>& ATeams)
+{
+    std::vector<TExchangePlayer> players;
+    QSet<int> ids;
+    AInput.Rows(kPlayers, [&](const ExchangeRow& ARow) {
+        TExchangePlayer player;
+        player.Id = UniqueId(ARow, ids);
+        player.Name = ARow.Text(u"Name"_s);
+        player.Firstname = ARow.Text(u"Firstname"_s);
+        player.Lastname = ARow.Text(u"Lastname"_s);
+        if (player.Firstname.trimmed().isEmpty() && player.Lastname.trimmed().isEmpty())
+            ARow.Refuse(u"the player has neither a first nor a last name."_s);
+        player.Team = TeamReference(ARow, u"Team"_s, ATeams);
+        player.BirthDate = ARow.DateTime(u"BirthDate"_s).date();
+        player.Playertype = ARow.Int(u"Playertype"_s, 0, kMaxNumber);
+        player.Player = ARow.Text(u"Player"_s);
+        player.Soundfile = ARow.Text(u"Soundfile"_s);
+        player.Suf = ARow.Text(u"Suf"_s);
+        player.Paid = ARow.Flag(u"Paid"_s, true);
+        players.push_back(player);
+    });
+    return players;
+}
+
+std::vector<TExchangeEntry> ReadEntries(ExchangeInput& AInput, TDrawEntryKind AKind, const QSet<int>& APlayers,
+                                        const QSet<int>& ATeams)
+{
+    const int places = MemberPlacesOf(AKind);
+    const int required = RequiredMembersOf(AKind);
+    const QString display = AKind == TDrawEntryKind::TeamOfFour ? u"Display"_s : u"DisplayName"_s;
+    std::vector<TExchangeEntry> entries;
+    QSet<int> ids;
+    AInput.Rows(EntryTableOf(AKind), [&](const ExchangeRow& ARow) {
+        TExchangeEntry entry;
+        entry.Id = UniqueId(ARow, ids);
+        for (int place = 1; place <= places; ++place) {
+            const QString column = u"Player%1"_s.arg(place);
+            const int member = ARow.Int(column, 0, INT_MAX, place <= required ? std::nullopt : std::optional<int>(0));
+            if ((member != 0 || place <= required) && !APlayers.contains(member))
+                ARow.Refuse(u"%1 is %2, a player the file does not hold."_s.arg(column).arg(member));
+            entry.Members.push_back(member);
+        }
+        entry.Playertype = ARow.Int(u"Playertype"_s, 0, kMaxNumber);
+        entry.TeamName = ARow.Text(u"TeamName"_s);
+        entry.DisplayName = ARow.Text(display);
+        entry.TeamId = TeamReference(ARow, u"TeamId"_s, ATeams);
+        entry.Paid = ARow.Flag(u"Paid"_s, true);
+        entries.push_back(entry);
+    });
+    return entries;
+}
+
+std::vector<TExchangeDrawRow> ReadDraw(ExchangeInput& AInput, const TExchangeTournament& ATournament,
+                                       const QSet<int>& AEntries)
+{
+    const int places = PlacesOfSize(ATournament.Drawtype);
+    std::vector<TExchangeDrawRow> rows;
+    AInput.Rows(kDraw, [&](const ExchangeRow& ARow) {
+        RequireTournament(ARow, ATournament.Id);
+        TExchangeDrawRow row;
+        row.Matchnum = ARow.Int(u"Matchnum"_s, 0, places - 2, std::nullopt);
+        row.Upper = ARow.Flag(u"Playerpos"_s, false);
+        row.PlayerId = ARow.Int(u"PlayerId"_s, 0, ByeId, std::nullopt);
+        if (row.PlayerId != 0 && row.PlayerId != ByeId && !AEntries.contains(row.PlayerId))
+            ARow.Refuse(u"PlayerId is %1, an entry the file does not hold."_s.arg(row.PlayerId));
+        row.Legswon = ARow.Int(u"Legswon"_s, 0, kMaxNumber);
+        row.BTime = ARow.Text(u"BTime"_s);
+        row.Board = ARow.Text(u"Board"_s);
+        row.TheDate = ARow.DateTime(u"TheDate"_s);
+        row.Paid = ARow.Flag(u"Paid"_s, false);
+        row.Start = ARow.Int(u"Start"_s, 0, 2);
+        row.Marker = ARow.Text(u"Marker"_s);
+        row.Seed = ARow.Int(u"Seed"_s, 0, places);
+        rows.push_back(row);
+    });
+    return rows;
+}
+
+template <class TRecord>
+QSet<int> IdsOf(const std::vector<TRecord>& ARecords)
+{
+    QSet<int> ids;
+    for (const TRecord& record : ARecords)
+        ids.insert(record.Id);
+    return ids;
+}
+
+QVariant DateValue(const QDateTime& AMoment)
+{
+    return AMoment.isValid() ? QVariant(AMoment) : QVariant();
+}
+
+}  // namespace
+
+QString EntryTableOf(TDrawEntryKind AKind)
+{
+    switch (AKind) {
+    case TDrawEntryKind::Single:
+        return kPlayers;
+    case TDrawEntryKind::Pair:
+        return u"Pairs"_s;
+    case TDrawEntryKind::TeamOfFour:
+        return u"FourPersTeam"_s;
+    case TDrawEntryKind::Triple:
+        return u"Triples"_s;
+    case TDrawEntryKind::CountyTeam:
+        return kTeams;
+    }
+    return kPlayers;
+}
+
+int MemberPlacesOf(TDrawEntryKind AKind)
+{
+    switch (AKind) {
+    case TDrawEntryKind::Pair:
+        return 2;
+    case TDrawEntryKind::Triple:
+        return 3;
+    case TDrawEntryKind::TeamOfFour:
+        return 5;
+    case TDrawEntryKind::Single:
+    case TDrawEntryKind::CountyTeam:
+        break;
+    }
+    return 0;
+}
+
+int RequiredMembersOf(TDrawEntryKind AKind)
+{
+    return AKind == TDrawEntryKind::TeamOfFour ? 4 : MemberPlacesOf(AKind);
+}
+
+Result<TDrawExchange> ReadDrawExchange(const TExchangeTables& ATables, const TExchangeTextLimit& ATextLimit)
+{
+    ExchangeInput input{ATables, ATextLimit, {}};
+    TDrawExchange draw;
+    draw.Tournament = ReadTournament(input);
+    if (!input.Fault.Found())
+        draw.Formats = ReadFormats(input, draw.Tournament);
+    if (!input.Fault.Found())
+        draw.Teams = ReadTeams(input);
+    const QSet<int> teams = IdsOf(draw.Teams);
+    const TDrawEntryKind kind = draw.Kind();
+    if (!input.Fault.Found() && kind != TDrawEntryKind::CountyTeam)
+        draw.Players = ReadPlayers(input, teams);
+    const QSet<int> players = IdsOf(draw.Players);
+    if (!input.Fault.Found() && MemberPlacesOf(kind) > 0)
+        draw.Entries = ReadEntries(input, kind, players, teams);
+    const QSet<int> entries = kind == TDrawEntryKind::Single       ? players
+                              : kind == TDrawEntryKind::CountyTeam ? teams
+                                                                   : IdsOf(draw.Entries);
+    if (!input.Fault.Found())
+        draw.Draw = ReadDraw(input, draw.Tournament, entries);
+    if (input.Fault.Found())
+        return Failure{input.Fault.Text()};
+    return draw;
+}
+
+TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
+{
+    TExchangeTables tables;
+    const TExchangeTournament& t = ADraw.Tournament;
+    tables.push_back({kTournament,
+                      {u"Id"_s, u"Name"_s, u"Description"_s, u"Playertype"_s, u"MatchType"_s, u"Drawtype"_s,
+                       u"TheDate"_s, u"Groups"_s, u"Sessions"_s, u"Header"_s, u"Footer"_s, u"Seeds"_s, u"Startfrom"_s},
+                      {{t.Id, t.Name, t.Description, t.Playertype, t.MatchType, t.Drawtype, DateValue(t.TheDate),
+                        t.Groups, t.Sessions, t.Header, t.Footer, t.Seeds, t.Startfrom}}});
+
+    TExchangeTable formats{kTourformat,
+                           {u"Id"_s, u"TournamentId"_s, u"FormatFrom"_s, u"FormatTo"_s, u"Startfrom"_s,
+                            u"BestOfLegs"_s, u"BestOfSets"_s},
+                           {}};
+    int id = 0;
+    for (const TExchangeFormat& f : ADraw.Formats)
+        formats.Rows.push_back({++id, t.Id, f.FormatFrom, f.FormatTo, f.Startfrom, f.BestOfLegs, f.BestOfSets});
+    tables.push_back(formats);
+
+    TExchangeTable draw{kDraw,
+                        {u"Id"_s, u"TournamentId"_s, u"MatchId"_s, u"Matchnum"_s, u"Playerpos"_s, u"PlayerId"_s,
+                         u"Legswon"_s, u"BTime"_s, u"Board"_s, u"TheDate"_s, u"Paid"_s, u"Start"_s, u"Marker"_s,
+                         u"Seed"_s},
+                        {}};
+    id = 0;
+    for (const TExchangeDrawRow& r : ADraw.Draw)
+        draw.Rows.push_back({++id, t.Id, 0, r.Matchnum, r.Upper, r.PlayerId, r.Legswon, r.BTime, r.Board,
+                             DateValue(r.TheDate), r.Paid, r.Start, r.Marker, r.Seed});
+    tables.push_back(draw);
+
+    TExchangeTable teams{kTeams, {u"Id"_s, u"Name"_s, u"ShortName"_s, u"County"_s, u"iDiv"_s, u"Flagid"_s}, {}};
+    for (const TExchangeTeam& team : ADraw.Teams)
+        teams.Rows.push_back({team.Id, team.Name, team.ShortName, team.County, team.Division, team.FlagId});
+    tables.push_back(teams);
+
+    const TDrawEntryKind kind = ADraw.Kind();
+    if (kind == TDrawEntryKind::CountyTeam)
+        return tables;
+    TExchangeTable players{kPlayers,
+                           {u"Id"_s, u"Name"_s, u"Firstname"_s, u"Lastname"_s, u"Team"_s, u"BirthDate"_s,
+                            u"Playertype"_s, u"Player"_s, u"Soundfile"_s, u"Suf"_s, u"Paid"_s},
+                           {}};
+    for (const TExchangePlayer& p : ADraw.Players)
+        players.Rows.push_back({p.Id, p.Name, p.Firstname, p.Lastname, p.Team,
+                                DateValue(p.BirthDate.isValid() ? QDateTime(p.BirthDate, QTime(0, 0)) : QDateTime()),
+                                p.Playertype, p.Player, p.Soundfile, p.Suf, p.Paid});
+    tables.push_back(players);
+    if (MemberPlacesOf(kind) == 0)
+        return tables;
+
+    TExchangeTable entries{EntryTableOf(kind), {u"Id"_s}, {}};
+    for (int place = 1; place <= MemberPlacesOf(kind); ++place)
+        entries.Columns << u"Player%1"_s.arg(place);
+    entries.Columns << u"Playertype"_s << u"TeamName"_s
+                    << (kind == TDrawEntryKind::TeamOfFour ? u"Display"_s : u"DisplayName"_s) << u"TeamId"_s;
+    if (kind != TDrawEntryKind::TeamOfFour)
+        entries.Columns << u"Paid"_s;
+    for (const TExchangeEntry& e : ADraw.Entries) {
+        QVariantList row{e.Id};
+        for (int member : e.Members)
+            row << member;
+        row << e.Playertype << e.TeamName << e.DisplayName << e.TeamId;
+        if (kind != TDrawEntryKind::TeamOfFour)
+            row << e.Paid;
+        entries.Rows.push_back(row);
+    }
+    tables.push_back(entries);
+    return tables;
+}
+
+}  // namespace qov

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "domain/knockout/EntryNames.h"
+#include "domain/util/QovResult.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace qov {
+
+// The draw exchange file (".dre"): a knockout tournament with its round
+// formats, its draw rows and the entries they refer to, carried to another
+// database. The file is a database of the program whose tables keep the
+// program's column declarations and the ids of the database the draw came
+// from. Here the file's content is plain data: ExchangeTablesOf gives the
+// rows a file is written with, and ReadDrawExchange checks the rows of a
+// file whole and refuses a bad one, naming the table and the row at fault.
+
+// The rows of one table: its column names and each row's values in that
+// order.
+struct TExchangeTable {
+    QString Name;
+    QStringList Columns;
+    std::vector<QVariantList> Rows;
+};
+
+// The tables of a file, by name.
+using TExchangeTables = std::vector<TExchangeTable>;
+
+struct TExchangeTournament {
+    int Id = 0;
+    QString Name;
+    QString Description;
+    int Playertype = 0;
+    // The new-tournament window's list (EntryKindOf tells the entries).
+    int MatchType = 0;
+    // 0 ... 8 for 8 ... 2048 places.
+    int Drawtype = 0;
+    QDateTime TheDate;
+    int Groups = 1;
+    int Sessions = 1;
+    QString Header;
+    QString Footer;
+    int Seeds = 0;
+    int Startfrom = 501;
+};
+
+struct TExchangeFormat {
+    int FormatFrom = 0;
+    int FormatTo = 0;
+    int Startfrom = 0;
+    int BestOfLegs = 0;
+    int BestOfSets = 0;
+};
+
+// One Draw row: a place of a box.
+struct TExchangeDrawRow {
+    int Matchnum = 0;
+    bool Upper = false;
+    // 0 for an empty place, ByeId for the bye, else an entry of the file.
+    int PlayerId = 0;
+    int Legswon = 0;
+    QString BTime;
+    QString Board;
+    QDateTime TheDate;
+    bool Paid = false;
+    // The toss: 1 on the row of the side that throws first.
+    int Start = 0;
+    QString Marker;
+    int Seed = 0;
+};
+
+struct TExchangeTeam {
+    int Id = 0;
+    QString Name;
+    QString ShortName;
+    int County = 0;
+    int Division = 0;
+    int FlagId = 0;
+};
+
+struct TExchangePlayer {
+    int Id = 0;
+    QString Name;
+    QString Firstname;
+    QString Lastname;
+    // 0 or a team of the file.
+    int Team = 0;
+    QDate BirthDate;
+    int Playertype = 0;
+    QString Player;
+    QString Soundfile;
+    QString Suf;
+    bool Paid = true;
+};
+
+// A pair, a triple or a team of four: its players in their places (0 for a
+// place not used, the fifth of a team of four).
+struct TExchangeEntry {
+    int Id = 0;
+    std::vector<int> Members;
+    int Playertype = 0;
+    QString TeamName;
+    QString DisplayName;
+    // 0 or a team of the file.
+    int TeamId = 0;
+    bool Paid = true;
+};
+
+struct TDrawExchange {
+    TExchangeTournament Tournament;
+    std::vector<TExchangeFormat> Formats;
+    std::vector<TExchangeDrawRow> Draw;
+    std::vector<TExchangeTeam> Teams;
+    std::vector<TExchangePlayer> Players;
+    // The pairs, triples or teams of four of the draw, by its kind.
+    std::vector<TExchangeEntry> Entries;
+
+    TDrawEntryKind Kind() const { return EntryKindOf(Tournament.MatchType); }
+};
+
+// The table that holds the entries of a kind ("Players", "Pairs",
+// "Triples", "FourPersTeam", "Teams"), and the member places of its rows
+// (0 for players and teams; a team of four has a fifth place that may be 0).
+QString EntryTableOf(TDrawEntryKind AKind);
+int MemberPlacesOf(TDrawEntryKind AKind);
+int RequiredMembersOf(TDrawEntryKind AKind);
+
+// The declared length of a text column (0: no limit), so that the reader
+// refuses a text that the database would not hold.
+using TExchangeTextLimit = std::function<int(const QString& ATable, const QString& AColumn)>;
+
+// Checks every row of a file's tables and gives its draw, or refuses the file
+// at its first fault with "Table <name>, row <n>: <what>" (rows counted from
+// 1). The file must hold one tournament of 8 to 2048 places with a known
+// match type, its formats and draw rows, and every entry, player and team
+// they refer to; every value a whole number where one is stored, and no text
+// longer than its column.
+Result<TDrawExchange> ReadDrawExchange(const TExchangeTables& ATables, const TExchangeTextLimit& ATextLimit);
+
+// The rows the file of a draw is written with: Tournament, Tourformat,
+// Draw, Teams and, by the draw's kind, Players and the entries' table.
+TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw);
+
+}  // namespace qov

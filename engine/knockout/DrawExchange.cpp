@@ -1,0 +1,292 @@
+#include "engine/knockout/DrawExchange.h"
+
+#include "domain/knockout/DrawExchange.h"
+#include "domain/knockout/TourFormat.h"
+#include "domain/util/EntryIds.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTransaction.h"
+#include "storage/knockout/DrawExchangeFile.h"
+#include "storage/knockout/QovTournaments.h"
+#include "storage/knockout/TourFormats.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+
+#include <algorithm>
+#include <map>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class TRecord>
+const TRecord* RecordOfId(const std::vector<TRecord>& ARecords, int AId)
+{
+    const auto found = std::find_if(ARecords.begin(), ARecords.end(), [AId](const TRecord& A) { return A.Id == AId; });
+    return found == ARecords.end() ? nullptr : &*found;
+}
+
+// The entries of a file made again in the open database, each once: the
+// ids of the file are mapped to the ids they get, in memory only.
+class ExchangeImport {
+public:
+    ExchangeImport(DbConnection& AConnection, const TDrawExchange& ADraw) : FConnection(AConnection), FDraw(ADraw) {}
+
+    // The id in the open database of the file's entry of the draw's kind.
+    Result<int> EntryId(int AFileId)
+    {
+        switch (FDraw.Kind()) {
+        case TDrawEntryKind::Single:
+            return PlayerId(AFileId);
+        case TDrawEntryKind::CountyTeam:
+            return TeamId(AFileId);
+        case TDrawEntryKind::Pair:
+        case TDrawEntryKind::Triple:
+        case TDrawEntryKind::TeamOfFour:
+            break;
+        }
+        return Mapped(FEntries, AFileId, [this](int AId) { return MakeEntry(*RecordOfId(FDraw.Entries, AId)); });
+    }
+
+    int KnownEntryId(int AFileId) const
+    {
+        const std::map<int, int>& map = FDraw.Kind() == TDrawEntryKind::Single       ? FPlayers
+                                        : FDraw.Kind() == TDrawEntryKind::CountyTeam ? FTeams
+                                                                                     : FEntries;
+        const auto found = map.find(AFileId);
+        return found == map.end() ? 0 : found->second;
+    }
+
+private:
+    template <class TMake>
+    static Result<int> Mapped(std::map<int, int>& AMap, int AFileId, TMake AMake)
+    {
+        if (const auto found = AMap.find(AFileId); found != AMap.end())
+            return found->second;
+        const Result<int> made = AMake(AFileId);
+        if (made)
+            AMap.emplace(AFileId, made.value());
+        return made;
+    }
+
+    // A team of the same name is taken as it is; otherwise one is added
+    // with the file's short name, county, division and flag.
+    Result<int> TeamId(int AFileId)
+    {
+        if (AFileId == 0)
+            return 0;
+        return Mapped(FTeams, AFileId, [this](int AId) -> Result<int> {
+            const TExchangeTeam& source = *RecordOfId(FDraw.Teams, AId);
+            TTeam team;
+            team.SetConnection(FConnection);
+            team.SetTeamName(source.Name);
+            const Result<bool> found = team.LoadTeam(TLoadTeamBy::ltLoadByName);
+            if (!found)
+                return Failure{found.error()};
+            if (found.value() && team.Id() > 0)
+                return team.Id();
+            team.SetCounty(source.County);
+            team.SetDivision(source.Division);
+            team.SetFlagId(source.FlagId);
+            return team.SaveTeam(0, source.Name, source.ShortName, false);
+        });
+    }
+
+    // A player of the same full name is taken and updated from the file
+    // (his entry number and filter stay); otherwise one is added.
+    Result<int> PlayerId(int AFileId)
+    {
+        return Mapped(FPlayers, AFileId, [this](int AId) -> Result<int> {
+            const TExchangePlayer& source = *RecordOfId(FDraw.Players, AId);
+            const QString name = source.Name.trimmed().isEmpty()
+                                     ? source.Firstname.trimmed() + u' ' + source.Lastname.trimmed()
+                                     : source.Name.trimmed();
+            const Result<int> existing = PlayerIdByName(FConnection, name);
+            if (!existing)
+                return Failure{existing.error()};
+            const Result<int> team = TeamId(source.Team);
+            if (!team)
+                return Failure{team.error()};
+            TQovPlayer player;
+            player.SetConnection(FConnection);
+            if (existing.value() > 0) {
+                if (const Result<bool> loaded = player.LoadStoredPlayer(existing.value()); !loaded)
+                    return Failure{loaded.error()};
+            }
+            player.SetPlayerId(existing.value());
+            player.SetPName(name);
+            player.SetFirstName(source.Firstname);
+            player.SetLastName(source.Lastname);
+            if (team.value() > 0 || existing.value() == 0) {
+                player.Team().SetId(team.value());
+                player.Team().SetTeamId(team.value());
+            }
+            player.SetPlayertype(source.Playertype);
+            player.SetPlayer(source.Player);
+            player.SetSoundfile(source.Soundfile);
+            player.SetSuf(source.Suf);
+            player.SetPaid(source.Paid);
+            player.SetDateOfBirth(source.BirthDate);
+            return player.SavePlayer(false, false);
+        });
+    }
+
+    // A pair of the same two players (in either order), a triple of the
+    // same three or a team of four of the same players and team is taken;
+    // otherwise the entry is added with the file's names.
+    Result<int> MakeEntry(const TExchangeEntry& ASource)
+    {
+        std::vector<int> members;
+        for (int member : ASource.Members) {
+            if (member == 0)
+                continue;
+            const Result<int> id = PlayerId(member);
+            if (!id)
+                return Failure{id.error()};
+            members.push_back(id.value());
+        }
+        const Result<int> team = TeamId(ASource.TeamId);
+        if (!team)
+            return Failure{team.error()};
+        if (FDraw.Kind() == TDrawEntryKind::Pair)
+            return MakePair(ASource, members, team.value());
+        const TSaveTeamtype type =
+            FDraw.Kind() == TDrawEntryKind::Triple ? TSaveTeamtype::stTriples : TSaveTeamtype::stFourFiveplayers;
+        TQovTeamData entry;
+        entry.SetConnection(FConnection);
+        entry.SetPlayers(static_cast<int>(members.size()));
+        for (std::size_t i = 0; i < members.size(); ++i)
+            entry.SetPlayer(static_cast<int>(i), members[i]);
+        entry.Team().SetId(team.value());
+        entry.Team().SetTeamId(team.value());
+        entry.Team().SetTeamName(ASource.TeamName);
+        entry.Team().SetDisplay(ASource.DisplayName);
+        const Result<int> found = type == TSaveTeamtype::stTriples
+                                      ? entry.LoadTriplesByPlayerIds(members[0], members[1], members[2], false)
+                                      : entry.TeamExist(team.value(), type);
+        if (!found || found.value() > 0)
+            return found;
+        entry.SetPlayerType(ASource.Playertype);
+        entry.SetPaid(ASource.Paid);
+        entry.SetEntry(0);
+        return entry.SaveTeam(0, type);
+    }
+
+    Result<int> MakePair(const TExchangeEntry& ASource, const std::vector<int>& AMembers, int ATeam)
+    {
+        TQovPairs pair;
+        pair.SetConnection(FConnection);
+        const Result<int> found = pair.LoadPairByPlayers(AMembers[0], AMembers[1], false, true);
+        if (!found || found.value() > 0)
+            return found;
+        pair.SetPlayer(0, AMembers[0]);
+        pair.SetPlayer(1, AMembers[1]);
+        pair.Team().SetId(ATeam);
+        pair.Team().SetTeamName(ASource.TeamName);
+        pair.Team().SetDisplay(ASource.DisplayName);
+        pair.SetPlayerType(ASource.Playertype);
+        pair.SetPaid(ASource.Paid);
+        pair.SetEntry(0);
+        pair.SetId(0);
+        return pair.SavePair();
+    }
+
+    DbConnection& FConnection;
+    const TDrawExchange& FDraw;
+    std::map<int, int> FTeams;
+    std::map<int, int> FPlayers;
+    std::map<int, int> FEntries;
+};
+
+// The new tournament's row from the file's.
+Result<int> SaveImportedTournament(DbConnection& AConnection, const TExchangeTournament& ASource)
+{
+    TQovTournaments tournament;
+    tournament.Tournamentname = ASource.Name;
+    tournament.Desc = ASource.Description;
+    tournament.Playertype = ASource.Playertype;
+    tournament.Matchtype = ASource.MatchType;
+    tournament.Drawtype = ASource.Drawtype;
+    if (ASource.TheDate.isValid())
+        tournament.TheDate = ASource.TheDate.date();
+    tournament.Groups = ASource.Groups;
+    tournament.Sessions = ASource.Sessions;
+    tournament.Header = ASource.Header;
+    tournament.Footer = ASource.Footer;
+    tournament.Seeds = ASource.Seeds;
+    tournament.Startfrom = ASource.Startfrom;
+    if (const Result<void> saved = tournament.Save(AConnection, 0); !saved)
+        return Failure{saved.error()};
+    return tournament.Id;
+}
+
+// The file's ranges of formats, first round first, as the new tournament's.
+Result<void> SaveImportedFormats(DbConnection& AConnection, int ATournamentId,
+                                 std::vector<TExchangeFormat> AFormats)
+{
+    std::sort(AFormats.begin(), AFormats.end(), [](const TExchangeFormat& A, const TExchangeFormat& B) {
+        return std::pair(A.FormatTo, A.FormatFrom) < std::pair(B.FormatTo, B.FormatFrom);
+    });
+    TTourData data;
+    data.TournamentId = ATournamentId;
+    data.Count = static_cast<int>(AFormats.size());
+    data.Startfrom = AFormats.empty() ? 0 : AFormats.back().Startfrom;
+    for (std::size_t i = 0; i < AFormats.size(); ++i) {
+        const TExchangeFormat& format = AFormats[i];
+        data.Data[i + 1] = {format.FormatFrom, format.FormatTo, format.BestOfLegs, format.BestOfSets};
+    }
+    return SaveTourFormat(AConnection, data);
+}
+
+}  // namespace
+
+Result<void> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, const QString& AFilename)
+{
+    if (ATournamentId <= 0)
+        return Failure{u"Tournament not found !"_s};
+    const Result<TExchangeTables> rows = ReadTournamentExchangeRows(AConnection, ATournamentId);
+    if (!rows)
+        return Failure{rows.error()};
+    const Result<TDrawExchange> draw = ReadDrawExchange(rows.value(), ExchangeTextLimit);
+    if (!draw)
+        return Failure{u"The draw cannot be exported to a file:\r\n"_s + draw.error()};
+    return WriteExchangeFile(AFilename, ExchangeTablesOf(draw.value()));
+}
+
+Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)
+{
+    const Result<TExchangeTables> tables = ReadExchangeFile(AFilename);
+    if (!tables)
+        return Failure{tables.error()};
+    const Result<TDrawExchange> read = ReadDrawExchange(tables.value(), ExchangeTextLimit);
+    if (!read)
+        return Failure{u"The file %1 is no valid draw file and was not imported:\r\n%2"_s.arg(AFilename, read.error())};
+    const TDrawExchange& draw = read.value();
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return Failure{u"The import cannot begin: the database refused a transaction."_s};
+    const Result<int> tournament = SaveImportedTournament(AConnection, draw.Tournament);
+    if (!tournament)
+        return tournament;
+    if (const Result<void> formats = SaveImportedFormats(AConnection, tournament.value(), draw.Formats); !formats)
+        return Failure{formats.error()};
+    ExchangeImport entries(AConnection, draw);
+    for (const TExchangeDrawRow& row : draw.Draw) {
+        if (row.PlayerId == 0 || row.PlayerId == ByeId)
+            continue;
+        if (const Result<int> entry = entries.EntryId(row.PlayerId); !entry)
+            return entry;
+    }
+    if (const Result<void> rows = AppendExchangeDrawRows(AConnection, tournament.value(), draw.Draw,
+                                                         [&entries](int AId) { return entries.KnownEntryId(AId); });
+        !rows)
+        return Failure{rows.error()};
+    if (!transaction.Commit())
+        return Failure{u"The import cannot be stored: the database refused the commit."_s};
+    return tournament.value();
+}
+
+}  // namespace qov

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+namespace qov {
+
+class DbConnection;
+
+// The draw exchange file (".dre") without the window: a knockout tournament
+// with its formats, draw and entries carried to another database.
+
+// Writes the exchange file of tournament ATournamentId. The draw is checked
+// as an import checks a file first, so that every file written can be read
+// back. "Tournament not found !" for a tournament that is not stored; an
+// older file of that name is left as it was on any failure.
+Result<void> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, const QString& AFilename);
+
+// Imports an exchange file into the open database as a new tournament with
+// its formats and its draw (results, boards, times, seeds and tosses),
+// re-creating the entries it needs: a player of the same full name (any
+// letter case) is taken and updated from the file, a team of the same name
+// is taken as it is, a pair, triple or team of four of the same players is
+// taken. The whole file is checked first: a bad one is refused naming the
+// table and row at fault, and nothing is written. One transaction. The file
+// is opened for reading only and never changed. Gives the new tournament's
+// id.
+Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename);
+
+}  // namespace qov

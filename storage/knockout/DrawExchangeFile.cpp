@@ -1,0 +1,265 @@
+#include "storage/knockout/DrawExchangeFile.h"
+
+#include "domain/util/EntryIds.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/TableSchema.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a draw exchange file may be at most: a draw of 2048 places of teams
+// of four with all their players needs well under a megabyte.
+constexpr qint64 kMaxExchangeFileBytes = 64 * 1024 * 1024;
+
+// The tables a file holds, in the order they are read.
+const QStringList& ExchangeTableNames()
+{
+    static const QStringList names{u"Tournament"_s, u"Tourformat"_s,   u"Draw"_s,    u"Teams"_s,
+                                   u"Players"_s,    u"Pairs"_s,        u"Triples"_s, u"FourPersTeam"_s};
+    return names;
+}
+
+// Every row that ASql selects, with its column names.
+Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& AName, const QString& ASql,
+                                   const DbParams& AParams = {})
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
+    TExchangeTable table{AName, {}, {}};
+    for (int column = 0; column < query.FieldCount(); ++column)
+        table.Columns << query.FieldName(column);
+    for (query.First(); !query.Eof(); query.Next()) {
+        QVariantList row;
+        for (int column = 0; column < query.FieldCount(); ++column)
+            row << query.Value(column);
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+// The statement that selects the entries of the tournament's draw from
+// ATable: the ids of ATable's column AColumn in the rows of the draw's
+// entries (AColumn "Id": the entries themselves).
+QString DrawEntriesIn(const QString& ATable, const QString& AColumn)
+{
+    return u"SELECT %2 FROM %1 WHERE Id IN (SELECT DISTINCT PlayerId FROM Draw WHERE PlayerId<>:Bye"
+           " AND TournamentId=:Tournament)"_s.arg(ATable, AColumn);
+}
+
+Result<void> CreateFileTables(TQovDatabase& ADatabase)
+{
+    const std::function<Result<void>()> steps[] = {
+        [&] { return ADatabase.CreateTableTournament(false); },
+        [&] { return ADatabase.CreateTableTourFormat(false); },
+        [&] { return ADatabase.CreateTableDraw(false); },
+        [&] { return ADatabase.CreateTableTeams(false, false, true); },
+        [&] { return ADatabase.CreateTablePlayers(false); },
+        [&] { return ADatabase.CreateTablePairs(false); },
+        [&] { return ADatabase.CreateTableTriples(false); },
+        [&] { return ADatabase.CreateTableFourPersTeam(false); },
+    };
+    for (const auto& step : steps) {
+        if (Result<void> made = step(); !made)
+            return made;
+    }
+    return {};
+}
+
+Result<void> InsertRows(DbConnection& AConnection, const TExchangeTable& ATable)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < ATable.Columns.size(); ++i)
+        marks << u"?"_s;
+    const QString sql =
+        u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(ATable.Name, ATable.Columns.join(u','), marks.join(u','));
+    for (const QVariantList& row : ATable.Rows) {
+        DbParams params;
+        params.positional = QVector<QVariant>(row.begin(), row.end());
+        if (!AConnection.Execute(sql, params))
+            return WriteFailed(AConnection.LastError());
+    }
+    return {};
+}
+
+// Makes the file AFilename (which must not exist) with the tables and rows.
+Result<void> BuildFile(const QString& AFilename, const TExchangeTables& ATables)
+{
+    TQovDatabase database;
+    if (Result<void> made = database.CreateDatabase(AFilename, true); !made)
+        return made;
+    DbConnection& connection = *database.Connection();
+    if (!connection.Open())
+        return Failure{connection.LastError()};
+    {
+        DbTransaction transaction(connection);
+        if (!transaction.Active())
+            return TransactionNotBegun(connection);
+        if (Result<void> made = CreateFileTables(database); !made)
+            return made;
+        for (const TExchangeTable& table : ATables) {
+            if (Result<void> inserted = InsertRows(connection, table); !inserted)
+                return inserted;
+        }
+        if (!transaction.Commit())
+            return WriteFailed(connection.LastError());
+    }
+    // One file without a log beside it, so that it can be carried and read
+    // where nothing may be written.
+    if (!connection.Execute(u"PRAGMA journal_mode=DELETE"_s))
+        return WriteFailed(connection.LastError());
+    database.Close();
+    return {};
+}
+
+}  // namespace
+
+Result<TExchangeTables> ReadTournamentExchangeRows(DbConnection& AConnection, int ATournamentId)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    const DbParams tournament{ATournamentId};
+    TExchangeTables tables;
+    const std::pair<QString, QString> own[] = {
+        {u"Tournament"_s, u"SELECT * FROM Tournament WHERE Id=?"_s},
+        {u"Tourformat"_s, u"SELECT * FROM Tourformat WHERE TournamentId=? ORDER BY Id"_s},
+        {u"Draw"_s, u"SELECT * FROM Draw WHERE TournamentId=? ORDER BY Matchnum,Playerpos"_s},
+    };
+    for (const auto& [name, sql] : own) {
+        Result<TExchangeTable> table = SelectTable(AConnection, name, sql, tournament);
+        if (!table)
+            return Failure{table.error()};
+        tables.push_back(table.take());
+    }
+    if (tables.front().Rows.empty())
+        return Failure{u"Tournament not found !"_s};
+    Result<TExchangeTable> teams = SelectTable(AConnection, u"Teams"_s, u"SELECT * FROM Teams ORDER BY Id"_s);
+    if (!teams)
+        return Failure{teams.error()};
+    tables.push_back(teams.take());
+
+    const TExchangeTable& row = tables.front();
+    const auto matchType = std::find_if(row.Columns.begin(), row.Columns.end(), [](const QString& AColumn) {
+        return AColumn.compare(u"MatchType"_s, Qt::CaseInsensitive) == 0;
+    });
+    const TDrawEntryKind kind = EntryKindOf(
+        matchType == row.Columns.end() ? 0 : row.Rows.front()[std::distance(row.Columns.begin(), matchType)].toInt());
+    DbParams entries;
+    entries.bind(u"Bye"_s, ByeId).bind(u"Tournament"_s, ATournamentId);
+    QString players;
+    if (kind == TDrawEntryKind::Single) {
+        players = DrawEntriesIn(u"Players"_s, u"*"_s) + u" ORDER BY Id"_s;
+    } else if (MemberPlacesOf(kind) > 0) {
+        const QString table = EntryTableOf(kind);
+        Result<TExchangeTable> rows =
+            SelectTable(AConnection, table, DrawEntriesIn(table, u"*"_s) + u" ORDER BY Id"_s, entries);
+        if (!rows)
+            return Failure{rows.error()};
+        tables.push_back(rows.take());
+        QStringList members;
+        for (int place = 1; place <= MemberPlacesOf(kind); ++place)
+            members << DrawEntriesIn(table, u"Player%1"_s.arg(place));
+        players = u"SELECT * FROM Players WHERE Id IN (%1) ORDER BY Id"_s.arg(members.join(u" UNION "_s));
+    }
+    if (!players.isEmpty()) {
+        Result<TExchangeTable> rows = SelectTable(AConnection, u"Players"_s, players, entries);
+        if (!rows)
+            return Failure{rows.error()};
+        tables.push_back(rows.take());
+    }
+    return tables;
+}
+
+Result<void> WriteExchangeFile(const QString& AFilename, const TExchangeTables& ATables)
+{
+    // Built beside the file under a name of this process, then put in its
+    // place, so that a failure leaves an older file as it was.
+    const QString building = AFilename + u".new-"_s + QString::number(::getpid());
+    QFile::remove(building);
+    const Result<void> built = BuildFile(building, ATables);
+    if (!built) {
+        QFile::remove(building);
+        return built;
+    }
+    if (QFileInfo::exists(AFilename) && !QFile::remove(AFilename)) {
+        QFile::remove(building);
+        return Failure{u"The file %1 cannot be replaced."_s.arg(AFilename)};
+    }
+    if (!QFile::rename(building, AFilename)) {
+        QFile::remove(building);
+        return Failure{u"The file %1 cannot be written."_s.arg(AFilename)};
+    }
+    return {};
+}
+
+Result<TExchangeTables> ReadExchangeFile(const QString& AFilename)
+{
+    const QFileInfo info(AFilename);
+    if (!info.isFile())
+        return Failure{u"The file %1 does not exist."_s.arg(AFilename)};
+    if (info.size() > kMaxExchangeFileBytes)
+        return Failure{u"The file %1 is larger than %2 bytes."_s.arg(AFilename).arg(kMaxExchangeFileBytes)};
+    DbConnection connection;
+    connection.SetConnectionString(OpenConnectionString(AFilename, QString()), AFilename);
+    if (!connection.OpenReadOnly())
+        return Failure{u"The file %1 cannot be read as a draw file: %2"_s.arg(AFilename, connection.LastError())};
+    const std::optional<QStringList> present = connection.TableNames();
+    if (!present)
+        return Failure{connection.LastError()};
+    TExchangeTables tables;
+    for (const QString& name : ExchangeTableNames()) {
+        if (!present->contains(name, Qt::CaseInsensitive))
+            continue;
+        Result<TExchangeTable> table = SelectTable(connection, name, u"SELECT * FROM %1 ORDER BY rowid"_s.arg(name));
+        if (!table)
+            return Failure{table.error()};
+        tables.push_back(table.take());
+    }
+    return tables;
+}
+
+int ExchangeTextLimit(const QString& ATable, const QString& AColumn)
+{
+    const QByteArray table = ATable.toLatin1();
+    const QByteArray column = AColumn.toLatin1();
+    return RegisterTextLength(QLatin1StringView(table), QLatin1StringView(column));
+}
+
+Result<void> AppendExchangeDrawRows(DbConnection& AConnection, int ATournamentId,
+                                    const std::vector<TExchangeDrawRow>& ARows,
+                                    const std::function<int(int)>& AEntryIdOf)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    const QString sql = u"INSERT INTO Draw (TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,"
+                        "TheDate,Paid,Start,Marker,Seed) VALUES (?,0,?,?,?,?,?,?,?,?,?,?,?)"_s;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const TExchangeDrawRow& row : ARows) {
+        const int entry = row.PlayerId == 0 || row.PlayerId == ByeId ? row.PlayerId : AEntryIdOf(row.PlayerId);
+        if (!AConnection.Execute(sql, {ATournamentId, row.Matchnum, row.Upper, entry, row.Legswon, row.BTime,
+                                       row.Board, row.TheDate.isValid() ? row.TheDate : now, row.Paid, row.Start,
+                                       row.Marker, row.Seed}))
+            return WriteFailed(AConnection.LastError());
+    }
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return {};
+}
+
+}  // namespace qov

@@ -1,0 +1,376 @@
+#include "engine/knockout/DrawExchange.h"
+#include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/TournamentSheets.h"
+#include "platform/DbQuery.h"
+#include "tests/engine/knockout/PlayedDrawFixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray FileBytes(const QString& AFilename)
+{
+    QFile file(AFilename);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AFilename.toStdString();
+    return file.readAll();
+}
+
+qint64 Count(DbConnection& AConnection, const QString& ATable)
+{
+    return AConnection.ScalarValue(u"SELECT COUNT(*) FROM %1"_s.arg(ATable)).toLongLong();
+}
+
+// The counts of the tables an import writes.
+QString Counts(DbConnection& AConnection)
+{
+    QStringList counts;
+    for (const QString& table : {u"Tournament"_s, u"Tourformat"_s, u"Draw"_s, u"Teams"_s, u"Players"_s, u"Pairs"_s,
+                                 u"Triples"_s, u"FourPersTeam"_s})
+        counts << u"%1=%2"_s.arg(table).arg(Count(AConnection, table));
+    return counts.join(u' ');
+}
+
+// The places of a tournament's draw rows: box, side, legs, board, time,
+// seed, toss and marker (the entry left out: its id differs by database).
+QStringList PlaceRows(DbConnection& AConnection, int ATournamentId)
+{
+    DbQuery query(&AConnection);
+    EXPECT_TRUE(query.Open(u"SELECT * FROM Draw WHERE TournamentId=? ORDER BY Matchnum,Playerpos"_s, {ATournamentId}));
+    QStringList rows;
+    for (query.First(); !query.Eof(); query.Next()) {
+        QStringList values;
+        for (const char* column : {"Matchnum", "Playerpos", "Legswon", "Board", "BTime", "Seed", "Start", "Marker"})
+            values << query.AsString(QString::fromLatin1(column));
+        values << (query.AsInteger(u"PlayerId"_s) == 999999 ? u"bye"_s : u"entry"_s);
+        rows << values.join(u'|');
+    }
+    return rows;
+}
+
+class DrawExchangeTest : public PlayedDrawTest {
+protected:
+    // A new empty database beside the test's own.
+    std::unique_ptr<DbConnection> NewTarget(const QString& AName = u"target.qov"_s)
+    {
+        auto target = OpenNewDatabase(TempPath(AName));
+        EXPECT_TRUE(target);
+        return target;
+    }
+
+    // Every box of the two sheets alike: entries, legs, seeds, board, time
+    // and format.
+    static void ExpectSameBoxes(const DrawSheet& AExpected, const DrawSheet& AActual)
+    {
+        ASSERT_EQ(AExpected.BoxCount(), AActual.BoxCount());
+        EXPECT_EQ(AExpected.Title(), AActual.Title());
+        for (int index = 0; index < AExpected.BoxCount(); ++index) {
+            const TDrawLabel& a = *AExpected.GetDrawlabel(index);
+            const TDrawLabel& b = *AActual.GetDrawlabel(index);
+            EXPECT_EQ(a.Player1(), b.Player1()) << index;
+            EXPECT_EQ(a.Player2(), b.Player2()) << index;
+            EXPECT_EQ(a.Legs1(), b.Legs1()) << index;
+            EXPECT_EQ(a.Legs2(), b.Legs2()) << index;
+            EXPECT_EQ(a.Seed1(), b.Seed1()) << index;
+            EXPECT_EQ(a.Seed2(), b.Seed2()) << index;
+            EXPECT_EQ(a.Board(), b.Board()) << index;
+            EXPECT_EQ(a.Time(), b.Time()) << index;
+            EXPECT_EQ(a.BestOfLegs(), b.BestOfLegs()) << index;
+            EXPECT_EQ(a.BestOfSets(), b.BestOfSets()) << index;
+        }
+    }
+
+    // The tournament of another database on a sheet.
+    static void LoadSheet(DbConnection& AConnection, int ATournamentId, DrawSheet& ASheet)
+    {
+        ASheet.SetAdoConnection(AConnection);
+        DrawSheet finals;
+        const Result<void> loaded = LoadTournamentIntoSheets(AConnection, ATournamentId, ASheet, finals);
+        EXPECT_TRUE(loaded) << loaded.error().toStdString();
+    }
+
+    // Exports the draw and imports it into ATarget; the new id.
+    int CarryOver(int ATournamentId, DbConnection& ATarget, const QString& AFile)
+    {
+        const Result<void> exported = ExportDrawToFile(Db(), ATournamentId, AFile);
+        EXPECT_TRUE(exported) << exported.error().toStdString();
+        const Result<int> imported = ImportDrawFile(ATarget, AFile);
+        EXPECT_TRUE(imported) << imported.error().toStdString();
+        return imported.valueOr(0);
+    }
+
+    // A pairs draw of four pairs and four byes exported to AFile; its id.
+    int ExportPairsDraw(const QString& AFile)
+    {
+        const std::vector<int> pairs = AddEntries(1, 4, AddPlayers(16));
+        DrawSheet source;
+        const int id = PlayedDraw(0, {pairs[0], pairs[1], pairs[2], pairs[3], ByeId, ByeId, ByeId, ByeId}, source, 1);
+        EXPECT_TRUE(ExportDrawToFile(Db(), id, AFile));
+        return id;
+    }
+
+    // Entries of a kind made of the players: pairs, triples, teams of four
+    // or teams, their ids in order.
+    std::vector<int> AddEntries(int AMatchType, int ACount, const std::vector<int>& APlayers)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < ACount; ++i) {
+            const auto member = [&](int APlace) { return APlayers[static_cast<std::size_t>(i * 4 + APlace)]; };
+            switch (EntryKindOf(AMatchType)) {
+            case TDrawEntryKind::Pair:
+                ids.push_back(Insert(u"INSERT INTO Pairs (Player1,Player2,Playertype,DisplayName) VALUES (?,?,1,?)"_s,
+                                     {member(0), member(1), u"Pair %1"_s.arg(i + 1)}));
+                break;
+            case TDrawEntryKind::Triple:
+                ids.push_back(Insert(u"INSERT INTO Triples (Player1,Player2,Player3,DisplayName) VALUES (?,?,?,?)"_s,
+                                     {member(0), member(1), member(2), u"Triple %1"_s.arg(i + 1)}));
+                break;
+            case TDrawEntryKind::TeamOfFour:
+                ids.push_back(Insert(u"INSERT INTO FourPersTeam (Player1,Player2,Player3,Player4,Playertype,Display)"
+                                     " VALUES (?,?,?,?,3,?)"_s,
+                                     {member(0), member(1), member(2), member(3), u"Four %1"_s.arg(i + 1)}));
+                break;
+            case TDrawEntryKind::CountyTeam:
+                ids.push_back(AddTeam(u"Club %1"_s.arg(i + 1), u"C%1"_s.arg(i + 1)));
+                break;
+            case TDrawEntryKind::Single:
+                ids.push_back(member(0));
+                break;
+            }
+        }
+        return ids;
+    }
+};
+
+}  // namespace
+
+// Draws of every size with results, seeds, boards, times and tosses, carried
+// to an empty database through the exchange file: every box as it was.
+TEST_F(DrawExchangeTest, EveryDrawSizeRoundTripsThroughTheExchangeFile)
+{
+    const std::vector<int> players = AddPlayers(2048, u"O'Neil & \"Co\""_s);
+    for (int drawtype = 0; drawtype <= 8; ++drawtype) {
+        SCOPED_TRACE(drawtype);
+        DrawSheet source;
+        const int id = PlayedDraw(drawtype, players, source);
+        Exec(u"UPDATE Draw SET Start=1,Marker='x' WHERE TournamentId=? AND Matchnum=1 AND Playerpos=-1"_s, {id});
+        ASSERT_GT(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Seed>0"_s, {id}), 0);
+        ASSERT_GT(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Legswon>0"_s, {id}), 0);
+        auto target = NewTarget(u"target%1.qov"_s.arg(drawtype));
+        const int imported = CarryOver(id, *target, TempPath(u"draw%1.dre"_s.arg(drawtype)));
+        ASSERT_GT(imported, 0);
+        DrawSheet copy;
+        LoadSheet(*target, imported, copy);
+        ExpectSameBoxes(source, copy);
+        EXPECT_EQ(PlaceRows(*target, imported), PlaceRows(Db(), id));
+        EXPECT_EQ(Count(*target, u"Players"_s), std::min(2048, PlacesOfSize(drawtype)));
+        EXPECT_EQ(target->ScalarValue(u"SELECT Seeds FROM Tournament WHERE Id=?"_s, {imported}).toInt(), 2);
+        EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Draw WHERE MatchId<>0"_s).toInt(), 0);
+    }
+}
+
+// Every kind of entry by the draw list: pairs (also mixed youth and mixed
+// pairs), teams of four, triples and teams are carried with their players.
+TEST_F(DrawExchangeTest, EveryKindOfEntryRoundTrips)
+{
+    const std::vector<int> players = AddPlayers(32);
+    const std::pair<int, const char16_t*> kinds[] = {{1, u"Pairs"},        {2, u"Pairs"},   {3, u"Pairs"},
+                                                     {4, u"FourPersTeam"}, {5, u"Triples"}, {6, u"Teams"}};
+    for (const auto& [matchType, table] : kinds) {
+        SCOPED_TRACE(matchType);
+        const std::vector<int> entries = AddEntries(matchType, 8, players);
+        DrawSheet source;
+        const int id = PlayedDraw(0, entries, source, matchType);
+        auto target = NewTarget(u"kind%1.qov"_s.arg(matchType));
+        const qint64 teamsBefore = Count(*target, u"Teams"_s);
+        const int imported = CarryOver(id, *target, TempPath(u"kind%1.dre"_s.arg(matchType)));
+        ASSERT_GT(imported, 0);
+        DrawSheet copy;
+        LoadSheet(*target, imported, copy);
+        ExpectSameBoxes(source, copy);
+        EXPECT_FALSE(copy.GetDrawlabel(0)->Player1().isEmpty());
+        EXPECT_EQ(target->ScalarValue(u"SELECT MatchType FROM Tournament WHERE Id=?"_s, {imported}).toInt(), matchType);
+        const QString entryTable = QString::fromUtf16(table);
+        if (entryTable == u"Teams")
+            EXPECT_EQ(Count(*target, u"Teams"_s), teamsBefore + 8);
+        else
+            EXPECT_EQ(Count(*target, entryTable), 8);
+        const int members = matchType == 4 ? 4 : matchType == 5 ? 3 : matchType == 6 ? 0 : 2;
+        EXPECT_EQ(Count(*target, u"Players"_s), 8 * members);
+    }
+}
+
+// The file is opened for reading only: importing it twice leaves its bytes
+// as they were and nothing beside it, and gives two tournaments of the same
+// entries.
+TEST_F(DrawExchangeTest, TheImportedFileIsNeverChanged)
+{
+    const QString file = TempPath(u"pairs.dre"_s);
+    const int id = ExportPairsDraw(file);
+    const QByteArray before = FileBytes(file);
+    auto target = NewTarget();
+    const QStringList folder = QDir(TempPath(QString())).entryList(QDir::Files);
+    const Result<int> first = ImportDrawFile(*target, file);
+    const Result<int> second = ImportDrawFile(*target, file);
+    ASSERT_TRUE(first) << first.error().toStdString();
+    ASSERT_TRUE(second) << second.error().toStdString();
+    EXPECT_NE(first.value(), second.value());
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files), folder);
+    EXPECT_EQ(Count(*target, u"Tournament"_s), 2);
+    EXPECT_EQ(Count(*target, u"Pairs"_s), 4);
+    EXPECT_EQ(Count(*target, u"Players"_s), 8);
+    EXPECT_EQ(PlaceRows(*target, first.value()), PlaceRows(*target, second.value()));
+    EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Draw WHERE PlayerId=999999"_s).toInt(),
+              2 * Number(u"SELECT COUNT(*) FROM Draw WHERE PlayerId=999999 AND TournamentId=?"_s, {id}));
+}
+
+// The open database's own entries are taken: a player of the same name in
+// any letter case (updated from the file), a team of the same name as it is,
+// a pair of the same players in either order.
+TEST_F(DrawExchangeTest, TheImportTakesTheEntriesOfTheOpenDatabase)
+{
+    const QString file = TempPath(u"pairs.dre"_s);
+    const int id = ExportPairsDraw(file);
+
+    auto target = NewTarget();
+    const int kent = target->ScalarValue(u"SELECT Id FROM Teams WHERE Name='KENT'"_s).toInt();
+    ASSERT_GT(kent, 0);
+    ASSERT_TRUE(target->Execute(u"UPDATE Teams SET ShortName='KNT',Flagid=5,iDiv=2 WHERE Id=?"_s, {kent}));
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team,Tourfilter,Entry)"
+                                " VALUES ('first1 LAST1','first1','LAST1',0,3,17)"_s));
+    const int first = static_cast<int>(target->LastInsertId());
+    ASSERT_TRUE(target->Execute(
+        u"INSERT INTO Players (Name,Firstname,Lastname) VALUES ('First2 Last2','First2','Last2')"_s));
+    const int second = static_cast<int>(target->LastInsertId());
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (?,?,'Ours')"_s,
+                                {second, first}));
+    const int pair = static_cast<int>(target->LastInsertId());
+
+    const Result<int> imported = ImportDrawFile(*target, file);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(Count(*target, u"Pairs"_s), 4);
+    EXPECT_EQ(Count(*target, u"Players"_s), 8);
+    const QString placesOf = u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId=?"_s;
+    EXPECT_EQ(target->ScalarValue(placesOf, {imported.value(), pair}).toInt(),
+              Number(placesOf, {id, Number(u"SELECT MIN(Id) FROM Pairs"_s)}));
+    // The player is updated from the file but keeps his filter and entry.
+    DbQuery player(target.get());
+    ASSERT_TRUE(player.Open(u"SELECT * FROM Players WHERE Id=?"_s, {first}));
+    EXPECT_EQ(player.AsString(u"Name"_s), u"First1 Last1"_s);
+    EXPECT_EQ(player.AsInteger(u"Team"_s), kent);
+    EXPECT_EQ(player.AsInteger(u"Tourfilter"_s), 3);
+    EXPECT_EQ(player.AsInteger(u"Entry"_s), 17);
+    // The team is taken as it is: its flag, short name and division stay.
+    DbQuery team(target.get());
+    ASSERT_TRUE(team.Open(u"SELECT * FROM Teams WHERE Id=?"_s, {kent}));
+    EXPECT_EQ(team.AsString(u"ShortName"_s), u"KNT"_s);
+    EXPECT_EQ(team.AsInteger(u"Flagid"_s), 5);
+    EXPECT_EQ(team.AsInteger(u"iDiv"_s), 2);
+    EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE Name='Kent'"_s).toInt(), 1);
+}
+
+// A file that is no draw file, or whose rows do not make a draw, is refused
+// with the fault named; the open database and the file stay as they were.
+TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
+{
+    const std::vector<int> players = AddPlayers(8);
+    DrawSheet source;
+    const int id = PlayedDraw(0, players, source);
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        QString expected;
+    };
+    const auto spoil = [this, id](const QString& ASql) {
+        return [this, id, ASql](const QString& AFile) {
+            ASSERT_TRUE(ExportDrawToFile(Db(), id, AFile));
+            DbConnection file;
+            file.SetConnectionString(QString(), AFile);
+            ASSERT_TRUE(file.Open());
+            ASSERT_TRUE(file.Execute(ASql)) << file.LastError().toStdString();
+            ASSERT_TRUE(file.Execute(u"PRAGMA journal_mode=DELETE"_s));
+        };
+    };
+    const Case cases[] = {
+        {"a text file",
+         [](const QString& AFile) {
+             QFile text(AFile);
+             ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+             text.write("Smith v Jones\r\n");
+         },
+         u"cannot be read as a draw file"_s},
+        {"an entry that is not in the file", spoil(u"UPDATE Draw SET PlayerId=4242 WHERE Id=3"_s),
+         u"Table Draw, row 3: PlayerId is 4242, an entry the file does not hold."_s},
+        {"no tournament", spoil(u"DROP TABLE Tournament"_s), u"The file has no table Tournament."_s},
+        {"a player without a name",
+         spoil(u"UPDATE Players SET Firstname='',Lastname=NULL WHERE Id=(SELECT MAX(Id) FROM Players)"_s),
+         u"Table Players, row 8: the player has neither a first nor a last name."_s},
+        {"a result that is no number", spoil(u"UPDATE Draw SET Legswon='two' WHERE Id=1"_s),
+         u"Table Draw, row 1: Legswon is \"two\", not a whole number."_s},
+    };
+    auto target = NewTarget();
+    const QString counts = Counts(*target);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = TempPath(QString::fromLatin1(c.name).replace(u' ', u'_') + u".dre"_s);
+        c.make(file);
+        const QByteArray before = FileBytes(file);
+        const Result<int> imported = ImportDrawFile(*target, file);
+        ASSERT_FALSE(imported);
+        EXPECT_TRUE(imported.error().contains(c.expected)) << imported.error().toStdString();
+        EXPECT_EQ(Counts(*target), counts);
+        EXPECT_EQ(FileBytes(file), before);
+    }
+    const Result<int> missing = ImportDrawFile(*target, TempPath(u"none.dre"_s));
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.error().contains(u"does not exist"_s));
+}
+
+// A write that the open database refuses half-way leaves no tournament and
+// no entry behind.
+TEST_F(DrawExchangeTest, AnImportThatFailsHalfWayWritesNothing)
+{
+    const std::vector<int> players = AddPlayers(8);
+    DrawSheet source;
+    const int id = PlayedDraw(0, players, source);
+    const QString file = TempPath(u"draw.dre"_s);
+    const Result<void> exported = ExportDrawToFile(Db(), id, file);
+    ASSERT_TRUE(exported) << exported.error().toStdString();
+    auto target = NewTarget();
+    ASSERT_TRUE(target->Execute(
+        u"CREATE TRIGGER NoDraw BEFORE INSERT ON Draw BEGIN SELECT RAISE(ABORT,'no draw'); END"_s));
+    const QString counts = Counts(*target);
+    const Result<int> imported = ImportDrawFile(*target, file);
+    ASSERT_FALSE(imported);
+    EXPECT_TRUE(imported.error().contains(u"no draw"_s)) << imported.error().toStdString();
+    EXPECT_EQ(Counts(*target), counts);
+}
+
+// The export refuses what it cannot carry and never leaves a half file: an
+// older file of the name stays.
+TEST_F(DrawExchangeTest, TheExportRefusesADrawItCannotCarry)
+{
+    const std::vector<int> players = AddPlayers(8);
+    DrawSheet source;
+    const int id = PlayedDraw(0, players, source);
+    const QString file = TempPath(u"draw.dre"_s);
+    const Result<void> exported = ExportDrawToFile(Db(), id, file);
+    ASSERT_TRUE(exported) << exported.error().toStdString();
+    const QByteArray before = FileBytes(file);
+
+    EXPECT_EQ(ExportDrawToFile(Db(), 0, file).error(), u"Tournament not found !"_s);
+    EXPECT_EQ(ExportDrawToFile(Db(), id + 100, file).error(), u"Tournament not found !"_s);
+    Exec(u"UPDATE Draw SET PlayerId=4242 WHERE TournamentId=? AND Matchnum=2 AND Playerpos=0"_s, {id});
+    const Result<void> refused = ExportDrawToFile(Db(), id, file);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(u"PlayerId is 4242"_s)) << refused.error().toStdString();
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(QDir(TempPath(QString())).entryList({u"draw.dre*"_s}, QDir::Files), QStringList{u"draw.dre"_s});
+}

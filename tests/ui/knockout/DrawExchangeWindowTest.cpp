@@ -1,0 +1,123 @@
+#include "engine/knockout/TournamentSheets.h"
+#include "platform/Dialogs.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDialog.h"
+#include "tests/engine/knockout/PlayedDrawFixture.h"
+#include "tests/ui/knockout/DrawWindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The tournament window with a draw of eight players open.
+class DrawExchangeWindowTest : public DrawWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DrawWindowFixture::SetUp();
+        DrawSheet sheet;
+        sheet.SetAdoConnection(Db());
+        StoreSheetPlacements(sheet, Db());
+        Id = CreateTournament(Db(), PlayedDrawSettings(0), sheet).valueOr(0);
+        ASSERT_GT(Id, 0);
+        for (int i = 0; i < 8; ++i)
+            ASSERT_FALSE(sheet.InsertIntoFirstAvailable(Players[static_cast<std::size_t>(i)]));
+        Window->RefillTournamentList();
+        Window->OpenTournament(Id);
+    }
+
+    QAction& ListCommand(const QString& AText)
+    {
+        for (QAction* action : Window->findChildren<QAction*>()) {
+            if (action->text() == AText)
+                return *action;
+        }
+        ADD_FAILURE() << "no command " << AText.toStdString();
+        return *Window->Command(u"cmdImport"_s);
+    }
+
+    qint64 Tournaments() { return Number(u"SELECT COUNT(*) FROM Tournament"_s); }
+
+    int Id = 0;
+};
+
+}  // namespace
+
+// "Export draw to file" proposes the cleaned title in the export folder,
+// writes the file and says so; "Import draw" starts in that folder again and
+// brings the file in as a new tournament of the list.
+TEST_F(DrawExchangeWindowTest, TheDrawIsExportedAndImportedThroughTheToolButtons)
+{
+    ASSERT_TRUE(Window->Command(u"cmdExportDraw"_s)->isEnabled());
+    ASSERT_TRUE(Window->Command(u"cmdImport"_s)->isEnabled());
+    QDir().mkpath(TempPath(u"carried"_s));
+    const QString file = TempPath(u"carried/kent.dre"_s);
+    Script().Files({file});
+    Window->Command(u"cmdExportDraw"_s)->trigger();
+    const std::vector<FileRequest> exports = Script().Requests<FileRequest>();
+    ASSERT_EQ(exports.size(), 1U);
+    EXPECT_TRUE(exports[0].save);
+    EXPECT_TRUE(exports[0].fileName.endsWith(u"KentOpen0.dre"_s)) << exports[0].fileName.toStdString();
+    EXPECT_EQ(QDir(exports[0].initialDir), QDir(GetExportFolder(false)));
+    EXPECT_TRUE(Script().MessageTexts().contains(u"Export done !"_s));
+    ASSERT_TRUE(QFile::exists(file));
+
+    Script().ClearShown();
+    Script().Files({file});
+    Window->Command(u"cmdImport"_s)->trigger();
+    const std::vector<FileRequest> imports = Script().Requests<FileRequest>();
+    ASSERT_EQ(imports.size(), 1U);
+    EXPECT_FALSE(imports[0].save);
+    EXPECT_EQ(QDir(imports[0].initialDir), QDir(TempPath(u"carried"_s)));
+    EXPECT_EQ(Tournaments(), 2);
+    const int imported = static_cast<int>(Number(u"SELECT MAX(Id) FROM Tournament"_s));
+    const QListWidgetItem* selected = Window->findChild<QListWidget*>(u"lstTournaments"_s)->currentItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->data(Qt::UserRole).toInt(), imported);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId>0"_s, {imported}),
+              Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId>0"_s, {Id}));
+}
+
+// The list's command exports the selected tournament with its own dialog.
+TEST_F(DrawExchangeWindowTest, TheSelectedDrawIsExportedFromTheList)
+{
+    const QString file = TempPath(u"selected.dre"_s);
+    Script().Files({file});
+    ListCommand(u"Export selected draw to file"_s).trigger();
+    const std::vector<FileRequest> requests = Script().Requests<FileRequest>();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].caption, u"Export draw in Qov import file format"_s);
+    EXPECT_EQ(requests[0].filter, DialogFilter(u"Qov draw export file (*.dre)|*.dre"_s));
+    EXPECT_EQ(requests[0].defaultExt, u"dre"_s);
+    EXPECT_EQ(requests[0].fileName, u"KentOpen0"_s + QString::number(Id) + u"00"_s);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(Script().MessageTexts().contains(u"Export done !"_s));
+}
+
+// A bad file is refused with the place named; no tournament is added.
+TEST_F(DrawExchangeWindowTest, ABadFileIsRefusedWithItsFaultNamed)
+{
+    const QString file = TempPath(u"bad.dre"_s);
+    Script().Files({file});
+    Window->Command(u"cmdExportDraw"_s)->trigger();
+    {
+        DbConnection spoil;
+        spoil.SetConnectionString(QString(), file);
+        ASSERT_TRUE(spoil.Open());
+        ASSERT_TRUE(spoil.Execute(u"UPDATE Draw SET Matchnum=99 WHERE Id=2"_s));
+    }
+    Script().ClearShown();
+    Script().Files({file});
+    Window->Command(u"cmdImport"_s)->trigger();
+    EXPECT_EQ(Tournaments(), 1);
+    const QStringList messages = Script().MessageTexts();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u"Table Draw, row 2: Matchnum is 99, not a number from 0 to 6."_s))
+        << messages[0].toStdString();
+}
