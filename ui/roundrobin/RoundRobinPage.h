@@ -25,6 +25,7 @@ class TRoundRobinMulti;
 class TRoundRobinOOP;
 class TfrmRRtrans;
 class TfrmSeed;
+class TfrmOopAll;
 class TfrmSortAll;
 class TfrmTourplayers;
 struct TDrawDrop;
@@ -110,6 +111,9 @@ public:
     // "Sort all": the ranked tables of every group of the selected round
     // robin; nullptr when none is selected.
     TfrmSortAll* SortAllGroups();
+    // "OOP": the order of play of all groups of the round robin shown as
+    // cross tables; nullptr when it has none.
+    TfrmOopAll* OrderOfPlayAllGroups();
     // Whether the page shows round robin AId (an order-of-play window asks
     // before it writes a result).
     bool ShowsRoundRobin(int AId) const;
