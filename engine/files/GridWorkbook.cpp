@@ -48,6 +48,17 @@ Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileN
     return book.Save();
 }
 
+TSheetTable StackSheetTables(const std::vector<TSheetTable>& ATables, const QString& ASheetName)
+{
+    TSheetTable stacked;
+    stacked.SheetName = ASheetName;
+    for (const TSheetTable& table : ATables) {
+        stacked.Rows.insert(stacked.Rows.end(), table.Rows.begin(), table.Rows.end());
+        stacked.Rows.emplace_back();
+    }
+    return stacked;
+}
+
 QString NumberedWorkbookName(const QString& AFolder, const QString& ABase)
 {
     const QDir folder(AFolder);

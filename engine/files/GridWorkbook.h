@@ -25,6 +25,10 @@ struct TSheetTable {
 Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
                                 const QLocale& ALocale = QLocale());
 
+// Several tables one below the other as one sheet: the first row empty, then
+// the data rows of each table (not their headers) followed by one empty row.
+TSheetTable StackSheetTables(const std::vector<TSheetTable>& ATables, const QString& ASheetName);
+
 // "<folder>/<base>N.xlsx" with the first N from 1 for which no file exists,
 // so that an export never overwrites an earlier one.
 QString NumberedWorkbookName(const QString& AFolder, const QString& ABase);

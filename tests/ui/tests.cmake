@@ -33,6 +33,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     publishing/ScoreXmlImportTest.cpp
     reports/MatchSheetReportTest.cpp
     reports/ReportSurfacesTest.cpp
+    roundrobin/AllGroupsOrderOfPlayTest.cpp
     roundrobin/GroupExportsTest.cpp
     roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp

@@ -91,8 +91,9 @@ void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, 
         SendMessage(window, msg::drawwindow::MatchResult, AMatchId, result);
         SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);
     }
-    for (QWidget* window : WindowsNamed(AMainWindow, QStringLiteral("frmRRsched")))
-        SendMessage(window, msg::orderofplay::Refresh, 0, 0);
+    for (const QString& name : {QStringLiteral("frmRRsched"), QStringLiteral("frmOopAll")})
+        for (QWidget* window : WindowsNamed(AMainWindow, name))
+            SendMessage(window, msg::orderofplay::Refresh, 0, 0);
 }
 
 bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "domain/roundrobin/GroupRoutines.h"
-#include "domain/roundrobin/GroupTable.h"
-#include "storage/roundrobin/RoundRobinData.h"
+#include "ui/roundrobin/GroupOopGrid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,7 +17,6 @@ class QToolBar;
 namespace qov {
 
 class DbConnection;
-class TQovGrid;
 class TQovStatusBar;
 class TRoundRobin;
 
@@ -35,21 +32,7 @@ class TfrmRRsched : public QWidget {
 
 public:
     // Grid columns.
-    enum TColumn : int {
-        colNo = 0,
-        colHome = 1,
-        colHomePlace = 2,
-        colAway = 3,
-        colAwayPlace = 4,
-        colPrint = 5,
-        colToss = 6,
-        colHomeLegs = 7,
-        colAwayLegs = 8,
-        colBoard = 9,
-        colTime = 10,
-        colMarker = 11,
-        colStart = 12,
-    };
+    using TColumn = TGroupOopGrid::TColumn;
     static constexpr int RefreshInterval = 20000;
 
     TfrmRRsched(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
@@ -67,14 +50,14 @@ public:
     // The stored toss, boards, times, markers and row order.
     void DoLoadToss();
 
-    const TRoundRobinData& Record() const { return FRecord; }
-    const TGroupTable& Table() const { return FTable; }
-    TQovGrid* Grid() const { return strGrid; }
+    const TRoundRobinData& Record() const { return strGrid->Record(); }
+    const TGroupTable& Table() const { return strGrid->Table(); }
+    TGroupOopGrid* Grid() const { return strGrid; }
     QTimer* RefreshTimer() const { return timRefresh; }
     QCheckBox* TimerCheck() const { return chkTimer; }
-    int Group() const { return FGroup; }
+    int Group() const { return strGrid->Group(); }
     // The fixture rows, 1 .. Rows().
-    int Rows() const;
+    int Rows() const { return strGrid->Rows(); }
 
     // The commands, as the buttons run them.
     // A click on the legs of a row (column 7 or 8): the result dialog, then
@@ -107,38 +90,25 @@ public:
 
 protected:
     bool event(QEvent* AEvent) override;
-    bool eventFilter(QObject* AObject, QEvent* AEvent) override;
 
 private:
-    void BuildRows(const TQovRoundList& AFixtures);
-    void ShowRowLegs(int ARow);
-    void FillRowWidgets();
-    void Renumber();
     void ReloadResults();
     bool OwnerGone() const;
-    bool IsByeRow(int ARow) const;
-    int RowOfButton(const QObject* AButton) const;
+    bool OwnerShowsRoundRobin();
 
     DbConnection& FConnection;
-    QPointer<QMdiArea> FArea;
-    TRoundRobinData FRecord;
-    TGroupTable FTable;
-    QPointer<TRoundRobin> rrGlob;
-    bool FBorrowsGroup = false;
     // A group is shown: InitGroup succeeded.
     bool FLoaded = false;
-    int FGroup = 0;
     int iNumOfPlayers = 0;
     QPointer<QWidget> hOwner;
     bool FOwnerGiven = false;
     bool hSender = false;
     bool bIsClosing = false;
-    bool FFilling = false;
-    int StartingPoint = 0;
 
+    TOopCardSettings FCardSettings;
     QTabWidget* pgPages = nullptr;
     QToolBar* tbTools = nullptr;
-    TQovGrid* strGrid = nullptr;
+    TGroupOopGrid* strGrid = nullptr;
     QCheckBox* chkTimer = nullptr;
     QTimer* timRefresh = nullptr;
     TQovStatusBar* stBar = nullptr;

@@ -80,7 +80,7 @@ void TRoundRobin::SetAutosize(bool AValue)
     if (!AValue)
         return;
     // The headers' own sizes: a table not yet shown has not laid them out.
-    const int rowHeader = verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0;
+    const int rowHeader = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
     int width = rowHeader + 2 * frameWidth();
     for (int col = 0; col < ColCount(); ++col)
         width += ColWidths(col);
@@ -274,6 +274,9 @@ void TRoundRobin::Refresh()
         }
     }
     setUpdatesEnabled(true);
+    // The place numbers of the row header come and go with the entries.
+    if (FAutosize)
+        SetAutosize(true);
 }
 
 TLegClick TRoundRobin::LegClick(int ACol, int ARow) const

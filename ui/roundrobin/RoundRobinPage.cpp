@@ -19,6 +19,7 @@
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TourplayersWindow.h"
+#include "ui/roundrobin/AllGroupsOrderOfPlayWindow.h"
 #include "ui/roundrobin/GroupOrderOfPlayWindow.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
 #include "ui/roundrobin/OrderOfPlayStart.h"
@@ -126,6 +127,8 @@ TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWi
     if (QWidget* button = stRR->widgetForAction(sortAll))
         button->setObjectName(QStringLiteral("cmdRRSortAll"));
     connect(sortAll, &QAction::triggered, this, [this] { SortAllGroups(); });
+    connect(AddCommand("actOopAll", QStringLiteral("OOP"), QStringLiteral("Order of play, all groups"), false),
+            &QAction::triggered, this, [this] { OrderOfPlayAllGroups(); });
 
     scrRR = new QScrollArea(this);
     scrRR->setObjectName(QStringLiteral("scrRR"));
@@ -247,6 +250,7 @@ void TRoundRobinPage::RefreshSortAll()
 {
     const TRoundRobinData* record = SelectedRecord();
     SetEnabled("actSortall", record && record->Layout == 0);
+    SetEnabled("actOopAll", record && HasAllGroupsOrderOfPlay(*record));
 }
 
 bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
@@ -335,7 +339,10 @@ void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
         TRoundRobin* control = table;
         table->OnPlayerExist = [] { qov::ShowError(QStringLiteral("Aborting. Player exists in Round Robin !")); };
         table->OnGroupFull = [] { qov::ShowError(QStringLiteral("Aborting. Group is full !")); };
-        table->OnPlayerInserted = [this](int, int) { RefreshRandomize(); };
+        table->OnPlayerInserted = [this](int, int) {
+            PlaceGroupTables();
+            RefreshRandomize();
+        };
         table->OnLegColumnClicked = [this, control](const TLegClick& AClick) { EnterCrossResult(*control, AClick); };
         table->OnResultAdded = [this, control](const TLegClick& AClick) { StoreCrossResult(*control, AClick); };
         table->OnDeletePlayer = [this](int, int, int AEntry) { RemoveCrossEntry(AEntry); };
@@ -349,7 +356,7 @@ void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
         rrButton.push_back(AddSortButton(*table));
         oop->setGeometry(table->x() + table->width() + 1, table->y() + 23, 54, 22);
         connect(oop, &QPushButton::clicked, this, [this, control] {
-            OpenGroupOrderOfPlay(window(), FLoadedId, control->Group, control, FArea, FConnection);
+            OpenGroupOrderOfPlay(FOwner, FLoadedId, control->Group, control, FArea, FConnection);
         });
         if (ARecord.Groups >= 2) {
             auto* label = new QLabel(letters ? QStringLiteral("Group %1").arg(TQovUtil::Num2Char(g))
@@ -954,7 +961,7 @@ TfrmRRtrans* TRoundRobinPage::TransferToDraw()
     const TRoundRobinData* record = SelectedRecord();
     if (!record)
         return nullptr;
-    TfrmRRtrans* transfer = OpenTransferWindow(record->Id, window(), FArea, FConnection);
+    TfrmRRtrans* transfer = OpenTransferWindow(record->Id, FOwner, FArea, FConnection);
     if (!transfer)
         return nullptr;
     const bool standings = record->Layout != 0 || record->Rounds > 1;

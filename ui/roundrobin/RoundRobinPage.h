@@ -25,6 +25,7 @@ class TRoundRobinMulti;
 class TRoundRobinOOP;
 class TfrmRRtrans;
 class TfrmSeed;
+class TfrmOopAll;
 class TfrmSortAll;
 class TfrmSortRR;
 class TfrmTourplayers;
@@ -117,6 +118,9 @@ public:
     // "Assign loaded Round Robin to WDF table": the assignment window for
     // the selected round robin; the list's records are read again after it.
     void AssignToWdfTable();
+    // "OOP": the order of play of all groups of the round robin shown as
+    // cross tables; nullptr when it has none.
+    TfrmOopAll* OrderOfPlayAllGroups();
     // Whether the page shows round robin AId (an order-of-play window asks
     // before it writes a result).
     bool ShowsRoundRobin(int AId) const;

@@ -28,6 +28,11 @@ QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, cons
     return ExportSheetToExcel(AGrid.SheetTable(ASheetName), ABaseName);
 }
 
+QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QString& ASheetName, const QString& ABaseName)
+{
+    return ExportSheetToExcel(StackSheetTables(ATables, ASheetName), ABaseName);
+}
+
 QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName)
 {
     const QString file = NumberedWorkbookName(GetExportFolder(false), ABaseName);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace qov {
 
 class TQovGrid;
@@ -20,5 +22,7 @@ void SaveGridAs(const TQovGrid& AGrid);
 QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, const QString& ABaseName);
 // The same for a table made without a grid.
 QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName);
+// The same for several grids' tables stacked in one sheet (StackSheetTables).
+QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QString& ASheetName, const QString& ABaseName);
 
 }  // namespace qov

@@ -116,6 +116,33 @@ TEST_F(XlsxBookTest, AGridBecomesASheetWithABoldHeaderAndTypedCells)
     EXPECT_NEAR(read.Widths[0][1], 36.7109375, 0.001);
 }
 
+TEST_F(XlsxBookTest, GridsStackInOneSheetWithoutHeadersAndAnEmptyRowAfterEach)
+{
+    TSheetTable first;
+    first.Headers = {u"No"_s, u"Player"_s};
+    first.ColumnPixels = {24, 120};
+    first.Rows = {{u"1"_s, u"Ann"_s}, {u"2"_s, u"Bob"_s}};
+    TSheetTable second;
+    second.Headers = {u"No"_s, u"Player"_s};
+    second.Rows = {{u"1"_s, u"Cid"_s}};
+    const TSheetTable stacked = StackSheetTables({first, second, TSheetTable{}}, u"Order of play"_s);
+    const QString file = TempPath(u"stacked.xlsx"_s);
+    ASSERT_TRUE(WriteSheetWorkbook(stacked, file, QLocale(u"en_GB"_s)));
+
+    const ReadBook read = ReadWorkbook(file, TempPath(u"stacked"_s));
+    ASSERT_EQ(read.Sheets, QStringList{u"Order of play"_s});
+    const auto& cells = read.Cells[0];
+    // Row 1 stays empty; each grid's rows follow, then one empty row.
+    EXPECT_EQ(cells.count(u"A1"_s), 0u);
+    EXPECT_EQ(cells.at(u"B2"_s), u"Ann"_s);
+    EXPECT_EQ(cells.at(u"B3"_s), u"Bob"_s);
+    EXPECT_EQ(cells.count(u"A4"_s) + cells.count(u"B4"_s), 0u);
+    EXPECT_EQ(cells.at(u"A5"_s), u"1"_s);
+    EXPECT_EQ(cells.at(u"B5"_s), u"Cid"_s);
+    EXPECT_EQ(cells.size(), 6u);
+    EXPECT_TRUE(read.Widths[0].empty());
+}
+
 TEST_F(XlsxBookTest, NumberedNamesNeverOverwriteAnEarlierWorkbook)
 {
     const QString folder = TempPath(u"export"_s);

@@ -7,6 +7,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
+#include <QHeaderView>
 
 #include <QTest>
 
@@ -51,6 +52,30 @@ TEST_F(GroupTableControlTest, TheLayoutFollowsThePlaces)
         columns += Group->ColWidths(col);
     EXPECT_GE(Group->width(), columns);
     EXPECT_LT(Group->width(), columns + 60);
+}
+
+TEST_F(GroupTableControlTest, AnAutosizedTableGrowsWithThePlaceNumbersOfItsEntries)
+{
+    // Every column stays in view, also once the row header shows the place
+    // numbers of entries that came in after the table was sized.
+    const auto fits = [this] {
+        int needed = 2 * Group->frameWidth() + Group->verticalHeader()->sizeHint().width();
+        for (int col = 0; col < Group->ColCount(); ++col)
+            needed += Group->ColWidths(col);
+        return Group->width() >= needed;
+    };
+    TRoundRobin empty;
+    empty.SetPlayers(4);
+    empty.SetAutosize(true);
+    const int before = empty.width();
+    EXPECT_EQ(empty.AddPlayer(u"Ann"_s, 11, 0), 1);
+    EXPECT_GT(empty.width(), before);
+    int needed = 2 * empty.frameWidth() + empty.verticalHeader()->sizeHint().width();
+    for (int col = 0; col < empty.ColCount(); ++col)
+        needed += empty.ColWidths(col);
+    EXPECT_EQ(empty.width(), needed);
+    Group->SetAutosize(true);
+    EXPECT_TRUE(fits());
 }
 
 TEST_F(GroupTableControlTest, ResultsShowInTheTableAndItsStandings)

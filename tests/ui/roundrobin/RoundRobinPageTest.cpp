@@ -6,9 +6,11 @@
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/AutoDrawWindow.h"
+#include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TourplayersWindow.h"
+#include "ui/roundrobin/GroupOrderOfPlayWindow.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
@@ -19,6 +21,7 @@
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMimeData>
 #include <QComboBox>
@@ -392,6 +395,8 @@ TEST_F(RoundRobinPageTest, TheTopTwoOfFourGroupsGoIntoAnEmptyEightPlaceDraw)
     EXPECT_EQ(transfer->TargetLabel()->text(), u"Transfer players to: Knockout(8 players) - Last eight (Mens)"_s);
     ASSERT_TRUE(transfer->Save());
     EXPECT_EQ(Script().MessageTexts().last(), u"Transfer done!"_s);
+    // The tournament window opened the draw that took the entries.
+    EXPECT_EQ(Window->MainSheet().Sheet().TournamentId(), knockout.Id);
     for (int row = 1; row <= 8; ++row) {
         const TQovSeeds line = TQovDraw::SeedPosInDraw(seeds[row - 1], 8);
         EXPECT_EQ(Count(u"SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?"_s,
@@ -399,6 +404,35 @@ TEST_F(RoundRobinPageTest, TheTopTwoOfFourGroupsGoIntoAnEmptyEightPlaceDraw)
                   grid.Objects(TfrmRRtrans::colEntry, row));
     }
     transfer->close();
+}
+
+TEST_F(RoundRobinPageTest, AGroupsOrderOfPlayAsksTheTournamentWindowBeforeAResult)
+{
+    const int id = Create(u"Asked"_s, 2, 4);
+    for (int i = 0; i < 8; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    // The page lies in the tournament window, itself inside the main window:
+    // the window that opens the order of play is the tournament window.
+    auto* oop = Window->findChild<QPushButton*>(u"cmdOOP2"_s);
+    ASSERT_NE(oop, nullptr);
+    oop->click();
+    QPointer<TfrmRRsched> order;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TfrmRRsched*>(top))
+            order = found;
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->Group(), 2);
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChild<QLineEdit*>(u"L1"_s)->setText(u"2"_s);
+        ADialog.findChild<QLineEdit*>(u"L2"_s)->setText(u"0"_s);
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(order->EnterResult(1, TfrmRRsched::TColumn::colHomeLegs)) << Script().MessageTexts().join(u'|').toStdString();
+    const int home = order->Grid()->Objects(TfrmRRsched::TColumn::colHome, 1);
+    const TRoundRobin& table = *Page().CrossTables()[1];
+    EXPECT_EQ(table.Table().Totals(table.GetPlayerIndex(home)).Won, 1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Groupnum=2 AND Legfor=2"_s, {id}), 1);
+    order->close();
 }
 
 TEST_F(RoundRobinPageTest, AnOrderOfPlayWindowIsToldWhenItsRoundRobinIsGone)

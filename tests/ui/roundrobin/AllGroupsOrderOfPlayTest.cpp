@@ -1,0 +1,343 @@
+#include "engine/files/GridWorkbook.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/NumberEdit.h"
+#include "ui/roundrobin/AllGroupsOrderOfPlayWindow.h"
+#include "ui/roundrobin/GroupOopGrid.h"
+#include "ui/roundrobin/RoundRobinDialog.h"
+#include "ui/roundrobin/RoundRobinGroup.h"
+#include "ui/roundrobin/RoundRobinPage.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TOopColumn = TGroupOopGrid::TColumn;
+
+// A tournament window (a window of its own, as the score window finds it)
+// whose "Round Robin" page shows a round robin of 4 groups of 4 singles
+// entries, best of 3 legs.
+class AllGroupsOrderOfPlayTest : public ScoreWindowTest {
+protected:
+    void SetUp() override
+    {
+        ScoreWindowTest::SetUp();
+        Window = std::make_unique<TfrmDraw>(Db(), nullptr);
+        Id = Create(u"Club cup"_s, 4, 4);
+        ASSERT_GT(Id, 0);
+        Entries = {Ann, Bob};
+        for (int i = 3; i <= 16; ++i)
+            Entries.push_back(AddPlayer(u"First%1"_s.arg(i), u"Last%1"_s.arg(i)));
+        for (int entry : Entries)
+            SendMessage(Window.get(), msg::drawwindow::AddRoundRobinEntry, 0, entry);
+        ASSERT_EQ(Page().CrossTables().size(), 4u);
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        ScoreWindowTest::TearDown();
+    }
+
+    TRoundRobinPage& Page() { return Window->RoundRobinPage(); }
+
+    int Create(const QString& ATitle, int AGroups, int APlaces, bool AStandings = false)
+    {
+        Script().Dialog([=](QDialog& ADialog) {
+            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
+            dialog.txtTitle->setText(ATitle);
+            dialog.spGroups->setValue(AGroups);
+            dialog.spMaxPlayers->setValue(APlaces);
+            dialog.spBestOf->setValue(3);
+            dialog.spWinP->setValue(2);
+            dialog.chkMulti->setChecked(AStandings);
+            return int(QDialog::Accepted);
+        });
+        Page().Command(u"cmdNewRR"_s)->trigger();
+        return Page().LoadedId();
+    }
+
+    TfrmOopAll* Open()
+    {
+        Page().Command(u"actOopAll"_s)->trigger();
+        auto* window = Window->findChild<TfrmOopAll*>();
+        if (!window)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<TfrmOopAll*>(top))
+                    window = found;
+        return window;
+    }
+
+    // Types the result into the result dialog: AHome in "L1", AAway in "L2".
+    void TypeResult(int AHome, int AAway)
+    {
+        Script().Dialog([AHome, AAway](QDialog& ADialog) {
+            ADialog.findChild<TNumberEdit*>(u"L1"_s)->SetiValue(AHome);
+            ADialog.findChild<TNumberEdit*>(u"L2"_s)->SetiValue(AAway);
+            return int(QDialog::Accepted);
+        });
+    }
+
+    static QStringList Fixtures(const TGroupOopGrid& AGrid)
+    {
+        QStringList fixtures;
+        for (int row = 1; row <= AGrid.Rows(); ++row)
+            fixtures << AGrid.Cells(TOopColumn::colHomePlace, row) + u'v' + AGrid.Cells(TOopColumn::colAwayPlace, row);
+        return fixtures;
+    }
+
+    static TfrmMain* ScoreWindow()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* frm = qobject_cast<TfrmMain*>(window))
+                return frm;
+        return nullptr;
+    }
+
+    std::unique_ptr<TfrmDraw> Window;
+    std::vector<int> Entries;
+    int Id = 0;
+};
+
+TEST_F(AllGroupsOrderOfPlayTest, EveryGroupIsShownSideBySideWithEqualColumns)
+{
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->objectName(), u"frmOopAll"_s);
+    EXPECT_EQ(window->windowTitle(), u"Order of play - Club cup"_s);
+    ASSERT_EQ(window->GroupCount(), 4);
+    EXPECT_TRUE(window->Command("actMarkers")->isEnabled());
+    for (int group = 1; group <= 4; ++group) {
+        const TGroupOopGrid& grid = *window->GroupGrid(group);
+        const TRoundRobin& table = *Page().CrossTables()[std::size_t(group - 1)];
+        EXPECT_EQ(grid.Group(), group);
+        EXPECT_EQ(window->findChild<QLabel*>(u"labGrp%1"_s.arg(group))->text(), u"Group %1"_s.arg(group));
+        ASSERT_EQ(grid.Rows(), 6) << group;
+        EXPECT_EQ(Fixtures(grid), Fixtures(*window->GroupGrid(1)));
+        EXPECT_EQ(grid.Cells(TOopColumn::colHome, 1), table.Player(grid.Cells(TOopColumn::colHomePlace, 1).toInt()));
+        EXPECT_NE(qobject_cast<QPushButton*>(grid.cellWidget(0, TOopColumn::colStart)), nullptr);
+        // Stacked, one below the other.
+        if (group > 1) {
+            const TGroupOopGrid& above = *window->GroupGrid(group - 1);
+            EXPECT_GE(grid.y(), above.y() + above.height());
+        }
+        for (int col : {int(TOopColumn::colHome), int(TOopColumn::colAway), int(TOopColumn::colMarker)})
+            EXPECT_EQ(grid.ColWidths(col), window->GroupGrid(1)->ColWidths(col)) << group << ' ' << col;
+        EXPECT_EQ(grid.width(), window->GroupGrid(1)->width());
+    }
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, TheCommandNeedsACrossTableRoundRobinOfTwoOrMoreGroups)
+{
+    QAction& oop = *Page().Command(u"actOopAll"_s);
+    EXPECT_EQ(oop.text(), u"OOP"_s);
+    EXPECT_EQ(oop.toolTip(), u"Order of play, all groups"_s);
+    EXPECT_TRUE(oop.isEnabled());
+    Create(u"One group"_s, 1, 4);
+    EXPECT_FALSE(oop.isEnabled());
+    EXPECT_EQ(Page().OrderOfPlayAllGroups(), nullptr);
+    Create(u"Standings"_s, 2, 4, true);
+    EXPECT_FALSE(oop.isEnabled());
+    EXPECT_EQ(Page().OrderOfPlayAllGroups(), nullptr);
+    Page().RoundRobinList()->setCurrentIndex(Page().RoundRobinList()->findText(u"Club cup"_s));
+    EXPECT_TRUE(oop.isEnabled());
+    // Selected but not yet shown: nothing to work on.
+    EXPECT_EQ(Page().OrderOfPlayAllGroups(), nullptr);
+    Page().ShowSelectedRoundRobin();
+    QPointer<TfrmOopAll> window = Page().OrderOfPlayAllGroups();
+    ASSERT_TRUE(window);
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, AResultTypedInAnyGroupReachesThePageAndTheDatabase)
+{
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    TGroupOopGrid& grid = *window->GroupGrid(3);
+    const TRoundRobin& table = *Page().CrossTables()[2];
+    const int home = grid.Objects(TOopColumn::colHome, 2);
+    const int away = grid.Objects(TOopColumn::colAway, 2);
+    const int homePlace = table.GetPlayerIndex(home);
+    const int awayPlace = table.GetPlayerIndex(away);
+    TypeResult(1, 2);
+    ASSERT_TRUE(window->EnterResult(3, 2, TOopColumn::colAwayLegs));
+    EXPECT_EQ(grid.Cells(TOopColumn::colHomeLegs, 2), u"1"_s);
+    EXPECT_EQ(grid.Cells(TOopColumn::colAwayLegs, 2), u"2"_s);
+    // The page's group table ranks the winner.
+    EXPECT_EQ(table.Table().Totals(awayPlace).Won, 1);
+    EXPECT_EQ(table.Table().Totals(homePlace).Lost, 1);
+    EXPECT_EQ(table.Table().Points(awayPlace), 2);
+    EXPECT_EQ(Number(u"SELECT Legfor*10+Legag FROM RoundRobinpoints WHERE RRId=? AND Groupnum=3 AND Player=? "
+                     "AND Line=? AND Matchnum=?"_s,
+                     {Id, away, awayPlace, homePlace}),
+              21);
+    EXPECT_EQ(Number(u"SELECT Legfor*10+Legag FROM RoundRobinpoints WHERE RRId=? AND Groupnum=3 AND Player=?"_s,
+                     {Id, home}),
+              12);
+    // Equal legs in a best of 3 are refused and nothing changes.
+    Script().ClearShown();
+    TypeResult(1, 1);
+    EXPECT_FALSE(window->EnterResult(3, 2, TOopColumn::colHomeLegs));
+    EXPECT_TRUE(Script().MessageTexts().join(u'\n').startsWith(u"This match is played best of 3."_s));
+    EXPECT_EQ(table.Table().Totals(awayPlace).Won, 1);
+    // The page reloaded from the database shows the result too.
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(Page().CrossTables()[2]->Table().Totals(awayPlace).Won, 1);
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, AMatchStartedFromARowComesBackIntoTheWindowAndThePage)
+{
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    TGroupOopGrid& grid = *window->GroupGrid(2);
+    const int home = grid.Objects(TOopColumn::colHome, 1);
+    grid.SetRowToss(1, u"L"_s);
+    auto* start = qobject_cast<QPushButton*>(grid.cellWidget(0, TOopColumn::colStart));
+    ASSERT_NE(start, nullptr);
+    start->click();
+    TfrmMain* frm = ScoreWindow();
+    ASSERT_NE(frm, nullptr);
+    EXPECT_EQ(frm->strScore1->Sheet().PlayerId(), home);
+    const auto side = [frm] { return frm->Side() ? 1 : 0; };
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 1, side);
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), 1, side);
+    ASSERT_TRUE(frm->strScore1->Sheet().MatchIsOver());
+    EXPECT_EQ(grid.Cells(TOopColumn::colHomeLegs, 1), u"0"_s);
+    EXPECT_EQ(grid.Cells(TOopColumn::colAwayLegs, 1), u"2"_s);
+    const TRoundRobin& table = *Page().CrossTables()[1];
+    EXPECT_EQ(table.Table().Totals(table.GetPlayerIndex(home)).Lost, 1);
+    delete frm;
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, ResultsWaitForTheTournamentWindowThatStillShowsTheRoundRobin)
+{
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    // The page shows another round robin: the tournament window refuses
+    // and closes this window.
+    Create(u"Other"_s, 2, 4);
+    EXPECT_FALSE(window->EnterResult(1, 1, TOopColumn::colHomeLegs));
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{u"The original Round Robin is no longer active, the \"OOP\" window will now be closed !"_s});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+
+    // The tournament window closed: nothing is entered.
+    Page().RoundRobinList()->setCurrentIndex(Page().RoundRobinList()->findText(u"Club cup"_s));
+    Page().ShowSelectedRoundRobin();
+    window = Open();
+    ASSERT_TRUE(window);
+    Window.reset();
+    Script().ClearShown();
+    EXPECT_FALSE(window->EnterResult(1, 1, TOopColumn::colHomeLegs));
+    EXPECT_TRUE(Script().MessageTexts().join(u'\n').startsWith(
+        u"The \"Tournament/Round Robin\" parent screen has been closed."_s));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE Legfor>0"_s), 0);
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, RowsMoveOnlyWithinTheirGroupAndMarkersAreSetForEveryGroup)
+{
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    window->resize(1000, 1400);
+    window->show();
+    QCoreApplication::processEvents();
+    TGroupOopGrid& second = *window->GroupGrid(2);
+    TGroupOopGrid& third = *window->GroupGrid(3);
+    const QStringList before = Fixtures(second);
+    // Row 5 of group 2 dropped on group 3's grid: refused.
+    QTest::mousePress(second.viewport(), Qt::LeftButton, {}, second.CellRect(TOopColumn::colHome, 5).center());
+    const QPoint overThird =
+        second.viewport()->mapFromGlobal(third.viewport()->mapToGlobal(third.CellRect(TOopColumn::colHome, 2).center()));
+    QTest::mouseRelease(second.viewport(), Qt::LeftButton, {}, overThird);
+    EXPECT_EQ(Fixtures(second), before);
+    EXPECT_EQ(Fixtures(third), before);
+    // Row 5 onto row 2 of its own grid: moved and stored.
+    QTest::mousePress(second.viewport(), Qt::LeftButton, {}, second.CellRect(TOopColumn::colHome, 5).center());
+    QTest::mouseRelease(second.viewport(), Qt::LeftButton, {}, second.CellRect(TOopColumn::colHome, 2).center());
+    const QStringList moved{before[0], before[4], before[1], before[2], before[3], before[5]};
+    EXPECT_EQ(Fixtures(second), moved);
+    EXPECT_EQ(second.Cells(TOopColumn::colNo, 2), u"2"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM RRpos WHERE RRId=? AND RRGroup=2"_s, {Id}), 6);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM RRpos WHERE RRId=? AND RRGroup<>2"_s, {Id}), 0);
+
+    Script().Choose(0);
+    window->AddMarkers();
+    for (int group = 1; group <= 4; ++group) {
+        const TGroupOopGrid& grid = *window->GroupGrid(group);
+        for (int row = 1; row <= grid.Rows(); ++row) {
+            const QString marker = grid.Cells(TOopColumn::colMarker, row);
+            EXPECT_FALSE(marker.isEmpty()) << group << ' ' << row;
+            EXPECT_NE(marker, grid.Cells(TOopColumn::colHome, row));
+            EXPECT_NE(marker, grid.Cells(TOopColumn::colAway, row));
+        }
+    }
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Toss WHERE RRId=? AND Marker<>''"_s, {Id}), 24);
+    window->close();
+
+    // Opened again, group 2 keeps its order and every marker.
+    window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Fixtures(*window->GroupGrid(2)), moved);
+    EXPECT_FALSE(window->GroupGrid(4)->Cells(TOopColumn::colMarker, 6).isEmpty());
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, AGroupOfTwoIsRefusedAndTheOthersStayUsable)
+{
+    Exec(u"DELETE FROM RoundRobinlines WHERE RRId=? AND Groupnum=4 AND Line>2"_s, {Id});
+    Page().ShowSelectedRoundRobin();
+    Script().ClearShown();
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Too few players, 3 players are the minimum number !"_s});
+    ASSERT_EQ(window->GroupCount(), 4);
+    EXPECT_EQ(window->GroupGrid(4)->Rows(), 0);
+    EXPECT_EQ(window->GroupGrid(3)->Rows(), 6);
+    EXPECT_FALSE(window->EnterResult(4, 1, TOopColumn::colHomeLegs));
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, TheOrderOfPlayIsPrintedAndExportedGroupByGroup)
+{
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    const TSheetTable table = window->OrderOfPlayTable();
+    EXPECT_EQ(table.Headers,
+              (QStringList{u"Group"_s, u"No"_s, u"Player"_s, u"No"_s, u"Player"_s, u"No"_s, u"Start"_s, u"Legs"_s,
+                           u"Legs"_s, u"Board"_s, u"Time"_s, u"Marker"_s}));
+    ASSERT_EQ(table.Rows.size(), 24u);
+    EXPECT_EQ(table.Rows[0][0], u"Group 1"_s);
+    EXPECT_EQ(table.Rows[23][0], u"Group 4"_s);
+    EXPECT_EQ(table.Rows[6][2], window->GroupGrid(2)->Cells(TOopColumn::colHome, 1));
+
+    const TSheetTable sheet = StackSheetTables(window->GroupTables(), window->windowTitle());
+    EXPECT_EQ(sheet.SheetName, u"Order of play - Club cup"_s);
+    EXPECT_TRUE(sheet.Headers.isEmpty());
+    ASSERT_EQ(sheet.Rows.size(), 4u * 7u);
+    EXPECT_EQ(sheet.Rows[0].mid(0, 2), (QStringList{u"1"_s, window->GroupGrid(1)->Cells(TOopColumn::colHome, 1)}));
+    EXPECT_TRUE(sheet.Rows[6].isEmpty());
+    EXPECT_EQ(sheet.Rows[7][1], window->GroupGrid(2)->Cells(TOopColumn::colHome, 1));
+    window->close();
+}
+
+}  // namespace

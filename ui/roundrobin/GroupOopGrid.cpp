@@ -1,0 +1,508 @@
+#include "ui/roundrobin/GroupOopGrid.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovUtil.h"
+#include "platform/DbTransaction.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/knockout/Headfoot.h"
+#include "storage/roundrobin/FixtureRows.h"
+#include "storage/roundrobin/GroupRows.h"
+#include "storage/roundrobin/RoundRobinEdit.h"
+#include "ui/roundrobin/OrderOfPlayStart.h"
+#include "ui/roundrobin/RoundRobinDialog.h"
+#include "ui/roundrobin/RoundRobinGroup.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace qov {
+
+namespace {
+
+constexpr int TeamsEntryType = 7;
+
+const QColor OddOopRowColour(0xE8, 0xF8, 0xF4);
+
+}  // namespace
+
+bool OopHasFullColumns(int AEntryType)
+{
+    return (AEntryType >= 0 && AEntryType <= 4) || AEntryType == TeamsEntryType;
+}
+
+QString OopOwnerClosedText()
+{
+    return QStringLiteral("The \"Tournament/Round Robin\" parent screen has been closed.\r\nPlease close this window "
+                          "and reopen it from the \"Tournament\" screen\r\nif you want to add or edit results.");
+}
+
+QString OopRoundRobinGoneText()
+{
+    return QStringLiteral("The original Round Robin is no longer accessable, please close this window !");
+}
+
+bool OwnerStillShowsRoundRobin(QWidget* AOwner, QWidget* ASender, int ARRId, const bool& AClosing)
+{
+    if (!AOwner)
+        return true;
+    const qint64 shown = SendMessage(AOwner, msg::drawwindow::ShowsRoundRobin, PointerParam(ASender), ARRId);
+    if (AClosing)
+        return false;
+    if (shown != 1) {
+        ShowError(OopRoundRobinGoneText());
+        return false;
+    }
+    return true;
+}
+
+TOopCardSettings AddOopCardSettingsPage(QTabWidget& APages, const QString& AObjectName,
+                                        const std::function<int()>& ARoundRobinId, DbConnection& AConnection)
+{
+    TOopCardSettings settings;
+    settings.Page = new QWidget(&APages);
+    settings.Page->setObjectName(AObjectName);
+    auto* form = new QFormLayout(settings.Page);
+    settings.txtHeader = new QLineEdit(settings.Page);
+    settings.txtHeader->setObjectName(QStringLiteral("txtHeader"));
+    settings.txtHeader->setMaxLength(70);
+    settings.txtFooter = new QTextEdit(settings.Page);
+    settings.txtFooter->setObjectName(QStringLiteral("txtFooter"));
+    settings.txtFormat = new QLineEdit(settings.Page);
+    settings.txtFormat->setObjectName(QStringLiteral("txtFormat"));
+    settings.txtFormat->setMaxLength(50);
+    settings.cmdSaveH = new QPushButton(QStringLiteral("Save"), settings.Page);
+    settings.cmdSaveH->setObjectName(QStringLiteral("cmdSaveH"));
+    QObject::connect(settings.cmdSaveH, &QPushButton::clicked, settings.Page,
+                     [header = settings.txtHeader, footer = settings.txtFooter, ARoundRobinId, &AConnection] {
+                         const int id = ARoundRobinId();
+                         if (id <= 0)
+                             return;
+                         if (const Result<void> saved = SaveHeadFoot(id, THeadfootType::htRoundRobin, header->text(),
+                                                                     QString(), footer->toPlainText(), AConnection);
+                             !saved)
+                             ShowError(saved.error());
+                     });
+    form->addRow(QStringLiteral("Title"), settings.txtHeader);
+    form->addRow(QStringLiteral("Footer"), settings.txtFooter);
+    form->addRow(QStringLiteral("Format"), settings.txtFormat);
+    form->addRow(QString(), settings.cmdSaveH);
+    APages.addTab(settings.Page, QStringLiteral("Settings"));
+    return settings;
+}
+
+void ShowOopCardSettings(const TOopCardSettings& ASettings, const TRoundRobinData& ARecord)
+{
+    ASettings.txtHeader->setText(ARecord.Header.isEmpty() ? ARecord.Title : ARecord.Header);
+    ASettings.txtFooter->setPlainText(ARecord.Footer.isEmpty() ? QStringLiteral("Please return card to the control desk")
+                                                               : ARecord.Footer);
+    ASettings.txtFormat->setText(
+        QStringLiteral("Best of %1 %2")
+            .arg(ARecord.BestOfLegs)
+            .arg(ARecord.Playertype == TeamsEntryType ? QStringLiteral("sets") : QStringLiteral("legs")));
+}
+
+TGroupOopGrid::TGroupOopGrid(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
+    : TQovGrid(AParent), FConnection(AConnection), FArea(AArea)
+{
+    SetColCount(colAwayPlace + 1);
+    SetHeaders({QStringLiteral("No"), QStringLiteral("Player"), QStringLiteral("No"), QStringLiteral("Player"),
+                QStringLiteral("No")});
+    ShadeOddRows(OddOopRowColour);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    connect(this, &TQovGrid::CellClicked, this, [this](int ACol, int ARow) {
+        if (ACol == colHomeLegs || ACol == colAwayLegs)
+            EnterResult(ARow, ACol);
+    });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* AItem) {
+        if (!FFilling && AItem->column() >= colBoard && AItem->column() <= colMarker)
+            SaveRow(AItem->row() + 1);
+    });
+}
+
+void TGroupOopGrid::Fill(const TRoundRobinData& ARecord, int AGroup, const TGroupTable& ATable, TRoundRobin* AControl)
+{
+    FRecord = ARecord;
+    FGroup = AGroup;
+    FTable = ATable;
+    FControl = AControl;
+    FBorrowsControl = AControl != nullptr;
+    setProperty("Tag", AGroup);
+    BuildRows(GroupFixtures(FTable));
+}
+
+void TGroupOopGrid::SetTable(const TGroupTable& ATable)
+{
+    FTable = ATable;
+    if (ColCount() > colAwayLegs)
+        for (int row = 1; row <= Rows(); ++row)
+            ShowRowLegs(row);
+}
+
+void TGroupOopGrid::BuildRows(const TQovRoundList& AFixtures)
+{
+    const bool full = OopHasFullColumns(FRecord.Playertype);
+    FFilling = true;
+    ClearRows();
+    SetColCount(full ? colStart + 1 : colAwayPlace + 1);
+    if (full)
+        SetHeaders({QStringLiteral("No"), QStringLiteral("Player"), QStringLiteral("No"), QStringLiteral("Player"),
+                    QStringLiteral("No"), QStringLiteral("Print"), QStringLiteral("Start"), QStringLiteral("Legs"),
+                    QStringLiteral("Legs"), QStringLiteral("Board"), QStringLiteral("Time"), QStringLiteral("Marker"),
+                    QStringLiteral("Start")});
+    SetRowCount(int(AFixtures.size()) + 1);
+    int row = 0;
+    for (const TQovRound& fixture : AFixtures) {
+        ++row;
+        SetCells(colHome, row, fixture.Homeplayer);
+        SetObjects(colHome, row, fixture.HomeId);
+        SetCells(colHomePlace, row, QString::number(fixture.Home));
+        SetCells(colAway, row, fixture.Awayplayer);
+        SetObjects(colAway, row, fixture.AwayId);
+        SetCells(colAwayPlace, row, QString::number(fixture.Away));
+        for (int col : {colNo, colHomePlace, colAwayPlace})
+            SetCellBold(col, row, true);
+        SetCellColors(colNo, row, QColor(), Qt::red);
+        SetCellColors(colHomePlace, row, QColor(), Qt::blue);
+        SetCellColors(colAwayPlace, row, QColor(), Qt::blue);
+        if (!full)
+            continue;
+        SetCells(colToss, row, QStringLiteral("N"));
+        SetCellBold(colToss, row, true);
+        SetCellColors(colToss, row, QColor(), Qt::red);
+        for (int col : {colBoard, colTime, colMarker})
+            SetCells(col, row, QString());
+        ShowRowLegs(row);
+    }
+    FFilling = false;
+    if (full)
+        // The cards and match sheets of the print column come with the
+        // printouts of the round robins.
+        setColumnHidden(colPrint, true);
+    FillRowWidgets();
+    Renumber();
+    resizeColumnsToContents();
+    if (full) {
+        SetColWidths(colMarker, 80);
+        SetColWidths(colToss, 36);
+    }
+}
+
+void TGroupOopGrid::ShowRowLegs(int ARow)
+{
+    const int home = FTable.GetPlayerIndex(Objects(colHome, ARow));
+    const int away = FTable.GetPlayerIndex(Objects(colAway, ARow));
+    const int homeLegs = FTable.Legs(away, home);
+    const int awayLegs = FTable.Legs(home, away);
+    const bool filling = FFilling;
+    FFilling = true;
+    SetCells(colHomeLegs, ARow, QString::number(homeLegs));
+    SetCells(colAwayLegs, ARow, QString::number(awayLegs));
+    const QColor played = homeLegs > 0 || awayLegs > 0 ? QColor(Qt::yellow) : QColor();
+    for (int col : {colHomeLegs, colAwayLegs}) {
+        SetCellBold(col, ARow, true);
+        SetCellColors(col, ARow, played, QColor(Qt::darkBlue));
+        SetCellHint(col, ARow, QStringLiteral("Click to edit reults"));
+    }
+    FFilling = filling;
+}
+
+bool TGroupOopGrid::IsByeRow(int ARow) const
+{
+    return Cells(colAway, ARow) == QStringLiteral("bye");
+}
+
+void TGroupOopGrid::FillRowWidgets()
+{
+    const bool full = HasFullColumns();
+    const bool filling = FFilling;
+    FFilling = true;
+    for (int row = 1; row <= Rows(); ++row) {
+        for (int col = 0; col < ColCount(); ++col) {
+            QTableWidgetItem* cell = item(row - 1, col);
+            if (!cell) {
+                SetCells(col, row, QString());
+                cell = item(row - 1, col);
+            }
+            const bool editable = col >= colBoard && col <= colMarker && !IsByeRow(row);
+            cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+        }
+        if (!full)
+            continue;
+        if (IsByeRow(row)) {
+            removeCellWidget(row - 1, colToss);
+            removeCellWidget(row - 1, colStart);
+            continue;
+        }
+        auto* toss = new QComboBox;
+        toss->addItems({QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("R")});
+        toss->setCurrentText(Cells(colToss, row));
+        connect(toss, &QComboBox::activated, this, [this, toss] {
+            if (const int at = RowOfButton(toss); at > 0)
+                SetRowToss(at, toss->currentText());
+        });
+        setCellWidget(row - 1, colToss, toss);
+        if (FRecord.Playertype == TeamsEntryType)
+            continue;
+        auto* start = new QPushButton(QStringLiteral("Start"));
+        start->setObjectName(QStringLiteral("cmdStart"));
+        connect(start, &QPushButton::clicked, this, [this, start] {
+            if (const int at = RowOfButton(start); at > 0)
+                StartMatch(at);
+        });
+        setCellWidget(row - 1, colStart, start);
+    }
+    FFilling = filling;
+}
+
+int TGroupOopGrid::RowOfButton(const QObject* AButton) const
+{
+    for (int row = 1; row <= Rows(); ++row)
+        if (cellWidget(row - 1, colToss) == AButton || cellWidget(row - 1, colStart) == AButton)
+            return row;
+    return 0;
+}
+
+void TGroupOopGrid::Renumber()
+{
+    const bool filling = FFilling;
+    FFilling = true;
+    for (int row = 1; row <= Rows(); ++row)
+        SetCells(colNo, row, QString::number(row));
+    FFilling = filling;
+}
+
+void TGroupOopGrid::DoLoadToss()
+{
+    if (Rows() < 1 || !HasFullColumns())
+        return;
+    FFilling = true;
+    for (int row = 1; row <= Rows(); ++row) {
+        if (IsByeRow(row))
+            continue;
+        const Result<TFixtureToss> toss =
+            LoadFixtureToss(FConnection, FRecord.Id, FGroup, Objects(colHome, row), Objects(colAway, row));
+        if (!toss) {
+            ShowError(toss.error());
+            break;
+        }
+        if (toss.value().Id == 0)
+            continue;
+        SetCells(colToss, row, TossText(toss.value().Tossvalue));
+        SetCells(colBoard, row, toss.value().Board);
+        SetCells(colTime, row, toss.value().Time);
+        SetCells(colMarker, row, toss.value().Marker);
+    }
+    const Result<std::vector<TSavedFixturePos>> saved = ReadSavedFixtureOrder(FConnection, FRecord.Id, FGroup);
+    if (!saved)
+        ShowError(saved.error());
+    else
+        for (const TSavedFixturePos& position : saved.value()) {
+            if (position.Line < 1 || position.Line > Rows())
+                continue;
+            for (int row = 1; row <= Rows(); ++row)
+                if (Objects(colHome, row) == position.Player && Objects(colAway, row) == position.Opponent) {
+                    if (row != position.Line)
+                        MoveRow(row, position.Line);
+                    break;
+                }
+        }
+    FFilling = false;
+    FillRowWidgets();
+    Renumber();
+}
+
+void TGroupOopGrid::SaveRow(int ARow)
+{
+    if (ARow < 1 || ARow > Rows() || IsByeRow(ARow) || ColCount() <= colMarker)
+        return;
+    const TFixtureToss toss{FRecord.Id,
+                            FGroup,
+                            Objects(colHome, ARow),
+                            Objects(colAway, ARow),
+                            Cells(colBoard, ARow),
+                            Cells(colTime, ARow),
+                            Cells(colMarker, ARow),
+                            TQovUtil::Tossvalue(Cells(colToss, ARow)),
+                            0};
+    if (const Result<void> saved = SaveFixtureToss(FConnection, toss); !saved)
+        ShowError(saved.error());
+}
+
+void TGroupOopGrid::SetRowText(int ARow, int ACol, const QString& AText)
+{
+    if (ARow < 1 || ARow > Rows() || ACol < colBoard || ACol > colMarker || IsByeRow(ARow))
+        return;
+    FFilling = true;
+    SetCells(ACol, ARow, AText);
+    FFilling = false;
+    SaveRow(ARow);
+}
+
+void TGroupOopGrid::SetRowToss(int ARow, const QString& AToss)
+{
+    if (ARow < 1 || ARow > Rows() || IsByeRow(ARow) || !HasFullColumns())
+        return;
+    FFilling = true;
+    SetCells(colToss, ARow, AToss);
+    FFilling = false;
+    if (auto* box = qobject_cast<QComboBox*>(cellWidget(ARow - 1, colToss)))
+        box->setCurrentText(AToss);
+    SaveRow(ARow);
+}
+
+bool TGroupOopGrid::EnterResult(int ARow, int ACol)
+{
+    if (ARow < 1 || ARow > Rows() || IsByeRow(ARow) || (ACol != colHomeLegs && ACol != colAwayLegs)
+        || ColCount() <= colAwayLegs)
+        return false;
+    if (BeforeResult && !BeforeResult())
+        return false;
+    if (FBorrowsControl && !FControl) {
+        ShowError(OopRoundRobinGoneText());
+        return false;
+    }
+    const int home = Objects(colHome, ARow);
+    const int away = Objects(colAway, ARow);
+    const int homePlace = FTable.GetPlayerIndex(home);
+    const int awayPlace = FTable.GetPlayerIndex(away);
+    if (homePlace < 1 || awayPlace < 1)
+        return false;
+    const std::optional<TEnteredLegs> legs =
+        EnterMatchResult(FRecord.Bolegs, Cells(colHomeLegs, ARow).toInt(), Cells(colAwayLegs, ARow).toInt(),
+                         ACol == colAwayLegs ? 1 : 0, FRecord.BestOfLegs, Cells(colHome, ARow), Cells(colAway, ARow),
+                         window());
+    if (!legs)
+        return false;
+    if (const QString refusal = ResultEntryError(FRecord.Bolegs, FRecord.BestOfLegs, legs->Legs1, legs->Legs2);
+        !refusal.isEmpty()) {
+        ShowError(refusal);
+        return false;
+    }
+    const int drawn = legs->Legs1 == legs->Legs2 && legs->Legs1 > 0 ? 1 : 0;
+    DbTransaction transaction(FConnection);
+    Result<void> stored = transaction.Active() ? SaveRoundRobinPoints(FConnection, FRecord.Id, home, homePlace, FGroup,
+                                                                      awayPlace, legs->Legs1, legs->Legs2, drawn)
+                                               : Result<void>(Failure{FConnection.LastError()});
+    if (stored)
+        stored = SaveRoundRobinPoints(FConnection, FRecord.Id, away, awayPlace, FGroup, homePlace, legs->Legs2,
+                                      legs->Legs1, drawn);
+    if (stored && !transaction.Commit())
+        stored = Failure{FConnection.LastError()};
+    if (!stored) {
+        ShowError(stored.error());
+        return false;
+    }
+    FTable.SetLegs(homePlace, awayPlace, legs->Legs2, legs->Legs1);
+    if (FControl)
+        FControl->SetLegs(homePlace, awayPlace, legs->Legs2, legs->Legs1);
+    ShowRowLegs(ARow);
+    return true;
+}
+
+bool TGroupOopGrid::StartMatch(int ARow)
+{
+    if (ARow < 1 || ARow > Rows() || IsByeRow(ARow) || FRecord.Playertype == TeamsEntryType)
+        return false;
+    return StartRoundRobinMatch(Objects(colHome, ARow), Objects(colAway, ARow), FGroup,
+                                TQovUtil::Tossvalue(Cells(colToss, ARow)), FRecord, FArea, FConnection)
+        != nullptr;
+}
+
+bool TGroupOopGrid::MoveFixtureRow(int AFrom, int ATo)
+{
+    if (AFrom < 1 || ATo < 1 || AFrom > Rows() || ATo > Rows() || AFrom == ATo)
+        return false;
+    FFilling = true;
+    MoveRow(AFrom, ATo);
+    FFilling = false;
+    FillRowWidgets();
+    Renumber();
+    std::vector<TSavedFixturePos> order;
+    for (int row = 1; row <= Rows(); ++row)
+        order.push_back({row, Objects(colHome, row), Objects(colAway, row)});
+    if (const Result<void> saved = SaveFixtureOrder(FConnection, FRecord.Id, FGroup, order); !saved)
+        ShowError(saved.error());
+    return true;
+}
+
+void TGroupOopGrid::AssignMarkers()
+{
+    if (ColCount() <= colMarker)
+        return;
+    TQovRoundList fixtures;
+    std::vector<int> rows;
+    for (int row = 1; row <= Rows(); ++row) {
+        const int home = Cells(colHomePlace, row).toInt();
+        const int away = Cells(colAwayPlace, row).toInt();
+        if (home <= 0 || away <= 0)
+            continue;
+        TQovRound fixture;
+        fixture.Home = home;
+        fixture.Away = away;
+        fixture.Homeplayer = Cells(colHome, row);
+        fixture.Awayplayer = Cells(colAway, row);
+        fixtures.push_back(fixture);
+        rows.push_back(row);
+    }
+    QStringList names;
+    for (int place = 1; place <= GroupEntryCount(FTable); ++place)
+        names << FTable.Player(place);
+    AssignMarkersForGroup(fixtures, names);
+    for (std::size_t i = 0; i < fixtures.size(); ++i)
+        SetRowText(rows[i], colMarker, fixtures[i].Markerplayer);
+}
+
+std::vector<TTossRow> TGroupOopGrid::TossRows() const
+{
+    std::vector<TTossRow> rows;
+    for (int row = 1; row <= Rows(); ++row)
+        rows.push_back({FTable.GetPlayerIndex(Objects(colHome, row)), FTable.GetPlayerIndex(Objects(colAway, row)),
+                        IsByeRow(row), Cells(colToss, row)});
+    return rows;
+}
+
+void TGroupOopGrid::SetTosses(const std::vector<TTossRow>& ARows, bool AStore)
+{
+    FFilling = true;
+    for (int row = 1; row <= Rows() && row <= int(ARows.size()); ++row)
+        SetCells(colToss, row, ARows[std::size_t(row - 1)].Toss);
+    FFilling = false;
+    FillRowWidgets();
+    if (!AStore)
+        return;
+    for (int row = 1; row <= Rows(); ++row)
+        SaveRow(row);
+}
+
+bool TGroupOopGrid::viewportEvent(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(AEvent);
+        int col = 0;
+        int row = 0;
+        StartingPoint =
+            mouse->button() == Qt::LeftButton && MouseToCell(mouse->position().toPoint(), col, row) ? row : 0;
+    } else if (AEvent->type() == QEvent::MouseButtonRelease) {
+        // The release lands on the grid that took the press: a row dropped
+        // outside this grid (over another group's grid) finds no cell here.
+        const auto* mouse = static_cast<QMouseEvent*>(AEvent);
+        int col = 0;
+        int row = 0;
+        const int from = StartingPoint;
+        StartingPoint = 0;
+        if (from > 0 && viewport()->rect().contains(mouse->position().toPoint())
+            && MouseToCell(mouse->position().toPoint(), col, row) && row > 0 && row != from)
+            MoveFixtureRow(from, row);
+    }
+    return TQovGrid::viewportEvent(AEvent);
+}
+
+}  // namespace qov
