@@ -34,6 +34,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
     roundrobin/RoundRobinPageTest.cpp
+    roundrobin/RoundRobinPrintTest.cpp
     roundrobin/SortAllWindowTest.cpp
     scoring/BoardsTest.cpp
     scoring/ClassicFormatRestoreTest.cpp

@@ -124,6 +124,7 @@ TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWi
     if (QWidget* button = stRR->widgetForAction(sortAll))
         button->setObjectName(QStringLiteral("cmdRRSortAll"));
     connect(sortAll, &QAction::triggered, this, [this] { SortAllGroups(); });
+    AddPrintCommands();
 
     scrRR = new QScrollArea(this);
     scrRR->setObjectName(QStringLiteral("scrRR"));
@@ -221,6 +222,10 @@ void TRoundRobinPage::ShowSelectedRoundRobin()
         for (const char* name :
              {"cmdEditRR", "cnmdRefreshRR", "cmdRndRR", "cmdTransfer", "cmdClearRR", "cmdAddPlRR", "cmdSeedRR"})
             SetEnabled(name, false);
+        for (const char* name : {"cmdUpRR", "cmdPrintRR", "mnuPrevRR", "cmdPrintRRAlpha"})
+            SetEnabled(name, false);
+        mnuRRgroup->clear();
+        mnuRRgroupPdf->clear();
         SetEnabled("cmdNewRR", true);
         return;
     }
@@ -282,6 +287,7 @@ void TRoundRobinPage::AfterLoad(const TRoundRobinData& ARecord)
     SetEnabled("cmdTransfer", TransferPossibleForGroups(true, ARecord.Groups));
     SetEnabled("cmdAddPlRR", true);
     SetEnabled("cmdSeedRR", true);
+    FillGroupPrintMenus(ARecord);
 }
 
 void TRoundRobinPage::FreeRoundRobinControls()
@@ -438,6 +444,7 @@ void TRoundRobinPage::BuildStandingsGroups(const TRoundRobinData& ARecord)
         else
             order->setGeometry(standings->x() + standings->width() + 1, standings->y(), 420, standings->height());
         WireStandings(*standings, *order);
+        AddStandingsButtons(*standings, *order, g, ARecord.Groups);
         if (g == 1) {
             auto* all = new QPushButton(QStringLiteral("OOP"), FContent);
             all->setObjectName(QStringLiteral("rrOrder"));
@@ -543,7 +550,7 @@ void TRoundRobinPage::LoadStandingsGroup(const TRoundRobinData& ARecord, int AGr
     }
     for (const TGroupLine& line : lines.value()) {
         standings.Addplayer(EntryName(ARecord.Playertype, line.Entry), line.Entry, true);
-        const int row = standings.GetPlayerPos(line.Entry);
+        const int row = standings.GetPlayerPos(line.Entry) + 1;
         if (row > 0) {
             standings.AddHiOut(line.Outshot, row);
             standings.AddMaximum(line.Maxs, row);
