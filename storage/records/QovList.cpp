@@ -336,7 +336,7 @@ Result<void> TQovList::FillPlayerListFromRR(DbConnection& AConnection, TQovStrin
         return {};
     const QString sql = u"SELECT "_s + kPlayerColumns
         + u",(SELECT Groupnum FROM RoundRobinlines WHERE RRId=:RRId AND Player=P.Id) AS Groupnum "
-          "FROM Players AS P  INNER JOIN Teams AS T ON P.Team=T.Id "
+          "FROM Players AS P  LEFT JOIN Teams AS T ON P.Team=T.Id "
           " WHERE P.Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=:RRId)"_s
         + TQovUtil::GetPlayerSortFilter(ASort, true);
     DbQuery query(&AConnection);

@@ -25,6 +25,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     print/PageGeometryTest.cpp
     print/CardSettingsTest.cpp
     roundrobin/GroupExportSheetsTest.cpp
+    roundrobin/GroupPrintPlanTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
     roundrobin/GroupTransferTest.cpp

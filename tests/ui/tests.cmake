@@ -39,6 +39,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     roundrobin/GroupTableControlTest.cpp
     roundrobin/MultiGroupTest.cpp
     roundrobin/RoundRobinPageTest.cpp
+    roundrobin/RoundRobinPrintTest.cpp
     roundrobin/SortAllWindowTest.cpp
     roundrobin/SortGroupWindowTest.cpp
     roundrobin/TeamRoundRobinPageTest.cpp

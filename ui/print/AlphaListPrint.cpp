@@ -6,6 +6,7 @@
 #include "platform/DelphiFormat.h"
 #include "storage/knockout/AlphaList.h"
 #include "storage/records/PlayersAlphaList.h"
+#include "storage/roundrobin/RoundRobinAlphaList.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreCanvas.h"
 
@@ -73,30 +74,25 @@ void DefaultPrinterTitle(TQovPreCanvas& ACanvas)
 
 }  // namespace
 
-Result<void> PrintPlayersAlphabeticallyToPDF(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
-                                             bool ANonPaidOnly, DbConnection& AConnection)
+namespace {
+
+// The players list: a square (with "X" for those who have paid under
+// APaid), the entry number and name with ASuffixes[i] after it, the team.
+void DrawPlayersAlpha(TQovPreCanvas& ACanvas, const std::vector<TPlayersAlphaRow>& ARows,
+                      const QStringList& ASuffixes, bool AEntry, bool APaid)
 {
     TNicePreview* preview = ACanvas.Preview();
-    if (!preview)
-        return {};
-    const Result<std::vector<TPlayersAlphaRow>> read =
-        ReadPlayersAlphaList(APlayertype, AEntry, ANonPaidOnly, AConnection);
-    if (!read)
-        return Failure{read.error()};
-    const std::vector<TPlayersAlphaRow>& rows = read.value();
-    if (rows.empty())
-        return {};
     DefaultPrinterTitle(ACanvas);
     preview->SetTitle(ACanvas.Printertitle);
     std::vector<QString> letters;
-    for (const TPlayersAlphaRow& row : rows)
+    for (const TPlayersAlphaRow& row : ARows)
         letters.push_back(row.Lastname.left(1).toUpper());
     const int dpi = preview->Dpi();
     const auto mm = [preview](double AMillimetre) { return preview->MMtoPix(AMillimetre); };
     const std::vector<TAlphaItem> items = PlanAlphaList(
         letters, PlayersListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop, dpi, !AEntry));
     DrawAlphaItems(ACanvas, items, [&](const TAlphaItem& AItem) {
-        const TPlayersAlphaRow& row = rows[size_t(AItem.Index)];
+        const TPlayersAlphaRow& row = ARows[size_t(AItem.Index)];
         const QRect square = Square(ACanvas, AItem.Rect.left(), AItem.Rect.top());
         ACanvas.PaintRect(square, std::max(1, mm(0.3)), Qt::black);
         if (APaid && row.Paid)
@@ -105,11 +101,48 @@ Result<void> PrintPlayersAlphabeticallyToPDF(TQovPreCanvas& ACanvas, int APlayer
         const QString name = row.Suf.isEmpty()
                                  ? QString(Format(u"%.4d"_s, {row.Entry}) + u'-' + row.Lastname + u", "_s + row.Firstname)
                                  : QString(row.Lastname + u" ("_s + row.Suf + u"), "_s + row.Firstname);
-        ACanvas.PaintText(ListEdges(x, AItem.Rect.top(), x + mm(50), AItem.Rect.bottom()), name,
-                          TAlignment::taLeftJustify, false);
+        ACanvas.PaintText(ListEdges(x, AItem.Rect.top(), x + mm(50), AItem.Rect.bottom()),
+                          name + ASuffixes.value(AItem.Index), TAlignment::taLeftJustify, false);
         ACanvas.PaintText(ListEdges(x + mm(50), AItem.Rect.top(), AItem.Rect.right(), AItem.Rect.bottom()), row.Team,
                           TAlignment::taLeftJustify, false);
     });
+}
+
+}  // namespace
+
+Result<void> PrintPlayersAlphabeticallyToPDF(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
+                                             bool ANonPaidOnly, DbConnection& AConnection)
+{
+    if (!ACanvas.Preview())
+        return {};
+    const Result<std::vector<TPlayersAlphaRow>> read =
+        ReadPlayersAlphaList(APlayertype, AEntry, ANonPaidOnly, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    if (read.value().empty())
+        return {};
+    DrawPlayersAlpha(ACanvas, read.value(), QStringList(), AEntry, APaid);
+    return {};
+}
+
+Result<void> PrintRoundRobinAlphabetically(TQovPreCanvas& ACanvas, int ARRId, bool AEntry, bool APaid,
+                                           bool ANonPaidOnly, bool ALetters, DbConnection& AConnection)
+{
+    if (!ACanvas.Preview())
+        return {};
+    const Result<std::vector<TRoundRobinAlphaRow>> read =
+        ReadRoundRobinAlphaList(ARRId, AEntry, ANonPaidOnly, AConnection);
+    if (!read)
+        return Failure{read.error()};
+    if (read.value().empty())
+        return {};
+    std::vector<TPlayersAlphaRow> rows;
+    QStringList groups;
+    for (const TRoundRobinAlphaRow& row : read.value()) {
+        rows.push_back(row.Player);
+        groups << (ALetters ? u" "_s + TQovUtil::Num2Char(row.Groupnum) : u" G"_s + QString::number(row.Groupnum));
+    }
+    DrawPlayersAlpha(ACanvas, rows, groups, AEntry, APaid);
     return {};
 }
 

@@ -18,6 +18,11 @@ struct TDrawAlphaLists;
 Result<void> PrintPlayersAlphabeticallyToPDF(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
                                              bool ANonPaidOnly, DbConnection& AConnection);
 
+// The players of singles round robin ARRId as the players list, each name
+// followed by his group (" G3", or " C" with ALetters).
+Result<void> PrintRoundRobinAlphabetically(TQovPreCanvas& ACanvas, int ARRId, bool AEntry, bool APaid,
+                                           bool ANonPaidOnly, bool ALetters, DbConnection& AConnection);
+
 // The entrants of the first round of tournament ATourId (ALists, from
 // OpenDrawAlphaListQueries) with, in a singles draw, the paid mark, the
 // group, board and time of each player's first match (of his next match

@@ -129,6 +129,7 @@ TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWi
     connect(sortAll, &QAction::triggered, this, [this] { SortAllGroups(); });
     connect(AddCommand("actOopAll", QStringLiteral("OOP"), QStringLiteral("Order of play, all groups"), false),
             &QAction::triggered, this, [this] { OrderOfPlayAllGroups(); });
+    AddPrintCommands();
 
     scrRR = new QScrollArea(this);
     scrRR->setObjectName(QStringLiteral("scrRR"));
@@ -226,6 +227,10 @@ void TRoundRobinPage::ShowSelectedRoundRobin()
         for (const char* name :
              {"cmdEditRR", "cnmdRefreshRR", "cmdRndRR", "cmdTransfer", "cmdClearRR", "cmdAddPlRR", "cmdSeedRR"})
             SetEnabled(name, false);
+        for (const char* name : {"cmdUpRR", "cmdPrintRR", "mnuPrevRR", "cmdPrintRRAlpha"})
+            SetEnabled(name, false);
+        mnuRRgroup->clear();
+        mnuRRgroupPdf->clear();
         SetEnabled("cmdNewRR", true);
         return;
     }
@@ -289,6 +294,7 @@ void TRoundRobinPage::AfterLoad(const TRoundRobinData& ARecord)
     SetEnabled("cmdTransfer", TransferPossibleForGroups(true, ARecord.Groups));
     SetEnabled("cmdAddPlRR", true);
     SetEnabled("cmdSeedRR", true);
+    FillGroupPrintMenus(ARecord);
 }
 
 void TRoundRobinPage::FreeRoundRobinControls()
@@ -452,6 +458,7 @@ void TRoundRobinPage::BuildStandingsGroups(const TRoundRobinData& ARecord)
         else
             order->setGeometry(standings->x() + standings->width() + 1, standings->y(), 420, standings->height());
         WireStandings(*standings, *order);
+        AddStandingsButtons(*standings, *order, g, ARecord.Groups);
         if (g == 1) {
             auto* all = new QPushButton(QStringLiteral("OOP"), FContent);
             all->setObjectName(QStringLiteral("rrOrder"));
@@ -557,7 +564,7 @@ void TRoundRobinPage::LoadStandingsGroup(const TRoundRobinData& ARecord, int AGr
     }
     for (const TGroupLine& line : lines.value()) {
         standings.Addplayer(EntryName(ARecord.Playertype, line.Entry), line.Entry, true);
-        const int row = standings.GetPlayerPos(line.Entry);
+        const int row = standings.GetPlayerPos(line.Entry) + 1;
         if (row > 0) {
             standings.AddHiOut(line.Outshot, row);
             standings.AddMaximum(line.Maxs, row);

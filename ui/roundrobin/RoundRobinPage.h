@@ -127,6 +127,28 @@ public:
     // A match stored by a score window: its result into the groups.
     void MatchStored(int AMatchId);
 
+    // --- Print, PDF, upload, lists and exports ------------------------------
+    // The menus of the print and the PDF buttons: one item a print choice.
+    QMenu* GroupPrintMenu(bool APdf) const { return APdf ? mnuRRgroupPdf : mnuRRgroup; }
+    // A choice (menu tag) of the groups' print menu printed or saved as PDF.
+    void PrintGroups(int ATag, bool APdf);
+    // "FTP - Save and upload in PDF format".
+    void UploadGroupsPdf();
+    // "Print alphalist of Round Robin players".
+    void PrintAlphabetic();
+    // "Update 180s and highest outshots": the lines' maximums and highest
+    // checkouts from the stored matches; the page reloaded when any changed.
+    void UpdateLineStatistics();
+    // "Display: Triples": the name style of triples (1..5), stored.
+    void SetTriplesName(int AStyle);
+    // The Excel exports of the standings layout: the table of group AGroup,
+    // its order of play as shown, by player or by round, and every table.
+    QString ExportGroupTable(int AGroup) const;
+    QString ExportGroupOrderOfPlay(int AGroup) const;
+    QString ExportOrderOfPlayByPlayer(int AGroup) const;
+    QString ExportOrderOfPlayByRound(int AGroup) const;
+    QString ExportAllGroupTables() const;
+
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
@@ -150,6 +172,10 @@ private:
     void RefreshRandomize();
     void RefreshSortAll();
     QPushButton* AddSortButton(const TRoundRobin& ATable);
+    void AddPrintCommands();
+    void FillGroupPrintMenus(const TRoundRobinData& ARecord);
+    void AddStandingsButtons(const TRoundRobinMulti& AStandings, const TRoundRobinOOP& AOrder, int AGroup,
+                             int AGroups);
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;
@@ -178,6 +204,9 @@ private:
     QLabel* rrBestOf = nullptr;
     std::vector<TRoundRobinMulti*> rrGrpsX;
     std::vector<TRoundRobinOOP*> rrOOP;
+    QMenu* mnuRRgroup = nullptr;
+    QMenu* mnuRRgroupPdf = nullptr;
+    QMenu* mnuSettingsRR = nullptr;
 };
 
 }  // namespace qov

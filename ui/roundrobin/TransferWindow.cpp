@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -87,6 +88,7 @@ TfrmRRtrans::TfrmRRtrans(DbConnection& AConnection, QWidget* AParent) : QWidget(
     strSeed->viewport()->setAcceptDrops(true);
     strSeed->viewport()->installEventFilter(this);
     left->addWidget(strSeed, 3);
+    AddSortAndExcel(*tools);
     body->addLayout(left, 3);
     auto* right = new QVBoxLayout;
     auto* hint = new QLabel(QStringLiteral("Drag and drop players into any row in the grid from the list of players to "
@@ -136,6 +138,7 @@ void TfrmRRtrans::InitTransfer(int ARRId, QWidget* AOwner)
     }
     FillTournamentList();
     FillEntryList();
+    cmdSortMNU->setEnabled(rrData.Drawtype == 0);
     const QSignalBlocker blocker(spPlayers);
     spPlayers->setMaximum(MaxTransferPerGroup(rrData.Groups, rrData.Players));
     spPlayers->setValue(rrData.TranstoRR);

@@ -14,6 +14,8 @@ class QListWidget;
 class QMdiArea;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
+class QHBoxLayout;
 
 namespace qov {
 
@@ -57,6 +59,11 @@ public:
     // "Save players to draw"; true when the draw was filled.
     bool Save();
     void RefreshLists();
+    // A choice of the sort menu: the order stored, the entry list refilled.
+    void SortEntries(int AOrder);
+    // "Send to Excel": the grid into a workbook; the file written.
+    QString SendToExcel() const;
+    QToolButton* SortButton() const { return cmdSortMNU; }
 
     const TQovTournamentList& Tournaments() const { return FTournaments; }
     int TournamentId() const { return iTournamentId; }
@@ -73,6 +80,7 @@ protected:
 
 private:
     void FillTournamentList();
+    void AddSortAndExcel(QHBoxLayout& ATools);
     void FillEntryList();
     bool SetupTransferGrid(int APerGroup, int ALimit);
     void PutEntryIntoRow(int AEntry, int ARow);
@@ -97,6 +105,7 @@ private:
     QListWidget* lstPlayers = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdRefresh = nullptr;
+    QToolButton* cmdSortMNU = nullptr;
     TQovStatusBar* stBar = nullptr;
 };
 

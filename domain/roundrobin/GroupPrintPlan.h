@@ -1,0 +1,98 @@
+#pragma once
+
+#include "domain/roundrobin/GroupTable.h"
+
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace qov {
+
+// The printout of a round robin's cross tables as a plan: which groups a
+// choice of the groups' print menu covers, and every step that puts the
+// tables on pages (grey fills, cell frames, texts, page breaks). A surface
+// (printer or preview) carries the steps out in order; tests read them.
+
+// What a choice of the print menu (its tag, see GroupPrintMenuItems) prints.
+struct TGroupPrintChoice {
+    // The groups (from 1) in print order; empty when the choice prints
+    // nothing.
+    std::vector<int> Groups;
+    // Every group on a page of its own; else several groups share a page.
+    bool OnePerPage = true;
+    // A single group's printout (titled with the group's caption).
+    bool OneGroup = false;
+    // The order of play under each table.
+    bool PrintOOP = true;
+};
+
+// The choice of menu tag ATag for a round robin of AGroups groups: a group
+// (tag = its index from 0), all groups one a page (100), or the groups of one
+// page (102, 104, ... 116). APrintOOP is the setting; a PDF of four groups
+// on a page leaves the order of play out.
+TGroupPrintChoice GroupPrintChoice(int ATag, int AGroups, bool APrintOOP, bool APdf);
+
+// A cross table as it prints: the entries by place and, for each place, the
+// texts of the opponent columns 1..places and of the eight total columns.
+struct TPrintedGroup {
+    int Group = 1;
+    int Places = 3;
+    // By place from 1 (index place - 1); empty for an empty place.
+    QStringList Names;
+    // Cells[place - 1][c - 1] for the columns c = 1 .. places + 8.
+    std::vector<QStringList> Cells;
+    // No entry has points yet: "0" and the positions print blank.
+    bool NoPoints = true;
+    // The one-line order of play; empty when there is none.
+    QString OrderOfPlay;
+};
+
+TPrintedGroup PrintedGroupOf(const TGroupTable& ATable, int AGroup, const QString& AOrderOfPlay);
+
+// Where the tables go, in surface pixels.
+struct TGroupPrintArea {
+    // The printer breaks pages only between groups and captions a group by
+    // its own number; preview pages break after any row and caption the
+    // groups by their place in the list.
+    bool Printer = false;
+    // The print band of a page.
+    int Top = 0;
+    int Bottom = 0;
+    // The width a table may fill, and the middle line it is centred on.
+    int AvailableWidth = 0;
+    int CentreX = 0;
+    int PaperHeight = 0;
+    double PixelsPerMm = 96 / 25.4;
+    // The height of the text "Y" in Tahoma at a size in points.
+    std::function<int(int)> RowHeight;
+};
+
+struct TGroupPrintOp {
+    enum class Kind { NewPage, Fill, Frame, Text, WrappedText };
+    Kind What = Kind::Text;
+    QRect Box;
+    QString Text;
+    int Size = 10;
+    bool Bold = false;
+    Qt::Alignment Align = Qt::AlignLeft;
+    // The page (from 1) and the group (its index in the list) of the step.
+    int Page = 1;
+    int GroupIndex = 0;
+};
+
+using TGroupPrintPlan = std::vector<TGroupPrintOp>;
+
+// The plan of the groups AGroups: one a page (AOnePerPage) or several a
+// page (two: the second from half the paper's height; else four a page in
+// quarters), each with its order of play under APrintOOP. AFirstGroup is
+// the number the first group of the list is captioned with on preview
+// pages; ALetters captions groups by letters.
+TGroupPrintPlan PlanRoundRobins(const std::vector<TPrintedGroup>& AGroups, const TGroupPrintArea& AArea,
+                                bool AOnePerPage, bool APrintOOP, int AFirstGroup, bool ALetters);
+
+// The groups (their indexes in the list) on each page of a plan.
+std::vector<std::vector<int>> GroupsOnPages(const TGroupPrintPlan& APlan);
+
+}  // namespace qov

@@ -1,0 +1,304 @@
+#include "engine/publishing/QovFTP.h"
+#include "engine/roundrobin/GroupSheets.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "platform/Zip.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "tests/support/FakeServers.h"
+#include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "ui/knockout/DrawWindow.h"
+#include "ui/roundrobin/RoundRobinDialog.h"
+#include "ui/roundrobin/RoundRobinGroup.h"
+#include "ui/roundrobin/RoundRobinPage.h"
+#include "ui/roundrobin/StandingsGrid.h"
+#include "ui/roundrobin/TransferWindow.h"
+#include "ui/widgets/QovGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The print, PDF, upload, list and Excel commands of the tournament
+// window's "Round Robin" page on a register of 16 players.
+class RoundRobinPrintTest : public ScoreWindowTest {
+protected:
+    void SetUp() override
+    {
+        ScoreWindowTest::SetUp();
+        Players = {Ann, Bob};
+        for (int i = 3; i <= 16; ++i)
+            Players.push_back(AddPlayer(u"Player"_s, u"No%1"_s.arg(i, 2, 10, QLatin1Char('0'))));
+        MainWindow = std::make_unique<QWidget>();
+        Window = new TfrmDraw(Db(), nullptr, MainWindow.get());
+    }
+
+    void TearDown() override
+    {
+        MainWindow.reset();
+        ScoreWindowTest::TearDown();
+    }
+
+    TRoundRobinPage& Page() { return Window->RoundRobinPage(); }
+
+    // A singles round robin of AGroups groups of APlaces, filled from the
+    // register; "New" answered through the settings dialog.
+    int CreateFilled(const QString& ATitle, int AGroups, int APlaces, bool AStandings)
+    {
+        Script().Dialog([=](QDialog& ADialog) {
+            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
+            dialog.txtTitle->setText(ATitle);
+            dialog.spGroups->setValue(AGroups);
+            dialog.spMaxPlayers->setValue(APlaces);
+            dialog.spBestOf->setValue(3);
+            dialog.spWinP->setValue(2);
+            dialog.chkMulti->setChecked(AStandings);
+            return int(QDialog::Accepted);
+        });
+        Page().Command(u"cmdNewRR"_s)->trigger();
+        for (int i = 0; i < AGroups * APlaces; ++i)
+            SendMessage(Window, msg::drawwindow::AddRoundRobinEntry, 0, Players[std::size_t(i)]);
+        Page().ShowSelectedRoundRobin();
+        return Page().LoadedId();
+    }
+
+    // The choice of a print menu by its caption.
+    QAction* MenuItem(bool APdf, const QString& ACaption)
+    {
+        for (QAction* action : Page().GroupPrintMenu(APdf)->actions())
+            if (action->text() == ACaption)
+                return action;
+        ADD_FAILURE() << "no menu item " << ACaption.toStdString();
+        return nullptr;
+    }
+
+    static int PdfPages(const QString& AFile)
+    {
+        QFile file(AFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(u"/Type\\s*/Page[^s]"_s)));
+    }
+
+    // The texts of the first sheet of a workbook, row by row.
+    QList<QStringList> ReadSheet(const QString& AFile)
+    {
+        const QString folder = TempPath(u"unzipped-%1"_s.arg(++FUnzipped));
+        EXPECT_TRUE(Unzip(AFile, folder));
+        const auto part = [&](const QString& AName) {
+            QFile file(QDir(folder).filePath(AName));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QStringList shared;
+        for (QXmlStreamReader xml(part(u"xl/sharedStrings.xml"_s)); !xml.atEnd();)
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"t")
+                shared << xml.readElementText();
+        QList<QStringList> rows;
+        bool sharedCell = false;
+        for (QXmlStreamReader xml(part(u"xl/worksheets/sheet1.xml"_s)); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"row")
+                rows.append(QStringList());
+            else if (xml.name() == u"c")
+                sharedCell = xml.attributes().value(u"t"_s) == u"s";
+            else if (xml.name() == u"v" && !rows.isEmpty()) {
+                const QString value = xml.readElementText();
+                rows.last() << (sharedCell ? shared.value(value.toInt()) : value);
+            }
+        }
+        return rows;
+    }
+
+    std::vector<int> Players;
+    std::unique_ptr<QWidget> MainWindow;
+    TfrmDraw* Window = nullptr;
+    int FUnzipped = 0;
+};
+
+TEST_F(RoundRobinPrintTest, TheMenusFollowTheLoadedRoundRobinAndEmptyWithoutOne)
+{
+    CreateFilled(u"Club Night"_s, 4, 4, false);
+    for (const char* name : {"cmdPrintRR", "mnuPrevRR", "cmdUpRR", "cmdPrintRRAlpha"})
+        EXPECT_TRUE(Page().Command(QLatin1StringView(name))->isEnabled()) << name;
+    QStringList captions;
+    for (const QAction* action : Page().GroupPrintMenu(true)->actions())
+        if (!action->isSeparator())
+            captions << action->text();
+    EXPECT_EQ(captions, (QStringList{u"Group 1"_s, u"Group 2"_s, u"Group 3"_s, u"Group 4"_s,
+                                     u"All groups, one page pr. group"_s, u"Groups 1-4 on one page"_s}));
+
+    Page().RoundRobinList()->setCurrentIndex(0);
+    Page().ShowSelectedRoundRobin();
+    for (const char* name : {"cmdPrintRR", "mnuPrevRR", "cmdUpRR", "cmdPrintRRAlpha"})
+        EXPECT_FALSE(Page().Command(QLatin1StringView(name))->isEnabled()) << name;
+    EXPECT_TRUE(Page().GroupPrintMenu(false)->actions().isEmpty());
+}
+
+TEST_F(RoundRobinPrintTest, PdfChoicesWriteTheirGroupsOnePerPageOrFourToAPage)
+{
+    CreateFilled(u"Club Night"_s, 4, 4, false);
+    TRoundRobin& first = *Page().CrossTables().front();
+    first.SetLegs(1, 2, 0, 2);
+    struct Case {
+        QString caption;
+        int pages;
+    };
+    const Case cases[] = {{u"Group 2"_s, 1}, {u"All groups, one page pr. group"_s, 4}, {u"Groups 1-4 on one page"_s, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        const QString file = TempPath(u"groups-%1.pdf"_s.arg(c.pages) + c.caption.left(3));
+        Script().Files({file});
+        MenuItem(true, c.caption)->trigger();
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_EQ(PdfPages(file), c.pages);
+    }
+    Script().Files({});
+    MenuItem(true, u"Group 1"_s)->trigger();
+    EXPECT_TRUE(Script().AllAnswersUsed()) << "a cancelled save question writes nothing";
+}
+
+TEST_F(RoundRobinPrintTest, TheUploadWritesAllGroupsToTheFtpServerAndRemovesTheLocalFile)
+{
+    CreateFilled(u"Club Night"_s, 2, 4, false);
+    test::FakeFtpServer server;
+    TQovFTP ftp;
+    ftp.Host = u"127.0.0.1:%1"_s.arg(server.Port());
+    ftp.UserName = u"club"_s;
+    ftp.Password = u"ftp-secret"_s;
+    ftp.Path = u"htdocs"_s;
+    ftp.Binary = true;
+    ftp.SaveFTPsettings();
+    Setting::SecureFTP.Write(false);
+
+    Page().Command(u"mnuSaveUpRR"_s)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Script().MessageTexts().isEmpty(); }, 30000));
+    EXPECT_TRUE(Script().MessageTexts().last().startsWith(u"File uploaded to "_s)) << Script().MessageTexts().last().toStdString();
+    ASSERT_TRUE(server.Files().contains("ClubNight.pdf")) << server.Files().keys().join(' ').toStdString();
+    EXPECT_TRUE(server.Files().value("ClubNight.pdf").startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(GetExportFolder(true) + u"ClubNight.pdf"_s));
+}
+
+TEST_F(RoundRobinPrintTest, AMultiRoundRoundRobinIsNotUploaded)
+{
+    CreateFilled(u"League"_s, 2, 4, true);
+    Page().Command(u"mnuSaveUpRR"_s)->trigger();
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{u"Sorry, this option is not available in \"multiround\" Round Robin."_s});
+}
+
+TEST_F(RoundRobinPrintTest, TheExcelButtonsWriteTheGroupsTablesAndOrdersOfPlay)
+{
+    const int id = CreateFilled(u"League"_s, 2, 4, true);
+    ASSERT_GT(id, 0);
+    for (const char* name : {"rrUpdStats", "rrExcelA", "rrExcel1", "rrExcelO2", "rrExcelX1", "rrExcelT2"})
+        EXPECT_NE(Page().findChild<QPushButton*>(QLatin1StringView(name)), nullptr) << name;
+
+    Script().Choose(1);
+    const QList<QStringList> table = ReadSheet(Page().ExportGroupTable(1));
+    ASSERT_EQ(table.size(), 5);
+    EXPECT_EQ(table[0].mid(0, 3), (QStringList{u"Num"_s, u"Player"_s, u"180"_s}));
+    EXPECT_EQ(table[1].value(0), u"1"_s);
+
+    Script().Choose(1);
+    const QList<QStringList> all = ReadSheet(Page().ExportAllGroupTables());
+    EXPECT_EQ(all.size(), 5 + 5) << "both groups, a blank row between (no cells, so no row)";
+
+    Script().Choose(1);
+    const QList<QStringList> order = ReadSheet(Page().ExportGroupOrderOfPlay(2));
+    ASSERT_EQ(order.size(), 7) << "six fixtures of four entries";
+    EXPECT_EQ(order[0], (QStringList{u"Num"_s, u"Player"_s, u"Opponent"_s, u"Result"_s, u"Round"_s, u"Fixture"_s}));
+
+    const Result<TSheetTable> byRound = GroupOrderOfPlayByRound(Db(), id, 1, 0, 0);
+    ASSERT_TRUE(byRound) << byRound.error().toStdString();
+    EXPECT_EQ(byRound.value().Headers.mid(0, 4),
+              (QStringList{u"Match 1\r\nDate "_s, u"Match 2\r\nDate "_s, u"Match 3\r\nDate "_s, QString()}));
+    EXPECT_TRUE(byRound.value().Rows[0][0].contains(u" v "_s));
+    EXPECT_EQ(byRound.value().Rows.back()[0].left(2), u"4 "_s) << "the numbered entries below the blocks";
+
+    const Result<TSheetTable> byPlayer = GroupOrderOfPlayByPlayer(Db(), id, 1, 0, 0);
+    ASSERT_TRUE(byPlayer);
+    int fixtures = 0;
+    for (const QStringList& row : byPlayer.value().Rows)
+        fixtures += row.value(0) != u"Num"_s && !row.value(1).isEmpty() ? 1 : 0;
+    EXPECT_EQ(fixtures, 6) << "every fixture once, under its home entry";
+    EXPECT_TRUE(GroupOrderOfPlayByPlayer(Db(), id, 1, 1, 1).value().Rows.empty()) << "pairs get no blocks";
+}
+
+TEST_F(RoundRobinPrintTest, Update180sTakesMaximumsAndCheckoutsFromTheStoredMatches)
+{
+    const int id = CreateFilled(u"League"_s, 1, 4, true);
+    const int player = Page().StandingsGrids().front()->Standings().Players().front().Data.PlayerId;
+    ASSERT_TRUE(Db().Execute(u"UPDATE RoundRobinpoints SET MatchId=900 WHERE RRId=? AND Player=? AND Round=1 "
+                             "AND Line=(SELECT MIN(Line) FROM RoundRobinpoints WHERE RRId=? AND Player=?)"_s,
+                             {id, player, id, player}));
+    ASSERT_TRUE(Db().Execute(u"UPDATE RoundRobinpoints SET MatchId=901 WHERE RRId=? AND Opponent=? AND MatchId=0 "
+                             "AND Line=(SELECT MIN(Line) FROM RoundRobinpoints WHERE RRId=? AND Opponent=?)"_s,
+                             {id, player, id, player}));
+    ASSERT_TRUE(Db().Execute(u"INSERT INTO Singlestats (PlayerId,MatchId,Maxs,BestShot) VALUES (?,900,2,100),"
+                             "(?,901,1,121)"_s,
+                             {player, player}));
+
+    Script().Choose(1);
+    Page().findChild<QPushButton*>(u"rrUpdStats"_s)->click();
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Maxs FROM RoundRobinlines WHERE RRId=? AND Player=?"_s, {id, player}).toInt(),
+              0);
+
+    Script().Choose(0);
+    Page().findChild<QPushButton*>(u"rrUpdStats"_s)->click();
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Maxs FROM RoundRobinlines WHERE RRId=? AND Player=?"_s, {id, player}).toInt(),
+              3);
+    EXPECT_EQ(
+        Db().ScalarValue(u"SELECT Outshot FROM RoundRobinlines WHERE RRId=? AND Player=?"_s, {id, player}).toInt(), 121);
+    const TRoundRobinMulti& grid = *Page().StandingsGrids().front();
+    const int row = grid.GetPlayerPos(player) + 1;
+    EXPECT_EQ(grid.Cells(1, row), u"3"_s) << "the page was reloaded with the new figures";
+    EXPECT_EQ(grid.Cells(2, row), u"121"_s);
+}
+
+TEST_F(RoundRobinPrintTest, TheTriplesStyleIsStoredAndChecked)
+{
+    Page().Command(u"mnuTN3"_s)->trigger();
+    EXPECT_EQ(Setting::Triplesname.Read(), 3);
+    EXPECT_TRUE(Page().Command(u"mnuTN3"_s)->isChecked());
+    EXPECT_FALSE(Page().Command(u"mnuTN1"_s)->isChecked());
+}
+
+TEST_F(RoundRobinPrintTest, TheTransferWindowSortsItsListAndSendsItsGridToExcel)
+{
+    CreateFilled(u"Club Night"_s, 2, 4, false);
+    TfrmRRtrans* transfer = Page().TransferToDraw();
+    ASSERT_NE(transfer, nullptr);
+    EXPECT_TRUE(transfer->SortButton()->isEnabled());
+    ASSERT_EQ(transfer->EntryList()->count(), 8) << "players without a team are listed too";
+    const auto first = [transfer] { return transfer->EntryList()->item(0)->text(); };
+    transfer->SortEntries(1);
+    const QString byFirstName = first();
+    transfer->SortEntries(0);
+    EXPECT_NE(first(), byFirstName);
+    EXPECT_EQ(Setting::Sortplayers.Read(), 0);
+
+    Script().Choose(1);
+    const QList<QStringList> sheet = ReadSheet(transfer->SendToExcel());
+    ASSERT_GE(sheet.size(), 5);
+    EXPECT_EQ(sheet[0], (QStringList{u"Num"_s, u"Player"_s, u"Pos"_s, u"Seed"_s, u"G"_s}));
+}
+
+}  // namespace

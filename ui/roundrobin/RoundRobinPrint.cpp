@@ -1,0 +1,273 @@
+#include "ui/roundrobin/RoundRobinPrint.h"
+
+#include "domain/print/PrintTexts.h"
+#include "domain/roundrobin/GroupRoutines.h"
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovUtil.h"
+#include "domain/util/QovVersion.h"
+#include "engine/publishing/FtpPublishing.h"
+#include "engine/publishing/QovFTP.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/QovDialog.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/db/WaitCursor.h"
+#include "storage/roundrobin/GroupRows.h"
+#include "ui/print/AlphaListPrint.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreCanvas.h"
+#include "ui/print/PreviewSetup.h"
+#include "ui/print/Printers.h"
+#include "ui/reports/DartsReport.h"
+#include "ui/reports/QovCanvas.h"
+#include "ui/reports/ReportFrame.h"
+#include "ui/roundrobin/RoundRobinGroup.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPrinter>
+
+namespace qov {
+
+namespace {
+
+// The cross tables' print band: 22 mm from the top and 15 mm from the
+// bottom on the printer, 20 mm from the top on preview pages.
+constexpr double PrinterTopMm = 22;
+constexpr double PrinterBottomMm = 15;
+constexpr double PreviewTopMm = 20;
+const QColor HeadingGrey(192, 192, 192);
+
+TAlignment PlanAlignment(Qt::Alignment AAlign)
+{
+    if (AAlign & Qt::AlignRight)
+        return TAlignment::taRightJustify;
+    if (AAlign & Qt::AlignHCenter)
+        return TAlignment::taCenter;
+    return TAlignment::taLeftJustify;
+}
+
+TGroupPrintArea GroupPrintArea(const TReportFrame& AFrame, bool APrinter, int APaperHeight)
+{
+    TGroupPrintArea area;
+    area.Printer = APrinter;
+    area.Top = AFrame.Area.top();
+    area.Bottom = AFrame.Area.bottom();
+    area.AvailableWidth = AFrame.Area.width();
+    area.CentreX = AFrame.Area.center().x();
+    area.PaperHeight = APaperHeight;
+    area.PixelsPerMm = AFrame.Mm(100) / 100.0;
+    const double pixelsPerInch = area.PixelsPerMm * 25.4;
+    area.RowHeight = [pixelsPerInch](int APoints) {
+        return QFontMetrics(PageFont(QStringLiteral("Tahoma"), APoints, pixelsPerInch)).height();
+    };
+    return area;
+}
+
+void PaintGroupPlan(TReportSurface& ASurface, const TReportFrame& AFrame, const TGroupPrintPlan& APlan)
+{
+    const int pen = std::max(1, AFrame.Mm(0.2));
+    for (const TGroupPrintOp& op : APlan) {
+        switch (op.What) {
+        case TGroupPrintOp::Kind::NewPage:
+            AFrame.PageBreak();
+            break;
+        case TGroupPrintOp::Kind::Fill:
+            if (ASurface.Canvas())
+                ASurface.Canvas()->fillRect(op.Box, HeadingGrey);
+            break;
+        case TGroupPrintOp::Kind::Frame:
+            ASurface.PaintRect(op.Box, pen, Qt::black);
+            break;
+        case TGroupPrintOp::Kind::Text:
+            ASurface.SetFontSizeStyle(op.Size, op.Bold);
+            ASurface.PaintText(op.Box, op.Text, PlanAlignment(op.Align), op.Bold);
+            break;
+        case TGroupPrintOp::Kind::WrappedText:
+            ASurface.SetFontSizeStyle(op.Size, false);
+            ASurface.PaintTextEx(op.Box, op.Text, TAlignment::taCenter, false);
+            break;
+        }
+    }
+}
+
+void SetJobTexts(TReportSurface& ASurface, const TRoundRobinPrintJob& AJob, const QString& AJobTitle)
+{
+    ASurface.SetTitle(AJob.PageTitle());
+    ASurface.SetPrintertitle(AJobTitle);
+    ASurface.SetFooter(GetVersionFooter());
+}
+
+// The first group has more than ALimit places.
+bool FirstGroupOver(const TRoundRobinPrintJob& AJob, int ALimit)
+{
+    return !AJob.Groups.empty() && AJob.Groups.front().Places > ALimit;
+}
+
+QString PdfFileTitle(const TRoundRobinPrintJob& AJob)
+{
+    return CleanFileTitle(AJob.Title);
+}
+
+}  // namespace
+
+QString TRoundRobinPrintJob::PageTitle() const
+{
+    if (OneGroup && GroupCount > 1 && !Groups.empty())
+        return GroupTitle(Title, Groups.front().Group, Letters);
+    return Title;
+}
+
+TRoundRobinPrintJob RoundRobinPrintJob(const std::vector<TRoundRobin*>& ATables, int ATag, int ARRId,
+                                       const QString& ATitle, bool APdf, DbConnection& AConnection)
+{
+    TRoundRobinPrintJob job;
+    job.Title = ATitle;
+    job.GroupCount = int(ATables.size());
+    job.Letters = Setting::Groupletter.Read();
+    const TGroupPrintChoice choice = GroupPrintChoice(ATag, job.GroupCount, Setting::PrintOOPinRR.Read(), APdf);
+    job.OnePerPage = choice.OnePerPage;
+    job.OneGroup = choice.OneGroup;
+    job.PrintOOP = choice.PrintOOP;
+    for (const int g : choice.Groups) {
+        const TRoundRobin& table = *ATables[std::size_t(g - 1)];
+        QString order;
+        if (job.PrintOOP) {
+            const Result<TQovRoundList> fixtures = BuildGroupOrderOfPlay(AConnection, table.Table(), ARRId, g);
+            if (fixtures && !fixtures.value().empty())
+                order = OrderOfPlayText(fixtures.value());
+        }
+        job.Groups.push_back(PrintedGroupOf(table.Table(), g, order));
+    }
+    return job;
+}
+
+void PrintRoundRobins(TDartsReport& AReport, const TRoundRobinPrintJob& AJob)
+{
+    if (AJob.Groups.empty() || !AReport.BeginDocument(PrinterTopMm, PrinterBottomMm))
+        return;
+    const TReportFrame frame = PrinterFrame(AReport);
+    const TGroupPrintArea area = GroupPrintArea(frame, true, AReport.Height() - 2 * AReport.PrintOffset().y());
+    PaintGroupPlan(AReport, frame,
+                   PlanRoundRobins(AJob.Groups, area, AJob.OnePerPage, AJob.PrintOOP, AJob.Groups.front().Group,
+                                   AJob.Letters));
+    AReport.EndDocument();
+}
+
+void PrintRoundRobins(TQovCanvas& ACanvas, const TRoundRobinPrintJob& AJob)
+{
+    if (AJob.Groups.empty() || !ACanvas.Preview() || !ACanvas.BeginDocument(PreviewTopMm))
+        return;
+    const TReportFrame frame = PreviewFrame(ACanvas);
+    const TGroupPrintArea area = GroupPrintArea(frame, false, ACanvas.Preview()->PageHeight());
+    PaintGroupPlan(ACanvas, frame,
+                   PlanRoundRobins(AJob.Groups, area, AJob.OnePerPage, AJob.PrintOOP, AJob.Groups.front().Group,
+                                   AJob.Letters));
+    ACanvas.EndDocument();
+}
+
+bool WriteRoundRobinPdf(const TRoundRobinPrintJob& AJob, const QString& AFilename, DbConnection& AConnection)
+{
+    if (AJob.Groups.empty())
+        return false;
+    TNicePreview preview;
+    preview.SetTitle(PdfFileTitle(AJob));
+    {
+        const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &AConnection);
+        TPreviewSetup setup;
+        setup.Orientation =
+            FirstGroupOver(AJob, 12) ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+        AttachPreview(*canvas, preview, setup);
+        SetJobTexts(*canvas, AJob, PdfFileTitle(AJob));
+        PrintRoundRobins(*canvas, AJob);
+    }
+    preview.EndPage();
+    return preview.SaveAsPDF(AFilename);
+}
+
+QString SaveRoundRobinToPDF(const TRoundRobinPrintJob& AJob, bool ADirect, DbConnection& AConnection)
+{
+    if (AJob.Groups.empty())
+        return {};
+    QString file;
+    if (ADirect) {
+        file = GetExportFolder(true) + PdfFileTitle(AJob) + QStringLiteral(".pdf");
+    } else {
+        TQovDialog dialog(TQovFiletypes::ftPDF);
+        dialog.SetInitdir(GetExportFolder(false));
+        dialog.SetFilename(PdfFileTitle(AJob) + QStringLiteral(".pdf"));
+        if (!dialog.Save())
+            return {};
+        file = dialog.Filename();
+    }
+    const WaitCursor wait;
+    return WriteRoundRobinPdf(AJob, file, AConnection) ? file : QString();
+}
+
+void PrintOrSaveRoundRobin(const TRoundRobinPrintJob& AJob, bool APdf, DbConnection& AConnection)
+{
+    if (AJob.Groups.empty())
+        return;
+    if (APdf) {
+        SaveRoundRobinToPDF(AJob, false, AConnection);
+        return;
+    }
+    if (!AnyPrinter())
+        return;
+    QPrinter printer;
+    if (!ChoosePrinter(printer))
+        return;
+    const bool landscape = AJob.OnePerPage && FirstGroupOver(AJob, 10);
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(&printer, true, &AConnection);
+    SetJobTexts(*report, AJob, TQovUtil::RemoveFromText(AJob.Title, QStringLiteral(" ,',&")));
+    PrintRoundRobins(*report, AJob);
+}
+
+void UploadRoundRobinPdf(const std::vector<TRoundRobin*>& ATables, int ARRId, int ARounds, const QString& ATitle,
+                         DbConnection& AConnection)
+{
+    if (ARounds != 1 || ATables.empty()) {
+        ShowInfo(QStringLiteral("Sorry, this option is not available in \"multiround\" Round Robin."));
+        return;
+    }
+    const TRoundRobinPrintJob job = RoundRobinPrintJob(ATables, 100, ARRId, ATitle, true, AConnection);
+    const QString file = SaveRoundRobinToPDF(job, true, AConnection);
+    if (file.isEmpty() || !QFile::exists(file))
+        return;
+    TQovFTP ftp;
+    ftp.FillFTPsettings();
+    UploadFileFtp(file, false, [file, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
+        QFile::remove(file);
+        if (!AResult)
+            ShowError(AResult.error());
+        else
+            ShowInfo(QStringLiteral("File uploaded to ") + target);
+    });
+}
+
+void PrintRoundRobinAlphabetic(bool APaid, bool AEntry, bool ANonPaidOnly, const QString& ATitle, int ADrawtype,
+                               int ARRId, DbConnection& AConnection)
+{
+    if (ADrawtype != 0 || !AnyPrinter())
+        return;
+    QPrinter printer;
+    if (!ChoosePrinter(printer))
+        return;
+    TNicePreview preview;
+    SetupHiddenPreview(preview, TPrinterOrientation::poPortrait, 96);
+    TQovPreCanvas canvas(nullptr);
+    canvas.SetPreview(&preview);
+    canvas.Title = ATitle;
+    canvas.Footer = GetVersionFooter();
+    canvas.Printertitle = CleanFileTitle(ATitle);
+    const Result<void> drawn = PrintRoundRobinAlphabetically(canvas, ARRId, AEntry, APaid, ANonPaidOnly,
+                                                             Setting::Groupletter.Read(), AConnection);
+    if (!drawn) {
+        ShowError(drawn.error());
+        return;
+    }
+    printer.setPageOrientation(QPageLayout::Portrait);
+    preview.PrintAll(printer);
+}
+
+}  // namespace qov
