@@ -1,44 +1,50 @@
 #include "engine/players/SpeedRegistration.h"
 
+#include "domain/players/PairBuilder.h"
 #include "engine/files/SpeedRegLine.h"
+#include "engine/players/RegisterSaving.h"
+#include "engine/players/StoredEntries.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace qov {
 
-TSpeedImportFormat DetectSpeedImportFormat(const QString& AFirstLine, bool AShortNames)
+namespace {
+
+const QString kSpeedNoSeparator = u"No separator found in player names!"_s;
+const QString kSpeedNoTeam = u"No team selected!"_s;
+const QString kSpeedTooManyNames = u"Too many names: a pair is two players separated by one /"_s;
+const QString kSpeedNameMissing = u"First or last name missing!\r\nName must contain first and last name."_s;
+
+// The names of a pair or triple typed with "/" between them; empty when
+// the text does not hold as many.
+QStringList SpeedMemberNames(TSpeedKind AKind, const QString& AText)
 {
-    const QString line = AFirstLine.trimmed();
-    const qsizetype semicolons = line.count(u';');
-    const qsizetype commas = line.count(u',');
-    const bool blank = line.contains(u' ');
-    if (line.isEmpty() || !blank)
-        return sifNone;
-    if (semicolons == 0 && commas == 0)
-        return sifPlain;
-    if (semicolons + commas == 1)
-        return AShortNames ? sifShortTeamNames : sifTeamNames;
-    return sifNone;
+    QString first;
+    QString second;
+    QString third;
+    if (AKind == TSpeedKind::skPairs)
+        return TQovUtil::SplitPair(AText, first, second) ? QStringList{first, second} : QStringList{};
+    return TQovUtil::SplitTriples(AText, first, second, third) ? QStringList{first, second, third} : QStringList{};
 }
 
-QString SpeedNameRefusal(int ATeamId, const QString& AName)
-{
-    const QString name = AName.trimmed();
-    if (ATeamId <= 0)
-        return u"No team selected!"_s;
-    if (name.isEmpty())
-        return u"Blank name not allowed!"_s;
-    if (!name.contains(u' '))
-        return u"First or last name missing!\r\nName must contain first and last name."_s;
-    return {};
-}
+// A player saved for a speed entry, with the names his entry's line needs.
+struct TSpeedPlayer {
+    int Id = 0;
+    QString FirstName;
+    QString LastName;
+    QString ShortName;  // "F.Last"
+    QString TeamName;
+};
 
-Result<TSpeedEntry> SaveSpeedPlayer(DbConnection& AConnection, const QString& AName, int APlayertype, int ATeamId)
+Result<TSpeedPlayer> SaveSpeedPlayer(DbConnection& AConnection, const QString& AName, int AType, int ATeamId)
 {
     if (const QString refusal = SpeedNameRefusal(ATeamId, AName); !refusal.isEmpty())
         return Failure{refusal};
@@ -50,19 +56,248 @@ Result<TSpeedEntry> SaveSpeedPlayer(DbConnection& AConnection, const QString& AN
     if (!team)
         return Failure{team.error()};
     if (!team.value())
-        return Failure{u"No team selected!"_s};
-    player.SetPlayertype(APlayertype);
+        return Failure{kSpeedNoTeam};
+    player.SetPlayertype(AType);
     const Result<int> saved = player.SavePlayer(true, false);
     if (!saved)
         return Failure{saved.error()};
-    QString text = player.LastName() + u", "_s + player.FirstName();
-    if (player.Team().TeamName().toUpper() != u"NO TEAM"_s)
-        text += u"-"_s + player.Team().TeamName();
-    return TSpeedEntry{saved.value(), text};
+    return TSpeedPlayer{saved.value(), player.FirstName(), player.LastName(),
+                        player.GetPlayernameFormated(TPairformat::pfFirstletterLastname), player.Team().TeamName()};
 }
 
-Result<TSpeedImport> ImportSpeedPlayers(DbConnection& AConnection, const QStringList& ALines,
-                                        TSpeedImportFormat AFormat, int APlayertype, int ATeamId)
+// Why a saved entry was not written: ARefused is set for a refusal or a
+// cancelled question, left for a failure of the database.
+Result<TSpeedEntry> SaveSpeedLine(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
+                              int ATeamId, bool& ARefused)
+{
+    ARefused = true;
+    const QString text = AText.trimmed();
+    if (const QString refusal = SpeedEntryRefusal(AKind, ATeamId, text); !refusal.isEmpty())
+        return Failure{refusal};
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active()) {
+        ARefused = false;
+        return TransactionNotBegun(AConnection);
+    }
+    const QStringList names = AKind == TSpeedKind::skPlayers ? QStringList{text} : SpeedMemberNames(AKind, text);
+    const std::vector<int> types = SpeedMemberTypes(AKind, AType);
+    std::vector<TSpeedPlayer> players;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Result<TSpeedPlayer> player = SaveSpeedPlayer(AConnection, names.at(i), types.at(std::size_t(i)), ATeamId);
+        if (!player) {
+            // A cancelled question or a team that is gone is the operator's
+            // to mend; anything else is the database's.
+            ARefused = player.error().isEmpty() || player.error() == kSpeedNoTeam;
+            return Failure{player.error()};
+        }
+        if (std::ranges::any_of(players, [&](const TSpeedPlayer& AOther) { return AOther.Id == player.value().Id; }))
+            return Failure{MemberTwiceText(names.at(i).trimmed())};
+        players.push_back(player.value());
+    }
+    const TSpeedPlayer& first = players.front();
+    TSpeedEntry entry;
+    if (AKind == TSpeedKind::skPlayers) {
+        entry = {first.Id, first.LastName + u", "_s + first.FirstName};
+        if (first.TeamName.toUpper() != u"NO TEAM"_s)
+            entry.Text += u"-"_s + first.TeamName;
+    } else {
+        std::vector<int> ids;
+        QStringList fullNames;
+        QStringList shortNames;
+        for (const TSpeedPlayer& player : players) {
+            ids.push_back(player.Id);
+            fullNames << player.FirstName + u' ' + player.LastName;
+            shortNames << player.ShortName;
+        }
+        const TEntryTable table = AKind == TSpeedKind::skPairs ? TEntryTable::etPairTable : TEntryTable::etTripleTable;
+        const Result<int> stored = StoredEntryOfPlayers(AConnection, table, ids, AType, 0);
+        if (!stored) {
+            ARefused = false;
+            return Failure{stored.error()};
+        }
+        if (stored.value() > 0)
+            return Failure{StoredEntryText(table)};
+        Result<int> saved = 0;
+        if (AKind == TSpeedKind::skPairs) {
+            TPairEntry pair;
+            pair.Player1 = ids.at(0);
+            pair.Player2 = ids.at(1);
+            pair.Playertype = AType;
+            pair.TeamId = ATeamId;
+            pair.Display = first.TeamName;
+            saved = SavePairEntry(pair, AConnection);
+        } else {
+            TTeamEntry triple;
+            triple.Members = ids;
+            triple.Playertype = AType;
+            triple.TeamId = ATeamId;
+            triple.Display = first.TeamName;
+            saved = SaveTeamEntry(triple, [] { return true; }, AConnection);
+        }
+        if (!saved) {
+            ARefused = false;
+            return Failure{saved.error()};
+        }
+        entry.Id = saved.value();
+        entry.Text = AKind == TSpeedKind::skPairs ? fullNames.join(u'/') + u" - "_s + first.TeamName
+                                                  : first.TeamName + u" - "_s + shortNames.join(u'/');
+    }
+    if (!transaction.Commit()) {
+        ARefused = false;
+        return WriteFailed(AConnection.LastError());
+    }
+    return entry;
+}
+
+// The team of a pairs or triples line: by name or short name, else "NO
+// TEAM", else none (0). Teams are never added here.
+Result<int> SpeedLineTeam(DbConnection& AConnection, const QString& AField, TSpeedImportFormat AFormat)
+{
+    TTeam team;
+    team.SetConnection(AConnection);
+    const Result<bool> found = AFormat == sifShortTeamNames ? team.TeamExistShort(AField) : team.TeamExist(AField);
+    if (!found)
+        return Failure{found.error()};
+    if (found.value())
+        return team.Id();
+    team.Clear();
+    const Result<bool> noTeam = team.TeamExist(u"NO TEAM"_s);
+    if (!noTeam)
+        return Failure{noTeam.error()};
+    return noTeam.value() ? team.Id() : 0;
+}
+
+}  // namespace
+
+const TSpeedKindTexts& SpeedKindTexts(TSpeedKind AKind)
+{
+    const QString membersHint = u"Enter both players full name, separated by a /, and press the ENTER\r\nkey to save the pair"_s;
+    static const std::array<TSpeedKindTexts, 3> texts{{
+        {u"frmSpeedreg"_s, u"Players - Speed registering"_s, 276, u"Player type"_s, u"Name"_s, 40,
+         u"Enter players full name and press the ENTER key to save"_s,
+         u"Enter players full name and then press ENTER to save"_s, u"Import players from a plain text file."_s,
+         {u"Import players from flat text file"_s, u"Import players from flat text file including team names"_s,
+          u"Import players from flat text file including short team names"_s},
+         u"Speedreg"_s, u"Import players from text file"_s, u"players"_s, true},
+        {u"frmSpeedRegP"_s, u"Speed register pairs"_s, 380, u"Pair type"_s, u"Players"_s, 41, membersHint,
+         u"Enter both players full name divided by a / and then press ENTER to save"_s,
+         u"Import pairs from a plain text file."_s,
+         {u"Import pairs from flat text file"_s, u"Import pairs from flat text file including team names"_s,
+          u"Import pairs from flat text file including short team names"_s},
+         u"Speedregp"_s, u"Import pairs from a flat text file"_s, u"pairs"_s, false},
+        {u"frmSpeedRegT"_s, u"Speed register triples"_s, 390, u"Triples type"_s, u"Players"_s, 62, membersHint,
+         u"Enter all 3 players full name divided by a / and then press ENTER to save"_s,
+         u"Import pairs from a plain text file."_s,
+         {u"Import triples from flat text file"_s, u"Import triples from flat text file including team names"_s,
+          u"Import triples from flat text file including short team names"_s},
+         u"Speedregt"_s, u"Import triples from a flat text file"_s, u"triples"_s, false},
+    }};
+    return texts.at(std::size_t(AKind));
+}
+
+TQovItemList SpeedTypeItems(TSpeedKind AKind)
+{
+    TQovItemList items;
+    switch (AKind) {
+    case TSpeedKind::skPlayers:
+        TQovUtil::FillPlayerTypes(0, 3, items, true);
+        break;
+    case TSpeedKind::skPairs:
+        TQovUtil::FillPlayerTypes(0, 5, items, false);
+        break;
+    case TSpeedKind::skTriples:
+        TQovUtil::FillTriplesTypes(0, 2, items);
+        break;
+    }
+    return items;
+}
+
+TSpeedImportFormat DetectSpeedImportFormat(TSpeedKind AKind, const QString& AFirstLine, bool AShortNames)
+{
+    const QString line = AFirstLine.trimmed();
+    const qsizetype semicolons = line.count(u';');
+    const qsizetype commas = line.count(u',');
+    const qsizetype slashes = line.count(u'/');
+    const qsizetype blanks = line.count(u' ');
+    const TSpeedImportFormat withTeams = AShortNames ? sifShortTeamNames : sifTeamNames;
+    const bool oneSeparator = (semicolons == 1 && commas == 0) || (semicolons == 0 && commas == 1);
+    if (line.isEmpty())
+        return sifNone;
+    if (AKind == TSpeedKind::skPlayers) {
+        if (blanks < 1)
+            return sifNone;
+        if (semicolons == 0 && commas == 0)
+            return sifPlain;
+        return oneSeparator ? withTeams : sifNone;
+    }
+    const qsizetype separators = AKind == TSpeedKind::skPairs ? 1 : 2;
+    const qsizetype neededBlanks = separators + 1;
+    if (blanks < neededBlanks)
+        return sifNone;
+    if (oneSeparator)
+        return slashes == separators ? withTeams : sifNone;
+    if (semicolons == 0)
+        return slashes == separators ? sifPlain : sifNone;
+    return semicolons == separators ? sifPlain : sifNone;
+}
+
+QString SpeedNameRefusal(int ATeamId, const QString& AName)
+{
+    const QString name = AName.trimmed();
+    if (ATeamId <= 0)
+        return kSpeedNoTeam;
+    if (name.isEmpty())
+        return u"Blank name not allowed!"_s;
+    if (!name.contains(u' '))
+        return kSpeedNameMissing;
+    return {};
+}
+
+QString SpeedEntryRefusal(TSpeedKind AKind, int ATeamId, const QString& AText)
+{
+    if (AKind == TSpeedKind::skPlayers || ATeamId <= 0 || AText.trimmed().isEmpty())
+        return SpeedNameRefusal(ATeamId, AText);
+    const QStringList names = SpeedMemberNames(AKind, AText);
+    if (names.isEmpty())
+        return kSpeedNoSeparator;
+    for (const QString& name : names) {
+        if (!name.trimmed().contains(u' '))
+            return kSpeedNameMissing;
+        // A pair split at its first "/" keeps any further one in a name.
+        if (name.contains(u'/'))
+            return kSpeedTooManyNames;
+    }
+    return {};
+}
+
+std::vector<int> SpeedMemberTypes(TSpeedKind AKind, int AType)
+{
+    switch (AKind) {
+    case TSpeedKind::skPlayers:
+        return {AType};
+    case TSpeedKind::skPairs:
+        if (AType == 4)
+            return {2, 3};
+        if (AType == 5)
+            return {0, 1};
+        return {AType, AType};
+    case TSpeedKind::skTriples:
+        if (AType == 2)
+            return {0, 0, 1};
+        return {AType, AType, AType};
+    }
+    return {};
+}
+
+Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
+                                   int ATeamId)
+{
+    bool refused = false;
+    return SaveSpeedLine(AConnection, AKind, AText, AType, ATeamId, refused);
+}
+
+Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AKind, const QStringList& ALines,
+                                        TSpeedImportFormat AFormat, int AType, int ATeamId)
 {
     TSpeedImport import;
     DbTransaction transaction(AConnection);
@@ -73,23 +308,31 @@ Result<TSpeedImport> ImportSpeedPlayers(DbConnection& AConnection, const QString
         const QString line = ALines.at(index).trimmed();
         if (line.isEmpty())
             continue;
-        QString name = line;
+        QString text = line;
         int team = ATeamId;
-        if (AFormat != sifPlain) {
+        if (AFormat != sifPlain && AKind == TSpeedKind::skPlayers) {
             splitter.Clear();
-            if (const Result<void> split = splitter.SplitString(line, AFormat, APlayertype); !split)
+            if (const Result<void> split = splitter.SplitString(line, AFormat, AType); !split)
                 return Failure{split.error()};
-            name = splitter.Name();
+            text = splitter.Name();
             team = splitter.Team().Id();
+        } else if (AFormat != sifPlain) {
+            const QStringList fields = QString(line).replace(u',', u'\n').replace(u';', u'\n').trimmed().split(u'\n');
+            if (fields.size() != 2) {
+                import.Skipped.push_back({index + 1, line, u"Players and team expected, separated by ; or ,"_s});
+                continue;
+            }
+            text = fields.at(0).trimmed();
+            const Result<int> found = SpeedLineTeam(AConnection, fields.at(1).trimmed(), AFormat);
+            if (!found)
+                return Failure{found.error()};
+            team = found.value();
         }
-        const Result<TSpeedEntry> saved = SaveSpeedPlayer(AConnection, name, APlayertype, team);
-        if (saved) {
+        bool refused = false;
+        const Result<TSpeedEntry> saved = SaveSpeedLine(AConnection, AKind, text, AType, team, refused);
+        if (saved)
             import.Saved.push_back(saved.value());
-            continue;
-        }
-        // A refused name or a cancelled question skips the line; a refusal
-        // of the database ends the import with nothing written.
-        if (!SpeedNameRefusal(team, name).isEmpty() || saved.error().isEmpty())
+        else if (refused)
             import.Skipped.push_back({index + 1, line,
                                       saved.error().isEmpty() ? u"not saved"_s : saved.error().section(u'\r', 0, 0)});
         else
@@ -100,9 +343,10 @@ Result<TSpeedImport> ImportSpeedPlayers(DbConnection& AConnection, const QString
     return import;
 }
 
-QString SpeedImportReport(const TSpeedImport& AImport, const QString& APlayertype, const QString& ATeam)
+QString SpeedImportReport(TSpeedKind AKind, const TSpeedImport& AImport, const QString& AType, const QString& ATeam)
 {
-    QString text = u"%1 players imported.\r\nPlayer type: %2"_s.arg(AImport.Saved.size()).arg(APlayertype);
+    QString text = u"%1 %2 imported.\r\nPlayer type: %3"_s.arg(AImport.Saved.size())
+                       .arg(SpeedKindTexts(AKind).Noun, AType);
     if (!ATeam.isEmpty())
         text += u"\r\nTeam: %1"_s.arg(ATeam);
     if (AImport.Skipped.empty())

@@ -1,46 +1,89 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "domain/util/QovUtil.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace qov {
 
 class DbConnection;
 
-// Speed registration of players: one typed full name, or one line of a
-// plain text file, becomes a Players row of the chosen team and player type.
+// Speed registration: one typed line, or one line of a plain text file,
+// becomes a player of the chosen team and type; for pairs and triples each
+// name on the line, separated by "/", becomes a player and the players
+// become a pair or a triple of that team.
 
-// What a text file holds: a name per line, or "name;team" with the team's
-// name or short name.
+enum class TSpeedKind { skPlayers = 0, skPairs = 1, skTriples = 2 };
+
+// The words and sizes of the window of a kind.
+struct TSpeedKindTexts {
+    QString ObjectName;
+    QString Caption;
+    int Width = 0;
+    QString TypeLabel;
+    QString InputLabel;
+    int InputLength = 0;
+    QString InputHint;
+    QString Info;
+    QString ImportHint;
+    std::array<QString, 3> ImportItems;
+    QString FolderKey;
+    QString DialogTitle;
+    QString Noun;  // "players", "pairs", "triples"
+    // After opening without a "NO TEAM": the first team item (players) or
+    // none chosen.
+    bool FirstTeamWithoutNoTeam = false;
+};
+const TSpeedKindTexts& SpeedKindTexts(TSpeedKind AKind);
+// The types of the kind's type box, each item's object its index.
+TQovItemList SpeedTypeItems(TSpeedKind AKind);
+
+// What a text file holds: an entry per line, or the entry, ";" and the
+// team's name or short name.
 enum TSpeedImportFormat { sifNone = 0, sifPlain = 1, sifTeamNames = 2, sifShortTeamNames = 3 };
 
-// The format of a players file by its first line (trimmed): without ";" and
-// "," a name with a blank is plain; with exactly one of them a name with a
-// blank carries a team (its short name when AShortNames); anything else is
-// no format. An empty line is no format.
-TSpeedImportFormat DetectSpeedImportFormat(const QString& AFirstLine, bool AShortNames);
+// The format of a file by its first line (trimmed), counting its ";", ","
+// "/" and blanks: players need a blank, pairs one "/" and two blanks,
+// triples two "/" and three blanks; a team format has exactly one ";" or
+// "," (its short-name form when AShortNames). An empty line is no format.
+TSpeedImportFormat DetectSpeedImportFormat(TSpeedKind AKind, const QString& AFirstLine, bool AShortNames);
 
 // Why a name cannot be saved for the team (0 none chosen): "No team
 // selected!", "Blank name not allowed!" or "First or last name missing!"
 // with its second line; empty when it can.
 QString SpeedNameRefusal(int ATeamId, const QString& AName);
+// The same for a whole entry of the kind: pairs and triples also need
+// their names separated by "/" ("No separator found in player names!"),
+// and every name its first and last name.
+QString SpeedEntryRefusal(TSpeedKind AKind, int ATeamId, const QString& AText);
 
-// A saved player: his id and his line in the window's list ("Lastname,
-// Firstname-Team", without the team for "NO TEAM").
+// The player types of the members of a pair or triple of the type: mixed
+// youth pairs (4) a boy and a girl, mixed pairs (5) a man and a woman, mixed
+// triples (2) two men and a woman; otherwise the type itself.
+std::vector<int> SpeedMemberTypes(TSpeedKind AKind, int AType);
+
+// A saved entry: its id (player, pair or triple) and its line in the
+// window's list.
 struct TSpeedEntry {
     int Id = 0;
     QString Text;
 };
 
-// Saves the name (trimmed) as a player of the team and type; a name that is
-// stored already asks whether to overwrite it or make a new player. A
-// refusal is a failure with its text; a cancelled question a failure
-// without text.
-Result<TSpeedEntry> SaveSpeedPlayer(DbConnection& AConnection, const QString& AName, int APlayertype, int ATeamId);
+// Saves the text (trimmed) as an entry of the kind in the team and type: a
+// player "Lastname, Firstname-Team"; a pair "First Last/First Last - Team";
+// a triple "Team - F.Last/F.Last/F.Last". A name that is stored already
+// asks whether to overwrite it or make a new player. The entry is written
+// whole or not at all: a refusal is a failure with its text, a cancelled
+// question a failure without text, and either leaves no player behind. Two
+// players who already form a stored pair (three a triple) of the type are
+// refused.
+Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
+                                   int ATeamId);
 
 // A line of a file that was not registered: its number (from 1), its text
 // and why.
@@ -56,16 +99,18 @@ struct TSpeedImport {
 };
 
 // Registers the lines of a file of that format (empty lines are passed
-// over): a plain line in the chosen team, a line with a team in its team
-// (looked up, or added as the format says). A line that cannot be
-// registered is skipped and kept with its reason; the others are written
-// in one transaction, so that a failure of the database writes none of them.
-Result<TSpeedImport> ImportSpeedPlayers(DbConnection& AConnection, const QStringList& ALines,
-                                        TSpeedImportFormat AFormat, int APlayertype, int ATeamId);
+// over): a plain line in the chosen team, a line with a team in its team.
+// Players' teams are looked up or added as the format says; pairs' and
+// triples' teams are looked up by name (short name) and are "NO TEAM" when
+// missing. A line that cannot be registered is skipped and kept with its
+// reason; the others are written in one transaction, so that a failure of
+// the database writes none of them.
+Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AKind, const QStringList& ALines,
+                                        TSpeedImportFormat AFormat, int AType, int ATeamId);
 
-// The report of an import: "%d players imported." with the player type and
-// the team, then the number of lines skipped and each of them with its
-// reason.
-QString SpeedImportReport(const TSpeedImport& AImport, const QString& APlayertype, const QString& ATeam);
+// The report of an import: "%d players imported." (pairs, triples) with the
+// type and, when given, the team, then the number of lines skipped and each
+// of them with its reason.
+QString SpeedImportReport(TSpeedKind AKind, const TSpeedImport& AImport, const QString& AType, const QString& ATeam);
 
 }  // namespace qov

@@ -173,7 +173,6 @@ const QStringList& PendingMainMenuCommands()
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
         QStringLiteral("mnuMaintain"),
-        QStringLiteral("mnuSRegP"),      QStringLiteral("mnuSRt"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),

@@ -15,6 +15,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/TournamentRulesTest.cpp
     knockout/WdfCupDrawTest.cpp
     knockout/WdfPointsTest.cpp
+    players/PairBuilderTest.cpp
     knockout/WdfTablesTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp

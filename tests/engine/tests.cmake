@@ -26,6 +26,7 @@ qov_add_test(test_engine qov_engine core SOURCES
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp
     play/QovRestoreTest.cpp
+    players/AddPairsTest.cpp
     players/MemberPlacingTest.cpp
     players/RegisterEntryTypesTest.cpp
     players/RegisterSavingTest.cpp

@@ -22,6 +22,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     players/RegisterWindowTest.cpp
     players/EntryListWindowTest.cpp
     players/SpeedRegWindowTest.cpp
+    players/AddPairsWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/AlphaListPrintTest.cpp
     print/MatchPrintoutsTest.cpp

@@ -5,6 +5,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/PlayerLists.h"
+#include "ui/players/AddPairsWindow.h"
 #include "ui/players/TourfilterDialog.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/PlayerSortMenu.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
@@ -146,6 +149,14 @@ void TfrmRegPl::actAddFExecute()
     if (DbConnection* connection = SharedConnection()) {
         ShowTourfilterDialog(*connection, this);
         RefillTourFilters();
+    }
+}
+
+void TfrmRegPl::actAddpairExecute()
+{
+    if (DbConnection* connection = SharedConnection()) {
+        const auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        OpenAddPairs(frame ? frame->mdiArea() : nullptr, *connection, this, PlayerTypeIndex(), cmbTType->currentIndex());
     }
 }
 

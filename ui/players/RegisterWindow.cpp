@@ -125,6 +125,8 @@ void TfrmRegPl::CreateToolBar()
     cmdSaveA = tbMain->addAction(u"Save"_s, this, &TfrmRegPl::cmdSaveAClick);
     cmdSaveA->setObjectName(u"cmdSaveA"_s);
     cmdSaveA->setShortcut(QKeySequence(u"Ctrl+S"_s));
+    actAddpair = tbMain->addAction(u"Add pair"_s, this, &TfrmRegPl::actAddpairExecute);
+    actAddpair->setObjectName(u"actAddpair"_s);
     tbMain->addSeparator();
 
     CreateSortMenu();
@@ -467,6 +469,7 @@ void TfrmRegPl::SetupEntryType(int APlayertype)
     // an opener prepared the window for pairs or teams.
     pgEntry->setTabText(0, RegEntryTypeInfo(type).Text);
     actFill->setEnabled(type == TRegEntryType::etPairs);
+    actAddpair->setEnabled(type == TRegEntryType::etSuperLeaguePairs);
     if (static_cast<int>(type) <= static_cast<int>(TRegEntryType::etTriples))
         chkPaid->setChecked(true);
 }
@@ -651,6 +654,10 @@ bool TfrmRegPl::event(QEvent* AEvent)
     case msg::registerwindow::PairsSaved:
         if ((message->LParam == 1 || message->LParam == 8) && message->LParam == static_cast<int>(EntryType())) {
             RelistSavedEntries(true);
+            ShowCounts();
+        } else if (message->LParam == 1 && EntryType() == TRegEntryType::etSuperLeaguePairs) {
+            // The pairs its members are picked from.
+            RefillPlayers(FFilter);
             ShowCounts();
         }
         break;

@@ -60,6 +60,7 @@ public:
     QAction* cmdCloseA = nullptr;
     QAction* cmdClearA = nullptr;
     QAction* cmdSaveA = nullptr;
+    QAction* actAddpair = nullptr;
     QToolButton* cmdSortPl = nullptr;
     QMenu* mnuSortPlayer = nullptr;
     QComboBox* cmbTType = nullptr;
@@ -132,6 +133,9 @@ public:
     void actFillExecute();
     // "+": the named player filters window, then the filter list again.
     void actAddFExecute();
+    // "Add pair" (Super League Pairs): the add-pairs window for the player
+    // type and team type, telling this window of its pairs.
+    void actAddpairExecute();
     void mnuRemClick();
 
     // What a drop does: the player (or pair) AId of the pick list onto box

@@ -34,19 +34,21 @@ using namespace Qt::StringLiterals;
 
 namespace qov {
 
-TfrmSpeedreg::TfrmSpeedreg(DbConnection& AConnection, QWidget* AMainWindow, QWidget* AParent)
-    : QWidget(AParent), FConnection(AConnection), FMainWindow(AMainWindow)
+TfrmSpeedreg::TfrmSpeedreg(DbConnection& AConnection, TSpeedKind AKind, QWidget* AMainWindow, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FKind(AKind), FMainWindow(AMainWindow)
 {
-    setObjectName(u"frmSpeedreg"_s);
-    setWindowTitle(u"Players - Speed registering"_s);
+    const TSpeedKindTexts& texts = SpeedKindTexts(FKind);
+    setObjectName(texts.ObjectName);
+    setWindowTitle(texts.Caption);
     BuildWindow();
-    setFixedWidth(276);
+    setFixedWidth(texts.Width);
 }
 
 TfrmSpeedreg::~TfrmSpeedreg() = default;
 
 void TfrmSpeedreg::BuildWindow()
 {
+    const TSpeedKindTexts& texts = SpeedKindTexts(FKind);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     advBar = new QToolBar(this);
@@ -57,16 +59,12 @@ void TfrmSpeedreg::BuildWindow()
     connect(close, &QAction::triggered, this, [this] { ChildFrame(*this).close(); });
     QAction* open = advBar->addAction(u"Open"_s);
     open->setObjectName(u"cmdOpen"_s);
-    open->setToolTip(u"Import players from a plain text file."_s);
+    open->setToolTip(texts.ImportHint);
     auto* menu = new QMenu(this);
     menu->setObjectName(u"mnuOpen"_s);
-    const std::pair<const char*, QString> items[] = {
-        {"mnuF0", u"Import players from flat text file"_s},
-        {"mnuF1", u"Import players from flat text file including team names"_s},
-        {"mnuF2", u"Import players from flat text file including short team names"_s}};
     for (int format = 1; format <= 3; ++format) {
-        QAction* item = menu->addAction(items[format - 1].second);
-        item->setObjectName(QLatin1StringView(items[format - 1].first));
+        QAction* item = menu->addAction(texts.ImportItems.at(std::size_t(format - 1)));
+        item->setObjectName(u"mnuF%1"_s.arg(format - 1));
         connect(item, &QAction::triggered, this, [this, format] { ImportFile(format); });
     }
     menu->actions().constFirst()->setToolTip(u"Format: First Last/First Last"_s);
@@ -97,23 +95,21 @@ void TfrmSpeedreg::BuildWindow()
     fields->addRow(u"Team"_s, team);
     cmbPlayerType = new QComboBox(this);
     cmbPlayerType->setObjectName(u"cmbPlayerType"_s);
-    TQovItemList playerTypes;
-    TQovUtil::FillPlayerTypes(0, 3, playerTypes, true);
-    for (const TQovListItem& type : playerTypes)
+    for (const TQovListItem& type : SpeedTypeItems(FKind))
         cmbPlayerType->addItem(type.Text, type.Object);
-    fields->addRow(u"Player type"_s, cmbPlayerType);
+    fields->addRow(texts.TypeLabel, cmbPlayerType);
     txtName = new QLineEdit(this);
     txtName->setObjectName(u"txtName"_s);
-    txtName->setMaxLength(40);
-    txtName->setToolTip(u"Enter players full name and press the ENTER key to save"_s);
-    fields->addRow(u"Name"_s, txtName);
+    txtName->setMaxLength(texts.InputLength);
+    txtName->setToolTip(texts.InputHint);
+    fields->addRow(texts.InputLabel, txtName);
     layout->addLayout(fields);
 
     lstPlayers = new QListWidget(this);
     lstPlayers->setObjectName(u"lstPlayers"_s);
     lstPlayers->setSortingEnabled(true);
     layout->addWidget(lstPlayers, 1);
-    labInfo = new QLabel(u"Enter players full name and then press ENTER to save"_s, this);
+    labInfo = new QLabel(texts.Info, this);
     labInfo->setObjectName(u"labInfo"_s);
     labInfo->setWordWrap(true);
     layout->addWidget(labInfo);
@@ -155,7 +151,7 @@ void TfrmSpeedreg::FillTeams()
     for (const TQovStringItem& team : teams)
         cmbTeams->addItem(team.Text, team.Id);
     const int noTeam = cmbTeams->findText(u"NO TEAM"_s, Qt::MatchFixedString);
-    cmbTeams->setCurrentIndex(noTeam >= 0 ? noTeam : 0);
+    cmbTeams->setCurrentIndex(noTeam >= 0 ? noTeam : (SpeedKindTexts(FKind).FirstTeamWithoutNoTeam ? 0 : -1));
     if (!filled)
         ShowError(filled.error());
 }
@@ -178,7 +174,7 @@ QString TfrmSpeedreg::StatusText() const
 
 void TfrmSpeedreg::ShowCount()
 {
-    stBar->SetPanelText(0, u"%1 players"_s.arg(lstPlayers->count()));
+    stBar->SetPanelText(0, u"%1 %2"_s.arg(lstPlayers->count()).arg(SpeedKindTexts(FKind).Noun));
 }
 
 void TfrmSpeedreg::TellMainWindow()
@@ -187,10 +183,10 @@ void TfrmSpeedreg::TellMainWindow()
         SendMessage(FMainWindow, msg::mainwindow::Command, 0, msg::mainwindow::mcRegistersReload);
 }
 
-bool TfrmSpeedreg::AddSpeedEntry(const QString& AName)
+bool TfrmSpeedreg::AddSpeedEntry(const QString& AText)
 {
     const Result<TSpeedEntry> saved =
-        SaveSpeedPlayer(FConnection, AName, cmbPlayerType->currentIndex(), ChosenTeam());
+        SaveSpeedEntry(FConnection, FKind, AText, cmbPlayerType->currentIndex(), ChosenTeam());
     if (saved) {
         auto* line = new QListWidgetItem(saved.value().Text, lstPlayers);
         line->setData(Qt::UserRole, saved.value().Id);
@@ -205,11 +201,12 @@ bool TfrmSpeedreg::AddSpeedEntry(const QString& AName)
 void TfrmSpeedreg::ImportFile(int AFormat)
 {
     TQovDialog dialog(TQovFiletypes::ftTextfile);
-    dialog.SetTitle(u"Import players from text file"_s);
-    dialog.SetInitdir(dialog.Getlastpath(u"Speedreg"_s));
+    const TSpeedKindTexts& texts = SpeedKindTexts(FKind);
+    dialog.SetTitle(texts.DialogTitle);
+    dialog.SetInitdir(dialog.Getlastpath(texts.FolderKey));
     if (!dialog.Open())
         return;
-    dialog.Writepath(dialog.Filepath(), u"Speedreg"_s);
+    dialog.Writepath(dialog.Filepath(), texts.FolderKey);
     QFile file(dialog.Filename());
     if (!file.open(QIODevice::ReadOnly)) {
         ShowError(file.errorString());
@@ -221,12 +218,12 @@ void TfrmSpeedreg::ImportFile(int AFormat)
 
 void TfrmSpeedreg::ImportLines(const QStringList& ALines, int AFormat)
 {
-    if (ALines.isEmpty() || DetectSpeedImportFormat(ALines.constFirst(), AFormat == sifShortTeamNames) != AFormat)
+    if (ALines.isEmpty() || DetectSpeedImportFormat(FKind, ALines.constFirst(), AFormat == sifShortTeamNames) != AFormat)
         return;
     const Result<TSpeedImport> imported = [&] {
         const WaitCursor wait;
-        return ImportSpeedPlayers(FConnection, ALines, TSpeedImportFormat(AFormat), cmbPlayerType->currentIndex(),
-                                  ChosenTeam());
+        return ImportSpeedEntries(FConnection, FKind, ALines, TSpeedImportFormat(AFormat),
+                                  cmbPlayerType->currentIndex(), ChosenTeam());
     }();
     if (!imported) {
         ShowError(imported.error());
@@ -238,13 +235,14 @@ void TfrmSpeedreg::ImportLines(const QStringList& ALines, int AFormat)
     }
     ShowCount();
     TellMainWindow();
-    ShowInfo(SpeedImportReport(imported.value(), cmbPlayerType->currentText(),
+    ShowInfo(SpeedImportReport(FKind, imported.value(), cmbPlayerType->currentText(),
                                AFormat == sifPlain ? cmbTeams->currentText() : QString()));
 }
 
-TfrmSpeedreg* OpenSpeedRegistration(QWidget* AMainWindow, QMdiArea* AArea, DbConnection& AConnection)
+TfrmSpeedreg* OpenSpeedRegistration(QWidget* AMainWindow, QMdiArea* AArea, DbConnection& AConnection,
+                                    TSpeedKind AKind)
 {
-    auto* window = new TfrmSpeedreg(AConnection, AMainWindow);
+    auto* window = new TfrmSpeedreg(AConnection, AKind, AMainWindow);
     ShowAsChild(*window, AArea);
     window->NameBox()->setFocus();
     return window;

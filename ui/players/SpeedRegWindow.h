@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/players/SpeedRegistration.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -15,21 +17,22 @@ namespace qov {
 class DbConnection;
 class TQovStatusBar;
 
-// "Players - Speed registering": players entered one after another, each by
-// his full name and Enter, or read from a plain text file, into the chosen
-// team and player type (the rules are SpeedRegistration's). The list shows
-// the players saved here since the player type was last chosen; the main
-// window is told after every entry so that the open registers reload.
+// Speed registration of players, pairs or triples (one window for the three
+// kinds): entries typed one after another, each a line and Enter, or read
+// from a plain text file, into the chosen team and type (the rules are
+// SpeedRegistration's). The list shows the entries saved here since the type
+// was last chosen; the main window is told after every entry so that the
+// open registers reload.
 class TfrmSpeedreg : public QWidget {
     Q_OBJECT
 
 public:
-    TfrmSpeedreg(DbConnection& AConnection, QWidget* AMainWindow, QWidget* AParent = nullptr);
+    TfrmSpeedreg(DbConnection& AConnection, TSpeedKind AKind, QWidget* AMainWindow, QWidget* AParent = nullptr);
     ~TfrmSpeedreg() override;
 
-    // Enter in the name box: the name saved, the box emptied. True when the
-    // player was saved.
-    bool AddSpeedEntry(const QString& AName);
+    // Enter in the input: the text saved, the box emptied. True when the
+    // entry was saved.
+    bool AddSpeedEntry(const QString& AText);
     // An import item of the open menu (1 plain, 2 with team names, 3 with
     // short team names): the file is asked for and read when its first line
     // has that format.
@@ -53,6 +56,7 @@ private:
     int ChosenTeam() const;
 
     DbConnection& FConnection;
+    const TSpeedKind FKind;
     QPointer<QWidget> FMainWindow;
 
     QToolBar* advBar = nullptr;
@@ -65,7 +69,9 @@ private:
     TQovStatusBar* stBar = nullptr;
 };
 
-// "Speed register - Singles" of the main menu: the window in the area.
-TfrmSpeedreg* OpenSpeedRegistration(QWidget* AMainWindow, QMdiArea* AArea, DbConnection& AConnection);
+// "Speed register" - Singles, Pairs or Triples of the main menu: the window
+// of the kind in the area.
+TfrmSpeedreg* OpenSpeedRegistration(QWidget* AMainWindow, QMdiArea* AArea, DbConnection& AConnection,
+                                    TSpeedKind AKind);
 
 }  // namespace qov

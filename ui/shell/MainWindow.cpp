@@ -260,6 +260,10 @@ void TfrmMDImain::CreateMenus()
 
 void TfrmMDImain::ConnectCommands()
 {
+    const auto speedRegistration = [this](TSpeedKind AKind) {
+        if (DbConnection* connection = OpenConnectionOrSay())
+            OpenSpeedRegistration(this, FMdiArea, *connection, AKind);
+    };
     const QHash<QString, std::function<void()>> commands{
         {QStringLiteral("M1_1"), [this] { NewMatchCommand(*this); }},
         {QStringLiteral("M1_2"), [this] { OpenDrawWindow(0, 0); }},
@@ -276,11 +280,9 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuQovDbs"), [this] { CreateDatabasesFromListCommand(*this); }},
         {QStringLiteral("mnuShowstats"), [this] { ShowCurrentMatchStats(*this); }},
         {QStringLiteral("mnuSubAdd"), [this] { AddPlayersCommand(*this); }},
-        {QStringLiteral("mnuSRegSng"),
-         [this] {
-             if (DbConnection* connection = OpenConnectionOrSay())
-                 OpenSpeedRegistration(this, FMdiArea, *connection);
-         }},
+        {QStringLiteral("mnuSRegSng"), [speedRegistration] { speedRegistration(TSpeedKind::skPlayers); }},
+        {QStringLiteral("mnuSRegP"), [speedRegistration] { speedRegistration(TSpeedKind::skPairs); }},
+        {QStringLiteral("mnuSRt"), [speedRegistration] { speedRegistration(TSpeedKind::skTriples); }},
         // Hidden items whose command does nothing.
         {QStringLiteral("mnuTeamMatch"), [] {}},
         {QStringLiteral("mnuSetFtpfilename"), [] {}},

@@ -28,20 +28,43 @@ protected:
 
 TEST(SpeedRegistration, TheFirstLineTellsTheFormat)
 {
+    constexpr TSpeedKind P = TSpeedKind::skPlayers;
+    constexpr TSpeedKind Pr = TSpeedKind::skPairs;
+    constexpr TSpeedKind Tr = TSpeedKind::skTriples;
     struct Case {
+        TSpeedKind Kind;
         const char* Line;
         bool Short;
         TSpeedImportFormat Format;
     };
     const Case cases[] = {
-        {"Ann Lee", false, sifPlain},           {"  Ann Lee  ", true, sifPlain},
-        {"Ann", false, sifNone},                {"", false, sifNone},
-        {"Ann Lee;River", false, sifTeamNames},  {"Ann Lee,River", false, sifTeamNames},
-        {"Ann Lee;KEN", true, sifShortTeamNames}, {"Ann;River", false, sifNone},
-        {"Ann Lee;River,Essex", false, sifNone},  {"Ann Lee;River;x", true, sifNone},
+        {P, "Ann Lee", false, sifPlain},
+        {P, "  Ann Lee  ", true, sifPlain},
+        {P, "Ann", false, sifNone},
+        {P, "", false, sifNone},
+        {P, "Ann Lee;River", false, sifTeamNames},
+        {P, "Ann Lee,River", false, sifTeamNames},
+        {P, "Ann Lee;KEN", true, sifShortTeamNames},
+        {P, "Ann;River", false, sifNone},
+        {P, "Ann Lee;River,Essex", false, sifNone},
+        {P, "Ann Lee;River;x", true, sifNone},
+        // Pairs: one "/" and two blanks; a comma and a semicolon together
+        // count as the plain format.
+        {Pr, "Ann Lee/Bob Hart", false, sifPlain},
+        {Pr, "Ann Lee/Bob Hart;Riverside", false, sifTeamNames},
+        {Pr, "Ann Lee/Bob Hart,RIV", true, sifShortTeamNames},
+        {Pr, "Ann Lee/Bob Hart;River, Kent", false, sifPlain},
+        {Pr, "Ann Lee/BobHart", false, sifNone},
+        {Pr, "Ann Lee/Bob Hart/Cy Fox", false, sifNone},
+        {Pr, "", false, sifNone},
+        // Triples: two "/" and three blanks.
+        {Tr, "Ann Lee/Bob Hart/Cy Fox", false, sifPlain},
+        {Tr, "Ann Lee/Bob Hart/Cy Fox;Riverside", false, sifTeamNames},
+        {Tr, "Ann Lee/Bob Hart;Riverside", false, sifNone},
+        {Tr, "Ann Lee;Bob Hart;Cy Fox", false, sifPlain},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DetectSpeedImportFormat(QString::fromLatin1(c.Line), c.Short), c.Format) << c.Line;
+        EXPECT_EQ(DetectSpeedImportFormat(c.Kind, QString::fromLatin1(c.Line), c.Short), c.Format) << c.Line;
 }
 
 TEST(SpeedRegistration, ANameNeedsATeamAndBothNames)
@@ -51,27 +74,50 @@ TEST(SpeedRegistration, ANameNeedsATeamAndBothNames)
     EXPECT_EQ(SpeedNameRefusal(3, u" Madonna "_s),
               u"First or last name missing!\r\nName must contain first and last name."_s);
     EXPECT_TRUE(SpeedNameRefusal(3, u" Ann Lee "_s).isEmpty());
+
+    constexpr TSpeedKind pairs = TSpeedKind::skPairs;
+    constexpr TSpeedKind triples = TSpeedKind::skTriples;
+    EXPECT_EQ(SpeedEntryRefusal(pairs, 3, u"Ann Lee Bob Hart"_s), u"No separator found in player names!"_s);
+    EXPECT_EQ(SpeedEntryRefusal(triples, 3, u"Ann Lee/Bob Hart"_s), u"No separator found in player names!"_s);
+    EXPECT_EQ(SpeedEntryRefusal(pairs, 3, u"Ann Lee/Hart"_s),
+              u"First or last name missing!\r\nName must contain first and last name."_s);
+    EXPECT_EQ(SpeedEntryRefusal(pairs, 3, u"Ann Lee/ "_s),
+              u"First or last name missing!\r\nName must contain first and last name."_s);
+    EXPECT_EQ(SpeedEntryRefusal(pairs, 0, u"Ann Lee/Bob Hart"_s), u"No team selected!"_s);
+    EXPECT_EQ(SpeedEntryRefusal(pairs, 3, u"Ann Lee/Bob Hart/Cy Fox"_s),
+              u"Too many names: a pair is two players separated by one /"_s);
+    EXPECT_EQ(SpeedEntryRefusal(triples, 3, u"  "_s), u"Blank name not allowed!"_s);
+    EXPECT_TRUE(SpeedEntryRefusal(triples, 3, u"Ann Lee / Bob Hart / Cy Fox"_s).isEmpty());
+}
+
+TEST(SpeedRegistration, MixedTypesGiveTheirMembersTheirOwnTypes)
+{
+    EXPECT_EQ(SpeedMemberTypes(TSpeedKind::skPairs, 5), (std::vector<int>{0, 1}));
+    EXPECT_EQ(SpeedMemberTypes(TSpeedKind::skPairs, 4), (std::vector<int>{2, 3}));
+    EXPECT_EQ(SpeedMemberTypes(TSpeedKind::skPairs, 1), (std::vector<int>{1, 1}));
+    EXPECT_EQ(SpeedMemberTypes(TSpeedKind::skTriples, 2), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(SpeedMemberTypes(TSpeedKind::skTriples, 0), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(SpeedRegistrationTest, ATypedNameIsSavedTrimmedInItsTeamAndType)
 {
-    const Result<TSpeedEntry> saved = SaveSpeedPlayer(Db(), u"  Ann Lee  "_s, 1, River);
+    const Result<TSpeedEntry> saved = SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"  Ann Lee  "_s, 1, River);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved.value().Text, u"Lee, Ann-Riverside"_s);
     EXPECT_EQ(Text(u"SELECT Firstname || '|' || Lastname FROM Players WHERE Id=?"_s, {saved.value().Id}),
               u"Ann|Lee"_s);
     EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Id=?"_s, {saved.value().Id}), 1);
     EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Id=?"_s, {saved.value().Id}), River);
-    EXPECT_EQ(SaveSpeedPlayer(Db(), u"Bob Hart"_s, 0, NoTeam).value().Text, u"Hart, Bob"_s);
-    EXPECT_EQ(SaveSpeedPlayer(Db(), u"Madonna"_s, 0, River).error(),
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Bob Hart"_s, 0, NoTeam).value().Text, u"Hart, Bob"_s);
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Madonna"_s, 0, River).error(),
               u"First or last name missing!\r\nName must contain first and last name."_s);
 
     // A name that is stored already: New makes a second player, Cancel none.
     Script().Choose(1);
-    ASSERT_TRUE(SaveSpeedPlayer(Db(), u"Ann Lee"_s, 0, River));
+    ASSERT_TRUE(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Ann Lee"_s, 0, River));
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
     Script().Choose(2);
-    const Result<TSpeedEntry> cancelled = SaveSpeedPlayer(Db(), u"Ann Lee"_s, 0, River);
+    const Result<TSpeedEntry> cancelled = SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Ann Lee"_s, 0, River);
     ASSERT_FALSE(cancelled);
     EXPECT_TRUE(cancelled.error().isEmpty());
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
@@ -80,14 +126,14 @@ TEST_F(SpeedRegistrationTest, ATypedNameIsSavedTrimmedInItsTeamAndType)
 TEST_F(SpeedRegistrationTest, MalformedLinesAreSkippedCountedAndReportedTheRestRegistered)
 {
     const QStringList lines{u"Ann Lee"_s, u"Madonna"_s, u""_s, u"  Bob Hart  "_s, u"Cy Fox"_s};
-    const Result<TSpeedImport> imported = ImportSpeedPlayers(Db(), lines, sifPlain, 0, River);
+    const Result<TSpeedImport> imported = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifPlain, 0, River);
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(imported.value().Saved.size(), 3u);
     ASSERT_EQ(imported.value().Skipped.size(), 1u);
     EXPECT_EQ(imported.value().Skipped[0].Line, 2);
     EXPECT_EQ(imported.value().Skipped[0].Reason, u"First or last name missing!"_s);
     EXPECT_EQ(Players(), 3);
-    const QString report = SpeedImportReport(imported.value(), u"Mens"_s, u"Riverside"_s);
+    const QString report = SpeedImportReport(TSpeedKind::skPlayers, imported.value(), u"Mens"_s, u"Riverside"_s);
     EXPECT_TRUE(report.startsWith(u"3 players imported.\r\nPlayer type: Mens\r\nTeam: Riverside"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"1 lines skipped:\r\nLine 2 \"Madonna\": First or last name missing!"_s))
         << report.toStdString();
@@ -96,7 +142,7 @@ TEST_F(SpeedRegistrationTest, MalformedLinesAreSkippedCountedAndReportedTheRestR
 TEST_F(SpeedRegistrationTest, LinesWithTeamsFindOrAddTheirTeams)
 {
     const QStringList lines{u"Ann Lee;Riverside"_s, u"Bob Hart;Essex Tigers"_s, u"Bad;Riverside"_s, u"Cy Fox"_s};
-    const Result<TSpeedImport> imported = ImportSpeedPlayers(Db(), lines, sifTeamNames, 0, 0);
+    const Result<TSpeedImport> imported = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifTeamNames, 0, 0);
     ASSERT_TRUE(imported) << imported.error().toStdString();
     EXPECT_EQ(imported.value().Saved.size(), 2u);
     ASSERT_EQ(imported.value().Skipped.size(), 2u);
@@ -106,7 +152,7 @@ TEST_F(SpeedRegistrationTest, LinesWithTeamsFindOrAddTheirTeams)
               u"ESS"_s);
     // By short name; an unknown short name takes "NO TEAM".
     const Result<TSpeedImport> shorts =
-        ImportSpeedPlayers(Db(), {u"Dan Kim;RIV"_s, u"Eve Orr;XYZ"_s}, sifShortTeamNames, 1, 0);
+        ImportSpeedEntries(Db(), TSpeedKind::skPlayers, {u"Dan Kim;RIV"_s, u"Eve Orr;XYZ"_s}, sifShortTeamNames, 1, 0);
     ASSERT_TRUE(shorts);
     EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Lastname='Kim'"_s), River);
     EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Lastname='Orr'"_s), NoTeam);
@@ -117,8 +163,105 @@ TEST_F(SpeedRegistrationTest, AFailureOfTheDatabaseRegistersNoLineOfTheFile)
     Exec(u"CREATE TRIGGER NoCy BEFORE INSERT ON Players WHEN NEW.Lastname='Fox' BEGIN SELECT RAISE(ABORT,'locked'); "
          "END"_s);
     const Result<TSpeedImport> imported =
-        ImportSpeedPlayers(Db(), {u"Ann Lee"_s, u"Bob Hart"_s, u"Cy Fox"_s}, sifPlain, 0, River);
+        ImportSpeedEntries(Db(), TSpeedKind::skPlayers, {u"Ann Lee"_s, u"Bob Hart"_s, u"Cy Fox"_s}, sifPlain, 0, River);
     ASSERT_FALSE(imported);
     EXPECT_TRUE(imported.error().contains(u"locked"_s)) << imported.error().toStdString();
     EXPECT_EQ(Players(), 0);
+}
+
+TEST_F(SpeedRegistrationTest, APairIsSavedWithItsMembersTypedByThePairType)
+{
+    const Result<TSpeedEntry> saved = SaveSpeedEntry(Db(), TSpeedKind::skPairs, u" Ann Lee / Bob Hart "_s, 5, River);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved.value().Text, u"Ann Lee/Bob Hart - Riverside"_s);
+    EXPECT_EQ(Text(u"SELECT P1.Playertype || P2.Playertype || '|' || R.Playertype || '|' || R.TeamId || '|' || "
+                   "R.DisplayName FROM Pairs AS R JOIN Players AS P1 ON P1.Id=R.Player1 JOIN Players AS P2 ON "
+                   "P2.Id=R.Player2 WHERE R.Id=?"_s,
+                   {saved.value().Id}),
+              u"01|5|%1|Riverside"_s.arg(River));
+    EXPECT_EQ(Number(u"SELECT Entry FROM Pairs WHERE Id=?"_s, {saved.value().Id}), 1);
+
+    // The same two players again (both overwritten): no second pair.
+    Script().Choose(0).Choose(0);
+    const Result<TSpeedEntry> again = SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Bob Hart/Ann Lee"_s, 5, River);
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error(), u"This pair is stored already!"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 1);
+    EXPECT_EQ(Players(), 2);
+    // One player twice is no pair.
+    Script().Choose(0);
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Cy Fox/Cy Fox"_s, 0, River).error(),
+              u"Operation aborted, Cy Fox already exist in this pair!"_s);
+    EXPECT_EQ(Players(), 2);
+}
+
+TEST_F(SpeedRegistrationTest, ARefusedOrCancelledPairLeavesNoPlayerBehind)
+{
+    AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);
+    // A name without its last name refuses the pair before anyone is saved.
+    EXPECT_FALSE(SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Ann Lee/Hart"_s, 0, River));
+    // The question on the second name cancelled: the first is not kept.
+    Script().Choose(2);
+    const Result<TSpeedEntry> cancelled = SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Ann Lee/Bob Hart"_s, 0, River);
+    ASSERT_FALSE(cancelled);
+    EXPECT_TRUE(cancelled.error().isEmpty());
+    EXPECT_EQ(Players(), 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 0);
+}
+
+TEST_F(SpeedRegistrationTest, ATripleIsSavedWithItsMembersTypedByTheTriplesType)
+{
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skTriples, u"Ann Lee/Bob Hart"_s, 0, River).error(),
+              u"No separator found in player names!"_s);
+    const Result<TSpeedEntry> saved =
+        SaveSpeedEntry(Db(), TSpeedKind::skTriples, u"Ann Lee/Bob Hart/Cy Fox"_s, 2, River);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved.value().Text, u"Riverside - A.Lee/B.Hart/C.Fox"_s);
+    EXPECT_EQ(Text(u"SELECT P1.Playertype || P2.Playertype || P3.Playertype || '|' || T.Playertype || '|' || "
+                   "T.TeamId FROM Triples AS T JOIN Players AS P1 ON P1.Id=T.Player1 JOIN Players AS P2 ON "
+                   "P2.Id=T.Player2 JOIN Players AS P3 ON P3.Id=T.Player3 WHERE T.Id=?"_s,
+                   {saved.value().Id}),
+              u"001|2|%1"_s.arg(River));
+    Script().Choose(0).Choose(0).Choose(0);
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skTriples, u"Cy Fox/Ann Lee/Bob Hart"_s, 2, River).error(),
+              u"This triple is stored already!"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Triples"_s), 1);
+}
+
+TEST_F(SpeedRegistrationTest, APairsFileWithTeamsSkipsAndReportsItsMalformedLines)
+{
+    const QStringList lines{
+        u"Ann Lee/Bob Hart;Riverside"_s,  // the team by name
+        u"Cy Fox/Dan Kim, Unknown"_s,     // an unknown team: "NO TEAM"
+        u"Eve Orr/Fay Poe;River, Kent"_s, // three fields
+        u"Gus Ray;Riverside"_s,           // no partner
+        u""_s,
+        u"Hal Roe/Ida Sun;Riverside;"_s,
+    };
+    const Result<TSpeedImport> imported = ImportSpeedEntries(Db(), TSpeedKind::skPairs, lines, sifTeamNames, 0, 0);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(imported.value().Saved.size(), 3u);
+    ASSERT_EQ(imported.value().Skipped.size(), 2u);
+    EXPECT_EQ(imported.value().Skipped[0].Line, 3);
+    EXPECT_EQ(imported.value().Skipped[1].Line, 4);
+    EXPECT_EQ(imported.value().Skipped[1].Reason, u"No separator found in player names!"_s);
+    EXPECT_EQ(Number(u"SELECT TeamId FROM Pairs WHERE DisplayName='Riverside' ORDER BY Id LIMIT 1"_s), River);
+    EXPECT_EQ(Number(u"SELECT R.TeamId FROM Pairs AS R JOIN Players AS P ON P.Id=R.Player1 WHERE P.Lastname='Fox'"_s),
+              NoTeam);
+    EXPECT_EQ(Players(), 6);
+    const QString report = SpeedImportReport(TSpeedKind::skPairs, imported.value(), u"Mens"_s, QString());
+    EXPECT_TRUE(report.startsWith(u"3 pairs imported.\r\nPlayer type: Mens\r\n\r\n2 lines skipped:"_s))
+        << report.toStdString();
+}
+
+TEST_F(SpeedRegistrationTest, AFailureOfTheDatabaseRegistersNoPairOfTheFile)
+{
+    Exec(u"CREATE TRIGGER NoSecondPair BEFORE INSERT ON Pairs WHEN (SELECT COUNT(*) FROM Pairs)=1 BEGIN SELECT "
+         "RAISE(ABORT,'locked'); END"_s);
+    const Result<TSpeedImport> imported = ImportSpeedEntries(
+        Db(), TSpeedKind::skPairs, {u"Ann Lee/Bob Hart"_s, u"Cy Fox/Dan Kim"_s}, sifPlain, 0, River);
+    ASSERT_FALSE(imported);
+    EXPECT_TRUE(imported.error().contains(u"locked"_s)) << imported.error().toStdString();
+    EXPECT_EQ(Players(), 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 0);
 }

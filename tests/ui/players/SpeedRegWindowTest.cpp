@@ -38,7 +38,7 @@ protected:
     {
         RegisterTest::SetUp();
         River = AddTeam(u"Riverside"_s, u"RIV"_s);
-        Window = std::make_unique<TfrmSpeedreg>(Db(), &Main);
+        Window = std::make_unique<TfrmSpeedreg>(Db(), TSpeedKind::skPlayers, &Main);
         QComboBox& teams = *Window->Teams();
         teams.setCurrentIndex(teams.findData(River));
         ASSERT_GT(teams.currentIndex(), 0);
@@ -94,4 +94,61 @@ TEST_F(SpeedRegWindowTest, AnImportReportsItsSkippedLinesAndListsTheRest)
     Window->ImportLines({u"Cy Fox;Riverside"_s}, 1);
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+}
+
+TEST_F(SpeedRegWindowTest, EachKindHasItsOwnWordsAndTypes)
+{
+    struct Case {
+        TSpeedKind Kind;
+        const char* Caption;
+        int Width;
+        int Types;
+        int Length;
+    };
+    const Case cases[] = {
+        {TSpeedKind::skPlayers, "Players - Speed registering", 276, 5, 40},
+        {TSpeedKind::skPairs, "Speed register pairs", 380, 6, 41},
+        {TSpeedKind::skTriples, "Speed register triples", 390, 3, 62},
+    };
+    for (const Case& c : cases) {
+        const TfrmSpeedreg window(Db(), c.Kind, &Main);
+        EXPECT_EQ(window.windowTitle(), QString::fromLatin1(c.Caption));
+        EXPECT_EQ(window.width(), c.Width) << c.Caption;
+        EXPECT_EQ(window.PlayerTypes()->count(), c.Types) << c.Caption;
+        EXPECT_EQ(window.NameBox()->maxLength(), c.Length) << c.Caption;
+    }
+    // Pairs and triples open on "NO TEAM" when there is one, else on no team.
+    const TfrmSpeedreg pairs(Db(), TSpeedKind::skPairs, &Main);
+    EXPECT_EQ(pairs.Teams()->currentText().toUpper(), u"NO TEAM"_s);
+    Exec(u"DELETE FROM Teams WHERE UPPER(Name)='NO TEAM'"_s);
+    const TfrmSpeedreg triples(Db(), TSpeedKind::skTriples, &Main);
+    EXPECT_EQ(triples.Teams()->currentIndex(), -1);
+}
+
+TEST_F(SpeedRegWindowTest, PairsTypedAndImportedAreListedAndCounted)
+{
+    TfrmSpeedreg window(Db(), TSpeedKind::skPairs, &Main);
+    window.Teams()->setCurrentIndex(window.Teams()->findData(River));
+    window.PlayerTypes()->setCurrentIndex(5);
+    QTest::keyClicks(window.NameBox(), u"Ann Lee/Bob Hart"_s);
+    QTest::keyClick(window.NameBox(), Qt::Key_Return);
+    EXPECT_TRUE(window.NameBox()->text().isEmpty());
+    ASSERT_EQ(window.Saved()->count(), 1);
+    EXPECT_EQ(window.Saved()->item(0)->text(), u"Ann Lee/Bob Hart - Riverside"_s);
+    EXPECT_EQ(window.StatusText(), u"1 pairs"_s);
+
+    // A pair without "/" is refused with its message.
+    QTest::keyClicks(window.NameBox(), u"Cy Fox Dan Kim"_s);
+    QTest::keyClick(window.NameBox(), Qt::Key_Return);
+    EXPECT_TRUE(Script().MessageTexts().join(u'|').contains(u"No separator found in player names!"_s));
+    EXPECT_EQ(window.Saved()->count(), 1);
+
+    Script().ClearShown();
+    window.ImportLines({u"Cy Fox/Dan Kim\r"_s, u"Eve Orr\r"_s, u"Fay Poe/Gus Ray\r"_s}, 1);
+    EXPECT_EQ(window.Saved()->count(), 3);
+    EXPECT_EQ(window.StatusText(), u"3 pairs"_s);
+    const QString report = Script().MessageTexts().join(u'|');
+    EXPECT_TRUE(report.contains(u"2 pairs imported."_s)) << report.toStdString();
+    EXPECT_TRUE(report.contains(u"Line 2 \"Eve Orr\": No separator found in player names!"_s)) << report.toStdString();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 3);
 }

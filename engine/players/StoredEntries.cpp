@@ -1,0 +1,48 @@
+#include "engine/players/StoredEntries.h"
+
+#include "platform/DbQuery.h"
+#include "storage/db/ColumnNames.h"
+#include "storage/db/TableNames.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qov {
+
+Result<int> StoredEntryOfPlayers(DbConnection& AConnection, TEntryTable ATable, const std::vector<int>& APlayers,
+                                 int APlayertype, int AExceptId)
+{
+    namespace col = columns::entries;
+    const QString table = ATable == TEntryTable::etPairTable ? tables::Pairs : tables::Triples;
+    QStringList members;
+    DbParams params;
+    params.bind(u"Type"_s, APlayertype).bind(u"Except"_s, AExceptId);
+    for (std::size_t i = 0; i < APlayers.size(); ++i) {
+        const QString name = u"P%1"_s.arg(i + 1);
+        members << u":"_s + name;
+        params.bind(name, APlayers[i]);
+    }
+    // Each place holds one of the players and no two places the same one:
+    // the same players in any order.
+    const QString in = u" IN (%1)"_s.arg(members.join(u','));
+    QStringList where{col::Deleted + u"=0"_s, u"%1=:Type"_s.arg(col::Playertype), u"%1<>:Except"_s.arg(col::Id)};
+    QStringList places;
+    for (std::size_t i = 0; i < APlayers.size(); ++i) {
+        places << col::MemberPrefix + QString::number(i + 1);
+        where << places.last() + in;
+    }
+    for (qsizetype i = 0; i < places.size(); ++i)
+        for (qsizetype j = i + 1; j < places.size(); ++j)
+            where << places.at(i) + u"<>"_s + places.at(j);
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1"_s.arg(col::Id, table, where.join(u" AND "_s)),
+                    params))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(col::Id);
+}
+
+QString StoredEntryText(TEntryTable ATable)
+{
+    return ATable == TEntryTable::etPairTable ? u"This pair is stored already!"_s : u"This triple is stored already!"_s;
+}
+
+}  // namespace qov

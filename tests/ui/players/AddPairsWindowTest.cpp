@@ -1,0 +1,208 @@
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "tests/storage/db/RegisterFixture.h"
+#include "ui/players/AddPairsWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Stands for the register: counts the pair messages it is sent.
+class RegisterLog : public QObject {
+public:
+    int PairsSaved = 0;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() != WinMessageEvent::eventType())
+            return QObject::event(AEvent);
+        const auto& message = static_cast<WinMessageEvent&>(*AEvent);
+        if (message.Msg == msg::registerwindow::PairsSaved && message.LParam == 1)
+            ++PairsSaved;
+        return true;
+    }
+};
+
+// The window on men's pairs with all teams: Ann Lee and Bob Hart of
+// Riverside, Cy Fox of Essex.
+class AddPairsWindowTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        River = AddTeam(u"Riverside"_s, u"RIV"_s);
+        Essex = AddTeam(u"Essex"_s, u"ESS"_s);
+        Ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, River);
+        Bob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);
+        Cy = AddPlayer(u"Cy"_s, u"Fox"_s, 0, Essex);
+        Window = std::make_unique<TfrmAddpair>(Db());
+        Window->Initvals(2, 0);
+        Window->SetOwner(&Owner);
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        RegisterTest::TearDown();
+    }
+
+    // Selects the player whose list line holds ALastName; false when none.
+    bool Select(const QString& ALastName)
+    {
+        const QList<QListWidgetItem*> found = Window->Players()->findItems(ALastName, Qt::MatchContains);
+        if (found.isEmpty())
+            return false;
+        Window->Players()->setCurrentItem(found.constFirst());
+        return true;
+    }
+
+    void DoubleClick(const QString& ALastName)
+    {
+        ASSERT_TRUE(Select(ALastName)) << ALastName.toStdString();
+        Window->PlayerDoubleClicked();
+    }
+
+    // Ann and Bob picked from the whole list and saved as a pair.
+    int SaveAnnAndBob()
+    {
+        Window->Filter()->setText(u"*"_s);
+        Window->FillPlayers();
+        DoubleClick(u"Lee"_s);
+        DoubleClick(u"Hart"_s);
+        Window->SavePair();
+        return int(Number(u"SELECT MAX(Id) FROM Pairs"_s));
+    }
+
+    QString Messages() { return Script().MessageTexts().join(u'|'); }
+    qint64 Pairs() { return Number(u"SELECT COUNT(*) FROM Pairs WHERE Deleted=0"_s); }
+
+    RegisterLog Owner;
+    std::unique_ptr<TfrmAddpair> Window;
+    int River = 0;
+    int Essex = 0;
+    int Ann = 0;
+    int Bob = 0;
+    int Cy = 0;
+};
+
+}  // namespace
+
+TEST_F(AddPairsWindowTest, DoubleClicksBuildThePairFromOneTeam)
+{
+    EXPECT_EQ(Window->Players()->count(), 3);
+    EXPECT_EQ(Window->StatusText(0), u"3 players"_s);
+    DoubleClick(u"Lee"_s);
+    EXPECT_EQ(Window->PlayerBox(0)->text(), u"Ann Lee"_s);
+    EXPECT_EQ(Window->DisplayBox()->text(), u"Riverside"_s);
+    EXPECT_EQ(Window->TeamBox()->currentData().toInt(), River);
+    // The partner is offered from Ann's team.
+    EXPECT_EQ(Window->Filter()->text(), u"Riverside"_s);
+    EXPECT_FALSE(Select(u"Fox"_s));
+    EXPECT_FALSE(Window->SaveAction()->isEnabled());
+
+    DoubleClick(u"Lee"_s);
+    EXPECT_TRUE(Messages().contains(u"Operation aborted, Ann Lee already exist in this pair!"_s));
+    EXPECT_TRUE(Window->PlayerBox(1)->text().isEmpty());
+
+    DoubleClick(u"Hart"_s);
+    EXPECT_EQ(Window->PlayerBox(1)->text(), u"Bob Hart"_s);
+    EXPECT_TRUE(Window->SaveAction()->isEnabled());
+    Script().ClearShown();
+    Window->Filter()->setText(u"*"_s);
+    Window->FillPlayers();
+    DoubleClick(u"Fox"_s);
+    EXPECT_TRUE(Messages().startsWith(u"Operation aborted, pair is full."_s)) << Messages().toStdString();
+    EXPECT_EQ(Window->Pair().At(1).Id, Bob);
+
+    // A drop replaces the player of its box.
+    ASSERT_TRUE(Select(u"Fox"_s));
+    Window->DropOnPlace(1);
+    EXPECT_EQ(Window->PlayerBox(1)->text(), u"Cy Fox"_s);
+    EXPECT_EQ(Window->Pair().TeamId(), River);
+}
+
+TEST_F(AddPairsWindowTest, ASavedPairIsListedTheBoxesClearedAndTheRegisterTold)
+{
+    const int pair = SaveAnnAndBob();
+    ASSERT_GT(pair, 0);
+    EXPECT_EQ(Text(u"SELECT Player1 || '|' || Player2 || '|' || TeamId || '|' || DisplayName FROM Pairs"_s),
+              u"%1|%2|%3|Riverside"_s.arg(Ann).arg(Bob).arg(River));
+    EXPECT_EQ(Window->SavedPairs()->count(), 1);
+    EXPECT_EQ(Window->StatusText(1), u"1 teams"_s);
+    EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
+    EXPECT_TRUE(Window->DisplayBox()->text().isEmpty());
+    EXPECT_EQ(Window->TeamBox()->currentIndex(), 0);
+    EXPECT_EQ(Owner.PairsSaved, 1);
+
+    // The same two players once more: refused, the pair kept on screen.
+    SaveAnnAndBob();
+    EXPECT_TRUE(Messages().contains(u"This pair is stored already!"_s));
+    EXPECT_EQ(Pairs(), 1);
+    EXPECT_EQ(Window->PlayerBox(1)->text(), u"Bob Hart"_s);
+    EXPECT_EQ(Owner.PairsSaved, 1);
+}
+
+TEST_F(AddPairsWindowTest, NewAsksOnlyWhenPlayersOrTeamChangedAndKeepsAPairThatFailedToSave)
+{
+    SaveAnnAndBob();
+    Window->SavedPairs()->setCurrentRow(0);
+    Window->OpenSavedPair();
+    EXPECT_EQ(Window->PlayerBox(0)->text(), u"Ann Lee"_s);
+    EXPECT_EQ(Window->TeamBox()->currentData().toInt(), River);
+
+    // Only the display name edited: nothing asked.
+    Window->DisplayBox()->setText(u"Riverside A"_s);
+    Window->DisplayBox()->textEdited(u"Riverside A"_s);
+    Window->NewPair();
+    EXPECT_TRUE(Script().Requests<ChoiceRequest>().empty());
+    EXPECT_EQ(Window->Pair().Id(), 0);
+
+    // A new pair of the same players, answered Yes: the failed save keeps it.
+    Window->Filter()->setText(u"*"_s);
+    Window->FillPlayers();
+    DoubleClick(u"Lee"_s);
+    DoubleClick(u"Hart"_s);
+    Window->DisplayBox()->textEdited(u"Riverside B"_s);
+    Script().Choose(0);
+    Window->NewPair();
+    ASSERT_EQ(Script().Requests<ChoiceRequest>().size(), 1u);
+    EXPECT_TRUE(Messages().contains(u"This pair is stored already!"_s));
+    EXPECT_EQ(Window->Pair().At(0).Id, Ann);
+    EXPECT_EQ(Pairs(), 1);
+
+    // Another partner, answered Yes: saved, listed, the register told.
+    Window->Filter()->setText(u"*"_s);
+    Window->FillPlayers();
+    ASSERT_TRUE(Select(u"Fox"_s));
+    Window->DropOnPlace(1);
+    Script().Choose(0);
+    Window->NewPair();
+    EXPECT_EQ(Pairs(), 2);
+    EXPECT_EQ(Window->SavedPairs()->count(), 2);
+    EXPECT_EQ(Owner.PairsSaved, 2);
+    EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
+}
+
+TEST_F(AddPairsWindowTest, ADeletedPairLeavesTheListAndTellsTheRegister)
+{
+    SaveAnnAndBob();
+    Window->SavedPairs()->setCurrentRow(0);
+    Window->OpenSavedPair();
+    Script().Choose(1);
+    Window->DeleteSavedPair();
+    EXPECT_EQ(Pairs(), 1);
+    Script().Choose(0);
+    Window->DeleteSavedPair();
+    EXPECT_EQ(Pairs(), 0);
+    EXPECT_EQ(Window->SavedPairs()->count(), 0);
+    EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
+    EXPECT_EQ(Window->Pair().Id(), 0);
+    EXPECT_EQ(Owner.PairsSaved, 2);
+}
