@@ -22,6 +22,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     print/CardSettingsTest.cpp
+    print/TeamSheetPlanTest.cpp
     roundrobin/GroupRoutinesTest.cpp
     roundrobin/GroupTableTest.cpp
     roundrobin/GroupTransferTest.cpp

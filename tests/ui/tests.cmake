@@ -9,6 +9,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/WdfTablesPageTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/DrawPrintTest.cpp
+    knockout/ListViewResultTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
     knockout/SeedWindowTest.cpp
@@ -18,6 +19,8 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
     players/EntryListWindowTest.cpp
+    players/EntryListTeamSheetsTest.cpp
+    players/EntryListPrintTest.cpp
     players/SpeedRegWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/AlphaListPrintTest.cpp
