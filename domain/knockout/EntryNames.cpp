@@ -107,7 +107,8 @@ QString SinglesName(const TSingleNameParts& AParts, TSinglesnameshow AStyle)
     case TSinglesnameshow::snSuffixFirstLast:
         return hasSuffix ? AParts.Suffix + u'-' + AParts.Name : AParts.Name;
     case TSinglesnameshow::snFirstLastTeamSuffix:
-        return AParts.FirstName + u' ' + AParts.LastName + u' ' + AParts.TeamName
+        return AParts.FirstName + u' ' + AParts.LastName
+            + (AParts.TeamName.isEmpty() ? QString() : u' ' + AParts.TeamName)
             + (hasSuffix ? u' ' + AParts.Suffix : QString());
     case TSinglesnameshow::snFirstLastShortteamSuffix:
         return AParts.FirstName + u' ' + AParts.LastName + (hasShort ? u' ' + AParts.TeamShort : QString())

@@ -19,7 +19,7 @@ Result<TDrawEntry> LoadSingle(DbConnection& AConnection, int AId, TSinglesnamesh
 {
     DbQuery query(&AConnection);
     if (!query.Open(QStringLiteral("SELECT P.*,T.Name AS TeamN,T.ShortName AS Tshort FROM Players AS P"
-                                   " INNER JOIN Teams AS T ON P.Team=T.ID WHERE P.Id=?"),
+                                   " LEFT JOIN Teams AS T ON P.Team=T.ID WHERE P.Id=?"),
                     {AId}))
         return Failure{query.LastError()};
     if (query.IsEmpty())

@@ -25,6 +25,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     print/CardSettingsTest.cpp
+    print/TeamSheetPlanTest.cpp
     roundrobin/GroupExportSheetsTest.cpp
     roundrobin/GroupPrintPlanTest.cpp
     roundrobin/GroupRoutinesTest.cpp

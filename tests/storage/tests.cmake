@@ -16,6 +16,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     db/SideDatabasesTest.cpp
     knockout/AlphaListTest.cpp
     knockout/EntryNamesTest.cpp
+    print/TeamSheetDataTest.cpp
     knockout/TourEntryListsTest.cpp
     knockout/EntryListRowsTest.cpp
     knockout/FinalStandingsTest.cpp

@@ -12,6 +12,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/PentathlonPageTest.cpp
     knockout/DrawPaintTest.cpp
     knockout/DrawPrintTest.cpp
+    knockout/ListViewResultTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
     knockout/SeedWindowTest.cpp
@@ -21,6 +22,8 @@ qov_add_test(test_ui qov_ui gui SOURCES
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
     players/EntryListWindowTest.cpp
+    players/EntryListTeamSheetsTest.cpp
+    players/EntryListPrintTest.cpp
     players/SpeedRegWindowTest.cpp
     players/AddPairsWindowTest.cpp
     players/TourfilterDialogTest.cpp

@@ -189,6 +189,10 @@ void TEntryListWindow::BuildWindow()
     refresh->setObjectName(u"cmdRefresh"_s);
     refresh->setToolTip(u"Set filter and then click the \"refresh\" icon."_s);
     connect(refresh, &QAction::triggered, this, &TEntryListWindow::LoadEntryList);
+    QAction* plist = tBar->addAction(u"Print list"_s);
+    plist->setObjectName(u"cmdPlist"_s);
+    plist->setToolTip(u"Print list"_s);
+    connect(plist, &QAction::triggered, this, &TEntryListWindow::cmdPlistClick);
 
     if (FKind != TEntryListKind::Teams) {
         QAction* paid = tBar->addAction(u"Paid"_s);
@@ -322,8 +326,7 @@ void TEntryListWindow::Init(int ATournamentId, int ASessions, int AGroups, int A
     FDrawtype = ADrawtype;
     FCanclose = false;
     if (FKind == TEntryListKind::Teams) {
-        // The team sheets of the teams list are not printed from here.
-        cmdCPrint->setEnabled(false);
+        cmdCPrint->setEnabled(AMatchnum <= 0);
         FFooterPicture = LoadFooterPictureFromDatabase(FConnection);
         stBar->SetPanelText(0, FFooterPicture.isNull() ? QString() : u"Footer picture loaded from database"_s);
     } else {
@@ -545,8 +548,10 @@ TfrmPreview* TEntryListWindow::PrintMatchCard(int ARow)
 TfrmPreview* TEntryListWindow::PrintCards(int ARound)
 {
     const int rows = strD->RowCount() - 1;
-    if (rows < 1 || FKind == TEntryListKind::Teams)
+    if (rows < 1)
         return nullptr;
+    if (FKind == TEntryListKind::Teams)
+        return PrintTeamSheets(TeamSheetRows(ARound));
     const int option = cmbPo->currentIndex();
     if (option == 2)
         ShowInfo(FKind == TEntryListKind::Pairs
@@ -568,6 +573,8 @@ TfrmPreview* TEntryListWindow::PrintRows(const std::vector<int>& ARows)
 {
     if (ARows.empty())
         return nullptr;
+    if (FKind == TEntryListKind::Teams)
+        return PrintTeamSheets(ARows);
     std::vector<TQovCardData> cards;
     const TQovCardPrintOptions option = CardPrintOptionOf(cmbPo->currentIndex());
     for (int row : ARows) {

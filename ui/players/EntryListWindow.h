@@ -23,6 +23,7 @@ class DbConnection;
 class TQovGrid;
 class TQovStatusBar;
 class TfrmPreview;
+struct TSheetTable;
 
 // The columns of an entry list's grid (-1: the kind has none).
 struct TEntryListLayout {
@@ -67,6 +68,11 @@ public:
     // The card of the match of one data row.
     TfrmPreview* PrintMatchCard(int ARow);
     void cmdPaidClick();
+    // The grid printed after the print dialog, titled by the window's
+    // caption (landscape for pairs).
+    void cmdPlistClick();
+    // The grid as the list prints it: the shown columns, paid marks as "X".
+    TSheetTable ListTable() const;
     void cmdSaveHClick();
     // The footer picture of the cards (commands the tool bar keeps hidden):
     // chosen from a file and stored, saved to a file, cleared.
@@ -103,6 +109,10 @@ private:
     void TossChosen(int ARow, const QString& AToss);
     // Prints the cards of the data rows ARows.
     TfrmPreview* PrintRows(const std::vector<int>& ARows);
+    // Teams: the data rows of a round (all rows for 0) and the team match
+    // cards of data rows.
+    std::vector<int> TeamSheetRows(int ARound) const;
+    TfrmPreview* PrintTeamSheets(const std::vector<int>& ARows);
 
     TEntryListKind FKind;
     const TEntryListLayout& FLayout;

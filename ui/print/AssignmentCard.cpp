@@ -283,13 +283,7 @@ void FillCard(TQovAssignmentcard& ACard, const TQovCardData& AData, const TCardF
 int DrawAssignmentCards(TNicePreview& APreview, const std::vector<TQovCardData>& ACards,
                         TQovCardPrintOptions AOption, const TCardJob& AJob)
 {
-    TPreviewSetup setup;
-    setup.Dpi = 150;
-    setup.MarginLeftRight = 0;
-    setup.MarginTopBottom = 0;
-    SetupPreview(APreview, setup);
-    APreview.Clear();
-    APreview.SetTitle(AJob.Title);
+    SetupCardPreview(APreview, AJob.Title);
     const std::vector<TCardPage> pages = PlanCardPages(ACards, AOption);
     for (const TCardPage& page : pages) {
         QPainter* painter = APreview.BeginPage();

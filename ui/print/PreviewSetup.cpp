@@ -31,6 +31,17 @@ void SetupHiddenPreview(TNicePreview& APreview, TPrinterOrientation AOrientation
     APreview.hide();
 }
 
+void SetupCardPreview(TNicePreview& APreview, const QString& ATitle)
+{
+    TPreviewSetup setup;
+    setup.Dpi = 150;
+    setup.MarginLeftRight = 0;
+    setup.MarginTopBottom = 0;
+    SetupPreview(APreview, setup);
+    APreview.Clear();
+    APreview.SetTitle(ATitle);
+}
+
 std::unique_ptr<TQovCanvas> CreateBackgroundCanvas(bool AKeepPositions, DbConnection* AConnection)
 {
     auto canvas = std::make_unique<TQovCanvas>();

@@ -2,6 +2,8 @@
 
 #include "domain/print/PageGeometry.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace qov {
@@ -27,6 +29,10 @@ void SetupPreview(TNicePreview& APreview, const TPreviewSetup& ASetup);
 // The hidden preview of the PDF savers: A4, 10 mm left and right, 6 mm top
 // and bottom, the given orientation and resolution; not shown.
 void SetupHiddenPreview(TNicePreview& APreview, TPrinterOrientation AOrientation, int ADpi);
+
+// The preview of the card printouts, emptied: A4 portrait at 150 dpi without
+// margins, titled ATitle.
+void SetupCardPreview(TNicePreview& APreview, const QString& ATitle);
 
 // The report surface of the preview printouts, with the stored background
 // picture when the setting asks for it; unless AKeepPositions, the picture's

@@ -149,8 +149,7 @@ void TfrmListView::strGridClickCell(int ARow, int ACol)
     };
     if (text(2) == QLatin1String("*") || text(3) == QLatin1String("*"))
         return;
-    // Entering the result needs the draw's result dialog and its rows, which
-    // come with the tournament window.
+    EnterResult(ARow);
 }
 
 bool TfrmListView::event(QEvent* AEvent)

@@ -58,6 +58,9 @@ protected:
 private:
     // The window (its MDI frame when it has one) that closes with the list.
     QWidget* Frame();
+    // Asks for the result of the match of ARow (two known sides), shows it,
+    // hands it to the draw window and stores its legs.
+    void EnterResult(int ARow);
 
     int FTournamentId = 0;
     QPointer<QWidget> FDrawWindow;

@@ -57,6 +57,32 @@ TEST_F(EntryNamesTest, ASinglePlayerInEveryStyle)
     EXPECT_EQ(Named(0, Ann + 100, 0), QString());
 }
 
+// A player outside any team, or whose team was deleted, keeps his name on
+// the draw; only the team's parts are left out.
+TEST_F(EntryNamesTest, APlayerWithoutATeamKeepsHisName)
+{
+    const int loner = AddPlayer(QStringLiteral("Dan"), QStringLiteral("Fox"), 1, 0, 9);
+    const int orphan = AddPlayer(QStringLiteral("Eve"), QStringLiteral("Gray"), 1, Team + 100);
+    struct Case {
+        int Style;
+        QString Loner;
+        QString Orphan;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("Dan Fox"), QStringLiteral("Eve Gray")},
+        {3, QStringLiteral("Dan Fox"), QStringLiteral("Eve Gray")},
+        {4, QStringLiteral("Fox, Dan"), QStringLiteral("Gray, Eve")},
+        {6, QStringLiteral("Dan Fox"), QStringLiteral("Eve Gray")},
+        {8, QStringLiteral("Dan Fox 9"), QStringLiteral("Eve Gray 0")},
+        {11, QStringLiteral("Dan Fox"), QStringLiteral("Eve Gray")},
+        {12, QStringLiteral("Dan Fox"), QStringLiteral("Eve Gray")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Named(0, loner, c.Style), c.Loner) << "style " << c.Style;
+        EXPECT_EQ(Named(0, orphan, c.Style), c.Orphan) << "style " << c.Style;
+    }
+}
+
 TEST_F(EntryNamesTest, PairsAndTriplesInEveryStyle)
 {
     const QStringList pairs{

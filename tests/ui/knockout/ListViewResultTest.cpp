@@ -1,0 +1,111 @@
+#include "tests/ui/knockout/DrawWindowFixture.h"
+#include "engine/knockout/DrawSheet.h"
+#include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/NumberEdit.h"
+#include "ui/shell/ListViewWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An 8-place singles draw, full, listed in its list view.
+class ListViewResultTest : public DrawWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DrawWindowFixture::SetUp();
+        Script().Choose(0);
+        Script().Dialog([](QDialog& ADialog) {
+            ADialog.findChild<QComboBox*>(u"cmbNumPlayers"_s)->setCurrentIndex(0);
+            ADialog.findChild<QLineEdit*>(u"txtTourname"_s)->setText(u"Spring Open"_s);
+            ADialog.findChild<QLineEdit*>(u"txtDesc"_s)->setText(u"Singles"_s);
+            return int(QDialog::Accepted);
+        });
+        Window->NewTournament();
+        for (std::size_t i = 0; i < 8; ++i)
+            EXPECT_FALSE(Main().InsertIntoFirstAvailable(Players[i + 2]));
+        Script().ClearShown();
+        Window->ShowDrawListView(Window->OpenTournamentId());
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<TfrmListView*>(widget))
+                List = found;
+        ASSERT_NE(List, nullptr);
+    }
+
+    void TearDown() override
+    {
+        delete List;
+        DrawWindowFixture::TearDown();
+    }
+
+    // Answers the result dialog with the legs (or cancels it).
+    void Answer(int ALegs1, int ALegs2, bool AOk = true)
+    {
+        Script().Dialog([=](QDialog& ADialog) {
+            auto* l1 = ADialog.findChild<TNumberEdit*>(u"L1"_s);
+            auto* l2 = ADialog.findChild<TNumberEdit*>(u"L2"_s);
+            l1->setText(QString::number(ALegs1));
+            l2->setText(QString::number(ALegs2));
+            return int(AOk ? QDialog::Accepted : QDialog::Rejected);
+        });
+    }
+
+    int StoredLegs(int ABox, int APlayerpos)
+    {
+        return Number(u"SELECT Legswon FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?"_s,
+                      {Window->OpenTournamentId(), ABox, APlayerpos});
+    }
+
+    TfrmListView* List = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ListViewResultTest, AResultEnteredInTheListReachesTheDrawAndIsStored)
+{
+    Answer(3, 1);
+    List->strGridClickCell(0, 4);
+    EXPECT_EQ(List->strGrid->item(0, 4)->text(), u"3-1"_s);
+    EXPECT_EQ(List->RowResult(0).Left, 3);
+    EXPECT_EQ(List->RowResult(0).Right, 1);
+    EXPECT_EQ(StoredLegs(0, -1), 3);
+    EXPECT_EQ(StoredLegs(0, 0), 1);
+    // The draw shows it and moves the winner on.
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs1(), 3);
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs2(), 1);
+    EXPECT_EQ(Main().GetDrawlabel(4)->PlayerId1(), Main().GetDrawlabel(0)->PlayerId1());
+
+    // Cancel changes nothing.
+    const QString before = List->strGrid->item(1, 4)->text();
+    Answer(0, 3, false);
+    List->strGridClickCell(1, 4);
+    EXPECT_EQ(List->strGrid->item(1, 4)->text(), before);
+    EXPECT_EQ(StoredLegs(1, 0), 0);
+}
+
+TEST_F(ListViewResultTest, RowsWithoutBothSidesAndOtherColumnsAskNothing)
+{
+    // A first semi-final with one place filled, listed anew.
+    Answer(3, 0);
+    List->strGridClickCell(0, 4);
+    delete List;
+    List = nullptr;
+    Window->ShowDrawListView(Window->OpenTournamentId());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TfrmListView*>(widget))
+            List = found;
+    ASSERT_NE(List, nullptr);
+    ASSERT_EQ(List->strGrid->rowCount(), 5);
+    ASSERT_EQ(List->strGrid->item(4, 3)->text(), u"*"_s);
+    Script().ClearShown();
+    List->strGridClickCell(4, 4);
+    List->strGridClickCell(0, 2);
+    EXPECT_TRUE(Script().Shown().empty());
+}

@@ -1,0 +1,63 @@
+#include "ui/shell/ListViewWindow.h"
+
+#include "domain/util/MessageBoxes.h"
+#include "domain/util/QovLegsets.h"
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/knockout/QovDrawData.h"
+#include "ui/roundrobin/RoundRobinDialog.h"
+
+#include <QTableWidget>
+
+namespace qov {
+
+namespace {
+
+// The result column of the list.
+constexpr int kListViewResultColumn = 4;
+
+}  // namespace
+
+void TfrmListView::EnterResult(int ARow)
+{
+    const auto text = [this, ARow](int AColumn) {
+        const QTableWidgetItem* cell = strGrid->item(ARow, AColumn);
+        return cell ? cell->text() : QString();
+    };
+    // A bye has no result to enter.
+    if (text(2) == QLatin1String("bye") || text(3) == QLatin1String("bye"))
+        return;
+    DbConnection* connection = SharedConnection();
+    const int box = text(0).toInt() - 1;
+    if (!connection || box < 0)
+        return;
+    TQovDrawData match;
+    if (const Result<void> loaded = match.Load(*connection, FTournamentId, box); !loaded) {
+        ShowError(loaded.error());
+        return;
+    }
+    const TLegsResult current = RowResult(ARow);
+    const std::optional<TEnteredLegs> entered =
+        EnterMatchResult(false, current.Left, current.Right, 0,
+                         match.BestOfLegs > 0 ? match.BestOfLegs : match.BestOfSets, text(2), text(3), this);
+    if (!entered)
+        return;
+    const TLegsResult result{entered->Legs1, entered->Legs2};
+    QTableWidgetItem* cell = strGrid->item(ARow, kListViewResultColumn);
+    cell->setText(LegsResultText(result));
+    cell->setData(Qt::UserRole, PackLegsResult(result));
+    if (FDrawWindow) {
+        TQovlegsets legsets;
+        legsets.LegSet1 = result.Left;
+        legsets.LegSet2 = result.Right;
+        legsets.Id = FTournamentId;
+        SendMessage(FDrawWindow, msg::drawwindow::ListViewResult, box, PointerParam(&legsets));
+    }
+    if (const Result<void> saved =
+            TQovDrawData::SaveLegswon(*connection, FTournamentId, box, result.Left, result.Right);
+        !saved)
+        ShowError(saved.error());
+}
+
+}  // namespace qov
