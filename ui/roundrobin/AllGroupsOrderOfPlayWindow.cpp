@@ -29,7 +29,7 @@ namespace qov {
 namespace {
 
 constexpr int GroupGridLeft = 2;
-constexpr int GroupGap = 18;
+constexpr int OopGroupGap = 18;
 constexpr int OopRowHeight = 18;
 
 // The size that shows every row and visible column of a grid without
@@ -193,11 +193,11 @@ void TfrmOopAll::PlaceGroups()
         QLabel& label = *lLab[i];
         label.adjustSize();
         label.move(GroupGridLeft + 1, top + 2);
-        grid.setGeometry(QRect(QPoint(GroupGridLeft, top + GroupGap), FullGridSize(grid)));
+        grid.setGeometry(QRect(QPoint(GroupGridLeft, top + OopGroupGap), FullGridSize(grid)));
         top = grid.y() + grid.height();
         width = std::max(width, grid.x() + grid.width());
     }
-    FContent->resize(std::max(width + 4, 200), top + GroupGap);
+    FContent->resize(std::max(width + 4, 200), top + OopGroupGap);
 }
 
 void TfrmOopAll::SetOwner(QWidget* AOwner)
