@@ -5,9 +5,25 @@
 #include "engine/publishing/QovFTP.h"
 #include "storage/db/SettingsCatalogue.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace qov {
+
+namespace {
+
+// What the operator is told of an upload to ATarget, unless ASilent.
+void ReportUpload(const Result<void>& AResult, bool ASilent, const QString& ATarget)
+{
+    if (ASilent)
+        return;
+    if (!AResult)
+        ShowError(AResult.error());
+    else
+        ShowInfo(QStringLiteral("File uploaded to ") + ATarget);
+}
+
+}  // namespace
 
 void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(const Result<void>&)> ADone)
 {
@@ -20,12 +36,7 @@ void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(co
     ftp.Secure = Setting::SecureFTP.Read();
     if (!ADone)
         ADone = [ASilent, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
-            if (ASilent)
-                return;
-            if (!AResult)
-                ShowError(AResult.error());
-            else
-                ShowInfo(QStringLiteral("File uploaded to ") + target);
+            ReportUpload(AResult, ASilent, target);
         };
     Result<FtpUploadRequest> request = ftp.UploadRequest(ftp.Filename, true);
     if (!request) {
@@ -40,6 +51,16 @@ void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(co
             return {};
         },
         std::move(ADone));
+}
+
+void UploadFileFtpAndRemove(const QString& AFilename)
+{
+    TQovFTP ftp;
+    ftp.FillFTPsettings();
+    UploadFileFtp(AFilename, false, [AFilename, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
+        QFile::remove(AFilename);
+        ReportUpload(AResult, false, target);
+    });
 }
 
 }  // namespace qov

@@ -15,5 +15,8 @@ namespace qov {
 // the operator sees "File uploaded to " + host + path, or the error.
 void UploadFileFtp(const QString& AFilename, bool ASilent,
                    std::function<void(const Result<void>&)> ADone = {});
+// The same for a file written only to be uploaded: it is removed once the
+// upload has ended, whatever its outcome, and the operator told as above.
+void UploadFileFtpAndRemove(const QString& AFilename);
 
 }  // namespace qov

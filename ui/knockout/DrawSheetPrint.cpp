@@ -8,7 +8,6 @@
 #include "engine/knockout/AlphaListSheet.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/publishing/FtpPublishing.h"
-#include "engine/publishing/QovFTP.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDialog.h"
 #include "storage/db/WaitCursor.h"
@@ -245,15 +244,7 @@ void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConn
         const QString file = GetExportFolder(true) + AlphaListFileTitle(ASheet) + QStringLiteral(".pdf");
         if (!WriteAlphaListPdf(ASheet, file, AConnection) || !QFile::exists(file))
             return;
-        TQovFTP ftp;
-        ftp.FillFTPsettings();
-        UploadFileFtp(file, false, [file, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
-            QFile::remove(file);
-            if (!AResult)
-                ShowError(AResult.error());
-            else
-                ShowInfo(QStringLiteral("File uploaded to ") + target);
-        });
+        UploadFileFtpAndRemove(file);
         return;
     }
     }

@@ -2,9 +2,9 @@
 
 #include "domain/roundrobin/GroupPrinting.h"
 #include "domain/util/MessageBoxes.h"
-#include "engine/roundrobin/GroupSheets.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
+#include "ui/roundrobin/GroupExports.h"
 #include "ui/roundrobin/OrderOfPlayStart.h"
 #include "ui/roundrobin/RoundRobinPrint.h"
 #include "ui/roundrobin/StandingsGrid.h"
@@ -32,59 +32,6 @@ const char* const TriplesStyles[] = {
     "F.Lastname/F.Lastname/F.Lastname Shortteam",
     "Display name",
 };
-
-// The standings grid of a group as a sheet: "Num", then the grid's columns.
-TSheetTable StandingsSheet(const TRoundRobinMulti& AGrid)
-{
-    TSheetTable table;
-    table.SheetName = QStringLiteral("Excel Export");
-    table.Headers << QStringLiteral("Num");
-    table.ColumnPixels.push_back(30);
-    for (int col = 0; col < AGrid.ColCount(); ++col) {
-        table.Headers << AGrid.Cells(col, 0);
-        table.ColumnPixels.push_back(AGrid.ColWidths(col) + 4);
-    }
-    for (int row = 1; row < AGrid.RowCount(); ++row) {
-        if (AGrid.Cells(0, row).isEmpty())
-            continue;
-        QStringList cells{QString::number(row)};
-        for (int col = 0; col < AGrid.ColCount(); ++col)
-            cells << AGrid.Cells(col, row);
-        table.Rows.push_back(cells);
-    }
-    return table;
-}
-
-// The order of play of a group as shown: number, both entries, the result,
-// the cycle and the fixture.
-TSheetTable OrderOfPlaySheet(const TRoundRobinOOP& AGrid)
-{
-    TSheetTable table;
-    table.SheetName = QStringLiteral("Excel Export");
-    table.Headers = {QStringLiteral("Num"),    QStringLiteral("Player"), QStringLiteral("Opponent"),
-                     QStringLiteral("Result"), QStringLiteral("Round"),  QStringLiteral("Fixture")};
-    table.ColumnPixels = {30, 160, 160, 50, 45, 50};
-    for (int row = 1; row < AGrid.RowCount(); ++row) {
-        QString left;
-        QString right;
-        const TMatches* match = AGrid.Matchdata(row, left, right);
-        if (!match)
-            continue;
-        table.Rows.push_back({QString::number(row), left, right,
-                              QStringLiteral("%1-%2").arg(match->Results.LegsFor).arg(match->Results.Legsagainst),
-                              QString::number(AGrid.Roundnum(row)), QString::number(AGrid.Fixturenum(row))});
-    }
-    return table;
-}
-
-QString ExportOrShow(const Result<TSheetTable>& ATable, const QString& ABase)
-{
-    if (!ATable) {
-        ShowError(ATable.error());
-        return {};
-    }
-    return ExportSheetToExcel(ATable.value(), ABase);
-}
 
 }  // namespace
 
@@ -237,14 +184,14 @@ QString TRoundRobinPage::ExportGroupTable(int AGroup) const
 {
     if (AGroup < 1 || AGroup > int(rrGrpsX.size()))
         return {};
-    return ExportSheetToExcel(StandingsSheet(*rrGrpsX[std::size_t(AGroup - 1)]), QStringLiteral("RoundRobin"));
+    return ExportGroupTableToExcel(*rrGrpsX[std::size_t(AGroup - 1)]);
 }
 
 QString TRoundRobinPage::ExportGroupOrderOfPlay(int AGroup) const
 {
     if (AGroup < 1 || AGroup > int(rrOOP.size()))
         return {};
-    return ExportSheetToExcel(OrderOfPlaySheet(*rrOOP[std::size_t(AGroup - 1)]), QStringLiteral("OrderOfPlay"));
+    return ExportOrderOfPlayToExcel(*rrOOP[std::size_t(AGroup - 1)]);
 }
 
 QString TRoundRobinPage::ExportOrderOfPlayByPlayer(int AGroup) const
@@ -252,8 +199,8 @@ QString TRoundRobinPage::ExportOrderOfPlayByPlayer(int AGroup) const
     const TRoundRobinData* record = SelectedRecord();
     if (!record || AGroup < 1 || AGroup > int(rrOOP.size()))
         return {};
-    return ExportOrShow(GroupOrderOfPlayByPlayer(FConnection, FLoadedId, AGroup, record->Playertype, record->Drawtype),
-                        QStringLiteral("OrderOfPlay"));
+    return FillOrderOfPlayByPlayer(FConnection, record->Playertype, record->Drawtype,
+                                   *rrOOP[std::size_t(AGroup - 1)]);
 }
 
 QString TRoundRobinPage::ExportOrderOfPlayByRound(int AGroup) const
@@ -261,22 +208,21 @@ QString TRoundRobinPage::ExportOrderOfPlayByRound(int AGroup) const
     const TRoundRobinData* record = SelectedRecord();
     if (!record || AGroup < 1 || AGroup > int(rrOOP.size()))
         return {};
-    return ExportOrShow(GroupOrderOfPlayByRound(FConnection, FLoadedId, AGroup, record->Playertype, record->Drawtype),
-                        QStringLiteral("OrderOfPlay"));
+    return FillOrderOfPlayByRound(FConnection, record->Drawtype, *rrOOP[std::size_t(AGroup - 1)]);
 }
 
 QString TRoundRobinPage::ExportAllGroupTables() const
 {
     if (rrGrpsX.empty())
         return {};
-    TSheetTable all = StandingsSheet(*rrGrpsX.front());
+    TSheetTable all = GroupTableSheet(*rrGrpsX.front());
     for (std::size_t g = 1; g < rrGrpsX.size(); ++g) {
-        const TSheetTable next = StandingsSheet(*rrGrpsX[g]);
+        const TSheetTable next = GroupTableSheet(*rrGrpsX[g]);
         all.Rows.push_back(QStringList());
         all.Rows.push_back(next.Headers);
         all.Rows.insert(all.Rows.end(), next.Rows.begin(), next.Rows.end());
     }
-    return ExportSheetToExcel(all, QStringLiteral("RoundRobin"));
+    return ExportSheetToExcel(all, QStringLiteral("GroupTable"));
 }
 
 }  // namespace qov

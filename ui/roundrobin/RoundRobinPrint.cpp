@@ -6,7 +6,6 @@
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
 #include "engine/publishing/FtpPublishing.h"
-#include "engine/publishing/QovFTP.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -234,15 +233,7 @@ void UploadRoundRobinPdf(const std::vector<TRoundRobin*>& ATables, int ARRId, in
     const QString file = SaveRoundRobinToPDF(job, true, AConnection);
     if (file.isEmpty() || !QFile::exists(file))
         return;
-    TQovFTP ftp;
-    ftp.FillFTPsettings();
-    UploadFileFtp(file, false, [file, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
-        QFile::remove(file);
-        if (!AResult)
-            ShowError(AResult.error());
-        else
-            ShowInfo(QStringLiteral("File uploaded to ") + target);
-    });
+    UploadFileFtpAndRemove(file);
 }
 
 void PrintRoundRobinAlphabetic(bool APaid, bool AEntry, bool ANonPaidOnly, const QString& ATitle, int ADrawtype,

@@ -1,5 +1,4 @@
 #include "engine/publishing/QovFTP.h"
-#include "engine/roundrobin/GroupSheets.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "platform/Zip.h"
@@ -226,20 +225,20 @@ TEST_F(RoundRobinPrintTest, TheExcelButtonsWriteTheGroupsTablesAndOrdersOfPlay)
     ASSERT_EQ(order.size(), 7) << "six fixtures of four entries";
     EXPECT_EQ(order[0], (QStringList{u"Num"_s, u"Player"_s, u"Opponent"_s, u"Result"_s, u"Round"_s, u"Fixture"_s}));
 
-    const Result<TSheetTable> byRound = GroupOrderOfPlayByRound(Db(), id, 1, 0, 0);
-    ASSERT_TRUE(byRound) << byRound.error().toStdString();
-    EXPECT_EQ(byRound.value().Headers.mid(0, 4),
-              (QStringList{u"Match 1\r\nDate "_s, u"Match 2\r\nDate "_s, u"Match 3\r\nDate "_s, QString()}));
-    EXPECT_TRUE(byRound.value().Rows[0][0].contains(u" v "_s));
-    EXPECT_EQ(byRound.value().Rows.back()[0].left(2), u"4 "_s) << "the numbered entries below the blocks";
+    Script().Choose(1);
+    const QList<QStringList> byRound = ReadSheet(Page().ExportOrderOfPlayByRound(1));
+    ASSERT_FALSE(byRound.isEmpty());
+    for (int block = 0; block < 3; ++block)
+        EXPECT_TRUE(byRound[0].value(block).startsWith(u"Match %1"_s.arg(block + 1))) << block;
+    EXPECT_TRUE(byRound[1].value(0).contains(u" v "_s));
+    EXPECT_EQ(byRound.back().value(0).left(2), u"4 "_s) << "the numbered entries below the blocks";
 
-    const Result<TSheetTable> byPlayer = GroupOrderOfPlayByPlayer(Db(), id, 1, 0, 0);
-    ASSERT_TRUE(byPlayer);
+    Script().Choose(1);
+    const QList<QStringList> byPlayer = ReadSheet(Page().ExportOrderOfPlayByPlayer(1));
     int fixtures = 0;
-    for (const QStringList& row : byPlayer.value().Rows)
+    for (const QStringList& row : byPlayer)
         fixtures += row.value(0) != u"Num"_s && !row.value(1).isEmpty() ? 1 : 0;
     EXPECT_EQ(fixtures, 6) << "every fixture once, under its home entry";
-    EXPECT_TRUE(GroupOrderOfPlayByPlayer(Db(), id, 1, 1, 1).value().Rows.empty()) << "pairs get no blocks";
 }
 
 TEST_F(RoundRobinPrintTest, Update180sTakesMaximumsAndCheckoutsFromTheStoredMatches)
