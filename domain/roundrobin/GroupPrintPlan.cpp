@@ -3,6 +3,7 @@
 #include "domain/roundrobin/GroupPrinting.h"
 #include "domain/roundrobin/GroupRoutines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qov {
@@ -22,10 +23,10 @@ public:
     explicit TGroupPlanWriter(TGroupPrintPlan& APlan) : FPlan(APlan) {}
 
     void SetGroup(int AIndex) { FGroup = AIndex; }
-    void NewPage()
+    void NewPage(const QString& ATitle = QString())
     {
         ++FPage;
-        Add({TGroupPrintOp::Kind::NewPage, QRect(), QString(), 0, false, Qt::AlignLeft});
+        Add({TGroupPrintOp::Kind::NewPage, QRect(), ATitle, 0, false, Qt::AlignLeft});
     }
     void Fill(const QRect& ABox) { Add({TGroupPrintOp::Kind::Fill, ABox, QString(), 0, false, Qt::AlignLeft}); }
     void Frame(const QRect& ABox) { Add({TGroupPrintOp::Kind::Frame, ABox, QString(), 0, false, Qt::AlignLeft}); }
@@ -50,6 +51,135 @@ private:
     TGroupPrintPlan& FPlan;
     int FPage = 1;
     int FGroup = 0;
+};
+
+// The standings grids: a row number, the name and the grid's other columns.
+constexpr double StandingsRowMm = 4;
+constexpr double FixtureRowMm = 3;
+constexpr double NumberColumnMm = 8;
+constexpr double NumberInsetMm = 2;
+constexpr double StandingsNameMm = 64;
+constexpr double FixtureNameMm = 76;
+constexpr double StandingsColumnMm = 8;
+constexpr double HeadingStep = 1.3;
+// The boxes (after the number and the name) of a fixture's result, of
+// "Round" and of its cycle.
+constexpr int ResultBox = 4;
+constexpr int RoundCaptionBox = 6;
+constexpr int RoundBox = 7;
+
+// Puts standings grids on pages. The boxes are the number box, the name box
+// and one box a further grid column, all as wide as the first grid needs;
+// every box of a row shares its top and height.
+class TStandingsPlanWriter {
+public:
+    TStandingsPlanWriter(TGroupPrintPlan& APlan, const TGroupPrintArea& AArea, int AColumns)
+        : FOut(APlan), FArea(AArea)
+    {
+        std::vector<int> widths{Mm(NumberColumnMm), Mm(StandingsNameMm)};
+        for (int c = 1; c < AColumns; ++c)
+            widths.push_back(Mm(StandingsColumnMm));
+        int tableWidth = 0;
+        for (const int width : widths)
+            tableWidth += width;
+        FLefts.push_back(AArea.CentreX - tableWidth / 2);
+        for (const int width : widths)
+            FLefts.push_back(FLefts.back() + width);
+    }
+
+    void Group(int AIndex, const TPrintedStandings& AGroup, bool APrintOOP, bool ANewPage, const QString& ATitle)
+    {
+        FOut.SetGroup(AIndex);
+        if (ANewPage)
+            FOut.NewPage(ATitle);
+        FTop = FArea.Top;
+        FRow = Mm(StandingsRowMm);
+        Headings(AGroup.Headings);
+        for (int r = 1; r <= int(AGroup.Cells.size()); ++r)
+            Entry(r, AGroup.Names.value(r - 1), AGroup.Cells[std::size_t(r - 1)]);
+        if (!APrintOOP || AGroup.OrderOfPlay.empty())
+            return;
+        FRow = Mm(FixtureRowMm);
+        BeginRow();
+        FTop += FRow;
+        for (int m = 1; m <= int(AGroup.OrderOfPlay.size()); ++m)
+            Fixture(m, AGroup.OrderOfPlay[std::size_t(m - 1)]);
+    }
+
+private:
+    int Mm(double AMm) const { return int(AMm * FArea.PixelsPerMm); }
+    int Boxes() const { return int(FLefts.size()) - 1; }
+    QRect Box(int ABox) const
+    {
+        const std::size_t box = std::size_t(ABox);
+        return QRect(QPoint(FLefts[box], FTop), QPoint(FLefts[box + 1] - 1, FTop + FRow - 1));
+    }
+    // A centred text keeps its box's middle but may run half a column into
+    // the boxes beside it, so that "Round" or "10-10" in small print is not
+    // cut at an 8 mm box's edges.
+    QRect Centred(int ABox) const
+    {
+        const int spill = Mm(StandingsColumnMm) / 2;
+        return Box(ABox).adjusted(-spill, 0, spill, 0);
+    }
+    // The number box of the rows after the heading.
+    QRect NumberBox() const { return Box(0).adjusted(0, 0, -Mm(NumberInsetMm), 0); }
+
+    // A row that would reach the bottom of the print band goes to the next
+    // page; a page never ends on a break with nothing after it.
+    void BeginRow()
+    {
+        if (FTop + FRow >= FArea.Bottom && FTop > FArea.Top) {
+            FOut.NewPage();
+            FTop = FArea.Top;
+        }
+    }
+
+    void Headings(const QStringList& AHeadings)
+    {
+        FOut.Fill(Box(0));
+        for (int box = 1; box <= std::min(int(AHeadings.size()), Boxes() - 1); ++box)
+            FOut.Fill(Box(box));
+        FOut.Text(Box(1), AHeadings.value(0), 10, true, Qt::AlignLeft | Qt::AlignVCenter);
+        for (int c = 1; c + 1 < Boxes() && c < int(AHeadings.size()); ++c)
+            FOut.Text(Box(c + 1), AHeadings[c], 9, true, Qt::AlignRight | Qt::AlignVCenter);
+        FTop += int(std::lround(HeadingStep * FRow));
+    }
+
+    void Entry(int ARow, const QString& AName, const QStringList& ACells)
+    {
+        BeginRow();
+        if (!AName.isEmpty())
+            FOut.Text(NumberBox(), QString::number(ARow), 8, false, Qt::AlignRight | Qt::AlignVCenter);
+        FOut.Text(Box(1), AName, 10, false, Qt::AlignLeft | Qt::AlignVCenter);
+        for (int c = 1; c + 1 < Boxes() && c <= int(ACells.size()); ++c)
+            FOut.Text(Box(c + 1), ACells[c - 1], 10, false, Qt::AlignRight | Qt::AlignVCenter);
+        FTop += FRow;
+    }
+
+    void Fixture(int AIndex, const TPrintedFixture& AFixture)
+    {
+        BeginRow();
+        FOut.Fill(NumberBox());
+        FOut.Text(NumberBox(), QString::number(AIndex), 8, false, Qt::AlignRight | Qt::AlignVCenter);
+        const QRect names(Box(1).left(), FTop, Mm(FixtureNameMm), FRow);
+        FOut.Text(names, AFixture.Left + QStringLiteral(" v ") + AFixture.Right, 8, false,
+                  Qt::AlignLeft | Qt::AlignVCenter);
+        if (AFixture.LegsFor + AFixture.Legsagainst > 0 && ResultBox < Boxes())
+            FOut.Text(Centred(ResultBox), QStringLiteral("%1-%2").arg(AFixture.LegsFor).arg(AFixture.Legsagainst), 8,
+                      false, Qt::AlignCenter);
+        if (RoundBox < Boxes()) {
+            FOut.Text(Centred(RoundCaptionBox), QStringLiteral("Round"), 8, false, Qt::AlignCenter);
+            FOut.Text(Centred(RoundBox), QString::number(AFixture.Round), 8, false, Qt::AlignCenter);
+        }
+        FTop += FRow;
+    }
+
+    TGroupPlanWriter FOut;
+    const TGroupPrintArea& FArea;
+    std::vector<int> FLefts;
+    int FTop = 0;
+    int FRow = 0;
 };
 
 }  // namespace
@@ -225,6 +355,27 @@ TGroupPrintPlan PlanRoundRobins(const std::vector<TPrintedGroup>& AGroups, const
         } else {
             top += oopLine ? row / 4 + 2 * row : 2 * row;
         }
+    }
+    return plan;
+}
+
+TGroupPrintPlan PlanRoundRobinMulti(const TPrintedStandings& AGroup, const TGroupPrintArea& AArea, bool APrintOOP)
+{
+    TGroupPrintPlan plan;
+    TStandingsPlanWriter(plan, AArea, int(AGroup.Headings.size())).Group(0, AGroup, APrintOOP, false, QString());
+    return plan;
+}
+
+TGroupPrintPlan PlanRoundRobinMultiGroups(const std::vector<TPrintedStandings>& AGroups,
+                                          const TGroupPrintArea& AArea, bool APrintOOP)
+{
+    TGroupPrintPlan plan;
+    if (AGroups.empty())
+        return plan;
+    TStandingsPlanWriter out(plan, AArea, int(AGroups.front().Headings.size()));
+    for (int k = 0; k < int(AGroups.size()); ++k) {
+        const TPrintedStandings& group = AGroups[std::size_t(k)];
+        out.Group(k, group, APrintOOP, k > 0, group.Title);
     }
     return plan;
 }

@@ -10,10 +10,11 @@
 
 namespace qov {
 
-// The printout of a round robin's cross tables as a plan: which groups a
-// choice of the groups' print menu covers, and every step that puts the
-// tables on pages (grey fills, cell frames, texts, page breaks). A surface
-// (printer or preview) carries the steps out in order; tests read them.
+// The printout of a round robin's groups as a plan: which groups a choice of
+// the groups' print menu covers, and every step that puts the cross tables
+// or the standings on pages (grey fills, cell frames, texts, page breaks).
+// A surface (printer or preview) carries the steps out in order; tests read
+// them.
 
 // What a choice of the print menu (its tag, see GroupPrintMenuItems) prints.
 struct TGroupPrintChoice {
@@ -73,6 +74,8 @@ struct TGroupPrintOp {
     enum class Kind { NewPage, Fill, Frame, Text, WrappedText };
     Kind What = Kind::Text;
     QRect Box;
+    // The text of a Text step; on a NewPage step the page header's title
+    // from that page on (empty: the title stays).
     QString Text;
     int Size = 10;
     bool Bold = false;
@@ -91,6 +94,47 @@ using TGroupPrintPlan = std::vector<TGroupPrintOp>;
 // pages; ALetters captions groups by letters.
 TGroupPrintPlan PlanRoundRobins(const std::vector<TPrintedGroup>& AGroups, const TGroupPrintArea& AArea,
                                 bool AOnePerPage, bool APrintOOP, int AFirstGroup, bool ALetters);
+
+// A standings grid of the multi-group layout as it prints, with the order of
+// play it was computed from.
+struct TPrintedFixture {
+    QString Left;
+    QString Right;
+    // The left side's legs.
+    int LegsFor = 0;
+    int Legsagainst = 0;
+    int Round = 0;
+};
+
+struct TPrintedStandings {
+    // The group's caption: the page header of its pages when several groups
+    // print.
+    QString Title;
+    // The grid's heading row, one text a column ("Player", "180", ...).
+    QStringList Headings;
+    // The rows after the heading (from row 1): the texts of the columns
+    // after the first.
+    std::vector<QStringList> Cells;
+    // The entries' names by row (index row - 1); a row without an entry
+    // prints without its number.
+    QStringList Names;
+    // The rows of the order of play as shown; empty when there is none.
+    std::vector<TPrintedFixture> OrderOfPlay;
+};
+
+// The plan of one standings grid: a number column, the names and the grid's
+// other columns at 4 mm a row, centred on the area's middle line, breaking
+// to a new page before a row that does not fit; under APrintOOP its order
+// of play follows in small print, one match a row, with the result once
+// legs were played and the cycle.
+TGroupPrintPlan PlanRoundRobinMulti(const TPrintedStandings& AGroup, const TGroupPrintArea& AArea, bool APrintOOP);
+
+// Several standings grids, each from a new page whose header (like the
+// header of its continuation pages) carries the group's title; the columns
+// are laid out from the first grid. The surface's first page header is
+// the first group's title (TGroupPrintOp's NewPage titles the others).
+TGroupPrintPlan PlanRoundRobinMultiGroups(const std::vector<TPrintedStandings>& AGroups,
+                                          const TGroupPrintArea& AArea, bool APrintOOP);
 
 // The groups (their indexes in the list) on each page of a plan.
 std::vector<std::vector<int>> GroupsOnPages(const TGroupPrintPlan& APlan);

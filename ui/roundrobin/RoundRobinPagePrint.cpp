@@ -83,7 +83,7 @@ void TRoundRobinPage::AddPrintCommands()
 
 void TRoundRobinPage::FillGroupPrintMenus(const TRoundRobinData& ARecord)
 {
-    const bool crossTables = !rrGrps.empty();
+    const bool groups = !rrGrps.empty() || !rrGrpsX.empty();
     const std::vector<TGroupPrintItem> items =
         GroupPrintMenuItems(ARecord.Groups, ARecord.Layout, ARecord.Rounds, ARecord.Players, ARecord.WDFTableId > 0,
                             Setting::Groupletter.Read());
@@ -98,8 +98,8 @@ void TRoundRobinPage::FillGroupPrintMenus(const TRoundRobinData& ARecord)
             connect(action, &QAction::triggered, this, [this, tag = item.Tag, pdf] { PrintGroups(tag, pdf); });
         }
     }
-    SetEnabled("cmdPrintRR", crossTables);
-    SetEnabled("mnuPrevRR", crossTables);
+    SetEnabled("cmdPrintRR", groups);
+    SetEnabled("mnuPrevRR", groups);
     SetEnabled("cmdUpRR", true);
     SetEnabled("cmdPrintRRAlpha", ARecord.Drawtype == 0);
 }
@@ -107,10 +107,12 @@ void TRoundRobinPage::FillGroupPrintMenus(const TRoundRobinData& ARecord)
 void TRoundRobinPage::PrintGroups(int ATag, bool APdf)
 {
     const TRoundRobinData* record = SelectedRecord();
-    if (FLoadedId <= 0 || !record || rrGrps.empty())
+    if (FLoadedId <= 0 || !record)
         return;
-    PrintOrSaveRoundRobin(RoundRobinPrintJob(rrGrps, ATag, FLoadedId, record->Title, APdf, FConnection), APdf,
-                          FConnection);
+    const TRoundRobinPrintJob job = rrGrps.empty()
+                                        ? StandingsPrintJob(rrGrpsX, ATag, record->Title)
+                                        : RoundRobinPrintJob(rrGrps, ATag, FLoadedId, record->Title, APdf, FConnection);
+    PrintOrSaveRoundRobin(job, APdf, FArea, FConnection);
 }
 
 void TRoundRobinPage::UploadGroupsPdf()

@@ -3,7 +3,6 @@
 #include "domain/print/PrintTexts.h"
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/util/MessageBoxes.h"
-#include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
 #include "engine/publishing/FtpPublishing.h"
 #include "storage/db/ProgramFolders.h"
@@ -15,11 +14,14 @@
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreCanvas.h"
 #include "ui/print/PreviewSetup.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/print/Printers.h"
 #include "ui/reports/DartsReport.h"
 #include "ui/reports/QovCanvas.h"
 #include "ui/reports/ReportFrame.h"
+#include "ui/roundrobin/OrderOfPlayGrid.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
+#include "ui/roundrobin/StandingsGrid.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -29,11 +31,14 @@ namespace qov {
 
 namespace {
 
-// The cross tables' print band: 22 mm from the top and 15 mm from the
-// bottom on the printer, 20 mm from the top on preview pages.
+// The print band: 22 mm (cross tables) or 28 mm (standings) from the top
+// and 15 mm from the bottom on the printer, 20 mm from the top on preview
+// pages.
 constexpr double PrinterTopMm = 22;
+constexpr double StandingsTopMm = 28;
 constexpr double PrinterBottomMm = 15;
 constexpr double PreviewTopMm = 20;
+constexpr double PreviewMarginMm = 6;
 const QColor HeadingGrey(192, 192, 192);
 
 TAlignment PlanAlignment(Qt::Alignment AAlign)
@@ -68,6 +73,8 @@ void PaintGroupPlan(TReportSurface& ASurface, const TReportFrame& AFrame, const 
     for (const TGroupPrintOp& op : APlan) {
         switch (op.What) {
         case TGroupPrintOp::Kind::NewPage:
+            if (!op.Text.isEmpty())
+                ASurface.SetTitle(op.Text);
             AFrame.PageBreak();
             break;
         case TGroupPrintOp::Kind::Fill:
@@ -96,6 +103,48 @@ void SetJobTexts(TReportSurface& ASurface, const TRoundRobinPrintJob& AJob, cons
     ASurface.SetFooter(GetVersionFooter());
 }
 
+// The plan of a job on a print area whose middle line is APaperCentre: the
+// standings of one group or of all, else the cross tables.
+TGroupPrintPlan JobPlan(const TRoundRobinPrintJob& AJob, TGroupPrintArea AArea, int APaperCentre)
+{
+    if (AJob.Standings.empty())
+        return PlanRoundRobins(AJob.Groups, AArea, AJob.OnePerPage, AJob.PrintOOP, AJob.Groups.front().Group,
+                               AJob.Letters);
+    // Standings are centred on the paper, not between the margins.
+    AArea.CentreX = APaperCentre;
+    return AJob.OneGroup ? PlanRoundRobinMulti(AJob.Standings.front(), AArea, AJob.PrintOOP)
+                         : PlanRoundRobinMultiGroups(AJob.Standings, AArea, AJob.PrintOOP);
+}
+
+TPrintedStandings PrintedStandingsOf(const TRoundRobinMulti& AGrid, bool APrintOOP)
+{
+    TPrintedStandings group;
+    group.Title = AGrid.Title();
+    for (int col = 0; col < AGrid.ColCount(); ++col)
+        group.Headings << AGrid.Cells(col, 0);
+    for (const TStandingsEntry& entry : AGrid.Standings().Players())
+        group.Names << entry.Name;
+    for (int row = 1; row < AGrid.RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 1; col < AGrid.ColCount(); ++col)
+            cells << AGrid.Cells(col, row);
+        group.Cells.push_back(cells);
+    }
+    const TRoundRobinOOP* order = AGrid.OrderOfPlay();
+    if (!APrintOOP || !order)
+        return group;
+    for (int row = 1; row < order->RowCount(); ++row) {
+        TPrintedFixture fixture;
+        if (const TMatches* left = order->Matchdata(row, fixture.Left, fixture.Right)) {
+            fixture.LegsFor = left->Results.LegsFor;
+            fixture.Legsagainst = left->Results.Legsagainst;
+            fixture.Round = left->Round;
+            group.OrderOfPlay.push_back(fixture);
+        }
+    }
+    return group;
+}
+
 // The first group has more than ALimit places.
 bool FirstGroupOver(const TRoundRobinPrintJob& AJob, int ALimit)
 {
@@ -111,6 +160,8 @@ QString PdfFileTitle(const TRoundRobinPrintJob& AJob)
 
 QString TRoundRobinPrintJob::PageTitle() const
 {
+    if (!Standings.empty())
+        return OneGroup && GroupCount <= 1 ? Title : Standings.front().Title;
     if (OneGroup && GroupCount > 1 && !Groups.empty())
         return GroupTitle(Title, Groups.front().Group, Letters);
     return Title;
@@ -140,28 +191,58 @@ TRoundRobinPrintJob RoundRobinPrintJob(const std::vector<TRoundRobin*>& ATables,
     return job;
 }
 
+TRoundRobinPrintJob StandingsPrintJob(const std::vector<TRoundRobinMulti*>& AGrids, int ATag, const QString& ATitle)
+{
+    TRoundRobinPrintJob job;
+    job.Title = ATitle;
+    job.GroupCount = int(AGrids.size());
+    if (ATag > 100)
+        return job;
+    const TGroupPrintChoice choice = GroupPrintChoice(ATag, job.GroupCount, Setting::PrintOOPinRR.Read(), false);
+    job.OneGroup = choice.OneGroup;
+    job.PrintOOP = choice.PrintOOP;
+    for (const int g : choice.Groups)
+        job.Standings.push_back(PrintedStandingsOf(*AGrids[std::size_t(g - 1)], job.PrintOOP));
+    return job;
+}
+
 void PrintRoundRobins(TDartsReport& AReport, const TRoundRobinPrintJob& AJob)
 {
-    if (AJob.Groups.empty() || !AReport.BeginDocument(PrinterTopMm, PrinterBottomMm))
+    const double top = AJob.Standings.empty() ? PrinterTopMm : StandingsTopMm;
+    if (AJob.Empty() || !AReport.BeginDocument(top, PrinterBottomMm))
         return;
     const TReportFrame frame = PrinterFrame(AReport);
-    const TGroupPrintArea area = GroupPrintArea(frame, true, AReport.Height() - 2 * AReport.PrintOffset().y());
-    PaintGroupPlan(AReport, frame,
-                   PlanRoundRobins(AJob.Groups, area, AJob.OnePerPage, AJob.PrintOOP, AJob.Groups.front().Group,
-                                   AJob.Letters));
+    // The printable area in device pixels: the paper less its unprintable
+    // edges, whose middle is the paper's.
+    const QPoint printable = AReport.PageRes();
+    const TGroupPrintArea area = GroupPrintArea(frame, true, printable.y());
+    PaintGroupPlan(AReport, frame, JobPlan(AJob, area, printable.x() / 2));
     AReport.EndDocument();
 }
 
 void PrintRoundRobins(TQovCanvas& ACanvas, const TRoundRobinPrintJob& AJob)
 {
-    if (AJob.Groups.empty() || !ACanvas.Preview() || !ACanvas.BeginDocument(PreviewTopMm))
+    if (AJob.Empty() || !ACanvas.Preview() || !ACanvas.BeginDocument(PreviewTopMm))
         return;
     const TReportFrame frame = PreviewFrame(ACanvas);
     const TGroupPrintArea area = GroupPrintArea(frame, false, ACanvas.Preview()->PageHeight());
-    PaintGroupPlan(ACanvas, frame,
-                   PlanRoundRobins(AJob.Groups, area, AJob.OnePerPage, AJob.PrintOOP, AJob.Groups.front().Group,
-                                   AJob.Letters));
+    PaintGroupPlan(ACanvas, frame, JobPlan(AJob, area, ACanvas.Preview()->PageWidth() / 2));
     ACanvas.EndDocument();
+}
+
+TfrmPreview* ShowRoundRobinPreview(const TRoundRobinPrintJob& AJob, QMdiArea* AArea, DbConnection& AConnection)
+{
+    if (AJob.Empty())
+        return nullptr;
+    TPreviewSetup setup;
+    setup.MarginLeftRight = PreviewMarginMm;
+    setup.MarginTopBottom = PreviewMarginMm;
+    TfrmPreview* window = OpenPreviewWindow(AArea);
+    window->DrawReport(setup, &AConnection, [&AJob](TQovCanvas& ACanvas) {
+        SetJobTexts(ACanvas, AJob, CleanGroupPrintTitle(AJob.Title));
+        PrintRoundRobins(ACanvas, AJob);
+    });
+    return window;
 }
 
 bool WriteRoundRobinPdf(const TRoundRobinPrintJob& AJob, const QString& AFilename, DbConnection& AConnection)
@@ -202,10 +283,14 @@ QString SaveRoundRobinToPDF(const TRoundRobinPrintJob& AJob, bool ADirect, DbCon
     return WriteRoundRobinPdf(AJob, file, AConnection) ? file : QString();
 }
 
-void PrintOrSaveRoundRobin(const TRoundRobinPrintJob& AJob, bool APdf, DbConnection& AConnection)
+void PrintOrSaveRoundRobin(const TRoundRobinPrintJob& AJob, bool APdf, QMdiArea* AArea, DbConnection& AConnection)
 {
-    if (AJob.Groups.empty())
+    if (AJob.Empty())
         return;
+    if (APdf && !AJob.Standings.empty()) {
+        ShowRoundRobinPreview(AJob, AArea, AConnection);
+        return;
+    }
     if (APdf) {
         SaveRoundRobinToPDF(AJob, false, AConnection);
         return;
@@ -217,8 +302,9 @@ void PrintOrSaveRoundRobin(const TRoundRobinPrintJob& AJob, bool APdf, DbConnect
         return;
     const bool landscape = AJob.OnePerPage && FirstGroupOver(AJob, 10);
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const WaitCursor wait;
     const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(&printer, true, &AConnection);
-    SetJobTexts(*report, AJob, TQovUtil::RemoveFromText(AJob.Title, QStringLiteral(" ,',&")));
+    SetJobTexts(*report, AJob, CleanGroupPrintTitle(AJob.Title));
     PrintRoundRobins(*report, AJob);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -245,6 +247,193 @@ TEST(GroupPrintPlanTest, LongGroupsBreakBetweenRowsOnPreviewPagesButNotOnThePrin
     }
     area.Printer = true;
     EXPECT_EQ(GroupsOnPages(PlanRoundRobins(groups, area, true, false, 1, false)).size(), 1u);
+}
+
+
+// A standings grid of AEntries entries (every one with a played match) and
+// an order of play of AFixtures matches, the first won 2-1, the rest
+// unplayed.
+TPrintedStandings Standings(const QString& ATitle, int AEntries, int AFixtures)
+{
+    TPrintedStandings group;
+    group.Title = ATitle;
+    group.Headings = QStringList{u"Player"_s, u"180"_s, u"HiO"_s, u"P"_s, u"W"_s, u"D"_s,
+                                 u"L"_s,      u"F"_s,   u"A"_s,   u"+/-"_s, u"Pts"_s};
+    for (int r = 1; r <= AEntries; ++r) {
+        group.Names << u"Entry %1"_s.arg(r);
+        group.Cells.push_back(QStringList{u"0"_s, u"0"_s, u"1"_s, u"1"_s, u"0"_s, u"0"_s, u"2"_s, u"1"_s, u"+1"_s,
+                                          u"%1"_s.arg(20 + r)});
+    }
+    for (int m = 1; m <= AFixtures; ++m)
+        group.OrderOfPlay.push_back({u"Left %1"_s.arg(m), u"Right %1"_s.arg(m), m == 1 ? 2 : 0, m == 1 ? 1 : 0,
+                                     (m + 1) / 2});
+    return group;
+}
+
+const TGroupPrintOp* TextOp(const TGroupPrintPlan& APlan, const QString& AText)
+{
+    const auto found = std::find_if(APlan.begin(), APlan.end(), [&](const TGroupPrintOp& AOp) {
+        return AOp.What == TGroupPrintOp::Kind::Text && AOp.Text == AText;
+    });
+    return found == APlan.end() ? nullptr : &*found;
+}
+
+int CountOps(const TGroupPrintPlan& APlan, TGroupPrintOp::Kind AKind, const QString& AText = QString())
+{
+    return int(std::count_if(APlan.begin(), APlan.end(), [&](const TGroupPrintOp& AOp) {
+        return AOp.What == AKind && (AText.isEmpty() || AOp.Text == AText);
+    }));
+}
+
+// The titles the page breaks of a plan give their pages.
+QStringList BreakTitles(const TGroupPrintPlan& APlan)
+{
+    QStringList titles;
+    for (const TGroupPrintOp& op : APlan)
+        if (op.What == TGroupPrintOp::Kind::NewPage)
+            titles << op.Text;
+    return titles;
+}
+
+TEST(StandingsPrintPlanTest, AGroupPrintsItsGridCentredAndItsOrderOfPlayUnderIt)
+{
+    const TGroupPrintArea area = A4Area(false);
+    const auto mm = [&](double AMm) { return int(AMm * area.PixelsPerMm); };
+    const TGroupPrintPlan plan = PlanRoundRobinMulti(Standings(u"League"_s, 4, 6), area, true);
+    ASSERT_EQ(GroupsOnPages(plan).size(), 1u);
+
+    // The heading row: number, name and ten 8 mm columns, grey, centred.
+    int left = INT_MAX;
+    int right = 0;
+    for (const TGroupPrintOp& op : plan)
+        if (op.What == TGroupPrintOp::Kind::Fill && op.Box.top() == area.Top) {
+            left = std::min(left, op.Box.left());
+            right = std::max(right, op.Box.right());
+        }
+    EXPECT_EQ(CountOps(plan, TGroupPrintOp::Kind::Fill) - 6, 12) << "two boxes and ten columns, then one a match";
+    EXPECT_NEAR((left + right) / 2.0, area.CentreX, 1.0);
+    EXPECT_NEAR(right - left, mm(8) + mm(64) + 10 * mm(8), 2);
+    const TGroupPrintOp* player = TextOp(plan, u"Player"_s);
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->Bold);
+    EXPECT_EQ(player->Size, 10);
+    EXPECT_EQ(player->Box.width(), mm(64));
+    EXPECT_EQ(TextOp(plan, u"Pts"_s)->Size, 9);
+    EXPECT_TRUE(TextOp(plan, u"Pts"_s)->Align & Qt::AlignRight);
+
+    // The rows: the first 1.3 rows below the heading, then one row apart.
+    const TGroupPrintOp* first = TextOp(plan, u"Entry 1"_s);
+    const TGroupPrintOp* second = TextOp(plan, u"Entry 2"_s);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Box.top(), area.Top + int(std::lround(1.3 * mm(4))));
+    EXPECT_EQ(second->Box.top() - first->Box.top(), mm(4));
+    EXPECT_FALSE(first->Bold);
+    const TGroupPrintOp* number = TextOp(plan, u"1"_s);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Size, 8);
+    EXPECT_EQ(number->Box.width(), mm(8) - mm(2));
+    EXPECT_TRUE(TextOp(plan, u"24"_s)->Align & Qt::AlignRight);
+
+    // The order of play: an empty row, then 3 mm rows in small print; a
+    // match without legs shows no result.
+    const TGroupPrintOp* match = TextOp(plan, u"Left 1 v Right 1"_s);
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->Size, 8);
+    EXPECT_EQ(match->Box.width(), mm(76));
+    EXPECT_EQ(match->Box.top(), TextOp(plan, u"Entry 4"_s)->Box.top() + mm(4) + mm(3));
+    EXPECT_EQ(TextOp(plan, u"Left 2 v Right 2"_s)->Box.top() - match->Box.top(), mm(3));
+    ASSERT_NE(TextOp(plan, u"2-1"_s), nullptr);
+    EXPECT_TRUE(TextOp(plan, u"2-1"_s)->Align & Qt::AlignHCenter);
+    EXPECT_EQ(CountOps(plan, TGroupPrintOp::Kind::Text, u"0-0"_s), 0);
+    EXPECT_EQ(CountOps(plan, TGroupPrintOp::Kind::Text, u"Round"_s), 6);
+    EXPECT_GT(TextOp(plan, u"Round"_s)->Box.width(), mm(8)) << "small centred texts are not cut at 8 mm";
+
+    for (const TGroupPrintPlan& without : {PlanRoundRobinMulti(Standings(u"League"_s, 4, 6), area, false),
+                                           PlanRoundRobinMulti(Standings(u"League"_s, 4, 0), area, true)}) {
+        EXPECT_EQ(TextOp(without, u"Left 1 v Right 1"_s), nullptr);
+        EXPECT_EQ(CountOps(without, TGroupPrintOp::Kind::Text, u"Round"_s), 0);
+        EXPECT_EQ(CountOps(without, TGroupPrintOp::Kind::Fill), 12);
+        ASSERT_NE(TextOp(without, u"Entry 4"_s), nullptr);
+    }
+}
+
+TEST(StandingsPrintPlanTest, ARowWithoutAnEntryPrintsNoNumber)
+{
+    TPrintedStandings group = Standings(u"League"_s, 2, 0);
+    group.Cells.push_back(QStringList());
+    const TGroupPrintPlan plan = PlanRoundRobinMulti(group, A4Area(false), true);
+    EXPECT_NE(TextOp(plan, u"2"_s), nullptr);
+    EXPECT_EQ(TextOp(plan, u"3"_s), nullptr);
+}
+
+TEST(StandingsPrintPlanTest, EachGroupBeginsANewPageTitledWithItsCaption)
+{
+    const std::vector<TPrintedStandings> groups{Standings(u"A"_s, 4, 6), Standings(u"B"_s, 3, 3),
+                                                Standings(u"C"_s, 5, 10)};
+    const TGroupPrintArea area = A4Area(true);
+    const TGroupPrintPlan plan = PlanRoundRobinMultiGroups(groups, area, true);
+    EXPECT_EQ(GroupsOnPages(plan), (std::vector<std::vector<int>>{{0}, {1}, {2}}));
+    EXPECT_EQ(BreakTitles(plan), (QStringList{u"B"_s, u"C"_s}));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(FirstTop(plan, k), area.Top) << "group " << k << " heads its page";
+    EXPECT_EQ(CountOps(plan, TGroupPrintOp::Kind::Text, u"Player"_s), 3);
+}
+
+TEST(StandingsPrintPlanTest, OneGroupOfTheGroupsLayoutIsOnePageRun)
+{
+    const TPrintedStandings group = Standings(u"A"_s, 4, 6);
+    const TGroupPrintPlan groups = PlanRoundRobinMultiGroups({group}, A4Area(false), true);
+    EXPECT_EQ(CountOps(groups, TGroupPrintOp::Kind::NewPage), 0);
+    const TGroupPrintPlan one = PlanRoundRobinMulti(group, A4Area(false), true);
+    ASSERT_EQ(groups.size(), one.size());
+    for (std::size_t i = 0; i < one.size(); ++i)
+        EXPECT_EQ(groups[i].Box, one[i].Box);
+    EXPECT_TRUE(PlanRoundRobinMultiGroups({}, A4Area(false), true).empty());
+}
+
+TEST(StandingsPrintPlanTest, ALongGroupContinuesOnNewPagesWithoutRepeatedHeadings)
+{
+    TGroupPrintArea area = A4Area(false);
+    const auto mm = [&](double AMm) { return int(AMm * area.PixelsPerMm); };
+    // Room for the heading and 20 entry rows on a page.
+    area.Bottom = area.Top + int(std::lround(1.3 * mm(4))) + 20 * mm(4) + 1;
+    const std::vector<TPrintedStandings> groups{Standings(u"A"_s, 30, 40), Standings(u"B"_s, 4, 6)};
+    const TGroupPrintPlan plan = PlanRoundRobinMultiGroups(groups, area, true);
+    const std::vector<std::vector<int>> pages = GroupsOnPages(plan);
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(pages.back(), std::vector<int>{1});
+    EXPECT_EQ(pages[pages.size() - 2], std::vector<int>{0});
+    // Continuation pages keep the group's title; only group B's page is
+    // titled anew.
+    QStringList titles = BreakTitles(plan);
+    EXPECT_EQ(titles.takeLast(), u"B"_s);
+    EXPECT_EQ(titles, QStringList(int(pages.size()) - 2, QString()));
+    EXPECT_EQ(CountOps(plan, TGroupPrintOp::Kind::Text, u"Player"_s), 2);
+    for (const TGroupPrintOp& op : plan) {
+        if (op.What != TGroupPrintOp::Kind::NewPage) {
+            EXPECT_LE(op.Box.bottom(), area.Bottom) << op.Text.toStdString();
+        }
+    }
+    // Entry 21 opens page 2 at the band's top.
+    const TGroupPrintOp* entry = TextOp(plan, u"Entry 21"_s);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Page, 2);
+    EXPECT_EQ(entry->Box.top(), area.Top);
+    EXPECT_EQ(TextOp(plan, u"Entry 20"_s)->Page, 1);
+}
+
+TEST(StandingsPrintPlanTest, AGroupThatFillsItsPageLeavesNoEmptyPageBehind)
+{
+    TGroupPrintArea area = A4Area(false);
+    const auto mm = [&](double AMm) { return int(AMm * area.PixelsPerMm); };
+    // Five rows fit; the step after the fifth reaches the band's bottom.
+    area.Bottom = area.Top + int(std::lround(1.3 * mm(4))) + 5 * mm(4) + 1;
+    const TGroupPrintPlan one = PlanRoundRobinMulti(Standings(u"A"_s, 5, 0), area, true);
+    EXPECT_EQ(CountOps(one, TGroupPrintOp::Kind::NewPage), 0);
+    EXPECT_EQ(TextOp(PlanRoundRobinMulti(Standings(u"A"_s, 6, 0), area, true), u"Entry 6"_s)->Page, 2);
+    const TGroupPrintPlan two =
+        PlanRoundRobinMultiGroups({Standings(u"A"_s, 5, 0), Standings(u"B"_s, 5, 0)}, area, true);
+    EXPECT_EQ(GroupsOnPages(two), (std::vector<std::vector<int>>{{0}, {1}}));
 }
 
 }  // namespace

@@ -5,8 +5,14 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/support/FakeServers.h"
+#include "tests/ui/print/PdfTools.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
+#include "ui/reports/DartsReport.h"
+#include "ui/roundrobin/OrderOfPlayGrid.h"
+#include "ui/roundrobin/RoundRobinPrint.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
@@ -15,6 +21,7 @@
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTest>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -86,6 +94,44 @@ protected:
                 return action;
         ADD_FAILURE() << "no menu item " << ACaption.toStdString();
         return nullptr;
+    }
+
+    // The preview window a menu choice opened (on its own: the page has no
+    // main window area here), taken over by the test: free it before the
+    // next choice.
+    static std::unique_ptr<TfrmPreview> TakePreview()
+    {
+        std::unique_ptr<TfrmPreview> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<TfrmPreview*>(widget); preview && !found)
+                found.reset(preview);
+        return found;
+    }
+
+    // The pages of a preview as a PDF file for reading back.
+    QString PreviewPdf(TfrmPreview& APreview, const QString& AName)
+    {
+        const QString file = TempPath(AName);
+        EXPECT_TRUE(APreview.Preview().SaveAsPDF(file));
+        test::KeepForLooking(file, AName);
+        return file;
+    }
+
+    // The job printed on a printer that writes a PDF file.
+    QString PrintedPdf(const TRoundRobinPrintJob& AJob, const QString& AName)
+    {
+        const QString file = TempPath(AName);
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(&printer, true, &Db());
+            report->SetTitle(AJob.PageTitle());
+            report->SetFooter(u"Footer"_s);
+            PrintRoundRobins(*report, AJob);
+        }
+        test::KeepForLooking(file, AName);
+        return file;
     }
 
     static int PdfPages(const QString& AFile)
@@ -172,6 +218,140 @@ TEST_F(RoundRobinPrintTest, PdfChoicesWriteTheirGroupsOnePerPageOrFourToAPage)
     Script().Files({});
     MenuItem(true, u"Group 1"_s)->trigger();
     EXPECT_TRUE(Script().AllAnswersUsed()) << "a cancelled save question writes nothing";
+}
+
+TEST_F(RoundRobinPrintTest, TheStandingsLayoutShowsAGroupOrAllGroupsInAPreview)
+{
+    CreateFilled(u"League Night"_s, 4, 4, true);
+    for (const char* name : {"cmdPrintRR", "mnuPrevRR"})
+        EXPECT_TRUE(Page().Command(QLatin1StringView(name))->isEnabled()) << name;
+    QStringList captions;
+    for (const QAction* action : Page().GroupPrintMenu(false)->actions())
+        if (!action->isSeparator())
+            captions << action->text();
+    EXPECT_EQ(captions.size(), 5) << captions.join(u'|').toStdString();
+    EXPECT_EQ(captions.last(), u"All groups, one page pr. group"_s);
+    TRoundRobinOOP& order = *Page().OrderOfPlayGrids()[0];
+    ASSERT_EQ(order.Order().Count(), 6);
+    const TOrderRow first = order.Order().Row(1);
+    order.AddResult(first.Left.PlayerId, first.Right.PlayerId, 1, 2, 1);
+    QStringList titles;
+    for (const TRoundRobinMulti* grid : Page().StandingsGrids())
+        titles << grid->Title();
+
+    MenuItem(true, u"All groups, one page pr. group"_s)->trigger();
+    std::unique_ptr<TfrmPreview> all = TakePreview();
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->Preview().PageCount(), 4);
+    EXPECT_EQ(all->Preview().Title(), u"LeagueNight"_s);
+    const QString allFile = PreviewPdf(*all, u"standings-all-groups.pdf"_s);
+    all.reset();
+
+    MenuItem(true, captions[1])->trigger();
+    std::unique_ptr<TfrmPreview> second = TakePreview();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Preview().PageCount(), 1);
+    const QString secondFile = PreviewPdf(*second, u"standings-group-2.pdf"_s);
+
+    QOV_NEED_PDF_TOOLS();
+    const QString page1 = test::PdfText(allFile, 1);
+    EXPECT_TRUE(test::InOrder(page1, {titles[0], u"Player"_s, u"Pts"_s, first.LeftName, u"2-1"_s, u"Round"_s,
+                                      u"Page 1"_s}));
+    EXPECT_TRUE(page1.contains(first.LeftName + u" v "_s + first.RightName));
+    for (int g = 2; g <= 4; ++g) {
+        const QString page = test::PdfText(allFile, g);
+        EXPECT_TRUE(test::InOrder(page, {titles[g - 1], u"Player"_s, u"Page %1"_s.arg(g)})) << g;
+        EXPECT_FALSE(page.contains(titles[0])) << g;
+        EXPECT_FALSE(page.contains(u"2-1"_s)) << g;
+    }
+    const QString group2 = test::PdfText(secondFile);
+    EXPECT_TRUE(test::InOrder(group2, {titles[1], u"Player"_s, u"Round"_s}));
+    EXPECT_FALSE(group2.contains(titles[0]));
+}
+
+TEST_F(RoundRobinPrintTest, ALongStandingsGroupContinuesWithItsTitleAndFooter)
+{
+    Setting::PrintOOPinRR.Write(true);
+    CreateFilled(u"Long Night"_s, 1, 16, true);
+    ASSERT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 120);
+    MenuItem(true, u"Group 1"_s)->trigger();
+    std::unique_ptr<TfrmPreview> preview = TakePreview();
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(preview->Preview().PageCount(), 2);
+    const QString file = PreviewPdf(*preview, u"standings-long-group.pdf"_s);
+    preview.reset();
+
+    Setting::PrintOOPinRR.Write(false);
+    MenuItem(true, u"Group 1"_s)->trigger();
+    std::unique_ptr<TfrmPreview> without = TakePreview();
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->Preview().PageCount(), 1) << "the entries alone fit one page";
+
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 1), {u"Long Night"_s, u"Player"_s, u"Page 1"_s}));
+    const QString page2 = test::PdfText(file, 2);
+    EXPECT_TRUE(test::InOrder(page2, {u"Long Night"_s, u"Round"_s, u"Page 2"_s}));
+    EXPECT_FALSE(page2.contains(u"Pts"_s)) << "the headings are not repeated";
+}
+
+TEST_F(RoundRobinPrintTest, TheStandingsPrintOnThePrinterOneGroupAPage)
+{
+    CreateFilled(u"League Night"_s, 2, 4, true);
+    const TRoundRobinPrintJob job = StandingsPrintJob(Page().StandingsGrids(), 100, u"League Night"_s);
+    ASSERT_EQ(job.Standings.size(), 2u);
+    const QString file = PrintedPdf(job, u"standings-printer.pdf"_s);
+    QOV_NEED_PDF_TOOLS();
+    ASSERT_EQ(test::PdfPages(file), 2);
+    const QStringList titles{Page().StandingsGrids()[0]->Title(), Page().StandingsGrids()[1]->Title()};
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 1), {titles[0], u"Player"_s, u"Round"_s}));
+    const QString page2 = test::PdfText(file, 2);
+    EXPECT_TRUE(test::InOrder(page2, {titles[1], u"Player"_s, u"Round"_s}));
+    EXPECT_FALSE(page2.contains(titles[0]));
+}
+
+TEST_F(RoundRobinPrintTest, TwoCrossTablesOnOnePrintedPageStartTheSecondHalfwayDown)
+{
+    CreateFilled(u"Club Night"_s, 2, 4, false);
+    const TRoundRobinPrintJob job =
+        RoundRobinPrintJob(Page().CrossTables(), 102, Page().LoadedId(), u"Club Night"_s, false, Db());
+    ASSERT_EQ(job.Groups.size(), 2u);
+    const QString file = PrintedPdf(job, u"two-cross-tables.pdf"_s);
+    QOV_NEED_PDF_TOOLS();
+    ASSERT_EQ(test::PdfPages(file), 1);
+    // The tops of the two captions, in points of an A4 page 842 high.
+    std::vector<double> tops;
+    const QString words = test::RunTool(u"pdftotext"_s, {u"-bbox"_s, file, u"-"_s});
+    const QRegularExpression caption(u"yMin=\"([0-9.]+)\"[^>]*>Group<"_s);
+    for (auto match = caption.globalMatch(words); match.hasNext();)
+        tops.push_back(match.next().captured(1).toDouble());
+    ASSERT_EQ(tops.size(), 2u) << words.toStdString();
+    EXPECT_LT(tops[0], 842 / 4.0);
+    EXPECT_NEAR(tops[1], 842 / 2.0, 842 / 20.0);
+}
+
+TEST_F(RoundRobinPrintTest, AStandingsGroupIsTitledByItsCaptionOnlyAmongSeveral)
+{
+    TRoundRobinMulti own;
+    own.SetTitle(u"Own caption"_s);
+    TRoundRobinMulti other;
+    other.SetTitle(u"Other caption"_s);
+    struct Case {
+        std::vector<TRoundRobinMulti*> grids;
+        int tag;
+        QString title;
+    };
+    const Case cases[] = {
+        {{&own}, 0, u"Round robin"_s},
+        {{&own, &other}, 0, u"Own caption"_s},
+        {{&own, &other}, 1, u"Other caption"_s},
+        {{&own, &other}, 100, u"Own caption"_s},
+    };
+    for (const Case& c : cases) {
+        const TRoundRobinPrintJob job = StandingsPrintJob(c.grids, c.tag, u"Round robin"_s);
+        EXPECT_EQ(job.PageTitle(), c.title) << c.grids.size() << " grids, tag " << c.tag;
+    }
+    EXPECT_TRUE(StandingsPrintJob({&own, &other}, 102, u"Round robin"_s).Empty());
+    EXPECT_TRUE(StandingsPrintJob({&own, &other}, 2, u"Round robin"_s).Empty());
 }
 
 TEST_F(RoundRobinPrintTest, TheUploadWritesAllGroupsToTheFtpServerAndRemovesTheLocalFile)
