@@ -72,6 +72,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     shell/MainCommandsTest.cpp
     shell/MainFacebookTest.cpp
     shell/MainServicesTest.cpp
+    shell/MainShortcutsTest.cpp
     shell/MainWindowTest.cpp
     shell/NewMatchTest.cpp
     shell/PrefsWindowTest.cpp

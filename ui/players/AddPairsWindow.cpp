@@ -62,7 +62,8 @@ TfrmAddpair::TfrmAddpair(DbConnection& AConnection, QWidget* AParent)
     colours.setColor(QPalette::Window, WinColor(13616833));
     setPalette(colours);
     BuildWindow();
-    resize(560, 420);
+    // A dialog's frame: the size does not change.
+    setFixedSize(560, 420);
 }
 
 TfrmAddpair::~TfrmAddpair() = default;
@@ -420,7 +421,7 @@ TfrmAddpair* OpenAddPairs(QMdiArea* AArea, DbConnection& AConnection, QObject* A
     auto* window = new TfrmAddpair(AConnection);
     window->Initvals(ATeamtype, APlayertype);
     window->SetOwner(AOwner);
-    ShowAsChild(*window, AArea);
+    ShowCentredChild(*window, AArea);
     return window;
 }
 

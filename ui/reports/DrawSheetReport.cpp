@@ -87,6 +87,52 @@ void PaintDrawBox(TReportSurface& ASurface, const TReportFrame& AFrame, const Dr
     }
 }
 
+// The caption over the winner box of a page whose rightmost match is box
+// ABox: the champion after the final, the finalists after the semi-finals
+// that end the group-finals pages of the largest draws, else the winner of
+// the page's group (of its half "A" or "B" when a group fills two pages).
+QString DrawWinnerCaption(const DrawSheet& ASheet, const TQovDrawpages& APages, int APage, int ABox,
+                          bool AGroupsLayout)
+{
+    const int places = ASheet.Places();
+    if (ABox == places - 2)
+        return QStringLiteral("CHAMPION");
+    if (ABox == places - 4 || ABox == places - 3)
+        return QStringLiteral("FINALIST %1").arg(ABox - (places - 5));
+    const int groupPages = places / 2 / std::max(1, APages.Factor());
+    if (AGroupsLayout && groupPages > ASheet.Groups())
+        return QStringLiteral("GROUP %1-%2 WINNER")
+            .arg((APage + 1) / 2)
+            .arg(APage % 2 == 1 ? QStringLiteral("A") : QStringLiteral("B"));
+    return QStringLiteral("GROUP %1 WINNER").arg(APage);
+}
+
+// The winner box in the bottom right corner of a page, below the rightmost
+// column: the winner of that column's match (nobody yet on equal legs) in a
+// frame, the caption above the name.
+void PaintWinnerBox(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet,
+                    const TDrawLabel& ABox, const QString& ACaption, int ALeft, int AWidth, int ABoxHeight,
+                    double AFontSize)
+{
+    const int bottom = AFrame.Area.bottom();
+    const int inset = 4;
+    const QRect name(ALeft + inset, bottom - ABoxHeight, AWidth - 2 * inset, ABoxHeight);
+    const int frameHeight = ABoxHeight + AFrame.Mm(2);
+    QString winner;
+    if (ABox.Legs1() > ABox.Legs2())
+        winner = DrawEntryText(ABox.Player1(), ABox.Seed1(), ASheet.Hideseeds());
+    else if (ABox.Legs2() > ABox.Legs1())
+        winner = DrawEntryText(ABox.Player2(), ABox.Seed2(), ASheet.Hideseeds());
+    if (!winner.isEmpty()) {
+        ASurface.SetFontSizeStyle(AFontSize, true);
+        ASurface.PaintText(name, winner, TAlignment::taCenter, true);
+    }
+    ASurface.PaintRect(QRect(ALeft, bottom - frameHeight, AWidth, frameHeight), std::max(1, AFrame.Mm(DrawPenMm)),
+                       DrawFrameColour);
+    ASurface.SetFontSizeStyle(AFontSize, false);
+    ASurface.PaintText(name.translated(0, -ABoxHeight), ACaption, TAlignment::taCenter, false);
+}
+
 // One page: its columns side by side, each match's box centred on the span
 // of the matches that feed it, and the lines to the next round's box.
 void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet, const TQovDrawpages& APages,
@@ -142,6 +188,15 @@ void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const D
                                         DrawFrameColour);
             ASurface.PaintStraightLineH(middle, nextCentre, gap, pen, DrawFrameColour);
         }
+    }
+    // The rightmost column holds the one match whose winner the page ends with.
+    const TPrintedDrawColumn& last = columns.back();
+    const TDrawLabel* lastBox = last.Column == 1 ? ASheet.GetDrawlabel(last.FirstMatch - 1) : nullptr;
+    if (lastBox) {
+        const int left = area.left() + static_cast<int>(columns.size() - 1) * columnWidth;
+        PaintWinnerBox(ASurface, AFrame, ASheet, *lastBox,
+                       DrawWinnerCaption(ASheet, APages, APage, last.FirstMatch - 1, AGroupsLayout), left,
+                       columnWidth - 2 * gap, boxHeight, fontSize);
     }
 }
 

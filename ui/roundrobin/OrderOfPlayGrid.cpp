@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace qov {
 
@@ -371,6 +372,10 @@ bool TRoundRobinOOP::EditResult(int ARow)
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons, 2, 0, 1, 3);
+    // The edits keep Enter to themselves: there it presses OK, the dialog's
+    // default button.
+    for (TRRNumberEdit* edit : {legsLeft, legsRight})
+        edit->OnEnterPressed = [ok = buttons->button(QDialogButtonBox::Ok)] { ok->click(); };
     legsLeft->setFocus();
     if (Dialogs().runDialog(dialog) != QDialog::Accepted)
         return false;

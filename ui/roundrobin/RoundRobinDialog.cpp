@@ -310,8 +310,9 @@ int EditRoundRobinDialog(TRoundRobinData& ARecord, QString& ATitle, QWidget* APa
 
 namespace {
 
-// The keys of the two legs edits of the result dialog: Enter moves on, and
-// with the automatic result the loser's legs fill in the winner's.
+// The keys of the result dialog: Enter in a legs edit moves on, Enter on a
+// button presses it (neither button is the default one), and with the
+// automatic result the loser's legs fill in the winner's.
 class TLegsKeys : public QObject {
 public:
     TLegsKeys(QDialog& ADialog, TNumberEdit* AL1, TNumberEdit* AL2, int AMax, bool AAuto)
@@ -322,6 +323,15 @@ public:
 protected:
     bool eventFilter(QObject* AObject, QEvent* AEvent) override
     {
+        if (auto* button = qobject_cast<QPushButton*>(AObject)) {
+            if (AEvent->type() != QEvent::KeyPress)
+                return false;
+            const int key = static_cast<QKeyEvent*>(AEvent)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                return false;
+            button->click();
+            return true;
+        }
         auto* edit = qobject_cast<TNumberEdit*>(AObject);
         if (!edit || AEvent->type() != QEvent::KeyRelease)
             return false;
@@ -419,8 +429,9 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
                 ok->setFocus();
         };
     auto* keys = new TLegsKeys(dialog, edits[0], edits[1], most, AAuto && Setting::AutoresultRR.Read());
-    edits[0]->installEventFilter(keys);
-    edits[1]->installEventFilter(keys);
+    for (QWidget* control : {static_cast<QWidget*>(edits[0]), static_cast<QWidget*>(edits[1]),
+                             static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)})
+        control->installEventFilter(keys);
     TNumberEdit* focused = edits[AFocus == 1 ? 1 : 0];
     focused->setFocus();
     focused->selectAll();

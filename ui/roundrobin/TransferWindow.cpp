@@ -15,6 +15,7 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace qov {
@@ -80,9 +82,7 @@ TfrmRRtrans::TfrmRRtrans(DbConnection& AConnection, QWidget* AParent) : QWidget(
     strSeed->SetRowCount(2);
     strSeed->SetHeaders({QStringLiteral("Num"), QStringLiteral("Player"), QStringLiteral("Pos"), QStringLiteral("Seed"),
                          QStringLiteral("G")});
-    const int widths[] = {26, 247, 26, 44, 19};
-    for (int col = 0; col < 5; ++col)
-        strSeed->SetColWidths(col, widths[col]);
+    SizeGridColumns();
     strSeed->installEventFilter(this);
     strSeed->setAcceptDrops(true);
     strSeed->viewport()->setAcceptDrops(true);
@@ -365,8 +365,18 @@ void TfrmRRtrans::RefreshLists()
     ShowPlayersToTransfer();
 }
 
+void TfrmRRtrans::SizeGridColumns()
+{
+    // The narrow columns widen to their headings in the font shown.
+    const int widths[] = {26, 247, 26, 44, 19};
+    for (int col = 0; col < 5; ++col)
+        strSeed->SetColWidths(col, std::max(widths[col], strSeed->horizontalHeader()->sectionSizeHint(col)));
+}
+
 bool TfrmRRtrans::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == strSeed && AEvent->type() == QEvent::FontChange)
+        SizeGridColumns();
     if (AWatched == strSeed && AEvent->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
         ClearRow(strSeed->Row());

@@ -80,6 +80,7 @@ protected:
 
 private:
     void FillTournamentList();
+    void SizeGridColumns();
     void AddSortAndExcel(QHBoxLayout& ATools);
     void FillEntryList();
     bool SetupTransferGrid(int APerGroup, int ALimit);

@@ -39,15 +39,18 @@
 #include "ui/widgets/UmMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QToolTip>
 
@@ -148,6 +151,7 @@ TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArgumen
     mnuMain = new TUmMenu;
     mnuMain->setParent(this);
     CreateMenus();
+    qApp->installEventFilter(this);
     CreateStatusBar();
     mnuHistory = new THistoryList(this);
     mnuHistory->OnClick = [this](THistoryList&, const QString& AFilename) { OpenRecentDatabase(*this, AFilename); };
@@ -235,6 +239,9 @@ void TfrmMDImain::CreateMenus()
             QAction* action = parent->addAction(caption);
             action->setObjectName(item.Name);
             action->setShortcut(keys[i]);
+            // The menu's keys work from every window of the program, also
+            // from those beside the main window, unless a modal dialog is up.
+            action->setShortcutContext(Qt::ApplicationShortcut);
             action->setStatusTip(item.Hint);
             action->setVisible(!item.Hidden);
             action->setData(item.Tag);
@@ -528,6 +535,43 @@ void TfrmMDImain::FillDatabasesMenu()
         QAction* item = dbMenu->addAction(file);
         connect(item, &QAction::triggered, this, [this, file] { OpenDatabaseFromMenu(*this, file); });
     }
+}
+
+namespace {
+
+// The enabled command of the window that holds the focus (the child window,
+// or a window of its own beside the main window) bound to AKey; nullptr when
+// the focus is in none or it has no such command.
+QAction* FocusedWindowCommand(const QKeySequence& AKey, const QWidget& AMainWindow)
+{
+    QWidget* form = QApplication::focusWidget();
+    while (form && !form->isWindow() && !qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        form = form->parentWidget();
+    if (!form || form == &AMainWindow)
+        return nullptr;
+    QList<QAction*> commands = form->actions();
+    commands += form->findChildren<QAction*>();
+    for (QAction* command : std::as_const(commands))
+        if (command->isEnabled() && command->isVisible() && command->shortcuts().contains(AKey))
+            return command;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TfrmMDImain::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    // A key bound both here and in the window in front is ambiguous to Qt,
+    // which then runs neither: the window's own command runs.
+    if (AEvent->type() == QEvent::Shortcut) {
+        const auto* shortcut = static_cast<QShortcutEvent*>(AEvent);
+        if (shortcut->isAmbiguous())
+            if (QAction* command = FocusedWindowCommand(shortcut->key(), *this)) {
+                command->trigger();
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(AWatched, AEvent);
 }
 
 bool TfrmMDImain::event(QEvent* AEvent)

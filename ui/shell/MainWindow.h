@@ -127,6 +127,9 @@ public:
 
 protected:
     bool event(QEvent* AEvent) override;
+    // Watches the shortcuts of the whole program: a key that both a menu
+    // command and a command of the window in front hold goes to the latter.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
     // FormCloseQuery: saves the recent files and closes every child, last
     // first; closing is always allowed.

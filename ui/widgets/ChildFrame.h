@@ -34,4 +34,11 @@ inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
     return *child;
 }
 
+// Shows a window of a fixed size like a dialog: a child of the main window's
+// area, centred in it (on its own, centred on the screen), with a close and a
+// minimise button and no maximise button; it is deleted when closed. Gives
+// its frame. Where the area is smaller than the window, its top left corner
+// stays in view.
+QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea);
+
 }  // namespace qov

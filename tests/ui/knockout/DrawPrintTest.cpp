@@ -119,6 +119,34 @@ TEST_F(DrawPrintTest, PrintedPagesFollowThePageArithmetic)
     EXPECT_FALSE(second.contains(Main().GetDrawlabel(0)->Player1()));
 }
 
+// The page ends with a winner box under the final: empty until the final is
+// played, then the champion's name under the caption.
+TEST_F(DrawPrintTest, TheWinnerOfTheFinalStandsInTheChampionBox)
+{
+    Create(0, 8);
+    const auto pageTexts = [this] {
+        TNicePreview preview;
+        DrawOn(preview);
+        return TextsOfPage(preview, 0);
+    };
+    EXPECT_TRUE(pageTexts().contains(u"CHAMPION"_s)) << "the box is there before the final";
+    for (int index = 0; index < 6; ++index) {
+        const TDrawLabel& box = *Main().GetDrawlabel(index);
+        Main().SetSaveResult(box.PlayerId1(), box.PlayerId2(), 3, 1, index);
+    }
+    const TDrawLabel& final = *Main().GetDrawlabel(6);
+    ASSERT_FALSE(final.Player2().isEmpty());
+    const QStringList before = pageTexts();
+    Main().SetSaveResult(final.PlayerId1(), final.PlayerId2(), 1, 3, 6);
+    const QStringList after = pageTexts();
+    // The name once more, in the box under the caption: drawn just before it.
+    EXPECT_EQ(after.count(final.Player2()), before.count(final.Player2()) + 1);
+    EXPECT_EQ(after.count(final.Player1()), before.count(final.Player1()));
+    const qsizetype caption = after.indexOf(u"CHAMPION"_s);
+    ASSERT_GT(caption, 0);
+    EXPECT_EQ(after[caption - 1], final.Player2());
+}
+
 // The printer's pages in landscape; a range of pages prints only those.
 TEST_F(DrawPrintTest, PrinterPagesAndRangeOnAPdfWriter)
 {

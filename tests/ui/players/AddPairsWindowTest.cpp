@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -205,4 +207,38 @@ TEST_F(AddPairsWindowTest, ADeletedPairLeavesTheListAndTellsTheRegister)
     EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
     EXPECT_EQ(Window->Pair().Id(), 0);
     EXPECT_EQ(Owner.PairsSaved, 2);
+}
+
+TEST_F(AddPairsWindowTest, OpensCentredInTheMainWindowAtAFixedSize)
+{
+    struct Case {
+        QSize area;
+        bool centred;
+    };
+    for (const Case& c : {Case{{1280, 820}, true}, Case{{853, 520}, true}, Case{{500, 300}, false}}) {
+        SCOPED_TRACE(std::to_string(c.area.width()) + "x" + std::to_string(c.area.height()));
+        QMdiArea area;
+        area.resize(c.area);
+        area.show();
+        // The register that opened it stands at the top left.
+        QMdiSubWindow* other = area.addSubWindow(new QWidget);
+        other->setGeometry(0, 0, 690, 500);
+        other->show();
+        TfrmAddpair* window = OpenAddPairs(&area, Db(), nullptr, 0, 2);
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        const QRect view = area.viewport()->rect();
+        const QRect placed = frame->geometry();
+        if (c.centred) {
+            EXPECT_TRUE(view.contains(placed)) << "wholly in view";
+            EXPECT_LE(std::abs(placed.center().x() - view.center().x()), 1);
+            EXPECT_LE(std::abs(placed.center().y() - view.center().y()), 1);
+        } else {
+            EXPECT_EQ(placed.topLeft(), QPoint(0, 0)) << "its title bar and left side in view";
+        }
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a dialog's frame";
+        EXPECT_EQ(window->size(), QSize(560, 420));
+        EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    }
 }

@@ -486,6 +486,39 @@ TEST_F(GroupOrderOfPlayTest, TheResultDialogFillsInTheWinnersLegs)
     EXPECT_EQ(even->Legs2, 0);
 }
 
+TEST_F(GroupOrderOfPlayTest, EnterWalksTheResultDialogAndPressesTheFocusedButton)
+{
+    // Enter in the edits moves on; on a button it presses that button.
+    struct Case {
+        const char* button;
+        int result;
+    };
+    for (const Case& c : {Case{"OK", QDialog::Accepted}, Case{"Cancel", QDialog::Rejected}}) {
+        SCOPED_TRACE(c.button);
+        Script().Dialog([&c](QDialog& ADialog) {
+            auto* l1 = ADialog.findChild<TNumberEdit*>(u"L1"_s);
+            auto* l2 = ADialog.findChild<TNumberEdit*>(u"L2"_s);
+            auto* ok = ADialog.findChild<QPushButton*>(u"OK"_s);
+            QTest::keyClick(l1, Qt::Key_Return);
+            EXPECT_EQ(ADialog.focusWidget(), l2);
+            QTest::keyClicks(l2, u"3"_s);
+            QTest::keyClick(l2, Qt::Key_Return);
+            EXPECT_EQ(ADialog.focusWidget(), ok);
+            EXPECT_FALSE(ok->isDefault()) << "Enter elsewhere does not press OK";
+            auto* button = ADialog.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+            return ADialog.result();
+        });
+        const std::optional<TEnteredLegs> legs = EnterMatchResult(false, 2, 0, 0, 5, u"Ann"_s, u"Bob"_s);
+        ASSERT_EQ(legs.has_value(), c.result == QDialog::Accepted);
+        if (legs) {
+            EXPECT_EQ(legs->Legs1, 2);
+            EXPECT_EQ(legs->Legs2, 3);
+        }
+    }
+}
+
 TEST_F(GroupOrderOfPlayTest, AFinishedMatchReachesTheGridsOfItsGroup)
 {
     auto page = std::make_unique<QWidget>();

@@ -168,6 +168,29 @@ TEST_F(MultiGroupTest, ResultsEnteredInTheOrderOfPlayMoveTheStandings)
     EXPECT_EQ(Order->Cells(1, 3), u"0\n0"_s);
 }
 
+TEST_F(MultiGroupTest, EnterInALegsEditAcceptsTheResult)
+{
+    FillBySixDrops();
+    Order->ShowPlayers();
+    int edited = 0;
+    Order->OnEditResult = [&edited](int, int, int, int, int, int) { ++edited; };
+    Script().Dialog([](QDialog& ADialog) {
+        auto* left = ADialog.findChild<TRRNumberEdit*>(u"numLeft"_s);
+        auto* right = ADialog.findChild<TRRNumberEdit*>(u"numRight"_s);
+        left->clear();
+        QTest::keyClicks(left, u"1"_s);
+        right->setFocus();
+        right->clear();
+        QTest::keyClicks(right, u"3"_s);
+        QTest::keyClick(right, Qt::Key_Return);
+        EXPECT_EQ(right->text(), u"3"_s) << "Enter does not reach the edit";
+        return ADialog.result();
+    });
+    QTest::mouseClick(Order->viewport(), Qt::LeftButton, {}, Order->CellRect(1, 1).center());
+    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(Order->Cells(1, 1), u"1\n3"_s);
+}
+
 TEST_F(MultiGroupTest, TheFilterShowsOneEntrysMatches)
 {
     FillBySixDrops();

@@ -25,6 +25,8 @@
 #include <QCheckBox>
 #include <QMimeData>
 #include <QComboBox>
+#include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -552,4 +554,22 @@ TEST_F(RoundRobinPageTest, SortAllFollowsTheCrossTableLayoutOfTheSelectedRoundRo
     EXPECT_TRUE(sortAll.isEnabled());
     Page().RoundRobinList()->setCurrentIndex(0);
     EXPECT_FALSE(sortAll.isEnabled());
+}
+
+TEST_F(RoundRobinPageTest, TheTransferGridShowsItsHeadingsWhole)
+{
+    TfrmRRtrans transfer(Db());
+    const TQovGrid& grid = *transfer.Grid();
+    const int widths[] = {26, 247, 26, 44, 19};
+    for (const int points : {9, 14}) {
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPointSize(points);
+        transfer.setFont(font);
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            SCOPED_TRACE(grid.Cells(col, 0).toStdString() + " at " + std::to_string(points) + " points");
+            EXPECT_GE(grid.ColWidths(col), widths[col]);
+            EXPECT_GE(grid.ColWidths(col), grid.horizontalHeader()->sectionSizeHint(col));
+        }
+    }
+    EXPECT_EQ(grid.ColWidths(TfrmRRtrans::colEntry), 247) << "the name column keeps its width";
 }

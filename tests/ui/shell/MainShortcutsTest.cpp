@@ -1,0 +1,108 @@
+#include "platform/DbConnection.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/Datamodule.h"
+#include "storage/db/ProgramFolders.h"
+#include "ui/players/AddPairsWindow.h"
+#include "ui/players/RegisterWindow.h"
+#include "ui/players/SpeedRegWindow.h"
+#include "ui/shell/MainRoutines.h"
+
+#include "tests/ui/shell/MainWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QWindow>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MainShortcutsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+        ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    }
+
+    TfrmMDImain& Started()
+    {
+        TfrmMDImain& window = Start();
+        EXPECT_TRUE(window.Started());
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        Script().ClearShown();
+        return window;
+    }
+
+    template <class T>
+    static int Count(const TfrmMDImain& AWindow)
+    {
+        int found = 0;
+        for (QWidget* form : ChildForms(AWindow))
+            found += qobject_cast<T*>(form) ? 1 : 0;
+        return found;
+    }
+};
+
+TEST_F(MainShortcutsTest, MenuKeysWorkFromAChildWindow)
+{
+    TfrmMDImain& window = Started();
+    TfrmAddpair* pairs = OpenAddPairs(window.MdiArea(), *SharedConnection(), nullptr, 0, 2);
+    ASSERT_NE(pairs, nullptr);
+    pairs->Filter()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), pairs->Filter());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Count<TfrmSpeedreg>(window), 1);
+}
+
+TEST_F(MainShortcutsTest, MenuKeysWorkFromAWindowBesideTheMainWindow)
+{
+    // As the preferences or the floating scoreboard: a window of its own,
+    // in front of the main window.
+    TfrmMDImain& window = Started();
+    QWidget tool(&window, Qt::Window);
+    auto* edit = new QLineEdit(&tool);
+    tool.show();
+    tool.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&tool] { return QApplication::activeWindow() == &tool; }));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(Count<TfrmSpeedreg>(window), 1);
+}
+
+TEST_F(MainShortcutsTest, AKeyOfTheWindowInFrontRunsItsOwnCommandNotTheMenus)
+{
+    // Ctrl+S is the register's "Save" and the menu's "Set match title".
+    TfrmMDImain& window = Started();
+    TfrmRegPl* reg = OpenPlayerRegister(window.MdiArea(), nullptr, 0, 0);
+    ASSERT_NE(reg, nullptr);
+    auto* save = reg->findChild<QAction*>(u"cmdSaveA"_s);
+    ASSERT_NE(save, nullptr);
+    int saves = 0;
+    int titles = 0;
+    QObject::connect(save, &QAction::triggered, [&saves] { ++saves; });
+    QObject::connect(window.Action(u"M1_4"_s), &QAction::triggered, [&titles] { ++titles; });
+    auto* edit = reg->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(titles, 0);
+
+    // Where the window in front has no such command, the menu's runs.
+    TfrmAddpair* pairs = OpenAddPairs(window.MdiArea(), *SharedConnection(), nullptr, 0, 2);
+    pairs->Filter()->setFocus();
+    QTest::keyClick(pairs->Filter(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(titles, 1);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "ui/widgets/ChildFrame.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace qov {
+
+QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea)
+{
+    const auto centred = [](const QSize& AFrame, const QRect& AWithin) {
+        return QPoint(AWithin.left() + std::max(0, (AWithin.width() - AFrame.width()) / 2),
+                      AWithin.top() + std::max(0, (AWithin.height() - AFrame.height()) / 2));
+    };
+    if (!AArea) {
+        AWindow.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        AWindow.setAttribute(Qt::WA_DeleteOnClose);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            AWindow.move(centred(AWindow.frameGeometry().size(), screen->availableGeometry()));
+        AWindow.show();
+        return AWindow;
+    }
+    QMdiSubWindow* child = AArea->addSubWindow(
+        &AWindow, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->resize(child->sizeHint());
+    // A child that was moved keeps its place when shown.
+    child->move(centred(child->size(), AArea->viewport()->rect()));
+    child->show();
+    return *child;
+}
+
+}  // namespace qov
