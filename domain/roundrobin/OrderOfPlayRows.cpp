@@ -15,6 +15,11 @@ QString OopRowBoardTimeMarkerText(const QString& ABoard, const QString& ATime, c
     return text;
 }
 
+QString OopRowPlayersText(const QString& AHome, const QString& AAway)
+{
+    return AHome + AAway;
+}
+
 QString TossText(int ATossvalue)
 {
     switch (ATossvalue) {

@@ -14,6 +14,10 @@ namespace qov {
 // "    Time: 19:30".
 QString OopRowBoardTimeMarkerText(const QString& ABoard, const QString& ATime, const QString& AMarker);
 
+// The two entries' names of a row, the home name directly followed by the
+// away name (a print job's name).
+QString OopRowPlayersText(const QString& AHome, const QString& AAway);
+
 // "L" for 1 (the home entry starts), "R" for 2 (the away entry), "N" for
 // every other value.
 QString TossText(int ATossvalue);

@@ -6,6 +6,7 @@
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
 
 namespace qov {
 
@@ -76,6 +77,51 @@ Result<TQovCardData> PairsCardData(DbConnection& AConnection, const TQovCardsett
         card.Entry2 = QString::number(pair.Entry());
         card.Oteam = pair.Team().TeamName();
         card.Filetext += pair.Team().TeamName();
+    }
+    CopySettings(ASettings, card);
+    return card;
+}
+
+namespace {
+
+constexpr int TripleMembers = 3;
+
+// The members of a triple one a line; empty when it has no first member.
+QString TripleNames(const TQovTeamData& ATriple, bool AShowteamname)
+{
+    const TQovPlayer* first = ATriple.Player(0);
+    if (ATriple.Id() <= 0 || !first || first->PName().isEmpty())
+        return {};
+    QStringList names;
+    for (int member = 0; member < TripleMembers; ++member)
+        if (const TQovPlayer* player = ATriple.Player(member); player && !player->PName().isEmpty())
+            names << player->GetPlayernameForCard(AShowteamname);
+    return names.join(u"\r\n"_s);
+}
+
+}  // namespace
+
+Result<TQovCardData> TriplesCardData(DbConnection& AConnection, const TQovCardsettings& ASettings)
+{
+    TQovCardData card;
+    TQovTeamData triple;
+    triple.SetConnection(AConnection);
+    if (const Result<void> left = triple.FillTheTeam(ASettings.PlayerLeft, TSaveTeamtype::stTriples, true); !left)
+        return Failure{left.error()};
+    card.Player = TripleNames(triple, ASettings.Showteamname);
+    card.Entry1 = QString::number(triple.Entry());
+    card.Team = triple.Team().TeamName();
+    card.Filetext = triple.Team().TeamName();
+    TQovTeamData opponent;
+    opponent.SetConnection(AConnection);
+    if (const Result<void> right = opponent.FillTheTeam(ASettings.PlayerRight, TSaveTeamtype::stTriples, true);
+        !right)
+        return Failure{right.error()};
+    card.Opponent = TripleNames(opponent, ASettings.Showteamname);
+    if (!card.Opponent.isEmpty()) {
+        card.Entry2 = QString::number(opponent.Entry());
+        card.Oteam = opponent.Team().TeamName();
+        card.Filetext += opponent.Team().TeamName();
     }
     CopySettings(ASettings, card);
     return card;

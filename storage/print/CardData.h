@@ -14,6 +14,9 @@ class DbConnection;
 Result<TQovCardData> SinglesCardData(DbConnection& AConnection, const TQovCardsettings& ASettings);
 // The same for a pairs match: each pair's two players on two lines.
 Result<TQovCardData> PairsCardData(DbConnection& AConnection, const TQovCardsettings& ASettings);
+// The same for a triples match: each triple's three players on three lines,
+// each as a singles card names him.
+Result<TQovCardData> TriplesCardData(DbConnection& AConnection, const TQovCardsettings& ASettings);
 
 // The boards, times and formats of the three matches after the card's box
 // in the knockout tournament (for four cards a player); those after the

@@ -19,6 +19,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     knockout/WdfTablesTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
+    reports/OrderOfPlayReportTest.cpp
     print/DrawPagesTest.cpp
     print/MatchSheetPlanTest.cpp
     reports/MatchSheetLayoutTest.cpp

@@ -38,6 +38,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     reports/MatchSheetReportTest.cpp
     reports/ReportSurfacesTest.cpp
     roundrobin/AllGroupsOrderOfPlayTest.cpp
+    roundrobin/OrderOfPlayCardsTest.cpp
     roundrobin/GroupExportsTest.cpp
     roundrobin/GroupOrderOfPlayTest.cpp
     roundrobin/GroupTableControlTest.cpp

@@ -1,12 +1,15 @@
 #include "ui/roundrobin/AllGroupsOrderOfPlayWindow.h"
 
 #include "domain/print/PrintTexts.h"
+#include "domain/reports/OrderOfPlayReport.h"
 #include "domain/roundrobin/GroupRoutines.h"
+#include "domain/roundrobin/OrderOfPlayRows.h"
 #include "domain/util/MessageBoxes.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "ui/knockout/DrawSheetPrint.h"
+#include "ui/reports/OrderOfPlayReport.h"
+#include "ui/roundrobin/OopCards.h"
 #include "ui/roundrobin/GroupOopGrid.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
@@ -16,11 +19,13 @@
 #include "ui/widgets/ToolActions.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,6 +33,7 @@ namespace qov {
 
 namespace {
 
+constexpr int TriplesEntryType = 4;
 constexpr int GroupGridLeft = 2;
 constexpr int OopGroupGap = 18;
 constexpr int OopRowHeight = 18;
@@ -79,6 +85,7 @@ TfrmOopAll::TfrmOopAll(DbConnection& AConnection, QMdiArea* AArea, QWidget* APar
               [this] { AddMarkers(); })
         ->setEnabled(false);
     addAction("actExpExcel", QStringLiteral("Excel"), QStringLiteral("Excel"), [this] { ExportToExcel(); });
+    FCardTools = new TOopCardTools(*tbTools, this);
 
     pg1 = new QTabWidget(this);
     pg1->setObjectName(QStringLiteral("pg1"));
@@ -146,6 +153,7 @@ void TfrmOopAll::AddGroup(TRoundRobin* AControl)
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->SetDefaultRowHeight(OopRowHeight);
     grid->BeforeResult = [this] { return OwnerShowsRoundRobin(); };
+    grid->PrintRow = [this, group](int ARow) { PrintRow(group, ARow); };
     auto* label = new QLabel(GroupTitle(QString(), group, Setting::Groupletter.Read()), FContent);
     label->setObjectName(QStringLiteral("labGrp%1").arg(group));
     QFont bold = label->font();
@@ -175,6 +183,7 @@ void TfrmOopAll::FillGroupGrid(TRoundRobin& AControl, TGroupOopGrid& AGrid)
         record = own.take();
     }
     setProperty("Tag", record.Playertype);
+    FCardTools->ShowForType(record.Playertype);
     AGrid.Fill(record, AControl.Group, AControl.Table(), &AControl);
     AGrid.DoLoadToss();
     AGrid.resizeColumnsToContents();
@@ -265,46 +274,53 @@ void TfrmOopAll::RefreshResults()
 std::vector<TSheetTable> TfrmOopAll::GroupTables() const
 {
     std::vector<TSheetTable> tables;
-    for (const TGroupOopGrid* grid : sGrid) {
-        TSheetTable table = grid->SheetTable(windowTitle());
-        // The rows only: the start buttons' column holds no text.
-        if (grid->HasFullColumns() && !table.Headers.isEmpty()) {
-            table.Headers.removeLast();
-            for (QStringList& row : table.Rows)
-                if (!row.isEmpty())
-                    row.removeLast();
-        }
-        tables.push_back(table);
-    }
+    for (const TGroupOopGrid* grid : sGrid)
+        tables.push_back(grid->OrderTable(windowTitle()));
     return tables;
 }
 
-TSheetTable TfrmOopAll::OrderOfPlayTable() const
+TfrmPreview* TfrmOopAll::PrintOrderOfPlay()
 {
-    TSheetTable table;
-    table.SheetName = windowTitle();
-    const std::vector<TSheetTable> groups = GroupTables();
-    const bool letters = Setting::Groupletter.Read();
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const TSheetTable& group = groups[i];
-        if (table.Headers.isEmpty() && !group.Headers.isEmpty()) {
-            table.Headers = QStringList{QStringLiteral("Group")} + group.Headers;
-            table.ColumnPixels.push_back(70);
-            table.ColumnPixels.insert(table.ColumnPixels.end(), group.ColumnPixels.begin(), group.ColumnPixels.end());
-        }
-        const QString title = GroupTitle(QString(), int(i) + 1, letters);
-        for (const QStringList& row : group.Rows)
-            table.Rows.push_back(QStringList{title} + row);
+    std::vector<TOopReportRow> rows;
+    for (const TGroupOopGrid* grid : sGrid) {
+        const std::vector<TOopReportRow> group = grid->ReportRows();
+        rows.insert(rows.end(), group.begin(), group.end());
     }
-    return table;
+    const std::vector<TOopReportGroup> groups =
+        PlanOrderOfPlayReport(rows, rrG.Title, rrG.GetBestOf(), true, QString(), Setting::Groupletter.Read());
+    return ShowOrderOfPlayReport(FArea, groups, CleanFileTitle(rrG.Title), &FConnection);
 }
 
-void TfrmOopAll::PrintOrderOfPlay()
+TfrmPreview* TfrmOopAll::PrintRow(int AGroup, int ARow)
 {
-    const TSheetTable table = OrderOfPlayTable();
-    if (table.Rows.empty())
-        return;
-    PrintTable(table, rrG.Title, true, FConnection);
+    const TGroupOopGrid* grid = GroupGrid(AGroup);
+    if (!grid || ARow < 1 || ARow > grid->Rows() || grid->IsByeRow(ARow)
+        || grid->Objects(TGroupOopGrid::colHome, ARow) <= 0)
+        return nullptr;
+    const TRoundRobinData& record = grid->Record();
+    const QString players =
+        OopRowPlayersText(grid->Cells(TGroupOopGrid::colHome, ARow), grid->Cells(TGroupOopGrid::colAway, ARow));
+    if (record.Playertype == OopTeamOfFourType)
+        return PrintOopTeamSheets(FConnection, FArea, {grid->SheetFixtureOfRow(ARow)}, rrG.Title, players);
+    // Triples and teams print no card from this window.
+    if (!OopPrintsCards(record.Playertype) || record.Playertype == TriplesEntryType)
+        return nullptr;
+    const QString header = txtHeader->text().isEmpty() ? rrG.Title : txtHeader->text();
+    TQovCardsettings card = grid->CardOfRow(ARow);
+    card.Matchformat = txtFormat->text();
+    card.Cardheader = header;
+    card.Cardfooter = txtFooter->toPlainText();
+    card.Title = header;
+    card.Showteamname = FCardTools->chkST->isChecked();
+    TOopCardPrint print;
+    print.EntryType = record.Playertype;
+    print.OneEach = FCardTools->chkTwo->isChecked();
+    print.SinglesOneEach = TQovCardPrintOptions::cpoTwo;
+    print.Job.Header = header;
+    print.Job.Footer = card.Cardfooter;
+    print.Job.Title = CleanFileTitle(players);
+    print.Job.Picture = FCardTools->Picture();
+    return PrintOopCards(FConnection, FArea, {card}, print);
 }
 
 QString TfrmOopAll::ExportToExcel()

@@ -20,8 +20,10 @@ class QToolBar;
 namespace qov {
 
 class DbConnection;
+class TOopCardTools;
 class TQovStatusBar;
 class TRoundRobin;
+class TfrmPreview;
 struct TSheetTable;
 
 // Whether a round robin has an order of play of all groups at once: two or
@@ -33,8 +35,9 @@ bool HasAllGroupsOrderOfPlay(const TRoundRobinData& ARecord);
 // on the tournament window's group tables: a result entered here is stored
 // and goes into that group's table on the page; a match is started from a
 // row; boards, times, markers and tosses are stored per fixture and rows are
-// reordered by dragging within their grid. The whole order of play is
-// printed or exported to one Excel sheet.
+// reordered by dragging within their grid. A fixture's assignment card or
+// team sheets are printed from its row; the whole order of play is printed
+// or exported to one Excel sheet.
 class TfrmOopAll : public QWidget {
     Q_OBJECT
 
@@ -66,12 +69,16 @@ public:
     // Every grid shows the results its group table now holds (a match ended
     // in a score window and the page took it).
     void RefreshResults();
-    // The order of play of all groups as one table, group by group, and as
-    // the Excel export stacks it.
-    TSheetTable OrderOfPlayTable() const;
+    // The order of play of every group as the Excel export stacks it.
     std::vector<TSheetTable> GroupTables() const;
-    // "Print": the order of play of all groups on the printer.
-    void PrintOrderOfPlay();
+    // "Print": the order of play of all groups as cards in a preview
+    // window, every group from a new page.
+    TfrmPreview* PrintOrderOfPlay();
+    // The print button of row ARow of group AGroup: the assignment card of a
+    // singles or pairs match, or the team sheets of a fixture of teams of
+    // four, in a preview window; nothing for triples, teams and bye rows.
+    TfrmPreview* PrintRow(int AGroup, int ARow);
+    TOopCardTools& CardTools() const { return *FCardTools; }
     // The Excel command: every group grid into one sheet; the file written
     // or empty.
     QString ExportToExcel();
@@ -104,6 +111,7 @@ private:
     bool bIsClosing = false;
 
     TOopCardSettings FCardSettings;
+    TOopCardTools* FCardTools = nullptr;
     QToolBar* tbTools = nullptr;
     QTabWidget* pg1 = nullptr;
     QScrollArea* scrRR = nullptr;

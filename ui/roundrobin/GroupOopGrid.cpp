@@ -26,6 +26,7 @@ namespace qov {
 namespace {
 
 constexpr int TeamsEntryType = 7;
+constexpr int TeamOfFourEntryType = 3;
 
 const QColor OddOopRowColour(0xE8, 0xF8, 0xF4);
 
@@ -182,10 +183,6 @@ void TGroupOopGrid::BuildRows(const TQovRoundList& AFixtures)
         ShowRowLegs(row);
     }
     FFilling = false;
-    if (full)
-        // The cards and match sheets of the print column come with the
-        // printouts of the round robins.
-        setColumnHidden(colPrint, true);
     FillRowWidgets();
     Renumber();
     resizeColumnsToContents();
@@ -237,10 +234,19 @@ void TGroupOopGrid::FillRowWidgets()
         if (!full)
             continue;
         if (IsByeRow(row)) {
+            removeCellWidget(row - 1, colPrint);
             removeCellWidget(row - 1, colToss);
             removeCellWidget(row - 1, colStart);
             continue;
         }
+        auto* print = new QPushButton(FRecord.Playertype == TeamOfFourEntryType ? QStringLiteral("Print match sheet")
+                                                                                : QStringLiteral("Assignment card"));
+        print->setObjectName(QStringLiteral("cmdPrintRow"));
+        connect(print, &QPushButton::clicked, this, [this, print] {
+            if (const int at = RowOfButton(print); at > 0 && PrintRow)
+                PrintRow(at);
+        });
+        setCellWidget(row - 1, colPrint, print);
         auto* toss = new QComboBox;
         toss->addItems({QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("R")});
         toss->setCurrentText(Cells(colToss, row));
@@ -265,7 +271,8 @@ void TGroupOopGrid::FillRowWidgets()
 int TGroupOopGrid::RowOfButton(const QObject* AButton) const
 {
     for (int row = 1; row <= Rows(); ++row)
-        if (cellWidget(row - 1, colToss) == AButton || cellWidget(row - 1, colStart) == AButton)
+        if (cellWidget(row - 1, colPrint) == AButton || cellWidget(row - 1, colToss) == AButton
+            || cellWidget(row - 1, colStart) == AButton)
             return row;
     return 0;
 }
@@ -480,6 +487,87 @@ void TGroupOopGrid::SetTosses(const std::vector<TTossRow>& ARows, bool AStore)
         return;
     for (int row = 1; row <= Rows(); ++row)
         SaveRow(row);
+}
+
+std::vector<int> TGroupOopGrid::PrintableRows() const
+{
+    std::vector<int> rows;
+    for (int row = 1; row <= Rows(); ++row)
+        if (!IsByeRow(row) && Objects(colHome, row) > 0)
+            rows.push_back(row);
+    return rows;
+}
+
+TQovCardsettings TGroupOopGrid::CardOfRow(int ARow) const
+{
+    TQovCardsettings card;
+    card.PlayerLeft = Objects(colHome, ARow);
+    card.PlayerRight = Objects(colAway, ARow);
+    card.Groupnum = FGroup;
+    card.Matchnum = Cells(colNo, ARow).toInt();
+    if (!HasFullColumns())
+        return card;
+    card.Board = Cells(colBoard, ARow);
+    card.Time = Cells(colTime, ARow);
+    card.Marker = Cells(colMarker, ARow);
+    card.Start = TQovUtil::Tossvalue(Cells(colToss, ARow));
+    if (!Cells(colHomeLegs, ARow).isEmpty() || !Cells(colAwayLegs, ARow).isEmpty()) {
+        card.Legs1 = Cells(colHomeLegs, ARow);
+        card.Legs2 = Cells(colAwayLegs, ARow);
+    }
+    return card;
+}
+
+TOopSheetFixture TGroupOopGrid::SheetFixtureOfRow(int ARow) const
+{
+    const TQovCardsettings card = CardOfRow(ARow);
+    return {card.PlayerLeft, card.PlayerRight, card.Start,
+            OopRowBoardTimeMarkerText(card.Board, card.Time, card.Marker)};
+}
+
+std::vector<TOopReportRow> TGroupOopGrid::ReportRows() const
+{
+    std::vector<TOopReportRow> rows;
+    for (int row = 1; row <= Rows(); ++row) {
+        if (IsByeRow(row))
+            continue;
+        TOopReportRow report;
+        report.Group = FGroup;
+        report.Matchnum = Cells(colNo, row);
+        report.Player1 = Cells(colHome, row);
+        report.Player2 = Cells(colAway, row);
+        if (HasFullColumns()) {
+            report.Toss = Cells(colToss, row);
+            report.Legs1 = Cells(colHomeLegs, row);
+            report.Legs2 = Cells(colAwayLegs, row);
+            report.Board = Cells(colBoard, row);
+            report.Time = Cells(colTime, row);
+            report.Marker = Cells(colMarker, row);
+        }
+        rows.push_back(report);
+    }
+    return rows;
+}
+
+TSheetTable TGroupOopGrid::OrderTable(const QString& ASheetName) const
+{
+    TSheetTable table;
+    table.SheetName = ASheetName;
+    std::vector<int> columns;
+    for (int col = 0; col < ColCount(); ++col)
+        if (!isColumnHidden(col) && col != colPrint && col != colStart)
+            columns.push_back(col);
+    for (int col : columns) {
+        table.Headers << Cells(col, 0);
+        table.ColumnPixels.push_back(ColWidths(col));
+    }
+    for (int row = 1; row <= Rows(); ++row) {
+        QStringList cells;
+        for (int col : columns)
+            cells << Cells(col, row);
+        table.Rows.push_back(cells);
+    }
+    return table;
 }
 
 bool TGroupOopGrid::viewportEvent(QEvent* AEvent)

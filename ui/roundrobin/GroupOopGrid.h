@@ -1,9 +1,12 @@
 #pragma once
 
+#include "domain/print/CardSettings.h"
+#include "domain/reports/OrderOfPlayReport.h"
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/roundrobin/GroupTable.h"
 #include "domain/roundrobin/OrderOfPlayRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "ui/roundrobin/OopCards.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QPointer>
@@ -128,8 +131,26 @@ public:
     std::vector<TTossRow> TossRows() const;
     void SetTosses(const std::vector<TTossRow>& ARows, bool AStore);
 
+    // The fixture rows that print cards or team sheets: every row with a
+    // home entry that is no bye row.
+    std::vector<int> PrintableRows() const;
+    // What the card of a row holds of the row: both entries, board, time,
+    // marker, who starts, the group, the match number and the legs (empty
+    // while both legs cells are empty).
+    TQovCardsettings CardOfRow(int ARow) const;
+    // The team fixture of a row: both teams, the toss and the board, time
+    // and marker text.
+    TOopSheetFixture SheetFixtureOfRow(int ARow) const;
+    // The rows as the order-of-play report takes them.
+    std::vector<TOopReportRow> ReportRows() const;
+    // The rows as an exported sheet holds them: the columns without the
+    // buttons.
+    TSheetTable OrderTable(const QString& ASheetName) const;
+
     // Asked before a result is entered; false stops the entry.
     std::function<bool()> BeforeResult;
+    // The print button of a row ("Assignment card" or "Print match sheet").
+    std::function<void(int ARow)> PrintRow;
 
 protected:
     bool viewportEvent(QEvent* AEvent) override;

@@ -1,5 +1,7 @@
 #include "ui/roundrobin/GroupOrderOfPlayWindow.h"
 
+#include "domain/print/PrintTexts.h"
+#include "domain/reports/OrderOfPlayReport.h"
 #include "domain/roundrobin/OrderOfPlayRows.h"
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
@@ -10,8 +12,12 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/DrawEntries.h"
 #include "storage/roundrobin/GroupRows.h"
+#include "ui/print/PreviewWindow.h"
+#include "ui/reports/OrderOfPlayReport.h"
+#include "ui/roundrobin/OopCards.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/ToolActions.h"
@@ -19,9 +25,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -39,10 +47,13 @@ bool HasCardSettings(int AType)
 constexpr int TeamsType = 7;
 constexpr int TeamOfFourType = 3;
 
+// The characters a print job's name leaves out.
+const QString JobNameRemovals = QStringLiteral(" ,',&");
+
 }  // namespace
 
 TfrmRRsched::TfrmRRsched(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
-    : QWidget(AParent), FConnection(AConnection)
+    : QWidget(AParent), FConnection(AConnection), FArea(AArea)
 {
     setObjectName(QStringLiteral("frmRRsched"));
     setWindowTitle(QStringLiteral("Order of play"));
@@ -60,12 +71,18 @@ TfrmRRsched::TfrmRRsched(DbConnection& AConnection, QMdiArea* AArea, QWidget* AP
     };
     addAction("cmdClose", QStringLiteral("Close"), QStringLiteral("Close tournament form"),
               [this] { ChildFrame(*this).close(); });
+    addAction("cmdPrint", QStringLiteral("Print"), QStringLiteral("Print order of play"),
+              [this] { PrintOrderOfPlay(); });
+    addAction("cmdXl", QStringLiteral("Excel"), QStringLiteral("Excel"), [this] { ExportToExcel(); });
     addAction("cmdAddMarkers", QStringLiteral("Markers"), QStringLiteral("Add markers from players in this group"),
               [this] { AddMarkers(); });
     addAction("cmdToss", QStringLiteral("Toss"), QStringLiteral("Toss"), [this] { TossGroup(); });
     addAction("actBoard", QStringLiteral("N"), QStringLiteral("Set same board on all matches"),
               [this] { SameBoardOnAll(); });
     addAction("actRefreshres", QStringLiteral("Refresh"), QStringLiteral("Refresh"), [this] { RefreshResults(); });
+    FCardTools = new TOopCardTools(*tbTools, this);
+    addAction("cmdPrintAll", QStringLiteral("Print all"), QStringLiteral("Print all assignment cards"),
+              [this] { PrintAllCards(); });
 
     pgPages = new QTabWidget(this);
     pgPages->setObjectName(QStringLiteral("pgPages"));
@@ -75,6 +92,7 @@ TfrmRRsched::TfrmRRsched(DbConnection& AConnection, QMdiArea* AArea, QWidget* AP
     strGrid = new TGroupOopGrid(AConnection, AArea, main);
     strGrid->setObjectName(QStringLiteral("strGrid"));
     strGrid->BeforeResult = [this] { return OwnerShowsRoundRobin(); };
+    strGrid->PrintRow = [this](int ARow) { PrintRow(ARow); };
     mainLayout->addWidget(strGrid, 1);
     auto* hint = new QLabel(QStringLiteral("When editing board, time or marker, you must press the ENTER key on the "
                                            "keyboard to save the changes.\r\nRows can be reordered by drag and drop."),
@@ -139,6 +157,8 @@ bool TfrmRRsched::InitGroup(int ARRId, int AGroup, TRoundRobin* AGroupControl)
     if (type == TeamOfFourType || type == TeamsType)
         iNumOfPlayers = 4;
     pgPages->setTabVisible(1, HasCardSettings(type));
+    FCardTools->ShowForType(type);
+    Command("cmdPrintAll")->setVisible(OopPrintsCards(type) || type == TeamOfFourType);
     strGrid->Fill(data, AGroup, table, AGroupControl);
     DoLoadToss();
     if (data.Groups > 1)
@@ -281,6 +301,78 @@ bool TfrmRRsched::MoveFixtureRow(int AFrom, int ATo)
 void TfrmRRsched::SaveHeaderFooter()
 {
     FCardSettings.cmdSaveH->click();
+}
+
+QAction* TfrmRRsched::Command(const char* AName) const
+{
+    return tbTools->findChild<QAction*>(QLatin1StringView(AName));
+}
+
+TfrmPreview* TfrmRRsched::PrintRows(const std::vector<int>& ARows, const QString& AJobname)
+{
+    if (!FLoaded || ARows.empty())
+        return nullptr;
+    const TRoundRobinData& record = strGrid->Record();
+    if (record.Playertype == TeamOfFourType) {
+        std::vector<TOopSheetFixture> fixtures;
+        for (int row : ARows)
+            fixtures.push_back(strGrid->SheetFixtureOfRow(row));
+        return PrintOopTeamSheets(FConnection, FArea, fixtures, record.Title, AJobname);
+    }
+    if (!OopPrintsCards(record.Playertype))
+        return nullptr;
+    const QString header = txtHeader->text().isEmpty() ? record.Title : txtHeader->text();
+    std::vector<TQovCardsettings> matches;
+    for (int row : ARows) {
+        TQovCardsettings card = strGrid->CardOfRow(row);
+        card.Matchformat = txtFormat->text();
+        card.Cardheader = header;
+        card.Cardfooter = txtFooter->toPlainText();
+        card.Title = record.Title;
+        card.Showteamname = FCardTools->chkST->isChecked();
+        matches.push_back(card);
+    }
+    TOopCardPrint print;
+    print.EntryType = record.Playertype;
+    print.OneEach = FCardTools->chkTwo->isChecked();
+    print.SinglesOneEach = TQovCardPrintOptions::cpoTwoPlusTwo;
+    print.Job.Header = header;
+    print.Job.Footer = txtFooter->toPlainText();
+    print.Job.Title = TQovUtil::RemoveFromText(AJobname, JobNameRemovals);
+    print.Job.Picture = FCardTools->Picture();
+    return PrintOopCards(FConnection, FArea, matches, print);
+}
+
+TfrmPreview* TfrmRRsched::PrintRow(int ARow)
+{
+    if (ARow < 1 || ARow > Rows() || strGrid->IsByeRow(ARow) || strGrid->Objects(TGroupOopGrid::colHome, ARow) <= 0)
+        return nullptr;
+    return PrintRows({ARow}, OopRowPlayersText(strGrid->Cells(TGroupOopGrid::colHome, ARow),
+                                               strGrid->Cells(TGroupOopGrid::colAway, ARow)));
+}
+
+TfrmPreview* TfrmRRsched::PrintAllCards()
+{
+    return PrintRows(strGrid->PrintableRows(), windowTitle());
+}
+
+TfrmPreview* TfrmRRsched::PrintOrderOfPlay()
+{
+    if (!FLoaded)
+        return nullptr;
+    const TRoundRobinData& record = strGrid->Record();
+    const QString title = txtHeader->text().isEmpty() ? record.Title : txtHeader->text();
+    const std::vector<TOopReportGroup> groups =
+        PlanOrderOfPlayReport(strGrid->ReportRows(), title, txtFormat->text(), false,
+                              OopReportGroupLabel(record.Groups, Group(), Setting::Groupletter.Read()), false);
+    return ShowOrderOfPlayReport(FArea, groups, CleanFileTitle(title), &FConnection);
+}
+
+QString TfrmRRsched::ExportToExcel()
+{
+    if (!FLoaded)
+        return {};
+    return ExportSheetToExcel(strGrid->OrderTable(windowTitle()), CleanFileTitle(windowTitle()));
 }
 
 bool TfrmRRsched::event(QEvent* AEvent)

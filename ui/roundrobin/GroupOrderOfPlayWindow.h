@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,8 +18,10 @@ class QToolBar;
 namespace qov {
 
 class DbConnection;
+class TOopCardTools;
 class TQovStatusBar;
 class TRoundRobin;
+class TfrmPreview;
 
 // The order of play of one group of a cross-table round robin ("Order of
 // play"): a row for each fixture with the two entries and their places, who
@@ -84,6 +87,21 @@ public:
     // header and footer.
     void SaveHeaderFooter();
 
+    // The print button of a row: the assignment card of the match (singles,
+    // pairs, triples) or the team sheets of the fixture (teams of four), in
+    // a preview window; nothing for teams and bye rows.
+    TfrmPreview* PrintRow(int ARow);
+    // "Print all assignment cards": the cards or team sheets of every row.
+    TfrmPreview* PrintAllCards();
+    // The order of play as cards in a preview window, titled by the title
+    // box (else the round robin's title) and, with more than one group, the
+    // group's number or letter.
+    TfrmPreview* PrintOrderOfPlay();
+    // The grid into a workbook; the file written or empty.
+    QString ExportToExcel();
+    TOopCardTools& CardTools() const { return *FCardTools; }
+    QAction* Command(const char* AName) const;
+
     QLineEdit* txtHeader = nullptr;
     QTextEdit* txtFooter = nullptr;
     QLineEdit* txtFormat = nullptr;
@@ -93,10 +111,12 @@ protected:
 
 private:
     void ReloadResults();
+    TfrmPreview* PrintRows(const std::vector<int>& ARows, const QString& AJobname);
     bool OwnerGone() const;
     bool OwnerShowsRoundRobin();
 
     DbConnection& FConnection;
+    QPointer<QMdiArea> FArea;
     // A group is shown: InitGroup succeeded.
     bool FLoaded = false;
     int iNumOfPlayers = 0;
@@ -106,6 +126,7 @@ private:
     bool bIsClosing = false;
 
     TOopCardSettings FCardSettings;
+    TOopCardTools* FCardTools = nullptr;
     QTabWidget* pgPages = nullptr;
     QToolBar* tbTools = nullptr;
     TGroupOopGrid* strGrid = nullptr;

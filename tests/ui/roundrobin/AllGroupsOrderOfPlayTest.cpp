@@ -2,11 +2,15 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/print/PdfTools.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/roundrobin/AllGroupsOrderOfPlayWindow.h"
 #include "ui/roundrobin/GroupOopGrid.h"
+#include "ui/roundrobin/OopCards.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -52,6 +57,7 @@ protected:
     void TearDown() override
     {
         Window.reset();
+        test::DeleteTopLevelWindows([](const QWidget* AWindow) { return qobject_cast<const TfrmPreview*>(AWindow); });
         ScoreWindowTest::TearDown();
     }
 
@@ -320,16 +326,25 @@ TEST_F(AllGroupsOrderOfPlayTest, AGroupOfTwoIsRefusedAndTheOthersStayUsable)
 
 TEST_F(AllGroupsOrderOfPlayTest, TheOrderOfPlayIsPrintedAndExportedGroupByGroup)
 {
+    QOV_NEED_PDF_TOOLS();
     QPointer<TfrmOopAll> window = Open();
     ASSERT_TRUE(window);
-    const TSheetTable table = window->OrderOfPlayTable();
-    EXPECT_EQ(table.Headers,
-              (QStringList{u"Group"_s, u"No"_s, u"Player"_s, u"No"_s, u"Player"_s, u"No"_s, u"Start"_s, u"Legs"_s,
-                           u"Legs"_s, u"Board"_s, u"Time"_s, u"Marker"_s}));
-    ASSERT_EQ(table.Rows.size(), 24u);
-    EXPECT_EQ(table.Rows[0][0], u"Group 1"_s);
-    EXPECT_EQ(table.Rows[23][0], u"Group 4"_s);
-    EXPECT_EQ(table.Rows[6][2], window->GroupGrid(2)->Cells(TOopColumn::colHome, 1));
+    window->GroupGrid(2)->SetRowText(1, TOopColumn::colMarker, u"Marker Two"_s);
+    // Every group starts a page of its own under its title.
+    TfrmPreview* preview = window->PrintOrderOfPlay();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->Preview().PageCount(), 4);
+    const QString file = TempPath(u"all-groups-order.pdf"_s);
+    ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
+    test::KeepForLooking(file, u"all-groups-order.pdf"_s);
+    for (int group = 1; group <= 4; ++group) {
+        const QString page = test::PdfText(file, group);
+        EXPECT_TRUE(page.contains(u"Club cup - Group %1"_s.arg(group))) << page.toStdString();
+        EXPECT_EQ(page.count(u"MATCH"_s), 6);
+        EXPECT_TRUE(page.contains(window->GroupGrid(group)->Cells(TOopColumn::colHome, 1)));
+        EXPECT_TRUE(page.contains(u"Best of 3 legs"_s));
+    }
+    EXPECT_TRUE(test::PdfText(file, 2).contains(u"Marker Two"_s));
 
     const TSheetTable sheet = StackSheetTables(window->GroupTables(), window->windowTitle());
     EXPECT_EQ(sheet.SheetName, u"Order of play - Club cup"_s);
@@ -338,6 +353,40 @@ TEST_F(AllGroupsOrderOfPlayTest, TheOrderOfPlayIsPrintedAndExportedGroupByGroup)
     EXPECT_EQ(sheet.Rows[0].mid(0, 2), (QStringList{u"1"_s, window->GroupGrid(1)->Cells(TOopColumn::colHome, 1)}));
     EXPECT_TRUE(sheet.Rows[6].isEmpty());
     EXPECT_EQ(sheet.Rows[7][1], window->GroupGrid(2)->Cells(TOopColumn::colHome, 1));
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, ARowPrintsTheAssignmentCardOfItsMatch)
+{
+    QOV_NEED_PDF_TOOLS();
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    TGroupOopGrid& grid = *window->GroupGrid(3);
+    grid.SetRowText(2, TOopColumn::colBoard, u"9"_s);
+    grid.SetRowText(2, TOopColumn::colMarker, u"Marker Three"_s);
+    window->txtFooter->setPlainText(u"Good darts"_s);
+    window->CardTools().chkTwo->setChecked(false);
+    auto* button = qobject_cast<QPushButton*>(grid.cellWidget(1, TOopColumn::colPrint));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), u"Assignment card"_s);
+    button->click();
+    TfrmPreview* card = window->PrintRow(3, 2);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Preview().PageCount(), 1);
+    const QString file = TempPath(u"all-groups-card.pdf"_s);
+    ASSERT_TRUE(card->Preview().SaveAsPDF(file));
+    const QString text = test::PdfText(file);
+    for (const QString& part : {grid.Cells(TOopColumn::colHome, 2), grid.Cells(TOopColumn::colAway, 2),
+                                u"Marker Three"_s, u"CLUB CUP"_s, u"Good darts - Best of 3 legs"_s})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing in\n" << text.toStdString();
+    EXPECT_TRUE(test::InOrder(text, {u"BOARD"_s, u"9"_s, u"TIME"_s, u"GROUP"_s, u"3"_s}));
+    EXPECT_EQ(text.count(u"MARKER:"_s), 1);
+    // One card for each player, both on the match's page.
+    window->CardTools().chkTwo->setChecked(true);
+    TfrmPreview* two = window->PrintRow(3, 2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->Preview().PageCount(), 1);
+    EXPECT_EQ(window->PrintRow(3, 99), nullptr);
     window->close();
 }
 
