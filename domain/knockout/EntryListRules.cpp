@@ -40,19 +40,15 @@ std::vector<int> RowsOfRound(const QStringList& ARoundCells, int ARound)
     return rows;
 }
 
-int CardRangeLimit(int APrintoption, int ADataRows)
+int CardRangeLimit(int ADataRows)
 {
-    if (APrintoption == 1)
-        return std::max(1, ADataRows);
-    return std::max(1, (ADataRows + 1) / 2);
+    return std::max(1, ADataRows);
 }
 
-std::vector<int> CardRangeRows(int APrintoption, int AFrom, int ATo, int ADataRows)
+std::vector<int> CardRangeRows(int AFrom, int ATo, int ADataRows)
 {
-    const int first = APrintoption == 1 ? AFrom : 2 * AFrom - 1;
-    const int last = APrintoption == 1 ? ATo : 2 * ATo;
     std::vector<int> rows;
-    for (int row = std::max(1, first); row <= std::min(last, ADataRows); ++row)
+    for (int row = std::max(1, AFrom); row <= std::min(ATo, ADataRows); ++row)
         rows.push_back(row);
     return rows;
 }

@@ -29,14 +29,12 @@ std::vector<int> RoundMenuRounds(const QStringList& ARoundCells);
 std::vector<int> RowsOfRound(const QStringList& ARoundCells, int ARound);
 
 // The highest "To" of the card range window for a list of ADataRows rows:
-// with one card per player (print option 1) the number of rows, else the
-// number of pages of two matches; at least 1.
-int CardRangeLimit(int APrintoption, int ADataRows);
+// the number of rows (one match a row), at least 1.
+int CardRangeLimit(int ADataRows);
 
 // The data rows (from 1) that the range AFrom..ATo of the card range window
-// prints: with print option 1 the rows AFrom to ATo, else the matches of the
-// pages AFrom to ATo (rows 2 x AFrom - 1 to 2 x ATo); rows beyond the list
-// are left out.
-std::vector<int> CardRangeRows(int APrintoption, int AFrom, int ATo, int ADataRows);
+// prints: the matches of the rows AFrom to ATo, whatever the print option
+// puts on a page; rows beyond the list are left out.
+std::vector<int> CardRangeRows(int AFrom, int ATo, int ADataRows);
 
 }  // namespace qov

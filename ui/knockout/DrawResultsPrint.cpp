@@ -21,7 +21,8 @@ namespace qov {
 
 void PrintDrawResults(const TDrawSheet& ASheet, DbConnection& AConnection)
 {
-    QPrinter printer;
+    // At the printer's own resolution: the report frames measure their lines in device pixels.
+    QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer) || !AnyPrinter())
         return;
     if (const Result<void> printed = PrintDrawResultsOn(printer, ASheet.Sheet(), AConnection); !printed)

@@ -129,7 +129,8 @@ void PrintKnockoutDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AO
 {
     if (!AnyPrinter())
         return;
-    QPrinter printer;
+    // At the printer's own resolution: the report frames measure their lines in device pixels.
+    QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
         return;
     TQovDrawpages pages(ASheet.DrawType(), AOptions.Groups);
@@ -196,7 +197,8 @@ void PrintTable(const TSheetTable& ATable, const QString& ATitle, bool ALandscap
 {
     if (!AnyPrinter())
         return;
-    QPrinter printer;
+    // At the printer's own resolution: the report frames measure their lines in device pixels.
+    QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
         return;
     PrintTableOn(printer, ATable, ATitle, ALandscape, AConnection);

@@ -565,8 +565,8 @@ TfrmPreview* TEntryListWindow::PrintCards(int ARound)
             rounds << strD->Cells(FLayout.Round, row);
         return PrintRows(RowsOfRound(rounds, ARound));
     }
-    const TPageRange range = ShowPageRangeDialog(CardRangeLimit(option, rows));
-    return PrintRows(CardRangeRows(option, range.From, range.To, rows));
+    const TPageRange range = ShowPageRangeDialog(CardRangeLimit(rows));
+    return PrintRows(CardRangeRows(range.From, range.To, rows));
 }
 
 TfrmPreview* TEntryListWindow::PrintRows(const std::vector<int>& ARows)

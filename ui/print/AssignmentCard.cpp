@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qov {
@@ -227,8 +228,14 @@ void TQovAssignmentcard::Print()
         logo.setCoords(xl + 100, -top, xr - 100, -(top + height));
         StretchDrawDIB(*FCanvas, logo, Bitmap);
     }
-    if (!Markername.isEmpty())
-        Wrapped(Markername, Box(xl + 730, 226, xr - 360, 292), 4, true, false, CardAlignLeft);
+    if (!Markername.isEmpty()) {
+        // Right of the label, which a wider font than Tahoma stretches.
+        SetCanvasFont(*FCanvas, FontSizeFor(4), fsBold, Qt::black, QStringLiteral("Tahoma"));
+        const QRect label = MeasureTextBlock(*FCanvas, QStringLiteral("MARKER:"), Box(xl + 570, 226, xr - 360, 280),
+                                             TAlignment::taLeftJustify);
+        Wrapped(Markername, Box(std::max(xl + 730, label.right() + 20), 226, xr - 360, 292), 4, true, false,
+                CardAlignLeft);
+    }
 }
 
 namespace {

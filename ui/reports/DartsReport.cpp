@@ -20,6 +20,8 @@ namespace {
 
 // The picture type of the stored background picture of printouts.
 constexpr int BackgroundPicture = 1;
+// The room between the footer box's frame and its copyright and page stamp.
+constexpr double FooterInsetMm = 2.5;
 
 int Trunc(double AValue)
 {
@@ -148,7 +150,8 @@ void TDartsReport::PrintFooter()
     PaintRect(box, 3, Qt::black);
     SetFontSizeStyle(Trunc(10 * s), true);
     PaintText(box, FFooter, TAlignment::taCenter, false);
-    PaintFooterLines(box, 10, 1, Trunc(6 * s));
+    const int inset = Trunc(MmToPixX(FooterInsetMm) * s);
+    PaintFooterLines(box, inset, inset, Trunc(6 * s));
 }
 
 void TDartsReport::PrintFooterSmall(bool ARules)
@@ -163,7 +166,8 @@ void TDartsReport::PrintFooterSmall(bool ARules)
     }
     SetFontSizeStyle(Trunc(8 * s), true);
     PaintText(box, FFooter, TAlignment::taCenter, false);
-    PaintFooterLines(box, 10, 1, Trunc(6 * s));
+    const int inset = Trunc(MmToPixX(FooterInsetMm) * s);
+    PaintFooterLines(box, inset, inset, Trunc(6 * s));
 }
 
 bool TDartsReport::BeginDocument(double ATop, double ABottom)

@@ -8,6 +8,7 @@
 #include "ui/reports/ReportFrame.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qov {
 
@@ -19,6 +20,8 @@ constexpr double DrawMaxLineMm = 5.5;
 constexpr double DrawBoardMm = 3;
 constexpr double DrawResultMm = 7;
 constexpr double DrawPenMm = 0.25;
+// The smallest font a name or a caption shrinks to so as to fit its column.
+constexpr double DrawMinFontSize = 4;
 
 const QColor DrawFrameColour(0x40, 0x40, 0x40);
 const QColor DrawResultColour(0xE8, 0xE8, 0xE8);
@@ -69,8 +72,8 @@ void PaintDrawBox(TReportSurface& ASurface, const TReportFrame& AFrame, const Dr
         const int top = ARect.top() + side * half;
         const QRect nameRect(ARect.left() + inset, top, result.left() - ARect.left() - 2 * inset, half);
         ASurface.SetFontSizeStyle(AFontSize, false);
-        ASurface.PaintText(nameRect, DrawEntryText(sides[side].name, sides[side].seed, ASheet.Hideseeds()),
-                           TAlignment::taLeftJustify, false);
+        ASurface.PaintTextFitted(nameRect, DrawEntryText(sides[side].name, sides[side].seed, ASheet.Hideseeds()),
+                                 TAlignment::taLeftJustify, false, DrawMinFontSize);
         if (played) {
             ASurface.SetFontSizeStyle(AFontSize, true);
             ASurface.PaintText(QRect(result.left(), top, result.width(), half), QString::number(sides[side].legs),
@@ -156,16 +159,25 @@ void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const D
     const double lineMm = double(boxHeight) / 2 / std::max(1, AFrame.Mm(1));
     const double fontSize = DrawEntryFontSize(ASurface, lineMm);
     const int pen = std::max(1, AFrame.Mm(DrawPenMm));
+    // The captions of the page in one size, the largest at which each fits
+    // its column.
+    std::vector<QString> captions;
+    double captionSize = std::min(9.0, fontSize + 1);
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        QString caption = DrawColumnCaption(ASheet, columns[index].Round);
+        const TDrawLabel* firstBox = ASheet.GetDrawlabel(columns[index].FirstMatch - 1);
+        if (index == 0 && AGroupsLayout && firstBox && firstBox->Group() > 0)
+            caption = QStringLiteral("Group %1 - ").arg(firstBox->Group()) + caption;
+        ASurface.SetFontSizeStyle(captionSize, true);
+        captionSize = ASurface.FittingFontSize(caption, columnWidth - gap, true, DrawMinFontSize);
+        captions.push_back(caption);
+    }
     for (std::size_t index = 0; index < columns.size(); ++index) {
         const TPrintedDrawColumn& column = columns[index];
         const int left = area.left() + static_cast<int>(index) * columnWidth;
-        ASurface.SetFontSizeStyle(std::min(9.0, fontSize + 1), true);
-        QString caption = DrawColumnCaption(ASheet, column.Round);
-        const TDrawLabel* firstBox = ASheet.GetDrawlabel(column.FirstMatch - 1);
-        if (index == 0 && AGroupsLayout && firstBox && firstBox->Group() > 0)
-            caption = QStringLiteral("Group %1 - ").arg(firstBox->Group()) + caption;
-        ASurface.PaintText(QRect(left, area.top(), columnWidth - gap, captionHeight), caption, TAlignment::taLeftJustify,
-                           true);
+        ASurface.SetFontSizeStyle(captionSize, true);
+        ASurface.PaintText(QRect(left, area.top(), columnWidth - gap, captionHeight), captions[index],
+                           TAlignment::taLeftJustify, true);
         const int span = height / std::max(1, column.Matches);
         const bool joined = index + 1 < columns.size();
         for (int match = 0; match < column.Matches; ++match) {

@@ -7,7 +7,11 @@
 #include "ui/print/Watermark.h"
 
 #include <QDate>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qov {
 
@@ -42,6 +46,38 @@ int TReportSurface::PaintText(const QRect& ARect, const QString& AText, TAlignme
     ApplyFont(ABold);
     const int height = DrawTextLine(*FCanvas, ARect, Printed(AText), AAlign, FFontColor);
     ClearStyle();
+    return height;
+}
+
+int TReportSurface::TextWidth(const QString& AText, bool ABold)
+{
+    if (!FCanvas)
+        return 0;
+    ApplyFont(ABold);
+    return int(std::ceil(QFontMetricsF(FCanvas->font(), FCanvas->device()).horizontalAdvance(Printed(AText))));
+}
+
+double TReportSurface::FittingFontSize(const QString& AText, int AWidth, bool ABold, double AMinSize)
+{
+    const double size = FFontSize;
+    if (!FCanvas)
+        return size;
+    double fitting = size;
+    while (fitting > AMinSize && TextWidth(AText, ABold) > AWidth) {
+        fitting = std::max(AMinSize, fitting - 0.5);
+        FFontSize = fitting;
+    }
+    FFontSize = size;
+    return fitting;
+}
+
+int TReportSurface::PaintTextFitted(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold,
+                                    double AMinSize)
+{
+    const double size = FFontSize;
+    FFontSize = FittingFontSize(AText, ARect.width(), ABold, AMinSize);
+    const int height = PaintText(ARect, AText, AAlign, ABold);
+    FFontSize = size;
     return height;
 }
 

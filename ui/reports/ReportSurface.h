@@ -26,6 +26,14 @@ public:
 
     // One line, vertically centred, clipped to the rectangle.
     int PaintText(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold);
+    // The width AText takes on one line in the current font (0 without a
+    // canvas).
+    int TextWidth(const QString& AText, bool ABold);
+    // The size of the current font, made smaller in half points (not below
+    // AMinSize) until AText fits AWidth on one line.
+    double FittingFontSize(const QString& AText, int AWidth, bool ABold, double AMinSize);
+    // One line as PaintText at the fitting size of the rectangle's width.
+    int PaintTextFitted(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold, double AMinSize);
     // Wrapped from the rectangle's top.
     int PaintTextEx(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold);
     // Wrapped and centred vertically; a taller text ends at the rectangle's

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -204,6 +205,8 @@ void TQovGrid::MoveRow(int AFrom, int ATo)
         cells.push_back(takeItem(from, col));
     removeRow(from);
     insertRow(to);
+    // Cells put back in their new place are not edited: itemChanged stays quiet.
+    const QSignalBlocker quiet(this);
     for (int col = 0; col < columnCount(); ++col)
         setItem(to, col, cells[std::size_t(col)]);
 }
@@ -311,6 +314,8 @@ void TQovGrid::SortRows(int ACol, Qt::SortOrder AOrder)
     std::stable_sort(taken.begin(), taken.end(), [&](const auto& A, const auto& B) {
         return AOrder == Qt::AscendingOrder ? less(key(A), key(B)) : less(key(B), key(A));
     });
+    // Cells put back in their new order are not edited: itemChanged stays quiet.
+    const QSignalBlocker quiet(this);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
             if (QTableWidgetItem* cell = taken[size_t(row)][size_t(col)])

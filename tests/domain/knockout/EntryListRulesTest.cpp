@@ -46,31 +46,27 @@ TEST(EntryListRules, TheCardsOfARoundAreExactlyItsRowsInGridOrder)
 
 TEST(EntryListRules, TheCardRangeFromMToNPrintsExactlyThoseMatches)
 {
+    // The range counts the list's rows, one match a row, whatever the print
+    // option puts on a page.
     struct Case {
-        int option;
         int rows;
         int from;
         int to;
         int limit;
         std::vector<int> printed;
     } const cases[] = {
-        // One card a match: two matches a page, the range counts pages at both ends.
-        {0, 7, 1, 4, 4, {1, 2, 3, 4, 5, 6, 7}},
-        {0, 7, 2, 3, 4, {3, 4, 5, 6}},
-        {0, 7, 4, 4, 4, {7}},
-        {0, 8, 1, 1, 4, {1, 2}},
-        // Four cards a player: as one card a match.
-        {2, 6, 2, 2, 3, {3, 4}},
-        // One card a player: one match a page.
-        {1, 7, 1, 7, 7, {1, 2, 3, 4, 5, 6, 7}},
-        {1, 7, 3, 5, 7, {3, 4, 5}},
-        // Lists of one row and none.
-        {0, 1, 1, 1, 1, {1}},
-        {1, 0, 1, 1, 1, {}},
+        {7, 1, 7, 7, {1, 2, 3, 4, 5, 6, 7}},
+        {7, 2, 3, 7, {2, 3}},
+        {7, 4, 4, 7, {4}},
+        {16, 9, 16, 16, {9, 10, 11, 12, 13, 14, 15, 16}},
+        // A range running past the list stops at its last row; a list of
+        // one row and an empty one.
+        {7, 6, 9, 7, {6, 7}},
+        {1, 1, 1, 1, {1}},
+        {0, 1, 1, 1, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CardRangeLimit(c.option, c.rows), c.limit) << "option " << c.option << ", " << c.rows << " rows";
-        EXPECT_EQ(CardRangeRows(c.option, c.from, c.to, c.rows), c.printed)
-            << "option " << c.option << ", " << c.from << " to " << c.to;
+        EXPECT_EQ(CardRangeLimit(c.rows), c.limit) << c.rows << " rows";
+        EXPECT_EQ(CardRangeRows(c.from, c.to, c.rows), c.printed) << c.from << " to " << c.to;
     }
 }

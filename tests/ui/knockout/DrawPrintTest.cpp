@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qov;
@@ -54,9 +55,10 @@ protected:
     }
 
     // The sheet drawn on a landscape preview as the preview command draws it.
-    void DrawOn(TNicePreview& APreview, bool ASplit = false)
+    void DrawOn(TNicePreview& APreview, bool ASplit = false, bool AUpper = false)
     {
         const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &Db());
+        canvas->SetUppercase(AUpper);
         TPreviewSetup setup;
         setup.Orientation = TPrinterOrientation::poLandscape;
         AttachPreview(*canvas, APreview, setup);
@@ -64,14 +66,19 @@ protected:
         APreview.EndPage();
     }
 
-    QStringList TextsOfPage(const TNicePreview& APreview, int AIndex)
+    static std::vector<TRecordedText> RecordedTextsOfPage(const TNicePreview& APreview, int AIndex)
     {
         RecordingDevice device(APreview.PageSize());
         QPainter painter(&device);
         APreview.PlayPage(AIndex, painter, QRectF(QPointF(0, 0), QSizeF(APreview.PageSize())));
         painter.end();
+        return device.Texts();
+    }
+
+    QStringList TextsOfPage(const TNicePreview& APreview, int AIndex)
+    {
         QStringList texts;
-        for (const TRecordedText& text : device.Texts())
+        for (const TRecordedText& text : RecordedTextsOfPage(APreview, AIndex))
             texts << text.Text;
         return texts;
     }
@@ -145,6 +152,40 @@ TEST_F(DrawPrintTest, TheWinnerOfTheFinalStandsInTheChampionBox)
     const qsizetype caption = after.indexOf(u"CHAMPION"_s);
     ASSERT_GT(caption, 0);
     EXPECT_EQ(after[caption - 1], final.Player2());
+}
+
+// Every round caption and every name of the first round ends before the
+// next column begins, in upper case too: none is cut off at its column.
+TEST_F(DrawPrintTest, CaptionsAndNamesFitTheirColumns)
+{
+    Create(2, 31);
+    const int longName = AddPlayer(u"Maximiliana Bergqvist-Oppenheimer"_s, u"Wolfensteinsson"_s, 0, 1);
+    ASSERT_FALSE(Main().InsertIntoFirstAvailable(longName));
+    for (const bool upper : {false, true}) {
+        SCOPED_TRACE(upper ? "upper case" : "as typed");
+        TNicePreview preview;
+        DrawOn(preview, false, upper);
+        const std::vector<TRecordedText> texts = RecordedTextsOfPage(preview, 0);
+        std::vector<TRecordedText> captions;
+        for (const TRecordedText& text : texts)
+            if (text.Text.contains(u"Best of"_s, Qt::CaseInsensitive))
+                captions.push_back(text);
+        ASSERT_EQ(captions.size(), 5u);
+        std::sort(captions.begin(), captions.end(),
+                  [](const TRecordedText& A, const TRecordedText& B) { return A.Baseline.x() < B.Baseline.x(); });
+        for (std::size_t i = 0; i + 1 < captions.size(); ++i)
+            EXPECT_LT(captions[i].Baseline.x() + captions[i].Width, captions[i + 1].Baseline.x())
+                << captions[i].Text.toStdString();
+        int names = 0;
+        for (const TRecordedText& text : texts)
+            if (text.Baseline.x() < captions[1].Baseline.x()
+                && (text.Text.startsWith(u"Player"_s, Qt::CaseInsensitive)
+                    || text.Text.startsWith(u"Maximiliana"_s, Qt::CaseInsensitive))) {
+                ++names;
+                EXPECT_LT(text.Baseline.x() + text.Width, captions[1].Baseline.x()) << text.Text.toStdString();
+            }
+        EXPECT_EQ(names, 32);
+    }
 }
 
 // The printer's pages in landscape; a range of pages prints only those.

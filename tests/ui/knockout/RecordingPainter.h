@@ -11,11 +11,12 @@
 using namespace qov;
 
 // A paint device that keeps the texts drawn on it, each with the point its
-// baseline starts at, so that a test compares what is written where
-// without looking at the pixels of a font.
+// baseline starts at and its width, so that a test compares what is written
+// where without looking at the pixels of a font.
 struct TRecordedText {
     QString Text;
     QPointF Baseline;
+    double Width = 0;  // the advance of the whole text, on the device
 };
 
 class RecordingEngine final : public QPaintEngine {
@@ -35,7 +36,8 @@ public:
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF& APoint, const QTextItem& AItem) override
     {
-        Texts.push_back({AItem.text(), FTransform.map(APoint)});
+        const QPointF start = FTransform.map(APoint);
+        Texts.push_back({AItem.text(), start, FTransform.map(APoint + QPointF(AItem.width(), 0)).x() - start.x()});
     }
     Type type() const override { return QPaintEngine::User; }
 

@@ -1,5 +1,6 @@
 #include "engine/files/GridWorkbook.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
 #include "ui/players/EntryListWindow.h"
 #include "ui/print/NicePreview.h"
@@ -9,7 +10,9 @@
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
+#include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qov;
@@ -32,6 +35,23 @@ protected:
                  "(1,?,-1,?,'1','19:00',?),(1,?,0,?,'1','19:00',0)"_s,
                  {box, upper, box == 0 || box == 5 ? -1 : 0, box, lower});
         }
+    }
+
+    // The texts of the first page of the list's table on A4 portrait.
+    std::vector<TRecordedText> FirstPageTexts(const TSheetTable& ATable)
+    {
+        TNicePreview preview;
+        {
+            const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &Db());
+            AttachPreview(*canvas, preview, TPreviewSetup());
+            canvas->SetTitle(ATable.SheetName);
+            PrintSheetTable(*canvas, ATable);
+        }
+        RecordingDevice device(preview.PageSize());
+        QPainter painter(&device);
+        preview.PlayPage(0, painter, QRectF(QPointF(0, 0), QSizeF(preview.PageSize())));
+        painter.end();
+        return device.Texts();
     }
 
     // The pages the list's table takes on A4 in the orientation.
@@ -100,4 +120,43 @@ TEST_F(EntryListPrintTest, LongListsRunOverPagesWithTheHeaderOnEach)
     EXPECT_EQ(PrintedPages(table, TPrinterOrientation::poLandscape), 6);
     table.Rows.resize(8);
     EXPECT_EQ(PrintedPages(table, TPrinterOrientation::poPortrait), 1);
+}
+
+// Each header and each cell ends before the next column begins, however
+// narrow the grid's column is on the screen.
+TEST_F(EntryListPrintTest, EveryHeaderAndCellFitsItsColumn)
+{
+    TfrmShowp window(Db(), nullptr);
+    window.setWindowTitle(u"Open - Men"_s);
+    window.Init(1, 1, 1, -1, 4, u"Open"_s);
+    TSheetTable table = window.ListTable();
+    table.Rows.resize(8);
+    for (int& width : table.ColumnPixels)
+        width = std::min(width, 24);
+    const std::vector<TRecordedText> texts = FirstPageTexts(table);
+    std::vector<double> lefts;
+    double headerLine = -1;
+    for (const TRecordedText& text : texts)
+        if (text.Text == table.Headers.front())
+            headerLine = text.Baseline.y();
+    ASSERT_GE(headerLine, 0);
+    for (const TRecordedText& text : texts)
+        if (text.Baseline.y() == headerLine)
+            lefts.push_back(text.Baseline.x());
+    std::sort(lefts.begin(), lefts.end());
+    ASSERT_EQ(lefts.size(), std::size_t(table.Headers.size()));
+    QStringList cells = table.Headers;
+    for (const QStringList& row : table.Rows)
+        cells << row;
+    int checked = 0;
+    for (const TRecordedText& text : texts) {
+        if (text.Baseline.y() < headerLine || !cells.contains(text.Text))
+            continue;
+        const auto next = std::upper_bound(lefts.begin(), lefts.end(), text.Baseline.x());
+        if (next == lefts.end())
+            continue;
+        ++checked;
+        EXPECT_LE(text.Baseline.x() + text.Width, *next) << text.Text.toStdString();
+    }
+    EXPECT_GT(checked, 8 * 8);
 }

@@ -1,5 +1,6 @@
 #include "domain/print/CardSettings.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/support/TopLevelWindows.h"
 #include "ui/players/EntryListWindow.h"
 #include "ui/print/AssignmentCard.h"
@@ -10,7 +11,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QTableWidgetItem>
 
 #include <memory>
@@ -104,6 +107,37 @@ TEST_F(EntryListWindowTest, PaidMarksAndMarkersEditedInTheGridAreStored)
     EXPECT_EQ(grid.Cells(7, 3), u"3"_s);
 }
 
+TEST_F(EntryListWindowTest, SortingByAColumnHeaderStoresNothingAndKeepsEachRowsCommands)
+{
+    TQovGrid& grid = Window->Grid();
+    const int paidPlayer = grid.Objects(15, 3);
+    grid.item(2, colPaid)->setCheckState(Qt::Checked);
+    grid.SetCells(colMarker, 1, u"Max"_s);
+    grid.SetCells(colMarker, 6, u"Eve"_s);
+    const auto storedAsBefore = [&](const char* AWhen) {
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE Matchnum=0 AND Marker='Max'"_s), 2) << AWhen;
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE Matchnum=5 AND Marker='Eve'"_s), 2) << AWhen;
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE IFNULL(Marker,'')<>''"_s), 4) << AWhen;
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE Paid<>0"_s), 1) << AWhen;
+        EXPECT_EQ(Number(u"SELECT Paid FROM Draw WHERE PlayerId=?"_s, {paidPlayer}), -1) << AWhen;
+    };
+    // Player names sort Home0 .. Home7 on the first click, Home7 .. Home0 on
+    // the second.
+    Q_EMIT grid.horizontalHeader()->sectionClicked(1);
+    storedAsBefore("ascending");
+    Q_EMIT grid.horizontalHeader()->sectionClicked(1);
+    storedAsBefore("descending");
+    ASSERT_EQ(grid.Cells(colMatch, 1), u"7"_s);
+    EXPECT_EQ(grid.Cells(colMarker, 8), u"Max"_s);
+
+    // The toss and the card of a moved row belong to its own match.
+    auto* toss = qobject_cast<QComboBox*>(grid.cellWidget(0, colToss));
+    ASSERT_NE(toss, nullptr);
+    Q_EMIT toss->textActivated(u"L"_s);
+    EXPECT_EQ(Number(u"SELECT Start FROM Draw WHERE Matchnum=7 AND Playerpos=-1"_s), 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE Start<>0"_s), 1);
+}
+
 TEST_F(EntryListWindowTest, TossingByTeamTakesTurnsAndStoresOneStarterPerMatch)
 {
     Script().Choose(0);
@@ -144,14 +178,18 @@ TEST_F(EntryListWindowTest, ATossChosenInTheGridIsStored)
 
 TEST_F(EntryListWindowTest, CardsOfARangeAndOfOneMatchArePrintedOnThePreview)
 {
-    Script().Dialog([](QDialog& ADialog) {
-        dynamic_cast<TfrmPages&>(ADialog).SetRange(2, 3);
+    int offered = 0;
+    Script().Dialog([&offered](QDialog& ADialog) {
+        auto& pages = dynamic_cast<TfrmPages&>(ADialog);
+        offered = pages.To();
+        pages.SetRange(2, 3);
         return int(QDialog::Accepted);
     });
     TfrmPreview* range = Window->PrintCards(0);
     ASSERT_NE(range, nullptr);
-    // Pages 2 and 3 of two matches a page: the matches of rows 3 to 6.
-    EXPECT_EQ(range->Preview().PageCount(), 2);
+    // Every match is offered; the matches of rows 2 and 3 fill one page.
+    EXPECT_EQ(offered, 8);
+    EXPECT_EQ(range->Preview().PageCount(), 1);
     TfrmPreview* one = Window->PrintMatchCard(1);
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->Preview().PageCount(), 1);
@@ -218,4 +256,32 @@ TEST(AssignmentCard, CardsPlacedDownThePageAsTheOptionAsks)
     EXPECT_EQ(preview.PageCount(), 2);
     EXPECT_EQ(DrawAssignmentCards(preview, cards, TQovCardPrintOptions::cpoFour, {}), 4);
     EXPECT_EQ(preview.PageCount(), 4);
+}
+
+// The marker's name stands clear of its label, whatever the font the
+// machine puts in Tahoma's place.
+TEST(AssignmentCard, TheMarkerStandsClearOfItsLabel)
+{
+    TNicePreview preview;
+    std::vector<TQovCardData> cards(1);
+    cards[0].Player = u"Ann Smith"_s;
+    cards[0].Opponent = u"Bob Jones"_s;
+    cards[0].Marker = u"Mark"_s;
+    ASSERT_EQ(DrawAssignmentCards(preview, cards, TQovCardPrintOptions::cpoNormal, {}), 1);
+    RecordingDevice device(preview.PageSize());
+    QPainter painter(&device);
+    preview.PlayPage(0, painter, QRectF(QPointF(0, 0), QSizeF(preview.PageSize())));
+    painter.end();
+    const TRecordedText* label = nullptr;
+    const TRecordedText* marker = nullptr;
+    for (const TRecordedText& text : device.Texts()) {
+        if (text.Text == u"MARKER:"_s)
+            label = &text;
+        else if (text.Text == u"Mark"_s)
+            marker = &text;
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(marker, nullptr);
+    const double gap = marker->Baseline.x() - (label->Baseline.x() + label->Width);
+    EXPECT_GT(gap, label->Width / 20) << gap;
 }

@@ -93,6 +93,38 @@ TEST_F(ReportSurfacesTest, PrinterTextsHaveOneSizeOnEveryResolution)
     EXPECT_NEAR(fineHeight, 14 * 1.2, 4);
 }
 
+// The left and right ends (points) of the first word of the file's text
+// boxes that matches APattern.
+std::pair<double, double> WordSpan(const QString& AFile, const QString& APattern)
+{
+    const QString boxes = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), AFile, QStringLiteral("-")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>%1<").arg(APattern))
+            .match(boxes);
+    return match.hasMatch() ? std::pair{match.captured(1).toDouble(), match.captured(2).toDouble()}
+                            : std::pair{-1.0, -1.0};
+}
+
+// The copyright and the page stamp of the footer keep the same room from the
+// footer box's frame on either side, on a coarse printer and a fine one.
+TEST_F(ReportSurfacesTest, FooterLinesStandClearOfTheFrameOnBothSides)
+{
+    QOV_NEED_PDF_TOOLS();
+    for (const int resolution : {96, 600}) {
+        SCOPED_TRACE(resolution);
+        const QString file = TempPath(QStringLiteral("footer%1.pdf").arg(resolution));
+        WritePrinterReport(file, resolution, TPrinterOrientation::poPortrait);
+        const double pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
+        const double frame = 10 / 25.4 * 72;  // the footer box stands 10 mm in from either edge
+        const double left = WordSpan(file, QStringLiteral("Copyright")).first;
+        const double right = pageWidth - WordSpan(file, QStringLiteral("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}")).second;
+        ASSERT_GT(left, 0);
+        EXPECT_GT(left - frame, 4);
+        EXPECT_GT(right - frame, 4);
+        EXPECT_NEAR(left, right, 1.5);
+    }
+}
+
 TEST_F(ReportSurfacesTest, PreviewReportOnALandscapePage)
 {
     TNicePreview preview;

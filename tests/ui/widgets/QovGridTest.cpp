@@ -2,6 +2,7 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +55,28 @@ TEST_F(QovGridTest, RowsMoveWithTheirCells)
     grid.MoveRow(0, 2);
     grid.MoveRow(2, 9);
     EXPECT_EQ(grid.Cells(0, 2), u"1"_s);
+}
+
+TEST_F(QovGridTest, SortingAndMovingRowsEditNoCell)
+{
+    TQovGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(4);
+    for (int row = 1; row <= 3; ++row) {
+        grid.SetCells(0, row, QString::number(4 - row));
+        grid.SetCells(1, row, u"m%1"_s.arg(row));
+    }
+    grid.SetSortOnHeaderClick(true);
+    QSignalSpy changed(&grid, &QTableWidget::itemChanged);
+    grid.SortRows(0, Qt::AscendingOrder);
+    EXPECT_EQ(grid.Cells(1, 1), u"m3"_s);
+    Q_EMIT grid.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(grid.Cells(1, 1), u"m1"_s);
+    grid.MoveRow(3, 1);
+    EXPECT_EQ(grid.Cells(1, 1), u"m3"_s);
+    EXPECT_EQ(changed.count(), 0);
+    grid.SetCells(1, 2, u"edited"_s);
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(QovGridTest, PressesReportClassicCells)
