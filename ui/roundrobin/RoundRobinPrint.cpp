@@ -297,7 +297,8 @@ void PrintOrSaveRoundRobin(const TRoundRobinPrintJob& AJob, bool APdf, QMdiArea*
     }
     if (!AnyPrinter())
         return;
-    QPrinter printer;
+    // At the printer's own resolution: the report frames measure their lines in device pixels.
+    QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
         return;
     const bool landscape = AJob.OnePerPage && FirstGroupOver(AJob, 10);

@@ -61,7 +61,8 @@ void TfrmMatchLog::PrintCurrentMatch(TMatchPrintLayout ALayout)
     const int id = CurrentMatchId();
     if (id <= 0)
         return;
-    QPrinter printer;
+    // At the printer's own resolution: the report frames measure their lines in device pixels.
+    QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
         return;
     const Result<bool> printed =

@@ -22,7 +22,8 @@ Result<void> PrintMatchResumeOn(QPagedPaintDevice& ADevice, int AMatchId, const 
 
 void PrintMatchResume(int AMatchId, const QString& ATitle, DbConnection& AConnection)
 {
-    QPrinter printer;
+    // At the printer's own resolution: the report frames measure their lines in device pixels.
+    QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer) || !AnyPrinter())
         return;
     if (const Result<void> printed = PrintMatchResumeOn(printer, AMatchId, ATitle, AConnection); !printed)
