@@ -3,6 +3,7 @@
 #include "domain/knockout/DrawLabel.h"
 #include "platform/DelphiFormat.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -32,6 +33,20 @@ QString ShownName(const QString& AName, int ASeed, bool AHideseed)
 bool ShowsTime(const QString& ATime)
 {
     return !ATime.isEmpty() && ATime != u"-" && ATime != u"00:00";
+}
+
+// AFont, made smaller where AText would not fit AWidth pixels, so that a
+// time in the narrow board area shows whole ("19:30", not "19:3").
+QFont FittedFont(const QFont& AFont, const QString& AText, int AWidth)
+{
+    constexpr int SmallestPixels = 6;
+    QFont font = AFont;
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > SmallestPixels && QFontMetrics(font).horizontalAdvance(AText) > AWidth) {
+        --pixels;
+        font.setPixelSize(pixels);
+    }
+    return font;
 }
 
 bool ShowsBoard(const QString& ABoard)
@@ -122,7 +137,7 @@ void PaintDrawBox(QPainter& APainter, const TCustomDrawLabel& ABox, const QRect&
             helper.Recttype = TRecttype::rtBoardTime;
             const int band = area.height() / 3;
             if (showTime) {
-                APainter.setFont(AFonts.BoardTime);
+                APainter.setFont(FittedFont(AFonts.BoardTime, ABox.Time(), area.width()));
                 helper.Rect = QRect(area.left(), area.top(), area.width(), band);
                 helper.DrawText(ABox.Time());
             }

@@ -147,6 +147,27 @@ TEST_F(DrawPaintTest, EveryTextStandsWhereTheSheetPlacesIt)
     EXPECT_EQ(Drawn(hidden, QStringLiteral("BOARD")), 0);
 }
 
+// A time in the board area shows whole, inside the black area, even in a
+// large box font.
+TEST_F(DrawPaintTest, ATimeFitsTheBoardArea)
+{
+    for (const int pointSize : {8, 12}) {
+        SCOPED_TRACE(pointSize);
+        QFont font = Control->font();
+        font.setPointSize(pointSize);
+        Control->setFont(font);
+        Sheet().GetDrawlabel(6)->SetTime(QStringLiteral("19:30"));
+        int found = 0;
+        for (const TRecordedText& text : AllTexts())
+            if (text.Text == u"19:30") {
+                ++found;
+                EXPECT_GE(text.Baseline.x(), Box(6).left() + 1);
+                EXPECT_LE(text.Baseline.x() + text.Width, Box(6).left() + 1 + 27 + 0.5);
+            }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST_F(DrawPaintTest, BoxesShowTheirStateInTheirColourAndAreJoinedByLines)
 {
     Sheet().GetDrawlabel(0)->SetMatchId(5);
