@@ -85,6 +85,8 @@ TfrmMDImain* frmMDImain()
 TMdiClient::TMdiClient(TfrmMDImain& AMainWindow) : QMdiArea(&AMainWindow), FMainWindow(AMainWindow)
 {
     viewport()->setMouseTracking(true);
+    // A closed window hands the focus back to the one active before it.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
 }
 
 void TMdiClient::paintEvent(QPaintEvent* AEvent)

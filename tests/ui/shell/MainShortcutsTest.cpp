@@ -106,3 +106,28 @@ TEST_F(MainShortcutsTest, AKeyOfTheWindowInFrontRunsItsOwnCommandNotTheMenus)
 }
 
 }  // namespace
+
+// Closing a window gives the focus back to the window that was active before
+// it (a print preview closed returns to the list that opened it), not to the
+// next window in the order they were opened.
+TEST_F(MainShortcutsTest, ClosingAWindowActivatesTheOneActiveBeforeIt)
+{
+    TfrmMDImain& window = Started();
+    QMdiArea& area = *window.MdiArea();
+    const auto open = [&area](const QString& AName) {
+        auto* form = new QWidget;
+        form->setObjectName(AName);
+        QMdiSubWindow* frame = area.addSubWindow(form);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->show();
+        area.setActiveSubWindow(frame);
+        return frame;
+    };
+    open(u"tournament"_s);
+    QMdiSubWindow* list = open(u"entrylist"_s);
+    QMdiSubWindow* preview = open(u"preview"_s);
+    ASSERT_EQ(area.activeSubWindow(), preview);
+    preview->close();
+    ASSERT_TRUE(QTest::qWaitFor([&area, preview] { return area.activeSubWindow() != preview; }));
+    EXPECT_EQ(area.activeSubWindow(), list);
+}
