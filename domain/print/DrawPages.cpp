@@ -50,6 +50,23 @@ int ColumnsOfFactor(int AFactor)
     }
 }
 
+// Whether the two pages after the main part show the halves of the last
+// rounds before the final (the largest draws).
+bool HalvesPages(TDrawType ADrawtype, int AFactor)
+{
+    return (ADrawtype == TDrawType::dr1024 && AFactor == 8)
+           || (ADrawtype == TDrawType::dr2048 && (AFactor == 8 || AFactor == 16));
+}
+
+// The columns of the finals page: three after pages of three columns, four
+// up to 128 places, else five.
+int FinalsColumns(int APlaces, int AFactor)
+{
+    if (AFactor == 4)
+        return 3;
+    return APlaces <= 128 ? 4 : MaxColumns;
+}
+
 // The pages of the main part: P div (2N).
 int MainPages(int APlaces, int AFactor)
 {
@@ -121,7 +138,7 @@ int PrintedDrawLine(int AColumn, int APage, int AFactor, TDrawType ADrawtype)
         return c >= 1 && c <= MaxColumns ? AColumns[static_cast<std::size_t>(c - 1)] : 0;
     };
     if (k > f) {
-        const bool halves = (type == 7 && AFactor == 8) || (type == 8 && (AFactor == 8 || AFactor == 16));
+        const bool halves = HalvesPages(ADrawtype, AFactor);
         if (halves && k == f + 1)
             return last - BackUpperHalf(c);
         if (halves && k == f + 2)
@@ -152,8 +169,11 @@ int PrintedDrawLine(int AColumn, int APage, int AFactor, TDrawType ADrawtype)
 std::vector<TPrintedDrawColumn> PrintedDrawColumns(int APage, int AFactor, TDrawType ADrawtype)
 {
     const int places = PlacesOf(ADrawtype);
-    const bool mainPart = APage <= MainPages(places, AFactor) && static_cast<int>(ADrawtype) >= 2;
-    const int columns = mainPart ? ColumnsOfFactor(AFactor) : MaxColumns;
+    const int mainPages = MainPages(places, AFactor);
+    const bool mainPart = APage <= mainPages && static_cast<int>(ADrawtype) >= 2;
+    const bool halvesPage = HalvesPages(ADrawtype, AFactor) && APage > mainPages && APage <= mainPages + 2;
+    const int columns =
+        mainPart ? ColumnsOfFactor(AFactor) : halvesPage ? MaxColumns : FinalsColumns(places, AFactor);
     std::vector<TPrintedDrawColumn> result;
     for (int column = columns; column >= 1; --column) {
         const int first = PrintedDrawLine(column, APage, AFactor, ADrawtype);

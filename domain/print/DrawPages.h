@@ -61,9 +61,11 @@ struct TPrintedDrawColumn {
 
 // The columns printed on page APage, leftmost (the earliest round) first.
 // Column c holds 2^(c-1) matches; the main part's pages have as many
-// columns as the factor allows (16: five, 8: four, 4: three), the pages
-// after it five; a column whose first match lies outside the draw is left
-// out, and a column never runs past the end of its round.
+// columns as the factor allows (16: five, 8: four, 4: three); the two pages
+// of halves of the largest draws have five, and the finals page (also the
+// one page of a small draw) three after pages of three, four up to 128
+// places, else five; a column whose first match lies outside the draw is
+// left out, and a column never runs past the end of its round.
 std::vector<TPrintedDrawColumn> PrintedDrawColumns(int APage, int AFactor, TDrawType ADrawtype);
 
 // The entry lines of the leftmost column of a page: two for each match.

@@ -21,6 +21,7 @@ qov_add_test(test_domain qov_domain core SOURCES
     reports/DrawResultsLayoutTest.cpp
     reports/OrderOfPlayReportTest.cpp
     print/DrawPagesTest.cpp
+    print/DrawSheetTextsTest.cpp
     print/MatchSheetPlanTest.cpp
     reports/MatchSheetLayoutTest.cpp
     print/PageFramesTest.cpp

@@ -2,6 +2,7 @@
 
 #include "domain/knockout/BoxNumbering.h"
 #include "domain/print/DrawPages.h"
+#include "domain/print/DrawSheetTexts.h"
 #include "engine/knockout/DrawSheet.h"
 #include "ui/reports/DartsReport.h"
 #include "ui/reports/QovCanvas.h"
@@ -17,7 +18,7 @@ namespace {
 // Millimetres of the parts of a page.
 constexpr double DrawCaptionMm = 5;
 constexpr double DrawMaxLineMm = 5.5;
-constexpr double DrawBoardMm = 3;
+constexpr double DrawHeadingMm = 6;
 constexpr double DrawResultMm = 7;
 constexpr double DrawPenMm = 0.25;
 // The smallest font a name or a caption shrinks to so as to fit its column.
@@ -48,9 +49,39 @@ QString DrawEntryText(const QString& AName, int ASeed, bool AHideSeeds)
     return ASeed > 0 && !AHideSeeds ? QStringLiteral("(%1) %2").arg(ASeed).arg(AName) : AName;
 }
 
-// A match box with its board and time in ABoardHeight above it.
+// The number column at the left of a box: its match number, start time and
+// board, small, each centred on its line.
+void PaintDrawNumberColumn(TReportSurface& ASurface, const TDrawLabel& ABox, const QRect& ARect)
+{
+    const TDrawBoxNumberCells cells = DrawBoxNumberCells(ARect);
+    const std::array<QString, 4> texts = DrawBoxNumberTexts(ABox);
+    ASurface.SetFontSizeStyle(5, false);
+    for (std::size_t line = 0; line < texts.size(); ++line) {
+        if (!texts[line].isEmpty())
+            ASurface.PaintText(cells.Lines[line], texts[line], TAlignment::taCenter, false);
+    }
+}
+
+// The size of an average: smaller than the names.
+double DrawAverageFontSize(double AFontSize)
+{
+    return std::max(DrawMinFontSize, AFontSize - 2);
+}
+
+// An entry's average, smaller, at the right of its name's cell.
+void PaintDrawAverage(TReportSurface& ASurface, const TReportFrame& AFrame, const QRect& ANameRect, double AAverage,
+                      double AFontSize)
+{
+    const QString average = DrawAverageText(AAverage);
+    if (average.isEmpty())
+        return;
+    ASurface.SetFontSizeStyle(DrawAverageFontSize(AFontSize), false);
+    ASurface.PaintText(ANameRect.adjusted(0, 0, -AFrame.Mm(1.5), 0), average, TAlignment::taRightJustify, false);
+}
+
+// A match box: the number column, the two entries and their legs.
 void PaintDrawBox(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet, const TDrawLabel& ABox,
-              const QRect& ARect, double AFontSize, int ABoardHeight)
+              const QRect& ARect, double AFontSize)
 {
     const int pen = std::max(1, AFrame.Mm(DrawPenMm));
     const int half = ARect.height() / 2;
@@ -59,55 +90,50 @@ void PaintDrawBox(TReportSurface& ASurface, const TReportFrame& AFrame, const Dr
     if (QPainter* canvas = ASurface.Canvas())
         canvas->fillRect(result, DrawResultColour);
     ASurface.PaintRect(ARect, pen, DrawFrameColour);
-    ASurface.PaintStraightLineH(ARect.left(), ARect.top() + half, ARect.width(), pen, DrawFrameColour);
+    const QRect numbers = DrawBoxNumberCells(ARect).Column;
+    ASurface.PaintStraightLineV(numbers.right(), ARect.top(), ARect.height(), pen, DrawFrameColour);
+    ASurface.PaintStraightLineH(numbers.right(), ARect.top() + half, ARect.right() - numbers.right(), pen,
+                                DrawFrameColour);
     ASurface.PaintStraightLineV(result.left(), ARect.top(), ARect.height(), pen, DrawFrameColour);
+    PaintDrawNumberColumn(ASurface, ABox, ARect);
     const int inset = AFrame.Mm(1);
     const bool played = ABox.Legs1() > 0 || ABox.Legs2() > 0;
     const struct {
         QString name;
         int seed;
         int legs;
-    } sides[] = {{ABox.Player1(), ABox.Seed1(), ABox.Legs1()}, {ABox.Player2(), ABox.Seed2(), ABox.Legs2()}};
+        double average;
+    } sides[] = {{ABox.Player1(), ABox.Seed1(), ABox.Legs1(), ABox.Ave1()},
+                 {ABox.Player2(), ABox.Seed2(), ABox.Legs2(), ABox.Ave2()}};
     for (int side = 0; side < 2; ++side) {
         const int top = ARect.top() + side * half;
-        const QRect nameRect(ARect.left() + inset, top, result.left() - ARect.left() - 2 * inset, half);
+        const QRect nameRect(numbers.right() + inset, top, result.left() - numbers.right() - 2 * inset, half);
         ASurface.SetFontSizeStyle(AFontSize, false);
-        ASurface.PaintTextFitted(nameRect, DrawEntryText(sides[side].name, sides[side].seed, ASheet.Hideseeds()),
+        // A name shrinks to fit beside its average.
+        const QString average = DrawAverageText(sides[side].average);
+        int averageRoom = 0;
+        if (!average.isEmpty()) {
+            ASurface.SetFontSizeStyle(DrawAverageFontSize(AFontSize), false);
+            averageRoom = ASurface.TextWidth(average, false) + AFrame.Mm(2.5);
+            ASurface.SetFontSizeStyle(AFontSize, false);
+        }
+        ASurface.PaintTextFitted(nameRect.adjusted(0, 0, -averageRoom, 0),
+                                 DrawEntryText(sides[side].name, sides[side].seed, ASheet.Hideseeds()),
                                  TAlignment::taLeftJustify, false, DrawMinFontSize);
+        PaintDrawAverage(ASurface, AFrame, nameRect, sides[side].average, AFontSize);
         if (played) {
             ASurface.SetFontSizeStyle(AFontSize, true);
             ASurface.PaintText(QRect(result.left(), top, result.width(), half), QString::number(sides[side].legs),
                                TAlignment::taCenter, true);
         }
     }
-    const bool board = ABoardHeight > 0 && ABox.Board() != u"0" && !ABox.Board().isEmpty();
-    if (board) {
-        const double boardMm = double(ABoardHeight) / std::max(1, AFrame.Mm(1));
-        ASurface.SetFontSizeStyle(std::clamp(boardMm * 2, 4.0, std::max(4.0, AFontSize - 2)), false, true);
-        const QString time = ABox.Time() == u"00:00" ? QString() : QStringLiteral(" - ") + ABox.Time();
-        ASurface.PaintText(QRect(ARect.left(), ARect.top() - ABoardHeight, ARect.width(), ABoardHeight),
-                           QStringLiteral("Board ") + ABox.Board() + time, TAlignment::taRightJustify, false);
-    }
 }
 
-// The caption over the winner box of a page whose rightmost match is box
-// ABox: the champion after the final, the finalists after the semi-finals
-// that end the group-finals pages of the largest draws, else the winner of
-// the page's group (of its half "A" or "B" when a group fills two pages).
-QString DrawWinnerCaption(const DrawSheet& ASheet, const TQovDrawpages& APages, int APage, int ABox,
-                          bool AGroupsLayout)
+// The caption over the winner box of page APage.
+QString DrawWinnerCaption(const DrawSheet& ASheet, const TQovDrawpages& APages, int APage, bool AGroupsLayout)
 {
-    const int places = ASheet.Places();
-    if (ABox == places - 2)
-        return QStringLiteral("CHAMPION");
-    if (ABox == places - 4 || ABox == places - 3)
-        return QStringLiteral("FINALIST %1").arg(ABox - (places - 5));
-    const int groupPages = places / 2 / std::max(1, APages.Factor());
-    if (AGroupsLayout && groupPages > ASheet.Groups())
-        return QStringLiteral("GROUP %1-%2 WINNER")
-            .arg((APage + 1) / 2)
-            .arg(APage % 2 == 1 ? QStringLiteral("A") : QStringLiteral("B"));
-    return QStringLiteral("GROUP %1 WINNER").arg(APage);
+    return qov::DrawWinnerCaption(DrawPrintPlan(ASheet.DrawType(), APages.Factor()), APage, ASheet.Groups(),
+                                  AGroupsLayout);
 }
 
 // The winner box in the bottom right corner of a page, below the rightmost
@@ -151,11 +177,7 @@ void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const D
     const int top = area.top() + captionHeight;
     const int height = area.bottom() - top;
     const int firstSpan = height / std::max(1, columns.front().Matches);
-    // Each slot of the first column holds its box and, above it, the
-    // board and time.
-    const int boardHeight = ASheet.Hideboardtime() ? 0 : std::min(AFrame.Mm(DrawBoardMm), firstSpan / 4);
-    const int boxHeight =
-        std::min(firstSpan - boardHeight - AFrame.Mm(DrawPenMm * 4), 2 * AFrame.Mm(DrawMaxLineMm));
+    const int boxHeight = std::min(firstSpan - AFrame.Mm(DrawPenMm * 4), 2 * AFrame.Mm(DrawMaxLineMm));
     const double lineMm = double(boxHeight) / 2 / std::max(1, AFrame.Mm(1));
     const double fontSize = DrawEntryFontSize(ASurface, lineMm);
     const int pen = std::max(1, AFrame.Mm(DrawPenMm));
@@ -164,10 +186,7 @@ void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const D
     std::vector<QString> captions;
     double captionSize = std::min(9.0, fontSize + 1);
     for (std::size_t index = 0; index < columns.size(); ++index) {
-        QString caption = DrawColumnCaption(ASheet, columns[index].Round);
-        const TDrawLabel* firstBox = ASheet.GetDrawlabel(columns[index].FirstMatch - 1);
-        if (index == 0 && AGroupsLayout && firstBox && firstBox->Group() > 0)
-            caption = QStringLiteral("Group %1 - ").arg(firstBox->Group()) + caption;
+        const QString caption = DrawColumnCaption(ASheet, columns[index].Round);
         ASurface.SetFontSizeStyle(captionSize, true);
         captionSize = ASurface.FittingFontSize(caption, columnWidth - gap, true, DrawMinFontSize);
         captions.push_back(caption);
@@ -184,16 +203,14 @@ void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const D
             const TDrawLabel* box = ASheet.GetDrawlabel(column.FirstMatch - 1 + match);
             if (!box)
                 continue;
-            // The box sits below the middle of its span by half the board
-            // line, which stands above it.
-            const int centre = top + span * match + span / 2 + boardHeight / 2;
+            const int centre = top + span * match + span / 2;
             const QRect rect(left, centre - boxHeight / 2, columnWidth - 2 * gap, boxHeight);
-            PaintDrawBox(ASurface, AFrame, ASheet, *box, rect, fontSize, boardHeight);
+            PaintDrawBox(ASurface, AFrame, ASheet, *box, rect, fontSize);
             if (!joined)
                 continue;
             // Out to the middle of the gap, along to the next box's height
             // and into it.
-            const int nextCentre = top + 2 * span * (match / 2) + span + boardHeight / 2;
+            const int nextCentre = top + 2 * span * (match / 2) + span;
             const int middle = rect.right() + gap;
             ASurface.PaintStraightLineH(rect.right(), centre, gap, pen, DrawFrameColour);
             ASurface.PaintStraightLineV(middle, std::min(centre, nextCentre), std::abs(nextCentre - centre), pen,
@@ -207,20 +224,40 @@ void PaintDrawPage(TReportSurface& ASurface, const TReportFrame& AFrame, const D
     if (lastBox) {
         const int left = area.left() + static_cast<int>(columns.size() - 1) * columnWidth;
         PaintWinnerBox(ASurface, AFrame, ASheet, *lastBox,
-                       DrawWinnerCaption(ASheet, APages, APage, last.FirstMatch - 1, AGroupsLayout), left,
+                       DrawWinnerCaption(ASheet, APages, APage, AGroupsLayout), left,
                        columnWidth - 2 * gap, boxHeight, fontSize);
     }
 }
 
-void PaintDrawPages(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet,
-                    const TQovDrawpages& APages, int AFrom, int ATo, bool AGroupsLayout)
+// The page's heading, at the right below the row of the rounds' captions,
+// where the last rounds leave the page free.
+void PaintDrawHeading(TReportSurface& ASurface, const TReportFrame& AFrame, const QString& AHeading)
 {
+    if (AHeading.isEmpty())
+        return;
+    const int top = AFrame.Area.top() + AFrame.Mm(DrawCaptionMm);
+    ASurface.SetFontSizeStyle(10, true);
+    ASurface.PaintText(QRect(AFrame.Area.left(), top, AFrame.Area.width(), AFrame.Mm(DrawHeadingMm)), AHeading,
+                       TAlignment::taRightJustify, true);
+}
+
+// The pages AFrom to ATo of the plan, each footer with the page's number in
+// the plan. AGroups are the draw's groups; AFourSessionLabels names four
+// sessions in the headings.
+void PaintDrawPages(TReportSurface& ASurface, const TReportFrame& AFrame, const DrawSheet& ASheet,
+                    const TQovDrawpages& APages, int AFrom, int ATo, bool AGroupsLayout, int AGroups,
+                    bool AFourSessionLabels)
+{
+    const TDrawPrintPlan plan = DrawPrintPlan(ASheet.DrawType(), APages.Factor());
     const int first = std::max(1, AFrom);
     const int last = ATo <= 0 ? APages.Pages() : std::min(ATo, APages.Pages());
     for (int page = first; page <= last; ++page) {
         if (page > first)
             AFrame.PageBreak();
+        ASurface.FPages = page;
         PaintDrawPage(ASurface, AFrame, ASheet, APages, page, AGroupsLayout);
+        PaintDrawHeading(ASurface, AFrame,
+                         DrawPageHeading(plan, page, AGroups, ASheet.Sessions(), AGroupsLayout, AFourSessionLabels));
     }
 }
 
@@ -236,7 +273,7 @@ void PrintDrawsheetEx16(TDartsReport& AReport, const DrawSheet& ASheet, int AGro
     pages.SetFactor(AFactor);
     if (!AReport.BeginDocument(28, 15))
         return;
-    PaintDrawPages(AReport, PrinterFrame(AReport), ASheet, pages, AFrom, ATo, AGroupsLayout);
+    PaintDrawPages(AReport, PrinterFrame(AReport), ASheet, pages, AFrom, ATo, AGroupsLayout, AGroups, false);
     AReport.EndDocument();
 }
 
@@ -246,7 +283,7 @@ void PrintPreviewDrawsheetEx16(TQovCanvas& ACanvas, const DrawSheet& ASheet, boo
         return;
     TQovDrawpages pages(ASheet.DrawType(), ASplit ? AGroups : 1);
     pages.FillData();
-    PaintDrawPages(ACanvas, PreviewFrame(ACanvas), ASheet, pages, 0, 0, ASplit);
+    PaintDrawPages(ACanvas, PreviewFrame(ACanvas), ASheet, pages, 0, 0, ASplit, AGroups, true);
     ACanvas.EndDocument();
 }
 

@@ -76,7 +76,14 @@ int TReportSurface::PaintTextFitted(const QRect& ARect, const QString& AText, TA
 {
     const double size = FFontSize;
     FFontSize = FittingFontSize(AText, ARect.width(), ABold, AMinSize);
-    const int height = PaintText(ARect, AText, AAlign, ABold);
+    // Too long even at the smallest size: cut with an ellipsis rather than
+    // run over what stands beside it.
+    QString text = AText;
+    if (FCanvas && TextWidth(AText, ABold) > ARect.width()) {
+        ApplyFont(ABold);
+        text = QFontMetricsF(FCanvas->font(), FCanvas->device()).elidedText(Printed(AText), Qt::ElideRight, ARect.width());
+    }
+    const int height = PaintText(ARect, text, AAlign, ABold);
     FFontSize = size;
     return height;
 }

@@ -32,7 +32,8 @@ public:
     // The size of the current font, made smaller in half points (not below
     // AMinSize) until AText fits AWidth on one line.
     double FittingFontSize(const QString& AText, int AWidth, bool ABold, double AMinSize);
-    // One line as PaintText at the fitting size of the rectangle's width.
+    // One line as PaintText at the fitting size of the rectangle's width; a
+    // text too long even at AMinSize is cut with an ellipsis.
     int PaintTextFitted(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold, double AMinSize);
     // Wrapped from the rectangle's top.
     int PaintTextEx(const QRect& ARect, const QString& AText, TAlignment AAlign, bool ABold);

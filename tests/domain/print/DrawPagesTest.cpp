@@ -30,8 +30,8 @@ TEST(DrawPages, OneGroupOfEverySize)
         int lastPageLines;
     } cases[] = {
         {TDrawType::dr8, 16, 1, 0, 8, 8},         {TDrawType::dr16, 16, 1, 0, 16, 16},
-        {TDrawType::dr32, 16, 1, 0, 32, 32},      {TDrawType::dr64, 16, 3, 2, 32, 32},
-        {TDrawType::dr128, 16, 5, 2, 32, 32},     {TDrawType::dr256, 16, 9, 2, 32, 32},
+        {TDrawType::dr32, 16, 1, 0, 32, 32},      {TDrawType::dr64, 16, 3, 2, 32, 16},
+        {TDrawType::dr128, 16, 5, 2, 32, 16},     {TDrawType::dr256, 16, 9, 2, 32, 32},
         {TDrawType::dr512, 16, 17, 2, 32, 32},    {TDrawType::dr1024, 16, 33, 2, 32, 32},
         {TDrawType::dr2048, 16, 67, 5, 32, 32},
     };
@@ -105,6 +105,14 @@ TEST(DrawPages, ColumnsOfAPageStopAtTheDrawAndAtTheirRound)
     // 64 places in four groups: four rounds on the pages of the main part.
     EXPECT_EQ(PrintedDrawColumns(2, 8, TDrawType::dr64),
               (std::vector<TPrintedDrawColumn>{{4, 9, 8, 1}, {3, 37, 4, 2}, {2, 51, 2, 3}, {1, 58, 1, 4}}));
+    // The finals page after pages of four rounds: the second round to the
+    // final, not the first round again; after pages of three: three rounds.
+    EXPECT_EQ(PrintedDrawColumns(3, 8, TDrawType::dr32),
+              (std::vector<TPrintedDrawColumn>{{4, 17, 8, 2}, {3, 25, 4, 3}, {2, 29, 2, 4}, {1, 31, 1, 5}}));
+    EXPECT_EQ(PrintedDrawColumns(9, 4, TDrawType::dr64),
+              (std::vector<TPrintedDrawColumn>{{3, 57, 4, 4}, {2, 61, 2, 5}, {1, 63, 1, 6}}));
+    EXPECT_EQ(PrintedDrawColumns(67, 16, TDrawType::dr2048).size(), 5u);
+    EXPECT_EQ(PrintedDrawColumns(65, 16, TDrawType::dr2048).front(), (TPrintedDrawColumn{5, 1985, 16, 6}));
 }
 
 // Every match of the draw appears on some page of its printout.

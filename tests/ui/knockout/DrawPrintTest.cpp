@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -37,12 +39,18 @@ class DrawPrintTest : public DrawWindowFixture {
 protected:
     // A new tournament of the size index (the draw type) with its first
     // APlaces places filled from the register, from its third player on
-    // (the first two belong to no team).
-    int Create(int ASizeIndex, int APlaces)
+    // (the first two belong to no team); AGroups groups (0: as offered) in
+    // ASessions sessions.
+    int Create(int ASizeIndex, int APlaces, int AGroups = 0, int ASessions = 1)
     {
         Script().Choose(0);
-        Script().Dialog([ASizeIndex](QDialog& ADialog) {
+        Script().Dialog([ASizeIndex, AGroups, ASessions](QDialog& ADialog) {
             ADialog.findChild<QComboBox*>(u"cmbNumPlayers"_s)->setCurrentIndex(ASizeIndex);
+            if (AGroups > 0) {
+                auto* groups = ADialog.findChild<QComboBox*>(u"cmbGroups"_s);
+                groups->setCurrentIndex(groups->findData(AGroups));
+                ADialog.findChild<QSpinBox*>(u"spSessions"_s)->setValue(ASessions);
+            }
             ADialog.findChild<QLineEdit*>(u"txtTourname"_s)->setText(u"Spring Open"_s);
             ADialog.findChild<QLineEdit*>(u"txtDesc"_s)->setText(u"Singles"_s);
             return int(QDialog::Accepted);
@@ -57,13 +65,42 @@ protected:
     // The sheet drawn on a landscape preview as the preview command draws it.
     void DrawOn(TNicePreview& APreview, bool ASplit = false, bool AUpper = false)
     {
+        DrawSheetOn(APreview, Main(), ASplit, Main().Groups(), AUpper);
+    }
+
+    void DrawSheetOn(TNicePreview& APreview, const DrawSheet& ASheet, bool ASplit, int AGroups, bool AUpper = false)
+    {
         const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &Db());
         canvas->SetUppercase(AUpper);
         TPreviewSetup setup;
         setup.Orientation = TPrinterOrientation::poLandscape;
         AttachPreview(*canvas, APreview, setup);
-        PrintPreviewDrawsheetEx16(*canvas, Main(), ASplit, Main().Groups());
+        PrintPreviewDrawsheetEx16(*canvas, ASheet, ASplit, AGroups);
         APreview.EndPage();
+    }
+
+    // The texts of every page of the main sheet's preview.
+    std::vector<QStringList> PreviewPages(bool ASplit)
+    {
+        TNicePreview preview;
+        DrawOn(preview, ASplit);
+        std::vector<QStringList> pages;
+        for (int page = 0; page < preview.PageCount(); ++page)
+            pages.push_back(TextsOfPage(preview, page));
+        return pages;
+    }
+
+    // The texts of a page that are whole numbers.
+    static QSet<int> NumbersOf(const QStringList& ATexts)
+    {
+        QSet<int> numbers;
+        for (const QString& text : ATexts) {
+            bool number = false;
+            const int value = text.toInt(&number);
+            if (number)
+                numbers.insert(value);
+        }
+        return numbers;
     }
 
     static std::vector<TRecordedText> RecordedTextsOfPage(const TNicePreview& APreview, int AIndex)
@@ -204,6 +241,135 @@ TEST_F(DrawPrintTest, PrinterPagesAndRangeOnAPdfWriter)
     const QString all = TempPath(u"all.pdf"_s);
     ASSERT_TRUE(WriteDrawSheetPdf(Main(), FinalsPrintOptions(false, false, 10), all, Db()));
     EXPECT_EQ(PdfPages(all), 5);
+}
+
+// Each box shows its match number; the start time, the board and the
+// averages only where they are set, the board's word just above its value.
+TEST_F(DrawPrintTest, BoxesShowNumberTimeBoardAndAverages)
+{
+    Create(2, 32);
+    TDrawLabel& first = *Main().GetDrawlabel(0);
+    first.SetTime(u"19:30"_s);
+    first.SetBoard(u"12"_s);
+    first.SetAve1(85.5f);
+    Main().GetDrawlabel(1)->SetBoard(u"-"_s);
+    Main().GetDrawlabel(2)->SetTime(u"20:15"_s);
+    Main().GetDrawlabel(3)->SetAve2(101.25f);
+    const std::vector<QStringList> pages = PreviewPages(false);
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList& texts = pages[0];
+    for (int match = 1; match <= 31; ++match)
+        EXPECT_TRUE(NumbersOf(texts).contains(match)) << match;
+    EXPECT_EQ(texts.count(u"Board"_s), 1);
+    const qsizetype board = texts.indexOf(u"Board"_s);
+    ASSERT_GE(board, 2);
+    EXPECT_EQ(texts.mid(board - 2, 4), (QStringList{u"1"_s, u"19:30"_s, u"Board"_s, u"12"_s}));
+    EXPECT_EQ(texts.count(u"20:15"_s), 1);
+    EXPECT_EQ(texts.count(u"00:00"_s), 0);
+    // Each average right after its entry's name.
+    EXPECT_EQ(texts[texts.indexOf(u"85.50"_s) - 1], first.Player1());
+    EXPECT_EQ(texts[texts.indexOf(u"101.25"_s) - 1], Main().GetDrawlabel(3)->Player2());
+    EXPECT_EQ(texts.filter(QRegularExpression(u"^\\d+\\.\\d\\d$"_s)).size(), 2);
+    EXPECT_FALSE(texts.contains(u"FINALS"_s)) << "one group: no heading";
+    EXPECT_TRUE(texts.contains(u"CHAMPION"_s));
+
+    // A long name shrinks, and is cut when it must, so as to end before its
+    // average begins.
+    for (const QString& longName : {u"Maximiliana Bergqvist"_s, u"Maximiliana Bergqvist-Oppenheimer Wolfensteinsson"_s}) {
+        SCOPED_TRACE(longName.toStdString());
+        first.SetPlayer1(longName);
+        TNicePreview preview;
+        DrawOn(preview);
+        const std::vector<TRecordedText> drawn = RecordedTextsOfPage(preview, 0);
+        const auto name = std::find_if(drawn.begin(), drawn.end(),
+                                       [](const TRecordedText& AItem) { return AItem.Text.startsWith(u"Maximiliana"_s); });
+        const auto average = std::find_if(drawn.begin(), drawn.end(),
+                                          [](const TRecordedText& AItem) { return AItem.Text == u"85.50"_s; });
+        ASSERT_NE(name, drawn.end());
+        ASSERT_NE(average, drawn.end());
+        EXPECT_LT(name->Baseline.x() + name->Width, average->Baseline.x());
+    }
+}
+
+// A 128-place draw in two groups: each page shows the numbers of its slice
+// of the draw, a group fills two pages, its halves "A" and "B".
+TEST_F(DrawPrintTest, PagesOfA128DrawShowTheirMatchNumbersAndGroupHalves)
+{
+    Create(4, 62, 2);
+    ASSERT_EQ(Main().Groups(), 2);
+    const TDrawPrintOptions options = MainSheetPrintOptions(Main(), false, false, 10);
+    ASSERT_TRUE(options.Split);
+    const std::vector<QStringList> pages = PreviewPages(options.Split);
+    ASSERT_EQ(pages.size(), 5u);
+    QSet<int> expected;
+    for (int match = 1; match <= 16; ++match)
+        expected.insert(match);
+    for (int match = 65; match <= 72; ++match)
+        expected.insert(match);
+    expected.unite({97, 98, 99, 100, 113, 114, 121});
+    const QSet<int> first = NumbersOf(pages[0]);
+    EXPECT_TRUE(first.contains(expected)) << pages[0].join(u'|').toStdString();
+    for (const int other : {17, 33, 73, 101, 115, 122, 127})
+        EXPECT_FALSE(first.contains(other)) << other;
+    // The finals page: the last four rounds, 113 to 127.
+    const QSet<int> finals = NumbersOf(pages[4]);
+    for (int match = 113; match <= 127; ++match)
+        EXPECT_TRUE(finals.contains(match)) << match;
+    EXPECT_FALSE(finals.contains(112));
+    const char* headings[][2] = {{"GROUP 1-A", "GROUP 1-A WINNER"},
+                                 {"GROUP 1-B", "GROUP 1-B WINNER"},
+                                 {"GROUP 2-A", "GROUP 2-A WINNER"},
+                                 {"GROUP 2-B", "GROUP 2-B WINNER"},
+                                 {"FINALS", "CHAMPION"}};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(pages[page].contains(QLatin1StringView(headings[page][0])));
+        EXPECT_TRUE(pages[page].contains(QLatin1StringView(headings[page][1])));
+        const QStringList footers = pages[page].filter(QRegularExpression(u"^Page \\d+ - "_s));
+        ASSERT_EQ(footers.size(), 1);
+        EXPECT_TRUE(footers[0].startsWith(u"Page %1 - "_s.arg(page + 1)));
+    }
+}
+
+// A draw of groups heads its pages with their group (and session), the
+// finals page with "FINALS"; each page's winner box names its group.
+TEST_F(DrawPrintTest, GroupedDrawsHeadTheirPages)
+{
+    Create(2, 32, 2, 2);
+    ASSERT_EQ(Main().Groups(), 2);
+    ASSERT_EQ(Main().Sessions(), 2);
+    const TDrawPrintOptions options = MainSheetPrintOptions(Main(), false, false, 10);
+    ASSERT_TRUE(options.Split);
+    const std::vector<QStringList> pages = PreviewPages(options.Split);
+    ASSERT_EQ(pages.size(), 3u);
+    const char* headings[][2] = {
+        {"GROUP 1 SESSION 1", "GROUP 1 WINNER"}, {"GROUP 2 SESSION 2", "GROUP 2 WINNER"}, {"FINALS", "CHAMPION"}};
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(pages[page].contains(QLatin1StringView(headings[page][0]))) << pages[page].join(u'|').toStdString();
+        EXPECT_TRUE(pages[page].contains(QLatin1StringView(headings[page][1])));
+        EXPECT_TRUE(pages[page].filter(u"FINALIST"_s).isEmpty());
+    }
+    // Page 2 holds the second group's first round, 9 to 16.
+    EXPECT_TRUE(NumbersOf(pages[1]).contains(QSet<int>{9, 16, 21, 27, 30}));
+    EXPECT_FALSE(NumbersOf(pages[1]).contains(1));
+}
+
+// The Finals of a large draw print as one page of one group.
+TEST_F(DrawPrintTest, TheFinalsPrintOnOnePageWithoutHeading)
+{
+    Create(3, 62);
+    const DrawSheet& finals = Window->FinalsSheet().Sheet();
+    ASSERT_GT(finals.BoxCount(), 0);
+    const TDrawPrintOptions options = FinalsPrintOptions(false, false, 10);
+    TNicePreview preview;
+    DrawSheetOn(preview, finals, options.Split, options.Groups);
+    ASSERT_EQ(preview.PageCount(), 1);
+    const QStringList texts = TextsOfPage(preview, 0);
+    EXPECT_TRUE(texts.contains(u"CHAMPION"_s));
+    EXPECT_FALSE(texts.contains(u"FINALS"_s));
+    EXPECT_TRUE(texts.filter(u"GROUP"_s).isEmpty());
+    EXPECT_TRUE(NumbersOf(texts).contains(31));
 }
 
 TEST_F(DrawPrintTest, ClearAsksAndDeletesTheDrawRowsOnly)
