@@ -209,14 +209,14 @@ void TfrmDraw::HookSheets()
 bool TfrmDraw::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     if (AWatched == lstTournaments->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(AEvent);
         switch (AEvent->type()) {
         case QEvent::MouseMove:
-            ShowHandCursor(*lstTournaments, mouse->position().toPoint().x(), DeletePictureWidth);
+            ShowHandCursor(*lstTournaments, static_cast<QMouseEvent*>(AEvent)->position().toPoint().x(),
+                           DeletePictureWidth);
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            FListPress = mouse->position().toPoint();
+            FListPress = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
             break;
         default:
             break;

@@ -378,11 +378,11 @@ void TfrmAddpair::DeleteSavedPair()
 bool TfrmAddpair::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     if (lstSavedTeams && AWatched == lstSavedTeams->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(AEvent);
         if (AEvent->type() == QEvent::MouseMove)
-            ShowHandCursor(*lstSavedTeams, mouse->position().toPoint().x(), AddPairsPictureWidth);
+            ShowHandCursor(*lstSavedTeams, static_cast<QMouseEvent*>(AEvent)->position().toPoint().x(),
+                           AddPairsPictureWidth);
         else if (AEvent->type() == QEvent::MouseButtonPress || AEvent->type() == QEvent::MouseButtonDblClick)
-            FSavedPress = mouse->position().toPoint();
+            FSavedPress = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
         return false;
     }
     if (AWatched == txtFilter && AEvent->type() == QEvent::MouseButtonDblClick) {
