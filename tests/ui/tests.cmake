@@ -28,6 +28,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     players/AddPairsWindowTest.cpp
     players/TourfilterDialogTest.cpp
     print/AlphaListPrintTest.cpp
+    print/AssignmentCardTest.cpp
     print/MatchPrintoutsTest.cpp
     print/NicePreviewTest.cpp
     print/PreviewWindowTest.cpp

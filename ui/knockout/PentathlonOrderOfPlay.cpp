@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -91,20 +90,10 @@ TfrmOoPlayP::TfrmOoPlayP(DbConnection& AConnection, QMdiArea* AArea, QWidget* AP
     chkST->setChecked(Setting::Showteamnameac.Read());
     panTop->addWidget(chkST);
     panTop->addWidget(new QLabel(QStringLiteral(" Card title font "), panTop));
-    advFont = new QComboBox(panTop);
-    advFont->setObjectName(QStringLiteral("advFont"));
-    advFont->setToolTip(QStringLiteral("Select header font"));
-    advFont->addItems(QFontDatabase::families());
-    advFont->setCurrentIndex(advFont->findText(Setting::CardHeaderFont.Read()));
-    panTop->addWidget(advFont);
+    FCardFont = MakeCardFontSelectors(panTop);
+    panTop->addWidget(FCardFont.advFont);
     panTop->addWidget(new QLabel(QStringLiteral(" Size "), panTop));
-    advFsize = new QComboBox(panTop);
-    advFsize->setObjectName(QStringLiteral("advFsize"));
-    advFsize->addItems(CardHeaderFontSizes());
-    advFsize->setCurrentIndex(advFsize->findText(Setting::CardHeaderFontSize.Read()));
-    if (advFsize->currentIndex() < 0 && advFsize->count() > 2)
-        advFsize->setCurrentIndex(3);
-    panTop->addWidget(advFsize);
+    panTop->addWidget(FCardFont.advFsize);
     layout->addWidget(panTop);
 
     strD = new TQovGrid(this);
@@ -216,8 +205,8 @@ TfrmPreview* TfrmOoPlayP::PrintAssignmentCards()
         settings.Cardfooter = QStringLiteral("Round ") + strD->Cells(ooppRound, row);
         settings.Cardheader = settings.Cardfooter.toUpper();
         settings.Title = title;
-        settings.Fontname = CardFontName({advFont->currentText()}, advFont->currentIndex() >= 0 ? 0 : -1);
-        settings.Fontsize = CardFontSize(CardHeaderFontSizes(), advFsize->currentIndex());
+        settings.Fontname = FCardFont.Fontname();
+        settings.Fontsize = FCardFont.Fontsize();
         settings.Showteamname = chkST->isChecked();
         const Result<TQovCardData> card = SinglesCardData(FConnection, settings);
         if (!card) {
@@ -232,6 +221,8 @@ TfrmPreview* TfrmOoPlayP::PrintAssignmentCards()
     job.Header = cards.front().Header;
     job.Footer = cards.front().Footer;
     job.Title = title;
+    job.Fontname = FCardFont.Fontname();
+    job.Fontsize = FCardFont.Fontsize();
     DrawAssignmentCards(preview->Preview(), cards, TQovCardPrintOptions::cpoTwoPlusTwo, job);
     preview->setWindowTitle(QStringLiteral("Assignment cards"));
     preview->Preview().GotoFirstPage();

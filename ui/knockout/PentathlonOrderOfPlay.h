@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/print/CardFontSelectors.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -59,8 +61,7 @@ private:
     QToolBar* panTop = nullptr;
     QComboBox* cmbRound = nullptr;
     QCheckBox* chkST = nullptr;
-    QComboBox* advFont = nullptr;
-    QComboBox* advFsize = nullptr;
+    TCardFontSelectors FCardFont;
     QMenu* mnuPrint = nullptr;
     QAction* mnuPrintAss = nullptr;
     TQovGrid* strD = nullptr;

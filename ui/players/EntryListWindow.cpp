@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -127,14 +126,6 @@ TEntryListLayout TeamsLayout()
     layout.Editable = {1, 2, 3, 4, 5, 6};
     layout.SortKeys = {4, 3, 6};
     return layout;
-}
-
-QStringList ComboItems(const QComboBox& ABox)
-{
-    QStringList items;
-    for (int i = 0; i < ABox.count(); ++i)
-        items << ABox.itemText(i);
-    return items;
 }
 
 QString EntryNumberText(int AEntry)
@@ -287,21 +278,10 @@ void TEntryListWindow::BuildWindow()
     txtMsg = new QPlainTextEdit(settings);
     txtMsg->setObjectName(u"txtMsg"_s);
     form->addRow(u"Card message"_s, txtMsg);
-    advFont = new QComboBox(settings);
-    advFont->setObjectName(u"advFont"_s);
-    advFont->addItems(QFontDatabase::families());
-    advFont->setCurrentIndex(advFont->findText(Setting::CardHeaderFont.Read()));
-    connect(advFont, &QComboBox::currentTextChanged, this,
-            [](const QString& AFont) { Setting::CardHeaderFont.Write(AFont); });
-    form->addRow(u"Card title font"_s, advFont);
-    advFsize = new QComboBox(settings);
-    advFsize->setObjectName(u"advFsize"_s);
-    advFsize->addItems(CardHeaderFontSizes());
-    const int size = advFsize->findText(Setting::CardHeaderFontSize.Read());
-    advFsize->setCurrentIndex(size >= 0 ? size : 3);
-    connect(advFsize, &QComboBox::currentTextChanged, this,
-            [](const QString& ASize) { Setting::CardHeaderFontSize.Write(ASize); });
-    form->addRow(u"Size"_s, advFsize);
+    FCardFont = MakeCardFontSelectors(settings);
+    KeepCardFontChoice(FCardFont);
+    form->addRow(u"Card title font"_s, FCardFont.advFont);
+    form->addRow(u"Size"_s, FCardFont.advFsize);
     auto* save = new QPushButton(u"Save"_s, settings);
     save->setObjectName(u"cmdSaveH"_s);
     save->setToolTip(u"Save card header and footer"_s);
@@ -521,8 +501,8 @@ TQovCardsettings TEntryListWindow::CardOfRow(int ARow) const
     card.Board = strD->Cells(FLayout.Board, ARow);
     card.Start = TQovUtil::Tossvalue(strD->Cells(FLayout.Toss, ARow));
     card.Marker = strD->Cells(FLayout.Marker, ARow);
-    card.Fontsize = CardFontSize(ComboItems(*advFsize), advFsize->currentIndex());
-    card.Fontname = CardFontName(ComboItems(*advFont), advFont->currentIndex());
+    card.Fontsize = FCardFont.Fontsize();
+    card.Fontname = FCardFont.Fontname();
     card.Printoption = CardPrintOptionOf(cmbPo->currentIndex());
     card.Matchformat = strD->Cells(FLayout.BestOf, ARow);
     card.Cardheader = txtHeader->text();
@@ -599,6 +579,8 @@ TfrmPreview* TEntryListWindow::PrintRows(const std::vector<int>& ARows)
     job.Footer = txtFooter->text();
     job.Title = LoadTournament(FTournamentId, FConnection).Tournamentname;
     job.Picture = FFooterPicture;
+    job.Fontname = FCardFont.Fontname();
+    job.Fontsize = FCardFont.Fontsize();
     DrawAssignmentCards(preview->Preview(), cards, option, job);
     preview->setWindowTitle(u"Assignment cards"_s);
     preview->Preview().ViewActualSize();

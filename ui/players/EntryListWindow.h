@@ -2,6 +2,7 @@
 
 #include "domain/print/CardSettings.h"
 #include "storage/knockout/EntryListRows.h"
+#include "ui/print/CardFontSelectors.h"
 
 #include <QImage>
 #include <QWidget>
@@ -140,8 +141,7 @@ private:
     QLineEdit* txtHeader = nullptr;
     QLineEdit* txtFooter = nullptr;
     QPlainTextEdit* txtMsg = nullptr;
-    QComboBox* advFont = nullptr;
-    QComboBox* advFsize = nullptr;
+    TCardFontSelectors FCardFont;
     TQovStatusBar* stBar = nullptr;
 };
 

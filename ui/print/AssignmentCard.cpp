@@ -110,10 +110,23 @@ void TQovAssignmentcard::Frame(int ALeft, int ADown, int ARight, int ADownBottom
     FrameRectangle(*FCanvas, Box(ALeft, ADown, ARight, ADownBottom), APen, Qt::black);
 }
 
+void TQovAssignmentcard::SetTitlefont(const QString& AName, int ASize)
+{
+    if (!AName.isEmpty())
+        FTitlefontName = AName;
+    if (ASize > 5)
+        FTitlefontSize = int(ASize / 2.54);
+}
+
 void TQovAssignmentcard::Wrapped(const QString& AText, const QRect& ABox, int ASize, bool ABold, bool ARed, int AAlign)
 {
-    SetCanvasFont(*FCanvas, FontSizeFor(ASize), ABold ? fsBold : fsNone, ARed ? CardRed : QColor(Qt::black),
-                  QStringLiteral("Tahoma"));
+    PaintWrapped(AText, ABox, FontSizeFor(ASize), ABold ? fsBold : fsNone, ARed, AAlign, QStringLiteral("Tahoma"));
+}
+
+void TQovAssignmentcard::PaintWrapped(const QString& AText, const QRect& ABox, int AHeight, int AStyle, bool ARed,
+                                      int AAlign, const QString& AFontName)
+{
+    SetCanvasFont(*FCanvas, AHeight, AStyle, ARed ? CardRed : QColor(Qt::black), AFontName);
     PaintTextBlock(*FCanvas, AText, ABox, CardAlignment(AAlign));
 }
 
@@ -166,8 +179,12 @@ void TQovAssignmentcard::Print()
     Wrapped(QStringLiteral("MARKER:"), Box(xl + 570, 226, xr - 360, 280), 4, true, false, CardAlignLeft);
     Frame(xl + 360, 60, xl + 560, 250, 2);
 
-    if (!Header.isEmpty())
-        Wrapped(Header.toUpper(), Box(xl, 5, xr, 55), 6, true, true, CardAlignCentre);
+    if (!Header.isEmpty()) {
+        // A point is 254/72 tenths of a millimetre.
+        const int height = FTitlefontSize > 0 ? Scaled(int(std::lround(FTitlefontSize * 254.0 / 72.0)))
+                                              : FontSizeFor(6);
+        PaintWrapped(Header.toUpper(), Box(xl, 5, xr, 55), height, fsBold, true, CardAlignCentre, FTitlefontName);
+    }
     if (!Footer.isEmpty() || !Gameformat.isEmpty())
         Wrapped(Gameformat.isEmpty() ? Footer : Footer + QStringLiteral(" - ") + Gameformat, Box(xl, 450, xr, 500), 4,
                 true, false, CardAlignCentre);
@@ -306,6 +323,7 @@ int DrawAssignmentCards(TNicePreview& APreview, const std::vector<TQovCardData>&
         card.Pagewidth = PixelsToTenthMM(APreview.PageWidth(), APreview.Dpi());
         card.Pageheight = PixelsToTenthMM(APreview.PageHeight(), APreview.Dpi());
         card.Title = AJob.Title;
+        card.SetTitlefont(AJob.Fontname, AJob.Fontsize);
         card.Appname = GetVersionFooter();
         card.Bitmap = AJob.Picture;
         card.Bottomlogo = AOption == TQovCardPrintOptions::cpoFour;

@@ -40,6 +40,13 @@ public:
     void Clear(bool AAll);
     // Draws the card; nothing without a canvas.
     void Print();
+    // The font of the header text: the name as chosen (an empty name keeps
+    // the font) in bold and, for a chosen size above 5, that size divided by
+    // 2.54 and cut to whole points.
+    void SetTitlefont(const QString& AName, int ASize);
+    const QString& TitlefontName() const { return FTitlefontName; }
+    // In points; 0 draws the header at the card's own header size.
+    int TitlefontSize() const { return FTitlefontSize; }
 
     QString Header;
     QString Footer;
@@ -74,11 +81,15 @@ private:
     QRect Box(int ALeft, int ADown, int ARight, int ADownBottom) const;
     void Frame(int ALeft, int ADown, int ARight, int ADownBottom, int APen);
     void Wrapped(const QString& AText, const QRect& ABox, int ASize, bool ABold, bool ARed, int AAlign);
+    void PaintWrapped(const QString& AText, const QRect& ABox, int AHeight, int AStyle, bool ARed, int AAlign,
+                      const QString& AFontName);
     void WrappedBottom(const QString& AText, const QRect& ABox, int ASize);
     void SingleLine(const QString& AText, const QRect& ABox, int ASize, bool ABold, bool ARed, int AAlign);
 
     TPrintCanvas* FCanvas = nullptr;
     TQovCardPos FCardposition = TQovCardPos::csTop;
+    QString FTitlefontName = QStringLiteral("Tahoma");
+    int FTitlefontSize = 0;
 };
 
 // The per-job texts of a print job of assignment cards.
@@ -87,6 +98,10 @@ struct TCardJob {
     QString Footer;
     QString Title;
     QImage Picture;
+    // The header font chosen in the window and its size from the window's
+    // size list (see TQovAssignmentcard::SetTitlefont).
+    QString Fontname = QStringLiteral("Arial");
+    int Fontsize = 26;
 };
 
 // Draws the cards of the list on the preview's pages (cleared first, A4

@@ -312,6 +312,8 @@ TfrmPreview* TfrmOopAll::PrintRow(int AGroup, int ARow)
     card.Cardfooter = txtFooter->toPlainText();
     card.Title = header;
     card.Showteamname = FCardTools->chkST->isChecked();
+    card.Fontname = FCardSettings.CardFont.Fontname();
+    card.Fontsize = FCardSettings.CardFont.Fontsize();
     TOopCardPrint print;
     print.EntryType = record.Playertype;
     print.OneEach = FCardTools->chkTwo->isChecked();
@@ -320,6 +322,8 @@ TfrmPreview* TfrmOopAll::PrintRow(int AGroup, int ARow)
     print.Job.Footer = card.Cardfooter;
     print.Job.Title = CleanFileTitle(players);
     print.Job.Picture = FCardTools->Picture();
+    print.Job.Fontname = card.Fontname;
+    print.Job.Fontsize = card.Fontsize;
     return PrintOopCards(FConnection, FArea, {card}, print);
 }
 

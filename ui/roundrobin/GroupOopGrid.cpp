@@ -74,6 +74,7 @@ TOopCardSettings AddOopCardSettingsPage(QTabWidget& APages, const QString& AObje
     settings.txtHeader->setMaxLength(70);
     settings.txtFooter = new QTextEdit(settings.Page);
     settings.txtFooter->setObjectName(QStringLiteral("txtFooter"));
+    settings.CardFont = MakeCardFontSelectors(settings.Page);
     settings.txtFormat = new QLineEdit(settings.Page);
     settings.txtFormat->setObjectName(QStringLiteral("txtFormat"));
     settings.txtFormat->setMaxLength(50);
@@ -91,6 +92,8 @@ TOopCardSettings AddOopCardSettingsPage(QTabWidget& APages, const QString& AObje
                      });
     form->addRow(QStringLiteral("Title"), settings.txtHeader);
     form->addRow(QStringLiteral("Footer"), settings.txtFooter);
+    form->addRow(QStringLiteral("Card title font"), settings.CardFont.advFont);
+    form->addRow(QStringLiteral("Size"), settings.CardFont.advFsize);
     form->addRow(QStringLiteral("Format"), settings.txtFormat);
     form->addRow(QString(), settings.cmdSaveH);
     APages.addTab(settings.Page, QStringLiteral("Settings"));

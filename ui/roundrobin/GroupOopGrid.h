@@ -6,6 +6,7 @@
 #include "domain/roundrobin/GroupTable.h"
 #include "domain/roundrobin/OrderOfPlayRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "ui/print/CardFontSelectors.h"
 #include "ui/roundrobin/OopCards.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -41,13 +42,14 @@ QString OopRoundRobinGoneText();
 bool OwnerStillShowsRoundRobin(QWidget* AOwner, QWidget* ASender, int ARRId, const bool& AClosing);
 
 // The "Settings" page of an order-of-play window, added to APages: the
-// title, footer and match format of the round robin's assignment cards and
-// "Save", which stores title and footer as the round robin's header and
-// footer (a failure is shown).
+// title, footer, title font and size and match format of the round robin's
+// assignment cards and "Save", which stores title and footer as the round
+// robin's header and footer (a failure is shown).
 struct TOopCardSettings {
     QWidget* Page = nullptr;
     QLineEdit* txtHeader = nullptr;
     QTextEdit* txtFooter = nullptr;
+    TCardFontSelectors CardFont;
     QLineEdit* txtFormat = nullptr;
     QPushButton* cmdSaveH = nullptr;
 };

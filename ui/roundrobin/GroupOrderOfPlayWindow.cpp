@@ -330,6 +330,8 @@ TfrmPreview* TfrmRRsched::PrintRows(const std::vector<int>& ARows, const QString
         card.Cardfooter = txtFooter->toPlainText();
         card.Title = record.Title;
         card.Showteamname = FCardTools->chkST->isChecked();
+        card.Fontname = FCardSettings.CardFont.Fontname();
+        card.Fontsize = FCardSettings.CardFont.Fontsize();
         matches.push_back(card);
     }
     TOopCardPrint print;
@@ -340,6 +342,8 @@ TfrmPreview* TfrmRRsched::PrintRows(const std::vector<int>& ARows, const QString
     print.Job.Footer = txtFooter->toPlainText();
     print.Job.Title = TQovUtil::RemoveFromText(AJobname, JobNameRemovals);
     print.Job.Picture = FCardTools->Picture();
+    print.Job.Fontname = FCardSettings.CardFont.Fontname();
+    print.Job.Fontsize = FCardSettings.CardFont.Fontsize();
     return PrintOopCards(FConnection, FArea, matches, print);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ui/print/NicePreview.h"
+
+#include <QFont>
+#include <QPainter>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPointF>
@@ -11,12 +15,13 @@
 using namespace qov;
 
 // A paint device that keeps the texts drawn on it, each with the point its
-// baseline starts at and its width, so that a test compares what is written
-// where without looking at the pixels of a font.
+// baseline starts at, its width and the font asked for, so that a test
+// compares what is written where without looking at the pixels of a font.
 struct TRecordedText {
     QString Text;
     QPointF Baseline;
     double Width = 0;  // the advance of the whole text, on the device
+    QFont Font;        // as the painter was given it, before the transform
 };
 
 class RecordingEngine final : public QPaintEngine {
@@ -37,7 +42,8 @@ public:
     void drawTextItem(const QPointF& APoint, const QTextItem& AItem) override
     {
         const QPointF start = FTransform.map(APoint);
-        Texts.push_back({AItem.text(), start, FTransform.map(APoint + QPointF(AItem.width(), 0)).x() - start.x()});
+        Texts.push_back({AItem.text(), start, FTransform.map(APoint + QPointF(AItem.width(), 0)).x() - start.x(),
+                         AItem.font()});
     }
     Type type() const override { return QPaintEngine::User; }
 
@@ -88,3 +94,22 @@ private:
     QSize FSize;
     mutable RecordingEngine FEngine;
 };
+
+// The texts of one page of a preview.
+inline std::vector<TRecordedText> RecordPreviewPage(const TNicePreview& APreview, int APage)
+{
+    RecordingDevice device(APreview.PageSize());
+    QPainter painter(&device);
+    APreview.PlayPage(APage, painter, QRectF(QPointF(0, 0), QSizeF(APreview.PageSize())));
+    painter.end();
+    return device.Texts();
+}
+
+// The first text that reads AText; null when there is none.
+inline const TRecordedText* FindRecorded(const std::vector<TRecordedText>& ATexts, const QString& AText)
+{
+    for (const TRecordedText& text : ATexts)
+        if (text.Text == AText)
+            return &text;
+    return nullptr;
+}

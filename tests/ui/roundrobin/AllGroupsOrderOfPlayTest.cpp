@@ -2,6 +2,7 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/DrawWindow.h"
@@ -381,6 +382,23 @@ TEST_F(AllGroupsOrderOfPlayTest, ARowPrintsTheAssignmentCardOfItsMatch)
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing in\n" << text.toStdString();
     EXPECT_TRUE(test::InOrder(text, {u"BOARD"_s, u"9"_s, u"TIME"_s, u"GROUP"_s, u"3"_s}));
     EXPECT_EQ(text.count(u"MARKER:"_s), 1);
+    // The header in the title font and size of the settings page.
+    auto* font = window->findChild<QComboBox*>(u"advFont"_s);
+    auto* size = window->findChild<QComboBox*>(u"advFsize"_s);
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(size, nullptr);
+    EXPECT_TRUE(window->findChild<QWidget*>(u"tbSettings"_s)->isAncestorOf(size));
+    font->setCurrentIndex(0);
+    size->setCurrentIndex(size->findText(u"22"_s));
+    const std::vector<TRecordedText> texts = RecordPreviewPage(window->PrintRow(3, 2)->Preview(), 0);
+    const TRecordedText* header = FindRecorded(texts, u"CLUB CUP"_s);
+    const TRecordedText* label = FindRecorded(texts, u"PLAYER"_s);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(header->Font.family(), font->itemText(0));
+    // 22 prints at 8 points, 28 tenths of a millimetre against the label's
+    // 42.
+    EXPECT_NEAR(double(header->Font.pixelSize()) / label->Font.pixelSize(), 28.0 / 42.0, 0.04);
     // One card for each player, both on the match's page.
     window->CardTools().chkTwo->setChecked(true);
     TfrmPreview* two = window->PrintRow(3, 2);

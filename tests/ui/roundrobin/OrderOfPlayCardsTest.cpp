@@ -1,6 +1,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/support/TopLevelWindows.h"
 #include "ui/print/NicePreview.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QImage>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -179,6 +181,38 @@ TEST_F(OrderOfPlayCardsTest, ASinglesCardCarriesItsRowAndPrintAllGivesOneCardPer
     EXPECT_FALSE(two.contains(u"Ann Lee, Kent"_s));
     EXPECT_TRUE(Setting::PrintTwo.Read() != 0);
     EXPECT_FALSE(Setting::Showteamnameac.Read());
+}
+
+// The header of a card is drawn in the title font and size of the
+// settings page; the page starts with the stored choice and does not store
+// a new one.
+TEST_F(OrderOfPlayCardsTest, CardHeadersTakeTheTitleFontAndSizeOfTheSettingsPage)
+{
+    Setting::CardHeaderFontSize.Write(u"36"_s);
+    TfrmRRsched* window = Open(CreateRoundRobin(Singles, 2, SinglesEntries()));
+    auto* font = window->findChild<QComboBox*>(u"advFont"_s);
+    auto* size = window->findChild<QComboBox*>(u"advFsize"_s);
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(size, nullptr);
+    EXPECT_TRUE(window->findChild<QWidget*>(u"tsSettings"_s)->isAncestorOf(font));
+    EXPECT_EQ(size->currentText(), u"36"_s);
+    font->setCurrentIndex(font->count() - 1);
+    size->setCurrentIndex(size->findText(u"48"_s));
+    window->txtHeader->setText(u"Spring league"_s);
+
+    for (TfrmPreview* preview : {window->PrintRow(1), window->PrintAllCards()}) {
+        ASSERT_NE(preview, nullptr);
+        const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
+        const TRecordedText* header = FindRecorded(texts, u"SPRING LEAGUE"_s);
+        const TRecordedText* label = FindRecorded(texts, u"PLAYER"_s);
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(header->Font.family(), font->currentText());
+        // 48 prints at 18 points, 64 tenths of a millimetre against the
+        // label's 42.
+        EXPECT_NEAR(double(header->Font.pixelSize()) / label->Font.pixelSize(), 64.0 / 42.0, 0.04);
+    }
+    EXPECT_EQ(Setting::CardHeaderFontSize.Read(), u"36"_s);
 }
 
 TEST_F(OrderOfPlayCardsTest, PairsAndTriplesCardsListEveryMemberOfBothSides)
