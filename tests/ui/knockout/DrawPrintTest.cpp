@@ -103,19 +103,10 @@ protected:
         return numbers;
     }
 
-    static std::vector<TRecordedText> RecordedTextsOfPage(const TNicePreview& APreview, int AIndex)
-    {
-        RecordingDevice device(APreview.PageSize());
-        QPainter painter(&device);
-        APreview.PlayPage(AIndex, painter, QRectF(QPointF(0, 0), QSizeF(APreview.PageSize())));
-        painter.end();
-        return device.Texts();
-    }
-
     QStringList TextsOfPage(const TNicePreview& APreview, int AIndex)
     {
         QStringList texts;
-        for (const TRecordedText& text : RecordedTextsOfPage(APreview, AIndex))
+        for (const TRecordedText& text : RecordPreviewPage(APreview, AIndex))
             texts << text.Text;
         return texts;
     }
@@ -202,7 +193,7 @@ TEST_F(DrawPrintTest, CaptionsAndNamesFitTheirColumns)
         SCOPED_TRACE(upper ? "upper case" : "as typed");
         TNicePreview preview;
         DrawOn(preview, false, upper);
-        const std::vector<TRecordedText> texts = RecordedTextsOfPage(preview, 0);
+        const std::vector<TRecordedText> texts = RecordPreviewPage(preview, 0);
         std::vector<TRecordedText> captions;
         for (const TRecordedText& text : texts)
             if (text.Text.contains(u"Best of"_s, Qt::CaseInsensitive))
@@ -280,7 +271,7 @@ TEST_F(DrawPrintTest, BoxesShowNumberTimeBoardAndAverages)
         first.SetPlayer1(longName);
         TNicePreview preview;
         DrawOn(preview);
-        const std::vector<TRecordedText> drawn = RecordedTextsOfPage(preview, 0);
+        const std::vector<TRecordedText> drawn = RecordPreviewPage(preview, 0);
         const auto name = std::find_if(drawn.begin(), drawn.end(),
                                        [](const TRecordedText& AItem) { return AItem.Text.startsWith(u"Maximiliana"_s); });
         const auto average = std::find_if(drawn.begin(), drawn.end(),
