@@ -6,6 +6,13 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
+TPlayersAlphaRow PlayersAlphaRowOf(const DbQuery& AQuery)
+{
+    return {AQuery.AsString(u"Lastname"_s), AQuery.AsString(u"Firstname"_s), AQuery.AsInteger(u"Id"_s),
+            AQuery.AsBoolean(u"Paid"_s),    AQuery.AsString(u"Suf"_s),       AQuery.AsString(u"Team"_s),
+            AQuery.AsInteger(u"Entry"_s)};
+}
+
 Result<std::vector<TPlayersAlphaRow>> ReadPlayersAlphaList(int APlayertype, bool AByEntry, bool ANonPaidOnly,
                                                            DbConnection& AConnection)
 {
@@ -18,9 +25,7 @@ Result<std::vector<TPlayersAlphaRow>> ReadPlayersAlphaList(int APlayertype, bool
         return Failure{query.LastError()};
     std::vector<TPlayersAlphaRow> rows;
     for (query.First(); !query.Eof(); query.Next())
-        rows.push_back({query.AsString(u"Lastname"_s), query.AsString(u"Firstname"_s), query.AsInteger(u"Id"_s),
-                        query.AsBoolean(u"Paid"_s), query.AsString(u"Suf"_s), query.AsString(u"Team"_s),
-                        query.AsInteger(u"Entry"_s)});
+        rows.push_back(PlayersAlphaRowOf(query));
     return rows;
 }
 

@@ -9,6 +9,7 @@
 namespace qov {
 
 class DbConnection;
+class DbQuery;
 
 // One registered player of the alphabetical players list.
 struct TPlayersAlphaRow {
@@ -20,6 +21,10 @@ struct TPlayersAlphaRow {
     QString Team;
     int Entry = 0;
 };
+
+// The player of the query's current row, read from its columns Lastname,
+// Firstname, Id, Paid, Suf, Team and Entry.
+TPlayersAlphaRow PlayersAlphaRowOf(const DbQuery& AQuery);
 
 // The players of player type APlayertype by last and first name (by entry
 // number first with AByEntry); with ANonPaidOnly only those who have not

@@ -19,10 +19,7 @@ Result<std::vector<TRoundRobinAlphaRow>> ReadRoundRobinAlphaList(int ARRId, bool
         return Failure{query.LastError()};
     std::vector<TRoundRobinAlphaRow> rows;
     for (query.First(); !query.Eof(); query.Next())
-        rows.push_back({{query.AsString(u"Lastname"_s), query.AsString(u"Firstname"_s), query.AsInteger(u"Id"_s),
-                         query.AsBoolean(u"Paid"_s), query.AsString(u"Suf"_s), query.AsString(u"Team"_s),
-                         query.AsInteger(u"Entry"_s)},
-                        query.AsInteger(u"Groupnum"_s)});
+        rows.push_back({PlayersAlphaRowOf(query), query.AsInteger(u"Groupnum"_s)});
     return rows;
 }
 
