@@ -3,11 +3,11 @@
 #include "domain/knockout/DrawToss.h"
 #include "domain/knockout/EntryListRules.h"
 #include "domain/util/MessageBoxes.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/FooterPicture.h"
 #include "storage/knockout/QovDrawData.h"
+#include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "platform/TextEncoding.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/records/PlayerLists.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/QovDialog.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/TeamDialog.h"
 

@@ -188,7 +188,7 @@ TEST_F(FtpPublishingTest, UploadRoutineReportsTheRealOutcome)
         Setting::SecureFTP.Write(false);
         const QString file = LocalFile("page");
         std::optional<Result<void>> outcome;
-        UploadFileFtp(file, true, [&](const Result<void>& AResult) { outcome = AResult; });
+        UploadFileFtp(file, [&](const Result<void>& AResult) { outcome = AResult; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
         EXPECT_EQ(outcome->ok(), c.expectOk) << outcome->error().toStdString();
         EXPECT_EQ(server.Files().contains("score.html"), c.expectOk);
@@ -211,7 +211,7 @@ TEST_F(FtpPublishingTest, TheUploadRoutineRequiresTlsUntilTheOperatorTurnsItOff)
         FakeFtpServer server;
         Settings(server.Port()).SaveFTPsettings();
         std::optional<Result<void>> outcome;
-        UploadFileFtp(LocalFile("page"), true, [&](const Result<void>& AResult) { outcome = AResult; });
+        UploadFileFtp(LocalFile("page"), [&](const Result<void>& AResult) { outcome = AResult; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
         EXPECT_EQ(outcome->ok(), c.expectPlainLogin);
         const QList<QByteArray> commands = server.Commands.Items();
@@ -236,7 +236,7 @@ TEST_F(FtpPublishingTest, AnUploadNeverWaitsBehindLiveSnapshotsToASilentServer)
     Settings(server.Port()).SaveFTPsettings();
     Setting::SecureFTP.Write(false);
     std::optional<Result<void>> outcome;
-    UploadFileFtp(LocalFile("page"), true, [&](const Result<void>& AResult) { outcome = AResult; });
+    UploadFileFtp(LocalFile("page"), [&](const Result<void>& AResult) { outcome = AResult; });
     // Well within the live upload's own time-out of 30 seconds.
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
     EXPECT_TRUE(outcome->ok()) << outcome->error().toStdString();
@@ -244,15 +244,21 @@ TEST_F(FtpPublishingTest, AnUploadNeverWaitsBehindLiveSnapshotsToASilentServer)
     SetLivePublishing(nullptr);
 }
 
-TEST_F(FtpPublishingTest, TheOperatorIsToldWhereTheFileWent)
+TEST_F(FtpPublishingTest, AFileWrittenForTheUploadIsGoneBeforeTheOutcomeArrives)
 {
-    FakeFtpServer server;
-    Settings(server.Port()).SaveFTPsettings();
-    Setting::SecureFTP.Write(false);
-    UploadFileFtp(LocalFile("page"), false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Script().MessageTexts().isEmpty(); }, 30000));
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList{QStringLiteral("File uploaded to 127.0.0.1:%1htdocs/live").arg(server.Port())});
+    for (const bool serverUp : {true, false}) {
+        SCOPED_TRACE(serverUp ? "server up" : "server down");
+        FakeFtpServer server;
+        Settings(serverUp ? server.Port() : test::RefusingPort()).SaveFTPsettings();
+        Setting::SecureFTP.Write(false);
+        const QString file = LocalFile("page");
+        std::optional<bool> existedAtTheEnd;
+        UploadFileFtpAndRemove(file, [&](const Result<void>&) { existedAtTheEnd = QFile::exists(file); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return existedAtTheEnd.has_value(); }, 30000));
+        EXPECT_FALSE(*existedAtTheEnd);
+        EXPECT_EQ(server.Files().contains("score.html"), serverUp);
+    }
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(FtpPublishingTest, NamesThatWouldLeaveTheFolderOrBreakACommandAreRefused)
