@@ -31,7 +31,7 @@ int EntryNumberOf(const QString& AText)
     return number ? value : 0;
 }
 
-Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnection)
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, TSameName ASameName, DbConnection& AConnection)
 {
     if (AEntry.TeamId <= 0 || AEntry.FirstName.trimmed().isEmpty() || AEntry.LastName.trimmed().isEmpty())
         return Incomplete(SinglesIncompleteText);
@@ -51,7 +51,7 @@ Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnecti
     player.SetPlayertype(AEntry.Playertype);
     player.SetTourfilter(AEntry.Tourfilter);
     player.SetDateOfBirth(AEntry.DateOfBirth);
-    return player.SavePlayer(true, true);
+    return player.SavePlayer(ASameName, true);
 }
 
 Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)

@@ -2,6 +2,7 @@
 
 #include "domain/util/QovResult.h"
 #include "engine/players/RegisterEntryTypes.h"
+#include "storage/records/QovPlayer.h"
 
 #include <QDate>
 #include <QString>
@@ -43,9 +44,10 @@ struct TSinglesEntry {
 };
 
 // Complete with a team and a first and last name that are not blank; a new
-// player whose name is stored already asks whether to overwrite him; his
-// new name is written into his stored single matches too.
-Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnection);
+// player whose name is stored already is handled as ASameName says (with
+// TSameName::Ask nothing is written and the value is 0: the window asks and
+// saves again); his new name is written into his stored single matches too.
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, TSameName ASameName, DbConnection& AConnection);
 
 struct TPairEntry {
     int Id = 0;  // 0: a new pair

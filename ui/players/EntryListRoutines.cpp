@@ -166,4 +166,15 @@ QImage LoadFooterPictureFromDatabase(DbConnection& AConnection)
     return picture;
 }
 
+std::optional<TSameName> AskSameName(const QString& AName)
+{
+    const int answer = AskYesNoCancel(QStringLiteral("Overwrite"), QStringLiteral("New"), QStringLiteral("Cancel"),
+                                      SameNameText(AName));
+    if (answer == mrYes)
+        return TSameName::Overwrite;
+    if (answer == mrNo)
+        return TSameName::New;
+    return std::nullopt;
+}
+
 }  // namespace qov
