@@ -74,8 +74,7 @@ Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)
     return pair.SavePair();
 }
 
-Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
-                          DbConnection& AConnection)
+Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection)
 {
     const bool membersComplete =
         !AEntry.Members.empty() && std::ranges::all_of(AEntry.Members, [](int AId) { return AId > 0; });
@@ -94,8 +93,8 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>&
         if (const Result<void> filled = entry.FillTheTeam(AEntry.Id, info.SaveType, false); !filled)
             return Failure{filled.error()};
         stored = entry.Id() == AEntry.Id;
-        if (stored && !AConfirmOverwrite())
-            return Failure{};
+        if (stored && !AOverwriteConfirmed)
+            return 0;
     }
     entry.Clear();
     entry.SetId(stored ? AEntry.Id : 0);

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace qov {
@@ -81,10 +80,11 @@ struct TTeamEntry {
 
 // Complete with every member, a team, a display name and, for a men's or
 // women's county, a division. A stored entry is overwritten only when
-// AConfirmOverwrite agrees. The entry keeps its kind's team type; a triple
-// keeps the entry number typed (0: the next of its player type).
-Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
-                          DbConnection& AConnection);
+// AOverwriteConfirmed; otherwise nothing is written and the value is 0: the
+// window asks (OverwriteTeamText) and saves again. The entry keeps its kind's
+// team type; a triple keeps the entry number typed (0: the next of its
+// player type).
+Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection);
 
 // The entry number typed in a box; 0 when it is not a number.
 int EntryNumberOf(const QString& AText);

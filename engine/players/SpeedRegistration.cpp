@@ -154,7 +154,7 @@ Result<TSpeedEntry> SaveSpeedLine(DbConnection& AConnection, TSpeedKind AKind, c
             triple.Playertype = AType;
             triple.TeamId = ATeamId;
             triple.Display = first.TeamName;
-            saved = SaveTeamEntry(triple, [] { return true; }, AConnection);
+            saved = SaveTeamEntry(triple, true, AConnection);
         }
         if (!saved) {
             ARefused = false;

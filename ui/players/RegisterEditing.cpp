@@ -364,10 +364,12 @@ int TfrmRegPl::SaveTeamEntry()
     entry.Side = county ? std::max(cmbDisplay->currentIndex() - 1, 0) : 0;
     entry.Paid = chkPaid->isChecked();
     entry.EntryText = txtEntry->text();
-    const auto confirm = [] {
-        return MessageBoxOkCancel(QString::fromUtf16(OverwriteTeamText), ProgramTitle()) == mrOk;
-    };
-    const Result<int> saved = qov::SaveTeamEntry(entry, confirm, *SharedConnection());
+    Result<int> saved = qov::SaveTeamEntry(entry, false, *SharedConnection());
+    if (saved && saved.value() == 0) {
+        if (MessageBoxOkCancel(QString::fromUtf16(OverwriteTeamText), ProgramTitle()) != mrOk)
+            return 0;
+        saved = qov::SaveTeamEntry(entry, true, *SharedConnection());
+    }
     if (!saved) {
         ShowRecordError(saved.error(), this);
         return 0;

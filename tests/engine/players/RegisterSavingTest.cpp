@@ -44,7 +44,7 @@ protected:
 
     Result<int> Save(const TTeamEntry& AEntry, bool AConfirm = true)
     {
-        return SaveTeamEntry(AEntry, [AConfirm] { return AConfirm; }, Db());
+        return SaveTeamEntry(AEntry, AConfirm, Db());
     }
 
     QStringList Listed(TRegEntryType AType, int APlayertype, int ASize)
@@ -249,7 +249,7 @@ TEST_F(RegisterSavingTest, AnIncompleteTeamIsNotSaved)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Triples")), 0);
 }
 
-TEST_F(RegisterSavingTest, AStoredEntryIsOverwrittenOnlyAfterTheQuestionAndKeepsItsKind)
+TEST_F(RegisterSavingTest, AStoredEntryIsOverwrittenOnlyWhenConfirmedAndKeepsItsKind)
 {
     TTeamEntry league = Team(etSuperLeague, Men(7));
     const Result<int> first = Save(league);
@@ -257,9 +257,9 @@ TEST_F(RegisterSavingTest, AStoredEntryIsOverwrittenOnlyAfterTheQuestionAndKeeps
     league.Id = first.value();
     league.Display = QStringLiteral("Kent B");
 
-    const Result<int> cancelled = Save(league, false);
-    ASSERT_FALSE(cancelled);
-    EXPECT_TRUE(cancelled.error().isEmpty());
+    const Result<int> unconfirmed = Save(league, false);
+    ASSERT_TRUE(unconfirmed);
+    EXPECT_EQ(unconfirmed.value(), 0) << "the window asks first";
     EXPECT_EQ(Text(QStringLiteral("SELECT DisplayName FROM CountyTeam")), QStringLiteral("Kent A"));
 
     ASSERT_EQ(Save(league).value(), first.value());
