@@ -9,6 +9,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "tests/engine/publishing/FtpTestSettings.h"
 #include "tests/support/FakeServers.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -36,17 +37,7 @@ protected:
         file.write(AContent);
         return name;
     }
-    TQovFTP Settings(int APort) const
-    {
-        TQovFTP ftp;
-        ftp.Host = QStringLiteral("127.0.0.1:%1").arg(APort);
-        ftp.UserName = QStringLiteral("club");
-        ftp.Password = QStringLiteral("ftp-secret");
-        ftp.Path = QStringLiteral("htdocs/live");
-        ftp.Localpath = TempPath(QString()) + QLatin1Char('/');
-        ftp.Binary = true;
-        return ftp;
-    }
+    TQovFTP Settings(int APort) const { return FtpTestSettings(APort, TempPath(QString()) + QLatin1Char('/')); }
 };
 
 TEST_F(FtpPublishingTest, FillOnEmptySettingsGivesTheDefaults)

@@ -1,7 +1,7 @@
 #include "ui/publishing/FtpUploads.h"
 
-#include "engine/publishing/QovFTP.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "tests/engine/publishing/FtpTestSettings.h"
 #include "tests/support/FakeServers.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -25,12 +25,7 @@ protected:
 
     void SaveSettings(int APort) const
     {
-        TQovFTP ftp;
-        ftp.Host = QStringLiteral("127.0.0.1:%1").arg(APort);
-        ftp.UserName = QStringLiteral("club");
-        ftp.Password = QStringLiteral("ftp-secret");
-        ftp.Path = QStringLiteral("htdocs/live");
-        ftp.SaveFTPsettings();
+        FtpTestSettings(APort, TempPath(QString()) + QLatin1Char('/')).SaveFTPsettings();
         Setting::SecureFTP.Write(false);
     }
 };
