@@ -32,8 +32,8 @@ struct TSavedLegState;
 // Every operation (a visit, a correction, an undo, the throws at a double) is
 // one transaction: its statistics, legs and backup land together or not at
 // all. The transaction begins with the first write, after any question the
-// sheet asks, and questions that come with a leg end (the final-leg notice)
-// are asked after it is committed. An undo takes back exactly what its visit
+// sheet asks, and what comes with a leg end (OnFinalLeg and the other
+// events) is raised after it is committed. An undo takes back exactly what its visit
 // credited, a leg end included.
 // The message of a visit entered after the match has ended.
 QString MatchOverText();
