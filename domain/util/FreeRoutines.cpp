@@ -1,6 +1,5 @@
 #include "domain/util/FreeRoutines.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>

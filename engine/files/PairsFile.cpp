@@ -6,7 +6,6 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
@@ -26,8 +25,6 @@ namespace qov {
 namespace entriesCol = columns::entries;
 
 namespace {
-
-const QString kLastFolderKey = QStringLiteral("CSVImpExpDir");
 
 QString PlayerLine(int AKind, const TQovPlayer& APlayer)
 {
@@ -86,18 +83,12 @@ Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std
 
 }  // namespace
 
-Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& AFilename, const QString& AInitdir,
-                                      const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
+Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString& AFilename,
+                                       const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
 {
     if (APairlist.isEmpty())
         return Failure{QStringLiteral("List empty, nothing to export !")};
     const int count = static_cast<int>(APairlist.size());
-    TQovDialog dialog(TQovFiletypes::ftCsv);
-    dialog.SetTitle(QStringLiteral("Export pairs to CSV file"));
-    dialog.SetInitdir(AInitdir.isEmpty() ? dialog.Getlastpath(kLastFolderKey) : AInitdir);
-    dialog.SetFilename(AFilename);
-    if (!dialog.Save())
-        return Failure{};
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
 
@@ -125,9 +116,8 @@ Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& 
     }
     if (AProgress)
         AProgress(0, count);
-    if (!SaveExchangeLines(dialog.Filename(), lines))
-        return Failure{QStringLiteral("Cannot write %1 !").arg(dialog.Filename())};
-    dialog.Writepath(dialog.Filepath(), kLastFolderKey);
+    if (!SaveExchangeLines(AFilename, lines))
+        return Failure{QStringLiteral("Cannot write %1 !").arg(AFilename)};
     return result;
 }
 

@@ -3,8 +3,6 @@
 #include "domain/games/AutoplayThrow.h"
 #include "domain/scoring/ScoreRules.h"
 #include "domain/scoring/SheetMessages.h"
-#include "domain/util/MessageBoxes.h"
-#include "domain/util/QovVersion.h"
 #include "platform/DbQuery.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
@@ -39,27 +37,12 @@ void InsertScoreSorted(TQovItemList& AList, int AScore)
     AList.insert(place, {QString::number(AScore), AScore});
 }
 
-bool AskAndAddScore(TQovItemList& AList)
+Result<void> AddLegalScore(TQovItemList& AList, int AScore)
 {
-    int score = 60;
-    if (AskNumber(score, u"Enter score"_s, ProgramTitle()) != mrOk)
-        return false;
-    if (score == 0 || !IsLegalScoreValue(score)) {
-        ShowInfo(NotLegalScoreText(score));
-        return false;
-    }
-    InsertScoreSorted(AList, score);
-    return true;
-}
-
-bool AskDeleteScore(TQovItemList& AList, int AIndex)
-{
-    if (AIndex < 0 || AIndex >= AList.size())
-        return false;
-    if (AskYesNo(u"Delete"_s, u"Cancel"_s, u"Delete this score ?"_s) != mrYes)
-        return false;
-    AList.removeAt(AIndex);
-    return true;
+    if (AScore == 0 || !IsLegalScoreValue(AScore))
+        return Failure{NotLegalScoreText(AScore)};
+    InsertScoreSorted(AList, AScore);
+    return {};
 }
 
 int StepToLegalScore(int AStep, int AValue)

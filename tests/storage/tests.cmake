@@ -3,7 +3,6 @@ qov_add_test(test_storage qov_storage core SOURCES
     db/MessageBoxesTest.cpp
     db/ProgramFoldersTest.cpp
     db/QovDatabaseTest.cpp
-    db/QovDialogTest.cpp
     db/QovFlagsTest.cpp
     db/QovPlayerStatsTest.cpp
     db/QovRegistryTest.cpp

@@ -9,7 +9,6 @@
 #include "platform/Dialogs.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/print/Printers.h"
@@ -19,6 +18,7 @@
 #include "ui/shell/PrefsApply.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/HLabel.h"
+#include "ui/widgets/QovDialog.h"
 #include "ui/widgets/ValueLabels.h"
 #include "ui/widgets/ValueSpinEdit.h"
 
