@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
 

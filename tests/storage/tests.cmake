@@ -27,6 +27,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/WdfResultsTest.cpp
     knockout/WdfTablesTest.cpp
     records/FreeRoutinesTest.cpp
+    records/SeedingRowsTest.cpp
     records/ObjectLoadersTest.cpp
     records/QovListTest.cpp
     records/QovMatchCueTest.cpp
