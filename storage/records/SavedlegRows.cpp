@@ -9,6 +9,28 @@
 
 namespace qov {
 
+namespace {
+
+// The values :MatchId, :PlayerId and :Legnum of a player's legs up to leg
+// AToLeg (every leg for 0 or less), and the condition on the leg.
+struct TSavedlegsUpToLeg {
+    DbParams Params;
+    QString UpToLeg;
+};
+
+TSavedlegsUpToLeg SavedlegsUpToLeg(int AMatchId, int APlayerId, int AToLeg)
+{
+    TSavedlegsUpToLeg legs;
+    legs.Params.bind(QStringLiteral("MatchId"), AMatchId).bind(QStringLiteral("PlayerId"), APlayerId);
+    if (AToLeg > 0) {
+        legs.Params.bind(QStringLiteral("Legnum"), AToLeg);
+        legs.UpToLeg = QStringLiteral(" AND FLegnum<=:Legnum");
+    }
+    return legs;
+}
+
+}  // namespace
+
 Result<std::vector<TSavedlegEnd>> ReadSavedlegEnds(DbConnection& AConnection, int AMatchId)
 {
     return ReadRowsOf<TSavedlegEnd>(
@@ -152,17 +174,14 @@ Result<std::vector<TSavedlegScore>> ReadPlayerLegScores(DbConnection& AConnectio
 Result<std::vector<TSavedlegDarts>> ReadLegDartsOfPlayer(DbConnection& AConnection, int AMatchId, int APlayerId,
                                                          int AToLeg)
 {
-    DbParams params;
-    params.bind(QStringLiteral("MatchId"), AMatchId).bind(QStringLiteral("PlayerId"), APlayerId);
-    if (AToLeg > 0)
-        params.bind(QStringLiteral("Legnum"), AToLeg);
+    const TSavedlegsUpToLeg legs = SavedlegsUpToLeg(AMatchId, APlayerId, AToLeg);
     return ReadRowsOf<TSavedlegDarts>(
         AConnection,
         QStringLiteral("SELECT FLegnum, FDartsUsed, FPointsleft=0 AND FPlayerId=:PlayerId AS Won, "
                        "FPlayerId<>:PlayerId AS Other FROM Savedlegs WHERE FMatchId=:MatchId "
                        "AND FLegnum IS NOT NULL")
-            + (AToLeg > 0 ? QStringLiteral(" AND FLegnum<=:Legnum") : QString()),
-        params, [](const DbQuery& AQuery) {
+            + legs.UpToLeg,
+        legs.Params, [](const DbQuery& AQuery) {
             return TSavedlegDarts{AQuery.Value(0).toLongLong(), AQuery.Value(1).toInt(), AQuery.Value(2).toInt() == 1,
                                   AQuery.Value(3).toInt() == 1};
         });
@@ -171,16 +190,13 @@ Result<std::vector<TSavedlegDarts>> ReadLegDartsOfPlayer(DbConnection& AConnecti
 Result<std::vector<TSavedlegSheet>> ReadPlayerLegSheets(DbConnection& AConnection, int AMatchId, int APlayerId,
                                                         int AToLeg)
 {
-    DbParams params;
-    params.bind(QStringLiteral("MatchId"), AMatchId).bind(QStringLiteral("PlayerId"), APlayerId);
-    if (AToLeg > 0)
-        params.bind(QStringLiteral("Legnum"), AToLeg);
+    const TSavedlegsUpToLeg legs = SavedlegsUpToLeg(AMatchId, APlayerId, AToLeg);
     return ReadRowsOf<TSavedlegSheet>(
         AConnection,
         QStringLiteral("SELECT Gridtext,FLegStartPoints FROM Savedlegs WHERE FMatchId=:MatchId "
                        "AND FPlayerId=:PlayerId AND FIsSetActive=0")
-            + (AToLeg > 0 ? QStringLiteral(" AND FLegnum<=:Legnum") : QString()) + QStringLiteral(" ORDER BY FLegnum"),
-        params, [](const DbQuery& AQuery) {
+            + legs.UpToLeg + QStringLiteral(" ORDER BY FLegnum"),
+        legs.Params, [](const DbQuery& AQuery) {
             return TSavedlegSheet{AQuery.AsString(0), AQuery.AsInteger(1)};
         });
 }
