@@ -3,7 +3,6 @@
 #include "domain/util/FreeRoutines.h"
 #include "engine/files/RegisterImport.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
@@ -13,6 +12,7 @@
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+#include "storage/records/RegisterRows.h"
 
 #include <QFileInfo>
 
@@ -46,11 +46,10 @@ class KnownPairs {
 public:
     Result<void> Load(DbConnection& AConnection)
     {
-        DbQuery query(&AConnection);
-        if (!query.Open(QStringLiteral("SELECT %2,%3 FROM %1").arg(tables::Pairs, entriesCol::Player1, entriesCol::Player2)))
-            return WriteFailed(query.LastError());
-        for (query.First(); !query.Eof(); query.Next())
-            Add(query.AsInteger(entriesCol::Player1), query.AsInteger(entriesCol::Player2));
+        const Result<std::vector<std::pair<int, int>>> pairs = ReadPairMembers(AConnection);
+        if (!pairs)
+            return WriteFailed(pairs.error());
+        FPairs.insert(FPairs.end(), pairs.value().begin(), pairs.value().end());
         return {};
     }
     bool Contains(int APlayer1, int APlayer2) const

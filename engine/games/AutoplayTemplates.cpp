@@ -3,10 +3,10 @@
 #include "domain/games/AutoplayThrow.h"
 #include "domain/scoring/ScoreRules.h"
 #include "domain/scoring/SheetMessages.h"
-#include "platform/DbQuery.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/games/QovAutoplay.h"
 
 #include <algorithm>
 
@@ -19,14 +19,11 @@ void LoadAutoplayTemplate(TAutoplaybase& AAutoplay, int AId)
     AAutoplay.SetHighestOut(60);
     QVector<int> scores;
     auto standalone = TQovDatabase::GetAutoplayQuery();
-    DbQuery& query = standalone->Query();
-    if (query.Open(u"SELECT * FROM Autoplay WHERE Id=?"_s, {AId}) && !query.IsEmpty()) {
-        query.First();
-        AAutoplay.SetHighestOut(query.AsInteger(u"HighestOut"_s));
+    if (const Result<TAutoplayThrows> throws = ReadAutoplayThrows(standalone->Connection(), AId); throws) {
+        if (throws.value().HighestOut)
+            AAutoplay.SetHighestOut(*throws.value().HighestOut);
+        scores = throws.value().Scores;
     }
-    if (query.Open(u"SELECT * FROM AutoplaySc WHERE AutoplayId=? ORDER BY ID"_s, {AId}))
-        for (query.First(); !query.Eof(); query.Next())
-            scores.append(query.AsInteger(u"Score"_s));
     AAutoplay.FillRandomscore(scores);
 }
 

@@ -3,12 +3,12 @@
 #include "domain/players/PairBuilder.h"
 #include "engine/files/SpeedRegLine.h"
 #include "engine/players/RegisterSaving.h"
-#include "engine/players/StoredEntries.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+#include "storage/records/StoredEntries.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "engine/shell/StartupDatabase.h"
 
-#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovFlags.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/records/QovRestore.h"
 
 #include <QDir>
 #include <QFileInfo>

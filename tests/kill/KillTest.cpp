@@ -5,9 +5,9 @@
 // equal his saved legs plus the leg in play, and a leg has both of its
 // Savedlegs rows or none.
 
-#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "storage/records/QovRestore.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>

@@ -16,6 +16,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/AlphaListTest.cpp
     knockout/EntryNamesTest.cpp
     print/TeamSheetDataTest.cpp
+    publishing/ExportRowsTest.cpp
     knockout/TourEntryListsTest.cpp
     knockout/EntryListRowsTest.cpp
     knockout/FinalStandingsTest.cpp
@@ -26,6 +27,10 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/WdfResultsTest.cpp
     knockout/WdfTablesTest.cpp
     records/FreeRoutinesTest.cpp
+    records/SavedlegRowsTest.cpp
+    records/RegisterRowsTest.cpp
+    records/SeedingRowsTest.cpp
+    records/StoredEntriesTest.cpp
     records/ObjectLoadersTest.cpp
     records/QovListTest.cpp
     records/QovMatchCueTest.cpp
@@ -34,8 +39,10 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/QovMatchlogTest.cpp
     records/QovPairsTest.cpp
     records/QovPracticelogTest.cpp
+    records/QovRestoreTest.cpp
     records/QovPlayerTest.cpp
     records/QovSavedlegsTest.cpp
+    stats/MatchStatsRowsTest.cpp
     stats/QovAveragesTest.cpp
     stats/QovLegOneHitsTest.cpp
     stats/QovMatchFiguresTest.cpp
