@@ -88,21 +88,66 @@ function(qov_add_library name pch)
     qov_unity_build(${name})
 endfunction()
 
-# qov_add_test(name library core|gui SOURCES ...): the test program of a
-# library, of the sources beside the calling tests.cmake; it links that
-# library and the test environment only. CTest lists each of its cases.
+# qov_add_test(name library core|gui [SHARDS n] SOURCES ...): the test program
+# of a library, of the sources beside the calling tests.cmake; it links that
+# library and the test environment only.
+#
+# Starting the program (and Qt in it) costs more than most of its cases, so
+# CTest runs the cases in a few processes: SHARDS tests named <name>_shard_<i>,
+# among which GoogleTest's own sharding deals the cases out in turn (a slow
+# suite spreads over the shards), and those that qov_test_alone names. The
+# program prints each case as it starts and lists every failed one at its end;
+# with --output-on-failure a crash or a time-out of a process shows the case
+# that was running.
+#
+# To run one case: build/<name> --gtest_filter=Suite.Case runs it alone, and
+# ctest --output-on-failure -R <name>_shard_2 runs its shard again;
+# ctest -N -V -R <name> shows each test's command line and environment.
+set(QOV_TEST_TIMEOUT 300)
+if(QOV_SANITIZE)
+    # The sanitized programs run some times slower.
+    set(QOV_TEST_TIMEOUT 1200)
+endif()
 function(qov_add_test name library kind)
-    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES" ${ARGN})
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
+    endif()
     list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain_${kind}.cpp)
     target_link_libraries(${name} PRIVATE ${library} qov_test_support)
     target_precompile_headers(${name} REUSE_FROM qov_pch_test_${kind})
     qov_unity_build(${name})
     qov_test_code(${name})
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            TIMEOUT 300)
+
+    # The shards leave out what runs alone.
+    set(alone "$<TARGET_PROPERTY:${name},QOV_TESTS_ALONE>")
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        add_test(NAME ${name}_shard_${index}
+            COMMAND ${name} "$<$<BOOL:${alone}>:--gtest_filter=-$<JOIN:${alone},:>>"
+            COMMAND_EXPAND_LISTS)
+        set_tests_properties(${name}_shard_${index} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+            TIMEOUT ${QOV_TEST_TIMEOUT})
+    endforeach()
+endfunction()
+
+# qov_test_alone(name entry...): each entry, a suite or one Suite.Case of the
+# test program name, runs as a CTest test <name>.<entry> of its own and in no
+# shard: for cases that run far longer than a shard would and would hold one
+# up while the other processes have finished.
+function(qov_test_alone name)
+    foreach(entry IN LISTS ARGN)
+        if(entry MATCHES "\\.")
+            set(filter ${entry})
+        else()
+            set(filter ${entry}.*)
+        endif()
+        set_property(TARGET ${name} APPEND PROPERTY QOV_TESTS_ALONE ${filter})
+        add_test(NAME ${name}.${entry} COMMAND ${name} --gtest_filter=${filter})
+        # A high cost starts it first, before CTest has measured it.
+        set_tests_properties(${name}.${entry} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${QOV_TEST_TIMEOUT} COST 1000)
+    endforeach()
 endfunction()

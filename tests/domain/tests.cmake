@@ -1,4 +1,4 @@
-qov_add_test(test_domain qov_domain core SOURCES
+qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     board/BoardLayoutTest.cpp
     board/ClassicLayoutTest.cpp
     board/RoundTheBoardTest.cpp

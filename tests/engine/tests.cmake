@@ -1,4 +1,4 @@
-qov_add_test(test_engine qov_engine core SOURCES
+qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/ExchangeFilesTest.cpp
     files/MatchImportPlayersTest.cpp
     files/XlsxBookTest.cpp

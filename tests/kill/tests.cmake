@@ -17,3 +17,7 @@ target_precompile_headers(tolvane_exit_driver REUSE_FROM qov_pch_core)
 # The tests that kill or end them run in the engine's test program.
 target_sources(test_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/KillTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ExitTest.cpp)
 add_dependencies(test_engine tolvane_kill_driver tolvane_window_kill_driver tolvane_exit_driver)
+# The two long kill runs take a process each, so that no shard waits on them.
+qov_test_alone(test_engine
+    KillTest.AFileKilledAtRandomMomentsKeepsEveryCommittedVisitWhole
+    KillTest.TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit)

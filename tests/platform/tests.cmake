@@ -1,4 +1,4 @@
-qov_add_test(test_platform qov_platform core SOURCES
+qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     DbLayerTest.cpp
     DbRowStoreTest.cpp
     DelphiFormatTest.cpp

@@ -1,4 +1,4 @@
-qov_add_test(test_storage qov_storage core SOURCES
+qov_add_test(test_storage qov_storage core SHARDS 4 SOURCES
     db/DatamoduleTest.cpp
     db/MessageBoxesTest.cpp
     db/ProgramFoldersTest.cpp

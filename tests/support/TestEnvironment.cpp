@@ -2,7 +2,9 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 namespace qov::test {
 
@@ -26,6 +28,31 @@ void TestEnvironment::TearDown()
 QString TestEnvironment::TempPath(const QString& name) const
 {
     return FDir.filePath(name);
+}
+
+namespace {
+
+class CaseEndListener : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
+void ListenForCaseEnds()
+{
+    // The listeners own what they are given.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CaseEndListener);
+}
+
+void EndApplicationExit()
+{
+    // The application's loop clears the quitting state as it starts and as it
+    // ends; the exit posted before it ends it at once.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 QString FixturePath(const QString& name)

@@ -27,6 +27,18 @@ private:
     ScriptedDialogs* FDialogs = nullptr;
 };
 
+// Many cases run in one process, one after another. From the end of each case,
+// its fixture gone, the objects it left to deleteLater are deleted, so that
+// none of its windows lives on into the next case and answers its messages.
+// The test programs' main calls it once.
+void ListenForCaseEnds();
+
+// An exit of the application asked for while no event loop ran (the main
+// window ending the start) leaves the application quitting: every later event
+// loop, a modal dialog's too, would return at once. This lets that exit
+// happen, so the tests after it run their loops again.
+void EndApplicationExit();
+
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);
 

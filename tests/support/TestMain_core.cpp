@@ -1,4 +1,5 @@
 #include "platform/DbConnection.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QGuiApplication>
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     // dialect that the engine would read another way.
     qov::SetJetFormCheck(true);
     ::testing::InitGoogleTest(&argc, argv);
+    qov::test::ListenForCaseEnds();
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-qov_add_test(test_ui qov_ui gui SOURCES
+qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     games/AutoplayWindowsTest.cpp
     games/CricketWindowTest.cpp
     games/PracticeWindowsTest.cpp

@@ -465,6 +465,9 @@ TEST_F(RoundRobinPrintTest, TheTransferWindowSortsItsListAndSendsItsGridToExcel)
     CreateFilled(u"Club Night"_s, 2, 4, false);
     TfrmRRtrans* transfer = Page().TransferToDraw();
     ASSERT_NE(transfer, nullptr);
+    // Without a window area it is a window of its own, which lives on until
+    // it is closed: the test deletes it while the database is still open.
+    const std::unique_ptr<TfrmRRtrans> owned(transfer);
     EXPECT_TRUE(transfer->SortButton()->isEnabled());
     ASSERT_EQ(transfer->EntryList()->count(), 8) << "players without a team are listed too";
     const auto first = [transfer] { return transfer->EntryList()->item(0)->text(); };

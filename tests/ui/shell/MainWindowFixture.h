@@ -36,8 +36,11 @@ protected:
 
     void Stop()
     {
+        const bool terminated = FWindow && FWindow->Terminated();
         FWindow.reset();
         FDatamodule.reset();
+        if (terminated)
+            qov::test::EndApplicationExit();
     }
 
     QString OpenFile() const { return FDatamodule->adoConn.FileName(); }
