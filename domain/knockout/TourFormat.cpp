@@ -19,4 +19,11 @@ int WinningNumber(int ABestOfLegs, int ABestOfSets)
     return n / 2 + 1;
 }
 
+bool IsLegalResult(int ALegs1, int ALegs2, int AWins)
+{
+    if (ALegs1 < 0 || ALegs2 < 0 || ALegs1 > AWins || ALegs2 > AWins)
+        return false;
+    return ALegs1 < AWins || ALegs2 < AWins;
+}
+
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include "domain/knockout/TourFormat.h"
 #include "domain/util/QovResult.h"
 #include "engine/knockout/DrawSheetView.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "storage/knockout/DrawEntries.h"
 
 #include <QColor>
@@ -208,15 +209,11 @@ public:
     void DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop);
 
     // --- Results ---------------------------------------------------------------
-    void SetResult(int iMatchId, int iScore1, int iScore2);
-    void SetResultEx(int AIndex, int ALegs1, int ALegs2);
-    int EditResultEx(int iRes1, int iRes2, int iIndex, int iPlayer);
-    // The confirmed result editor of a box: refuses (false, after an error
-    // box) a result in which both sides reach the winning number or either
-    // passes it, or one that would take back a winner who has played on.
-    bool ApplyEditedResult(int AIndex, int ALegs1, int ALegs2);
-    void SetSaveResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2, int AIndex);
-    int DropMatch(int AMatchId);
+    // Results are applied by ApplyKnockoutResult (KnockoutResult.h).
+    // A stored match dropped onto the draw: its result goes to the box of its
+    // two sides. The box's index, or the failure (no such box, or the
+    // result refused).
+    Result<int> DropMatch(int AMatchId);
     TDrawLabel* FindMatch(int APlayer1, int APlayer2) const;
     void SetMatchId(int iIndex, int iMatchId);
     void MovePlayerToNextPos(int AIndex, int APlayer, bool ASave);
@@ -226,10 +223,11 @@ public:
     void CheckForWO(int AIndex);
     void SetIsWalkover();
     // The confirmed board and time editor of a box: sets them and writes both
-    // places' rows. True when the rows were written.
-    bool ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard, const QString& ATime);
+    // places' rows in one transaction. A failure with an empty text when
+    // there is no box or no open connection.
+    Result<void> ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard, const QString& ATime);
     // A press on a box's legs column over a place with an entry: raises
-    // OnClickedResult and then writes both places' legs.
+    // OnClickedResult.
     void ClickedResult(int AIndex, bool AUpper);
     TTourFormat GetPlayFormatFromIndex(int iIndex) const;
     void SetTourdata();
@@ -252,14 +250,17 @@ public:
     std::function<void(TDrawLabel& Sender, int iPlayer)> OnClickedPlayer;
     std::function<void(TDrawLabel& Sender, int iResult, int iPlayer)> OnClickedResult;
     std::function<void(TDrawLabel& Sender)> OnClickBoard;
-    // After an operation whose rows were rolled back (and its error shown):
-    // the boxes still show what the operation did, so the owner shows the
-    // stored rows again.
+    // After an operation whose rows were rolled back (LastWriteError tells
+    // why): the boxes still show what the operation did, so the owner tells
+    // the operator and shows the stored rows again.
     std::function<void()> OnWriteRolledBack;
 
 private:
     class WriteScope;
     friend class WriteScope;
+    friend Result<int> CheckKnockoutResult(const DrawSheet& AMain, const TKnockoutResult& AResult);
+    friend Result<TResultChange> ApplyKnockoutResult(DbConnection& AConnection, DrawSheet& AMain,
+                                                     const TKnockoutResult& AResult);
 
     // The view's side (DrawSheetView.cpp): its notices, and its text
     // measures or the fixed ones without it.
@@ -302,13 +303,11 @@ private:
     // Results.
     int WinnerOf(const TCustomDrawLabel& ABox) const;
     bool HasPlayedOn(int AIndex, int APlayer) const;
-    // Refuses (false, after an error box) a result that would take a
-    // winner who has played on in the next round out of it again, or put
-    // another entry in his place.
+    // False for a result that would take a winner who has played on in the
+    // next round out of it again, or put another entry in his place.
     bool ResultChangeAllowed(int AIndex, int APlayer1, int APlayer2, int ALegs1, int ALegs2) const;
     void Advance(int AIndex, int AWinner);
     void TakeBack(int AIndex, int APlayer);
-    void SetLegs(TDrawLabel& ABox, int ALegs1, int ALegs2);
     int BestOfWinner(const TCustomDrawLabel& ABox) const;
 
     void HookBox(TDrawLabel& ABox);

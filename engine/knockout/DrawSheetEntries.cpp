@@ -294,8 +294,10 @@ void DrawSheet::DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop)
     const QString question = qov::Format(QStringLiteral("Assign \"%s\" to draw?"), {ADrop.Title});
     if (qov::AskYesNo(QStringLiteral("Save"), QStringLiteral("Cancel"), question, true) != qov::mrYes)
         return;
-    if (ADrop.Id > 0)
-        DropMatch(ADrop.Id);
+    if (ADrop.Id <= 0)
+        return;
+    if (const Result<int> dropped = DropMatch(ADrop.Id); !dropped && !dropped.error().isEmpty())
+        qov::ShowError(dropped.error());
 }
 
 }  // namespace qov

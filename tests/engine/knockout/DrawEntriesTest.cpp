@@ -291,16 +291,19 @@ TEST_F(DrawEntriesTest, DropsPlaceEntriesByTheirSourceAndPlace)
     EXPECT_FALSE(Sheet->AcceptsDrop(5, TDrawDragSource::dsListBox));
 }
 
-TEST_F(DrawEntriesTest, ARefusedWriteReachesTheOperatorAndChangesNoRow)
+TEST_F(DrawEntriesTest, ARefusedWriteIsKeptForTheOwnerAndChangesNoRow)
 {
     const QVector<int> players = AddPlayers(2);
     Sheet->SetDrawType(TDrawType::dr8);
     Sheet->InsertIntoFirstAvailable(players[0]);
     Sheet->InsertIntoFirstAvailable(players[1]);
     Exec(QStringLiteral("CREATE TRIGGER NoDelete BEFORE DELETE ON Draw BEGIN SELECT RAISE(ABORT, 'rows kept'); END"));
+    int rolledBack = 0;
+    Sheet->OnWriteRolledBack = [&rolledBack] { ++rolledBack; };
     Sheet->RemovePlayer(players[1], 0, false, true);
-    ASSERT_EQ(Script().MessageTexts().size(), 1);
-    EXPECT_TRUE(Script().MessageTexts().first().contains(QStringLiteral("rows kept")));
+    EXPECT_EQ(rolledBack, 1);
+    EXPECT_TRUE(Sheet->LastWriteError().contains(QStringLiteral("rows kept")));
+    EXPECT_TRUE(Script().Shown().empty());
     EXPECT_EQ(DrawRows().size(), 2);
     // The sheet itself keeps the change; the window reloads the stored rows.
     EXPECT_EQ(Sheet->GetDrawlabel(0)->PlayerId2(), 0);

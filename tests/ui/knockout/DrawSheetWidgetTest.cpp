@@ -1,4 +1,5 @@
 #include "domain/knockout/BoxNumbering.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
 #include "tests/engine/knockout/KnockoutFixture.h"
 #include "ui/knockout/DrawSheetControl.h"
@@ -31,8 +32,10 @@ protected:
         Sheet().SetDrawType(TDrawType::dr8);
         Control->resize(800, 600);
         Sheet().OnClickedResult = [this](TDrawLabel& ABox, int, int APlayer) {
-            Control->EditResult(ABox.Index(), APlayer,
-                                APlayer == ABox.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower);
+            const Result<TResultChange> edited = Control->EditResult(
+                ABox.Index(), APlayer, APlayer == ABox.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower);
+            if (!edited && !edited.error().isEmpty())
+                ShowError(edited.error());
         };
         Sheet().OnClickedPlayer = [this](TDrawLabel& ABox, int APlayer) {
             const bool upper = APlayer == ABox.PlayerId1();
