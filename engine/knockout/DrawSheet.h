@@ -39,6 +39,12 @@ struct TDrawDrop {
     QString Title;       // of the grid's match
 };
 
+// What InsertIntoFirstAvailable did; ioPlaced is 0, so that the outcome
+// reads as true when the entry was NOT placed.
+enum TInsertOutcome : int { ioPlaced = 0, ioInDraw = 1, ioDrawFull = 2 };
+// The operator's text of an entry that was not placed; empty when it was.
+QString InsertRefusalText(TInsertOutcome AOutcome);
+
 // A text above the bracket: a round label (the round's name with its best-of
 // format) or a group label.
 struct TSheetLabel {
@@ -189,9 +195,9 @@ public:
     // The same with the name parts of the player.
     void InsertSinglesPlayer(const TSingleNameParts& AParts, int AId, int AIndex, int AMatchId, int ALegs, int ASeed,
                              bool ATop, bool ASave);
-    // True when the entry was NOT placed (already in the draw, or no free
-    // first-round place).
-    bool InsertIntoFirstAvailable(int iId);
+    // ioPlaced, or why the entry was NOT placed (already in the draw, or no
+    // free first-round place).
+    TInsertOutcome InsertIntoFirstAvailable(int iId);
     void RemovePlayer(int iId, int iIndex, bool bTop, bool bSave);
     // ANum byes into lower places: AType 0 in box order, 1 evenly in the
     // groups, 2 on top of each group.
@@ -203,10 +209,16 @@ public:
     Result<void> GetTeamById(int iId, TFourPersTeamData& ARecord) const;
     // Marks every box whose names contain the text; the first hit or -1.
     int SearchForPlayerPos(const QString& APlayerName, int& AHits, int AStartFrom);
-    // Whether a drag from the source may be dropped on the box.
+    // Whether a drag from the source may be dropped on the box: an entry from
+    // a list onto the first round only, a stored match onto a box of two
+    // entries only.
     bool AcceptsDrop(int AIndex, TDrawDragSource ASource) const;
-    // What a drop onto a box does (the upper place unless ALower).
-    void DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop);
+    // What a drop onto a box does (the upper place unless ALower); a stored
+    // match from a grid is the owner's to confirm before. A failure with the
+    // operator's text when the entry stands in the draw already or the
+    // match's result was refused, with an empty text when the drop did
+    // nothing.
+    Result<void> DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop);
 
     // --- Results ---------------------------------------------------------------
     // Results are applied by ApplyKnockoutResult (KnockoutResult.h).
@@ -287,15 +299,16 @@ private:
     bool Writable() const;
 
     // Entries.
-    TDrawEntry EntryOf(int AId) const;
+    // The entry's record; a failure to read it fails the operation's writes.
+    TDrawEntry EntryOf(int AId);
     bool StandsInDraw(int AId, int AIndex = -1, bool AUpper = true) const;
     void PutEntry(TDrawLabel& ABox, int AId, const QString& AName, int AMatchId, int ALegs, int ASeed, bool ATop,
                   bool ASave);
     void PlaceEntry(TDrawLabel& ABox, bool AUpper, int AId, const QString& AName);
     void AfterPlacing(TDrawLabel& ABox, bool AUpper, int AId, bool ASave);
     void ClearPlace(TDrawLabel& ABox, bool AUpper);
-    void DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry);
-    void DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop);
+    Result<void> DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry);
+    Result<void> DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop);
     // The boxes that take byes, in batches after each of which the window
     // may breathe.
     std::vector<std::vector<int>> ByeBoxes(int ANum, int AGroups, int AType) const;
