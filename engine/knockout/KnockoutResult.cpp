@@ -12,8 +12,6 @@
 
 namespace qov {
 
-namespace {
-
 TDrawLabel* BoxOfMatch(const DrawSheet& AMain, int AMatchId)
 {
     if (AMatchId <= 0)
@@ -24,8 +22,6 @@ TDrawLabel* BoxOfMatch(const DrawSheet& AMain, int AMatchId)
     }
     return nullptr;
 }
-
-}  // namespace
 
 Result<int> CheckKnockoutResult(const DrawSheet& AMain, const TKnockoutResult& AResult)
 {

@@ -8,6 +8,7 @@ namespace qov {
 
 class DbConnection;
 class DrawSheet;
+class TDrawLabel;
 
 // A result for one box of a knockout draw: the legs (sets in a set match) of
 // its upper and its lower place. The box is the one of Index or, with Index
@@ -29,6 +30,10 @@ struct TResultChange {
     bool Walkover = false;  // the box now shows a walk-over
     int WdfTable = 0;       // the WDF table whose points changed (0: none)
 };
+
+// The box of the sheet that plays the stored match; nullptr for none (or a
+// match id of 0).
+TDrawLabel* BoxOfMatch(const DrawSheet& AMain, int AMatchId);
 
 // Whether the result may be applied as it stands: refused for a box that is
 // not found or lacks an entry, a result that breaks the winning number, and

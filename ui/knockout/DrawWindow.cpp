@@ -854,7 +854,7 @@ void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
     const TMatchResultMessage result = UnpackMatchResult(AMessage.WParam, AMessage.LParam);
     DrawSheet& main = drSheet->Sheet();
     AMessage.Result = 0;
-    if (main.TournamentId() <= 0 || !CheckKnockoutResult(main, {-1, result.MatchId, 0, 0}))
+    if (main.TournamentId() <= 0 || !BoxOfMatch(main, result.MatchId))
         return;
     AMessage.Result = 1;
     FollowUpResult(ApplyKnockoutResult(FConnection, main, {-1, result.MatchId, result.Legs1, result.Legs2}), true);

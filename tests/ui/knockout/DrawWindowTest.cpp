@@ -289,6 +289,30 @@ TEST_F(DrawWindowTest, ATypedResultThatCannotBeStoredLeavesNoPartOfIt)
     EXPECT_EQ(Row("PlayerId", 4, true), Main().GetDrawlabel(0)->PlayerId1());
 }
 
+// A score window's result for a box of the draw on screen is the window's to
+// apply: a new score whose winner has played on shows in the box, a new
+// winner is refused and told.
+TEST_F(DrawWindowTest, AScoreWindowsResultForABoxWhoseWinnerPlayedOn)
+{
+    Id = CreateThroughWindow(0, QStringLiteral("Kent Open"));
+    PlacePlayers(8);
+    FinishByScoreWindow(0, 3, 1);
+    TypeResult(Main(), 1, 3, 0);
+    TypeResult(Main(), 4, 3, 0);
+    const int match = Main().GetDrawlabel(0)->MatchId();
+    Script().ClearShown();
+    FinishDrawMatch(MainWindow.get(), match, 3, 2, Db());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs2(), 2);
+    EXPECT_EQ(Row("Legswon", 0, false), 2);
+    FinishDrawMatch(MainWindow.get(), match, 1, 3, Db());
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("Result not changed: the winner has already played in the next round !")});
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs1(), 3);
+    EXPECT_EQ(Row("Legswon", 0, true), 3);
+    EXPECT_EQ(Row("PlayerId", 4, true), Main().GetDrawlabel(0)->PlayerId1());
+}
+
 TEST_F(DrawWindowTest, TheFinalsTakeResultsByMessageOnlyWhileShownAndBoardsOfEveryBox)
 {
     Id = CreateThroughWindow(3, QStringLiteral("Kent Open"));
