@@ -5,9 +5,8 @@
 #include "bench/support/BenchMatchFile.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/play/PlayStats.h"
-#include "engine/play/QovRestore.h"
 #include "platform/DbQuery.h"
-
+#include "storage/records/QovRestore.h"
 
 using namespace qov;
 using qov::bench::MatchFile;

@@ -30,8 +30,9 @@ LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Statement keywords as SQL writes them; message texts of the program are
 # not spelled in capitals like these.
 SQL = re.compile(
-    r"\b(SELECT\b.*\bFROM|INSERT INTO|UPDATE\s+\S+\s+SET|DELETE FROM|DELETE \*|CREATE (TABLE|INDEX|UNIQUE INDEX)"
-    r"|DROP (TABLE|INDEX)|ALTER TABLE|PRAGMA\s)\b"
+    r"\b(SELECT\b.*\bFROM|INSERT\s+(OR\s+[A-Z]+\s+)?INTO|REPLACE INTO|UPDATE\s+\S+\s+SET|DELETE FROM|DELETE \*"
+    r"|CREATE\s+(TEMP\s+|TEMPORARY\s+)?(TABLE|INDEX|UNIQUE INDEX|VIEW|TRIGGER)|DROP (TABLE|INDEX|VIEW|TRIGGER)"
+    r"|ALTER TABLE|(ATTACH|DETACH) DATABASE|PRAGMA\s)\b"
     r"|^\s*(FROM|WHERE|ORDER BY|GROUP BY|SET|VALUES|AND|OR|LEFT JOIN|INNER JOIN)\s"
     r"|\s(WHERE|ORDER BY|GROUP BY|INNER JOIN|LEFT JOIN)\s"
     r"|^\s*SELECT\s")

@@ -1,7 +1,5 @@
 #include "domain/scoring/VisitInput.h"
 
-#include "domain/util/MessageBoxes.h"
-
 #include <QRegularExpression>
 
 namespace qov {
@@ -24,64 +22,41 @@ std::optional<int> WholeNumber(const QString& AText)
 
 }  // namespace
 
-void VisitInputKeyPress(const TVisitInputContext& AContext, QChar& AKey)
+TVisitKey VisitInputKey(const QString& AText, QChar AKey)
 {
     const char16_t key = AKey.unicode();
     if (key == KeyBackspace || (key >= u'1' && key <= u'9'))
-        return;
+        return {AKey, std::nullopt, false};
     switch (key) {
     case u'0':
         // Two zeros into an empty box start a points-left entry.
-        if (AContext.Box.Text() == u"0"_s) {
-            AContext.Box.SetText(u"L"_s);
-            AKey = QChar(0);
-        }
-        return;
+        if (AText == u"0"_s)
+            return {QChar(0), u"L"_s, false};
+        return {AKey, std::nullopt, false};
     case KeyEnter:
-        ParseVisitInput(AContext, AKey);
-        return;
+        return {AKey, std::nullopt, true};
     case KeySpace:
-        AKey = QChar(0);
-        AContext.Box.SetText(u"0"_s);
-        ParseVisitInput(AContext, AKey);
-        return;
+        return {QChar(0), u"0"_s, true};
     case u'L':
     case u'l':
-        if (!AContext.Box.Text().isEmpty())
-            AKey = QChar(0);
-        return;
+        return {AText.isEmpty() ? AKey : QChar(0), std::nullopt, false};
     default:
-        AKey = QChar(0);
+        return {QChar(0), std::nullopt, false};
     }
 }
 
-void ParseVisitInput(const TVisitInputContext& AContext, QChar& AKey)
+Result<TVisitEntry> ReadVisitInput(const QString& AText)
 {
-    TVisitInputBox& box = AContext.Box;
-    QString text = box.Text();
-    if (text.isEmpty() || !box.Enabled())
-        return;
-    box.SetEnabled(false);
+    QString text = AText;
     bool pointsLeft = false;
     if (text.startsWith(u'l', Qt::CaseInsensitive)) {
         pointsLeft = true;
         text.remove(0, 1);
     }
     const std::optional<int> value = WholeNumber(text);
-    if (!value) {
-        ShowError(text + u" is not a valid score !"_s);
-        box.SetEnabled(true);
-        box.Show();
-        if (!AContext.PanelVisible || !AContext.PanelVisible())
-            box.Focus();
-        return;
-    }
-    if (AContext.Enter)
-        AContext.Enter(*value, pointsLeft);
-    AKey = QChar(0);
-    box.SetEnabled(true);
-    if (!AContext.AutoplayEnabled)
-        box.Focus();
+    if (!value)
+        return Failure{text + u" is not a valid score !"_s};
+    return TVisitEntry{*value, pointsLeft};
 }
 
 QString PointsLeftEntry(const QString& AText)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QChar>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace qov {
@@ -11,49 +12,37 @@ namespace qov {
 // The score input of the X01 windows: the keys its box takes, and the
 // conversion of its text into a visit. The box holds at most a leading "L"
 // (the points left after the visit rather than the points scored) and
-// digits; Enter enters it, Space enters a visit of 0.
-
-// The input box as the entry rules see it; the window's edit stands behind it.
-class TVisitInputBox {
-public:
-    virtual ~TVisitInputBox() = default;
-    virtual QString Text() const = 0;
-    // The caret goes after the new text.
-    virtual void SetText(const QString& AText) = 0;
-    virtual bool Enabled() const = 0;
-    virtual void SetEnabled(bool AValue) = 0;
-    virtual void Show() = 0;
-    // Takes the keyboard focus when it is visible and enabled.
-    virtual void Focus() = 0;
-};
-
-struct TVisitInputContext {
-    TVisitInputBox& Box;
-    // The window's computer opponent throws: the box does not take the focus
-    // after a visit.
-    bool AutoplayEnabled = false;
-    // The panel that keeps the focus after a bad entry while it is visible
-    // (the classic window's hits on doubles); empty when the window has none.
-    std::function<bool()> PanelVisible;
-    // The window's visit entry: the number read and whether it is the points
-    // left.
-    std::function<void(int AValue, bool APointsLeft)> Enter;
-};
+// digits; Enter enters it, Space enters a visit of 0. The window's input
+// hook applies the outcome to its box.
 
 // The key codes the filter knows beyond digits and letters.
 inline constexpr char16_t KeyBackspace = 8;
 inline constexpr char16_t KeyEnter = 13;
 inline constexpr char16_t KeySpace = 32;
 
+// What a key press does to a box that holds AText.
+struct TVisitKey {
+    // The key the box still takes; 0 when it is consumed (or held back until
+    // the visit is entered: Enter).
+    QChar Key;
+    // The box's new text (the caret goes after it); nothing: unchanged.
+    std::optional<QString> Text;
+    // The text of the box (after Text) is to be entered as a visit.
+    bool Enter = false;
+};
+TVisitKey VisitInputKey(const QString& AText, QChar AKey);
+
+// A visit read from the box: the number and whether it is the points left.
+struct TVisitEntry {
+    int Value = 0;
+    bool PointsLeft = false;
+};
+// The visit of a box text that is not empty; a text that is no number fails
+// with "<text> is not a valid score !" (the text without its "L").
+Result<TVisitEntry> ReadVisitInput(const QString& AText);
+
 // The text of the box as points left: every "L" taken out and one put in
 // front ("40" and "4L0" become "L40").
 QString PointsLeftEntry(const QString& AText);
-
-// The key press of the box: AKey passes, or becomes 0 when consumed.
-void VisitInputKeyPress(const TVisitInputContext& AContext, QChar& AKey);
-// Reads the box and enters its visit, or reports a text that is no number
-// with "<text> is not a valid score !". Nothing happens for an empty or a
-// disabled box (a visit is still being entered).
-void ParseVisitInput(const TVisitInputContext& AContext, QChar& AKey);
 
 }  // namespace qov

@@ -1,6 +1,5 @@
 #include "domain/util/FreeRoutines.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "platform/TextEncoding.h"
 
 #include <QFile>
@@ -14,34 +13,6 @@ bool IsPlainTableName(const QString& ATable)
 {
     static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     return name.match(ATable).hasMatch();
-}
-
-QString SelectFromSQL(int AMode, const QString& ATable)
-{
-    if (!IsPlainTableName(ATable))
-        return {};
-    QString sql = QStringLiteral("SELECT * FROM ") + ATable;
-    if (AMode == 0)
-        sql += QStringLiteral(" WHERE Id=%d");
-    else if (AMode == 1)
-        sql += QStringLiteral(" WHERE ");
-    return sql;
-}
-
-QString SeedingDeleteSQL(int ATournamentId, int APlayerId, int ASeedtype)
-{
-    return QStringLiteral("DELETE FROM Seeding WHERE TournamentId=%1 AND PlayerId=%2 AND Seedtype=%3")
-        .arg(ATournamentId)
-        .arg(APlayerId)
-        .arg(ASeedtype);
-}
-
-QString SeedingSelectSQL(int ATournamentId, int ASeedtype)
-{
-    return QStringLiteral("SELECT * FROM (SELECT *,IFNULL(Seedtype,0) AS Seedingtype FROM Seeding) sqlx"
-                          " WHERE TournamentId=%1 AND Seedingtype=%2 ORDER BY Seed")
-        .arg(ATournamentId)
-        .arg(ASeedtype);
 }
 
 QString EscapeApostrophes(const QString& AText)

@@ -12,22 +12,10 @@ class QObject;
 
 namespace qov {
 
-
-
-// Small routines shared by the record classes and many windows: SQL texts,
-// entry numbers, the quoting of texts for SQL, the database password, new
+// Small routines shared by the record classes and many windows: entry
+// numbers, the quoting of texts for SQL, the database password, new
 // XML documents, spreadsheet cell names, text and file clean-ups and bit
 // packing.
-
-// "SELECT * FROM <table>", then for mode 0 " WHERE Id=%d" (a format to fill
-// with an id), for mode 1 " WHERE " (the caller appends a condition). Empty
-// for a name that is no bare table name.
-QString SelectFromSQL(int AMode, const QString& ATable);
-// Deletes one seed of a player in a tournament.
-QString SeedingDeleteSQL(int ATournamentId, int APlayerId, int ASeedtype);
-// The seeds of one type in a tournament (a missing seed type counts as 0),
-// ordered by seed.
-QString SeedingSelectSQL(int ATournamentId, int ASeedtype);
 
 // Whether ATable can stand in a statement as it is: a bare name of letters,
 // digits and "_" that starts with a letter, as every table of the files is

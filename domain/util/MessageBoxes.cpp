@@ -38,6 +38,16 @@ void ShowInfo(const QString& AText)
     ShowOkMessage(MsgKind::Information, AText, QStringLiteral("Information"));
 }
 
+void ShowNotices(const NoticeList& ANotices)
+{
+    for (const Notice& notice : ANotices) {
+        if (notice.Kind == NoticeKind::Error)
+            ShowError(notice.Text);
+        else
+            ShowInfo(notice.Text);
+    }
+}
+
 int AskYesNo(const QString& AYesCaption, const QString& ANoCaption, const QString& AText, bool ANoIsDefault)
 {
     ChoiceRequest request;

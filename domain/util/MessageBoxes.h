@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/Notices.h"
+
 #include <QString>
 
 namespace qov {
@@ -19,6 +21,9 @@ inline constexpr int mrNo = 7;
 void ShowError(const QString& AText);
 // Information box: information icon, caption "Information", one OK button.
 void ShowInfo(const QString& AText);
+
+// Each notice in its own box (error or information), in order.
+void ShowNotices(const NoticeList& ANotices);
 
 // The names the record classes use; the same routines.
 inline void ShowErrorMsg(const QString& AText) { ShowError(AText); }

@@ -12,11 +12,12 @@ namespace qov {
 
 // The shared utility routines that need no database: display texts of the
 // stored codes, the fixed team sizes and formats, text editing, averages,
-// points and turns, competition numbers and date conditions for SQL.
+// points and turns, competition numbers and the date texts of the XML files.
 // TQovUtil is a namespace so that the routines that read the database or a
 // record can join it from the layer they belong to: storage/db/QovUtilDatabase.h
 // (tables, pictures, player lists, settings), engine/stats/QovUtilMatch.h (facts of a
-// stored match), storage/games/QovAutoplay.h (the template list) and
+// stored match), storage/games/QovAutoplay.h (the template list),
+// storage/db/SqlConditions.h (date conditions and player sort clauses) and
 // storage/records/QovPlayer.h (Cloneplayer).
 
 // The checkouts of a match as two texts: the scores and the darts of each.
@@ -35,12 +36,6 @@ enum class TQovSortOrder {
 
 // How CapitalizePlayernames rewrites the names.
 enum class TQovCharcase { ccCapitalize = 0, ccUpper = 1, ccCapitalizeUpper = 2 };
-
-// A fragment of SQL with the values it binds by name.
-struct TQovSqlText {
-    QString Sql;
-    DbParams Params;
-};
 
 namespace TQovUtil {
 // ---- Texts of the stored codes
@@ -154,23 +149,11 @@ int RRDrawtype2Matchtype(int ADrawtype);
 TOrdertype OrdertypeFromGametype(int AGametype);
 
 // ---- Dates
-// " DateValue(<field>)=DateValue(:<name>) " with the date bound.
-TQovSqlText DateToSQL(const QDate& ADate, const QString& AField);
-// " AND ([F]MatchId IN (SELECT Id FROM Matchlog WHERE <date>)) "; empty
-// for a null date.
-TQovSqlText MatchIdInDate(const QDate& ADate, bool APrefix);
 // "yyyy-MM-ddTHH:mm:ss".
 QString DateTimeToXML(const QDateTime& ADateTime);
 // The date (and time) of such a text read by character positions; an
 // invalid value when the date or the time does not read.
 QDateTime XMLDateTimeFromString(const QString& ADate, bool ADateOnly);
-
-// ---- Player lists
-// The ORDER BY clause of a player-list layout, with the prefixes "P." and
-// "T." when AUsePandT.
-QString GetPlayerSortFilter(int ASort, bool AUsePandT);
-// The same for a query whose team columns are TeamName and ShortName.
-QString GetPlayerSortFilterEx(int ASort);
 
 // ---- Tables and pictures
 

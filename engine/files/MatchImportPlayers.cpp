@@ -74,7 +74,7 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget)
     APlayer.SetPlayerId(0);
     // A new row gets the next entry number of the target file.
     APlayer.SetEntry(0);
-    if (const Result<int> saved = APlayer.SavePlayer(false, false); !saved)
+    if (const Result<int> saved = APlayer.SavePlayer(TSameName::TakeOver, false); !saved)
         return Failure{saved.error()};
     return {};
 }

@@ -3,10 +3,8 @@
 #include "domain/util/FreeRoutines.h"
 #include "engine/files/RegisterImport.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
@@ -14,6 +12,7 @@
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+#include "storage/records/RegisterRows.h"
 
 #include <QFileInfo>
 
@@ -26,8 +25,6 @@ namespace qov {
 namespace entriesCol = columns::entries;
 
 namespace {
-
-const QString kLastFolderKey = QStringLiteral("CSVImpExpDir");
 
 QString PlayerLine(int AKind, const TQovPlayer& APlayer)
 {
@@ -49,11 +46,10 @@ class KnownPairs {
 public:
     Result<void> Load(DbConnection& AConnection)
     {
-        DbQuery query(&AConnection);
-        if (!query.Open(QStringLiteral("SELECT %2,%3 FROM %1").arg(tables::Pairs, entriesCol::Player1, entriesCol::Player2)))
-            return WriteFailed(query.LastError());
-        for (query.First(); !query.Eof(); query.Next())
-            Add(query.AsInteger(entriesCol::Player1), query.AsInteger(entriesCol::Player2));
+        const Result<std::vector<std::pair<int, int>>> pairs = ReadPairMembers(AConnection);
+        if (!pairs)
+            return WriteFailed(pairs.error());
+        FPairs.insert(FPairs.end(), pairs.value().begin(), pairs.value().end());
         return {};
     }
     bool Contains(int APlayer1, int APlayer2) const
@@ -86,18 +82,12 @@ Result<void> AddPair(DbConnection& AConnection, const TeamLine& ATeam, const std
 
 }  // namespace
 
-Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& AFilename, const QString& AInitdir,
-                                      const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
+Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString& AFilename,
+                                       const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
 {
     if (APairlist.isEmpty())
         return Failure{QStringLiteral("List empty, nothing to export !")};
     const int count = static_cast<int>(APairlist.size());
-    TQovDialog dialog(TQovFiletypes::ftCsv);
-    dialog.SetTitle(QStringLiteral("Export pairs to CSV file"));
-    dialog.SetInitdir(AInitdir.isEmpty() ? dialog.Getlastpath(kLastFolderKey) : AInitdir);
-    dialog.SetFilename(AFilename);
-    if (!dialog.Save())
-        return Failure{};
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
 
@@ -125,9 +115,8 @@ Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& 
     }
     if (AProgress)
         AProgress(0, count);
-    if (!SaveExchangeLines(dialog.Filename(), lines))
-        return Failure{QStringLiteral("Cannot write %1 !").arg(dialog.Filename())};
-    dialog.Writepath(dialog.Filepath(), kLastFolderKey);
+    if (!SaveExchangeLines(AFilename, lines))
+        return Failure{QStringLiteral("Cannot write %1 !").arg(AFilename)};
     return result;
 }
 

@@ -23,14 +23,12 @@ struct TPairsExport {
     QStringList Errors;
 };
 
-// Asks for the file (in AInitdir, or the folder used last for these files)
-// and writes the pairs whose ids the items of APairlist carry; the team
-// lines carry APlayertype. An empty list, an unusable connection or a file
-// that cannot be written give a failure; a cancelled file choice a failure
-// without text.
-Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& AFilename, const QString& AInitdir,
-                                      const TQovItemList& APairlist, int APlayertype,
-                                      const TQovProgress& AProgress = {});
+// Writes the pairs whose ids the items of APairlist carry into the file
+// AFilename; the team lines carry APlayertype. An empty list (checked first),
+// an unusable connection or a file that cannot be written give a failure.
+Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString& AFilename,
+                                       const TQovItemList& APairlist, int APlayertype,
+                                       const TQovProgress& AProgress = {});
 
 // What a pairs import did: the lines of the file, the pairs added and the
 // lines skipped as malformed (a team line of fewer than five fields, a

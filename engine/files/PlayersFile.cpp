@@ -1,14 +1,10 @@
 #include "engine/files/PlayersFile.h"
 
 #include "domain/util/FreeRoutines.h"
-#include "domain/util/MessageBoxes.h"
 #include "engine/files/RegisterImport.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
-#include "platform/Dialogs.h"
-#include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/WaitCursor.h"
@@ -123,26 +119,6 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
     return counts;
-}
-
-int ImportPlayersFromCSV(DbConnection& AConnection, const TQovProgress& AProgress, QObject* AHandle)
-{
-    FileRequest request;
-    request.caption = QStringLiteral("Import players from CSV file...");
-    request.filter = DialogFilter(QStringLiteral("CSV files (*.csv)|*.csv|Text files (*.txt)|*.txt"));
-    request.defaultExt = QStringLiteral("csv");
-    request.initialDir = GetExportFolder(false);
-    const QStringList chosen = Dialogs().fileNames(request);
-    if (chosen.isEmpty())
-        return 0;
-    const Result<TImportCounts> counts = ImportPlayers(AConnection, chosen.first(), AProgress);
-    if (!counts) {
-        ShowRecordError(counts.error(), AHandle);
-        return 0;
-    }
-    if (counts.value().Imported + counts.value().Failed > 0)
-        ShowInfoMsg(QStringLiteral("%1 players imported, %2 failed").arg(counts.value().Imported).arg(counts.value().Failed));
-    return counts.value().Imported;
 }
 
 }  // namespace qov

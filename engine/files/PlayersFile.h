@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class QObject;
-
 namespace qov {
 
 class DbConnection;
@@ -36,10 +34,5 @@ Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, i
 Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AFilename,
                                    const TQovProgress& AProgress = {});
 
-// Asks for a players file (in the export folder) and imports it; reports a
-// failure in the error box of AHandle's window and the counts in an
-// information box. Gives the number imported, 0 when the question is
-// cancelled.
-int ImportPlayersFromCSV(DbConnection& AConnection, const TQovProgress& AProgress, QObject* AHandle);
 
 }  // namespace qov

@@ -2,11 +2,11 @@
 
 #include "engine/files/ExchangeFile.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
+#include "storage/records/RegisterRows.h"
 
 #include <algorithm>
 
@@ -47,24 +47,19 @@ Result<void> RegisterImport::Load()
 {
     if (const Result<void> ready = CheckConnection(&FConnection); !ready)
         return ready;
-    DbQuery teams(&FConnection);
-    if (!teams.Open(QStringLiteral("SELECT %2,%3,%4 FROM %1 ORDER BY %2")
-                        .arg(tables::Teams, tcol::Id, tcol::Name, tcol::ShortName)))
-        return WriteFailed(teams.LastError());
+    const Result<std::vector<TRegisterTeamRow>> teams = ReadRegisterTeams(FConnection);
+    if (!teams)
+        return WriteFailed(teams.error());
     // The first row of a name (by id) is the one a lookup by name finds.
-    for (teams.First(); !teams.Eof(); teams.Next())
-        FTeams.try_emplace(teams.AsString(tcol::Name), StoredTeam{teams.AsInteger(tcol::Id),
-                                                                  teams.AsString(tcol::Name),
-                                                                  teams.AsString(tcol::ShortName)});
-    DbQuery players(&FConnection);
-    if (!players.Open(QStringLiteral("SELECT %2,%3,%4,%5 FROM %1 ORDER BY %2")
-                          .arg(tables::Players, pcol::Id, pcol::Name, pcol::Entry, pcol::Playertype)))
-        return WriteFailed(players.LastError());
-    for (players.First(); !players.Eof(); players.Next()) {
-        const StoredPlayer player{players.AsInteger(pcol::Id), players.AsInteger(pcol::Entry),
-                                  players.AsInteger(pcol::Playertype)};
+    for (const TRegisterTeamRow& team : teams.value())
+        FTeams.try_emplace(team.Name, StoredTeam{team.Id, team.Name, team.ShortName});
+    const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(FConnection);
+    if (!players)
+        return WriteFailed(players.error());
+    for (const TRegisterPlayerRow& row : players.value()) {
+        const StoredPlayer player{row.Id, row.Entry, row.Playertype};
         FEntries[player.Playertype].insert(player.Entry);
-        FPlayers.try_emplace(players.AsString(pcol::Name), player);
+        FPlayers.try_emplace(row.Name, player);
     }
     return {};
 }
@@ -109,24 +104,17 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
     CompleteTeam(ATeamName, ATeamShort);
     const auto found = FTeams.find(ATeamName);
     if (found == FTeams.end()) {
-        if (!FConnection.Execute(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6) VALUES (:Name,:Short,0,0,0)")
-                                     .arg(tables::Teams, tcol::Name, tcol::ShortName, tcol::County,
-                                          tcol::Division, tcol::Flagid),
-                                 DbParams().bind(QStringLiteral("Name"), ATeamName)
-                                     .bind(QStringLiteral("Short"), ATeamShort)))
-            return WriteFailed(FConnection.LastError());
-        const int id = static_cast<int>(FConnection.LastInsertId());
+        const Result<int> inserted = InsertRegisterTeam(FConnection, ATeamName, ATeamShort);
+        if (!inserted)
+            return WriteFailed(inserted.error());
+        const int id = inserted.value();
         FTeams.emplace(ATeamName, StoredTeam{id, ATeamName, ATeamShort});
         return id;
     }
     StoredTeam& team = found->second;
     if (team.Name != ATeamName || team.ShortName != ATeamShort) {
-        if (!FConnection.Execute(QStringLiteral("UPDATE %1 SET %2=:Name,%3=:Short WHERE %4=:Id")
-                                     .arg(tables::Teams, tcol::Name, tcol::ShortName, tcol::Id),
-                                 DbParams().bind(QStringLiteral("Name"), ATeamName)
-                                     .bind(QStringLiteral("Short"), ATeamShort)
-                                     .bind(QStringLiteral("Id"), team.Id)))
-            return WriteFailed(FConnection.LastError());
+        if (const Result<void> updated = UpdateRegisterTeam(FConnection, team.Id, ATeamName, ATeamShort); !updated)
+            return WriteFailed(updated.error());
         team.Name = ATeamName;
         team.ShortName = ATeamShort;
     }
@@ -145,30 +133,25 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
         ? QVariant(*APlayer.DateOfBirth)
         : QVariant();
 
-    DbParams params;
-    params.bind(pcol::Name, name)
-        .bind(pcol::Firstname, firstName)
-        .bind(pcol::Lastname, lastName)
-        .bind(pcol::Team, team.value())
-        .bind(pcol::Playertype, APlayer.Playertype);
+    TRegisterPlayerValues values;
+    values.Name = name;
+    values.Firstname = firstName;
+    values.Lastname = lastName;
+    values.Team = team.value();
+    values.Playertype = APlayer.Playertype;
 
     const auto found = FPlayers.find(name);
     if (found == FPlayers.end()) {
         const int entry = NextEntry(APlayer.Playertype);
         FEntries[APlayer.Playertype].insert(entry);
-        params.bind(pcol::Player, APlayer.Player.value_or(QString()))
-            .bind(pcol::Suf, APlayer.Suf.value_or(QString()))
-            .bind(pcol::BirthDate, birthDate)
-            .bind(pcol::Entry, entry);
-        if (!FConnection.Execute(
-                QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13)"
-                               " VALUES (:%2,:%3,:%4,:%5,:%6,:%7,:%8,:%9,:%10,'',0,0)")
-                    .arg(tables::Players, pcol::Name, pcol::Firstname, pcol::Lastname, pcol::Team,
-                         pcol::Playertype, pcol::Player, pcol::Suf, pcol::BirthDate)
-                    .arg(pcol::Entry, pcol::Soundfile, pcol::Paid, pcol::Tourfilter),
-                params))
-            return WriteFailed(FConnection.LastError());
-        const int id = static_cast<int>(FConnection.LastInsertId());
+        values.Entry = entry;
+        values.Player = APlayer.Player;
+        values.Suf = APlayer.Suf;
+        values.BirthDate = birthDate;
+        const Result<int> inserted = InsertRegisterPlayer(FConnection, values);
+        if (!inserted)
+            return WriteFailed(inserted.error());
+        const int id = inserted.value();
         FPlayers.emplace(name, StoredPlayer{id, entry, APlayer.Playertype});
         return id;
     }
@@ -182,24 +165,13 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
         stored.Entry = NextEntry(APlayer.Playertype);
     stored.Playertype = APlayer.Playertype;
     FEntries[stored.Playertype].insert(stored.Entry);
-    QString set = QStringLiteral("%1=:%1,%2=:%2,%3=:%3,%4=:%4,%5=:%5,%6=:%6")
-                      .arg(pcol::Name, pcol::Firstname, pcol::Lastname, pcol::Team, pcol::Playertype, pcol::Entry);
-    params.bind(pcol::Entry, stored.Entry).bind(pcol::Id, stored.Id);
-    if (APlayer.Suf) {
-        set += QStringLiteral(",%1=:%1").arg(pcol::Suf);
-        params.bind(pcol::Suf, *APlayer.Suf);
-    }
-    if (APlayer.Player) {
-        set += QStringLiteral(",%1=:%1").arg(pcol::Player);
-        params.bind(pcol::Player, *APlayer.Player);
-    }
-    if (APlayer.DateOfBirth) {
-        set += QStringLiteral(",%1=:%1").arg(pcol::BirthDate);
-        params.bind(pcol::BirthDate, birthDate);
-    }
-    if (!FConnection.Execute(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3=:%3").arg(tables::Players, set, pcol::Id), params))
-        return WriteFailed(FConnection.LastError());
+    values.Entry = stored.Entry;
+    values.Suf = APlayer.Suf;
+    values.Player = APlayer.Player;
+    if (APlayer.DateOfBirth)
+        values.BirthDate = birthDate;
+    if (const Result<void> updated = UpdateRegisterPlayer(FConnection, stored.Id, values); !updated)
+        return WriteFailed(updated.error());
     return stored.Id;
 }
 

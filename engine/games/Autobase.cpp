@@ -3,9 +3,8 @@
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/stats/ScoreSplitter.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
-#include "storage/db/ColumnNames.h"
+#include "storage/records/SavedlegRows.h"
 
 namespace qov {
 
@@ -14,36 +13,25 @@ using namespace Qt::StringLiterals;
 Result<bool> TAutobase::FillTheScores(const QString& sConnstring, int iMatchId, int iPlayer, bool bAll,
                                       bool bCounty)
 {
-    namespace legs = columns::savedlegs;
     const std::unique_ptr<DbConnection> connection = NewConnection();
     connection->SetConnectionString(sConnstring);
     if (!connection->Open() || !connection->Connected())
         return Failure{connection->LastError()};
 
-    QString sql = iMatchId > 0 ? u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FMatchId=?"_s
-                               : u"SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FGameFormat=?"_s;
-    DbParams params{iMatchId > 0 ? iMatchId : iPlayer};
-    sql += u" AND FPointsleft=0 AND FTotalInLeg=FLegStartPoints"_s;
-    if (!bAll && bCounty) {
-        sql += u" AND FPlayerId IN (?,?)"_s;
-        params.positional << (iPlayer & 0xFFFF) << ((iPlayer >> 16) & 0xFFFF);
-    } else if (!bAll) {
-        sql += u" AND FPlayerId=?"_s;
-        params.positional << iPlayer;
-    }
-    sql += u" ORDER BY FLegnum,Id"_s;
-
-    DbQuery query(connection.get());
-    if (!query.Open(sql, params))
-        return Failure{query.LastError()};
+    TWonLegFilter filter{iMatchId > 0, iMatchId > 0 ? iMatchId : iPlayer, {}};
+    if (!bAll && bCounty)
+        filter.PlayerIds = {iPlayer & 0xFFFF, (iPlayer >> 16) & 0xFFFF};
+    else if (!bAll)
+        filter.PlayerIds = {iPlayer};
+    const Result<std::vector<TSavedlegGrid>> grids = ReadWonLegGrids(*connection, filter);
+    if (!grids)
+        return Failure{grids.error()};
     QVector<TThelegs> found;
-    DbFieldReader::Cache fieldIndexes;
-    for (query.First(); !query.Eof(); query.Next()) {
-        DbFieldReader row(query, fieldIndexes);
+    for (const TSavedlegGrid& grid : grids.value()) {
         TThelegs leg;
-        for (const int visit : TQovScoresplitter::VisitScores(row.String(legs::Gridtext)))
+        for (const int visit : TQovScoresplitter::VisitScores(grid.Gridtext))
             leg.Scores.append(visit);
-        leg.Who = row.String(legs::FPlayerName);
+        leg.Who = grid.PlayerName;
         // A leg without a visit has nothing to throw again.
         if (!leg.Scores.isEmpty())
             found.append(std::move(leg));

@@ -1,6 +1,5 @@
 #include "engine/games/AutoplayEditor.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "engine/games/AutoplayTemplates.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/ProgramFolders.h"
@@ -41,7 +40,6 @@ void TAutoplayEditor::LoadTemplate(int AIndex)
     if (AIndex < 0 || AIndex >= FTemplates.size())
         return;
     const int id = FTemplates.at(AIndex).Object;
-    OfferSave();
     TQovAutoplay autoplay;
     autoplay.Fillautoplay(id);
     FScores = autoplay.Scores();
@@ -56,11 +54,8 @@ void TAutoplayEditor::LoadTemplate(int AIndex)
     FPanel0 = Format(u"%d scores"_s, {int(FScores.size())});
 }
 
-bool TAutoplayEditor::NewTemplate()
+void TAutoplayEditor::NewTemplate()
 {
-    OfferSave();
-    if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Create new autoplay template ?"_s) != mrYes)
-        return false;
     FTitle = DescriptionPrompt();
     FScores.clear();
     FEditedId = 0;
@@ -71,31 +66,28 @@ bool TAutoplayEditor::NewTemplate()
     FPanel0 = u"New"_s;
     FNew = true;
     FChanged = false;
-    return true;
 }
 
-bool TAutoplayEditor::Save()
+Result<void> TAutoplayEditor::Save()
 {
     if (FScores.isEmpty())
-        return false;
-    if (!Store())
-        return false;
+        return Failure{};
+    if (Result<void> stored = Store(); !stored)
+        return stored;
     RefillTemplates();
     Reset();
-    return true;
+    return {};
 }
 
-bool TAutoplayEditor::Store()
+Result<void> TAutoplayEditor::Store()
 {
     TQovAutoplay autoplay;
     const Result<int> saved = autoplay.SaveAutoplay(FTitle, FScores, FEditedId, FCheckout);
-    if (!saved) {
-        ShowError(saved.error());
-        return false;
-    }
+    if (!saved)
+        return Failure{saved.error()};
     FEditedId = saved.value();
     FRating = autoplay.RatingText();
-    return true;
+    return {};
 }
 
 void TAutoplayEditor::AddScore(int AScore)
@@ -105,21 +97,21 @@ void TAutoplayEditor::AddScore(int AScore)
     CommonUpdate();
 }
 
-void TAutoplayEditor::AddCustomScore()
+Result<void> TAutoplayEditor::AddCustomScore(int AScore)
 {
-    if (RefuseWhenIdle())
-        return;
-    if (AskAndAddScore(FScores))
+    const Result<void> added = AddLegalScore(FScores, AScore);
+    if (added)
         FChanged = true;
     CommonUpdate();
+    return added;
 }
 
 void TAutoplayEditor::DeleteScore(int AIndex)
 {
-    if (RefuseWhenIdle())
+    if (AIndex < 0 || AIndex >= FScores.size())
         return;
-    if (AskDeleteScore(FScores, AIndex))
-        FChanged = true;
+    FScores.removeAt(AIndex);
+    FChanged = true;
     CommonUpdate();
 }
 
@@ -130,51 +122,39 @@ void TAutoplayEditor::StepCheckout(int AStep, int AValue)
     FRating = TQovAutoplay::RatingText(FScores, FCheckout);
 }
 
-void TAutoplayEditor::DeleteTemplate(int AIndex)
+Result<void> TAutoplayEditor::DeleteTemplate(int AIndex)
 {
-    if (AIndex < 0 || AIndex >= FTemplates.size())
-        return;
-    if (FTemplates.size() < 2) {
-        ShowError(u"There must be more than 1 item in the list to delete a template"_s);
-        return;
-    }
-    if (AskYesNo(u"Delete"_s, u"Cancel"_s, u"Delete this template ?"_s) != mrYes)
-        return;
-    if (const Result<void> deleted = TQovDatabase::DeleteAutoplayTemplate(FTemplates.at(AIndex).Object); !deleted) {
-        ShowError(deleted.error());
-        return;
-    }
+    if (AIndex < 0 || AIndex >= FTemplates.size() || !CanDeleteTemplate())
+        return Failure{};
+    if (Result<void> deleted = TQovDatabase::DeleteAutoplayTemplate(FTemplates.at(AIndex).Object); !deleted)
+        return deleted;
     Reset();
     RefillTemplates();
+    return {};
 }
 
-void TAutoplayEditor::CloseQuery()
+bool TAutoplayEditor::NothingToEdit() const
 {
-    if ((FNew || FChanged) && !FScores.isEmpty()
-        && AskYesNo(u"Yes"_s, u"No"_s, u"Template is not saved. Save template ?"_s) == mrYes)
-        Store();
+    return FScores.isEmpty() && FEditedId == 0 && !FNew;
 }
 
-bool TAutoplayEditor::RefuseWhenIdle() const
+bool TAutoplayEditor::SaveOfferDue() const
 {
-    if (!FScores.isEmpty() || FEditedId != 0 || FNew)
-        return false;
-    ShowInfo(u"No entries in list. Click the \"New\" button in the toolbar to create a new template"_s);
-    return true;
+    return (FNew || FChanged) && !FScores.isEmpty();
 }
 
-void TAutoplayEditor::OfferSave()
+Result<void> TAutoplayEditor::AnswerSaveOffer(bool ASave)
 {
-    if (!(FNew || FChanged) || FScores.isEmpty())
-        return;
-    if (AskYesNo(u"Yes"_s, u"No"_s, u"Template is not saved. Save template ?"_s) == mrYes) {
-        // A template saved here must show in the list at once.
-        if (Store())
-            RefillTemplates();
-        return;
+    if (!ASave) {
+        FNew = false;
+        FChanged = false;
+        return {};
     }
-    FNew = false;
-    FChanged = false;
+    if (Result<void> stored = Store(); !stored)
+        return stored;
+    // A template saved here must show in the list at once.
+    RefillTemplates();
+    return {};
 }
 
 void TAutoplayEditor::Reset()

@@ -22,34 +22,43 @@ public:
     Result<void> FillTemplates();
     const TQovItemList& Templates() const { return FTemplates; }
 
-    // The template of list entry AIndex loaded for editing, after the offer
-    // to save pending changes.
+    // Before another template loads, a new one starts or the window closes:
+    // a new or changed template with scores is to be offered for saving
+    // ("Template is not saved. Save template ?").
+    bool SaveOfferDue() const;
+    // The operator's answer to that offer: Yes stores the template and reads
+    // the list again (a failure carries the error), No forgets the changes.
+    Result<void> AnswerSaveOffer(bool ASave);
+    // The template of list entry AIndex loaded for editing.
     void LoadTemplate(int AIndex);
-    // After the offer to save and the question "Create new autoplay
-    // template ?": an empty new template. False when the operator cancelled.
-    bool NewTemplate();
+    // An empty new template (the operator confirmed "Create new autoplay
+    // template ?").
+    void NewTemplate();
     // Saves a template with scores, refills the list and empties the editor.
-    // False (the error shown) when it could not be stored.
-    bool Save();
+    // A failure carries the error; one without text when there are no scores.
+    Result<void> Save();
     // Whether saving can start: the template has scores.
     bool SaveEnabled() const { return !FScores.isEmpty(); }
 
     // The fixed buttons: the score in its place; the template changed.
     void AddScore(int AScore);
-    // "Add custom" and the Insert key: asks for a score, unless nothing is
-    // being edited.
-    void AddCustomScore();
-    // The Delete key on score AIndex: asks and removes, unless nothing is
-    // being edited.
+    // Nothing is being edited: "Add custom", Insert and Delete are refused
+    // (the window says how to start).
+    bool NothingToEdit() const;
+    // "Add custom" and the Insert key: the score the operator entered, in its
+    // place when it is a legal visit score other than 0 (AddLegalScore).
+    Result<void> AddCustomScore(int AScore);
+    // The Delete key on score AIndex, confirmed by the operator: removed.
     void DeleteScore(int AIndex);
     // The checkout spin stepped by AStep to AValue: moved on to a legal
     // checkout; the template changed.
     void StepCheckout(int AStep, int AValue);
-    // The Delete key on template AIndex of the list: asks and deletes it and
-    // its scores; refused while the list holds fewer than two templates.
-    void DeleteTemplate(int AIndex);
-    // Closing: offers to save a new or changed template that has scores.
-    void CloseQuery();
+    // A template may be deleted while the list holds two or more.
+    bool CanDeleteTemplate() const { return FTemplates.size() >= 2; }
+    // The Delete key on template AIndex of the list, confirmed by the
+    // operator: deletes it and its scores. A failure carries the error; one
+    // without text when there is no such template or it may not be deleted.
+    Result<void> DeleteTemplate(int AIndex);
 
     // The editing controls are enabled.
     bool Editing() const { return FEditing; }
@@ -68,12 +77,7 @@ public:
 private:
     // The list read again after a template was stored or deleted.
     void RefillTemplates();
-    // Nothing is being edited: says how to start and gives true.
-    bool RefuseWhenIdle() const;
-    // "Template is not saved. Save template ?" for a new or changed template
-    // with scores; No forgets the changes.
-    void OfferSave();
-    bool Store();
+    Result<void> Store();
     void Reset();
     // The save button, the score count and the rating after a change.
     void CommonUpdate();

@@ -3,12 +3,10 @@
 #include "domain/games/AutoplayThrow.h"
 #include "domain/scoring/ScoreRules.h"
 #include "domain/scoring/SheetMessages.h"
-#include "domain/util/MessageBoxes.h"
-#include "domain/util/QovVersion.h"
-#include "platform/DbQuery.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/games/QovAutoplay.h"
 
 #include <algorithm>
 
@@ -21,14 +19,11 @@ void LoadAutoplayTemplate(TAutoplaybase& AAutoplay, int AId)
     AAutoplay.SetHighestOut(60);
     QVector<int> scores;
     auto standalone = TQovDatabase::GetAutoplayQuery();
-    DbQuery& query = standalone->Query();
-    if (query.Open(u"SELECT * FROM Autoplay WHERE Id=?"_s, {AId}) && !query.IsEmpty()) {
-        query.First();
-        AAutoplay.SetHighestOut(query.AsInteger(u"HighestOut"_s));
+    if (const Result<TAutoplayThrows> throws = ReadAutoplayThrows(standalone->Connection(), AId); throws) {
+        if (throws.value().HighestOut)
+            AAutoplay.SetHighestOut(*throws.value().HighestOut);
+        scores = throws.value().Scores;
     }
-    if (query.Open(u"SELECT * FROM AutoplaySc WHERE AutoplayId=? ORDER BY ID"_s, {AId}))
-        for (query.First(); !query.Eof(); query.Next())
-            scores.append(query.AsInteger(u"Score"_s));
     AAutoplay.FillRandomscore(scores);
 }
 
@@ -39,27 +34,12 @@ void InsertScoreSorted(TQovItemList& AList, int AScore)
     AList.insert(place, {QString::number(AScore), AScore});
 }
 
-bool AskAndAddScore(TQovItemList& AList)
+Result<void> AddLegalScore(TQovItemList& AList, int AScore)
 {
-    int score = 60;
-    if (AskNumber(score, u"Enter score"_s, ProgramTitle()) != mrOk)
-        return false;
-    if (score == 0 || !IsLegalScoreValue(score)) {
-        ShowInfo(NotLegalScoreText(score));
-        return false;
-    }
-    InsertScoreSorted(AList, score);
-    return true;
-}
-
-bool AskDeleteScore(TQovItemList& AList, int AIndex)
-{
-    if (AIndex < 0 || AIndex >= AList.size())
-        return false;
-    if (AskYesNo(u"Delete"_s, u"Cancel"_s, u"Delete this score ?"_s) != mrYes)
-        return false;
-    AList.removeAt(AIndex);
-    return true;
+    if (AScore == 0 || !IsLegalScoreValue(AScore))
+        return Failure{NotLegalScoreText(AScore)};
+    InsertScoreSorted(AList, AScore);
+    return {};
 }
 
 int StepToLegalScore(int AStep, int AValue)

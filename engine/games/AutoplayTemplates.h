@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovItemList.h"
+#include "domain/util/QovResult.h"
 
 namespace qov {
 
@@ -19,14 +20,9 @@ void LoadAutoplayTemplate(TAutoplaybase& AAutoplay, int AId);
 // the scores equal to it.
 void InsertScoreSorted(TQovItemList& AList, int AScore);
 
-// Asks for a score ("Enter score", 60 proposed); a legal visit score other
-// than 0 is inserted in order and gives true. Any other number is refused
-// with "%d is not a legal score !"; a cancelled question adds nothing.
-bool AskAndAddScore(TQovItemList& AList);
-
-// For an index of the list asks "Delete this score ?" ("Delete", "Cancel")
-// and removes the entry on Delete; true when it was removed.
-bool AskDeleteScore(TQovItemList& AList, int AIndex);
+// A legal visit score other than 0 is inserted in order; any other number
+// is refused with "%d is not a legal score !".
+Result<void> AddLegalScore(TQovItemList& AList, int AScore);
 
 // AValue, moved on by AStep (1 or -1) until it is a legal checkout; stops at
 // the end of the checkouts (2 and 170).

@@ -130,7 +130,7 @@ private:
             player.SetSuf(source.Suf);
             player.SetPaid(source.Paid);
             player.SetDateOfBirth(source.BirthDate);
-            return player.SavePlayer(false, false);
+            return player.SavePlayer(TSameName::TakeOver, false);
         });
     }
 

@@ -16,9 +16,9 @@ const QString ByeText = QStringLiteral("bye");
 
 // Names the entries of a draw: a player from the singles' columns of its
 // row, any other entry from its record, each read once.
-class TEntryNamer {
+class TDrawEntryNamer {
 public:
-    TEntryNamer(DbConnection& AConnection, int AMatchtype, TSinglesnameshow ASingles, TPairsnameshow APairs)
+    TDrawEntryNamer(DbConnection& AConnection, int AMatchtype, TSinglesnameshow ASingles, TPairsnameshow APairs)
         : FConnection(AConnection), FMatchtype(AMatchtype), FSingles(ASingles), FPairs(APairs)
     {
     }
@@ -58,7 +58,7 @@ Result<std::vector<TDrawListRow>> DrawListRows(DbConnection& AConnection, int AT
                                                TDrawType ADrawtype, TSinglesnameshow ASingles,
                                                TPairsnameshow APairs)
 {
-    TEntryNamer namer(AConnection, AMatchtype, ASingles, APairs);
+    TDrawEntryNamer namer(AConnection, AMatchtype, ASingles, APairs);
     const Result<std::vector<TDrawRow>> read =
         ReadDrawRows(AConnection, ATournamentId, 0, namer.Singles() ? TDrawRowNames::Singles : TDrawRowNames::None);
     if (!read)

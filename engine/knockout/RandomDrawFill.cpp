@@ -6,6 +6,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/knockout/DrawRows.h"
 
 namespace qov {
 
@@ -60,8 +61,8 @@ Result<void> FillTheNewDraw(DrawSheet& ASheet, DbConnection& AConnection, const 
         ~HookScope() { Sheet.OnDroppedPlayer = std::move(Saved); }
     } hook{ASheet, ASheet.OnDroppedPlayer};
     StoreSheetPlacements(ASheet, AConnection);
-    if (!AConnection.Execute(QStringLiteral("DELETE FROM Draw WHERE TournamentId=?"), {ASheet.TournamentId()})) {
-        const Failure failure = WriteFailed(AConnection.LastError());
+    if (const Result<void> cleared = DeleteTournamentDraw(AConnection, ASheet.TournamentId()); !cleared) {
+        const Failure failure = WriteFailed(cleared.error());
         transaction.Rollback();
         return failure;
     }

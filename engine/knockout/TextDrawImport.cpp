@@ -38,7 +38,7 @@ Result<int> SaveImportedPlayer(DbConnection& AConnection, const TTextDrawSide& A
     player.SplitName(ASide.Name);
     player.Team().SetId(ATeam);
     player.SetPlayertype(APlayertype);
-    return player.SavePlayer(false, false);
+    return player.SavePlayer(TSameName::TakeOver, false);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "engine/play/FormatChange.h"
 
-#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/records/MatchlogRows.h"
+#include "storage/records/QovRestore.h"
+#include "storage/records/SavedlegRows.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,26 +34,22 @@ struct StoredLeg {
 // and score side.
 Result<std::vector<StoredLeg>> ReadStoredLegs(int AMatchId, DbConnection& AConnection)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Id,FLegnum,FScoreside,FPointsleft FROM Savedlegs WHERE FMatchId=? "
-                                   "ORDER BY FLegnum,FScoreside,Id"),
-                    {AMatchId}))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSavedlegEnd>> rows = ReadSavedlegEnds(AConnection, AMatchId);
+    if (!rows)
+        return Failure{rows.error()};
     std::vector<StoredLeg> legs;
     int legnum = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const int rowLeg = query.AsInteger(QStringLiteral("FLegnum"));
-        if (legs.empty() || rowLeg != legnum)
+    for (const TSavedlegEnd& row : rows.value()) {
+        if (legs.empty() || row.Legnum != legnum)
             legs.emplace_back();
-        legnum = rowLeg;
+        legnum = row.Legnum;
         StoredLeg& leg = legs.back();
-        const bool won = query.AsInteger(QStringLiteral("FPointsleft")) == 0;
-        const qint64 id = query.AsInt64(QStringLiteral("Id"));
-        if (query.AsInteger(QStringLiteral("FScoreside")) == 0) {
-            leg.LeftRow = id;
+        const bool won = row.Pointsleft == 0;
+        if (row.Scoreside == 0) {
+            leg.LeftRow = row.Id;
             leg.Winner.LeftWon = won;
         } else {
-            leg.RightRow = id;
+            leg.RightRow = row.Id;
             leg.Winner.RightWon = won;
         }
     }
@@ -72,13 +69,16 @@ std::vector<TStoredLegWinner> Winners(const std::vector<StoredLeg>& ALegs)
 Result<void> WriteRowCounters(const std::vector<StoredLeg>& ALegs, const std::vector<TLegCounters>& ACounters,
                               DbConnection& AConnection)
 {
-    const QString update = QStringLiteral("UPDATE Savedlegs SET FLegswon=?,FSetsWon=? WHERE Id=?");
     for (std::size_t leg = 0; leg < ALegs.size(); ++leg) {
-        const auto write = [&](qint64 ARow, const TRowCounters& ARowCounters) {
-            return ARow == 0 || AConnection.Execute(update, {ARowCounters.LegsWon, ARowCounters.SetsWon, ARow});
+        const auto write = [&](qint64 ARow, const TRowCounters& ARowCounters) -> Result<void> {
+            if (ARow == 0)
+                return {};
+            return WriteSavedlegCounters(AConnection, ARow, ARowCounters.LegsWon, ARowCounters.SetsWon);
         };
-        if (!write(ALegs[leg].LeftRow, ACounters[leg].Left) || !write(ALegs[leg].RightRow, ACounters[leg].Right))
-            return WriteFailed(AConnection.LastError());
+        if (Result<void> written = write(ALegs[leg].LeftRow, ACounters[leg].Left); !written)
+            return WriteFailed(written.error());
+        if (Result<void> written = write(ALegs[leg].RightRow, ACounters[leg].Right); !written)
+            return WriteFailed(written.error());
     }
     return {};
 }
@@ -145,10 +145,10 @@ Result<TLegSetCounters> RewriteStoredLegs(const TFormatChange& AChange, DbConnec
         return counters;
     if (AlreadyWon(counters.value().SetsLeft, counters.value().SetsRight, format.BestOfSets))
         return Failure{kTooManySets};
-    if (!AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FIsSetActive=-1,FBestOfLegs=?,FBestOfSets=?,"
-                                            "FGameType=1 WHERE FMatchId=?"),
-                             {format.BestOfLegs, format.BestOfSets, AChange.MatchId}))
-        return WriteFailed(AConnection.LastError());
+    if (const Result<void> written =
+            SetSavedlegsSetsFormat(AConnection, AChange.MatchId, format.BestOfLegs, format.BestOfSets);
+        !written)
+        return WriteFailed(written.error());
     return counters;
 }
 
@@ -161,9 +161,10 @@ Result<void> WriteMatchRows(const TFormatChange& AChange, const TLegSetCounters&
     if (AChange.Current.Sets || format.Sets) {
         const int resultLeft = format.Sets ? ACounters.SetsLeft : ACounters.LegsLeft;
         const int resultRight = format.Sets ? ACounters.SetsRight : ACounters.LegsRight;
-        if (!AConnection.Execute(QStringLiteral("UPDATE Matchlog SET Gametype=?,LegSetL=?,LegSetR=? WHERE Id=?"),
-                                 {gametype, resultLeft, resultRight, AChange.MatchId}))
-            return WriteFailed(AConnection.LastError());
+        if (const Result<void> written =
+                WriteMatchlogResult(AConnection, AChange.MatchId, gametype, resultLeft, resultRight);
+            !written)
+            return WriteFailed(written.error());
     }
     // The Restore row through its record, so that its packed and its whole
     // counters agree.
@@ -238,8 +239,7 @@ std::vector<TLegCounters> CountAsSetsMatch(const std::vector<TStoredLegWinner>& 
 
 Result<void> UpdateMatchBestOfLegs(int AMatchId, int ABestOfLegs, DbConnection& AConnection)
 {
-    if (!AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FBestOfLegs=? WHERE FMatchId=?"),
-                             {ABestOfLegs, AMatchId}))
+    if (!SetSavedlegsBestOfLegs(AConnection, AMatchId, ABestOfLegs))
         return Failure{kUpdateFailed};
     return {};
 }
@@ -247,10 +247,8 @@ Result<void> UpdateMatchBestOfLegs(int AMatchId, int ABestOfLegs, DbConnection& 
 Result<TLegSetCounters> ConvertToLegsMatch(int AMatchId, int ABestOfLegs, DbConnection& AConnection)
 {
     const auto legsFormat = [&]() -> Result<void> {
-        if (!AConnection.Execute(QStringLiteral("UPDATE Savedlegs SET FIsSetActive=0,FBestOfLegs=?,FBestOfSets=0,"
-                                                "FGameType=0,FSetsWon=0,FLegswon=0 WHERE FMatchId=?"),
-                                 {ABestOfLegs, AMatchId}))
-            return WriteFailed(AConnection.LastError());
+        if (const Result<void> written = SetSavedlegsLegsFormat(AConnection, AMatchId, ABestOfLegs); !written)
+            return WriteFailed(written.error());
         return {};
     };
     return RecountStoredLegs(AMatchId, AConnection, CountAsLegsMatch, legsFormat);

@@ -3,19 +3,17 @@
 #include "domain/scoring/ScoreRules.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "platform/DelphiFormat.h"
-#include "storage/db/ColumnNames.h"
-#include "storage/db/RecordConnection.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/records/SavedlegRows.h"
+#include "storage/stats/MatchStatsRows.h"
 #include "storage/stats/QovStats.h"
 
 #include <cstdlib>
 
 namespace qov {
-
-namespace savedlegsCol = columns::savedlegs;
 
 namespace {
 
@@ -50,17 +48,12 @@ TScoreBands ScoreBands(int AScore)
 // Hits per 100 throws at a double; 0 without throws.
 Result<float> HitPercent(qov::DbConnection& AConnection, int AMatchId, int APlayerId)
 {
-    qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hits FROM Hits "
-                                   "WHERE MatchId=? AND PlayerId=?"),
-                    {AMatchId, APlayerId}))
-        return Failure{query.LastError()};
-    if (query.IsEmpty())
+    const Result<TDoubleHits> hits = ReadDoubleHits(AConnection, AMatchId, APlayerId);
+    if (!hits)
+        return Failure{hits.error()};
+    if (hits.value().Throws <= 0)
         return 0.0f;
-    const qint64 throws = query.AsInt64(QStringLiteral("Throws"));
-    if (throws <= 0)
-        return 0.0f;
-    return float(100.0 / double(throws) * double(query.AsInt64(columns::hits::Hits)));
+    return float(100.0 / double(hits.value().Throws) * double(hits.value().Hits));
 }
 
 // The counters of a credit, each multiplied by ASign (1 adds, -1 takes out).
@@ -116,11 +109,7 @@ Result<void> ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int A
 
 Result<int> StoredBestShot(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
-    qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
-                    {AMatchId, APlayerId}))
-        return Failure{query.LastError()};
-    return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("BestShot"));
+    return ReadStoredBestShot(AConnection, AMatchId, APlayerId);
 }
 
 Result<void> AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, int ALegFormat, int AMatchType,
@@ -128,11 +117,16 @@ Result<void> AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, 
 {
     if (APlayerId <= 0 || AMatchId <= 0)
         return {};
-    if (!AConnection.Execute(
-            QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,"
-                           "MatchType,LegNum) \r\nVALUES(?,?,?,?,?,?,?,?,?)"),
-            {AOutshot, ADarts, ADate, APlayerId, ALegFormat, APlayerType, AMatchId, AMatchType, ALegnum}))
-        return WriteFailed(AConnection.LastError());
+    TCheckoutRow row;
+    row.PlayerId = APlayerId;
+    row.Darts = ADarts;
+    row.Outshot = AOutshot;
+    row.LegFormat = ALegFormat;
+    row.MatchType = AMatchType;
+    row.Playertype = APlayerType;
+    row.Legnum = ALegnum;
+    if (const Result<void> added = InsertCheckout(AConnection, AMatchId, row, ADate); !added)
+        return WriteFailed(added.error());
     return {};
 }
 
@@ -142,15 +136,8 @@ Result<void> AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits, DbC
     qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return WriteFailed(AConnection.LastError());
-    const qov::DbParams params{AThrows, AHits, AMatchId, APlayerId};
-    if (!AConnection.Execute(QStringLiteral("UPDATE Hits SET ThrowsOnDouble=IFNULL(ThrowsOnDouble,0)+?,"
-                                            "Hits=IFNULL(Hits,0)+? WHERE MatchId=? AND PlayerId=? AND Legnum=1"),
-                             params))
-        return WriteFailed(AConnection.LastError());
-    if (AConnection.RowsAffected() == 0
-        && !AConnection.Execute(
-            QStringLiteral("INSERT INTO Hits (ThrowsOnDouble,Hits,MatchId,PlayerId,Legnum) VALUES(?,?,?,?,1)"), params))
-        return WriteFailed(AConnection.LastError());
+    if (const Result<void> added = AddDoubleHits(AConnection, AMatchId, APlayerId, AThrows, AHits); !added)
+        return WriteFailed(added.error());
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
     return {};
@@ -174,24 +161,20 @@ Result<void> SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConn
 {
     AText.clear();
     const int factor = qov::TQovUtil::AveFactor();
-    qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT S.FPLayerId,S.FDartsUsed, S.FTotalInLeg,(SELECT SUM(FSetsWon) \r\n"
-                                   "FROM SavedLegs WHERE FMatchId=S.FMatchId AND FLegNum=S.FLegNum) AS SetWon \r\n"
-                                   "FROM SavedLegs AS S WHERE S.FMatchId=? ORDER BY S.FLegNum, S.FScoreside"),
-                    {AMatchId}))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSavedlegSetWins>> rows = ReadSavedlegSetWins(AConnection, AMatchId);
+    if (!rows)
+        return Failure{rows.error()};
     int points = 0;
     int darts = 0;
     int setsWon = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        if (query.AsInteger(savedlegsCol::FPlayerId) != APlayerId)
+    for (const TSavedlegSetWins& row : rows.value()) {
+        if (row.PlayerId != APlayerId)
             continue;
-        points += query.AsInteger(savedlegsCol::FTotalInLeg);
-        darts += query.AsInteger(savedlegsCol::FDartsUsed);
-        const int setWon = query.AsInteger(QStringLiteral("SetWon"));
-        if (setWon == setsWon)
+        points += row.TotalInLeg;
+        darts += row.DartsUsed;
+        if (row.SetsWonInLeg == setsWon)
             continue;
-        setsWon = setWon;
+        setsWon = row.SetsWonInLeg;
         if (!AText.isEmpty())
             AText += u'-';
         const double average = darts > 0 ? double(factor) * points / darts : 0.0;
@@ -205,28 +188,21 @@ Result<void> SetAveragesText(int AMatchId, int APlayerId, QString& AText, DbConn
 Result<void> GetSetScores(int AMatchId, int APlayerId, DbConnection& AConnection, QVector<TScoreData>& AScores)
 {
     AScores.clear();
-    qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT S.FTotalInLeg AS Points,S.FDartsUsed AS Darts,\r\n"
-                                   "(S.Fsetswon + (SELECT FSetswon FROM Savedlegs \r\n"
-                                   "WHERE FMatchId=S.FMatchId AND FLegnum=S.FLegnum AND FPLayerId<>S.FPlayerId)) AS Sets,\r\n"
-                                   "S.FPointsleft,(SELECT FPointsLeft FROM Savedlegs \r\n"
-                                   "WHERE FMatchId=S.FMatchId AND FLegnum=S.FLegnum AND FPLayerId<>S.FPlayerId) AS FPointsleft2 \r\n"
-                                   "FROM Savedlegs AS S WHERE S.FMatchId=? AND S.FPlayerId=? \r\n"
-                                   "ORDER BY S.FLegnum;"),
-                    {AMatchId, APlayerId}))
-        return Failure{query.LastError()};
-    if (query.IsEmpty())
+    const Result<std::vector<TSavedlegSetLeg>> legs = ReadPlayerSetLegs(AConnection, AMatchId, APlayerId);
+    if (!legs)
+        return Failure{legs.error()};
+    if (legs.value().empty())
         return {};
     AScores.push_back({});
     int sets = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
+    for (std::size_t i = 0; i < legs.value().size(); ++i) {
+        const TSavedlegSetLeg& leg = legs.value()[i];
         TScoreData& set = AScores.last();
-        set.Darts1 += query.AsInteger(QStringLiteral("Darts"));
-        set.Points1 += query.AsInteger(QStringLiteral("Points"));
-        set.Points2 = query.AsInteger(savedlegsCol::FPointsleft) == 0 ? 1 : 0;
-        const int setsNow = query.AsInteger(QStringLiteral("Sets"));
-        if (setsNow != sets && query.RecNo() < query.RecordCount()) {
-            sets = setsNow;
+        set.Darts1 += leg.Darts;
+        set.Points1 += leg.Points;
+        set.Points2 = leg.Pointsleft == 0 ? 1 : 0;
+        if (leg.Sets != sets && i + 1 < legs.value().size()) {
+            sets = leg.Sets;
             AScores.push_back({});
         }
     }

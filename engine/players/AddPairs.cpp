@@ -2,13 +2,13 @@
 
 #include "domain/players/PairBuilder.h"
 #include "engine/players/RegisterSaving.h"
-#include "engine/players/StoredEntries.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
+#include "storage/records/StoredEntries.h"
 
 using namespace Qt::StringLiterals;
 

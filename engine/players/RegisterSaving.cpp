@@ -31,7 +31,7 @@ int EntryNumberOf(const QString& AText)
     return number ? value : 0;
 }
 
-Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnection)
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, TSameName ASameName, DbConnection& AConnection)
 {
     if (AEntry.TeamId <= 0 || AEntry.FirstName.trimmed().isEmpty() || AEntry.LastName.trimmed().isEmpty())
         return Incomplete(SinglesIncompleteText);
@@ -51,7 +51,7 @@ Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnecti
     player.SetPlayertype(AEntry.Playertype);
     player.SetTourfilter(AEntry.Tourfilter);
     player.SetDateOfBirth(AEntry.DateOfBirth);
-    return player.SavePlayer(true, true);
+    return player.SavePlayer(ASameName, true);
 }
 
 Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)
@@ -74,8 +74,7 @@ Result<int> SavePairEntry(const TPairEntry& AEntry, DbConnection& AConnection)
     return pair.SavePair();
 }
 
-Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
-                          DbConnection& AConnection)
+Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection)
 {
     const bool membersComplete =
         !AEntry.Members.empty() && std::ranges::all_of(AEntry.Members, [](int AId) { return AId > 0; });
@@ -94,8 +93,8 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>&
         if (const Result<void> filled = entry.FillTheTeam(AEntry.Id, info.SaveType, false); !filled)
             return Failure{filled.error()};
         stored = entry.Id() == AEntry.Id;
-        if (stored && !AConfirmOverwrite())
-            return Failure{};
+        if (stored && !AOverwriteConfirmed)
+            return 0;
     }
     entry.Clear();
     entry.SetId(stored ? AEntry.Id : 0);

@@ -2,11 +2,11 @@
 
 #include "domain/util/QovResult.h"
 #include "engine/players/RegisterEntryTypes.h"
+#include "storage/records/QovPlayer.h"
 
 #include <QDate>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace qov {
@@ -43,9 +43,10 @@ struct TSinglesEntry {
 };
 
 // Complete with a team and a first and last name that are not blank; a new
-// player whose name is stored already asks whether to overwrite him; his
-// new name is written into his stored single matches too.
-Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, DbConnection& AConnection);
+// player whose name is stored already is handled as ASameName says (with
+// TSameName::Ask nothing is written and the value is 0: the window asks and
+// saves again); his new name is written into his stored single matches too.
+Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, TSameName ASameName, DbConnection& AConnection);
 
 struct TPairEntry {
     int Id = 0;  // 0: a new pair
@@ -79,10 +80,11 @@ struct TTeamEntry {
 
 // Complete with every member, a team, a display name and, for a men's or
 // women's county, a division. A stored entry is overwritten only when
-// AConfirmOverwrite agrees. The entry keeps its kind's team type; a triple
-// keeps the entry number typed (0: the next of its player type).
-Result<int> SaveTeamEntry(const TTeamEntry& AEntry, const std::function<bool()>& AConfirmOverwrite,
-                          DbConnection& AConnection);
+// AOverwriteConfirmed; otherwise nothing is written and the value is 0: the
+// window asks (OverwriteTeamText) and saves again. The entry keeps its kind's
+// team type; a triple keeps the entry number typed (0: the next of its
+// player type).
+Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection);
 
 // The entry number typed in a box; 0 when it is not a number.
 int EntryNumberOf(const QString& AText);

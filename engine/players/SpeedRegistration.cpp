@@ -3,12 +3,12 @@
 #include "domain/players/PairBuilder.h"
 #include "engine/files/SpeedRegLine.h"
 #include "engine/players/RegisterSaving.h"
-#include "engine/players/StoredEntries.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+#include "storage/records/StoredEntries.h"
 
 #include <algorithm>
 
@@ -44,7 +44,16 @@ struct TSpeedPlayer {
     QString TeamName;
 };
 
-Result<TSpeedPlayer> SaveSpeedPlayer(DbConnection& AConnection, const QString& AName, int AType, int ATeamId)
+// Where the answers to the questions about stored names stand in one run.
+struct TAnswerCursor {
+    const TSameNameAnswers& Answers;
+    qsizetype Next = 0;
+    // The stored name beyond the answers; the run stops there.
+    QString Taken;
+};
+
+Result<TSpeedPlayer> SaveSpeedPlayer(DbConnection& AConnection, const QString& AName, int AType, int ATeamId,
+                                     TAnswerCursor& AAnswers)
 {
     if (const QString refusal = SpeedNameRefusal(ATeamId, AName); !refusal.isEmpty())
         return Failure{refusal};
@@ -58,7 +67,17 @@ Result<TSpeedPlayer> SaveSpeedPlayer(DbConnection& AConnection, const QString& A
     if (!team.value())
         return Failure{kSpeedNoTeam};
     player.SetPlayertype(AType);
-    const Result<int> saved = player.SavePlayer(true, false);
+    Result<int> saved = player.SavePlayer(TSameName::Ask, false);
+    if (saved && saved.value() == 0) {
+        if (AAnswers.Next >= AAnswers.Answers.size()) {
+            AAnswers.Taken = player.PName();
+            return TSpeedPlayer{};
+        }
+        const std::optional<TSameName> answer = AAnswers.Answers.at(AAnswers.Next++);
+        if (!answer)
+            return Failure{};
+        saved = player.SavePlayer(*answer, false);
+    }
     if (!saved)
         return Failure{saved.error()};
     return TSpeedPlayer{saved.value(), player.FirstName(), player.LastName(),
@@ -68,7 +87,7 @@ Result<TSpeedPlayer> SaveSpeedPlayer(DbConnection& AConnection, const QString& A
 // Why a saved entry was not written: ARefused is set for a refusal or a
 // cancelled question, left for a failure of the database.
 Result<TSpeedEntry> SaveSpeedLine(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
-                              int ATeamId, bool& ARefused)
+                              int ATeamId, TAnswerCursor& AAnswers, bool& ARefused)
 {
     ARefused = true;
     const QString text = AText.trimmed();
@@ -83,7 +102,10 @@ Result<TSpeedEntry> SaveSpeedLine(DbConnection& AConnection, TSpeedKind AKind, c
     const std::vector<int> types = SpeedMemberTypes(AKind, AType);
     std::vector<TSpeedPlayer> players;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const Result<TSpeedPlayer> player = SaveSpeedPlayer(AConnection, names.at(i), types.at(std::size_t(i)), ATeamId);
+        const Result<TSpeedPlayer> player =
+            SaveSpeedPlayer(AConnection, names.at(i), types.at(std::size_t(i)), ATeamId, AAnswers);
+        if (player && !AAnswers.Taken.isEmpty())
+            return TSpeedEntry{0, QString(), AAnswers.Taken};
         if (!player) {
             // A cancelled question or a team that is gone is the operator's
             // to mend; anything else is the database's.
@@ -97,7 +119,7 @@ Result<TSpeedEntry> SaveSpeedLine(DbConnection& AConnection, TSpeedKind AKind, c
     const TSpeedPlayer& first = players.front();
     TSpeedEntry entry;
     if (AKind == TSpeedKind::skPlayers) {
-        entry = {first.Id, first.LastName + u", "_s + first.FirstName};
+        entry = {first.Id, first.LastName + u", "_s + first.FirstName, QString()};
         if (first.TeamName.toUpper() != u"NO TEAM"_s)
             entry.Text += u"-"_s + first.TeamName;
     } else {
@@ -132,7 +154,7 @@ Result<TSpeedEntry> SaveSpeedLine(DbConnection& AConnection, TSpeedKind AKind, c
             triple.Playertype = AType;
             triple.TeamId = ATeamId;
             triple.Display = first.TeamName;
-            saved = SaveTeamEntry(triple, [] { return true; }, AConnection);
+            saved = SaveTeamEntry(triple, true, AConnection);
         }
         if (!saved) {
             ARefused = false;
@@ -290,16 +312,19 @@ std::vector<int> SpeedMemberTypes(TSpeedKind AKind, int AType)
 }
 
 Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
-                                   int ATeamId)
+                                   int ATeamId, const TSameNameAnswers& AAnswers)
 {
     bool refused = false;
-    return SaveSpeedLine(AConnection, AKind, AText, AType, ATeamId, refused);
+    TAnswerCursor answers{AAnswers, 0, QString()};
+    return SaveSpeedLine(AConnection, AKind, AText, AType, ATeamId, answers, refused);
 }
 
 Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AKind, const QStringList& ALines,
-                                        TSpeedImportFormat AFormat, int AType, int ATeamId)
+                                        TSpeedImportFormat AFormat, int AType, int ATeamId,
+                                        const TSameNameAnswers& AAnswers)
 {
     TSpeedImport import;
+    TAnswerCursor answers{AAnswers, 0, QString()};
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
@@ -329,7 +354,9 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
             team = found.value();
         }
         bool refused = false;
-        const Result<TSpeedEntry> saved = SaveSpeedLine(AConnection, AKind, text, AType, team, refused);
+        const Result<TSpeedEntry> saved = SaveSpeedLine(AConnection, AKind, text, AType, team, answers, refused);
+        if (saved && !saved.value().TakenName.isEmpty())
+            return TSpeedImport{{}, {}, saved.value().TakenName};
         if (saved)
             import.Saved.push_back(saved.value());
         else if (refused)

@@ -2,11 +2,14 @@
 
 #include "domain/util/QovResult.h"
 #include "domain/util/QovUtil.h"
+#include "storage/records/QovPlayer.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace qov {
@@ -72,18 +75,27 @@ std::vector<int> SpeedMemberTypes(TSpeedKind AKind, int AType);
 struct TSpeedEntry {
     int Id = 0;
     QString Text;
+    // Not empty: nothing was written, a player of this name is stored
+    // already and the operator is to be asked (SameNameText).
+    QString TakenName;
 };
+
+// The operator's answers to the questions about stored names, in the order
+// the questions came; nothing: Cancel. A routine that meets a stored name
+// beyond the answers writes nothing and names it, and the caller asks and
+// calls again with the answer added.
+using TSameNameAnswers = QVector<std::optional<TSameName>>;
 
 // Saves the text (trimmed) as an entry of the kind in the team and type: a
 // player "Lastname, Firstname-Team"; a pair "First Last/First Last - Team";
-// a triple "Team - F.Last/F.Last/F.Last". A name that is stored already
-// asks whether to overwrite it or make a new player. The entry is written
+// a triple "Team - F.Last/F.Last/F.Last". A name that is stored already is
+// overwritten or made a new player as AAnswers say. The entry is written
 // whole or not at all: a refusal is a failure with its text, a cancelled
 // question a failure without text, and either leaves no player behind. Two
 // players who already form a stored pair (three a triple) of the type are
 // refused.
 Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
-                                   int ATeamId);
+                                   int ATeamId, const TSameNameAnswers& AAnswers = {});
 
 // A line of a file that was not registered: its number (from 1), its text
 // and why.
@@ -96,17 +108,21 @@ struct TSpeedSkippedLine {
 struct TSpeedImport {
     std::vector<TSpeedEntry> Saved;
     std::vector<TSpeedSkippedLine> Skipped;
+    // As in TSpeedEntry: nothing was written, the operator is to be asked.
+    QString TakenName;
 };
 
 // Registers the lines of a file of that format (empty lines are passed
 // over): a plain line in the chosen team, a line with a team in its team.
 // Players' teams are looked up or added as the format says; pairs' and
 // triples' teams are looked up by name (short name) and are "NO TEAM" when
-// missing. A line that cannot be registered is skipped and kept with its
+// missing. A stored name is handled as AAnswers say (a cancelled one skips
+// its line). A line that cannot be registered is skipped and kept with its
 // reason; the others are written in one transaction, so that a failure of
 // the database writes none of them.
 Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AKind, const QStringList& ALines,
-                                        TSpeedImportFormat AFormat, int AType, int ATeamId);
+                                        TSpeedImportFormat AFormat, int AType, int ATeamId,
+                                        const TSameNameAnswers& AAnswers = {});
 
 // The report of an import: "%d players imported." (pairs, triples) with the
 // type and, when given, the team, then the number of lines skipped and each

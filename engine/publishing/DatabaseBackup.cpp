@@ -1,11 +1,9 @@
 #include "engine/publishing/DatabaseBackup.h"
 
 #include "domain/util/FreeRoutines.h"
-#include "domain/util/MessageBoxes.h"
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/QovSendemail.h"
 #include "platform/DbConnection.h"
-#include "platform/Dialogs.h"
 #include "platform/net/TcpSession.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
@@ -65,29 +63,6 @@ Result<QString> finishArchive(const QString& AArchive, const QString& AFile, con
 QString workFolderPattern(const QString& AFolder)
 {
     return QDir(AFolder).filePath(QString(BackupWorkPrefix) + QStringLiteral("XXXXXX"));
-}
-
-// Nothing needs the internet on the way to a host of this machine.
-bool canReach(const QString& AHost)
-{
-    return IsLocalHost(AHost) || IsInternetConnected();
-}
-
-// Ends the watch of the transfer, then tells the operator its outcome.
-std::function<void(const Result<void>&)> reporting(const QString& ASuccessText, const TransferWatch& AWatch)
-{
-    if (AWatch.Started)
-        AWatch.Started();
-    return [ASuccessText, finished = AWatch.Finished](const Result<void>& AResult) {
-        if (finished)
-            finished();
-        if (!AResult) {
-            if (!AResult.error().isEmpty())
-                ShowError(AResult.error());
-        } else if (!ASuccessText.isEmpty()) {
-            ShowInfo(ASuccessText);
-        }
-    };
 }
 
 // Sends the archive by TCP, then deletes it.
@@ -200,18 +175,6 @@ Result<bool> SendFileTcp(const QString& AHost, int APort, const QString& AFilena
     return true;
 }
 
-void BackupDatabase()
-{
-    const QString database = GetDatabaseFilename();
-    const Result<QString> archive =
-        ArchiveDatabase(database, QStringLiteral("BACKUP"), QString(), QDateTime::currentDateTime());
-    if (!archive) {
-        ShowError(archive.error());
-        return;
-    }
-    ShowInfo(QStringLiteral("Database ") + database + QStringLiteral(" backed up to file ") + archive.value());
-}
-
 void StartDatabaseUpload(bool AByMail, const QString& ADescription, const QString& ADatabase,
                          std::function<void(const Result<void>&)> ADone)
 {
@@ -242,16 +205,11 @@ QString UploadSenderText()
     return identity.User + QStringLiteral(" - ") + identity.Id;
 }
 
-void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch)
+bool UploadHostReachable(bool AByMail)
 {
-    if (!canReach(AByMail ? TQovSendemail().Mailhost : uploadHost())) {
-        ShowError(QString(NoInternetText));
-        return;
-    }
-    const QString database = GetDatabaseFilename();
-    const QString archiveText = AByMail ? QStringLiteral(" successfully sent to author of Tolvane") : QString();
-    StartDatabaseUpload(AByMail, ADescription, database,
-                        reporting(AByMail ? database + archiveText : QStringLiteral("Upload done !"), AWatch));
+    const QString host = AByMail ? TQovSendemail().Mailhost : uploadHost();
+    // Nothing needs the internet on the way to a host of this machine.
+    return IsLocalHost(host) || IsInternetConnected();
 }
 
 void StartFileUpload(const QString& AFile, const QString& ANote, std::function<void(const Result<void>&)> ADone)
@@ -262,22 +220,6 @@ void StartFileUpload(const QString& AFile, const QString& ANote, std::function<v
         return;
     }
     sendArchive(archive.value(), std::move(ADone));
-}
-
-void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch)
-{
-    if (!canReach(uploadHost())) {
-        ShowError(QString(NoInternetText));
-        return;
-    }
-    FileRequest request;
-    request.caption = QStringLiteral("Upload a file to the author of Tolvane");
-    request.filter = QStringLiteral("Any file (*.*);;Tolvane DB (*.qov)");
-    const QStringList chosen = Dialogs().fileNames(request);
-    if (chosen.isEmpty())
-        return;
-    StartFileUpload(chosen.first(), AUserName + QLatin1Char('-') + AUserId,
-                    reporting(QStringLiteral("Upload done !"), AWatch));
 }
 
 }  // namespace qov

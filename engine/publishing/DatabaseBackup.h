@@ -51,25 +51,13 @@ QString AccountName();
 Result<bool> SendFileTcp(const QString& AHost, int APort, const QString& AFilename,
                          const NetTimeouts& ATimeouts = {5000, 900000});
 
-// "Backup current database": the information box names the archive; the
-// error box tells why it failed.
-void BackupDatabase();
-
-// What the operator sees of a running upload: Started as the transfer
-// begins, Finished when it ended, just before its outcome is shown.
-struct TransferWatch {
-    std::function<void()> Started;
-    std::function<void()> Finished;
-};
-
 // The sender's identification of an upload of the database: the
 // installation's user name + " - " + its id.
 QString UploadSenderText();
 
-// "Upload current database" (AByMail false) and "Mail current database to
-// author" (true), after the check of the internet connection: the outcome
-// is shown to the operator.
-void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch = {});
+// Whether the upload can reach its host (the mail server when AByMail): a
+// host of this machine always, any other with an internet connection.
+bool UploadHostReachable(bool AByMail);
 // The upload itself: the archive of ADatabase with the note ADescription is
 // sent on the exchange worker and deleted afterwards, whatever happened;
 // ADone runs on the GUI thread (an empty error text: the server refused the
@@ -77,9 +65,7 @@ void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWat
 void StartDatabaseUpload(bool AByMail, const QString& ADescription, const QString& ADatabase,
                          std::function<void(const Result<void>&)> ADone);
 
-// "Upload any file or database": a file chosen by the operator, with the note
-// user name + "-" + user id.
-void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch = {});
+// The upload of any file: as above, the archive of AFile with the note ANote.
 void StartFileUpload(const QString& AFile, const QString& ANote, std::function<void(const Result<void>&)> ADone);
 
 }  // namespace qov

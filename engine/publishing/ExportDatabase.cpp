@@ -1,12 +1,12 @@
 #include "engine/publishing/ExportDatabase.h"
 
 #include "domain/util/FreeRoutines.h"
-#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/publishing/ExportRows.h"
 
 #include <QFile>
 
@@ -54,12 +54,7 @@ Result<void> WriteExportSnapshot(const QString& APath, const TQovLivescore& s)
     if (!QFile::exists(APath))
         return Failure{QStringLiteral("The export database %1 is missing").arg(APath)};
     StandaloneQuery standalone(OpenConnectionString(APath, GetDatabasePassword()), APath);
-    DbQuery& query = standalone.Query();
-    if (!query.Open(QStringLiteral("SELECT * FROM Export")))
-        return Failure{standalone.Connection().LastError()};
-    query.First();
-    query.EditOrAppend();
-    const std::pair<const char*, QVariant> values[] = {
+    const TExportValue values[] = {
         {"Player1", s.Player1},
         {"Player2", s.Player2},
         {"Team1", s.Team1},
@@ -101,12 +96,7 @@ Result<void> WriteExportSnapshot(const QString& APath, const TQovLivescore& s)
         {"Updated", s.Updated},
         {"MatchId", s.MatchId},
     };
-    for (const auto& [column, value] : values)
-        if (!query.SetValue(QString::fromLatin1(column), value))
-            return Failure{QStringLiteral("The export table has no column %1").arg(QString::fromLatin1(column))};
-    if (!query.Post())
-        return Failure{standalone.Connection().LastError()};
-    return {};
+    return WriteExportRow(standalone.Connection(), values);
 }
 
 }  // namespace qov

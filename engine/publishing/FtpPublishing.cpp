@@ -1,6 +1,5 @@
 #include "engine/publishing/FtpPublishing.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/QovFTP.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -10,22 +9,7 @@
 
 namespace qov {
 
-namespace {
-
-// What the operator is told of an upload to ATarget, unless ASilent.
-void ReportUpload(const Result<void>& AResult, bool ASilent, const QString& ATarget)
-{
-    if (ASilent)
-        return;
-    if (!AResult)
-        ShowError(AResult.error());
-    else
-        ShowInfo(QStringLiteral("File uploaded to ") + ATarget);
-}
-
-}  // namespace
-
-void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(const Result<void>&)> ADone)
+void UploadFileFtp(const QString& AFilename, std::function<void(const Result<void>&)> ADone)
 {
     TQovFTP ftp;
     ftp.FillFTPsettings();
@@ -34,10 +18,6 @@ void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(co
     ftp.Localpath = file.absolutePath() + QLatin1Char('/');
     ftp.Binary = true;
     ftp.Secure = Setting::SecureFTP.Read();
-    if (!ADone)
-        ADone = [ASilent, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
-            ReportUpload(AResult, ASilent, target);
-        };
     Result<FtpUploadRequest> request = ftp.UploadRequest(ftp.Filename, true);
     if (!request) {
         ADone(Failure{request.error()});
@@ -53,14 +33,20 @@ void UploadFileFtp(const QString& AFilename, bool ASilent, std::function<void(co
         std::move(ADone));
 }
 
-void UploadFileFtpAndRemove(const QString& AFilename)
+void UploadFileFtpAndRemove(const QString& AFilename, std::function<void(const Result<void>&)> ADone)
+{
+    UploadFileFtp(AFilename, [AFilename, done = std::move(ADone)](const Result<void>& AResult) {
+        QFile::remove(AFilename);
+        if (done)
+            done(AResult);
+    });
+}
+
+QString FtpUploadTarget()
 {
     TQovFTP ftp;
     ftp.FillFTPsettings();
-    UploadFileFtp(AFilename, false, [AFilename, target = QString(ftp.Host + ftp.Path)](const Result<void>& AResult) {
-        QFile::remove(AFilename);
-        ReportUpload(AResult, false, target);
-    });
+    return ftp.Host + ftp.Path;
 }
 
 }  // namespace qov

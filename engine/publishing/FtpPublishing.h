@@ -11,12 +11,13 @@ namespace qov {
 // Uploads a file to the operator's FTP server with the stored settings
 // (binary, explicit TLS unless Settings\SecureFTP is off, under a temporary name
 // that is renamed once the file is complete), on the exchange worker. ADone
-// runs on the GUI thread with the real outcome; without it, unless ASilent,
-// the operator sees "File uploaded to " + host + path, or the error.
-void UploadFileFtp(const QString& AFilename, bool ASilent,
-                   std::function<void(const Result<void>&)> ADone = {});
+// runs on the GUI thread with the real outcome.
+void UploadFileFtp(const QString& AFilename, std::function<void(const Result<void>&)> ADone);
 // The same for a file written only to be uploaded: it is removed once the
-// upload has ended, whatever its outcome, and the operator told as above.
-void UploadFileFtpAndRemove(const QString& AFilename);
+// upload has ended, whatever its outcome, before ADone runs.
+void UploadFileFtpAndRemove(const QString& AFilename, std::function<void(const Result<void>&)> ADone);
+
+// Where the stored settings send a file: host + path.
+QString FtpUploadTarget();
 
 }  // namespace qov

@@ -1,6 +1,5 @@
 #include "engine/publishing/QovSendemail.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/publishing/WebService.h"
 #include "platform/SecretStore.h"
@@ -72,13 +71,6 @@ Result<SmtpRequest> TQovSendemail::MailRequest(const NetTimeouts& ATimeouts) con
 
 void TQovSendemail::SendFilesAsEmail(const QString& /*AName*/, std::function<void(const Result<void>&)> ADone) const
 {
-    if (!ADone)
-        ADone = [confirmation = Sendtmessage](const Result<void>& AResult) {
-            if (!AResult)
-                ShowError(AResult.error());
-            else if (!confirmation.isEmpty())
-                ShowInfo(confirmation);
-        };
     Result<SmtpRequest> request = MailRequest();
     if (!request) {
         ADone(Failure{request.error()});

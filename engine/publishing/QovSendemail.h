@@ -35,7 +35,7 @@ public:
     QStringList Recipients;
     QStringList Blindcopies;
     QStringList Files;
-    // Shown after a successful send when not empty.
+    // What the caller shows after a successful send, when not empty.
     QString Sendtmessage;
 
     // The exchange: To from Recipients, every recipient and blind copy as an
@@ -44,8 +44,8 @@ public:
     Result<SmtpRequest> MailRequest(const NetTimeouts& ATimeouts = {5000, 120000}) const;
 
     // Sends the mail on the exchange worker. ADone runs on the GUI thread with
-    // the outcome; without it the operator sees Sendtmessage or the error.
-    void SendFilesAsEmail(const QString& AName, std::function<void(const Result<void>&)> ADone = {}) const;
+    // the outcome.
+    void SendFilesAsEmail(const QString& AName, std::function<void(const Result<void>&)> ADone) const;
 };
 
 }  // namespace qov

@@ -1,10 +1,11 @@
 #include "engine/roundrobin/GroupRankings.h"
 
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawEntries.h"
 #include "storage/knockout/WdfTables.h"
+#include "storage/roundrobin/GroupRows.h"
+#include "storage/roundrobin/RoundRobinPageRows.h"
 
 #include <algorithm>
 
@@ -71,25 +72,22 @@ Result<TRankedGroup> LoadRankedGroup(DbConnection& AConnection, const TRoundRobi
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     TGroupTable table = GroupTableOf(ARecord);
-    DbQuery lines(&AConnection);
-    if (!lines.Open(QStringLiteral("SELECT Player,Line FROM RoundRobinlines WHERE RRId=? AND Groupnum=? ORDER BY Line"),
-                    {ARecord.Id, AGroup}))
-        return Failure{lines.LastError()};
-    for (lines.First(); !lines.Eof(); lines.Next()) {
-        const int player = lines.AsInteger(0);
-        const int line = lines.AsInteger(1);
+    const Result<std::vector<TGroupLine>> lines = ReadGroupLines(AConnection, ARecord.Id, AGroup);
+    if (!lines)
+        return Failure{lines.error()};
+    for (const TGroupLine& groupLine : lines.value()) {
+        const int player = groupLine.Entry;
+        const int line = groupLine.Line;
         const Result<QString> name = TDrawfuncs::GetNameForRoundRobin(ARecord.Playertype, player, AConnection);
         if (!name)
             return Failure{name.error()};
         if (name.value().isEmpty() || table.AddPlayer(name.value(), player, line) == 0)
             continue;
-        DbQuery results(&AConnection);
-        if (!results.Open(QStringLiteral("SELECT Matchnum,Legfor FROM RoundRobinpoints WHERE RRId=? AND Groupnum=?"
-                                         " AND Player=? AND Line=? ORDER BY Matchnum"),
-                          {ARecord.Id, AGroup, player, line}))
-            return Failure{results.LastError()};
-        for (results.First(); !results.Eof(); results.Next())
-            table.SetOwnLegs(line, results.AsInteger(0), results.AsInteger(1));
+        const Result<std::vector<TLineLegs>> legs = ReadLineLegs(AConnection, ARecord.Id, AGroup, player, line);
+        if (!legs)
+            return Failure{legs.error()};
+        for (const TLineLegs& result : legs.value())
+            table.SetOwnLegs(line, result.Matchnum, result.Legfor);
     }
     return RankGroupTable(std::move(table), AGroup);
 }

@@ -1,10 +1,7 @@
 #include "engine/roundrobin/RoundRobinXmlFile.h"
 
-#include "domain/print/PrintTexts.h"
 #include "domain/roundrobin/RoundRobinXml.h"
 #include "engine/knockout/DrawFiles.h"
-#include "engine/publishing/ScoreXmlFile.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/roundrobin/RoundRobinData.h"
 
@@ -68,28 +65,6 @@ Result<void> WriteRoundRobinXml(DbConnection& AConnection, int ARRId,
     if (!record)
         return Failure{record.error()};
     return WriteRoundRobinDocument(record.value(), ATables, AFileName);
-}
-
-Result<bool> ExportRoundRobinToXML(DbConnection& AConnection, int ARRId,
-                                   const std::vector<std::vector<QStringList>>& ATables, const QString& AFileName)
-{
-    const Result<TRoundRobinData> record = LoadExportedRoundRobin(AConnection, ARRId);
-    if (!record)
-        return Failure{record.error()};
-    QString filename = AFileName;
-    if (filename.isEmpty()) {
-        TQovDialog dialog(TQovFiletypes::ftXML);
-        dialog.SetTitle(u"Export data to XML file"_s);
-        dialog.SetInitdir(ScoreXmlFolder());
-        dialog.SetFilename(CleanFileTitle(record.value().Title) + u".xml"_s);
-        if (!dialog.Save())
-            return false;
-        filename = dialog.Filename();
-        Setting::ExpScores.Write(dialog.Filepath());
-    }
-    if (const Result<void> written = WriteRoundRobinDocument(record.value(), ATables, filename); !written)
-        return Failure{written.error()};
-    return true;
 }
 
 }  // namespace qov

@@ -19,11 +19,4 @@ class DbConnection;
 Result<void> WriteRoundRobinXml(DbConnection& AConnection, int ARRId,
                                 const std::vector<std::vector<QStringList>>& ATables, const QString& AFileName);
 
-// Writes the file; with no file name given it is asked for ("Export data to
-// XML file", in the folder of the score files, the round robin's title
-// cleaned for a file name), and its folder kept for the next time. False
-// when no file was chosen.
-Result<bool> ExportRoundRobinToXML(DbConnection& AConnection, int ARRId,
-                                   const std::vector<std::vector<QStringList>>& ATables, const QString& AFileName);
-
 }  // namespace qov

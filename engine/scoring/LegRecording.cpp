@@ -7,7 +7,10 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/SavedlegRows.h"
 #include "storage/records/TeamOrders.h"
+#include "storage/roundrobin/FixtureRows.h"
+#include "storage/stats/MatchStatsRows.h"
 
 #include <QStringList>
 
@@ -233,11 +236,12 @@ Result<TLegResult> RecordLegResult(const ScoreSheet& ALeft, const ScoreSheet& AR
 Result<void> UpdateRoundRobinPoints(int AMatchId, int ALeftId, int ARightId, int ARightCount, int ALeftCount,
                                     DbConnection& AConnection)
 {
-    const QString sql = QStringLiteral(
-        "UPDATE RoundRobinpoints SET Legfor=?,Legag=? WHERE MatchId=? AND Player=? AND Opponent=?");
-    if (!AConnection.Execute(sql, {ALeftCount, ARightCount, AMatchId, ALeftId, ARightId})
-        || !AConnection.Execute(sql, {ARightCount, ALeftCount, AMatchId, ARightId, ALeftId}))
-        return WriteFailed(AConnection.LastError());
+    if (const Result<void> left = WriteFixtureLegs(AConnection, AMatchId, ALeftId, ARightId, ALeftCount, ARightCount);
+        !left)
+        return WriteFailed(left.error());
+    if (const Result<void> right = WriteFixtureLegs(AConnection, AMatchId, ARightId, ALeftId, ARightCount, ALeftCount);
+        !right)
+        return WriteFailed(right.error());
     return {};
 }
 
@@ -246,24 +250,23 @@ Result<void> DeleteLegsFrom(int AMatchId, int ALegnum, DbConnection& AConnection
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
-    if (!AConnection.Execute(QStringLiteral("DELETE FROM Savedlegs WHERE FMatchId=? AND FLegNum>=?"),
-                             {AMatchId, ALegnum})
-        || !AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE MatchId=? AND LegNum>=?"),
-                                {AMatchId, ALegnum})
-        || !transaction.Commit())
+    if (const Result<void> legs = DeleteSavedlegsFrom(AConnection, AMatchId, ALegnum); !legs)
+        return WriteFailed(legs.error());
+    if (const Result<void> checkouts = DeleteCheckoutsFrom(AConnection, AMatchId, ALegnum); !checkouts)
+        return WriteFailed(checkouts.error());
+    if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
     return {};
 }
 
 QString DartsOutListText(int AMatchId, int AMaxLegs, DbConnection& AConnection)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Darts FROM DartsOut WHERE MatchId=? ORDER BY Id DESC LIMIT ?"),
-                    {AMatchId, std::max(AMaxLegs, 0)}))
+    const Result<std::vector<int>> last = ReadLastCheckoutDarts(AConnection, AMatchId, std::max(AMaxLegs, 0));
+    if (!last)
         return {};
     QStringList darts;
-    for (query.First(); !query.Eof(); query.Next())
-        darts.prepend(QString::number(query.AsInteger(QStringLiteral("Darts"))));
+    for (const int dartsOut : last.value())
+        darts.prepend(QString::number(dartsOut));
     return darts.join(u',');
 }
 

@@ -1,18 +1,17 @@
 #include "engine/scoring/LivePageTexts.h"
 
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
-#include "storage/db/ColumnNames.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "storage/db/TableNames.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+#include "storage/records/RegisterRows.h"
+#include "storage/stats/MatchStatsRows.h"
 
 #include <QRegularExpression>
 
@@ -24,16 +23,6 @@ using namespace Qt::StringLiterals;
 
 const QString LineBreak = u"\r\n"_s;
 
-Result<QString> playerName(int APlayerId, DbConnection& AConnection)
-{
-    const Result<QVariant> name = ReadScalar(
-        AConnection, u"SELECT "_s + columns::players::Name + u" FROM "_s + tables::Players + u" WHERE Id=?"_s,
-        {APlayerId});
-    if (!name)
-        return Failure{name.error()};
-    return name.value().toString();
-}
-
 // A player's points, darts and legs won in the match.
 struct MatchFigures {
     int Points = 0;
@@ -44,17 +33,10 @@ struct MatchFigures {
 
 Result<MatchFigures> figures(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
-    MatchFigures result;
-    DbQuery query(&AConnection);
-    if (!query.Open(u"SELECT Points,Darts,Legswon FROM "_s + tables::SingleStats + u" WHERE MatchId=? AND PlayerId=?"_s,
-                    {AMatchId, APlayerId}))
-        return Failure{query.LastError()};
-    if (!query.Eof()) {
-        result.Points = query.Value(0).toInt();
-        result.Darts = query.Value(1).toInt();
-        result.Won = query.Value(2).toInt();
-    }
-    return result;
+    const Result<TSingleStatsCounters> row = ReadSingleStatsTotals(AConnection, AMatchId, APlayerId);
+    if (!row)
+        return Failure{row.error()};
+    return MatchFigures{row.value().Points, row.value().Darts, row.value().Legswon};
 }
 
 Result<TQovLivetext> livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, bool ABold, bool ALegsWon,
@@ -78,10 +60,10 @@ Result<TQovLivetext> livetext(int AMatchId, int ALeftPlayer, int ARightPlayer, b
         leftCount = log.ResultLeft;
         rightCount = log.ResultRight;
     }
-    const Result<QString> leftName = playerName(ALeftPlayer, AConnection);
+    const Result<QString> leftName = ReadPlayerName(AConnection, ALeftPlayer);
     if (!leftName)
         return Failure{leftName.error()};
-    const Result<QString> rightName = playerName(ARightPlayer, AConnection);
+    const Result<QString> rightName = ReadPlayerName(AConnection, ARightPlayer);
     if (!rightName)
         return Failure{rightName.error()};
     return LivetextOf(leftName.value(), rightName.value(), left.Average(factor), right.Average(factor), leftCount,

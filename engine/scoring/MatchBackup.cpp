@@ -2,11 +2,12 @@
 
 #include "domain/scoring/SavedLegState.h"
 #include "domain/scoring/ScoreSheet.h"
-#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/QovRestore.h"
+#include "storage/records/SavedlegRows.h"
 
 #include <algorithm>
 
@@ -114,13 +115,7 @@ bool RestoreSide(ScoreSheet& ASheet, const TQovRestore& AState, const TQovRestor
 
 Result<int> LegsWonInMatch(int AMatchId, int AScoreside, DbConnection& AConnection)
 {
-    const Result<QVariant> won = ReadScalar(AConnection,
-                                            QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND "
-                                                           "FScoreside=? AND FPointsleft=0"),
-                                            {AMatchId, AScoreside});
-    if (!won)
-        return Failure{won.error()};
-    return won.value().toInt();
+    return CountLegsWon(AConnection, AMatchId, AScoreside);
 }
 
 }  // namespace
@@ -180,9 +175,7 @@ Result<bool> RestoreMatch(int AMatchId, ScoreSheet& ALeft, ScoreSheet& ARight, D
 
 Result<void> DeleteBackup(int AMatchId, DbConnection& AConnection)
 {
-    if (!AConnection.Execute(QStringLiteral("DELETE FROM Restore WHERE MatchId=?"), {AMatchId}))
-        return WriteFailed(AConnection.LastError());
-    return {};
+    return DeleteRestoreRow(AMatchId, AConnection);
 }
 
 }  // namespace qov

@@ -2,12 +2,13 @@
 
 #include "domain/knockout/DrawHelper.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
 #include "platform/sql/JetDates.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/knockout/QovTournaments.h"
+#include "storage/records/MatchlogRows.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/SavedlegRows.h"
 
 namespace qov {
 
@@ -28,18 +29,11 @@ QString MatchAverages(int AMatchId, DbConnection& AConnection)
 {
     double left = 0;
     double right = 0;
-    DbQuery query(&AConnection);
-    if (query.Open(QStringLiteral("SELECT FTotalPoints,FTotalDarts FROM Savedlegs WHERE FMatchId=? "
-                                  "ORDER BY FLegnum DESC,FScoreside LIMIT 2"),
-                   {AMatchId})
-        && query.RecordCount() == 2) {
+    if (const Result<std::vector<TSavedlegTotals>> totals = ReadLastLegTotals(AConnection, AMatchId);
+        totals && totals.value().size() == 2) {
         const int factor = TQovUtil::AveFactor();
-        query.First();
-        left = SideAverage(query.AsInteger(QStringLiteral("FTotalPoints")),
-                           query.AsInteger(QStringLiteral("FTotalDarts")), factor);
-        query.Next();
-        right = SideAverage(query.AsInteger(QStringLiteral("FTotalPoints")),
-                            query.AsInteger(QStringLiteral("FTotalDarts")), factor);
+        left = SideAverage(totals.value()[0].Points, totals.value()[0].Darts, factor);
+        right = SideAverage(totals.value()[1].Points, totals.value()[1].Darts, factor);
     }
     return Format(QStringLiteral("%2.2f-%2.2f"), {left, right});
 }
@@ -162,27 +156,22 @@ QString MatchLogTournamentText(const TQovTournaments& ATournament)
 std::vector<TEditorMatchRow> EditorMatchLogRows(int AMatchId, DbConnection& AConnection)
 {
     std::vector<TEditorMatchRow> rows;
-    DbQuery query(&AConnection);
-    const bool opened = AMatchId >= 1
-        ? query.Open(QStringLiteral("SELECT * FROM Matchlog WHERE Id=?"), {AMatchId})
-        : query.Open(QStringLiteral("SELECT * FROM Matchlog ORDER BY TheDate DESC"));
-    if (!opened)
+    const Result<std::vector<TMatchlogRow>> logs =
+        AMatchId >= 1 ? ReadMatchlogRow(AConnection, AMatchId) : ReadMatchlogRowsNewestFirst(AConnection);
+    if (!logs)
         return rows;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const int id = query.AsInteger(QStringLiteral("Id"));
+    for (const TMatchlogRow& log : logs.value()) {
         TEditorMatchRow& row = rows.emplace_back();
         row.Cells = {QString::number(rows.size()),
-                     query.AsString(QStringLiteral("Title")),
-                     QStringLiteral("%1-%2")
-                         .arg(query.AsInteger(QStringLiteral("LegSetL")))
-                         .arg(query.AsInteger(QStringLiteral("LegSetR"))),
-                     MatchAverages(id, AConnection),
-                     DateTimeToStr(query.AsDateTime(QStringLiteral("TheDate"))),
-                     MatchlogMatchTypeText(query.AsInteger(QStringLiteral("MatchType"))),
-                     MatchlogGameTypeText(query.AsInteger(QStringLiteral("Gametype"))),
-                     query.AsString(QStringLiteral("LegFormat")),
-                     MatchlogPlayertypeText(query.AsInteger(QStringLiteral("Playertype")))};
-        row.Objects[1] = id;
+                     log.Title,
+                     QStringLiteral("%1-%2").arg(log.LegSetL).arg(log.LegSetR),
+                     MatchAverages(log.Id, AConnection),
+                     DateTimeToStr(log.TheDate),
+                     MatchlogMatchTypeText(log.MatchType),
+                     MatchlogGameTypeText(log.Gametype),
+                     log.LegFormat,
+                     MatchlogPlayertypeText(log.Playertype)};
+        row.Objects[1] = log.Id;
     }
     return rows;
 }

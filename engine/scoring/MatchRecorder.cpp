@@ -431,7 +431,10 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
     for (const TStatsCredit& credit : leg.Credits)
         Credit(credit);
     if (ASheet.MatchType() == TMatchType::mtSingles)
-        FAfterWrites.push_back([this, &ASheet] { FinalLegBullNotice(FThrowForBull, ASheet); });
+        FAfterWrites.push_back([this, &ASheet] {
+            if (OnFinalLeg && FinalLegBullNoticeDue(FThrowForBull, ASheet))
+                OnFinalLeg();
+        });
     if (FStrip && ASheet.StartPoints() == 501)
         AddPentathlonPoints(0, ADarts, ASheet, *FStrip);
     if (!Write())

@@ -32,8 +32,8 @@ struct TSavedLegState;
 // Every operation (a visit, a correction, an undo, the throws at a double) is
 // one transaction: its statistics, legs and backup land together or not at
 // all. The transaction begins with the first write, after any question the
-// sheet asks, and questions that come with a leg end (the final-leg notice)
-// are asked after it is committed. An undo takes back exactly what its visit
+// sheet asks, and what comes with a leg end (OnFinalLeg and the other
+// events) is raised after it is committed. An undo takes back exactly what its visit
 // credited, a leg end included.
 // The message of a visit entered after the match has ended.
 QString MatchOverText();
@@ -56,7 +56,7 @@ public:
     // and that keeps the pentathlon points while it shows them; none by
     // default.
     void SetStrip(TQovTopPanelData* AStrip) { FStrip = AStrip; }
-    // The final-leg notice of a level legs match (the Throwforbull setting).
+    // Whether OnFinalLeg is raised (the Throwforbull setting).
     void SetThrowForBull(bool AValue) { FThrowForBull = AValue; }
 
     // The side to throw: 0 left, 1 right.
@@ -111,6 +111,9 @@ public:
     std::function<void(int AMatchId, const TLegResult& AResult)> OnLegResult;
     // The match is over (once per match end, after its writes landed).
     std::function<void(ScoreSheet& ALeft)> OnMatchFinished;
+    // A singles legs match stands level before its last leg and the operator
+    // is to be told to throw for the bull (SetThrowForBull; after the writes).
+    std::function<void()> OnFinalLeg;
     // A team match stands level before its deciding leg (after the writes).
     std::function<void(ScoreSheet& ASheet)> OnTeamTieBreak;
     // A game of a county-type match is over (ASetsPlayed games played): the

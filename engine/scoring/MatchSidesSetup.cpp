@@ -5,7 +5,6 @@
 #include "domain/util/PairFormat.h"
 #include "domain/util/QovUtil.h"
 #include "engine/scoring/SidePlayers.h"
-#include "engine/scoring/Starters.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovPairs.h"
@@ -400,19 +399,18 @@ void ApplyIndividualStats(ScoreSheet& ALeft, ScoreSheet& ARight)
     ARight.SetResetstats(restart);
 }
 
-void DecideWhoStarts(ScoreSheet& ALeft, ScoreSheet& ARight, bool ARightDefault,
+void DecideWhoStarts(ScoreSheet& ALeft, ScoreSheet& ARight, bool ALeftStarts,
                      const std::function<void(bool AFlag)>& ATurn, TQovTopPanelData& AStrip, bool& AFlag1,
                      bool& AFlag2)
 {
     AFlag1 = false;
     AFlag2 = false;
-    const bool leftStarts = AskLeftSideStarts(ARightDefault);
-    ALeft.SetStartedMatch(leftStarts);
-    ARight.SetStartedMatch(!leftStarts);
-    AFlag1 = !leftStarts;
+    ALeft.SetStartedMatch(ALeftStarts);
+    ARight.SetStartedMatch(!ALeftStarts);
+    AFlag1 = !ALeftStarts;
     if (ATurn)
         ATurn(AFlag1);
-    AStrip.Bulletside = leftStarts ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
+    AStrip.Bulletside = ALeftStarts ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
 }
 
 void SwapSideEntries(std::unique_ptr<TQovTeamData>& ATeam1, std::unique_ptr<TQovTeamData>& ATeam2,

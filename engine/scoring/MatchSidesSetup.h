@@ -131,11 +131,11 @@ void SwapSideEntries(std::unique_ptr<TQovTeamData>& ATeam1, std::unique_ptr<TQov
 // every team round.
 void ApplyIndividualStats(ScoreSheet& ALeft, ScoreSheet& ARight);
 
-// Asks who starts (AskLeftSideStarts) and marks it: the left sheet starts
-// the match when the left side does, the right sheet otherwise; AFlag1 :=
-// the right side starts, AFlag2 := false; ATurn is told AFlag1; the strip's
+// Marks who starts, as the operator answered: the left sheet starts the
+// match when the left side does, the right sheet otherwise; AFlag1 := the
+// right side starts, AFlag2 := false; ATurn is told AFlag1; the strip's
 // marker stands at the starting side.
-void DecideWhoStarts(ScoreSheet& ALeft, ScoreSheet& ARight, bool ARightDefault,
+void DecideWhoStarts(ScoreSheet& ALeft, ScoreSheet& ARight, bool ALeftStarts,
                      const std::function<void(bool AFlag)>& ATurn, TQovTopPanelData& AStrip, bool& AFlag1,
                      bool& AFlag2);
 

@@ -1,23 +1,19 @@
 #include "engine/scoring/QovFkeys.h"
 
-#include "platform/DbQuery.h"
-#include "storage/db/ColumnNames.h"
+#include "storage/scoring/FunctionKeyRows.h"
 
 namespace qov {
 
-using namespace Qt::StringLiterals;
-
 Result<void> TQovFkeys::FillKeys(DbConnection& AConnection)
 {
-    namespace col = columns::fkeys;
-    DbQuery query(&AConnection);
-    if (!query.Open(u"SELECT * FROM Fkeys ORDER BY Fkey,Shift"_s))
-        return Failure{query.LastError()};
-    size_t slot = 0;
-    for (query.First(); !query.Eof() && slot < FSlots.size(); query.Next(), ++slot) {
-        FSlots[slot].SetKey(query.AsInteger(col::Fkey));
-        FSlots[slot].SetScore(query.AsInteger(col::Keyvalue));
-        FSlots[slot].SetShift(query.AsBoolean(col::Shift));
+    const Result<std::vector<TFunctionKeyRow>> rows = ReadFunctionKeyRows(AConnection, TFunctionKeyOrder::KeyAndShift);
+    if (!rows)
+        return Failure{rows.error()};
+    for (size_t slot = 0; slot < rows.value().size() && slot < FSlots.size(); ++slot) {
+        const TFunctionKeyRow& row = rows.value()[slot];
+        FSlots[slot].SetKey(row.Key);
+        FSlots[slot].SetScore(row.Score);
+        FSlots[slot].SetShift(row.Shift);
     }
     return {};
 }

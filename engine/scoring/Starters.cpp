@@ -1,9 +1,7 @@
 #include "engine/scoring/Starters.h"
 
 #include "domain/scoring/ScoreSheet.h"
-#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
-#include "platform/Dialogs.h"
 
 namespace qov {
 
@@ -24,26 +22,7 @@ TLegOfMatch RunningLeg(const ScoreSheet& ALeft, const ScoreSheet& ARight)
     return leg;
 }
 
-bool FinalLegBullNoticeDue(bool AEnabled, const ScoreSheet& ASheet)
-{
-    const ScoreSheet* other = ASheet.OpponentGrid();
-    if (!AEnabled || !other || ASheet.GameType() != TGameType::gtLegMatch || ASheet.BestOfLegs() <= 0)
-        return false;
-    return ASheet.LegsWon() == other->LegsWon() && ASheet.BestOfLegs() == ASheet.LegsWon() + other->LegsWon() + 1;
-}
-
 }  // namespace
-
-bool AskLeftSideStarts(bool ARightDefault)
-{
-    ChoiceRequest request;
-    request.text = QStringLiteral("Who starts the match ?");
-    request.buttons = {QStringLiteral("Left side"), QStringLiteral("Right side")};
-    request.defaultIndex = ARightDefault ? 1 : 0;
-    request.cancelIndex = request.defaultIndex;
-    const int answer = Dialogs().choose(request);
-    return (answer < 0 ? request.defaultIndex : answer) == 0;
-}
 
 bool LeftStartsLeg(int ALegnumber, int ASetNumber, bool ALeftStartedMatch)
 {
@@ -92,12 +71,12 @@ bool SwapStarterIfNothingThrown(ScoreSheet& ALeft)
     return true;
 }
 
-void FinalLegBullNotice(bool AEnabled, const ScoreSheet& ASheet)
+bool FinalLegBullNoticeDue(bool AEnabled, const ScoreSheet& ASheet)
 {
-    if (FinalLegBullNoticeDue(AEnabled, ASheet))
-        ShowInfo(QStringLiteral("This is the final leg. Throw for the bull to decide who will start the final leg "
-                                "!\r\n(Double-click on the red arrow beside the scoreinput box if you need to change "
-                                "the throwing order)"));
+    const ScoreSheet* other = ASheet.OpponentGrid();
+    if (!AEnabled || !other || ASheet.GameType() != TGameType::gtLegMatch || ASheet.BestOfLegs() <= 0)
+        return false;
+    return ASheet.LegsWon() == other->LegsWon() && ASheet.BestOfLegs() == ASheet.LegsWon() + other->LegsWon() + 1;
 }
 
 }  // namespace qov

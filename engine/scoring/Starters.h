@@ -4,14 +4,9 @@ namespace qov {
 
 class ScoreSheet;
 
-// Who throws first: at the start of a match (asked), in every following leg
-// and set (from who started the match), when the starter is swapped before a
-// dart is thrown, and the notice before the last leg of a level legs match.
-
-// Asks "Who starts the match ?" with "Left side" and "Right side"; true for
-// the left side. With ARightDefault "Right side" is the default and the
-// answer to Escape (County matches), otherwise "Left side" is.
-bool AskLeftSideStarts(bool ARightDefault);
+// Who throws first: in every leg and set after the first (from who started
+// the match), when the starter is swapped before a dart is thrown, and when
+// the notice before the last leg of a level legs match is due.
 
 // Whether the left side throws first in leg ALegnumber (of set ASetNumber, 0
 // without sets) of a match that the left side started or not.
@@ -34,9 +29,9 @@ int TurnFromSheets(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 // (nothing changed) once a dart was thrown or without an opponent sheet.
 bool SwapStarterIfNothingThrown(ScoreSheet& ALeft);
 
-// The information box of a level legs match before its last leg, when
+// Whether the notice before the last leg of a level legs match is due: when
 // AEnabled (the Throwforbull setting) and the sheet of the leg's winner shows
 // both sides level with exactly one leg of the best-of left.
-void FinalLegBullNotice(bool AEnabled, const ScoreSheet& ASheet);
+bool FinalLegBullNoticeDue(bool AEnabled, const ScoreSheet& ASheet);
 
 }  // namespace qov

@@ -5,13 +5,13 @@
 #include "domain/util/PairFormat.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
 #include "storage/records/QovMatchCue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
+#include "storage/records/SavedlegRows.h"
 
 #include <array>
 #include <optional>
@@ -20,38 +20,18 @@ namespace qov {
 
 namespace {
 
-// One side of a stored leg.
-struct SideRow {
-    int PlayerId = 0;
-    int TeamId = 0;
-    int Gametype = 0;
-    int Matchtype = 0;
-};
+using SideRow = TSavedlegSide;
 
 // The rows of the first stored leg (ALegnum 0) or of leg ALegnum, left
 // first; none when the match has no complete leg there.
 Result<std::optional<std::array<SideRow, 2>>> ReadSides(int AMatchId, int ALegnum, DbConnection& AConnection)
 {
-    DbQuery query(&AConnection);
-    const bool opened = ALegnum > 0
-        ? query.Open(QStringLiteral("SELECT FPlayerId,FTeamId,FGametype,FMatchType FROM Savedlegs WHERE FMatchId=? "
-                                    "AND FLegnum=? ORDER BY FScoreside LIMIT 2"),
-                     {AMatchId, ALegnum})
-        : query.Open(QStringLiteral("SELECT FPlayerId,FTeamId,FGametype,FMatchType FROM Savedlegs WHERE FMatchId=? "
-                                    "ORDER BY FLegnum,FScoreside LIMIT 2"),
-                     {AMatchId});
-    if (!opened)
-        return Failure{query.LastError()};
-    if (query.RecordCount() < 2)
+    const Result<std::vector<TSavedlegSide>> rows = ReadSavedlegSides(AConnection, AMatchId, ALegnum);
+    if (!rows)
+        return Failure{rows.error()};
+    if (rows.value().size() < 2)
         return std::optional<std::array<SideRow, 2>>();
-    std::array<SideRow, 2> sides;
-    query.First();
-    for (SideRow& side : sides) {
-        side = {query.AsInteger(QStringLiteral("FPlayerId")), query.AsInteger(QStringLiteral("FTeamId")),
-                query.AsInteger(QStringLiteral("FGametype")), query.AsInteger(QStringLiteral("FMatchType"))};
-        query.Next();
-    }
-    return std::optional<std::array<SideRow, 2>>(sides);
+    return std::optional<std::array<SideRow, 2>>(std::array<SideRow, 2>{rows.value()[0], rows.value()[1]});
 }
 
 // The names of a stored side; empty for one not stored, a failure when it

@@ -1,6 +1,5 @@
 #include "engine/shell/DatabaseCommands.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "engine/shell/RecentFiles.h"
 #include "engine/shell/StartupDatabase.h"
 #include "platform/DbConnection.h"
@@ -26,9 +25,9 @@ bool SameFile(const QString& AFirst, const QString& ASecond)
 
 }  // namespace
 
-void ShowDatabaseLoadFailure(const QString& AFilename, const QString& AReason)
+QString DatabaseLoadFailure(const QString& AFilename, const QString& AReason)
 {
-    ShowError(QStringLiteral("Database %1 failed to load!").arg(AFilename) + QStringLiteral("\r\n") + AReason);
+    return QStringLiteral("Database %1 failed to load!").arg(AFilename) + QStringLiteral("\r\n") + AReason;
 }
 
 QString NextNumberedDatabaseName(const QString& AFolder)
@@ -71,27 +70,22 @@ QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile)
     return {};
 }
 
-bool SwitchDatabase(const QString& AFilename, DbConnection& AConnection, TRecentFiles* AHistory, bool ASilent)
+Result<void> SwitchDatabase(const QString& AFilename, DbConnection& AConnection, TRecentFiles* AHistory,
+                            bool ASilent)
 {
     const QString previous = AConnection.Connected() ? AConnection.FileName() : QString();
     if (!QFileInfo(AFilename).isFile() && ASilent)
-        return false;
-    if (const QString problem = DatabaseFileProblem(AFilename, previous); !problem.isEmpty()) {
-        ShowDatabaseLoadFailure(AFilename, problem);
-        return false;
-    }
-    QString error;
-    if (!ConnectDatabase(AConnection, AFilename, &error)) {
-        ShowDatabaseLoadFailure(AFilename, error);
+        return Failure{};
+    if (const QString problem = DatabaseFileProblem(AFilename, previous); !problem.isEmpty())
+        return Failure{DatabaseLoadFailure(AFilename, problem)};
+    if (const Result<void> connected = ConnectDatabase(AConnection, AFilename); !connected) {
         if (!previous.isEmpty())
-            ConnectDatabase(AConnection, previous, &error);
-        return false;
+            static_cast<void>(ConnectDatabase(AConnection, previous));
+        return Failure{DatabaseLoadFailure(AFilename, connected.error())};
     }
     if (AHistory)
         AHistory->Add(AFilename);
-    if (!ASilent)
-        ShowInfo(QStringLiteral("Database %1 succesfully loaded").arg(AFilename));
-    return true;
+    return {};
 }
 
 QStringList DatabaseFilesInFolder(const QString& AFolder)
@@ -116,21 +110,22 @@ QString DatabaseNameFromListLine(const QString& ALine)
     return name;
 }
 
-int CreateDatabasesFromList(const QString& AListFile, const QString& AFolder)
+TDatabasesFromList CreateDatabasesFromList(const QString& AListFile, const QString& AFolder)
 {
+    TDatabasesFromList result;
     QFile list(AListFile);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
+        return result;
     QTextStream lines(&list);
-    int count = 0;
     while (!lines.atEnd()) {
         const QString name = DatabaseNameFromListLine(lines.readLine());
         if (name.isEmpty())
             continue;
-        CreateNewDatabaseFile(QDir(AFolder).filePath(name));
-        ++count;
+        if (const Result<void> created = CreateNewDatabaseFile(QDir(AFolder).filePath(name)); !created)
+            result.Errors << created.error();
+        ++result.Count;
     }
-    return count;
+    return result;
 }
 
 }  // namespace qov

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,16 +26,17 @@ QString DatabaseFileProblem(const QString& AFilename, const QString& AOpenFile =
 // Whether another process holds AFilename open (AOpenFile as above).
 bool HeldByAnotherProcess(const QString& AFilename, const QString& AOpenFile = QString());
 
-// The error box "Database <file> failed to load!" with the reason below it.
-void ShowDatabaseLoadFailure(const QString& AFilename, const QString& AReason);
+// The error "Database <file> failed to load!" with the reason below it.
+QString DatabaseLoadFailure(const QString& AFilename, const QString& AReason);
 
-// Connects AConnection to AFilename. On success the file becomes current,
-// goes to the top of AHistory (when given) and, unless ASilent, the operator
-// is told. A file that cannot be opened gives the error box "Database <file>
-// failed to load!" with the reason, and changes nothing: the connection goes
-// back to the file it had open. A missing file is reported too, except on a
-// silent switch, which then does nothing.
-bool SwitchDatabase(const QString& AFilename, DbConnection& AConnection, TRecentFiles* AHistory, bool ASilent);
+// Connects AConnection to AFilename. On success the file becomes current and
+// goes to the top of AHistory (when given). A file that cannot be opened
+// gives the failure "Database <file> failed to load!" with the reason, and
+// changes nothing: the connection goes back to the file it had open. A
+// missing file fails so too, except on a silent switch, which then does
+// nothing (a failure without text).
+Result<void> SwitchDatabase(const QString& AFilename, DbConnection& AConnection, TRecentFiles* AHistory,
+                            bool ASilent);
 
 // The names of the entries "*.qov" of AFolder (files, and folders that carry
 // the extension), in the order the file system gives them.
@@ -46,8 +49,12 @@ QString DatabaseNameFromListLine(const QString& ALine);
 
 // Makes an empty database file with every table in AFolder for every name of
 // the list file AListFile (a file that exists keeps its data and gets its
-// missing tables). Returns how many lines named a file, whether or not each
-// file could be made (a failure is reported by the file routine).
-int CreateDatabasesFromList(const QString& AListFile, const QString& AFolder);
+// missing tables). Count is how many lines named a file, whether or not each
+// file could be made; Errors hold the failure of each file that could not.
+struct TDatabasesFromList {
+    int Count = 0;
+    QStringList Errors;
+};
+TDatabasesFromList CreateDatabasesFromList(const QString& AListFile, const QString& AFolder);
 
 }  // namespace qov

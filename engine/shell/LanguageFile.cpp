@@ -1,13 +1,9 @@
 #include "engine/shell/LanguageFile.h"
 
 #include "platform/TextEncoding.h"
-#include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
 
 #include <QAction>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -84,17 +80,9 @@ TQovMenu::TQovMenu(const QString& AFilename) : FLangfile(AFilename) {}
 
 void TQovMenu::ReadFile(const QString& AFilename)
 {
-    if (!AFilename.isEmpty()) {
-        FLangfile = AFilename;
-        Load();
+    if (AFilename.isEmpty())
         return;
-    }
-    TQovDialog dialog(TQovFiletypes::ftIniFile);
-    dialog.SetInitdir(dialog.Getlastpath(Setting::Langpath.Key.ValueName()));
-    if (!dialog.Open())
-        return;
-    FLangfile = dialog.Filename();
-    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
+    FLangfile = AFilename;
     Load();
 }
 
@@ -235,36 +223,12 @@ QByteArray LanguageFileText(const std::vector<TMenuTextItem>& AMenu)
     return text;
 }
 
-Result<QString> ExportLanguageFile(const std::vector<TMenuTextItem>& AMenu)
+Result<void> WriteLanguageFile(const QString& AFilename, const std::vector<TMenuTextItem>& AMenu)
 {
-    if (AMenu.empty())
-        return Failure{};
-    TQovDialog dialog(TQovFiletypes::ftIniFile);
-    const QString lastPath = dialog.Getlastpath(Setting::Langpath.Key.ValueName());
-    dialog.SetInitdir(lastPath.isEmpty() ? ProgramFolder() : lastPath);
-    dialog.SetFilename(QStringLiteral("lang%1.ini")
-                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"))));
-    if (!dialog.Save())
-        return Failure{};
-    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
-
-    QSaveFile file(dialog.Filename());
+    QSaveFile file(AFilename);
     if (!file.open(QIODevice::WriteOnly) || file.write(LanguageFileText(AMenu)) < 0 || !file.commit())
         return Failure{QStringLiteral("The language file could not be written: ") + file.errorString()};
-    ShellExecute(ProgramFolder(), TQovShellOperation::soOpen);
-    return dialog.Filename();
-}
-
-bool LoadLanguageFile(QObject* AMainWindow)
-{
-    TQovDialog dialog(TQovFiletypes::ftIniFile);
-    dialog.SetInitdir(dialog.Getlastpath(Setting::Langpath.Key.ValueName()));
-    if (!dialog.Open())
-        return false;
-    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
-    SetLanguageFile(dialog.Filename());
-    ApplyLanguageFile(AMainWindow);
-    return true;
+    return {};
 }
 
 }  // namespace qov

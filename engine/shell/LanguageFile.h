@@ -39,10 +39,9 @@ class TQovMenu {
 public:
     explicit TQovMenu(const QString& AFilename = QString());
 
-    // With a name: that file becomes Langfile and is loaded. Without one:
-    // the file dialog for language files (starting in the folder of the value
-    // Langpath) chooses it, and its folder becomes Langpath. A missing file
-    // changes nothing; a file of one line or none is not parsed.
+    // That file becomes Langfile and is loaded; an empty name changes
+    // nothing. A missing file changes nothing; a file of one line or none is
+    // not parsed.
     void ReadFile(const QString& AFilename);
 
     const QString& Langfile() const { return FLangfile; }
@@ -93,16 +92,7 @@ struct TMenuTextItem {
 // walk stops after the child "mnuClose" (the recent files come after it).
 QByteArray LanguageFileText(const std::vector<TMenuTextItem>& AMenu);
 
-// "Save menus to language file": asks for the file (starting in Langpath, or
-// in the program folder), proposing "lang<yyyymmddhhmm>.ini", keeps its folder
-// as Langpath, writes the texts of AMenu and opens the program folder. Gives
-// the file written; a failure with an empty text when there was nothing to
-// write or the operator cancelled.
-Result<QString> ExportLanguageFile(const std::vector<TMenuTextItem>& AMenu);
-
-// "Load and set language from file": asks for a language file (starting in
-// Langpath); the chosen one is kept as Langpath's folder and as the language
-// file, and applied to AMainWindow at once. False when cancelled.
-bool LoadLanguageFile(QObject* AMainWindow);
+// Writes the texts of AMenu (LanguageFileText) into the file AFilename.
+Result<void> WriteLanguageFile(const QString& AFilename, const std::vector<TMenuTextItem>& AMenu);
 
 }  // namespace qov

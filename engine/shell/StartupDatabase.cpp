@@ -1,68 +1,55 @@
 #include "engine/shell/StartupDatabase.h"
 
-#include "domain/util/MessageBoxes.h"
-#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovFlags.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/records/QovRestore.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace qov {
 
-namespace {
-
-// The file check shows this error box itself.
-const QString UnknownFormatError = QStringLiteral("Unknown database format!");
-
-}  // namespace
-
-QString EnsureLastDatabase()
+TStartupFile EnsureLastDatabase()
 {
+    TStartupFile result;
     const QString last = GetDatabaseFilename();
-    if (QFileInfo(last).isFile())
-        return last;
+    if (QFileInfo(last).isFile()) {
+        result.File = last;
+        return result;
+    }
     QString folderError;
     const QString folder = GetDatabaseFolder(&folderError);
     if (!folderError.isEmpty())
-        ShowError(folderError);
-    const QString candidate = QDir(folder).filePath(QString::fromUtf16(DefaultDatabaseName));
-    if (QFileInfo(candidate).isFile()) {
-        ShowInfo(QStringLiteral("The last used database was not found.\r\nThe active database is now set to ")
-                 + candidate);
-        return candidate;
+        result.Notices << ErrorNotice(folderError);
+    result.File = QDir(folder).filePath(QString::fromUtf16(DefaultDatabaseName));
+    if (QFileInfo(result.File).isFile()) {
+        result.Notices << InfoNotice(
+            QStringLiteral("The last used database was not found.\r\nThe active database is now set to ")
+            + result.File);
+        return result;
     }
-    CreateNewDatabaseFile(candidate);
-    ShowInfo(QStringLiteral("The last used database was not found.\r\nA new copy of the default database was "
-                            "created (")
-             + candidate + QStringLiteral(")"));
-    return candidate;
+    if (const Result<void> created = CreateNewDatabaseFile(result.File); !created)
+        result.Notices << ErrorNotice(created.error());
+    result.Notices << InfoNotice(
+        QStringLiteral("The last used database was not found.\r\nA new copy of the default database was created (")
+        + result.File + QStringLiteral(")"));
+    return result;
 }
 
-bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QString* AError)
+Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename)
 {
     AConnection.Close();
     const QString file = AFilename.isEmpty() ? GetDatabaseFilename() : AFilename;
     TQovDatabase* database = GlobalDatabase();
-    if (!database) {
-        if (AError)
-            *AError = QStringLiteral("Connection not assigned !");
-        return false;
-    }
+    if (!database)
+        return Failure{QStringLiteral("Connection not assigned !")};
     database->OpenCreateDatabase(file);
     database->SetDatabase(file);
-    if (const Result<void> checked = database->CheckDatabaseFile(file, true); !checked) {
-        if (AError)
-            *AError = checked.error();
-        else if (checked.error() == UnknownFormatError)
-            ShowError(UnknownFormatError);
-        else
-            ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, checked.error()));
-        return false;
-    }
+    if (Result<void> checked = database->CheckDatabaseFile(file, true); !checked)
+        return checked;
     // The file is opened once: the schema is brought up to date on the
     // connection itself, before its after-connect step opens the tables.
     Result<void> upgraded;
@@ -71,35 +58,23 @@ bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QStrin
         upgraded = database->UpgradeConnection(AOpened);
         return upgraded.ok();
     });
-    if (!opened) {
-        const QString error = upgraded ? AConnection.LastError() : upgraded.error();
-        if (AError)
-            *AError = error;
-        else
-            ShowError(QStringLiteral("Database %1 could not be opened!\r\n%2").arg(file, error));
-        return false;
-    }
+    if (!opened)
+        return Failure{upgraded ? AConnection.LastError() : upgraded.error()};
     SetSharedConnection(&AConnection);
     // A switch made while the connection opened (the after-connect step) has
     // made its own file current already.
     if (AConnection.FileName() == QFileInfo(file).absoluteFilePath())
         SetDatabaseFilename(file);
     if (!AConnection.Connected())
-        return false;
+        return Failure{AConnection.LastError()};
     // Teams keep the flags they have when the flags file cannot be read: the
     // database itself opened.
     static_cast<void>(TQovFlags().Syncdatabase(AConnection));
-    return true;
+    return {};
 }
 
-bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection)
+bool ResumeCrashedMatch(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection)
 {
-    if (!GetRecoveryFlag())
-        return false;
-    if (AskYesNo(QStringLiteral("Restore"), QStringLiteral("Cancel"),
-                 QStringLiteral("The program had an illegal shutdown.\r\nRestore the match and continue ?"))
-        != mrYes)
-        return false;
     SetRecoveryFlag(false);
     TQovRestorematch restore(AConnection);
     restore.Fillnewest();

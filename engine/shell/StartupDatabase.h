@@ -1,5 +1,8 @@
 #pragma once
 
+#include "domain/util/Notices.h"
+#include "domain/util/QovResult.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,12 +15,19 @@ namespace qov {
 
 class DbConnection;
 
+// The file that the start opens, and what the operator is to be told about it.
+struct TStartupFile {
+    QString File;
+    NoticeList Notices;
+};
+
 // The file that the start opens: the current database file, when it exists.
 // Otherwise the default file of the database folder, created with every
-// table when it is missing, and the operator is told which file takes its
-// place. The current database file does not change here: the connect that
-// opens the file makes it current.
-QString EnsureLastDatabase();
+// table when it is missing, and the notices tell the operator which file
+// takes its place (after a folder or creation error, when there was one).
+// The current database file does not change here: the connect that opens the
+// file makes it current.
+TStartupFile EnsureLastDatabase();
 
 // Connects AConnection to AFilename (empty: the current database file) and
 // publishes it as the shared connection. The program-wide database object
@@ -25,15 +35,14 @@ QString EnsureLastDatabase();
 // file whose schema version is behind gets every missing table and column
 // and the upgrade steps on that connection before its after-connect step
 // runs. The file becomes the current database file only once the connection
-// is open. Why a file cannot be opened or upgraded goes to AError when given,
-// else into an error box. True when AConnection is open on the file.
-bool ConnectDatabase(DbConnection& AConnection, const QString& AFilename, QString* AError = nullptr);
+// is open. A failure says why the file cannot be opened or upgraded ("Unknown
+// database format!" for a file that is no database).
+Result<void> ConnectDatabase(DbConnection& AConnection, const QString& AFilename);
 
-// After an abnormal end (the crash-recovery flag is set) asks whether to
-// restore the match. On "Restore" the flag is cleared and the newest
-// interrupted match of AConnection is handed to AResumeMatch (when given);
-// the result is true, or false when no interrupted match is stored. On
-// "Cancel", or without the flag, nothing changes and the result is false.
-bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection);
+// The operator chose to restore the match after an abnormal end (the
+// crash-recovery flag was set): the flag is cleared and the newest
+// interrupted match of AConnection is handed to AResumeMatch (when given).
+// False when no interrupted match is stored.
+bool ResumeCrashedMatch(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection);
 
 }  // namespace qov

@@ -1,8 +1,6 @@
 #include "engine/shell/StartupRoutines.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
-#include "platform/SingleInstance.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 
@@ -20,23 +18,6 @@ QString& TemplatesFolderOverride()
 }
 
 }  // namespace
-
-bool AcquireInstanceLock(SingleInstance& AInstance)
-{
-    if (AInstance.TryAcquire())
-        return true;
-    MessageBoxError(QStringLiteral("Instance of this application is already running."),
-                    QStringLiteral("Application already running"));
-    return false;
-}
-
-bool OperatingSystemSupported()
-{
-    if (GetWindowsVersion() >= 5)
-        return true;
-    ShowError(QStringLiteral("OS plattform not supported !"));
-    return false;
-}
 
 TStartupCommandLine ParseStartupCommandLine(const QStringList& AArguments)
 {

@@ -13,17 +13,6 @@ namespace qov {
 // a main window that does not start maximised, the version texts and the
 // database file kept in the user's Templates folder.
 
-class SingleInstance;
-
-// Takes the single-instance lock. When another copy holds it: the error box
-// "Instance of this application is already running." captioned "Application
-// already running", and false.
-bool AcquireInstanceLock(SingleInstance& AInstance);
-
-// The operating-system check: below level 5 the error box "OS plattform not
-// supported !" and false.
-bool OperatingSystemSupported();
-
 // What the command line asks of the start: the database file of the first
 // argument when it contains ".qov" (case-sensitive), and whether any argument
 // is "/newdb" in any letter case. AArguments include the program (index 0).

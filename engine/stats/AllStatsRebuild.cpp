@@ -7,10 +7,13 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
-#include "storage/db/ColumnNames.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
+#include "storage/records/EntryRecord.h"
+#include "storage/records/MatchlogRows.h"
+#include "storage/records/SavedlegRows.h"
+#include "storage/stats/MatchStatsRows.h"
 #include "storage/stats/QovStats.h"
 
 #include <QDateTime>
@@ -101,35 +104,29 @@ TQovStats::TEntryKind EntryKindOf(TRebuildKind AKind)
 // match's statistics rows count it; false on a database error.
 Result<void> ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::vector<LegSide>& ALegs)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Id,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
-                                   "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId=? "
-                                   "ORDER BY FLegnum,FScoreside,Id"),
-                    {AMatchId}))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSavedlegStatsRow>> rows = ReadSavedlegStatsRows(AConnection, AMatchId);
+    if (!rows)
+        return Failure{rows.error()};
     ALegs.clear();
-    ALegs.reserve(static_cast<size_t>(query.RecordCount()));
+    ALegs.reserve(rows.value().size());
     const TQovStats::TEntryKind kind = EntryKindOf(AKind);
     TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
-    DbFieldReader::Cache fieldIndexes;
-    for (query.First(); !query.Eof(); query.Next()) {
-        namespace col = columns::savedlegs;
-        DbFieldReader row(query, fieldIndexes);
+    for (const TSavedlegStatsRow& row : rows.value()) {
         LegSide leg;
-        leg.RowId = row.Int64(col::Id);
-        leg.Side = row.Integer(col::FScoreside);
-        leg.Legnum = row.Integer(col::FLegnum);
-        leg.EntryId = row.Integer(col::FPlayerId);
-        leg.Pointsleft = row.Integer(col::FPointsleft);
-        leg.DartsUsed = row.Integer(col::FDartsUsed);
-        leg.TotalInLeg = row.Integer(col::FTotalInLeg);
-        leg.GameFormat = row.Integer(col::FGameFormat);
-        leg.StoredTons = row.Integer(col::FTons);
-        leg.StoredTonplus = row.Integer(col::FTonplus);
-        leg.StoredMaxs = row.Integer(col::FMaximums);
+        leg.RowId = row.Id;
+        leg.Side = row.Scoreside;
+        leg.Legnum = row.Legnum;
+        leg.EntryId = row.PlayerId;
+        leg.Pointsleft = row.Pointsleft;
+        leg.DartsUsed = row.DartsUsed;
+        leg.TotalInLeg = row.TotalInLeg;
+        leg.GameFormat = row.GameFormat;
+        leg.StoredTons = row.Tons;
+        leg.StoredTonplus = row.Tonplus;
+        leg.StoredMaxs = row.Maximums;
         // The side's bands and checkout are the same whichever way the
         // visits are shared out among partners.
-        TQovStats::SplitLeg(splitter, kind, row.String(col::Gridtext), leg.DartsUsed, leg.Won());
+        TQovStats::SplitLeg(splitter, kind, row.Gridtext, leg.DartsUsed, leg.Won());
         const TQovMatchdata& figures = splitter.Data();
         leg.Outshot = figures.Outshot;
         leg.LegTons = figures.Tons;
@@ -164,23 +161,11 @@ Result<void> RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALe
         leg.Maxs = side.Maxs;
         if (leg.Tons == leg.StoredTons && leg.Tonplus == leg.StoredTonplus && leg.Maxs == leg.StoredMaxs)
             continue;
-        if (const Result<void> written =
-                ExecuteOrFail(AConnection, QStringLiteral("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?"),
-                              {leg.Tons, leg.Tonplus, leg.Maxs, leg.RowId});
+        if (const Result<void> written = WriteSavedlegBands(AConnection, leg.RowId, leg.Tons, leg.Tonplus, leg.Maxs);
             !written)
             return written;
     }
     return {};
-}
-
-// The player type of an entry (player, pair or triple); 0 for one that is
-// not registered.
-Result<int> EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
-{
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Playertype FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AEntryId}))
-        return Failure{query.LastError()};
-    return query.IsEmpty() ? 0 : query.AsInteger(QStringLiteral("Playertype"));
 }
 
 // A checkout row of the match as the rebuild writes it.
@@ -205,23 +190,21 @@ void AddCheckout(CheckoutRows& ARows, const LegSide& ALeg, int APlayerId, int AP
 // Whether the match's checkout rows hold exactly the rows, in their order.
 Result<bool> SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
 {
-    namespace col = columns::dartsout;
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Id"), {AMatch.Id}))
-        return Failure{query.LastError()};
-    if (query.RecordCount() != static_cast<int>(ARows.size()))
+    const Result<std::vector<TCheckoutRow>> stored =
+        ReadMatchCheckouts(AConnection, AMatch.Id, 0, TCheckoutOrder::ById);
+    if (!stored)
+        return Failure{stored.error()};
+    if (stored.value().size() != ARows.size())
         return false;
     const QString date = DbDateTimeText(AMatch.Date);
-    DbFieldReader::Cache fieldIndexes;
-    for (const CheckoutRow& row : ARows) {
-        DbFieldReader stored(query, fieldIndexes);
-        if (stored.Integer(col::PlayerId) != row.PlayerId || stored.Integer(col::Darts) != row.Darts
-            || stored.Integer(col::Outshot) != row.Outshot || stored.Integer(col::LegFormat) != row.LegFormat
-            || stored.Integer(col::MatchType) != static_cast<int>(AMatch.MatchType)
-            || stored.Integer(col::Playertype) != row.Playertype || stored.Integer(col::Legnum) != row.Legnum
-            || stored.String(col::TheDate) != date || !query.IsNull(col::Comments))
+    for (std::size_t i = 0; i < ARows.size(); ++i) {
+        const CheckoutRow& row = ARows[i];
+        const TCheckoutRow& kept = stored.value()[i];
+        if (kept.PlayerId != row.PlayerId || kept.Darts != row.Darts || kept.Outshot != row.Outshot
+            || kept.LegFormat != row.LegFormat || kept.MatchType != static_cast<int>(AMatch.MatchType)
+            || kept.Playertype != row.Playertype || kept.Legnum != row.Legnum || kept.TheDate != date
+            || kept.HasComments)
             return false;
-        query.Next();
     }
     return true;
 }
@@ -235,9 +218,7 @@ Result<void> WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, 
         return Failure{same.error()};
     if (same.value())
         return {};
-    if (const Result<void> deleted =
-            ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatch.Id});
-        !deleted)
+    if (const Result<void> deleted = DeleteMatchCheckouts(AConnection, AMatch.Id); !deleted)
         return deleted;
     for (const CheckoutRow& row : ARows) {
         if (const Result<void> added =
@@ -328,16 +309,9 @@ struct BlockRow {
 
 Result<void> InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const BlockRow& ARow)
 {
-    if (const Result<void> deleted =
-            ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
-                          {AMatchId, ARow.PlayerId});
-        !deleted)
-        return deleted;
-    return ExecuteOrFail(AConnection,
-                         QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,"
-                                        "Legswon,Tons,TonPlus,Maxs,BestShot) \r\nVALUES(?,?,?,?,?,?,?,?,?,?)"),
-                         {AMatchId, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon, ARow.Tons,
-                          ARow.Tonplus, ARow.Maxs, ARow.BestShot});
+    return ReplaceSingleStatsRow(AConnection, AMatchId,
+                                 {ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon, ARow.Tons,
+                                  ARow.Tonplus, ARow.Maxs, ARow.BestShot});
 }
 
 // County, Celtic Cup and Super League: a side's legs are played in blocks by
@@ -403,10 +377,7 @@ Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
     if (kind != TRebuildKind::LegCountersOnly) {
         // A row with negative counters is a broken one: it goes, and comes
         // back recomputed when its player has legs in the match.
-        if (const Result<void> deleted = ExecuteOrFail(
-                AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"),
-                {AMatch.Id});
-            !deleted)
+        if (const Result<void> deleted = DeleteBrokenSingleStats(AConnection, AMatch.Id); !deleted)
             return deleted;
         CheckoutRows checkouts;
         const Result<void> rebuilt = kind == TRebuildKind::PlayerBlocks
@@ -422,11 +393,9 @@ Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
     return {};
 }
 
-MatchInfo ReadMatch(const DbQuery& AQuery)
+MatchInfo ReadMatch(const TMatchlogRow& ARow)
 {
-    namespace col = columns::matchlog;
-    return {AQuery.AsInteger(col::Id), static_cast<TMatchType>(AQuery.AsInteger(col::MatchType)),
-            static_cast<TGameType>(AQuery.AsInteger(col::Gametype)), AQuery.AsDateTime(col::TheDate)};
+    return {ARow.Id, static_cast<TMatchType>(ARow.MatchType), static_cast<TGameType>(ARow.Gametype), ARow.TheDate};
 }
 
 }  // namespace
@@ -436,12 +405,12 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
     TRebuildAllResult result;
     std::vector<MatchInfo> matches;
     {
-        DbQuery query(&AConnection);
-        if (!query.Open(QStringLiteral("SELECT Id,MatchType,Gametype,TheDate FROM Matchlog ORDER BY Id")))
-            return Failure{query.LastError()};
-        matches.reserve(static_cast<size_t>(query.RecordCount()));
-        for (query.First(); !query.Eof(); query.Next())
-            matches.push_back(ReadMatch(query));
+        const Result<std::vector<TMatchlogRow>> rows = ReadMatchlogRowsById(AConnection);
+        if (!rows)
+            return Failure{rows.error()};
+        matches.reserve(rows.value().size());
+        for (const TMatchlogRow& row : rows.value())
+            matches.push_back(ReadMatch(row));
     }
     result.Matches = static_cast<int>(matches.size());
     int done = 0;

@@ -1,9 +1,8 @@
 #include "engine/stats/CountyStatsScreenData.h"
 
 #include "domain/util/QovUtil.h"
-#include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
-#include "storage/db/ColumnNames.h"
+#include "storage/stats/MatchStatsRows.h"
 
 namespace qov {
 
@@ -19,27 +18,24 @@ constexpr int FiguresTop = 40;
 Result<std::optional<TCountyStatsSide>> CountyStatsSide(int APlayerId, int AMatchId, int AFactor,
                                                         DbConnection& AConnection)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(u"SELECT *,(SELECT MIN(D.Darts) FROM DartsOut AS D WHERE D.PlayerId=S.PlayerId AND "
-                    u"D.MatchId=S.MatchId) AS Bleg FROM SingleStats AS S WHERE S.PlayerId=? AND S.MatchId=?"_s,
-                    {APlayerId, AMatchId}))
-        return Failure{query.LastError()};
-    if (query.RecordCount() == 0)
+    const Result<std::optional<TSingleStatsWithBestLeg>> read =
+        ReadSingleStatsWithBestLeg(AConnection, AMatchId, APlayerId);
+    if (!read)
+        return Failure{read.error()};
+    if (!read.value().has_value())
         return std::optional<TCountyStatsSide>();
-    namespace col = columns::singlestats;
-    DbFieldReader::Cache cache;
-    DbFieldReader row(query, cache);
+    const TSingleStatsCounters& row = read.value()->Counters;
     TCountyStatsSide side;
-    side.Legs = QString::number(row.Integer(col::Legswon));
-    side.BestShot = QString::number(row.Integer(col::BestShot));
-    const qint64 darts = row.Int64(col::Darts);
-    const qint64 points = row.Int64(col::Points);
+    side.Legs = QString::number(row.Legswon);
+    side.BestShot = QString::number(row.BestShot);
+    const qint64 darts = row.Darts;
+    const qint64 points = row.Points;
     if (darts > 0 && points > 0)
         side.Average = Format(u"%2f"_s, {double(points) / double(darts) * AFactor}).replace(u',', u'.');
-    side.Tons = QString::number(row.Integer(col::Tons));
-    side.TonPlus = QString::number(row.Integer(col::Tonplus));
-    side.Maxs = QString::number(row.Integer(col::Maxs));
-    side.BestLeg = QString::number(query.AsInteger(u"Bleg"_s));
+    side.Tons = QString::number(row.Tons);
+    side.TonPlus = QString::number(row.Tonplus);
+    side.Maxs = QString::number(row.Maxs);
+    side.BestLeg = QString::number(read.value()->BestLeg);
     return std::optional<TCountyStatsSide>(side);
 }
 

@@ -1,12 +1,11 @@
 #include "engine/stats/QovShotDarts.h"
 
-#include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
-#include "storage/db/ColumnNames.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
+#include "storage/stats/MatchStatsRows.h"
 
 namespace qov {
 
@@ -77,22 +76,22 @@ const TQovShotDarts* TQovShotDartsList::Dataline(int AIndex) const
 
 qov::Result<void> TQovShotDartsList::FillShotsAndDarts(int AMatchId, qov::DbConnection& AConnection)
 {
-    namespace col = columns::dartsout;
-    DbQuery query(&AConnection);
-    if (!query.Open(u"SELECT * FROM DartsOut WHERE MatchId=? ORDER BY Legnum,Id"_s, {AMatchId}))
-        return qov::Failure{query.LastError()};
+    const qov::Result<std::vector<TCheckoutRow>> checkouts =
+        ReadMatchCheckouts(AConnection, AMatchId, 0, TCheckoutOrder::ByLeg);
+    if (!checkouts)
+        return qov::Failure{checkouts.error()};
     int lastPlayer = 0;
     CheckoutNames names;
-    for (query.First(); !query.Eof(); query.Next()) {
-        const int playerId = query.AsInteger(col::PlayerId);
-        if (playerId != lastPlayer || query.RecNo() == 1) {
-            const qov::Result<CheckoutNames> read = namesOf(playerId, query.AsInteger(col::MatchType), AConnection);
+    for (std::size_t i = 0; i < checkouts.value().size(); ++i) {
+        const TCheckoutRow& checkout = checkouts.value()[i];
+        if (checkout.PlayerId != lastPlayer || i == 0) {
+            const qov::Result<CheckoutNames> read = namesOf(checkout.PlayerId, checkout.MatchType, AConnection);
             if (!read)
                 return qov::Failure{read.error()};
             names = read.value();
         }
-        lastPlayer = playerId;
-        Addrecord(playerId, query.AsInteger(col::Darts), query.AsInteger(col::Outshot), names.Player, names.Team);
+        lastPlayer = checkout.PlayerId;
+        Addrecord(checkout.PlayerId, checkout.Darts, checkout.Outshot, names.Player, names.Team);
     }
     return {};
 }

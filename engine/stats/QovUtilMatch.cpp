@@ -2,10 +2,10 @@
 
 #include "domain/stats/ScoreSplitter.h"
 #include "engine/stats/QovShotDarts.h"
-#include "platform/DbQuery.h"
 #include "platform/DelphiFormat.h"
-#include "storage/db/ColumnNames.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/records/SavedlegRows.h"
+#include "storage/stats/MatchStatsRows.h"
 
 #include <algorithm>
 #include <map>
@@ -17,27 +17,20 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-namespace savedlegsCol = columns::savedlegs;
-namespace dartsout = columns::dartsout;
-
 Result<QString> TQovUtil::GetBestofText(int AMatchId, DbConnection& AConnection)
 {
     if (AMatchId < 1)
         return QString();
-    DbQuery query(&AConnection);
-    // The player type is not kept with the legs; the match log holds it.
-    const QString sql = u"SELECT S.FGametype,S.FBestOfLegs,S.FBestOfSets,S.FMatchType,M.Playertype "
-                        u"FROM Savedlegs AS S LEFT JOIN Matchlog AS M ON M.Id=S.FMatchId "
-                        u"WHERE S.FMatchId=? ORDER BY S.FLegnum,S.FScoreside LIMIT 1"_s;
-    if (!query.Open(sql, {AMatchId}))
-        return Failure{query.LastError()};
-    if (query.IsEmpty())
+    const Result<std::optional<TSavedlegFormat>> format = ReadSavedlegFormat(AConnection, AMatchId);
+    if (!format)
+        return Failure{format.error()};
+    if (!format.value().has_value())
         return QString();
-    const int gameType = query.AsInteger(savedlegsCol::FGametype);
-    const int legCount = query.AsInteger(savedlegsCol::FBestOfLegs);
-    const int sets = query.AsInteger(savedlegsCol::FBestOfSets);
-    const int matchType = query.AsInteger(savedlegsCol::FMatchType);
-    const int playerType = query.AsInteger(columns::matchlog::Playertype);
+    const int gameType = format.value()->Gametype;
+    const int legCount = format.value()->BestOfLegs;
+    const int sets = format.value()->BestOfSets;
+    const int matchType = format.value()->MatchType;
+    const int playerType = format.value()->Playertype;
     switch (gameType) {
     case 0:
         if (legCount == 0)
@@ -86,39 +79,32 @@ Result<QString> TQovUtil::DartsShotText(int AMatchId, DbConnection& AConnection)
 
 Result<QPoint> TQovUtil::Findsetnum(int AMatchId, int ASetnum, DbConnection& AConnection)
 {
-    DbQuery query(&AConnection);
+    const Result<std::vector<TSavedlegCounters>> rows = ReadSavedlegCounters(AConnection, AMatchId);
+    if (!rows)
+        return Failure{rows.error()};
     int first = 1;
     int last = 1;
     bool found = false;
     bool closed = false;
     int lastLeg = 1;
-    if (!query.Open(u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s, {AMatchId}))
-        return Failure{query.LastError()};
-    {
-        query.First();
-        // The rows come in pairs: the left and the right side of one leg.
-        while (!query.Eof()) {
-            const int setsLeft = query.AsInteger(savedlegsCol::FSetsWon);
-            const int legsLeft = query.AsInteger(savedlegsCol::FLegswon);
-            query.Next();
-            if (query.Eof())
-                break;  // a leg stored on one side only
-            const int setsBoth = setsLeft + query.AsInteger(savedlegsCol::FSetsWon);
-            const int legsBoth = legsLeft + query.AsInteger(savedlegsCol::FLegswon);
-            const int leg = query.AsInteger(savedlegsCol::FLegnum);
-            lastLeg = leg;
-            // The leg that closed the previous set has its legs counts back at
-            // 0 and does not open the next one.
-            if (!found && ASetnum == setsBoth + 1 && (ASetnum < 2 || legsBoth > 0)) {
-                found = true;
-                first = leg;
-            }
-            if (found && ASetnum == setsBoth) {
-                last = leg;
-                closed = true;
-                break;
-            }
-            query.Next();
+    // The rows come in pairs: the left and the right side of one leg (a leg
+    // stored on one side only ends the list).
+    for (std::size_t left = 0; left + 1 < rows.value().size(); left += 2) {
+        const TSavedlegCounters& right = rows.value()[left + 1];
+        const int setsBoth = rows.value()[left].SetsWon + right.SetsWon;
+        const int legsBoth = rows.value()[left].LegsWon + right.LegsWon;
+        const int leg = right.Legnum;
+        lastLeg = leg;
+        // The leg that closed the previous set has its legs counts back at
+        // 0 and does not open the next one.
+        if (!found && ASetnum == setsBoth + 1 && (ASetnum < 2 || legsBoth > 0)) {
+            found = true;
+            first = leg;
+        }
+        if (found && ASetnum == setsBoth) {
+            last = leg;
+            closed = true;
+            break;
         }
     }
     // A set still in play runs to the last stored leg.
@@ -133,16 +119,15 @@ Result<double> TQovUtil::AverageInSet(int AMatchId, int APlayerId, int ASetnum, 
     if (!found)
         return Failure{found.error()};
     const QPoint setLegs = found.value();
-    DbQuery query(&AConnection);
-    const QString sql = u"SELECT * FROM Savedlegs WHERE FMatchId=? AND FPlayerId=? AND FLegnum BETWEEN ? AND ?"
-                        u"  ORDER BY FLegnum,FScoreside"_s;
-    if (!query.Open(sql, {AMatchId, APlayerId, setLegs.x(), setLegs.y()}))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSavedlegScore>> legs =
+        ReadPlayerLegScores(AConnection, AMatchId, APlayerId, setLegs.x(), setLegs.y());
+    if (!legs)
+        return Failure{legs.error()};
     int points = 0;
     int darts = 0;
-    for (query.First(); !query.Eof(); query.Next()) {
-        points += query.AsInteger(savedlegsCol::FTotalInLeg);
-        darts += query.AsInteger(savedlegsCol::FDartsUsed);
+    for (const TSavedlegScore& leg : legs.value()) {
+        points += leg.Points;
+        darts += leg.Darts;
     }
     return Average(points, darts, 1);
 }
@@ -159,17 +144,13 @@ Result<void> TQovUtil::PlayerIdsFromMatch(DbConnection& AConnection, int AMatchI
 {
     ALeft = 0;
     ARight = 0;
-    DbQuery query(&AConnection);
-    if (!query.Open(u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside LIMIT 2"_s,
-                    {AMatchId}))
-        return Failure{query.LastError()};
-    if (query.IsEmpty())
-        return {};
-    query.First();
-    ALeft = query.AsInteger(savedlegsCol::FPlayerId);
-    query.Next();
-    if (!query.Eof())
-        ARight = query.AsInteger(savedlegsCol::FPlayerId);
+    const Result<std::vector<TSavedlegSide>> sides = ReadSavedlegSides(AConnection, AMatchId, 0);
+    if (!sides)
+        return Failure{sides.error()};
+    if (!sides.value().empty())
+        ALeft = sides.value().front().PlayerId;
+    if (sides.value().size() > 1)
+        ARight = sides.value()[1].PlayerId;
     return {};
 }
 
@@ -179,28 +160,20 @@ Result<int> TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnectio
     // player's side of that leg that used no fewer darts. One pass over the
     // match's sides, grouped by leg, instead of joining the sides with each
     // other: the work grows with the legs, not with their square.
-    const QString sql = u"SELECT FLegnum, FDartsUsed, FPointsleft=0 AND FPlayerId=:PlayerId AS Won, "
-                        u"FPlayerId<>:PlayerId AS Other FROM Savedlegs WHERE FMatchId=:MatchId AND FLegnum IS NOT NULL"_s
-                        + (ALegnum > 0 ? u" AND FLegnum<=:Legnum"_s : QString());
-    DbParams params;
-    params.bind(u"MatchId"_s, AMatchId).bind(u"PlayerId"_s, APlayerId);
-    if (ALegnum > 0)
-        params.bind(u"Legnum"_s, ALegnum);
-    DbQuery query(&AConnection);
-    if (!query.Open(sql, params))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSavedlegDarts>> rows = ReadLegDartsOfPlayer(AConnection, AMatchId, APlayerId, ALegnum);
+    if (!rows)
+        return Failure{rows.error()};
     struct TLegSides {
         std::vector<int> Won;    // darts of the player's won sides
         std::vector<int> Other;  // darts of the other players' sides
     };
     std::map<qint64, TLegSides> legs;
-    for (query.First(); !query.Eof(); query.Next()) {
-        TLegSides& leg = legs[query.Value(0).toLongLong()];
-        const int darts = query.Value(1).toInt();
-        if (query.Value(2).toInt() == 1)
-            leg.Won.push_back(darts);
-        if (query.Value(3).toInt() == 1)
-            leg.Other.push_back(darts);
+    for (const TSavedlegDarts& row : rows.value()) {
+        TLegSides& leg = legs[row.Legnum];
+        if (row.WonByPlayer)
+            leg.Won.push_back(row.Darts);
+        if (row.Other)
+            leg.Other.push_back(row.Darts);
     }
     int count = 0;
     for (const auto& [legnum, leg] : legs)
@@ -212,21 +185,15 @@ Result<int> TQovUtil::Lwat(int AMatchId, int APlayerId, int ALegnum, DbConnectio
 Result<TQovDartsShots> TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection)
 {
     TQovDartsShots result;
-    DbParams params;
-    params.bind(u"MatchId"_s, AMatchId);
-    QString filter;
-    if (APlayerId > 0) {
-        filter = u" AND PlayerId=:PlayerId"_s;
-        params.bind(u"PlayerId"_s, APlayerId);
-    }
-    DbQuery query(&AConnection);
-    if (!query.Open(u"SELECT * FROM DartsOut WHERE MatchId=:MatchId"_s + filter + u"  ORDER BY Id"_s, params))
-        return Failure{query.LastError()};
+    const Result<std::vector<TCheckoutRow>> checkouts =
+        ReadMatchCheckouts(AConnection, AMatchId, APlayerId, TCheckoutOrder::ById);
+    if (!checkouts)
+        return Failure{checkouts.error()};
     QStringList outshots;
     QStringList darts;
-    for (query.First(); !query.Eof(); query.Next()) {
-        outshots << QString::number(query.AsInteger(dartsout::Outshot));
-        darts << QString::number(query.AsInteger(dartsout::Darts));
+    for (const TCheckoutRow& checkout : checkouts.value()) {
+        outshots << QString::number(checkout.Outshot);
+        darts << QString::number(checkout.Darts);
     }
     result.Outshots = outshots.join(u", "_s);
     result.Darts = darts.join(u", "_s);
@@ -235,22 +202,13 @@ Result<TQovDartsShots> TQovUtil::OutshotsFromMatch(int AMatchId, int APlayerId, 
 
 Result<int> TQovUtil::GetPentathlonPointsFromMatch(int AMatchId, int APlayerId, DbConnection& AConnection, int AToLeg)
 {
-    QStringList lines{u"SELECT * FROM Savedlegs WHERE "_s, u"FMatchId=:MatchId AND FPlayerId=:PlayerId"_s,
-                      u" AND FIsSetActive=0"_s};
-    DbParams params;
-    params.bind(u"MatchId"_s, AMatchId).bind(u"PlayerId"_s, APlayerId);
-    if (AToLeg > 0) {
-        lines << u" AND FLegnum<=:Legnum"_s;
-        params.bind(u"Legnum"_s, AToLeg);
-    }
-    lines << u" ORDER BY FLegnum"_s;
-    DbQuery query(&AConnection);
-    if (!query.Open(lines.join(u"\r\n"_s), params))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSavedlegSheet>> legs = ReadPlayerLegSheets(AConnection, AMatchId, APlayerId, AToLeg);
+    if (!legs)
+        return Failure{legs.error()};
     TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
-    for (query.First(); !query.Eof(); query.Next()) {
-        splitter.Data().Score = query.AsString(savedlegsCol::Gridtext);
-        splitter.SplitPentathlonScore(query.AsInteger(savedlegsCol::FLegStartPoints), false);
+    for (const TSavedlegSheet& leg : legs.value()) {
+        splitter.Data().Score = leg.Gridtext;
+        splitter.SplitPentathlonScore(leg.LegStartPoints, false);
     }
     return splitter.Data().Scorepoints + splitter.Data().Bonuspoints;
 }

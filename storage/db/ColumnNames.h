@@ -233,15 +233,6 @@ inline constexpr QLatin1StringView Darts2("Darts2");
 inline constexpr QLatin1StringView TeamId1("TeamId1");
 inline constexpr QLatin1StringView TeamId2("TeamId2");
 }  // namespace teammatchlog
-// The function-key scores: the key's virtual-key code (112 to 123 for F1 to
-// F12), Shift held (a flag) and the score.
-namespace fkeys {
-inline constexpr QLatin1StringView Id("Id");
-inline constexpr QLatin1StringView Fkey("Fkey");
-inline constexpr QLatin1StringView Shift("Shift");
-inline constexpr QLatin1StringView Keyvalue("Keyvalue");
-}  // namespace fkeys
-
 namespace attendance {
 inline constexpr QLatin1StringView Day1("Day1");
 inline constexpr QLatin1StringView Day2("Day2");
@@ -294,13 +285,6 @@ inline constexpr QLatin1StringView Wdftable("Wdftable");
 inline constexpr QLatin1StringView Num("Num");
 inline constexpr QLatin1StringView Seeds("Seeds");
 }  // namespace roundrobin
-
-namespace roundrobinlines {
-inline constexpr QLatin1StringView RRId("RRId");
-inline constexpr QLatin1StringView Groupnum("Groupnum");
-inline constexpr QLatin1StringView Player("Player");
-inline constexpr QLatin1StringView Line("Line");
-}  // namespace roundrobinlines
 
 namespace roundrobinpoints {
 inline constexpr QLatin1StringView Player("Player");

@@ -1,7 +1,6 @@
 #include "storage/db/DatabaseFile.h"
 
 #include "domain/util/FreeRoutines.h"
-#include "domain/util/MessageBoxes.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -133,27 +132,24 @@ void SetDatabaseFilename(const QString& AFilename)
     Setting::Filename.Write(AFilename);
 }
 
-bool CreateNewDatabaseFile(const QString& AFilename)
+Result<void> CreateNewDatabaseFile(const QString& AFilename)
 {
     TQovDatabase database;
     if (database.CreateDatabase(AFilename, true) && database.CreateAllTables(true))
-        return true;
-    ShowError(AFilename + QStringLiteral(" could not be created!"));
-    return false;
+        return {};
+    return Failure{AFilename + QStringLiteral(" could not be created!")};
 }
 
-bool CreateDatabaseWithDialog(QString& AFilename)
+Result<bool> CreateChosenDatabaseFile(const QString& AFilename)
 {
     TQovDatabase database;
-    bool result = database.CreateDatabase(QString(), true).ok();
-    if (result) {
-        if (database.Exist())
-            ShowInfo(QStringLiteral("No database created. Using existing database ") + database.Database());
-        else
-            result = database.CreateAllTables(true).ok();
-    }
-    AFilename = database.Database();
-    return result;
+    if (Result<void> made = database.CreateDatabase(AFilename, true); !made)
+        return Failure{made.error()};
+    if (database.Exist())
+        return true;
+    if (Result<void> tables = database.CreateAllTables(true); !tables)
+        return Failure{tables.error()};
+    return false;
 }
 
 bool OpenCreateDatabaseFile(const QString& AFilename)

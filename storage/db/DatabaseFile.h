@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 
@@ -84,13 +85,13 @@ inline constexpr char16_t DefaultDatabaseName[] = u"tolvane.qov";
 inline constexpr char16_t NumberedDatabaseName[] = u"tolvane%1.qov";
 
 // Makes a new file with the password and every table; an existing file keeps
-// its data and gets its missing tables. On an error the error box shows the
-// file name and " could not be created!".
-bool CreateNewDatabaseFile(const QString& AFilename);
-// Asks for a file name and makes the file with every table; a file that
-// exists is reported and used as it is. AFilename receives the file (empty
-// after a cancel).
-bool CreateDatabaseWithDialog(QString& AFilename);
+// its data and gets its missing tables. The failure names the file and says
+// " could not be created!".
+Result<void> CreateNewDatabaseFile(const QString& AFilename);
+// Makes the file the operator named for a new database, with every table. A
+// file that exists is used as it is and left unchanged: the value says
+// whether it existed. A failure carries the database's text.
+Result<bool> CreateChosenDatabaseFile(const QString& AFilename);
 // Makes sure the file exists (OpenCreateDatabase on a temporary object); no
 // tables are made.
 bool OpenCreateDatabaseFile(const QString& AFilename);

@@ -6,7 +6,6 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
@@ -241,18 +240,8 @@ void TQovDatabase::Close()
         FConnection->Close();
 }
 
-Result<void> TQovDatabase::CreateDatabase(QString AFilename, bool ASetPwd)
+Result<void> TQovDatabase::CreateDatabase(const QString& AFilename, bool ASetPwd)
 {
-    if (AFilename.isEmpty()) {
-        TQovDialog dialog(TQovFiletypes::ftDatabase);
-        const QString initDir = GetInitDir();
-        QDir().mkpath(initDir);
-        dialog.SetInitdir(initDir);
-        if (dialog.Save()) {
-            AFilename = dialog.Filename();
-            SetInitDir(QFileInfo(AFilename).absolutePath());
-        }
-    }
     if (AFilename.isEmpty())
         return Failure{};
     Close();

@@ -64,10 +64,9 @@ public:
     const QString& Password() const { return FPwd; }
 
     // Makes a new empty file (no tables), or records an existing one without
-    // changing it. An empty name asks for one with the save dialog. Afterwards
-    // the connection string names the file, so CreateAllTables works on it.
-    // A failure with an empty text when the operator cancelled the dialog.
-    Result<void> CreateDatabase(QString AFilename, bool ASetPwd);
+    // changing it. Afterwards the connection string names the file, so
+    // CreateAllTables works on it. An empty name gives a failure without text.
+    Result<void> CreateDatabase(const QString& AFilename, bool ASetPwd);
     // Makes sure the file exists: true when it was in use or has just been
     // made; false when it existed already, or could not be made. A file that
     // is not a database is left as it is (OpenDatabase reports it).

@@ -3,10 +3,8 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
-#include "platform/Dialogs.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/QovField.h"
 #include "storage/db/RecordConnection.h"
 
@@ -133,28 +131,7 @@ Result<void> TQovFlags::Fillflag(const QString& AFlag)
                   DbParams().bind(QStringLiteral("Picname"), AFlag));
 }
 
-Result<bool> TQovFlags::AddFlag(int AFlagId)
-{
-    TQovDialog dialog(TQovFiletypes::ftPics);
-    if (!dialog.Open())
-        return false;
-    const QString picture = dialog.Filename();
-    if (AFlagId < 1) {
-        TextInputRequest request;
-        request.caption = ProgramTitle();
-        request.prompt = QStringLiteral("Enter name:");
-        request.value = QFileInfo(picture).completeBaseName();
-        const std::optional<QString> name = Dialogs().inputText(request);
-        if (!name || name->isEmpty())
-            return false;
-        FText = *name;
-    }
-    if (const Result<void> stored = StoreFlag(AFlagId, picture); !stored)
-        return Failure{stored.error()};
-    return true;
-}
-
-Result<void> TQovFlags::StoreFlag(int AFlagId, const QString& AFilename)
+Result<void> TQovFlags::AddFlag(int AFlagId, const QString& AFilename)
 {
     QFile source(AFilename);
     if (!source.open(QIODevice::ReadOnly))

@@ -38,11 +38,10 @@ public:
     // object as it was.
     Result<void> Fillflag(int AFlag);
     Result<void> Fillflag(const QString& AFlag);
-    // Asks for a picture file and stores it: a new flag for AFlagId < 1
-    // (named by the operator, "Enter name:"), else the new picture of flag
-    // AFlagId. Makes the flags file when it is missing. True when stored,
-    // false when the operator cancelled.
-    Result<bool> AddFlag(int AFlagId);
+    // Stores the picture file AFilename: a new flag named Text() for
+    // AFlagId < 1 (or when no flag has that id), else the new picture of flag
+    // AFlagId. Makes the flags file when it is missing.
+    Result<void> AddFlag(int AFlagId, const QString& AFilename);
     // Stores Transparent and Text into flag AFlagId (0: the loaded flag).
     Result<void> EditFlag(int AFlagId);
     // Deletes flag AFlagId (0: the loaded flag).
@@ -68,9 +67,6 @@ private:
     void FillFromQuery(qov::DbQuery& AQuery);
     // Loads the first flag that ASql selects in the flags file.
     Result<void> FillFirstFlag(const QString& ASql, const qov::DbParams& AParams);
-    // Stores the picture file as flag AFlagId (a new row when none has
-    // that id).
-    Result<void> StoreFlag(int AFlagId, const QString& AFilename);
     int TargetId(int AFlagId) const;
 
     QImage FFlag;

@@ -13,6 +13,21 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
+Result<TAutoplayThrows> ReadAutoplayThrows(DbConnection& AConnection, int AId)
+{
+    TAutoplayThrows throws;
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT HighestOut FROM Autoplay WHERE Id=?"_s, {AId}))
+        return Failure{query.LastError()};
+    if (!query.IsEmpty())
+        throws.HighestOut = query.AsInteger(0);
+    if (!query.Open(u"SELECT Score FROM AutoplaySc WHERE AutoplayId=? ORDER BY ID"_s, {AId}))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        throws.Scores.append(query.AsInteger(0));
+    return throws;
+}
+
 void TQovAutoplay::Clear()
 {
     FScores.clear();

@@ -5,8 +5,13 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVector>
+
+#include <optional>
 
 namespace qov {
+
+class DbConnection;
 
 // One computer-opponent template of the template database: its title, the
 // visit scores the computer draws from and the highest checkout it may take.
@@ -61,6 +66,15 @@ private:
     int FHighesout = 0;
     qov::TQovItemList FScores;
 };
+
+// What the computer throws by a template: its highest checkout (none for a
+// template that is not stored) and its visit scores in the order stored.
+struct TAutoplayThrows {
+    std::optional<int> HighestOut;
+    QVector<int> Scores;
+};
+
+Result<TAutoplayThrows> ReadAutoplayThrows(DbConnection& AConnection, int AId);
 
 namespace TQovUtil {
 

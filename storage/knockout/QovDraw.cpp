@@ -7,6 +7,7 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawRows.h"
+#include "storage/records/SeedingRows.h"
 
 #include <array>
 #include <map>
@@ -93,13 +94,13 @@ Result<void> TQovDraw::SaveSeeds(int ATournamentId, int ANumDraw, const TQovSeed
 
 Result<void> TQovDraw::WriteSeedingRows(int ATournamentId, const TQovSeedinglist& AList)
 {
-    DbQuery query(&FConnection);
-    if (!query.Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds)))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSeedingRow>> stored = ReadSeedingRows(FConnection, ATournamentId, KnockoutSeeds);
+    if (!stored)
+        return Failure{stored.error()};
     // The rows of each seed number; a number's one row is edited.
     std::map<int, std::vector<qint64>> rowsOfSeed;
-    for (query.First(); !query.Eof(); query.Next())
-        rowsOfSeed[query.AsInteger(QStringLiteral("Seed"))].push_back(query.AsInt64(QStringLiteral("ID")));
+    for (const TSeedingRow& row : stored.value())
+        rowsOfSeed[row.Seed].push_back(row.Id);
     DbConnection& connection = FConnection;
     for (const TQovSeeds& seed : AList) {
         std::vector<qint64>& rows = rowsOfSeed[seed.Seed];
@@ -151,20 +152,18 @@ Result<void> TQovDraw::WriteSeededDrawRows(int ATournamentId, int ANumDraw, cons
 
 Result<TQovSeedinglist> TQovDraw::GetSeeds(int ATournamentId)
 {
-    DbQuery query(&FConnection);
-    if (!query.Open(SeedingSelectSQL(ATournamentId, KnockoutSeeds)))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSeedingRow>> stored = ReadSeedingRows(FConnection, ATournamentId, KnockoutSeeds);
+    if (!stored)
+        return Failure{stored.error()};
     TQovSeedinglist seeds;
-    for (query.First(); !query.Eof(); query.Next())
-        seeds.push_back({query.AsInteger(QStringLiteral("Seed")), query.AsInteger(QStringLiteral("PlayerId")), false});
+    for (const TSeedingRow& row : stored.value())
+        seeds.push_back({row.Seed, row.PlayerId, false});
     return seeds;
 }
 
 Result<int> TQovDraw::DeleteSeed(int ATournamentId, int APlayerId)
 {
-    if (!FConnection.Execute(SeedingDeleteSQL(ATournamentId, APlayerId, KnockoutSeeds)))
-        return Failure{FConnection.LastError()};
-    return FConnection.RowsAffected();
+    return DeleteSeedingRow(FConnection, ATournamentId, APlayerId, KnockoutSeeds);
 }
 
 int TQovDraw::PlayerSeeding(int ATournamentId, int APlayerId)

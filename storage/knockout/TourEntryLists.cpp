@@ -4,6 +4,7 @@
 #include "domain/util/QovUtil.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "storage/db/SqlConditions.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,6 +2,8 @@
 
 #include "domain/util/QovResult.h"
 
+#include <QLatin1StringView>
+
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -80,5 +82,9 @@ protected:
 // not stored yet. 1 for a table that the file's schema does not hold; a
 // failure when the schema or the table cannot be read.
 Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection);
+
+// The player type of the row AEntryId of an entry table (one of TableNames.h:
+// Players, Pairs or Triples); 0 for an id without a row.
+Result<int> EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId);
 
 }  // namespace qov

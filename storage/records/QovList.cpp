@@ -6,6 +6,7 @@
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 #include "storage/db/TableNames.h"
 #include "storage/records/QovTeam.h"
 

@@ -8,6 +8,7 @@
 #include "platform/DelphiFormat.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SqlConditions.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 #include "storage/records/QovPlayer.h"
 
 #include "domain/util/FreeRoutines.h"
-#include "domain/util/MessageBoxes.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -138,7 +137,12 @@ Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
     return id.value().isValid() ? id.value().toInt() : 0;
 }
 
-Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
+QString SameNameText(const QString& AName)
+{
+    return QStringLiteral("Player %1 exist. Overwrite or create new player with same name ?").arg(AName);
+}
+
+Result<int> TQovPlayer::SavePlayer(TSameName ASameName, bool AUpdatesavedlegs)
 {
     FExist = false;
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
@@ -153,20 +157,11 @@ Result<int> TQovPlayer::SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs)
             return Failure{found.error()};
         existingId = found.value();
         FExist = existingId > 0;
-        if (FExist && !AAskoverwrite)
-            FPlayerId = existingId;
-    }
-    if (FExist && AAskoverwrite) {
-        const int answer = AskYesNoCancel(
-            QStringLiteral("Overwrite"), QStringLiteral("New"), QStringLiteral("Cancel"),
-            QStringLiteral("Player %1 exist. Overwrite or create new player with same name ?").arg(FPName));
-        if (answer == mrYes) {
-            FPlayerId = existingId;
-        } else if (answer == mrNo) {
-            FPlayerId = 0;
-        } else {
-            FTeam->Clear();
-            return Failure{};
+        if (FExist) {
+            if (ASameName == TSameName::Ask)
+                return 0;
+            if (ASameName != TSameName::New)
+                FPlayerId = existingId;
         }
     }
 

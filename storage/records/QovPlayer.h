@@ -18,6 +18,18 @@ class DbConnection;
 class DbQuery;
 struct DbParams;
 
+// What saving a new player does when a player of the same name is stored.
+enum class TSameName {
+    TakeOver,   // the stored row becomes the player's
+    Ask,        // nothing is written until the operator has answered
+    Overwrite,  // the operator's "Overwrite": the stored row is updated
+    New,        // the operator's "New": a second row of that name
+};
+
+// The question for a name that is stored already; its buttons are
+// "Overwrite", "New" and "Cancel".
+QString SameNameText(const QString& AName);
+
 // One registered player (a row of Players) with his team and statistics.
 // The record borrows its connection and passes it on to its team.
 class TQovPlayer {
@@ -42,12 +54,12 @@ public:
     Result<void> LoadPlayerFromName(const QString& APlayer);
 
     // Inserts or updates the player's row. A new player whose name is stored
-    // already takes over that row, or with AAskoverwrite the operator
-    // chooses "Overwrite", "New" (a second row) or "Cancel" (nothing is
-    // written: a failure without text). With AUpdatesavedlegs the name is
+    // already is handled as ASameName says; with TSameName::Ask nothing is
+    // written and the value is 0: the caller asks the operator (SameNameText)
+    // and saves again with the answer. With AUpdatesavedlegs the name is
     // also written into the player's stored single matches. One transaction:
     // on a failure nothing is written. Gives the player's id.
-    Result<int> SavePlayer(bool AAskoverwrite, bool AUpdatesavedlegs);
+    Result<int> SavePlayer(TSameName ASameName, bool AUpdatesavedlegs);
 
     // Sets FirstName and LastName from a full name.
     void SplitName(const QString& AName);

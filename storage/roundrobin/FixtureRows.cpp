@@ -3,6 +3,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/RecordConnection.h"
 
 namespace qov {
 
@@ -176,6 +177,15 @@ Result<std::optional<TMatchPoints>> ReadMatchPoints(DbConnection& AConnection, i
     return std::optional<TMatchPoints>{TMatchPoints{query.AsInteger(0), query.AsInteger(1), query.AsInteger(2),
                                                     query.AsInteger(3), query.AsInteger(4), query.AsInteger(5),
                                                     query.AsInteger(6), query.AsInteger(7), query.AsInteger(8)}};
+}
+
+Result<void> WriteFixtureLegs(DbConnection& AConnection, int AMatchId, int APlayer, int AOpponent, int ALegfor,
+                              int ALegag)
+{
+    return ExecuteOrFail(AConnection,
+                         QStringLiteral("UPDATE RoundRobinpoints SET Legfor=?,Legag=? WHERE MatchId=? AND Player=? "
+                                        "AND Opponent=?"),
+                         {ALegfor, ALegag, AMatchId, APlayer, AOpponent});
 }
 
 }  // namespace qov

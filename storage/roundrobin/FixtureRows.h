@@ -43,6 +43,11 @@ Result<void> SaveFixtureToss(DbConnection& AConnection, const TFixtureToss& ATos
 Result<void> SaveFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup,
                               const std::vector<TSavedFixturePos>& APositions);
 
+// The legs of the match played for the fixture Player v Opponent, on the
+// Player's row.
+Result<void> WriteFixtureLegs(DbConnection& AConnection, int AMatchId, int APlayer, int AOpponent, int ALegfor,
+                              int ALegag);
+
 // The entry's line in the group; 0 when it has none.
 Result<int> FindLineOfEntry(DbConnection& AConnection, int AEntry, int ARRId, int AGroup);
 // The line and group of the entry's first line in the round robin; both 0

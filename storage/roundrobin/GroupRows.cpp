@@ -1,33 +1,43 @@
 #include "storage/roundrobin/GroupRows.h"
 
 #include "domain/roundrobin/GroupTable.h"
-#include "storage/roundrobin/RoundRobinData.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
+#include "storage/db/RowReads.h"
+#include "storage/roundrobin/RoundRobinData.h"
+#include "storage/roundrobin/RoundRobinPageRows.h"
 
 namespace qov {
 
 namespace {
 
-namespace linesCol = columns::roundrobinlines;
 namespace pointsCol = columns::roundrobinpoints;
 namespace rrposCol = columns::rrpos;
 
 }  // namespace
 
+Result<std::vector<TLineLegs>> ReadLineLegs(DbConnection& AConnection, int ARRId, int AGroup, int APlayer, int ALine)
+{
+    return ReadRowsOf<TLineLegs>(
+        AConnection,
+        QStringLiteral("SELECT Matchnum,Legfor FROM RoundRobinpoints WHERE RRId=? AND Groupnum=?"
+                       " AND Player=? AND Line=? ORDER BY Matchnum"),
+        {ARRId, AGroup, APlayer, ALine}, [](const DbQuery& AQuery) {
+            return TLineLegs{AQuery.AsInteger(0), AQuery.AsInteger(1)};
+        });
+}
+
 Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames,
                                         TGroupTable& ATable)
 {
-    DbQuery lines(&AConnection);
-    if (!lines.Open(QStringLiteral("SELECT * FROM RoundRobinlines WHERE RRId=? AND Groupnum=? ORDER BY Line"),
-                    {ARRId, AGroup}))
-        return Failure{lines.LastError()};
+    const Result<std::vector<TGroupLine>> lines = ReadGroupLines(AConnection, ARRId, AGroup);
+    if (!lines)
+        return Failure{lines.error()};
     QStringList skipped;
-    DbQuery points(&AConnection);
-    for (lines.First(); !lines.Eof(); lines.Next()) {
-        const int player = lines.AsInteger(linesCol::Player);
-        const int line = lines.AsInteger(linesCol::Line);
+    for (const TGroupLine& groupLine : lines.value()) {
+        const int player = groupLine.Entry;
+        const int line = groupLine.Line;
         if (!ATable.IsPlace(line)) {
             skipped << QStringLiteral("Group %1: line %2 lies outside the group's %3 places")
                            .arg(AGroup)
@@ -43,17 +53,15 @@ Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, in
             name = named.value();
         }
         ATable.AddPlayer(name, player, line);
-        if (!points.Open(QStringLiteral("SELECT * FROM RoundRobinpoints WHERE RRId=? AND Groupnum=? AND Player=? "
-                                        "AND Line=? ORDER BY Matchnum"),
-                         {ARRId, AGroup, player, line}))
-            return Failure{points.LastError()};
-        for (points.First(); !points.Eof(); points.Next()) {
-            const int matchnum = points.AsInteger(pointsCol::Matchnum);
-            if (!ATable.SetOwnLegs(line, matchnum, points.AsInteger(pointsCol::Legfor)))
+        const Result<std::vector<TLineLegs>> legs = ReadLineLegs(AConnection, ARRId, AGroup, player, line);
+        if (!legs)
+            return Failure{legs.error()};
+        for (const TLineLegs& result : legs.value()) {
+            if (!ATable.SetOwnLegs(line, result.Matchnum, result.Legfor))
                 skipped << QStringLiteral("Group %1, line %2: match number %3 is no opponent's place")
                                .arg(AGroup)
                                .arg(line)
-                               .arg(matchnum);
+                               .arg(result.Matchnum);
         }
         ATable.UpdateDisplay();
     }
@@ -63,14 +71,12 @@ Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, in
 
 Result<std::vector<TSavedFixturePos>> ReadSavedFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT * FROM RRpos WHERE RRId=? AND RRGroup=? ORDER BY Line"), {ARRId, AGroup}))
-        return Failure{query.LastError()};
-    std::vector<TSavedFixturePos> positions;
-    for (query.First(); !query.Eof(); query.Next())
-        positions.push_back({query.AsInteger(rrposCol::Line), query.AsInteger(rrposCol::Player),
-                             query.AsInteger(rrposCol::Opponent)});
-    return positions;
+    return ReadRowsOf<TSavedFixturePos>(
+        AConnection, QStringLiteral("SELECT * FROM RRpos WHERE RRId=? AND RRGroup=? ORDER BY Line"), {ARRId, AGroup},
+        [](const DbQuery& AQuery) {
+            return TSavedFixturePos{AQuery.AsInteger(rrposCol::Line), AQuery.AsInteger(rrposCol::Player),
+                                    AQuery.AsInteger(rrposCol::Opponent)};
+        });
 }
 
 Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGroupTable& ATable, int ARRId,

@@ -19,6 +19,15 @@ class TRoundRobinData;
 // fixtures and results (RoundRobinpoints), its saved fixture order (RRpos)
 // and the markers of its fixtures (Toss).
 
+// The legs an entry's line won against the place Matchnum.
+struct TLineLegs {
+    int Matchnum = 0;
+    int Legfor = 0;
+};
+
+// The results of an entry's line by match number.
+Result<std::vector<TLineLegs>> ReadLineLegs(DbConnection& AConnection, int ARRId, int AGroup, int APlayer, int ALine);
+
 // The name an entry id is shown under, or why it cannot be read.
 using TEntryNamer = std::function<Result<QString>(int AEntryId)>;
 

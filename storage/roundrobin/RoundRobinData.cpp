@@ -7,6 +7,7 @@
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/records/SeedingRows.h"
 
 #include <map>
 #include <set>
@@ -177,12 +178,12 @@ Result<void> TRoundRobinData::SaveSeedsToRR(DbConnection& AConnection, int ASeed
 
 Result<TQovSeedinglist> TRoundRobinData::GetSeeds(DbConnection& AConnection, int ARRId)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(SeedingSelectSQL(ARRId, RoundRobinSeeds)))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSeedingRow>> stored = ReadSeedingRows(AConnection, ARRId, RoundRobinSeeds);
+    if (!stored)
+        return Failure{stored.error()};
     TQovSeedinglist seeds;
-    for (query.First(); !query.Eof(); query.Next())
-        seeds.push_back({query.AsInteger(QStringLiteral("Seed")), query.AsInteger(QStringLiteral("PlayerId")), false});
+    for (const TSeedingRow& row : stored.value())
+        seeds.push_back({row.Seed, row.PlayerId, false});
     return seeds;
 }
 
@@ -192,12 +193,12 @@ Result<void> TRoundRobinData::SaveSeeds(DbConnection& AConnection, int AId, int 
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return Failure{AConnection.LastError()};
-    DbQuery query(&AConnection);
-    if (!query.Open(SeedingSelectSQL(AId, RoundRobinSeeds)))
-        return Failure{query.LastError()};
+    const Result<std::vector<TSeedingRow>> stored = ReadSeedingRows(AConnection, AId, RoundRobinSeeds);
+    if (!stored)
+        return Failure{stored.error()};
     std::map<int, std::vector<qint64>> rowsOfSeed;
-    for (query.First(); !query.Eof(); query.Next())
-        rowsOfSeed[query.AsInteger(QStringLiteral("Seed"))].push_back(query.AsInt64(QStringLiteral("ID")));
+    for (const TSeedingRow& row : stored.value())
+        rowsOfSeed[row.Seed].push_back(row.Id);
     for (const TQovSeeds& seed : AList) {
         std::vector<qint64>& rows = rowsOfSeed[seed.Seed];
         Result<void> written = rows.size() == 1
@@ -225,9 +226,7 @@ Result<void> TRoundRobinData::SaveSeeds(DbConnection& AConnection, int AId, int 
 
 Result<int> TRoundRobinData::DeleteSeed(DbConnection& AConnection, int AId, int APlayerId)
 {
-    if (!AConnection.Execute(SeedingDeleteSQL(AId, APlayerId, RoundRobinSeeds)))
-        return Failure{AConnection.LastError()};
-    return AConnection.RowsAffected();
+    return DeleteSeedingRow(AConnection, AId, APlayerId, RoundRobinSeeds);
 }
 
 Result<void> ListRoundRobins(TQovItemList& AList, DbConnection& AConnection)

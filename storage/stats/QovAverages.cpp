@@ -2,6 +2,7 @@
 
 #include "domain/util/QovUtil.h"
 #include "platform/DbQuery.h"
+#include "storage/db/SqlConditions.h"
 
 #include <QHash>
 

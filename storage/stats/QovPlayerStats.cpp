@@ -4,6 +4,7 @@
 #include "platform/DbQuery.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovUtilDatabase.h"
+#include "storage/db/SqlConditions.h"
 
 namespace qov {
 

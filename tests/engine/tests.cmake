@@ -26,7 +26,6 @@ qov_add_test(test_engine qov_engine core SOURCES
     roundrobin/GroupRankingsTest.cpp
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp
-    play/QovRestoreTest.cpp
     players/AddPairsTest.cpp
     players/MemberPlacingTest.cpp
     players/RegisterEntryTypesTest.cpp

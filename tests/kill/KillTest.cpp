@@ -8,9 +8,9 @@
 // whole or absent, its winner in the next round exactly when it has won.
 
 #include "domain/knockout/BoxNumbering.h"
-#include "engine/play/QovRestore.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "storage/records/QovRestore.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,6 @@ qov_add_test(test_storage qov_storage core SOURCES
     db/MessageBoxesTest.cpp
     db/ProgramFoldersTest.cpp
     db/QovDatabaseTest.cpp
-    db/QovDialogTest.cpp
     db/QovFlagsTest.cpp
     db/QovPlayerStatsTest.cpp
     db/QovRegistryTest.cpp
@@ -17,6 +16,7 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/AlphaListTest.cpp
     knockout/EntryNamesTest.cpp
     print/TeamSheetDataTest.cpp
+    publishing/ExportRowsTest.cpp
     knockout/TourEntryListsTest.cpp
     knockout/EntryListRowsTest.cpp
     knockout/FinalStandingsTest.cpp
@@ -27,6 +27,10 @@ qov_add_test(test_storage qov_storage core SOURCES
     knockout/WdfResultsTest.cpp
     knockout/WdfTablesTest.cpp
     records/FreeRoutinesTest.cpp
+    records/SavedlegRowsTest.cpp
+    records/RegisterRowsTest.cpp
+    records/SeedingRowsTest.cpp
+    records/StoredEntriesTest.cpp
     records/ObjectLoadersTest.cpp
     records/QovListTest.cpp
     records/QovMatchCueTest.cpp
@@ -35,8 +39,10 @@ qov_add_test(test_storage qov_storage core SOURCES
     records/QovMatchlogTest.cpp
     records/QovPairsTest.cpp
     records/QovPracticelogTest.cpp
+    records/QovRestoreTest.cpp
     records/QovPlayerTest.cpp
     records/QovSavedlegsTest.cpp
+    stats/MatchStatsRowsTest.cpp
     stats/QovAveragesTest.cpp
     stats/QovLegOneHitsTest.cpp
     stats/QovMatchFiguresTest.cpp

@@ -26,6 +26,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     players/EntryListPrintTest.cpp
     players/SpeedRegWindowTest.cpp
     players/AddPairsWindowTest.cpp
+    players/CsvFileCommandsTest.cpp
     players/TourfilterDialogTest.cpp
     print/AlphaListPrintTest.cpp
     print/AssignmentCardTest.cpp
@@ -34,6 +35,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     print/PreviewWindowTest.cpp
     print/PrintSurfacesTest.cpp
     publishing/DlgLiveScoreTest.cpp
+    publishing/FtpUploadsTest.cpp
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
     reports/MatchSheetReportTest.cpp
@@ -54,6 +56,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     scoring/ClassicScoreTeamsTest.cpp
     scoring/ClassicScoreWindowTest.cpp
     scoring/ConfigMatchTest.cpp
+    scoring/FinalLegNoticeTest.cpp
     scoring/FinalTeamLegTest.cpp
     scoring/FormatDialogsTest.cpp
     scoring/LwatLabelsTest.cpp
@@ -78,6 +81,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     shell/MainWindowTest.cpp
     shell/NewMatchTest.cpp
     shell/PrefsWindowTest.cpp
+    shell/ProgramStartTest.cpp
     shell/ScrolltextTest.cpp
     stats/AveragesWindowTest.cpp
     stats/CountyStatsScreenTest.cpp
@@ -91,6 +95,7 @@ qov_add_test(test_ui qov_ui gui SOURCES
     widgets/PickListControlsTest.cpp
     widgets/PlayerSortMenuTest.cpp
     widgets/QovUtilListsTest.cpp
+    widgets/QovDialogTest.cpp
     widgets/QovGridTest.cpp
     widgets/QtDialogsTest.cpp
     widgets/StatusBarTest.cpp

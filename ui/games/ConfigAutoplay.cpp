@@ -1,6 +1,7 @@
 #include "ui/games/ConfigAutoplay.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/QovVersion.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -59,15 +60,11 @@ TfrmConfigAutoplay::TfrmConfigAutoplay(QWidget* AParent) : QWidget(AParent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(this);
     cmdClose = tools->addAction(u"Close this screen"_s, this, [this] { close(); });
-    cmdNew = tools->addAction(u"New template"_s, this, [this] {
-        FEditor.NewTemplate();
-        ShowState();
-        if (FEditor.IsNew())
-            txtSettingsName->setFocus();
-    });
+    cmdNew = tools->addAction(u"New template"_s, this, [this] { NewTemplate(); });
     cmdSave = tools->addAction(u"Save template"_s, this, [this] {
         FEditor.SetTitle(txtSettingsName->text());
-        FEditor.Save();
+        if (const Result<void> saved = FEditor.Save(); !saved && !saved.error().isEmpty())
+            ShowError(saved.error());
         ShowState();
     });
     actSaveJPG = tools->addAction(u"Save this form to JPG"_s, this, [this] { SaveJpg(); });
@@ -97,10 +94,7 @@ TfrmConfigAutoplay::TfrmConfigAutoplay(QWidget* AParent) : QWidget(AParent)
     body->addWidget(lstScore, 2, 0, 7, 1);
 
     cmdAddsc = new QPushButton(u"Add custom"_s, this);
-    connect(cmdAddsc, &QPushButton::clicked, this, [this] {
-        FEditor.AddCustomScore();
-        ShowState();
-    });
+    connect(cmdAddsc, &QPushButton::clicked, this, [this] { AddCustomScore(); });
     body->addWidget(cmdAddsc, 3, 1);
     auto* fixed = new QGridLayout;
     for (int i = 0; i < 10; ++i) {
@@ -119,10 +113,8 @@ TfrmConfigAutoplay::TfrmConfigAutoplay(QWidget* AParent) : QWidget(AParent)
     lstSavePractice->setToolTip(u"Click to edit a template.\r\nClick and then press the DEL key on your keyboard\r\n"
                                 "to delete a template."_s);
     lstSavePractice->installEventFilter(this);
-    connect(lstSavePractice, &QListWidget::itemClicked, this, [this](QListWidgetItem* AItem) {
-        FEditor.LoadTemplate(lstSavePractice->row(AItem));
-        ShowState();
-    });
+    connect(lstSavePractice, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* AItem) { LoadTemplate(lstSavePractice->row(AItem)); });
     body->addWidget(lstSavePractice, 0, 2, 9, 1);
 
     auto* note = new QLabel(u"To remove a score from the list, click the score in the list and then press the DEL "
@@ -186,17 +178,15 @@ bool TfrmConfigAutoplay::eventFilter(QObject* AWatched, QEvent* AEvent)
     const int key = static_cast<QKeyEvent*>(AEvent)->key();
     if (AWatched == lstScore) {
         if (key == Qt::Key_Insert)
-            FEditor.AddCustomScore();
+            AddCustomScore();
         else if (key == Qt::Key_Delete)
-            FEditor.DeleteScore(lstScore->currentRow());
+            DeleteScore(lstScore->currentRow());
         else
             return false;
-        ShowState();
         return true;
     }
     if (AWatched == lstSavePractice && key == Qt::Key_Delete) {
-        FEditor.DeleteTemplate(lstSavePractice->currentRow());
-        ShowState();
+        DeleteTemplate(lstSavePractice->currentRow());
         return true;
     }
     if (AWatched == txtSettingsName && key == Qt::Key_F1) {
@@ -210,8 +200,83 @@ bool TfrmConfigAutoplay::eventFilter(QObject* AWatched, QEvent* AEvent)
 void TfrmConfigAutoplay::closeEvent(QCloseEvent* AEvent)
 {
     FEditor.SetTitle(txtSettingsName->text());
-    FEditor.CloseQuery();
+    if (FEditor.SaveOfferDue()
+        && AskYesNo(u"Yes"_s, u"No"_s, u"Template is not saved. Save template ?"_s) == mrYes)
+        if (const Result<void> stored = FEditor.AnswerSaveOffer(true); !stored)
+            ShowError(stored.error());
     AEvent->accept();
+}
+
+void TfrmConfigAutoplay::OfferSave()
+{
+    if (!FEditor.SaveOfferDue())
+        return;
+    const bool save = AskYesNo(u"Yes"_s, u"No"_s, u"Template is not saved. Save template ?"_s) == mrYes;
+    if (const Result<void> answered = FEditor.AnswerSaveOffer(save); !answered)
+        ShowError(answered.error());
+}
+
+void TfrmConfigAutoplay::NewTemplate()
+{
+    OfferSave();
+    if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Create new autoplay template ?"_s) == mrYes)
+        FEditor.NewTemplate();
+    ShowState();
+    if (FEditor.IsNew())
+        txtSettingsName->setFocus();
+}
+
+void TfrmConfigAutoplay::LoadTemplate(int AIndex)
+{
+    if (AIndex < 0 || AIndex >= FEditor.Templates().size())
+        return;
+    OfferSave();
+    FEditor.LoadTemplate(AIndex);
+    ShowState();
+}
+
+bool TfrmConfigAutoplay::RefuseWhenNothingToEdit() const
+{
+    if (!FEditor.NothingToEdit())
+        return false;
+    ShowInfo(u"No entries in list. Click the \"New\" button in the toolbar to create a new template"_s);
+    return true;
+}
+
+void TfrmConfigAutoplay::AddCustomScore()
+{
+    if (RefuseWhenNothingToEdit())
+        return;
+    int score = 60;
+    if (AskNumber(score, u"Enter score"_s, ProgramTitle()) == mrOk)
+        if (const Result<void> added = FEditor.AddCustomScore(score); !added)
+            ShowInfo(added.error());
+    ShowState();
+}
+
+void TfrmConfigAutoplay::DeleteScore(int AIndex)
+{
+    if (RefuseWhenNothingToEdit())
+        return;
+    if (AIndex >= 0 && AIndex < FEditor.Scores().size()
+        && AskYesNo(u"Delete"_s, u"Cancel"_s, u"Delete this score ?"_s) == mrYes)
+        FEditor.DeleteScore(AIndex);
+    ShowState();
+}
+
+void TfrmConfigAutoplay::DeleteTemplate(int AIndex)
+{
+    if (AIndex < 0 || AIndex >= FEditor.Templates().size())
+        return;
+    if (!FEditor.CanDeleteTemplate()) {
+        ShowError(u"There must be more than 1 item in the list to delete a template"_s);
+        return;
+    }
+    if (AskYesNo(u"Delete"_s, u"Cancel"_s, u"Delete this template ?"_s) != mrYes)
+        return;
+    if (const Result<void> deleted = FEditor.DeleteTemplate(AIndex); !deleted)
+        ShowError(deleted.error());
+    ShowState();
 }
 
 void TfrmConfigAutoplay::SaveJpg()

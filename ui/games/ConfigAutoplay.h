@@ -48,6 +48,17 @@ private:
     // The editor's state into the controls.
     void ShowState();
     void SaveJpg();
+    // The editor's offer to save a new or changed template, asked when due;
+    // a failed save is shown.
+    void OfferSave();
+    void NewTemplate();
+    void LoadTemplate(int AIndex);
+    // "Add custom" and Insert: asks for a score (60 proposed).
+    void AddCustomScore();
+    void DeleteScore(int AIndex);
+    void DeleteTemplate(int AIndex);
+    // Nothing is being edited: says how to start and gives true.
+    bool RefuseWhenNothingToEdit() const;
 
     TAutoplayEditor FEditor;
 };

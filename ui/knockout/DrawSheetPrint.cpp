@@ -7,9 +7,7 @@
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/AlphaListSheet.h"
 #include "engine/knockout/DrawSheet.h"
-#include "engine/publishing/FtpPublishing.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/DrawRows.h"
 #include "ui/print/NicePreview.h"
@@ -17,10 +15,12 @@
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/Printers.h"
+#include "ui/publishing/FtpUploads.h"
 #include "ui/reports/DartsReport.h"
 #include "ui/reports/DrawSheetReport.h"
-#include "ui/reports/SheetTableReport.h"
 #include "ui/reports/QovCanvas.h"
+#include "ui/reports/SheetTableReport.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QFile>
 #include <QPagedPaintDevice>
@@ -246,7 +246,7 @@ void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConn
         const QString file = GetExportFolder(true) + AlphaListFileTitle(ASheet) + QStringLiteral(".pdf");
         if (!WriteAlphaListPdf(ASheet, file, AConnection) || !QFile::exists(file))
             return;
-        UploadFileFtpAndRemove(file);
+        UploadFileFtpRemoveAndTell(file);
         return;
     }
     }

@@ -20,7 +20,6 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/AssignWdfWindow.h"
@@ -31,6 +30,7 @@
 #include "ui/roundrobin/RoundRobinPage.h"
 #include "ui/shell/ColourBox.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QAction>
 #include <QCheckBox>

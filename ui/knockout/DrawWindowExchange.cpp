@@ -10,9 +10,9 @@
 #include "engine/knockout/DrawSheet.h"
 #include "platform/Dialogs.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "storage/knockout/QovTournaments.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QApplication>
 #include <QFileInfo>

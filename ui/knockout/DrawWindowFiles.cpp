@@ -9,14 +9,14 @@
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TextDrawImport.h"
 #include "engine/knockout/TournamentSheets.h"
-#include "engine/publishing/FtpPublishing.h"
 #include "engine/publishing/QovFTP.h"
 #include "platform/Dialogs.h"
 #include "platform/TextEncoding.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/NewTournamentDialog.h"
+#include "ui/publishing/FtpUploads.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,7 +174,7 @@ void TfrmDraw::SaveDrawHtmlCommand(int AMode)
         if (ftp.Host.isEmpty() || ftp.UserName.isEmpty() || ftp.Password.isEmpty())
             ShowError(u"Upload aborted. FTP settings not configured properly!"_s);
         else
-            UploadFileFtp(dialog.Filename(), false);
+            UploadFileFtpAndTell(dialog.Filename());
     }
 }
 

@@ -12,13 +12,13 @@
 #include "engine/knockout/DrawWindowRules.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "engine/knockout/TournamentStats.h"
-#include "engine/publishing/FtpPublishing.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
+#include "ui/publishing/FtpUploads.h"
 #include "ui/shell/ListViewWindow.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
@@ -222,7 +222,7 @@ void TfrmDraw::SaveAndUploadPdf()
         return;
     const QString file = SaveSheetPdf();
     if (!file.isEmpty())
-        UploadFileFtp(file, false);
+        UploadFileFtpAndTell(file);
 }
 
 void TfrmDraw::SaveWindowJpeg()

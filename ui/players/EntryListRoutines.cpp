@@ -3,11 +3,11 @@
 #include "domain/knockout/DrawToss.h"
 #include "domain/knockout/EntryListRules.h"
 #include "domain/util/MessageBoxes.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/FooterPicture.h"
 #include "storage/knockout/QovDrawData.h"
+#include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QFile>
@@ -164,6 +164,17 @@ QImage LoadFooterPictureFromDatabase(DbConnection& AConnection)
     if (stored && stored.value())
         picture.loadFromData(stored.value()->Pict);
     return picture;
+}
+
+std::optional<TSameName> AskSameName(const QString& AName)
+{
+    const int answer = AskYesNoCancel(QStringLiteral("Overwrite"), QStringLiteral("New"), QStringLiteral("Cancel"),
+                                      SameNameText(AName));
+    if (answer == mrYes)
+        return TSameName::Overwrite;
+    if (answer == mrNo)
+        return TSameName::New;
+    return std::nullopt;
 }
 
 }  // namespace qov

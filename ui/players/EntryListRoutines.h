@@ -1,11 +1,13 @@
 #pragma once
 
 #include "storage/knockout/EntryListRows.h"
+#include "storage/records/QovPlayer.h"
 
 #include <QImage>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QMenu;
 
@@ -13,6 +15,10 @@ namespace qov {
 
 class DbConnection;
 class TQovGrid;
+
+// Asks what to do with a new player whose name AName is stored already
+// ("Overwrite", "New", "Cancel"); nothing when cancelled.
+std::optional<TSameName> AskSameName(const QString& AName);
 
 // Where a toss finds its matches in an entry list's grid.
 struct TTossColumns {

@@ -12,6 +12,7 @@
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
+#include "ui/players/EntryListRoutines.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/StatusBar.h"
@@ -311,7 +312,14 @@ int TfrmRegPl::SavePlayerEntry()
     entry.Tourfilter = cmbTfilter->currentData().toInt();
     if (dtBirthdate->date() != dtBirthdate->minimumDate())
         entry.DateOfBirth = dtBirthdate->date();
-    const Result<int> saved = qov::SavePlayerEntry(entry, *SharedConnection());
+    Result<int> saved = qov::SavePlayerEntry(entry, TSameName::Ask, *SharedConnection());
+    if (saved && saved.value() == 0) {
+        const std::optional<TSameName> answer =
+            AskSameName(entry.FirstName + u' ' + entry.LastName);
+        if (!answer)
+            return 0;
+        saved = qov::SavePlayerEntry(entry, *answer, *SharedConnection());
+    }
     if (!saved) {
         ShowRecordError(saved.error(), this);
         return 0;
@@ -356,10 +364,12 @@ int TfrmRegPl::SaveTeamEntry()
     entry.Side = county ? std::max(cmbDisplay->currentIndex() - 1, 0) : 0;
     entry.Paid = chkPaid->isChecked();
     entry.EntryText = txtEntry->text();
-    const auto confirm = [] {
-        return MessageBoxOkCancel(QString::fromUtf16(OverwriteTeamText), ProgramTitle()) == mrOk;
-    };
-    const Result<int> saved = qov::SaveTeamEntry(entry, confirm, *SharedConnection());
+    Result<int> saved = qov::SaveTeamEntry(entry, false, *SharedConnection());
+    if (saved && saved.value() == 0) {
+        if (MessageBoxOkCancel(QString::fromUtf16(OverwriteTeamText), ProgramTitle()) != mrOk)
+            return 0;
+        saved = qov::SaveTeamEntry(entry, true, *SharedConnection());
+    }
     if (!saved) {
         ShowRecordError(saved.error(), this);
         return 0;

@@ -6,11 +6,12 @@
 #include "platform/TextEncoding.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/records/PlayerLists.h"
+#include "ui/players/EntryListRoutines.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/QovDialog.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/TeamDialog.h"
 
@@ -185,8 +186,13 @@ void TfrmSpeedreg::TellMainWindow()
 
 bool TfrmSpeedreg::AddSpeedEntry(const QString& AText)
 {
-    const Result<TSpeedEntry> saved =
-        SaveSpeedEntry(FConnection, FKind, AText, cmbPlayerType->currentIndex(), ChosenTeam());
+    TSameNameAnswers answers;
+    Result<TSpeedEntry> saved =
+        SaveSpeedEntry(FConnection, FKind, AText, cmbPlayerType->currentIndex(), ChosenTeam(), answers);
+    while (saved && !saved.value().TakenName.isEmpty()) {
+        answers << AskSameName(saved.value().TakenName);
+        saved = SaveSpeedEntry(FConnection, FKind, AText, cmbPlayerType->currentIndex(), ChosenTeam(), answers);
+    }
     if (saved) {
         auto* line = new QListWidgetItem(saved.value().Text, lstPlayers);
         line->setData(Qt::UserRole, saved.value().Id);
@@ -220,11 +226,17 @@ void TfrmSpeedreg::ImportLines(const QStringList& ALines, int AFormat)
 {
     if (ALines.isEmpty() || DetectSpeedImportFormat(FKind, ALines.constFirst(), AFormat == sifShortTeamNames) != AFormat)
         return;
-    const Result<TSpeedImport> imported = [&] {
+    TSameNameAnswers answers;
+    const auto import = [&] {
         const WaitCursor wait;
         return ImportSpeedEntries(FConnection, FKind, ALines, TSpeedImportFormat(AFormat),
-                                  cmbPlayerType->currentIndex(), ChosenTeam());
-    }();
+                                  cmbPlayerType->currentIndex(), ChosenTeam(), answers);
+    };
+    Result<TSpeedImport> imported = import();
+    while (imported && !imported.value().TakenName.isEmpty()) {
+        answers << AskSameName(imported.value().TakenName);
+        imported = import();
+    }
     if (!imported) {
         ShowError(imported.error());
         return;

@@ -4,7 +4,6 @@
 #include "domain/print/PrintTexts.h"
 #include "domain/util/QovVersion.h"
 #include "platform/Dialogs.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/AlphaList.h"
 #include "storage/knockout/QovTournaments.h"
@@ -14,6 +13,7 @@
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreCanvas.h"
 #include "ui/print/PreviewSetup.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <memory>
 

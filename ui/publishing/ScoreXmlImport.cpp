@@ -4,8 +4,8 @@
 #include "engine/publishing/ScoreReplayPlan.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "platform/WindowMessages.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #include "ui/roundrobin/OopCards.h"
 
 #include "domain/util/MessageBoxes.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/print/CardData.h"
 #include "storage/print/TeamSheetData.h"
-#include "ui/print/PreviewWindow.h"
 #include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/print/TeamCardPrint.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QAction>
 #include <QApplication>

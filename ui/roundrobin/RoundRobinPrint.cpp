@@ -4,9 +4,7 @@
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
-#include "engine/publishing/FtpPublishing.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/roundrobin/GroupRows.h"
@@ -16,12 +14,14 @@
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/Printers.h"
+#include "ui/publishing/FtpUploads.h"
 #include "ui/reports/DartsReport.h"
 #include "ui/reports/QovCanvas.h"
 #include "ui/reports/ReportFrame.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/StandingsGrid.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -320,7 +320,7 @@ void UploadRoundRobinPdf(const std::vector<TRoundRobin*>& ATables, int ARRId, in
     const QString file = SaveRoundRobinToPDF(job, true, AConnection);
     if (file.isEmpty() || !QFile::exists(file))
         return;
-    UploadFileFtpAndRemove(file);
+    UploadFileFtpRemoveAndTell(file);
 }
 
 void PrintRoundRobinAlphabetic(bool APaid, bool AEntry, bool ANonPaidOnly, const QString& ATitle, int ADrawtype,

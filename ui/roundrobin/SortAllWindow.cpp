@@ -1,13 +1,16 @@
 #include "ui/roundrobin/SortAllWindow.h"
 
+#include "domain/print/PrintTexts.h"
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/util/MessageBoxes.h"
+#include "engine/publishing/ScoreXmlFile.h"
 #include "engine/roundrobin/RoundRobinXmlFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/roundrobin/RankingGrid.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
+#include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/ToolActions.h"
 
@@ -123,12 +126,22 @@ bool TfrmSortAll::ExportToXml(const QString& AFileName)
     std::vector<std::vector<QStringList>> tables;
     for (const TQovGrid* grid : FGrids)
         tables.push_back(RankingGridRows(*grid));
-    const Result<bool> written = ExportRoundRobinToXML(FConnection, FRecord.Id, tables, AFileName);
-    if (!written) {
+    QString filename = AFileName;
+    if (filename.isEmpty()) {
+        TQovDialog dialog(TQovFiletypes::ftXML);
+        dialog.SetTitle(QStringLiteral("Export data to XML file"));
+        dialog.SetInitdir(ScoreXmlFolder());
+        dialog.SetFilename(CleanFileTitle(FRecord.Title) + QStringLiteral(".xml"));
+        if (!dialog.Save())
+            return false;
+        filename = dialog.Filename();
+        Setting::ExpScores.Write(dialog.Filepath());
+    }
+    if (const Result<void> written = WriteRoundRobinXml(FConnection, FRecord.Id, tables, filename); !written) {
         ShowError(written.error());
         return false;
     }
-    return written.value();
+    return true;
 }
 
 TfrmSortAll* ShowSortAllWindow(DbConnection& AConnection, int ARRId, QMdiArea* AArea)

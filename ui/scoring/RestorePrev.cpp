@@ -2,10 +2,10 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovItemList.h"
-#include "engine/play/QovRestore.h"
 #include "engine/scoring/MatchBackup.h"
 #include "platform/Dialogs.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/records/QovRestore.h"
 
 #include <QAction>
 #include <QApplication>

@@ -55,6 +55,7 @@ void TScoreWindowBase::CreateRecorder(TQovDataPanelData* ALeftPanel, TQovDataPan
         FAutoplay->Stop();
         FinishMatch();
     };
+    FRecorder->OnFinalLeg = [] { ShowFinalLegBullNotice(); };
     for (TScoreGrid* grid : {&LeftSheet(), &RightSheet()})
         grid->Sheet().SetOnUpdateData([this, ALeftPanel, ARightPanel](ScoreSheet& ASheet) {
             UpdateSideAverages(ASheet, panTop->Data(), ALeftPanel, ARightPanel);

@@ -2,6 +2,8 @@
 
 #include "domain/board/TopPanelData.h"
 #include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
+#include "platform/Dialogs.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
 
@@ -83,6 +85,24 @@ void RefreshFloatingBoard(const QWidget& AWindow, const QString& ALeftName, cons
     board.SetThrower(ARightThrows ? 1 : 0);
     board.SetDarts(ALeftDarts, ARightDarts);
     board.SetAverages(AStrip.Averages.Leftvalue, AStrip.Averages.Rightvalue);
+}
+
+bool AskLeftSideStarts(bool ARightDefault)
+{
+    ChoiceRequest request;
+    request.text = QStringLiteral("Who starts the match ?");
+    request.buttons = {QStringLiteral("Left side"), QStringLiteral("Right side")};
+    request.defaultIndex = ARightDefault ? 1 : 0;
+    request.cancelIndex = request.defaultIndex;
+    const int answer = Dialogs().choose(request);
+    return (answer < 0 ? request.defaultIndex : answer) == 0;
+}
+
+void ShowFinalLegBullNotice()
+{
+    ShowInfo(QStringLiteral("This is the final leg. Throw for the bull to decide who will start the final leg "
+                            "!\r\n(Double-click on the red arrow beside the scoreinput box if you need to change "
+                            "the throwing order)"));
 }
 
 }  // namespace qov

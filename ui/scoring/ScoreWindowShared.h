@@ -31,6 +31,14 @@ bool AtLegStart(const ScoreSheet& ASheet);
 // Whether neither side has scored a point in the match yet.
 bool NothingScored(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 
+// Asks "Who starts the match ?" with "Left side" and "Right side"; true for
+// the left side. With ARightDefault "Right side" is the default and the
+// answer to Escape (County matches), otherwise "Left side" is.
+bool AskLeftSideStarts(bool ARightDefault);
+// The information box before the last leg of a level legs match (the
+// recorder's OnFinalLeg).
+void ShowFinalLegBullNotice();
+
 // The floating scoreboard shown for AWindow (hidden first when it shows
 // another window), with the best-of text and the set view of the left sheet.
 void ShowFloatingBoard(QWidget& AWindow, const ScoreSheet& ALeft);

@@ -1,6 +1,7 @@
 #include "ui/scoring/VisitInputHook.h"
 
 #include "domain/scoring/VisitInput.h"
+#include "domain/util/MessageBoxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,31 +10,6 @@
 namespace qov {
 
 namespace {
-
-class LineEditBox final : public TVisitInputBox {
-public:
-    LineEditBox(QLineEdit& AEdit, const QWidget* APanel) : FEdit(AEdit), FPanel(APanel) {}
-
-    QString Text() const override { return FEdit.text(); }
-    void SetText(const QString& AText) override
-    {
-        FEdit.setText(AText);
-        FEdit.setCursorPosition(int(AText.size()));
-    }
-    bool Enabled() const override { return FEdit.isEnabled(); }
-    void SetEnabled(bool AValue) override { FEdit.setEnabled(AValue); }
-    void Show() override { FEdit.setVisible(true); }
-    // An open panel keeps the focus.
-    void Focus() override
-    {
-        if (!FPanel || !FPanel->isVisible())
-            FocusInput(&FEdit);
-    }
-
-private:
-    QLineEdit& FEdit;
-    const QWidget* FPanel;
-};
 
 // The character of a key press as the box's key handler sees it; 0 for a
 // key without one (arrows, Delete), which the box handles itself.
@@ -71,12 +47,50 @@ bool TVisitInputHook::eventFilter(QObject* AWatched, QEvent* AEvent)
     QChar key = KeyCharOf(*static_cast<QKeyEvent*>(AEvent));
     if (key.isNull())
         return false;
-    LineEditBox box(*FBox, FPanel);
-    TVisitInputContext context{box, FAutoplayEnabled && FAutoplayEnabled(), {}, FEnter};
-    if (FPanel)
-        context.PanelVisible = [panel = FPanel] { return panel && panel->isVisible(); };
-    VisitInputKeyPress(context, key);
-    return key.isNull();
+    const TVisitKey outcome = VisitInputKey(FBox->text(), key);
+    if (outcome.Text) {
+        FBox->setText(*outcome.Text);
+        FBox->setCursorPosition(int(outcome.Text->size()));
+    }
+    if (outcome.Enter && EnterVisit())
+        return true;
+    return outcome.Key.isNull();
+}
+
+bool TVisitInputHook::EnterVisit()
+{
+    // The box stays disabled while its visit is entered: an Enter meanwhile
+    // does nothing.
+    const QString text = FBox->text();
+    if (text.isEmpty() || !FBox->isEnabled())
+        return false;
+    QPointer<QLineEdit> box = FBox;
+    box->setEnabled(false);
+    const Result<TVisitEntry> entry = ReadVisitInput(text);
+    if (!entry) {
+        ShowError(entry.error());
+        if (box) {
+            box->setEnabled(true);
+            box->setVisible(true);
+            FocusUnlessPanel();
+        }
+        return false;
+    }
+    if (FEnter)
+        FEnter(entry.value().Value, entry.value().PointsLeft);
+    if (box) {
+        box->setEnabled(true);
+        if (!FAutoplayEnabled || !FAutoplayEnabled())
+            FocusUnlessPanel();
+    }
+    return true;
+}
+
+void TVisitInputHook::FocusUnlessPanel()
+{
+    // An open panel keeps the focus.
+    if (!FPanel || !FPanel->isVisible())
+        FocusInput(FBox);
 }
 
 void FocusInput(QWidget* AEdit)

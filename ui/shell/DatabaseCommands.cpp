@@ -6,11 +6,13 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/widgets/HistoryList.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -36,6 +38,16 @@ QString OpenFile(TfrmMDImain& AMainWindow)
     return connection.Connected() ? connection.FileName() : QString();
 }
 
+// What the operator hears of a switch: why it failed, or, unless the switch
+// is silent, that the file is loaded.
+void ShowSwitchOutcome(const Result<void>& ASwitched, const QString& AFilename, bool ASilent)
+{
+    if (!ASwitched)
+        ShowRecordError(ASwitched.error(), nullptr);
+    else if (!ASilent)
+        ShowInfo(QStringLiteral("Database %1 succesfully loaded").arg(AFilename));
+}
+
 }  // namespace
 
 bool SwitchDatabaseClosingChildren(TfrmMDImain& AMainWindow, const QString& AFilename, bool ASilent)
@@ -43,13 +55,15 @@ bool SwitchDatabaseClosingChildren(TfrmMDImain& AMainWindow, const QString& AFil
     // The windows hold data of the open file: they stay open when the new
     // file cannot be opened.
     if (const QString problem = DatabaseFileProblem(AFilename, OpenFile(AMainWindow)); !problem.isEmpty()) {
-        ShowDatabaseLoadFailure(AFilename, problem);
+        ShowError(DatabaseLoadFailure(AFilename, problem));
         return false;
     }
     CloseChildWindows(AMainWindow);
-    const bool ok = SwitchDatabase(AFilename, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), ASilent);
+    const Result<void> switched =
+        SwitchDatabase(AFilename, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), ASilent);
     AMainWindow.ShowDatabaseInStatusBar();
-    return ok;
+    ShowSwitchOutcome(switched, AFilename, ASilent);
+    return switched.ok();
 }
 
 void OpenDatabaseCommand(TfrmMDImain& AMainWindow)
@@ -94,9 +108,22 @@ void NewDatabaseCommand(TfrmMDImain& AMainWindow)
                             "CLOSED !"));
     if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Create a new blank database ?")) != mrYes)
         return;
-    QString file;
-    if (CreateDatabaseWithDialog(file))
-        SwitchDatabaseClosingChildren(AMainWindow, file, false);
+    TQovDialog dialog(TQovFiletypes::ftDatabase);
+    const QString initDir = TQovDatabase::GetInitDir();
+    QDir().mkpath(initDir);
+    dialog.SetInitdir(initDir);
+    if (!dialog.Save())
+        return;
+    const QString file = dialog.Filename();
+    TQovDatabase::SetInitDir(QFileInfo(file).absolutePath());
+    const Result<bool> existed = CreateChosenDatabaseFile(file);
+    if (!existed) {
+        ShowRecordError(existed.error(), nullptr);
+        return;
+    }
+    if (existed.value())
+        ShowInfo(QStringLiteral("No database created. Using existing database ") + file);
+    SwitchDatabaseClosingChildren(AMainWindow, file, false);
 }
 
 void CreateNumberedDatabase(TfrmMDImain& AMainWindow)
@@ -126,9 +153,11 @@ void CreateDatabasesFromListCommand(TfrmMDImain&)
     dialog.SetInitdir(folder);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (dialog.Open()) {
-        const int count = CreateDatabasesFromList(dialog.Filename(), folder);
-        if (count > 0)
-            ShowInfo(QStringLiteral("Created %1 empty databases from textfile %2").arg(count).arg(dialog.Filename()));
+        const TDatabasesFromList made = CreateDatabasesFromList(dialog.Filename(), folder);
+        for (const QString& error : made.Errors)
+            ShowError(error);
+        if (made.Count > 0)
+            ShowInfo(QStringLiteral("Created %1 empty databases from textfile %2").arg(made.Count).arg(dialog.Filename()));
     }
     QGuiApplication::restoreOverrideCursor();
     ShellExecute(folder, TQovShellOperation::soOpen);
@@ -164,8 +193,10 @@ void RebuildStatsCommand(TfrmMDImain& AMainWindow)
 
 void ReopenDatabase(TfrmMDImain& AMainWindow)
 {
-    SwitchDatabase(GetDatabaseFilename(), MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), true);
+    const QString file = GetDatabaseFilename();
+    const Result<void> switched = SwitchDatabase(file, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), true);
     AMainWindow.ShowDatabaseInStatusBar();
+    ShowSwitchOutcome(switched, file, true);
     if (SharedConnection()) {
         TQovMatchlog matchlog(*SharedConnection());
         AMainWindow.SetCommandEnabled(QStringLiteral("mnuSixN"), matchlog.HasSixNations());

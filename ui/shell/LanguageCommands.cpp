@@ -1,10 +1,15 @@
 #include "ui/shell/LanguageCommands.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "storage/db/ProgramFolders.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -37,14 +42,33 @@ std::vector<TMenuTextItem> MenuTextItems(const QMenuBar& AMenuBar)
 
 void mnuSaveLangClick(TfrmMDImain& AMainWindow)
 {
-    const Result<QString> written = ExportLanguageFile(MenuTextItems(*AMainWindow.menuBar()));
-    if (!written)
+    const std::vector<TMenuTextItem> menu = MenuTextItems(*AMainWindow.menuBar());
+    if (menu.empty())
+        return;
+    TQovDialog dialog(TQovFiletypes::ftIniFile);
+    const QString lastPath = dialog.Getlastpath(Setting::Langpath.Key.ValueName());
+    dialog.SetInitdir(lastPath.isEmpty() ? ProgramFolder() : lastPath);
+    dialog.SetFilename(QStringLiteral("lang%1.ini")
+                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"))));
+    if (!dialog.Save())
+        return;
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
+    if (const Result<void> written = WriteLanguageFile(dialog.Filename(), menu); !written) {
         ShowRecordError(written.error(), &AMainWindow);
+        return;
+    }
+    ShellExecute(ProgramFolder(), TQovShellOperation::soOpen);
 }
 
 void mnuLoadLangClick(TfrmMDImain& AMainWindow)
 {
-    LoadLanguageFile(&AMainWindow);
+    TQovDialog dialog(TQovFiletypes::ftIniFile);
+    dialog.SetInitdir(dialog.Getlastpath(Setting::Langpath.Key.ValueName()));
+    if (!dialog.Open())
+        return;
+    dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
+    SetLanguageFile(dialog.Filename());
+    ApplyLanguageFile(&AMainWindow);
 }
 
 void mnuResetLangClick()

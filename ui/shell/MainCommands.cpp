@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -323,6 +324,67 @@ void OpenLiveScorePage()
 {
     ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + QStringLiteral("/live"),
                  TQovShellOperation::soOpen);
+}
+
+namespace {
+
+// Ends the watch of the transfer, then tells the operator its outcome.
+std::function<void(const Result<void>&)> Reporting(const QString& ASuccessText, const TransferWatch& AWatch)
+{
+    if (AWatch.Started)
+        AWatch.Started();
+    return [ASuccessText, finished = AWatch.Finished](const Result<void>& AResult) {
+        if (finished)
+            finished();
+        if (!AResult) {
+            if (!AResult.error().isEmpty())
+                ShowError(AResult.error());
+        } else if (!ASuccessText.isEmpty()) {
+            ShowInfo(ASuccessText);
+        }
+    };
+}
+
+}  // namespace
+
+void BackupDatabase()
+{
+    const QString database = GetDatabaseFilename();
+    const Result<QString> archive =
+        ArchiveDatabase(database, QStringLiteral("BACKUP"), QString(), QDateTime::currentDateTime());
+    if (!archive) {
+        ShowError(archive.error());
+        return;
+    }
+    ShowInfo(QStringLiteral("Database ") + database + QStringLiteral(" backed up to file ") + archive.value());
+}
+
+void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch)
+{
+    if (!UploadHostReachable(AByMail)) {
+        ShowError(QString(NoInternetText));
+        return;
+    }
+    const QString database = GetDatabaseFilename();
+    const QString archiveText = AByMail ? QStringLiteral(" successfully sent to author of Tolvane") : QString();
+    StartDatabaseUpload(AByMail, ADescription, database,
+                        Reporting(AByMail ? database + archiveText : QStringLiteral("Upload done !"), AWatch));
+}
+
+void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch)
+{
+    if (!UploadHostReachable(false)) {
+        ShowError(QString(NoInternetText));
+        return;
+    }
+    FileRequest request;
+    request.caption = QStringLiteral("Upload a file to the author of Tolvane");
+    request.filter = QStringLiteral("Any file (*.*);;Tolvane DB (*.qov)");
+    const QStringList chosen = Dialogs().fileNames(request);
+    if (chosen.isEmpty())
+        return;
+    StartFileUpload(chosen.first(), AUserName + QLatin1Char('-') + AUserId,
+                    Reporting(QStringLiteral("Upload done !"), AWatch));
 }
 
 TransferWatch UploadWatch()

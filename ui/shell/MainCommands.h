@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 namespace qov {
 
 class DbConnection;
-struct TransferWatch;
+
+// What the operator sees of a running upload: Started as the transfer
+// begins, Finished when it ended, just before its outcome is shown.
+struct TransferWatch {
+    std::function<void()> Started;
+    std::function<void()> Finished;
+};
 
 // The main window's commands that act on its children: the match in the
 // active score window, the broadcasts to groups of children, the window menu,
@@ -66,6 +76,16 @@ void ShowDatabaseInfo();
 void OpenMatchChainEditor();
 // The about window with its Continue button.
 void ShowAboutWindow(TfrmMDImain& AMainWindow);
+// "Backup current database": the information box names the archive; the
+// error box tells why it failed.
+void BackupDatabase();
+// "Upload current database" (AByMail false) and "Mail current database to
+// author" (true), after the check of the connection to its host: the outcome
+// is shown to the operator.
+void UploadDatabase(bool AByMail, const QString& ADescription, const TransferWatch& AWatch = {});
+// "Upload any file or database": a file chosen by the operator, with the note
+// user name + "-" + user id.
+void UploadAnyFile(const QString& AUserName, const QString& AUserId, const TransferWatch& AWatch = {});
 // The small tool window "Working....." with "UPLOADING....." and a running
 // indicator, centred on the screen while an upload to the maker runs; the
 // operator goes on working meanwhile.

@@ -126,9 +126,13 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
         if (HeldByAnotherProcess(AFile))
             return Outcome::HeldElsewhere;
         QString reason = DatabaseFileProblem(AFile);
-        if (reason.isEmpty() && ConnectDatabase(AConnection, AFile, &reason))
-            return Outcome::Opened;
-        ShowDatabaseLoadFailure(AFile, reason);
+        if (reason.isEmpty()) {
+            const Result<void> connected = ConnectDatabase(AConnection, AFile);
+            if (connected)
+                return Outcome::Opened;
+            reason = connected.error();
+        }
+        ShowError(DatabaseLoadFailure(AFile, reason));
         return Outcome::Failed;
     };
     const auto terminate = [&AMainWindow](const QString& AText) {
@@ -144,12 +148,15 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
             AMainWindow.mnuHistory->addFilename(ARequestedFile);
     }
     if (outcome == Outcome::Failed) {
-        const QString last = EnsureLastDatabase();
-        outcome = tryFile(last);
+        const TStartupFile last = EnsureLastDatabase();
+        ShowNotices(last.Notices);
+        outcome = tryFile(last.File);
         const QString fallback = QDir(GetDatabaseFolder()).filePath(QString::fromUtf16(DefaultDatabaseName));
-        if (outcome == Outcome::Failed && QFileInfo(fallback) != QFileInfo(last)) {
-            if (!QFileInfo::exists(fallback))
-                CreateNewDatabaseFile(fallback);
+        if (outcome == Outcome::Failed && QFileInfo(fallback) != QFileInfo(last.File)) {
+            if (!QFileInfo::exists(fallback)) {
+                if (const Result<void> created = CreateNewDatabaseFile(fallback); !created)
+                    ShowError(created.error());
+            }
             outcome = tryFile(fallback);
         }
     }
@@ -161,6 +168,17 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
     RemoveBackupLeftovers(QFileInfo(GetDatabaseFilename()).absolutePath());
     AMainWindow.setWindowTitle(GetVersionFooter());
     return !OfferCrashRestore(AMainWindow.ResumeMatch, *SharedConnection());
+}
+
+bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection)
+{
+    if (!GetRecoveryFlag())
+        return false;
+    if (AskYesNo(QStringLiteral("Restore"), QStringLiteral("Cancel"),
+                 QStringLiteral("The program had an illegal shutdown.\r\nRestore the match and continue ?"))
+        != mrYes)
+        return false;
+    return ResumeCrashedMatch(AResumeMatch, AConnection);
 }
 
 void UpdateRecoveryFlag(TfrmMDImain& AMainWindow)

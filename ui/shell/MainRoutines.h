@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -29,6 +31,12 @@ TStartupCommandLine PrepareStartup(TfrmMDImain& AMainWindow, const QStringList& 
 // must stop: the connection did not open (the program then terminates) or a
 // match was restored.
 bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, const QString& ARequestedFile);
+
+// After an abnormal end (the crash-recovery flag is set) asks whether to
+// restore the match; on "Restore" the newest interrupted match of AConnection
+// is handed to AResumeMatch (ResumeCrashedMatch). True when a match was
+// resumed; on "Cancel", or without the flag, nothing changes.
+bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection);
 
 // The crash-recovery flag := whether a classic score window is open.
 void UpdateRecoveryFlag(TfrmMDImain& AMainWindow);

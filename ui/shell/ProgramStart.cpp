@@ -1,5 +1,6 @@
 #include "ui/shell/ProgramStart.h"
 
+#include "domain/util/MessageBoxes.h"
 #include "engine/publishing/ExchangeWorker.h"
 #include "engine/shell/StartupRoutines.h"
 #include "platform/Dialogs.h"
@@ -12,6 +13,23 @@
 #include <QApplication>
 
 namespace qov {
+
+bool AcquireInstanceLock(SingleInstance& AInstance)
+{
+    if (AInstance.TryAcquire())
+        return true;
+    MessageBoxError(QStringLiteral("Instance of this application is already running."),
+                    QStringLiteral("Application already running"));
+    return false;
+}
+
+bool OperatingSystemSupported()
+{
+    if (GetWindowsVersion() >= 5)
+        return true;
+    ShowError(QStringLiteral("OS plattform not supported !"));
+    return false;
+}
 
 int RunTolvane(QApplication& AApplication)
 {

@@ -4,6 +4,17 @@ class QApplication;
 
 namespace qov {
 
+class SingleInstance;
+
+// Takes the single-instance lock. When another copy holds it: the error box
+// "Instance of this application is already running." captioned "Application
+// already running", and false.
+bool AcquireInstanceLock(SingleInstance& AInstance);
+
+// The operating-system check: below level 5 the error box "OS plattform not
+// supported !" and false.
+bool OperatingSystemSupported();
+
 // The program after its application object and dialog layer exist: refuses a
 // second copy and an unsupported system, creates the data module and the main
 // window, shows the splash and the main window and runs the message loop.

@@ -1,7 +1,7 @@
 #include "ui/shell/WindowPicture.h"
 
-#include "storage/db/QovDialog.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QCoreApplication>
 #include <QDate>

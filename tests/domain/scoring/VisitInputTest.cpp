@@ -1,66 +1,47 @@
 // The score input's key filter and the conversion of its text into a visit,
-// as a table of key sequences and the call each gives.
+// as a table of key sequences and the visit each gives.
 
 #include "domain/scoring/VisitInput.h"
-#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
 
 using namespace qov;
 
 namespace {
 
-// An input box that takes a passed key as an edit would: a character is
-// appended, Backspace takes the last one off.
-class FakeBox final : public TVisitInputBox {
-public:
-    QString Text() const override { return FText; }
-    void SetText(const QString& AText) override { FText = AText; }
-    bool Enabled() const override { return FEnabled; }
-    void SetEnabled(bool AValue) override
-    {
-        FEnabled = AValue;
-        if (AValue)
-            ++FEnabledAgain;
-    }
-    void Show() override { FVisible = true; }
-    void Focus() override { ++FFocused; }
-
-    void TakePassedKey(QChar AKey)
-    {
-        if (AKey.unicode() == KeyBackspace)
-            FText.chop(1);
-        else if (AKey.unicode() >= 32)
-            FText += AKey;
-    }
-
-    QString FText;
-    bool FEnabled = true;
-    bool FVisible = false;
-    int FEnabledAgain = 0;
-    int FFocused = 0;
+// The keys ("\r" Enter, "\b" Backspace) typed into a box that takes a passed
+// key as an edit would; each entered visit as "<value>" or "L<value>", each
+// refused text as its message.
+struct TypedVisit {
+    QString Box;
+    QStringList Calls;
+    QStringList Messages;
 };
 
-class VisitInputTest : public qov::test::TestEnvironment {
-protected:
-    // Types the keys ("\r" Enter, "\b" Backspace) into the box; the calls of
-    // the visit entry as "<value>" or "L<value>".
-    QStringList Type(const QString& AKeys, bool AAutoplay = false, std::function<bool()> APanel = {})
-    {
-        QStringList calls;
-        TVisitInputContext context{Box, AAutoplay, std::move(APanel), [&calls](int AValue, bool APointsLeft) {
-                                       calls << (APointsLeft ? QStringLiteral("L") : QString()) + QString::number(AValue);
-                                   }};
-        for (QChar key : AKeys) {
-            VisitInputKeyPress(context, key);
-            if (!key.isNull())
-                Box.TakePassedKey(key);
+TypedVisit TypeIntoBox(const QString& AKeys, const QString& AStart = QString())
+{
+    TypedVisit typed{AStart, {}, {}};
+    for (const QChar key : AKeys) {
+        const TVisitKey outcome = VisitInputKey(typed.Box, key);
+        if (outcome.Text)
+            typed.Box = *outcome.Text;
+        if (outcome.Enter && !typed.Box.isEmpty()) {
+            const Result<TVisitEntry> entry = ReadVisitInput(typed.Box);
+            if (entry)
+                typed.Calls << (entry.value().PointsLeft ? QStringLiteral("L") : QString())
+                        + QString::number(entry.value().Value);
+            else
+                typed.Messages << entry.error();
         }
-        return calls;
+        if (outcome.Key.unicode() == KeyBackspace)
+            typed.Box.chop(1);
+        else if (outcome.Key.unicode() >= 32)
+            typed.Box += outcome.Key;
     }
+    return typed;
+}
 
-    FakeBox Box;
-};
-
-TEST_F(VisitInputTest, KeySequencesAndTheVisitsTheyEnter)
+TEST(VisitInput, KeySequencesAndTheVisitsTheyEnter)
 {
     const struct {
         const char* keys;
@@ -86,17 +67,14 @@ TEST_F(VisitInputTest, KeySequencesAndTheVisitsTheyEnter)
         {"L\b\r", "", "", ""},
     };
     for (const auto& c : cases) {
-        Box = FakeBox();
-        Script().ClearShown();
-        const QString keys = QString::fromLatin1(c.keys);
-        EXPECT_EQ(Type(keys).join(u','), QString::fromLatin1(c.calls)) << c.keys;
-        EXPECT_EQ(Box.FText, QString::fromLatin1(c.boxAfter)) << c.keys;
-        EXPECT_EQ(Script().MessageTexts().join(u'|'), QString::fromLatin1(c.message)) << c.keys;
-        EXPECT_TRUE(Box.FEnabled) << c.keys;
+        const TypedVisit typed = TypeIntoBox(QString::fromLatin1(c.keys));
+        EXPECT_EQ(typed.Calls.join(u','), QString::fromLatin1(c.calls)) << c.keys;
+        EXPECT_EQ(typed.Box, QString::fromLatin1(c.boxAfter)) << c.keys;
+        EXPECT_EQ(typed.Messages.join(u'|'), QString::fromLatin1(c.message)) << c.keys;
     }
 }
 
-TEST_F(VisitInputTest, TextThatIsNoNumberIsReportedAndStaysInTheBox)
+TEST(VisitInput, TextThatIsNoNumberIsRefusedWithItsMessage)
 {
     // Pasted text passes no key filter: the conversion alone decides.
     const struct {
@@ -113,51 +91,22 @@ TEST_F(VisitInputTest, TextThatIsNoNumberIsReportedAndStaysInTheBox)
         {"L-5", "", "L-5"},
     };
     for (const auto& c : cases) {
-        Box = FakeBox();
-        Box.FText = QString::fromLatin1(c.text);
-        Script().ClearShown();
-        EXPECT_EQ(Type(QStringLiteral("\r")).join(u','), QString::fromLatin1(c.calls)) << c.text;
-        EXPECT_EQ(Script().MessageTexts().join(u'|'), QString::fromLatin1(c.message)) << c.text;
-        EXPECT_EQ(Box.FText, QString::fromLatin1(c.text));
-        EXPECT_TRUE(Box.FEnabled);
+        const TypedVisit typed = TypeIntoBox(QStringLiteral("\r"), QString::fromLatin1(c.text));
+        EXPECT_EQ(typed.Calls.join(u','), QString::fromLatin1(c.calls)) << c.text;
+        EXPECT_EQ(typed.Messages.join(u'|'), QString::fromLatin1(c.message)) << c.text;
+        EXPECT_EQ(typed.Box, QString::fromLatin1(c.text));
     }
 }
 
-TEST_F(VisitInputTest, FocusAfterAnEntryDependsOnTheOpponentAndThePanel)
+TEST(VisitInput, EnterIsHeldBackAndSpaceConsumed)
 {
-    Box.FText = QStringLiteral("60");
-    Type(QStringLiteral("\r"), /*autoplay*/ true);
-    EXPECT_EQ(Box.FFocused, 0);
-    Type(QStringLiteral("\r"));
-    EXPECT_EQ(Box.FFocused, 1);
-
-    Box = FakeBox();
-    Box.FText = QStringLiteral("L");
-    bool panelShown = true;
-    Type(QStringLiteral("\r"), false, [&panelShown] { return panelShown; });
-    EXPECT_EQ(Box.FFocused, 0);
-    EXPECT_TRUE(Box.FVisible);
-    panelShown = false;
-    Type(QStringLiteral("\r"), false, [&panelShown] { return panelShown; });
-    EXPECT_EQ(Box.FFocused, 1);
-}
-
-TEST_F(VisitInputTest, ADisabledBoxIgnoresEnterWhileAVisitIsEntered)
-{
-    Box.FText = QStringLiteral("60");
-    QStringList inner;
-    TVisitInputContext context{Box, false, {}, [&](int AValue, bool) {
-                                   // A second Enter while the first is being entered.
-                                   QChar again(KeyEnter);
-                                   TVisitInputContext nested{Box, false, {}, [&](int, bool) { inner << QStringLiteral("again"); }};
-                                   VisitInputKeyPress(nested, again);
-                                   inner << QString::number(AValue);
-                               }};
-    QChar enter(KeyEnter);
-    VisitInputKeyPress(context, enter);
-    EXPECT_EQ(inner, QStringList{QStringLiteral("60")});
-    EXPECT_TRUE(enter.isNull());
-    EXPECT_TRUE(Box.FEnabled);
+    const TVisitKey enter = VisitInputKey(QStringLiteral("60"), QChar(KeyEnter));
+    EXPECT_TRUE(enter.Enter);
+    EXPECT_EQ(enter.Key, QChar(KeyEnter)) << "the hook consumes it once the visit is entered";
+    const TVisitKey space = VisitInputKey(QStringLiteral("45"), QChar(KeySpace));
+    EXPECT_TRUE(space.Enter);
+    EXPECT_TRUE(space.Key.isNull());
+    EXPECT_EQ(space.Text, QStringLiteral("0"));
 }
 
 TEST(PointsLeftEntry, PutsOneMarkInFrontOfTheDigits)

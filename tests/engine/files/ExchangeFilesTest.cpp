@@ -136,9 +136,7 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
         ASSERT_TRUE(exported) << exported.error().toStdString();
         EXPECT_EQ(exported.value(), 3);
         const QString pairs = TempPath(QStringLiteral("pairs.csv"));
-        Script().Files({pairs});
-        const Result<TPairsExport> pairsExported =
-            ExportPairsToCSV(Db(), QStringLiteral("pairs.csv"), TempPath(QString()), PairItems(), 0);
+        const Result<TPairsExport> pairsExported = ExportPairsToFile(Db(), pairs, PairItems(), 0);
         ASSERT_TRUE(pairsExported) << pairsExported.error().toStdString();
         EXPECT_EQ(pairsExported.value().Items, 2);
         EXPECT_TRUE(pairsExported.value().Errors.isEmpty());
@@ -280,24 +278,6 @@ TEST_F(ExchangeFilesTest, AFileThatIsNoPlayersFileOrAFailedWriteStoresNothing)
     EXPECT_EQ(empty.value().Imported + empty.value().Failed, 0);
 }
 
-TEST_F(ExchangeFilesTest, ImportFromCsvAsksForTheFileAndReportsTheCounts)
-{
-    std::vector<std::pair<int, int>> progress;
-    const QString file = WriteLines({QStringLiteral("0;Anna;Smith;Kent"), QStringLiteral("0;Bad")});
-    Script().Files({file});
-    EXPECT_EQ(ImportPlayersFromCSV(Db(), [&](int APos, int AMax) { progress.emplace_back(APos, AMax); }, nullptr),
-              1);
-    const auto requests = Script().Requests<FileRequest>();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].caption, QStringLiteral("Import players from CSV file..."));
-    EXPECT_TRUE(requests[0].initialDir.endsWith(QStringLiteral("export")));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("1 players imported, 1 failed")});
-    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
-
-    Script().Files({});
-    EXPECT_EQ(ImportPlayersFromCSV(Db(), {}, nullptr), 0);
-}
-
 TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImported)
 {
     const QStringList lines{
@@ -346,30 +326,23 @@ TEST_F(ExchangeFilesTest, PairsFilesThatAreNoneAreRefused)
     EXPECT_EQ(wrong.error(), QStringLiteral("The file is not a legal Qov pairs import file. Import aborted."));
 }
 
-TEST_F(ExchangeFilesTest, ExportingPairsAsksForTheFileAndReportsWhatItCannotWriteWithoutAMessageBox)
+TEST_F(ExchangeFilesTest, ExportingPairsReportsWhatItCannotWriteWithoutAMessageBox)
 {
-    const Result<TPairsExport> empty = ExportPairsToCSV(Db(), QStringLiteral("p.csv"), QString(), {}, 0);
+    const QString file = TempPath(QStringLiteral("p.csv"));
+    const Result<TPairsExport> empty = ExportPairsToFile(Db(), file, {}, 0);
     ASSERT_FALSE(empty);
     EXPECT_EQ(empty.error(), QStringLiteral("List empty, nothing to export !"));
 
-    Script().Files({});
-    const Result<TPairsExport> cancelled =
-        ExportPairsToCSV(Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
-    ASSERT_FALSE(cancelled);
-    EXPECT_TRUE(cancelled.error().isEmpty()) << "a cancelled file choice is nothing to show";
-
-    const QString file = TempPath(QStringLiteral("p.csv"));
-    Script().Files({file});
-    const Result<TPairsExport> unread =
-        ExportPairsToCSV(Db(), QStringLiteral("p.csv"), TempPath(QString()), {{QString(), 99}}, 0);
+    const Result<TPairsExport> unread = ExportPairsToFile(Db(), file, {{QString(), 99}}, 0);
     ASSERT_TRUE(unread) << unread.error().toStdString();
     EXPECT_EQ(unread.value().Items, 1);
     EXPECT_EQ(unread.value().Errors, QStringList{QStringLiteral("Error exporting pair  (pair number 1)")});
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
-    const auto requests = Script().Requests<FileRequest>();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_TRUE(requests[1].save);
-    EXPECT_EQ(requests[1].caption, QStringLiteral("Export pairs to CSV file"));
+
+    const QString folderless = TempPath(QStringLiteral("no/such/folder/p.csv"));
+    const Result<TPairsExport> unwritten = ExportPairsToFile(Db(), folderless, {{QString(), 99}}, 0);
+    ASSERT_FALSE(unwritten);
+    EXPECT_EQ(unwritten.error(), QStringLiteral("Cannot write %1 !").arg(folderless));
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(ExchangeFilesTest, SpeedRegistrationLinesFindOrAddTheirTeam)

@@ -79,7 +79,7 @@ TEST_F(AutoplayTemplates, LoadingIntoTheComputerKeepsRowOrderAndAMissingTemplate
     EXPECT_TRUE(computer.Scores().isEmpty());
 }
 
-TEST_F(AutoplayTemplates, ScoresAreAskedCheckedAndKeptInOrder)
+TEST_F(AutoplayTemplates, ScoresAreCheckedAndKeptInOrder)
 {
     TQovItemList list = Scores({26, 60, 100});
     InsertScoreSorted(list, 60);
@@ -88,26 +88,19 @@ TEST_F(AutoplayTemplates, ScoresAreAskedCheckedAndKeptInOrder)
     EXPECT_EQ(Texts(list).join(u','), QStringLiteral("5,26,60,60,100,180"));
 
     list = Scores({26});
-    Script().Number(41).Number(0).Number(179).Number(std::nullopt);
-    EXPECT_TRUE(AskAndAddScore(list));
-    EXPECT_FALSE(AskAndAddScore(list));
-    EXPECT_FALSE(AskAndAddScore(list));
-    EXPECT_FALSE(AskAndAddScore(list));
-    EXPECT_EQ(Texts(list).join(u','), QStringLiteral("26,41"));
-    EXPECT_EQ(Script().MessageTexts(),
-              (QStringList{QStringLiteral("0 is not a legal score !"), QStringLiteral("179 is not a legal score !")}));
-    EXPECT_EQ(Script().Requests<NumberInputRequest>().front().prompt, QStringLiteral("Enter score"));
-    EXPECT_EQ(Script().Requests<NumberInputRequest>().front().value, 60);
-
-    Script().ClearShown();
-    EXPECT_FALSE(AskDeleteScore(list, -1));
+    const struct {
+        int score;
+        bool added;
+    } cases[] = {{41, true}, {0, false}, {179, false}, {-3, false}, {180, true}};
+    for (const auto& c : cases) {
+        const Result<void> added = AddLegalScore(list, c.score);
+        EXPECT_EQ(added.ok(), c.added) << c.score;
+        if (!c.added) {
+            EXPECT_EQ(added.error(), QStringLiteral("%1 is not a legal score !").arg(c.score));
+        }
+    }
+    EXPECT_EQ(Texts(list).join(u','), QStringLiteral("26,41,180"));
     EXPECT_TRUE(Script().Shown().empty());
-    Script().Choose(1).Choose(0);
-    EXPECT_FALSE(AskDeleteScore(list, 0));
-    EXPECT_TRUE(AskDeleteScore(list, 0));
-    EXPECT_EQ(Texts(list), QStringList{QStringLiteral("41")});
-    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Delete this score ?"));
-    EXPECT_EQ(Script().Shown().back().buttons, (QStringList{QStringLiteral("Delete"), QStringLiteral("Cancel")}));
 }
 
 TEST_F(AutoplayTemplates, CheckoutStepsSkipImpossibleFinishes)
@@ -151,17 +144,21 @@ protected:
 TEST_F(AutoplayEditorTest, ANewTemplateIsBuiltSavedAndListedWithItsLevel)
 {
     EXPECT_FALSE(Editor.Editing());
-    Script().Choose(0);
-    ASSERT_TRUE(Editor.NewTemplate());
+    EXPECT_TRUE(Editor.NothingToEdit());
+    Editor.NewTemplate();
+    EXPECT_FALSE(Editor.NothingToEdit());
     EXPECT_EQ(Editor.Title(), QStringLiteral("Enter description..."));
     EXPECT_EQ(Editor.Panel0(), QStringLiteral("New"));
     EXPECT_FALSE(Editor.SaveEnabled());
+    EXPECT_FALSE(Editor.SaveOfferDue()) << "nothing to save without scores";
     Editor.SetTitle(QStringLiteral("Club night"));
     Editor.AddScore(60);
     Editor.AddScore(26);
-    Editor.AddScore(41);
+    EXPECT_TRUE(Editor.AddCustomScore(41));
+    EXPECT_FALSE(Editor.AddCustomScore(179));
     EXPECT_EQ(Editor.Panel0(), QStringLiteral("3 scores"));
     EXPECT_EQ(Editor.RatingText(), QStringLiteral("14.11-35%"));
+    EXPECT_TRUE(Editor.SaveOfferDue());
     ASSERT_TRUE(Editor.Save());
     EXPECT_FALSE(Editor.Editing());
     EXPECT_EQ(Editor.EditedId(), 0);
@@ -170,84 +167,54 @@ TEST_F(AutoplayEditorTest, ANewTemplateIsBuiltSavedAndListedWithItsLevel)
     const int index = IndexOf(QStringLiteral("Club night"));
     ASSERT_GE(index, 0);
     EXPECT_EQ(Editor.Templates().at(index).Text, QStringLiteral("Level: 14.11-35% Club night"));
+    const Result<void> empty = Editor.Save();
+    EXPECT_FALSE(empty);
+    EXPECT_TRUE(empty.error().isEmpty());
 
     Editor.LoadTemplate(index);
     EXPECT_TRUE(Editor.Editing());
     EXPECT_EQ(Editor.Panel1(), QStringLiteral("Loaded \"Club night\" for editing.."));
     EXPECT_EQ(Editor.Panel0(), QStringLiteral("3 scores"));
     EXPECT_EQ(Editor.Checkout(), 60);
+    Editor.DeleteScore(0);
+    Editor.DeleteScore(7);
+    EXPECT_EQ(Texts(Editor.Scores()), (QStringList{QStringLiteral("41"), QStringLiteral("60")}));
+    EXPECT_TRUE(Editor.IsChanged());
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
-TEST_F(AutoplayEditorTest, PendingChangesAreOfferedBeforeAnotherTemplateLoads)
+TEST_F(AutoplayEditorTest, TheAnswerToTheSaveOfferStoresOrForgetsTheChange)
 {
     Editor.LoadTemplate(IndexOf(QStringLiteral("Beginners...")));
+    EXPECT_FALSE(Editor.SaveOfferDue());
     Editor.StepCheckout(1, 41);
     EXPECT_EQ(Editor.Checkout(), 41);
-    EXPECT_TRUE(Editor.IsChanged());
-    // Yes saves the changed checkout.
-    Script().Choose(0);
-    Editor.LoadTemplate(IndexOf(QStringLiteral("Default...")));
+    ASSERT_TRUE(Editor.SaveOfferDue());
+    ASSERT_TRUE(Editor.AnswerSaveOffer(true));
     EXPECT_EQ(Stored(QStringLiteral("SELECT HighestOut FROM Autoplay WHERE ID=1")), QStringList{QStringLiteral("41")});
-    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Template is not saved. Save template ?"));
 
-    // No forgets the change; a template without a change is not offered.
+    const QStringList scoresBefore = Stored(QStringLiteral("SELECT COUNT(*) FROM AutoplaySc WHERE AutoplayId=1"));
     Editor.AddScore(180);
-    Script().Choose(1);
-    Editor.LoadTemplate(IndexOf(QStringLiteral("Beginners...")));
+    ASSERT_TRUE(Editor.AnswerSaveOffer(false));
     EXPECT_FALSE(Editor.IsChanged());
-    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM AutoplaySc WHERE AutoplayId=2")),
-              QStringList{QStringLiteral("15")});
-    Script().ClearShown();
-    Editor.LoadTemplate(IndexOf(QStringLiteral("Default...")));
-    EXPECT_TRUE(Script().Shown().empty());
-    EXPECT_TRUE(Script().AllAnswersUsed());
-}
-
-TEST_F(AutoplayEditorTest, NothingBeingEditedRefusesCustomScoresAndACancelledScoreKeepsTheMark)
-{
-    Editor.AddCustomScore();
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList{QStringLiteral("No entries in list. Click the \"New\" button in the toolbar to create a new "
-                                         "template")});
-    Editor.LoadTemplate(0);
-    Script().Number(std::nullopt);
-    Editor.AddCustomScore();
-    EXPECT_FALSE(Editor.IsChanged());
-    Script().Number(140);
-    Editor.AddCustomScore();
-    EXPECT_TRUE(Editor.IsChanged());
+    EXPECT_FALSE(Editor.SaveOfferDue());
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM AutoplaySc WHERE AutoplayId=1")), scoresBefore);
 }
 
 TEST_F(AutoplayEditorTest, ATemplateIsDeletedWithItsScoresButNeverTheLastOne)
 {
-    const int index = IndexOf(QStringLiteral("Default..."));
-    Script().Choose(0);
-    Editor.DeleteTemplate(index);
+    ASSERT_TRUE(Editor.DeleteTemplate(IndexOf(QStringLiteral("Default..."))));
     EXPECT_EQ(Editor.Templates().size(), 4);
     EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM AutoplaySc WHERE AutoplayId=2")),
               QStringList{QStringLiteral("0")});
-    for (int left = 4; left > 1; --left) {
-        Script().Choose(0);
-        Editor.DeleteTemplate(0);
-    }
+    while (Editor.CanDeleteTemplate())
+        ASSERT_TRUE(Editor.DeleteTemplate(0));
     ASSERT_EQ(Editor.Templates().size(), 1);
-    Script().ClearShown();
-    Editor.DeleteTemplate(0);
+    const Result<void> last = Editor.DeleteTemplate(0);
+    EXPECT_FALSE(last);
+    EXPECT_TRUE(last.error().isEmpty());
     EXPECT_EQ(Editor.Templates().size(), 1);
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList{QStringLiteral("There must be more than 1 item in the list to delete a template")});
-}
-
-TEST_F(AutoplayEditorTest, ClosingOffersToSaveANewTemplateWithScores)
-{
-    Script().Choose(0);
-    ASSERT_TRUE(Editor.NewTemplate());
-    Editor.CloseQuery();
-    EXPECT_TRUE(Script().AllAnswersUsed());
-    Editor.AddScore(100);
-    Script().Choose(0);
-    Editor.CloseQuery();
-    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM Autoplay")), QStringList{QStringLiteral("6")});
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM Autoplay")), QStringList{QStringLiteral("1")});
 }
 
 }  // namespace

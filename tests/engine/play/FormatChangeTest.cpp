@@ -1,7 +1,7 @@
 #include "engine/play/FormatChange.h"
 
-#include "engine/play/QovRestore.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/QovRestore.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "domain/scoring/ScoreSheet.h"
-#include "engine/play/QovRestore.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/QovRestore.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
 #include <map>

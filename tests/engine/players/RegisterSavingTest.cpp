@@ -44,7 +44,7 @@ protected:
 
     Result<int> Save(const TTeamEntry& AEntry, bool AConfirm = true)
     {
-        return SaveTeamEntry(AEntry, [AConfirm] { return AConfirm; }, Db());
+        return SaveTeamEntry(AEntry, AConfirm, Db());
     }
 
     QStringList Listed(TRegEntryType AType, int APlayertype, int ASize)
@@ -71,7 +71,7 @@ TEST_F(RegisterSavingTest, ASinglesPlayerIsSavedAndLoadedBackWithEveryField)
     entry.EntryText = QStringLiteral("17");
     entry.Playertype = 1;
     entry.DateOfBirth = QDate(1990, 5, 4);
-    const Result<int> saved = SavePlayerEntry(entry, Db());
+    const Result<int> saved = SavePlayerEntry(entry, TSameName::Ask, Db());
     ASSERT_TRUE(saved) << saved.error().toStdString();
 
     TQovPlayer player;
@@ -91,7 +91,7 @@ TEST_F(RegisterSavingTest, ASinglesPlayerIsSavedAndLoadedBackWithEveryField)
     entry.PlayerId = saved.value();
     entry.LastName = QStringLiteral("Lee");
     entry.EntryText = QStringLiteral("x");
-    ASSERT_EQ(SavePlayerEntry(entry, Db()).value(), saved.value());
+    ASSERT_EQ(SavePlayerEntry(entry, TSameName::Ask, Db()).value(), saved.value());
     EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Players WHERE Id=?"), {saved.value()}), QStringLiteral("Ann Lee"));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
 }
@@ -113,7 +113,7 @@ TEST_F(RegisterSavingTest, AnIncompletePlayerIsNotSaved)
         entry.TeamId = c.team;
         entry.FirstName = c.first;
         entry.LastName = c.last;
-        const Result<int> saved = SavePlayerEntry(entry, Db());
+        const Result<int> saved = SavePlayerEntry(entry, TSameName::Ask, Db());
         ASSERT_FALSE(saved) << c.what;
         EXPECT_EQ(saved.error(), QString::fromUtf16(SinglesIncompleteText)) << c.what;
     }
@@ -129,17 +129,13 @@ TEST_F(RegisterSavingTest, ANamesakeIsOverwrittenOnlyWhenTheOperatorSaysSo)
     entry.LastName = QStringLiteral("Lee");
     entry.Suffix = QStringLiteral("Sr");
 
-    Script().Choose(2);
-    const Result<int> cancelled = SavePlayerEntry(entry, Db());
-    ASSERT_FALSE(cancelled);
-    EXPECT_TRUE(cancelled.error().isEmpty());
-    ASSERT_EQ(Script().Shown().size(), 1u);
-    EXPECT_EQ(Script().Shown()[0].text,
-              QStringLiteral("Player Ann Lee exist. Overwrite or create new player with same name ?"));
-    EXPECT_EQ(Script().Shown()[0].buttons, QStringList({u"Overwrite"_s, u"New"_s, u"Cancel"_s}));
+    const Result<int> asked = SavePlayerEntry(entry, TSameName::Ask, Db());
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked.value(), 0) << "the window asks first";
+    EXPECT_EQ(Text(QStringLiteral("SELECT Suf FROM Players WHERE Id=?"), {ann}), QString());
+    EXPECT_TRUE(Script().Shown().empty());
 
-    Script().Choose(0);
-    ASSERT_EQ(SavePlayerEntry(entry, Db()).value(), ann);
+    ASSERT_EQ(SavePlayerEntry(entry, TSameName::Overwrite, Db()).value(), ann);
     EXPECT_EQ(Text(QStringLiteral("SELECT Suf FROM Players WHERE Id=?"), {ann}), QStringLiteral("Sr"));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
 }
@@ -253,7 +249,7 @@ TEST_F(RegisterSavingTest, AnIncompleteTeamIsNotSaved)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Triples")), 0);
 }
 
-TEST_F(RegisterSavingTest, AStoredEntryIsOverwrittenOnlyAfterTheQuestionAndKeepsItsKind)
+TEST_F(RegisterSavingTest, AStoredEntryIsOverwrittenOnlyWhenConfirmedAndKeepsItsKind)
 {
     TTeamEntry league = Team(etSuperLeague, Men(7));
     const Result<int> first = Save(league);
@@ -261,9 +257,9 @@ TEST_F(RegisterSavingTest, AStoredEntryIsOverwrittenOnlyAfterTheQuestionAndKeeps
     league.Id = first.value();
     league.Display = QStringLiteral("Kent B");
 
-    const Result<int> cancelled = Save(league, false);
-    ASSERT_FALSE(cancelled);
-    EXPECT_TRUE(cancelled.error().isEmpty());
+    const Result<int> unconfirmed = Save(league, false);
+    ASSERT_TRUE(unconfirmed);
+    EXPECT_EQ(unconfirmed.value(), 0) << "the window asks first";
     EXPECT_EQ(Text(QStringLiteral("SELECT DisplayName FROM CountyTeam")), QStringLiteral("Kent A"));
 
     ASSERT_EQ(Save(league).value(), first.value());

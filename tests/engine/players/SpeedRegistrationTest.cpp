@@ -112,15 +112,24 @@ TEST_F(SpeedRegistrationTest, ATypedNameIsSavedTrimmedInItsTeamAndType)
     EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Madonna"_s, 0, River).error(),
               u"First or last name missing!\r\nName must contain first and last name."_s);
 
-    // A name that is stored already: New makes a second player, Cancel none.
-    Script().Choose(1);
-    ASSERT_TRUE(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Ann Lee"_s, 0, River));
+    // A name that is stored already is named first and nothing written;
+    // New then makes a second player, Cancel none.
+    const Result<TSpeedEntry> asked = SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Ann Lee"_s, 0, River);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked.value().TakenName, u"Ann Lee"_s);
+    EXPECT_EQ(asked.value().Id, 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 1);
+    const Result<TSpeedEntry> second =
+        SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Ann Lee"_s, 0, River, {TSameName::New});
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second.value().TakenName.isEmpty());
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
-    Script().Choose(2);
-    const Result<TSpeedEntry> cancelled = SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Ann Lee"_s, 0, River);
+    const Result<TSpeedEntry> cancelled =
+        SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Ann Lee"_s, 0, River, {std::nullopt});
     ASSERT_FALSE(cancelled);
     EXPECT_TRUE(cancelled.error().isEmpty());
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(SpeedRegistrationTest, MalformedLinesAreSkippedCountedAndReportedTheRestRegistered)
@@ -137,6 +146,31 @@ TEST_F(SpeedRegistrationTest, MalformedLinesAreSkippedCountedAndReportedTheRestR
     EXPECT_TRUE(report.startsWith(u"3 players imported.\r\nPlayer type: Mens\r\nTeam: Riverside"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"1 lines skipped:\r\nLine 2 \"Madonna\": First or last name missing!"_s))
         << report.toStdString();
+}
+
+TEST_F(SpeedRegistrationTest, AFileWithStoredNamesWritesNothingUntilEachIsAnswered)
+{
+    AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);
+    AddPlayer(u"Cy"_s, u"Fox"_s, 0, River);
+    const QStringList lines{u"Ann Lee"_s, u"Bob Hart"_s, u"Cy Fox"_s, u"Dan Kim"_s};
+    TSameNameAnswers answers;
+    QStringList asked;
+    Result<TSpeedImport> imported = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifPlain, 0, River, answers);
+    while (imported && !imported.value().TakenName.isEmpty()) {
+        asked << imported.value().TakenName;
+        EXPECT_EQ(Players(), 2) << "nothing written while a question is open";
+        // New for Bob, Cancel for Cy.
+        answers << (answers.isEmpty() ? std::optional<TSameName>(TSameName::New) : std::nullopt);
+        imported = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifPlain, 0, River, answers);
+    }
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(asked, (QStringList{u"Bob Hart"_s, u"Cy Fox"_s}));
+    EXPECT_EQ(imported.value().Saved.size(), 3u);
+    ASSERT_EQ(imported.value().Skipped.size(), 1u);
+    EXPECT_EQ(imported.value().Skipped[0].Line, 3);
+    EXPECT_EQ(imported.value().Skipped[0].Reason, u"not saved"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Hart'"_s), 2);
+    EXPECT_EQ(Players(), 5);
 }
 
 TEST_F(SpeedRegistrationTest, LinesWithTeamsFindOrAddTheirTeams)
@@ -182,15 +216,14 @@ TEST_F(SpeedRegistrationTest, APairIsSavedWithItsMembersTypedByThePairType)
     EXPECT_EQ(Number(u"SELECT Entry FROM Pairs WHERE Id=?"_s, {saved.value().Id}), 1);
 
     // The same two players again (both overwritten): no second pair.
-    Script().Choose(0).Choose(0);
-    const Result<TSpeedEntry> again = SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Bob Hart/Ann Lee"_s, 5, River);
+    const Result<TSpeedEntry> again = SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Bob Hart/Ann Lee"_s, 5, River,
+                                                     {TSameName::Overwrite, TSameName::Overwrite});
     ASSERT_FALSE(again);
     EXPECT_EQ(again.error(), u"This pair is stored already!"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 1);
     EXPECT_EQ(Players(), 2);
     // One player twice is no pair.
-    Script().Choose(0);
-    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Cy Fox/Cy Fox"_s, 0, River).error(),
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Cy Fox/Cy Fox"_s, 0, River, {TSameName::Overwrite}).error(),
               u"Operation aborted, Cy Fox already exist in this pair!"_s);
     EXPECT_EQ(Players(), 2);
 }
@@ -200,9 +233,14 @@ TEST_F(SpeedRegistrationTest, ARefusedOrCancelledPairLeavesNoPlayerBehind)
     AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);
     // A name without its last name refuses the pair before anyone is saved.
     EXPECT_FALSE(SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Ann Lee/Hart"_s, 0, River));
+    // The second name is stored: the run stops there and keeps nothing.
+    const Result<TSpeedEntry> asked = SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Ann Lee/Bob Hart"_s, 0, River);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked.value().TakenName, u"Bob Hart"_s);
+    EXPECT_EQ(Players(), 1);
     // The question on the second name cancelled: the first is not kept.
-    Script().Choose(2);
-    const Result<TSpeedEntry> cancelled = SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Ann Lee/Bob Hart"_s, 0, River);
+    const Result<TSpeedEntry> cancelled =
+        SaveSpeedEntry(Db(), TSpeedKind::skPairs, u"Ann Lee/Bob Hart"_s, 0, River, {std::nullopt});
     ASSERT_FALSE(cancelled);
     EXPECT_TRUE(cancelled.error().isEmpty());
     EXPECT_EQ(Players(), 1);
@@ -222,8 +260,8 @@ TEST_F(SpeedRegistrationTest, ATripleIsSavedWithItsMembersTypedByTheTriplesType)
                    "P2.Id=T.Player2 JOIN Players AS P3 ON P3.Id=T.Player3 WHERE T.Id=?"_s,
                    {saved.value().Id}),
               u"001|2|%1"_s.arg(River));
-    Script().Choose(0).Choose(0).Choose(0);
-    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skTriples, u"Cy Fox/Ann Lee/Bob Hart"_s, 2, River).error(),
+    const TSameNameAnswers overwrite(3, TSameName::Overwrite);
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skTriples, u"Cy Fox/Ann Lee/Bob Hart"_s, 2, River, overwrite).error(),
               u"This triple is stored already!"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Triples"_s), 1);
 }

@@ -9,6 +9,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "tests/engine/publishing/FtpTestSettings.h"
 #include "tests/support/FakeServers.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -36,17 +37,7 @@ protected:
         file.write(AContent);
         return name;
     }
-    TQovFTP Settings(int APort) const
-    {
-        TQovFTP ftp;
-        ftp.Host = QStringLiteral("127.0.0.1:%1").arg(APort);
-        ftp.UserName = QStringLiteral("club");
-        ftp.Password = QStringLiteral("ftp-secret");
-        ftp.Path = QStringLiteral("htdocs/live");
-        ftp.Localpath = TempPath(QString()) + QLatin1Char('/');
-        ftp.Binary = true;
-        return ftp;
-    }
+    TQovFTP Settings(int APort) const { return FtpTestSettings(APort, TempPath(QString()) + QLatin1Char('/')); }
 };
 
 TEST_F(FtpPublishingTest, FillOnEmptySettingsGivesTheDefaults)
@@ -188,7 +179,7 @@ TEST_F(FtpPublishingTest, UploadRoutineReportsTheRealOutcome)
         Setting::SecureFTP.Write(false);
         const QString file = LocalFile("page");
         std::optional<Result<void>> outcome;
-        UploadFileFtp(file, true, [&](const Result<void>& AResult) { outcome = AResult; });
+        UploadFileFtp(file, [&](const Result<void>& AResult) { outcome = AResult; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
         EXPECT_EQ(outcome->ok(), c.expectOk) << outcome->error().toStdString();
         EXPECT_EQ(server.Files().contains("score.html"), c.expectOk);
@@ -211,7 +202,7 @@ TEST_F(FtpPublishingTest, TheUploadRoutineRequiresTlsUntilTheOperatorTurnsItOff)
         FakeFtpServer server;
         Settings(server.Port()).SaveFTPsettings();
         std::optional<Result<void>> outcome;
-        UploadFileFtp(LocalFile("page"), true, [&](const Result<void>& AResult) { outcome = AResult; });
+        UploadFileFtp(LocalFile("page"), [&](const Result<void>& AResult) { outcome = AResult; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
         EXPECT_EQ(outcome->ok(), c.expectPlainLogin);
         const QList<QByteArray> commands = server.Commands.Items();
@@ -236,7 +227,7 @@ TEST_F(FtpPublishingTest, AnUploadNeverWaitsBehindLiveSnapshotsToASilentServer)
     Settings(server.Port()).SaveFTPsettings();
     Setting::SecureFTP.Write(false);
     std::optional<Result<void>> outcome;
-    UploadFileFtp(LocalFile("page"), true, [&](const Result<void>& AResult) { outcome = AResult; });
+    UploadFileFtp(LocalFile("page"), [&](const Result<void>& AResult) { outcome = AResult; });
     // Well within the live upload's own time-out of 30 seconds.
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
     EXPECT_TRUE(outcome->ok()) << outcome->error().toStdString();
@@ -244,15 +235,21 @@ TEST_F(FtpPublishingTest, AnUploadNeverWaitsBehindLiveSnapshotsToASilentServer)
     SetLivePublishing(nullptr);
 }
 
-TEST_F(FtpPublishingTest, TheOperatorIsToldWhereTheFileWent)
+TEST_F(FtpPublishingTest, AFileWrittenForTheUploadIsGoneBeforeTheOutcomeArrives)
 {
-    FakeFtpServer server;
-    Settings(server.Port()).SaveFTPsettings();
-    Setting::SecureFTP.Write(false);
-    UploadFileFtp(LocalFile("page"), false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Script().MessageTexts().isEmpty(); }, 30000));
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList{QStringLiteral("File uploaded to 127.0.0.1:%1htdocs/live").arg(server.Port())});
+    for (const bool serverUp : {true, false}) {
+        SCOPED_TRACE(serverUp ? "server up" : "server down");
+        FakeFtpServer server;
+        Settings(serverUp ? server.Port() : test::RefusingPort()).SaveFTPsettings();
+        Setting::SecureFTP.Write(false);
+        const QString file = LocalFile("page");
+        std::optional<bool> existedAtTheEnd;
+        UploadFileFtpAndRemove(file, [&](const Result<void>&) { existedAtTheEnd = QFile::exists(file); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return existedAtTheEnd.has_value(); }, 30000));
+        EXPECT_FALSE(*existedAtTheEnd);
+        EXPECT_EQ(server.Files().contains("score.html"), serverUp);
+    }
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(FtpPublishingTest, NamesThatWouldLeaveTheFolderOrBreakACommandAreRefused)

@@ -207,9 +207,8 @@ TEST_F(RoundRobinXmlFileTest, TheFileHoldsTheRankingOfThePage)
 {
     const std::vector<std::vector<QStringList>> tables = PageTables();
     const QString file = TempPath(u"groups.xml"_s);
-    const Result<bool> written = ExportRoundRobinToXML(Db(), Record.Id, tables, file);
+    const Result<void> written = WriteRoundRobinXml(Db(), Record.Id, tables, file);
     ASSERT_TRUE(written) << written.error().toStdString();
-    EXPECT_TRUE(written.value());
     QStringList names;
     const std::vector<std::vector<QStringList>> read = ReadBack(file, &names);
     EXPECT_EQ(names, (QStringList{u"Group 1"_s, u"Group 2"_s}));
@@ -229,24 +228,11 @@ TEST_F(RoundRobinXmlFileTest, TheFileHoldsTheRankingOfThePage)
     EXPECT_EQ(read[0][3].value(3), u"-6"_s);
 }
 
-TEST_F(RoundRobinXmlFileTest, TheFileIsAskedForAndItsFolderKept)
+TEST_F(RoundRobinXmlFileTest, GroupsAreNamedByLetterWhenTheSettingSaysSo)
 {
     Setting::Groupletter.Write(true);
-    const QString file = TempPath(u"asked.xml"_s);
-    Script().Files({}).Files({file});
-    const Result<bool> cancelled = ExportRoundRobinToXML(Db(), Record.Id, PageTables(), QString());
-    ASSERT_TRUE(cancelled);
-    EXPECT_FALSE(cancelled.value());
-    EXPECT_FALSE(QFile::exists(file));
-    const Result<bool> written = ExportRoundRobinToXML(Db(), Record.Id, PageTables(), QString());
-    ASSERT_TRUE(written);
-    EXPECT_TRUE(written.value());
-    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0].caption, u"Export data to XML file"_s);
-    EXPECT_TRUE(asked[0].save);
-    EXPECT_EQ(asked[0].fileName, u"Cupgroups.xml"_s);
-    EXPECT_EQ(QDir(Setting::ExpScores.Read()), QDir(QFileInfo(file).absolutePath()));
+    const QString file = TempPath(u"letters.xml"_s);
+    ASSERT_TRUE(WriteRoundRobinXml(Db(), Record.Id, PageTables(), file));
     QStringList names;
     ReadBack(file, &names);
     EXPECT_EQ(names, (QStringList{u"GROUP A"_s, u"GROUP B"_s}));
@@ -256,7 +242,7 @@ TEST_F(RoundRobinXmlFileTest, ARoundRobinThatIsGoneWritesNoFile)
 {
     Exec(u"DELETE FROM RoundRobin WHERE Id=?"_s, {Record.Id});
     const QString file = TempPath(u"gone.xml"_s);
-    const Result<bool> written = ExportRoundRobinToXML(Db(), Record.Id, PageTables(), file);
+    const Result<void> written = WriteRoundRobinXml(Db(), Record.Id, PageTables(), file);
     EXPECT_FALSE(written);
     EXPECT_FALSE(QFile::exists(file));
 }

@@ -6,10 +6,6 @@ namespace {
 constexpr int kLeftPlayer = 11;
 constexpr int kRightPlayer = 22;
 
-const QString kBullNotice = QStringLiteral(
-    "This is the final leg. Throw for the bull to decide who will start the final leg !\r\n(Double-click on the red "
-    "arrow beside the scoreinput box if you need to change the throwing order)");
-
 }  // namespace
 
 class SinglesRecording : public RecorderTest {
@@ -22,9 +18,11 @@ protected:
         Right.SetPlayerId(kRightPlayer);
         Recorder->SetThrowForBull(true);
         Recorder->OnMatchFinished = [this](ScoreSheet&) { ++Finished; };
+        Recorder->OnFinalLeg = [this] { ++FinalLegNotices; };
     }
 
     int Finished = 0;
+    int FinalLegNotices = 0;
 };
 
 TEST_F(SinglesRecording, AWholeMatchWithCorrectionsAndUndosIsCountedForWhoThrew)
@@ -45,7 +43,7 @@ TEST_F(SinglesRecording, AWholeMatchWithCorrectionsAndUndosIsCountedForWhoThrew)
     Want.ResultLeft = 1;
     CheckRows("leg 1 won by the left");
     EXPECT_EQ(Recorder->Side(), 1) << "leg 2 starts on the right";
-    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << "no notice at 1-0";
+    EXPECT_EQ(FinalLegNotices, 0) << "no notice at 1-0";
 
     // Leg 2: a correction on the left, an undo on the right.
     Throw(100, kRightPlayer);
@@ -78,7 +76,7 @@ TEST_F(SinglesRecording, AWholeMatchWithCorrectionsAndUndosIsCountedForWhoThrew)
     Want.Checkouts.push_back({kRightPlayer, 11, 81, 2});
     Want.ResultRight = 1;
     CheckRows("leg 2 won by the right");
-    EXPECT_EQ(Script().MessageTexts(), QStringList{kBullNotice}) << "1-1 before the last leg";
+    EXPECT_EQ(FinalLegNotices, 1) << "1-1 before the last leg";
     EXPECT_EQ(Recorder->Side(), 0) << "leg 3 starts on the left";
 
     // Undo right after the leg end takes the whole leg end back.
@@ -89,7 +87,7 @@ TEST_F(SinglesRecording, AWholeMatchWithCorrectionsAndUndosIsCountedForWhoThrew)
     EXPECT_EQ(Right.PointsLeft(), 81);
     EXPECT_EQ(Left.PointsLeft(), 256);
     EXPECT_EQ(Left.LegNum(), 1);
-    Script().ClearShown();
+    FinalLegNotices = 0;
     Checkout(81, 2);
     Want = beforeCheckout;
     Count(kRightPlayer, 81, 3);
@@ -100,7 +98,7 @@ TEST_F(SinglesRecording, AWholeMatchWithCorrectionsAndUndosIsCountedForWhoThrew)
     CheckRows("leg 2 won again");
 
     // Leg 3 decides the match.
-    Script().ClearShown();
+    FinalLegNotices = 0;
     Throw(180, kLeftPlayer);
     Throw(100, kRightPlayer);
     Throw(180, kLeftPlayer);
@@ -114,7 +112,7 @@ TEST_F(SinglesRecording, AWholeMatchWithCorrectionsAndUndosIsCountedForWhoThrew)
     Want.ResultLeft = 2;
     CheckRows("match won 2-1");
     EXPECT_EQ(Finished, 1);
-    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << "no notice at 2-1";
+    EXPECT_EQ(FinalLegNotices, 0) << "no notice at 2-1";
     EXPECT_EQ(Recorder->DartsOutText(), QStringLiteral("9,11,9"));
 }
 

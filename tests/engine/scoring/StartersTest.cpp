@@ -4,14 +4,6 @@
 
 #include <array>
 
-namespace {
-
-const QString kStartersBullNotice = QStringLiteral(
-    "This is the final leg. Throw for the bull to decide who will start the final leg !\r\n(Double-click on the red "
-    "arrow beside the scoreinput box if you need to change the throwing order)");
-
-}  // namespace
-
 class Starters : public RecorderTest {
 protected:
     // A nine-dart leg for the side named ('L' or 'R'), whoever starts it; the
@@ -115,42 +107,21 @@ TEST_F(Starters, TheBullNoticeComesOnlyBeforeTheLastLegOfALevelOddMatch)
         {5, "LLRR", 1},
         {4, "LRL", 0},
     }};
+    int notices = 0;
     for (const Case& c : cases) {
         Format(TMatchType::mtSingles, c.bestOf);
         Recorder->SetThrowForBull(true);
-        Script().ClearShown();
+        notices = 0;
+        Recorder->OnFinalLeg = [&notices] { ++notices; };
         Starts(c.winners);
-        EXPECT_EQ(int(Script().MessageTexts().count(kStartersBullNotice)), c.notices)
-            << "best of " << c.bestOf << ", " << c.winners;
+        EXPECT_EQ(notices, c.notices) << "best of " << c.bestOf << ", " << c.winners;
     }
     Format(TMatchType::mtSingles, 5);
     Recorder->SetThrowForBull(false);
-    Script().ClearShown();
+    notices = 0;
+    Recorder->OnFinalLeg = [&notices] { ++notices; };
     Starts("LRLR");
-    EXPECT_FALSE(Script().MessageTexts().contains(kStartersBullNotice)) << "the setting is off";
+    EXPECT_EQ(notices, 0) << "the setting is off";
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << "the window shows the notice";
 }
 
-TEST_F(Starters, WhoStartsTheMatchIsAsked)
-{
-    struct Case {
-        bool rightDefault;
-        int button;  // -1: Escape
-        bool left;
-    };
-    const std::array<Case, 5> cases = {{
-        {false, 0, true},
-        {false, 1, false},
-        {false, -1, true},
-        {true, 0, true},
-        {true, -1, false},
-    }};
-    for (const Case& c : cases) {
-        Script().Choose(c.button);
-        EXPECT_EQ(AskLeftSideStarts(c.rightDefault), c.left) << c.rightDefault << " " << c.button;
-    }
-    const auto asked = Script().Requests<ChoiceRequest>();
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back().text, QStringLiteral("Who starts the match ?"));
-    EXPECT_EQ(asked.back().buttons, QStringList({QStringLiteral("Left side"), QStringLiteral("Right side")}));
-    EXPECT_EQ(asked.back().defaultIndex, 1);
-}

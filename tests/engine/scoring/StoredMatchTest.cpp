@@ -338,32 +338,23 @@ TEST_F(StoredMatchTest, CaptionGivenIsKept)
     EXPECT_EQ(sides.Caption, u"X: A v B"_s);
 }
 
-TEST_F(StoredMatchTest, WhoStartsIsAskedAndMarked)
+TEST_F(StoredMatchTest, WhoStartsIsMarkedAsAnswered)
 {
-    struct Case {
-        bool RightDefault;
-        int Answer;
-        bool LeftStarts;
-    };
-    for (const Case& c : {Case{false, 0, true}, Case{false, 1, false}, Case{true, -1, false}}) {
+    for (const bool leftStarts : {true, false}) {
         WindowSheets sheets;
         bool flag1 = true;
         bool flag2 = true;
         std::vector<bool> turns;
-        Script().Choose(c.Answer);
-        DecideWhoStarts(sheets.Left, sheets.Right, c.RightDefault, [&](bool AFlag) { turns.push_back(AFlag); },
+        DecideWhoStarts(sheets.Left, sheets.Right, leftStarts, [&](bool AFlag) { turns.push_back(AFlag); },
                         sheets.Strip, flag1, flag2);
-        const ChoiceRequest asked = Script().Requests<ChoiceRequest>().back();
-        EXPECT_EQ(asked.text, u"Who starts the match ?"_s);
-        EXPECT_EQ(asked.buttons, QStringList({u"Left side"_s, u"Right side"_s}));
-        EXPECT_EQ(asked.defaultIndex, c.RightDefault ? 1 : 0);
-        EXPECT_EQ(sheets.Left.StartedMatch(), c.LeftStarts);
-        EXPECT_EQ(sheets.Right.StartedMatch(), !c.LeftStarts);
-        EXPECT_EQ(flag1, !c.LeftStarts);
+        EXPECT_EQ(sheets.Left.StartedMatch(), leftStarts);
+        EXPECT_EQ(sheets.Right.StartedMatch(), !leftStarts);
+        EXPECT_EQ(flag1, !leftStarts);
         EXPECT_FALSE(flag2);
-        EXPECT_EQ(turns, std::vector<bool>{!c.LeftStarts});
-        EXPECT_EQ(sheets.Strip.Bulletside, c.LeftStarts ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight);
+        EXPECT_EQ(turns, std::vector<bool>{!leftStarts});
+        EXPECT_EQ(sheets.Strip.Bulletside, leftStarts ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight);
     }
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(StoredMatchTest, TriplesSidesCarryTheirTeamsAndPlayers)

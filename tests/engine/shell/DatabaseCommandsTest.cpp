@@ -72,14 +72,27 @@ TEST_F(DatabaseCommandsTest, ListLinesNameTheirFileInTheTargetFolder)
     out.close();
     const QString folder = TempPath(QStringLiteral("export"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_EQ(CreateDatabasesFromList(list, folder), 3);
+    const TDatabasesFromList made = CreateDatabasesFromList(list, folder);
+    EXPECT_EQ(made.Count, 3);
+    EXPECT_TRUE(made.Errors.isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("club.qov"), QStringLiteral("club2.txt.qov")}));
     DbConnection check;
     check.SetConnectionString(DatabaseConnectionString(QDir(folder).filePath(QStringLiteral("club.qov"))));
     ASSERT_TRUE(check.Open());
     EXPECT_TRUE(check.TableNames().value_or(QStringList()).contains(QStringLiteral("Players"), Qt::CaseInsensitive));
-    EXPECT_EQ(CreateDatabasesFromList(TempPath(QStringLiteral("missing.txt")), folder), 0);
+    EXPECT_EQ(CreateDatabasesFromList(TempPath(QStringLiteral("missing.txt")), folder).Count, 0);
+
+    // A file that cannot be made (its folder is a file) is counted and its
+    // failure handed back.
+    const QString notAFolder = TempPath(QStringLiteral("plain.txt"));
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const TDatabasesFromList failed = CreateDatabasesFromList(list, notAFolder);
+    EXPECT_EQ(failed.Count, 3);
+    ASSERT_EQ(failed.Errors.size(), 3);
+    EXPECT_EQ(failed.Errors.at(0), QDir(notAFolder).filePath(QStringLiteral("club.qov")) + QStringLiteral(" could not be created!"));
 }
 
 TEST_F(DatabaseCommandsTest, DatabasesOfAFolderIncludeFoldersNamedLikeThem)
@@ -141,27 +154,28 @@ TEST_F(DatabaseCommandsTest, AFailedSwitchKeepsTheOpenFileAndAGoodOneJoinsTheRec
     const QString second = Database(QStringLiteral("second.qov"));
     TRecentFiles history;
     ASSERT_TRUE(SwitchDatabase(first, FConnection, &history, true));
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 
     const QString text = TempPath(QStringLiteral("text.qov"));
     WriteTextFile(text);
-    EXPECT_FALSE(SwitchDatabase(text, FConnection, &history, false));
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList{QStringLiteral("Database %1 failed to load!\r\nThe file is not a Tolvane database.").arg(text)});
+    const Result<void> notADatabase = SwitchDatabase(text, FConnection, &history, false);
+    EXPECT_FALSE(notADatabase);
+    EXPECT_EQ(notADatabase.error(),
+              QStringLiteral("Database %1 failed to load!\r\nThe file is not a Tolvane database.").arg(text));
     EXPECT_TRUE(FConnection.Connected());
     EXPECT_EQ(FConnection.FileName(), first);
     EXPECT_EQ(CurrentSetting(), first);
 
-    // A gone file is reported, except on a silent switch.
-    Script().ClearShown();
-    EXPECT_FALSE(SwitchDatabase(TempPath(QStringLiteral("gone.qov")), FConnection, &history, true));
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
-    EXPECT_FALSE(SwitchDatabase(TempPath(QStringLiteral("gone.qov")), FConnection, &history, false));
-    EXPECT_EQ(Script().MessageTexts().size(), 1);
+    // A gone file fails with its reason, except on a silent switch.
+    const QString gone = TempPath(QStringLiteral("gone.qov"));
+    const Result<void> silent = SwitchDatabase(gone, FConnection, &history, true);
+    EXPECT_FALSE(silent);
+    EXPECT_TRUE(silent.error().isEmpty());
+    const Result<void> told = SwitchDatabase(gone, FConnection, &history, false);
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(told.error().startsWith(QStringLiteral("Database %1 failed to load!\r\n").arg(gone)));
 
-    Script().ClearShown();
     EXPECT_TRUE(SwitchDatabase(second, FConnection, &history, false));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Database %1 succesfully loaded").arg(second)});
+    EXPECT_TRUE(Script().Shown().empty()) << "the window tells the operator";
     EXPECT_EQ(FConnection.FileName(), second);
     EXPECT_EQ(CurrentSetting(), second);
     EXPECT_EQ(history.Files(), (QStringList{second, first}));

@@ -1,28 +1,12 @@
 #include "engine/shell/LanguageFile.h"
 
-#include "storage/db/QovRegistry.h"
-
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QObject>
-#include <QRegularExpression>
-#include <QUrl>
 
 using namespace qov;
-
-// Takes the folders the export opens, so that no file browser starts.
-class LanguageUrlSink : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-public Q_SLOTS:
-    void open(const QUrl& AUrl) { Opened << AUrl; }
-};
 
 namespace {
 
@@ -162,37 +146,20 @@ TEST_F(LanguageFileTest, ExportWritesVisibleItemsInMenuOrderUpToTheExit)
                          "mnuFlags=Add, edit<br>for the sheet\r\n"));
 }
 
-TEST_F(LanguageFileTest, ExportAsksForTheFileAndKeepsItsFolder)
+TEST_F(LanguageFileTest, TheFileIsWrittenWholeOrTheFailureSaysWhy)
 {
-    LanguageUrlSink sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
     const std::vector<TMenuTextItem> menu = {{QStringLiteral("mnuFile"), QStringLiteral("&File"), {}, true, {}}};
-    const QString target = TempPath(QStringLiteral("lang/mine.ini"));
-    QDir().mkpath(TempPath(QStringLiteral("lang")));
-
-    Script().Files({});
-    EXPECT_FALSE(ExportLanguageFile(menu).ok());
-    Script().Files({target});
-    const Result<QString> written = ExportLanguageFile(menu);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-    ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.value(), target);
-    // The program folder is shown once the file is written.
-    EXPECT_EQ(sink.Opened.size(), 1);
-    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_TRUE(asked[0].save);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^lang\\d{12}\\.ini$")).match(asked[0].fileName).hasMatch());
-    EXPECT_EQ(TQovRegistry().Read(QStringLiteral("Langpath"), QString()), TempPath(QStringLiteral("lang")));
+    const QString target = TempPath(QStringLiteral("mine.ini"));
+    ASSERT_TRUE(WriteLanguageFile(target, menu));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("[Menu]\r\nmnuFile=File\r\n"));
-    // Nothing to write: no question.
-    EXPECT_FALSE(ExportLanguageFile({}).ok());
-    EXPECT_EQ(Script().Requests<FileRequest>().size(), 2u);
+
+    const Result<void> failed = WriteLanguageFile(TempPath(QStringLiteral("no/such/folder/lang.ini")), menu);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(failed.error().startsWith(QStringLiteral("The language file could not be written: ")));
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 }  // namespace
 
-#include "LanguageFileTest.moc"

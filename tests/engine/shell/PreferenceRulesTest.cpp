@@ -1,6 +1,6 @@
-#include "engine/shell/FunctionKeyTable.h"
 #include "engine/shell/MenuColourSchemes.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/scoring/FunctionKeyRows.h"
 
 #include "tests/storage/db/MatchDatabaseFixture.h"
 

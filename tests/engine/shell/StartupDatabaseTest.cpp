@@ -40,11 +40,13 @@ protected:
 
 TEST_F(StartupDatabaseTest, FirstStartCreatesTheDefaultDatabaseAndSaysSo)
 {
-    const QString file = EnsureLastDatabase();
+    const TStartupFile start = EnsureLastDatabase();
+    const QString file = start.File;
 
     EXPECT_EQ(file, DefaultFile());
     ASSERT_TRUE(QFileInfo(file).isFile());
-    EXPECT_EQ(Script().MessageTexts(), QStringList{NotFoundCreated + DefaultFile() + QLatin1Char(')')});
+    EXPECT_EQ(start.Notices, NoticeList{InfoNotice(NotFoundCreated + DefaultFile() + QLatin1Char(')'))});
+    EXPECT_TRUE(Script().Shown().empty());
 
     // Created with every table: the players table is there at once.
     DbConnection check;
@@ -59,8 +61,9 @@ TEST_F(StartupDatabaseTest, LastDatabaseThatExistsIsUsedWithoutAMessage)
     ASSERT_TRUE(CreateNewDatabaseFile(club));
     SetDatabaseFilename(club);
 
-    EXPECT_EQ(EnsureLastDatabase(), club);
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    const TStartupFile start = EnsureLastDatabase();
+    EXPECT_EQ(start.File, club);
+    EXPECT_TRUE(start.Notices.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(DefaultFile()));
 }
 
@@ -71,8 +74,9 @@ TEST_F(StartupDatabaseTest, MissingLastDatabaseFallsBackToTheExistingDefault)
     const QString missing = TempPath(QStringLiteral("gone.qov"));
     SetDatabaseFilename(missing);
 
-    EXPECT_EQ(EnsureLastDatabase(), DefaultFile());
-    EXPECT_EQ(Script().MessageTexts(), QStringList{NotFoundSetTo + DefaultFile()});
+    const TStartupFile start = EnsureLastDatabase();
+    EXPECT_EQ(start.File, DefaultFile());
+    EXPECT_EQ(start.Notices, NoticeList{InfoNotice(NotFoundSetTo + DefaultFile())});
     // The default becomes current only once it has been opened.
     EXPECT_EQ(CurrentSetting(), missing);
 }
@@ -148,7 +152,7 @@ TEST_F(StartupDatabaseTest, AStartThatChangesNothingWritesNoSettings)
         ASSERT_TRUE(written.setFileTime(old, QFileDevice::FileModificationTime));
     }
 
-    EXPECT_EQ(EnsureLastDatabase(), file);
+    EXPECT_EQ(EnsureLastDatabase().File, file);
     ASSERT_TRUE(ConnectDatabase(FConnection, file));
     SettingsStore().sync();
     EXPECT_EQ(QFileInfo(settings).lastModified(), old);
@@ -183,15 +187,15 @@ TEST_F(StartupDatabaseTest, FileThatCannotBeOpenedIsReportedAndNeverBecomesCurre
     ASSERT_TRUE(ConnectDatabase(FConnection, good));
     Script().ClearShown();
 
-    // Not a database at all: the format check reports it.
+    // Not a database at all: the format check says so.
     const QString text = TempPath(QStringLiteral("text.qov"));
     WriteTextFile(text);
-    EXPECT_FALSE(ConnectDatabase(FConnection, text));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Unknown database format!")});
+    const Result<void> notADatabase = ConnectDatabase(FConnection, text);
+    EXPECT_FALSE(notADatabase);
+    EXPECT_EQ(notADatabase.error(), QStringLiteral("Unknown database format!"));
 
     // A database whose schema cannot be brought up to date: a view stands
     // where a table belongs.
-    Script().ClearShown();
     const QString broken = TempPath(QStringLiteral("broken.qov"));
     ASSERT_TRUE(DbConnection::CreateFile(broken));
     {
@@ -200,21 +204,13 @@ TEST_F(StartupDatabaseTest, FileThatCannotBeOpenedIsReportedAndNeverBecomesCurre
         ASSERT_TRUE(raw.Open());
         ASSERT_TRUE(raw.Execute(QStringLiteral("CREATE VIEW Players AS SELECT 1 AS ID")));
     }
-    EXPECT_FALSE(ConnectDatabase(FConnection, broken));
-    ASSERT_EQ(Script().MessageTexts().size(), 1);
-    EXPECT_TRUE(Script().MessageTexts().front().startsWith(
-        QStringLiteral("Database %1 could not be opened!\r\n").arg(broken)))
-        << Script().MessageTexts().front().toStdString();
+    const Result<void> notUpgraded = ConnectDatabase(FConnection, broken);
+    EXPECT_FALSE(notUpgraded);
+    EXPECT_FALSE(notUpgraded.error().isEmpty());
 
     EXPECT_FALSE(FConnection.Connected());
     EXPECT_EQ(CurrentSetting(), good);
-
-    // A caller that reports the failure itself gets the reason instead.
-    Script().ClearShown();
-    QString error;
-    EXPECT_FALSE(ConnectDatabase(FConnection, broken, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_TRUE(Script().Shown().empty()) << "the caller shows the reason";
 }
 
 class CrashRestoreTest : public StartupDatabaseTest {
@@ -240,50 +236,22 @@ protected:
     std::vector<int> FResumed;
 };
 
-TEST_F(CrashRestoreTest, NoQuestionAfterANormalEnd)
-{
-    SetRecoveryFlag(false);
-    EXPECT_FALSE(OfferCrashRestore(Recorder(), FConnection));
-    EXPECT_TRUE(Script().Shown().empty());
-    EXPECT_TRUE(FResumed.empty());
-}
-
 TEST_F(CrashRestoreTest, RestoreResumesTheNewestMatchAndClearsTheFlag)
 {
     SetRecoveryFlag(true);
-    Script().Choose(0);
-
-    EXPECT_TRUE(OfferCrashRestore(Recorder(), FConnection));
-
-    ASSERT_EQ(Script().Shown().size(), 1u);
-    const auto& question = Script().Shown().front();
-    EXPECT_EQ(question.text, QStringLiteral("The program had an illegal shutdown.\r\nRestore the match and continue ?"));
-    EXPECT_EQ(question.buttons, (QStringList{QStringLiteral("Restore"), QStringLiteral("Cancel")}));
+    EXPECT_TRUE(ResumeCrashedMatch(Recorder(), FConnection));
     EXPECT_EQ(FResumed, std::vector<int>{34});
     EXPECT_FALSE(GetRecoveryFlag());
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(CrashRestoreTest, RestoreWithoutAStoredMatchResumesNothingAndLetsTheStartGoOn)
 {
     ASSERT_TRUE(FConnection.Execute(QStringLiteral("DELETE FROM Restore")));
     SetRecoveryFlag(true);
-    Script().Choose(0);
-
-    EXPECT_FALSE(OfferCrashRestore(Recorder(), FConnection));
-
+    EXPECT_FALSE(ResumeCrashedMatch(Recorder(), FConnection));
     EXPECT_TRUE(FResumed.empty());
     EXPECT_FALSE(GetRecoveryFlag());
-}
-
-TEST_F(CrashRestoreTest, CancelOrClosingTheQuestionKeepsTheFlagForTheNextStart)
-{
-    for (const int answer : {1, -1}) {
-        SetRecoveryFlag(true);
-        Script().Choose(answer);
-        EXPECT_FALSE(OfferCrashRestore(Recorder(), FConnection)) << answer;
-        EXPECT_TRUE(GetRecoveryFlag()) << answer;
-    }
-    EXPECT_TRUE(FResumed.empty());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/shell/StartupRoutines.h"
 
-#include "platform/SingleInstance.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 
@@ -70,20 +69,6 @@ TEST_F(StartupRoutinesTest, NormalWindowIsCentredVerticallyInTheWorkAreaAndHoriz
     for (const Case& c : cases)
         EXPECT_EQ(NormalWindowPosition(c.window, c.workArea, c.screenWidth), c.expected)
             << c.window.width() << "x" << c.window.height();
-}
-
-TEST_F(StartupRoutinesTest, SecondInstanceIsToldAndRefused)
-{
-    const QString file = TempPath(QStringLiteral("Tolvane.lock"));
-    SingleInstance first(file);
-    ASSERT_TRUE(AcquireInstanceLock(first));
-    EXPECT_TRUE(Script().Shown().empty());
-
-    SingleInstance second(file);
-    EXPECT_FALSE(AcquireInstanceLock(second));
-    ASSERT_EQ(Script().Shown().size(), 1u);
-    EXPECT_EQ(Script().Shown().front().caption, QStringLiteral("Application already running"));
-    EXPECT_EQ(Script().Shown().front().text, QStringLiteral("Instance of this application is already running."));
 }
 
 TEST_F(StartupRoutinesTest, VersionStringsCarryTheProductAndTheVersion)

@@ -220,26 +220,13 @@ TEST_F(QovDatabaseTest, CreateDatabaseTakesAnExistingFileAsItIs)
     EXPECT_EQ(Bytes(text), TextBytes(3000));
 }
 
-TEST_F(QovDatabaseTest, CreateDatabaseAsksForANameAndRemembersItsFolder)
+TEST_F(QovDatabaseTest, CreateDatabaseWithoutANameMakesNothing)
 {
-    const QString folder = TempPath(QStringLiteral("chosen"));
-    QDir().mkpath(folder);
-    const QString file = folder + QStringLiteral("/league.qov");
-    Script().Files({file});
     TQovDatabase database;
-    ASSERT_TRUE(database.CreateDatabase(QString(), true));
-    EXPECT_FALSE(database.Exist());
-    EXPECT_EQ(database.Database(), file);
-    EXPECT_EQ(TQovDatabase::GetInitDir(), folder);
-    ASSERT_EQ(Script().Shown().size(), 1u);
-    EXPECT_EQ(Script().Shown().front().kind, QStringLiteral("file"));
-    EXPECT_TRUE(QFileInfo::exists(FProgram + QStringLiteral("database")))
-        << "the dialog's folder is made when missing";
-
-    Script().Files({});
-    TQovDatabase cancelled;
-    EXPECT_FALSE(cancelled.CreateDatabase(QString(), true));
-    EXPECT_TRUE(cancelled.Database().isEmpty());
+    const Result<void> made = database.CreateDatabase(QString(), true);
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(made.error().isEmpty());
+    EXPECT_TRUE(database.Database().isEmpty());
 }
 
 TEST_F(QovDatabaseTest, InitDirDefaultsToTheDatabaseFolderOfTheProgram)
@@ -326,9 +313,10 @@ TEST_F(QovDatabaseTest, DatabaseFolderThatCannotBeMadeIsReported)
     const QString folder = GetDatabaseFolder(&error);
     EXPECT_EQ(error, QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder));
 
-    EXPECT_FALSE(CreateNewDatabaseFile(folder + QStringLiteral("/tolvane.qov")));
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList{folder + QStringLiteral("/tolvane.qov could not be created!")});
+    const Result<void> created = CreateNewDatabaseFile(folder + QStringLiteral("/tolvane.qov"));
+    EXPECT_FALSE(created);
+    EXPECT_EQ(created.error(), folder + QStringLiteral("/tolvane.qov could not be created!"));
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(QovDatabaseTest, CreateNewDatabaseFileCompletesAnExistingDatabase)
@@ -346,28 +334,22 @@ TEST_F(QovDatabaseTest, CreateNewDatabaseFileCompletesAnExistingDatabase)
     EXPECT_TRUE(connection->TableNames().value_or(QStringList()).contains(QStringLiteral("Scoring24Data")));
 }
 
-TEST_F(QovDatabaseTest, CreateDatabaseWithDialog)
+TEST_F(QovDatabaseTest, ChosenDatabaseFileIsMadeOrAnExistingOneUsedUnchanged)
 {
     const QString existing = NewDatabase(QStringLiteral("existing.qov"));
     const QByteArray before = Bytes(existing);
-    Script().Files({existing});
-    QString chosen;
-    EXPECT_TRUE(CreateDatabaseWithDialog(chosen));
-    EXPECT_EQ(chosen, existing);
-    EXPECT_EQ(Script().MessageTexts(),
-              QStringList{QStringLiteral("No database created. Using existing database ") + existing});
+    const Result<bool> used = CreateChosenDatabaseFile(existing);
+    ASSERT_TRUE(used);
+    EXPECT_TRUE(used.value()) << "the file existed";
     EXPECT_EQ(Bytes(existing), before);
 
     const QString fresh = TempPath(QStringLiteral("fresh.qov"));
-    Script().Files({fresh});
-    EXPECT_TRUE(CreateDatabaseWithDialog(chosen));
-    EXPECT_EQ(chosen, fresh);
+    const Result<bool> made = CreateChosenDatabaseFile(fresh);
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made.value());
     EXPECT_FALSE(IsFileInUse(fresh));
     EXPECT_EQ(Connect(fresh)->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Fkeys")).toInt(), 24);
-
-    Script().Files({});
-    EXPECT_FALSE(CreateDatabaseWithDialog(chosen));
-    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(Script().Shown().empty()) << "the routine shows nothing";
 }
 
 TEST_F(QovDatabaseTest, OpenCreateDatabaseFileOnlyMakesTheFile)

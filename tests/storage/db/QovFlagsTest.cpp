@@ -119,28 +119,21 @@ TEST_F(FlagsTest, LoadingAFlagFillsThePicture)
     EXPECT_EQ(flags.Flag().width(), 20);
 }
 
-TEST_F(FlagsTest, ANewFlagIsNamedByTheOperatorAndMakesTheFile)
+TEST_F(FlagsTest, ANewFlagTakesItsNameAndMakesTheFile)
 {
     const QString picture = PictureFile(QStringLiteral("england.png"), 16);
     TQovFlags flags;
-
-    Script().Files({picture}).Text(std::nullopt);
-    EXPECT_FALSE(flags.AddFlag(0).valueOr(true));
-    EXPECT_FALSE(QFileInfo::exists(FlagsFile()));
-
-    Script().ClearShown();
-    Script().Files({picture}).Text(QStringLiteral("England"));
-    EXPECT_TRUE(flags.AddFlag(0).valueOr(false));
-    const auto& shown = Script().Shown();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].kind, QStringLiteral("text"));
-    EXPECT_EQ(shown[1].text, QStringLiteral("Enter name:"));
+    flags.SetText(QStringLiteral("England"));
+    ASSERT_TRUE(flags.AddFlag(0, picture));
+    EXPECT_TRUE(QFileInfo::exists(FlagsFile()));
     EXPECT_GT(flags.Id(), 0);
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags WHERE Picname='England' AND Picext='.png'")), 1);
 
-    Script().Files({});
-    EXPECT_FALSE(flags.AddFlag(0).valueOr(true));
+    const Result<void> missing = flags.AddFlag(0, TempPath(QStringLiteral("gone.png")));
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(missing.error().isEmpty());
     EXPECT_EQ(FlagsNumber(QStringLiteral("SELECT COUNT(*) FROM Flags")), 1);
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(FlagsTest, AnExistingFlagGetsANewPictureAndKeepsItsName)
@@ -148,8 +141,7 @@ TEST_F(FlagsTest, AnExistingFlagGetsANewPictureAndKeepsItsName)
     MakeFlagsFile({{3, QStringLiteral("Wales"), 4}});
     TQovFlags flags;
     flags.SetText(QStringLiteral("ignored"));
-    Script().Files({PictureFile(QStringLiteral("dragon.png"), 30)});
-    EXPECT_TRUE(flags.AddFlag(3).valueOr(false));
+    ASSERT_TRUE(flags.AddFlag(3, PictureFile(QStringLiteral("dragon.png"), 30)));
     EXPECT_EQ(flags.Id(), 3);
     ASSERT_TRUE(flags.Fillflag(3));
     EXPECT_EQ(flags.Text(), QStringLiteral("Wales"));
@@ -189,8 +181,8 @@ TEST_F(FlagsTest, AFlagsFileThatCannotBeReadIsReportedAndChangesNothing)
     EXPECT_FALSE(flags.EditFlag(1));
     EXPECT_FALSE(flags.DeleteFlag(1));
     EXPECT_FALSE(flags.Syncdatabase(Db()));
-    Script().Files({PictureFile(QStringLiteral("flag.png"), 8)}).Text(QStringLiteral("New"));
-    EXPECT_FALSE(flags.AddFlag(0));
+    flags.SetText(QStringLiteral("New"));
+    EXPECT_FALSE(flags.AddFlag(0, PictureFile(QStringLiteral("flag.png"), 8)));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Flagid<>0")), 0);
 }
 

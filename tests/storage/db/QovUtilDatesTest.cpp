@@ -1,4 +1,5 @@
 #include "domain/util/QovUtil.h"
+#include "storage/db/SqlConditions.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
 #include <gtest/gtest.h>

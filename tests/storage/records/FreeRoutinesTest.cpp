@@ -1,8 +1,6 @@
 #include "domain/util/FreeRoutines.h"
 
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
-#include "platform/DelphiFormat.h"
 #include "storage/records/EntryRecord.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
@@ -36,42 +34,12 @@ TEST_F(FreeRoutinesTest, InitialDotNameTakesTheFirstCharacter)
     EXPECT_EQ(InitialDotName(QString(), QStringLiteral("Lie")), QStringLiteral(".Lie"));
 }
 
-TEST_F(FreeRoutinesTest, SqlTextsHaveTheirShape)
+TEST_F(FreeRoutinesTest, OnlyABareNameIsAPlainTableName)
 {
-    EXPECT_EQ(Format(SelectFromSQL(0, QStringLiteral("Players")), {12}), QStringLiteral("SELECT * FROM Players WHERE Id=12"));
-    EXPECT_EQ(SelectFromSQL(1, QStringLiteral("Teams")), QStringLiteral("SELECT * FROM Teams WHERE "));
-    EXPECT_EQ(SelectFromSQL(2, QStringLiteral("Teams")), QStringLiteral("SELECT * FROM Teams"));
-    // Only a bare table name reaches the statement.
-    for (const char* name : {"Teams; DROP TABLE Players", "Teams WHERE 1=1 --", "\"Teams\"", ""})
-        EXPECT_EQ(SelectFromSQL(2, QString::fromLatin1(name)), QString()) << name;
-    EXPECT_EQ(SeedingDeleteSQL(3, 44, 1),
-              QStringLiteral("DELETE FROM Seeding WHERE TournamentId=3 AND PlayerId=44 AND Seedtype=1"));
-}
-
-TEST_F(FreeRoutinesTest, SeedingSqlRunsAndCountsAMissingSeedTypeAsZero)
-{
-    const QString file = TempPath(QStringLiteral("seeds.qov"));
-    ASSERT_TRUE(DbConnection::CreateFile(file));
-    DbConnection connection;
-    connection.SetConnectionString(QStringLiteral("Data Source=") + file + QLatin1Char(';'));
-    ASSERT_TRUE(connection.Open());
-    ASSERT_TRUE(connection.Execute(QStringLiteral(
-        "CREATE TABLE Seeding (Id INTEGER PRIMARY KEY AUTOINCREMENT, TournamentId INTEGER, PlayerId INTEGER,"
-        " Seed INTEGER, Seedtype INTEGER)")));
-    const QVariantList rows[] = {{1, 10, 2, QVariant()}, {1, 11, 1, 0}, {1, 12, 3, 1}, {2, 13, 1, QVariant()}};
-    for (const QVariantList& row : rows)
-        ASSERT_TRUE(connection.Execute(
-            QStringLiteral("INSERT INTO Seeding (TournamentId, PlayerId, Seed, Seedtype) VALUES (?, ?, ?, ?)"),
-            {row[0], row[1], row[2], row[3]}));
-    DbQuery query(&connection);
-    ASSERT_TRUE(query.Open(SeedingSelectSQL(1, 0))) << query.LastError().toStdString();
-    QList<int> players;
-    for (query.First(); !query.Eof(); query.Next())
-        players << query.AsInteger(QStringLiteral("PlayerId"));
-    EXPECT_EQ(players, (QList<int>{11, 10}));
-
-    ASSERT_TRUE(connection.Execute(SeedingDeleteSQL(1, 12, 1)));
-    EXPECT_EQ(connection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Seeding")).toInt(), 3);
+    for (const char* name : {"Players", "Teams2", "Round_robin"})
+        EXPECT_TRUE(IsPlainTableName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"Teams; DROP TABLE Players", "Teams WHERE 1=1 --", "\"Teams\"", "", "2Teams", "_x"})
+        EXPECT_FALSE(IsPlainTableName(QString::fromLatin1(name))) << name;
 }
 
 TEST_F(FreeRoutinesTest, NextEntryNumberTakesTheRowsEntryOrTheNextOfItsType)

@@ -37,7 +37,7 @@ TEST_F(PlayerTest, SavingANewPlayerAppendsHisRowWithTheNextEntryOfHisType)
     };
     for (const Case& c : {Case{0, 4}, Case{1, 8}, Case{3, 1}}) {
         auto player = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith %1").arg(c.playertype), c.playertype);
-        ASSERT_TRUE(player->SavePlayer(false, false));
+        ASSERT_TRUE(player->SavePlayer(TSameName::TakeOver, false));
         EXPECT_GT(player->PlayerId(), 0);
         EXPECT_FALSE(player->Exist());
         EXPECT_EQ(player->Entry(), c.entry) << "player type " << c.playertype;
@@ -53,43 +53,46 @@ TEST_F(PlayerTest, AStoredNameIsOverwrittenSilentlyOrAsTheOperatorChooses)
     const int stored = AddPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
 
     auto silent = NewPlayer(QStringLiteral("john"), QStringLiteral("SMITH"));
-    ASSERT_TRUE(silent->SavePlayer(false, false));
+    ASSERT_TRUE(silent->SavePlayer(TSameName::TakeOver, false));
     EXPECT_TRUE(silent->Exist());
     EXPECT_EQ(silent->PlayerId(), stored);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 1);
     EXPECT_TRUE(Script().Shown().empty());
 
+    // Asked: nothing is written until the operator has answered.
+    auto asked = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
+    asked->Team().SetId(4);
+    const Result<int> pending = asked->SavePlayer(TSameName::Ask, false);
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending.value(), 0);
+    EXPECT_TRUE(asked->Exist());
+    EXPECT_EQ(PlayersNamed(QStringLiteral("John Smith")), 1);
+    EXPECT_EQ(SameNameText(asked->PName()),
+              QStringLiteral("Player John Smith exist. Overwrite or create new player with same name ?"));
+
     struct Case {
-        int button;  // Overwrite, New, Cancel
-        bool saved;
+        TSameName answer;
         qint64 rows;
         bool sameRow;
     };
-    for (const Case& c : {Case{0, true, 1, true}, Case{1, true, 2, false}, Case{2, false, 1, false}}) {
+    for (const Case& c : {Case{TSameName::Overwrite, 1, true}, Case{TSameName::New, 2, false}}) {
         Db().Execute(QStringLiteral("DELETE FROM Players WHERE Id<>?"), {stored});
-        Script().ClearShown();
         auto player = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
         player->Team().SetId(4);
-        Script().Choose(c.button);
-        EXPECT_EQ(player->SavePlayer(true, false).ok(), c.saved) << "button " << c.button;
-        ASSERT_EQ(Script().Shown().size(), 1u);
-        EXPECT_EQ(Script().Shown()[0].text,
-                  QStringLiteral("Player John Smith exist. Overwrite or create new player with same name ?"));
-        EXPECT_EQ(Script().Shown()[0].buttons,
-                  (QStringList{QStringLiteral("Overwrite"), QStringLiteral("New"), QStringLiteral("Cancel")}));
-        EXPECT_EQ(PlayersNamed(QStringLiteral("John Smith")), c.rows) << "button " << c.button;
-        EXPECT_EQ(player->PlayerId() == stored, c.sameRow) << "button " << c.button;
-        if (!c.saved) {
-            EXPECT_EQ(player->Team().Id(), 0);
-            EXPECT_EQ(player->FirstName(), QStringLiteral("John"));
-        }
+        ASSERT_EQ(player->SavePlayer(TSameName::Ask, false).valueOr(-1), 0);
+        const Result<int> saved = player->SavePlayer(c.answer, false);
+        ASSERT_TRUE(saved) << saved.error().toStdString();
+        EXPECT_EQ(saved.value(), player->PlayerId());
+        EXPECT_EQ(PlayersNamed(QStringLiteral("John Smith")), c.rows);
+        EXPECT_EQ(player->PlayerId() == stored, c.sameRow);
     }
+    EXPECT_TRUE(Script().Shown().empty());
 }
 
 TEST_F(PlayerTest, BlanksAroundTheNamesAreNotStored)
 {
     auto player = NewPlayer(QStringLiteral("  John "), QStringLiteral(" Smith  "));
-    ASSERT_TRUE(player->SavePlayer(false, false));
+    ASSERT_TRUE(player->SavePlayer(TSameName::TakeOver, false));
     EXPECT_EQ(player->PName(), QStringLiteral("John Smith"));
     EXPECT_EQ(player->FirstLast(), QStringLiteral("J.Smith"));
     auto query = Query();
@@ -110,7 +113,7 @@ TEST_F(PlayerTest, TheTeamColumnHoldsTheLargerOfTheTwoTeamIds)
         auto player = NewPlayer(QStringLiteral("Tom"), QStringLiteral("Team%1").arg(c.stored));
         player->Team().SetTeamId(c.teamId);
         player->Team().SetId(c.id);
-        ASSERT_TRUE(player->SavePlayer(false, false));
+        ASSERT_TRUE(player->SavePlayer(TSameName::TakeOver, false));
         EXPECT_EQ(Number(QStringLiteral("SELECT Team FROM Players WHERE Id=?"), {player->PlayerId()}), c.stored);
     }
 }
@@ -126,7 +129,7 @@ TEST_F(PlayerTest, LoadingReadsTheWholeRowAndTheTeam)
     saved->SetPaid(true);
     saved->SetTourfilter(4);
     saved->SetDateOfBirth(QDate(1990, 5, 17));
-    ASSERT_TRUE(saved->SavePlayer(false, false));
+    ASSERT_TRUE(saved->SavePlayer(TSameName::TakeOver, false));
 
     TQovPlayer byId;
     byId.SetConnection(*FConnection);
@@ -177,13 +180,13 @@ TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
     TQovPlayer player;
     player.SetFirstName(QStringLiteral("John"));
     player.SetLastName(QStringLiteral("Smith"));
-    EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not assigned !"));
+    EXPECT_EQ(player.SavePlayer(TSameName::TakeOver, false).error(), QStringLiteral("Connection not assigned !"));
     EXPECT_EQ(player.LoadPlayerFromDatabase(1).error(), QStringLiteral("Connection not assigned !"));
 
     auto closed = NewConnection();
     closed->SetConnectionString(QStringLiteral("Data Source=") + FFile + u';');
     player.SetConnection(*closed);
-    EXPECT_EQ(player.SavePlayer(false, false).error(), QStringLiteral("Connection not connected !"));
+    EXPECT_EQ(player.SavePlayer(TSameName::TakeOver, false).error(), QStringLiteral("Connection not connected !"));
     EXPECT_EQ(player.RenumberEntries(0).error(), QStringLiteral("Connection not connected !"));
     EXPECT_EQ(TQovPlayerSmall::DeletePlayer(1, *closed).error(), QStringLiteral("Connection not connected !"));
     // Every task hands back its failure and leaves the telling to the window.
@@ -195,7 +198,7 @@ TEST_F(PlayerTest, WithoutAUsableConnectionNothingHappens)
 TEST_F(PlayerTest, ARenameReachesOnlyTheSavedLegsOfHisSingleMatches)
 {
     auto player = NewPlayer(QStringLiteral("John"), QStringLiteral("Smith"));
-    ASSERT_TRUE(player->SavePlayer(false, false));
+    ASSERT_TRUE(player->SavePlayer(TSameName::TakeOver, false));
     const int id = player->PlayerId();
     struct Leg {
         int playerId;
@@ -210,11 +213,11 @@ TEST_F(PlayerTest, ARenameReachesOnlyTheSavedLegsOfHisSingleMatches)
                {QStringLiteral("John Smith"), leg.playerId, leg.matchType, leg.gametype});
 
     player->SetFirstName(QStringLiteral("Jon"));
-    ASSERT_TRUE(player->SavePlayer(false, false));
+    ASSERT_TRUE(player->SavePlayer(TSameName::TakeOver, false));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FPlayerName='Jon Smith'")), 0);
 
     player->SetFirstName(QStringLiteral("Jonny"));
-    ASSERT_TRUE(player->SavePlayer(false, true));
+    ASSERT_TRUE(player->SavePlayer(TSameName::TakeOver, true));
     auto query = Query();
     ASSERT_TRUE(query->Open(QStringLiteral("SELECT FPlayerName FROM Savedlegs ORDER BY Id")));
     for (const Leg& leg : legs) {
@@ -336,7 +339,7 @@ TEST_F(PlayerTest, WhileAnotherConnectionWritesNoTaskWritesAnythingAndEachSaysSo
     const auto writer = HoldWriteLock();
 
     auto player = NewPlayer(QStringLiteral("New"), QStringLiteral("Player"), 2);
-    const Result<int> saved = player->SavePlayer(false, true);
+    const Result<int> saved = player->SavePlayer(TSameName::TakeOver, true);
     EXPECT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("The database is busy, nothing was written."))) << saved.error().toStdString();
     // The record is as it was: no id, no entry, no rebuilt name.

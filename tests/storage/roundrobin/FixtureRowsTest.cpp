@@ -306,4 +306,33 @@ TEST_F(RoundRobinRowsTest, AMatchIdGoesOnTheFixtureWhicheverSideIsStoredAsPlayer
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId=81"_s), 0);
 }
 
+TEST_F(RoundRobinRowsTest, AMatchsLegsGoOnTheRowOfItsPlayerOnly)
+{
+    Exec(u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,Round,MatchId) VALUES (1,1,11,12,1,1,7)"_s);
+    Exec(u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,Round,MatchId) VALUES (1,1,12,11,2,1,7)"_s);
+    Exec(u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,Round,MatchId) VALUES (1,1,11,12,1,2,8)"_s);
+    ASSERT_TRUE(WriteFixtureLegs(Db(), 7, 11, 12, 3, 1));
+    EXPECT_EQ(Count(u"SELECT Legfor*10+Legag FROM RoundRobinpoints WHERE MatchId=7 AND Player=11"_s), 31);
+    EXPECT_EQ(Count(u"SELECT IFNULL(Legfor,0)+IFNULL(Legag,0) FROM RoundRobinpoints WHERE MatchId=7 AND Player=12"_s),
+              0);
+    EXPECT_EQ(Count(u"SELECT IFNULL(Legfor,0)+IFNULL(Legag,0) FROM RoundRobinpoints WHERE MatchId=8"_s), 0);
+}
+
+TEST_F(RoundRobinRowsTest, ALinesLegsAreReadByMatchNumber)
+{
+    Exec(
+        u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,Matchnum,Legfor) VALUES (1,1,11,13,1,3,2)"_s);
+    Exec(
+        u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,Matchnum,Legfor) VALUES (1,1,11,12,1,2,3)"_s);
+    Exec(
+        u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Line,Matchnum,Legfor) VALUES (1,2,11,12,1,2,1)"_s);
+    const Result<std::vector<TLineLegs>> legs = ReadLineLegs(Db(), 1, 1, 11, 1);
+    ASSERT_TRUE(legs);
+    ASSERT_EQ(legs.value().size(), 2u);
+    EXPECT_EQ(legs.value()[0].Matchnum, 2);
+    EXPECT_EQ(legs.value()[0].Legfor, 3);
+    EXPECT_EQ(legs.value()[1].Matchnum, 3);
+    EXPECT_TRUE(ReadLineLegs(Db(), 1, 1, 12, 2).value().empty());
+}
+
 }  // namespace

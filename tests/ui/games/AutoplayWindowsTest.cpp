@@ -221,6 +221,67 @@ TEST_F(AutoplayWindows, TheInputHookFiltersRealKeys)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("L5"), QStringLiteral("0")}));
 }
 
+TEST_F(AutoplayWindows, TheInputHookTellsARefusedTextAndGivesTheBoxTheFocusAgain)
+{
+    QWidget window;
+    auto* input = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    auto* panel = new QWidget(&window);
+    bool autoplay = false;
+    int entered = 0;
+    new TVisitInputHook(input, [&entered](int, bool) { ++entered; }, [&autoplay] { return autoplay; }, panel);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const auto enterFrom = [&](const QString& AText) {
+        other->setFocus();
+        input->setText(AText);
+        QTest::keyClick(input, Qt::Key_Return);
+    };
+    // After a visit the box has the focus again, unless the computer throws
+    // or the panel is open; the box is enabled again in every case.
+    const struct {
+        bool autoplay;
+        bool panelShown;
+        bool focused;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        autoplay = c.autoplay;
+        panel->setVisible(c.panelShown);
+        enterFrom(QStringLiteral("60"));
+        EXPECT_EQ(input->hasFocus(), c.focused) << c.autoplay << c.panelShown;
+        EXPECT_TRUE(input->isEnabled());
+    }
+    EXPECT_EQ(entered, 3);
+
+    autoplay = false;
+    panel->hide();
+    enterFrom(QStringLiteral("L6x"));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("6x is not a valid score !")});
+    EXPECT_EQ(input->text(), QStringLiteral("L6x"));
+    EXPECT_TRUE(input->hasFocus());
+    EXPECT_EQ(entered, 3);
+}
+
+TEST_F(AutoplayWindows, TheInputHookIgnoresEnterWhileAVisitIsEntered)
+{
+    QLineEdit input;
+    QStringList entered;
+    new TVisitInputHook(
+        &input,
+        [&](int AValue, bool) {
+            // A second Enter while the first is being entered.
+            QTest::keyClick(&input, Qt::Key_Return);
+            entered << QString::number(AValue);
+        },
+        [] { return false; });
+    input.setText(QStringLiteral("60"));
+    QTest::keyClick(&input, Qt::Key_Return);
+    EXPECT_EQ(entered, QStringList{QStringLiteral("60")});
+    EXPECT_TRUE(input.isEnabled());
+}
+
 // A box that has the focus sends its focus-out event while it is destroyed,
 // when it is no line edit any more; the hook must not take it for one then
 // (UBSan checks every cast of the sanitizer build).
@@ -281,6 +342,94 @@ TEST_F(AutoplayWindows, TheEditorBuildsAndSavesATemplate)
     EXPECT_FALSE(window.lstSavePractice->findItems(QStringLiteral("Level: 12.00-94% Club night"), Qt::MatchExactly)
                      .isEmpty());
     EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+TEST_F(AutoplayWindows, TheEditorOffersToSaveBeforeAnotherTemplateLoadsAndWhenItCloses)
+{
+    auto* window = new TfrmConfigAutoplay;
+    window->show();
+    const auto row = [window](const QString& AName) {
+        return window->lstSavePractice->findItems(AName, Qt::MatchEndsWith).value(0);
+    };
+    QTest::mouseClick(window->lstSavePractice->viewport(), Qt::LeftButton, {},
+                      window->lstSavePractice->visualItemRect(row(QStringLiteral("Beginners..."))).center());
+    EXPECT_TRUE(Script().Shown().empty()) << "nothing changed yet";
+    window->rxCheckout->stepBy(-1);
+    const int checkout = window->rxCheckout->value();
+
+    // Yes stores the change before the other template loads.
+    Script().Choose(0);
+    QTest::mouseClick(window->lstSavePractice->viewport(), Qt::LeftButton, {},
+                      window->lstSavePractice->visualItemRect(row(QStringLiteral("Default..."))).center());
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Template is not saved. Save template ?"));
+    EXPECT_EQ(window->stPanel1->text(), QStringLiteral("Loaded \"Default...\" for editing.."));
+
+    // A changed template is offered again when the window closes.
+    QTest::mouseClick(window->cmdAddScores[0], Qt::LeftButton);
+    Script().Choose(1);
+    window->close();
+    ASSERT_EQ(Script().Shown().size(), 2u);
+    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Template is not saved. Save template ?"));
+    EXPECT_TRUE(Script().AllAnswersUsed());
+
+    TfrmConfigAutoplay again;
+    QTest::mouseClick(again.lstSavePractice->viewport(), Qt::LeftButton, {},
+                      again.lstSavePractice
+                          ->visualItemRect(again.lstSavePractice->findItems(QStringLiteral("Beginners..."),
+                                                                           Qt::MatchEndsWith)
+                                               .value(0))
+                          .center());
+    EXPECT_EQ(again.rxCheckout->value(), checkout) << "the stored checkout";
+}
+
+TEST_F(AutoplayWindows, TheEditorTellsWhatItRefusesAndAsksBeforeItDeletes)
+{
+    TfrmConfigAutoplay window;
+    window.show();
+    QTest::keyClick(window.lstScore, Qt::Key_Insert);
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("No entries in list. Click the \"New\" button in the toolbar to create a new "
+                                         "template")});
+    EXPECT_TRUE(Script().Requests<NumberInputRequest>().empty());
+    Script().ClearShown();
+
+    Script().Choose(1);
+    window.cmdNew->trigger();
+    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Create new autoplay template ?"));
+    EXPECT_FALSE(window.txtSettingsName->isEnabled()) << "cancelled";
+    Script().Choose(0);
+    window.cmdNew->trigger();
+    Script().Number(179).Number(std::nullopt).Number(140);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(window.cmdAddsc, Qt::LeftButton);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("179 is not a legal score !")});
+    EXPECT_EQ(Script().Requests<NumberInputRequest>().front().prompt, QStringLiteral("Enter score"));
+    EXPECT_EQ(Script().Requests<NumberInputRequest>().front().value, 60);
+    ASSERT_EQ(window.lstScore->count(), 1);
+
+    window.lstScore->setCurrentRow(0);
+    Script().Choose(1);
+    QTest::keyClick(window.lstScore, Qt::Key_Delete);
+    EXPECT_EQ(window.lstScore->count(), 1) << "Cancel keeps the score";
+    EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Delete this score ?"));
+    EXPECT_EQ(Script().Shown().back().buttons, (QStringList{QStringLiteral("Delete"), QStringLiteral("Cancel")}));
+
+    // Templates go after the question, but never the last one.
+    window.lstSavePractice->setCurrentRow(0);
+    const int templates = window.lstSavePractice->count();
+    for (int left = templates; left > 1; --left) {
+        Script().Choose(0);
+        QTest::keyClick(window.lstSavePractice, Qt::Key_Delete);
+        EXPECT_EQ(Script().Shown().back().text, QStringLiteral("Delete this template ?"));
+        window.lstSavePractice->setCurrentRow(0);
+    }
+    ASSERT_EQ(window.lstSavePractice->count(), 1);
+    Script().ClearShown();
+    QTest::keyClick(window.lstSavePractice, Qt::Key_Delete);
+    EXPECT_EQ(window.lstSavePractice->count(), 1);
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("There must be more than 1 item in the list to delete a template")});
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/Dialogs.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovDialog.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
 #include "tests/ui/knockout/DrawWindowFixture.h"
+#include "ui/widgets/QovDialog.h"
 
 #include <QAction>
 #include <QDir>

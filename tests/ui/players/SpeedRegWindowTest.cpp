@@ -96,6 +96,32 @@ TEST_F(SpeedRegWindowTest, AnImportReportsItsSkippedLinesAndListsTheRest)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
 }
 
+TEST_F(SpeedRegWindowTest, AStoredNameIsAskedAboutBeforeAnythingIsSaved)
+{
+    AddPlayer(u"Ann"_s, u"Lee"_s, 1, River);
+    const QString question = u"Player Ann Lee exist. Overwrite or create new player with same name ?"_s;
+    Script().Choose(1);  // New
+    QTest::keyClicks(Window->NameBox(), u"Ann Lee"_s);
+    QTest::keyClick(Window->NameBox(), Qt::Key_Return);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown()[0].text, question);
+    EXPECT_EQ(Script().Shown()[0].buttons, (QStringList{u"Overwrite"_s, u"New"_s, u"Cancel"_s}));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
+    EXPECT_EQ(Window->Saved()->count(), 1);
+
+    // In a file each stored name is asked in turn; Cancel skips its line.
+    Script().ClearShown();
+    Script().Choose(2);
+    Window->ImportLines({u"Ann Lee\r"_s, u"Bob Hart\r"_s}, 1);
+    ASSERT_GE(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown()[0].text, question);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Hart'"_s), 1);
+    EXPECT_TRUE(Script().MessageTexts().join(u'|').contains(u"Line 1 \"Ann Lee\": not saved"_s))
+        << Script().MessageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
 TEST_F(SpeedRegWindowTest, EachKindHasItsOwnWordsAndTypes)
 {
     struct Case {

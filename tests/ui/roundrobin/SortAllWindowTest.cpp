@@ -1,11 +1,14 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/WdfTables.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "ui/roundrobin/SortAllWindow.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -96,6 +99,30 @@ TEST_F(SortAllWindowTest, RanksEveryGroupAndSavesItsPoints)
         EXPECT_EQ(rows[static_cast<std::size_t>(i)].Total, 5);
         EXPECT_EQ(rows[static_cast<std::size_t>(i)].Position, 1);
     }
+}
+
+TEST_F(SortAllWindowTest, TheXmlFileIsAskedForAndItsFolderKept)
+{
+    QWidget main;
+    auto* window = new TfrmSortAll(Db(), RRId, &main);
+    QDir().mkpath(TempPath(u"xml"_s));
+    const QString file = TempPath(u"xml/asked.xml"_s);
+    Script().Files({}).Files({file});
+    EXPECT_FALSE(window->ExportToXml());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(window->ExportToXml());
+    EXPECT_TRUE(QFile::exists(file));
+    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, u"Export data to XML file"_s);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].fileName, u"Teamgroups.xml"_s);
+    EXPECT_EQ(QDir(Setting::ExpScores.Read()), QDir(TempPath(u"xml"_s)));
+
+    // A file that cannot be written is told.
+    EXPECT_FALSE(window->ExportToXml(TempPath(u"no/such/folder/x.xml"_s)));
+    ASSERT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_FALSE(Script().MessageTexts().front().isEmpty());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The classic score window changes the format of its running match,
 // restarts it, and takes an interrupted match back from its backup.
 
-#include "engine/play/QovRestore.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "platform/WindowMessages.h"
+#include "storage/records/QovRestore.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/scoring/ChangeFormatDialog.h"

@@ -1,12 +1,13 @@
+#include "ui/scoring/ClassicScoreWindow.h"
 #include "domain/scoring/ScoreSheet.h"
-#include "engine/play/QovRestore.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/QovRestore.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/TestPrinters.h"
-#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/games/Autoplay.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
@@ -14,7 +15,6 @@
 #include "ui/scoring/TopPanel.h"
 #include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/HLabel.h"
-#include "ui/games/Autoplay.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QApplication>

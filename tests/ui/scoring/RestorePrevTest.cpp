@@ -3,7 +3,7 @@
 
 #include "ui/scoring/RestorePrev.h"
 
-#include "engine/play/QovRestore.h"
+#include "storage/records/QovRestore.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
 #include <QListWidget>

@@ -2,6 +2,7 @@
 #include "engine/shell/LanguageFile.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/StatusBar.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -112,6 +115,12 @@ TEST_F(MainServicesTest, LanguageFileExportedEditedAndLoadedStaysAfterARestart)
     EXPECT_FALSE(exported.contains("mnuLogonFace"));
     EXPECT_FALSE(exported.contains(".qov"));
     EXPECT_EQ(FDesktop.Opened.size(), 1);
+    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^lang\\d{12}\\.ini$")).match(asked[0].fileName).hasMatch())
+        << asked[0].fileName.toStdString();
+    EXPECT_EQ(QDir(Setting::Langpath.Read()), QDir(TempPath(QString())));
 
     QByteArray translated = exported;
     translated.replace("\r\nM1_1=New match\r\n", "\r\nM1_1=Neues Spiel\r\n")

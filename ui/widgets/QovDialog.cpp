@@ -1,4 +1,4 @@
-#include "storage/db/QovDialog.h"
+#include "ui/widgets/QovDialog.h"
 
 #include "platform/Dialogs.h"
 #include "storage/db/ProgramFolders.h"

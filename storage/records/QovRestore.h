@@ -113,4 +113,7 @@ private:
     qov::DbConnection& FConnection;
 };
 
+// Deletes the backup of a match (nothing when it has none).
+qov::Result<void> DeleteRestoreRow(int AMatchId, qov::DbConnection& AConnection);
+
 }  // namespace qov

@@ -1,4 +1,4 @@
-#include "engine/play/QovRestore.h"
+#include "storage/records/QovRestore.h"
 
 #include "domain/util/FreeRoutines.h"
 #include "domain/util/QovUtil.h"
@@ -19,20 +19,19 @@ namespace restoreCol = columns::restore;
 namespace {
 
 // The ids of one side in their stored order (const or not, as the side).
-template <class Side>
-auto SideIdFields(Side& ASide)
+template <class Side> auto SideIdFields(Side& ASide)
 {
-    return std::array{&ASide.PlayerId,    &ASide.Pairplayer1, &ASide.Pairplayer2, &ASide.Teamplayer1, &ASide.Teamplayer2,
-                      &ASide.Teamplayer3, &ASide.Teamplayer4, &ASide.Teamplayer5, &ASide.TeamId};
+    return std::array{&ASide.PlayerId,    &ASide.Pairplayer1, &ASide.Pairplayer2,
+                      &ASide.Teamplayer1, &ASide.Teamplayer2, &ASide.Teamplayer3,
+                      &ASide.Teamplayer4, &ASide.Teamplayer5, &ASide.TeamId};
 }
 
 // The counters of one side that the packed columns cut, in stored order.
-template <class Side>
-auto SideValueFields(Side& ASide)
+template <class Side> auto SideValueFields(Side& ASide)
 {
-    return std::array{&ASide.Bestleg,    &ASide.Highestout, &ASide.Rowcount, &ASide.Currentpos,
-                      &ASide.Legs,       &ASide.Sets,       &ASide.Scores,   &ASide.Tons,
-                      &ASide.Tonplus,    &ASide.Totalinleg, &ASide.Pointsleft, &ASide.Dartsused};
+    return std::array{&ASide.Bestleg, &ASide.Highestout, &ASide.Rowcount,   &ASide.Currentpos,
+                      &ASide.Legs,    &ASide.Sets,       &ASide.Scores,     &ASide.Tons,
+                      &ASide.Tonplus, &ASide.Totalinleg, &ASide.Pointsleft, &ASide.Dartsused};
 }
 
 // The fields of both sides, left first, as one text ("1;2;3").
@@ -84,7 +83,7 @@ bool OpenRow(qov::DbQuery& AQuery, int AMatchId)
 
 }  // namespace
 
-TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF)) {}
+TQovWordBytes::TQovWordBytes(qint64 AValue) : FValue(quint32(AValue & 0xFFFFFFFF)) { }
 
 qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection) const
 {
@@ -139,8 +138,7 @@ qov::Result<void> TQovRestore::Save(int AMatchId, qov::DbConnection& AConnection
     // match log in the same statement. One statement while the row is there
     // (every visit after the first); the row is added only when the update
     // found none.
-    static const QString kTitle =
-        QStringLiteral("COALESCE(?,(SELECT Title FROM Matchlog WHERE Id=?))");
+    static const QString kTitle = QStringLiteral("COALESCE(?,(SELECT Title FROM Matchlog WHERE Id=?))");
     static const auto [kUpdate, kInsert] = [&columns] {
         QStringList names;
         QStringList assignments;
@@ -267,7 +265,7 @@ qov::Result<bool> TQovRestore::Load(int AMatchId, qov::DbConnection& AConnection
     return true;
 }
 
-TQovRestorematch::TQovRestorematch(qov::DbConnection& AConnection) : FConnection(AConnection) {}
+TQovRestorematch::TQovRestorematch(qov::DbConnection& AConnection) : FConnection(AConnection) { }
 
 void TQovRestorematch::Fillnewest()
 {
@@ -288,8 +286,16 @@ void TQovRestorematch::Fillrestorelist(qov::TQovItemList& AList)
     if (!query.Open(QStringLiteral("SELECT MatchId,Matchdate,Title FROM Restore ORDER BY Matchdate DESC,Title")))
         return;
     for (query.First(); !query.Eof(); query.Next())
-        AList.push_back({qov::DateTimeToStr(query.AsDateTime(restoreCol::Matchdate)) + u'-' + query.AsString(restoreCol::Title),
-                         query.AsInteger(restoreCol::MatchId)});
+        AList.push_back(
+            {qov::DateTimeToStr(query.AsDateTime(restoreCol::Matchdate)) + u'-' + query.AsString(restoreCol::Title),
+             query.AsInteger(restoreCol::MatchId)});
+}
+
+qov::Result<void> DeleteRestoreRow(int AMatchId, qov::DbConnection& AConnection)
+{
+    if (!AConnection.Execute(QStringLiteral("DELETE FROM Restore WHERE MatchId=?"), {AMatchId}))
+        return qov::WriteFailed(AConnection.LastError());
+    return {};
 }
 
 }  // namespace qov

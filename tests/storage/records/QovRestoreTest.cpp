@@ -1,4 +1,4 @@
-#include "engine/play/QovRestore.h"
+#include "storage/records/QovRestore.h"
 
 #include "domain/util/QovUtil.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
@@ -21,11 +21,10 @@ std::vector<int> IntFields(const TQovRestoreData& A)
 // Gives every field of the side its own value, starting at ASeed.
 void FillSide(TQovRestoreData& A, int ASeed, const QString& AScores)
 {
-    int* fields[] = {&A.Points,      &A.Darts,       &A.Tons,        &A.Tonplus,     &A.Maximums,
-                     &A.Bestleg,     &A.Highestout,  &A.PlayerId,    &A.Currentpos,  &A.Rowcount,
-                     &A.Scores,      &A.Legs,        &A.Sets,        &A.Totalinleg,  &A.Pairplayer1,
-                     &A.Pairplayer2, &A.Teamplayer1, &A.Teamplayer2, &A.Teamplayer3, &A.Teamplayer4,
-                     &A.Teamplayer5, &A.Pointsleft,  &A.Dartsused,   &A.TeamId};
+    int* fields[] = {&A.Points,      &A.Darts,       &A.Tons,        &A.Tonplus,     &A.Maximums,    &A.Bestleg,
+                     &A.Highestout,  &A.PlayerId,    &A.Currentpos,  &A.Rowcount,    &A.Scores,      &A.Legs,
+                     &A.Sets,        &A.Totalinleg,  &A.Pairplayer1, &A.Pairplayer2, &A.Teamplayer1, &A.Teamplayer2,
+                     &A.Teamplayer3, &A.Teamplayer4, &A.Teamplayer5, &A.Pointsleft,  &A.Dartsused,   &A.TeamId};
     int value = ASeed;
     for (int* field : fields)
         *field = value++;
@@ -185,19 +184,38 @@ TEST_F(QovRestoreTest, PackedColumnsHoldBothSidesInWordsAndBytes)
         qint64 stored;
     };
     const std::vector<Case> cases = {
-        {"player ids left high, right low", [](TQovRestore& s) { s.Leftside.PlayerId = 12; s.Rightside.PlayerId = 34; },
+        {"player ids left high, right low",
+         [](TQovRestore& s) {
+             s.Leftside.PlayerId = 12;
+             s.Rightside.PlayerId = 34;
+         },
          u"PlayerId", 12 * 65536 + 34},
         {"best leg and checkout as bytes, right side empty",
-         [](TQovRestore& s) { s.Leftside.Bestleg = 15; s.Leftside.Highestout = 121; }, u"Legshot",
-         15LL * (1 << 24) + 121 * (1 << 16)},
+         [](TQovRestore& s) {
+             s.Leftside.Bestleg = 15;
+             s.Leftside.Highestout = 121;
+         },
+         u"Legshot", 15LL * (1 << 24) + 121 * (1 << 16)},
         {"a top byte of 200 is stored negative", [](TQovRestore& s) { s.Leftside.Rowcount = 200; }, u"Rowcountpos",
          qint64(qint32(200u << 24))},
-        {"format words", [](TQovRestore& s) { s.BestOfLegs = 11; s.BestOfSets = 3; }, u"BestOfLegSets",
-         11 * 65536 + 3},
+        {"format words",
+         [](TQovRestore& s) {
+             s.BestOfLegs = 11;
+             s.BestOfSets = 3;
+         },
+         u"BestOfLegSets", 11 * 65536 + 3},
         {"turn, started and tie-break flags as bytes",
-         [](TQovRestore& s) { s.Myturn = true; s.Startedmatch = true; s.Tiebreak = true; }, u"MyTurnStartTie",
-         0x01010100},
-        {"tons and ton-plus of one side", [](TQovRestore& s) { s.Rightside.Tons = 3; s.Rightside.Tonplus = 2; },
+         [](TQovRestore& s) {
+             s.Myturn = true;
+             s.Startedmatch = true;
+             s.Tiebreak = true;
+         },
+         u"MyTurnStartTie", 0x01010100},
+        {"tons and ton-plus of one side",
+         [](TQovRestore& s) {
+             s.Rightside.Tons = 3;
+             s.Rightside.Tonplus = 2;
+         },
          u"TonTonpMaxR", 3 * 65536 + 2},
     };
     int matchId = 100;
@@ -319,6 +337,17 @@ TEST_F(QovRestoreTest, RestorableMatchesAreListedNewestFirstAndByTitle)
     EXPECT_EQ(list[2].Object, 1);
     EXPECT_TRUE(list[0].Text.endsWith(QStringLiteral("-Bob v Cy"))) << list[0].Text.toStdString();
     EXPECT_TRUE(list[2].Text.contains(QStringLiteral("20:00"))) << list[2].Text.toStdString();
+}
+
+TEST_F(QovRestoreTest, DeletingABackupLeavesTheOtherMatches)
+{
+    ASSERT_TRUE(Save(RunningMatch(7)));
+    ASSERT_TRUE(Save(RunningMatch(8)));
+    ASSERT_TRUE(DeleteRestoreRow(7, Db()));
+    ASSERT_TRUE(DeleteRestoreRow(7, Db())) << "a match without backup is no failure";
+    TQovRestore state;
+    EXPECT_FALSE(Load(state, 7));
+    EXPECT_TRUE(Load(state, 8));
 }
 
 }  // namespace

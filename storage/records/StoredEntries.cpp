@@ -1,4 +1,4 @@
-#include "engine/players/StoredEntries.h"
+#include "storage/records/StoredEntries.h"
 
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+
+#include <vector>
+
+namespace qov {
+
+// The rows of a statement, each made by AMake from the query standing on it;
+// the engine's text when the statement was refused.
+template <class Row, class Make>
+Result<std::vector<Row>> ReadRowsOf(DbConnection& AConnection, const QString& ASql, const DbParams& AParams, Make AMake)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next())
+        rows.push_back(AMake(query));
+    return rows;
+}
+
+}  // namespace qov

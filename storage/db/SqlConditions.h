@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/DbConnection.h"
+
+#include <QDate>
+#include <QString>
+
+namespace qov {
+
+// Pieces of SQL that the record classes put into their statements: date
+// conditions and the sort clauses of the player lists.
+
+// A fragment of SQL with the values it binds by name.
+struct TQovSqlText {
+    QString Sql;
+    DbParams Params;
+};
+
+namespace TQovUtil {
+// " DateValue(<field>)=DateValue(:<name>) " with the date bound.
+TQovSqlText DateToSQL(const QDate& ADate, const QString& AField);
+// " AND ([F]MatchId IN (SELECT Id FROM Matchlog WHERE <date>)) "; empty
+// for a null date.
+TQovSqlText MatchIdInDate(const QDate& ADate, bool APrefix);
+
+// The ORDER BY clause of a player-list layout, with the prefixes "P." and
+// "T." when AUsePandT.
+QString GetPlayerSortFilter(int ASort, bool AUsePandT);
+// The same for a query whose team columns are TeamName and ShortName.
+QString GetPlayerSortFilterEx(int ASort);
+}  // namespace TQovUtil
+
+}  // namespace qov

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// Statements on the register (Teams, Players and the members of Pairs)
+// besides its record classes, mostly those of an import. Each fails with the engine's text when the database
+// refused.
+
+struct TRegisterTeamRow {
+    int Id = 0;
+    QString Name;
+    QString ShortName;
+};
+
+struct TRegisterPlayerRow {
+    int Id = 0;
+    QString Name;
+    int Entry = 0;
+    int Playertype = 0;
+};
+
+// Every team by id.
+Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection);
+// Every player by id.
+Result<std::vector<TRegisterPlayerRow>> ReadRegisterPlayers(DbConnection& AConnection);
+// The two players of every pair.
+Result<std::vector<std::pair<int, int>>> ReadPairMembers(DbConnection& AConnection);
+
+// The Name of a player; empty for an id without a row.
+Result<QString> ReadPlayerName(DbConnection& AConnection, int APlayerId);
+
+// Appends a team (no county, division or flag); its id.
+Result<int> InsertRegisterTeam(DbConnection& AConnection, const QString& AName, const QString& AShortName);
+// The names of a team.
+Result<void> UpdateRegisterTeam(DbConnection& AConnection, int AId, const QString& AName, const QString& AShortName);
+
+// What an import writes into a player's row. A value left out stays as
+// stored on an update and is empty on an insert.
+struct TRegisterPlayerValues {
+    QString Name;
+    QString Firstname;
+    QString Lastname;
+    int Team = 0;
+    int Playertype = 0;
+    int Entry = 0;
+    std::optional<QString> Player;
+    std::optional<QString> Suf;
+    std::optional<QVariant> BirthDate;
+};
+
+// Appends a player (no sound file, not paid, no tournament filter); its id.
+Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlayerValues& AValues);
+Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues);
+
+}  // namespace qov

@@ -1,0 +1,143 @@
+#include "storage/stats/MatchStatsRows.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/db/RowReads.h"
+
+namespace qov {
+
+Result<std::vector<TCheckoutRow>> ReadMatchCheckouts(DbConnection& AConnection, int AMatchId, int APlayerId,
+                                                     TCheckoutOrder AOrder)
+{
+    DbParams params{AMatchId};
+    QString sql = QStringLiteral("SELECT PlayerId,Darts,Outshot,LegFormat,MatchType,Playertype,Legnum,TheDate,"
+                                 "Comments IS NOT NULL FROM DartsOut WHERE MatchId=?");
+    if (APlayerId > 0) {
+        sql += QStringLiteral(" AND PlayerId=?");
+        params.positional << APlayerId;
+    }
+    sql += AOrder == TCheckoutOrder::ById ? QStringLiteral(" ORDER BY Id") : QStringLiteral(" ORDER BY Legnum,Id");
+    return ReadRowsOf<TCheckoutRow>(AConnection, sql, params, [](const DbQuery& AQuery) {
+        return TCheckoutRow{AQuery.AsInteger(0), AQuery.AsInteger(1), AQuery.AsInteger(2),
+                            AQuery.AsInteger(3), AQuery.AsInteger(4), AQuery.AsInteger(5),
+                            AQuery.AsInteger(6), AQuery.AsString(7),  AQuery.AsInteger(8) != 0};
+    });
+}
+
+Result<void> InsertCheckout(DbConnection& AConnection, int AMatchId, const TCheckoutRow& ARow, const QDateTime& ADate)
+{
+    return ExecuteOrFail(AConnection,
+                         QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,"
+                                        "MatchId,MatchType,LegNum) VALUES(?,?,?,?,?,?,?,?,?)"),
+                         {ARow.Outshot, ARow.Darts, ADate, ARow.PlayerId, ARow.LegFormat, ARow.Playertype, AMatchId,
+                          ARow.MatchType, ARow.Legnum});
+}
+
+Result<void> DeleteMatchCheckouts(DbConnection& AConnection, int AMatchId)
+{
+    return ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId=?"), {AMatchId});
+}
+
+Result<void> DeleteCheckoutsFrom(DbConnection& AConnection, int AMatchId, int ALegnum)
+{
+    return ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId=? AND LegNum>=?"),
+                         {AMatchId, ALegnum});
+}
+
+Result<std::vector<int>> ReadLastCheckoutDarts(DbConnection& AConnection, int AMatchId, int ACount)
+{
+    return ReadRowsOf<int>(AConnection,
+                           QStringLiteral("SELECT Darts FROM DartsOut WHERE MatchId=? ORDER BY Id DESC LIMIT ?"),
+                           {AMatchId, ACount}, [](const DbQuery& AQuery) { return int(AQuery.AsInteger(0)); });
+}
+
+Result<TDoubleHits> ReadDoubleHits(DbConnection& AConnection, int AMatchId, int APlayerId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT SUM(ThrowsOnDouble),SUM(Hits) FROM Hits WHERE MatchId=? AND PlayerId=?"),
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return TDoubleHits{};
+    return TDoubleHits{query.AsInt64(0), query.AsInt64(1)};
+}
+
+Result<void> AddDoubleHits(DbConnection& AConnection, int AMatchId, int APlayerId, int AThrows, int AHits)
+{
+    const DbParams params{AThrows, AHits, AMatchId, APlayerId};
+    if (!AConnection.Execute(QStringLiteral("UPDATE Hits SET ThrowsOnDouble=IFNULL(ThrowsOnDouble,0)+?,"
+                                            "Hits=IFNULL(Hits,0)+? WHERE MatchId=? AND PlayerId=? AND Legnum=1"),
+                             params))
+        return Failure{AConnection.LastError()};
+    if (AConnection.RowsAffected() > 0)
+        return {};
+    return ExecuteOrFail(
+        AConnection, QStringLiteral("INSERT INTO Hits (ThrowsOnDouble,Hits,MatchId,PlayerId,Legnum) VALUES(?,?,?,?,1)"),
+        params);
+}
+
+Result<TSingleStatsCounters> ReadSingleStatsTotals(DbConnection& AConnection, int AMatchId, int APlayerId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Points,Darts,Legswon FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    TSingleStatsCounters row;
+    row.PlayerId = APlayerId;
+    if (!query.Eof()) {
+        row.Points = query.AsInteger(0);
+        row.Darts = query.AsInteger(1);
+        row.Legswon = query.AsInteger(2);
+    }
+    return row;
+}
+
+Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APlayerId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT BestShot FROM SingleStats WHERE MatchId=? AND PlayerId=? ORDER BY Id"),
+                    {AMatchId, APlayerId}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(0);
+}
+
+Result<void> ReplaceSingleStatsRow(DbConnection& AConnection, int AMatchId, const TSingleStatsCounters& ARow)
+{
+    if (const Result<void> deleted =
+            ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
+                          {AMatchId, ARow.PlayerId});
+        !deleted)
+        return deleted;
+    return ExecuteOrFail(AConnection,
+                         QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,"
+                                        "Legswon,Tons,TonPlus,Maxs,BestShot) VALUES(?,?,?,?,?,?,?,?,?,?)"),
+                         {AMatchId, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon, ARow.Tons,
+                          ARow.Tonplus, ARow.Maxs, ARow.BestShot});
+}
+
+Result<void> DeleteBrokenSingleStats(DbConnection& AConnection, int AMatchId)
+{
+    return ExecuteOrFail(
+        AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"), {AMatchId});
+}
+
+Result<std::optional<TSingleStatsWithBestLeg>> ReadSingleStatsWithBestLeg(DbConnection& AConnection, int AMatchId,
+                                                                          int APlayerId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT S.PlayerId,S.Points,S.Darts,S.LegsPlayed,S.Legswon,S.Tons,S.Tonplus,S.Maxs,"
+                                   "S.BestShot,(SELECT MIN(D.Darts) FROM DartsOut AS D WHERE D.PlayerId=S.PlayerId "
+                                   "AND D.MatchId=S.MatchId) FROM SingleStats AS S WHERE S.PlayerId=? AND S.MatchId=?"),
+                    {APlayerId, AMatchId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return std::optional<TSingleStatsWithBestLeg>();
+    TSingleStatsWithBestLeg row;
+    row.Counters = {query.AsInteger(0), query.AsInteger(1), query.AsInteger(2), query.AsInteger(3), query.AsInteger(4),
+                    query.AsInteger(5), query.AsInteger(6), query.AsInteger(7), query.AsInteger(8)};
+    row.BestLeg = query.AsInteger(9);
+    return std::optional<TSingleStatsWithBestLeg>(row);
+}
+
+}  // namespace qov

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// Statements on the statistics rows of a match besides the record class
+// TQovStats: the checkouts (DartsOut, one row a won leg), the throws at
+// doubles (Hits) and the counters of a player (SingleStats). Each fails with
+// the engine's text when the database refused.
+
+// A checkout row.
+struct TCheckoutRow {
+    int PlayerId = 0;
+    int Darts = 0;
+    int Outshot = 0;
+    int LegFormat = 0;
+    int MatchType = 0;
+    int Playertype = 0;
+    int Legnum = 0;
+    // The date as stored, and whether the row carries a comment.
+    QString TheDate;
+    bool HasComments = false;
+};
+
+// The orders ReadMatchCheckouts reads in: as written, or by leg.
+enum class TCheckoutOrder { ById, ByLeg };
+
+// The checkouts of a match (of one player when APlayerId is above 0).
+Result<std::vector<TCheckoutRow>> ReadMatchCheckouts(DbConnection& AConnection, int AMatchId, int APlayerId,
+                                                     TCheckoutOrder AOrder);
+
+// Appends a checkout of a match played on ADate (TheDate and Comments of
+// the row are not read from ARow).
+Result<void> InsertCheckout(DbConnection& AConnection, int AMatchId, const TCheckoutRow& ARow, const QDateTime& ADate);
+
+// Deletes the checkouts of a match.
+Result<void> DeleteMatchCheckouts(DbConnection& AConnection, int AMatchId);
+// Deletes the checkouts of a match from leg ALegnum on.
+Result<void> DeleteCheckoutsFrom(DbConnection& AConnection, int AMatchId, int ALegnum);
+
+// The darts of the last ACount checkouts of a match, the last first.
+Result<std::vector<int>> ReadLastCheckoutDarts(DbConnection& AConnection, int AMatchId, int ACount);
+
+// The throws at a double of a player in a match and the doubles hit.
+struct TDoubleHits {
+    qint64 Throws = 0;
+    qint64 Hits = 0;
+};
+
+Result<TDoubleHits> ReadDoubleHits(DbConnection& AConnection, int AMatchId, int APlayerId);
+// Adds throws and hits to the player's row of the match, appended when
+// missing.
+Result<void> AddDoubleHits(DbConnection& AConnection, int AMatchId, int APlayerId, int AThrows, int AHits);
+
+// The counters of a player's statistics row.
+struct TSingleStatsCounters {
+    int PlayerId = 0;
+    int Points = 0;
+    int Darts = 0;
+    int LegsPlayed = 0;
+    int Legswon = 0;
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maxs = 0;
+    int BestShot = 0;
+};
+
+// The points, darts and legs won of the player's first row of the match
+// (the rest of the counters 0); all 0 without a row.
+Result<TSingleStatsCounters> ReadSingleStatsTotals(DbConnection& AConnection, int AMatchId, int APlayerId);
+// The best shot of the player's first row of the match; 0 without a row.
+Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APlayerId);
+// The player's row of the match replaced by one holding the counters.
+Result<void> ReplaceSingleStatsRow(DbConnection& AConnection, int AMatchId, const TSingleStatsCounters& ARow);
+// Deletes the rows of a match with negative darts or points.
+Result<void> DeleteBrokenSingleStats(DbConnection& AConnection, int AMatchId);
+
+// The player's row of a match with the fewest darts of his checkouts in it.
+struct TSingleStatsWithBestLeg {
+    TSingleStatsCounters Counters;
+    int BestLeg = 0;
+};
+
+// Nothing when the player has no row in the match.
+Result<std::optional<TSingleStatsWithBestLeg>> ReadSingleStatsWithBestLeg(DbConnection& AConnection, int AMatchId,
+                                                                          int APlayerId);
+
+}  // namespace qov

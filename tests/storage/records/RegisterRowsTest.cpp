@@ -1,0 +1,80 @@
+#include "storage/records/RegisterRows.h"
+
+#include "tests/storage/db/MatchDatabaseFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+
+namespace {
+
+class RegisterRowsTest : public MatchDatabaseTest { };
+
+TEST_F(RegisterRowsTest, ImportedTeamsAndPlayersAreReadBackById)
+{
+    const Result<int> first = InsertRegisterTeam(Db(), QStringLiteral("Red Lion"), QStringLiteral("RL"));
+    const Result<int> second = InsertRegisterTeam(Db(), QStringLiteral("Anchor"), QStringLiteral("AN"));
+    ASSERT_TRUE(first && second) << first.error().toStdString();
+    ASSERT_TRUE(UpdateRegisterTeam(Db(), first.value(), QStringLiteral("Red Lion Inn"), QStringLiteral("RLI")));
+    const Result<std::vector<TRegisterTeamRow>> teams = ReadRegisterTeams(Db());
+    ASSERT_TRUE(teams);
+    // A new file holds teams of its own; the two come last, by id.
+    ASSERT_GE(teams.value().size(), 2u);
+    const TRegisterTeamRow& renamed = teams.value()[teams.value().size() - 2];
+    EXPECT_EQ(renamed.Id, first.value());
+    EXPECT_EQ(renamed.Name, QStringLiteral("Red Lion Inn"));
+    EXPECT_EQ(renamed.ShortName, QStringLiteral("RLI"));
+    EXPECT_EQ(teams.value().back().Name, QStringLiteral("Anchor"));
+
+    TRegisterPlayerValues values;
+    values.Name = QStringLiteral("Ann Lee");
+    values.Team = first.value();
+    values.Playertype = 1;
+    values.Entry = 4;
+    const Result<int> player = InsertRegisterPlayer(Db(), values);
+    ASSERT_TRUE(player) << player.error().toStdString();
+    const Result<std::vector<TRegisterPlayerRow>> players = ReadRegisterPlayers(Db());
+    ASSERT_TRUE(players);
+    ASSERT_EQ(players.value().size(), 1u);
+    EXPECT_EQ(players.value()[0].Id, player.value());
+    EXPECT_EQ(players.value()[0].Entry, 4);
+    EXPECT_EQ(players.value()[0].Playertype, 1);
+    EXPECT_EQ(ReadPlayerName(Db(), player.value()).valueOr({}), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(ReadPlayerName(Db(), player.value() + 1).valueOr(QStringLiteral("x")), QString());
+}
+
+TEST_F(RegisterRowsTest, AnUpdateKeepsTheValuesItLeavesOut)
+{
+    TRegisterPlayerValues values;
+    values.Name = QStringLiteral("Ann Lee");
+    values.Player = QStringLiteral("Annie");
+    values.Suf = QStringLiteral("Jr");
+    values.BirthDate = QDate(1990, 4, 2);
+    const Result<int> id = InsertRegisterPlayer(Db(), values);
+    ASSERT_TRUE(id);
+    const QString columns =
+        QStringLiteral("SELECT Player||'/'||IFNULL(Suf,'')||'/'||IFNULL(BirthDate,'-') FROM Players WHERE Id=?");
+    const QString before = Db().ScalarValue(columns, {id.value()}).toString();
+
+    TRegisterPlayerValues update;
+    update.Name = QStringLiteral("Ann Lee-Ross");
+    update.Entry = 7;
+    ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), update));
+    EXPECT_EQ(Db().ScalarValue(columns, {id.value()}).toString(), before);
+    EXPECT_EQ(ReadPlayerName(Db(), id.value()).valueOr({}), QStringLiteral("Ann Lee-Ross"));
+
+    update.Suf = QString();
+    update.BirthDate = QVariant();
+    ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), update));
+    EXPECT_EQ(Db().ScalarValue(columns, {id.value()}).toString(), QStringLiteral("Annie//-"));
+}
+
+TEST_F(RegisterRowsTest, PairMembersComeInPairs)
+{
+    Exec(QStringLiteral("INSERT INTO Pairs (Player1,Player2) VALUES (1,2),(3,4)"));
+    const Result<std::vector<std::pair<int, int>>> pairs = ReadPairMembers(Db());
+    ASSERT_TRUE(pairs);
+    EXPECT_EQ(pairs.value(), (std::vector<std::pair<int, int>>{{1, 2}, {3, 4}}));
+}
+
+}  // namespace
