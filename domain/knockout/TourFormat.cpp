@@ -26,4 +26,9 @@ bool IsLegalResult(int ALegs1, int ALegs2, int AWins)
     return ALegs1 < AWins || ALegs2 < AWins;
 }
 
+bool IsLegalPlayedResult(int ALegs1, int ALegs2, int AWins)
+{
+    return ALegs1 >= 0 && ALegs2 >= 0 && ALegs1 + ALegs2 <= 2 * AWins - 1;
+}
+
 }  // namespace qov

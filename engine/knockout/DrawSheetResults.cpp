@@ -128,7 +128,7 @@ Result<int> DrawSheet::DropMatch(int AMatchId)
     const Result<TResultChange> applied =
         ApplyKnockoutResult(*FConnection, *this,
                             {box->Index(), AMatchId, inOrder ? match.Legs1 : match.Legs2,
-                             inOrder ? match.Legs2 : match.Legs1});
+                             inOrder ? match.Legs2 : match.Legs1, true});
     if (!applied)
         return Failure{applied.error()};
     return applied.value().Index;

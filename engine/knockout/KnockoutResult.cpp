@@ -31,7 +31,9 @@ Result<int> CheckKnockoutResult(const DrawSheet& AMain, const TKnockoutResult& A
     if (box->PlayerId1() == EmptyPlace || box->PlayerId2() == EmptyPlace)
         return Failure{QStringLiteral("Sorry, match not playable. One player is missing")};
     const int wins = WinningNumber(box->BestOfLegs(), box->BestOfSets());
-    if (!IsLegalResult(AResult.Legs1, AResult.Legs2, wins))
+    const bool legal = AResult.Played ? IsLegalPlayedResult(AResult.Legs1, AResult.Legs2, wins)
+                                      : IsLegalResult(AResult.Legs1, AResult.Legs2, wins);
+    if (!legal)
         return Failure{Format(QStringLiteral("Illegal result: the winner needs exactly %d, the loser less !"), {wins})};
     if (!AMain.ResultChangeAllowed(box->Index(), box->PlayerId1(), box->PlayerId2(), AResult.Legs1, AResult.Legs2))
         return Failure{QStringLiteral("Result not changed: the winner has already played in the next round !")};

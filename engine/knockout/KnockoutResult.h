@@ -13,12 +13,14 @@ class TDrawLabel;
 // A result for one box of a knockout draw: the legs (sets in a set match) of
 // its upper and its lower place. The box is the one of Index or, with Index
 // below 0, the box that plays the stored match MatchId. A MatchId above 0 is
-// stored in the box's rows as well.
+// stored in the box's rows as well. Played marks the result of a match
+// played out on a score window, which may have played all legs of its format.
 struct TKnockoutResult {
     int Index = -1;
     int MatchId = 0;
     int Legs1 = 0;
     int Legs2 = 0;
+    bool Played = false;
 };
 
 // What a result changed, for the windows to repaint and save.

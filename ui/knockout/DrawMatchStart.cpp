@@ -97,7 +97,7 @@ void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, 
         ShowError(tournament.error());
     } else if (!applied && tournament.value() > 0) {
         const Result<TStoredDrawResult> stored =
-            ApplyStoredDrawResult(AConnection, tournament.value(), {-1, AMatchId, ALeft, ARight});
+            ApplyStoredDrawResult(AConnection, tournament.value(), {-1, AMatchId, ALeft, ARight, true});
         if (!stored && !stored.error().isEmpty())
             ShowError(stored.error());
         else if (stored && !stored.value().AutosaveError.isEmpty())

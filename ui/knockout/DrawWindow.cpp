@@ -857,7 +857,7 @@ void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
     if (main.TournamentId() <= 0 || !BoxOfMatch(main, result.MatchId))
         return;
     AMessage.Result = 1;
-    FollowUpResult(ApplyKnockoutResult(FConnection, main, {-1, result.MatchId, result.Legs1, result.Legs2}), true);
+    FollowUpResult(ApplyKnockoutResult(FConnection, main, {-1, result.MatchId, result.Legs1, result.Legs2, true}), true);
 }
 
 void TfrmDraw::WMSessions(WinMessageEvent& AMessage)

@@ -102,6 +102,26 @@ TEST_F(KnockoutResultTest, LegalResultsAreStoredAndMoveTheWinnerOnIllegalOnesCha
     EXPECT_EQ(Place(5, false), QStringLiteral("%1/%1").arg(Players[6]));
 }
 
+TEST_F(KnockoutResultTest, AMatchPlayedOutOnAScoreWindowMayHavePlayedAllLegsOfItsFormat)
+{
+    // Best of 5: a played match that went on after 3 legs may end 4-1 or
+    // 1-4; more legs than the format holds stay illegal, and a typed 4-1
+    // stays illegal as before.
+    const QString illegal = QStringLiteral("Illegal result: the winner needs exactly 3, the loser less !");
+    const auto played = [this](int AIndex, int ALegs1, int ALegs2) {
+        return ApplyKnockoutResult(Db(), *Sheet, {AIndex, 0, ALegs1, ALegs2, true});
+    };
+    EXPECT_EQ(Apply(0, 4, 1).error(), illegal);
+    ASSERT_TRUE(played(0, 4, 1));
+    EXPECT_EQ(Legs(0), QStringLiteral("4-1/4-1"));
+    EXPECT_EQ(Place(4, true), QStringLiteral("%1/%1").arg(Players[0]));
+    ASSERT_TRUE(played(1, 1, 4));
+    EXPECT_EQ(Place(4, false), QStringLiteral("%1/%1").arg(Players[3]));
+    EXPECT_EQ(played(2, 4, 2).error(), illegal);
+    EXPECT_EQ(played(2, -1, 3).error(), illegal);
+    EXPECT_EQ(Legs(2), QStringLiteral("0-0/0-0"));
+}
+
 TEST_F(KnockoutResultTest, AChangedWinnerIsTakenBackUnlessHeHasPlayedOn)
 {
     ASSERT_TRUE(Apply(0, 3, 1));
