@@ -53,8 +53,10 @@ void BM_StoreResultAndCarryWinner(benchmark::State& AState)
     int index = TournamentPlaces / 4;
     bool upperWins = true;
     for (auto _ : AState) {
-        const TDrawLabel& box = *main.GetDrawlabel(index);
-        main.SetSaveResult(box.PlayerId1(), box.PlayerId2(), upperWins ? 2 : 0, upperWins ? 0 : 2, index);
+        if (!ApplyKnockoutResult(connection, main, {index, 0, upperWins ? 2 : 0, upperWins ? 0 : 2})) {
+            AState.SkipWithError("refused");
+            return;
+        }
         if (++index == TournamentPlaces / 2) {
             index = TournamentPlaces / 4;
             upperWins = !upperWins;

@@ -45,7 +45,8 @@ inline constexpr int DrawOpened = WM_USER + 6;
 // LParam the WDF table id whose points changed.
 inline constexpr int WdfTableChanged = WM_USER + 9;
 // A draw match ended: WParam the match id, LParam the left side's legs (sets
-// in a set match) shl 16 + the right side's.
+// in a set match) shl 16 + the right side's. A window whose draw has the
+// match's box applies the result to it and answers 1; others answer 0.
 inline constexpr int MatchResult = WM_USER + 24;
 // WParam the sending players window or 0, LParam an entry: add it to the
 // round robin shown.
@@ -72,7 +73,8 @@ enum TReload : int {
     rlOpenTournament = 8, // LParam a tournament: open it again
 };
 // WParam a box, LParam a PointerParam of a TQovlegsets: a result typed in the
-// list view of the draw.
+// list view of the draw. Answers 1 when the window's draw took it, -1 when
+// it was refused (and told), 0 when the window shows another draw.
 inline constexpr int ListViewResult = WM_USER + 58;
 // WParam the asking order-of-play window, LParam a round robin: answers 1
 // while the window shows that round robin.

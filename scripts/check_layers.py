@@ -15,9 +15,7 @@ directives:
   !dialogs-refused <folder>...     folders that may not include them
   !dialogs-allowed <folder>...     sub-folders of those that may
   !sql-allowed <folder>...         the only folders whose literals may hold SQL
-A directive that is absent turns its check off. A file layers-pending.txt
-beside the layers file may name files still being moved to their place, one
-"<check> <path>" a line (check: dialogs or sql); they pass that check.
+A directive that is absent turns its check off.
 """
 import os
 import re
@@ -102,15 +100,6 @@ def main():
             for w in words:
                 level[w] = n
 
-    pending = set()
-    pending_file = os.path.join(os.path.dirname(layers_file), "layers-pending.txt")
-    if os.path.exists(pending_file):
-        with open(pending_file, encoding="utf-8") as f:
-            for raw in f:
-                words = raw.split("#", 1)[0].split()
-                if len(words) == 2:
-                    pending.add((words[0], words[1]))
-
     dialog_headers = set(directives.get("dialog-headers", []))
     dialogs_refused = directives.get("dialogs-refused", [])
     dialogs_allowed = directives.get("dialogs-allowed", [])
@@ -145,10 +134,9 @@ def main():
             theirs = level.get(folder_of(target, level), 0)
             if mine and theirs > mine:
                 faults.append(f"{path} includes {target}, a higher layer")
-            if (target in dialog_headers and under(path, dialogs_refused) and not under(path, dialogs_allowed)
-                    and ("dialogs", path) not in pending):
+            if (target in dialog_headers and under(path, dialogs_refused) and not under(path, dialogs_allowed)):
                 faults.append(f"{path} includes {target}: only windows show messages and ask questions")
-        if sql_allowed is not None and not under(path, sql_allowed) and ("sql", path) not in pending:
+        if sql_allowed is not None and not under(path, sql_allowed):
             for number, line in enumerate(strip_comments(text), 1):
                 for literal in LITERAL.findall(line):
                     if SQL.search(literal):

@@ -5,6 +5,7 @@
 
 #include "domain/knockout/TournamentRules.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
@@ -49,8 +50,8 @@ inline int MakePlayedTournament(DbConnection& AConnection)
         sheet.InsertIntoFirstAvailable(player);
     // Half of the first round played.
     for (int index = 0; index < TournamentPlaces / 4; ++index) {
-        const TDrawLabel& box = *sheet.GetDrawlabel(index);
-        sheet.SetSaveResult(box.PlayerId1(), box.PlayerId2(), 2, 1, index);
+        if (!ApplyKnockoutResult(AConnection, sheet, {index, 0, 2, 1}))
+            return 0;
     }
     transaction.Commit();
     return id.value();

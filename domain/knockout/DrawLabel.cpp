@@ -86,6 +86,15 @@ QColor TCustomDrawLabel::StateColour(const QColor& AOwnColour) const
     return colour;
 }
 
+void TCustomDrawLabel::SetResultLegs(int ALegs1, int ALegs2)
+{
+    if (FLegs1 == ALegs1 && FLegs2 == ALegs2)
+        return;
+    FLegs1 = ALegs1;
+    FLegs2 = ALegs2;
+    Changed();
+}
+
 void TCustomDrawLabel::ChangeLegs(int& AField, int AValue)
 {
     if (AField == AValue)

@@ -52,6 +52,9 @@ public:
     void SetLegs2(int AValue) { ChangeLegs(FLegs2, AValue); }
     // Both legs without the winner check (an emptied place).
     void ResetLegs(bool AUpper);
+    // Both legs of a result at once, raising OnChange only: the sheet runs
+    // its winner check once for the whole result.
+    void SetResultLegs(int ALegs1, int ALegs2);
 
     int Seed1() const { return FSeed1; }
     void SetSeed1(int AValue) { FSeed1 = AValue; }

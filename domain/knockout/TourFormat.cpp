@@ -19,4 +19,16 @@ int WinningNumber(int ABestOfLegs, int ABestOfSets)
     return n / 2 + 1;
 }
 
+bool IsLegalResult(int ALegs1, int ALegs2, int AWins)
+{
+    if (ALegs1 < 0 || ALegs2 < 0 || ALegs1 > AWins || ALegs2 > AWins)
+        return false;
+    return ALegs1 < AWins || ALegs2 < AWins;
+}
+
+bool IsLegalPlayedResult(int ALegs1, int ALegs2, int AWins)
+{
+    return ALegs1 >= 0 && ALegs2 >= 0 && ALegs1 + ALegs2 <= 2 * AWins - 1;
+}
+
 }  // namespace qov

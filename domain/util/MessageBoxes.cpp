@@ -102,4 +102,14 @@ void MessageBoxError(const QString& AText, const QString& ACaption)
     ShowOkMessage(MsgKind::Error, AText, ACaption);
 }
 
+void ShowRecordError(const QString& AText, QObject* AHandle)
+{
+    if (AText.isEmpty())
+        return;
+    if (AHandle)
+        MessageBoxError(AText, QStringLiteral("Tolvane"));
+    else
+        ShowErrorMsg(AText);
+}
+
 }  // namespace qov

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace qov {
 
 // The message boxes and questions of the whole program. Every window and
@@ -50,5 +52,10 @@ int MessageBoxOkCancel(const QString& AText, const QString& ACaption);
 
 // Error message with one OK button, captioned ACaption.
 void MessageBoxError(const QString& AText, const QString& ACaption);
+
+// An error of a record operation: in the error box captioned "Tolvane" when
+// the operation was started from a window (AHandle), else in the plain error
+// box. An empty text (a task the operator cancelled) shows nothing.
+void ShowRecordError(const QString& AText, QObject* AHandle);
 
 }  // namespace qov

@@ -316,7 +316,7 @@ void DrawSheet::Clear(int iIndex)
         box->Clear();
 }
 
-TDrawEntry DrawSheet::EntryOf(int AId) const
+TDrawEntry DrawSheet::EntryOf(int AId)
 {
     if (AId == ByeId)
         return {ByeId, QStringLiteral("bye")};
@@ -324,7 +324,7 @@ TDrawEntry DrawSheet::EntryOf(int AId) const
         return {};
     Result<TDrawEntry> entry = LoadDrawEntry(*FConnection, FMatchtype, AId, FSinglesname, FPairsname);
     if (!entry) {
-        ShowRecordError(entry.error(), nullptr);
+        NoteWrite(Failure{entry.error()});
         return {};
     }
     return entry.take();

@@ -7,6 +7,7 @@
 #include "domain/knockout/TourFormat.h"
 #include "domain/util/QovResult.h"
 #include "engine/knockout/DrawSheetView.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "storage/knockout/DrawEntries.h"
 
 #include <QColor>
@@ -37,6 +38,12 @@ struct TDrawDrop {
     int Playertype = 0;  // of a round-robin table
     QString Title;       // of the grid's match
 };
+
+// What InsertIntoFirstAvailable did; ioPlaced is 0, so that the outcome
+// reads as true when the entry was NOT placed.
+enum TInsertOutcome : int { ioPlaced = 0, ioInDraw = 1, ioDrawFull = 2 };
+// The operator's text of an entry that was not placed; empty when it was.
+QString InsertRefusalText(TInsertOutcome AOutcome);
 
 // A text above the bracket: a round label (the round's name with its best-of
 // format) or a group label.
@@ -188,9 +195,9 @@ public:
     // The same with the name parts of the player.
     void InsertSinglesPlayer(const TSingleNameParts& AParts, int AId, int AIndex, int AMatchId, int ALegs, int ASeed,
                              bool ATop, bool ASave);
-    // True when the entry was NOT placed (already in the draw, or no free
-    // first-round place).
-    bool InsertIntoFirstAvailable(int iId);
+    // ioPlaced, or why the entry was NOT placed (already in the draw, or no
+    // free first-round place).
+    TInsertOutcome InsertIntoFirstAvailable(int iId);
     void RemovePlayer(int iId, int iIndex, bool bTop, bool bSave);
     // ANum byes into lower places: AType 0 in box order, 1 evenly in the
     // groups, 2 on top of each group.
@@ -202,21 +209,23 @@ public:
     Result<void> GetTeamById(int iId, TFourPersTeamData& ARecord) const;
     // Marks every box whose names contain the text; the first hit or -1.
     int SearchForPlayerPos(const QString& APlayerName, int& AHits, int AStartFrom);
-    // Whether a drag from the source may be dropped on the box.
+    // Whether a drag from the source may be dropped on the box: an entry from
+    // a list onto the first round only, a stored match onto a box of two
+    // entries only.
     bool AcceptsDrop(int AIndex, TDrawDragSource ASource) const;
-    // What a drop onto a box does (the upper place unless ALower).
-    void DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop);
+    // What a drop onto a box does (the upper place unless ALower); a stored
+    // match from a grid is the owner's to confirm before. A failure with the
+    // operator's text when the entry stands in the draw already or the
+    // match's result was refused, with an empty text when the drop did
+    // nothing.
+    Result<void> DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop);
 
     // --- Results ---------------------------------------------------------------
-    void SetResult(int iMatchId, int iScore1, int iScore2);
-    void SetResultEx(int AIndex, int ALegs1, int ALegs2);
-    int EditResultEx(int iRes1, int iRes2, int iIndex, int iPlayer);
-    // The confirmed result editor of a box: refuses (false, after an error
-    // box) a result in which both sides reach the winning number or either
-    // passes it, or one that would take back a winner who has played on.
-    bool ApplyEditedResult(int AIndex, int ALegs1, int ALegs2);
-    void SetSaveResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2, int AIndex);
-    int DropMatch(int AMatchId);
+    // Results are applied by ApplyKnockoutResult (KnockoutResult.h).
+    // A stored match dropped onto the draw: its result goes to the box of its
+    // two sides. The box's index, or the failure (no such box, or the
+    // result refused).
+    Result<int> DropMatch(int AMatchId);
     TDrawLabel* FindMatch(int APlayer1, int APlayer2) const;
     void SetMatchId(int iIndex, int iMatchId);
     void MovePlayerToNextPos(int AIndex, int APlayer, bool ASave);
@@ -226,10 +235,11 @@ public:
     void CheckForWO(int AIndex);
     void SetIsWalkover();
     // The confirmed board and time editor of a box: sets them and writes both
-    // places' rows. True when the rows were written.
-    bool ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard, const QString& ATime);
+    // places' rows in one transaction. A failure with an empty text when
+    // there is no box or no open connection.
+    Result<void> ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard, const QString& ATime);
     // A press on a box's legs column over a place with an entry: raises
-    // OnClickedResult and then writes both places' legs.
+    // OnClickedResult.
     void ClickedResult(int AIndex, bool AUpper);
     TTourFormat GetPlayFormatFromIndex(int iIndex) const;
     void SetTourdata();
@@ -252,14 +262,17 @@ public:
     std::function<void(TDrawLabel& Sender, int iPlayer)> OnClickedPlayer;
     std::function<void(TDrawLabel& Sender, int iResult, int iPlayer)> OnClickedResult;
     std::function<void(TDrawLabel& Sender)> OnClickBoard;
-    // After an operation whose rows were rolled back (and its error shown):
-    // the boxes still show what the operation did, so the owner shows the
-    // stored rows again.
+    // After an operation whose rows were rolled back (LastWriteError tells
+    // why): the boxes still show what the operation did, so the owner tells
+    // the operator and shows the stored rows again.
     std::function<void()> OnWriteRolledBack;
 
 private:
     class WriteScope;
     friend class WriteScope;
+    friend Result<int> CheckKnockoutResult(const DrawSheet& AMain, const TKnockoutResult& AResult);
+    friend Result<TResultChange> ApplyKnockoutResult(DbConnection& AConnection, DrawSheet& AMain,
+                                                     const TKnockoutResult& AResult);
 
     // The view's side (DrawSheetView.cpp): its notices, and its text
     // measures or the fixed ones without it.
@@ -286,15 +299,16 @@ private:
     bool Writable() const;
 
     // Entries.
-    TDrawEntry EntryOf(int AId) const;
+    // The entry's record; a failure to read it fails the operation's writes.
+    TDrawEntry EntryOf(int AId);
     bool StandsInDraw(int AId, int AIndex = -1, bool AUpper = true) const;
     void PutEntry(TDrawLabel& ABox, int AId, const QString& AName, int AMatchId, int ALegs, int ASeed, bool ATop,
                   bool ASave);
     void PlaceEntry(TDrawLabel& ABox, bool AUpper, int AId, const QString& AName);
     void AfterPlacing(TDrawLabel& ABox, bool AUpper, int AId, bool ASave);
     void ClearPlace(TDrawLabel& ABox, bool AUpper);
-    void DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry);
-    void DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop);
+    Result<void> DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry);
+    Result<void> DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop);
     // The boxes that take byes, in batches after each of which the window
     // may breathe.
     std::vector<std::vector<int>> ByeBoxes(int ANum, int AGroups, int AType) const;
@@ -302,13 +316,11 @@ private:
     // Results.
     int WinnerOf(const TCustomDrawLabel& ABox) const;
     bool HasPlayedOn(int AIndex, int APlayer) const;
-    // Refuses (false, after an error box) a result that would take a
-    // winner who has played on in the next round out of it again, or put
-    // another entry in his place.
+    // False for a result that would take a winner who has played on in the
+    // next round out of it again, or put another entry in his place.
     bool ResultChangeAllowed(int AIndex, int APlayer1, int APlayer2, int ALegs1, int ALegs2) const;
     void Advance(int AIndex, int AWinner);
     void TakeBack(int AIndex, int APlayer);
-    void SetLegs(TDrawLabel& ABox, int ALegs1, int ALegs2);
     int BestOfWinner(const TCustomDrawLabel& ABox) const;
 
     void HookBox(TDrawLabel& ABox);

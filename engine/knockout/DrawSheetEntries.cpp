@@ -4,9 +4,7 @@
 #include "engine/knockout/DrawSheet.h"
 
 #include "domain/knockout/BoxNumbering.h"
-#include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawSheetWrite.h"
-#include "platform/DelphiFormat.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/records/QovPlayer.h"
 
@@ -21,12 +19,22 @@ constexpr int PairsLabelWidth = 230;
 // A team of four without a format plays best of 17.
 constexpr int TeamOfFourBestOf = 17;
 
-void DuplicateEntry()
-{
-    qov::ShowError(QStringLiteral("Error: Player exists in the draw !"));
-}
+const QString InDrawText = QStringLiteral("Error: Player exists in the draw !");
 
 }  // namespace
+
+QString InsertRefusalText(TInsertOutcome AOutcome)
+{
+    switch (AOutcome) {
+    case ioInDraw:
+        return InDrawText;
+    case ioDrawFull:
+        return QStringLiteral("Failed to insert the player. Drawsheet is full !");
+    case ioPlaced:
+        break;
+    }
+    return {};
+}
 
 void DrawSheet::InsertPlayer(int AId, int AIndex, int AMatchId, int ALegs, int ASeed, bool, bool ATop, bool ASave)
 {
@@ -147,12 +155,11 @@ bool DrawSheet::StandsInDraw(int AId, int AIndex, bool AUpper) const
     return false;
 }
 
-bool DrawSheet::InsertIntoFirstAvailable(int iId)
+TInsertOutcome DrawSheet::InsertIntoFirstAvailable(int iId)
 {
-    if (iId != ByeId && StandsInDraw(iId)) {
-        DuplicateEntry();
-        return true;
-    }
+    if (iId != ByeId && StandsInDraw(iId))
+        return ioInDraw;
+    WriteScope scope(*this);
     const QString name = EntryOf(iId).Name;
     for (int index = 0; index < Places() / 2; ++index) {
         TDrawLabel& box = *FBoxes[static_cast<std::size_t>(index)];
@@ -163,14 +170,12 @@ bool DrawSheet::InsertIntoFirstAvailable(int iId)
             upper = false;
         else
             continue;
-        WriteScope scope(*this);
         PlaceEntry(box, upper, iId, name);
         AfterPlacing(box, upper, iId, true);
         BoxChanged(box);
-        return false;
+        return ioPlaced;
     }
-    qov::ShowError(QStringLiteral("Failed to insert the player. Drawsheet is full !"));
-    return true;
+    return ioDrawFull;
 }
 
 void DrawSheet::RemovePlayer(int iId, int iIndex, bool bTop, bool bSave)
@@ -234,68 +239,72 @@ bool DrawSheet::AcceptsDrop(int AIndex, TDrawDragSource ASource) const
 {
     if (FTournamentId == 0 || !GetDrawlabel(AIndex))
         return false;
-    return ASource != TDrawDragSource::dsListBox || AIndex < Places() / 2;
+    switch (ASource) {
+    case TDrawDragSource::dsListBox:
+        return AIndex < Places() / 2;
+    case TDrawDragSource::dsMatchGrid: {
+        const TDrawLabel& box = *GetDrawlabel(AIndex);
+        return box.PlayerId1() != EmptyPlace && box.PlayerId2() != EmptyPlace;
+    }
+    case TDrawDragSource::dsRoundRobin:
+        break;
+    }
+    return true;
 }
 
-void DrawSheet::DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop)
+Result<void> DrawSheet::DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop)
 {
     if (!FAllowDrop || !AcceptsDrop(AIndex, ADrop.Source))
-        return;
+        return Failure{};
     TDrawLabel& box = *GetDrawlabel(AIndex);
     switch (ADrop.Source) {
     case TDrawDragSource::dsListBox:
-        DropEntry(box, ALower, ADrop.Id, true);
-        break;
+        return DropEntry(box, ALower, ADrop.Id, true);
     case TDrawDragSource::dsMatchGrid:
-        DropGridMatch(box, ADrop);
-        break;
-    case TDrawDragSource::dsRoundRobin: {
-        const TDrawEntryKind kind = EntryKindOf(FMatchtype);
-        if (kind == TDrawEntryKind::Triple)
-            return;
-        const bool fits = (FMatchtype == 0 && ADrop.Playertype == 0)
-            || (kind == TDrawEntryKind::Pair && (ADrop.Playertype == 1 || ADrop.Playertype == 2))
-            || (kind == TDrawEntryKind::TeamOfFour && ADrop.Playertype == 3) || kind == TDrawEntryKind::CountyTeam;
-        DropEntry(box, ALower, ADrop.Id, fits);
+        return DropGridMatch(box, ADrop);
+    case TDrawDragSource::dsRoundRobin:
         break;
     }
-    }
+    const TDrawEntryKind kind = EntryKindOf(FMatchtype);
+    if (kind == TDrawEntryKind::Triple)
+        return Failure{};
+    const bool fits = (FMatchtype == 0 && ADrop.Playertype == 0)
+        || (kind == TDrawEntryKind::Pair && (ADrop.Playertype == 1 || ADrop.Playertype == 2))
+        || (kind == TDrawEntryKind::TeamOfFour && ADrop.Playertype == 3) || kind == TDrawEntryKind::CountyTeam;
+    return DropEntry(box, ALower, ADrop.Id, fits);
 }
 
-void DrawSheet::DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry)
+Result<void> DrawSheet::DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry)
 {
     QString name = ByeName;
     int placed = ByeId;
     if (ALoadEntry && AId > 0 && AId < ByeId) {
         const TDrawEntry entry = EntryOf(AId);
         if (entry.RecordId == EmptyPlace)
-            return;
+            return Failure{FWriteError};
         name = entry.Name;
         placed = entry.RecordId;
         if (EntryKindOf(FMatchtype) == TDrawEntryKind::TeamOfFour && ABox.BestOfLegs() == 0)
             ABox.SetBestOfLegs(TeamOfFourBestOf);
     }
-    if (placed != ByeId && StandsInDraw(placed, ABox.Index(), !ALower)) {
-        DuplicateEntry();
-        return;
-    }
+    if (placed != ByeId && StandsInDraw(placed, ABox.Index(), !ALower))
+        return Failure{InDrawText};
     WriteScope scope(*this);
     PlaceEntry(ABox, !ALower, placed, name);
     AfterPlacing(ABox, !ALower, placed, true);
     BoxChanged(ABox);
+    return {};
 }
 
-void DrawSheet::DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop)
+Result<void> DrawSheet::DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop)
 {
-    if (ABox.PlayerId1() == EmptyPlace || ABox.PlayerId2() == EmptyPlace)
-        return;
     if (EntryKindOf(FMatchtype) == TDrawEntryKind::TeamOfFour && ABox.BestOfLegs() == 0)
         ABox.SetBestOfLegs(TeamOfFourBestOf);
-    const QString question = qov::Format(QStringLiteral("Assign \"%s\" to draw?"), {ADrop.Title});
-    if (qov::AskYesNo(QStringLiteral("Save"), QStringLiteral("Cancel"), question, true) != qov::mrYes)
-        return;
-    if (ADrop.Id > 0)
-        DropMatch(ADrop.Id);
+    if (ADrop.Id <= 0)
+        return Failure{};
+    if (const Result<int> dropped = DropMatch(ADrop.Id); !dropped)
+        return Failure{dropped.error()};
+    return {};
 }
 
 }  // namespace qov

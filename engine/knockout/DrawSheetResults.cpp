@@ -1,36 +1,17 @@
-// Results of a draw sheet: legs entered by message, by the editor, by import
-// and from stored matches; the winner moved on, a winner taken back when a
-// result changes; walk-overs.
+// Results of a draw sheet: the winner moved on, a winner taken back when a
+// result changes, a stored match dropped onto its box; walk-overs; boards
+// and times.
 
 #include "engine/knockout/DrawSheet.h"
 
 #include "domain/knockout/BoxNumbering.h"
-#include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawSheetWrite.h"
 #include "platform/DbConnection.h"
-#include "platform/DbQuery.h"
-#include "platform/DelphiFormat.h"
+#include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawRows.h"
 
 namespace qov {
-
-namespace {
-
-// The two sides of a stored match as read back for a drop onto the draw.
-struct TResultRec {
-    int Result2 = 0;
-    int Player2 = 0;
-    int Result1 = 0;
-    int Player1 = 0;
-};
-
-void MatchNotFound()
-{
-    qov::ShowError(QStringLiteral("Match not found!"));
-}
-
-}  // namespace
 
 int DrawSheet::WinnerOf(const TCustomDrawLabel& ABox) const
 {
@@ -40,20 +21,6 @@ int DrawSheet::WinnerOf(const TCustomDrawLabel& ABox) const
     if (ABox.Legs2() >= wins)
         return ABox.PlayerId2();
     return EmptyPlace;
-}
-
-int DrawSheet::BestOfWinner(const TCustomDrawLabel& ABox) const
-{
-    const int bestOf = ABox.BestOfSets() > 0 ? ABox.BestOfSets() : ABox.BestOfLegs();
-    if (bestOf <= 0)
-        return EmptyPlace;
-    const int wins = bestOf / 2 + 1;
-    int winner = EmptyPlace;
-    if (ABox.Legs1() >= wins)
-        winner = ABox.PlayerId1();
-    if (ABox.Legs2() >= wins)
-        winner = ABox.PlayerId2();
-    return winner;
 }
 
 bool DrawSheet::HasPlayedOn(int AIndex, int APlayer) const
@@ -82,10 +49,7 @@ bool DrawSheet::ResultChangeAllowed(int AIndex, int APlayer1, int APlayer2, int 
     const int advanced = box->AdvancedId();
     const bool takesBack = advanced != EmptyPlace && advanced != winner && HasPlayedOn(AIndex, advanced);
     const bool replaces = winner != EmptyPlace && holder != EmptyPlace && holder != winner && HasPlayedOn(AIndex, holder);
-    if (!takesBack && !replaces)
-        return true;
-    qov::ShowError(QStringLiteral("Result not changed: the winner has already played in the next round !"));
-    return false;
+    return !takesBack && !replaces;
 }
 
 void DrawSheet::TakeBack(int AIndex, int APlayer)
@@ -149,145 +113,25 @@ void DrawSheet::FinishLoading()
     }
 }
 
-void DrawSheet::SetLegs(TDrawLabel& ABox, int ALegs1, int ALegs2)
+Result<int> DrawSheet::DropMatch(int AMatchId)
 {
-    ABox.SetLegs1(ALegs1);
-    ABox.SetLegs2(ALegs2);
-}
-
-void DrawSheet::SetResult(int iMatchId, int iScore1, int iScore2)
-{
-    if (iMatchId == 0)
-        return;
-    for (const auto& box : FBoxes) {
-        if (box->MatchId() != iMatchId)
-            continue;
-        if (ResultChangeAllowed(box->Index(), box->PlayerId1(), box->PlayerId2(), iScore1, iScore2)) {
-            WriteScope scope(*this);
-            SetLegs(*box, iScore1, iScore2);
-        }
-        return;
-    }
-}
-
-void DrawSheet::SetResultEx(int AIndex, int ALegs1, int ALegs2)
-{
-    TDrawLabel* box = GetDrawlabel(AIndex);
-    if (!box || !ResultChangeAllowed(AIndex, box->PlayerId1(), box->PlayerId2(), ALegs1, ALegs2))
-        return;
-    WriteScope scope(*this);
-    SetLegs(*box, ALegs1, ALegs2);
-    SheetChanged();
-}
-
-int DrawSheet::EditResultEx(int iRes1, int iRes2, int iIndex, int)
-{
-    TDrawLabel* box = GetDrawlabel(iIndex);
-    if (FTournamentId == 0 || !box || box->PlayerId1() == ByeId || box->PlayerId2() == ByeId || FLoading)
-        return 0;
-    if (!ResultChangeAllowed(iIndex, box->PlayerId1(), box->PlayerId2(), iRes1, iRes2))
-        return 0;
-    WriteScope scope(*this);
-    SetLegs(*box, iRes1, iRes2);
-    GetScoreSet(*box);
-    SheetChanged();
-    return 0;
-}
-
-bool DrawSheet::ApplyEditedResult(int AIndex, int ALegs1, int ALegs2)
-{
-    TDrawLabel* box = GetDrawlabel(AIndex);
+    if (!FConnection)
+        return Failure{QStringLiteral("Match not found!")};
+    const Result<TStoredMatchSides> sides = ReadStoredMatchSides(*FConnection, AMatchId);
+    if (!sides)
+        return Failure{sides.error()};
+    const TStoredMatchSides& match = sides.value();
+    const TDrawLabel* box = FindMatch(match.Player1, match.Player2);
     if (!box)
-        return false;
-    const int wins = WinningNumber(box->BestOfLegs(), box->BestOfSets());
-    if ((ALegs1 >= wins && ALegs2 >= wins) || ALegs1 > wins || ALegs2 > wins) {
-        qov::ShowError(qov::Format(QStringLiteral("Illegal result: the winner needs exactly %d, the loser less !"),
-                                   {wins}));
-        return false;
-    }
-    if (!ResultChangeAllowed(AIndex, box->PlayerId1(), box->PlayerId2(), ALegs1, ALegs2))
-        return false;
-    WriteScope scope(*this);
-    SetLegs(*box, ALegs1, ALegs2);
-    GetScoreSet(*box);
-    CheckForWO(AIndex);
-    return true;
-}
-
-void DrawSheet::SetSaveResult(int APlayer1, int APlayer2, int ALegs1, int ALegs2, int AIndex)
-{
-    TDrawLabel* box = GetDrawlabel(AIndex);
-    if (!box) {
-        MatchNotFound();
-        return;
-    }
-    if (!ResultChangeAllowed(AIndex, APlayer1, APlayer2, ALegs1, ALegs2))
-        return;
-    WriteScope scope(*this);
-    if (scope.Active()) {
-        scope.Check(UpdateBoxLegs(*FConnection, FTournamentId, AIndex, APlayer1, ALegs1));
-        scope.Check(UpdateBoxLegs(*FConnection, FTournamentId, AIndex, APlayer2, ALegs2));
-    }
-    box->SetPlayerId1(APlayer1);
-    box->SetPlayerId2(APlayer2);
-    SetLegs(*box, ALegs1, ALegs2);
-    int winner = EmptyPlace;
-    if (APlayer2 == ByeId)
-        winner = APlayer1;
-    else if (APlayer1 == ByeId)
-        winner = APlayer2;
-    if (const int byResult = BestOfWinner(*box); byResult != EmptyPlace)
-        winner = byResult;
-    if (winner > 0)
-        Advance(AIndex, winner);
-    BoxChanged(*box);
-}
-
-int DrawSheet::DropMatch(int AMatchId)
-{
-    TResultRec sides;
-    qov::DbQuery query(FConnection);
-    if (FConnection
-        && query.Open(QStringLiteral("SELECT FPlayerId,FMatchtype,FTeamId,"
-                                     "CASE WHEN FIsSetActive<>0 THEN FSetsWon ELSE FLegsWon END AS Won"
-                                     " FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2"),
-                      {AMatchId})) {
-        const auto sideOf = [&query](int& APlayer, int& AResult) {
-            const bool team = query.AsInteger(QStringLiteral("FMatchtype")) == 2;
-            APlayer = query.AsInteger(team ? QStringLiteral("FTeamId") : QStringLiteral("FPlayerId"));
-            AResult = query.AsInteger(QStringLiteral("Won"));
-        };
-        if (query.RecordCount() >= 1) {
-            query.First();
-            sideOf(sides.Player1, sides.Result1);
-        }
-        if (query.RecordCount() >= 2) {
-            query.Next();
-            sideOf(sides.Player2, sides.Result2);
-        }
-    }
-    TDrawLabel* box = FindMatch(sides.Player1, sides.Player2);
-    if (!box) {
-        MatchNotFound();
-        return -1;
-    }
-    const bool inOrder = sides.Player1 == box->PlayerId1();
-    const int legs1 = inOrder ? sides.Result1 : sides.Result2;
-    const int legs2 = inOrder ? sides.Result2 : sides.Result1;
-    if (!ResultChangeAllowed(box->Index(), box->PlayerId1(), box->PlayerId2(), legs1, legs2))
-        return -1;
-    WriteScope scope(*this);
-    box->SetMatchId(AMatchId);
-    if (scope.Active()) {
-        scope.Check(UpdateBoxMatchId(*FConnection, FTournamentId, box->Index(), AMatchId));
-        scope.Check(UpdateMatchLegs(*FConnection, FTournamentId, AMatchId, sides.Player1, sides.Result1));
-        scope.Check(UpdateMatchLegs(*FConnection, FTournamentId, AMatchId, sides.Player2, sides.Result2));
-    }
-    SetLegs(*box, legs1, legs2);
-    if (const int winner = BestOfWinner(*box); winner > 0)
-        Advance(box->Index(), winner);
-    BoxChanged(*box);
-    return box->Index();
+        return Failure{QStringLiteral("Match not found!")};
+    const bool inOrder = match.Player1 == box->PlayerId1();
+    const Result<TResultChange> applied =
+        ApplyKnockoutResult(*FConnection, *this,
+                            {box->Index(), AMatchId, inOrder ? match.Legs1 : match.Legs2,
+                             inOrder ? match.Legs2 : match.Legs1, true});
+    if (!applied)
+        return Failure{applied.error()};
+    return applied.value().Index;
 }
 
 TDrawLabel* DrawSheet::FindMatch(int APlayer1, int APlayer2) const
@@ -365,30 +209,27 @@ void DrawSheet::SetIsWalkover()
         CheckForWO(index);
 }
 
-bool DrawSheet::ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard, const QString& ATime)
+Result<void> DrawSheet::ApplyBoardTime(int iIndex, int iMatchNum, const QString& ABoard, const QString& ATime)
 {
     TDrawLabel* box = GetDrawlabel(iIndex);
     if (!box)
-        return false;
+        return Failure{};
     box->SetBoard(ABoard);
     box->SetTime(ATime);
     if (!FConnection || !FConnection->Connected())
-        return false;
+        return Failure{};
     qov::DbTransaction transaction(*FConnection);
-    if (!transaction.Active()) {
-        qov::ShowError(qov::TransactionNotBegun(*FConnection).text);
-        return false;
-    }
+    if (!transaction.Active())
+        return qov::TransactionNotBegun(*FConnection);
     for (const bool upper : {true, false}) {
-        if (const Result<void> written =
+        if (Result<void> written =
                 WritePlaceRow(*FConnection, FTournamentId, iMatchNum, upper, {{"Board", ABoard}, {"BTime", ATime}});
-            !written) {
-            transaction.Rollback();
-            qov::ShowError(written.error());
-            return false;
-        }
+            !written)
+            return written;
     }
-    return transaction.Commit();
+    if (!transaction.Commit())
+        return qov::WriteFailed(FConnection->LastError());
+    return {};
 }
 
 void DrawSheet::ClickedResult(int AIndex, bool AUpper)
@@ -397,18 +238,8 @@ void DrawSheet::ClickedResult(int AIndex, bool AUpper)
     if (!box)
         return;
     const int player = AUpper ? box->PlayerId1() : box->PlayerId2();
-    if (player == EmptyPlace)
-        return;
-    if (!OnClickedResult)
-        return;
-    OnClickedResult(*box, AUpper ? box->Legs1() : box->Legs2(), player);
-    if (FTournamentId <= 0 || !FConnection)
-        return;
-    WriteScope scope(*this);
-    if (scope.Active()) {
-        scope.Check(UpdateBoxLegs(*FConnection, FTournamentId, AIndex, box->PlayerId1(), box->Legs1()));
-        scope.Check(UpdateBoxLegs(*FConnection, FTournamentId, AIndex, box->PlayerId2(), box->Legs2()));
-    }
+    if (player != EmptyPlace && OnClickedResult)
+        OnClickedResult(*box, AUpper ? box->Legs1() : box->Legs2(), player);
 }
 
 TTourFormat DrawSheet::GetPlayFormatFromIndex(int iIndex) const

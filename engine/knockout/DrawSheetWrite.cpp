@@ -1,6 +1,5 @@
 #include "engine/knockout/DrawSheetWrite.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "platform/DbConnection.h"
 
 namespace qov {
@@ -20,13 +19,29 @@ DrawSheet::WriteScope::~WriteScope()
     --FSheet.FWriteDepth;
     if (!FOutermost || !FTransaction)
         return;
-    if (FSheet.FWriteError.isEmpty() && FTransaction->Commit())
-        return;
-    const QString error = FSheet.FWriteError.isEmpty() ? FSheet.FConnection->LastError() : FSheet.FWriteError;
-    FTransaction->Rollback();
-    qov::ShowError(error);
-    if (FSheet.OnWriteRolledBack)
+    if (!Commit() && FSheet.OnWriteRolledBack)
         FSheet.OnWriteRolledBack();
+}
+
+bool DrawSheet::WriteScope::Commit()
+{
+    const bool committed = FSheet.FWriteError.isEmpty() && FTransaction->Commit();
+    if (!committed) {
+        if (FSheet.FWriteError.isEmpty())
+            FSheet.FWriteError = FSheet.FConnection->LastError();
+        FTransaction->Rollback();
+    }
+    FTransaction.reset();
+    return committed;
+}
+
+Result<void> DrawSheet::WriteScope::Finish()
+{
+    if (FOutermost && FTransaction)
+        Commit();
+    if (!FSheet.FWriteError.isEmpty())
+        return Failure{FSheet.FWriteError};
+    return {};
 }
 
 void DrawSheet::WriteScope::Check(const Result<void>& AWritten)

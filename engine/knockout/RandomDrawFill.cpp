@@ -77,10 +77,10 @@ Result<void> FillTheNewDraw(DrawSheet& ASheet, DbConnection& AConnection, const 
                 continue;
             ASheet.InsertNamedEntry(place.Id, place.Name, box, 0, 0, place.Seed, upper, true);
             if (!ASheet.LastWriteError().isEmpty()) {
-                // The sheet has told the operator.
+                const Failure failure{ASheet.LastWriteError()};
                 transaction.Rollback();
                 restore();
-                return Failure{};
+                return failure;
             }
         }
         if (AProgress)

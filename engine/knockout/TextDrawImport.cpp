@@ -2,6 +2,7 @@
 
 #include "domain/knockout/BoxNumbering.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
@@ -84,10 +85,10 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
         const TTextDrawLine& line = ADraw.Lines[i];
         if (line.First.Legs + line.Second.Legs == 0)
             continue;
-        const TDrawLabel& box = *AMain.GetDrawlabel(static_cast<int>(i));
-        AMain.SetSaveResult(box.PlayerId1(), box.PlayerId2(), line.First.Legs, line.Second.Legs, static_cast<int>(i));
-        if (!AMain.LastWriteError().isEmpty())
-            return fail(AMain.LastWriteError());
+        const Result<TResultChange> applied =
+            ApplyKnockoutResult(AConnection, AMain, {static_cast<int>(i), 0, line.First.Legs, line.Second.Legs});
+        if (!applied)
+            return fail(u"Line %1: %2"_s.arg(line.Line).arg(applied.error()));
     }
     if (!transaction.Commit())
         return fail(u"The import cannot be stored: the database refused the commit."_s);
@@ -131,9 +132,13 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
         const bool sameOrder = box->PlayerId1() == ids[0];
         const int legs1 = sameOrder ? line.First.Legs : line.Second.Legs;
         const int legs2 = sameOrder ? line.Second.Legs : line.First.Legs;
-        AMain.SetSaveResult(box->PlayerId1(), box->PlayerId2(), legs1, legs2, box->Index());
-        if (!AMain.LastWriteError().isEmpty())
-            return Failure{AMain.LastWriteError()};
+        const TKnockoutResult result{box->Index(), 0, legs1, legs2};
+        if (const Result<int> allowed = CheckKnockoutResult(AMain, result); !allowed) {
+            outcome.Skipped << u"Line %1: %2"_s.arg(line.Line).arg(allowed.error());
+            continue;
+        }
+        if (const Result<TResultChange> applied = ApplyKnockoutResult(AConnection, AMain, result); !applied)
+            return Failure{applied.error()};
         ++outcome.Applied;
     }
     if (!transaction.Commit())

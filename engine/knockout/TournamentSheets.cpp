@@ -323,7 +323,7 @@ Result<int> CreateTournament(DbConnection& AConnection, const TNewTournament& AS
     AMain.SetByePlayers(ASettings.Byes, AMain.Groups(), layout);
     if (!AMain.LastWriteError().isEmpty()) {
         AMain.SetTournamentId(0);
-        return Failure{};
+        return Failure{AMain.LastWriteError()};
     }
     if (!transaction.Commit()) {
         AMain.SetTournamentId(0);
@@ -371,21 +371,6 @@ TDrawLabel* MatchingFinalsLabel(const DrawSheet& AMain, const DrawSheet& AFinals
     if (AFinals.Places() != PlacesOfSize(FinalsDrawtype))
         return nullptr;
     return AFinals.GetDrawlabel(FinalsIndexOf(AMain.Places(), ABox.Index()));
-}
-
-bool ApplyMatchResult(DrawSheet& AMain, DrawSheet* AFinals, int AMatchId, int ALegs1, int ALegs2)
-{
-    if (AMatchId <= 0)
-        return false;
-    bool found = false;
-    for (int index = 0; index <= AMain.GetMaxMatches() && !found; ++index)
-        found = AMain.GetDrawlabel(index)->MatchId() == AMatchId;
-    if (!found)
-        return false;
-    AMain.SetResult(AMatchId, ALegs1, ALegs2);
-    if (AFinals && HasFinalsSheet(static_cast<int>(AMain.DrawType())))
-        LoadFinalsRows(AMain, *AFinals);
-    return true;
 }
 
 QString StartMatchRefusal(int AMatchtype, const TDrawLabel& ABox)

@@ -104,11 +104,6 @@ void SetMatchIdOfPair(int AEntry1, int AEntry2, int AMatchId, DrawSheet& ASheet)
 // sheet, or nullptr.
 TDrawLabel* MatchingFinalsLabel(const DrawSheet& AMain, const DrawSheet& AFinals, const TDrawLabel& ABox);
 
-// A result that came back from a score window: into the box of the match on
-// the main sheet (the winner carried on) and into the box of the same pair
-// on the finals sheet. False when no box holds the match.
-bool ApplyMatchResult(DrawSheet& AMain, DrawSheet* AFinals, int AMatchId, int ALegs1, int ALegs2);
-
 // Why a box cannot be started; empty when it can (a restart needs the
 // operator's yes first: ABox.MatchId() > 0).
 QString StartMatchRefusal(int AMatchtype, const TDrawLabel& ABox);

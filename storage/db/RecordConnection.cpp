@@ -1,6 +1,5 @@
 #include "storage/db/RecordConnection.h"
 
-#include "domain/util/MessageBoxes.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -58,16 +57,6 @@ Result<QVariant> ReadScalar(DbConnection& AConnection, const QString& ASql, cons
 Failure WriteFailed(const QString& AEngineText)
 {
     return Failure{QStringLiteral("Could not write to the database, nothing was written.\r\n") + AEngineText};
-}
-
-void ShowRecordError(const QString& AText, QObject* AHandle)
-{
-    if (AText.isEmpty())
-        return;
-    if (AHandle)
-        MessageBoxError(AText, QStringLiteral("Tolvane"));
-    else
-        ShowErrorMsg(AText);
 }
 
 }  // namespace qov

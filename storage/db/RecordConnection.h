@@ -7,10 +7,7 @@
 
 #include <functional>
 
-class QObject;
-
 namespace qov {
-
 
 // The check every record class makes before it touches the database: the
 // borrowed connection is assigned and open; otherwise the failure says which
@@ -39,10 +36,5 @@ Result<void> InTransaction(DbConnection& AConnection, const std::function<Result
 // The first column of the first row of a query; an invalid value when it
 // gives no row, a failure when it cannot be run.
 Result<QVariant> ReadScalar(DbConnection& AConnection, const QString& ASql, const DbParams& AParams = {});
-
-// An error of a record operation: in the error box captioned "Tolvane" when
-// the operation was started from a window (AHandle), else in the plain error
-// box. An empty text (a task the operator cancelled) shows nothing.
-void ShowRecordError(const QString& AText, QObject* AHandle);
 
 }  // namespace qov

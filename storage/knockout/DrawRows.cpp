@@ -1,11 +1,7 @@
 #include "storage/knockout/DrawRows.h"
 
-#include "domain/knockout/BoxNumbering.h"
-#include "domain/knockout/DrawHelper.h"
-#include "domain/knockout/TourFormat.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
-#include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/knockout/QovDraw.h"
 
@@ -55,18 +51,13 @@ Result<void> WritePlaceRow(DbConnection& AConnection, int ATournamentId, int AMa
                          params);
 }
 
-Result<void> UpdateBoxLegs(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APlayerId, int ALegs)
+Result<void> UpdateBoxLegs(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APlayer1, int ALegs1,
+                           int APlayer2, int ALegs2)
 {
-    return WriteDrawRows(
-        AConnection, QStringLiteral("UPDATE Draw SET Legswon=? WHERE TournamentId=? AND Matchnum=? AND PlayerId=?"),
-        {ALegs, ATournamentId, AMatchnum, APlayerId});
-}
-
-Result<void> UpdateMatchLegs(DbConnection& AConnection, int ATournamentId, int AMatchId, int APlayerId, int ALegs)
-{
-    return WriteDrawRows(
-        AConnection, QStringLiteral("UPDATE Draw SET Legswon=? WHERE MatchId=? AND TournamentId=? AND PlayerId=?"),
-        {ALegs, AMatchId, ATournamentId, APlayerId});
+    return WriteDrawRows(AConnection,
+                         QStringLiteral("UPDATE Draw SET Legswon=CASE WHEN PlayerId=? THEN ? ELSE ? END"
+                                        " WHERE TournamentId=? AND Matchnum=? AND PlayerId IN (?,?)"),
+                         {APlayer1, ALegs1, ALegs2, ATournamentId, AMatchnum, APlayer1, APlayer2});
 }
 
 Result<void> UpdateBoxMatchId(DbConnection& AConnection, int ATournamentId, int AMatchnum, int AMatchId)
@@ -177,67 +168,38 @@ Result<int> CountTournamentPlayers(DbConnection& AConnection, int ATournamentId)
     return query.AsInteger(0);
 }
 
-Result<void> CarryDrawWinner(DbConnection& AConnection, int AMatchId)
+Result<TStoredMatchSides> ReadStoredMatchSides(DbConnection& AConnection, int AMatchId)
 {
-    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
-        return ready;
-    if (AMatchId <= 0)
-        return {};
-    DbQuery box(&AConnection);
-    if (!box.Open(QStringLiteral("SELECT D.TournamentId,D.Matchnum,D.Playerpos,D.PlayerId,D.Legswon,D.Seed,"
-                                 "T.Drawtype FROM Draw AS D INNER JOIN Tournament AS T ON T.Id=D.TournamentId"
-                                 " WHERE D.MatchId=? ORDER BY D.TournamentId,D.Matchnum,D.Playerpos"),
-                  {AMatchId}))
-        return Failure{box.LastError()};
-    if (box.RecordCount() != 2)
-        return {};
-    box.First();
-    const int tournament = box.AsInteger(0);
-    const int matchnum = box.AsInteger(1);
-    const int places = TDDrawhelper::DrawtypeToValue(box.AsInteger(6), TDHelpertype::hpPlayers);
-    struct Side {
-        int Id;
-        int Legs;
-        int Seed;
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT FPlayerId,FMatchtype,FTeamId,"
+                                   "CASE WHEN FIsSetActive<>0 THEN FSetsWon ELSE FLegsWon END AS Won"
+                                   " FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum DESC,FScoreside LIMIT 2"),
+                    {AMatchId}))
+        return Failure{query.LastError()};
+    TStoredMatchSides sides;
+    const auto sideOf = [&query](int& APlayer, int& AWon) {
+        const bool team = query.AsInteger(QStringLiteral("FMatchtype")) == 2;
+        APlayer = query.AsInteger(team ? QStringLiteral("FTeamId") : QStringLiteral("FPlayerId"));
+        AWon = query.AsInteger(QStringLiteral("Won"));
     };
-    const Side upper{box.AsInteger(3), box.AsInteger(4), box.AsInteger(5)};
-    box.Next();
-    const Side lower{box.AsInteger(3), box.AsInteger(4), box.AsInteger(5)};
-    if (box.AsInteger(0) != tournament || box.AsInteger(1) != matchnum)
-        return {};
-    const int next = NextBoxIndex(places, matchnum);
-    if (next < 0 || !IsRealEntry(upper.Id) || !IsRealEntry(lower.Id))
-        return {};
-    DbQuery format(&AConnection);
-    if (!format.Open(QStringLiteral("SELECT BestOfLegs,BestOfSets FROM Tourformat WHERE TournamentId=? AND FormatTo>=?"
-                                    " ORDER BY FormatTo LIMIT 1"),
-                     {tournament, matchnum}))
-        return Failure{format.LastError()};
-    const int wins = format.IsEmpty() ? WinningNumber(0, 0) : WinningNumber(format.AsInteger(0), format.AsInteger(1));
-    const Side* winner = upper.Legs >= wins ? &upper : (lower.Legs >= wins ? &lower : nullptr);
-    if (!winner)
-        return {};
-    const bool nextUpper = GoesToUpperPlace(matchnum);
-    DbQuery holder(&AConnection);
-    if (!holder.Open(QStringLiteral("SELECT H.PlayerId,(SELECT COUNT(*) FROM Draw AS O WHERE O.TournamentId=H.TournamentId"
-                                    " AND O.Matchnum=H.Matchnum AND (O.Legswon>0 OR O.MatchId>0)) AS Played"
-                                    " FROM Draw AS H WHERE H.TournamentId=? AND H.Matchnum=? AND H.Playerpos=?"),
-                     {tournament, next, nextUpper}))
-        return Failure{holder.LastError()};
-    // A winner who has played on in the next round stays where he is.
-    if (!holder.IsEmpty() && holder.AsInteger(0) != winner->Id && IsRealEntry(holder.AsInteger(0))
-        && holder.AsInteger(1) > 0)
-        return {};
-    DbTransaction transaction(AConnection);
-    if (!transaction.Active())
-        return TransactionNotBegun(AConnection);
-    if (const Result<void> written = WritePlaceRow(AConnection, tournament, next, nextUpper,
-                                                   {{"PlayerId", winner->Id}, {"Seed", winner->Seed}});
-        !written)
-        return written;
-    if (!transaction.Commit())
-        return WriteFailed(AConnection.LastError());
-    return {};
+    if (query.RecordCount() >= 1) {
+        query.First();
+        sideOf(sides.Player1, sides.Legs1);
+    }
+    if (query.RecordCount() >= 2) {
+        query.Next();
+        sideOf(sides.Player2, sides.Legs2);
+    }
+    return sides;
+}
+
+Result<int> TournamentOfMatch(DbConnection& AConnection, int AMatchId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT TournamentId FROM Draw WHERE MatchId=? ORDER BY TournamentId LIMIT 1"),
+                    {AMatchId}))
+        return Failure{query.LastError()};
+    return query.IsEmpty() ? 0 : query.AsInteger(0);
 }
 
 }  // namespace qov

@@ -29,10 +29,9 @@ using TColumnValues = std::initializer_list<std::pair<const char*, QVariant>>;
 Result<void> WritePlaceRow(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper,
                            TColumnValues AValues, TPlaceRow AWhich = TPlaceRow::First);
 
-// Legs won by an entry in a box.
-Result<void> UpdateBoxLegs(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APlayerId, int ALegs);
-// Legs won by an entry in the box of a stored match.
-Result<void> UpdateMatchLegs(DbConnection& AConnection, int ATournamentId, int AMatchId, int APlayerId, int ALegs);
+// Legs won by both entries of a box, in one statement.
+Result<void> UpdateBoxLegs(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APlayer1, int ALegs1,
+                           int APlayer2, int ALegs2);
 // The stored match of both rows of a box.
 Result<void> UpdateBoxMatchId(DbConnection& AConnection, int ATournamentId, int AMatchnum, int AMatchId);
 // Deletes an entry's rows from a box on (the box and every later round).
@@ -86,9 +85,19 @@ Result<std::vector<TDrawRow>> ReadDrawRows(DbConnection& AConnection, int ATourn
 // The number of distinct entries of the tournament's draw other than the bye.
 Result<int> CountTournamentPlayers(DbConnection& AConnection, int ATournamentId);
 
-// Carries the winner of the box of a stored match into its place in the next
-// round's rows, when a side has won the box by its round's format (the final
-// has no next box). Nothing for a match of no box. One transaction.
-Result<void> CarryDrawWinner(DbConnection& AConnection, int AMatchId);
+// The two sides of a stored match as a draw takes its result: each side's
+// entry (the team in a team match) and what it won (sets in a set match) at
+// the match's last leg. Zeros for a side the match lacks.
+struct TStoredMatchSides {
+    int Player1 = 0;
+    int Legs1 = 0;
+    int Player2 = 0;
+    int Legs2 = 0;
+};
+Result<TStoredMatchSides> ReadStoredMatchSides(DbConnection& AConnection, int AMatchId);
+
+// The tournament whose draw plays the stored match; 0 for a match of no
+// box.
+Result<int> TournamentOfMatch(DbConnection& AConnection, int AMatchId);
 
 }  // namespace qov

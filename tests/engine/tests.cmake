@@ -12,6 +12,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     knockout/DrawExchangeTest.cpp
     knockout/DrawNumberingTest.cpp
     knockout/DrawResultsTest.cpp
+    knockout/KnockoutResultTest.cpp
     knockout/DrawViewTest.cpp
     knockout/TournamentSettingsTest.cpp
     knockout/TournamentSheetsTest.cpp

@@ -3,8 +3,11 @@
 // of visits, again and again on the same file. Afterwards the file must be
 // whole and every committed visit complete: the statistics of each player
 // equal his saved legs plus the leg in play, and a leg has both of its
-// Savedlegs rows or none.
+// Savedlegs rows or none. Results entered into a 64-place draw by
+// tolvane_draw_kill_driver are killed the same way: every result must be
+// whole or absent, its winner in the next round exactly when it has won.
 
+#include "domain/knockout/BoxNumbering.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "storage/records/QovRestore.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <csignal>
 #include <cstring>
 #include <cstdio>
@@ -34,6 +38,7 @@ using qov::test::TestEnvironment;
 
 constexpr int kKills = 30;
 constexpr int kWindowKills = 20;
+constexpr int kDrawKills = 50;
 constexpr unsigned kSeed = 4711;
 
 // A running driver whose standard output is read line by line; AProgram
@@ -252,6 +257,58 @@ protected:
         }
         return problems;
     }
+
+    // Every failure found in the draw of tournament 1 (64 places, every box
+    // won by 2 legs), one per line: a place with more than one row, a box
+    // that both sides have won, and a next-round place that does not hold
+    // exactly the winner of its box.
+    static QStringList DrawProblems(const QString& AFile)
+    {
+        constexpr int places = 64;
+        constexpr int wins = 2;
+        QStringList problems;
+        const std::unique_ptr<qov::DbConnection> connection = qov::NewConnection();
+        connection->SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+        if (!connection->Open())
+            return {QStringLiteral("does not open: ") + connection->LastError()};
+        const QString integrity = connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString();
+        if (integrity != QLatin1String("ok"))
+            problems << QStringLiteral("integrity_check: ") + integrity;
+        struct Place {
+            int Player = 0;
+            int Legs = 0;
+        };
+        std::map<std::pair<int, bool>, Place> draw;
+        qov::DbQuery rows(connection.get());
+        if (!rows.Open(QStringLiteral("SELECT Matchnum, Playerpos, PlayerId, Legswon FROM Draw WHERE TournamentId=1")))
+            problems << rows.LastError();
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const std::pair<int, bool> key{rows.AsInteger(0), rows.AsBoolean(1)};
+            if (draw.count(key))
+                problems << QStringLiteral("box %1 has two rows of one place").arg(key.first);
+            draw[key] = {rows.AsInteger(2), rows.AsInteger(3)};
+        }
+        for (int box = 0; box < places - 1; ++box) {
+            const Place upper = draw[{box, true}];
+            const Place lower = draw[{box, false}];
+            if (upper.Legs >= wins && lower.Legs >= wins)
+                problems << QStringLiteral("box %1 won by both sides").arg(box);
+            const int next = qov::NextBoxIndex(places, box);
+            if (next < 0)
+                continue;
+            const int winner = upper.Legs >= wins ? upper.Player : (lower.Legs >= wins ? lower.Player : 0);
+            const int holder = draw[{next, qov::GoesToUpperPlace(box)}].Player;
+            if (holder != winner)
+                problems << QStringLiteral("box %1 (%2-%3) won by %4, its place in box %5 holds %6")
+                                .arg(box)
+                                .arg(upper.Legs)
+                                .arg(lower.Legs)
+                                .arg(winner)
+                                .arg(next)
+                                .arg(holder);
+        }
+        return problems;
+    }
 };
 
 TEST_F(KillTest, AFileKilledAtRandomMomentsKeepsEveryCommittedVisitWhole)
@@ -317,6 +374,47 @@ TEST_F(KillTest, TheScoreWindowKilledAtRandomMomentsResumesEveryAcceptedVisit)
         unfinished = legs < 2 ? last[0] : QString();
     }
     EXPECT_GT(resumed, kWindowKills / 2) << "most runs resumed a match";
+}
+
+TEST_F(KillTest, ResultsIntoADrawKilledAtRandomMomentsAreWholeOrAbsent)
+{
+    const QString file = TempPath(QStringLiteral("draw.qov"));
+    std::mt19937 random(kSeed);
+    for (int kill = 0; kill < kDrawKills; ++kill) {
+        const int after = std::uniform_int_distribution<int>(1, 40)(random);
+        Driver driver(file, kSeed + unsigned(kill), "tolvane_draw_kill_driver");
+        ASSERT_TRUE(driver.Started());
+        ASSERT_TRUE(driver.WaitForVisits(after)) << "the driver stopped before result " << after << " of run " << kill;
+        ASSERT_TRUE(driver.Kill()) << "run " << kill;
+        const QStringList problems = DrawProblems(file);
+        ASSERT_TRUE(problems.isEmpty()) << "after run " << kill << ":\n" << problems.join(u'\n').toStdString();
+    }
+
+    // The runs really played: results stored and winners beyond the first
+    // round.
+    const std::unique_ptr<qov::DbConnection> connection = qov::NewConnection();
+    connection->SetConnectionString(QStringLiteral("Data Source=") + file + u';');
+    ASSERT_TRUE(connection->Open());
+    EXPECT_GT(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE Legswon>=2")).toInt(), 16);
+    EXPECT_GT(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE Matchnum>=48")).toInt(), 0);
+}
+
+TEST_F(KillTest, TheDrawCheckFindsAWinnerMissingFromTheNextRound)
+{
+    const QString file = TempPath(QStringLiteral("planted-draw.qov"));
+    {
+        Driver driver(file, kSeed, "tolvane_draw_kill_driver");
+        ASSERT_TRUE(driver.Started());
+        ASSERT_TRUE(driver.WaitForVisits(60));
+        ASSERT_TRUE(driver.Kill());
+    }
+    ASSERT_EQ(DrawProblems(file), QStringList());
+    const std::unique_ptr<qov::DbConnection> connection = qov::NewConnection();
+    connection->SetConnectionString(QStringLiteral("Data Source=") + file + u';');
+    ASSERT_TRUE(connection->Open());
+    ASSERT_TRUE(connection->Execute(QStringLiteral("DELETE FROM Draw WHERE Id=(SELECT MAX(Id) FROM Draw WHERE Matchnum>=32)")));
+    connection->Close();
+    EXPECT_FALSE(DrawProblems(file).isEmpty()) << "a winner's place in a later round gone";
 }
 
 TEST_F(KillTest, TheCheckFindsAStatisticsRowWithoutItsLeg)

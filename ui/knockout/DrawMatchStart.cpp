@@ -3,6 +3,8 @@
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/DrawWindowRules.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/records/QovSetupGame.h"
@@ -84,13 +86,25 @@ bool IsDrawMatchWindow(const QWidget& AWindow)
 
 void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, DbConnection& AConnection)
 {
-    if (const Result<void> carried = CarryDrawWinner(AConnection, AMatchId); !carried)
-        ShowError(carried.error());
-    const qint64 result = (static_cast<qint64>(ALeft) << 16) + ARight;
-    for (QWidget* window : WindowsNamed(AMainWindow, QStringLiteral("frmDraw"))) {
-        SendMessage(window, msg::drawwindow::MatchResult, AMatchId, result);
-        SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);
+    const QList<QWidget*> drawWindows = WindowsNamed(AMainWindow, QStringLiteral("frmDraw"));
+    // A window that shows the match's draw applies the result to it; without
+    // one, the draw is applied from its rows.
+    bool applied = false;
+    for (QWidget* window : drawWindows)
+        applied = SendMessage(window, msg::drawwindow::MatchResult, AMatchId, PackMatchResult(ALeft, ARight)) == 1
+            || applied;
+    if (const Result<int> tournament = TournamentOfMatch(AConnection, AMatchId); !tournament) {
+        ShowError(tournament.error());
+    } else if (!applied && tournament.value() > 0) {
+        const Result<TStoredDrawResult> stored =
+            ApplyStoredDrawResult(AConnection, tournament.value(), {-1, AMatchId, ALeft, ARight, true});
+        if (!stored && !stored.error().isEmpty())
+            ShowError(stored.error());
+        else if (stored && !stored.value().AutosaveError.isEmpty())
+            ShowError(stored.value().AutosaveError);
     }
+    for (QWidget* window : drawWindows)
+        SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);
     for (const QString& name : {QStringLiteral("frmRRsched"), QStringLiteral("frmOopAll")})
         for (QWidget* window : WindowsNamed(AMainWindow, name))
             SendMessage(window, msg::orderofplay::Refresh, 0, 0);

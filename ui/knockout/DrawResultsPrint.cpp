@@ -1,6 +1,7 @@
 #include "ui/knockout/DrawResultsPrint.h"
 
 #include "domain/print/PrintTexts.h"
+#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/DrawSheet.h"

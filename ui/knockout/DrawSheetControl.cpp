@@ -1,5 +1,7 @@
 #include "ui/knockout/DrawSheetControl.h"
 
+#include "domain/util/MessageBoxes.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -174,13 +176,16 @@ void TDrawSheet::changeEvent(QEvent* AEvent)
     }
 }
 
-bool TDrawSheet::EditResult(int iIndex, int, TBoxPosition Pos)
+Result<TResultChange> TDrawSheet::EditResult(int iIndex, int, TBoxPosition Pos)
 {
     const TDrawLabel* box = FSheet.GetDrawlabel(iIndex);
-    if (!box || FSheet.TournamentId() == 0 || box->Player1() == u"bye" || box->Player2() == u"bye")
-        return false;
+    if (!box || FSheet.TournamentId() == 0 || !FSheet.AdoConnection() || box->Player1() == u"bye"
+        || box->Player2() == u"bye")
+        return Failure{};
     const std::optional<TEditedResult> result = AskBoxResult(*box, FSheet.Setmaxval(), Pos, this);
-    return result && FSheet.ApplyEditedResult(iIndex, result->Legs1, result->Legs2);
+    if (!result)
+        return Failure{};
+    return ApplyKnockoutResult(*FSheet.AdoConnection(), FSheet, {iIndex, 0, result->Legs1, result->Legs2});
 }
 
 bool TDrawSheet::EditBoard(int iIndex, int iMatchNum)
@@ -189,7 +194,12 @@ bool TDrawSheet::EditBoard(int iIndex, int iMatchNum)
     if (!box || FSheet.TournamentId() == 0 || box->Player1() == u"bye" || box->Player2() == u"bye")
         return false;
     const std::optional<TEditedBoardTime> edited = AskBoxBoardTime(*box, this);
-    return edited && FSheet.ApplyBoardTime(iIndex, iMatchNum, edited->Board, edited->Time);
+    if (!edited)
+        return false;
+    const Result<void> applied = FSheet.ApplyBoardTime(iIndex, iMatchNum, edited->Board, edited->Time);
+    if (!applied && !applied.error().isEmpty())
+        ShowError(applied.error());
+    return applied.ok();
 }
 
 TDrawOperation TDrawSheet::ReturnOperation(int iMatchtype, const QString& sMatch, const QString& Caption)

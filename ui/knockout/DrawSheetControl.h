@@ -41,9 +41,11 @@ public:
     // Width of the legs column of every box.
     int Scorewidth() const { return FBoxFonts->Scorewidth(); }
 
-    // The result editor of a box; true when the operator confirmed a result
-    // the sheet took. Nothing without a tournament or with a bye in the box.
-    bool EditResult(int iIndex, int iPlayer, TBoxPosition Pos);
+    // The result editor of a box: the result the operator confirmed, applied
+    // to the draw (ApplyKnockoutResult), or why it was not. A failure with an
+    // empty text when cancelled, without a tournament or with a bye in the
+    // box.
+    Result<TResultChange> EditResult(int iIndex, int iPlayer, TBoxPosition Pos);
     // The board and time editor; true when the rows were written.
     bool EditBoard(int iIndex, int iMatchNum);
     // The menu of a box; doCancel without a tournament.

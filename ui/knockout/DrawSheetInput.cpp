@@ -1,7 +1,9 @@
 #include "ui/knockout/DrawSheetControl.h"
 
 #include "domain/knockout/BoxNumbering.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
+#include "platform/DelphiFormat.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -162,8 +164,15 @@ void TDrawSheet::dropEvent(QDropEvent* AEvent)
         return;
     }
     AEvent->acceptProposedAction();
+    if (drop->Source == TDrawDragSource::dsMatchGrid
+        && AskYesNo(QStringLiteral("Save"), QStringLiteral("Cancel"),
+                    Format(QStringLiteral("Assign \"%s\" to draw?"), {drop->Title}), true)
+            != mrYes)
+        return;
     const QRect box = FSheet.BoxRect(index);
-    FSheet.DropOnBox(index, SheetPoint(point).y() - box.top() > box.height() / 2, *drop);
+    const Result<void> dropped = FSheet.DropOnBox(index, SheetPoint(point).y() - box.top() > box.height() / 2, *drop);
+    if (!dropped && !dropped.error().isEmpty())
+        ShowError(dropped.error());
 }
 
 }  // namespace qov

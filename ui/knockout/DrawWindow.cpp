@@ -14,6 +14,7 @@
 #include "domain/util/QovLegsets.h"
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/DrawWindowRules.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "engine/publishing/QovFTP.h"
 #include "platform/WinMessage.h"
@@ -851,7 +852,12 @@ void TfrmDraw::WMWdfTableChanged(WinMessageEvent& AMessage)
 void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
 {
     const TMatchResultMessage result = UnpackMatchResult(AMessage.WParam, AMessage.LParam);
-    ApplyMatchResult(drSheet->Sheet(), VisibleFinals(), result.MatchId, result.Legs1, result.Legs2);
+    DrawSheet& main = drSheet->Sheet();
+    AMessage.Result = 0;
+    if (main.TournamentId() <= 0 || !BoxOfMatch(main, result.MatchId))
+        return;
+    AMessage.Result = 1;
+    FollowUpResult(ApplyKnockoutResult(FConnection, main, {-1, result.MatchId, result.Legs1, result.Legs2, true}), true);
 }
 
 void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
@@ -908,15 +914,13 @@ void TfrmDraw::WMListViewResult(WinMessageEvent& AMessage)
 {
     const auto* legsets = MessagePointer<TQovlegsets>(AMessage.LParam);
     DrawSheet& main = drSheet->Sheet();
+    AMessage.Result = 0;
     if (!legsets || legsets->Id != main.TournamentId() || main.TournamentId() <= 0)
         return;
-    const int index = static_cast<int>(AMessage.WParam);
-    main.SetResultEx(index, legsets->LegSet1, legsets->LegSet2);
-    const TDrawLabel* box = main.GetDrawlabel(index);
-    if (!box || box->PlayerId1() == ByeId || box->PlayerId2() == ByeId)
-        return;
-    main.EditResultEx(box->Legs1(), box->Legs2(), index, 0);
-    FollowUpResult(index, true);
+    const Result<TResultChange> applied =
+        ApplyKnockoutResult(FConnection, main, {static_cast<int>(AMessage.WParam), 0, legsets->LegSet1, legsets->LegSet2});
+    AMessage.Result = applied ? 1 : -1;
+    FollowUpResult(applied, true);
 }
 
 void TfrmDraw::ReloadMainFormats(qint64 ATournamentId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
 #include "storage/knockout/QovTournaments.h"
 
 #include <QHash>
@@ -39,6 +40,7 @@ class TQovGrid;
 class TStatsGrid;
 class TRoundRobinPage;
 class WinMessageEvent;
+struct TResultChange;
 enum class TQovFiletypes;
 
 // The pages of the tournament window, in their order.
@@ -234,7 +236,10 @@ private:
     void ImportDrawCommand();
 
     // Results and boxes.
-    void FollowUpResult(int AIndex, bool ATellWdf);
+    // After a result went to the draw: the refusal or failure told (and the
+    // stored rows shown again after a failed write), or The Finals in step,
+    // the WDF table told (ATellWdf) and the XML file saved.
+    void FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf);
     void TellWdfTable(int ATable);
 
     // Settings page handlers.

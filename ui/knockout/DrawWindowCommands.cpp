@@ -9,8 +9,8 @@
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/DrawWindowRules.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
-#include "platform/DbTransaction.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
@@ -156,12 +156,15 @@ void TfrmDraw::HookSheets()
     };
     main.OnClickBoard = [this](TDrawLabel& ABox) { EditMainSheetBoard(ABox.Index()); };
     // A sheet operation whose rows were rolled back leaves its boxes changed:
-    // both sheets show the stored rows again once the operation has ended.
-    const auto showStoredRows = [this] {
+    // once the operation has ended, its error is told and both sheets show
+    // the stored rows again.
+    const auto showStoredRows = [this](const DrawSheet& ASheet) {
+        QMetaObject::invokeMethod(
+            this, [this, error = ASheet.LastWriteError()] { ShowError(error); }, Qt::QueuedConnection);
         PostMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, drSheet->Sheet().TournamentId());
     };
-    main.OnWriteRolledBack = showStoredRows;
-    finals.OnWriteRolledBack = showStoredRows;
+    main.OnWriteRolledBack = [showStoredRows, &main] { showStoredRows(main); };
+    finals.OnWriteRolledBack = [showStoredRows, &finals] { showStoredRows(finals); };
     finals.OnClickBoard = [this](TDrawLabel& ABox) { CopyBoardFromFinals(ABox.Index()); };
     const auto editText = [this](bool ATitle) {
         if (!EditTournamentText(drSheet->Sheet(), ATitle, FConnection))
@@ -496,17 +499,18 @@ void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
     }
 }
 
-void TfrmDraw::FollowUpResult(int AIndex, bool ATellWdf)
+void TfrmDraw::FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf)
 {
     DrawSheet& main = drSheet->Sheet();
-    const TDrawLabel* box = main.GetDrawlabel(AIndex);
-    if (!box)
+    if (!AApplied) {
+        if (!AApplied.error().isEmpty())
+            ShowError(AApplied.error());
+        if (!main.LastWriteError().isEmpty())
+            PostMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, main.TournamentId());
         return;
-    const Result<int> table = StoreBoxWdfPoints(FConnection, main, *box);
-    if (!table)
-        ShowError(table.error());
-    else if (ATellWdf && table.value() > 0)
-        TellWdfTable(table.value());
+    }
+    if (ATellWdf && AApplied.value().WdfTable > 0)
+        TellWdfTable(AApplied.value().WdfTable);
     FinalsFollowMain(main, drFinals->Sheet());
     AutosaveXml();
 }
@@ -522,9 +526,7 @@ void TfrmDraw::EditMainSheetResult(int AIndex, int AEntry)
     if (!box || box->PlayerId1() == ByeId || box->PlayerId2() == ByeId)
         return;
     const TBoxPosition position = AEntry == box->PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
-    if (!drSheet->EditResult(AIndex, AEntry, position))
-        return;
-    FollowUpResult(AIndex, true);
+    FollowUpResult(drSheet->EditResult(AIndex, AEntry, position), true);
 }
 
 void TfrmDraw::EditFinalsSheetResult(int AFinalsIndex, int AEntry)
@@ -538,26 +540,7 @@ void TfrmDraw::EditFinalsSheetResult(int AFinalsIndex, int AEntry)
         return;
     const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
     const TBoxPosition position = AEntry == box.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
-    if (!drSheet->EditResult(mainIndex, AEntry, position))
-        return;
-    FollowUpResult(mainIndex, false);
-    if (main.TournamentId() <= 0)
-        return;
-    DbTransaction transaction(FConnection);
-    if (!transaction.Active()) {
-        ShowError(TransactionNotBegun(FConnection).text);
-        return;
-    }
-    for (const auto& [entry, legs] : {std::pair{box.PlayerId1(), box.Legs1()}, std::pair{box.PlayerId2(), box.Legs2()}}) {
-        if (const Result<void> stored = UpdateBoxLegs(FConnection, main.TournamentId(), mainIndex, entry, legs);
-            !stored) {
-            transaction.Rollback();
-            ShowError(stored.error());
-            return;
-        }
-    }
-    if (!transaction.Commit())
-        ShowError(FConnection.LastError());
+    FollowUpResult(drSheet->EditResult(mainIndex, AEntry, position), false);
 }
 
 void TfrmDraw::EditMainSheetBoard(int AIndex)

@@ -1,6 +1,7 @@
 #include "ui/knockout/TournamentSettingsEdit.h"
 
 #include "domain/knockout/TournamentRules.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TournamentSettings.h"
 #include "platform/Dialogs.h"

@@ -528,7 +528,11 @@ bool TfrmTourplayers::PlaceEntry(int AId, bool AFill)
 {
     if (dSheet) {
         DrawSheet& sheet = dSheet->Sheet();
-        return !sheet.InsertIntoFirstAvailable(AId) && sheet.LastWriteError().isEmpty();
+        if (const TInsertOutcome outcome = sheet.InsertIntoFirstAvailable(AId); outcome != ioPlaced) {
+            ShowError(InsertRefusalText(outcome));
+            return false;
+        }
+        return sheet.LastWriteError().isEmpty();
     }
     if (!hRR || AId == ByeId)
         return false;

@@ -1,6 +1,7 @@
 #include "ui/players/EntryListWindow.h"
 
 #include "domain/knockout/EntryListRules.h"
+#include "domain/util/MessageBoxes.h"
 #include "storage/db/RecordConnection.h"
 #include "domain/util/QovUtil.h"
 #include "storage/knockout/QovTournaments.h"

@@ -1,6 +1,7 @@
 #include "ui/players/TourfilterDialog.h"
 
 #include "domain/paint/WinColor.h"
+#include "domain/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"

@@ -1,6 +1,7 @@
 #include "ui/reports/ScoreReport.h"
 
 #include "domain/games/Scores24.h"
+#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/RecordConnection.h"

@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovLegsets.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
@@ -44,20 +45,32 @@ void TfrmListView::EnterResult(int ARow)
     if (!entered)
         return;
     const TLegsResult result{entered->Legs1, entered->Legs2};
-    QTableWidgetItem* cell = strGrid->item(ARow, kListViewResultColumn);
-    cell->setText(LegsResultText(result));
-    cell->setData(Qt::UserRole, PackLegsResult(result));
+    // The draw window applies it while it shows this draw; otherwise the
+    // draw is applied from its rows.
+    qint64 answer = 0;
     if (FDrawWindow) {
         TQovlegsets legsets;
         legsets.LegSet1 = result.Left;
         legsets.LegSet2 = result.Right;
         legsets.Id = FTournamentId;
-        SendMessage(FDrawWindow, msg::drawwindow::ListViewResult, box, PointerParam(&legsets));
+        answer = SendMessage(FDrawWindow, msg::drawwindow::ListViewResult, box, PointerParam(&legsets));
     }
-    if (const Result<void> saved =
-            TQovDrawData::SaveLegswon(*connection, FTournamentId, box, result.Left, result.Right);
-        !saved)
-        ShowError(saved.error());
+    if (answer == 0) {
+        const Result<TStoredDrawResult> stored =
+            ApplyStoredDrawResult(*connection, FTournamentId, {box, 0, result.Left, result.Right});
+        if (!stored) {
+            if (!stored.error().isEmpty())
+                ShowError(stored.error());
+            return;
+        }
+        if (!stored.value().AutosaveError.isEmpty())
+            ShowError(stored.value().AutosaveError);
+    } else if (answer < 0) {
+        return;
+    }
+    QTableWidgetItem* cell = strGrid->item(ARow, kListViewResultColumn);
+    cell->setText(LegsResultText(result));
+    cell->setData(Qt::UserRole, PackLegsResult(result));
 }
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 #include "ui/stats/CountyStatsScreen.h"
 
 #include "domain/scoring/ScoreSheet.h"
+#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovJPEGBitmap.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/RecordConnection.h"

@@ -1,6 +1,7 @@
 #include "ui/stats/EditPercentWindow.h"
 
 #include "domain/stats/AverageRows.h"
+#include "domain/util/MessageBoxes.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovPlayer.h"

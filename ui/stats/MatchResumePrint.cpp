@@ -1,5 +1,6 @@
 #include "ui/stats/MatchResumePrint.h"
 
+#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
 #include "storage/db/RecordConnection.h"

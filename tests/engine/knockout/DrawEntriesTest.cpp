@@ -45,9 +45,9 @@ TEST_F(DrawEntriesTest, EntriesFillTheFirstFreePlacesUntilTheDrawIsFull)
                                             QStringLiteral("%1/%2").arg(players[6]).arg(players[7])}));
     EXPECT_EQ(Sheet->GetDrawlabel(0)->Player1(), QStringLiteral("First1 Last1-KEN"));
     EXPECT_FALSE(Sheet->IsFirstRoundEmpty());
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
-    EXPECT_TRUE(Sheet->InsertIntoFirstAvailable(players[8]));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Failed to insert the player. Drawsheet is full !")});
+    EXPECT_EQ(Sheet->InsertIntoFirstAvailable(players[8]), ioDrawFull);
+    EXPECT_EQ(InsertRefusalText(ioDrawFull), QStringLiteral("Failed to insert the player. Drawsheet is full !"));
+    EXPECT_TRUE(Script().Shown().empty());
     EXPECT_EQ(DrawRows().size(), 8);
     EXPECT_EQ(DrawRows().first(), QStringLiteral("0:U:%1:0").arg(players[0]));
 }
@@ -57,8 +57,8 @@ TEST_F(DrawEntriesTest, AnEntryStandsInTheDrawOnceAByeAnyNumberOfTimes)
     const QVector<int> players = AddPlayers(2);
     Sheet->SetDrawType(TDrawType::dr8);
     Sheet->InsertPlayer(players[0], 6, 0, 0, 0, false, true, false);
-    EXPECT_TRUE(Sheet->InsertIntoFirstAvailable(players[0]));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Error: Player exists in the draw !")});
+    EXPECT_EQ(Sheet->InsertIntoFirstAvailable(players[0]), ioInDraw);
+    EXPECT_EQ(InsertRefusalText(ioInDraw), QStringLiteral("Error: Player exists in the draw !"));
     EXPECT_TRUE(Sheet->IsFirstRoundEmpty());
     EXPECT_EQ(Sheet->GetDrawlabel(0)->PlayerId1(), 0);
     EXPECT_FALSE(Sheet->InsertIntoFirstAvailable(ByeId));
@@ -228,15 +228,19 @@ TEST_F(DrawEntriesTest, EntriesAreNamedByTheKindOfTheDraw)
     EXPECT_EQ(record.P2Id, bea);
     EXPECT_EQ(record.Player1, QStringLiteral("Ann Lee"));
 
-    // An entry that cannot be read is an error on the screen, not a box
-    // without a name; a team that cannot be read leaves the record as it was.
+    // An entry that cannot be read fails the operation (its error kept for
+    // the owner to tell), not a box without a name; a team that cannot be
+    // read leaves the record as it was.
     ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE Pairs RENAME TO PairsGone")));
     ASSERT_TRUE(Db().Execute(QStringLiteral("ALTER TABLE FourPersTeam RENAME TO FourGone")));
     Script().ClearShown();
+    int rolledBack = 0;
+    Sheet->OnWriteRolledBack = [&rolledBack] { ++rolledBack; };
     Sheet->SetMatchtype(1);
     Sheet->InsertPlayer(pair, 5, 0, 0, 0, false, true, false);
-    ASSERT_EQ(Script().MessageTexts().size(), 1);
-    EXPECT_TRUE(Script().MessageTexts().front().contains(QStringLiteral("Pairs")));
+    EXPECT_EQ(rolledBack, 1);
+    EXPECT_TRUE(Sheet->LastWriteError().contains(QStringLiteral("Pairs")));
+    EXPECT_TRUE(Script().Shown().empty());
     EXPECT_TRUE(Sheet->GetDrawlabel(5)->Player1().isEmpty());
     const Result<void> read = Sheet->GetTeamById(four, record);
     EXPECT_TRUE(read.error().contains(QStringLiteral("FourPersTeam")));
@@ -263,44 +267,48 @@ TEST_F(DrawEntriesTest, DropsPlaceEntriesByTheirSourceAndPlace)
     EXPECT_TRUE(Sheet->AcceptsDrop(7, TDrawDragSource::dsListBox));
     EXPECT_FALSE(Sheet->AcceptsDrop(8, TDrawDragSource::dsListBox));
     EXPECT_TRUE(Sheet->AcceptsDrop(8, TDrawDragSource::dsRoundRobin));
-    Sheet->DropOnBox(2, true, {TDrawDragSource::dsListBox, players[0], 0, {}});
+    EXPECT_TRUE(Sheet->DropOnBox(2, true, {TDrawDragSource::dsListBox, players[0], 0, {}}));
     EXPECT_EQ(Sheet->GetDrawlabel(2)->PlayerId2(), players[0]);
     // The same entry again on its own place is fine, elsewhere it is refused.
-    Sheet->DropOnBox(2, true, {TDrawDragSource::dsListBox, players[0], 0, {}});
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
-    Sheet->DropOnBox(4, false, {TDrawDragSource::dsListBox, players[0], 0, {}});
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Error: Player exists in the draw !")});
+    EXPECT_TRUE(Sheet->DropOnBox(2, true, {TDrawDragSource::dsListBox, players[0], 0, {}}));
+    EXPECT_EQ(Sheet->DropOnBox(4, false, {TDrawDragSource::dsListBox, players[0], 0, {}}).error(),
+              QStringLiteral("Error: Player exists in the draw !"));
+    // A stored match goes only onto a box of two entries.
+    EXPECT_FALSE(Sheet->AcceptsDrop(2, TDrawDragSource::dsMatchGrid));
     EXPECT_EQ(Sheet->GetDrawlabel(4)->PlayerId1(), 0);
     // Ids outside the register's range are byes.
-    Sheet->DropOnBox(4, false, {TDrawDragSource::dsListBox, ByeId, 0, {}});
+    EXPECT_TRUE(Sheet->DropOnBox(4, false, {TDrawDragSource::dsListBox, ByeId, 0, {}}));
     EXPECT_EQ(Sheet->GetDrawlabel(4)->Player1(), QStringLiteral("bye"));
     // A round-robin entry of another player type becomes a bye; a bye above
     // an entry sends nobody on.
-    Sheet->DropOnBox(2, false, {TDrawDragSource::dsRoundRobin, players[1], 1, {}});
+    EXPECT_TRUE(Sheet->DropOnBox(2, false, {TDrawDragSource::dsRoundRobin, players[1], 1, {}}));
     EXPECT_EQ(Sheet->GetDrawlabel(2)->PlayerId1(), ByeId);
     EXPECT_EQ(Sheet->GetDrawlabel(9)->PlayerId1(), 0);
-    Sheet->DropOnBox(3, false, {TDrawDragSource::dsRoundRobin, players[1], 0, {}});
+    EXPECT_TRUE(Sheet->DropOnBox(3, false, {TDrawDragSource::dsRoundRobin, players[1], 0, {}}));
     EXPECT_EQ(Sheet->GetDrawlabel(3)->PlayerId1(), players[1]);
     EXPECT_EQ(DrawRows().size(), 4);
     // Nothing is dropped while dropping is off or without a tournament.
     Sheet->SetAllowDrop(false);
-    Sheet->DropOnBox(5, false, {TDrawDragSource::dsListBox, players[2], 0, {}});
+    EXPECT_FALSE(Sheet->DropOnBox(5, false, {TDrawDragSource::dsListBox, players[2], 0, {}}));
     EXPECT_EQ(Sheet->GetDrawlabel(5)->PlayerId1(), 0);
     Sheet->SetAllowDrop(true);
     Sheet->SetTournamentId(0);
     EXPECT_FALSE(Sheet->AcceptsDrop(5, TDrawDragSource::dsListBox));
 }
 
-TEST_F(DrawEntriesTest, ARefusedWriteReachesTheOperatorAndChangesNoRow)
+TEST_F(DrawEntriesTest, ARefusedWriteIsKeptForTheOwnerAndChangesNoRow)
 {
     const QVector<int> players = AddPlayers(2);
     Sheet->SetDrawType(TDrawType::dr8);
     Sheet->InsertIntoFirstAvailable(players[0]);
     Sheet->InsertIntoFirstAvailable(players[1]);
     Exec(QStringLiteral("CREATE TRIGGER NoDelete BEFORE DELETE ON Draw BEGIN SELECT RAISE(ABORT, 'rows kept'); END"));
+    int rolledBack = 0;
+    Sheet->OnWriteRolledBack = [&rolledBack] { ++rolledBack; };
     Sheet->RemovePlayer(players[1], 0, false, true);
-    ASSERT_EQ(Script().MessageTexts().size(), 1);
-    EXPECT_TRUE(Script().MessageTexts().first().contains(QStringLiteral("rows kept")));
+    EXPECT_EQ(rolledBack, 1);
+    EXPECT_TRUE(Sheet->LastWriteError().contains(QStringLiteral("rows kept")));
+    EXPECT_TRUE(Script().Shown().empty());
     EXPECT_EQ(DrawRows().size(), 2);
     // The sheet itself keeps the change; the window reloads the stored rows.
     EXPECT_EQ(Sheet->GetDrawlabel(0)->PlayerId2(), 0);

@@ -104,6 +104,7 @@ TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
     const Result<TTextDraw> parsed = ParseDrawText(text, TTextImportKind::Draw);
     ASSERT_TRUE(parsed) << parsed.error().toStdString();
     TNewTournament settings = PlayedDrawSettings(1);
+    settings.Rounds[0] = {5, 0};
     ASSERT_EQ(TextDrawPlaces(parsed.value()), 16);
     DrawSheet sheet;
     sheet.SetAdoConnection(*FConnection);
@@ -120,16 +121,20 @@ TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
     EXPECT_EQ(sheet.GetDrawlabel(9)->Player1(), sheet.GetDrawlabel(2)->Player2());
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Matchnum<8"_s, {id.value()}), 16);
 
-    // Results by name in either order; an unknown name is skipped and told.
-    const Result<TTextDraw> results =
-        ParseDrawText(u"Guy Yew 3-2 Fay Ash\nZed Unknown 3-0 Hal Ivy\nJo Kay 1-3 Leo Moe\n"_s, TTextImportKind::Results);
+    // Results by name in either order; an unknown name and a result the box
+    // cannot take are skipped and told.
+    const Result<TTextDraw> results = ParseDrawText(
+        u"Guy Yew 3-2 Fay Ash\nZed Unknown 3-0 Hal Ivy\nJo Kay 1-3 Leo Moe\nHal Ivy 3-3 Ian Bay\n"_s,
+        TTextImportKind::Results);
     ASSERT_TRUE(results);
     const Result<TTextResultsOutcome> outcome = ImportTextResults(Db(), results.value(), sheet);
     ASSERT_TRUE(outcome) << outcome.error().toStdString();
     EXPECT_EQ(outcome.value().Applied, 1);
     EXPECT_EQ(outcome.value().Skipped,
               (QStringList{u"Line 2: no player is named \"Zed Unknown\"."_s,
-                           u"Line 3: no box of the draw holds Jo Kay and Leo Moe."_s}));
+                           u"Line 3: no box of the draw holds Jo Kay and Leo Moe."_s,
+                           u"Line 4: Illegal result: the winner needs exactly 3, the loser less !"_s}));
+    EXPECT_EQ(sheet.GetDrawlabel(4)->Legs1() + sheet.GetDrawlabel(4)->Legs2(), 0);
     EXPECT_EQ(sheet.GetDrawlabel(3)->Legs1(), 2);
     EXPECT_EQ(sheet.GetDrawlabel(3)->Legs2(), 3);
 }

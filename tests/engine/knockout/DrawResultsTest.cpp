@@ -1,4 +1,5 @@
 #include "domain/knockout/BoxNumbering.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "tests/engine/knockout/KnockoutFixture.h"
 
 using namespace qov;
@@ -52,10 +53,7 @@ TEST(DrawResults, EveryWinnerOfEveryDrawSizeIsCarriedToTheFinal)
                 const int j = index - first;
                 ASSERT_EQ(box.PlayerId1(), j * (1 << round) + 1) << index;
                 ASSERT_EQ(box.PlayerId2(), j * (1 << round) + (1 << (round - 1)) + 1) << index;
-                if (index % 3 == 0)
-                    box.SetLegs1(1);
-                else
-                    sheet.SetResultEx(index, 1, 0);
+                box.SetLegs1(1);
             }
         }
         EXPECT_EQ(sheet.GetDrawlabel(places - 2)->PlayerId1(), 1);
@@ -77,117 +75,13 @@ TEST_F(DrawResultsTest, AWinningResultMovesTheWinnerIntoItsPlaceOfTheNextBox)
     // Not yet a win, and the final moves nobody.
     Box(4).SetLegs1(2);
     EXPECT_EQ(Box(10).PlayerId1(), 0);
-    Sheet->SetResultEx(14, 3, 0);
+    Box(14).SetLegs1(3);
     EXPECT_EQ(Box(14).Legs1(), 3);
     // A box without a format is won by one leg.
     Sheet->SetTourdataValue(TTourData());
     Sheet->InsertPlayer(players[10], 5, 0, 0, 0, false, true, false);
     Box(5).SetLegs2(1);
     EXPECT_EQ(Box(10).PlayerId2(), players[11]);
-}
-
-TEST_F(DrawResultsTest, ResultsByMatchIdImportAndStoredMatches)
-{
-    const QVector<int> players = FillDraw(TDrawType::dr8, 5);
-    Sheet->SetMatchId(1, 40);
-    Sheet->SetResult(0, 3, 0);
-    Sheet->SetResult(41, 3, 0);
-    EXPECT_EQ(Box(1).Legs1(), 0);
-    Sheet->SetResult(40, 1, 3);
-    EXPECT_EQ(Box(1).Legs2(), 3);
-    EXPECT_EQ(Box(4).PlayerId2(), players[3]);
-
-    // Imported results are stored with the box and carry the winner on; an
-    // entry facing a bye goes on too.
-    Sheet->SetSaveResult(players[0], players[1], 3, 2, 0);
-    EXPECT_EQ(StoredLegs(0, players[0]), 3);
-    EXPECT_EQ(StoredLegs(0, players[1]), 2);
-    EXPECT_EQ(Box(4).PlayerId1(), players[0]);
-    Sheet->SetSaveResult(players[4], ByeId, 0, 0, 2);
-    EXPECT_EQ(Box(5).PlayerId1(), players[4]);
-    Sheet->SetSaveResult(players[0], players[1], 3, 2, 9);
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Match not found!")});
-
-    // A stored match of the two entries of box 3, its sides the other way round.
-    for (const auto& [leg, side, player, won] :
-         {std::tuple{1, 0, players[7], 1}, {1, 1, players[6], 0}, {2, 0, players[7], 2}, {2, 1, players[6], 3},
-          {3, 0, players[7], 2}, {3, 1, players[6], 3}}) {
-        Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FLegsWon) VALUES (77,?,?,?,?)"),
-             {leg, side, player, won});
-    }
-    EXPECT_EQ(Sheet->DropMatch(77), 3);
-    EXPECT_EQ(Box(3).MatchId(), 77);
-    EXPECT_EQ(Box(3).Legs1(), 3);
-    EXPECT_EQ(Box(3).Legs2(), 2);
-    EXPECT_EQ(Box(5).PlayerId2(), players[6]);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE MatchId=77")), 2);
-    EXPECT_EQ(StoredLegs(3, players[6]), 3);
-    Script().ClearShown();
-    EXPECT_EQ(Sheet->DropMatch(78), -1);
-    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Match not found!")});
-    EXPECT_EQ(Sheet->FindMatch(players[7], players[6]), &Box(3));
-    EXPECT_EQ(Sheet->FindMatch(players[0], players[7]), nullptr);
-}
-
-TEST_F(DrawResultsTest, AChangedResultTakesTheWinnerBackAndMovesTheNewOneOn)
-{
-    const QVector<int> players = FillDraw(TDrawType::dr8, 5);
-    ASSERT_TRUE(Sheet->ApplyEditedResult(0, 3, 1));
-    ASSERT_EQ(Box(4).PlayerId1(), players[0]);
-    ASSERT_TRUE(Sheet->ApplyEditedResult(0, 1, 3));
-    EXPECT_EQ(Box(4).PlayerId1(), players[1]);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE PlayerId=?"), {players[0]}), 1);
-    EXPECT_TRUE(DrawRows().contains(QStringLiteral("4:U:%1:0").arg(players[1])));
-
-    // A removed result takes the winner back out of every round he reached.
-    Sheet->InsertPlayer(ByeId, 5, 0, 0, 0, false, true, true);
-    ASSERT_TRUE(Sheet->ApplyEditedResult(3, 0, 3));
-    ASSERT_EQ(Box(6).PlayerId2(), players[7]) << "moved past the bye of box 5";
-    ASSERT_TRUE(Sheet->ApplyEditedResult(3, 2, 2));
-    EXPECT_EQ(Box(5).PlayerId2(), 0);
-    EXPECT_EQ(Box(6).PlayerId2(), 0);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE PlayerId=?"), {players[7]}), 1);
-}
-
-TEST_F(DrawResultsTest, AResultWhoseWinnerHasPlayedOnIsRefused)
-{
-    const QVector<int> players = FillDraw(TDrawType::dr8, 5);
-    ASSERT_TRUE(Sheet->ApplyEditedResult(0, 3, 0));
-    ASSERT_TRUE(Sheet->ApplyEditedResult(1, 3, 1));
-    ASSERT_TRUE(Sheet->ApplyEditedResult(4, 2, 1));
-    const QString refused = QStringLiteral("Result not changed: the winner has already played in the next round !");
-    EXPECT_FALSE(Sheet->ApplyEditedResult(0, 2, 3));
-    EXPECT_EQ(Script().MessageTexts(), QStringList{refused});
-    Sheet->SetResultEx(0, 0, 0);
-    Sheet->EditResultEx(1, 3, 0, 0);
-    EXPECT_EQ(Box(0).Legs1(), 3);
-    EXPECT_EQ(Box(0).Legs2(), 0);
-    EXPECT_EQ(Box(4).PlayerId1(), players[0]);
-    // Changing the score without changing the winner is fine.
-    EXPECT_TRUE(Sheet->ApplyEditedResult(0, 3, 2));
-    // So is a change once the next match has no result any more.
-    ASSERT_TRUE(Sheet->ApplyEditedResult(4, 0, 0));
-    EXPECT_TRUE(Sheet->ApplyEditedResult(0, 2, 3));
-    EXPECT_EQ(Box(4).PlayerId1(), players[1]);
-}
-
-TEST_F(DrawResultsTest, TheEditorRefusesResultsBeyondTheWinningNumber)
-{
-    FillDraw(TDrawType::dr8, 5);
-    const QString illegal = QStringLiteral("Illegal result: the winner needs exactly 3, the loser less !");
-    for (const auto& [legs1, legs2] : {std::pair{3, 3}, {4, 1}, {0, 5}}) {
-        Script().ClearShown();
-        EXPECT_FALSE(Sheet->ApplyEditedResult(1, legs1, legs2));
-        EXPECT_EQ(Script().MessageTexts(), QStringList{illegal});
-        EXPECT_EQ(Box(1).Legs1(), 0);
-    }
-    EXPECT_TRUE(Sheet->ApplyEditedResult(1, 2, 2));
-    EXPECT_EQ(Box(5).PlayerId1(), 0);
-    // Sets: best of 7 sets needs 4.
-    Box(2).SetBestOfSets(7);
-    EXPECT_FALSE(Sheet->ApplyEditedResult(2, 5, 0));
-    EXPECT_TRUE(Sheet->ApplyEditedResult(2, 4, 3));
-    EXPECT_TRUE(Box(2).IsMatchDone());
 }
 
 TEST_F(DrawResultsTest, ABoxWhoseEntryWentOnWithoutAResultIsAWalkover)
@@ -201,7 +95,7 @@ TEST_F(DrawResultsTest, ABoxWhoseEntryWentOnWithoutAResultIsAWalkover)
     EXPECT_EQ(Box(0).StateColour(Qt::white), DefaultWalkoverColour);
     // A result entered later keeps the mark; a played box is no walk-over.
     Box(0).SetMatchId(5);
-    Sheet->ApplyEditedResult(0, 3, 0);
+    ASSERT_TRUE(ApplyKnockoutResult(Db(), *Sheet, {0, 0, 3, 0}));
     EXPECT_TRUE(Box(0).IsWalkover());
     EXPECT_EQ(Box(0).StateColour(Qt::white), DefaultWalkoverColour);
     Sheet->MovePlayerToNextPos(1, players[2], true);
@@ -230,38 +124,34 @@ TEST_F(DrawResultsTest, BoardAndTimeAreStoredForBothPlaces)
     DbConnection closed;
     Sheet->SetAdoConnection(closed);
     EXPECT_FALSE(Sheet->ApplyBoardTime(5, 5, QStringLiteral("3"), QStringLiteral("20:00")));
+    // A refused write comes back with the engine's text.
+    Sheet->SetAdoConnection(Db());
+    Exec(QStringLiteral("CREATE TRIGGER NoBoard BEFORE UPDATE ON Draw BEGIN SELECT RAISE(ABORT,'locked'); END"));
+    const Result<void> refused = Sheet->ApplyBoardTime(2, 2, QStringLiteral("8"), QStringLiteral("19:45"));
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("locked")));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE Matchnum=2 AND Board='7'")), 2);
     EXPECT_EQ(Box(5).Board(), QStringLiteral("3"));
 }
 
-TEST_F(DrawResultsTest, APressOnTheLegsTellsTheWindowAndStoresBothPlaces)
+TEST_F(DrawResultsTest, APressOnTheLegsTellsTheWindowOnlyOverAnEntry)
 {
     const QVector<int> players = FillDraw(TDrawType::dr8, 5);
-    int told = 0;
-    Sheet->ClickedResult(1, true);
-    EXPECT_EQ(StoredLegs(1, players[2]), 0);
+    std::vector<std::pair<int, int>> told;
     Sheet->OnClickedResult = [&](TDrawLabel& ABox, int ALegs, int APlayer) {
-        ++told;
+        told.emplace_back(ABox.Index(), APlayer);
         EXPECT_EQ(ALegs, 0);
-        EXPECT_EQ(APlayer, players[3]);
-        Sheet->ApplyEditedResult(ABox.Index(), 1, 3);
     };
     Sheet->ClickedResult(1, false);
-    EXPECT_EQ(told, 1);
-    EXPECT_EQ(StoredLegs(1, players[2]), 1);
-    EXPECT_EQ(StoredLegs(1, players[3]), 3);
-    EXPECT_EQ(Box(4).PlayerId2(), players[3]);
+    Sheet->ClickedResult(5, true);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, players[3]}}));
+    EXPECT_EQ(StoredLegs(1, players[3]), 0);
 }
 
-TEST_F(DrawResultsTest, LoadingAndByeBoxesIgnoreFollowUpResults)
+TEST_F(DrawResultsTest, AWinnerAlreadyInPlaceIsNotWrittenAgain)
 {
-    const QVector<int> players = FillDraw(TDrawType::dr8, 5);
-    Sheet->SetLoading(true);
-    Sheet->EditResultEx(3, 1, 0, players[0]);
-    EXPECT_EQ(Box(0).Legs1(), 0);
-    Sheet->SetLoading(false);
-    Sheet->EditResultEx(3, 1, 0, players[0]);
-    EXPECT_EQ(Box(4).PlayerId1(), players[0]);
-    // A winner already in place is not written again.
+    FillDraw(TDrawType::dr8, 5);
+    ASSERT_TRUE(ApplyKnockoutResult(Db(), *Sheet, {0, 0, 3, 1}));
     Exec(QStringLiteral("DELETE FROM Draw WHERE Matchnum=4"));
     Sheet->GetScoreSet(Box(0));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE Matchnum=4")), 0);

@@ -72,7 +72,7 @@ TEST(DrawWindowRulesTest, EveryFinalsBoxMapsToItsMainBox)
     EXPECT_EQ(MainIndexOfFinalsBox(small, 0), -1);
 }
 
-TEST(DrawWindowRulesTest, TheFinalsFollowTheMainSheetAndAnUnknownMatchChangesNothing)
+TEST(DrawWindowRulesTest, TheFinalsFollowTheMainSheet)
 {
     DrawSheet main;
     DrawSheet finals;
@@ -81,24 +81,18 @@ TEST(DrawWindowRulesTest, TheFinalsFollowTheMainSheetAndAnUnknownMatchChangesNot
     finals.SetTournamentId(1);
     for (int box = 0; box < 32; ++box) {
         main.GetDrawlabel(box)->SetBestOfLegs(5);
-        main.SetResultEx(box, 3, 0);
-        main.EditResultEx(3, 0, box, 0);
+        main.GetDrawlabel(box)->SetLegs1(3);
     }
     FinalsFollowMain(main, finals);
     for (int finalsIndex = 0; finalsIndex < 16; ++finalsIndex) {
         EXPECT_EQ(finals.GetDrawlabel(finalsIndex)->PlayerId1(), main.GetDrawlabel(32 + finalsIndex)->PlayerId1());
         EXPECT_EQ(finals.GetDrawlabel(finalsIndex)->PlayerId2(), main.GetDrawlabel(32 + finalsIndex)->PlayerId2());
     }
-    main.SetMatchId(32, 500);
     main.GetDrawlabel(32)->SetBestOfLegs(5);
-    EXPECT_FALSE(ApplyMatchResult(main, &finals, 501, 3, 0));
-    EXPECT_FALSE(ApplyMatchResult(main, &finals, 0, 3, 0));
-    EXPECT_EQ(main.GetDrawlabel(32)->Legs1(), 0);
-    EXPECT_EQ(main.GetDrawlabel(48)->PlayerId1(), EmptyPlace);
-    EXPECT_TRUE(ApplyMatchResult(main, &finals, 500, 3, 1));
-    EXPECT_EQ(main.GetDrawlabel(48)->PlayerId1(), 1);
-    EXPECT_EQ(finals.GetDrawlabel(0)->Legs1(), 3);
-    EXPECT_EQ(finals.GetDrawlabel(16)->PlayerId1(), 1);
+    main.GetDrawlabel(32)->SetLegs2(3);
+    FinalsFollowMain(main, finals);
+    EXPECT_EQ(finals.GetDrawlabel(0)->Legs2(), 3);
+    EXPECT_EQ(finals.GetDrawlabel(16)->PlayerId1(), main.GetDrawlabel(32)->PlayerId2());
 }
 
 // The box menu's operations store what they change.

@@ -2,6 +2,7 @@
 
 #include "domain/knockout/TournamentRules.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbTransaction.h"
 #include "storage/knockout/QovDraw.h"
@@ -67,8 +68,7 @@ protected:
             for (int i = 2; i < places; ++i)
                 EXPECT_FALSE(main.InsertIntoFirstAvailable(AEntries[static_cast<std::size_t>(i)]));
             for (int index = 0; index < std::min(places / 2, 6); ++index) {
-                const qov::TDrawLabel& box = *main.GetDrawlabel(index);
-                main.SetSaveResult(box.PlayerId1(), box.PlayerId2(), 2, index % 2, index);
+                EXPECT_TRUE(qov::ApplyKnockoutResult(Db(), main, {index, 0, 2, index % 2}));
                 EXPECT_TRUE(main.ApplyBoardTime(index, index, QString::number(index + 1),
                                                 QStringLiteral("19:%1").arg(10 + index)));
             }

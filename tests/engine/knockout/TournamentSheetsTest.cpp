@@ -2,6 +2,7 @@
 #include "domain/knockout/TournamentRules.h"
 #include "domain/util/RandomEngine.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/RandomDrawFill.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbTransaction.h"
@@ -138,7 +139,7 @@ TEST_F(TournamentSheetsTest, EveryDrawSizeRoundTripsThroughItsRows)
             const TDrawLabel& box = *filled.GetDrawlabel(index);
             if (!IsRealEntry(box.PlayerId1()) || !IsRealEntry(box.PlayerId2()))
                 continue;
-            filled.SetSaveResult(box.PlayerId1(), box.PlayerId2(), played == 2 ? 1 : 2, played == 2 ? 2 : played, index);
+            ASSERT_TRUE(ApplyKnockoutResult(Db(), filled, {index, 0, played == 2 ? 1 : 2, played == 2 ? 2 : played}));
             ASSERT_TRUE(filled.ApplyBoardTime(index, index, QString::number(index + 1), QStringLiteral("19:%1").arg(10 + played)));
             ++played;
         }
@@ -189,7 +190,7 @@ TEST_F(TournamentSheetsTest, AFailedStepOfANewTournamentWritesNothing)
     EXPECT_EQ(main.TournamentId(), 0);
     for (const char* table : {"Tournament", "Tourformat", "WDFPoints", "Draw"})
         EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(table)), 0) << table;
-    EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(QStringLiteral("no byes today")));
+    EXPECT_TRUE(created.error().contains(QStringLiteral("no byes today")));
 }
 
 TEST_F(TournamentSheetsTest, ARandomDrawKeepsSeedsAndByesAndStoresTheNewOrder)
@@ -267,8 +268,9 @@ TEST_F(TournamentSheetsTest, ARandomDrawThatFailsHalfwayLeavesTheDrawAsItWas)
     Exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Draw WHEN NEW.PlayerId=%1 "
                         "BEGIN SELECT RAISE(ABORT,'disk full'); END")
              .arg(players[2]));
-    EXPECT_FALSE(FillTheNewDraw(sheet, Db(), reversed));
-    EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(QStringLiteral("disk full")));
+    const Result<void> filled = FillTheNewDraw(sheet, Db(), reversed);
+    EXPECT_FALSE(filled);
+    EXPECT_TRUE(filled.error().contains(QStringLiteral("disk full")));
     QStringList rowsAfter;
     auto query = Query();
     ASSERT_TRUE(query->Open(QStringLiteral("SELECT Matchnum,Playerpos,PlayerId FROM Draw WHERE TournamentId=?"
@@ -280,37 +282,38 @@ TEST_F(TournamentSheetsTest, ARandomDrawThatFailsHalfwayLeavesTheDrawAsItWas)
     EXPECT_EQ(SheetText(sheet), sheetBefore);
 }
 
-TEST_F(TournamentSheetsTest, AResultFromAScoreWindowLandsInTheBoxAndCarriesTheWinner)
+// A result for a draw that no window shows: applied from the rows, it lands
+// in the box of its match and carries the winner; the draw read again shows
+// it on both sheets.
+TEST_F(TournamentSheetsTest, AResultFromAScoreWindowLandsInTheRowsOfItsDraw)
 {
     const std::vector<int> players = AddPlayers(64);
     TNewTournament settings = Settings(3);
     settings.Byes = 0;
     DrawSheet main;
-    DrawSheet finals;
     StoreSheetPlacements(main, Db());
     const int id = CreateTournament(Db(), settings, main).valueOr(0);
     for (const int player : players)
         ASSERT_FALSE(main.InsertIntoFirstAvailable(player));
-    ASSERT_TRUE(LoadTournamentIntoSheets(Db(), id, main, finals));
+    ASSERT_TRUE(ApplyKnockoutResult(Db(), main, {0, 0, 2, 0}));
+    ASSERT_TRUE(ApplyKnockoutResult(Db(), main, {1, 0, 0, 2}));
     // Round 2 (best of 5): box 32 of the main sheet, box 0 of the finals.
-    main.SetSaveResult(players[0], players[1], 2, 0, 0);
-    main.SetSaveResult(players[2], players[3], 0, 2, 1);
-    LoadFinalsRows(main, finals);
-    ASSERT_EQ(main.GetDrawlabel(32)->PlayerId2(), players[3]);
-    SetMatchIdOfPair(players[0], players[3], 77, main);
-    SetMatchIdOfPair(players[0], players[3], 77, finals);
     ASSERT_TRUE(UpdateBoxMatchId(Db(), id, 32, 77));
-    EXPECT_EQ(finals.GetDrawlabel(0)->MatchId(), 77);
 
-    EXPECT_FALSE(ApplyMatchResult(main, &finals, 78, 3, 1));
-    ASSERT_TRUE(ApplyMatchResult(main, &finals, 77, 1, 3));
-    EXPECT_EQ(main.GetDrawlabel(32)->Legs2(), 3);
-    EXPECT_EQ(main.GetDrawlabel(48)->PlayerId1(), players[3]);
+    EXPECT_EQ(ApplyStoredDrawResult(Db(), id, {-1, 78, 3, 1}).error(), QStringLiteral("Match not found!"));
+    EXPECT_EQ(ApplyStoredDrawResult(Db(), id, {-1, 77, 3, 3}).error(),
+              QStringLiteral("Illegal result: the winner needs exactly 3, the loser less !"));
+    const Result<TStoredDrawResult> stored = ApplyStoredDrawResult(Db(), id, {-1, 77, 1, 3});
+    ASSERT_TRUE(stored) << stored.error().toStdString();
+    EXPECT_EQ(stored.value().Change.Index, 32);
+    EXPECT_EQ(stored.value().Change.Advanced, players[3]);
+    DrawSheet loaded;
+    DrawSheet finals;
+    ASSERT_TRUE(LoadTournamentIntoSheets(Db(), id, loaded, finals));
+    EXPECT_EQ(loaded.GetDrawlabel(32)->Legs2(), 3);
+    EXPECT_EQ(loaded.GetDrawlabel(48)->PlayerId1(), players[3]);
     EXPECT_EQ(finals.GetDrawlabel(0)->Legs2(), 3);
     EXPECT_EQ(finals.GetDrawlabel(16)->PlayerId1(), players[3]);
-    EXPECT_EQ(Number(QStringLiteral("SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=48 AND Playerpos=-1"),
-                     {id}),
-              players[3]);
 }
 
 TEST_F(TournamentSheetsTest, BoxesOfAPairAndOfTheFinals)

@@ -267,40 +267,39 @@ TEST_F(TournamentDataTest, PlayersOfADrawAreCountedWithoutByes)
     EXPECT_EQ(CountTournamentPlayers(Db(), id + 1).valueOr(-1), 0);
 }
 
-TEST_F(TournamentDataTest, AWonMatchCarriesItsWinnerIntoTheNextRoundsRow)
+TEST_F(TournamentDataTest, TheRowsOfAResultAndTheDrawOfAStoredMatch)
 {
     const int id = NewTournament(0);
-    ASSERT_TRUE(SaveTourFormat(Db(), RoundFormatsOfDraw(id, 501, 0, {{3, 0}, {5, 0}, {7, 0}})));
-    AddRow(id, 3, true, 11, 1, 90, 0);
-    AddRow(id, 3, false, 12, 2, 90, 4);
-    ASSERT_TRUE(CarryDrawWinner(Db(), 90));
-    // Box 3 is odd: the winner takes the lower place of box 5, with his seed.
-    EXPECT_EQ(Count(u"SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=5 AND Playerpos=0"_s, {id}), 12);
-    EXPECT_EQ(Count(u"SELECT Seed FROM Draw WHERE TournamentId=? AND Matchnum=5 AND Playerpos=0"_s, {id}), 4);
-    ASSERT_TRUE(CarryDrawWinner(Db(), 90));
-    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Matchnum=5"_s, {id}), 1);
+    AddRow(id, 3, true, 11, 0, 90);
+    AddRow(id, 3, false, ByeId, 0, 90);
+    AddRow(id, 5, true, 12, 0, 91);
+    AddRow(id, 5, false, 11, 0, 91);
+    // Both places of a box in one statement; an entry's rows in other boxes
+    // keep their legs.
+    ASSERT_TRUE(UpdateBoxLegs(Db(), id, 5, 12, 3, 11, 1));
+    EXPECT_EQ(Count(u"SELECT Legswon FROM Draw WHERE Matchnum=5 AND Playerpos=-1"_s, {}), 3);
+    EXPECT_EQ(Count(u"SELECT Legswon FROM Draw WHERE Matchnum=5 AND Playerpos=0"_s, {}), 1);
+    EXPECT_EQ(Count(u"SELECT Legswon FROM Draw WHERE Matchnum=3 AND PlayerId=11"_s, {}), 0);
 
-    // A match not yet won, a match of no box and the final carry nothing.
-    AddRow(id, 2, true, 13, 1, 91);
-    AddRow(id, 2, false, 14, 1, 91);
-    ASSERT_TRUE(CarryDrawWinner(Db(), 91));
-    ASSERT_TRUE(CarryDrawWinner(Db(), 999));
-    AddRow(id, 6, true, 15, 4, 92);
-    AddRow(id, 6, false, 16, 0, 92);
-    ASSERT_TRUE(CarryDrawWinner(Db(), 92));
-    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=?"_s, {id}), 7);
-}
+    EXPECT_EQ(TournamentOfMatch(Db(), 91).valueOr(-1), id);
+    EXPECT_EQ(TournamentOfMatch(Db(), 999).valueOr(-1), 0);
 
-TEST_F(TournamentDataTest, ACarriedWinnerNeverReplacesOneWhoPlayedOn)
-{
-    const int id = NewTournament(0);
-    ASSERT_TRUE(SaveTourFormat(Db(), RoundFormatsOfDraw(id, 501, 0, {{3, 0}, {5, 0}, {7, 0}})));
-    AddRow(id, 0, true, 11, 2, 90);
-    AddRow(id, 0, false, 12, 0, 90);
-    AddRow(id, 4, true, 12, 1, 0);
-    AddRow(id, 4, false, 13, 0, 0);
-    ASSERT_TRUE(CarryDrawWinner(Db(), 90));
-    EXPECT_EQ(Count(u"SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=4 AND Playerpos=-1"_s, {id}), 12);
+    // The sides of a stored match at its last leg; sets where sets are played.
+    for (const auto& [leg, side, player, legs, sets] :
+         {std::tuple{1, 0, 11, 1, 0}, {1, 1, 12, 0, 0}, {2, 0, 11, 1, 1}, {2, 1, 12, 2, 0}}) {
+        Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FLegsWon,FSetsWon,FIsSetActive)"
+             " VALUES (91,?,?,?,?,?,?)"_s,
+             {leg, side, player, legs, sets, leg == 2 ? -1 : 0});
+    }
+    const Result<TStoredMatchSides> sides = ReadStoredMatchSides(Db(), 91);
+    ASSERT_TRUE(sides) << sides.error().toStdString();
+    EXPECT_EQ(sides.value().Player1, 11);
+    EXPECT_EQ(sides.value().Legs1, 1);
+    EXPECT_EQ(sides.value().Player2, 12);
+    EXPECT_EQ(sides.value().Legs2, 0);
+    const Result<TStoredMatchSides> none = ReadStoredMatchSides(Db(), 92);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none.value().Player1 + none.value().Player2, 0);
 }
 
 }  // namespace

@@ -72,9 +72,6 @@ TEST_F(DrawMatchStartTest, AMatchStartedFromABoxIsPlayedAndItsWinnerCarriedOn)
     EXPECT_EQ(Row("Legswon", 0, false), 0);
     // The winner stands in the upper place of box 4.
     EXPECT_EQ(Row("PlayerId", 4, true), Ann);
-    // The box of a loaded sheet takes the result by its match id.
-    ASSERT_TRUE(ApplyMatchResult(Sheet, nullptr, match, 1, 0));
-    EXPECT_EQ(Sheet.GetDrawlabel(4)->PlayerId1(), Ann);
 }
 
 TEST_F(DrawMatchStartTest, ARestartIsAskedAndRefusedWhileTheMatchIsOpen)

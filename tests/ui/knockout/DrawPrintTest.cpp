@@ -165,14 +165,12 @@ TEST_F(DrawPrintTest, TheWinnerOfTheFinalStandsInTheChampionBox)
         return TextsOfPage(preview, 0);
     };
     EXPECT_TRUE(pageTexts().contains(u"CHAMPION"_s)) << "the box is there before the final";
-    for (int index = 0; index < 6; ++index) {
-        const TDrawLabel& box = *Main().GetDrawlabel(index);
-        Main().SetSaveResult(box.PlayerId1(), box.PlayerId2(), 3, 1, index);
-    }
+    for (int index = 0; index < 6; ++index)
+        ASSERT_TRUE(ApplyKnockoutResult(*Main().AdoConnection(), Main(), {index, 0, 3, 1}));
     const TDrawLabel& final = *Main().GetDrawlabel(6);
     ASSERT_FALSE(final.Player2().isEmpty());
     const QStringList before = pageTexts();
-    Main().SetSaveResult(final.PlayerId1(), final.PlayerId2(), 1, 3, 6);
+    ASSERT_TRUE(ApplyKnockoutResult(*Main().AdoConnection(), Main(), {6, 0, 1, 3}));
     const QStringList after = pageTexts();
     // The name once more, in the box under the caption: drawn just before it.
     EXPECT_EQ(after.count(final.Player2()), before.count(final.Player2()) + 1);

@@ -1,4 +1,5 @@
 #include "domain/knockout/BoxNumbering.h"
+#include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
 #include "tests/engine/knockout/KnockoutFixture.h"
 #include "ui/knockout/DrawSheetControl.h"
@@ -31,8 +32,10 @@ protected:
         Sheet().SetDrawType(TDrawType::dr8);
         Control->resize(800, 600);
         Sheet().OnClickedResult = [this](TDrawLabel& ABox, int, int APlayer) {
-            Control->EditResult(ABox.Index(), APlayer,
-                                APlayer == ABox.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower);
+            const Result<TResultChange> edited = Control->EditResult(
+                ABox.Index(), APlayer, APlayer == ABox.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower);
+            if (!edited && !edited.error().isEmpty())
+                ShowError(edited.error());
         };
         Sheet().OnClickedPlayer = [this](TDrawLabel& ABox, int APlayer) {
             const bool upper = APlayer == ABox.PlayerId1();
@@ -121,6 +124,15 @@ TEST_F(DrawWidgetTest, EntriesDraggedOntoBoxesTakeThePlaceUnderTheMouse)
     EXPECT_EQ(Sheet().GetDrawlabel(5)->PlayerId1(), players[2]);
     ASSERT_TRUE(Drop({TDrawDragSource::dsListBox, players[2] + 1000, 0, {}}, At(2, 100, 5)));
     EXPECT_EQ(Sheet().GetDrawlabel(2)->PlayerId1(), 0) << "an unknown entry places nothing";
+    // A stored match from a grid is taken only over a box of two entries,
+    // and only when the operator confirms it.
+    const TDrawDrop match{TDrawDragSource::dsMatchGrid, 77, 0, QStringLiteral("Ann v Bob")};
+    EXPECT_FALSE(Drop(match, At(2, 100, 5)));
+    Script().Choose(1);  // Cancel
+    ASSERT_TRUE(Drop(match, At(1, 100, 5)));
+    ASSERT_EQ(Script().Requests<ChoiceRequest>().size(), 1u);
+    EXPECT_EQ(Script().Requests<ChoiceRequest>()[0].text, QStringLiteral("Assign \"Ann v Bob\" to draw?"));
+    EXPECT_EQ(Sheet().GetDrawlabel(1)->MatchId(), 0);
     // Without a tournament nothing is taken.
     Sheet().SetTournamentId(0);
     EXPECT_FALSE(Drop({TDrawDragSource::dsListBox, players[2], 0, {}}, At(0, 100, 5)));

@@ -91,16 +91,12 @@ protected:
         ASheet.ClickedResult(AIndex, true);
     }
 
-    // A score window ends the match of a box: the match stored with its legs
-    // in the box's rows, then the result sent to the tournament windows.
+    // A score window ends the match of a box, started from the box.
     void FinishByScoreWindow(int AIndex, int ALegs1, int ALegs2)
     {
         const int match = NextMatchId++;
-        const TDrawLabel& box = *Main().GetDrawlabel(AIndex);
         Main().SetMatchId(AIndex, match);
         ASSERT_TRUE(UpdateBoxMatchId(Db(), Id, AIndex, match));
-        ASSERT_TRUE(UpdateMatchLegs(Db(), Id, match, box.PlayerId1(), ALegs1));
-        ASSERT_TRUE(UpdateMatchLegs(Db(), Id, match, box.PlayerId2(), ALegs2));
         FinishDrawMatch(MainWindow.get(), match, ALegs1, ALegs2, Db());
     }
 
@@ -269,6 +265,52 @@ TEST_F(DrawWindowTest, AMatchStartedFromItsBoxReportsItsResult)
     Window->DrawBoxOperation(*Main().GetDrawlabel(0), Bob);
     EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(QStringLiteral("This match is in progress.")));
     EXPECT_EQ(Main().GetDrawlabel(0)->MatchId(), match);
+}
+
+// A typed result whose rows cannot all be written is told; no part of it is
+// stored, and the draw shows the stored rows again.
+TEST_F(DrawWindowTest, ATypedResultThatCannotBeStoredLeavesNoPartOfIt)
+{
+    Id = CreateThroughWindow(0, QStringLiteral("Kent Open"));
+    PlacePlayers(8);
+    Exec(QStringLiteral("CREATE TRIGGER Refuse BEFORE INSERT ON Draw WHEN NEW.Matchnum=4 "
+                        "BEGIN SELECT RAISE(ABORT,'disk full'); END"));
+    Script().ClearShown();
+    TypeResult(Main(), 0, 3, 1);
+    EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(QStringLiteral("disk full")));
+    EXPECT_EQ(Row("Legswon", 0, true), 0);
+    EXPECT_EQ(Row("Legswon", 0, false), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs1(), 0);
+    EXPECT_EQ(Main().GetDrawlabel(4)->PlayerId1(), EmptyPlace);
+    Exec(QStringLiteral("DROP TRIGGER Refuse"));
+    TypeResult(Main(), 0, 3, 1);
+    EXPECT_EQ(Row("Legswon", 0, true), 3);
+    EXPECT_EQ(Row("PlayerId", 4, true), Main().GetDrawlabel(0)->PlayerId1());
+}
+
+// A score window's result for a box of the draw on screen is the window's to
+// apply: a new score whose winner has played on shows in the box, a new
+// winner is refused and told.
+TEST_F(DrawWindowTest, AScoreWindowsResultForABoxWhoseWinnerPlayedOn)
+{
+    Id = CreateThroughWindow(0, QStringLiteral("Kent Open"));
+    PlacePlayers(8);
+    FinishByScoreWindow(0, 3, 1);
+    TypeResult(Main(), 1, 3, 0);
+    TypeResult(Main(), 4, 3, 0);
+    const int match = Main().GetDrawlabel(0)->MatchId();
+    Script().ClearShown();
+    FinishDrawMatch(MainWindow.get(), match, 3, 2, Db());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs2(), 2);
+    EXPECT_EQ(Row("Legswon", 0, false), 2);
+    FinishDrawMatch(MainWindow.get(), match, 1, 3, Db());
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{QStringLiteral("Result not changed: the winner has already played in the next round !")});
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs1(), 3);
+    EXPECT_EQ(Row("Legswon", 0, true), 3);
+    EXPECT_EQ(Row("PlayerId", 4, true), Main().GetDrawlabel(0)->PlayerId1());
 }
 
 TEST_F(DrawWindowTest, TheFinalsTakeResultsByMessageOnlyWhileShownAndBoardsOfEveryBox)

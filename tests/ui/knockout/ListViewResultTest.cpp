@@ -21,14 +21,7 @@ protected:
     void SetUp() override
     {
         DrawWindowFixture::SetUp();
-        Script().Choose(0);
-        Script().Dialog([](QDialog& ADialog) {
-            ADialog.findChild<QComboBox*>(u"cmbNumPlayers"_s)->setCurrentIndex(0);
-            ADialog.findChild<QLineEdit*>(u"txtTourname"_s)->setText(u"Spring Open"_s);
-            ADialog.findChild<QLineEdit*>(u"txtDesc"_s)->setText(u"Singles"_s);
-            return int(QDialog::Accepted);
-        });
-        Window->NewTournament();
+        NewTournament(u"Spring Open"_s);
         for (std::size_t i = 0; i < 8; ++i)
             EXPECT_FALSE(Main().InsertIntoFirstAvailable(Players[i + 2]));
         Script().ClearShown();
@@ -43,6 +36,19 @@ protected:
     {
         delete List;
         DrawWindowFixture::TearDown();
+    }
+
+    // A new 8-place tournament through the window, which then shows it.
+    void NewTournament(const QString& AName)
+    {
+        Script().Choose(0);
+        Script().Dialog([AName](QDialog& ADialog) {
+            ADialog.findChild<QComboBox*>(u"cmbNumPlayers"_s)->setCurrentIndex(0);
+            ADialog.findChild<QLineEdit*>(u"txtTourname"_s)->setText(AName);
+            ADialog.findChild<QLineEdit*>(u"txtDesc"_s)->setText(u"Singles"_s);
+            return int(QDialog::Accepted);
+        });
+        Window->NewTournament();
     }
 
     // Answers the result dialog with the legs (or cancels it).
@@ -108,4 +114,34 @@ TEST_F(ListViewResultTest, RowsWithoutBothSidesAndOtherColumnsAskNothing)
     List->strGridClickCell(4, 4);
     List->strGridClickCell(0, 2);
     EXPECT_TRUE(Script().Shown().empty());
+}
+
+// While the draw window shows another draw, the list's result goes to the
+// stored draw; a result the box cannot take is told and not shown.
+TEST_F(ListViewResultTest, ADrawNotOnScreenTakesTheResultFromItsRows)
+{
+    const int tournament = Window->OpenTournamentId();
+    const int winner = Main().GetDrawlabel(0)->PlayerId2();
+    NewTournament(u"Summer Open"_s);
+    ASSERT_NE(Window->OpenTournamentId(), tournament);
+    const auto stored = [this, tournament](int ABox, int APlayerpos, const char* AColumn) {
+        return Number(u"SELECT %1 FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?"_s.arg(
+                          QLatin1StringView(AColumn)),
+                      {tournament, ABox, APlayerpos});
+    };
+    Script().ClearShown();
+    Answer(1, 3);
+    List->strGridClickCell(0, 4);
+    EXPECT_EQ(List->strGrid->item(0, 4)->text(), u"1-3"_s);
+    EXPECT_EQ(stored(0, -1, "Legswon"), 1);
+    EXPECT_EQ(stored(0, 0, "Legswon"), 3);
+    EXPECT_EQ(stored(4, -1, "PlayerId"), winner);
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs1() + Main().GetDrawlabel(0)->Legs2(), 0) << "the other draw";
+
+    const QString before = List->strGrid->item(1, 4)->text();
+    Answer(3, 3);
+    List->strGridClickCell(1, 4);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Illegal result: the winner needs exactly 3, the loser less !"_s});
+    EXPECT_EQ(List->strGrid->item(1, 4)->text(), before);
+    EXPECT_EQ(stored(1, -1, "Legswon"), 0);
 }

@@ -227,9 +227,11 @@ TEST_F(TourplayersWindowTest, ADropTheDrawRefusesKeepsTheLine)
     DragOnto(Row(Bob), 2, true);
     Exec(QStringLiteral("DROP TRIGGER RefuseINSERT"));
     Exec(QStringLiteral("DROP TRIGGER RefuseUPDATE"));
-    EXPECT_FALSE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId=?"), {Id, Bob}), 0);
+    // Told once the drop has ended.
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     QCoreApplication::processEvents();
+    EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(QStringLiteral("refused")));
     EXPECT_EQ(Main().GetDrawlabel(2)->PlayerId1(), 0) << "the box shows the stored rows again";
     EXPECT_EQ(Main().GetDrawlabel(0)->PlayerId1(), Ann);
     ReadLines();
