@@ -3,6 +3,7 @@
 
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/PentathlonPage.h"
+#include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/WdfDrawPage.h"
 #include "ui/knockout/WdfTablesPage.h"
 
@@ -135,23 +136,6 @@ void FillGroupCombo(QComboBox& ACombo, int ACount)
         ACombo.setCurrentIndex(0);
 }
 
-void FillTournamentChoiceList(QComboBox& ACombo, DbConnection& AConnection)
-{
-    ACombo.clear();
-    TQovTournamentList tournaments;
-    if (const Result<void> listed = ListTournaments(tournaments, -1, -1, AConnection); !listed)
-        qov::ShowError(listed.error());
-    const bool none = std::none_of(tournaments.cbegin(), tournaments.cend(),
-                                   [](const TQovTournaments& ATournament) { return ATournament.Id > 0; });
-    if (none) {
-        ACombo.addItem(QStringLiteral("<No tournament in database>"), 0);
-        return;
-    }
-    ACombo.addItem(QStringLiteral("<Select tournament - Click the refresh button to open>"), 0);
-    for (const TQovTournaments& tournament : tournaments)
-        ACombo.addItem(tournament.Tournamentname + QStringLiteral(" - ") + tournament.Desc, tournament.Id);
-}
-
 const TfrmDraw::TMessageRoute TfrmDraw::MessageRoutes[] = {
     {msg::drawwindow::DrawOpened, &TfrmDraw::WMDrawOpened},
     {msg::drawwindow::WdfTableChanged, &TfrmDraw::WMWdfTableChanged},
@@ -192,7 +176,8 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     pg1->setObjectName(QStringLiteral("pg1"));
     pg1->addTab(BuildTournamentsPage(), QStringLiteral("Tournaments"));
     pg1->addTab(BuildDrawPage(), QStringLiteral("Draw"));
-    pg1->addTab(BuildStatsPage(), QStringLiteral("Tournament stats"));
+    tbStat = new TTournamentStatsPage(FConnection, pg1);
+    pg1->addTab(tbStat, QStringLiteral("Tournament stats"));
     for (const QString& caption : {QStringLiteral("Round Robin"), QStringLiteral("WDF Draw"),
                                    QStringLiteral("Pentathlon"), QStringLiteral("WDF Tables")}) {
         if (caption == u"Round Robin") {

@@ -35,9 +35,8 @@ class TDrawLabel;
 class TDrawSheet;
 class TfrmTourplayers;
 class TPentathlonPage;
+class TTournamentStatsPage;
 class TWdfTablesPage;
-class TQovGrid;
-class TStatsGrid;
 class TRoundRobinPage;
 class WinMessageEvent;
 struct TResultChange;
@@ -57,11 +56,6 @@ enum class TDrawPage {
 // "Go to": the group list of a grouped draw, "Group 1" ... "Group ACount";
 // the first selected and the list enabled, or disabled without groups.
 void FillGroupCombo(QComboBox& ACombo, int ACount);
-
-// The tournament choice list of the statistics page: a prompt and one item
-// per tournament (name - description, the id as the item's data), or the
-// single item "<No tournament in database>".
-void FillTournamentChoiceList(QComboBox& ACombo, DbConnection& AConnection);
 
 // "Tournament mode": the tournament window, a child of the main window. Its
 // "Tournaments" page lists the database's knockout tournaments with the
@@ -118,6 +112,8 @@ public:
     TRoundRobinPage& RoundRobinPage() const { return *tbRR; }
     // The "Pentathlon" page.
     TPentathlonPage& PentathlonPage() const { return *tbPenth; }
+    // The "Tournament stats" page.
+    TTournamentStatsPage& StatsPage() const { return *tbStat; }
 
     // --- Draw pages --------------------------------------------------------
     void StartRandomDraw();
@@ -139,7 +135,7 @@ public:
     void EditMainSheetBoard(int AIndex);
     void CopyBoardFromFinals(int AFinalsIndex);
 
-    // --- Printouts, files and the statistics page ---------------------------
+    // --- Printouts and files ------------------------------------------------
     // "Print drawsheet...": the sheet shown on the "Draw" page.
     void PrintDrawSheet();
     // "Preview draw": the sheet shown on the "Draw" page, elsewhere the main
@@ -157,14 +153,6 @@ public:
     void ShowDrawListView(int ATournamentId);
     // "Open results in Excel".
     void ResultsToExcel();
-    // The statistics page: the choice of a tournament, its statistics shown,
-    // printed and sent to a workbook.
-    void TournamentChoiceChanged(int AIndex);
-    void ShowTournamentStats();
-    void ClearStatsPage();
-    void PrintStats();
-    void StatsToExcel();
-    const TQovGrid& StatsGrid() const { return *strGrid; }
 
 protected:
     bool event(QEvent* AEvent) override;
@@ -180,9 +168,7 @@ private:
     QWidget* BuildFtpSettings();
     QWidget* BuildHtmlSettings();
     QWidget* BuildDrawPage();
-    QWidget* BuildStatsPage();
     void ConnectPrintCommands();
-    void ShowStatsGrid(const TStatsGrid& AGrid);
     // The sheet of the "Draw" page's visible sub-page: The Finals when it is
     // shown, else the main sheet.
     TDrawSheet& ShownSheet() const;
@@ -305,16 +291,8 @@ private:
     QAction* mnuEport = nullptr;
     QAction* mnuListView = nullptr;
     QAction* mnuDelT = nullptr;
-    QComboBox* cmdTour = nullptr;
     TWdfTablesPage* FWdfTables = nullptr;
-    // "Tournament stats".
-    QPushButton* cmdShowStats = nullptr;
-    QPushButton* cmdTsPrt = nullptr;
-    QPushButton* cmdTsExcel = nullptr;
-    QLineEdit* txtSheader = nullptr;
-    QLabel* labTour = nullptr;
-    QProgressBar* pgBar = nullptr;
-    TQovGrid* strGrid = nullptr;
+    TTournamentStatsPage* tbStat = nullptr;
     QPushButton* cmdListView = nullptr;
     TRoundRobinPage* tbRR = nullptr;
     TPentathlonPage* tbPenth = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/NewTournamentDialog.h"
 #include "ui/knockout/TournamentSettingsEdit.h"
+#include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/TournamentText.h"
 #include "ui/knockout/TourplayersWindow.h"
 #include "ui/widgets/PickListControls.h"
@@ -243,8 +244,7 @@ void TfrmDraw::RefillTournamentList()
     }
     if (lstTournaments->count() > 0)
         lstTournaments->setCurrentRow(0);
-    FillTournamentChoiceList(*cmdTour, FConnection);
-    cmdTour->setCurrentIndex(0);
+    tbStat->RefillTournamentChoices();
 }
 
 std::vector<int> TfrmDraw::ListedTournaments() const
