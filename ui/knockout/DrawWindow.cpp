@@ -25,6 +25,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/AssignWdfWindow.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TimeWindow.h"
@@ -175,7 +176,8 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     pg1 = new QTabWidget(this);
     pg1->setObjectName(QStringLiteral("pg1"));
     pg1->addTab(BuildTournamentsPage(), QStringLiteral("Tournaments"));
-    pg1->addTab(BuildDrawPage(), QStringLiteral("Draw"));
+    tbDraw = new TDrawSheetsPage(pg1);
+    pg1->addTab(tbDraw, QStringLiteral("Draw"));
     tbStat = new TTournamentStatsPage(FConnection, pg1);
     pg1->addTab(tbStat, QStringLiteral("Tournament stats"));
     for (const QString& caption : {QStringLiteral("Round Robin"), QStringLiteral("WDF Draw"),
@@ -257,7 +259,7 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdSearch", QStringLiteral("Search"), QStringLiteral("Search for player in draw"), true),
             &QAction::triggered, this, &TfrmDraw::SearchDraw);
     connect(AddCommand("cmdTime", QStringLiteral("Time"), QStringLiteral("Set time and board"), false),
-            &QAction::triggered, this, [this] { OpenBoardsAndTimes(this, *drSheet, FConnection); });
+            &QAction::triggered, this, [this] { OpenBoardsAndTimes(this, MainSheet(), FConnection); });
     connect(AddCommand("cmdEdit", QStringLiteral("Edit"), QStringLiteral("Edit tournament settings"), false),
             &QAction::triggered, this, &TfrmDraw::EditSettings);
     tBar->addWidget(new QLabel(QStringLiteral("Go to "), tBar));
@@ -269,7 +271,7 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false),
             &QAction::triggered, this, [this] {
                 if (OpenTournamentId() > 0)
-                    OpenAssignmentCards(drSheet->Sheet(), -1, false, FArea, FConnection);
+                    OpenAssignmentCards(MainSheet().Sheet(), -1, false, FArea, FConnection);
             });
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
     BuildFileCommands();
@@ -280,10 +282,10 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdWdf", QStringLiteral("WDF"),
                        QStringLiteral("Assign tournament to WDF table\r\n(Europe and World Cup)"), false),
             &QAction::triggered, this, [this] {
-                const int table = AssignDrawToWdfTable(FConnection, drSheet->Sheet(), this);
-                drSheet->Sheet().SetWDFId(table);
-                if (drFinals->Sheet().TournamentId() == drSheet->Sheet().TournamentId())
-                    drFinals->Sheet().SetWDFId(table);
+                const int table = AssignDrawToWdfTable(FConnection, MainSheet().Sheet(), this);
+                MainSheet().Sheet().SetWDFId(table);
+                if (FinalsSheet().Sheet().TournamentId() == MainSheet().Sheet().TournamentId())
+                    FinalsSheet().Sheet().SetWDFId(table);
             });
     connect(Command(QStringLiteral("cmdAdd")), &QAction::enabledChanged, Command(QStringLiteral("cmdWdf")),
             &QAction::setEnabled);
@@ -518,36 +520,6 @@ QWidget* TfrmDraw::BuildHtmlSettings()
     return page;
 }
 
-QWidget* TfrmDraw::BuildDrawPage()
-{
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbDraw"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    pgDraw = new QTabWidget(page);
-    pgDraw->setObjectName(QStringLiteral("pgDraw"));
-    tbDrawM = new QWidget(pgDraw);
-    tbFinals = new QWidget(pgDraw);
-    drSheet = new TDrawSheet(tbDrawM);
-    drSheet->setObjectName(QStringLiteral("drSheet"));
-    drFinals = new TDrawSheet(tbFinals);
-    drFinals->setObjectName(QStringLiteral("drFinals"));
-    for (auto [holder, sheet] : {std::pair{tbDrawM, drSheet}, std::pair{tbFinals, drFinals}}) {
-        auto* sheetLayout = new QVBoxLayout(holder);
-        sheetLayout->setContentsMargins(0, 0, 0, 0);
-        sheetLayout->addWidget(sheet);
-    }
-    pgDraw->addTab(tbDrawM, QStringLiteral("Draw"));
-    pgDraw->addTab(tbFinals, QStringLiteral("The Finals"));
-    layout->addWidget(pgDraw, 1);
-    cmdListView = new QPushButton(QStringLiteral("List view"), page);
-    cmdListView->setObjectName(QStringLiteral("cmdListView"));
-    cmdListView->setToolTip(QStringLiteral("Open draw in list view"));
-    cmdListView->setEnabled(false);
-    layout->addWidget(cmdListView, 0, Qt::AlignLeft);
-    return page;
-}
-
 void TfrmDraw::InitWindow()
 {
     // Place, size and state of the last time, kept on the screen.
@@ -558,21 +530,21 @@ void TfrmDraw::InitWindow()
     cmbSingles->setCurrentIndex(std::clamp(Setting::SinglesDisplay.Read(), 0, cmbSingles->count() - 1));
     cmbPairs->setCurrentIndex(std::clamp(Setting::PairsDisplay.Read(), 0, cmbPairs->count() - 1));
 
-    pgDraw->setCurrentIndex(0);
+    tbDraw->SetSubPage(0);
     // Only the main sheet writes rows. The Finals mirror it and get no
     // connection: their box numbers are not the rows' match numbers, so a
     // write of theirs would land in the wrong boxes.
-    drSheet->Sheet().SetAdoConnection(FConnection);
-    drSheet->Sheet().Clear();
-    drFinals->Sheet().Clear();
-    drFinals->Sheet().SetAllowDrop(false);
+    MainSheet().Sheet().SetAdoConnection(FConnection);
+    MainSheet().Sheet().Clear();
+    FinalsSheet().Sheet().Clear();
+    FinalsSheet().Sheet().SetAllowDrop(false);
     RefillTournamentList();
     QStringList charsets;
     FillCharsetList(charsets);
     cmbChar->addItems(charsets);
     pg1->setCurrentIndex(static_cast<int>(TDrawPage::Tournaments));
     ReadSettings();
-    SetFinalsVisible(false);
+    tbDraw->SetFinalsVisible(false);
     pgS->setCurrentIndex(0);
     if (const Result<QString> picture = TQovUtil::PicName(DrawBackgroundPicture, FConnection); picture)
         txtBgPic->setText(picture.value());
@@ -601,13 +573,13 @@ void TfrmDraw::ReadSettings()
     spRefresh->setValue(refresh > 0 && refresh < MinimumRefresh ? MinimumRefresh : refresh);
     cmbChar->setCurrentIndex(std::clamp(Setting::Charset.Read(), 0, std::max(0, cmbChar->count() - 1)));
     spFsize->setValue(Setting::Drawfontsize.Read());
-    ApplyDrawFontSize(spFsize->value());
+    tbDraw->ApplyDrawFontSize(spFsize->value());
     spFont->setEnabled(chkFont->isChecked());
-    for (DrawSheet* sheet : {&drSheet->Sheet(), &drFinals->Sheet()}) {
+    for (DrawSheet* sheet : {&MainSheet().Sheet(), &FinalsSheet().Sheet()}) {
         sheet->SetSetmaxval(chkAutoset->isChecked());
         sheet->SetHideboardtime(chkHideBT->isChecked());
     }
-    ApplyBoxWidth(spBoxWidth->value());
+    tbDraw->ApplyBoxWidth(spBoxWidth->value());
     ShowHtmlColourSample();
 
     // From here on the controls write their values.
@@ -631,10 +603,10 @@ void TfrmDraw::ReadSettings()
     connect(spFont, &QSpinBox::valueChanged, this, [](int AValue) { Setting::Printfontsize.Write(AValue); });
     connect(spFsize, &QSpinBox::valueChanged, this, [this](int AValue) {
         Setting::Drawfontsize.Write(AValue);
-        ApplyDrawFontSize(AValue);
+        tbDraw->ApplyDrawFontSize(AValue);
     });
     connect(spBoxWidth, &QSpinBox::valueChanged, this, [this](int AValue) {
-        ApplyBoxWidth(AValue);
+        tbDraw->ApplyBoxWidth(AValue);
         Setting::Bwidth.Write(AValue);
     });
     connect(spRefresh, &QSpinBox::valueChanged, this, [](int AValue) { Setting::Refresh.Write(AValue); });
@@ -643,31 +615,31 @@ void TfrmDraw::ReadSettings()
             Setting::Charset.Write(AIndex);
     });
     connect(cmbSingles, &QComboBox::activated, this, [this](int AIndex) {
-        drSheet->Sheet().SetSinglesname(static_cast<TSinglesnameshow>(AIndex));
+        MainSheet().Sheet().SetSinglesname(static_cast<TSinglesnameshow>(AIndex));
         Setting::SinglesDisplay.Write(AIndex);
         if (OpenTournamentId() > 0)
             ReloadMainRows(OpenTournamentId());
     });
     connect(cmbPairs, &QComboBox::activated, this, [this](int AIndex) {
-        drSheet->Sheet().SetPairsname(static_cast<TPairsnameshow>(AIndex));
+        MainSheet().Sheet().SetPairsname(static_cast<TPairsnameshow>(AIndex));
         Setting::PairsDisplay.Write(AIndex);
         if (OpenTournamentId() > 0)
             ReloadMainRows(OpenTournamentId());
     });
     connect(chkHideBT, &QCheckBox::toggled, this, [this](bool AOn) {
         Setting::BoardTime.Write(AOn);
-        drSheet->Sheet().SetHideboardtime(AOn);
-        drFinals->Sheet().SetHideboardtime(drSheet->Sheet().Hideboardtime());
+        MainSheet().Sheet().SetHideboardtime(AOn);
+        FinalsSheet().Sheet().SetHideboardtime(MainSheet().Sheet().Hideboardtime());
     });
     connect(chkHideSeed, &QCheckBox::toggled, this, [this](bool AOn) {
         Setting::Hideseeding.Write(AOn);
-        drSheet->Sheet().Sethideseed(AOn);
-        drFinals->Sheet().Sethideseed(AOn);
+        MainSheet().Sheet().Sethideseed(AOn);
+        FinalsSheet().Sheet().Sethideseed(AOn);
     });
     connect(chkAutoset, &QCheckBox::toggled, this, [this](bool AOn) {
         Setting::Autoresult.Write(AOn);
-        drSheet->Sheet().SetSetmaxval(AOn);
-        drFinals->Sheet().SetSetmaxval(drSheet->Sheet().Setmaxval());
+        MainSheet().Sheet().SetSetmaxval(AOn);
+        FinalsSheet().Sheet().SetSetmaxval(MainSheet().Sheet().Setmaxval());
     });
 }
 
@@ -692,22 +664,7 @@ void TfrmDraw::closeEvent(QCloseEvent* AEvent)
 void TfrmDraw::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
-    DoTheSheetSize();
-}
-
-void TfrmDraw::ApplyBoxWidth(int AWidth)
-{
-    drSheet->Sheet().SetLabelWidth(AWidth);
-    drFinals->Sheet().SetLabelWidth(AWidth);
-}
-
-void TfrmDraw::ApplyDrawFontSize(int ASize)
-{
-    for (TDrawSheet* sheet : {drSheet, drFinals}) {
-        QFont font = sheet->font();
-        font.setPointSize(ASize);
-        sheet->setFont(font);
-    }
+    tbDraw->DoTheSheetSize();
 }
 
 void TfrmDraw::ShowHtmlColourSample()
@@ -758,14 +715,14 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed",
                              "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF", "cmdExportDraw"})
         SetCommandEnabled(name, AEnabled);
-    cmdListView->setEnabled(AEnabled);
+    tbDraw->EnableListView(AEnabled);
     SetCommandEnabled("cmdList", AEnabled);
     EnableFileCommands(AEnabled);
 }
 
 int TfrmDraw::OpenTournamentId() const
 {
-    return drSheet->Sheet().TournamentId();
+    return MainSheet().Sheet().TournamentId();
 }
 
 TDrawPage TfrmDraw::CurrentPage() const
@@ -778,27 +735,19 @@ void TfrmDraw::ShowPage(TDrawPage APage)
     pg1->setCurrentIndex(static_cast<int>(APage));
 }
 
+TDrawSheet& TfrmDraw::MainSheet() const
+{
+    return tbDraw->MainSheet();
+}
+
+TDrawSheet& TfrmDraw::FinalsSheet() const
+{
+    return tbDraw->FinalsSheet();
+}
+
 bool TfrmDraw::FinalsVisible() const
 {
-    return pgDraw->isTabVisible(1);
-}
-
-void TfrmDraw::SetFinalsVisible(bool AVisible)
-{
-    pgDraw->setTabVisible(1, AVisible);
-}
-
-DrawSheet* TfrmDraw::VisibleFinals() const
-{
-    return FinalsVisible() && drFinals->Sheet().TournamentId() > 0 ? &drFinals->Sheet() : nullptr;
-}
-
-void TfrmDraw::DoTheSheetSize()
-{
-    for (TDrawSheet* sheet : {drSheet, drFinals}) {
-        sheet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        sheet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
+    return tbDraw->FinalsVisible();
 }
 
 void TfrmDraw::ShowError(const QString& AText) const
@@ -826,7 +775,7 @@ void TfrmDraw::WMDrawOpened(WinMessageEvent& AMessage)
     if (AMessage.LParam < 1)
         return;
     EnableDrawCommands(true);
-    SetFinalsVisible(drFinals->Sheet().TournamentId() > 0);
+    tbDraw->SetFinalsVisible(FinalsSheet().Sheet().TournamentId() > 0);
 }
 
 void TfrmDraw::WMWdfTableChanged(WinMessageEvent& AMessage)
@@ -837,7 +786,7 @@ void TfrmDraw::WMWdfTableChanged(WinMessageEvent& AMessage)
 void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
 {
     const TMatchResultMessage result = UnpackMatchResult(AMessage.WParam, AMessage.LParam);
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     AMessage.Result = 0;
     if (main.TournamentId() <= 0 || !BoxOfMatch(main, result.MatchId))
         return;
@@ -847,7 +796,7 @@ void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
 
 void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     main.SetSessions(static_cast<int>(AMessage.LParam));
@@ -898,7 +847,7 @@ void TfrmDraw::WMReload(WinMessageEvent& AMessage)
 void TfrmDraw::WMListViewResult(WinMessageEvent& AMessage)
 {
     const auto* legsets = MessagePointer<TQovlegsets>(AMessage.LParam);
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     AMessage.Result = 0;
     if (!legsets || legsets->Id != main.TournamentId() || main.TournamentId() <= 0)
         return;
@@ -911,24 +860,24 @@ void TfrmDraw::WMListViewResult(WinMessageEvent& AMessage)
 void TfrmDraw::ReloadMainFormats(qint64 ATournamentId)
 {
     if (const Result<void> loaded =
-            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), drSheet->Sheet(), false);
+            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), MainSheet().Sheet(), false);
         !loaded)
         ShowError(loaded.error());
-    drSheet->Sheet().Showbestof();
+    MainSheet().Sheet().Showbestof();
 }
 
 void TfrmDraw::ReloadFinalsFormats(qint64 ATournamentId)
 {
     if (const Result<void> loaded =
-            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), drFinals->Sheet(), true);
+            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), FinalsSheet().Sheet(), true);
         !loaded)
         ShowError(loaded.error());
-    drFinals->Sheet().Showbestof();
+    FinalsSheet().Sheet().Showbestof();
 }
 
 void TfrmDraw::ReloadMainRows(qint64)
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     main.Clear();
@@ -938,13 +887,13 @@ void TfrmDraw::ReloadMainRows(qint64)
         ShowError(loaded.error());
     main.SetIsWalkover();
     AssignFirstRoundGroups(main);
-    FinalsFollowMain(main, drFinals->Sheet());
-    DoTheSheetSize();
+    FinalsFollowMain(main, FinalsSheet().Sheet());
+    tbDraw->DoTheSheetSize();
 }
 
 void TfrmDraw::ReloadFinalsRows(qint64)
 {
-    FinalsFollowMain(drSheet->Sheet(), drFinals->Sheet());
+    FinalsFollowMain(MainSheet().Sheet(), FinalsSheet().Sheet());
 }
 
 void TfrmDraw::ReloadGroupCombo(qint64 AGroups)
@@ -954,7 +903,7 @@ void TfrmDraw::ReloadGroupCombo(qint64 AGroups)
 
 void TfrmDraw::ReloadGroupNumbers(qint64)
 {
-    AssignFirstRoundGroups(drSheet->Sheet());
+    AssignFirstRoundGroups(MainSheet().Sheet());
 }
 
 void TfrmDraw::ReloadTournamentList(qint64)

@@ -20,7 +20,6 @@ class QListWidget;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
-class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -33,6 +32,7 @@ class DrawSheet;
 class TColourBox;
 class TDrawLabel;
 class TDrawSheet;
+class TDrawSheetsPage;
 class TfrmTourplayers;
 class TPentathlonPage;
 class TTournamentStatsPage;
@@ -73,8 +73,8 @@ public:
     TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
     ~TfrmDraw() override;
 
-    TDrawSheet& MainSheet() const { return *drSheet; }
-    TDrawSheet& FinalsSheet() const { return *drFinals; }
+    TDrawSheet& MainSheet() const;
+    TDrawSheet& FinalsSheet() const;
     int OpenTournamentId() const;
     TDrawPage CurrentPage() const;
     void ShowPage(TDrawPage APage);
@@ -167,11 +167,7 @@ private:
     QWidget* BuildSheetSettings();
     QWidget* BuildFtpSettings();
     QWidget* BuildHtmlSettings();
-    QWidget* BuildDrawPage();
     void ConnectPrintCommands();
-    // The sheet of the "Draw" page's visible sub-page: The Finals when it is
-    // shown, else the main sheet.
-    TDrawSheet& ShownSheet() const;
     void HookSheets();
     void InitWindow();
     void ReadSettings();
@@ -184,9 +180,6 @@ private:
     // The draw commands follow the open tournament.
     void EnableDrawCommands(bool AEnabled);
     void SetCommandEnabled(const char* AName, bool AEnabled);
-    void SetFinalsVisible(bool AVisible);
-    DrawSheet* VisibleFinals() const;
-    void DoTheSheetSize();
     void ResetSheets();
     void ClosePlayersWindow();
     void ShowError(const QString& AText) const;
@@ -229,8 +222,6 @@ private:
     void TellWdfTable(int ATable);
 
     // Settings page handlers.
-    void ApplyBoxWidth(int AWidth);
-    void ApplyDrawFontSize(int ASize);
     void ShowHtmlColourSample();
     void ShowBackgroundPosition();
     void ChooseBackgroundPicture();
@@ -281,11 +272,7 @@ private:
     QComboBox* cmbGroup = nullptr;
     QTabWidget* pg1 = nullptr;
     QTabWidget* pgS = nullptr;
-    QTabWidget* pgDraw = nullptr;
-    QWidget* tbDrawM = nullptr;
-    QWidget* tbFinals = nullptr;
-    TDrawSheet* drSheet = nullptr;
-    TDrawSheet* drFinals = nullptr;
+    TDrawSheetsPage* tbDraw = nullptr;
     QListWidget* lstTournaments = nullptr;
     QMenu* mnuExpdraw = nullptr;
     QAction* mnuEport = nullptr;
@@ -293,7 +280,6 @@ private:
     QAction* mnuDelT = nullptr;
     TWdfTablesPage* FWdfTables = nullptr;
     TTournamentStatsPage* tbStat = nullptr;
-    QPushButton* cmdListView = nullptr;
     TRoundRobinPage* tbRR = nullptr;
     TPentathlonPage* tbPenth = nullptr;
 

@@ -15,6 +15,7 @@
 #include "storage/db/WaitCursor.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/publishing/FtpUploads.h"
 #include "ui/shell/ListViewWindow.h"
 #include "ui/shell/WindowPicture.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QCheckBox>
 #include <QTabWidget>
@@ -50,8 +50,8 @@ void TfrmDraw::ConnectPrintCommands()
     const std::pair<const char*, int> alphaKinds[] = {{"mnuPrintA", 0}, {"mnuAlpToPDF", 1}, {"mnuAlphftp", 2}};
     for (const auto& [name, kind] : alphaKinds)
         connect(Command(QLatin1StringView(name)), &QAction::triggered, this,
-                [this, kind] { OutputDrawAlphaList(drSheet->Sheet(), kind, FConnection); });
-    connect(cmdListView, &QPushButton::clicked, this, [this] { ShowDrawListView(OpenTournamentId()); });
+                [this, kind] { OutputDrawAlphaList(MainSheet().Sheet(), kind, FConnection); });
+    connect(tbDraw, &TDrawSheetsPage::ListViewRequested, this, [this] { ShowDrawListView(OpenTournamentId()); });
     mnuListView->setEnabled(true);
     connect(mnuListView, &QAction::triggered, this, [this] {
         if (const TQovTournaments* tournament = SelectedTournament())
@@ -62,19 +62,14 @@ void TfrmDraw::ConnectPrintCommands()
     SetCommandEnabled("mnuUpPDF", false);
 }
 
-TDrawSheet& TfrmDraw::ShownSheet() const
-{
-    return pgDraw->currentIndex() == 1 && FinalsVisible() ? *drFinals : *drSheet;
-}
-
 // --- The draw's printouts -----------------------------------------------------
 
 void TfrmDraw::PrintDrawSheet()
 {
     if (CurrentPage() != TDrawPage::Draw || OpenTournamentId() <= 0)
         return;
-    const DrawSheet& sheet = ShownSheet().Sheet();
-    const bool finals = &ShownSheet() == drFinals;
+    const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();
+    const bool finals = &tbDraw->ShownSheet() == &FinalsSheet();
     const TDrawPrintOptions options =
         finals ? FinalsPrintOptions(chkUpper->isChecked(), chkFont->isChecked(), spFont->value())
                : MainSheetPrintOptions(sheet, chkUpper->isChecked(), chkFont->isChecked(), spFont->value());
@@ -88,8 +83,8 @@ void TfrmDraw::PreviewDraw()
         ShowInfo(u"Preview of draw sheets only available when a drawsheet is loaded !"_s);
         return;
     }
-    const bool finals = onDraw && &ShownSheet() == drFinals;
-    const DrawSheet& sheet = finals ? drFinals->Sheet() : drSheet->Sheet();
+    const bool finals = onDraw && &tbDraw->ShownSheet() == &FinalsSheet();
+    const DrawSheet& sheet = finals ? FinalsSheet().Sheet() : MainSheet().Sheet();
     // The preview splits a draw by its groups only when it has fewer groups
     // than places div 32, so never a draw of 32 places.
     TDrawPrintOptions options = finals ? FinalsPrintOptions(chkUpper->isChecked(), chkFont->isChecked(), spFont->value())
@@ -104,7 +99,7 @@ QString TfrmDraw::SaveSheetPdf()
 {
     const bool options[] = {chkUpper->isChecked(), chkFont->isChecked()};
     if (CurrentPage() == TDrawPage::Draw) {
-        const DrawSheet& sheet = ShownSheet().Sheet();
+        const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();
         if (sheet.TournamentId() <= 0)
             return {};
         return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], spFont->value()), FConnection);
@@ -113,7 +108,7 @@ QString TfrmDraw::SaveSheetPdf()
         ShowInfo(u"Printing draw sheets are only available when a drawsheet is loaded !"_s);
         return {};
     }
-    const DrawSheet& sheet = drSheet->Sheet();
+    const DrawSheet& sheet = MainSheet().Sheet();
     TDrawPrintOptions main = MainSheetPrintOptions(sheet, options[0], options[1], spFont->value());
     main.Split = sheet.Groups() < sheet.Places() / 32;
     return SaveDrawToPDF(sheet, main, FConnection);
@@ -135,10 +130,10 @@ void TfrmDraw::SaveWindowJpeg()
 
 void TfrmDraw::ClearDraw()
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (!ClearDrawOfTournament(main, FConnection))
         return;
-    FinalsFollowMain(main, drFinals->Sheet());
+    FinalsFollowMain(main, FinalsSheet().Sheet());
 }
 
 // --- Lists and workbooks ----------------------------------------------------------
@@ -181,7 +176,7 @@ void TfrmDraw::ShowDrawListView(int ATournamentId)
 
 void TfrmDraw::ResultsToExcel()
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     if (!main.IsDrawFull()) {
