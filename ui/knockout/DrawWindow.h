@@ -12,16 +12,11 @@
 #include <utility>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
-class QSlider;
-class QSpinBox;
 class QTabWidget;
 class QToolBar;
 
@@ -29,8 +24,8 @@ namespace qov {
 
 class DbConnection;
 class DrawSheet;
-class TColourBox;
 class TDrawLabel;
+class TDrawSettingsPage;
 class TDrawSheet;
 class TDrawSheetsPage;
 class TfrmTourplayers;
@@ -164,13 +159,9 @@ private:
     // Building the window.
     void BuildToolBar();
     QWidget* BuildTournamentsPage();
-    QWidget* BuildSheetSettings();
-    QWidget* BuildFtpSettings();
-    QWidget* BuildHtmlSettings();
     void ConnectPrintCommands();
     void HookSheets();
     void InitWindow();
-    void ReadSettings();
     void SaveLayout() const;
     QAction* AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled);
     // A tool-bar button that drops down a menu of commands.
@@ -221,11 +212,6 @@ private:
     void FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf);
     void TellWdfTable(int ATable);
 
-    // Settings page handlers.
-    void ShowHtmlColourSample();
-    void ShowBackgroundPosition();
-    void ChooseBackgroundPicture();
-
     // The messages and the reload commands.
     using TMessageHandler = void (TfrmDraw::*)(WinMessageEvent&);
     struct TMessageRoute {
@@ -271,7 +257,7 @@ private:
     QProgressBar* pgBarLoad = nullptr;
     QComboBox* cmbGroup = nullptr;
     QTabWidget* pg1 = nullptr;
-    QTabWidget* pgS = nullptr;
+    TDrawSettingsPage* tbSettings = nullptr;
     TDrawSheetsPage* tbDraw = nullptr;
     QListWidget* lstTournaments = nullptr;
     QMenu* mnuExpdraw = nullptr;
@@ -283,41 +269,6 @@ private:
     TRoundRobinPage* tbRR = nullptr;
     TPentathlonPage* tbPenth = nullptr;
 
-    // "Draw sheet settings".
-    QComboBox* cmbSingles = nullptr;
-    QComboBox* cmbPairs = nullptr;
-    QSpinBox* spBoxWidth = nullptr;
-    QSpinBox* spFsize = nullptr;
-    QLineEdit* txtBgPic = nullptr;
-    QSlider* prPageH = nullptr;
-    QSlider* prPageV = nullptr;
-    QLabel* labPosH = nullptr;
-    QLabel* labPosV = nullptr;
-    QCheckBox* chkUpper = nullptr;
-    QCheckBox* chkFont = nullptr;
-    QSpinBox* spFont = nullptr;
-    QCheckBox* chkBgPrint = nullptr;
-    QCheckBox* chkAutoset = nullptr;
-    QCheckBox* chkHideBT = nullptr;
-    QCheckBox* chkSaveXML = nullptr;
-    QCheckBox* chkHideSeed = nullptr;
-    QCheckBox* chkSecure = nullptr;
-    // "FTP settings".
-    QLineEdit* edtHost = nullptr;
-    QLineEdit* edtUser = nullptr;
-    QLineEdit* edtPwd = nullptr;
-    QLineEdit* edtPath = nullptr;
-    // "HTML output settings".
-    TColourBox* csPlayer = nullptr;
-    TColourBox* csPlFont = nullptr;
-    TColourBox* csResBk = nullptr;
-    TColourBox* csResFcol = nullptr;
-    TColourBox* csBackground = nullptr;
-    QLabel* labPln1 = nullptr;
-    QLabel* labRes1 = nullptr;
-    QSpinBox* spRefresh = nullptr;
-    QComboBox* cmbChar = nullptr;
-    QCheckBox* chkNoGroup = nullptr;
 };
 
 // Opens the tournament window in the area (on its own without one) on a

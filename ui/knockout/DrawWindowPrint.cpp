@@ -14,6 +14,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawSettingsPage.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/knockout/DrawSheetsPage.h"
 #include "ui/publishing/FtpUploads.h"
@@ -26,8 +27,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QSpinBox>
-#include <QCheckBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,8 +70,8 @@ void TfrmDraw::PrintDrawSheet()
     const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();
     const bool finals = &tbDraw->ShownSheet() == &FinalsSheet();
     const TDrawPrintOptions options =
-        finals ? FinalsPrintOptions(chkUpper->isChecked(), chkFont->isChecked(), spFont->value())
-               : MainSheetPrintOptions(sheet, chkUpper->isChecked(), chkFont->isChecked(), spFont->value());
+        finals ? FinalsPrintOptions(tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize())
+               : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize());
     PrintKnockoutDrawSheet(sheet, options, FConnection);
 }
 
@@ -87,9 +86,9 @@ void TfrmDraw::PreviewDraw()
     const DrawSheet& sheet = finals ? FinalsSheet().Sheet() : MainSheet().Sheet();
     // The preview splits a draw by its groups only when it has fewer groups
     // than places div 32, so never a draw of 32 places.
-    TDrawPrintOptions options = finals ? FinalsPrintOptions(chkUpper->isChecked(), chkFont->isChecked(), spFont->value())
-                                       : MainSheetPrintOptions(sheet, chkUpper->isChecked(), chkFont->isChecked(),
-                                                               spFont->value());
+    TDrawPrintOptions options = finals ? FinalsPrintOptions(tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize())
+                                       : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(),
+                                                               tbSettings->PrintFontSize());
     if (!finals)
         options.Split = sheet.Groups() < sheet.Places() / 32;
     PreviewDrawSheet(sheet, options, FConnection, FArea);
@@ -97,19 +96,19 @@ void TfrmDraw::PreviewDraw()
 
 QString TfrmDraw::SaveSheetPdf()
 {
-    const bool options[] = {chkUpper->isChecked(), chkFont->isChecked()};
+    const bool options[] = {tbSettings->UpperCase(), tbSettings->OwnFontSize()};
     if (CurrentPage() == TDrawPage::Draw) {
         const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();
         if (sheet.TournamentId() <= 0)
             return {};
-        return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], spFont->value()), FConnection);
+        return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], tbSettings->PrintFontSize()), FConnection);
     }
     if (OpenTournamentId() <= 0) {
         ShowInfo(u"Printing draw sheets are only available when a drawsheet is loaded !"_s);
         return {};
     }
     const DrawSheet& sheet = MainSheet().Sheet();
-    TDrawPrintOptions main = MainSheetPrintOptions(sheet, options[0], options[1], spFont->value());
+    TDrawPrintOptions main = MainSheetPrintOptions(sheet, options[0], options[1], tbSettings->PrintFontSize());
     main.Split = sheet.Groups() < sheet.Places() / 32;
     return SaveDrawToPDF(sheet, main, FConnection);
 }
