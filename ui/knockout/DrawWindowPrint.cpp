@@ -71,7 +71,8 @@ void TfrmDraw::PrintDrawSheet()
     const bool finals = &tbDraw->ShownSheet() == &FinalsSheet();
     const TDrawPrintOptions options =
         finals ? FinalsPrintOptions(tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize())
-               : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize());
+               : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(),
+                                       tbSettings->PrintFontSize());
     PrintKnockoutDrawSheet(sheet, options, FConnection);
 }
 
@@ -86,9 +87,10 @@ void TfrmDraw::PreviewDraw()
     const DrawSheet& sheet = finals ? FinalsSheet().Sheet() : MainSheet().Sheet();
     // The preview splits a draw by its groups only when it has fewer groups
     // than places div 32, so never a draw of 32 places.
-    TDrawPrintOptions options = finals ? FinalsPrintOptions(tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize())
-                                       : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(),
-                                                               tbSettings->PrintFontSize());
+    TDrawPrintOptions options =
+        finals ? FinalsPrintOptions(tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize())
+               : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(),
+                                       tbSettings->PrintFontSize());
     if (!finals)
         options.Split = sheet.Groups() < sheet.Places() / 32;
     PreviewDrawSheet(sheet, options, FConnection, FArea);
@@ -101,7 +103,8 @@ QString TfrmDraw::SaveSheetPdf()
         const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();
         if (sheet.TournamentId() <= 0)
             return {};
-        return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], tbSettings->PrintFontSize()), FConnection);
+        return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], tbSettings->PrintFontSize()),
+                             FConnection);
     }
     if (OpenTournamentId() <= 0) {
         ShowInfo(u"Printing draw sheets are only available when a drawsheet is loaded !"_s);
