@@ -1,13 +1,13 @@
-// The tournament window's frame: its pages, tool bar and settings pages,
-// the stored values, and the messages it receives.
+// The tournament window's frame: its pages and tool bar, its stored place
+// and size, and the messages it receives.
 
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/PentathlonPage.h"
+#include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/WdfDrawPage.h"
 #include "ui/knockout/WdfTablesPage.h"
 
 #include "domain/knockout/TournamentRules.h"
-#include "domain/paint/WinColor.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/FreeRoutines.h"
 #include "domain/util/MessageBoxes.h"
@@ -16,42 +16,32 @@
 #include "engine/knockout/DrawWindowRules.h"
 #include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
-#include "engine/publishing/QovFTP.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
-#include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/knockout/AssignWdfWindow.h"
+#include "ui/knockout/DrawSettingsPage.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TimeWindow.h"
 #include "ui/roundrobin/RoundRobinPage.h"
-#include "ui/shell/ColourBox.h"
 #include "ui/widgets/ChildFrame.h"
-#include "ui/widgets/QovDialog.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QToolButton>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -62,66 +52,8 @@ namespace qov {
 
 namespace {
 
-constexpr int MinimumRefresh = 60;
-constexpr int FirstStartBoxWidth = 200;
-// The picture type of the draw sheet's background in Gfx.
-constexpr int DrawBackgroundPicture = 1;
-
-QCheckBox* StoredCheckBox(const QString& AText, const TBoolSetting& ASetting, QWidget* AParent)
-{
-    auto* box = new QCheckBox(AText, AParent);
-    box->setChecked(ASetting.Read());
-    return box;
-}
-
-QSpinBox* RangeSpinBox(int AMinimum, int AMaximum, int AValue, QWidget* AParent)
-{
-    auto* spin = new QSpinBox(AParent);
-    spin->setRange(AMinimum, AMaximum);
-    spin->setValue(AValue);
-    return spin;
-}
-
-QStringList SinglesNameFormats()
-{
-    return {QStringLiteral("Firstname Lastname - short team name"),
-            QStringLiteral("Firstname Lastname - full team name"),
-            QStringLiteral("short team name - Firstname Lastname"),
-            QStringLiteral("full team name - Firstname Lastname"),
-            QStringLiteral("Lastname, Firstname - short team name"),
-            QStringLiteral("Lastname, Firstname - full team name"),
-            QStringLiteral("Firstname Lastname"),
-            QStringLiteral("Lastname Firstname"),
-            QStringLiteral("Firstname Lastname - entry number"),
-            QStringLiteral("Firstname Lastname -suffix"),
-            QStringLiteral("suffix-Firstname Lastname"),
-            QStringLiteral("Firstname Lastname Teamname Suffix"),
-            QStringLiteral("Firstname Lastname short team name Suffix")};
-}
-
-QStringList PairsNameFormats()
-{
-    return {QStringLiteral("Lastname/Lastname - Short team name"),
-            QStringLiteral("Lastname/Lastname - Display name"),
-            QStringLiteral("short team name -Lastname/Lastname"),
-            QStringLiteral("Display name - Lastname/Lastname"),
-            QStringLiteral("Display name only"),
-            QStringLiteral("F.Lastname/F.Lastname-Short team name"),
-            QStringLiteral("F.Lastname/F.Lastname-Display name"),
-            QStringLiteral("Lastname/Lastname - entry #"),
-            QStringLiteral("Lastname/Lastname"),
-            QStringLiteral("First Lastname/First Lastname"),
-            QStringLiteral("F.Lastname/F.Lastname")};
-}
-
 // The maker's pages of online help.
 const QString TournamentHelpPage = QStringLiteral("/help/tournaments");
-const QString BackgroundHelpPage = QStringLiteral("/help/background-pictures");
-
-void OpenHelpPage(const QString& APage)
-{
-    ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + APage, TQovShellOperation::soOpen);
-}
 
 }  // namespace
 
@@ -133,23 +65,6 @@ void FillGroupCombo(QComboBox& ACombo, int ACount)
     ACombo.setEnabled(ACount > 0);
     if (ACount > 0)
         ACombo.setCurrentIndex(0);
-}
-
-void FillTournamentChoiceList(QComboBox& ACombo, DbConnection& AConnection)
-{
-    ACombo.clear();
-    TQovTournamentList tournaments;
-    if (const Result<void> listed = ListTournaments(tournaments, -1, -1, AConnection); !listed)
-        qov::ShowError(listed.error());
-    const bool none = std::none_of(tournaments.cbegin(), tournaments.cend(),
-                                   [](const TQovTournaments& ATournament) { return ATournament.Id > 0; });
-    if (none) {
-        ACombo.addItem(QStringLiteral("<No tournament in database>"), 0);
-        return;
-    }
-    ACombo.addItem(QStringLiteral("<Select tournament - Click the refresh button to open>"), 0);
-    for (const TQovTournaments& tournament : tournaments)
-        ACombo.addItem(tournament.Tournamentname + QStringLiteral(" - ") + tournament.Desc, tournament.Id);
 }
 
 const TfrmDraw::TMessageRoute TfrmDraw::MessageRoutes[] = {
@@ -191,8 +106,10 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     pg1 = new QTabWidget(this);
     pg1->setObjectName(QStringLiteral("pg1"));
     pg1->addTab(BuildTournamentsPage(), QStringLiteral("Tournaments"));
-    pg1->addTab(BuildDrawPage(), QStringLiteral("Draw"));
-    pg1->addTab(BuildStatsPage(), QStringLiteral("Tournament stats"));
+    tbDraw = new TDrawSheetsPage(pg1);
+    pg1->addTab(tbDraw, QStringLiteral("Draw"));
+    tbStat = new TTournamentStatsPage(FConnection, pg1);
+    pg1->addTab(tbStat, QStringLiteral("Tournament stats"));
     for (const QString& caption : {QStringLiteral("Round Robin"), QStringLiteral("WDF Draw"),
                                    QStringLiteral("Pentathlon"), QStringLiteral("WDF Tables")}) {
         if (caption == u"Round Robin") {
@@ -272,7 +189,7 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdSearch", QStringLiteral("Search"), QStringLiteral("Search for player in draw"), true),
             &QAction::triggered, this, &TfrmDraw::SearchDraw);
     connect(AddCommand("cmdTime", QStringLiteral("Time"), QStringLiteral("Set time and board"), false),
-            &QAction::triggered, this, [this] { OpenBoardsAndTimes(this, *drSheet, FConnection); });
+            &QAction::triggered, this, [this] { OpenBoardsAndTimes(this, MainSheet(), FConnection); });
     connect(AddCommand("cmdEdit", QStringLiteral("Edit"), QStringLiteral("Edit tournament settings"), false),
             &QAction::triggered, this, &TfrmDraw::EditSettings);
     tBar->addWidget(new QLabel(QStringLiteral("Go to "), tBar));
@@ -284,7 +201,7 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false),
             &QAction::triggered, this, [this] {
                 if (OpenTournamentId() > 0)
-                    OpenAssignmentCards(drSheet->Sheet(), -1, false, FArea, FConnection);
+                    OpenAssignmentCards(MainSheet().Sheet(), -1, false, FArea, FConnection);
             });
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
     BuildFileCommands();
@@ -295,10 +212,10 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdWdf", QStringLiteral("WDF"),
                        QStringLiteral("Assign tournament to WDF table\r\n(Europe and World Cup)"), false),
             &QAction::triggered, this, [this] {
-                const int table = AssignDrawToWdfTable(FConnection, drSheet->Sheet(), this);
-                drSheet->Sheet().SetWDFId(table);
-                if (drFinals->Sheet().TournamentId() == drSheet->Sheet().TournamentId())
-                    drFinals->Sheet().SetWDFId(table);
+                const int table = AssignDrawToWdfTable(FConnection, MainSheet().Sheet(), this);
+                MainSheet().Sheet().SetWDFId(table);
+                if (FinalsSheet().Sheet().TournamentId() == MainSheet().Sheet().TournamentId())
+                    FinalsSheet().Sheet().SetWDFId(table);
             });
     connect(Command(QStringLiteral("cmdAdd")), &QAction::enabledChanged, Command(QStringLiteral("cmdWdf")),
             &QAction::setEnabled);
@@ -354,212 +271,12 @@ QWidget* TfrmDraw::BuildTournamentsPage()
                                               "side to delete a tournament permanently from the database."));
     listSide->addWidget(lstTournaments, 1);
     layout->addLayout(listSide, 3);
-    pgS = new QTabWidget(page);
-    pgS->setObjectName(QStringLiteral("pgS"));
-    pgS->setMinimumWidth(380);
-    pgS->addTab(BuildSheetSettings(), QStringLiteral("Draw sheet settings"));
-    pgS->addTab(BuildFtpSettings(), QStringLiteral("FTP settings"));
-    pgS->addTab(BuildHtmlSettings(), QStringLiteral("HTML output settings"));
-    layout->addWidget(pgS, 2);
-    return page;
-}
-
-QWidget* TfrmDraw::BuildSheetSettings()
-{
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbDs"));
-    auto* form = new QFormLayout(page);
-    form->addRow(new QLabel(QStringLiteral("Draw sheet display filters"), page));
-    cmbSingles = new QComboBox(page);
-    cmbSingles->setObjectName(QStringLiteral("cmbSingles"));
-    cmbSingles->addItems(SinglesNameFormats());
-    form->addRow(QStringLiteral("Singles"), cmbSingles);
-    cmbPairs = new QComboBox(page);
-    cmbPairs->setObjectName(QStringLiteral("cmbPairs"));
-    cmbPairs->addItems(PairsNameFormats());
-    form->addRow(QStringLiteral("Pairs/Triples"), cmbPairs);
-    spBoxWidth = RangeSpinBox(8, 300, 200, page);
-    spBoxWidth->setObjectName(QStringLiteral("spBoxWidth"));
-    form->addRow(QStringLiteral("Box width"), spBoxWidth);
-    spFsize = RangeSpinBox(7, 12, 8, page);
-    spFsize->setObjectName(QStringLiteral("spFsize"));
-    form->addRow(QStringLiteral("Drawsheet fontsize"), spFsize);
-    auto* picture = new QHBoxLayout;
-    txtBgPic = new QLineEdit(page);
-    txtBgPic->setObjectName(QStringLiteral("txtBgPic"));
-    txtBgPic->setReadOnly(true);
-    txtBgPic->setToolTip(QStringLiteral("Draw sheet background picture name"));
-    picture->addWidget(txtBgPic);
-    auto* cmdOpenPic = new QPushButton(QStringLiteral("..."), page);
-    cmdOpenPic->setToolTip(QStringLiteral("Set background picture in draw sheet"));
-    auto* cmdDelbg = new QPushButton(QStringLiteral("Delete"), page);
-    cmdDelbg->setToolTip(QStringLiteral("Delete background picture from database"));
-    auto* cmdHelpBg = new QPushButton(QStringLiteral("?"), page);
-    cmdHelpBg->setToolTip(QStringLiteral("Background image help"));
-    picture->addWidget(cmdOpenPic);
-    picture->addWidget(cmdDelbg);
-    picture->addWidget(cmdHelpBg);
-    form->addRow(QStringLiteral("Background image"), picture);
-    connect(cmdOpenPic, &QPushButton::clicked, this, &TfrmDraw::ChooseBackgroundPicture);
-    connect(cmdDelbg, &QPushButton::clicked, this, [this] {
-        if (const Result<void> cleared = TQovUtil::ClearPic(DrawBackgroundPicture, FConnection); !cleared)
-            ShowError(cleared.error());
-        txtBgPic->clear();
+    tbSettings = new TDrawSettingsPage(FConnection, page);
+    layout->addWidget(tbSettings, 2);
+    connect(tbSettings, &TDrawSettingsPage::DisplayNamesChanged, this, [this] {
+        if (OpenTournamentId() > 0)
+            ReloadMainRows(OpenTournamentId());
     });
-    connect(cmdHelpBg, &QPushButton::clicked, this, [] { OpenHelpPage(BackgroundHelpPage); });
-    auto* position = new QGridLayout;
-    prPageH = new QSlider(Qt::Horizontal, page);
-    prPageH->setObjectName(QStringLiteral("prPageH"));
-    prPageH->setRange(0, 290);
-    prPageV = new QSlider(Qt::Horizontal, page);
-    prPageV->setObjectName(QStringLiteral("prPageV"));
-    prPageV->setRange(0, 210);
-    labPosH = new QLabel(page);
-    labPosV = new QLabel(page);
-    position->addWidget(new QLabel(QStringLiteral("Horizontal"), page), 0, 0);
-    position->addWidget(new QLabel(QStringLiteral("L"), page), 0, 1);
-    position->addWidget(prPageH, 0, 2);
-    position->addWidget(new QLabel(QStringLiteral("R"), page), 0, 3);
-    position->addWidget(labPosH, 0, 4);
-    position->addWidget(new QLabel(QStringLiteral("Vertical"), page), 1, 0);
-    position->addWidget(new QLabel(QStringLiteral("U"), page), 1, 1);
-    position->addWidget(prPageV, 1, 2);
-    position->addWidget(new QLabel(QStringLiteral("D"), page), 1, 3);
-    position->addWidget(labPosV, 1, 4);
-    form->addRow(QStringLiteral("Background position"), position);
-    chkUpper = StoredCheckBox(QStringLiteral("Print in upper case"), Setting::Upper, page);
-    chkFont = StoredCheckBox(QStringLiteral("Override font size in printout"), Setting::Ownfont, page);
-    spFont = RangeSpinBox(6, 30, 10, page);
-    spFont->setObjectName(QStringLiteral("spFont"));
-    chkBgPrint = StoredCheckBox(QStringLiteral("Background picture in printout"), Setting::Bgpicdrawsheet, page);
-    chkAutoset = StoredCheckBox(QStringLiteral("Autoset opponent result"), Setting::Autoresult, page);
-    chkHideBT = StoredCheckBox(QStringLiteral("Hide board and time"), Setting::BoardTime, page);
-    chkHideBT->setToolTip(QStringLiteral("Show or hide the board and time in the draw sheet"));
-    chkSaveXML = StoredCheckBox(QStringLiteral("Autosave draw to XML file"), Setting::AutosavedrawtoXML, page);
-    chkSaveXML->setToolTip(QStringLiteral("Autosave the draw to an XML file every time it is updated."));
-    chkHideSeed = StoredCheckBox(QStringLiteral("Hide seeding number in draw"), Setting::Hideseeding, page);
-    chkSecure = StoredCheckBox(QStringLiteral("Use FTPS"), Setting::SecureFTP, page);
-    chkUpper->setObjectName(QStringLiteral("chkUpper"));
-    chkFont->setObjectName(QStringLiteral("chkFont"));
-    chkBgPrint->setObjectName(QStringLiteral("chkBgPrint"));
-    chkAutoset->setObjectName(QStringLiteral("chkAutoset"));
-    chkHideBT->setObjectName(QStringLiteral("chkHideBT"));
-    chkSaveXML->setObjectName(QStringLiteral("chkSaveXML"));
-    chkHideSeed->setObjectName(QStringLiteral("chkHideSeed"));
-    chkSecure->setObjectName(QStringLiteral("chkSecure"));
-    form->addRow(chkUpper);
-    form->addRow(chkFont, spFont);
-    for (QCheckBox* box : {chkBgPrint, chkAutoset, chkHideBT, chkSaveXML, chkHideSeed, chkSecure})
-        form->addRow(box);
-    return page;
-}
-
-QWidget* TfrmDraw::BuildFtpSettings()
-{
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbFtp"));
-    auto* form = new QFormLayout(page);
-    form->addRow(new QLabel(QStringLiteral("FTP settings for uploading files to your own server"), page));
-    edtHost = new QLineEdit(page);
-    edtUser = new QLineEdit(page);
-    edtPwd = new QLineEdit(page);
-    edtPwd->setEchoMode(QLineEdit::Password);
-    edtPath = new QLineEdit(page);
-    edtHost->setObjectName(QStringLiteral("edtHost"));
-    edtUser->setObjectName(QStringLiteral("edtUser"));
-    edtPwd->setObjectName(QStringLiteral("edtPwd"));
-    edtPath->setObjectName(QStringLiteral("edtPath"));
-    form->addRow(QStringLiteral("Host"), edtHost);
-    form->addRow(QStringLiteral("Username"), edtUser);
-    form->addRow(QStringLiteral("Password"), edtPwd);
-    form->addRow(QStringLiteral("Destination path"), edtPath);
-    auto* cmdSaveFtp = new QPushButton(QStringLiteral("Save"), page);
-    cmdSaveFtp->setObjectName(QStringLiteral("cmdSaveFtp"));
-    form->addRow(cmdSaveFtp);
-    connect(cmdSaveFtp, &QPushButton::clicked, this, [this] {
-        TQovFTP ftp;
-        ftp.FillFTPsettings();
-        ftp.UserName = edtUser->text();
-        ftp.Password = edtPwd->text();
-        ftp.Path = edtPath->text();
-        ftp.Host = edtHost->text();
-        if (!ftp.SaveFTPsettings())
-            ShowError(QStringLiteral("The FTP password could not be stored !"));
-    });
-    return page;
-}
-
-QWidget* TfrmDraw::BuildHtmlSettings()
-{
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbHtml"));
-    auto* form = new QFormLayout(page);
-    const auto colour = [this, page, form](TColourBox*& ABox, const char* AName, const QString& ALabel,
-                                           const TIntSetting& ASetting) {
-        ABox = new TColourBox(page);
-        ABox->setObjectName(QLatin1StringView(AName));
-        ABox->SetSelected(ASetting.Read());
-        ABox->OnChange = [this, &ASetting](TColourBox& ASender) {
-            ASetting.Write(ASender.Selected());
-            ShowHtmlColourSample();
-        };
-        form->addRow(ALabel, ABox);
-    };
-    colour(csPlayer, "csPlayer", QStringLiteral("Player background colour"), Setting::PlCl);
-    colour(csPlFont, "csPlFont", QStringLiteral("Player font colour"), Setting::PlFontCl);
-    colour(csResBk, "csResBk", QStringLiteral("Results background colour"), Setting::ResCl);
-    colour(csResFcol, "csResFcol", QStringLiteral("Results font colour"), Setting::ResFontCl);
-    colour(csBackground, "csBackground", QStringLiteral("Background colour"), Setting::BackCl);
-    auto* sample = new QHBoxLayout;
-    labPln1 = new QLabel(QStringLiteral("Firstname Lastname"), page);
-    labRes1 = new QLabel(QStringLiteral("0"), page);
-    for (QLabel* label : {labPln1, labRes1}) {
-        label->setAutoFillBackground(true);
-        label->setMargin(3);
-        sample->addWidget(label);
-    }
-    sample->addStretch();
-    form->addRow(QStringLiteral("Sample"), sample);
-    spRefresh = RangeSpinBox(0, 9999, 180, page);
-    spRefresh->setObjectName(QStringLiteral("spRefresh"));
-    form->addRow(QStringLiteral("HTML page autorefresh rate in seconds"), spRefresh);
-    cmbChar = new QComboBox(page);
-    cmbChar->setObjectName(QStringLiteral("cmbChar"));
-    form->addRow(QStringLiteral("Characterset"), cmbChar);
-    chkNoGroup = StoredCheckBox(QStringLiteral("Exclude group numbers in HTML output"), Setting::NoGroup, page);
-    chkNoGroup->setObjectName(QStringLiteral("chkNoGroup"));
-    chkNoGroup->setVisible(false);
-    form->addRow(chkNoGroup);
-    return page;
-}
-
-QWidget* TfrmDraw::BuildDrawPage()
-{
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("tbDraw"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    pgDraw = new QTabWidget(page);
-    pgDraw->setObjectName(QStringLiteral("pgDraw"));
-    tbDrawM = new QWidget(pgDraw);
-    tbFinals = new QWidget(pgDraw);
-    drSheet = new TDrawSheet(tbDrawM);
-    drSheet->setObjectName(QStringLiteral("drSheet"));
-    drFinals = new TDrawSheet(tbFinals);
-    drFinals->setObjectName(QStringLiteral("drFinals"));
-    for (auto [holder, sheet] : {std::pair{tbDrawM, drSheet}, std::pair{tbFinals, drFinals}}) {
-        auto* sheetLayout = new QVBoxLayout(holder);
-        sheetLayout->setContentsMargins(0, 0, 0, 0);
-        sheetLayout->addWidget(sheet);
-    }
-    pgDraw->addTab(tbDrawM, QStringLiteral("Draw"));
-    pgDraw->addTab(tbFinals, QStringLiteral("The Finals"));
-    layout->addWidget(pgDraw, 1);
-    cmdListView = new QPushButton(QStringLiteral("List view"), page);
-    cmdListView->setObjectName(QStringLiteral("cmdListView"));
-    cmdListView->setToolTip(QStringLiteral("Open draw in list view"));
-    cmdListView->setEnabled(false);
-    layout->addWidget(cmdListView, 0, Qt::AlignLeft);
     return page;
 }
 
@@ -570,120 +287,20 @@ void TfrmDraw::InitWindow()
                                                           : QRect(0, 0, 1280, 1024);
     resize(std::min(Setting::Dw.Read(), screen.width()), std::min(Setting::Dh.Read(), screen.height() - 30));
     move(std::max(0, Setting::Dx.Read()), std::max(0, Setting::Dy.Read()));
-    cmbSingles->setCurrentIndex(std::clamp(Setting::SinglesDisplay.Read(), 0, cmbSingles->count() - 1));
-    cmbPairs->setCurrentIndex(std::clamp(Setting::PairsDisplay.Read(), 0, cmbPairs->count() - 1));
 
-    pgDraw->setCurrentIndex(0);
+    tbDraw->SetSubPage(0);
     // Only the main sheet writes rows. The Finals mirror it and get no
     // connection: their box numbers are not the rows' match numbers, so a
     // write of theirs would land in the wrong boxes.
-    drSheet->Sheet().SetAdoConnection(FConnection);
-    drSheet->Sheet().Clear();
-    drFinals->Sheet().Clear();
-    drFinals->Sheet().SetAllowDrop(false);
+    MainSheet().Sheet().SetAdoConnection(FConnection);
+    MainSheet().Sheet().Clear();
+    FinalsSheet().Sheet().Clear();
+    FinalsSheet().Sheet().SetAllowDrop(false);
     RefillTournamentList();
-    QStringList charsets;
-    FillCharsetList(charsets);
-    cmbChar->addItems(charsets);
     pg1->setCurrentIndex(static_cast<int>(TDrawPage::Tournaments));
-    ReadSettings();
-    SetFinalsVisible(false);
-    pgS->setCurrentIndex(0);
-    if (const Result<QString> picture = TQovUtil::PicName(DrawBackgroundPicture, FConnection); picture)
-        txtBgPic->setText(picture.value());
-    else
-        ShowError(picture.error());
-    ShowBackgroundPosition();
-}
-
-void TfrmDraw::ReadSettings()
-{
-    prPageH->setValue(Setting::Bgpicposition.Read());
-    prPageV->setValue(Setting::Bgpicpositionh.Read());
-    spFont->setValue(Setting::Printfontsize.Read());
-    TQovFTP ftp;
-    ftp.FillFTPsettings();
-    edtHost->setText(ftp.Host);
-    edtPath->setText(ftp.Path);
-    edtUser->setText(ftp.UserName);
-    edtPwd->setText(ftp.Password);
-    // A first start stores the window's own box width, which every sheet
-    // opened from now on takes.
-    if (Setting::Bwidth.Read(-1) < 0)
-        Setting::Bwidth.Write(FirstStartBoxWidth);
-    spBoxWidth->setValue(Setting::Bwidth.Read());
-    const int refresh = Setting::Refresh.Read();
-    spRefresh->setValue(refresh > 0 && refresh < MinimumRefresh ? MinimumRefresh : refresh);
-    cmbChar->setCurrentIndex(std::clamp(Setting::Charset.Read(), 0, std::max(0, cmbChar->count() - 1)));
-    spFsize->setValue(Setting::Drawfontsize.Read());
-    ApplyDrawFontSize(spFsize->value());
-    spFont->setEnabled(chkFont->isChecked());
-    for (DrawSheet* sheet : {&drSheet->Sheet(), &drFinals->Sheet()}) {
-        sheet->SetSetmaxval(chkAutoset->isChecked());
-        sheet->SetHideboardtime(chkHideBT->isChecked());
-    }
-    ApplyBoxWidth(spBoxWidth->value());
-    ShowHtmlColourSample();
-
-    // From here on the controls write their values.
-    connect(prPageH, &QSlider::valueChanged, this, [this](int AValue) {
-        Setting::Bgpicposition.Write(AValue);
-        ShowBackgroundPosition();
-    });
-    connect(prPageV, &QSlider::valueChanged, this, [this](int AValue) {
-        Setting::Bgpicpositionh.Write(AValue);
-        ShowBackgroundPosition();
-    });
-    connect(chkUpper, &QCheckBox::toggled, this, [](bool AOn) { Setting::Upper.Write(AOn); });
-    connect(chkFont, &QCheckBox::toggled, this, [this](bool AOn) {
-        Setting::Ownfont.Write(AOn);
-        spFont->setEnabled(AOn);
-    });
-    connect(chkBgPrint, &QCheckBox::toggled, this, [](bool AOn) { Setting::Bgpicdrawsheet.Write(AOn); });
-    connect(chkSaveXML, &QCheckBox::toggled, this, [](bool AOn) { Setting::AutosavedrawtoXML.Write(AOn); });
-    connect(chkSecure, &QCheckBox::toggled, this, [](bool AOn) { Setting::SecureFTP.Write(AOn); });
-    connect(chkNoGroup, &QCheckBox::toggled, this, [](bool AOn) { Setting::NoGroup.Write(AOn); });
-    connect(spFont, &QSpinBox::valueChanged, this, [](int AValue) { Setting::Printfontsize.Write(AValue); });
-    connect(spFsize, &QSpinBox::valueChanged, this, [this](int AValue) {
-        Setting::Drawfontsize.Write(AValue);
-        ApplyDrawFontSize(AValue);
-    });
-    connect(spBoxWidth, &QSpinBox::valueChanged, this, [this](int AValue) {
-        ApplyBoxWidth(AValue);
-        Setting::Bwidth.Write(AValue);
-    });
-    connect(spRefresh, &QSpinBox::valueChanged, this, [](int AValue) { Setting::Refresh.Write(AValue); });
-    connect(cmbChar, &QComboBox::currentIndexChanged, this, [](int AIndex) {
-        if (AIndex >= 0)
-            Setting::Charset.Write(AIndex);
-    });
-    connect(cmbSingles, &QComboBox::activated, this, [this](int AIndex) {
-        drSheet->Sheet().SetSinglesname(static_cast<TSinglesnameshow>(AIndex));
-        Setting::SinglesDisplay.Write(AIndex);
-        if (OpenTournamentId() > 0)
-            ReloadMainRows(OpenTournamentId());
-    });
-    connect(cmbPairs, &QComboBox::activated, this, [this](int AIndex) {
-        drSheet->Sheet().SetPairsname(static_cast<TPairsnameshow>(AIndex));
-        Setting::PairsDisplay.Write(AIndex);
-        if (OpenTournamentId() > 0)
-            ReloadMainRows(OpenTournamentId());
-    });
-    connect(chkHideBT, &QCheckBox::toggled, this, [this](bool AOn) {
-        Setting::BoardTime.Write(AOn);
-        drSheet->Sheet().SetHideboardtime(AOn);
-        drFinals->Sheet().SetHideboardtime(drSheet->Sheet().Hideboardtime());
-    });
-    connect(chkHideSeed, &QCheckBox::toggled, this, [this](bool AOn) {
-        Setting::Hideseeding.Write(AOn);
-        drSheet->Sheet().Sethideseed(AOn);
-        drFinals->Sheet().Sethideseed(AOn);
-    });
-    connect(chkAutoset, &QCheckBox::toggled, this, [this](bool AOn) {
-        Setting::Autoresult.Write(AOn);
-        drSheet->Sheet().SetSetmaxval(AOn);
-        drFinals->Sheet().SetSetmaxval(drSheet->Sheet().Setmaxval());
-    });
+    tbSettings->ReadSettings(*tbDraw);
+    tbDraw->SetFinalsVisible(false);
+    tbSettings->ShowStoredBackground();
 }
 
 void TfrmDraw::SaveLayout() const
@@ -694,8 +311,7 @@ void TfrmDraw::SaveLayout() const
     Setting::Dw.Write(frame.width());
     Setting::Dh.Write(frame.height());
     Setting::Ws.Write(frame.isMaximized() ? 2 : (frame.isMinimized() ? 1 : 0));
-    Setting::SinglesDisplay.Write(cmbSingles->currentIndex());
-    Setting::PairsDisplay.Write(cmbPairs->currentIndex());
+    tbSettings->SaveDisplayChoices();
 }
 
 void TfrmDraw::closeEvent(QCloseEvent* AEvent)
@@ -707,53 +323,7 @@ void TfrmDraw::closeEvent(QCloseEvent* AEvent)
 void TfrmDraw::resizeEvent(QResizeEvent* AEvent)
 {
     QWidget::resizeEvent(AEvent);
-    DoTheSheetSize();
-}
-
-void TfrmDraw::ApplyBoxWidth(int AWidth)
-{
-    drSheet->Sheet().SetLabelWidth(AWidth);
-    drFinals->Sheet().SetLabelWidth(AWidth);
-}
-
-void TfrmDraw::ApplyDrawFontSize(int ASize)
-{
-    for (TDrawSheet* sheet : {drSheet, drFinals}) {
-        QFont font = sheet->font();
-        font.setPointSize(ASize);
-        sheet->setFont(font);
-    }
-}
-
-void TfrmDraw::ShowHtmlColourSample()
-{
-    const auto paint = [](QLabel* ALabel, int ABackground, int AText) {
-        QPalette palette = ALabel->palette();
-        palette.setColor(QPalette::Window, WinColor(ABackground));
-        palette.setColor(QPalette::WindowText, WinColor(AText));
-        ALabel->setPalette(palette);
-    };
-    paint(labPln1, csPlayer->Selected(), csPlFont->Selected());
-    paint(labRes1, csResBk->Selected(), csResFcol->Selected());
-}
-
-void TfrmDraw::ShowBackgroundPosition()
-{
-    labPosV->setText(QString::number(prPageV->value()));
-    labPosH->setText(QString::number(prPageH->value()));
-}
-
-void TfrmDraw::ChooseBackgroundPicture()
-{
-    TQovDialog dialog(TQovFiletypes::ftPics);
-    dialog.SetTitle(QStringLiteral("Open background picture"));
-    if (!dialog.Open() || !QFileInfo::exists(dialog.Filename()))
-        return;
-    const Result<int> saved = TQovUtil::SavePictureToDatabase(dialog.Filename(), DrawBackgroundPicture, FConnection);
-    if (!saved)
-        ShowError(saved.error());
-    else if (saved.value() > 0)
-        txtBgPic->setText(QFileInfo(dialog.Filename()).fileName());
+    tbDraw->DoTheSheetSize();
 }
 
 QAction* TfrmDraw::Command(const QString& AName) const
@@ -773,14 +343,14 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed",
                              "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF", "cmdExportDraw"})
         SetCommandEnabled(name, AEnabled);
-    cmdListView->setEnabled(AEnabled);
+    tbDraw->EnableListView(AEnabled);
     SetCommandEnabled("cmdList", AEnabled);
     EnableFileCommands(AEnabled);
 }
 
 int TfrmDraw::OpenTournamentId() const
 {
-    return drSheet->Sheet().TournamentId();
+    return MainSheet().Sheet().TournamentId();
 }
 
 TDrawPage TfrmDraw::CurrentPage() const
@@ -793,27 +363,19 @@ void TfrmDraw::ShowPage(TDrawPage APage)
     pg1->setCurrentIndex(static_cast<int>(APage));
 }
 
+TDrawSheet& TfrmDraw::MainSheet() const
+{
+    return tbDraw->MainSheet();
+}
+
+TDrawSheet& TfrmDraw::FinalsSheet() const
+{
+    return tbDraw->FinalsSheet();
+}
+
 bool TfrmDraw::FinalsVisible() const
 {
-    return pgDraw->isTabVisible(1);
-}
-
-void TfrmDraw::SetFinalsVisible(bool AVisible)
-{
-    pgDraw->setTabVisible(1, AVisible);
-}
-
-DrawSheet* TfrmDraw::VisibleFinals() const
-{
-    return FinalsVisible() && drFinals->Sheet().TournamentId() > 0 ? &drFinals->Sheet() : nullptr;
-}
-
-void TfrmDraw::DoTheSheetSize()
-{
-    for (TDrawSheet* sheet : {drSheet, drFinals}) {
-        sheet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        sheet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    }
+    return tbDraw->FinalsVisible();
 }
 
 void TfrmDraw::ShowError(const QString& AText) const
@@ -841,7 +403,7 @@ void TfrmDraw::WMDrawOpened(WinMessageEvent& AMessage)
     if (AMessage.LParam < 1)
         return;
     EnableDrawCommands(true);
-    SetFinalsVisible(drFinals->Sheet().TournamentId() > 0);
+    tbDraw->SetFinalsVisible(FinalsSheet().Sheet().TournamentId() > 0);
 }
 
 void TfrmDraw::WMWdfTableChanged(WinMessageEvent& AMessage)
@@ -852,7 +414,7 @@ void TfrmDraw::WMWdfTableChanged(WinMessageEvent& AMessage)
 void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
 {
     const TMatchResultMessage result = UnpackMatchResult(AMessage.WParam, AMessage.LParam);
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     AMessage.Result = 0;
     if (main.TournamentId() <= 0 || !BoxOfMatch(main, result.MatchId))
         return;
@@ -862,7 +424,7 @@ void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
 
 void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     main.SetSessions(static_cast<int>(AMessage.LParam));
@@ -913,7 +475,7 @@ void TfrmDraw::WMReload(WinMessageEvent& AMessage)
 void TfrmDraw::WMListViewResult(WinMessageEvent& AMessage)
 {
     const auto* legsets = MessagePointer<TQovlegsets>(AMessage.LParam);
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     AMessage.Result = 0;
     if (!legsets || legsets->Id != main.TournamentId() || main.TournamentId() <= 0)
         return;
@@ -926,24 +488,24 @@ void TfrmDraw::WMListViewResult(WinMessageEvent& AMessage)
 void TfrmDraw::ReloadMainFormats(qint64 ATournamentId)
 {
     if (const Result<void> loaded =
-            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), drSheet->Sheet(), false);
+            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), MainSheet().Sheet(), false);
         !loaded)
         ShowError(loaded.error());
-    drSheet->Sheet().Showbestof();
+    MainSheet().Sheet().Showbestof();
 }
 
 void TfrmDraw::ReloadFinalsFormats(qint64 ATournamentId)
 {
     if (const Result<void> loaded =
-            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), drFinals->Sheet(), true);
+            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), FinalsSheet().Sheet(), true);
         !loaded)
         ShowError(loaded.error());
-    drFinals->Sheet().Showbestof();
+    FinalsSheet().Sheet().Showbestof();
 }
 
 void TfrmDraw::ReloadMainRows(qint64)
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     main.Clear();
@@ -953,13 +515,13 @@ void TfrmDraw::ReloadMainRows(qint64)
         ShowError(loaded.error());
     main.SetIsWalkover();
     AssignFirstRoundGroups(main);
-    FinalsFollowMain(main, drFinals->Sheet());
-    DoTheSheetSize();
+    FinalsFollowMain(main, FinalsSheet().Sheet());
+    tbDraw->DoTheSheetSize();
 }
 
 void TfrmDraw::ReloadFinalsRows(qint64)
 {
-    FinalsFollowMain(drSheet->Sheet(), drFinals->Sheet());
+    FinalsFollowMain(MainSheet().Sheet(), FinalsSheet().Sheet());
 }
 
 void TfrmDraw::ReloadGroupCombo(qint64 AGroups)
@@ -969,7 +531,7 @@ void TfrmDraw::ReloadGroupCombo(qint64 AGroups)
 
 void TfrmDraw::ReloadGroupNumbers(qint64)
 {
-    AssignFirstRoundGroups(drSheet->Sheet());
+    AssignFirstRoundGroups(MainSheet().Sheet());
 }
 
 void TfrmDraw::ReloadTournamentList(qint64)

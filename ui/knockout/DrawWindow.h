@@ -12,17 +12,11 @@
 #include <utility>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
-class QPushButton;
-class QSlider;
-class QSpinBox;
 class QTabWidget;
 class QToolBar;
 
@@ -30,14 +24,14 @@ namespace qov {
 
 class DbConnection;
 class DrawSheet;
-class TColourBox;
 class TDrawLabel;
+class TDrawSettingsPage;
 class TDrawSheet;
+class TDrawSheetsPage;
 class TfrmTourplayers;
 class TPentathlonPage;
+class TTournamentStatsPage;
 class TWdfTablesPage;
-class TQovGrid;
-class TStatsGrid;
 class TRoundRobinPage;
 class WinMessageEvent;
 struct TResultChange;
@@ -58,11 +52,6 @@ enum class TDrawPage {
 // the first selected and the list enabled, or disabled without groups.
 void FillGroupCombo(QComboBox& ACombo, int ACount);
 
-// The tournament choice list of the statistics page: a prompt and one item
-// per tournament (name - description, the id as the item's data), or the
-// single item "<No tournament in database>".
-void FillTournamentChoiceList(QComboBox& ACombo, DbConnection& AConnection);
-
 // "Tournament mode": the tournament window, a child of the main window. Its
 // "Tournaments" page lists the database's knockout tournaments with the
 // settings of the draw sheets, FTP and HTML output; its "Draw" page holds
@@ -79,8 +68,8 @@ public:
     TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
     ~TfrmDraw() override;
 
-    TDrawSheet& MainSheet() const { return *drSheet; }
-    TDrawSheet& FinalsSheet() const { return *drFinals; }
+    TDrawSheet& MainSheet() const;
+    TDrawSheet& FinalsSheet() const;
     int OpenTournamentId() const;
     TDrawPage CurrentPage() const;
     void ShowPage(TDrawPage APage);
@@ -118,6 +107,8 @@ public:
     TRoundRobinPage& RoundRobinPage() const { return *tbRR; }
     // The "Pentathlon" page.
     TPentathlonPage& PentathlonPage() const { return *tbPenth; }
+    // The "Tournament stats" page.
+    TTournamentStatsPage& StatsPage() const { return *tbStat; }
 
     // --- Draw pages --------------------------------------------------------
     void StartRandomDraw();
@@ -139,7 +130,7 @@ public:
     void EditMainSheetBoard(int AIndex);
     void CopyBoardFromFinals(int AFinalsIndex);
 
-    // --- Printouts, files and the statistics page ---------------------------
+    // --- Printouts and files ------------------------------------------------
     // "Print drawsheet...": the sheet shown on the "Draw" page.
     void PrintDrawSheet();
     // "Preview draw": the sheet shown on the "Draw" page, elsewhere the main
@@ -157,14 +148,6 @@ public:
     void ShowDrawListView(int ATournamentId);
     // "Open results in Excel".
     void ResultsToExcel();
-    // The statistics page: the choice of a tournament, its statistics shown,
-    // printed and sent to a workbook.
-    void TournamentChoiceChanged(int AIndex);
-    void ShowTournamentStats();
-    void ClearStatsPage();
-    void PrintStats();
-    void StatsToExcel();
-    const TQovGrid& StatsGrid() const { return *strGrid; }
 
 protected:
     bool event(QEvent* AEvent) override;
@@ -176,19 +159,9 @@ private:
     // Building the window.
     void BuildToolBar();
     QWidget* BuildTournamentsPage();
-    QWidget* BuildSheetSettings();
-    QWidget* BuildFtpSettings();
-    QWidget* BuildHtmlSettings();
-    QWidget* BuildDrawPage();
-    QWidget* BuildStatsPage();
     void ConnectPrintCommands();
-    void ShowStatsGrid(const TStatsGrid& AGrid);
-    // The sheet of the "Draw" page's visible sub-page: The Finals when it is
-    // shown, else the main sheet.
-    TDrawSheet& ShownSheet() const;
     void HookSheets();
     void InitWindow();
-    void ReadSettings();
     void SaveLayout() const;
     QAction* AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled);
     // A tool-bar button that drops down a menu of commands.
@@ -198,9 +171,6 @@ private:
     // The draw commands follow the open tournament.
     void EnableDrawCommands(bool AEnabled);
     void SetCommandEnabled(const char* AName, bool AEnabled);
-    void SetFinalsVisible(bool AVisible);
-    DrawSheet* VisibleFinals() const;
-    void DoTheSheetSize();
     void ResetSheets();
     void ClosePlayersWindow();
     void ShowError(const QString& AText) const;
@@ -241,13 +211,6 @@ private:
     // the WDF table told (ATellWdf) and the XML file saved.
     void FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf);
     void TellWdfTable(int ATable);
-
-    // Settings page handlers.
-    void ApplyBoxWidth(int AWidth);
-    void ApplyDrawFontSize(int ASize);
-    void ShowHtmlColourSample();
-    void ShowBackgroundPosition();
-    void ChooseBackgroundPicture();
 
     // The messages and the reload commands.
     using TMessageHandler = void (TfrmDraw::*)(WinMessageEvent&);
@@ -294,66 +257,18 @@ private:
     QProgressBar* pgBarLoad = nullptr;
     QComboBox* cmbGroup = nullptr;
     QTabWidget* pg1 = nullptr;
-    QTabWidget* pgS = nullptr;
-    QTabWidget* pgDraw = nullptr;
-    QWidget* tbDrawM = nullptr;
-    QWidget* tbFinals = nullptr;
-    TDrawSheet* drSheet = nullptr;
-    TDrawSheet* drFinals = nullptr;
+    TDrawSettingsPage* tbSettings = nullptr;
+    TDrawSheetsPage* tbDraw = nullptr;
     QListWidget* lstTournaments = nullptr;
     QMenu* mnuExpdraw = nullptr;
     QAction* mnuEport = nullptr;
     QAction* mnuListView = nullptr;
     QAction* mnuDelT = nullptr;
-    QComboBox* cmdTour = nullptr;
     TWdfTablesPage* FWdfTables = nullptr;
-    // "Tournament stats".
-    QPushButton* cmdShowStats = nullptr;
-    QPushButton* cmdTsPrt = nullptr;
-    QPushButton* cmdTsExcel = nullptr;
-    QLineEdit* txtSheader = nullptr;
-    QLabel* labTour = nullptr;
-    QProgressBar* pgBar = nullptr;
-    TQovGrid* strGrid = nullptr;
-    QPushButton* cmdListView = nullptr;
+    TTournamentStatsPage* tbStat = nullptr;
     TRoundRobinPage* tbRR = nullptr;
     TPentathlonPage* tbPenth = nullptr;
 
-    // "Draw sheet settings".
-    QComboBox* cmbSingles = nullptr;
-    QComboBox* cmbPairs = nullptr;
-    QSpinBox* spBoxWidth = nullptr;
-    QSpinBox* spFsize = nullptr;
-    QLineEdit* txtBgPic = nullptr;
-    QSlider* prPageH = nullptr;
-    QSlider* prPageV = nullptr;
-    QLabel* labPosH = nullptr;
-    QLabel* labPosV = nullptr;
-    QCheckBox* chkUpper = nullptr;
-    QCheckBox* chkFont = nullptr;
-    QSpinBox* spFont = nullptr;
-    QCheckBox* chkBgPrint = nullptr;
-    QCheckBox* chkAutoset = nullptr;
-    QCheckBox* chkHideBT = nullptr;
-    QCheckBox* chkSaveXML = nullptr;
-    QCheckBox* chkHideSeed = nullptr;
-    QCheckBox* chkSecure = nullptr;
-    // "FTP settings".
-    QLineEdit* edtHost = nullptr;
-    QLineEdit* edtUser = nullptr;
-    QLineEdit* edtPwd = nullptr;
-    QLineEdit* edtPath = nullptr;
-    // "HTML output settings".
-    TColourBox* csPlayer = nullptr;
-    TColourBox* csPlFont = nullptr;
-    TColourBox* csResBk = nullptr;
-    TColourBox* csResFcol = nullptr;
-    TColourBox* csBackground = nullptr;
-    QLabel* labPln1 = nullptr;
-    QLabel* labRes1 = nullptr;
-    QSpinBox* spRefresh = nullptr;
-    QComboBox* cmbChar = nullptr;
-    QCheckBox* chkNoGroup = nullptr;
 };
 
 // Opens the tournament window in the area (on its own without one) on a

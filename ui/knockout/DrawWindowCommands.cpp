@@ -22,9 +22,11 @@
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/NewTournamentDialog.h"
 #include "ui/knockout/TournamentSettingsEdit.h"
+#include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/TournamentText.h"
 #include "ui/knockout/TourplayersWindow.h"
 #include "ui/widgets/PickListControls.h"
@@ -145,8 +147,8 @@ public:
 
 void TfrmDraw::HookSheets()
 {
-    DrawSheet& main = drSheet->Sheet();
-    DrawSheet& finals = drFinals->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
+    DrawSheet& finals = FinalsSheet().Sheet();
     StoreSheetPlacements(main, FConnection);
     main.OnClickedPlayer = [this](TDrawLabel& ABox, int AEntry) { DrawBoxOperation(ABox, AEntry); };
     finals.OnClickedPlayer = [this](TDrawLabel& ABox, int AEntry) { DrawBoxOperation(ABox, AEntry); };
@@ -161,18 +163,18 @@ void TfrmDraw::HookSheets()
     const auto showStoredRows = [this](const DrawSheet& ASheet) {
         QMetaObject::invokeMethod(
             this, [this, error = ASheet.LastWriteError()] { ShowError(error); }, Qt::QueuedConnection);
-        PostMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, drSheet->Sheet().TournamentId());
+        PostMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, MainSheet().Sheet().TournamentId());
     };
     main.OnWriteRolledBack = [showStoredRows, &main] { showStoredRows(main); };
     finals.OnWriteRolledBack = [showStoredRows, &finals] { showStoredRows(finals); };
     finals.OnClickBoard = [this](TDrawLabel& ABox) { CopyBoardFromFinals(ABox.Index()); };
     const auto editText = [this](bool ATitle) {
-        if (!EditTournamentText(drSheet->Sheet(), ATitle, FConnection))
+        if (!EditTournamentText(MainSheet().Sheet(), ATitle, FConnection))
             return;
-        DrawSheet& finalsSheet = drFinals->Sheet();
+        DrawSheet& finalsSheet = FinalsSheet().Sheet();
         if (finalsSheet.TournamentId() > 0) {
-            finalsSheet.SetTitle(QStringLiteral("The Finals - ") + drSheet->Sheet().Title());
-            finalsSheet.SetDescription(drSheet->Sheet().Description());
+            finalsSheet.SetTitle(QStringLiteral("The Finals - ") + MainSheet().Sheet().Title());
+            finalsSheet.SetDescription(MainSheet().Sheet().Description());
         }
         SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlTournamentList, 0);
     };
@@ -243,8 +245,7 @@ void TfrmDraw::RefillTournamentList()
     }
     if (lstTournaments->count() > 0)
         lstTournaments->setCurrentRow(0);
-    FillTournamentChoiceList(*cmdTour, FConnection);
-    cmdTour->setCurrentIndex(0);
+    tbStat->RefillTournamentChoices();
 }
 
 std::vector<int> TfrmDraw::ListedTournaments() const
@@ -367,12 +368,12 @@ void TfrmDraw::TournamentDeleted(int AId)
 void TfrmDraw::ResetSheets()
 {
     ClosePlayersWindow();
-    for (TDrawSheet* sheet : {drSheet, drFinals}) {
+    for (TDrawSheet* sheet : {&MainSheet(), &FinalsSheet()}) {
         sheet->Sheet().Reset();
         sheet->Sheet().SetTitle(QStringLiteral("Tournament title"));
         sheet->Sheet().SetDescription(QStringLiteral("Tournament description"));
     }
-    SetFinalsVisible(false);
+    tbDraw->SetFinalsVisible(false);
     FillGroupCombo(*cmbGroup, 0);
     EnableDrawCommands(false);
 }
@@ -380,34 +381,34 @@ void TfrmDraw::ResetSheets()
 void TfrmDraw::OpenTournament(int AId)
 {
     const bool reload = AId > 0 && AId == OpenTournamentId();
-    const int subPage = pgDraw->currentIndex();
+    const int subPage = tbDraw->SubPage();
     if (!reload)
         ClosePlayersWindow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    drSheet->Resetpos();
-    drFinals->Resetpos();
-    drFinals->Sheet().SetTournamentId(0);
-    drFinals->Sheet().Clear();
-    ApplySheetDisplaySettings(drSheet->Sheet(), &drFinals->Sheet());
-    drSheet->Sheet().SetHideboardtime(Setting::BoardTime.Read());
-    const Result<void> loaded = LoadTournamentIntoSheets(FConnection, AId, drSheet->Sheet(), drFinals->Sheet());
+    MainSheet().Resetpos();
+    FinalsSheet().Resetpos();
+    FinalsSheet().Sheet().SetTournamentId(0);
+    FinalsSheet().Sheet().Clear();
+    ApplySheetDisplaySettings(MainSheet().Sheet(), &FinalsSheet().Sheet());
+    MainSheet().Sheet().SetHideboardtime(Setting::BoardTime.Read());
+    const Result<void> loaded = LoadTournamentIntoSheets(FConnection, AId, MainSheet().Sheet(), FinalsSheet().Sheet());
     QApplication::restoreOverrideCursor();
     if (!loaded) {
         ShowError(loaded.error());
         ResetSheets();
         return;
     }
-    drSheet->Sheet().Sethideseed(Setting::Hideseeding.Read());
-    drFinals->Sheet().Sethideseed(drSheet->Sheet().Hideseeds());
-    drFinals->Sheet().SetSetmaxval(drSheet->Sheet().Setmaxval());
-    if (HasFinalsSheet(static_cast<int>(drSheet->Sheet().DrawType())))
-        SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlGroupCombo, drSheet->Sheet().Groups());
+    MainSheet().Sheet().Sethideseed(Setting::Hideseeding.Read());
+    FinalsSheet().Sheet().Sethideseed(MainSheet().Sheet().Hideseeds());
+    FinalsSheet().Sheet().SetSetmaxval(MainSheet().Sheet().Setmaxval());
+    if (HasFinalsSheet(static_cast<int>(MainSheet().Sheet().DrawType())))
+        SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlGroupCombo, MainSheet().Sheet().Groups());
     else
         FillGroupCombo(*cmbGroup, 0);
     SendMessage(this, msg::drawwindow::DrawOpened, 0, AId);
-    DoTheSheetSize();
+    tbDraw->DoTheSheetSize();
     ShowPage(TDrawPage::Draw);
-    pgDraw->setCurrentIndex(reload && FinalsVisible() ? subPage : 0);
+    tbDraw->SetSubPage(reload && FinalsVisible() ? subPage : 0);
 }
 
 void TfrmDraw::ReloadTournament()
@@ -423,10 +424,10 @@ void TfrmDraw::NewTournament()
         return;
     for (const char* name : {"cmdEdit", "cmdClear", "cmdRefresh"})
         SetCommandEnabled(name, false);
-    SetFinalsVisible(false);
-    drSheet->Resetpos();
-    drFinals->Resetpos();
-    DrawSheet& main = drSheet->Sheet();
+    tbDraw->SetFinalsVisible(false);
+    MainSheet().Resetpos();
+    FinalsSheet().Resetpos();
+    DrawSheet& main = MainSheet().Sheet();
     TfrmNewTournament form(this);
     form.SetPlayertype(main.Playertype());
     form.SetMatchtype(main.Matchtype());
@@ -435,7 +436,7 @@ void TfrmDraw::NewTournament()
     form.SetMaxPlayers();
     if (Dialogs().runDialog(form) != QDialog::Accepted) {
         EnableDrawCommands(OpenTournamentId() > 0);
-        SetFinalsVisible(drFinals->Sheet().TournamentId() > 0);
+        tbDraw->SetFinalsVisible(FinalsSheet().Sheet().TournamentId() > 0);
         return;
     }
     const TNewTournament settings = form.Settings();
@@ -461,14 +462,14 @@ void TfrmDraw::NewTournament()
 
 void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     const int mainIndex = FindBoxOfPair(main, ABox);
     if (mainIndex < 0)
         return;
     TDrawLabel& mainBox = *main.GetDrawlabel(mainIndex);
     const bool upper = mainBox.PlayerId1() == AEntry;
-    DrawSheet* finals = drFinals->Sheet().TournamentId() == main.TournamentId() ? &drFinals->Sheet() : nullptr;
-    const TDrawOperation operation = drSheet->ReturnOperation(
+    DrawSheet* finals = FinalsSheet().Sheet().TournamentId() == main.TournamentId() ? &FinalsSheet().Sheet() : nullptr;
+    const TDrawOperation operation = MainSheet().ReturnOperation(
         main.Matchtype(), ABox.Player1() + QStringLiteral(" v ") + ABox.Player2(), upper ? ABox.Player1() : ABox.Player2());
     switch (operation) {
     case TDrawOperation::doDeletePlayer:
@@ -501,7 +502,7 @@ void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
 
 void TfrmDraw::FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf)
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (!AApplied) {
         if (!AApplied.error().isEmpty())
             ShowError(AApplied.error());
@@ -511,7 +512,7 @@ void TfrmDraw::FollowUpResult(const Result<TResultChange>& AApplied, bool ATellW
     }
     if (ATellWdf && AApplied.value().WdfTable > 0)
         TellWdfTable(AApplied.value().WdfTable);
-    FinalsFollowMain(main, drFinals->Sheet());
+    FinalsFollowMain(main, FinalsSheet().Sheet());
     AutosaveXml();
 }
 
@@ -522,17 +523,17 @@ void TfrmDraw::TellWdfTable(int ATable)
 
 void TfrmDraw::EditMainSheetResult(int AIndex, int AEntry)
 {
-    const TDrawLabel* box = drSheet->Sheet().GetDrawlabel(AIndex);
+    const TDrawLabel* box = MainSheet().Sheet().GetDrawlabel(AIndex);
     if (!box || box->PlayerId1() == ByeId || box->PlayerId2() == ByeId)
         return;
     const TBoxPosition position = AEntry == box->PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
-    FollowUpResult(drSheet->EditResult(AIndex, AEntry, position), true);
+    FollowUpResult(MainSheet().EditResult(AIndex, AEntry, position), true);
 }
 
 void TfrmDraw::EditFinalsSheetResult(int AFinalsIndex, int AEntry)
 {
-    DrawSheet& main = drSheet->Sheet();
-    const TDrawLabel* finalsBox = drFinals->Sheet().GetDrawlabel(AFinalsIndex);
+    DrawSheet& main = MainSheet().Sheet();
+    const TDrawLabel* finalsBox = FinalsSheet().Sheet().GetDrawlabel(AFinalsIndex);
     if (!finalsBox || finalsBox->PlayerId1() == ByeId || finalsBox->PlayerId2() == ByeId)
         return;
     const int mainIndex = FindBoxOfPair(main, *finalsBox);
@@ -540,19 +541,19 @@ void TfrmDraw::EditFinalsSheetResult(int AFinalsIndex, int AEntry)
         return;
     const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
     const TBoxPosition position = AEntry == box.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
-    FollowUpResult(drSheet->EditResult(mainIndex, AEntry, position), false);
+    FollowUpResult(MainSheet().EditResult(mainIndex, AEntry, position), false);
 }
 
 void TfrmDraw::EditMainSheetBoard(int AIndex)
 {
-    DrawSheet& main = drSheet->Sheet();
-    if (!drSheet->EditBoard(AIndex, AIndex))
+    DrawSheet& main = MainSheet().Sheet();
+    if (!MainSheet().EditBoard(AIndex, AIndex))
         return;
     AutosaveXml();
-    if (drFinals->Sheet().TournamentId() != main.TournamentId())
+    if (FinalsSheet().Sheet().TournamentId() != main.TournamentId())
         return;
     const TDrawLabel* box = main.GetDrawlabel(AIndex);
-    if (TDrawLabel* copy = box ? MatchingFinalsLabel(main, drFinals->Sheet(), *box) : nullptr) {
+    if (TDrawLabel* copy = box ? MatchingFinalsLabel(main, FinalsSheet().Sheet(), *box) : nullptr) {
         copy->SetBoard(box->Board());
         copy->SetTime(box->Time());
     }
@@ -560,12 +561,12 @@ void TfrmDraw::EditMainSheetBoard(int AIndex)
 
 void TfrmDraw::CopyBoardFromFinals(int AFinalsIndex)
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     const int mainIndex = MainIndexOfFinalsBox(main, AFinalsIndex);
-    TDrawLabel* copy = drFinals->Sheet().GetDrawlabel(AFinalsIndex);
+    TDrawLabel* copy = FinalsSheet().Sheet().GetDrawlabel(AFinalsIndex);
     if (mainIndex < 0 || !copy)
         return;
-    if (drSheet->EditBoard(mainIndex, mainIndex))
+    if (MainSheet().EditBoard(mainIndex, mainIndex))
         AutosaveXml();
     const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
     copy->SetBoard(box.Board());
@@ -574,7 +575,7 @@ void TfrmDraw::CopyBoardFromFinals(int AFinalsIndex)
 
 void TfrmDraw::StartRandomDraw()
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.IsFirstRoundEmpty()) {
         ShowInfo(QStringLiteral("Sorry, all players must be filled inn to do a random draw !"));
         return;
@@ -606,7 +607,7 @@ void TfrmDraw::AddPlayersToDraw()
     {
         WaitCursor wait;
         FPlayersWindow = new TfrmTourplayers(FConnection, this);
-        FPlayersWindow->InitForDraw(*drSheet);
+        FPlayersWindow->InitForDraw(MainSheet());
     }
     // Beside the draw: along the right edge of this window.
     FPlayersWindow->move(mapToGlobal(QPoint(std::max(0, width() - FPlayersWindow->width()), 0)));
@@ -615,7 +616,7 @@ void TfrmDraw::AddPlayersToDraw()
 
 void TfrmDraw::SearchDraw()
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0) {
         ShowInfo(qov::SearchDraw(main, {}).Message);
         return;
@@ -629,23 +630,23 @@ void TfrmDraw::SearchDraw()
         return;
     }
     ShowPage(TDrawPage::Draw);
-    pgDraw->setCurrentIndex(0);
+    tbDraw->SetSubPage(0);
     if (found.Position >= 0)
-        drSheet->ScrollToBoxPosition(found.Position);
+        MainSheet().ScrollToBoxPosition(found.Position);
     ShowInfo(found.Message);
-    drSheet->setFocus();
+    MainSheet().setFocus();
 }
 
 void TfrmDraw::ScrollToGroup(int AGroup)
 {
-    drSheet->verticalScrollBar()->setValue(GroupScrollPosition(drSheet->Sheet(), AGroup));
-    drSheet->horizontalScrollBar()->setValue(0);
-    drSheet->viewport()->update();
+    MainSheet().verticalScrollBar()->setValue(GroupScrollPosition(MainSheet().Sheet(), AGroup));
+    MainSheet().horizontalScrollBar()->setValue(0);
+    MainSheet().viewport()->update();
 }
 
 void TfrmDraw::EditSettings()
 {
-    EditTournamentSettings(*drSheet, *drFinals, this, FConnection);
+    EditTournamentSettings(MainSheet(), FinalsSheet(), this, FConnection);
 }
 
 }  // namespace qov

@@ -43,7 +43,7 @@ void KeepExchangeFolder(const TQovDialog& ADialog)
 
 void TfrmDraw::ExportDrawCommand()
 {
-    const DrawSheet& main = drSheet->Sheet();
+    const DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     TQovDialog dialog(TQovFiletypes::ftDraw);

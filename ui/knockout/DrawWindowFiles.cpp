@@ -14,6 +14,7 @@
 #include "platform/TextEncoding.h"
 #include "storage/db/ProgramFolders.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/NewTournamentDialog.h"
 #include "ui/publishing/FtpUploads.h"
 #include "ui/widgets/QovDialog.h"
@@ -112,19 +113,19 @@ void TfrmDraw::HookTextDrawImport(QAction& AImport)
 
 void TfrmDraw::AutosaveXml()
 {
-    if (const Result<bool> saved = AutosaveDrawXml(FConnection, drSheet->Sheet()); !saved)
+    if (const Result<bool> saved = AutosaveDrawXml(FConnection, MainSheet().Sheet()); !saved)
         ShowError(saved.error());
 }
 
 void TfrmDraw::SaveDrawXmlCommand()
 {
-    const DrawSheet& main = drSheet->Sheet();
+    const DrawSheet& main = MainSheet().Sheet();
     SaveMainSheetFile(TQovFiletypes::ftXML, u"Export \""_s + main.Title() + u"\" to XML"_s, u".xml"_s, WriteDrawXml);
 }
 
 void TfrmDraw::SaveDrawListCommand()
 {
-    const DrawSheet& main = drSheet->Sheet();
+    const DrawSheet& main = MainSheet().Sheet();
     SaveMainSheetFile(TQovFiletypes::ftXML, u"Export \""_s + main.Title() + u"\" to HTML in listview format"_s,
                       u"ld.html"_s, SaveDrawHtmlList);
 }
@@ -137,7 +138,7 @@ void TfrmDraw::SaveDrawBracketCommand()
 void TfrmDraw::SaveMainSheetFile(TQovFiletypes AType, const QString& ATitle, const QString& AExtension,
                                  TSheetFileWriter AWriter)
 {
-    const DrawSheet& main = drSheet->Sheet();
+    const DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     TQovDialog dialog(AType);
@@ -153,8 +154,8 @@ void TfrmDraw::SaveDrawHtmlCommand(int AMode)
 {
     if (CurrentPage() != TDrawPage::Draw || OpenTournamentId() <= 0)
         return;
-    const DrawSheet* finals = VisibleFinals();
-    const DrawSheet& sheet = finals && pgDraw->currentIndex() == 1 ? *finals : drSheet->Sheet();
+    const DrawSheet* finals = tbDraw->VisibleFinals();
+    const DrawSheet& sheet = finals && tbDraw->SubPage() == 1 ? *finals : MainSheet().Sheet();
     TQovDialog dialog(TQovFiletypes::ftHTML);
     dialog.SetTitle(u"Save draw to HTML"_s);
     QString name = sheet.Title();
@@ -208,7 +209,7 @@ void TfrmDraw::ImportTextDrawCommand()
     settings.Seeds = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResetSheets();
-    const Result<int> imported = ImportTextDraw(FConnection, parsed.value(), settings, drSheet->Sheet());
+    const Result<int> imported = ImportTextDraw(FConnection, parsed.value(), settings, MainSheet().Sheet());
     QApplication::restoreOverrideCursor();
     if (!imported) {
         ResetSheets();
@@ -222,7 +223,7 @@ void TfrmDraw::ImportTextDrawCommand()
 
 void TfrmDraw::ImportTextResultsCommand()
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     const QString file = ChooseTextFile(u"Import results to draw"_s);

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 void TfrmDraw::ExportAlphaListToExcel()
 {
-    const DrawSheet& sheet = drSheet->Sheet();
+    const DrawSheet& sheet = MainSheet().Sheet();
     if (sheet.TournamentId() <= 0)
         return;
     Result<TSheetTable> table = [&] {
@@ -33,7 +33,7 @@ void TfrmDraw::ExportAlphaListToExcel()
 
 void TfrmDraw::PrintResults(bool APreview)
 {
-    const DrawSheet& sheet = drSheet->Sheet();
+    const DrawSheet& sheet = MainSheet().Sheet();
     if (sheet.TournamentId() <= 0)
         return;
     if (sheet.Matchtype() == 6) {
@@ -45,9 +45,9 @@ void TfrmDraw::PrintResults(bool APreview)
         return;
     }
     if (APreview)
-        ShowDrawResultsPreview(*drSheet, FConnection, FArea);
+        ShowDrawResultsPreview(MainSheet(), FConnection, FArea);
     else
-        PrintDrawResults(*drSheet, FConnection);
+        PrintDrawResults(MainSheet(), FConnection);
 }
 
 }  // namespace qov

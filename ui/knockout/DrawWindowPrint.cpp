@@ -1,23 +1,22 @@
 // The tournament window's printouts and files: the draw printed, previewed,
 // saved and uploaded as PDF, the window's picture, the draw cleared, listed
-// and its results sent to a workbook, the alpha list's printouts, and the
-// "Tournament stats" page.
+// and its results sent to a workbook, and the alpha list's printouts.
 
 #include "ui/knockout/DrawWindow.h"
 
-#include "domain/paint/WinColor.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/files/GridWorkbook.h"
 #include "engine/knockout/DrawLists.h"
 #include "engine/knockout/DrawWindowRules.h"
 #include "engine/knockout/TournamentSheets.h"
-#include "engine/knockout/TournamentStats.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawSettingsPage.h"
 #include "ui/knockout/DrawSheetPrint.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/publishing/FtpUploads.h"
 #include "ui/shell/ListViewWindow.h"
 #include "ui/shell/WindowPicture.h"
@@ -27,15 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QCheckBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -44,96 +35,7 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The colours of the statistics grid (Windows colour values).
-constexpr int StatsOddMatchColour = 6750207;
-constexpr int StatsLostColour = 255;
-constexpr int StatsOddWinColour = 3394611;
-constexpr int StatsEvenWinColour = 32768;
-constexpr int StatsNameColumn = 2;
-constexpr int StatsWonColumn = 3;
-constexpr int StatsLastFixedColumn = 4;
-
-QString NoTournamentText()
-{
-    return u"No tournament loaded"_s;
-}
-
-// The statistics grid as a workbook or print table: the header row and
-// every row after it.
-TSheetTable StatsTable(const TQovGrid& AGrid, const QString& ASheetName)
-{
-    TSheetTable table;
-    table.SheetName = ASheetName;
-    for (int col = 0; col < AGrid.ColCount(); ++col) {
-        table.Headers << AGrid.Cells(col, 0);
-        table.ColumnPixels.push_back(AGrid.columnWidth(col));
-    }
-    for (int row = 1; row < AGrid.RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < AGrid.ColCount(); ++col)
-            cells << AGrid.Cells(col, row);
-        table.Rows.push_back(cells);
-    }
-    return table;
-}
-
-}  // namespace
-
 // --- Building ---------------------------------------------------------------
-
-QWidget* TfrmDraw::BuildStatsPage()
-{
-    auto* page = new QWidget(this);
-    page->setObjectName(u"tbStat"_s);
-    auto* layout = new QVBoxLayout(page);
-    auto* bar = new QHBoxLayout;
-    cmdTour = new QComboBox(page);
-    cmdTour->setObjectName(u"cmdTour"_s);
-    cmdTour->setMinimumWidth(320);
-    bar->addWidget(cmdTour);
-    cmdShowStats = new QPushButton(u"Show"_s, page);
-    cmdShowStats->setObjectName(u"cmdShowStats"_s);
-    cmdShowStats->setToolTip(u"Click to run filter...."_s);
-    cmdTsPrt = new QPushButton(u"Print"_s, page);
-    cmdTsPrt->setObjectName(u"cmdTsPrt"_s);
-    cmdTsExcel = new QPushButton(u"Excel"_s, page);
-    cmdTsExcel->setObjectName(u"cmdTsExcel"_s);
-    for (QPushButton* button : {cmdShowStats, cmdTsPrt, cmdTsExcel}) {
-        button->setEnabled(false);
-        bar->addWidget(button);
-    }
-    txtSheader = new QLineEdit(page);
-    txtSheader->setObjectName(u"txtSheader"_s);
-    txtSheader->setToolTip(u"Title of the printout"_s);
-    bar->addWidget(txtSheader, 1);
-    layout->addLayout(bar);
-    auto* status = new QHBoxLayout;
-    labTour = new QLabel(NoTournamentText(), page);
-    labTour->setObjectName(u"labTour"_s);
-    QFont bold = labTour->font();
-    bold.setBold(true);
-    labTour->setFont(bold);
-    status->addWidget(labTour, 1);
-    pgBar = new QProgressBar(page);
-    pgBar->setObjectName(u"pgBar"_s);
-    pgBar->setMaximumWidth(200);
-    pgBar->setTextVisible(false);
-    status->addWidget(pgBar);
-    layout->addLayout(status);
-    strGrid = new TQovGrid(page);
-    strGrid->setObjectName(u"strGrid"_s);
-    strGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    strGrid->verticalHeader()->setVisible(false);
-    layout->addWidget(strGrid, 1);
-    connect(cmdTour, &QComboBox::currentIndexChanged, this, &TfrmDraw::TournamentChoiceChanged);
-    connect(cmdShowStats, &QPushButton::clicked, this, &TfrmDraw::ShowTournamentStats);
-    connect(cmdTsPrt, &QPushButton::clicked, this, &TfrmDraw::PrintStats);
-    connect(cmdTsExcel, &QPushButton::clicked, this, &TfrmDraw::StatsToExcel);
-    ShowStatsGrid(TStatsGrid());
-    return page;
-}
 
 void TfrmDraw::ConnectPrintCommands()
 {
@@ -147,8 +49,8 @@ void TfrmDraw::ConnectPrintCommands()
     const std::pair<const char*, int> alphaKinds[] = {{"mnuPrintA", 0}, {"mnuAlpToPDF", 1}, {"mnuAlphftp", 2}};
     for (const auto& [name, kind] : alphaKinds)
         connect(Command(QLatin1StringView(name)), &QAction::triggered, this,
-                [this, kind] { OutputDrawAlphaList(drSheet->Sheet(), kind, FConnection); });
-    connect(cmdListView, &QPushButton::clicked, this, [this] { ShowDrawListView(OpenTournamentId()); });
+                [this, kind] { OutputDrawAlphaList(MainSheet().Sheet(), kind, FConnection); });
+    connect(tbDraw, &TDrawSheetsPage::ListViewRequested, this, [this] { ShowDrawListView(OpenTournamentId()); });
     mnuListView->setEnabled(true);
     connect(mnuListView, &QAction::triggered, this, [this] {
         if (const TQovTournaments* tournament = SelectedTournament())
@@ -159,22 +61,18 @@ void TfrmDraw::ConnectPrintCommands()
     SetCommandEnabled("mnuUpPDF", false);
 }
 
-TDrawSheet& TfrmDraw::ShownSheet() const
-{
-    return pgDraw->currentIndex() == 1 && FinalsVisible() ? *drFinals : *drSheet;
-}
-
 // --- The draw's printouts -----------------------------------------------------
 
 void TfrmDraw::PrintDrawSheet()
 {
     if (CurrentPage() != TDrawPage::Draw || OpenTournamentId() <= 0)
         return;
-    const DrawSheet& sheet = ShownSheet().Sheet();
-    const bool finals = &ShownSheet() == drFinals;
+    const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();
+    const bool finals = &tbDraw->ShownSheet() == &FinalsSheet();
     const TDrawPrintOptions options =
-        finals ? FinalsPrintOptions(chkUpper->isChecked(), chkFont->isChecked(), spFont->value())
-               : MainSheetPrintOptions(sheet, chkUpper->isChecked(), chkFont->isChecked(), spFont->value());
+        finals ? FinalsPrintOptions(tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize())
+               : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(),
+                                       tbSettings->PrintFontSize());
     PrintKnockoutDrawSheet(sheet, options, FConnection);
 }
 
@@ -185,13 +83,14 @@ void TfrmDraw::PreviewDraw()
         ShowInfo(u"Preview of draw sheets only available when a drawsheet is loaded !"_s);
         return;
     }
-    const bool finals = onDraw && &ShownSheet() == drFinals;
-    const DrawSheet& sheet = finals ? drFinals->Sheet() : drSheet->Sheet();
+    const bool finals = onDraw && &tbDraw->ShownSheet() == &FinalsSheet();
+    const DrawSheet& sheet = finals ? FinalsSheet().Sheet() : MainSheet().Sheet();
     // The preview splits a draw by its groups only when it has fewer groups
     // than places div 32, so never a draw of 32 places.
-    TDrawPrintOptions options = finals ? FinalsPrintOptions(chkUpper->isChecked(), chkFont->isChecked(), spFont->value())
-                                       : MainSheetPrintOptions(sheet, chkUpper->isChecked(), chkFont->isChecked(),
-                                                               spFont->value());
+    TDrawPrintOptions options =
+        finals ? FinalsPrintOptions(tbSettings->UpperCase(), tbSettings->OwnFontSize(), tbSettings->PrintFontSize())
+               : MainSheetPrintOptions(sheet, tbSettings->UpperCase(), tbSettings->OwnFontSize(),
+                                       tbSettings->PrintFontSize());
     if (!finals)
         options.Split = sheet.Groups() < sheet.Places() / 32;
     PreviewDrawSheet(sheet, options, FConnection, FArea);
@@ -199,19 +98,20 @@ void TfrmDraw::PreviewDraw()
 
 QString TfrmDraw::SaveSheetPdf()
 {
-    const bool options[] = {chkUpper->isChecked(), chkFont->isChecked()};
+    const bool options[] = {tbSettings->UpperCase(), tbSettings->OwnFontSize()};
     if (CurrentPage() == TDrawPage::Draw) {
-        const DrawSheet& sheet = ShownSheet().Sheet();
+        const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();
         if (sheet.TournamentId() <= 0)
             return {};
-        return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], spFont->value()), FConnection);
+        return SaveDrawToPDF(sheet, FinalsPrintOptions(options[0], options[1], tbSettings->PrintFontSize()),
+                             FConnection);
     }
     if (OpenTournamentId() <= 0) {
         ShowInfo(u"Printing draw sheets are only available when a drawsheet is loaded !"_s);
         return {};
     }
-    const DrawSheet& sheet = drSheet->Sheet();
-    TDrawPrintOptions main = MainSheetPrintOptions(sheet, options[0], options[1], spFont->value());
+    const DrawSheet& sheet = MainSheet().Sheet();
+    TDrawPrintOptions main = MainSheetPrintOptions(sheet, options[0], options[1], tbSettings->PrintFontSize());
     main.Split = sheet.Groups() < sheet.Places() / 32;
     return SaveDrawToPDF(sheet, main, FConnection);
 }
@@ -232,10 +132,10 @@ void TfrmDraw::SaveWindowJpeg()
 
 void TfrmDraw::ClearDraw()
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (!ClearDrawOfTournament(main, FConnection))
         return;
-    FinalsFollowMain(main, drFinals->Sheet());
+    FinalsFollowMain(main, FinalsSheet().Sheet());
 }
 
 // --- Lists and workbooks ----------------------------------------------------------
@@ -278,7 +178,7 @@ void TfrmDraw::ShowDrawListView(int ATournamentId)
 
 void TfrmDraw::ResultsToExcel()
 {
-    DrawSheet& main = drSheet->Sheet();
+    DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
     if (!main.IsDrawFull()) {
@@ -291,92 +191,6 @@ void TfrmDraw::ResultsToExcel()
         return;
     }
     ExportSheetToExcel(table.value(), u"Results"_s);
-}
-
-// --- "Tournament stats" -----------------------------------------------------------
-
-void TfrmDraw::TournamentChoiceChanged(int AIndex)
-{
-    const bool chosen = AIndex > 0;
-    for (QPushButton* button : {cmdShowStats, cmdTsPrt, cmdTsExcel})
-        button->setEnabled(chosen);
-    if (chosen)
-        txtSheader->setText(u"Stats - "_s + cmdTour->itemText(AIndex));
-}
-
-void TfrmDraw::ClearStatsPage()
-{
-    labTour->setText(NoTournamentText());
-    ShowStatsGrid(TStatsGrid());
-}
-
-void TfrmDraw::ShowTournamentStats()
-{
-    ClearStatsPage();
-    const int id = cmdTour->currentData().toInt();
-    if (cmdTour->currentIndex() <= 0 || id <= 0)
-        return;
-    TStatsGrid grid;
-    const Result<void> filled = FillTournamentStats(grid, id, FConnection, [this](int APosition, int AMaximum) {
-        pgBar->setMaximum(AMaximum);
-        pgBar->setValue(APosition);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    pgBar->setValue(0);
-    ShowStatsGrid(grid);
-    if (!filled) {
-        ShowError(filled.error());
-        return;
-    }
-    labTour->setText(cmdTour->currentText());
-}
-
-void TfrmDraw::ShowStatsGrid(const TStatsGrid& AGrid)
-{
-    strGrid->clear();
-    strGrid->SetColCount(AGrid.ColCount());
-    strGrid->ResetRows(AGrid.RowCount());
-    for (int col = 0; col < AGrid.ColCount(); ++col)
-        strGrid->SetCells(col, 0, AGrid.Cell(col, 0));
-    const auto counter = [&AGrid](int ARow) { return AGrid.Cell(0, ARow).toInt(); };
-    for (int row = 1; row < AGrid.RowCount(); ++row) {
-        const bool named = !AGrid.Cell(StatsNameColumn, row).isEmpty();
-        const bool oddMatch = counter(row) % 2 == 1;
-        // A match fills two rows: an odd row is compared with the row below,
-        // an even one with the row above.
-        const int partner = row % 2 == 1 ? row + 1 : row - 1;
-        const bool lost = AGrid.Cell(StatsWonColumn, row).toInt() < AGrid.Cell(StatsWonColumn, partner).toInt();
-        const QColor win = WinColor(oddMatch ? StatsOddWinColour : StatsEvenWinColour);
-        for (int col = 0; col < AGrid.ColCount(); ++col) {
-            const QString text = AGrid.Cell(col, row);
-            strGrid->SetCell(col, row, text, 0,
-                             (col == StatsNameColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            if (!named)
-                continue;
-            if (col == StatsWonColumn) {
-                strGrid->SetCellColors(col, row, lost ? WinColor(StatsLostColour) : win, Qt::white);
-                strGrid->SetCellBold(col, row, true);
-            } else if (col > StatsLastFixedColumn && !text.isEmpty()) {
-                strGrid->SetCellColors(col, row, win, Qt::white);
-                strGrid->SetCellBold(col, row, true);
-            } else if (oddMatch) {
-                strGrid->SetCellColors(col, row, WinColor(StatsOddMatchColour), Qt::black);
-            }
-        }
-    }
-    strGrid->resizeColumnsToContents();
-}
-
-void TfrmDraw::PrintStats()
-{
-    if (strGrid->Cells(0, 1).isEmpty())
-        return;
-    PrintTable(StatsTable(*strGrid, txtSheader->text()), txtSheader->text(), strGrid->ColCount() > 9, FConnection);
-}
-
-void TfrmDraw::StatsToExcel()
-{
-    ExportSheetToExcel(StatsTable(*strGrid, labTour->text()), u"TournamentStats"_s);
 }
 
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/TournamentStatsPage.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewSetup.h"
 #include "ui/reports/DrawSheetReport.h"
@@ -432,7 +433,7 @@ TEST_F(DrawPrintTest, StatsPageShowsTheStoredMatchesOfTheChosenTournament)
     EXPECT_TRUE(show->isEnabled());
     EXPECT_EQ(Window->findChild<QLineEdit*>(u"txtSheader"_s)->text(), u"Stats - Spring Open - Singles"_s);
     show->click();
-    const TQovGrid& grid = Window->StatsGrid();
+    const TQovGrid& grid = Window->StatsPage().Grid();
     ASSERT_EQ(grid.RowCount(), 3);
     EXPECT_EQ(grid.Cells(2, 1), u"Player No3"_s);
     EXPECT_EQ(grid.Cells(5, 1), u"15"_s);
