@@ -167,7 +167,7 @@ QWidget* TDrawSettingsPage::BuildSheetSettings()
     connect(cmdOpenPic, &QPushButton::clicked, this, &TDrawSettingsPage::ChooseBackgroundPicture);
     connect(cmdDelbg, &QPushButton::clicked, this, [this] {
         if (const Result<void> cleared = TQovUtil::ClearPic(DrawBackgroundPicture, FConnection); !cleared)
-            ShowError(cleared.error());
+            ShowRecordError(cleared.error(), nullptr);
         txtBgPic->clear();
     });
     connect(cmdHelpBg, &QPushButton::clicked, this, [] { OpenHelpPage(BackgroundHelpPage); });
@@ -248,7 +248,7 @@ QWidget* TDrawSettingsPage::BuildFtpSettings()
         ftp.Path = edtPath->text();
         ftp.Host = edtHost->text();
         if (!ftp.SaveFTPsettings())
-            ShowError(QStringLiteral("The FTP password could not be stored !"));
+            qov::ShowError(QStringLiteral("The FTP password could not be stored !"));
     });
     return page;
 }
@@ -392,7 +392,7 @@ void TDrawSettingsPage::ShowStoredBackground()
     if (const Result<QString> picture = TQovUtil::PicName(DrawBackgroundPicture, FConnection); picture)
         txtBgPic->setText(picture.value());
     else
-        ShowError(picture.error());
+        ShowRecordError(picture.error(), nullptr);
     ShowBackgroundPosition();
 }
 
@@ -428,15 +428,9 @@ void TDrawSettingsPage::ChooseBackgroundPicture()
         return;
     const Result<int> saved = TQovUtil::SavePictureToDatabase(dialog.Filename(), DrawBackgroundPicture, FConnection);
     if (!saved)
-        ShowError(saved.error());
+        ShowRecordError(saved.error(), nullptr);
     else if (saved.value() > 0)
         txtBgPic->setText(QFileInfo(dialog.Filename()).fileName());
-}
-
-void TDrawSettingsPage::ShowError(const QString& AText) const
-{
-    if (!AText.isEmpty())
-        qov::ShowError(AText);
 }
 
 }  // namespace qov

@@ -54,7 +54,6 @@ private:
     void ShowHtmlColourSample();
     void ShowBackgroundPosition();
     void ChooseBackgroundPicture();
-    void ShowError(const QString& AText) const;
 
     DbConnection& FConnection;
     TDrawSheetsPage* FSheets = nullptr;
