@@ -98,10 +98,7 @@ void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, 
     } else if (!applied && tournament.value() > 0) {
         const Result<TStoredDrawResult> stored =
             ApplyStoredDrawResult(AConnection, tournament.value(), {-1, AMatchId, ALeft, ARight, true});
-        if (!stored && !stored.error().isEmpty())
-            ShowError(stored.error());
-        else if (stored && !stored.value().AutosaveError.isEmpty())
-            ShowError(stored.value().AutosaveError);
+        ShowRecordError(stored ? stored.value().AutosaveError : stored.error(), nullptr);
     }
     for (QWidget* window : drawWindows)
         SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);

@@ -59,12 +59,10 @@ void TfrmListView::EnterResult(int ARow)
         const Result<TStoredDrawResult> stored =
             ApplyStoredDrawResult(*connection, FTournamentId, {box, 0, result.Left, result.Right});
         if (!stored) {
-            if (!stored.error().isEmpty())
-                ShowError(stored.error());
+            ShowRecordError(stored.error(), nullptr);
             return;
         }
-        if (!stored.value().AutosaveError.isEmpty())
-            ShowError(stored.value().AutosaveError);
+        ShowRecordError(stored.value().AutosaveError, nullptr);
     } else if (answer < 0) {
         return;
     }
