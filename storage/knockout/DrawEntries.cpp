@@ -77,6 +77,13 @@ QString RoundRobinWithSuffix(const QString& AName, const QString& ASuffix)
     return ASuffix.isEmpty() ? AName : AName + u' ' + ASuffix;
 }
 
+// A round-robin name followed by its team's text; an entry without a team
+// shows no separator.
+QString WithTeam(const QString& AName, const QString& ASeparator, const QString& ATeam)
+{
+    return ATeam.trimmed().isEmpty() ? AName : AName + ASeparator + ATeam;
+}
+
 Result<QString> RoundRobinSingle(DbConnection& AConnection, int AId)
 {
     TQovPlayer player;
@@ -90,9 +97,11 @@ Result<QString> RoundRobinSingle(DbConnection& AConnection, int AId)
     case 1:
         return RoundRobinWithSuffix(player.PName(), player.Suf());
     case 2:
-        return RoundRobinWithSuffix(player.PName() + QStringLiteral(" - ") + player.Team().TeamName(), player.Suf());
+        return RoundRobinWithSuffix(WithTeam(player.PName(), QStringLiteral(" - "), player.Team().TeamName()),
+                                    player.Suf());
     case 3:
-        return RoundRobinWithSuffix(player.PName() + u' ' + player.Team().TeamShort(), player.Suf());
+        return RoundRobinWithSuffix(WithTeam(player.PName(), QStringLiteral(" "), player.Team().TeamShort()),
+                                    player.Suf());
     default:
         break;
     }
@@ -115,11 +124,11 @@ Result<QString> RoundRobinPair(DbConnection& AConnection, int AId)
     case 1:
         return members;
     case 2:
-        return QString(members + u' ' + pair.Team().Display());
+        return WithTeam(members, QStringLiteral(" "), pair.Team().Display());
     case 3:
-        return QString(members + u' ' + pair.Team().TeamShort());
+        return WithTeam(members, QStringLiteral(" "), pair.Team().TeamShort());
     case 4:
-        return QString(members + u' ' + pair.Team().TeamName());
+        return WithTeam(members, QStringLiteral(" "), pair.Team().TeamName());
     case 5:
         return pair.Team().Display();
     default:

@@ -203,7 +203,7 @@ void TfrmDraw::BuildToolBar()
                 if (OpenTournamentId() > 0)
                     OpenAssignmentCards(MainSheet().Sheet(), -1, false, FArea, FConnection);
             });
-    AddCommand("cmdPub", QStringLiteral("Publish"), QString(), false);
+    AddCommand("cmdPub", QStringLiteral("Publish"), QString(), true);
     BuildFileCommands();
     connect(AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false),
             &QAction::triggered, this, &TfrmDraw::ExportDrawCommand);

@@ -198,6 +198,9 @@ private:
     void SaveDrawHtmlCommand(int AMode);
     void ImportTextDrawCommand();
     void ImportTextResultsCommand();
+    // "Upload any file to FTP server": a file chosen by the operator sent
+    // with the stored FTP settings.
+    void UploadAnyFileCommand();
 
     // The draw exchange file (DrawWindowExchange.cpp).
     void ExportDrawCommand();

@@ -180,6 +180,12 @@ void TfrmDraw::HookSheets()
     };
     main.OnTournamentTitleClick = [editText] { editText(true); };
     main.OnDescriptionClick = [editText] { editText(false); };
+    // A double click beside the boxes imports results from a text file, when
+    // that command is open to the operator.
+    MainSheet().OnDblClick = [this] {
+        if (QAction* import = Command(QStringLiteral("mnuImpResults")))
+            import->trigger();
+    };
 
     lstTournaments->setFrameShape(QFrame::NoFrame);
     lstTournaments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

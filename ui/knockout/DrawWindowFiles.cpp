@@ -92,6 +92,9 @@ void TfrmDraw::BuildFileCommands()
     add("mnuSavLwDraw", u"Save draw in listview format to HTML"_s, &TfrmDraw::SaveDrawListCommand);
     add("mnuSaveBracket", u"Export draw to HTML"_s, &TfrmDraw::SaveDrawBracketCommand);
     add("mnuImpResults", u"Import results from textfile"_s, &TfrmDraw::ImportTextResultsCommand);
+    menu->addSeparator();
+    add("mnuUpAny", u"Upload any file to FTP server"_s, &TfrmDraw::UploadAnyFileCommand);
+    Command(u"mnuUpAny"_s)->setEnabled(true);
     QAction* publish = Command(u"cmdPub"_s);
     publish->setMenu(menu);
     if (auto* tool = qobject_cast<QToolButton*>(tBar->widgetForAction(publish)))
@@ -101,7 +104,7 @@ void TfrmDraw::BuildFileCommands()
 void TfrmDraw::EnableFileCommands(bool AEnabled)
 {
     for (const char* name :
-         {"cmdPub", "mnuSaveHtml", "mnuPreHtml", "mnuUp", "mnuSaveXML", "mnuSavLwDraw", "mnuSaveBracket", "mnuImpResults"})
+         {"mnuSaveHtml", "mnuPreHtml", "mnuUp", "mnuSaveXML", "mnuSavLwDraw", "mnuSaveBracket", "mnuImpResults"})
         SetCommandEnabled(name, AEnabled);
 }
 
@@ -177,6 +180,14 @@ void TfrmDraw::SaveDrawHtmlCommand(int AMode)
         else
             UploadFileFtpAndTell(dialog.Filename());
     }
+}
+
+void TfrmDraw::UploadAnyFileCommand()
+{
+    TQovDialog dialog(TQovFiletypes::ftUpload);
+    dialog.SetTitle(u"Upload file to FTP server"_s);
+    if (dialog.Open())
+        UploadFileFtpAndTell(dialog.Filename());
 }
 
 void TfrmDraw::ImportTextDrawCommand()

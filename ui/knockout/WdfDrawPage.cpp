@@ -8,6 +8,7 @@
 #include "storage/records/PlayerLists.h"
 #include "ui/knockout/WdfPageHeading.h"
 #include "ui/roundrobin/TeamRoundRobinPage.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,9 +31,10 @@ namespace {
 
 const QColor kWdfMatchShade(0xA8, 0xE1, 0xED);  // $EDE1A8 as a Windows colour value
 
-TQovGrid* WdfGrid(const QString& AName, const QStringList& AHeaders, QWidget* AParent)
+TQovGrid* WdfGrid(const QString& AName, const QStringList& AHeaders, QWidget* AParent,
+                  TQovGrid* AGrid = nullptr)
 {
-    auto* grid = new TQovGrid(AParent);
+    TQovGrid* grid = AGrid ? AGrid : new TQovGrid(AParent);
     grid->setObjectName(AName);
     grid->SetColCount(static_cast<int>(AHeaders.size()));
     grid->SetHeaders(AHeaders);
@@ -89,8 +92,10 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     auto* cmdDraw = WdfButton(QStringLiteral("cmdDraw"), QStringLiteral("Draw"), this);
     auto* cmdExcel = WdfButton(QStringLiteral("cmdExcel"), QStringLiteral("Save"), this);
     auto* cmdOpenDraw = WdfButton(QStringLiteral("cmdOpenDraw"), QStringLiteral("Open"), this);
+    auto* cmdOpenEx = WdfButton(QStringLiteral("cmdOpenEx"), QStringLiteral("Open"), this);
+    cmdOpenEx->setToolTip(QStringLiteral("Open current grid in Excel"));
     auto* cmdRandTeams = WdfButton(QStringLiteral("cmdRandTeams"), QStringLiteral("Randomize teams"), this);
-    for (QPushButton* button : {cmdDraw, cmdExcel, cmdOpenDraw, cmdRandTeams})
+    for (QPushButton* button : {cmdDraw, cmdExcel, cmdOpenDraw, cmdOpenEx, cmdRandTeams})
         commands->addWidget(button);
     commands->addStretch();
     top->addLayout(commands);
@@ -99,6 +104,7 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     labTeams->setObjectName(QStringLiteral("labTeams"));
     lstTeams = new QListWidget(this);
     lstTeams->setObjectName(QStringLiteral("lstTeams"));
+    lstTeams->installEventFilter(this);
     auto* cmdRefreshT = WdfButton(QStringLiteral("cmdRefreshT"), QStringLiteral("Refresh"), this);
     teams->addWidget(labTeams);
     teams->addWidget(lstTeams, 1);
@@ -120,9 +126,14 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     lstLog->setObjectName(QStringLiteral("lstLog"));
     byesLayout->addWidget(strByes, 1);
     byesLayout->addWidget(lstLog, 1);
+    auto* teamsGrid = new TTeamRRGrid(pgWdf);
     strT = WdfGrid(QStringLiteral("strT"), {QStringLiteral("No"), QStringLiteral("Team name"), QStringLiteral("Team")},
-                   pgWdf);
+                   pgWdf, teamsGrid);
     strT->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    strT->setAcceptDrops(true);
+    strT->viewport()->setAcceptDrops(true);
+    strT->setDragDropMode(QAbstractItemView::DropOnly);
+    teamsGrid->OnTeamDropped = [this](int ARow, const QListWidgetItem& AItem) { DropTeam(ARow, AItem.text()); };
     auto* teamsPage = new QWidget(pgWdf);
     auto* teamsLayout = new QVBoxLayout(teamsPage);
     teamsLayout->addWidget(strT, 1);
@@ -152,6 +163,13 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     connect(cmdDraw, &QPushButton::clicked, this, &TWdfDrawPage::MakeDraw);
     connect(cmdExcel, &QPushButton::clicked, this, &TWdfDrawPage::SaveCurrentGrid);
     connect(cmdOpenDraw, &QPushButton::clicked, this, &TWdfDrawPage::OpenDrawFile);
+    connect(cmdOpenEx, &QPushButton::clicked, this, &TWdfDrawPage::OpenGridInExcel);
+    FExcelGrid = strD;
+    connect(pgWdf, &QTabWidget::currentChanged, this, [this](int APage) {
+        // The round-robin sub-pages keep the grid chosen before them.
+        if (APage >= 0 && APage <= 3)
+            FExcelGrid = CurrentGrid();
+    });
     connect(cmdRefreshT, &QPushButton::clicked, this, &TWdfDrawPage::RefreshWdfTeamList);
     connect(lstTeams, &QListWidget::itemDoubleClicked, this, &TWdfDrawPage::InsertTeam);
     connect(strT, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* AItem) {
@@ -340,10 +358,19 @@ TQovGrid* TWdfDrawPage::CurrentGrid() const
     }
 }
 
-void TWdfDrawPage::SaveCurrentGrid()
+QString TWdfDrawPage::SheetName(const TQovGrid& AGrid) const
 {
     static const char* const sheets[] = {"Tolvane players", "Tolvane draw",      "Tolvane (byes)",
                                          "Tolvane (teams)", "Teams Round Robin", "Youth Round Robin"};
+    const TQovGrid* grids[] = {strD, strDraw, strByes, strT, tbTrr->Grid(), tbYouth->Grid()};
+    for (std::size_t i = 0; i < std::size(grids); ++i)
+        if (grids[i] == &AGrid)
+            return QString::fromLatin1(sheets[i]);
+    return QString::fromLatin1(sheets[0]);
+}
+
+void TWdfDrawPage::SaveCurrentGrid()
+{
     const int page = pgWdf->currentIndex();
     FileRequest request;
     request.save = true;
@@ -358,9 +385,14 @@ void TWdfDrawPage::SaveCurrentGrid()
     const QString& file = names.first();
     Result<void> written = file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                                ? grid->SaveToFile(file)
-                               : WriteSheetWorkbook(grid->SheetTable(QString::fromLatin1(sheets[std::clamp(page, 0, 5)])), file);
+                               : WriteSheetWorkbook(grid->SheetTable(SheetName(*grid)), file);
     if (!written)
         ShowError(written.error());
+}
+
+QString TWdfDrawPage::OpenGridInExcel()
+{
+    return ExportGridToExcel(*FExcelGrid, SheetName(*FExcelGrid), QStringLiteral("WDF"));
 }
 
 void TWdfDrawPage::OpenDrawFile()
@@ -416,12 +448,42 @@ void TWdfDrawPage::InsertTeam(QListWidgetItem* AItem)
         ShowError(QStringLiteral("Failed to insert team. List is full !"));
         return;
     }
+    NameTeam(static_cast<int>(free) + 1, AItem->text());
+    labTeams->setText(QStringLiteral("Teams (%1)").arg(lstTeams->count()));
+}
+
+void TWdfDrawPage::NameTeam(int ARow, const QString& AName)
+{
     {
         const QSignalBlocker blocker(strT);
-        strT->SetCells(1, static_cast<int>(free) + 1, AItem->text());
+        strT->SetCells(1, ARow, AName);
     }
+    if (ARow < strByes->RowCount())
+        strByes->SetCells(1, ARow, AName);
     FillWdfTeamsAndSetup();
-    labTeams->setText(QStringLiteral("Teams (%1)").arg(lstTeams->count()));
+}
+
+bool TWdfDrawPage::DropTeam(int ARow, const QString& AName)
+{
+    if (ARow < 1 || ARow >= strT->RowCount() || strT->Cells(2, ARow).trimmed().isEmpty())
+        return false;
+    if (TeamNames().contains(AName)) {
+        ShowError(QStringLiteral("Team exists in list !"));
+        return false;
+    }
+    NameTeam(ARow, AName);
+    return true;
+}
+
+bool TWdfDrawPage::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+    if (AWatched == lstTeams && AEvent->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
+        delete lstTeams->currentItem();
+        labTeams->setText(QStringLiteral("Teams (%1)").arg(lstTeams->count()));
+        return true;
+    }
+    return QWidget::eventFilter(AWatched, AEvent);
 }
 
 void TWdfDrawPage::ShowYouthRoundRobin()

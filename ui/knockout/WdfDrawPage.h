@@ -37,12 +37,25 @@ public:
     // Loads a CSV file written from the draw grid.
     void OpenDrawFile();
     void RefreshWdfTeamList();
+    // "Open current grid in Excel": the grid of the last of the Setup, The
+    // Draw, Byes and Teams sub-pages shown, as a workbook offered to open.
+    // Gives the file written, empty when none was.
+    QString OpenGridInExcel();
+    // A team of the teams list dropped on row ARow of the Teams grid: the
+    // row takes its name unless the row has no team number or the name is
+    // in the grid already (told). False when nothing changed.
+    bool DropTeam(int ARow, const QString& AName);
     // "Youth RR": both players of every team of the Teams grid with their
     // groups, shown on the "Youth RR" sub-page.
     void ShowYouthRoundRobin();
 
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
     void UpdateWdfPlayerCount();
+    void NameTeam(int ARow, const QString& AName);
+    QString SheetName(const TQovGrid& AGrid) const;
     void FillWdfTeamsAndSetup();
     void PrepareWdfDrawGrid();
     void ShowDraw(const TWdfDraw& ADraw);
@@ -65,6 +78,8 @@ private:
     TQovGrid* strDraw = nullptr;
     TQovGrid* strByes = nullptr;
     TQovGrid* strT = nullptr;
+    // The grid "Open current grid in Excel" sends.
+    TQovGrid* FExcelGrid = nullptr;
     QListWidget* lstLog = nullptr;
     QListWidget* lstTeams = nullptr;
     QLabel* labTeams = nullptr;

@@ -105,6 +105,14 @@ TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWi
     connect(Command(QStringLiteral("cmdClearRR")), &QAction::triggered, this, &TRoundRobinPage::ClearLoadedRoundRobin);
     connect(Command(QStringLiteral("mnuDelRR")), &QAction::triggered, this, &TRoundRobinPage::DeleteLoadedRoundRobin);
     Command(QStringLiteral("cmdClearRR"))->setEnabled(false);
+    auto* showOop = new QAction(QStringLiteral("Show OOP in printout"), mnuRR);
+    showOop->setObjectName(QStringLiteral("actOOpInPrint"));
+    showOop->setCheckable(true);
+    showOop->setChecked(Setting::PrintOOPinRR.Read());
+    showOop->setEnabled(false);
+    mnuRR->insertAction(Command(QStringLiteral("cmdClearRR")), showOop);
+    FCommands.insert(showOop->objectName(), showOop);
+    connect(showOop, &QAction::toggled, this, [](bool AChecked) { Setting::PrintOOPinRR.Write(AChecked); });
 
     connect(AddCommand("cnmdRefreshRR", QStringLiteral("Reload"), QStringLiteral("Reload Round Robin"), false),
             &QAction::triggered, this, &TRoundRobinPage::ShowSelectedRoundRobin);
@@ -256,6 +264,7 @@ void TRoundRobinPage::RefreshSortAll()
     const TRoundRobinData* record = SelectedRecord();
     SetEnabled("actSortall", record && record->Layout == 0);
     SetEnabled("actOopAll", record && HasAllGroupsOrderOfPlay(*record));
+    SetEnabled("actOOpInPrint", record && record->Layout == 0);
 }
 
 bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)

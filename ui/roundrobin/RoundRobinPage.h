@@ -139,8 +139,15 @@ public:
     // "Update 180s and highest outshots": the lines' maximums and highest
     // checkouts from the stored matches; the page reloaded when any changed.
     void UpdateLineStatistics();
-    // "Display: Triples": the name style of triples (1..5), stored.
+    // "Display: Singles", "Display: Pairs", "Display: Triples": the name
+    // style of the entries of that kind (singles 1..3, pairs and triples
+    // 1..5), stored, its item checked and a round robin of that kind shown
+    // again.
+    void SetSinglesName(int AStyle);
+    void SetPairsName(int AStyle);
     void SetTriplesName(int AStyle);
+    // "Show groupnumber as letter ": stored; the round robin shown again.
+    void SetGroupLetters(bool AOn);
     // The Excel exports of the standings layout: the table of group AGroup,
     // its order of play as shown, by player or by round, and every table.
     QString ExportGroupTable(int AGroup) const;
@@ -173,6 +180,7 @@ private:
     void RefreshSortAll();
     QPushButton* AddSortButton(const TRoundRobin& ATable);
     void AddPrintCommands();
+    void CheckStyleItem(const QString& AName);
     void FillGroupPrintMenus(const TRoundRobinData& ARecord);
     void AddStandingsButtons(const TRoundRobinMulti& AStandings, const TRoundRobinOOP& AOrder, int AGroup,
                              int AGroups);

@@ -18,6 +18,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+#include <span>
+
 namespace qov {
 
 namespace {
@@ -25,13 +28,59 @@ namespace {
 constexpr int ExcelButtonSize = 24;
 constexpr int ButtonHeight = 22;
 
-const char* const TriplesStyles[] = {
-    "Lastname/Lastname/Lastname",
-    "Lastname/Lastname/Lastname Shortteam",
-    "F.Lastname/F.Lastname/F.Lastname",
-    "F.Lastname/F.Lastname/F.Lastname Shortteam",
-    "Display name",
+// A name style of the display menus: its item's name and caption; the
+// style number is its place in the list, from 1.
+struct TNameStyleItem {
+    const char* Name;
+    const char* Caption;
 };
+
+const TNameStyleItem SinglesStyles[] = {
+    {"mnuSFL", "Firstname Lastname"},
+    {"mnuSFLT", "Firstname Lastname - Team name"},
+    {"mnuFLS", "Firstname Lastname Short team name"},
+};
+
+const TNameStyleItem PairsStyles[] = {
+    {"mnuPFLFL", "F.Lastname/F.Lastname"},
+    {"mnuFLFLD", "F.Lastname/F.Lastname Display name"},
+    {"mnuFLFLS", "F.Lastname/F.Lastname Short team name"},
+    {"mnuFLFLT", "F.Lastname/F.Lastname Team name"},
+    {"mnuDISP", "Display name"},
+};
+
+const TNameStyleItem TriplesStyles[] = {
+    {"mnuTN1", "Lastname/Lastname/Lastname"},
+    {"mnuTN2", "Lastname/Lastname/Lastname Shortteam"},
+    {"mnuTN3", "F.Lastname/F.Lastname/F.Lastname"},
+    {"mnuTN4", "F.Lastname/F.Lastname/F.Lastname Shortteam"},
+    {"mnuTN5", "Display name"},
+};
+
+// A submenu of AParent whose items choose one name style; the item of
+// AStored is checked and each item's name joins ACommands.
+void AddNameStyleMenu(QMenu& AParent, QHash<QString, QAction*>& ACommands, const QString& ATitle,
+                      std::span<const TNameStyleItem> AItems, int AStored, const std::function<void(int)>& AChosen)
+{
+    QMenu* menu = AParent.addMenu(ATitle);
+    auto* styles = new QActionGroup(menu);
+    for (int style = 1; style <= static_cast<int>(AItems.size()); ++style) {
+        QAction* item = menu->addAction(QLatin1StringView(AItems[style - 1].Caption));
+        item->setObjectName(QLatin1StringView(AItems[style - 1].Name));
+        item->setCheckable(true);
+        item->setChecked(style == AStored);
+        styles->addAction(item);
+        ACommands.insert(item->objectName(), item);
+        QObject::connect(item, &QAction::triggered, menu, [AChosen, style] { AChosen(style); });
+    }
+}
+
+// The name of the item of style AStyle; empty outside the list.
+QString NameStyleItem(std::span<const TNameStyleItem> AItems, int AStyle)
+{
+    return AStyle >= 1 && AStyle <= static_cast<int>(AItems.size()) ? QLatin1StringView(AItems[AStyle - 1].Name)
+                                                                     : QString();
+}
 
 }  // namespace
 
@@ -65,18 +114,24 @@ void TRoundRobinPage::AddPrintCommands()
 
     mnuSettingsRR = new QMenu(this);
     mnuSettingsRR->setObjectName(QStringLiteral("mnuSettingsRR"));
-    QMenu* triples = mnuSettingsRR->addMenu(QStringLiteral("Display: Triples"));
-    auto* styles = new QActionGroup(triples);
-    const int stored = Setting::Triplesname.Read();
-    for (int style = 1; style <= 5; ++style) {
-        QAction* item = triples->addAction(QLatin1StringView(TriplesStyles[style - 1]));
-        item->setObjectName(QStringLiteral("mnuTN%1").arg(style));
+    AddNameStyleMenu(*mnuSettingsRR, FCommands, QStringLiteral("Display: Singles"), SinglesStyles, Setting::Singlesname.Read(),
+                     [this](int AStyle) { SetSinglesName(AStyle); });
+    AddNameStyleMenu(*mnuSettingsRR, FCommands, QStringLiteral("Display: Pairs"), PairsStyles, Setting::Pairssname.Read(),
+                     [this](int AStyle) { SetPairsName(AStyle); });
+    AddNameStyleMenu(*mnuSettingsRR, FCommands, QStringLiteral("Display: Triples"), TriplesStyles, Setting::Triplesname.Read(),
+                     [this](int AStyle) { SetTriplesName(AStyle); });
+    const auto toggle = [this](const char* AName, const QString& ACaption, bool AChecked, auto AHandler) {
+        QAction* item = mnuSettingsRR->addAction(ACaption);
+        item->setObjectName(QLatin1StringView(AName));
         item->setCheckable(true);
-        item->setChecked(style == stored);
-        styles->addAction(item);
+        item->setChecked(AChecked);
         FCommands.insert(item->objectName(), item);
-        connect(item, &QAction::triggered, this, [this, style] { SetTriplesName(style); });
-    }
+        connect(item, &QAction::toggled, this, AHandler);
+    };
+    toggle("mnuSgn", QStringLiteral("Show groupnumber as letter "), Setting::Groupletter.Read(),
+           &TRoundRobinPage::SetGroupLetters);
+    toggle("mnuAutsetOpp", QStringLiteral("Autoset opponent result"), Setting::AutoresultRR.Read(),
+           [](bool AChecked) { Setting::AutoresultRR.Write(AChecked); });
     popup(AddCommand("cmbRRsettings", QStringLiteral("Display"), QStringLiteral("Display settings"), true),
           mnuSettingsRR);
 }
@@ -137,12 +192,40 @@ void TRoundRobinPage::UpdateLineStatistics()
         ShowSelectedRoundRobin();
 }
 
+void TRoundRobinPage::SetSinglesName(int AStyle)
+{
+    Setting::Singlesname.Write(AStyle);
+    CheckStyleItem(NameStyleItem(SinglesStyles, AStyle));
+    if (FLoadedId > 0 && FPlayertype == 0)
+        ShowSelectedRoundRobin();
+}
+
+void TRoundRobinPage::SetPairsName(int AStyle)
+{
+    Setting::Pairssname.Write(AStyle);
+    CheckStyleItem(NameStyleItem(PairsStyles, AStyle));
+    if (FLoadedId > 0 && (FPlayertype == 1 || FPlayertype == 2))
+        ShowSelectedRoundRobin();
+}
+
 void TRoundRobinPage::SetTriplesName(int AStyle)
 {
     Setting::Triplesname.Write(AStyle);
-    if (QAction* item = Command(QStringLiteral("mnuTN%1").arg(AStyle)))
-        item->setChecked(true);
+    CheckStyleItem(NameStyleItem(TriplesStyles, AStyle));
     if (FLoadedId > 0 && FPlayertype == 4)
+        ShowSelectedRoundRobin();
+}
+
+void TRoundRobinPage::CheckStyleItem(const QString& AName)
+{
+    if (QAction* item = Command(AName))
+        item->setChecked(true);
+}
+
+void TRoundRobinPage::SetGroupLetters(bool AOn)
+{
+    Setting::Groupletter.Write(AOn);
+    if (FLoadedId > 0)
         ShowSelectedRoundRobin();
 }
 

@@ -32,6 +32,7 @@ const FiletypeInfo& Info(TQovFiletypes AFiletype)
         {u"Language ini file (*.ini)|*.ini|All files (*.*)|*.*", u"*.ini"},
         {u"Qov Draw file (*.dre)|*.dre|All files (*.*)|*.*", u"*.dre"},
         {u"HTML file (*.html)|*.html|All files (*.*)|*.*", u"*.html"},
+        {u"HTML file (*.html;*.htm)|*.html;*.htm|Zip file (*.zip)|*.zip|All files (*.*)|*.*", u"*.html"},
     };
     const int index = static_cast<int>(AFiletype);
     return infos[index >= 0 && index < int(std::size(infos)) ? index : 0];

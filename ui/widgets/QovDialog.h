@@ -21,6 +21,8 @@ enum class TQovFiletypes {
     ftIniFile = 8,
     ftDraw = 9,
     ftHTML = 10,
+    // A file sent to the FTP server: a page, an archive or anything else.
+    ftUpload = 11,
 };
 
 // The filter list of a kind, as pairs of description and pattern separated by

@@ -1,9 +1,13 @@
+#include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/support/WorkbookReader.h"
 #include "ui/knockout/WdfDrawPage.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QDir>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -92,6 +96,64 @@ TEST_F(WdfDrawPageTest, TeamsFromTheRegisterNameTheirPlayers)
     EXPECT_TRUE(Page->findChild<TQovGrid*>(u"strD"_s)->Cells(1, 1).startsWith(u"1 - Atlantis"_s));
     Q_EMIT list->itemDoubleClicked(wales.first());
     EXPECT_EQ(Script().MessageTexts().last(), u"Failed to insert team. Team exists in list !"_s);
+}
+
+TEST_F(WdfDrawPageTest, ATeamDroppedOnARowNamesItOnceAndDeleteTakesItOffTheList)
+{
+    for (const char* name : {"Atlantis", "Borduria", "Carpania"})
+        Exec(u"INSERT INTO Teams (Name,ShortName,County) VALUES (?,'X',0)"_s, {QString::fromLatin1(name)});
+    Page->RefreshWdfTeamList();
+    auto* list = Page->findChild<QListWidget*>(u"lstTeams"_s);
+    auto* teams = Page->findChild<TQovGrid*>(u"strT"_s);
+    const int listed = list->count();
+    ASSERT_GE(listed, 3);
+    EXPECT_EQ(Label("labTeams"), u"Teams (%1)"_s.arg(listed));
+
+    // Row 3 takes the team, and the team's players in the setup list follow.
+    EXPECT_TRUE(Page->DropTeam(3, u"Borduria"_s));
+    EXPECT_EQ(teams->Cells(1, 3), u"Borduria"_s);
+    EXPECT_TRUE(Page->findChild<TQovGrid*>(u"strD"_s)->Cells(1, 9).startsWith(u"3 - Borduria"_s));
+    // The same team a second time is refused; a row without a team number
+    // (the empty last row) takes nothing.
+    EXPECT_FALSE(Page->DropTeam(5, u"Borduria"_s));
+    EXPECT_EQ(Script().MessageTexts().last(), u"Team exists in list !"_s);
+    EXPECT_EQ(teams->Cells(1, 5), u"Team"_s);
+    EXPECT_FALSE(Page->DropTeam(teams->RowCount() - 1, u"Carpania"_s));
+    EXPECT_EQ(Script().MessageTexts().size(), 1);
+
+    // Delete takes the selected team off the list only.
+    list->setCurrentItem(list->findItems(u"Atlantis"_s, Qt::MatchExactly).value(0));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(list, &del);
+    EXPECT_EQ(list->count(), listed - 1);
+    EXPECT_TRUE(list->findItems(u"Atlantis"_s, Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(Label("labTeams"), u"Teams (%1)"_s.arg(listed - 1));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Atlantis'"_s), 1);
+}
+
+TEST_F(WdfDrawPageTest, OpenInExcelSendsTheLastDrawGridShown)
+{
+    const QString program = TempPath(u"program"_s);
+    QDir().mkpath(program);
+    SetProgramFolder(program);
+    Set("spTeams", 8);
+    Set("txtPpteam", 2);
+    Page->MakeDraw();
+    auto* pages = Page->findChild<QTabWidget*>(u"pgWdf"_s);
+    pages->setCurrentIndex(1);
+    // The round-robin sub-pages keep the draw as the grid to send.
+    pages->setCurrentIndex(4);
+    Script().Choose(1);
+    const QString file = Page->OpenGridInExcel();
+    SetProgramFolder(QString());
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(QFileInfo(file).dir(), QDir(program + u"/export"_s));
+    const test::ReadBook book = test::ReadWorkbook(file, TempPath(u"unpacked"_s));
+    ASSERT_EQ(book.Sheets.size(), 1u);
+    EXPECT_EQ(book.Sheets[0], u"Tolvane draw"_s);
+    EXPECT_EQ(book.Cells[0].at(u"E1"_s), u"Group"_s);
+    EXPECT_EQ(book.Cells[0].at(u"B2"_s), Draw->Cells(1, 1));
+    EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text, u"Open file in Excel?"_s);
 }
 
 }  // namespace

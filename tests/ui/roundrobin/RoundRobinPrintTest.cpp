@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -458,6 +459,125 @@ TEST_F(RoundRobinPrintTest, TheTriplesStyleIsStoredAndChecked)
     EXPECT_EQ(Setting::Triplesname.Read(), 3);
     EXPECT_TRUE(Page().Command(u"mnuTN3"_s)->isChecked());
     EXPECT_FALSE(Page().Command(u"mnuTN1"_s)->isChecked());
+}
+
+TEST_F(RoundRobinPrintTest, EachSinglesStyleNamesEntriesWithAndWithoutATeamOnThePageAndInPrint)
+{
+    Exec(u"INSERT INTO Teams (Name,ShortName,County) VALUES ('Lions Club','LIO',0)"_s);
+    Exec(u"UPDATE Players SET Team=(SELECT MAX(Id) FROM Teams) WHERE Id=?"_s, {Ann});
+    CreateFilled(u"Club Night"_s, 1, 4, false);
+    struct Case {
+        const char* item;
+        int style;
+        QString ann;
+        QString bob;
+    };
+    const Case cases[] = {
+        {"mnuSFLT", 2, u"Ann Lee - Lions Club"_s, u"Bob Hart"_s},
+        {"mnuFLS", 3, u"Ann Lee LIO"_s, u"Bob Hart"_s},
+        {"mnuSFL", 1, u"Ann Lee"_s, u"Bob Hart"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Page().Command(QLatin1StringView(c.item))->trigger();
+        EXPECT_EQ(Setting::Singlesname.Read(), c.style);
+        EXPECT_TRUE(Page().Command(QLatin1StringView(c.item))->isChecked());
+        const TRoundRobin& table = *Page().CrossTables().front();
+        EXPECT_EQ(table.Player(table.GetPlayerIndex(Ann)), c.ann);
+        EXPECT_EQ(table.Player(table.GetPlayerIndex(Bob)), c.bob);
+        const QString file = TempPath(u"style%1.pdf"_s.arg(c.style));
+        Script().Files({file});
+        MenuItem(true, u"Group 1"_s)->trigger();
+        const QString text = test::PdfText(file).simplified();
+        EXPECT_TRUE(text.contains(c.ann)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.bob));
+    }
+    // The other kinds' menus leave a singles round robin as it is.
+    Page().Command(u"mnuDISP"_s)->trigger();
+    EXPECT_EQ(Setting::Pairssname.Read(), 5);
+    EXPECT_TRUE(Page().Command(u"mnuDISP"_s)->isChecked());
+    EXPECT_FALSE(Page().Command(u"mnuPFLFL"_s)->isChecked());
+    EXPECT_EQ(Page().CrossTables().front()->Player(1).isEmpty(), false);
+}
+
+TEST_F(RoundRobinPrintTest, EachPairsStyleNamesPairsWithAndWithoutATeam)
+{
+    Exec(u"INSERT INTO Teams (Name,ShortName,County) VALUES ('Lions Club','LIO',0)"_s);
+    const int lions = int(Number(u"SELECT MAX(Id) FROM Teams"_s));
+    const auto pair = [&](int AOne, int ATwo, int ATeam, const QString& ADisplay) {
+        Exec(u"INSERT INTO Pairs (Player1,Player2,TeamId,DisplayName) VALUES (?,?,?,?)"_s, {AOne, ATwo, ATeam, ADisplay});
+        return int(Number(u"SELECT MAX(Id) FROM Pairs"_s));
+    };
+    const int teamed = pair(Ann, Bob, lions, u"The Lions"_s);
+    const int plain = pair(Players[2], Players[3], 0, u"Loners"_s);
+    Script().Dialog([](QDialog& ADialog) {
+        auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
+        dialog.txtTitle->setText(u"Pairs Night"_s);
+        dialog.cmbType->setCurrentIndex(1);
+        dialog.spGroups->setValue(1);
+        dialog.spMaxPlayers->setValue(4);
+        return int(QDialog::Accepted);
+    });
+    Page().Command(u"cmdNewRR"_s)->trigger();
+    for (int entry : {teamed, plain})
+        SendMessage(Window, msg::drawwindow::AddRoundRobinEntry, 0, entry);
+    struct Case {
+        const char* item;
+        QString teamed;
+        QString plain;
+    };
+    const Case cases[] = {
+        {"mnuPFLFL", u"A.Lee/B.Hart"_s, u"P.No03/P.No04"_s},
+        {"mnuFLFLD", u"A.Lee/B.Hart The Lions"_s, u"P.No03/P.No04 Loners"_s},
+        {"mnuFLFLS", u"A.Lee/B.Hart LIO"_s, u"P.No03/P.No04"_s},
+        {"mnuFLFLT", u"A.Lee/B.Hart Lions Club"_s, u"P.No03/P.No04"_s},
+        {"mnuDISP", u"The Lions"_s, u"Loners"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Page().Command(QLatin1StringView(c.item))->trigger();
+        ASSERT_EQ(Page().CrossTables().size(), 1u);
+        const TRoundRobin& table = *Page().CrossTables().front();
+        EXPECT_EQ(table.Player(table.GetPlayerIndex(teamed)), c.teamed);
+        EXPECT_EQ(table.Player(table.GetPlayerIndex(plain)), c.plain);
+        // Only the item chosen is checked.
+        int checked = 0;
+        for (const char* item : {"mnuPFLFL", "mnuFLFLD", "mnuFLFLS", "mnuFLFLT", "mnuDISP"})
+            checked += Page().Command(QLatin1StringView(item))->isChecked() ? 1 : 0;
+        EXPECT_EQ(checked, 1);
+        EXPECT_TRUE(Page().Command(QLatin1StringView(c.item))->isChecked());
+    }
+}
+
+TEST_F(RoundRobinPrintTest, GroupLettersNameSixteenGroupsAToPAndTheOtherSettingsAreStored)
+{
+    CreateFilled(u"Big Night"_s, 16, 1, false);
+    Page().Command(u"mnuSgn"_s)->trigger();
+    EXPECT_TRUE(Setting::Groupletter.Read());
+    QStringList captions;
+    for (QAction* action : Page().GroupPrintMenu(false)->actions())
+        if (action->text().startsWith(u"Group "_s))
+            captions << action->text().mid(6);
+    EXPECT_EQ(captions.join(QString()), u"ABCDEFGHIJKLMNOP"_s);
+    for (const QLabel* label : Page().findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(u"Group 1"_s)) << label->text().toStdString();
+    Page().Command(u"mnuSgn"_s)->trigger();
+    EXPECT_FALSE(Setting::Groupletter.Read());
+    EXPECT_EQ(Page().GroupPrintMenu(false)->actions().front()->text(), u"Group 1"_s);
+
+    // "Autoset opponent result" is on until switched off.
+    EXPECT_TRUE(Page().Command(u"mnuAutsetOpp"_s)->isChecked());
+    Page().Command(u"mnuAutsetOpp"_s)->trigger();
+    EXPECT_FALSE(Setting::AutoresultRR.Read());
+
+    // "Show OOP in printout" is open for a cross-table round robin.
+    QAction* oop = Page().Command(u"actOOpInPrint"_s);
+    EXPECT_TRUE(oop->isEnabled());
+    EXPECT_TRUE(oop->isChecked());
+    oop->trigger();
+    EXPECT_FALSE(Setting::PrintOOPinRR.Read());
+    CreateFilled(u"League"_s, 1, 4, true);
+    EXPECT_FALSE(oop->isEnabled());
 }
 
 TEST_F(RoundRobinPrintTest, TheTransferWindowSortsItsListAndSendsItsGridToExcel)
