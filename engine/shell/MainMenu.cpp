@@ -175,7 +175,7 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuMaintain"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
-        QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
+        QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),
         QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
         QStringLiteral("mnuSixN"),
     };

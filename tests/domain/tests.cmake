@@ -2,6 +2,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     board/BoardLayoutTest.cpp
     board/ClassicLayoutTest.cpp
     board/RoundTheBoardTest.cpp
+    downloads/DownloadListTest.cpp
     games/CricketEngineTest.cpp
     games/DartTextsTest.cpp
     games/Scores24ReportTest.cpp

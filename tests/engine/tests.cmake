@@ -1,4 +1,5 @@
 qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
+    downloads/DatabaseDownloadTest.cpp
     files/ExchangeFilesTest.cpp
     files/MatchImportPlayersTest.cpp
     files/XlsxBookTest.cpp

@@ -1,4 +1,5 @@
 qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
+    downloads/DownloadWindowTest.cpp
     games/AutoplayWindowsTest.cpp
     games/CricketWindowTest.cpp
     games/PracticeWindowsTest.cpp

@@ -9,8 +9,11 @@
 #include "storage/db/QovDatabase.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
+#include "ui/downloads/DownloadWindow.h"
+#include "ui/players/RegisterWindow.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/stats/MatchLogWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/QovDialog.h"
 
@@ -201,6 +204,25 @@ void ReopenDatabase(TfrmMDImain& AMainWindow)
         TQovMatchlog matchlog(*SharedConnection());
         AMainWindow.SetCommandEnabled(QStringLiteral("mnuSixN"), matchlog.HasSixNations());
     }
+}
+
+void OpenDownloadsCommand(TfrmMDImain& AMainWindow)
+{
+    TfrmDownload* window = OpenDownloadWindow(AMainWindow.MdiArea());
+    SetWindowTag(window, 499);
+    window->OnOpenDatabase = [&AMainWindow](const QString& ADatabase, int ACategory) {
+        CloseUnpinnedMdiChildren(AMainWindow);
+        const Result<void> switched =
+            SwitchDatabase(ADatabase, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), false);
+        AMainWindow.ShowDatabaseInStatusBar();
+        ShowSwitchOutcome(switched, ADatabase, false);
+        if (!switched)
+            return;
+        if (ACategory == 5 || ACategory == 6)
+            OpenPlayerRegister(AMainWindow.MdiArea(), nullptr, ACategory == 5 ? 0 : 2, 6);
+        else
+            OpenMatchLog(AMainWindow.MdiArea(), MainConnection(AMainWindow));
+    };
 }
 
 }  // namespace qov

@@ -49,6 +49,12 @@ void CreateDatabasesFromListCommand(TfrmMDImain& AMainWindow);
 // status bar.
 void RebuildStatsCommand(TfrmMDImain& AMainWindow);
 
+// "Download databases": the downloads window, kept open when the database
+// changes; a database it downloads to open becomes the current one (every
+// other child window closed) and its register (BICC and youth "ready to go"
+// files) or its match log opens.
+void OpenDownloadsCommand(TfrmMDImain& AMainWindow);
+
 // ReopenDatabase: the current file reconnected silently (missing tables and
 // columns made again).
 void ReopenDatabase(TfrmMDImain& AMainWindow);

@@ -300,6 +300,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuBackup"), [] { BackupDatabase(); }},
         {QStringLiteral("mnuUpload"), [] { UploadDatabase(false, UploadSenderText(), UploadWatch()); }},
         {QStringLiteral("mnuMailDb"), [] { UploadDatabase(true, UploadSenderText()); }},
+        {QStringLiteral("mnuDownlDb"), [this] { OpenDownloadsCommand(*this); }},
         {QStringLiteral("mnuUploadAny"),
          [] {
              const InstallationIdentity identity = GetInstallationIdentity();

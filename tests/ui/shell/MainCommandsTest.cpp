@@ -838,12 +838,18 @@ TEST_F(MainCommandsTest, LegendRowsRunTheirCommands)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 95));
     ASSERT_EQ(Script().Shown().size(), 1u);
     EXPECT_EQ(Script().Shown().front().caption, QStringLiteral("Open database"));
-    // Row 7 and a pending command's row do nothing.
+    // Row 7 and the space beside a row do nothing.
     Script().ClearShown();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 110));
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 45));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(151, 95));
     EXPECT_TRUE(Script().Shown().empty());
+    // Row 3: "Download databases".
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 45));
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(window.MdiArea()->subWindowList().front()->widget()->windowTitle(),
+              QStringLiteral("Download Tolvane databases"));
+    window.MdiArea()->subWindowList().front()->close();
+    QCoreApplication::processEvents();
     // Row 2: "&New match" opens the match set-up (and, on this empty
     // database, the register beside it).
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, 30));

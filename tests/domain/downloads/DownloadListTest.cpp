@@ -1,0 +1,123 @@
+#include "domain/downloads/DownloadList.h"
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate ListDay(2026, 12, 14);
+
+TEST(DownloadListTest, PlainAndDatedLinesGiveTheirFields)
+{
+    const Result<std::vector<TDownloadEntry>> plain =
+        ParseDownloadList(u"<START>;x\r\nopen2024.zip;Open 2024;2024;3\r\nsolo\r\n\r\nold.zip;Old;nineteen;x\r\n"_s, 1, ListDay);
+    ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
+    ASSERT_EQ(plain.value().size(), 2u);
+    EXPECT_EQ(plain.value()[0].File, u"open2024.zip"_s);
+    EXPECT_EQ(plain.value()[0].Title, u"Open 2024"_s);
+    EXPECT_EQ(plain.value()[0].Year, 2024);
+    EXPECT_EQ(plain.value()[0].Number, 3);
+    EXPECT_EQ(plain.value()[0].Date, ListDay);
+    // Numbers that are no integer count as 0.
+    EXPECT_EQ(plain.value()[1].Year, 0);
+    EXPECT_EQ(plain.value()[1].Number, 0);
+
+    const Result<std::vector<TDownloadEntry>> dated =
+        ParseDownloadList(u"07/03/2026;kent.zip;Kent v Essex; 3 ;Premier; 2026 \n"_s, 5, ListDay);
+    ASSERT_TRUE(dated.ok());
+    ASSERT_EQ(dated.value().size(), 1u);
+    const TDownloadEntry& entry = dated.value()[0];
+    EXPECT_EQ(entry.Date, QDate(2026, 3, 7));
+    EXPECT_EQ(entry.File, u"kent.zip"_s);
+    EXPECT_EQ(entry.Title, u"Kent v Essex"_s);
+    EXPECT_EQ(entry.Number, 3);
+    EXPECT_EQ(entry.Division, u"Premier"_s);
+    EXPECT_EQ(entry.Year, 2026);
+    EXPECT_EQ(DownloadArchivePath(5, entry), u"/bicc/D2/kent.zip"_s);
+}
+
+TEST(DownloadListTest, ListsThatNameFoldersOrNoDatesAreRefusedWithTheirLine)
+{
+    struct Case {
+        const char* text;
+        int category;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"ok.zip;A;2020;1\n../../etc/evil.zip;B;2020;1\n", 1, "Line 2 "},
+        {"/tmp/abs.zip;B;2020;1\n", 3, "Line 1 "},
+        {"a\\b.zip;B;2020;1\n", 4, "Line 1 "},
+        {"..;B;2020;1\n", 1, "Line 1 "},
+        {"<START>\n;B;2020;1\n", 1, "Line 2 "},
+        {"32/13/2026;a.zip;T;1;D;2026\n", 2, "Line 1 "},
+        {"soon;a.zip;T;1;D;2026\n", 6, "Line 1 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Result<std::vector<TDownloadEntry>> list = ParseDownloadList(QString::fromLatin1(c.text), c.category, ListDay);
+        ASSERT_FALSE(list.ok());
+        EXPECT_TRUE(list.error().startsWith(QLatin1StringView(c.line))) << list.error().toStdString();
+    }
+    EXPECT_TRUE(ParseDownloadList(u"<START>\n<START>;x;y\n"_s, 1, ListDay).value().empty());
+}
+
+TEST(DownloadListTest, ArchiveFoldersByCategoryAndDivisionNumber)
+{
+    TDownloadEntry entry;
+    entry.File = u"a.zip"_s;
+    const std::pair<int, const char*> numbers[] = {{1, "/bicc/PD/a.zip"}, {2, "/bicc/D1/a.zip"}, {3, "/bicc/D2/a.zip"},
+                                                   {4, "/bicc/D3/a.zip"}, {5, "/bicc/D4/a.zip"}, {6, "/bicc/SN/a.zip"},
+                                                   {7, "/bicc/SS/a.zip"}};
+    for (const auto& [number, path] : numbers) {
+        entry.Number = number;
+        EXPECT_EQ(DownloadArchivePath(5, entry), QString::fromLatin1(path));
+    }
+    for (int number : {0, 8, -1}) {
+        entry.Number = number;
+        EXPECT_FALSE(DownloadArchivePath(5, entry).has_value()) << number;
+    }
+    EXPECT_EQ(DownloadArchivePath(6, entry), u"/Youth/a.zip"_s);
+    for (int category : {1, 2, 3, 4})
+        EXPECT_EQ(DownloadArchivePath(category, entry), u"/download/db/a.zip"_s);
+    EXPECT_EQ(DownloadListFile(5), u"biccrtg.csv"_s);
+    EXPECT_TRUE(DownloadListFile(0).isEmpty());
+    EXPECT_TRUE(DownloadListFile(7).isEmpty());
+}
+
+// The grouped list as text: "[group]" for a heading, "n title" for an entry.
+QStringList ShownDownloadRows(const std::vector<TDownloadRow>& ARows)
+{
+    QStringList lines;
+    for (const TDownloadRow& row : ARows)
+        lines << (row.Heading ? QString(u"["_s + row.Group + u"]"_s)
+                              : QString(QString::number(row.Number) + u' ' + row.Entry.Title));
+    return lines;
+}
+
+TEST(DownloadListTest, PlainKindsGroupByYearNewestFirst)
+{
+    const std::vector<TDownloadEntry> entries =
+        ParseDownloadList(u"a.zip;Spring;2024;1\nb.zip;Autumn;2025;1\nc.zip;Summer;2024;2\n"_s, 1, ListDay).value();
+    EXPECT_EQ(ShownDownloadRows(GroupDownloadList(entries, 1)),
+              (QStringList{u"[2025]"_s, u"1 Autumn"_s, u"[2024]"_s, u"2 Summer"_s, u"3 Spring"_s}));
+}
+
+TEST(DownloadListTest, DatedKindsSortByDateThenNumberAndGroupRunsOfADivision)
+{
+    const QString text = u"01.02.2026;a.zip;Kent v Essex;2;D1;2026\n"
+                         u"01.02.2026;b.zip;Avon v Dorset;1;PD;2026\n"
+                         u"08.02.2026;c.zip;Kent v Avon;1;PD;2026\n"_s;
+    const std::vector<TDownloadEntry> entries = ParseDownloadList(text, 5, ListDay).value();
+    // Ready-made files: oldest date first.
+    EXPECT_EQ(ShownDownloadRows(GroupDownloadList(entries, 5)),
+              (QStringList{u"[PD]"_s, u"1 Avon v Dorset"_s, u"[D1]"_s, u"2 Kent v Essex"_s, u"[PD]"_s,
+                           u"3 Kent v Avon"_s}));
+    // The championships: newest date first.
+    EXPECT_EQ(ShownDownloadRows(GroupDownloadList(entries, 2)),
+              (QStringList{u"[PD]"_s, u"1 Kent v Avon"_s, u"2 Avon v Dorset"_s, u"[D1]"_s, u"3 Kent v Essex"_s}));
+    EXPECT_TRUE(GroupDownloadList({}, 2).empty());
+}
+
+}  // namespace
