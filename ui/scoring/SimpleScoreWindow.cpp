@@ -444,8 +444,8 @@ void TfrmScore::Sett_pil(bool ASide)
         const bool leftStarts = LeftStartsLeg(leg, set, left.StartedMatch());
         txtRest1->Arrow = leftStarts;
         txtRest2->Arrow = !leftStarts;
-        if (Arrow1->property(TagProperty).toInt() == 1)
-            strip.Bulletside = TQovPanelSide::pasLeft;
+        strip.Bulletside =
+            Arrow1->property(TagProperty).toInt() == 1 ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
     }
     txtRest1->update();
     txtRest2->update();

@@ -153,6 +153,7 @@ TEST_F(SimpleWindowTest, TheBreakOfTheLastLegCountsOnTheStatisticsScreen)
     const auto side = [&] { return Frm->Side() ? 1 : 0; };
     WinLeg(Frm->txtInput, Left(), Right(), 0, side);
     EXPECT_EQ(Frm->txtLeft[4]->Caption(), u"0"_s) << "Ann threw first";
+    EXPECT_EQ(Frm->panTop->Data().Bulletside, TQovPanelSide::pasRight) << "Bob throws first in leg 2";
     // Bob throws first in the last leg and Ann breaks.
     WinLeg(Frm->txtInput, Left(), Right(), 0, side);
     EXPECT_EQ(Frm->txtLeft[4]->Caption(), u"1"_s);
