@@ -70,7 +70,8 @@ void BM_BuildAndQueueVisitSnapshot(benchmark::State& AState)
                                    QString(),
                                    QString(),
                                    QStringLiteral("4711"),
-                                   QStringLiteral("smith")};
+                                   QStringLiteral("smith"),
+                                   false};
 
     NetWorker worker;
     LivePublisherOptions options;

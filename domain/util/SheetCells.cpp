@@ -1,5 +1,7 @@
 #include "domain/util/SheetCells.h"
 
+#include <QRegularExpression>
+
 namespace qov {
 
 namespace {
@@ -12,6 +14,54 @@ QString FullYearDateFormat(const QLocale& ALocale)
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return format;
+}
+
+// A date in the locale's short format. A two-digit year is read within the
+// hundred years that end twenty years from now, as a date of the program's
+// own lists is.
+std::optional<QDate> ShortDate(const QString& AText, const QLocale& ALocale)
+{
+    if (AText.size() == 10)
+        if (const QDate date = ALocale.toDate(AText, FullYearDateFormat(ALocale)); date.isValid())
+            return date;
+    const QString format = ALocale.dateFormat(QLocale::ShortFormat);
+    // Short texts such as "1.2.3" are numbers or scores, not dates.
+    if (format.contains(QStringLiteral("yyyy")) || AText.size() < 6)
+        return std::nullopt;
+    QDate date = ALocale.toDate(AText, format);
+    if (!date.isValid())
+        return std::nullopt;
+    const int latest = QDate::currentDate().year() + 20;
+    while (date.year() <= latest - 100)
+        date = date.addYears(100);
+    return date;
+}
+
+// A date, or a date, a blank and the time "HH:mm" or "HH:mm:ss" (as the
+// program writes a date with its time).
+struct TDateAndTime {
+    QDate Date;
+    QTime Time{0, 0};
+    QString TimeFormat;  // empty for a date alone
+};
+
+std::optional<TDateAndTime> DateAndTime(const QString& AText, const QLocale& ALocale)
+{
+    static const QRegularExpression withTime(QStringLiteral("^(.+) (\\d\\d:\\d\\d(:\\d\\d)?)$"));
+    const QRegularExpressionMatch match = withTime.match(AText);
+    TDateAndTime read;
+    if (match.hasMatch()) {
+        const QString timeText = match.captured(2);
+        read.TimeFormat = timeText.size() == 8 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+        read.Time = QTime::fromString(timeText, read.TimeFormat);
+        if (!read.Time.isValid())
+            return std::nullopt;
+    }
+    const std::optional<QDate> date = ShortDate(match.hasMatch() ? match.captured(1) : AText, ALocale);
+    if (!date)
+        return std::nullopt;
+    read.Date = *date;
+    return read;
 }
 
 // The kind the characters of the text make, before anything is read.
@@ -55,15 +105,16 @@ TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThous
     TSheetCell cell;
     if (AText.trimmed().isEmpty())
         return cell;
-    if (AText.size() == 10) {
-        const QString format = FullYearDateFormat(ALocale);
-        if (const QDate date = ALocale.toDate(AText, format); date.isValid()) {
-            cell.Kind = TSheetCellKind::Date;
-            cell.Date = date;
-            // Excel writes the month as "m" and reads it so between day and year.
-            cell.NumberFormat = format.toLower();
-            return cell;
-        }
+    if (const std::optional<TDateAndTime> when = DateAndTime(AText.trimmed(), ALocale)) {
+        cell.Kind = TSheetCellKind::Date;
+        cell.Date = when->Date;
+        cell.Time = when->Time;
+        // Excel writes the month as "m" and reads it so between day and
+        // year; after hours "mm" are minutes.
+        cell.NumberFormat = FullYearDateFormat(ALocale).toLower();
+        if (!when->TimeFormat.isEmpty())
+            cell.NumberFormat += u' ' + when->TimeFormat.toLower();
+        return cell;
     }
     const TSheetCellKind kind = KindOfCharacters(AText, ALocale);
     if (kind == TSheetCellKind::Text)

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -36,7 +38,7 @@ Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileN
                 book.WriteNumber(sheet, row + 1, col, cell.Number, cell.NumberFormat);
                 break;
             case TSheetCellKind::Date:
-                book.WriteDateTime(sheet, row + 1, col, QDateTime(cell.Date, QTime(0, 0)), cell.NumberFormat);
+                book.WriteDateTime(sheet, row + 1, col, QDateTime(cell.Date, cell.Time), cell.NumberFormat);
                 break;
             case TSheetCellKind::Text:
                 if (!cells[col].isEmpty())
@@ -46,6 +48,35 @@ Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileN
         }
     }
     return book.Save();
+}
+
+TSheetTable DataColumnsOnly(const TSheetTable& ATable)
+{
+    qsizetype columns = ATable.Headers.size();
+    for (const QStringList& cells : ATable.Rows)
+        columns = std::max(columns, cells.size());
+    std::vector<bool> kept(std::size_t(columns), false);
+    for (const QStringList& cells : ATable.Rows)
+        for (qsizetype col = 0; col < cells.size(); ++col)
+            kept[std::size_t(col)] = kept[std::size_t(col)] || !cells[col].trimmed().isEmpty();
+    TSheetTable data;
+    data.SheetName = ATable.SheetName;
+    for (qsizetype col = 0; col < columns; ++col) {
+        if (!kept[std::size_t(col)])
+            continue;
+        data.Headers << ATable.Headers.value(col);
+        if (std::size_t(col) < ATable.ColumnPixels.size())
+            data.ColumnPixels.push_back(ATable.ColumnPixels[std::size_t(col)]);
+    }
+    data.Rows.reserve(ATable.Rows.size());
+    for (const QStringList& cells : ATable.Rows) {
+        QStringList row;
+        for (qsizetype col = 0; col < cells.size(); ++col)
+            if (kept[std::size_t(col)])
+                row << cells[col];
+        data.Rows.push_back(row);
+    }
+    return data;
 }
 
 TSheetTable StackSheetTables(const std::vector<TSheetTable>& ATables, const QString& ASheetName)

@@ -25,6 +25,10 @@ struct TSheetTable {
 Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
                                 const QLocale& ALocale = QLocale());
 
+// The table without the columns whose data rows are all empty (buttons and
+// marks that a grid draws, not writes).
+TSheetTable DataColumnsOnly(const TSheetTable& ATable);
+
 // Several tables one below the other as one sheet: the first row empty, then
 // the data rows of each table (not their headers) followed by one empty row.
 TSheetTable StackSheetTables(const std::vector<TSheetTable>& ATables, const QString& ASheetName);

@@ -89,8 +89,13 @@ void LivePublisher::StartLiveUpload(TQovLivescore ASnapshot)
 {
     const bool textsSent = ASnapshot.Title != LiveTextUnchanged && ASnapshot.MsgText != LiveTextUnchanged;
     const QString digest = textsSent ? LiveTextsDigest(ASnapshot.Title, ASnapshot.MsgText) : QString();
-    // A snapshot still waiting is out of date: this one takes its place.
-    const QString key = QStringLiteral("snapshot:") + ASnapshot.MatchId;
+    // A snapshot still waiting is out of date: this one takes its place. A
+    // game shot's snapshot is the only one that shows the leg just won, so
+    // the snapshots after it wait behind it under a key of their own.
+    int& leg = FLegOfMatch[ASnapshot.MatchId];
+    const QString key = QStringLiteral("snapshot:%1:%2").arg(ASnapshot.MatchId).arg(leg);
+    if (ASnapshot.GameShot)
+        ++leg;
     FWorker.PostLatest(key, [target = CurrentTarget(), timeouts = FOptions.Timeouts, digest,
                              snapshot = std::move(ASnapshot)] {
         const QByteArray body = LiveSnapshotBody(snapshot, QDateTime::currentDateTime());

@@ -3,6 +3,7 @@
 #include "engine/publishing/QovLivescore.h"
 #include "platform/net/CurlTransfer.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -20,7 +21,8 @@ class TLiveSnapshotSink {
 public:
     virtual ~TLiveSnapshotSink() = default;
     // Sends the snapshot to the live-score web service; it replaces a snapshot
-    // of the same match that still waits to be sent. The publisher, not the
+    // of the same match that still waits to be sent, but never the snapshot of
+    // a game shot, which is sent before any later one. The publisher, not the
     // builder, stores the digest of a sent title and message (Settings\MsgHash)
     // once the web service has taken them, so that texts that did not arrive
     // are sent again with the next snapshot.
@@ -64,6 +66,8 @@ private:
 
     NetWorker& FWorker;
     LivePublisherOptions FOptions;
+    // Per live match id: how many game shots were sent (the snapshot key).
+    QHash<QString, int> FLegOfMatch;
 };
 
 }  // namespace qov

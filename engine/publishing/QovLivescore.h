@@ -59,6 +59,9 @@ struct TQovLivescore {
     int Startfrom = 0;
     QString Scores1;
     QString Scores2;
+    // Not sent: the snapshot of a game shot, with the visits of the leg just
+    // won, which no later snapshot may take the place of.
+    bool GameShot = false;
 };
 
 // The text that stands for an unchanged title or message.

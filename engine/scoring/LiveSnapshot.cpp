@@ -136,9 +136,10 @@ TQovLivescore TLiveSnapshotBuilder::BuildLivescore(const TLiveSnapshotSides& ASi
     const StoredFacts& stored = Facts(ASides, !AExportOnly);
     s.Lwat1 = stored.Lwat1;
     s.Lwat2 = stored.Lwat2;
-    const bool gameShot = !AExportOnly && (left.GameShot() || right.GameShot());
+    const bool gameShot = !AExportOnly && (ASides.LegJustWon || left.GameShot() || right.GameShot());
     s.Scores1 = visits(left, gameShot);
     s.Scores2 = visits(right, gameShot);
+    s.GameShot = gameShot;
     s.MatchType = matchType(left);
     s.Updated = QDateTime::currentDateTime();
     if (!AExportOnly) {

@@ -15,8 +15,9 @@ class TQovTopPanelData;
 // What a score window knows of its match besides the two sheets: the strip
 // with its rows of names and teams (in team and Six Nations matches the
 // player row holds the team names and the team row the players at the
-// board), who threw first in the leg, the games won, and the identity under
-// which this installation publishes.
+// board), who threw first in the leg, the games won, the identity under
+// which this installation publishes, and whether the visit just taken won a
+// leg (the sheets then show the next leg).
 struct TLiveSnapshotSides {
     const TQovTopPanelData& Strip;
     const ScoreSheet& LeftSheet;
@@ -30,6 +31,7 @@ struct TLiveSnapshotSides {
     QString RightTeam;
     QString LiveId;
     QString LiveUser;
+    bool LegJustWon = false;
 };
 
 // Builds the snapshots of one match, a score window holding one. The legs
@@ -41,9 +43,10 @@ class TLiveSnapshotBuilder {
 public:
     explicit TLiveSnapshotBuilder(DbConnection& AConnection) : FConnection(AConnection) {}
 
-    // The snapshot of the match as it stands. An export-only snapshot
-    // carries no title, message, checkout texts or user, and keeps the
-    // visits of the leg on the sheets after a game shot. Title and message
+    // The snapshot of the match as it stands. After a game shot (a sheet's
+    // flag, or LegJustWon) it carries the visits of the leg just won. An
+    // export-only snapshot carries no title, message, checkout texts or user,
+    // and keeps the visits of the leg on the sheets after a game shot. Title and message
     // are "*" each while their digest equals Settings\MsgHash; the builder
     // never writes the digest (the publisher stores it once the web service
     // has taken the texts).

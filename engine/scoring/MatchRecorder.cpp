@@ -202,7 +202,11 @@ void TMatchRecorder::Backup()
 {
     if (!Write())
         return;
-    if (const Result<void> done = BackupMatch(FLeft, FRight, FSide == 0, FConnection); !done)
+    // Only a running match can be resumed: a finished one loses its backup,
+    // which an undo of its winning visit writes again.
+    const Result<void> done = MatchOver() ? DeleteBackup(FLeft.MatchID(), FConnection)
+                                          : BackupMatch(FLeft, FRight, FSide == 0, FConnection);
+    if (!done)
         Fail(done.error());
 }
 
@@ -217,6 +221,7 @@ Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
 {
     // A finished match takes no more visits: they would be stored beyond its
     // result.
+    FLegJustWon = false;
     if (MatchOver())
         return Failure{MatchOverText()};
     Begin();
@@ -233,12 +238,14 @@ Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
         FHistory.pop_back();
         StackOf(side).pop_back();
     } else if (FLeft.GameShot() || FRight.GameShot()) {
+        FLegJustWon = true;
         SetTurn(NextLegStarter(FLeft, FRight));
         OrderNextLeg();
     } else {
         SetTurn(1 - side);
     }
     if (const Result<void> done = Finish(); !done) {
+        FLegJustWon = false;
         if (taken) {
             const TEntry entry = std::move(FHistory.back());
             FHistory.pop_back();
@@ -261,15 +268,20 @@ Result<void> TMatchRecorder::CorrectScore(int ASide, int ARow)
     sheet.EditScore(ARow);
     FCorrectionStart.reset();
     FEntry = -1;
-    if (FLeft.GameShot() || FRight.GameShot()) {
+    FLegJustWon = FLeft.GameShot() || FRight.GameShot();
+    if (FLegJustWon) {
         SetTurn(NextLegStarter(FLeft, FRight));
         OrderNextLeg();
     }
-    return Finish();
+    const Result<void> done = Finish();
+    if (!done)
+        FLegJustWon = false;
+    return done;
 }
 
 Result<bool> TMatchRecorder::Undo()
 {
+    FLegJustWon = false;
     if (FHistory.empty())
         return false;
     Begin();

@@ -27,7 +27,7 @@ struct TSavedLegState;
 // the match's rows on the connection it is given: each visit, correction and leg
 // end credited to the player who really threw it, the checkout, both sides of
 // every finished leg, the running result, and the crash backup of both
-// sheets.
+// sheets while the match runs.
 //
 // Every operation (a visit, a correction, an undo, the throws at a double) is
 // one transaction: its statistics, legs and backup land together or not at
@@ -103,6 +103,10 @@ public:
     // Throws at a double and hits of the side's player, counted with the last
     // visit (an undo of that visit takes them back).
     Result<void> AddThrowsOnDouble(int ASide, int AThrows, int AHits);
+
+    // Whether the last visit or correction finished a leg: the sheets show
+    // the next leg, and what the live page shows is the leg just won.
+    bool LegJustWon() const { return FLegJustWon; }
 
     // The darts of the won legs, oldest first (the status bar's list).
     QString DartsOutText(int AMaxLegs = 50) const;
@@ -199,6 +203,7 @@ private:
     QString FFailure;
     bool FFailed = false;
     bool FMatchOver = false;
+    bool FLegJustWon = false;
     std::vector<std::function<void()>> FAfterWrites;
 };
 

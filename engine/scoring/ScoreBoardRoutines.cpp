@@ -22,17 +22,30 @@ int AverageFactor(const ScoreSheet& ASheet)
     return ASheet.Show3dartAverage() ? 3 : 1;
 }
 
+namespace {
+
+QString StripAverageText(float AValue)
+{
+    return Format(u"%2.2f"_s, {double(AValue)});
+}
+
+QString StripLegAverageText(const ScoreSheet& ASheet)
+{
+    return StripAverageText(TQovUtil::Average(ASheet.TotalInLeg(), ASheet.DartsUsed(), AverageFactor(ASheet)));
+}
+
+}  // namespace
+
 void UpdateSideAverages(const ScoreSheet& ASheet, TQovTopPanelData& AStrip, TQovDataPanelData* ALeftPanel,
                         TQovDataPanelData* ARightPanel)
 {
-    const int side = ASheet.SidePos() == TScoreside::ssLeft ? 0 : 1;
+    const int side = SideIndex(ASheet);
     const int factor = AverageFactor(ASheet);
-    auto text = [](float AValue) { return Format(u"%2.2f"_s, {double(AValue)}); };
     AStrip.ShowTotalLegs = ASheet.ShowLegsAsSet();
     QString& average = side == 0 ? AStrip.Averages.Leftvalue : AStrip.Averages.Rightvalue;
-    average = text(TQovUtil::Average(ASheet.TotalPoints(), ASheet.TotalDarts(), factor));
+    average = StripAverageText(TQovUtil::Average(ASheet.TotalPoints(), ASheet.TotalDarts(), factor));
     if (ASheet.TotalInLeg() > 0 || ASheet.DartsUsed() > 0)
-        AStrip.SetLegaverage(side, text(TQovUtil::Average(ASheet.TotalInLeg(), ASheet.DartsUsed(), factor)));
+        AStrip.SetLegaverage(side, StripLegAverageText(ASheet));
     if (AStrip.ShowSets) {
         AStrip.TotalLegsWon.SetValue(side, ASheet.Totalegswon());
         AStrip.Sets.SetValue(side, ASheet.SetsWon());
@@ -46,6 +59,12 @@ void UpdateSideAverages(const ScoreSheet& ASheet, TQovTopPanelData& AStrip, TQov
         panel->SetValue(TQovBoxpos::bpBestLeg, ASheet.BestLeg());
         panel->SetValue(TQovBoxpos::bpHighestOut, ASheet.HighestOutshot());
     }
+    AStrip.Repaint();
+}
+
+void ShowLegAverageAfterUndo(const ScoreSheet& ASheet, TQovTopPanelData& AStrip)
+{
+    AStrip.SetLegaverage(SideIndex(ASheet), StripLegAverageText(ASheet));
     AStrip.Repaint();
 }
 

@@ -29,6 +29,9 @@ int AverageFactor(const ScoreSheet& ASheet);
 // and highest checkout. The strip is repainted.
 void UpdateSideAverages(const ScoreSheet& ASheet, TQovTopPanelData& AStrip, TQovDataPanelData* ALeftPanel,
                         TQovDataPanelData* ARightPanel);
+// After an undo: the leg average of the sheet's side as the sheet stands,
+// "0.00" when nothing is thrown in its leg any more. The strip is repainted.
+void ShowLegAverageAfterUndo(const ScoreSheet& ASheet, TQovTopPanelData& AStrip);
 // The right sheet, then the left.
 void UpdateStripAverages(TQovTopPanelData& AStrip, TQovDataPanelData* ALeftPanel, TQovDataPanelData* ARightPanel,
                          const ScoreSheet& ALeft, const ScoreSheet& ARight);

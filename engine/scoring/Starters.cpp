@@ -37,6 +37,12 @@ bool LeftSideThrowsFirst(const ScoreSheet& ALeft, const ScoreSheet& ARight)
                           ALeft.StartedMatch());
 }
 
+bool LeftStartsRunningLeg(const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    const TLegOfMatch leg = RunningLeg(ALeft, ARight);
+    return LeftStartsLeg(leg.Leg, leg.Set, ALeft.StartedMatch());
+}
+
 int NextLegStarter(ScoreSheet& ALeft, ScoreSheet& ARight)
 {
     ALeft.SetGameShot(false);
@@ -45,8 +51,7 @@ int NextLegStarter(ScoreSheet& ALeft, ScoreSheet& ARight)
         ALeft.SetSetEnd(false);
         ARight.SetSetEnd(false);
     }
-    const TLegOfMatch leg = RunningLeg(ALeft, ARight);
-    return LeftStartsLeg(leg.Leg, leg.Set, ALeft.StartedMatch()) ? 0 : 1;
+    return LeftStartsRunningLeg(ALeft, ARight) ? 0 : 1;
 }
 
 int TurnFromSheets(const ScoreSheet& ALeft, const ScoreSheet& ARight)

@@ -17,6 +17,10 @@ bool LeftStartsLeg(int ALegnumber, int ASetNumber, bool ALeftStartedMatch);
 // sheets won (sets play), by who started the match.
 bool LeftSideThrowsFirst(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 
+// Whether the left side threw (or throws) first in the running leg: the
+// strip's thrower marker.
+bool LeftStartsRunningLeg(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+
 // Starts the next leg: clears both sheets' leg (and set) end flags and gives
 // the side that throws first, 0 left, 1 right.
 int NextLegStarter(ScoreSheet& ALeft, ScoreSheet& ARight);

@@ -5,7 +5,6 @@
 #include "storage/db/ProgramFolders.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace qov {
 
@@ -53,9 +52,10 @@ void GetVersionStrings(QString& ALong, QString& AShort)
 
 QString GetTemplatesFolder()
 {
-    const QString folder = TemplatesFolderOverride().isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::TemplatesLocation)
-        : TemplatesFolderOverride();
+    // Among the program's own folders: the desktop's Templates folder feeds
+    // the file managers' "New Document" menus.
+    const QString folder =
+        TemplatesFolderOverride().isEmpty() ? ProgramFolder() + QStringLiteral("templates") : TemplatesFolderOverride();
     return WithTrailingSeparator(folder);
 }
 

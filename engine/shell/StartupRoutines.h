@@ -11,7 +11,7 @@ namespace qov {
 // The start-up steps of the program that need no window: refusing a second
 // copy and an unsupported system, reading the command line, the placement of
 // a main window that does not start maximised, the version texts and the
-// database file kept in the user's Templates folder.
+// database file kept in the program's templates folder.
 
 // What the command line asks of the start: the database file of the first
 // argument when it contains ".qov" (case-sensitive), and whether any argument
@@ -34,9 +34,10 @@ QPoint NormalWindowPosition(const QSize& AWindowSize, const QRect& AWorkArea, in
 // ALong: "Tolvane v.<version> <notice line>"; AShort: the version alone.
 void GetVersionStrings(QString& ALong, QString& AShort);
 
-// The user's Templates folder with a trailing separator.
+// The program's templates folder (program folder + "templates") with a
+// trailing separator.
 QString GetTemplatesFolder();
-// Points the Templates folder elsewhere (tests); empty returns to the user's.
+// Points the templates folder elsewhere (tests); empty returns to the program's.
 void SetTemplatesFolder(const QString& AFolder);
 
 // Makes sure "tolvane.qov" exists in ATemplatesFolder, creating the folder

@@ -189,8 +189,8 @@ QString TQovPairs::GetPairnameForCard(bool AShowteamname) const
     const QString second = two.FirstName() + u' ' + two.LastName();
     if (!AShowteamname)
         return first + QStringLiteral("\r\n") + second;
-    return first + QStringLiteral(", ") + one.Team().TeamName() + QStringLiteral("\r\n") + second
-        + QStringLiteral(", ") + two.Team().TeamName();
+    return first + TQovPlayer::CardTeamSuffix(one.Team().TeamName()) + QStringLiteral("\r\n") + second
+        + TQovPlayer::CardTeamSuffix(two.Team().TeamName());
 }
 
 QString TQovPairs::Hash() const

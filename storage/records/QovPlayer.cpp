@@ -292,8 +292,18 @@ QString TQovPlayer::GetPlayernameForCard(bool AShowteamname) const
 {
     if (!AShowteamname)
         return FPName;
-    const QString team = FTeam->Display().isEmpty() ? FTeam->TeamName() : FTeam->Display();
-    return FPName + QStringLiteral(", ") + team;
+    // A player without a team has its display empty: the name tells.
+    if (CardTeamSuffix(FTeam->TeamName()).isEmpty())
+        return FPName;
+    return FPName + CardTeamSuffix(FTeam->Display().isEmpty() ? FTeam->TeamName() : FTeam->Display());
+}
+
+QString TQovPlayer::CardTeamSuffix(const QString& ATeamName)
+{
+    const QString team = ATeamName.trimmed();
+    if (team.isEmpty() || team.compare(QStringLiteral("No Team"), Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral(", ") + team;
 }
 
 QString TQovPlayer::LastFirst(const QString& ASeparator) const

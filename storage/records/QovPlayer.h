@@ -86,7 +86,12 @@ public:
     int GetNumOfScoresFromMatch(int AMatch, int AScoreFrom, int AScoreTo, int APlayer);
 
     QString GetPlayernameFormated(TPairformat AFormat) const;
+    // The name on a match card; with AShowteamname followed by ", " and the
+    // team (CardTeamSuffix).
     QString GetPlayernameForCard(bool AShowteamname) const;
+    // ", " and ATeamName after a name on a card; nothing for a player without
+    // a team (no name, or "No Team" in any letter case).
+    static QString CardTeamSuffix(const QString& ATeamName);
     QString LastFirst(const QString& ASeparator) const;
 
     qov::DbConnection* Connection() const { return FConnection; }

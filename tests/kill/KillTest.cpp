@@ -231,13 +231,13 @@ protected:
         for (stats.First(); !stats.Eof(); stats.Next()) {
             const int match = stats.AsInteger(QStringLiteral("MatchId"));
             const int player = stats.AsInteger(QStringLiteral("PlayerId"));
+            // A finished match keeps no backup: no leg of it is in play.
             qov::TQovRestore restore;
-            if (!restore.Load(match, *connection).valueOr(false)) {
-                problems << QStringLiteral("match %1 has statistics but no leg in play").arg(match);
-                continue;
-            }
-            const qov::TQovRestoreData& inPlay =
-                restore.Leftside.PlayerId == player ? restore.Leftside : restore.Rightside;
+            const bool running = restore.Load(match, *connection).valueOr(false);
+            const qov::TQovRestoreData none;
+            const qov::TQovRestoreData& inPlay = !running                            ? none
+                                                 : restore.Leftside.PlayerId == player ? restore.Leftside
+                                                                                       : restore.Rightside;
             const auto expect = [&](const char* AWhat, int AStats, int ALegs) {
                 if (AStats != ALegs)
                     problems << QStringLiteral("match %1 player %2: %3 %4 in the statistics, %5 in the legs")

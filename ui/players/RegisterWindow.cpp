@@ -592,6 +592,9 @@ void TfrmRegPl::cmdClearAClick()
     ClearEntry();
     if (cmbTeams->currentIndex() <= 0)
         cmbTeams->setProperty("Tag", 0);
+    // The players picked into the boxes come back to the list.
+    RefillPlayers(FFilter);
+    ShowCounts();
 }
 
 void TfrmRegPl::ClearEntry()
@@ -615,11 +618,15 @@ void TfrmRegPl::ClearEntryFields(bool AResetTeam)
         edit->clear();
     dtBirthdate->setDate(dtBirthdate->minimumDate());
     txtEntry->setText(u"0"_s);
+    // The full name typed belongs to the entry just made, never to the next.
+    txtSpeedReg->clear();
     if (AResetTeam) {
         txtDisplay->clear();
-        txtSpeedReg->clear();
         cmbTeams->setCurrentIndex(0);
         cmbTeams->setProperty("Tag", 0);
+    } else if (cmbDisplay->isHidden()) {
+        // A kept team is the next entry's display name, as when it was chosen.
+        txtDisplay->setText(cmbTeams->currentIndex() > 0 ? cmbTeams->currentText() : QString());
     }
     cmbDisplay->setCurrentIndex(0);
 }

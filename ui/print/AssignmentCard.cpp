@@ -143,6 +143,27 @@ void TQovAssignmentcard::WrappedBottom(const QString& AText, const QRect& ABox, 
     PaintTextBlock(*FCanvas, AText, placed, TAlignment::taLeftJustify);
 }
 
+void TQovAssignmentcard::FittedNames(const QStringList& ANames, const QRect& ACell, int ASize)
+{
+    const int inset = Scaled(15);
+    QRect inner;
+    inner.setCoords(ACell.left() + inset, ACell.top() - inset, ACell.right() - inset, ACell.bottom() + inset);
+    const int room = std::abs(inner.bottom() - inner.top());
+    const QString text = ANames.join(QLatin1Char('\n'));
+    int size = ASize;
+    int height = 0;
+    for (;; --size) {
+        SetCanvasFont(*FCanvas, FontSizeFor(size), fsBold, Qt::black, QStringLiteral("Tahoma"));
+        const QRect block = MeasureTextBlock(*FCanvas, text, inner, TAlignment::taLeftJustify);
+        height = std::abs(block.bottom() - block.top());
+        if (height <= room || size <= 1)
+            break;
+    }
+    QRect placed;
+    placed.setCoords(inner.left(), inner.bottom() + height, inner.right(), inner.bottom());
+    PaintTextBlock(*FCanvas, text, placed, TAlignment::taLeftJustify);
+}
+
 void TQovAssignmentcard::SingleLine(const QString& AText, const QRect& ABox, int ASize, bool ABold, bool ARed,
                                     int AAlign)
 {
@@ -221,14 +242,18 @@ void TQovAssignmentcard::Print()
     if (session)
         value(QString::number(Session), 3);
 
-    auto names = [&](const QStringList& ANames, const QRect& ABox) {
+    auto names = [&](const QStringList& ANames, const QRect& ABox, const QRect& ACell) {
         if (ANames.size() == 1)
             SingleLine(ANames.first(), ABox, 6, true, false, CardAlignLeft);
-        else if (ANames.size() > 1)
-            WrappedBottom(ANames.join(QLatin1Char('\n')) + QLatin1Char('\n'), ABox, ANames.size() == 3 ? 5 : 6);
+        else if (ANames.size() == 2)
+            WrappedBottom(ANames.join(QLatin1Char('\n')) + QLatin1Char('\n'), ABox, 6);
+        else if (ANames.size() > 2)
+            FittedNames(ANames, ACell, 5);
     };
-    names(PlayersT, Box(xl + 566, 60, xr - 360, 250));
-    names(PlayersB, Box(xl + 566, 280, xr - 360, 470));
+    // The cells of the names: between the header band, the marker band and
+    // the footer band.
+    names(PlayersT, Box(xl + 566, 60, xr - 360, 250), Box(xl + 560, 60, xr - 360, 220));
+    names(PlayersB, Box(xl + 566, 280, xr - 360, 470), Box(xl + 560, 280, xr - 360, 440));
 
     if (Start == TQovStart::dsTop)
         SingleLine(QStringLiteral("X"), Box(xr - 329, 123, xr - 266, 186), 7, true, true, CardAlignCentre);

@@ -84,6 +84,10 @@ private:
     void PaintWrapped(const QString& AText, const QRect& ABox, int AHeight, int AStyle, bool ARed, int AAlign,
                       const QString& AFontName);
     void WrappedBottom(const QString& AText, const QRect& ABox, int ASize);
+    // Three names or more inside the entry's cell ACell, clear of its lines,
+    // in the largest size up to ASize at which they fit; the block ends at
+    // the cell's foot.
+    void FittedNames(const QStringList& ANames, const QRect& ACell, int ASize);
     void SingleLine(const QString& AText, const QRect& ABox, int ASize, bool ABold, bool ARed, int AAlign);
 
     TPrintCanvas* FCanvas = nullptr;

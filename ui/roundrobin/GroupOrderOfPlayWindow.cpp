@@ -34,6 +34,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace qov {
 
 namespace {
@@ -398,11 +400,12 @@ bool TfrmRRsched::event(QEvent* AEvent)
 TfrmRRsched* OpenGroupOrderOfPlay(QWidget* AOwner, int ARRId, int AGroup, TRoundRobin* AGroupControl, QMdiArea* AArea,
                                   DbConnection& AConnection)
 {
-    auto* window = new TfrmRRsched(AConnection, AArea);
-    window->InitGroup(ARRId, AGroup, AGroupControl);
+    auto window = std::make_unique<TfrmRRsched>(AConnection, AArea);
+    if (!window->InitGroup(ARRId, AGroup, AGroupControl))
+        return nullptr;
     window->SetOwner(AOwner);
     ShowAsChild(*window, AArea);
-    return window;
+    return window.release();
 }
 
 }  // namespace qov

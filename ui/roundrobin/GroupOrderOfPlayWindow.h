@@ -139,7 +139,8 @@ private:
 // window of AArea (a window of its own without one): AOwner is the window
 // that reports to it (the tournament window; nullptr when it stands on its
 // own) and AGroupControl that window's group table, when it has one. The
-// window shows also when the group cannot be loaded; it is given back.
+// window is given back; a group that cannot be loaded or has too few entries
+// for an order of play opens none (nullptr), once the operator is told why.
 TfrmRRsched* OpenGroupOrderOfPlay(QWidget* AOwner, int ARRId, int AGroup, TRoundRobin* AGroupControl, QMdiArea* AArea,
                                   DbConnection& AConnection);
 

@@ -13,47 +13,62 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace qov {
 
 TfrmChangeF::TfrmChangeF(QWidget* AParent) : QDialog(AParent)
 {
     setWindowTitle(QStringLiteral("Change format"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(342, 96);
 
     auto* group = new QGroupBox(QStringLiteral("Best of..."), this);
-    group->setGeometry(4, 2, 334, 90);
     radLeg = new QRadioButton(QStringLiteral("Legs"), group);
-    radLeg->setGeometry(8, 18, 50, 17);
     radLeg->setChecked(true);
     chkUnlimLeg = new QCheckBox(QStringLiteral("Unlimited"), group);
-    chkUnlimLeg->setGeometry(60, 18, 72, 17);
     chkUnlimLeg->setChecked(true);
     spLegs = NewSpin(group);
-    spLegs->setGeometry(134, 16, 40, 21);
 
     radSet = new QRadioButton(QStringLiteral("Sets"), group);
-    radSet->setGeometry(8, 42, 50, 17);
     chkUnlimSet = new QCheckBox(QStringLiteral("Unlimited"), group);
-    chkUnlimSet->setGeometry(60, 42, 72, 17);
     chkUnlimSet->setChecked(true);
     chkUnlimSet->setEnabled(false);
     spSet = NewSpin(group);
-    spSet->setGeometry(134, 40, 40, 21);
     auto* legsCaption = new QLabel(QStringLiteral("Legs"), group);
-    legsCaption->setGeometry(180, 42, 30, 17);
     spLegSet = NewSpin(group);
-    spLegSet->setGeometry(210, 40, 40, 21);
 
     labFormat = new QLabel(group);
     labFormat->setAlignment(Qt::AlignCenter);
-    labFormat->setGeometry(8, 66, 180, 17);
 
     cmdOk = new QPushButton(QStringLiteral("Ok"), group);
-    cmdOk->setGeometry(256, 14, 70, 25);
     cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), group);
-    cmdCancel->setGeometry(256, 44, 70, 25);
+
+    // The designed places (client 342 x 96), moved right where a caption
+    // needs more room in the font at hand, so that no caption is cut.
+    const int radioWidth = std::max({50, radLeg->sizeHint().width(), radSet->sizeHint().width()});
+    const int checkWidth = std::max({72, chkUnlimLeg->sizeHint().width(), chkUnlimSet->sizeHint().width()});
+    const int captionWidth = std::max(30, legsCaption->sizeHint().width());
+    const int buttonWidth = std::max({70, cmdOk->sizeHint().width(), cmdCancel->sizeHint().width()});
+    const int checkLeft = 8 + radioWidth + 2;
+    const int spinLeft = checkLeft + checkWidth + 2;
+    const int captionLeft = spinLeft + 46;
+    const int legSetLeft = captionLeft + captionWidth;
+    const int buttonLeft = legSetLeft + 46;
+    radLeg->setGeometry(8, 18, radioWidth, 17);
+    chkUnlimLeg->setGeometry(checkLeft, 18, checkWidth, 17);
+    spLegs->setGeometry(spinLeft, 16, 40, 21);
+    radSet->setGeometry(8, 42, radioWidth, 17);
+    chkUnlimSet->setGeometry(checkLeft, 42, checkWidth, 17);
+    spSet->setGeometry(spinLeft, 40, 40, 21);
+    legsCaption->setGeometry(captionLeft, 42, captionWidth, 17);
+    spLegSet->setGeometry(legSetLeft, 40, 40, 21);
+    labFormat->setGeometry(8, 66, buttonLeft - 14, 17);
+    cmdOk->setGeometry(buttonLeft, 14, buttonWidth, 25);
+    cmdCancel->setGeometry(buttonLeft, 44, buttonWidth, 25);
+    const int groupWidth = std::max(334, buttonLeft + buttonWidth + 8);
+    group->setGeometry(4, 2, groupWidth, 90);
+    setFixedSize(groupWidth + 8, 96);
     connect(cmdOk, &QPushButton::clicked, this, [this] { done(1); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { done(2); });
 

@@ -5,6 +5,7 @@
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SidePlayers.h"
+#include "engine/scoring/Starters.h"
 #include "engine/scoring/StoredMatchReads.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
@@ -117,6 +118,8 @@ bool TfrmMain::DoRestore(int AMatchId)
     ShowRestoredFigures(*connection);
     cmdSwitch->hide();
     Sett_pil(Side(), false);
+    // In the middle of a leg the strip marks who threw first in it.
+    strip.Bulletside = LeftStartsRunningLeg(left, right) ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
     Showsets(left.IsSetActive() || StripShowsSets(left.GameType()));
     stBar->SetPanelText(2, left.GetBestOfLegSetsText());
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));

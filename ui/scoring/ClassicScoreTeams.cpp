@@ -82,8 +82,7 @@ void TfrmMain::ShowPlayersOfLeg()
     const QString caption =
         ShowPlayersOfRunningLeg(panTop->Data(), strScore1->Sheet(), strScore2->Sheet(), order.Left, order.Right,
                                 rTeam1.get(), rTeam2.get(), rCounty1.get(), rCounty2.get(), shortNames);
-    if (!caption.isEmpty())
-        setWindowTitle(caption);
+    ShowLegCaption(caption);
     sLastL = shortNames.Left;
     sLastR = shortNames.Right;
 }

@@ -147,6 +147,8 @@ void TfrmMain::FinishMatch()
 
 void TfrmMain::ShowMatchStats()
 {
+    // The match can end before the columns count its last leg.
+    RefreshMatchFigures();
     OpenStatsScreen(QString::number(panDataLeft->Data().Value(TQovBoxpos::bpLwat)),
                     QString::number(panDataRight->Data().Value(TQovBoxpos::bpLwat)));
 }

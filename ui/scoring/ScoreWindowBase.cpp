@@ -76,6 +76,7 @@ void TScoreWindowBase::CreateLiveScoring()
 {
     FAutoplay = std::make_unique<TScoreWindowAutoplay>(*this, RightSheet(), *txtInput, *stBar, *panTop);
     FLiveOut = std::make_unique<TScoreWindowLive>(*stBar);
+    FLiveOut->LegJustWon = [this] { return FRecorder->LegJustWon(); };
     const ScoreSheet& left = LeftSheet().Sheet();
     const TLiveMenu live = CreateLiveMenu(*this, *FLiveOut, left, [this] { PublishLiveScore(); });
     mnuMsg = live.mnuMsg;
@@ -175,6 +176,14 @@ void TScoreWindowBase::KeepSides(TScoreWindowSides& ASides)
     sLastR = ASides.sLastR;
 }
 
+void TScoreWindowBase::ShowLegCaption(const QString& APairing)
+{
+    if (APairing.isEmpty())
+        return;
+    const Result<QString> title = GetMatchTitle(LeftSheet().Sheet().MatchID(), *SharedConnection());
+    setWindowTitle(title && !title.value().trimmed().isEmpty() ? title.value() : APairing);
+}
+
 void TScoreWindowBase::PublishLiveScore()
 {
     FLiveOut->Publish(panTop->Data(), LeftSheet().Sheet(), RightSheet().Sheet());
@@ -196,11 +205,16 @@ Result<bool> TScoreWindowBase::RecordVisit(int AValue, bool APointsLeft)
     return taken;
 }
 
-void TScoreWindowBase::RecordUndo()
+bool TScoreWindowBase::RecordUndo()
 {
     const Result<bool> undone = FRecorder->Undo();
     if (!undone)
         ShowError(undone.error());
+    if (!undone || !undone.value())
+        return false;
+    // The turn is back with the side whose visit it was.
+    ShowLegAverageAfterUndo((Side() ? RightSheet() : LeftSheet()).Sheet(), panTop->Data());
+    return true;
 }
 
 void TScoreWindowBase::RecordCorrection(TScoreGrid& ASheet, int ARow)

@@ -55,6 +55,9 @@ public:
     // The sides put on the window: it keeps their team entries, whose members
     // the recorder credits, and their short names for the floating scoreboard.
     void KeepSides(TScoreWindowSides& ASides);
+    // The caption for the pairing of a leg (none: the caption stays); a match
+    // with a title of its own keeps its title.
+    void ShowLegCaption(const QString& APairing);
     // The live snapshot to the export table and the live upload, as switched
     // on.
     void PublishLiveScore();
@@ -145,8 +148,9 @@ protected:
     // stops the computer opponent once the match is over); otherwise the
     // recorder's answer whether the visit counted.
     Result<bool> RecordVisit(int AValue, bool APointsLeft);
-    // The last visit taken back through the recorder; a failure is shown.
-    void RecordUndo();
+    // The last visit taken back through the recorder, and the leg average of
+    // its side shown anew; a failure is shown. Whether a visit was taken back.
+    bool RecordUndo();
     // The visit in row ARow of ASheet corrected through the recorder; a
     // failure is shown.
     void RecordCorrection(TScoreGrid& ASheet, int ARow);

@@ -123,7 +123,8 @@ void TScoreWindowLive::Publish(const TQovTopPanelData& AStrip, const ScoreSheet&
                                    AStrip.Teams.Leftvalue,
                                    AStrip.Teams.Rightvalue,
                                    identity.Id,
-                                   identity.User};
+                                   identity.User,
+                                   LegJustWon && LegJustWon()};
     FBuilder->PublishLiveSnapshot(sides, FLiveOn, exportOn, LivePublishing());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -67,6 +68,9 @@ public:
     void ReloadFtpSettings() { dFTP.FillFTPsettings(); }
     // Settings\UseHTTP, and the command scUseHttp (bHTTP).
     bool bHTTP = true;
+    // Whether the window's last visit won a leg: the snapshot then shows the
+    // leg just won.
+    std::function<bool()> LegJustWon;
 
 private:
     void Animate(bool AOn);

@@ -71,6 +71,12 @@ TQovLabel* NewLabel(QWidget* AParent, const QString& ACaption, int AColour)
     return label;
 }
 
+// Whether the strip shows the sets of the match on ALeft.
+bool ShowsSets(const ScoreSheet& ALeft)
+{
+    return ALeft.IsSetActive() || StripShowsSets(ALeft.GameType());
+}
+
 // The figures of one side as its labels show them.
 std::array<int, kFigures> FiguresOf(const ScoreSheet& ASheet, int ABreaks)
 {
@@ -273,8 +279,10 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     if (const Result<void> started = FRecorder->StartMatch(); !started)
         ShowError(started.error());
     FLegsShown = left.LegNum();
-    panTop->Data().PlayerIds.SetLeftvalue(left.PlayerId());
-    panTop->Data().PlayerIds.SetRightvalue(right.PlayerId());
+    TQovTopPanelData& strip = panTop->Data();
+    strip.PlayerIds.SetLeftvalue(left.PlayerId());
+    strip.PlayerIds.SetRightvalue(right.PlayerId());
+    strip.ShowSets = ShowsSets(left);
     left.UpdateTheData();
     right.UpdateTheData();
     RefreshFigures();
@@ -300,13 +308,19 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     TQovTopPanelData& strip = panTop->Data();
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
-    strip.ShowSets = left.IsSetActive() || StripShowsSets(left.GameType());
+    strip.ShowSets = ShowsSets(left);
     FLegsShown = left.LegNum();
     left.UpdateTheData();
     right.UpdateTheData();
     stBar->SetPanelText(2, left.GetBestOfLegSetsText());
     RefreshFigures();
     ArrangeControls();
+    // In the middle of a leg the strip and the rest labels mark who threw
+    // first in it.
+    const bool leftStarts = LeftStartsRunningLeg(left, right);
+    strip.Bulletside = leftStarts ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
+    txtRest1->Arrow = leftStarts;
+    txtRest2->Arrow = !leftStarts;
     Sett_pil(Side());
     return true;
 }
@@ -343,7 +357,12 @@ void TfrmScore::EnterScore(int AValue, bool APointsLeft)
 
 void TfrmScore::UndoLastVisit()
 {
-    RecordUndo();
+    if (RecordUndo()) {
+        // The side's last score is the one before the visit taken back.
+        const ScoreSheet& sheet = (Side() ? sc2 : sc1)->Sheet();
+        (Side() ? txtRest2 : txtRest1)->Lastvalue =
+            AtLegStart(sheet) ? QString() : QString::number(std::max(0, sheet.Lastscore()));
+    }
     TellUndoState();
     RefreshFigures();
     Sett_pil(Side());
@@ -373,8 +392,7 @@ void TfrmScore::ShowPlayersOfLeg()
     const QString caption =
         ShowPlayersOfRunningLeg(panTop->Data(), sc1->Sheet(), sc2->Sheet(), order.Left, order.Right, rTeam1.get(),
                                 rTeam2.get(), rCounty1.get(), rCounty2.get(), shortNames);
-    if (!caption.isEmpty())
-        setWindowTitle(caption);
+    ShowLegCaption(caption);
 }
 
 void TfrmScore::RefreshFigures()
@@ -426,8 +444,8 @@ void TfrmScore::Sett_pil(bool ASide)
         const bool leftStarts = LeftStartsLeg(leg, set, left.StartedMatch());
         txtRest1->Arrow = leftStarts;
         txtRest2->Arrow = !leftStarts;
-        if (Arrow1->property(TagProperty).toInt() == 1)
-            strip.Bulletside = TQovPanelSide::pasLeft;
+        strip.Bulletside =
+            Arrow1->property(TagProperty).toInt() == 1 ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
     }
     txtRest1->update();
     txtRest2->update();
@@ -488,6 +506,8 @@ void TfrmScore::FinishMatch()
 
 void TfrmScore::ShowMatchStats()
 {
+    // The match can end before the labels count its last leg.
+    RefreshFigures();
     OpenStatsScreen(txtLeft[fBreaks]->Caption(), txtRight[fBreaks]->Caption());
 }
 

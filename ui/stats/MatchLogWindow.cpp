@@ -618,7 +618,8 @@ void TfrmMatchLog::SaveAs()
 void TfrmMatchLog::SendToExcel()
 {
     if (!strGrid->Cells(colTitle, 1).isEmpty())
-        ExportGridToExcel(*strGrid, u"Excel Export"_s, u"MatchLog"_s);
+        // The "+" buttons and the delete marks are drawn, not written.
+        ExportSheetToExcel(DataColumnsOnly(strGrid->SheetTable(u"Excel Export"_s)), u"MatchLog"_s);
 }
 
 void TfrmMatchLog::DeleteTournament()

@@ -58,8 +58,21 @@ TEST(SheetCells, TenCharacterDatesInTheLocalesShortFormAreDates)
     EXPECT_EQ(german.Kind, TSheetCellKind::Date);
     EXPECT_EQ(german.Date, QDate(2024, 5, 17));
 
-    // The date with its time is longer: it stays text, as the grid shows it.
-    EXPECT_EQ(SheetCellOf(u"17/05/2024 19:30"_s, QLocale(u"en_GB"_s)).Kind, TSheetCellKind::Text);
+    // A date with its time is a date of that time.
+    const TSheetCell evening = SheetCellOf(u"17/05/2024 19:30:05"_s, QLocale(u"en_GB"_s));
+    EXPECT_EQ(evening.Kind, TSheetCellKind::Date);
+    EXPECT_EQ(evening.Date, QDate(2024, 5, 17));
+    EXPECT_EQ(evening.Time, QTime(19, 30, 5));
+    EXPECT_EQ(evening.NumberFormat, u"dd/mm/yyyy hh:mm:ss"_s);
+    EXPECT_EQ(SheetCellOf(u"17/05/2024 19:30"_s, QLocale(u"en_GB"_s)).Time, QTime(19, 30));
+    EXPECT_EQ(SheetCellOf(u"17/05/2024 late"_s, QLocale(u"en_GB"_s)).Kind, TSheetCellKind::Text);
+    // Short forms with two-digit years, as the program writes its dates.
+    const TSheetCell morning = SheetCellOf(u"03.07.15 09:05:07"_s, QLocale(u"de_DE"_s));
+    EXPECT_EQ(morning.Kind, TSheetCellKind::Date);
+    EXPECT_EQ(morning.Date, QDate(2015, 7, 3));
+    EXPECT_EQ(morning.NumberFormat, u"dd.mm.yyyy hh:mm:ss"_s);
+    EXPECT_EQ(SheetCellOf(u"7/3/15"_s, QLocale(u"en_US"_s)).Date, QDate(2015, 7, 3));
+    EXPECT_EQ(SheetCellOf(u"7/3/99"_s, QLocale(u"en_US"_s)).Date, QDate(1999, 7, 3));
     // Not a day of the calendar.
     EXPECT_EQ(SheetCellOf(u"31/02/2024"_s, QLocale(u"en_GB"_s)).Kind, TSheetCellKind::Text);
 }

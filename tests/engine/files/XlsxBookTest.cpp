@@ -116,6 +116,34 @@ TEST_F(XlsxBookTest, AGridBecomesASheetWithABoldHeaderAndTypedCells)
     EXPECT_NEAR(read.Widths[0][1], 36.7109375, 0.001);
 }
 
+TEST_F(XlsxBookTest, AMatchLogKeepsItsDataColumnsAndItsDatesAreDates)
+{
+    // The match log as its grid gives it: a "+" button column without a
+    // heading and a delete mark column, both drawn and empty of text; the
+    // dates with their times as the program writes them in German.
+    TSheetTable log;
+    log.SheetName = u"Excel Export"_s;
+    log.Headers = {u"No"_s, QString(), u"Match title"_s, u"Date"_s, u"Del"_s};
+    log.ColumnPixels = {30, 16, 200, 120, 20};
+    log.Rows = {{u"1"_s, QString(), u"Lions v Tigers"_s, u"14.12.26 21:05:07"_s, QString()},
+                {u"2"_s, QString(), u"Ann v Bob"_s, u"03.07.15 09:05:00"_s, u" "_s}};
+    const QString file = TempPath(u"matchlog.xlsx"_s);
+    ASSERT_TRUE(WriteSheetWorkbook(DataColumnsOnly(log), file, QLocale(u"de_DE"_s)));
+
+    const ReadBook read = ReadWorkbook(file, TempPath(u"matchlog"_s));
+    const auto& cells = read.Cells[0];
+    const auto& styles = read.Styles[0];
+    EXPECT_EQ(cells.at(u"A1"_s), u"No"_s);
+    EXPECT_EQ(cells.at(u"B1"_s), u"Match title"_s);
+    EXPECT_EQ(cells.at(u"C1"_s), u"Date"_s);
+    EXPECT_EQ(cells.count(u"D1"_s), 0u) << "no column without data";
+    ASSERT_EQ(read.Widths[0].size(), 3u);
+    // 14 December 2026 at 21:05:07 and 3 July 2015 at 09:05 as Excel counts days.
+    EXPECT_NEAR(cells.at(u"C2"_s).toDouble(), 46370 + (21 * 3600 + 5 * 60 + 7) / 86400.0, 1e-6);
+    EXPECT_NEAR(cells.at(u"C3"_s).toDouble(), 42188 + (9 * 3600 + 5 * 60) / 86400.0, 1e-6);
+    EXPECT_EQ(read.NumberFormats[styles.at(u"C2"_s)], u"dd.mm.yyyy hh:mm:ss"_s);
+}
+
 TEST_F(XlsxBookTest, GridsStackInOneSheetWithoutHeadersAndAnEmptyRowAfterEach)
 {
     TSheetTable first;

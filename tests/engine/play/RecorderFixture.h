@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/scoring/ScoreSheet.h"
+#include "engine/scoring/LegRecording.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovRestore.h"
@@ -251,11 +252,17 @@ protected:
         CheckBackup();
     }
 
-    // The backup holds both sheets as they stand and whose turn it is.
+    // The backup holds both sheets as they stand and whose turn it is; a
+    // finished match has none.
     void CheckBackup()
     {
         TQovRestore state;
-        ASSERT_TRUE(state.Load(Match, Db()).valueOr(false));
+        const bool kept = state.Load(Match, Db()).valueOr(false);
+        if (MatchFinished(Left, Right)) {
+            EXPECT_FALSE(kept) << "a finished match is no longer resumable";
+            return;
+        }
+        ASSERT_TRUE(kept);
         EXPECT_EQ(state.Leftside.Scorestext, Visits(Left));
         EXPECT_EQ(state.Rightside.Scorestext, Visits(Right));
         EXPECT_EQ(state.Leftside.Points, Left.TotalPoints());

@@ -6,6 +6,7 @@
 #include "engine/publishing/LivePublisher.h"
 #include "engine/publishing/ResponseLog.h"
 #include "engine/publishing/WebService.h"
+#include "engine/scoring/Starters.h"
 #include "platform/SecretStore.h"
 #include "platform/net/NetWorker.h"
 #include "storage/db/ProgramFolders.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +103,7 @@ protected:
     TLiveSnapshotSides Sides() const
     {
         return {Strip, Left, Right, true, 0, 0, LeftName, RightName, u"Dublin"_s, u"Paris"_s, u"4711"_s,
-                u"smith"_s};
+                u"smith"_s, LegJustWon};
     }
 
     TLiveSnapshotSink& Publisher(const QString& AAddress, NetTimeouts ATimeouts = {2000, 10000})
@@ -130,6 +133,7 @@ protected:
     ScoreSheet Left;
     ScoreSheet Right;
     TQovTopPanelData Strip;
+    bool LegJustWon = false;
     QString LeftName = u"o'brien & son"_s;
     QString RightName = u"a+b \u20acuro"_s;
     std::unique_ptr<TLiveSnapshotBuilder> FBuilder;
@@ -325,6 +329,43 @@ TEST_F(LiveSnapshotTest, AfterAGameShotTheLiveSnapshotShowsTheLegJustWon)
     EXPECT_EQ(live.Scores2, Right.Lastscored());
     const TQovLivescore exported = FBuilder->BuildLivescore(Sides(), true);
     EXPECT_EQ(exported.Scores1, Left.GetScoreTextFromGrid(u","_s));
+}
+
+TEST_F(LiveSnapshotTest, TheGameShotReachesTheServerBeforeTheNextLegsSnapshot)
+{
+    RecordingHttpServer server;
+    Publisher(server.Address());
+    // The worker is busy while the visits are taken, so their snapshots wait.
+    std::promise<void> release;
+    struct Release {
+        std::promise<void>& Gate;
+        ~Release() { Gate.set_value(); }
+    };
+    {
+        const Release busy{release};
+        FWorker->Post([held = release.get_future().share()] { held.wait(); });
+        Visit(Left, 180);
+        Visit(Right, 60);
+        Visit(Left, 180);
+        Visit(Right, 60);
+        // The checkout: the window moves the sheets on to the next leg before
+        // it publishes, as the score windows do.
+        Script().Darts(3);
+        ASSERT_TRUE(Left.InsertScore(141, 3, -1, false));
+        NextLegStarter(Left, Right);
+        ASSERT_FALSE(Left.GameShot());
+        LegJustWon = true;
+        FBuilder->PublishLiveSnapshot(Sides(), true, false, *FPublisher);
+        LegJustWon = false;
+        Visit(Right, 100);
+    }
+    ASSERT_TRUE(WaitForWorker());
+    ASSERT_TRUE(server.Requests.WaitFor(2));
+    const QList<HttpRequestSeen> sent = server.Requests.Items();
+    ASSERT_EQ(sent.size(), 2) << "the snapshots waiting before the game shot gave way to it";
+    EXPECT_TRUE(sent.at(0).Body.contains("&scores1=180,180,141&scores2=60,60&")) << sent.at(0).Body.constData();
+    EXPECT_TRUE(sent.at(1).Body.contains("&left1=501&left2=401&")) << sent.at(1).Body.constData();
+    EXPECT_TRUE(sent.at(1).Body.contains("&scores1=&scores2=100&")) << sent.at(1).Body.constData();
 }
 
 }  // namespace

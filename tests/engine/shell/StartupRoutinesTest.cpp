@@ -1,12 +1,14 @@
 #include "engine/shell/StartupRoutines.h"
 
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/ProgramFolders.h"
 #include "storage/db/QovDatabase.h"
 
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 using namespace qov;
 
@@ -120,6 +122,14 @@ TEST_F(StartupRoutinesTest, TemplatesFolderCanBePointedElsewhere)
     EXPECT_EQ(GetTemplatesFolder(), TempPath(QStringLiteral("tpl/")));
     SetTemplatesFolder(QString());
     EXPECT_NE(GetTemplatesFolder(), TempPath(QStringLiteral("tpl/")));
+}
+
+TEST_F(StartupRoutinesTest, TheTemplatesFolderIsOneOfTheProgramsOwn)
+{
+    SetProgramFolder(TempPath(QStringLiteral("program")));
+    EXPECT_EQ(GetTemplatesFolder(), TempPath(QStringLiteral("program/templates/")));
+    EXPECT_NE(GetTemplatesFolder(), WithTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::TemplatesLocation)));
+    SetProgramFolder(QString());
 }
 
 }  // namespace

@@ -287,6 +287,12 @@ TEST_F(PlayerNames, FormatsOfTheName)
     EXPECT_EQ(player.GetPlayernameForCard(true), QStringLiteral("John Smith, Devon A"));
     player.Team().SetDisplay(QString());
     EXPECT_EQ(player.GetPlayernameForCard(true), QStringLiteral("John Smith, Devon"));
+    // A player without a team shows his name alone.
+    for (const QString& none : {QStringLiteral("No Team"), QStringLiteral("NO TEAM"), QString()}) {
+        player.Team().SetTeamName(none);
+        EXPECT_EQ(player.GetPlayernameForCard(true), QStringLiteral("John Smith")) << none.toStdString();
+    }
+    player.Team().SetTeamName(QStringLiteral("Devon"));
     EXPECT_EQ(player.LastFirst(QStringLiteral(", ")), QStringLiteral("Smith, John"));
 
     player.SetFirstName(QString());

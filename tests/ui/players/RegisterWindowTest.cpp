@@ -240,6 +240,43 @@ TEST_F(RegisterWindowTest, APairIsBuiltByDoubleClicksAndSaved)
     EXPECT_EQ(window.BoxId(1), 0);
 }
 
+TEST_F(RegisterWindowTest, SaveAndNewLeaveNothingOfTheLastEntry)
+{
+    AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
+    AddPlayer(u"Bob"_s, u"Cox"_s, 0, FEssex);
+    TfrmRegPl& window = Open(0);
+    ChooseType(TRegEntryType::etPairs);
+    const QStringList everybody{u"Cox, Bob - Essex"_s, u"Lee, Ann - Kent"_s};
+    // A player picked into a box comes back to the list with New.
+    DoubleClickPlayer(u"Lee, Ann - Kent"_s);
+    ASSERT_EQ(Items(*window.lstPlayers).size(), 1);
+    window.cmdClearA->trigger();
+    EXPECT_EQ(window.BoxId(1), 0);
+    EXPECT_EQ(Items(*window.lstPlayers), everybody);
+
+    // With the team kept after a save, the display shows the team again,
+    // not the name typed for the pair just saved.
+    window.chkDefT->setChecked(true);
+    DoubleClickPlayer(u"Lee, Ann - Kent"_s);
+    DoubleClickPlayer(u"Cox, Bob - Essex"_s);
+    window.txtDisplay->setText(u"Kent Mixed"_s);
+    window.cmdSaveA->trigger();
+    ASSERT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 1);
+    EXPECT_EQ(window.cmbTeams->currentText(), u"Kent"_s);
+    EXPECT_EQ(window.txtDisplay->text(), u"Kent"_s);
+
+    // Singles: the full name typed is gone after a save.
+    ChooseType(TRegEntryType::etSingles);
+    window.chkDefT->setChecked(true);
+    ChooseTeam(u"Kent"_s);
+    window.txtSpeedReg->setText(u"Cal Dee"_s);
+    window.txtPlayer[0]->setText(u"Dan"_s);
+    window.txtPlayer[1]->setText(u"Eve"_s);
+    window.cmdSaveA->trigger();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE FirstName='Dan'"_s), 1);
+    EXPECT_EQ(window.txtSpeedReg->text(), QString());
+}
+
 TEST_F(RegisterWindowTest, DuplicatesAndStrangersAreRefusedWithTheirMessages)
 {
     const int ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);

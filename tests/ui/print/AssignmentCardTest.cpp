@@ -125,6 +125,48 @@ TEST(AssignmentCardTitlefont, ThePdfCarriesTheChosenFont)
     EXPECT_TRUE(fonts.contains(plain + u"-Bold"_s, Qt::CaseInsensitive)) << fonts.toStdString();
 }
 
+// Three names of a triple stand inside their cell, clear of its lines:
+// below the header band and left of nothing but the entry column's line, and
+// above the marker band.
+TEST(AssignmentCardNames, ThreeNamesStayInsideTheirCell)
+{
+    std::vector<TQovCardData> cards = OneMatch();
+    cards[0].Player = u"Alexandra Montgomery\r\nBartholomew Fitzgerald\r\nCornelius Wetherby"_s;
+    cards[0].Opponent = u"Dorothea Abernathy\r\nEverett Huntington\r\nFlorentina Castellano"_s;
+    TNicePreview preview;
+    ASSERT_EQ(DrawAssignmentCards(preview, cards, TQovCardPrintOptions::cpoNormal, TCardJob{}), 1);
+    const std::vector<TRecordedText> texts = RecordPreviewPage(preview, 0);
+    std::vector<const TRecordedText*> players;
+    for (const TRecordedText& text : texts)
+        if (text.Text == u"PLAYER"_s)
+            players.push_back(&text);
+    const TRecordedText* board = FindRecorded(texts, u"BOARD"_s);
+    const TRecordedText* first = FindRecorded(texts, u"Alexandra Montgomery"_s);
+    const TRecordedText* third = FindRecorded(texts, u"Cornelius Wetherby"_s);
+    const TRecordedText* marker = FindRecorded(texts, u"MARKER:"_s);
+    ASSERT_EQ(players.size(), 2u);
+    ASSERT_TRUE(board && first && third && marker);
+    // Tenths of a millimetre on the page: the two "PLAYER" labels are
+    // centred 190 apart, "BOARD" 280 left of the upper one.
+    const double perTenthY = (players[1]->Baseline.y() - players[0]->Baseline.y()) / 190.0;
+    const double centreX = players[0]->Baseline.x() + players[0]->Width / 2;
+    const double perTenthX = (centreX - (board->Baseline.x() + board->Width / 2)) / 280.0;
+    ASSERT_GT(perTenthY, 0);
+    ASSERT_GT(perTenthX, 0);
+    // The entry column's line lies 100 right of the label's centre.
+    EXPECT_GE(first->Baseline.x(), centreX + 110 * perTenthX) << "clear of the entry column's line";
+    // The header band ends 95 above the label's centre, which lies about 15
+    // above its baseline; a name's letters rise about 40 above its baseline.
+    const double headerLine = players[0]->Baseline.y() - 110 * perTenthY;
+    EXPECT_GE(first->Baseline.y() - 40 * perTenthY, headerLine + 5 * perTenthY) << "clear of the header band";
+    // The marker band starts above the "MARKER:" label's letters.
+    EXPECT_LT(third->Baseline.y(), marker->Baseline.y() - 30 * perTenthY) << "clear of the marker band";
+    EXPECT_LT(third->Baseline.y(), players[1]->Baseline.y());
+    QTemporaryDir dir;
+    ASSERT_TRUE(preview.SaveAsPDF(dir.filePath(u"triples-card.pdf"_s)));
+    test::KeepForLooking(dir.filePath(u"triples-card.pdf"_s), u"triples-card.pdf"_s);
+}
+
 class CardFontSelectorsTest : public RegisterTest {};
 
 TEST_F(CardFontSelectorsTest, TheStoredChoiceIsSelectedAndANoneGivesArialAnd26)

@@ -359,12 +359,11 @@ TEST_F(GroupOrderOfPlayTest, AResultIsTakenOnlyWhileTheOwnerStillShowsTheRoundRo
 TEST_F(GroupOrderOfPlayTest, AGroupOfTwoIsRefused)
 {
     Exec(u"DELETE FROM RoundRobinlines WHERE RRId=? AND Groupnum=2 AND Line>2"_s, {Id});
-    TfrmRRsched* window = Open(2);
-    EXPECT_EQ(window->Rows(), 0);
+    // The operator is told why, and no empty window opens behind the box.
+    EXPECT_EQ(Open(2), nullptr);
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Too few players, 3 players are the minimum number !"_s});
-    // A window without a group reads nothing when a match ends.
-    SendMessage(window, msg::orderofplay::Refresh);
-    EXPECT_EQ(window->Rows(), 0);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TfrmRRsched*>(window), nullptr);
 }
 
 TEST_F(GroupOrderOfPlayTest, TheSettingsDialogFollowsTheEntryType)

@@ -309,6 +309,8 @@ TEST_F(ClassicFormatTest, AnInterruptedMatchResumesWithBothSheetsAsTheyWere)
     EXPECT_EQ(Frm->panTop->Data().Legs.Leftvalue(), 1);
     EXPECT_EQ(Frm->panTop->Data().Players.Leftvalue, leftName);
     EXPECT_FALSE(Frm->Side()) << "Ann throws next";
+    EXPECT_EQ(Frm->Arrow1->property("Tag").toInt(), 1);
+    EXPECT_EQ(Frm->panTop->Data().Bulletside, TQovPanelSide::pasRight) << "Bob threw first in the leg";
     EXPECT_EQ(StoredRows(Match), rows) << "resuming writes nothing";
 
     // Nothing to undo before the next visit; then the match goes on.

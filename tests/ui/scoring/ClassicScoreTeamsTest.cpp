@@ -48,6 +48,18 @@ TEST_F(ClassicTeamsTest, ATeamOfFourPlaysItsOrderAndItsDecidingLegBetweenTheChos
     EXPECT_NE(Frm->StatsScreen(), nullptr) << "the match is over";
 }
 
+TEST_F(ClassicTeamsTest, ATeamMatchKeepsItsTypedTitleAsTheCaptionLegAfterLeg)
+{
+    Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
+         "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"_s);
+    Title = u"Home v Away, league night"_s;
+    Start(2, 2, 17, 0, 1, 2);
+    EXPECT_EQ(Frm->windowTitle(), Title);
+    WinLeg(true);
+    EXPECT_EQ(Strip().Teams.Leftvalue, u"(2) Bo Two"_s) << "the next pairing shows";
+    EXPECT_EQ(Frm->windowTitle(), Title);
+}
+
 TEST_F(ClassicTeamsTest, ACountyMatchPairsTheTeamsGameByGameWithTheScreenOfEachGame)
 {
     Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES "

@@ -1,5 +1,6 @@
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "domain/scoring/ScoreSheet.h"
+#include "engine/scoring/LegRecording.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -93,6 +94,21 @@ protected:
         Frm->StartMatch();
     }
 
+    // A pairs match: pair 100 (players 1 and 2) on the left, who starts,
+    // against pair 200 (players 3 and 4).
+    void OpenPairs(int ABestOfLegs)
+    {
+        InitSheets(u"Pair A v Pair B"_s, 1, ABestOfLegs);
+        Left().SetPlayerId(100);
+        Left().SetPairPlayer1(1);
+        Left().SetPairPlayer2(2);
+        Right().SetPlayerId(200);
+        Right().SetPairPlayer1(3);
+        Right().SetPairPlayer2(4);
+        Script().Choose(0);
+        Frm->StartMatch();
+    }
+
     ScoreSheet& Left() { return Frm->strScore1->Sheet(); }
     ScoreSheet& Right() { return Frm->strScore2->Sheet(); }
 
@@ -148,11 +164,16 @@ protected:
         return u"%1-%2"_s.arg(strip.Legs.Leftvalue()).arg(strip.Legs.Rightvalue());
     }
     int ArrowTag(QLabel* AArrow) { return AArrow->property("Tag").toInt(); }
-    // The backup holds both sheets as they stand.
+    // The backup holds both sheets as they stand; a finished match has none.
     void CheckBackup()
     {
         TQovRestore state;
-        ASSERT_TRUE(state.Load(Match, Db()).valueOr(false));
+        const bool kept = state.Load(Match, Db()).valueOr(false);
+        if (MatchFinished(Left(), Right())) {
+            EXPECT_FALSE(kept) << "a finished match is no longer resumable";
+            return;
+        }
+        ASSERT_TRUE(kept);
         EXPECT_EQ(state.Leftside.Legs, Left().LegsWon());
         EXPECT_EQ(state.Rightside.Legs, Right().LegsWon());
         EXPECT_EQ(state.Leftside.Pointsleft, Left().PointsLeft());
@@ -460,6 +481,42 @@ TEST_F(ClassicWindowTest, UndoFromTheMainWindowAndANonNumberInTheInput)
     EXPECT_EQ(Right().PointsLeft(), 501);
 }
 
+TEST_F(ClassicWindowTest, AFinishedMatchCannotBeResumedUntilItsWinningVisitIsUndone)
+{
+    Open(1);
+    Type(u"180"_s);
+    CheckBackup();
+    for (const char16_t* visit : {u"26", u"180", u"26"})
+        Type(QString::fromUtf16(visit));
+    Checkout(u"141"_s, 3);
+    ASSERT_EQ(Result(), u"1-0"_s);
+    TQovRestore state;
+    EXPECT_FALSE(state.Load(Match, Db()).valueOr(true));
+    TQovRestorematch restorable(Db());
+    QVector<TQovListItem> listed;
+    restorable.Fillrestorelist(listed);
+    EXPECT_TRUE(listed.isEmpty());
+    Undo();
+    CheckBackup();
+    restorable.Fillrestorelist(listed);
+    EXPECT_EQ(listed.size(), 1);
+}
+
+TEST_F(ClassicWindowTest, AnUndoneVisitLeavesNoLegAverageBehind)
+{
+    Open(3);
+    Type(u"100"_s);
+    Type(u"60"_s);
+    const TQovTopPanelData& strip = Frm->panTop->Data();
+    const QString anna = strip.Legaverages.Leftvalue;
+    ASSERT_NE(strip.Legaverages.Rightvalue, u"0.00"_s);
+    Undo();
+    EXPECT_EQ(strip.Legaverages.Rightvalue, u"0.00"_s);
+    EXPECT_EQ(strip.Legaverages.Leftvalue, anna);
+    Undo();
+    EXPECT_EQ(strip.Legaverages.Leftvalue, u"0.00"_s);
+}
+
 TEST_F(ClassicWindowTest, ACorrectionRewritesTheVisitAndItsStatistics)
 {
     Open(3);
@@ -475,15 +532,7 @@ TEST_F(ClassicWindowTest, ACorrectionRewritesTheVisitAndItsStatistics)
 
 TEST_F(ClassicWindowTest, APairsMatchCreditsBothPartnersAndStoresTheLegOfThePair)
 {
-    InitSheets(u"Pair A v Pair B"_s, 1, 1);
-    Left().SetPlayerId(100);
-    Left().SetPairPlayer1(1);
-    Left().SetPairPlayer2(2);
-    Right().SetPlayerId(200);
-    Right().SetPairPlayer1(3);
-    Right().SetPairPlayer2(4);
-    Script().Choose(0);
-    Frm->StartMatch();
+    OpenPairs(1);
     for (const char16_t* visit : {u"180", u"26", u"100", u"26", u"81", u"26"})
         Type(QString::fromUtf16(visit));
     Checkout(u"140"_s, 3);
@@ -500,6 +549,25 @@ TEST_F(ClassicWindowTest, APairsMatchCreditsBothPartnersAndStoresTheLegOfThePair
     EXPECT_EQ(SavedLegs(), 2);
     EXPECT_EQ(Result(), u"1-0"_s);
     ASSERT_NE(Frm->StatsScreen(), nullptr) << "the match is over";
+}
+
+TEST_F(ClassicWindowTest, TheBreakOfTheLastLegCountsOnTheStatisticsScreen)
+{
+    OpenPairs(3);
+    // Leg 1: the left pair throws first and wins, no break.
+    for (const char16_t* visit : {u"180", u"26", u"180", u"26"})
+        Type(QString::fromUtf16(visit));
+    Checkout(u"141"_s, 3);
+    ASSERT_EQ(Frm->panDataLeft->Data().Value(TQovBoxpos::bpLwat), 0);
+    // Leg 2, the last: the right pair throws first and the left pair breaks.
+    for (const char16_t* visit : {u"26", u"180", u"26", u"180", u"26"})
+        Type(QString::fromUtf16(visit));
+    Checkout(u"141"_s, 3);
+    EXPECT_EQ(Result(), u"2-0"_s);
+    EXPECT_EQ(Frm->panDataLeft->Data().Value(TQovBoxpos::bpLwat), 1);
+    ASSERT_NE(Frm->StatsScreen(), nullptr);
+    EXPECT_EQ(Frm->StatsScreen()->labLW1->Caption(), u"1"_s);
+    EXPECT_EQ(Frm->StatsScreen()->labLw2->Caption(), u"0"_s);
 }
 
 TEST_F(ClassicWindowTest, ThrowsAtDoublesAreAskedAfterAFinishAndCountWithTheirVisit)

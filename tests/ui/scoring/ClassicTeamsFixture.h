@@ -67,6 +67,7 @@ protected:
         setup.IsSetMatch = ABestOfSets > 0;
         setup.PlayerLeft = ALeft;
         setup.PlayerRight = ARight;
+        setup.Matchtitle = Title;
         Script().Choose(0);  // "Left side"
         Frm = qov::OpenClassicScoreWindow(setup, nullptr, Db());
         ASSERT_NE(Frm, nullptr);
@@ -88,6 +89,9 @@ protected:
             });
         };
     }
+
+    // The match title typed in the set-up; none by default.
+    QString Title;
 
     qov::ScoreSheet& Left() { return Frm->strScore1->Sheet(); }
     qov::ScoreSheet& Right() { return Frm->strScore2->Sheet(); }

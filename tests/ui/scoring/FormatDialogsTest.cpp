@@ -61,6 +61,23 @@ TEST_F(FormatDialogsTest, ChangeFormatDialogFollowsItsControls)
     EXPECT_EQ(dialog.labFormat->text(), u"Best of 5 legs"_s);
 }
 
+TEST_F(FormatDialogsTest, ChangeFormatDialogShowsEveryCaptionWhole)
+{
+    TfrmChangeF dialog;
+    const QList<QWidget*> captioned{dialog.radLeg, dialog.radSet, dialog.chkUnlimLeg, dialog.chkUnlimSet,
+                                    dialog.cmdOk, dialog.cmdCancel};
+    for (QWidget* widget : captioned)
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->metaObject()->className();
+    // No control covers another, and all lie inside the dialog.
+    const QList<QWidget*> row1{dialog.radLeg, dialog.chkUnlimLeg, dialog.spLegs, dialog.cmdOk};
+    const QList<QWidget*> row2{dialog.radSet, dialog.chkUnlimSet, dialog.spSet, dialog.spLegSet, dialog.cmdCancel};
+    for (const QList<QWidget*>& row : {row1, row2})
+        for (qsizetype i = 1; i < row.size(); ++i)
+            EXPECT_LT(row.at(i - 1)->geometry().right(), row.at(i)->x()) << i;
+    for (QWidget* widget : row1 + row2)
+        EXPECT_LE(widget->mapTo(&dialog, QPoint(widget->width(), 0)).x(), dialog.width());
+}
+
 TEST_F(FormatDialogsTest, RestartTakesTheStartScoreTyped)
 {
     ScoreSheet left;

@@ -17,6 +17,7 @@
 #include "ui/scoring/SimpleScoreWindow.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/stats/MatchStatsScreen.h"
+#include "ui/widgets/HLabel.h"
 #include "ui/widgets/QovLabel.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -128,6 +129,39 @@ TEST_F(SimpleWindowTest, AWholeMatchStoresWhatTheClassicWindowStores)
     EXPECT_NE(Frm->StatsScreen(), nullptr) << "the statistics screen ends the match";
 }
 
+TEST_F(SimpleWindowTest, ASetsMatchShowsItsSetScoreFromTheFirstLeg)
+{
+    Format(3, 3);
+    Script().Choose(0);
+    Frm = OpenSimpleScoreWindow(Setup, nullptr);
+    ASSERT_TRUE(Frm);
+    const TQovTopPanelData& strip = Frm->panTop->Data();
+    EXPECT_TRUE(strip.ShowSets);
+    const auto side = [&] { return Frm->Side() ? 1 : 0; };
+    WinLeg(Frm->txtInput, Left(), Right(), 0, side);
+    WinLeg(Frm->txtInput, Left(), Right(), 0, side);
+    // The set is won: its legs start again at 0-0 and the sets show 1-0.
+    EXPECT_EQ(strip.Legs.Leftvalue(), 0);
+    EXPECT_EQ(strip.Sets.Leftvalue(), 1);
+    EXPECT_EQ(strip.Sets.Rightvalue(), 0);
+    EXPECT_TRUE(strip.ShowSets);
+}
+
+TEST_F(SimpleWindowTest, TheBreakOfTheLastLegCountsOnTheStatisticsScreen)
+{
+    Open(3);
+    const auto side = [&] { return Frm->Side() ? 1 : 0; };
+    WinLeg(Frm->txtInput, Left(), Right(), 0, side);
+    EXPECT_EQ(Frm->txtLeft[4]->Caption(), u"0"_s) << "Ann threw first";
+    EXPECT_EQ(Frm->panTop->Data().Bulletside, TQovPanelSide::pasRight) << "Bob throws first in leg 2";
+    // Bob throws first in the last leg and Ann breaks.
+    WinLeg(Frm->txtInput, Left(), Right(), 0, side);
+    EXPECT_EQ(Frm->txtLeft[4]->Caption(), u"1"_s);
+    ASSERT_NE(Frm->StatsScreen(), nullptr);
+    EXPECT_EQ(Frm->StatsScreen()->labLW1->Caption(), u"1"_s);
+    EXPECT_EQ(Frm->StatsScreen()->labLw2->Caption(), u"0"_s);
+}
+
 TEST_F(SimpleWindowTest, VisitsUndoAndTheTurnFollowTheClassicRules)
 {
     Open(3);
@@ -138,9 +172,20 @@ TEST_F(SimpleWindowTest, VisitsUndoAndTheTurnFollowTheClassicRules)
     Type(Frm->txtInput, u"181"_s);
     EXPECT_EQ(Right().PointsLeft(), 501) << "an impossible score is refused";
     Type(Frm->txtInput, u"60"_s);
+    EXPECT_EQ(Frm->txtRest2->Lastvalue, u"60"_s);
     QTest::keyClick(Frm->txtInput, Qt::Key_Minus);
     EXPECT_EQ(Right().PointsLeft(), 501);
     EXPECT_TRUE(Frm->Side());
+    // Nothing of the visit taken back stays on the screen.
+    EXPECT_EQ(Frm->txtRest2->Lastvalue, QString());
+    EXPECT_EQ(Frm->panTop->Data().Legaverages.Rightvalue, u"0.00"_s);
+    EXPECT_EQ(Frm->txtRest1->Lastvalue, u"100"_s);
+    Type(Frm->txtInput, u"45"_s);
+    Type(Frm->txtInput, u"60"_s);
+    QTest::keyClick(Frm->txtInput, Qt::Key_Minus);
+    EXPECT_EQ(Frm->txtRest1->Lastvalue, u"100"_s) << "the side's visit before the one taken back";
+    QTest::keyClick(Frm->txtInput, Qt::Key_Minus);
+    EXPECT_EQ(Right().PointsLeft(), 501);
     EXPECT_EQ(Number(u"SELECT Points FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {Left().MatchID(), Bob}), 0);
 
     // A click on an arrow passes the turn and keeps the starter.
@@ -177,6 +222,11 @@ TEST_F(SimpleWindowTest, ResumesAnInterruptedMatchByItsMessage)
     EXPECT_EQ(resumed->sc2->Sheet().PointsLeft(), 416);
     EXPECT_EQ(resumed->txtRest2->Caption(), u"416"_s);
     EXPECT_FALSE(resumed->Side());
+    EXPECT_EQ(resumed->Arrow1->property("Tag").toInt(), 1);
+    // Bob threw first in the leg: the strip and his rest label mark him.
+    EXPECT_EQ(resumed->panTop->Data().Bulletside, TQovPanelSide::pasRight);
+    EXPECT_TRUE(resumed->txtRest2->Arrow);
+    EXPECT_FALSE(resumed->txtRest1->Arrow);
     delete resumed.data();
 }
 
