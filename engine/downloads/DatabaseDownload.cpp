@@ -24,7 +24,9 @@ bool IsSqliteDatabase(const QString& AFile)
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArrayLiteral("SQLite format 3\0");
 }
 
-QString HostUrl(const QString& AHost, const QString& APath)
+}  // namespace
+
+QString WebServiceFileUrl(const QString& AHost, const QString& APath)
 {
     QString host = AHost.trimmed();
     while (host.endsWith(u'/'))
@@ -34,8 +36,6 @@ QString HostUrl(const QString& AHost, const QString& APath)
     return host + (APath.startsWith(u'/') ? APath : u'/' + APath);
 }
 
-}  // namespace
-
 Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int ACategory, const QDate& AToday,
                                                       const HttpOptions& AOptions)
 {
@@ -44,7 +44,7 @@ Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int 
         return Failure{QStringLiteral("Choose a database category.")};
     HttpOptions options = AOptions;
     options.MaxBytes = std::min(options.MaxBytes, HttpPageLimit);
-    const HttpResponse response = HttpGet(HostUrl(AHost, file), options);
+    const HttpResponse response = HttpGet(WebServiceFileUrl(AHost, file), options);
     if (!response.Ok())
         return Failure{QStringLiteral("The list of databases could not be loaded: ") + TransferFailure(response)};
     return ParseDownloadList(QString::fromUtf8(response.Body), ACategory, AToday);
@@ -70,7 +70,7 @@ Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategor
     staged.Archive = QDir(staged.Folder).filePath(QStringLiteral("archive.zip"));
     HttpOptions options = AOptions;
     options.MaxBytes = std::min(options.MaxBytes, HttpDownloadLimit);
-    const HttpResponse response = HttpDownloadFile(HostUrl(AHost, *path), staged.Archive, options);
+    const HttpResponse response = HttpDownloadFile(WebServiceFileUrl(AHost, *path), staged.Archive, options);
     if (!response.Ok() || !QFileInfo::exists(staged.Archive))
         return Failure{QStringLiteral("%1 could not be downloaded: ").arg(AEntry.File) + TransferFailure(response)};
 

@@ -173,7 +173,7 @@ const QStringList& PendingMainMenuCommands()
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
         QStringLiteral("mnuMaintain"),
-        QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
+        QStringLiteral("mnuLp"),         QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),
         QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),

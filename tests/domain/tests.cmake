@@ -3,6 +3,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     board/ClassicLayoutTest.cpp
     board/RoundTheBoardTest.cpp
     downloads/DownloadListTest.cpp
+    downloads/LeagueXmlTest.cpp
     games/CricketEngineTest.cpp
     games/DartTextsTest.cpp
     games/Scores24ReportTest.cpp

@@ -1,5 +1,6 @@
 qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     downloads/DatabaseDownloadTest.cpp
+    downloads/LeagueDownloadTest.cpp
     files/ExchangeFilesTest.cpp
     files/MatchImportPlayersTest.cpp
     files/XlsxBookTest.cpp

@@ -10,6 +10,7 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovMatchlog.h"
 #include "ui/downloads/DownloadWindow.h"
+#include "ui/downloads/ReadyToGoWindow.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/MainWindow.h"
@@ -206,22 +207,42 @@ void ReopenDatabase(TfrmMDImain& AMainWindow)
     }
 }
 
+namespace {
+
+// A downloaded or ready-made database becomes the current one; the windows
+// kept open on a database change (the download windows) stay.
+bool SwitchKeepingDownloadWindows(TfrmMDImain& AMainWindow, const QString& ADatabase)
+{
+    CloseUnpinnedMdiChildren(AMainWindow);
+    const Result<void> switched =
+        SwitchDatabase(ADatabase, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), false);
+    AMainWindow.ShowDatabaseInStatusBar();
+    ShowSwitchOutcome(switched, ADatabase, false);
+    return switched.ok();
+}
+
+}  // namespace
+
 void OpenDownloadsCommand(TfrmMDImain& AMainWindow)
 {
     TfrmDownload* window = OpenDownloadWindow(AMainWindow.MdiArea());
     SetWindowTag(window, 499);
     window->OnOpenDatabase = [&AMainWindow](const QString& ADatabase, int ACategory) {
-        CloseUnpinnedMdiChildren(AMainWindow);
-        const Result<void> switched =
-            SwitchDatabase(ADatabase, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), false);
-        AMainWindow.ShowDatabaseInStatusBar();
-        ShowSwitchOutcome(switched, ADatabase, false);
-        if (!switched)
+        if (!SwitchKeepingDownloadWindows(AMainWindow, ADatabase))
             return;
         if (ACategory == 5 || ACategory == 6)
             OpenPlayerRegister(AMainWindow.MdiArea(), nullptr, ACategory == 5 ? 0 : 2, 6);
         else
             OpenMatchLog(AMainWindow.MdiArea(), MainConnection(AMainWindow));
+    };
+}
+
+void OpenReadyToGoCommand(TfrmMDImain& AMainWindow)
+{
+    TfrmRtg* window = OpenReadyToGoWindow(AMainWindow.MdiArea());
+    SetWindowTag(window, 499);
+    window->OnOpenDatabase = [&AMainWindow](const QString& ADatabase) {
+        SwitchKeepingDownloadWindows(AMainWindow, ADatabase);
     };
 }
 

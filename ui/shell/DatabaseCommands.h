@@ -54,6 +54,9 @@ void RebuildStatsCommand(TfrmMDImain& AMainWindow);
 // other child window closed) and its register (BICC and youth "ready to go"
 // files) or its match log opens.
 void OpenDownloadsCommand(TfrmMDImain& AMainWindow);
+// Create "ready to go" databases: the league window, kept open in the same
+// way; the database it makes and the operator opens becomes the current one.
+void OpenReadyToGoCommand(TfrmMDImain& AMainWindow);
 
 // ReopenDatabase: the current file reconnected silently (missing tables and
 // columns made again).

@@ -301,6 +301,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuUpload"), [] { UploadDatabase(false, UploadSenderText(), UploadWatch()); }},
         {QStringLiteral("mnuMailDb"), [] { UploadDatabase(true, UploadSenderText()); }},
         {QStringLiteral("mnuDownlDb"), [this] { OpenDownloadsCommand(*this); }},
+        {QStringLiteral("Readytogodatabases1"), [this] { OpenReadyToGoCommand(*this); }},
         {QStringLiteral("mnuUploadAny"),
          [] {
              const InstallationIdentity identity = GetInstallationIdentity();

@@ -1,3 +1,4 @@
+#include "domain/util/EntryIds.h"
 #include "engine/knockout/DrawExchange.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TournamentSheets.h"

@@ -1,5 +1,8 @@
 #include "ui/downloads/DownloadWindow.h"
 
+#include "platform/DbConnection.h"
+#include "ui/downloads/ReadyToGoWindow.h"
+
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
@@ -9,6 +12,7 @@
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -133,6 +137,49 @@ TEST_F(DownloadWindowTest, AFailedDownloadIsToldAndTheWindowStaysUsable)
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Script().MessageTexts().last().contains(u"404"_s));
     EXPECT_EQ(Window->strGrid->Cells(2, 2), u"Open"_s);
+}
+
+TEST_F(DownloadWindowTest, AReadyToGoDatabaseOfAFixtureHoldsItsCountiesPlayersAndIsOfferedToOpen)
+{
+    Server.Serve(u"/Divisions.xml"_s, {200, "<Divisions><Division name=\"BICC\">"
+                                            "<Divs Div=\"1\" Divname=\"Premier\" Filename=\"premier.xml\"/>"
+                                            "</Division></Divisions>"});
+    Server.Serve(u"/premier.xml"_s,
+                 {200, "<Fixturedates><Division Season=\"2015\"><Fixture date=\"2015-09-01\">"
+                       "<match num=\"1\" Filename=\"KenEss.qov\" Home=\"KEN\" Away=\"ESS\">Kent v Essex</match>"
+                       "<match num=\"2\" Filename=\"YorLan.qov\" Home=\"YOR\" Away=\"LAN\">Yorks v Lancs</match>"
+                       "</Fixture></Division></Fixturedates>"});
+    Server.Serve(u"/Players2015.xml"_s,
+                 {200, "<Players><County Shortname=\"KEN\"><Player sex=\"0\" Firstname=\"Ann\" Lastname=\"Lee\"/>"
+                       "</County><County Shortname=\"ESS\"><Player sex=\"1\" Firstname=\"Bea\" Lastname=\"Hart\"/>"
+                       "</County></Players>"});
+    HttpOptions client;
+    client.TransferTimeout = 5s;
+    TfrmRtg window(nullptr, client);
+    QStringList opened;
+    window.OnOpenDatabase = [&](const QString& AFile) { opened << AFile; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 30000));
+    ASSERT_EQ(window.cmbFilter->count(), 2);
+    EXPECT_EQ(window.cmbFilter->itemText(1), u"Premier"_s);
+    window.DownloadFixtures(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 30000));
+    EXPECT_EQ(window.strD->Cells(2, 2), u"Yorks v Lancs"_s);
+    EXPECT_EQ(window.strD->Cells(1, 1), u"01.09.2015"_s);
+
+    const QString file = TempPath(u"KenEss.qov"_s);
+    Script().Files({file});
+    Script().Choose(0);
+    window.SaveFixtureDatabase(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 30000));
+    EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text, u"Open database KenEss.qov?"_s);
+    EXPECT_EQ(opened, QStringList{file});
+    DbConnection db;
+    db.SetConnectionString(DatabaseConnectionString(file), file);
+    ASSERT_TRUE(db.Open());
+    EXPECT_EQ(db.ScalarValue(u"SELECT COUNT(*) FROM Players AS P JOIN Teams AS T ON T.Id=P.Team "
+                             "WHERE T.ShortName IN ('KEN','ESS')"_s)
+                  .toInt(),
+              2);
 }
 
 }  // namespace

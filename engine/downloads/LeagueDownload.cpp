@@ -1,0 +1,94 @@
+#include "engine/downloads/LeagueDownload.h"
+
+#include "engine/downloads/DatabaseDownload.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+
+namespace qov {
+
+namespace {
+
+Result<QByteArray> FetchDocument(const QString& AHost, const QString& APath, const HttpOptions& AOptions)
+{
+    HttpOptions options = AOptions;
+    options.MaxBytes = std::min(options.MaxBytes, HttpPageLimit);
+    const HttpResponse response = HttpGet(WebServiceFileUrl(AHost, APath), options);
+    if (!response.Complete())
+        return Failure{QStringLiteral("%1 could not be loaded: %2").arg(APath, response.Error)};
+    if (response.Status != 200)
+        return Failure{QStringLiteral("%1 could not be loaded: the web service answered with the status %2.")
+                           .arg(APath)
+                           .arg(response.Status)};
+    return response.Body;
+}
+
+}  // namespace
+
+Result<std::vector<TLeagueDivision>> FetchLeagueDivisions(const QString& AHost, const HttpOptions& AOptions)
+{
+    const Result<QByteArray> document = FetchDocument(AHost, QStringLiteral("Divisions.xml"), AOptions);
+    if (!document)
+        return Failure{document.error()};
+    return ParseLeagueDivisions(document.value());
+}
+
+Result<std::vector<TLeagueFixture>> FetchLeagueFixtures(const QString& AHost, const TLeagueDivision& ADivision,
+                                                        const HttpOptions& AOptions)
+{
+    const Result<QByteArray> document = FetchDocument(AHost, ADivision.Filename, AOptions);
+    if (!document)
+        return Failure{document.error()};
+    return ParseLeagueFixtures(document.value());
+}
+
+Result<std::vector<TLeaguePlayer>> FetchLeaguePlayers(const QString& AHost, const TLeagueFixture& AFixture,
+                                                      const HttpOptions& AOptions)
+{
+    const Result<QByteArray> document =
+        FetchDocument(AHost, QStringLiteral("Players%1.xml").arg(AFixture.Season), AOptions);
+    if (!document)
+        return Failure{document.error()};
+    return ParseLeaguePlayers(document.value(), AFixture.Home, AFixture.Away);
+}
+
+Result<int> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers)
+{
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return Failure{QStringLiteral("The players cannot be saved: the database refused the transaction.")};
+    TQovPlayer player;
+    player.SetConnection(AConnection);
+    int saved = 0;
+    for (const TLeaguePlayer& entry : APlayers) {
+        player.Clear();
+        player.SetPlayerId(0);
+        player.SetFirstName(entry.Firstname);
+        player.SetLastName(entry.Lastname);
+        player.SetPName(entry.Firstname + u' ' + entry.Lastname);
+        player.SetPlayer(entry.Display);
+        player.SetPlayertype(entry.Sex);
+        const Result<bool> county = player.Team().LoadByShortname(entry.County, 1);
+        if (!county)
+            return Failure{county.error()};
+        if (const Result<int> id = player.SavePlayer(TSameName::Overwrite, false); !id)
+            return Failure{QStringLiteral("%1 %2: %3").arg(entry.Firstname, entry.Lastname, id.error())};
+        ++saved;
+    }
+    if (!transaction.Commit())
+        return Failure{QStringLiteral("The players cannot be saved: the database refused the commit.")};
+    return saved;
+}
+
+Result<int> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers)
+{
+    DbConnection connection;
+    connection.SetConnectionString(DatabaseConnectionString(AFile), AFile);
+    if (!connection.Open())
+        return Failure{QStringLiteral("%1 cannot be opened: %2").arg(AFile, connection.LastError())};
+    return FillLeaguePlayers(connection, APlayers);
+}
+
+}  // namespace qov

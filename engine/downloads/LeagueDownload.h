@@ -1,0 +1,34 @@
+#pragma once
+
+#include "domain/downloads/LeagueXml.h"
+#include "domain/util/QovResult.h"
+#include "platform/net/HttpClient.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// The league documents of the web service and the "ready to go" database of
+// a fixture. The fetches block for their transfer (the window runs them on a
+// worker thread); only a whole answer with the status 200 counts.
+
+Result<std::vector<TLeagueDivision>> FetchLeagueDivisions(const QString& AHost, const HttpOptions& AOptions);
+Result<std::vector<TLeagueFixture>> FetchLeagueFixtures(const QString& AHost, const TLeagueDivision& ADivision,
+                                                        const HttpOptions& AOptions);
+// The players of the season of the fixture's two counties.
+Result<std::vector<TLeaguePlayer>> FetchLeaguePlayers(const QString& AHost, const TLeagueFixture& AFixture,
+                                                      const HttpOptions& AOptions);
+
+// Saves the players into the database of AConnection, each with its county
+// (the county team of that short name; none when the file has no such
+// county): a player whose name is stored already in any letter case is that
+// row, updated. One transaction. Gives the number of players saved.
+Result<int> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers);
+// The same into the database file AFile, opened for this and closed again.
+Result<int> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers);
+
+}  // namespace qov
