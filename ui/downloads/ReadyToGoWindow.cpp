@@ -85,6 +85,13 @@ void TfrmRtg::Fetch(std::function<void()> AWork)
     FWorker->Post(std::move(AWork));
 }
 
+void TfrmRtg::Idle()
+{
+    FBusy = false;
+    unsetCursor();
+    labState->clear();
+}
+
 void TfrmRtg::DownloadDivisions()
 {
     cmbFilter->clear();
@@ -99,9 +106,7 @@ void TfrmRtg::DownloadDivisions()
         QMetaObject::invokeMethod(
             this,
             [this, divisions = std::move(divisions)] {
-                FBusy = false;
-                unsetCursor();
-                labState->clear();
+                Idle();
                 if (!divisions) {
                     ShowError(divisions.error());
                     return;
@@ -124,9 +129,7 @@ void TfrmRtg::DownloadFixtures(int AIndex)
         QMetaObject::invokeMethod(
             this,
             [this, fixtures = std::move(fixtures)] {
-                FBusy = false;
-                unsetCursor();
-                labState->clear();
+                Idle();
                 if (!fixtures) {
                     ShowError(fixtures.error());
                     return;
@@ -195,9 +198,7 @@ void TfrmRtg::SaveFixtureDatabase(int ARow)
         QMetaObject::invokeMethod(
             this,
             [this, players = std::move(players), file, fixture] {
-                FBusy = false;
-                unsetCursor();
-                labState->clear();
+                Idle();
                 if (!players) {
                     ShowError(players.error());
                     return;

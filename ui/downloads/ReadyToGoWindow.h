@@ -55,6 +55,8 @@ public:
 
 private:
     void Fetch(std::function<void()> AWork);
+    // A fetch has ended: the window takes commands again.
+    void Idle();
     void FillFixtureGrid();
     HttpOptions Client() const;
 
