@@ -59,18 +59,31 @@ Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlaye
 {
     if (!AConnection.Execute(
             QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team,Playertype,Player,Suf,BirthDate,Entry,"
-                           "Soundfile,Paid,Tourfilter) VALUES (?,?,?,?,?,?,?,?,?,'',0,0)"),
-            {AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Team, AValues.Playertype,
+                           "Soundfile,Paid,Tourfilter) VALUES (?,?,?,?,?,?,?,?,?,?,?,0)"),
+            {AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Team.value_or(0), AValues.Playertype,
              AValues.Player.value_or(QString()), AValues.Suf.value_or(QString()),
-             AValues.BirthDate.value_or(QVariant()), AValues.Entry}))
+             AValues.BirthDate.value_or(QVariant()), AValues.Entry, AValues.Soundfile.value_or(QString()),
+             AValues.Paid.value_or(false)}))
         return Failure{AConnection.LastError()};
     return static_cast<int>(AConnection.LastInsertId());
 }
 
 Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues)
 {
-    QString sql = QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Team=?,Playertype=?,Entry=?");
-    DbParams params{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Team, AValues.Playertype, AValues.Entry};
+    QString sql = QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Playertype=?,Entry=?");
+    DbParams params{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Playertype, AValues.Entry};
+    if (AValues.Team) {
+        sql += QStringLiteral(",Team=?");
+        params.positional << *AValues.Team;
+    }
+    if (AValues.Soundfile) {
+        sql += QStringLiteral(",Soundfile=?");
+        params.positional << *AValues.Soundfile;
+    }
+    if (AValues.Paid) {
+        sql += QStringLiteral(",Paid=?");
+        params.positional << *AValues.Paid;
+    }
     if (AValues.Suf) {
         sql += QStringLiteral(",Suf=?");
         params.positional << *AValues.Suf;
