@@ -1,11 +1,14 @@
 #include "domain/knockout/DrawExchange.h"
 
+#include "domain/knockout/BoxNumbering.h"
 #include "domain/knockout/TournamentRules.h"
 #include "domain/util/EntryIds.h"
 
 #include <QSet>
 
 #include <climits>
+#include <initializer_list>
+#include <map>
 #include <cmath>
 #include <optional>
 
@@ -209,10 +212,23 @@ struct ExchangeInput {
     ExchangeFault Fault;
 
     const TExchangeTable& Table(const QString& AName) { return RequireTable(Tables, AName, Fault); }
-    template <class TRead>
-    void Rows(const QString& AName, TRead ARead)
+    // The table, which must have every one of AColumns (a file without its
+    // keys would be read as empty or as rows without places).
+    const TExchangeTable& Table(const QString& AName, std::initializer_list<QString> AColumns)
     {
-        ForEachRow(Table(AName), Limit, Fault, ARead);
+        const TExchangeTable& table = Table(AName);
+        for (const QString& column : AColumns) {
+            if (!Fault.Found() && !table.Columns.contains(column, Qt::CaseInsensitive))
+                Fault.Set(u"Table %1 lacks the column %2."_s.arg(table.Name, column));
+        }
+        return table;
+    }
+    template <class TRead>
+    void Rows(const QString& AName, std::initializer_list<QString> AColumns, TRead ARead)
+    {
+        const TExchangeTable& table = Table(AName, AColumns);
+        if (!Fault.Found())
+            ForEachRow(table, Limit, Fault, ARead);
     }
 };
 
@@ -229,7 +245,7 @@ int UniqueId(const ExchangeRow& ARow, QSet<int>& AIds)
 TExchangeTournament ReadTournament(ExchangeInput& AInput)
 {
     TExchangeTournament tournament;
-    const TExchangeTable& table = AInput.Table(kTournament);
+    const TExchangeTable& table = AInput.Table(kTournament, {u"Id"_s, u"MatchType"_s, u"Drawtype"_s});
     if (AInput.Fault.Found())
         return tournament;
     if (table.Rows.size() != 1) {
@@ -265,7 +281,7 @@ std::vector<TExchangeFormat> ReadFormats(ExchangeInput& AInput, const TExchangeT
 {
     const int places = PlacesOfSize(ATournament.Drawtype);
     std::vector<TExchangeFormat> formats;
-    AInput.Rows(kTourformat, [&](const ExchangeRow& ARow) {
+    AInput.Rows(kTourformat, {u"TournamentId"_s, u"FormatFrom"_s, u"FormatTo"_s}, [&](const ExchangeRow& ARow) {
         RequireTournament(ARow, ATournament.Id);
         if (formats.size() == 11)
             ARow.Refuse(u"a tournament has at most 11 ranges of formats."_s);
@@ -284,7 +300,7 @@ std::vector<TExchangeTeam> ReadTeams(ExchangeInput& AInput)
 {
     std::vector<TExchangeTeam> teams;
     QSet<int> ids;
-    AInput.Rows(kTeams, [&](const ExchangeRow& ARow) {
+    AInput.Rows(kTeams, {u"Id"_s, u"Name"_s}, [&](const ExchangeRow& ARow) {
         TExchangeTeam team;
         team.Id = UniqueId(ARow, ids);
         team.Name = ARow.Text(u"Name"_s).trimmed();
@@ -312,7 +328,7 @@ std::vector<TExchangePlayer> ReadPlayers(ExchangeInput& AInput, const QSet<int>&
 {
     std::vector<TExchangePlayer> players;
     QSet<int> ids;
-    AInput.Rows(kPlayers, [&](const ExchangeRow& ARow) {
+    AInput.Rows(kPlayers, {u"Id"_s, u"Firstname"_s, u"Lastname"_s}, [&](const ExchangeRow& ARow) {
         TExchangePlayer player;
         player.Id = UniqueId(ARow, ids);
         player.Name = ARow.Text(u"Name"_s);
@@ -340,7 +356,7 @@ std::vector<TExchangeEntry> ReadEntries(ExchangeInput& AInput, TDrawEntryKind AK
     const QString display = AKind == TDrawEntryKind::TeamOfFour ? u"Display"_s : u"DisplayName"_s;
     std::vector<TExchangeEntry> entries;
     QSet<int> ids;
-    AInput.Rows(EntryTableOf(AKind), [&](const ExchangeRow& ARow) {
+    AInput.Rows(EntryTableOf(AKind), {u"Id"_s, u"Player1"_s, u"Player2"_s}, [&](const ExchangeRow& ARow) {
         TExchangeEntry entry;
         entry.Id = UniqueId(ARow, ids);
         for (int place = 1; place <= places; ++place) {
@@ -365,14 +381,32 @@ std::vector<TExchangeDrawRow> ReadDraw(ExchangeInput& AInput, const TExchangeTou
 {
     const int places = PlacesOfSize(ATournament.Drawtype);
     std::vector<TExchangeDrawRow> rows;
-    AInput.Rows(kDraw, [&](const ExchangeRow& ARow) {
+    // The row (from 1) of each place, and of each entry in each round: a
+    // draw has one row a place and holds an entry once a round.
+    std::map<std::pair<int, bool>, std::size_t> rowOfPlace;
+    std::map<std::pair<int, int>, std::size_t> rowOfEntry;
+    const std::initializer_list<QString> keys{u"TournamentId"_s, u"Matchnum"_s, u"Playerpos"_s, u"PlayerId"_s};
+    AInput.Rows(kDraw, keys, [&](const ExchangeRow& ARow) {
         RequireTournament(ARow, ATournament.Id);
         TExchangeDrawRow row;
         row.Matchnum = ARow.Int(u"Matchnum"_s, 0, places - 2, std::nullopt);
-        row.Upper = ARow.Flag(u"Playerpos"_s, false);
+        row.Upper = ARow.Int(u"Playerpos"_s, -1, 1, std::nullopt) != 0;
         row.PlayerId = ARow.Int(u"PlayerId"_s, 0, ByeId, std::nullopt);
-        if (row.PlayerId != 0 && row.PlayerId != ByeId && !AEntries.contains(row.PlayerId))
+        if (IsRealEntry(row.PlayerId) && !AEntries.contains(row.PlayerId))
             ARow.Refuse(u"PlayerId is %1, an entry the file does not hold."_s.arg(row.PlayerId));
+        const std::size_t number = rows.size() + 1;
+        if (const auto [at, added] = rowOfPlace.try_emplace({row.Matchnum, row.Upper}, number); !added)
+            ARow.Refuse(u"Matchnum %1 and Playerpos %2 name the place of row %3 again."_s.arg(row.Matchnum)
+                            .arg(row.Upper ? -1 : 0)
+                            .arg(at->second));
+        const int round = RoundOfBox(places, row.Matchnum);
+        if (IsRealEntry(row.PlayerId)) {
+            if (const auto [at, added] = rowOfEntry.try_emplace({round, row.PlayerId}, number); !added)
+                ARow.Refuse(u"PlayerId %1 stands in round %2 already (row %3): a draw holds an entry once a round."_s
+                                .arg(row.PlayerId)
+                                .arg(round)
+                                .arg(at->second));
+        }
         row.Legswon = ARow.Int(u"Legswon"_s, 0, kMaxNumber);
         row.BTime = ARow.Text(u"BTime"_s);
         row.Board = ARow.Text(u"Board"_s);

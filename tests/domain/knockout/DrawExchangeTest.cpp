@@ -189,6 +189,42 @@ TEST(DrawExchangeTest, ABadFileIsRefusedNamingTheTableAndRow)
          u"Table Teams, row 2: the team has no name."_s},
         {"bye id as a team", [](TExchangeTables& T) { Set(T, u"Teams"_s, 0, u"Id"_s, ByeId); },
          u"Table Teams, row 1: Id is 999999, not a number from 1 to 999998."_s},
+        {"a place given twice",
+         [](TExchangeTables& T) { TableOf(T, u"Draw"_s).Rows.push_back(TableOf(T, u"Draw"_s).Rows[0]); },
+         u"Table Draw, row 5: Matchnum 0 and Playerpos -1 name the place of row 1 again."_s},
+        {"one entry in both places of a box", [](TExchangeTables& T) { Set(T, u"Draw"_s, 1, u"PlayerId"_s, 21); },
+         u"Table Draw, row 2: PlayerId 21 stands in round 1 already (row 1): a draw holds an entry once a round."_s},
+        {"one entry in two boxes of a round", [](TExchangeTables& T) { Set(T, u"Draw"_s, 2, u"PlayerId"_s, 22); },
+         u"Table Draw, row 3: PlayerId 22 stands in round 1 already (row 2): a draw holds an entry once a round."_s},
+        {"no side of the place", [](TExchangeTables& T) { Set(T, u"Draw"_s, 2, u"Playerpos"_s, QVariant()); },
+         u"Table Draw, row 3: Playerpos is missing."_s},
+        {"a draw table without its columns",
+         [](TExchangeTables& T) {
+             TableOf(T, u"Draw"_s).Columns = {u"Id"_s};
+             TableOf(T, u"Draw"_s).Rows.clear();
+         },
+         u"Table Draw lacks the column TournamentId."_s},
+        {"a draw table without the sides of its places",
+         [](TExchangeTables& T) {
+             TExchangeTable& draw = TableOf(T, u"Draw"_s);
+             const qsizetype index = draw.Columns.indexOf(u"Playerpos"_s);
+             draw.Columns.removeAt(index);
+             for (QVariantList& row : draw.Rows)
+                 row.removeAt(index);
+         },
+         u"Table Draw lacks the column Playerpos."_s},
+        {"a tournament without its draw size",
+         [](TExchangeTables& T) {
+             TableOf(T, u"Tournament"_s).Columns.removeAll(u"Drawtype"_s);
+             TableOf(T, u"Tournament"_s).Rows.clear();
+         },
+         u"Table Tournament lacks the column Drawtype."_s},
+        {"a players table without names",
+         [](TExchangeTables& T) {
+             TableOf(T, u"Players"_s).Columns = {u"Id"_s};
+             TableOf(T, u"Players"_s).Rows.clear();
+         },
+         u"Table Players lacks the column Firstname."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
