@@ -7,9 +7,9 @@
 #include <QSet>
 
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 #include <map>
-#include <cmath>
 #include <optional>
 
 namespace qov {
@@ -23,6 +23,7 @@ constexpr int kMaxMatchType = 6;
 // What a count of legs, sets or a start score may be at most.
 constexpr int kMaxNumber = 100000;
 
+const QString kStoredDateTime = u"yyyy-MM-dd HH:mm:ss"_s;
 const QString kTournament = u"Tournament"_s;
 const QString kTourformat = u"Tourformat"_s;
 const QString kDraw = u"Draw"_s;
@@ -65,18 +66,34 @@ const TExchangeTable& RequireTable(const TExchangeTables& ATables, const QString
     return *table;
 }
 
-QDateTime DateTimeOfText(const QString& AText)
+// The date and time of a text as the database stores them ("yyyy-MM-dd
+// HH:mm:ss"); empty when the text is no date. A text in the stored form is
+// only checked, since a draw has thousands of them.
+QString StoredDateText(const QString& AText)
 {
     const QString text = AText.trimmed();
-    QDateTime value = QDateTime::fromString(text, u"yyyy-MM-dd HH:mm:ss"_s);
-    if (!value.isValid())
-        value = QDateTime::fromString(text, Qt::ISODate);
-    if (!value.isValid()) {
+    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
+        && text[16] == u':') {
+        const auto number = [&text](qsizetype AFrom, qsizetype ALength) {
+            int value = 0;
+            for (qsizetype i = AFrom; i < AFrom + ALength; ++i) {
+                if (text[i] < u'0' || text[i] > u'9')
+                    return -1;
+                value = value * 10 + (text[i].unicode() - u'0');
+            }
+            return value;
+        };
+        if (QDate(number(0, 4), number(5, 2), number(8, 2)).isValid()
+            && QTime(number(11, 2), number(14, 2), number(17, 2)).isValid())
+            return text;
+    }
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid()) {
         const QDate date = QDate::fromString(text, u"yyyy-MM-dd"_s);
         if (date.isValid())
-            value = QDateTime(date, QTime(0, 0));
+            moment = QDateTime(date, QTime(0, 0));
     }
-    return value;
+    return moment.isValid() ? moment.toString(kStoredDateTime) : QString();
 }
 
 // The values of one row of a table, read by column name and checked: a
@@ -170,15 +187,22 @@ public:
         return text;
     }
 
-    QDateTime DateTime(const QString& AColumn) const
+    // A date in its stored text; empty for none.
+    QString DateText(const QString& AColumn) const
     {
         const QVariant value = Value(AColumn);
         if (value.isNull() || value.toString().trimmed().isEmpty())
             return {};
-        const QDateTime moment = DateTimeOfText(value.toString());
-        if (!moment.isValid())
+        const QString text = StoredDateText(value.toString());
+        if (text.isEmpty())
             Refuse(u"%1 is \"%2\", not a date."_s.arg(AColumn, value.toString().left(40)));
-        return moment;
+        return text;
+    }
+
+    QDateTime DateTime(const QString& AColumn) const
+    {
+        const QString text = DateText(AColumn);
+        return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, kStoredDateTime);
     }
 
 private:
@@ -410,7 +434,7 @@ std::vector<TExchangeDrawRow> ReadDraw(ExchangeInput& AInput, const TExchangeTou
         row.Legswon = ARow.Int(u"Legswon"_s, 0, kMaxNumber);
         row.BTime = ARow.Text(u"BTime"_s);
         row.Board = ARow.Text(u"Board"_s);
-        row.TheDate = ARow.DateTime(u"TheDate"_s);
+        row.TheDate = ARow.DateText(u"TheDate"_s);
         row.Paid = ARow.Flag(u"Paid"_s, false);
         row.Start = ARow.Int(u"Start"_s, 0, 2);
         row.Marker = ARow.Text(u"Marker"_s);
@@ -527,7 +551,8 @@ TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
     id = 0;
     for (const TExchangeDrawRow& r : ADraw.Draw)
         draw.Rows.push_back({++id, t.Id, 0, r.Matchnum, r.Upper, r.PlayerId, r.Legswon, r.BTime, r.Board,
-                             DateValue(r.TheDate), r.Paid, r.Start, r.Marker, r.Seed});
+                             r.TheDate.isEmpty() ? QVariant() : QVariant(r.TheDate), r.Paid, r.Start, r.Marker,
+                             r.Seed});
     tables.push_back(draw);
 
     TExchangeTable teams{kTeams, {u"Id"_s, u"Name"_s, u"ShortName"_s, u"County"_s, u"iDiv"_s, u"Flagid"_s}, {}};

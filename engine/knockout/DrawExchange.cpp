@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace qov {
 
@@ -25,19 +26,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The records of a file by their ids, which the reader has found unique and
+// every reference to be among them.
 template <class TRecord>
-const TRecord* RecordOfId(const std::vector<TRecord>& ARecords, int AId)
-{
-    const auto found = std::find_if(ARecords.begin(), ARecords.end(), [AId](const TRecord& A) { return A.Id == AId; });
-    return found == ARecords.end() ? nullptr : &*found;
-}
+class RecordsById {
+public:
+    explicit RecordsById(const std::vector<TRecord>& ARecords)
+    {
+        for (const TRecord& record : ARecords)
+            FById.emplace(record.Id, &record);
+    }
+    const TRecord& operator[](int AId) const { return *FById.at(AId); }
+
+private:
+    std::unordered_map<int, const TRecord*> FById;
+};
 
 // The entries of a file made again in the open database, each once: the
 // ids of the file are mapped to the ids they get, in memory only.
 class ExchangeImport {
 public:
     ExchangeImport(DbConnection& AConnection, const TDrawExchange& ADraw)
-        : FConnection(AConnection), FDraw(ADraw), FRegister(AConnection)
+        : FConnection(AConnection)
+        , FDraw(ADraw)
+        , FRegister(AConnection)
+        , FTeamRecords(ADraw.Teams)
+        , FPlayerRecords(ADraw.Players)
+        , FEntryRecords(ADraw.Entries)
     {
     }
 
@@ -57,7 +72,7 @@ public:
         case TDrawEntryKind::TeamOfFour:
             break;
         }
-        return Mapped(FEntries, AFileId, [this](int AId) { return MakeEntry(*RecordOfId(FDraw.Entries, AId)); });
+        return Mapped(FEntries, AFileId, [this](int AId) { return MakeEntry(FEntryRecords[AId]); });
     }
 
     int KnownEntryId(int AFileId) const
@@ -88,7 +103,7 @@ private:
         if (AFileId == 0)
             return 0;
         return Mapped(FTeams, AFileId, [this](int AId) -> Result<int> {
-            const TExchangeTeam& source = *RecordOfId(FDraw.Teams, AId);
+            const TExchangeTeam& source = FTeamRecords[AId];
             const QString name = CleanedName(source.Name);
             if (const int stored = FRegister.TeamIdOfName(name); stored > 0)
                 return stored;
@@ -108,7 +123,7 @@ private:
     Result<int> PlayerId(int AFileId)
     {
         return Mapped(FPlayers, AFileId, [this](int AId) -> Result<int> {
-            const TExchangePlayer& source = *RecordOfId(FDraw.Players, AId);
+            const TExchangePlayer& source = FPlayerRecords[AId];
             const Result<TPlayerName> name = StoredPlayerName(source.Firstname, source.Lastname);
             if (!name)
                 return Failure{u"The player %1 of the file: %2"_s.arg(AId).arg(name.error())};
@@ -192,6 +207,9 @@ private:
     DbConnection& FConnection;
     const TDrawExchange& FDraw;
     RegisterImport FRegister;
+    RecordsById<TExchangeTeam> FTeamRecords;
+    RecordsById<TExchangePlayer> FPlayerRecords;
+    RecordsById<TExchangeEntry> FEntryRecords;
     std::map<int, int> FTeams;
     std::map<int, int> FPlayers;
     std::map<int, int> FEntries;

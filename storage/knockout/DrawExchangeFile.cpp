@@ -282,11 +282,11 @@ Result<void> AppendExchangeDrawRows(DbConnection& AConnection, int ATournamentId
         return TransactionNotBegun(AConnection);
     const QString sql = u"INSERT INTO Draw (TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,"
                         "TheDate,Paid,Start,Marker,Seed) VALUES (?,0,?,?,?,?,?,?,?,?,?,?,?)"_s;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QString now = DbDateTimeText(QDateTime::currentDateTime());
     for (const TExchangeDrawRow& row : ARows) {
         const int entry = row.PlayerId == 0 || row.PlayerId == ByeId ? row.PlayerId : AEntryIdOf(row.PlayerId);
         if (!AConnection.Execute(sql, {ATournamentId, row.Matchnum, row.Upper, entry, row.Legswon, row.BTime,
-                                       row.Board, row.TheDate.isValid() ? row.TheDate : now, row.Paid, row.Start,
+                                       row.Board, row.TheDate.isEmpty() ? now : row.TheDate, row.Paid, row.Start,
                                        row.Marker, row.Seed}))
             return WriteFailed(AConnection.LastError());
     }

@@ -25,7 +25,7 @@ TDrawExchange PairsDraw()
                     {14, u"Dan White"_s, u"Dan"_s, u"White"_s, 0, {}, 1, {}, {}, {}, true}};
     draw.Entries = {{21, {11, 12}, 1, u"Kent"_s, u"Smith/Jones"_s, 3, true},
                     {22, {13, 14}, 1, u"Essex"_s, u"Brown/White"_s, 9, false}};
-    const QDateTime played(QDate(2026, 5, 2), QTime(19, 30));
+    const QString played = u"2026-05-02 19:30:00"_s;
     draw.Draw = {{0, true, 21, 3, u"19:30"_s, u"4"_s, played, true, 1, u"*"_s, 1},
                  {0, false, 22, 1, u"19:30"_s, u"4"_s, played, false, 0, {}, 0},
                  {1, true, ByeId, 0, {}, {}, played, false, 0, {}, 0},
