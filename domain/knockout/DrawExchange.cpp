@@ -4,6 +4,7 @@
 #include "domain/knockout/TournamentRules.h"
 #include "domain/util/EntryIds.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <climits>
@@ -96,14 +97,37 @@ QString StoredDateText(const QString& AText)
     return moment.isValid() ? moment.toString(kStoredDateTime) : QString();
 }
 
+// The columns of a table by name in any letter case, with the declared
+// length of each (0: none), looked up once for all its rows.
+class ExchangeColumns {
+public:
+    ExchangeColumns(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit)
+    {
+        for (qsizetype i = 0; i < ATable.Columns.size(); ++i) {
+            const QString key = ATable.Columns[i].toLower();
+            if (FIndex.contains(key))
+                continue;
+            FIndex.insert(key, i);
+            FLimit.insert(key, ALimit ? ALimit(ATable.Name, ATable.Columns[i]) : 0);
+        }
+    }
+
+    qsizetype Index(const QString& AColumn) const { return FIndex.value(AColumn.toLower(), -1); }
+    int Limit(const QString& AColumn) const { return FLimit.value(AColumn.toLower(), 0); }
+
+private:
+    QHash<QString, qsizetype> FIndex;
+    QHash<QString, int> FLimit;
+};
+
 // The values of one row of a table, read by column name and checked: a
 // fault names the table, the row (from 1) and the column, and the value read
 // is then the default.
 class ExchangeRow {
 public:
-    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const TExchangeTextLimit& ALimit,
+    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns,
                 ExchangeFault& AFault)
-        : FTable(ATable), FRow(ARow), FLimit(ALimit), FFault(AFault)
+        : FTable(ATable), FRow(ARow), FColumns(AColumns), FFault(AFault)
     {
     }
 
@@ -115,7 +139,7 @@ public:
     // The value of a column; null when the table has no such column.
     QVariant Value(const QString& AColumn) const
     {
-        const qsizetype column = ColumnIndex(AColumn);
+        const qsizetype column = FColumns.Index(AColumn);
         const QVariantList& values = FTable.Rows[FRow];
         return column >= 0 && column < values.size() ? values[column] : QVariant();
     }
@@ -179,7 +203,7 @@ public:
             return {};
         }
         const QString text = value.toString();
-        const int limit = FLimit ? FLimit(FTable.Name, AColumn) : 0;
+        const int limit = FColumns.Limit(AColumn);
         if (limit > 0 && text.size() > limit) {
             Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));
             return {};
@@ -206,18 +230,9 @@ public:
     }
 
 private:
-    qsizetype ColumnIndex(const QString& AColumn) const
-    {
-        for (qsizetype i = 0; i < FTable.Columns.size(); ++i) {
-            if (FTable.Columns[i].compare(AColumn, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        return -1;
-    }
-
     const TExchangeTable& FTable;
     std::size_t FRow;
-    const TExchangeTextLimit& FLimit;
+    const ExchangeColumns& FColumns;
     ExchangeFault& FFault;
 };
 
@@ -225,8 +240,9 @@ private:
 template <class TRead>
 void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
 {
+    const ExchangeColumns columns(ATable, ALimit);
     for (std::size_t row = 0; row < ATable.Rows.size() && !AFault.Found(); ++row)
-        ARead(ExchangeRow(ATable, row, ALimit, AFault));
+        ARead(ExchangeRow(ATable, row, columns, AFault));
 }
 
 // The tables of a file being read, with the first fault found.
@@ -276,7 +292,8 @@ TExchangeTournament ReadTournament(ExchangeInput& AInput)
         AInput.Fault.Set(u"Table %1 holds %2 rows, not one tournament."_s.arg(kTournament).arg(table.Rows.size()));
         return tournament;
     }
-    const ExchangeRow row(table, 0, AInput.Limit, AInput.Fault);
+    const ExchangeColumns columns(table, AInput.Limit);
+    const ExchangeRow row(table, 0, columns, AInput.Fault);
     tournament.Id = row.Int(u"Id"_s, 1, INT_MAX, std::nullopt);
     tournament.Name = row.Text(u"Name"_s);
     tournament.Description = row.Text(u"Description"_s);
