@@ -162,14 +162,23 @@ void BM_ExportDrawFilePlain(benchmark::State& AState)
 }
 BENCHMARK(BM_ExportDrawFilePlain)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The file of the played tournament; empty, with the benchmark skipped,
+// when it could not be written.
+QString ExportedFile(const TPlayedTournament& APlayed, benchmark::State& AState)
+{
+    const QString file = APlayed.Dir.filePath(QStringLiteral("draw.dre"));
+    if (ExportDrawToFile(*APlayed.Connection, APlayed.Id, file))
+        return file;
+    AState.SkipWithError("export failed");
+    return {};
+}
+
 void BM_ImportDrawFile(benchmark::State& AState)
 {
     TPlayedTournament played;
-    const QString file = played.Dir.filePath(QStringLiteral("draw.dre"));
-    if (!ExportDrawToFile(*played.Connection, played.Id, file)) {
-        AState.SkipWithError("export failed");
+    const QString file = ExportedFile(played, AState);
+    if (file.isEmpty())
         return;
-    }
     for (auto _ : AState) {
         AState.PauseTiming();
         auto target = TargetDatabase(played.Dir.filePath(QStringLiteral("target.qov")));
@@ -191,11 +200,9 @@ BENCHMARK(BM_ImportDrawFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_ImportDrawFilePlain(benchmark::State& AState)
 {
     TPlayedTournament played;
-    const QString file = played.Dir.filePath(QStringLiteral("draw.dre"));
-    if (!ExportDrawToFile(*played.Connection, played.Id, file)) {
-        AState.SkipWithError("export failed");
+    const QString file = ExportedFile(played, AState);
+    if (file.isEmpty())
         return;
-    }
     for (auto _ : AState) {
         AState.PauseTiming();
         auto target = TargetDatabase(played.Dir.filePath(QStringLiteral("target.qov")));

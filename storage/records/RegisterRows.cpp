@@ -72,30 +72,19 @@ Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TReg
 {
     QString sql = QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Playertype=?,Entry=?");
     DbParams params{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Playertype, AValues.Entry};
-    if (AValues.Team) {
-        sql += QStringLiteral(",Team=?");
-        params.positional << *AValues.Team;
-    }
-    if (AValues.Soundfile) {
-        sql += QStringLiteral(",Soundfile=?");
-        params.positional << *AValues.Soundfile;
-    }
-    if (AValues.Paid) {
-        sql += QStringLiteral(",Paid=?");
-        params.positional << *AValues.Paid;
-    }
-    if (AValues.Suf) {
-        sql += QStringLiteral(",Suf=?");
-        params.positional << *AValues.Suf;
-    }
-    if (AValues.Player) {
-        sql += QStringLiteral(",Player=?");
-        params.positional << *AValues.Player;
-    }
-    if (AValues.BirthDate) {
-        sql += QStringLiteral(",BirthDate=?");
-        params.positional << *AValues.BirthDate;
-    }
+    // A value left out keeps the stored one.
+    const auto set = [&sql, &params](const char* AColumn, const auto& AValue) {
+        if (!AValue)
+            return;
+        sql += u',' + QLatin1StringView(AColumn) + QStringLiteral("=?");
+        params.positional << QVariant(*AValue);
+    };
+    set("Team", AValues.Team);
+    set("Soundfile", AValues.Soundfile);
+    set("Paid", AValues.Paid);
+    set("Suf", AValues.Suf);
+    set("Player", AValues.Player);
+    set("BirthDate", AValues.BirthDate);
     params.positional << AId;
     return ExecuteOrFail(AConnection, sql + QStringLiteral(" WHERE Id=?"), params);
 }
