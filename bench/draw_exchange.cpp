@@ -25,9 +25,8 @@ constexpr int kOtherPlayers = 10000;
 
 const QStringList& ExchangeTables()
 {
-    static const QStringList names{QStringLiteral("Tournament"), QStringLiteral("Tourformat"),
-                                   QStringLiteral("Draw"),       QStringLiteral("Teams"),
-                                   QStringLiteral("Players"),    QStringLiteral("Pairs"),
+    static const QStringList names{QStringLiteral("Tournament"), QStringLiteral("Tourformat"),  QStringLiteral("Draw"),
+                                   QStringLiteral("Teams"),      QStringLiteral("Players"),     QStringLiteral("Pairs"),
                                    QStringLiteral("Triples"),    QStringLiteral("FourPersTeam")};
     return names;
 }
@@ -67,9 +66,9 @@ bool InsertRows(DbConnection& AConnection, const QString& ATable, const TRows& A
 {
     if (ARows.Columns.isEmpty())
         return true;
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(ATable, ARows.Columns.join(u','),
-                                 QStringList(ARows.Columns.size(), QStringLiteral("?")).join(u','));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(ATable, ARows.Columns.join(u','), QStringList(ARows.Columns.size(), QStringLiteral("?")).join(u','));
     for (const QVector<QVariant>& row : ARows.Values) {
         DbParams params;
         params.positional = row;

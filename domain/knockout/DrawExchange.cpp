@@ -125,8 +125,7 @@ private:
 // is then the default.
 class ExchangeRow {
 public:
-    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns,
-                ExchangeFault& AFault)
+    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
         : FTable(ATable), FRow(ARow), FColumns(AColumns), FFault(AFault)
     {
     }

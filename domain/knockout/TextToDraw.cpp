@@ -130,10 +130,10 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
             const std::optional<TTextDrawSide> first = SideOf(sides->First, true);
             const std::optional<TTextDrawSide> second = SideOf(sides->Second, false);
             if (!first || !second)
-                return Failure{u"Line %1 (\"%2\") holds legs that are not a whole number of at most %3 digits."_s
-                                   .arg(number)
-                                   .arg(line.left(60))
-                                   .arg(kMaxLegDigits)};
+                return Failure{
+                    u"Line %1 (\"%2\") holds legs that are not a whole number of at most %3 digits."_s.arg(number)
+                        .arg(line.left(60))
+                        .arg(kMaxLegDigits)};
             parsed.First = *first;
             parsed.Second = *second;
             if (!bestOfFound) {

@@ -87,8 +87,8 @@ bool RegisterImport::PlayerFits(const TRegisterPlayer& APlayer)
     QString shortName = APlayer.TeamShort;
     CompleteTeam(team, shortName);
     return StoredPlayerName(APlayer.FirstName, APlayer.LastName).ok() && TeamFits(team, shortName)
-        && Fits(APlayer.Suf.value_or(QString()), tables::Players, pcol::Suf)
-        && Fits(APlayer.Player.value_or(QString()), tables::Players, pcol::Player);
+           && Fits(APlayer.Suf.value_or(QString()), tables::Players, pcol::Suf)
+           && Fits(APlayer.Player.value_or(QString()), tables::Players, pcol::Player);
 }
 
 int RegisterImport::NextEntry(int APlayertype) const

@@ -47,12 +47,8 @@ private:
 class ExchangeImport {
 public:
     ExchangeImport(DbConnection& AConnection, const TDrawExchange& ADraw)
-        : FConnection(AConnection)
-        , FDraw(ADraw)
-        , FRegister(AConnection)
-        , FTeamRecords(ADraw.Teams)
-        , FPlayerRecords(ADraw.Players)
-        , FEntryRecords(ADraw.Entries)
+        : FConnection(AConnection), FDraw(ADraw), FRegister(AConnection), FTeamRecords(ADraw.Teams),
+          FPlayerRecords(ADraw.Players), FEntryRecords(ADraw.Entries)
     {
     }
 
@@ -139,8 +135,8 @@ private:
             player.DateOfBirth = source.BirthDate;
             player.Soundfile = source.Soundfile;
             player.Paid = source.Paid;
-            return FRegister.StorePlayerInTeam(player, team.value() > 0 ? std::optional<int>(team.value())
-                                                                        : std::nullopt);
+            return FRegister.StorePlayerInTeam(player,
+                                               team.value() > 0 ? std::optional<int>(team.value()) : std::nullopt);
         });
     }
 

@@ -79,7 +79,8 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
             return fail(u"Line %1: %2"_s.arg(line.Line).arg(!first ? first.error() : second.error()));
         if (first.value() == second.value())
             return fail(u"Line %1 pairs %2 with himself."_s.arg(line.Line).arg(line.First.Name));
-        for (const auto& [id, side] : {std::pair{first.value(), &line.First}, std::pair{second.value(), &line.Second}}) {
+        for (const auto& [id, side] :
+             {std::pair{first.value(), &line.First}, std::pair{second.value(), &line.Second}}) {
             if (id == ByeId)
                 continue;
             if (const auto [at, added] = placedOn.try_emplace(id, line.Line); !added)

@@ -169,8 +169,8 @@ Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, c
         values.Playertype = types.at(i);
         values.FirstName = players[i].FirstName;
         values.LastName = players[i].LastName;
-        const Result<int> saved = ARegister.Players.StorePlayerInTeam(values, ATeamId,
-                                                                      players[i].SameName == TSameName::New);
+        const Result<int> saved =
+            ARegister.Players.StorePlayerInTeam(values, ATeamId, players[i].SameName == TSameName::New);
         if (!saved)
             return Failure{saved.error()};
         players[i].Id = saved.value();
@@ -368,8 +368,7 @@ Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, 
         return Failure{loaded.error()};
     bool refused = false;
     TAnswerCursor answers{AAnswers, 0, QString()};
-    const Result<TSpeedEntry> saved =
-        SaveSpeedLine(speedRegister, AKind, AText, AType, ATeamId, answers, refused);
+    const Result<TSpeedEntry> saved = SaveSpeedLine(speedRegister, AKind, AText, AType, ATeamId, answers, refused);
     if (!saved || !saved.value().TakenName.isEmpty())
         return saved;
     if (!transaction.Commit())

@@ -285,9 +285,9 @@ Result<void> AppendExchangeDrawRows(DbConnection& AConnection, int ATournamentId
     const QString now = DbDateTimeText(QDateTime::currentDateTime());
     for (const TExchangeDrawRow& row : ARows) {
         const int entry = row.PlayerId == 0 || row.PlayerId == ByeId ? row.PlayerId : AEntryIdOf(row.PlayerId);
-        if (!AConnection.Execute(sql, {ATournamentId, row.Matchnum, row.Upper, entry, row.Legswon, row.BTime,
-                                       row.Board, row.TheDate.isEmpty() ? now : row.TheDate, row.Paid, row.Start,
-                                       row.Marker, row.Seed}))
+        if (!AConnection.Execute(sql, {ATournamentId, row.Matchnum, row.Upper, entry, row.Legswon, row.BTime, row.Board,
+                                       row.TheDate.isEmpty() ? now : row.TheDate, row.Paid, row.Start, row.Marker,
+                                       row.Seed}))
             return WriteFailed(AConnection.LastError());
     }
     if (!transaction.Commit())

@@ -153,8 +153,8 @@ Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& A
     for (const auto& part : parts) {
         const int limit = RegisterTextLength(tables::Players, part.Column);
         if (limit > 0 && part.Text.size() > limit)
-            return Failure{u"The %1 \"%2...\" is longer than %3 characters."_s.arg(part.What, part.Text.left(limit))
-                               .arg(limit)};
+            return Failure{
+                u"The %1 \"%2...\" is longer than %3 characters."_s.arg(part.What, part.Text.left(limit)).arg(limit)};
     }
     return name;
 }

@@ -117,7 +117,8 @@ TEST(TextToDraw, RefusesMalformedFilesNamingTheLine)
         {with(6, u""_s), TTextImportKind::Draw, u"Line 6 is empty"_s},
         {with(7, u"bye v bye"_s), TTextImportKind::Draw, u"Line 7"_s},
         {with(1, u"Smith 12345 v 1 Jones"_s), TTextImportKind::Draw, u"Line 1"_s},
-        {with(2, u"Neg Ative -3 v 1 Cid Fox"_s), TTextImportKind::Draw, u"Line 2 (\"Neg Ative -3 v 1 Cid Fox\") holds legs"_s},
+        {with(2, u"Neg Ative -3 v 1 Cid Fox"_s), TTextImportKind::Draw,
+         u"Line 2 (\"Neg Ative -3 v 1 Cid Fox\") holds legs"_s},
         {with(3, u"Cid Fox 1 v +2 Neg Ative"_s), TTextImportKind::Draw, u"Line 3"_s},
         {with(8, u"\u0001\u0002 v Bob Ray"_s), TTextImportKind::Draw, u"Line 8"_s},
     };

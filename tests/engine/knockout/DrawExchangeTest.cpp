@@ -315,13 +315,14 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
          u"Table Players, row 8: the player has neither a first nor a last name."_s},
         {"a result that is no number", spoil(u"UPDATE Draw SET Legswon='two' WHERE Id=1"_s),
          u"Table Draw, row 1: Legswon is \"two\", not a whole number."_s},
-        {"a place given twice", spoil(u"INSERT INTO Draw SELECT Id+1000,TournamentId,MatchId,Matchnum,Playerpos,"
-                                      "PlayerId,Legswon,BTime,Board,TheDate,Paid,Start,Marker,Seed FROM Draw WHERE Id=2"_s),
+        {"a place given twice",
+         spoil(u"INSERT INTO Draw SELECT Id+1000,TournamentId,MatchId,Matchnum,Playerpos,"
+               "PlayerId,Legswon,BTime,Board,TheDate,Paid,Start,Marker,Seed FROM Draw WHERE Id=2"_s),
          u"name the place of row 2 again"_s},
         {"one entry in every place", spoil(u"UPDATE Draw SET PlayerId=(SELECT MIN(Id) FROM Players)"_s),
          u"a draw holds an entry once a round"_s},
-        {"a draw table without its columns",
-         spoil(u"DROP TABLE Draw; CREATE TABLE Draw (Id INTEGER)"_s), u"Table Draw lacks the column"_s},
+        {"a draw table without its columns", spoil(u"DROP TABLE Draw; CREATE TABLE Draw (Id INTEGER)"_s),
+         u"Table Draw lacks the column"_s},
         {"a draw table padded with rows",
          spoil(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200000) "
                "INSERT INTO Teams (Id,Name) SELECT 100000+i,'Pad'||i FROM n"_s),

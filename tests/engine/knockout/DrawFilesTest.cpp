@@ -183,11 +183,9 @@ TEST_F(DrawFilesTest, ATextDrawThatBreaksADrawRuleIsRefusedNamingTheLines)
         {u"Tie Man 99-99 Dan Oak\n"_s + filler, u"Line 1: Illegal result"_s},
         {u"Bob Ray v Cid Fox\nWin Man 3-1 Dan Oak\n"_s + filler.section(u'\n', 0, 1) + u'\n',
          u"Line 2: Illegal result"_s},
-        {u"Bob Ray v Cid Fox\nDan Oak v Ann "_s + QString(300, u'x') + u"\n"_s + filler.section(u'\n', 0, 1)
-             + u'\n',
+        {u"Bob Ray v Cid Fox\nDan Oak v Ann "_s + QString(300, u'x') + u"\n"_s + filler.section(u'\n', 0, 1) + u'\n',
          u"Line 2: The last name \""_s},
-        {u"Bob Ray v Cid Fox\n"_s + QString(30, u'y') + u" Oak v Eve Elm\n"_s + filler.section(u'\n', 0, 1)
-             + u'\n',
+        {u"Bob Ray v Cid Fox\n"_s + QString(30, u'y') + u" Oak v Eve Elm\n"_s + filler.section(u'\n', 0, 1) + u'\n',
          u"Line 2: The first name"_s},
     };
     for (const Case& c : cases) {
