@@ -378,6 +378,26 @@ TEST_F(DrawExchangeTest, AnImportThatFailsHalfWayWritesNothing)
     EXPECT_EQ(Counts(*target), counts);
 }
 
+// A database that has no room left: the import says so, in the engine's
+// words, and writes nothing.
+TEST_F(DrawExchangeTest, AnImportIntoAFullDatabaseSaysTheDiskIsFull)
+{
+    const std::vector<int> players = AddPlayers(256);
+    DrawSheet source;
+    const int id = PlayedDraw(5, players, source);
+    const QString file = TempPath(u"draw.dre"_s);
+    ASSERT_TRUE(ExportDrawToFile(Db(), id, file));
+    auto target = NewTarget();
+    const QString counts = Counts(*target);
+    ASSERT_TRUE(target->Execute(u"VACUUM"_s)) << target->LastError().toStdString();
+    const qint64 pages = target->ScalarValue(u"PRAGMA page_count"_s).toLongLong();
+    EXPECT_EQ(target->ScalarValue(u"PRAGMA max_page_count=%1"_s.arg(pages)).toLongLong(), pages);
+    const Result<int> imported = ImportDrawFile(*target, file);
+    ASSERT_FALSE(imported);
+    EXPECT_TRUE(imported.error().contains(u"full"_s)) << imported.error().toStdString();
+    EXPECT_EQ(Counts(*target), counts);
+}
+
 // The export refuses what it cannot carry and never leaves a half file: an
 // older file of the name stays.
 TEST_F(DrawExchangeTest, TheExportRefusesADrawItCannotCarry)
