@@ -465,6 +465,14 @@ DbConnection::Handle* DbConnection::handle() const
     return d.get();
 }
 
+bool IsSameExistingFile(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    const auto a = fileKey(first);
+    return a && a == fileKey(second);
+}
+
 bool IsDatabaseFileHeld(const QString& fileName)
 {
     const auto key = fileKey(fileName);

@@ -148,6 +148,10 @@ private:
 // True when an open connection (of this or another process) holds the file.
 bool IsDatabaseFileHeld(const QString& fileName);
 
+// True when both names lead to one existing file, whatever links or
+// spellings of its path they use.
+bool IsSameExistingFile(const QString& first, const QString& second);
+
 // Compares two texts as the NOCASE collation of every connection does (-1,
 // 0 or 1), so that a lookup kept in memory finds what the engine would.
 int CompareTextNoCase(const QString& A, const QString& B);

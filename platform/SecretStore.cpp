@@ -81,12 +81,27 @@ bool WriteSecret(const QString& AName, const QString& AValue)
     // renames it into place, so a reader sees the old secrets or the new.
     QSettings secrets(file, QSettings::IniFormat);
     secrets.setAtomicSyncRequired(true);
+    const QString key = storeKey(AName);
+    const QVariant before = secrets.value(key);
+    // A file that cannot be read is not overwritten: it may hold the other
+    // secrets.
+    if (secrets.status() != QSettings::NoError)
+        return false;
     if (AValue.isEmpty())
-        secrets.remove(storeKey(AName));
+        secrets.remove(key);
     else
-        secrets.setValue(storeKey(AName), AValue.toUtf8().toBase64());
+        secrets.setValue(key, AValue.toUtf8().toBase64());
     secrets.sync();
-    return secrets.status() == QSettings::NoError;
+    if (secrets.status() == QSettings::NoError)
+        return true;
+    // The settings class keeps an unwritten change for every later reader of
+    // the file in this process: it is taken back, so that a read gives what
+    // is stored.
+    if (before.isValid())
+        secrets.setValue(key, before);
+    else
+        secrets.remove(key);
+    return false;
 }
 
 }  // namespace qov

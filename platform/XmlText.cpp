@@ -59,8 +59,10 @@ QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
         default: break;
         }
         const bool control = code < 0x20 && code != U'\t' && code != U'\n' && code != U'\r';
-        if (control) {
-            // XML 1.0 has no place for these: they are left out.
+        const bool noCharacter = code == 0xFFFE || code == 0xFFFF;
+        if (control || noCharacter) {
+            // XML 1.0 has no place for these, not even as a reference: they
+            // are left out.
             continue;
         }
         if (code < 0x80 || (code != 0xFFFD && CodePageHolds(code, AEncoding)))

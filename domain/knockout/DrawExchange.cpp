@@ -1,12 +1,16 @@
 #include "domain/knockout/DrawExchange.h"
 
+#include "domain/knockout/BoxNumbering.h"
 #include "domain/knockout/TournamentRules.h"
 #include "domain/util/EntryIds.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <climits>
 #include <cmath>
+#include <initializer_list>
+#include <map>
 #include <optional>
 
 namespace qov {
@@ -20,6 +24,7 @@ constexpr int kMaxMatchType = 6;
 // What a count of legs, sets or a start score may be at most.
 constexpr int kMaxNumber = 100000;
 
+const QString kStoredDateTime = u"yyyy-MM-dd HH:mm:ss"_s;
 const QString kTournament = u"Tournament"_s;
 const QString kTourformat = u"Tourformat"_s;
 const QString kDraw = u"Draw"_s;
@@ -62,28 +67,66 @@ const TExchangeTable& RequireTable(const TExchangeTables& ATables, const QString
     return *table;
 }
 
-QDateTime DateTimeOfText(const QString& AText)
+// The date and time of a text as the database stores them ("yyyy-MM-dd
+// HH:mm:ss"); empty when the text is no date. A text in the stored form is
+// only checked, since a draw has thousands of them.
+QString StoredDateText(const QString& AText)
 {
     const QString text = AText.trimmed();
-    QDateTime value = QDateTime::fromString(text, u"yyyy-MM-dd HH:mm:ss"_s);
-    if (!value.isValid())
-        value = QDateTime::fromString(text, Qt::ISODate);
-    if (!value.isValid()) {
+    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
+        && text[16] == u':') {
+        const auto number = [&text](qsizetype AFrom, qsizetype ALength) {
+            int value = 0;
+            for (qsizetype i = AFrom; i < AFrom + ALength; ++i) {
+                if (text[i] < u'0' || text[i] > u'9')
+                    return -1;
+                value = value * 10 + (text[i].unicode() - u'0');
+            }
+            return value;
+        };
+        if (QDate(number(0, 4), number(5, 2), number(8, 2)).isValid()
+            && QTime(number(11, 2), number(14, 2), number(17, 2)).isValid())
+            return text;
+    }
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid()) {
         const QDate date = QDate::fromString(text, u"yyyy-MM-dd"_s);
         if (date.isValid())
-            value = QDateTime(date, QTime(0, 0));
+            moment = QDateTime(date, QTime(0, 0));
     }
-    return value;
+    return moment.isValid() ? moment.toString(kStoredDateTime) : QString();
 }
+
+// The columns of a table by name in any letter case, with the declared
+// length of each (0: none), looked up once for all its rows.
+class ExchangeColumns {
+public:
+    ExchangeColumns(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit)
+    {
+        for (qsizetype i = 0; i < ATable.Columns.size(); ++i) {
+            const QString key = ATable.Columns[i].toLower();
+            if (FIndex.contains(key))
+                continue;
+            FIndex.insert(key, i);
+            FLimit.insert(key, ALimit ? ALimit(ATable.Name, ATable.Columns[i]) : 0);
+        }
+    }
+
+    qsizetype Index(const QString& AColumn) const { return FIndex.value(AColumn.toLower(), -1); }
+    int Limit(const QString& AColumn) const { return FLimit.value(AColumn.toLower(), 0); }
+
+private:
+    QHash<QString, qsizetype> FIndex;
+    QHash<QString, int> FLimit;
+};
 
 // The values of one row of a table, read by column name and checked: a
 // fault names the table, the row (from 1) and the column, and the value read
 // is then the default.
 class ExchangeRow {
 public:
-    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const TExchangeTextLimit& ALimit,
-                ExchangeFault& AFault)
-        : FTable(ATable), FRow(ARow), FLimit(ALimit), FFault(AFault)
+    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
+        : FTable(ATable), FRow(ARow), FColumns(AColumns), FFault(AFault)
     {
     }
 
@@ -95,7 +138,7 @@ public:
     // The value of a column; null when the table has no such column.
     QVariant Value(const QString& AColumn) const
     {
-        const qsizetype column = ColumnIndex(AColumn);
+        const qsizetype column = FColumns.Index(AColumn);
         const QVariantList& values = FTable.Rows[FRow];
         return column >= 0 && column < values.size() ? values[column] : QVariant();
     }
@@ -159,7 +202,7 @@ public:
             return {};
         }
         const QString text = value.toString();
-        const int limit = FLimit ? FLimit(FTable.Name, AColumn) : 0;
+        const int limit = FColumns.Limit(AColumn);
         if (limit > 0 && text.size() > limit) {
             Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));
             return {};
@@ -167,30 +210,28 @@ public:
         return text;
     }
 
-    QDateTime DateTime(const QString& AColumn) const
+    // A date in its stored text; empty for none.
+    QString DateText(const QString& AColumn) const
     {
         const QVariant value = Value(AColumn);
         if (value.isNull() || value.toString().trimmed().isEmpty())
             return {};
-        const QDateTime moment = DateTimeOfText(value.toString());
-        if (!moment.isValid())
+        const QString text = StoredDateText(value.toString());
+        if (text.isEmpty())
             Refuse(u"%1 is \"%2\", not a date."_s.arg(AColumn, value.toString().left(40)));
-        return moment;
+        return text;
+    }
+
+    QDateTime DateTime(const QString& AColumn) const
+    {
+        const QString text = DateText(AColumn);
+        return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, kStoredDateTime);
     }
 
 private:
-    qsizetype ColumnIndex(const QString& AColumn) const
-    {
-        for (qsizetype i = 0; i < FTable.Columns.size(); ++i) {
-            if (FTable.Columns[i].compare(AColumn, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-        return -1;
-    }
-
     const TExchangeTable& FTable;
     std::size_t FRow;
-    const TExchangeTextLimit& FLimit;
+    const ExchangeColumns& FColumns;
     ExchangeFault& FFault;
 };
 
@@ -198,8 +239,9 @@ private:
 template <class TRead>
 void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
 {
+    const ExchangeColumns columns(ATable, ALimit);
     for (std::size_t row = 0; row < ATable.Rows.size() && !AFault.Found(); ++row)
-        ARead(ExchangeRow(ATable, row, ALimit, AFault));
+        ARead(ExchangeRow(ATable, row, columns, AFault));
 }
 
 // The tables of a file being read, with the first fault found.
@@ -209,10 +251,23 @@ struct ExchangeInput {
     ExchangeFault Fault;
 
     const TExchangeTable& Table(const QString& AName) { return RequireTable(Tables, AName, Fault); }
-    template <class TRead>
-    void Rows(const QString& AName, TRead ARead)
+    // The table, which must have every one of AColumns (a file without its
+    // keys would be read as empty or as rows without places).
+    const TExchangeTable& Table(const QString& AName, std::initializer_list<QString> AColumns)
     {
-        ForEachRow(Table(AName), Limit, Fault, ARead);
+        const TExchangeTable& table = Table(AName);
+        for (const QString& column : AColumns) {
+            if (!Fault.Found() && !table.Columns.contains(column, Qt::CaseInsensitive))
+                Fault.Set(u"Table %1 lacks the column %2."_s.arg(table.Name, column));
+        }
+        return table;
+    }
+    template <class TRead>
+    void Rows(const QString& AName, std::initializer_list<QString> AColumns, TRead ARead)
+    {
+        const TExchangeTable& table = Table(AName, AColumns);
+        if (!Fault.Found())
+            ForEachRow(table, Limit, Fault, ARead);
     }
 };
 
@@ -229,14 +284,15 @@ int UniqueId(const ExchangeRow& ARow, QSet<int>& AIds)
 TExchangeTournament ReadTournament(ExchangeInput& AInput)
 {
     TExchangeTournament tournament;
-    const TExchangeTable& table = AInput.Table(kTournament);
+    const TExchangeTable& table = AInput.Table(kTournament, {u"Id"_s, u"MatchType"_s, u"Drawtype"_s});
     if (AInput.Fault.Found())
         return tournament;
     if (table.Rows.size() != 1) {
         AInput.Fault.Set(u"Table %1 holds %2 rows, not one tournament."_s.arg(kTournament).arg(table.Rows.size()));
         return tournament;
     }
-    const ExchangeRow row(table, 0, AInput.Limit, AInput.Fault);
+    const ExchangeColumns columns(table, AInput.Limit);
+    const ExchangeRow row(table, 0, columns, AInput.Fault);
     tournament.Id = row.Int(u"Id"_s, 1, INT_MAX, std::nullopt);
     tournament.Name = row.Text(u"Name"_s);
     tournament.Description = row.Text(u"Description"_s);
@@ -265,7 +321,7 @@ std::vector<TExchangeFormat> ReadFormats(ExchangeInput& AInput, const TExchangeT
 {
     const int places = PlacesOfSize(ATournament.Drawtype);
     std::vector<TExchangeFormat> formats;
-    AInput.Rows(kTourformat, [&](const ExchangeRow& ARow) {
+    AInput.Rows(kTourformat, {u"TournamentId"_s, u"FormatFrom"_s, u"FormatTo"_s}, [&](const ExchangeRow& ARow) {
         RequireTournament(ARow, ATournament.Id);
         if (formats.size() == 11)
             ARow.Refuse(u"a tournament has at most 11 ranges of formats."_s);
@@ -284,7 +340,7 @@ std::vector<TExchangeTeam> ReadTeams(ExchangeInput& AInput)
 {
     std::vector<TExchangeTeam> teams;
     QSet<int> ids;
-    AInput.Rows(kTeams, [&](const ExchangeRow& ARow) {
+    AInput.Rows(kTeams, {u"Id"_s, u"Name"_s}, [&](const ExchangeRow& ARow) {
         TExchangeTeam team;
         team.Id = UniqueId(ARow, ids);
         team.Name = ARow.Text(u"Name"_s).trimmed();
@@ -312,7 +368,7 @@ std::vector<TExchangePlayer> ReadPlayers(ExchangeInput& AInput, const QSet<int>&
 {
     std::vector<TExchangePlayer> players;
     QSet<int> ids;
-    AInput.Rows(kPlayers, [&](const ExchangeRow& ARow) {
+    AInput.Rows(kPlayers, {u"Id"_s, u"Firstname"_s, u"Lastname"_s}, [&](const ExchangeRow& ARow) {
         TExchangePlayer player;
         player.Id = UniqueId(ARow, ids);
         player.Name = ARow.Text(u"Name"_s);
@@ -340,7 +396,7 @@ std::vector<TExchangeEntry> ReadEntries(ExchangeInput& AInput, TDrawEntryKind AK
     const QString display = AKind == TDrawEntryKind::TeamOfFour ? u"Display"_s : u"DisplayName"_s;
     std::vector<TExchangeEntry> entries;
     QSet<int> ids;
-    AInput.Rows(EntryTableOf(AKind), [&](const ExchangeRow& ARow) {
+    AInput.Rows(EntryTableOf(AKind), {u"Id"_s, u"Player1"_s, u"Player2"_s}, [&](const ExchangeRow& ARow) {
         TExchangeEntry entry;
         entry.Id = UniqueId(ARow, ids);
         for (int place = 1; place <= places; ++place) {
@@ -365,18 +421,36 @@ std::vector<TExchangeDrawRow> ReadDraw(ExchangeInput& AInput, const TExchangeTou
 {
     const int places = PlacesOfSize(ATournament.Drawtype);
     std::vector<TExchangeDrawRow> rows;
-    AInput.Rows(kDraw, [&](const ExchangeRow& ARow) {
+    // The row (from 1) of each place, and of each entry in each round: a
+    // draw has one row a place and holds an entry once a round.
+    std::map<std::pair<int, bool>, std::size_t> rowOfPlace;
+    std::map<std::pair<int, int>, std::size_t> rowOfEntry;
+    const std::initializer_list<QString> keys{u"TournamentId"_s, u"Matchnum"_s, u"Playerpos"_s, u"PlayerId"_s};
+    AInput.Rows(kDraw, keys, [&](const ExchangeRow& ARow) {
         RequireTournament(ARow, ATournament.Id);
         TExchangeDrawRow row;
         row.Matchnum = ARow.Int(u"Matchnum"_s, 0, places - 2, std::nullopt);
-        row.Upper = ARow.Flag(u"Playerpos"_s, false);
+        row.Upper = ARow.Int(u"Playerpos"_s, -1, 1, std::nullopt) != 0;
         row.PlayerId = ARow.Int(u"PlayerId"_s, 0, ByeId, std::nullopt);
-        if (row.PlayerId != 0 && row.PlayerId != ByeId && !AEntries.contains(row.PlayerId))
+        if (IsRealEntry(row.PlayerId) && !AEntries.contains(row.PlayerId))
             ARow.Refuse(u"PlayerId is %1, an entry the file does not hold."_s.arg(row.PlayerId));
+        const std::size_t number = rows.size() + 1;
+        if (const auto [at, added] = rowOfPlace.try_emplace({row.Matchnum, row.Upper}, number); !added)
+            ARow.Refuse(u"Matchnum %1 and Playerpos %2 name the place of row %3 again."_s.arg(row.Matchnum)
+                            .arg(row.Upper ? -1 : 0)
+                            .arg(at->second));
+        const int round = RoundOfBox(places, row.Matchnum);
+        if (IsRealEntry(row.PlayerId)) {
+            if (const auto [at, added] = rowOfEntry.try_emplace({round, row.PlayerId}, number); !added)
+                ARow.Refuse(u"PlayerId %1 stands in round %2 already (row %3): a draw holds an entry once a round."_s
+                                .arg(row.PlayerId)
+                                .arg(round)
+                                .arg(at->second));
+        }
         row.Legswon = ARow.Int(u"Legswon"_s, 0, kMaxNumber);
         row.BTime = ARow.Text(u"BTime"_s);
         row.Board = ARow.Text(u"Board"_s);
-        row.TheDate = ARow.DateTime(u"TheDate"_s);
+        row.TheDate = ARow.DateText(u"TheDate"_s);
         row.Paid = ARow.Flag(u"Paid"_s, false);
         row.Start = ARow.Int(u"Start"_s, 0, 2);
         row.Marker = ARow.Text(u"Marker"_s);
@@ -493,7 +567,8 @@ TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
     id = 0;
     for (const TExchangeDrawRow& r : ADraw.Draw)
         draw.Rows.push_back({++id, t.Id, 0, r.Matchnum, r.Upper, r.PlayerId, r.Legswon, r.BTime, r.Board,
-                             DateValue(r.TheDate), r.Paid, r.Start, r.Marker, r.Seed});
+                             r.TheDate.isEmpty() ? QVariant() : QVariant(r.TheDate), r.Paid, r.Start, r.Marker,
+                             r.Seed});
     tables.push_back(draw);
 
     TExchangeTable teams{kTeams, {u"Id"_s, u"Name"_s, u"ShortName"_s, u"County"_s, u"iDiv"_s, u"Flagid"_s}, {}};

@@ -68,7 +68,8 @@ struct TExchangeDrawRow {
     int Legswon = 0;
     QString BTime;
     QString Board;
-    QDateTime TheDate;
+    // As the database stores it ("yyyy-MM-dd HH:mm:ss"); empty: none.
+    QString TheDate;
     bool Paid = false;
     // The toss: 1 on the row of the side that throws first.
     int Start = 0;

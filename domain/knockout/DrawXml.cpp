@@ -214,6 +214,21 @@ std::optional<TXMLDrawType> TDrawXmlReader::Read()
         Fail(u"the element %1 does not belong after Data"_s.arg(X.name()));
         return std::nullopt;
     }
+    // Only blanks, comments and processing instructions may follow the
+    // document element. The bytes are given whole, so running out of them
+    // here is the end of the document.
+    while (!X.atEnd()) {
+        const QXmlStreamReader::TokenType token = X.readNext();
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::DTD
+            || (token == QXmlStreamReader::Characters && !X.isWhitespace())) {
+            Fail(u"content follows the element Draw"_s);
+            return std::nullopt;
+        }
+    }
+    if (X.hasError() && X.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+        Fail(u"content follows the element Draw (%1)"_s.arg(X.errorString()));
+        return std::nullopt;
+    }
     return draw;
 }
 

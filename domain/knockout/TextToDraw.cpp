@@ -1,5 +1,7 @@
 #include "domain/knockout/TextToDraw.h"
 
+#include "domain/util/NameText.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -57,51 +59,29 @@ bool IsAsciiDigit(QChar AChar)
     return AChar >= u'0' && AChar <= u'9';
 }
 
-// Name and legs of a side read from its separator: the first side from its
-// end, the second from its start. Digits up to the first blank are the legs;
-// from that blank on everything is the name.
+// Name and legs of a side: the legs are the digits written next to the
+// separator, at the very end of the first side or the very start of the
+// second ("Smith 3", "Player2"; "2 Jones", "1Other"); every other digit
+// belongs to the name ("Ann0 Lee"). Nothing when the legs have too many
+// digits or a sign.
 std::optional<TTextDrawSide> SideOf(const QString& ASide, bool AFromEnd)
 {
-    QString digits;
-    QString name;
-    bool inName = false;
     const qsizetype size = ASide.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = ASide[AFromEnd ? size - 1 - i : i];
-        if (!inName && c == u' ')
-            inName = true;
-        if (!inName && IsAsciiDigit(c))
-            digits += c;
-        else
-            name += c;
-    }
-    if (AFromEnd) {
-        std::reverse(digits.begin(), digits.end());
-        std::reverse(name.begin(), name.end());
-    }
-    if (digits.size() > kMaxLegDigits)
+    qsizetype digits = 0;
+    while (digits < size && IsAsciiDigit(ASide[AFromEnd ? size - 1 - digits : digits]))
+        ++digits;
+    if (digits > kMaxLegDigits)
+        return std::nullopt;
+    // A sign on the legs: "Lee -3" before the separator, "+2 Ray" after it.
+    const auto isSign = [&ASide](qsizetype AAt) { return ASide[AAt] == u'-' || ASide[AAt] == u'+'; };
+    if (AFromEnd ? digits > 0 && digits < size && isSign(size - 1 - digits)
+                 : size > 1 && isSign(0) && IsAsciiDigit(ASide[1]))
         return std::nullopt;
     TTextDrawSide side;
-    side.Name = name.trimmed();
-    side.Legs = digits.toInt();
+    side.Name = CleanedName(AFromEnd ? ASide.left(size - digits) : ASide.mid(digits));
+    side.Legs = digits > 0 ? (AFromEnd ? ASide.right(digits) : ASide.left(digits)).toInt() : 0;
     side.Bye = side.Name.compare(u"bye"_s, Qt::CaseInsensitive) == 0;
     return side;
-}
-
-// The number formed by the digits at the very end (or start) of a text.
-int EdgeNumber(const QString& AText, bool AAtEnd)
-{
-    QString digits;
-    const qsizetype size = AText.size();
-    for (qsizetype i = 0; i < size && digits.size() < kMaxLegDigits; ++i) {
-        const QChar c = AText[AAtEnd ? size - 1 - i : i];
-        if (!IsAsciiDigit(c))
-            break;
-        digits += c;
-    }
-    if (AAtEnd)
-        std::reverse(digits.begin(), digits.end());
-    return digits.toInt();
 }
 
 bool IsDrawLineCount(qsizetype ACount)
@@ -134,7 +114,7 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
     bool bestOfFound = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i + 1);
-        const QString line = lines[i].trimmed();
+        const QString line = CleanedName(lines[i]);
         if (line.isEmpty())
             return Failure{u"Line %1 is empty."_s.arg(number)};
         const std::optional<TRawSides> sides = SplitLine(line);
@@ -144,19 +124,20 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
         TTextDrawLine parsed;
         parsed.Line = number;
         if (sides->ByeLine) {
-            parsed.First = {sides->First.trimmed(), 0, false};
+            parsed.First = {CleanedName(sides->First), 0, false};
             parsed.Second = {u"bye"_s, 0, true};
         } else {
             const std::optional<TTextDrawSide> first = SideOf(sides->First, true);
             const std::optional<TTextDrawSide> second = SideOf(sides->Second, false);
             if (!first || !second)
-                return Failure{u"Line %1 (\"%2\") holds legs of more than %3 digits."_s.arg(number)
-                                   .arg(line.left(60))
-                                   .arg(kMaxLegDigits)};
+                return Failure{
+                    u"Line %1 (\"%2\") holds legs that are not a whole number of at most %3 digits."_s.arg(number)
+                        .arg(line.left(60))
+                        .arg(kMaxLegDigits)};
             parsed.First = *first;
             parsed.Second = *second;
             if (!bestOfFound) {
-                draw.BestOf = std::max(EdgeNumber(sides->First, true), EdgeNumber(sides->Second, false));
+                draw.BestOf = std::max(first->Legs, second->Legs);
                 bestOfFound = true;
             }
         }

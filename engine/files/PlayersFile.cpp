@@ -1,6 +1,7 @@
 #include "engine/files/PlayersFile.h"
 
 #include "domain/util/FreeRoutines.h"
+#include "domain/util/NameText.h"
 #include "engine/files/RegisterImport.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
@@ -39,7 +40,7 @@ std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
         if (!player.DateOfBirth)
             return std::nullopt;
     }
-    if (player.FirstName.trimmed().isEmpty() && player.LastName.trimmed().isEmpty())
+    if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty())
         return std::nullopt;
     if (!RegisterImport::PlayerFits(player))
         return std::nullopt;

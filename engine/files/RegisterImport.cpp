@@ -1,11 +1,13 @@
 #include "engine/files/RegisterImport.h"
 
+#include "domain/util/NameText.h"
 #include "engine/files/ExchangeFile.h"
 #include "platform/DbConnection.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
+#include "storage/records/QovPlayer.h"
 #include "storage/records/RegisterRows.h"
 
 #include <algorithm>
@@ -26,7 +28,7 @@ bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView ACol
 
 QString FullName(const TRegisterPlayer& APlayer)
 {
-    return APlayer.FirstName.trimmed() + u' ' + APlayer.LastName.trimmed();
+    return CleanedName(APlayer.FirstName) + u' ' + CleanedName(APlayer.LastName);
 }
 
 }  // namespace
@@ -84,11 +86,9 @@ bool RegisterImport::PlayerFits(const TRegisterPlayer& APlayer)
     QString team = APlayer.TeamName;
     QString shortName = APlayer.TeamShort;
     CompleteTeam(team, shortName);
-    return Fits(APlayer.FirstName.trimmed(), tables::Players, pcol::Firstname)
-        && Fits(APlayer.LastName.trimmed(), tables::Players, pcol::Lastname)
-        && Fits(FullName(APlayer), tables::Players, pcol::Name) && TeamFits(team, shortName)
-        && Fits(APlayer.Suf.value_or(QString()), tables::Players, pcol::Suf)
-        && Fits(APlayer.Player.value_or(QString()), tables::Players, pcol::Player);
+    return StoredPlayerName(APlayer.FirstName, APlayer.LastName).ok() && TeamFits(team, shortName)
+           && Fits(APlayer.Suf.value_or(QString()), tables::Players, pcol::Suf)
+           && Fits(APlayer.Player.value_or(QString()), tables::Players, pcol::Player);
 }
 
 int RegisterImport::NextEntry(int APlayertype) const
@@ -121,13 +121,31 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
     return team.Id;
 }
 
+int RegisterImport::PlayerIdOfName(const QString& AFullName) const
+{
+    const auto found = FPlayers.find(AFullName);
+    return found == FPlayers.end() ? 0 : found->second.Id;
+}
+
 Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
 {
     const Result<int> team = StoreTeam(APlayer.TeamName, APlayer.TeamShort);
     if (!team)
         return team;
-    const QString firstName = APlayer.FirstName.trimmed();
-    const QString lastName = APlayer.LastName.trimmed();
+    return StorePlayerInTeam(APlayer, team.value());
+}
+
+int RegisterImport::TeamIdOfName(const QString& AName) const
+{
+    const auto found = FTeams.find(AName);
+    return found == FTeams.end() ? 0 : found->second.Id;
+}
+
+Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
+                                              bool AAnotherOfName)
+{
+    const QString firstName = CleanedName(APlayer.FirstName);
+    const QString lastName = CleanedName(APlayer.LastName);
     const QString name = FullName(APlayer);
     const QVariant birthDate = APlayer.DateOfBirth && APlayer.DateOfBirth->isValid()
         ? QVariant(*APlayer.DateOfBirth)
@@ -137,11 +155,13 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
     values.Name = name;
     values.Firstname = firstName;
     values.Lastname = lastName;
-    values.Team = team.value();
+    values.Team = ATeamId;
     values.Playertype = APlayer.Playertype;
+    values.Soundfile = APlayer.Soundfile;
+    values.Paid = APlayer.Paid;
 
     const auto found = FPlayers.find(name);
-    if (found == FPlayers.end()) {
+    if (found == FPlayers.end() || AAnotherOfName) {
         const int entry = NextEntry(APlayer.Playertype);
         FEntries[APlayer.Playertype].insert(entry);
         values.Entry = entry;
@@ -152,7 +172,7 @@ Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
         if (!inserted)
             return WriteFailed(inserted.error());
         const int id = inserted.value();
-        FPlayers.emplace(name, StoredPlayer{id, entry, APlayer.Playertype});
+        FPlayers.try_emplace(name, StoredPlayer{id, entry, APlayer.Playertype});
         return id;
     }
 

@@ -26,6 +26,8 @@ struct TRegisterPlayer {
     std::optional<QString> Suf;
     std::optional<QString> Player;
     std::optional<QDate> DateOfBirth;
+    std::optional<QString> Soundfile;
+    std::optional<bool> Paid;
 };
 
 // Stores the teams and players that the imports of players and pairs read:
@@ -59,6 +61,16 @@ public:
     Result<int> StoreTeam(QString ATeamName, QString ATeamShort);
     // The id of the player, found and updated or added, with his team.
     Result<int> StorePlayer(const TRegisterPlayer& APlayer);
+    // The same in the stored team ATeamId (APlayer's team names are not
+    // read); without a team a stored player keeps his and a new one has
+    // none. With AAnotherOfName a new row is added even when a player of the
+    // name is stored.
+    Result<int> StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
+                                  bool AAnotherOfName = false);
+    // The first stored player of the full name in any letter case; 0 none.
+    int PlayerIdOfName(const QString& AFullName) const;
+    // The first stored team of the name in any letter case; 0 none.
+    int TeamIdOfName(const QString& AName) const;
 
 private:
     struct NoCaseLess {

@@ -3,8 +3,11 @@
 #include "domain/knockout/DrawExchange.h"
 #include "domain/knockout/TourFormat.h"
 #include "domain/util/EntryIds.h"
+#include "domain/util/NameText.h"
+#include "engine/files/RegisterImport.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawExchangeFile.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/knockout/TourFormats.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace qov {
 
@@ -22,18 +26,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The records of a file by their ids, which the reader has found unique and
+// every reference to be among them.
 template <class TRecord>
-const TRecord* RecordOfId(const std::vector<TRecord>& ARecords, int AId)
-{
-    const auto found = std::find_if(ARecords.begin(), ARecords.end(), [AId](const TRecord& A) { return A.Id == AId; });
-    return found == ARecords.end() ? nullptr : &*found;
-}
+class RecordsById {
+public:
+    explicit RecordsById(const std::vector<TRecord>& ARecords)
+    {
+        for (const TRecord& record : ARecords)
+            FById.emplace(record.Id, &record);
+    }
+    const TRecord& operator[](int AId) const { return *FById.at(AId); }
+
+private:
+    std::unordered_map<int, const TRecord*> FById;
+};
 
 // The entries of a file made again in the open database, each once: the
 // ids of the file are mapped to the ids they get, in memory only.
 class ExchangeImport {
 public:
-    ExchangeImport(DbConnection& AConnection, const TDrawExchange& ADraw) : FConnection(AConnection), FDraw(ADraw) {}
+    ExchangeImport(DbConnection& AConnection, const TDrawExchange& ADraw)
+        : FConnection(AConnection), FDraw(ADraw), FRegister(AConnection), FTeamRecords(ADraw.Teams),
+          FPlayerRecords(ADraw.Players), FEntryRecords(ADraw.Entries)
+    {
+    }
+
+    // Reads the names of the stored players and teams, once.
+    Result<void> Load() { return FRegister.Load(); }
 
     // The id in the open database of the file's entry of the draw's kind.
     Result<int> EntryId(int AFileId)
@@ -48,7 +68,7 @@ public:
         case TDrawEntryKind::TeamOfFour:
             break;
         }
-        return Mapped(FEntries, AFileId, [this](int AId) { return MakeEntry(*RecordOfId(FDraw.Entries, AId)); });
+        return Mapped(FEntries, AFileId, [this](int AId) { return MakeEntry(FEntryRecords[AId]); });
     }
 
     int KnownEntryId(int AFileId) const
@@ -79,58 +99,44 @@ private:
         if (AFileId == 0)
             return 0;
         return Mapped(FTeams, AFileId, [this](int AId) -> Result<int> {
-            const TExchangeTeam& source = *RecordOfId(FDraw.Teams, AId);
+            const TExchangeTeam& source = FTeamRecords[AId];
+            const QString name = CleanedName(source.Name);
+            if (const int stored = FRegister.TeamIdOfName(name); stored > 0)
+                return stored;
             TTeam team;
             team.SetConnection(FConnection);
-            team.SetTeamName(source.Name);
-            const Result<bool> found = team.LoadTeam(TLoadTeamBy::ltLoadByName);
-            if (!found)
-                return Failure{found.error()};
-            if (found.value() && team.Id() > 0)
-                return team.Id();
+            team.SetTeamName(name);
             team.SetCounty(source.County);
             team.SetDivision(source.Division);
             team.SetFlagId(source.FlagId);
-            return team.SaveTeam(0, source.Name, source.ShortName, false);
+            return team.SaveTeam(0, name, CleanedName(source.ShortName), false);
         });
     }
 
     // A player of the same full name is taken and updated from the file
-    // (his entry number and filter stay); otherwise one is added.
+    // (his entry number and filter stay, and his team when the file gives
+    // none); otherwise one is added.
     Result<int> PlayerId(int AFileId)
     {
         return Mapped(FPlayers, AFileId, [this](int AId) -> Result<int> {
-            const TExchangePlayer& source = *RecordOfId(FDraw.Players, AId);
-            const QString name = source.Name.trimmed().isEmpty()
-                                     ? source.Firstname.trimmed() + u' ' + source.Lastname.trimmed()
-                                     : source.Name.trimmed();
-            const Result<int> existing = PlayerIdByName(FConnection, name);
-            if (!existing)
-                return Failure{existing.error()};
+            const TExchangePlayer& source = FPlayerRecords[AId];
+            const Result<TPlayerName> name = StoredPlayerName(source.Firstname, source.Lastname);
+            if (!name)
+                return Failure{u"The player %1 of the file: %2"_s.arg(AId).arg(name.error())};
             const Result<int> team = TeamId(source.Team);
             if (!team)
                 return Failure{team.error()};
-            TQovPlayer player;
-            player.SetConnection(FConnection);
-            if (existing.value() > 0) {
-                if (const Result<bool> loaded = player.LoadStoredPlayer(existing.value()); !loaded)
-                    return Failure{loaded.error()};
-            }
-            player.SetPlayerId(existing.value());
-            player.SetPName(name);
-            player.SetFirstName(source.Firstname);
-            player.SetLastName(source.Lastname);
-            if (team.value() > 0 || existing.value() == 0) {
-                player.Team().SetId(team.value());
-                player.Team().SetTeamId(team.value());
-            }
-            player.SetPlayertype(source.Playertype);
-            player.SetPlayer(source.Player);
-            player.SetSoundfile(source.Soundfile);
-            player.SetSuf(source.Suf);
-            player.SetPaid(source.Paid);
-            player.SetDateOfBirth(source.BirthDate);
-            return player.SavePlayer(TSameName::TakeOver, false);
+            TRegisterPlayer player;
+            player.Playertype = source.Playertype;
+            player.FirstName = name.value().FirstName;
+            player.LastName = name.value().LastName;
+            player.Suf = source.Suf;
+            player.Player = source.Player;
+            player.DateOfBirth = source.BirthDate;
+            player.Soundfile = source.Soundfile;
+            player.Paid = source.Paid;
+            return FRegister.StorePlayerInTeam(player,
+                                               team.value() > 0 ? std::optional<int>(team.value()) : std::nullopt);
         });
     }
 
@@ -196,6 +202,10 @@ private:
 
     DbConnection& FConnection;
     const TDrawExchange& FDraw;
+    RegisterImport FRegister;
+    RecordsById<TExchangeTeam> FTeamRecords;
+    RecordsById<TExchangePlayer> FPlayerRecords;
+    RecordsById<TExchangeEntry> FEntryRecords;
     std::map<int, int> FTeams;
     std::map<int, int> FPlayers;
     std::map<int, int> FEntries;
@@ -258,6 +268,8 @@ Result<void> ExportDrawToFile(DbConnection& AConnection, int ATournamentId, cons
 
 Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)
 {
+    if (IsSameExistingFile(AFilename, AConnection.FileName()))
+        return Failure{u"The file %1 is the open database, not a draw file; it was not imported."_s.arg(AFilename)};
     const Result<TExchangeTables> tables = ReadExchangeFile(AFilename);
     if (!tables)
         return Failure{tables.error()};
@@ -267,13 +279,15 @@ Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)
     const TDrawExchange& draw = read.value();
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return Failure{u"The import cannot begin: the database refused a transaction."_s};
+        return TransactionNotBegun(AConnection);
     const Result<int> tournament = SaveImportedTournament(AConnection, draw.Tournament);
     if (!tournament)
         return tournament;
     if (const Result<void> formats = SaveImportedFormats(AConnection, tournament.value(), draw.Formats); !formats)
         return Failure{formats.error()};
     ExchangeImport entries(AConnection, draw);
+    if (const Result<void> loaded = entries.Load(); !loaded)
+        return Failure{loaded.error()};
     for (const TExchangeDrawRow& row : draw.Draw) {
         if (row.PlayerId == 0 || row.PlayerId == ByeId)
             continue;
@@ -285,7 +299,7 @@ Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)
         !rows)
         return Failure{rows.error()};
     if (!transaction.Commit())
-        return Failure{u"The import cannot be stored: the database refused the commit."_s};
+        return WriteFailed(AConnection.LastError());
     return tournament.value();
 }
 

@@ -6,9 +6,12 @@
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
+
+#include <unordered_map>
 
 namespace qov {
 
@@ -53,7 +56,7 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
 {
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return Failure{u"The import cannot begin: the database refused a transaction."_s};
+        return TransactionNotBegun(AConnection);
     auto fail = [&AMain](const QString& AText) -> Result<int> {
         AMain.Reset();
         return Failure{AText};
@@ -65,6 +68,8 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     if (!created)
         return fail(created.error());
     const int tournament = created.value();
+    // The line that placed each entry: a draw holds an entry once.
+    std::unordered_map<int, int> placedOn;
     for (std::size_t i = 0; i < ADraw.Lines.size(); ++i) {
         const TTextDrawLine& line = ADraw.Lines[i];
         const int box = static_cast<int>(i);
@@ -74,6 +79,15 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
             return fail(u"Line %1: %2"_s.arg(line.Line).arg(!first ? first.error() : second.error()));
         if (first.value() == second.value())
             return fail(u"Line %1 pairs %2 with himself."_s.arg(line.Line).arg(line.First.Name));
+        for (const auto& [id, side] :
+             {std::pair{first.value(), &line.First}, std::pair{second.value(), &line.Second}}) {
+            if (id == ByeId)
+                continue;
+            if (const auto [at, added] = placedOn.try_emplace(id, line.Line); !added)
+                return fail(u"Lines %1 and %2 both name %3: a draw holds each player once."_s.arg(at->second)
+                                .arg(line.Line)
+                                .arg(side->Name));
+        }
         for (const auto& [id, second] : {std::pair{first.value(), false}, std::pair{second.value(), true}}) {
             if (const Result<void> saved = SaveDrawRow(AConnection, tournament, id, box, 0, second); !saved)
                 return fail(saved.error());
@@ -91,7 +105,7 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
             return fail(u"Line %1: %2"_s.arg(line.Line).arg(applied.error()));
     }
     if (!transaction.Commit())
-        return fail(u"The import cannot be stored: the database refused the commit."_s);
+        return fail(WriteFailed(AConnection.LastError()).text);
     return tournament;
 }
 
@@ -101,7 +115,7 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
         return Failure{u"No tournament is open."_s};
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
-        return Failure{u"The import cannot begin: the database refused a transaction."_s};
+        return TransactionNotBegun(AConnection);
     TTextResultsOutcome outcome;
     for (const TTextDrawLine& line : ADraw.Lines) {
         int ids[2] = {ByeId, ByeId};
@@ -142,7 +156,7 @@ Result<TTextResultsOutcome> ImportTextResults(DbConnection& AConnection, const T
         ++outcome.Applied;
     }
     if (!transaction.Commit())
-        return Failure{u"The results cannot be stored: the database refused the commit."_s};
+        return WriteFailed(AConnection.LastError());
     return outcome;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/players/SpeedRegistration.h"
 
 #include "domain/players/PairBuilder.h"
+#include "domain/util/NameText.h"
+#include "engine/files/RegisterImport.h"
 #include "engine/files/SpeedRegLine.h"
 #include "engine/players/RegisterSaving.h"
 #include "platform/DbConnection.h"
@@ -11,6 +13,7 @@
 #include "storage/records/StoredEntries.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -35,13 +38,15 @@ QStringList SpeedMemberNames(TSpeedKind AKind, const QString& AText)
     return TQovUtil::SplitTriples(AText, first, second, third) ? QStringList{first, second, third} : QStringList{};
 }
 
-// A player saved for a speed entry, with the names his entry's line needs.
+// A player of a speed entry, with the names his entry's line needs.
 struct TSpeedPlayer {
     int Id = 0;
     QString FirstName;
     QString LastName;
     QString ShortName;  // "F.Last"
-    QString TeamName;
+    // What is done with a stored player of the name (the operator's
+    // answer); nothing: none is stored.
+    std::optional<TSameName> SameName;
 };
 
 // Where the answers to the questions about stored names stand in one run.
@@ -52,122 +57,161 @@ struct TAnswerCursor {
     QString Taken;
 };
 
-Result<TSpeedPlayer> SaveSpeedPlayer(DbConnection& AConnection, const QString& AName, int AType, int ATeamId,
-                                     TAnswerCursor& AAnswers)
-{
-    if (const QString refusal = SpeedNameRefusal(ATeamId, AName); !refusal.isEmpty())
-        return Failure{refusal};
-    TQovPlayer player;
-    player.SetConnection(AConnection);
-    player.SplitName(AName.trimmed());
-    player.Team().SetId(ATeamId);
-    const Result<bool> team = player.Team().LoadTeam(TLoadTeamBy::ltLoadById);
-    if (!team)
-        return Failure{team.error()};
-    if (!team.value())
-        return Failure{kSpeedNoTeam};
-    player.SetPlayertype(AType);
-    Result<int> saved = player.SavePlayer(TSameName::Ask, false);
-    if (saved && saved.value() == 0) {
-        if (AAnswers.Next >= AAnswers.Answers.size()) {
-            AAnswers.Taken = player.PName();
-            return TSpeedPlayer{};
-        }
-        const std::optional<TSameName> answer = AAnswers.Answers.at(AAnswers.Next++);
-        if (!answer)
-            return Failure{};
-        saved = player.SavePlayer(*answer, false);
+// The register of one run: its players and teams read once, so that a file
+// of many lines is not searched through for every line.
+struct TSpeedRegister {
+    explicit TSpeedRegister(DbConnection& AConnection) : Connection(AConnection), Players(AConnection) {}
+
+    // The name of the stored team; empty when there is none.
+    Result<QString> TeamName(int ATeamId)
+    {
+        if (const auto found = Teams.find(ATeamId); found != Teams.end())
+            return found->second;
+        TTeam team;
+        team.SetConnection(Connection);
+        team.SetId(ATeamId);
+        const Result<bool> loaded = team.LoadTeam(TLoadTeamBy::ltLoadById);
+        if (!loaded)
+            return Failure{loaded.error()};
+        const QString name = loaded.value() ? team.TeamName() : QString();
+        Teams.emplace(ATeamId, name);
+        return name;
     }
-    if (!saved)
-        return Failure{saved.error()};
-    return TSpeedPlayer{saved.value(), player.FirstName(), player.LastName(),
-                        player.GetPlayernameFormated(TPairformat::pfFirstletterLastname), player.Team().TeamName()};
+
+    DbConnection& Connection;
+    RegisterImport Players;
+    std::map<int, QString> Teams;
+};
+
+// How a name of a line is saved, decided before anything is written: its
+// first and last name, and the stored player of the name with what the
+// operator answered. Stops the run (AAnswers.Taken) at a stored name that
+// has no answer yet.
+Result<TSpeedPlayer> PlanSpeedPlayer(TSpeedRegister& ARegister, const QString& AName, TAnswerCursor& AAnswers)
+{
+    TQovPlayer split;
+    split.SplitName(AName.trimmed());
+    const Result<TPlayerName> name = StoredPlayerName(split.FirstName(), split.LastName());
+    if (!name)
+        return Failure{name.error()};
+    split.SetFirstName(name.value().FirstName);
+    split.SetLastName(name.value().LastName);
+    TSpeedPlayer player{0, name.value().FirstName, name.value().LastName,
+                        split.GetPlayernameFormated(TPairformat::pfFirstletterLastname), std::nullopt};
+    const int stored = ARegister.Players.PlayerIdOfName(name.value().FullName());
+    if (stored == 0)
+        return player;
+    if (AAnswers.Next >= AAnswers.Answers.size()) {
+        AAnswers.Taken = name.value().FullName();
+        return player;
+    }
+    const std::optional<TSameName> answer = AAnswers.Answers.at(AAnswers.Next++);
+    if (!answer)
+        return Failure{};
+    player.Id = *answer == TSameName::New ? 0 : stored;
+    player.SameName = answer;
+    return player;
 }
 
 // Why a saved entry was not written: ARefused is set for a refusal or a
-// cancelled question, left for a failure of the database.
-Result<TSpeedEntry> SaveSpeedLine(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
-                              int ATeamId, TAnswerCursor& AAnswers, bool& ARefused)
+// cancelled question, left for a failure of the database. Every check is
+// made before the first write, so a refused line writes nothing.
+Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, const QString& AText, int AType,
+                                  int ATeamId, TAnswerCursor& AAnswers, bool& ARefused)
 {
     ARefused = true;
-    const QString text = AText.trimmed();
+    const QString text = CleanedName(AText);
     if (const QString refusal = SpeedEntryRefusal(AKind, ATeamId, text); !refusal.isEmpty())
         return Failure{refusal};
-    DbTransaction transaction(AConnection);
-    if (!transaction.Active()) {
+    const Result<QString> teamName = ARegister.TeamName(ATeamId);
+    if (!teamName) {
         ARefused = false;
-        return TransactionNotBegun(AConnection);
+        return Failure{teamName.error()};
     }
+    if (teamName.value().isEmpty())
+        return Failure{kSpeedNoTeam};
     const QStringList names = AKind == TSpeedKind::skPlayers ? QStringList{text} : SpeedMemberNames(AKind, text);
     const std::vector<int> types = SpeedMemberTypes(AKind, AType);
     std::vector<TSpeedPlayer> players;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const Result<TSpeedPlayer> player =
-            SaveSpeedPlayer(AConnection, names.at(i), types.at(std::size_t(i)), ATeamId, AAnswers);
-        if (player && !AAnswers.Taken.isEmpty())
-            return TSpeedEntry{0, QString(), AAnswers.Taken};
-        if (!player) {
-            // A cancelled question or a team that is gone is the operator's
-            // to mend; anything else is the database's.
-            ARefused = player.error().isEmpty() || player.error() == kSpeedNoTeam;
+    for (const QString& name : names) {
+        const Result<TSpeedPlayer> player = PlanSpeedPlayer(ARegister, name, AAnswers);
+        if (!player)
             return Failure{player.error()};
-        }
-        if (std::ranges::any_of(players, [&](const TSpeedPlayer& AOther) { return AOther.Id == player.value().Id; }))
-            return Failure{MemberTwiceText(names.at(i).trimmed())};
+        if (!AAnswers.Taken.isEmpty())
+            return TSpeedEntry{0, QString(), AAnswers.Taken};
+        const QString full = player.value().FirstName + u' ' + player.value().LastName;
+        if (std::ranges::any_of(players, [&](const TSpeedPlayer& AOther) {
+                return CompareTextNoCase(AOther.FirstName + u' ' + AOther.LastName, full) == 0;
+            }))
+            return Failure{MemberTwiceText(full)};
         players.push_back(player.value());
     }
-    const TSpeedPlayer& first = players.front();
-    TSpeedEntry entry;
-    if (AKind == TSpeedKind::skPlayers) {
-        entry = {first.Id, first.LastName + u", "_s + first.FirstName, QString()};
-        if (first.TeamName.toUpper() != u"NO TEAM"_s)
-            entry.Text += u"-"_s + first.TeamName;
-    } else {
+    const TEntryTable table = AKind == TSpeedKind::skPairs ? TEntryTable::etPairTable : TEntryTable::etTripleTable;
+    if (AKind != TSpeedKind::skPlayers
+        && std::ranges::all_of(players, [](const TSpeedPlayer& A) { return A.Id > 0; })) {
         std::vector<int> ids;
-        QStringList fullNames;
-        QStringList shortNames;
-        for (const TSpeedPlayer& player : players) {
+        for (const TSpeedPlayer& player : players)
             ids.push_back(player.Id);
-            fullNames << player.FirstName + u' ' + player.LastName;
-            shortNames << player.ShortName;
-        }
-        const TEntryTable table = AKind == TSpeedKind::skPairs ? TEntryTable::etPairTable : TEntryTable::etTripleTable;
-        const Result<int> stored = StoredEntryOfPlayers(AConnection, table, ids, AType, 0);
+        const Result<int> stored = StoredEntryOfPlayers(ARegister.Connection, table, ids, AType, 0);
         if (!stored) {
             ARefused = false;
             return Failure{stored.error()};
         }
         if (stored.value() > 0)
             return Failure{StoredEntryText(table)};
-        Result<int> saved = 0;
-        if (AKind == TSpeedKind::skPairs) {
-            TPairEntry pair;
-            pair.Player1 = ids.at(0);
-            pair.Player2 = ids.at(1);
-            pair.Playertype = AType;
-            pair.TeamId = ATeamId;
-            pair.Display = first.TeamName;
-            saved = SavePairEntry(pair, AConnection);
-        } else {
-            TTeamEntry triple;
-            triple.Members = ids;
-            triple.Playertype = AType;
-            triple.TeamId = ATeamId;
-            triple.Display = first.TeamName;
-            saved = SaveTeamEntry(triple, true, AConnection);
-        }
-        if (!saved) {
-            ARefused = false;
+    }
+
+    // Nothing below refuses: a failure is the database's.
+    ARefused = false;
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        TRegisterPlayer values;
+        values.Playertype = types.at(i);
+        values.FirstName = players[i].FirstName;
+        values.LastName = players[i].LastName;
+        const Result<int> saved =
+            ARegister.Players.StorePlayerInTeam(values, ATeamId, players[i].SameName == TSameName::New);
+        if (!saved)
             return Failure{saved.error()};
-        }
-        entry.Id = saved.value();
-        entry.Text = AKind == TSpeedKind::skPairs ? fullNames.join(u'/') + u" - "_s + first.TeamName
-                                                  : first.TeamName + u" - "_s + shortNames.join(u'/');
+        players[i].Id = saved.value();
+        ids.push_back(saved.value());
     }
-    if (!transaction.Commit()) {
-        ARefused = false;
-        return WriteFailed(AConnection.LastError());
+    const TSpeedPlayer& first = players.front();
+    TSpeedEntry entry;
+    if (AKind == TSpeedKind::skPlayers) {
+        entry = {first.Id, first.LastName + u", "_s + first.FirstName, QString()};
+        if (teamName.value().toUpper() != u"NO TEAM"_s)
+            entry.Text += u"-"_s + teamName.value();
+        return entry;
     }
+    QStringList fullNames;
+    QStringList shortNames;
+    for (const TSpeedPlayer& player : players) {
+        fullNames << player.FirstName + u' ' + player.LastName;
+        shortNames << player.ShortName;
+    }
+    Result<int> saved = 0;
+    if (AKind == TSpeedKind::skPairs) {
+        TPairEntry pair;
+        pair.Player1 = ids.at(0);
+        pair.Player2 = ids.at(1);
+        pair.Playertype = AType;
+        pair.TeamId = ATeamId;
+        pair.Display = teamName.value();
+        saved = SavePairEntry(pair, ARegister.Connection);
+    } else {
+        TTeamEntry triple;
+        triple.Members = ids;
+        triple.Playertype = AType;
+        triple.TeamId = ATeamId;
+        triple.Display = teamName.value();
+        saved = SaveTeamEntry(triple, true, ARegister.Connection);
+    }
+    if (!saved)
+        return Failure{saved.error()};
+    entry.Id = saved.value();
+    entry.Text = AKind == TSpeedKind::skPairs ? fullNames.join(u'/') + u" - "_s + teamName.value()
+                                              : teamName.value() + u" - "_s + shortNames.join(u'/');
     return entry;
 }
 
@@ -314,9 +358,22 @@ std::vector<int> SpeedMemberTypes(TSpeedKind AKind, int AType)
 Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, const QString& AText, int AType,
                                    int ATeamId, const TSameNameAnswers& AAnswers)
 {
+    if (const QString refusal = SpeedEntryRefusal(AKind, ATeamId, CleanedName(AText)); !refusal.isEmpty())
+        return Failure{refusal};
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    TSpeedRegister speedRegister(AConnection);
+    if (const Result<void> loaded = speedRegister.Players.Load(); !loaded)
+        return Failure{loaded.error()};
     bool refused = false;
     TAnswerCursor answers{AAnswers, 0, QString()};
-    return SaveSpeedLine(AConnection, AKind, AText, AType, ATeamId, answers, refused);
+    const Result<TSpeedEntry> saved = SaveSpeedLine(speedRegister, AKind, AText, AType, ATeamId, answers, refused);
+    if (!saved || !saved.value().TakenName.isEmpty())
+        return saved;
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return saved;
 }
 
 Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AKind, const QStringList& ALines,
@@ -329,6 +386,9 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
     TQovImportplayer splitter(AConnection);
+    TSpeedRegister speedRegister(AConnection);
+    if (const Result<void> loaded = speedRegister.Players.Load(); !loaded)
+        return Failure{loaded.error()};
     for (int index = 0; index < ALines.size(); ++index) {
         const QString line = ALines.at(index).trimmed();
         if (line.isEmpty())
@@ -354,7 +414,7 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
             team = found.value();
         }
         bool refused = false;
-        const Result<TSpeedEntry> saved = SaveSpeedLine(AConnection, AKind, text, AType, team, answers, refused);
+        const Result<TSpeedEntry> saved = SaveSpeedLine(speedRegister, AKind, text, AType, team, answers, refused);
         if (saved && !saved.value().TakenName.isEmpty())
             return TSpeedImport{{}, {}, saved.value().TakenName};
         if (saved)

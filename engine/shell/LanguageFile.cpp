@@ -78,25 +78,31 @@ void TQovMenudata::Clear()
 
 TQovMenu::TQovMenu(const QString& AFilename) : FLangfile(AFilename) {}
 
-void TQovMenu::ReadFile(const QString& AFilename)
+Result<void> TQovMenu::ReadFile(const QString& AFilename)
 {
     if (AFilename.isEmpty())
-        return;
+        return {};
     FLangfile = AFilename;
-    Load();
+    return Load();
 }
 
-void TQovMenu::Load()
+Result<void> TQovMenu::Load()
 {
     QFile file(FLangfile);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
+        return {};
+    const QByteArray bytes = file.read(MaxLanguageFileBytes + 1);
+    if (bytes.size() > MaxLanguageFileBytes)
+        return Failure{QStringLiteral("The language file %1 is larger than %2 bytes; it is not a language file.")
+                           .arg(FLangfile)
+                           .arg(MaxLanguageFileBytes)};
     FMenuobjects.clear();
-    const QStringList lines = LanguageFileLines(file.readAll());
+    const QStringList lines = LanguageFileLines(bytes);
     if (lines.size() <= 1)
-        return;
+        return {};
     FMenuobjects = ParseLanguageLines(lines);
     Apply();
+    return {};
 }
 
 void TQovMenu::Apply() const
@@ -187,14 +193,14 @@ void SetLanguageFile(const QString& AFilename)
     Setting::Langfile.Write(AFilename);
 }
 
-void ApplyLanguageFile(QObject* AMainWindow)
+Result<void> ApplyLanguageFile(QObject* AMainWindow)
 {
     const QString file = GetLanguageFile();
     if (file.isEmpty())
-        return;
+        return {};
     TQovMenu menu;
     menu.SetMenus(AMainWindow);
-    menu.ReadFile(file);
+    return menu.ReadFile(file);
 }
 
 QByteArray LanguageFileText(const std::vector<TMenuTextItem>& AMenu)

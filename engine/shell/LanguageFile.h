@@ -41,8 +41,9 @@ public:
 
     // That file becomes Langfile and is loaded; an empty name changes
     // nothing. A missing file changes nothing; a file of one line or none is
-    // not parsed.
-    void ReadFile(const QString& AFilename);
+    // not parsed. A file larger than MaxLanguageFileBytes is refused
+    // unread and changes nothing.
+    Result<void> ReadFile(const QString& AFilename);
 
     const QString& Langfile() const { return FLangfile; }
     QObject* Menus() const { return FMenus; }
@@ -51,7 +52,7 @@ public:
     const std::vector<TQovMenudata>& Entries() const { return FMenuobjects; }
 
 private:
-    void Load();
+    Result<void> Load();
     void Apply() const;
 
     QString FLangfile;
@@ -73,9 +74,13 @@ QStringList LanguageFileLines(const QByteArray& ABytes);
 QString GetLanguageFile();
 void SetLanguageFile(const QString& AFilename);
 
+// What a language file may be at most: the menu's few hundred captions and
+// hints in any script fit many times over.
+inline constexpr qint64 MaxLanguageFileBytes = 1024 * 1024;
+
 // Applies the language file of the settings (when one is set) to the menu
-// items under AMainWindow.
-void ApplyLanguageFile(QObject* AMainWindow);
+// items under AMainWindow; a failure when the file is refused.
+Result<void> ApplyLanguageFile(QObject* AMainWindow);
 
 // A menu item as the language export sees it.
 struct TMenuTextItem {

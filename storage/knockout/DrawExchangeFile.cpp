@@ -34,6 +34,25 @@ const QStringList& ExchangeTableNames()
     return names;
 }
 
+// The rows a table of a file may hold at most: one tournament with its 11
+// ranges of formats, a row for each place of a draw of 2048 places, that
+// many entries of up to five players each, and the teams of a register.
+qint64 MaxExchangeRows(const QString& ATable)
+{
+    constexpr qint64 places = 2048;
+    if (ATable == u"Tournament"_s)
+        return 1;
+    if (ATable == u"Tourformat"_s)
+        return 11;
+    if (ATable == u"Draw"_s)
+        return 2 * (places - 1);
+    if (ATable == u"Teams"_s)
+        return 20000;
+    if (ATable == u"Players"_s)
+        return 5 * places;
+    return places;
+}
+
 // Every row that ASql selects, with its column names.
 Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& AName, const QString& ASql,
                                    const DbParams& AParams = {})
@@ -221,6 +240,20 @@ Result<TExchangeTables> ReadExchangeFile(const QString& AFilename)
     const std::optional<QStringList> present = connection.TableNames();
     if (!present)
         return Failure{connection.LastError()};
+    // Counted before anything is read, so that a file padded with rows is
+    // refused at once.
+    for (const QString& name : ExchangeTableNames()) {
+        if (!present->contains(name, Qt::CaseInsensitive))
+            continue;
+        const Result<QVariant> count = ReadScalar(connection, u"SELECT COUNT(*) FROM %1"_s.arg(name));
+        if (!count)
+            return Failure{count.error()};
+        if (const qint64 rows = count.value().toLongLong(); rows > MaxExchangeRows(name))
+            return Failure{u"The file %1 is no draw file: its table %2 holds %3 rows, a draw file at most %4."_s
+                               .arg(AFilename, name)
+                               .arg(rows)
+                               .arg(MaxExchangeRows(name))};
+    }
     TExchangeTables tables;
     for (const QString& name : ExchangeTableNames()) {
         if (!present->contains(name, Qt::CaseInsensitive))
@@ -249,12 +282,12 @@ Result<void> AppendExchangeDrawRows(DbConnection& AConnection, int ATournamentId
         return TransactionNotBegun(AConnection);
     const QString sql = u"INSERT INTO Draw (TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,"
                         "TheDate,Paid,Start,Marker,Seed) VALUES (?,0,?,?,?,?,?,?,?,?,?,?,?)"_s;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QString now = DbDateTimeText(QDateTime::currentDateTime());
     for (const TExchangeDrawRow& row : ARows) {
         const int entry = row.PlayerId == 0 || row.PlayerId == ByeId ? row.PlayerId : AEntryIdOf(row.PlayerId);
-        if (!AConnection.Execute(sql, {ATournamentId, row.Matchnum, row.Upper, entry, row.Legswon, row.BTime,
-                                       row.Board, row.TheDate.isValid() ? row.TheDate : now, row.Paid, row.Start,
-                                       row.Marker, row.Seed}))
+        if (!AConnection.Execute(sql, {ATournamentId, row.Matchnum, row.Upper, entry, row.Legswon, row.BTime, row.Board,
+                                       row.TheDate.isEmpty() ? now : row.TheDate, row.Paid, row.Start, row.Marker,
+                                       row.Seed}))
             return WriteFailed(AConnection.LastError());
     }
     if (!transaction.Commit())

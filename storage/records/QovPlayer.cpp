@@ -1,12 +1,14 @@
 #include "storage/records/QovPlayer.h"
 
 #include "domain/util/FreeRoutines.h"
+#include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableNames.h"
+#include "storage/db/TableSchema.h"
 #include "storage/records/EntryRecord.h"
 #include "storage/records/QovTeam.h"
 #include "storage/stats/QovPlayerStats.h"
@@ -137,6 +139,26 @@ Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
     return id.value().isValid() ? id.value().toInt() : 0;
 }
 
+Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& ALastName)
+{
+    using namespace Qt::StringLiterals;
+    TPlayerName name{CleanedName(AFirstName), CleanedName(ALastName)};
+    const struct {
+        QString What;
+        QLatin1StringView Column;
+        QString Text;
+    } parts[] = {{u"first name"_s, playersCol::Firstname, name.FirstName},
+                 {u"last name"_s, playersCol::Lastname, name.LastName},
+                 {u"name"_s, playersCol::Name, name.FullName()}};
+    for (const auto& part : parts) {
+        const int limit = RegisterTextLength(tables::Players, part.Column);
+        if (limit > 0 && part.Text.size() > limit)
+            return Failure{
+                u"The %1 \"%2...\" is longer than %3 characters."_s.arg(part.What, part.Text.left(limit)).arg(limit)};
+    }
+    return name;
+}
+
 QString SameNameText(const QString& AName)
 {
     return QStringLiteral("Player %1 exist. Overwrite or create new player with same name ?").arg(AName);
@@ -147,8 +169,12 @@ Result<int> TQovPlayer::SavePlayer(TSameName ASameName, bool AUpdatesavedlegs)
     FExist = false;
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
         return Failure{ready.error()};
-    if (FPName.isEmpty())
-        FPName = FFirstName + u' ' + FLastName;
+    const Result<TPlayerName> stored = StoredPlayerName(FFirstName, FLastName);
+    if (!stored)
+        return Failure{stored.error()};
+    FFirstName = stored.value().FirstName;
+    FLastName = stored.value().LastName;
+    FPName = stored.value().FullName();
 
     int existingId = 0;
     if (FPlayerId == 0) {

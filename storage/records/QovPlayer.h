@@ -30,6 +30,19 @@ enum class TSameName {
 // "Overwrite", "New" and "Cancel".
 QString SameNameText(const QString& AName);
 
+// A player's first and last name as the register stores them.
+struct TPlayerName {
+    QString FirstName;
+    QString LastName;
+    QString FullName() const { return FirstName + u' ' + LastName; }
+};
+
+// The one way a player's name enters the register: both parts cleaned
+// (CleanedName), and refused when a part or the full name is longer than its
+// column ("The first name \"...\" is longer than 20 characters."). Callers
+// that read lines put the line's number before the text.
+Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& ALastName);
+
 // One registered player (a row of Players) with his team and statistics.
 // The record borrows its connection and passes it on to its team.
 class TQovPlayer {
@@ -57,7 +70,9 @@ public:
     // already is handled as ASameName says; with TSameName::Ask nothing is
     // written and the value is 0: the caller asks the operator (SameNameText)
     // and saves again with the answer. With AUpdatesavedlegs the name is
-    // also written into the player's stored single matches. One transaction:
+    // also written into the player's stored single matches. The names go
+    // through StoredPlayerName first: a name it refuses writes nothing and
+    // is the failure. One transaction:
     // on a failure nothing is written. Gives the player's id.
     Result<int> SavePlayer(TSameName ASameName, bool AUpdatesavedlegs);
 

@@ -59,30 +59,32 @@ Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlaye
 {
     if (!AConnection.Execute(
             QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team,Playertype,Player,Suf,BirthDate,Entry,"
-                           "Soundfile,Paid,Tourfilter) VALUES (?,?,?,?,?,?,?,?,?,'',0,0)"),
-            {AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Team, AValues.Playertype,
+                           "Soundfile,Paid,Tourfilter) VALUES (?,?,?,?,?,?,?,?,?,?,?,0)"),
+            {AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Team.value_or(0), AValues.Playertype,
              AValues.Player.value_or(QString()), AValues.Suf.value_or(QString()),
-             AValues.BirthDate.value_or(QVariant()), AValues.Entry}))
+             AValues.BirthDate.value_or(QVariant()), AValues.Entry, AValues.Soundfile.value_or(QString()),
+             AValues.Paid.value_or(false)}))
         return Failure{AConnection.LastError()};
     return static_cast<int>(AConnection.LastInsertId());
 }
 
 Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues)
 {
-    QString sql = QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Team=?,Playertype=?,Entry=?");
-    DbParams params{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Team, AValues.Playertype, AValues.Entry};
-    if (AValues.Suf) {
-        sql += QStringLiteral(",Suf=?");
-        params.positional << *AValues.Suf;
-    }
-    if (AValues.Player) {
-        sql += QStringLiteral(",Player=?");
-        params.positional << *AValues.Player;
-    }
-    if (AValues.BirthDate) {
-        sql += QStringLiteral(",BirthDate=?");
-        params.positional << *AValues.BirthDate;
-    }
+    QString sql = QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Playertype=?,Entry=?");
+    DbParams params{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Playertype, AValues.Entry};
+    // A value left out keeps the stored one.
+    const auto set = [&sql, &params](const char* AColumn, const auto& AValue) {
+        if (!AValue)
+            return;
+        sql += u',' + QLatin1StringView(AColumn) + QStringLiteral("=?");
+        params.positional << QVariant(*AValue);
+    };
+    set("Team", AValues.Team);
+    set("Soundfile", AValues.Soundfile);
+    set("Paid", AValues.Paid);
+    set("Suf", AValues.Suf);
+    set("Player", AValues.Player);
+    set("BirthDate", AValues.BirthDate);
     params.positional << AId;
     return ExecuteOrFail(AConnection, sql + QStringLiteral(" WHERE Id=?"), params);
 }

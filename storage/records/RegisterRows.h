@@ -51,15 +51,19 @@ struct TRegisterPlayerValues {
     QString Name;
     QString Firstname;
     QString Lastname;
-    int Team = 0;
+    // Nothing: an update keeps the player's team, an insert gives none.
+    std::optional<int> Team = 0;
     int Playertype = 0;
     int Entry = 0;
     std::optional<QString> Player;
     std::optional<QString> Suf;
     std::optional<QVariant> BirthDate;
+    std::optional<QString> Soundfile;
+    std::optional<bool> Paid;
 };
 
-// Appends a player (no sound file, not paid, no tournament filter); its id.
+// Appends a player (without them: no sound file, not paid; no tournament
+// filter); its id.
 Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlayerValues& AValues);
 Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues);
 

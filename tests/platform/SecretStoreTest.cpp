@@ -82,5 +82,24 @@ TEST_F(SecretStoreTest, ALinkInThePlaceOfTheFileIsNeitherFollowedNorChanged)
     EXPECT_EQ(StatOf(victim).st_mode, mode);
 }
 
+// A secrets file that cannot be read is left as it is, and the refused write
+// leaves no trace: a read gives what the file holds.
+TEST_F(SecretStoreTest, AWriteRefusedOnACorruptFileChangesNothingThatIsRead)
+{
+    const QByteArray corrupt = "[Secrets\nFTPpwd=@ByteArray(c3RvbGVu)\n";
+    {
+        QFile file(SecretsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(corrupt);
+    }
+    ASSERT_TRUE(QFile::setPermissions(SecretsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_FALSE(WriteSecret(QStringLiteral("FTPpwd"), QStringLiteral("new")));
+    EXPECT_NE(ReadSecret(QStringLiteral("FTPpwd")), QStringLiteral("new"));
+    EXPECT_TRUE(ReadSecret(QStringLiteral("Mail")).isEmpty());
+    QFile file(SecretsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), corrupt);
+}
+
 }  // namespace
 }  // namespace qov

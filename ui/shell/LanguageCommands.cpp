@@ -67,8 +67,12 @@ void mnuLoadLangClick(TfrmMDImain& AMainWindow)
     if (!dialog.Open())
         return;
     dialog.Writepath(QDir::cleanPath(dialog.Filepath()), Setting::Langpath.Key.ValueName());
+    const QString previous = GetLanguageFile();
     SetLanguageFile(dialog.Filename());
-    ApplyLanguageFile(&AMainWindow);
+    if (const Result<void> applied = ApplyLanguageFile(&AMainWindow); !applied) {
+        SetLanguageFile(previous);
+        ShowRecordError(applied.error(), &AMainWindow);
+    }
 }
 
 void mnuResetLangClick()

@@ -171,8 +171,9 @@ TfrmMDImain::TfrmMDImain(TdmDatamodule& ADatamodule, const QStringList& AArgumen
         setWindowIcon(QIcon(QPixmap::fromImage(imgLogo)));
     ShowDatabaseInStatusBar();
     // The captions come from the menu table; a language file replaces them
-    // and the hints. Without one the table's English hints stay.
-    ApplyLanguageFile(this);
+    // and the hints. Without one, or with a file that is refused, the
+    // table's English hints stay.
+    static_cast<void>(ApplyLanguageFile(this));
 }
 
 TfrmMDImain::~TfrmMDImain()

@@ -25,7 +25,7 @@ TDrawExchange PairsDraw()
                     {14, u"Dan White"_s, u"Dan"_s, u"White"_s, 0, {}, 1, {}, {}, {}, true}};
     draw.Entries = {{21, {11, 12}, 1, u"Kent"_s, u"Smith/Jones"_s, 3, true},
                     {22, {13, 14}, 1, u"Essex"_s, u"Brown/White"_s, 9, false}};
-    const QDateTime played(QDate(2026, 5, 2), QTime(19, 30));
+    const QString played = u"2026-05-02 19:30:00"_s;
     draw.Draw = {{0, true, 21, 3, u"19:30"_s, u"4"_s, played, true, 1, u"*"_s, 1},
                  {0, false, 22, 1, u"19:30"_s, u"4"_s, played, false, 0, {}, 0},
                  {1, true, ByeId, 0, {}, {}, played, false, 0, {}, 0},
@@ -189,6 +189,42 @@ TEST(DrawExchangeTest, ABadFileIsRefusedNamingTheTableAndRow)
          u"Table Teams, row 2: the team has no name."_s},
         {"bye id as a team", [](TExchangeTables& T) { Set(T, u"Teams"_s, 0, u"Id"_s, ByeId); },
          u"Table Teams, row 1: Id is 999999, not a number from 1 to 999998."_s},
+        {"a place given twice",
+         [](TExchangeTables& T) { TableOf(T, u"Draw"_s).Rows.push_back(TableOf(T, u"Draw"_s).Rows[0]); },
+         u"Table Draw, row 5: Matchnum 0 and Playerpos -1 name the place of row 1 again."_s},
+        {"one entry in both places of a box", [](TExchangeTables& T) { Set(T, u"Draw"_s, 1, u"PlayerId"_s, 21); },
+         u"Table Draw, row 2: PlayerId 21 stands in round 1 already (row 1): a draw holds an entry once a round."_s},
+        {"one entry in two boxes of a round", [](TExchangeTables& T) { Set(T, u"Draw"_s, 2, u"PlayerId"_s, 22); },
+         u"Table Draw, row 3: PlayerId 22 stands in round 1 already (row 2): a draw holds an entry once a round."_s},
+        {"no side of the place", [](TExchangeTables& T) { Set(T, u"Draw"_s, 2, u"Playerpos"_s, QVariant()); },
+         u"Table Draw, row 3: Playerpos is missing."_s},
+        {"a draw table without its columns",
+         [](TExchangeTables& T) {
+             TableOf(T, u"Draw"_s).Columns = {u"Id"_s};
+             TableOf(T, u"Draw"_s).Rows.clear();
+         },
+         u"Table Draw lacks the column TournamentId."_s},
+        {"a draw table without the sides of its places",
+         [](TExchangeTables& T) {
+             TExchangeTable& draw = TableOf(T, u"Draw"_s);
+             const qsizetype index = draw.Columns.indexOf(u"Playerpos"_s);
+             draw.Columns.removeAt(index);
+             for (QVariantList& row : draw.Rows)
+                 row.removeAt(index);
+         },
+         u"Table Draw lacks the column Playerpos."_s},
+        {"a tournament without its draw size",
+         [](TExchangeTables& T) {
+             TableOf(T, u"Tournament"_s).Columns.removeAll(u"Drawtype"_s);
+             TableOf(T, u"Tournament"_s).Rows.clear();
+         },
+         u"Table Tournament lacks the column Drawtype."_s},
+        {"a players table without names",
+         [](TExchangeTables& T) {
+             TableOf(T, u"Players"_s).Columns = {u"Id"_s};
+             TableOf(T, u"Players"_s).Rows.clear();
+         },
+         u"Table Players lacks the column Firstname."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -58,6 +58,13 @@ TEST(TextToDraw, ReadsEveryLineForm)
         {u"Jean-Paul Dupont 3-2 Ann Lee"_s, u"Jean-Paul Dupont"_s, 3, u"Ann Lee"_s, 2},
         {u"Ann-Marie v Bob"_s, u"Ann-Marie"_s, 0, u"Bob"_s, 0},
         {u"Player2 v Jones"_s, u"Player"_s, 2, u"Jones"_s, 0},
+        {u"Player2 v 1Other"_s, u"Player"_s, 2, u"Other"_s, 1},
+        // Digits away from the separator belong to the name.
+        {u"Ann0 Lee v Bob0 Ray"_s, u"Ann0 Lee"_s, 0, u"Bob0 Ray"_s, 0},
+        {u"Ann7 Lee 3 v 1 Bob7 Ray"_s, u"Ann7 Lee"_s, 3, u"Bob7 Ray"_s, 1},
+        {u"R2D2 Unit v C3 Po"_s, u"R2D2 Unit"_s, 0, u"C3 Po"_s, 0},
+        // A byte order mark, control characters and tabs are no part of a name.
+        {u"\uFEFFAnn\u0001 Lee\t3 v 1 Bob\u0000 Ray"_s, u"Ann Lee"_s, 3, u"Bob Ray"_s, 1},
         {u"Jones 1-3 Smith"_s, u"Jones"_s, 1, u"Smith"_s, 3},
         {u"Jones 1 - 3 Smith"_s, u"Jones 1"_s, 0, u"3 Smith"_s, 0},
     };
@@ -110,6 +117,10 @@ TEST(TextToDraw, RefusesMalformedFilesNamingTheLine)
         {with(6, u""_s), TTextImportKind::Draw, u"Line 6 is empty"_s},
         {with(7, u"bye v bye"_s), TTextImportKind::Draw, u"Line 7"_s},
         {with(1, u"Smith 12345 v 1 Jones"_s), TTextImportKind::Draw, u"Line 1"_s},
+        {with(2, u"Neg Ative -3 v 1 Cid Fox"_s), TTextImportKind::Draw,
+         u"Line 2 (\"Neg Ative -3 v 1 Cid Fox\") holds legs"_s},
+        {with(3, u"Cid Fox 1 v +2 Neg Ative"_s), TTextImportKind::Draw, u"Line 3"_s},
+        {with(8, u"\u0001\u0002 v Bob Ray"_s), TTextImportKind::Draw, u"Line 8"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Expected.toStdString());
@@ -163,6 +174,9 @@ TEST(DrawXml, RefusesABrokenFileNamingTheElement)
         {good.left(good.indexOf("    <Round>", good.indexOf("    <Round>") + 5)) + "  </Data>\r\n</Draw>\r\n",
          u"holds 1 rounds"_s},
         {changed("<Draw>", "<!DOCTYPE Draw [<!ENTITY a \"b\">]><Draw>"), u"document type"_s},
+        {good + good.mid(good.indexOf("<Draw>")), u"content follows the element Draw"_s},
+        {good + "<Other/>", u"content follows the element Draw"_s},
+        {good + "trailing text", u"content follows the element Draw"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Expected.toStdString());
@@ -171,6 +185,8 @@ TEST(DrawXml, RefusesABrokenFileNamingTheElement)
         EXPECT_TRUE(read.error().contains(c.Expected)) << read.error().toStdString();
         EXPECT_TRUE(read.error().startsWith(u"line "_s)) << read.error().toStdString();
     }
+    // Blanks and comments after the document are no content.
+    EXPECT_TRUE(ReadDrawXml(good + "\r\n<!-- written by hand -->\r\n  \r\n"));
 }
 
 // Names, titles and texts reach every page as text, never as markup.

@@ -114,4 +114,26 @@ TEST(RoundRobinXmlTest, CellsThatAreNoNumberReadZero)
     EXPECT_EQ(p.Pos, 0);
 }
 
+// Characters XML 1.0 cannot hold, even as references, are left out of a
+// title and a name, so the file reads back.
+TEST(RoundRobinXmlTest, TextsWithNonCharactersStillMakeAFileThatReadsBack)
+{
+    TXMLRoundrobinType document = RRXmlDocument();
+    document.Data.Title = u"Cup\uFFFE \uFFFFPlate\u0001"_s;
+    document.Groups[0].Players[0].Name = u"Ann \uFFFELee\uFFFF"_s;
+    QXmlStreamReader xml;
+    ASSERT_TRUE(FeedXmlReader(xml, RoundRobinXmlBytes(document)).isEmpty());
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == "Data"_L1)
+            texts << xml.attributes().value("title"_L1).toString();
+        if (xml.name() == "Player"_L1)
+            texts << xml.attributes().value("name"_L1).toString();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{u"Cup Plate"_s, u"Ann Lee"_s}));
+}
+
 }  // namespace

@@ -295,7 +295,8 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
             DbConnection file;
             file.SetConnectionString(QString(), AFile);
             ASSERT_TRUE(file.Open());
-            ASSERT_TRUE(file.Execute(ASql)) << file.LastError().toStdString();
+            for (const QString& statement : ASql.split(u';'))
+                ASSERT_TRUE(file.Execute(statement)) << file.LastError().toStdString();
             ASSERT_TRUE(file.Execute(u"PRAGMA journal_mode=DELETE"_s));
         };
     };
@@ -315,6 +316,18 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
          u"Table Players, row 8: the player has neither a first nor a last name."_s},
         {"a result that is no number", spoil(u"UPDATE Draw SET Legswon='two' WHERE Id=1"_s),
          u"Table Draw, row 1: Legswon is \"two\", not a whole number."_s},
+        {"a place given twice",
+         spoil(u"INSERT INTO Draw SELECT Id+1000,TournamentId,MatchId,Matchnum,Playerpos,"
+               "PlayerId,Legswon,BTime,Board,TheDate,Paid,Start,Marker,Seed FROM Draw WHERE Id=2"_s),
+         u"name the place of row 2 again"_s},
+        {"one entry in every place", spoil(u"UPDATE Draw SET PlayerId=(SELECT MIN(Id) FROM Players)"_s),
+         u"a draw holds an entry once a round"_s},
+        {"a draw table without its columns", spoil(u"DROP TABLE Draw; CREATE TABLE Draw (Id INTEGER)"_s),
+         u"Table Draw lacks the column"_s},
+        {"a draw table padded with rows",
+         spoil(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200000) "
+               "INSERT INTO Teams (Id,Name) SELECT 100000+i,'Pad'||i FROM n"_s),
+         u"its table Teams holds 200"_s},
     };
     auto target = NewTarget();
     const QString counts = Counts(*target);
@@ -332,6 +345,18 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
     const Result<int> missing = ImportDrawFile(*target, TempPath(u"none.dre"_s));
     ASSERT_FALSE(missing);
     EXPECT_TRUE(missing.error().contains(u"does not exist"_s));
+
+    // The open database is never a draw file, by any name, even with the
+    // one tournament a draw file holds.
+    const QString counts2 = Counts(Db());
+    const QString link = TempPath(u"link.dre"_s);
+    ASSERT_TRUE(QFile::link(Db().FileName(), link));
+    for (const QString& name : {Db().FileName(), link}) {
+        const Result<int> itself = ImportDrawFile(Db(), name);
+        ASSERT_FALSE(itself);
+        EXPECT_TRUE(itself.error().contains(u"is the open database"_s)) << itself.error().toStdString();
+    }
+    EXPECT_EQ(Counts(Db()), counts2);
 }
 
 // A write that the open database refuses half-way leaves no tournament and
@@ -351,6 +376,26 @@ TEST_F(DrawExchangeTest, AnImportThatFailsHalfWayWritesNothing)
     const Result<int> imported = ImportDrawFile(*target, file);
     ASSERT_FALSE(imported);
     EXPECT_TRUE(imported.error().contains(u"no draw"_s)) << imported.error().toStdString();
+    EXPECT_EQ(Counts(*target), counts);
+}
+
+// A database that has no room left: the import says so, in the engine's
+// words, and writes nothing.
+TEST_F(DrawExchangeTest, AnImportIntoAFullDatabaseSaysTheDiskIsFull)
+{
+    const std::vector<int> players = AddPlayers(256);
+    DrawSheet source;
+    const int id = PlayedDraw(5, players, source);
+    const QString file = TempPath(u"draw.dre"_s);
+    ASSERT_TRUE(ExportDrawToFile(Db(), id, file));
+    auto target = NewTarget();
+    const QString counts = Counts(*target);
+    ASSERT_TRUE(target->Execute(u"VACUUM"_s)) << target->LastError().toStdString();
+    const qint64 pages = target->ScalarValue(u"PRAGMA page_count"_s).toLongLong();
+    EXPECT_EQ(target->ScalarValue(u"PRAGMA max_page_count=%1"_s.arg(pages)).toLongLong(), pages);
+    const Result<int> imported = ImportDrawFile(*target, file);
+    ASSERT_FALSE(imported);
+    EXPECT_TRUE(imported.error().contains(u"full"_s)) << imported.error().toStdString();
     EXPECT_EQ(Counts(*target), counts);
 }
 

@@ -166,6 +166,65 @@ TEST_F(DrawFilesTest, ATextDrawThatCannotBeStoredWritesNothing)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams"_s), teams);
 }
 
+// Hostile draw texts: each is refused naming its line(s), writes nothing,
+// and leaves the sheet without a tournament.
+TEST_F(DrawFilesTest, ATextDrawThatBreaksADrawRuleIsRefusedNamingTheLines)
+{
+    const QString filler = u"Hal Ivy v Ian Bay\nJo Kay v Kim Lim\nLeo Moe v Max Ned\n"_s;
+    struct Case {
+        QString Text;
+        QString Expected;
+    };
+    const std::vector<Case> cases{
+        {u"Ann Lee 2-1 Fay Ash\nCid Fox v bye\nAnn Lee 2-1 Guy Yew\n"_s + filler.section(u'\n', 0, 0) + u'\n',
+         u"Lines 1 and 3 both name Ann Lee"_s},
+        {u"Bob Ray v Cid Fox\nann lee v Dan Oak\nEve Elm v ANN LEE\nFay Ash v Guy Yew\n"_s,
+         u"Lines 2 and 3 both name ANN LEE"_s},
+        {u"Tie Man 99-99 Dan Oak\n"_s + filler, u"Line 1: Illegal result"_s},
+        {u"Bob Ray v Cid Fox\nWin Man 3-1 Dan Oak\n"_s + filler.section(u'\n', 0, 1) + u'\n',
+         u"Line 2: Illegal result"_s},
+        {u"Bob Ray v Cid Fox\nDan Oak v Ann "_s + QString(300, u'x') + u"\n"_s + filler.section(u'\n', 0, 1) + u'\n',
+         u"Line 2: The last name \""_s},
+        {u"Bob Ray v Cid Fox\n"_s + QString(30, u'y') + u" Oak v Eve Elm\n"_s + filler.section(u'\n', 0, 1) + u'\n',
+         u"Line 2: The first name"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Expected.toStdString());
+        const Result<TTextDraw> parsed = ParseDrawText(c.Text, TTextImportKind::Draw);
+        ASSERT_TRUE(parsed) << parsed.error().toStdString();
+        TNewTournament settings = PlayedDrawSettings(0);
+        settings.Rounds[0] = {3, 0};
+        DrawSheet sheet;
+        sheet.SetAdoConnection(*FConnection);
+        StoreSheetPlacements(sheet, Db());
+        const Result<int> refused = ImportTextDraw(Db(), parsed.value(), settings, sheet);
+        ASSERT_FALSE(refused);
+        EXPECT_TRUE(refused.error().contains(c.Expected)) << refused.error().toStdString();
+        EXPECT_EQ(sheet.TournamentId(), 0);
+        for (const char* table : {"Tournament", "Draw", "Players"})
+            EXPECT_EQ(Number(u"SELECT COUNT(*) FROM "_s + QLatin1StringView(table)), 0) << table;
+    }
+}
+
+// Digits in names are names: eight lines of different players make eight
+// boxes of sixteen players without a result.
+TEST_F(DrawFilesTest, DigitsInsideNamesMakeDifferentPlayers)
+{
+    QString text;
+    for (int i = 0; i < 8; ++i)
+        text += u"Ann%1 Lee v Bob%1 Ray\n"_s.arg(i);
+    const Result<TTextDraw> parsed = ParseDrawText(text, TTextImportKind::Draw);
+    ASSERT_TRUE(parsed) << parsed.error().toStdString();
+    DrawSheet sheet;
+    sheet.SetAdoConnection(*FConnection);
+    StoreSheetPlacements(sheet, Db());
+    const Result<int> id = ImportTextDraw(Db(), parsed.value(), PlayedDrawSettings(1), sheet);
+    ASSERT_TRUE(id) << id.error().toStdString();
+    EXPECT_EQ(Number(u"SELECT COUNT(DISTINCT Name) FROM Players"_s), 16);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Bob7 Ray'"_s), 1);
+    EXPECT_EQ(Number(u"SELECT SUM(Legswon) FROM Draw"_s), 0);
+}
+
 // The two bracket pages of a 32-place draw in a real browser: no script
 // error, every box in the document, the hostile name shown as text.
 TEST_F(DrawFilesTest, TheBracketPagesOpenInHeadlessChromium)

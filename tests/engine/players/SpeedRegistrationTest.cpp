@@ -148,6 +148,52 @@ TEST_F(SpeedRegistrationTest, MalformedLinesAreSkippedCountedAndReportedTheRestR
         << report.toStdString();
 }
 
+// Hostile lines of a file: what cannot be cleaned into a name the register
+// holds is skipped with its reason; the rest is stored clean.
+TEST_F(SpeedRegistrationTest, NamesAreStoredCleanOrRefusedNamingTheLine)
+{
+    const QStringList lines{u"\uFEFFAnn Lee"_s,
+                            u"Bob\u0000 Hart\u0007"_s,
+                            u"Cy\tFox"_s,
+                            u"Dan "_s + QString(200, u'k'),
+                            QString(25, u'f') + u" Elm"_s,
+                            u"\u0001\u0002 \u0003"_s};
+    const Result<TSpeedImport> imported = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifPlain, 0, River);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(Text(u"SELECT GROUP_CONCAT(Name,'|') FROM (SELECT Name FROM Players ORDER BY Id)"_s),
+              u"Ann Lee|Bob Hart|Cy Fox"_s);
+    ASSERT_EQ(imported.value().Skipped.size(), 3u);
+    EXPECT_EQ(imported.value().Skipped[0].Line, 4);
+    EXPECT_TRUE(imported.value().Skipped[0].Reason.startsWith(u"The last name \"kkk"_s))
+        << imported.value().Skipped[0].Reason.toStdString();
+    EXPECT_TRUE(imported.value().Skipped[0].Reason.endsWith(u"is longer than 30 characters."_s));
+    EXPECT_EQ(imported.value().Skipped[1].Line, 5);
+    EXPECT_TRUE(imported.value().Skipped[1].Reason.contains(u"longer than 20 characters"_s));
+    EXPECT_EQ(imported.value().Skipped[2].Line, 6);
+    EXPECT_EQ(SaveSpeedEntry(Db(), TSpeedKind::skPlayers, u"Dan "_s + QString(200, u'k'), 0, River).error(),
+              u"The last name \""_s + QString(30, u'k') + u"...\" is longer than 30 characters."_s);
+}
+
+// A long file is numbered in one pass: each new player of a type the next
+// entry number of that type, after the stored ones.
+TEST_F(SpeedRegistrationTest, AFileNumbersItsPlayersAfterTheStoredOnesOfTheirType)
+{
+    AddPlayer(u"Old"_s, u"Timer"_s, 0, River);
+    Exec(u"UPDATE Players SET Entry=41"_s);
+    QStringList lines;
+    for (int i = 0; i < 500; ++i)
+        lines << u"First%1 Last%1"_s.arg(i);
+    const Result<TSpeedImport> men = ImportSpeedEntries(Db(), TSpeedKind::skPlayers, lines, sifPlain, 0, River);
+    ASSERT_TRUE(men) << men.error().toStdString();
+    const Result<TSpeedImport> women =
+        ImportSpeedEntries(Db(), TSpeedKind::skPlayers, {u"Ann Lee"_s, u"Eve Elm"_s}, sifPlain, 1, River);
+    ASSERT_TRUE(women) << women.error().toStdString();
+    EXPECT_EQ(Number(u"SELECT COUNT(DISTINCT Entry) FROM Players WHERE Playertype=0"_s), 501);
+    EXPECT_EQ(Number(u"SELECT MIN(Entry) FROM Players WHERE Playertype=0 AND Name<>'Old Timer'"_s), 42);
+    EXPECT_EQ(Number(u"SELECT MAX(Entry) FROM Players WHERE Playertype=0"_s), 541);
+    EXPECT_EQ(Text(u"SELECT GROUP_CONCAT(Entry) FROM Players WHERE Playertype=1"_s), u"1,2"_s);
+}
+
 TEST_F(SpeedRegistrationTest, AFileWithStoredNamesWritesNothingUntilEachIsAnswered)
 {
     AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);

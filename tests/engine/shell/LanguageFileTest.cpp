@@ -96,7 +96,7 @@ TEST_F(LanguageFileTest, ReadingAFileSetsCaptionsAndHintsOnTheNamedItems)
                                    "N2=Allgemein\r\n");
     TQovMenu menu;
     menu.SetMenus(&FMenus);
-    menu.ReadFile(path);
+    ASSERT_TRUE(menu.ReadFile(path));
 
     EXPECT_EQ(menu.Langfile(), path);
     EXPECT_EQ(newMatch->text(), QStringLiteral("Neues Spiel"));
@@ -111,9 +111,18 @@ TEST_F(LanguageFileTest, ReadingAFileSetsCaptionsAndHintsOnTheNamedItems)
     // Both spellings reach the item; the later one last.
     EXPECT_EQ(file->text(), QStringLiteral("DATEI"));
 
+    // A file larger than a language file can be is refused unread.
+    QByteArray huge = "[Menu]\r\nM1_1=";
+    huge += QByteArray(MaxLanguageFileBytes, 'x') + "\r\n";
+    const Result<void> refused = menu.ReadFile(WriteFile(QStringLiteral("huge.ini"), huge));
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("larger than"))) << refused.error().toStdString();
+    EXPECT_EQ(newMatch->text(), QStringLiteral("Neues Spiel"));
+    EXPECT_FALSE(menu.Entries().empty());
+
     // A missing file and a file of one line change nothing.
-    menu.ReadFile(TempPath(QStringLiteral("missing.ini")));
-    menu.ReadFile(WriteFile(QStringLiteral("one.ini"), "[Menu]\r\n"));
+    EXPECT_TRUE(menu.ReadFile(TempPath(QStringLiteral("missing.ini"))));
+    EXPECT_TRUE(menu.ReadFile(WriteFile(QStringLiteral("one.ini"), "[Menu]\r\n")));
     EXPECT_EQ(newMatch->text(), QStringLiteral("Neues Spiel"));
     EXPECT_TRUE(menu.Entries().empty());
 }

@@ -1,0 +1,41 @@
+#include "domain/util/NameText.h"
+
+namespace qov {
+
+namespace {
+
+bool IsNonCharacter(char32_t ACode)
+{
+    return (ACode >= 0xFDD0 && ACode <= 0xFDEF) || (ACode & 0xFFFE) == 0xFFFE;
+}
+
+}  // namespace
+
+QString CleanedName(const QString& AText)
+{
+    QString cleaned;
+    cleaned.reserve(AText.size());
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const QChar c = AText[i];
+        if (c.isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(c, AText[i + 1]);
+            if (!IsNonCharacter(code))
+                cleaned.append(c).append(AText[i + 1]);
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || c == QChar::ByteOrderMark || IsNonCharacter(c.unicode()))
+            continue;
+        if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator) {
+            cleaned += u' ';
+            continue;
+        }
+        if (c.category() == QChar::Other_Control)
+            continue;
+        cleaned += c;
+    }
+    return cleaned.trimmed();
+}
+
+}  // namespace qov

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace qov {
+
+// A name as the registers keep it, whatever it came from (a window, a text
+// or players file, a draw file, a download): blanks at either end removed,
+// tabs and line breaks turned into blanks, and every other control
+// character, byte order mark, non-character and lone surrogate left out.
+QString CleanedName(const QString& AText);
+
+}  // namespace qov

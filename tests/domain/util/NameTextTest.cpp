@@ -1,0 +1,27 @@
+#include "domain/util/NameText.h"
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+TEST(NameText, KeepsOnlyWhatAStoredNameMayHold)
+{
+    struct Case {
+        QString Text;
+        QString Expected;
+    };
+    const std::vector<Case> cases{
+        {u"  Ann Lee  "_s, u"Ann Lee"_s},
+        {u"\uFEFFAnn Lee"_s, u"Ann Lee"_s},
+        {u"Ann\tLee\r\n"_s, u"Ann Lee"_s},
+        {u"Ann\u0000\u0007\u001B Lee\u007F\u0085"_s, u"Ann Lee"_s},
+        {u"Ann\uFFFE\uFFFF\uFDD0 Lee"_s, u"Ann Lee"_s},
+        {QString(u"Ann "_s + QChar(0xD800) + u"Lee"_s), u"Ann Lee"_s},
+        {QString::fromUcs4(U"Zo\U0001F3AF\U0001FFFF\u00EB"), QString::fromUcs4(U"Zo\U0001F3AF\u00EB")},
+        {u"Jean-Paul O'Neil-Dupont"_s, u"Jean-Paul O'Neil-Dupont"_s},
+        {u"\u0001\u0002"_s, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CleanedName(c.Text), c.Expected) << c.Text.toStdString();
+}
