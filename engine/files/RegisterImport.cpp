@@ -121,6 +121,11 @@ Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
     return team.Id;
 }
 
+bool RegisterImport::IsStored(const TRegisterPlayer& APlayer) const
+{
+    return FPlayers.contains(FullName(APlayer));
+}
+
 Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
 {
     const Result<int> team = StoreTeam(APlayer.TeamName, APlayer.TeamShort);
