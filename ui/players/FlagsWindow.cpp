@@ -73,10 +73,11 @@ TfrmFlags::TfrmFlags(DbConnection& AConnection, QWidget* AParent) : QWidget(APar
     stBar->AddPanel(0);
     layout->addWidget(stBar);
 
-    setAutoFillBackground(true);
-    QPalette colours = palette();
+    // The picture lies on the colour of the main score window.
+    area->setAutoFillBackground(true);
+    QPalette colours = area->palette();
     colours.setColor(QPalette::Window, WinColor(Setting::BgroundMainM.Read()));
-    setPalette(colours);
+    area->setPalette(colours);
 
     for (QAction* action : {cmdDelFlag, cmdEdit, cmdReplace})
         action->setEnabled(false);
