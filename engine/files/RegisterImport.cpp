@@ -127,6 +127,11 @@ int RegisterImport::PlayerIdOfName(const QString& AFullName) const
     return found == FPlayers.end() ? 0 : found->second.Id;
 }
 
+bool RegisterImport::IsStored(const TRegisterPlayer& APlayer) const
+{
+    return FPlayers.contains(FullName(APlayer));
+}
+
 Result<int> RegisterImport::StorePlayer(const TRegisterPlayer& APlayer)
 {
     const Result<int> team = StoreTeam(APlayer.TeamName, APlayer.TeamShort);

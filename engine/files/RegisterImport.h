@@ -59,6 +59,8 @@ public:
 
     // The id of the team, found or added (CompleteTeam is applied).
     Result<int> StoreTeam(QString ATeamName, QString ATeamShort);
+    // Whether a player of that full name is stored (or added by this import).
+    bool IsStored(const TRegisterPlayer& APlayer) const;
     // The id of the player, found and updated or added, with his team.
     Result<int> StorePlayer(const TRegisterPlayer& APlayer);
     // The same in the stored team ATeamId (APlayer's team names are not

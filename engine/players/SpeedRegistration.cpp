@@ -244,19 +244,19 @@ const TSpeedKindTexts& SpeedKindTexts(TSpeedKind AKind)
          u"Enter players full name and then press ENTER to save"_s, u"Import players from a plain text file."_s,
          {u"Import players from flat text file"_s, u"Import players from flat text file including team names"_s,
           u"Import players from flat text file including short team names"_s},
-         u"Speedreg"_s, u"Import players from text file"_s, u"players"_s, true},
+         u"Speedreg"_s, u"Import players from text file"_s, u"players"_s, true, u"/howto/speedreg/sreg.html"_s},
         {u"frmSpeedRegP"_s, u"Speed register pairs"_s, 380, u"Pair type"_s, u"Players"_s, 41, membersHint,
          u"Enter both players full name divided by a / and then press ENTER to save"_s,
          u"Import pairs from a plain text file."_s,
          {u"Import pairs from flat text file"_s, u"Import pairs from flat text file including team names"_s,
           u"Import pairs from flat text file including short team names"_s},
-         u"Speedregp"_s, u"Import pairs from a flat text file"_s, u"pairs"_s, false},
+         u"Speedregp"_s, u"Import pairs from a flat text file"_s, u"pairs"_s, false, u"/howto/speedreg/sregp.html"_s},
         {u"frmSpeedRegT"_s, u"Speed register triples"_s, 390, u"Triples type"_s, u"Players"_s, 62, membersHint,
          u"Enter all 3 players full name divided by a / and then press ENTER to save"_s,
          u"Import pairs from a plain text file."_s,
          {u"Import triples from flat text file"_s, u"Import triples from flat text file including team names"_s,
           u"Import triples from flat text file including short team names"_s},
-         u"Speedregt"_s, u"Import triples from a flat text file"_s, u"triples"_s, false},
+         u"Speedregt"_s, u"Import triples from a flat text file"_s, u"triples"_s, false, u"/howto/speedreg/sregt.html"_s},
     }};
     return texts.at(std::size_t(AKind));
 }

@@ -41,6 +41,8 @@ struct TSpeedKindTexts {
     // After opening without a "NO TEAM": the first team item (players) or
     // none chosen.
     bool FirstTeamWithoutNoTeam = false;
+    // The how-to page of the window on the maker's web site.
+    QString HelpPath;
 };
 const TSpeedKindTexts& SpeedKindTexts(TSpeedKind AKind);
 // The types of the kind's type box, each item's object its index.

@@ -172,8 +172,7 @@ const QStringList& PendingMainMenuCommands()
     // Each of these opens a window (or a dialog of a window) that later parts
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
-        QStringLiteral("mnuMaintain"),
-        QStringLiteral("mnuLp"),         QStringLiteral("mnuFlags"),
+        QStringLiteral("mnuLp"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),
         QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),

@@ -18,7 +18,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
         &PrintOOPinRR, &AutoresultRR, &Groupletter, &RRrestimer, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
         &Robotic, &Autoplayint, &Langfile, &Lastpicdir, &Charset, &Sortplayers, &Filtertype, &TeamTypeIndex,
-        &DefaultTeam, &Div, &SinglesDisplay, &PairsDisplay, &Bwidth, &ByesEvenly, &ByesOnTop, &Singlesname,
+        &DefaultTeam, &Div, &Impfilter, &SinglesDisplay, &PairsDisplay, &Bwidth, &ByesEvenly, &ByesOnTop, &Singlesname,
         &Pairssname, &Triplesname, &Upper, &Ownfont, &Printfontsize, &WdfGroups, &WdfTeams, &WdfPteam,
         &WdfDraw, &PlCl, &PlFontCl, &ResCl, &ResFontCl, &BackCl, &NoGroup, &Refresh, &AutoWDFRefresh, &WDFAlt,
         &Autoresult, &BoardTime, &AutosavedrawtoXML, &Hideseeding, &Drawfontsize, &WDFRefresh,

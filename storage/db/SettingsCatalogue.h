@@ -142,6 +142,8 @@ inline constexpr TBoolSetting Filtertype{{SettingsFolder, u"Filtertype"}, true};
 inline constexpr TIntSetting TeamTypeIndex{{SettingsFolder, u"TeamTypeIndex"}, 0};
 inline constexpr TBoolSetting DefaultTeam{{SettingsFolder, u"DefaultTeam"}, true};
 inline constexpr TIntSetting Div{{SettingsFolder, u"Div"}, 0};
+// The register's import grid is filtered on the team name (else the name).
+inline constexpr TBoolSetting Impfilter{{SettingsFolder, u"Impfilter"}, true};
 // The draws: the name styles of single players and of pairs and triples
 // (ordinals of TSinglesnameshow and TPairsnameshow), the width of a box, and
 // where the new-tournament dialog places byes (evenly in the groups, or on

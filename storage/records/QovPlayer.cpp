@@ -1,5 +1,6 @@
 #include "storage/records/QovPlayer.h"
 
+#include "domain/scoring/MatchFormats.h"
 #include "domain/util/FreeRoutines.h"
 #include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
@@ -347,10 +348,21 @@ Result<void> TQovPlayerSmall::DeletePlayer(int AId, DbConnection& AConnection)
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
-    const bool deleted = AConnection.Execute(QStringLiteral("DELETE FROM DartsOut WHERE PlayerId=:Id"), params)
+    // Pairs and triples are credited under their own entry ids, which share
+    // their numbers with player ids: only the checkouts of singles and team
+    // legs, and the statistics rows of every match but a triples match, are
+    // the player's.
+    const QString dartsOut = QStringLiteral("DELETE FROM %1 WHERE %2=:Id AND %3 IN (%4,%5)")
+                                 .arg(tables::DartsOut, columns::dartsout::PlayerId, columns::dartsout::MatchType)
+                                 .arg(static_cast<int>(TMatchType::mtSingles))
+                                 .arg(static_cast<int>(TMatchType::mtTeam));
+    const QString stats = QStringLiteral("DELETE FROM %1 WHERE %2=:Id AND %3 NOT IN (SELECT %4 FROM %5 WHERE %6=%7)")
+                              .arg(tables::SingleStats, columns::singlestats::PlayerId, columns::singlestats::MatchId,
+                                   columns::matchlog::Id, tables::Matchlog, columns::matchlog::MatchType)
+                              .arg(static_cast<int>(TMatchType::mtTriples));
+    const bool deleted = AConnection.Execute(dartsOut, params)
         && AConnection.Execute(QStringLiteral("DELETE FROM %1 WHERE %2=:Id").arg(tables::Players, playersCol::Id), params)
-        && AConnection.Execute(QStringLiteral("DELETE FROM SingleStats WHERE PlayerId=:Id"), params)
-        && transaction.Commit();
+        && AConnection.Execute(stats, params) && transaction.Commit();
     if (!deleted)
         return WriteFailed(AConnection.LastError());
     return {};

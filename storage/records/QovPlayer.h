@@ -189,8 +189,10 @@ public:
     int Teamid() const { return FTeamid; }
     void SetTeamid(int AValue) { FTeamid = AValue; }
 
-    // Deletes the player AId with his checkouts and statistics rows, all or
-    // none; a failure for an id <= 0 or when the database refuses.
+    // Deletes the player AId with his checkouts of singles and team legs and
+    // his statistics rows (not those of triples matches, which belong to the
+    // triple of that id), all or none; stored legs stay. A failure for an id
+    // <= 0 or when the database refuses.
     static Result<void> DeletePlayer(int AId, qov::DbConnection& AConnection);
 
 private:

@@ -40,6 +40,15 @@ Result<int> StoredEntryOfPlayers(DbConnection& AConnection, TEntryTable ATable, 
     return query.IsEmpty() ? 0 : query.AsInteger(col::Id);
 }
 
+Result<int> NextEntryNumber(DbConnection& AConnection, TEntryTable ATable)
+{
+    const QString table = ATable == TEntryTable::etPairTable ? tables::Pairs : tables::Triples;
+    DbQuery query(&AConnection);
+    if (!query.Open(u"SELECT COALESCE(MAX(%1),0)+1 AS Num FROM %2"_s.arg(columns::entries::Id, table)))
+        return Failure{query.LastError()};
+    return query.AsInteger(u"Num"_s);
+}
+
 QString StoredEntryText(TEntryTable ATable)
 {
     return ATable == TEntryTable::etPairTable ? u"This pair is stored already!"_s : u"This triple is stored already!"_s;

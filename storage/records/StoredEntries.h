@@ -19,6 +19,9 @@ enum class TEntryTable { etPairTable, etTripleTable };
 // entry being edited); 0 for none.
 Result<int> StoredEntryOfPlayers(DbConnection& AConnection, TEntryTable ATable, const std::vector<int>& APlayers,
                                  int APlayertype, int AExceptId);
+// One above the highest id of the pairs (triples) table, 1 when it is empty:
+// the number of the next entry a blind draw names.
+Result<int> NextEntryNumber(DbConnection& AConnection, TEntryTable ATable);
 // "This pair is stored already!" ("triple").
 QString StoredEntryText(TEntryTable ATable);
 

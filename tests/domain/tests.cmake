@@ -18,6 +18,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     knockout/WdfCupDrawTest.cpp
     knockout/WdfPointsTest.cpp
     players/PairBuilderTest.cpp
+    players/BlindDrawsTest.cpp
     knockout/WdfTablesTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp

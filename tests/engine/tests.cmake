@@ -2,6 +2,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     downloads/DatabaseDownloadTest.cpp
     downloads/LeagueDownloadTest.cpp
     files/ExchangeFilesTest.cpp
+    files/RegisterTransferTest.cpp
     files/MatchImportPlayersTest.cpp
     files/XlsxBookTest.cpp
     games/AutoplayTemplatesTest.cpp
@@ -29,6 +30,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp
     players/AddPairsTest.cpp
+    players/BlindDrawSavingTest.cpp
     players/MemberPlacingTest.cpp
     players/RegisterEntryTypesTest.cpp
     players/RegisterSavingTest.cpp

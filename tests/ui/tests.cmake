@@ -22,6 +22,8 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     knockout/TourplayersRoundRobinTest.cpp
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
+    players/RegisterMaintenanceTest.cpp
+    players/MaintenanceFlagsTest.cpp
     players/EntryListWindowTest.cpp
     players/EntryListTeamSheetsTest.cpp
     players/EntryListPrintTest.cpp

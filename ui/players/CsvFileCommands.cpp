@@ -35,6 +35,11 @@ int ImportPlayersFromCSV(DbConnection& AConnection, const TQovProgress& AProgres
     return counts.value().Imported;
 }
 
+QString PairsExportFileName(const QString& APlayertypeText, const QDate& ADate)
+{
+    return QStringLiteral("ExpPairs%1%2.csv").arg(QString(APlayertypeText).remove(u' '), ADate.toString(u"ddMMyyyy"));
+}
+
 Result<TPairsExport> ExportPairsToCSV(DbConnection& AConnection, const QString& AFilename, const QString& AInitdir,
                                       const TQovItemList& APairlist, int APlayertype, const TQovProgress& AProgress)
 {

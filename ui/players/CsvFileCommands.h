@@ -5,6 +5,7 @@
 #include "engine/files/ExchangeFile.h"
 #include "engine/files/PairsFile.h"
 
+#include <QDate>
 #include <QString>
 
 class QObject;
@@ -20,6 +21,10 @@ class DbConnection;
 // information box. Gives the number imported, 0 when the question is
 // cancelled.
 int ImportPlayersFromCSV(DbConnection& AConnection, const TQovProgress& AProgress, QObject* AHandle);
+
+// The file name a pairs export proposes: "ExpPairs", the player type's text
+// without blanks and the date as ddmmyyyy, ".csv".
+QString PairsExportFileName(const QString& APlayertypeText, const QDate& ADate);
 
 // Asks for the file ("Export pairs to CSV file", proposing AFilename, in
 // AInitdir or the folder used last for these files, which is kept for the

@@ -73,6 +73,8 @@ void TfrmRegPl::CreateControls()
     pgEntry->setObjectName(u"pgEntry"_s);
     tb1 = CreateEntryPage();
     pgEntry->addTab(tb1, u"Singles"_s);
+    pgUtils = CreateImportPage();
+    pgEntry->addTab(pgUtils, u"Download -Import"_s);
     body->addWidget(pgEntry, 3);
 
     auto* lists = new QVBoxLayout;
@@ -112,6 +114,7 @@ void TfrmRegPl::CreateControls()
     connect(stBar, &TQovStatusBar::PanelDblClick, this, [this] {
         stBar->SetPanelText(2, u"PlayerId: "_s + QString::number(stBar->property("Tag").toInt()));
     });
+    CreateOptionsMenu();
 }
 
 void TfrmRegPl::CreateToolBar()
@@ -470,6 +473,7 @@ void TfrmRegPl::SetupEntryType(int APlayertype)
     pgEntry->setTabText(0, RegEntryTypeInfo(type).Text);
     actFill->setEnabled(type == TRegEntryType::etPairs);
     actAddpair->setEnabled(type == TRegEntryType::etSuperLeaguePairs);
+    ShowEntryTypeCommands();
     if (static_cast<int>(type) <= static_cast<int>(TRegEntryType::etTriples))
         chkPaid->setChecked(true);
 }
@@ -679,6 +683,16 @@ bool TfrmRegPl::event(QEvent* AEvent)
 
 bool TfrmRegPl::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
+        if (AWatched == lstPlayers) {
+            actDelpExecute();
+            return true;
+        }
+        if (AWatched == lstSavedTeams || AWatched == lstSLpairs) {
+            actDelTeamPExecute();
+            return true;
+        }
+    }
     auto* edit = qobject_cast<QLineEdit*>(AWatched);
     if (!edit)
         return QWidget::eventFilter(AWatched, AEvent);
@@ -694,6 +708,10 @@ bool TfrmRegPl::eventFilter(QObject* AWatched, QEvent* AEvent)
     case QEvent::MouseButtonDblClick:
         if (edit == txtFilter) {
             txtFilterDblClick();
+            return true;
+        }
+        if (edit == txtImpfilter) {
+            txtImpfilterDblClick();
             return true;
         }
         break;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "domain/players/MemberBoxes.h"
+#include "engine/files/RegisterImport.h"
 #include "engine/players/RegisterEntryTypes.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -24,6 +27,7 @@ class QToolButton;
 
 namespace qov {
 
+class TQovGrid;
 class TQovStatusBar;
 
 // "Add players and teams": the register of the open database. The operator
@@ -72,6 +76,33 @@ public:
     QAction* actAddF = nullptr;
     QMenu* popRemove = nullptr;
     QAction* mnuRem = nullptr;
+    QAction* actAddpl = nullptr;
+    QAction* cmdHelp = nullptr;
+
+    // The options menu and the commands that keep the register tidy.
+    QToolButton* cmdOptions = nullptr;
+    QMenu* mnuPop = nullptr;
+    QAction* actDelp = nullptr;
+    QAction* actDelTeamP = nullptr;
+    QMenu* mnuDelteams = nullptr;
+    QAction* mnuDelT = nullptr;
+    QAction* actDelteam = nullptr;
+    QMenu* popDelteam = nullptr;
+    QAction* mnuAddTeam = nullptr;
+    QAction* mnuMult = nullptr;
+    QAction* mnuEditTeam = nullptr;
+    QAction* mnuRenEnt = nullptr;
+    QAction* mnuLower = nullptr;
+    QAction* mnuUpper = nullptr;
+    QAction* mnuCase = nullptr;
+    QAction* mnuImpXML = nullptr;
+    QAction* actImpXML = nullptr;
+    QAction* mnuImpCsv = nullptr;
+    QAction* mnuExpCsv = nullptr;
+    QAction* mnuImpPairs = nullptr;
+    QAction* mnuExpPairs = nullptr;
+    QAction* mnuBlindPairs = nullptr;
+    QAction* mnuBlindTrip = nullptr;
 
     // The entry page.
     QTabWidget* pgEntry = nullptr;
@@ -103,6 +134,18 @@ public:
     QDateEdit* dtBirthdate = nullptr;
     QLabel* grpTeams = nullptr;
     QListWidget* lstSavedTeams = nullptr;
+
+    // The page "Download -Import": players of another database file.
+    QWidget* pgUtils = nullptr;
+    QToolButton* cmdDown = nullptr;
+    QAction* cmdSaveD = nullptr;
+    QAction* cmdCheck = nullptr;
+    QToolButton* cmdImpFilter = nullptr;
+    QAction* mnuImp1 = nullptr;
+    QAction* mnuImp2 = nullptr;
+    QLineEdit* txtImpfilter = nullptr;
+    TQovGrid* strImp = nullptr;
+    TQovStatusBar* stBar2 = nullptr;
 
     // The lists to pick from.
     QListWidget* lstPlayers = nullptr;
@@ -137,6 +180,52 @@ public:
     // type and team type, telling this window of its pairs.
     void actAddpairExecute();
     void mnuRemClick();
+    // "Add players": the quick add-players window for the player type and
+    // team, telling this window of each player.
+    void actAddplExecute();
+    void cmdHelpClick();
+
+    // Deletes and name upkeep.
+    // The player of list item AIndex: asked and deleted from the database
+    // for Singles, only taken out of the list for the other entry types.
+    void DeleteListedPlayer(int AIndex);
+    void actDelpExecute();
+    void actDelTeamPExecute();
+    void mnuDelTClick();
+    void actDelteamExecute();
+    void mnuAddTeamClick();
+    void mnuMultClick();
+    void mnuEditTeamClick();
+    void mnuRenEntClick();
+    // ACase: 0 capitalised, 1 upper case, 2 capitalised first and upper-case
+    // last names.
+    void mnuLowerClick(int ACase);
+
+    // Imports and exports.
+    void mnuImpXMLClick();
+    void actImpXMLExecute();
+    void mnuImpCsvClick();
+    void mnuExpCsvClick();
+    void mnuImpPairsClick();
+    void mnuExpPairsClick();
+    // An order item of "Import players from Qov database" (0 last, first
+    // name; 1 first, last name; 2 team, first, last; 3 team, last, first):
+    // asks for the file and lists its players.
+    void mnuImpQov1Click(int AOrder);
+    // Lists the players of the database file AFilename in the import grid.
+    void ReadSourceDatabase(const QString& AFilename, int AOrder);
+    // Shows the grid rows whose team (or name) matches the typed filter.
+    void cmdImpFilterClick();
+    // Shows every row again.
+    void txtImpfilterDblClick();
+    void cmdCheckClick();
+    // Imports the checked rows the grid shows; gives the number of new
+    // players.
+    int cmdSaveDClick();
+
+    // Blind draws over the listed players.
+    void mnuBlindPairsClick();
+    void mnuBlindTripClick();
 
     // What a drop does: the player (or pair) AId of the pick list onto box
     // ABox, or the member of box AFromId onto box ABox (asks "Swap
@@ -155,6 +244,21 @@ private:
     QWidget* CreateEntryPage();
     void CreateToolBar();
     void CreateSortMenu();
+    void CreateOptionsMenu();
+    QWidget* CreateImportPage();
+    void ShowImportCount();
+    // The menu items that depend on the entry type.
+    void ShowEntryTypeCommands();
+    // The players listed in lstPlayers, with their types.
+    std::vector<std::pair<int, int>> ListedPlayers() const;
+    void RunBlindDraw(bool ATriples);
+    // Tells the opener of a changed register.
+    void NotifyOpener();
+    // Relists the teams of the team type and selects ATeamId (item 0 when
+    // it is not listed).
+    void RelistTeams(int ATeamId);
+    // The player list again, unfiltered.
+    void ShowAllPlayers();
 
     // Layout and state of the entry type.
     void SetupEntryType(int APlayertype);
@@ -197,6 +301,8 @@ private:
     bool HandleBoxDrag(QLineEdit* AEdit, QEvent* AEvent);
 
     QPointer<QObject> FOpener;
+    // The players read from another database, one per import grid row.
+    std::vector<TRegisterPlayer> FSourcePlayers;
     TMemberBoxes FBoxes;
     TQovFilter FFilter = TQovFilter::flTeam;
     bool FNoDuplicates = true;

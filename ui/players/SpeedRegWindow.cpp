@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
+#include "domain/util/QovVersion.h"
 #include "engine/players/SpeedRegistration.h"
 #include "platform/TextEncoding.h"
 #include "platform/WinMessage.h"
@@ -24,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDesktopServices>
 #include <QMenu>
+#include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,6 +61,12 @@ void TfrmSpeedreg::BuildWindow()
     QAction* close = advBar->addAction(u"Close"_s);
     close->setObjectName(u"cmdCloseA"_s);
     connect(close, &QAction::triggered, this, [this] { ChildFrame(*this).close(); });
+    QAction* help = advBar->addAction(u"Help"_s);
+    help->setObjectName(u"cmdHelp"_s);
+    help->setToolTip(u"Help - Must be connected to the internet"_s);
+    connect(help, &QAction::triggered, this, [path = texts.HelpPath] {
+        QDesktopServices::openUrl(QUrl(u"https://"_s + GetWebSiteAddress() + path));
+    });
     QAction* open = advBar->addAction(u"Open"_s);
     open->setObjectName(u"cmdOpen"_s);
     open->setToolTip(texts.ImportHint);

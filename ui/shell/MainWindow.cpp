@@ -20,6 +20,8 @@
 #include "ui/games/RoundTheBoardWindow.h"
 #include "ui/games/Score24Window.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/players/FlagsWindow.h"
+#include "ui/players/MaintenanceWindow.h"
 #include "ui/players/SpeedRegWindow.h"
 #include "ui/publishing/LiveViewer.h"
 #include "ui/scoring/FloatWindow.h"
@@ -290,6 +292,16 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuQovDbs"), [this] { CreateDatabasesFromListCommand(*this); }},
         {QStringLiteral("mnuShowstats"), [this] { ShowCurrentMatchStats(*this); }},
         {QStringLiteral("mnuSubAdd"), [this] { AddPlayersCommand(*this); }},
+        {QStringLiteral("mnuMaintain"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenMaintenance(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuFlags"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenFlags(FMdiArea, *connection);
+         }},
         {QStringLiteral("mnuSRegSng"), [speedRegistration] { speedRegistration(TSpeedKind::skPlayers); }},
         {QStringLiteral("mnuSRegP"), [speedRegistration] { speedRegistration(TSpeedKind::skPairs); }},
         {QStringLiteral("mnuSRt"), [speedRegistration] { speedRegistration(TSpeedKind::skTriples); }},

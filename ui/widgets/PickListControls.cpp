@@ -1,6 +1,7 @@
 #include "ui/widgets/PickListControls.h"
 
 #include "domain/paint/ListItemPaint.h"
+#include "storage/records/QovPlayer.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -25,12 +26,20 @@ void ShowItemsInListBox(QListWidget& AListBox, const TQovStringList& AList)
     for (const TQovStringItem& item : AList) {
         auto* row = new QListWidgetItem(item.Text, &AListBox);
         row->setData(Qt::UserRole, item.Id);
+        if (item.Small)
+            row->setData(Qt::UserRole + 1, item.Small->Playertype());
     }
 }
 
 int ComboItemId(const QComboBox& ACombo, int ARow)
 {
     return ACombo.itemData(ARow).toInt();
+}
+
+int ListBoxItemPlayertype(const QListWidget& AListBox, int ARow)
+{
+    const QListWidgetItem* row = AListBox.item(ARow);
+    return row ? row->data(Qt::UserRole + 1).toInt() : 0;
 }
 
 int ListBoxItemId(const QListWidget& AListBox, int ARow)

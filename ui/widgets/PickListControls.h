@@ -23,6 +23,9 @@ void ShowItemsInListBox(QListWidget& AListBox, const TQovStringList& AList);
 // none.
 int ComboItemId(const QComboBox& ACombo, int ARow);
 int ListBoxItemId(const QListWidget& AListBox, int ARow);
+// The player type of a player item of a list box filled above; 0 when the
+// item carries none.
+int ListBoxItemPlayertype(const QListWidget& AListBox, int ARow);
 // Empties the list box; the ids its items carried are forgotten.
 void ClearListBoxObjects(QListWidget& AListBox);
 

@@ -8,6 +8,9 @@
 #include "storage/db/QovFlags.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovTeam.h"
+#include "ui/widgets/FlagCommands.h"
+
+#include <QAction>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -66,16 +69,16 @@ TfrmNewTeam::TfrmNewTeam(QWidget* AParent)
     cmbFlags = new QComboBox(this);
     cmbFlags->setObjectName(QStringLiteral("cmbFlags"));
     cmbFlags->setToolTip(QStringLiteral("Right click for options"));
-    if (TQovFlags::Exists(QString::fromUtf16(FlagsDatabaseName))) {
-        TQovItemList flags;
-        // A flags file that cannot be read offers no flags, as none would.
-        static_cast<void>(TQovFlags().Fillflagslist(flags));
-        if (flags.isEmpty())
-            cmbFlags->addItem(QStringLiteral("Right click to add"), 0);
-        for (const TQovListItem& flag : flags)
-            cmbFlags->addItem(flag.Text, flag.Object);
-        cmbFlags->setCurrentIndex(0);
-    }
+    if (TQovFlags::Exists(QString::fromUtf16(FlagsDatabaseName)))
+        FillFlags(0);
+    cmbFlags->setContextMenuPolicy(Qt::ActionsContextMenu);
+    QAction* addFlag = new QAction(QStringLiteral("Add flag, logo or graphics"), cmbFlags);
+    addFlag->setObjectName(QStringLiteral("mnuAddFlag"));
+    connect(addFlag, &QAction::triggered, this, &TfrmNewTeam::mnuAddFlagClick);
+    QAction* editName = new QAction(QStringLiteral("Edit name"), cmbFlags);
+    editName->setObjectName(QStringLiteral("mnuEdName"));
+    connect(editName, &QAction::triggered, this, &TfrmNewTeam::mnuEdNameClick);
+    cmbFlags->addActions({addFlag, editName});
 
     cmdOk = new QPushButton(QStringLiteral("OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -128,6 +131,38 @@ void TfrmNewTeam::NameKeyUp()
 void TfrmNewTeam::RemoveTeamNameKeyUp()
 {
     disconnect(FTeamNameKeyUp);
+}
+
+void TfrmNewTeam::FillFlags(int ASelectId)
+{
+    TQovItemList flags;
+    // A flags file that cannot be read offers no flags, as none would.
+    static_cast<void>(TQovFlags().Fillflagslist(flags));
+    cmbFlags->clear();
+    if (flags.isEmpty())
+        cmbFlags->addItem(QStringLiteral("Right click to add"), 0);
+    for (const TQovListItem& flag : flags)
+        cmbFlags->addItem(flag.Text, flag.Object);
+    cmbFlags->setCurrentIndex(std::max(ASelectId > 0 ? cmbFlags->findData(ASelectId) : 0, 0));
+}
+
+void TfrmNewTeam::mnuAddFlagClick()
+{
+    TQovFlags flag;
+    if (!AddFlagFromFile(flag, 0))
+        return;
+    FillFlags(flag.Id());
+    cmbFlags->setEnabled(true);
+}
+
+void TfrmNewTeam::mnuEdNameClick()
+{
+    const int index = cmbFlags->currentIndex();
+    if (index <= 0 || cmbFlags->count() < 2)
+        return;
+    QString name;
+    if (EditFlagName(cmbFlags->currentData().toInt(), name))
+        cmbFlags->setItemText(index, name);
 }
 
 int TfrmNewTeam::SelectedFlagId() const

@@ -47,7 +47,16 @@ public:
     // more than one) and empties the boxes for the next one.
     void cmdSaveClick();
 
+    // The flag list's menu: a new picture added to the flags file and
+    // selected; the selected flag renamed.
+    void mnuAddFlagClick();
+    void mnuEdNameClick();
+
 private:
+    // Lists the flags ("<select flag from list>" first) and selects
+    // ASelectId.
+    void FillFlags(int ASelectId);
+
     void NameKeyUp();
 
     int FTag = 0;

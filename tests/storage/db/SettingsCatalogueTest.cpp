@@ -76,6 +76,7 @@ const Expected ExpectedSettings[] = {
     {"Settings", "TeamTypeIndex", I, "0"},
     {"Settings", "DefaultTeam", B, "1"},
     {"Settings", "Div", I, "0"},
+    {"Settings", "Impfilter", B, "1"},
     {"Settings", "SinglesDisplay", I, "0"},
     {"Settings", "PairsDisplay", I, "0"},
     {"Settings", "Bwidth", I, "190"},

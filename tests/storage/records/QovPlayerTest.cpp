@@ -2,6 +2,8 @@
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
 
+#include <map>
+
 using namespace qov;
 
 namespace {
@@ -314,28 +316,94 @@ TEST_F(PlayerTest, RenumberingGivesOneTypeTheEntriesInIdOrder)
         EXPECT_EQ(Number(QStringLiteral("SELECT Entry FROM Players WHERE Id=?"), {id}), entry);
 }
 
-TEST_F(PlayerTest, DeletingAPlayerTakesHisCheckoutsAndStatisticsAlong)
+// Every row of every table of the file, one text a table.
+std::map<QString, QStringList> TableContents(DbConnection& AConnection)
 {
-    const int gone = AddPlayer(QStringLiteral("Gone"), QStringLiteral("Player"));
-    const int kept = AddPlayer(QStringLiteral("Kept"), QStringLiteral("Player"));
-    for (const int id : {gone, kept}) {
-        Insert(QStringLiteral("INSERT INTO DartsOut (PlayerId,Outshot) VALUES (?,40)"), {id});
-        Insert(QStringLiteral("INSERT INTO SingleStats (PlayerId,MatchId) VALUES (?,1)"), {id});
-        Insert(QStringLiteral("INSERT INTO Savedlegs (FPlayerId) VALUES (?)"), {id});
+    std::map<QString, QStringList> contents;
+    for (const QString& table : AConnection.TableNames().value_or(QStringList())) {
+        DbQuery query(&AConnection);
+        EXPECT_TRUE(query.Open(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table))) << table.toStdString();
+        QStringList& rows = contents[table];
+        for (query.First(); !query.Eof(); query.Next()) {
+            QStringList values;
+            for (int i = 0; i < query.FieldCount(); ++i)
+                values << query.Value(i).toString();
+            rows << values.join(u'|');
+        }
     }
+    return contents;
+}
 
+TEST_F(PlayerTest, DeletingAPlayerRemovesHisRowsAndNoRowOfAPairTripleOrOtherPlayerOfTheSameNumber)
+{
+    const int kept = AddPlayer(QStringLiteral("Kept"), QStringLiteral("Player"));
+    AddPlayer(QStringLiteral("Spare"), QStringLiteral("Player"));
+    const int gone = AddPlayer(QStringLiteral("Gone"), QStringLiteral("Player"));
+    // A pair and a triple carry the same number as the player.
+    Insert(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2) VALUES (?,?,?)"), {gone, kept, gone});
+    Insert(QStringLiteral("INSERT INTO Triples (Id,Player1,Player2,Player3) VALUES (?,?,?,?)"), {gone, kept, gone, kept});
+    // Matches 1 .. 4: singles, pairs, triples, team.
+    for (const int type : {0, 1, 4, 2})
+        Insert(QStringLiteral("INSERT INTO Matchlog (MatchType) VALUES (?)"), {type});
+    // Every table gets a row whose numbers all equal the player's id: in
+    // DartsOut that is a mixed-pairs checkout, in SingleStats the triple's
+    // statistics of the triples match, elsewhere rows of other things.
+    for (const QString& table : Db().TableNames().value_or(QStringList())) {
+        auto info = Query();
+        ASSERT_TRUE(info->Open(QStringLiteral("PRAGMA table_info(%1)").arg(table)));
+        QStringList columns;
+        for (info->First(); !info->Eof(); info->Next())
+            if (info->AsString(QStringLiteral("type")).startsWith(QStringLiteral("INTEGER"), Qt::CaseInsensitive)
+                && info->AsInteger(QStringLiteral("pk")) == 0)
+                columns << info->AsString(QStringLiteral("name"));
+        if (columns.isEmpty())
+            continue;
+        DbParams params;
+        for (int i = 0; i < columns.size(); ++i)
+            params.positional << gone;
+        Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+               params);
+    }
+    struct Row {
+        int player;
+        int match;
+        int matchType;
+        bool deleted;
+    };
+    const Row rows[] = {
+        {gone, 1, 0, true},   {gone, 4, 2, true},   {gone, 2, 1, false},  {gone, 3, 4, false},
+        {kept, 1, 0, false},  {kept, 4, 2, false},
+    };
+    for (const Row& row : rows)
+        Insert(QStringLiteral("INSERT INTO DartsOut (PlayerId,MatchId,MatchType,Outshot) VALUES (?,?,?,40)"),
+               {row.player, row.match, row.matchType});
+    // The partners of a pair are credited as players; a triple as itself.
+    for (const int match : {1, 2, 3, 4})
+        for (const int id : {gone, kept})
+            Insert(QStringLiteral("INSERT INTO SingleStats (PlayerId,MatchId,Points) VALUES (?,?,1)"), {id, match});
+    Insert(QStringLiteral("INSERT INTO Savedlegs (FPlayerId,FMatchId) VALUES (?,1)"), {gone});
+
+    const std::map<QString, QStringList> before = TableContents(Db());
     EXPECT_FALSE(TQovPlayerSmall::DeletePlayer(0, *FConnection));
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 2);
+    EXPECT_EQ(TableContents(Db()), before);
 
-    EXPECT_TRUE(TQovPlayerSmall::DeletePlayer(gone, *FConnection));
-    for (const char* table : {"DartsOut", "SingleStats"}) {
-        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PlayerId=?").arg(QLatin1String(table));
-        EXPECT_EQ(Number(sql, {gone}), 0) << table;
-        EXPECT_EQ(Number(sql, {kept}), 1) << table;
+    ASSERT_TRUE(TQovPlayerSmall::DeletePlayer(gone, *FConnection));
+    const std::map<QString, QStringList> after = TableContents(Db());
+    const std::map<QString, int> removed = {{QStringLiteral("Players"), 1}, {QStringLiteral("DartsOut"), 2},
+                                            {QStringLiteral("SingleStats"), 3}};
+    for (const auto& [table, rowsBefore] : before) {
+        const QStringList& rowsAfter = after.at(table);
+        const int expected = removed.contains(table) ? removed.at(table) : 0;
+        EXPECT_EQ(rowsBefore.size() - rowsAfter.size(), expected) << table.toStdString();
+        // What stays is unchanged.
+        for (const QString& row : rowsAfter)
+            EXPECT_TRUE(rowsBefore.contains(row)) << table.toStdString() << ": " << row.toStdString();
     }
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {gone}), 0);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Id=?"), {kept}), 1);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs")), 2);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM DartsOut WHERE PlayerId=? AND MatchType IN (0,2)"), {gone}), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats WHERE PlayerId=?"), {gone}), 2);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats WHERE PlayerId=? AND MatchId<>3"), {gone}), 0);
 }
 
 TEST_F(PlayerTest, WhileAnotherConnectionWritesNoTaskWritesAnythingAndEachSaysSo)

@@ -1,0 +1,152 @@
+#include "engine/files/RegisterTransfer.h"
+#include "storage/db/QovDatabase.h"
+#include "tests/storage/db/RegisterFixture.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Players of a second database file brought into the fixture's register.
+class RegisterTransferTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        FSourceFile = TempPath(u"source.qov"_s);
+        auto source = OpenNewDatabase(FSourceFile);
+        ASSERT_TRUE(source);
+        const auto add = [&](const QString& ASql, const DbParams& AParams) {
+            ASSERT_TRUE(source->Execute(ASql, AParams)) << source->LastError().toStdString();
+        };
+        add(u"INSERT INTO Teams (Name,ShortName) VALUES ('Riverside','RIV'),('Anchor','ANC')"_s, DbParams());
+        const std::tuple<QString, QString, QString, int> players[] = {
+            {u"Zoe"_s, u"Adams"_s, u"Riverside"_s, 1}, {u"Al"_s, u"Baker"_s, u"Anchor"_s, 0},
+            {u"Bo"_s, u"Cole"_s, u"Riverside"_s, 0}};
+        for (const auto& [first, last, team, type] : players)
+            add(u"INSERT INTO Players (Name,Firstname,Lastname,Team,Playertype,Player) "
+                "SELECT ?,?,?,Id,?,'X1' FROM Teams WHERE Name=?"_s,
+                DbParams{QString(first + u' ' + last), first, last, type, team});
+    }
+
+    static QByteArray Digest(const QString& AFile)
+    {
+        QFile file(AFile);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+
+    static QStringList Names(const std::vector<TRegisterPlayer>& APlayers)
+    {
+        QStringList names;
+        for (const TRegisterPlayer& player : APlayers)
+            names << player.FirstName + u' ' + player.LastName + u'/' + player.TeamName;
+        return names;
+    }
+
+    QString FSourceFile;
+};
+
+TEST_F(RegisterTransferTest, TheSourcePlayersComeInEachOrderAndTheSourceFileStaysAsItWas)
+{
+    const QByteArray before = Digest(FSourceFile);
+    struct Case {
+        TQovSortOrder order;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {TQovSortOrder::soLastnameFirstname, {u"Zoe Adams/Riverside"_s, u"Al Baker/Anchor"_s, u"Bo Cole/Riverside"_s}},
+        {TQovSortOrder::soFirstnameLastname, {u"Al Baker/Anchor"_s, u"Bo Cole/Riverside"_s, u"Zoe Adams/Riverside"_s}},
+        {TQovSortOrder::soTeamFirstLastname, {u"Al Baker/Anchor"_s, u"Bo Cole/Riverside"_s, u"Zoe Adams/Riverside"_s}},
+        {TQovSortOrder::soTeamLastFirstname, {u"Al Baker/Anchor"_s, u"Zoe Adams/Riverside"_s, u"Bo Cole/Riverside"_s}},
+    };
+    for (const Case& c : cases) {
+        const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(FSourceFile, c.order);
+        ASSERT_TRUE(read) << read.error().toStdString();
+        EXPECT_EQ(Names(read.value()), c.names) << int(c.order);
+    }
+    EXPECT_EQ(Digest(FSourceFile), before);
+}
+
+TEST_F(RegisterTransferTest, AClosedSourceIsReadThroughACopyAndStaysClosed)
+{
+    TQovDatabase::WriteDbHeader(FSourceFile, false);
+    const QByteArray closed = Digest(FSourceFile);
+    const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(read.value().size(), 3u);
+    EXPECT_EQ(Digest(FSourceFile), closed);
+}
+
+TEST_F(RegisterTransferTest, OnlyQovFilesAreReadAndTheOpenDatabaseIsNoSource)
+{
+    const QString renamed = TempPath(u"source.mdb"_s);
+    ASSERT_TRUE(QFile::copy(FSourceFile, renamed));
+    const Result<std::vector<TRegisterPlayer>> other = ReadSourcePlayers(renamed, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other.value().empty());
+
+    const QString garbage = TempPath(u"garbage.qov"_s);
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_FALSE(ReadSourcePlayers(garbage, TQovSortOrder::soLastnameFirstname));
+
+    EXPECT_TRUE(IsSameDatabaseFile(FFile, FFile));
+    EXPECT_TRUE(IsSameDatabaseFile(TempPath(u"./"_s) + QFileInfo(FFile).fileName(), FFile));
+    EXPECT_FALSE(IsSameDatabaseFile(FSourceFile, FFile));
+}
+
+TEST_F(RegisterTransferTest, ImportedPlayersLandInOneTransactionAndOnlyNewOnesAreCounted)
+{
+    AddPlayer(u"Al"_s, u"Baker"_s, 0, AddTeam(u"Anchor"_s, u"ANC"_s));
+    const Result<std::vector<TRegisterPlayer>> read = ReadSourcePlayers(FSourceFile, TQovSortOrder::soLastnameFirstname);
+    ASSERT_TRUE(read);
+    const Result<int> imported = ImportSourcePlayers(read.value(), *FConnection);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(imported.value(), 2);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 3);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Anchor'"_s), 1);
+    EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Name='Zoe Adams'"_s), 1);
+
+    // A second import finds them all.
+    EXPECT_EQ(ImportSourcePlayers(read.value(), *FConnection).value(), 0);
+
+    // A player too long for the register stores none of the others.
+    std::vector<TRegisterPlayer> players = read.value();
+    players[0].FirstName = u"Newcomer"_s;
+    players[1].LastName = QString(300, u'x');
+    EXPECT_FALSE(ImportSourcePlayers(players, *FConnection));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 3);
+}
+
+TEST_F(RegisterTransferTest, TheBdoPlayerFileNeedsItsRootAndLosesItsZeroBytes)
+{
+    QByteArray xml = R"(<?xml version="1.0"?>
+<Players><Division name="1">
+  <Team Teamname="Big - Rockets"><Player Firstname="Ann" Lastname="Lee" iSex="1" PlayerId="B7"/>
+    <Player Firstname="Bob" Lastname="Hart" iSex="0" PlayerId="B8"/></Team>
+  <Team Teamname="Big - Rockets"><Player Firstname="Cid" Lastname="Roe" iSex="0" PlayerId="B9"/></Team>
+</Division></Players>)";
+    xml.insert(0, '\0');
+    xml.insert(20, '\0');
+    const Result<std::vector<TRegisterPlayer>> read = ReadBdoXmlPlayers(xml);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    ASSERT_EQ(read.value().size(), 3u);
+    EXPECT_EQ(read.value()[0].TeamShort, u"BIG"_s);
+    AddPlayer(u"Bob"_s, u"Hart"_s);
+    EXPECT_EQ(ImportBdoXmlPlayers(read.value(), *FConnection).value(), 3);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 3);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Big - Rockets'"_s), 1);
+    EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Name='Ann Lee'"_s), 1);
+    EXPECT_EQ(FConnection->ScalarValue(u"SELECT Player FROM Players WHERE Name='Cid Roe'"_s).toString(), u"B9"_s);
+
+    for (const QByteArray& refused : {QByteArray("<players><Team/></players>"), QByteArray("no xml at all"),
+                                      QByteArray()})
+        EXPECT_EQ(ReadBdoXmlPlayers(refused).error(), QString::fromUtf16(NotBdoXmlText)) << refused.constData();
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "tests/storage/db/RegisterFixture.h"
+#include "ui/players/FlagsWindow.h"
+#include "ui/players/MaintenanceWindow.h"
+#include "ui/widgets/QovGrid.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The players maintenance grid and the team flags window.
+class MaintenanceFlagsTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        FRiver = AddTeam(u"Riverside Arms"_s, u"RVA"_s);
+        FAnchor = AddTeam(u"Anchor Inn"_s, u"ANC"_s);
+        Exec(u"INSERT INTO Tourfilter (Id,Name) VALUES (4,'League night')"_s);
+        FAnn = AddPlayer(u"Ann"_s, u"Lee"_s, 1, FRiver);
+        FBob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, FRiver);
+        FCid = AddPlayer(u"Cid"_s, u"Roe"_s, 0, FAnchor);
+        FMix = AddPlayer(u"Dan"_s, u"Mix"_s, 5, FAnchor);
+        Exec(u"UPDATE Players SET Player='SL100' WHERE Id=?"_s, {FBob});
+        Exec(u"UPDATE Players SET Player='SL101', Tourfilter=4 WHERE Id=?"_s, {FCid});
+    }
+
+    TfrmMaintenance& OpenGrid()
+    {
+        FGrid = std::make_unique<TfrmMaintenance>(Db());
+        FGrid->show();
+        return *FGrid;
+    }
+
+    QStringList Column(int ACol) const
+    {
+        QStringList texts;
+        for (int row = 1; row < FGrid->strGrid->RowCount(); ++row)
+            texts << FGrid->strGrid->Cells(ACol, row);
+        return texts;
+    }
+
+    int RowOf(const QString& AFirst) const
+    {
+        for (int row = 1; row < FGrid->strGrid->RowCount(); ++row)
+            if (FGrid->strGrid->Cells(TfrmMaintenance::gcFirst, row) == AFirst)
+                return row;
+        return -1;
+    }
+
+    void Choose(QComboBox* ACombo, const QString& AText)
+    {
+        ACombo->setCurrentIndex(ACombo->findText(AText));
+        Q_EMIT ACombo->activated(ACombo->currentIndex());
+    }
+
+    int FRiver = 0;
+    int FAnchor = 0;
+    int FAnn = 0;
+    int FBob = 0;
+    int FCid = 0;
+    int FMix = 0;
+    std::unique_ptr<TfrmMaintenance> FGrid;
+};
+
+TEST_F(MaintenanceFlagsTest, TheGridIsFilteredByTypeTeamNamedFilterAndCode)
+{
+    TfrmMaintenance& grid = OpenGrid();
+    EXPECT_EQ(grid.windowTitle(), u"Maintenance - Players"_s);
+    EXPECT_EQ(grid.cmbPlayertype->currentText(), u"Mens"_s);
+    grid.FillGrid();
+    EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Bob"_s, u"Cid"_s}));
+    EXPECT_EQ(grid.stBar->PanelText(0), u"2 players"_s);
+
+    Choose(grid.cmbPlayertype, u"<show all>"_s);
+    EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s}));
+    EXPECT_EQ(Column(TfrmMaintenance::gcPlayertype), (QStringList{u"Women"_s, u"Mens"_s, u"Mens"_s, QString()}));
+    EXPECT_EQ(Column(TfrmMaintenance::gcTourfilter),
+              (QStringList{u"<select filter>"_s, u"<select filter>"_s, u"League night"_s, u"<select filter>"_s}));
+
+    Choose(grid.cmbTeamf, u"Anchor Inn"_s);
+    EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Cid"_s, u"Dan"_s}));
+    EXPECT_TRUE(grid.chkFiltered->isChecked());
+    Choose(grid.cmbTf, u"League night"_s);
+    EXPECT_EQ(Column(TfrmMaintenance::gcFirst), QStringList{u"Cid"_s});
+
+    // A code, typed with a LIKE wildcard taken as it stands, wins over the
+    // other filters.
+    grid.txtPlayer->setText(u"SL10"_s);
+    QTest::keyClick(grid.txtPlayer, Qt::Key_Return);
+    EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Bob"_s, u"Cid"_s}));
+    grid.txtPlayer->setText(u"SL_0"_s);
+    QTest::keyClick(grid.txtPlayer, Qt::Key_Return);
+    EXPECT_TRUE(Column(TfrmMaintenance::gcFirst).isEmpty());
+
+    grid.actFilteredExecute();
+    EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Ann"_s, u"Bob"_s, u"Cid"_s, u"Dan"_s}));
+    EXPECT_FALSE(grid.chkFiltered->isChecked());
+}
+
+TEST_F(MaintenanceFlagsTest, EachCorrectionIsWrittenAtOnceAndFollowsItsRowWhenSorted)
+{
+    TfrmMaintenance& grid = OpenGrid();
+    Choose(grid.cmbPlayertype, u"<show all>"_s);
+    // Sorting by last name moves the rows with their players.
+    grid.strGrid->SortRows(TfrmMaintenance::gcLast, Qt::AscendingOrder);
+    const int ann = RowOf(u"Ann"_s);
+    ASSERT_GT(ann, 0);
+    grid.strGrid->SetCells(TfrmMaintenance::gcLast, ann, u"Leigh"_s);
+    grid.strGridEditCellDone(TfrmMaintenance::gcLast, ann);
+    EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {FAnn}), u"Ann Leigh"_s);
+
+    // An empty first name stays as it is; an empty code is cleared.
+    const int bob = RowOf(u"Bob"_s);
+    grid.strGrid->SetCells(TfrmMaintenance::gcFirst, bob, QString());
+    grid.strGridEditCellDone(TfrmMaintenance::gcFirst, bob);
+    EXPECT_EQ(Text(u"SELECT Firstname FROM Players WHERE Id=?"_s, {FBob}), u"Bob"_s);
+    grid.strGrid->SetCells(TfrmMaintenance::gcCode, bob, QString());
+    grid.strGridEditCellDone(TfrmMaintenance::gcCode, bob);
+    EXPECT_EQ(Text(u"SELECT Player FROM Players WHERE Id=?"_s, {FBob}), QString());
+
+    // Lists write the value of the chosen text; a text not listed nothing.
+    grid.strGrid->SetCells(TfrmMaintenance::gcTeam, bob, u"Anchor Inn"_s);
+    grid.strGridEditCellDone(TfrmMaintenance::gcTeam, bob);
+    grid.strGrid->SetCells(TfrmMaintenance::gcPlayertype, bob, u"Boys"_s);
+    grid.strGridEditCellDone(TfrmMaintenance::gcPlayertype, bob);
+    grid.strGrid->SetCells(TfrmMaintenance::gcTourfilter, bob, u"League night"_s);
+    grid.strGridEditCellDone(TfrmMaintenance::gcTourfilter, bob);
+    grid.strGrid->SetCells(TfrmMaintenance::gcBirthdate, bob, u"03.04.1980"_s);
+    grid.strGridEditCellDone(TfrmMaintenance::gcBirthdate, bob);
+    EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Id=?"_s, {FBob}), FAnchor);
+    EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Id=?"_s, {FBob}), 2);
+    EXPECT_EQ(Number(u"SELECT Tourfilter FROM Players WHERE Id=?"_s, {FBob}), 4);
+    EXPECT_TRUE(Text(u"SELECT BirthDate FROM Players WHERE Id=?"_s, {FBob}).startsWith(u"1980-04-03"_s));
+    grid.strGrid->SetCells(TfrmMaintenance::gcTeam, bob, u"Nowhere"_s);
+    grid.strGridEditCellDone(TfrmMaintenance::gcTeam, bob);
+    EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Id=?"_s, {FBob}), FAnchor);
+
+    // A player of another type shows no type and cannot be edited.
+    EXPECT_FALSE(grid.strGridCanEditCell(TfrmMaintenance::gcFirst, RowOf(u"Dan"_s)));
+    EXPECT_TRUE(grid.strGridCanEditCell(TfrmMaintenance::gcFirst, ann));
+    EXPECT_FALSE(grid.strGridCanEditCell(TfrmMaintenance::gcNumber, ann));
+}
+
+TEST_F(MaintenanceFlagsTest, AFlagIsAddedAssignedRenamedAndDeleted)
+{
+    const QString picture = TempPath(u"Riverside Arms.png"_s);
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PictureBytes(40, 30));
+    file.close();
+
+    TfrmFlags flags(Db());
+    flags.show();
+    EXPECT_EQ(flags.stBar->PanelText(0), u"0 graphics in database"_s);
+
+    Script().Files({picture}).Text(u"Riverside Arms"_s);
+    flags.cmdAddFlagClick();
+    ASSERT_GT(flags.ShownFlag(), 0);
+    EXPECT_EQ(flags.cmbFlags->currentText(), u"Riverside Arms"_s);
+    EXPECT_EQ(flags.stBar->PanelText(0), u"1 graphics in database"_s);
+    EXPECT_EQ(flags.imgPic->pixmap().size(), QSize(40, 30));
+    EXPECT_TRUE(flags.cmdDelFlag->isEnabled());
+
+    flags.cmbTeams->setCurrentIndex(flags.cmbTeams->findText(u"Anchor Inn"_s));
+    flags.cmbTeamsChange();
+    flags.cmdSaveTeamClick();
+    EXPECT_EQ(Number(u"SELECT Flagid FROM Teams WHERE Id=?"_s, {FAnchor}), flags.ShownFlag());
+    EXPECT_EQ(Text(u"SELECT ShortName FROM Teams WHERE Id=?"_s, {FAnchor}), u"ANC"_s);
+
+    Script().Text(u"River"_s);
+    flags.cmdEditClick();
+    EXPECT_EQ(flags.cmbFlags->currentText(), u"River"_s);
+
+    // A file that is no picture is refused.
+    const QString text = TempPath(u"notes.png"_s);
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+    Script().Files({text});
+    flags.cmdAddFlagClick();
+    EXPECT_EQ(Script().MessageTexts().last(), text + u" is no picture !"_s);
+    EXPECT_EQ(flags.stBar->PanelText(0), u"1 graphics in database"_s);
+
+    Script().Choose(0);
+    flags.cmdDelFlagClick();
+    EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text, u"Delete  permanently from the database?"_s);
+    EXPECT_EQ(flags.stBar->PanelText(0), u"0 graphics in database"_s);
+    EXPECT_TRUE(flags.imgPic->pixmap().isNull());
+    EXPECT_EQ(flags.ShownFlag(), 0);
+
+    // Assigning with no flag shown takes the team's flag away.
+    flags.cmbTeams->setCurrentIndex(flags.cmbTeams->findText(u"Anchor Inn"_s));
+    flags.cmbTeamsChange();
+    flags.cmdSaveTeamClick();
+    EXPECT_EQ(Number(u"SELECT Flagid FROM Teams WHERE Id=?"_s, {FAnchor}), 0);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "storage/records/PlayerMaintenance.h"
+#include "storage/records/QovStringList.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMdiArea;
+class QToolBar;
+
+namespace qov {
+
+class DbConnection;
+class TQovGrid;
+class TQovStatusBar;
+
+// "Maintenance - Players": the player register as one grid, filtered by
+// player type, team, named player filter and player code; first and last
+// name, type, team, code, named filter and birth date are corrected in
+// place, each change written to the player at once.
+class TfrmMaintenance : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Column { gcNumber = 0, gcFirst, gcLast, gcPlayertype, gcTeam, gcCode, gcTourfilter, gcBirthdate };
+
+    explicit TfrmMaintenance(DbConnection& AConnection, QWidget* AParent = nullptr);
+
+    // Fills the grid by the filters.
+    void FillGrid();
+    // Writes the value of cell ACol of grid row ARow (as it stands) to its
+    // player.
+    void strGridEditCellDone(int ACol, int ARow);
+    // Whether the cell can be edited: columns 1 .. 7 of a row that shows a
+    // player type.
+    bool strGridCanEditCell(int ACol, int ARow) const;
+    // The items a list cell offers (player types, teams, named filters).
+    QStringList ListItems(int ACol) const;
+    // Clears the team, player and named filters and fills the grid.
+    void actFilteredExecute();
+
+    QToolBar* tbMain = nullptr;
+    QComboBox* cmbPlayertype = nullptr;
+    QComboBox* cmbTeamf = nullptr;
+    QLineEdit* txtPlayer = nullptr;
+    QComboBox* cmbTf = nullptr;
+    QCheckBox* chkFiltered = nullptr;
+    QAction* actExcel = nullptr;
+    QAction* actRefresh = nullptr;
+    QAction* actAddTf = nullptr;
+    QAction* actSaveJPG = nullptr;
+    TQovGrid* strGrid = nullptr;
+    TQovStatusBar* stBar = nullptr;
+
+protected:
+    bool event(QEvent* AEvent) override;
+
+private:
+    void FillTourfilters();
+    void UpdateFiltered();
+    // The value that list column ACol stores for the text, nullopt when the
+    // text is not in the list.
+    std::optional<int> ListValue(int ACol, const QString& AText) const;
+
+    DbConnection& FConnection;
+    TQovStringList FTeams;
+    TQovStringList FTourfilters;
+};
+
+TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection);
+
+}  // namespace qov
