@@ -176,8 +176,6 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
-        QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
-        QStringLiteral("mnuSixN"),
     };
     return pending;
 }

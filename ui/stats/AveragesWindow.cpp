@@ -7,6 +7,7 @@
 #include "storage/db/WaitCursor.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/stats/QovAverages.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
@@ -41,6 +42,8 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     tools->addAction(u"Close"_s, this, [this] { ChildFrame(*this).close(); });
     QAction* refresh = tools->addAction(u"Refresh"_s, this, &TfrmAve::RunQuery);
     refresh->setToolTip(u"Run query..."_s);
+    QAction* print = tools->addAction(u"Print"_s, this, &TfrmAve::Print);
+    print->setObjectName(u"cmdPrint"_s);
     QAction* save = tools->addAction(u"Save as"_s, this, &TfrmAve::SaveAs);
     save->setToolTip(u"Save grid contents to a file..."_s);
     actExcel = tools->addAction(u"Send data to Excel"_s, this, &TfrmAve::SendToExcel);
@@ -198,6 +201,13 @@ void TfrmAve::SaveAs()
 {
     if (HasRows())
         SaveGridAs(*strGrid);
+}
+
+void TfrmAve::Print()
+{
+    if (HasRows())
+        ShowTablePrintout(
+            *this, GridReportPrint(TGridReportType::rtAverages, strGrid->SheetTable(windowTitle()), txtHeader->text()));
 }
 
 void TfrmAve::SendToExcel()

@@ -3,7 +3,10 @@
 #include "platform/WindowMessages.h"
 
 #include "tests/support/TestEnvironment.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 
+#include <QApplication>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
@@ -99,12 +102,21 @@ TEST_F(ListViewWindowTest, AClosedDrawWindowIsReportedAndTheListCloses)
     EXPECT_TRUE(FList.isNull());
 }
 
-TEST_F(ListViewWindowTest, PrintAndSpreadsheetWaitForTheirModules)
+TEST_F(ListViewWindowTest, PrintAndSpreadsheetAreOffered)
 {
-    EXPECT_FALSE(FList->cmdPrint->isEnabled());
-    EXPECT_FALSE(FList->cmdXl->isEnabled());
+    EXPECT_TRUE(FList->cmdPrint->isEnabled());
+    EXPECT_TRUE(FList->cmdXl->isEnabled());
     EXPECT_TRUE(FList->cmdSaveJPG->isEnabled());
     EXPECT_EQ(FList->cmdClose->toolTip(), QStringLiteral("Close tournament form"));
+
+    FList->Print();
+    TfrmPreview* preview = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<TfrmPreview*>(widget); shown && shown->isVisible())
+            preview = shown;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Preview().PageCount(), 1);
+    preview->close();
 }
 
 }  // namespace

@@ -187,8 +187,8 @@ TEST_F(MainCommandsTest, MenusListEveryCommandWithItsCaptionShortcutAndState)
     EXPECT_TRUE(window.Menu(QStringLiteral("Tools1"))->actions().contains(window.Action(QStringLiteral("mnuSpeedReg"))));
     EXPECT_EQ(window.Action(QStringLiteral("N2"))->text(), QStringLiteral("General"));
     // A pending command stays disabled whatever enables it.
-    window.SetCommandEnabled(QStringLiteral("mnuSixN"), true);
-    EXPECT_FALSE(window.Action(QStringLiteral("mnuSixN"))->isEnabled());
+    window.SetCommandEnabled(QStringLiteral("mnuDownlDb"), true);
+    EXPECT_FALSE(window.Action(QStringLiteral("mnuDownlDb"))->isEnabled());
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
