@@ -22,17 +22,6 @@ TQovSqlText DayOf(const QDate& ADay, const QString& AField)
     return text;
 }
 
-template <typename TApply>
-Result<void> EachRow(DbConnection& AConnection, const QString& ASql, const DbParams& AParams, TApply AApply)
-{
-    DbQuery query(&AConnection);
-    if (!query.Open(ASql, AParams))
-        return Failure{query.LastError()};
-    for (query.First(); !query.Eof(); query.Next())
-        AApply(query);
-    return {};
-}
-
 // The figures of a by-match row from the columns Name, Team, Title, Points,
 // Darts, LegsPlayed, LegsWon, Tons, TonPlus, Maxs, BestLeg, BestShot in that
 // order.
@@ -68,54 +57,54 @@ Result<std::vector<TSinglesPlayer>> ReadSinglesPlayers(int APlayerType, const QD
     params.bind(u"PlayerType"_s, APlayerType);
     std::vector<TSinglesPlayer> players;
     QHash<int, std::size_t> byId;
-    Result<void> read =
-        EachRow(AConnection,
-                u"SELECT S.PlayerId,P.Name,T.Name AS Team,S.MatchId,M.Gametype,S.Points,S.Darts,S.LegsPlayed,S.LegsWon,"
-                u"S.Tons,S.TonPlus,S.Maxs,"
-                u"CASE WHEN M.Gametype=1 AND EXISTS (SELECT 1 FROM Savedlegs AS L WHERE L.FMatchId=S.MatchId "
-                u"AND L.FPlayerId=S.PlayerId AND L.FMatchType=0 AND L.FGameType=1 AND (L.FSetsWon*2)-1=L.FBestOfSets) "
-                u"THEN 1 ELSE 0 END AS SetsWon "
-                u"FROM ((Matchlog AS M INNER JOIN SingleStats AS S ON M.ID=S.MatchId) "
-                u"INNER JOIN Players AS P ON S.PlayerId=P.ID) INNER JOIN Teams AS T ON P.Team=T.ID "
-                u"WHERE M.Playertype=:PlayerType AND M.Matchtype=0"_s
-                    + day.Sql + u" ORDER BY S.PlayerId,S.MatchId"_s,
-                params, [&](const DbQuery& AQuery) {
-                    const int id = AQuery.AsInteger(0);
-                    auto found = byId.constFind(id);
-                    if (found == byId.cend()) {
-                        TSinglesPlayer player;
-                        player.PlayerId = id;
-                        player.Name = AQuery.AsString(1);
-                        player.Team = AQuery.AsString(2);
-                        found = byId.insert(id, players.size());
-                        players.push_back(std::move(player));
-                    }
-                    TSinglesMatchFigures match;
-                    match.MatchId = AQuery.AsInteger(3);
-                    match.Gametype = AQuery.AsInteger(4);
-                    match.Points = AQuery.AsInteger(5);
-                    match.Darts = AQuery.AsInteger(6);
-                    match.LegsPlayed = AQuery.AsInteger(7);
-                    match.LegsWon = AQuery.AsInteger(8);
-                    match.Tons = AQuery.AsInteger(9);
-                    match.TonPlus = AQuery.AsInteger(10);
-                    match.Maxs = AQuery.AsInteger(11);
-                    match.SetsWon = AQuery.AsInteger(12) != 0;
-                    players[*found].Matches.push_back(match);
-                });
+    Result<void> read = EachRowOf(
+        AConnection,
+        u"SELECT S.PlayerId,P.Name,T.Name AS Team,S.MatchId,M.Gametype,S.Points,S.Darts,S.LegsPlayed,S.LegsWon,"
+        u"S.Tons,S.TonPlus,S.Maxs,"
+        u"CASE WHEN M.Gametype=1 AND EXISTS (SELECT 1 FROM Savedlegs AS L WHERE L.FMatchId=S.MatchId "
+        u"AND L.FPlayerId=S.PlayerId AND L.FMatchType=0 AND L.FGameType=1 AND (L.FSetsWon*2)-1=L.FBestOfSets) "
+        u"THEN 1 ELSE 0 END AS SetsWon "
+        u"FROM ((Matchlog AS M INNER JOIN SingleStats AS S ON M.ID=S.MatchId) "
+        u"INNER JOIN Players AS P ON S.PlayerId=P.ID) INNER JOIN Teams AS T ON P.Team=T.ID "
+        u"WHERE M.Playertype=:PlayerType AND M.Matchtype=0"_s
+            + day.Sql + u" ORDER BY S.PlayerId,S.MatchId"_s,
+        params, [&](const DbQuery& AQuery) {
+            const int id = AQuery.AsInteger(0);
+            auto found = byId.constFind(id);
+            if (found == byId.cend()) {
+                TSinglesPlayer player;
+                player.PlayerId = id;
+                player.Name = AQuery.AsString(1);
+                player.Team = AQuery.AsString(2);
+                found = byId.insert(id, players.size());
+                players.push_back(std::move(player));
+            }
+            TSinglesMatchFigures match;
+            match.MatchId = AQuery.AsInteger(3);
+            match.Gametype = AQuery.AsInteger(4);
+            match.Points = AQuery.AsInteger(5);
+            match.Darts = AQuery.AsInteger(6);
+            match.LegsPlayed = AQuery.AsInteger(7);
+            match.LegsWon = AQuery.AsInteger(8);
+            match.Tons = AQuery.AsInteger(9);
+            match.TonPlus = AQuery.AsInteger(10);
+            match.Maxs = AQuery.AsInteger(11);
+            match.SetsWon = AQuery.AsInteger(12) != 0;
+            players[*found].Matches.push_back(match);
+        });
     if (!read)
         return Failure{read.error()};
     if (players.empty())
         return players;
     const TQovSqlText checkoutDay = TQovUtil::MatchIdInDate(ADay, false);
-    read = EachRow(AConnection,
-                   u"SELECT PlayerId,Outshot FROM DartsOut WHERE Outshot>99"_s + checkoutDay.Sql
-                       + u" ORDER BY Outshot DESC,PlayerId"_s,
-                   checkoutDay.Params, [&](const DbQuery& AQuery) {
-                       const auto found = byId.constFind(AQuery.AsInteger(0));
-                       if (found != byId.cend())
-                           players[*found].Checkouts.push_back(AQuery.AsInteger(1));
-                   });
+    read = EachRowOf(AConnection,
+                     u"SELECT PlayerId,Outshot FROM DartsOut WHERE Outshot>99"_s + checkoutDay.Sql
+                         + u" ORDER BY Outshot DESC,PlayerId"_s,
+                     checkoutDay.Params, [&](const DbQuery& AQuery) {
+                         const auto found = byId.constFind(AQuery.AsInteger(0));
+                         if (found != byId.cend())
+                             players[*found].Checkouts.push_back(AQuery.AsInteger(1));
+                     });
     if (!read)
         return Failure{read.error()};
     return players;
@@ -199,10 +188,10 @@ Result<TQovItemList> ReadCountyTeamList(int APlayerType, DbConnection& AConnecti
 {
     TQovItemList items{{u"<All teams>"_s, 0}};
     const Result<void> read =
-        EachRow(AConnection, u"SELECT Id,DisplayName FROM CountyTeam WHERE Playertype=? ORDER BY DisplayName"_s,
-                {APlayerType}, [&](const DbQuery& AQuery) {
-                    items.push_back({AQuery.AsString(1), AQuery.AsInteger(0)});
-                });
+        EachRowOf(AConnection, u"SELECT Id,DisplayName FROM CountyTeam WHERE Playertype=? ORDER BY DisplayName"_s,
+                  {APlayerType}, [&](const DbQuery& AQuery) {
+                      items.push_back({AQuery.AsString(1), AQuery.AsInteger(0)});
+                  });
     if (!read)
         return Failure{read.error()};
     return items;
@@ -246,7 +235,7 @@ Result<std::vector<TSixNationsRow>> ReadSixNationsRows(int APlayerType, DbConnec
     // The matches of each team: one for every match and four-person team
     // entry of the player type that played in it.
     QHash<int, int> teamMatches;
-    Result<void> read = EachRow(
+    Result<void> read = EachRowOf(
         AConnection,
         u"SELECT E.TeamId,COUNT(*) AS Matches FROM (SELECT DISTINCT FMatchId,FTeamId FROM Savedlegs "
         u"WHERE FGametype=4 AND FMatchtype=2 AND FTeamId IN (SELECT Id FROM FourPersTeam WHERE Playertype=:P)) AS D "
@@ -286,19 +275,19 @@ Result<std::vector<TSixNationsRow>> ReadSixNationsRows(int APlayerType, DbConnec
     QHash<int, std::size_t> byId;
     for (std::size_t row = 0; row < rows.size(); ++row)
         byId.insert(rows[row].PlayerId, row);
-    read = EachRow(AConnection,
-                   u"SELECT P.ID,P.Name,P.Team,T.Name FROM Players AS P LEFT JOIN Teams AS T ON P.Team=T.ID "
-                   u"WHERE P.ID IN (SELECT S.PlayerId FROM SingleStats AS S WHERE "_s
-                       + matches + u")"_s,
-                   params, [&](const DbQuery& AQuery) {
-                       const auto found = byId.constFind(AQuery.AsInteger(0));
-                       if (found == byId.cend())
-                           return;
-                       TSixNationsRow& row = rows[*found];
-                       row.Name = AQuery.AsString(1);
-                       row.Teammatches = teamMatches.value(AQuery.AsInteger(2));
-                       row.Team = AQuery.AsString(3);
-                   });
+    read = EachRowOf(AConnection,
+                     u"SELECT P.ID,P.Name,P.Team,T.Name FROM Players AS P LEFT JOIN Teams AS T ON P.Team=T.ID "
+                     u"WHERE P.ID IN (SELECT S.PlayerId FROM SingleStats AS S WHERE "_s
+                         + matches + u")"_s,
+                     params, [&](const DbQuery& AQuery) {
+                         const auto found = byId.constFind(AQuery.AsInteger(0));
+                         if (found == byId.cend())
+                             return;
+                         TSixNationsRow& row = rows[*found];
+                         row.Name = AQuery.AsString(1);
+                         row.Teammatches = teamMatches.value(AQuery.AsInteger(2));
+                         row.Team = AQuery.AsString(3);
+                     });
     if (!read)
         return Failure{read.error()};
     return rows;

@@ -8,10 +8,10 @@
 #include "platform/Dialogs.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
-#include "storage/records/QovMatchlog.h"
 #include "storage/stats/AveragesByMatchRows.h"
 #include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
+#include "ui/stats/DayFilter.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
@@ -23,6 +23,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 namespace qov {
 
@@ -66,11 +68,6 @@ bool IsCountyItem(int AItem)
 int CountyPlayerType(int AItem)
 {
     return AItem <= 14 ? AItem - 13 : AItem - 15;
-}
-
-QDate DayOf(int ADayNumber)
-{
-    return ADayNumber > 0 ? QDate(1899, 12, 30).addDays(ADayNumber) : QDate();
 }
 
 // How a layout's cells are aligned on screen.
@@ -156,12 +153,7 @@ TfrmAveDet::TfrmAveDet(DbConnection& AConnection, QWidget* AParent) : QWidget(AP
     filters->addWidget(cmbTeam);
     filters->addWidget(new QLabel(u" Date filter "_s, filters));
     cmdDate = new QComboBox(filters);
-    TQovItemList dates;
-    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
-        ShowError(listed.error());
-    for (const TQovListItem& day : dates)
-        cmdDate->addItem(day.Text, day.Object);
-    cmdDate->setCurrentIndex(0);
+    FillDayFilter(*cmdDate, FConnection);
     filters->addWidget(cmdDate);
 
     auto* note = new QLabel(u"All columns can be sorted (asc. or desc. order) by clicking on the column headers. "
@@ -192,8 +184,13 @@ TfrmAveDet::TfrmAveDet(DbConnection& AConnection, QWidget* AParent) : QWidget(AP
     const std::vector<int> widths = AveTotalsWidths();
     for (int col = 0; col < strTot->ColCount(); ++col)
         strTot->SetColWidths(col, widths[std::size_t(col)]);
-    strTot->setFixedHeight(52);
-    totalsLine->addWidget(strTot, 1);
+    // The totals grid shows its one row whole, without scrolling.
+    strTot->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strTot->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strTot->setFixedSize(std::accumulate(widths.begin(), widths.end(), 2 * strTot->frameWidth() + 2),
+                         strTot->horizontalHeader()->sizeHint().height()
+                             + strTot->verticalHeader()->defaultSectionSize() + 2 * strTot->frameWidth() + 2);
+    totalsLine->addWidget(strTot);
     totalsLine->addWidget(new QLabel(u" Printout header "_s, totals));
     txtHeader = new QLineEdit(u"Totals - All singles matches"_s, totals);
     totalsLine->addWidget(txtHeader, 1);
@@ -239,7 +236,7 @@ void TfrmAveDet::RunFilter(int AItem)
     if (AItem <= 0)
         return;
     const WaitCursor wait;
-    const QDate day = DayOf(cmdDate->currentData().toInt());
+    const QDate day = SelectedDay(*cmdDate);
     const int entry = cmbTeam->isEnabled() ? cmbTeam->currentData().toInt() : 0;
     FItem = AItem;
     TAveLayout layout = TAveLayout::Singles;
@@ -305,13 +302,19 @@ void TfrmAveDet::ShowTable(const TAveTable& ATable, TAveLayout ALayout)
         for (int col = 0; col < cells.size(); ++col)
             strGrid->SetCell(col, row + 1, cells[col], 0, CellAlignment(ALayout, col, last));
     }
+    // The men's and ladies' county tables show "W" in bold red.
+    if (ALayout == TAveLayout::County && (FItem == 13 || FItem == 14))
+        for (int row = 1; row <= int(ATable.Rows.size()); ++row) {
+            strGrid->SetCellColors(9, row, QColor(), Qt::red);
+            strGrid->SetCellBold(9, row, true);
+        }
     if (ALayout == TAveLayout::Singles) {
         strGrid->setColumnHidden(0, true);
         for (int row = 0; row < int(ATable.Rows.size()); ++row)
             strGrid->SetObjects(0, row + 1, ATable.Rows[std::size_t(row)].value(0).toInt());
     }
     if (!ATable.Rows.empty())
-        strGrid->resizeColumnToContents(last);
+        strGrid->resizeColumnsToContents();
     const QStringList totals = ATable.Rows.empty() ? QStringList() : ATable.Totals.Cells();
     for (int col = 0; col < strTot->ColCount(); ++col)
         strTot->SetCell(col, 1, totals.value(col), 0, Qt::AlignCenter);

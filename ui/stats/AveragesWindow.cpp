@@ -1,14 +1,13 @@
 #include "ui/stats/AveragesWindow.h"
 
 #include "domain/util/MessageBoxes.h"
-#include "domain/util/QovItemList.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
-#include "storage/records/QovMatchlog.h"
 #include "storage/stats/QovAverages.h"
 #include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
+#include "ui/stats/DayFilter.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
@@ -57,12 +56,7 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     tools->addWidget(cmbPlayerType);
     tools->addWidget(new QLabel(u" Filter by date "_s, tools));
     cmdDate = new QComboBox(tools);
-    TQovItemList dates;
-    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
-        ShowError(listed.error());
-    for (const TQovListItem& day : dates)
-        cmdDate->addItem(day.Text, day.Object);
-    cmdDate->setCurrentIndex(0);
+    FillDayFilter(*cmdDate, FConnection);
     tools->addWidget(cmdDate);
 
     auto* options = new QToolBar(this);

@@ -8,6 +8,7 @@
 #include "storage/db/WaitCursor.h"
 #include "storage/records/QovMatchlog.h"
 #include "ui/print/TablePrintout.h"
+#include "ui/stats/DayFilter.h"
 #include "ui/stats/LegStatsGrid.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
@@ -106,12 +107,7 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
     layout->addWidget(stBar);
 
     FillFormats();
-    TQovItemList dates;
-    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
-        ShowError(listed.error());
-    for (const TQovListItem& day : dates)
-        cmdDate->addItem(day.Text, day.Object);
-    cmdDate->setCurrentIndex(0);
+    FillDayFilter(*cmdDate, FConnection);
     cmdDate->setEnabled(cmdDate->count() >= 2);
 
     connect(cmbFormat, &QComboBox::activated, this, &TfrmLegs::RunQuery);
@@ -155,8 +151,7 @@ void TfrmLegs::ShowLegsOrShots(int AIndex)
 void TfrmLegs::RunQuery()
 {
     const WaitCursor wait;
-    const int day = cmdDate->currentIndex() > 0 ? cmdDate->currentData().toInt() : 0;
-    const QDate date = day > 0 ? QDate(1899, 12, 30).addDays(day) : QDate();
+    const QDate date = SelectedDay(*cmdDate);
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
     const auto kind = cmbLegShot->currentIndex() == 1 ? TLegStatsKind::Checkouts : TLegStatsKind::Legs;
     const Result<int> filled =

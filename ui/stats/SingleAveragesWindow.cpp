@@ -1,15 +1,14 @@
 #include "ui/stats/SingleAveragesWindow.h"
 
 #include "domain/util/MessageBoxes.h"
-#include "domain/util/QovItemList.h"
 #include "domain/util/QovUtil.h"
 #include "engine/files/GridWorkbook.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
-#include "storage/records/QovMatchlog.h"
 #include "storage/stats/AveragesByMatchRows.h"
 #include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
+#include "ui/stats/DayFilter.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
@@ -48,12 +47,7 @@ TfrmAvesingle::TfrmAvesingle(DbConnection& AConnection, QWidget* AParent) : QWid
     tools->addWidget(cmbFilter);
     tools->addWidget(new QLabel(u" Filter by date "_s, tools));
     cmdDate = new QComboBox(tools);
-    TQovItemList dates;
-    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
-        ShowError(listed.error());
-    for (const TQovListItem& day : dates)
-        cmdDate->addItem(day.Text, day.Object);
-    cmdDate->setCurrentIndex(0);
+    FillDayFilter(*cmdDate, FConnection);
     tools->addWidget(cmdDate);
     tools->addWidget(new QLabel(u" Print header "_s, tools));
     txtHeader = new QLineEdit(windowTitle(), tools);
@@ -102,9 +96,8 @@ void TfrmAvesingle::RunQuery()
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
     strGrid->ResetRows(2);
     actExcel->setEnabled(false);
-    const int day = cmdDate->currentData().toInt();
-    const Result<std::vector<TSingleAverageRow>> read = ReadSingleAverages(
-        cmbFilter->currentIndex() - 1, day > 0 ? QDate(1899, 12, 30).addDays(day) : QDate(), FConnection);
+    const Result<std::vector<TSingleAverageRow>> read =
+        ReadSingleAverages(cmbFilter->currentIndex() - 1, SelectedDay(*cmdDate), FConnection);
     if (!read) {
         ShowRecordError(read.error(), this);
         return;

@@ -668,6 +668,16 @@ TEST_F(MainCommandsTest, ConfigureAutoplayOpensTheTemplateEditorAndTellsTheScore
     EXPECT_TRUE(other->FMessages.empty());
 }
 
+TEST_F(MainCommandsTest, TheLegStatisticsStartFromTheOpenScoreWindowsStartScore)
+{
+    TfrmMDImain& window = Started();
+    EXPECT_EQ(CurrentStartScore(window), 501) << "without a score window";
+    auto* score = new FakeScoreWindow;
+    score->LeftSheet().Sheet().SetGameFormat(301);
+    OpenChild(score, 1);
+    EXPECT_EQ(CurrentStartScore(window), 301);
+}
+
 TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAgain)
 {
     TfrmMDImain& window = Started();

@@ -3,6 +3,8 @@
 
 #include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QComboBox>
@@ -90,6 +92,13 @@ TEST_F(DetailsWindows, TheDetailsOfAMatchOpenAsAChildAtTheSizeOfTheirKind)
     // A match that is not stored opens nothing.
     OpenMatchDetails(&main, 99, Db());
     EXPECT_EQ(area->subWindowList().size(), 1);
+
+    // Print shows the grid in a print preview beside the window.
+    window->Print();
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    const auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->Preview().PageCount(), 1);
 }
 
 TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
