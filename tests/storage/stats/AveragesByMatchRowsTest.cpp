@@ -143,3 +143,29 @@ TEST_F(AveragesByMatchRowsTest, SixNationsRowsCountTheMatchesOfEachTeam)
     EXPECT_EQ(listed, (std::vector<int>{bob, ann}));
     EXPECT_EQ(ReadSixNationsRows(1, Db()).value().size(), 0u);
 }
+
+// A county match (game type 3) of Ann for the Devon entry and Bob for the
+// Kent entry: the entry filter keeps its own players; rows come best average
+// first, a row without darts by its match id.
+TEST_F(AveragesByMatchRowsTest, CountyRowsFollowTheTeamEntryAndTheirAverages)
+{
+    const int devon = AddCountyTeam(u"Devon MA"_s, {FAnn});
+    const int kent = AddCountyTeam(u"Kent MA"_s, {FBob});
+    Exec(u"INSERT INTO Matchlog (Id,Matchtype,Gametype,Playertype,Title) VALUES (20,0,3,0,'Devon v Kent')"_s);
+    Stats(20, FAnn, 600, 30, 5, 3, 1, 0);
+    Stats(20, FBob, 400, 30, 5, 2, 0, 0);
+    Exec(u"INSERT INTO Savedlegs (FMatchId,FPlayerId,FTeamId,FLegnum) VALUES (20,?,?,1),(20,?,?,1)"_s,
+         {FAnn, devon, FBob, kent});
+    const Result<std::vector<TMatchAverageRow>> all = ReadCountyMatchAverages(0, 0, {}, Db());
+    ASSERT_TRUE(all) << all.error().toStdString();
+    ASSERT_EQ(all.value().size(), 2u);
+    EXPECT_EQ(all.value()[0].Name, u"Ann Berg"_s);
+    EXPECT_EQ(all.value()[0].Team, u"RED"_s);
+    EXPECT_EQ(all.value()[0].Title, u"Devon v Kent"_s);
+    const Result<std::vector<TMatchAverageRow>> kentOnly = ReadCountyMatchAverages(0, kent, {}, Db());
+    ASSERT_TRUE(kentOnly);
+    ASSERT_EQ(kentOnly.value().size(), 1u);
+    EXPECT_EQ(kentOnly.value()[0].Name, u"Bob Lund"_s);
+    EXPECT_EQ(ReadCountyTeamList(0, Db()).value(),
+              (TQovItemList{{u"<All teams>"_s, 0}, {u"Devon MA"_s, devon}, {u"Kent MA"_s, kent}}));
+}
