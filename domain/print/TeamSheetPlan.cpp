@@ -105,10 +105,10 @@ QString TTeamSheet::Header() const
     return Display[0].toUpper() + u" vs "_s + Display[1].toUpper();
 }
 
-std::vector<TTeamSheetStep> PlanPageHeader(const QString& ATitle, const TTextWidth& AWidth)
+std::vector<TTeamSheetStep> PlanPageHeader(const QString& ATitle, const TTextWidth& AWidth, double ARight)
 {
     TeamSheetSteps list;
-    const QRectF band = SheetEdgesMm(kSheetLeft, 8, kSheetRight, 18);
+    const QRectF band = SheetEdgesMm(kSheetLeft, 8, ARight, 18);
     list.Frame(band, 0.3);
     list.Add(TSheetStepKind::Shadow,
              SheetEdgesMm(band.left() + 0.6, band.bottom(), band.right() + 0.6, band.bottom() + 0.6));

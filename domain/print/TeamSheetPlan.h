@@ -72,6 +72,8 @@ struct TTeamSheetStep {
     bool Italic = false;
     TSheetAlign Align = TSheetAlign::Centre;
     bool AtTop = false;
+    // A block's lines are broken at blanks to the box's width.
+    bool Wrap = false;
     // The pen in millimetres of frames and rules.
     double Pen = 0.2;
     QColor Fill;
@@ -88,10 +90,11 @@ struct TTeamCardJob {
     QDate Date;
 };
 
-// The header band of a printed page (10 to 200 mm across, 8 to 18 mm down
-// on A4): framed with a drop shadow, the title centred in 5 mm characters
-// (3.8 mm when it is wider than the band less 40 mm), the logo at its left.
-std::vector<TTeamSheetStep> PlanPageHeader(const QString& ATitle, const TTextWidth& AWidth);
+// The header band of a printed page (10 to ARight mm across, 8 to 18 mm
+// down; ARight is 200 on A4 portrait): framed with a drop shadow, the title
+// centred in 5 mm characters (3.8 mm when it is wider than the band less
+// 40 mm), the logo at its left.
+std::vector<TTeamSheetStep> PlanPageHeader(const QString& ATitle, const TTextWidth& AWidth, double ARight = 200);
 
 // The whole card of ASheet as page APage of the job.
 std::vector<TTeamSheetStep> PlanTeamSheet(const TTeamSheet& ASheet, int APage, const TTeamCardJob& AJob,

@@ -1,5 +1,7 @@
 #include "domain/util/GridText.h"
 
+#include <QLocale>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,69 @@ QString GridFileText(const std::vector<QStringList>& ARows, TGridFileFormat AFor
         text += u"\r\n"_s;
     }
     return text;
+}
+
+namespace {
+
+QDateTime ReadMoment(const QString& AText)
+{
+    // A cheap look first: a date has digits and a separator of its parts.
+    if (AText.size() < 6 || AText.size() > 24 || !AText.at(0).isDigit()
+        || !(AText.contains(u'/') || AText.contains(u'.') || AText.contains(u'-')))
+        return {};
+    static const QStringList formats = [] {
+        const QLocale locale;
+        const QString date = locale.dateFormat(QLocale::ShortFormat);
+        QStringList list;
+        for (const QString& day :
+             {date, QStringLiteral("yyyy-MM-dd"), QStringLiteral("d/M/yyyy"), QStringLiteral("d.M.yyyy")})
+            for (const QString& time : {QStringLiteral(" HH:mm:ss"), QStringLiteral(" HH:mm"), QString()})
+                list << day + time;
+        list << locale.dateTimeFormat(QLocale::ShortFormat);
+        return list;
+    }();
+    const QLocale locale;
+    for (const QString& format : formats) {
+        const QDateTime moment = locale.toDateTime(AText, format);
+        if (moment.isValid())
+            return moment;
+    }
+    return {};
+}
+
+}  // namespace
+
+TGridSortKey GridSortKey(const QString& AText)
+{
+    TGridSortKey key;
+    const QString text = AText.trimmed();
+    bool number = false;
+    key.Number = text.toDouble(&number);
+    if (number) {
+        key.Rank = 0;
+        return key;
+    }
+    key.Moment = ReadMoment(text);
+    if (key.Moment.isValid()) {
+        key.Rank = 1;
+        return key;
+    }
+    key.Text = AText;
+    return key;
+}
+
+bool GridSortLess(const TGridSortKey& A, const TGridSortKey& B)
+{
+    if (A.Rank != B.Rank)
+        return A.Rank < B.Rank;
+    switch (A.Rank) {
+    case 0:
+        return A.Number < B.Number;
+    case 1:
+        return A.Moment < B.Moment;
+    default:
+        return QString::compare(A.Text, B.Text, Qt::CaseInsensitive) < 0;
+    }
 }
 
 }  // namespace qov

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,19 @@ TGridFileFormat GridFileFormat(const QString& AFileName);
 // first row as its header; Word opens the same page), or plain text with a
 // tab between cells.
 QString GridFileText(const std::vector<QStringList>& ARows, TGridFileFormat AFormat);
+
+// What a grid cell sorts by: numbers by their value first, then dates and
+// times (in the locale's short form, ISO, or day, month and year with "/" or
+// "." and a time or none) by the moment they name, then other texts without
+// regard to case.
+struct TGridSortKey {
+    int Rank = 2;
+    double Number = 0;
+    QDateTime Moment;
+    QString Text;
+};
+
+TGridSortKey GridSortKey(const QString& AText);
+bool GridSortLess(const TGridSortKey& A, const TGridSortKey& B);
 
 }  // namespace qov

@@ -175,8 +175,6 @@ const QStringList& PendingMainMenuCommands()
         QStringLiteral("mnuLp"),
         QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),
-        QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
-        QStringLiteral("mnuSixN"),
     };
     return pending;
 }

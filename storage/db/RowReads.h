@@ -23,4 +23,17 @@ Result<std::vector<Row>> ReadRowsOf(DbConnection& AConnection, const QString& AS
     return rows;
 }
 
+// Hands each row of a statement to AApply, the query standing on it; the
+// engine's text when the statement was refused.
+template <class Apply>
+Result<void> EachRowOf(DbConnection& AConnection, const QString& ASql, const DbParams& AParams, Apply AApply)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        AApply(query);
+    return {};
+}
+
 }  // namespace qov

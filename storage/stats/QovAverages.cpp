@@ -2,6 +2,7 @@
 
 #include "domain/util/QovUtil.h"
 #include "platform/DbQuery.h"
+#include "storage/db/RowReads.h"
 #include "storage/db/SqlConditions.h"
 
 #include <QHash>
@@ -9,22 +10,6 @@
 namespace qov {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Runs one grouped query and hands each row, by its PlayerId, to AApply.
-template <typename TApply>
-Result<void> EachPlayerRow(DbConnection& AConnection, const QString& ASql, const DbParams& AParams, TApply AApply)
-{
-    DbQuery query(&AConnection);
-    if (!query.Open(ASql, AParams))
-        return Failure{query.LastError()};
-    for (query.First(); !query.Eof(); query.Next())
-        AApply(query);
-    return {};
-}
-
-}  // namespace
 
 Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, DbConnection& AConnection)
 {
@@ -38,7 +23,7 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
 
     std::vector<TAverageRow> rows;
     QHash<int, size_t> byPlayer;
-    Result<void> read = EachPlayerRow(
+    Result<void> read = EachRowOf(
         AConnection,
         u"SELECT S.PlayerId,P.Name,T.ShortName,SUM(S.Points) AS Points,SUM(S.Darts) AS Darts,"
         u"SUM(S.LegsPlayed) AS LegsPlayed,SUM(S.Legswon) AS LegsWon,SUM(S.Tons) AS Tons,"
@@ -97,7 +82,7 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
          }},
     };
     for (const Figure& figure : figures) {
-        read = EachPlayerRow(AConnection, figure.Sql, dayParams, [&](const DbQuery& AQuery) {
+        read = EachRowOf(AConnection, figure.Sql, dayParams, [&](const DbQuery& AQuery) {
             if (TAverageRow* row = listed(AQuery))
                 figure.Apply(*row, AQuery);
         });

@@ -30,6 +30,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     print/CardSettingsTest.cpp
+    print/TablePrintPlanTest.cpp
     print/TeamSheetPlanTest.cpp
     roundrobin/GroupExportSheetsTest.cpp
     roundrobin/GroupPrintPlanTest.cpp
@@ -51,6 +52,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     scoring/SheetTextTest.cpp
     scoring/VisitInputTest.cpp
     stats/AverageRowsTest.cpp
+    stats/AveragesByMatchTest.cpp
     stats/DetailsTableTest.cpp
     util/FastReplaceTest.cpp
     util/GridTextTest.cpp

@@ -43,6 +43,7 @@ qov_add_test(test_storage qov_storage core SHARDS 4 SOURCES
     records/QovPlayerTest.cpp
     records/QovSavedlegsTest.cpp
     stats/MatchStatsRowsTest.cpp
+    stats/AveragesByMatchRowsTest.cpp
     stats/QovAveragesTest.cpp
     stats/QovLegOneHitsTest.cpp
     stats/QovMatchFiguresTest.cpp

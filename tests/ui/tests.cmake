@@ -35,6 +35,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     print/AssignmentCardTest.cpp
     print/MatchPrintoutsTest.cpp
     print/NicePreviewTest.cpp
+    print/TablePrintoutTest.cpp
     print/PreviewWindowTest.cpp
     print/PrintSurfacesTest.cpp
     publishing/DlgLiveScoreTest.cpp
@@ -86,6 +87,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     shell/PrefsWindowTest.cpp
     shell/ProgramStartTest.cpp
     shell/ScrolltextTest.cpp
+    stats/AveragesByMatchWindowTest.cpp
     stats/AveragesWindowTest.cpp
     stats/CountyStatsScreenTest.cpp
     stats/EditPercentWindowTest.cpp

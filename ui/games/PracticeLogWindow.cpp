@@ -6,6 +6,8 @@
 #include "storage/records/QovPracticelog.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
+#include "ui/widgets/QovGrid.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -63,6 +65,9 @@ TfrmPracticelog::TfrmPracticelog(DbConnection& AConnection, QWidget* AParent)
     cmbFilter->addItem(PracticetypeText(0), 0);
     cmbFilter->setCurrentIndex(0);
     FFilterActions.push_back(tools->addWidget(cmbFilter));
+    QAction* excel = tools->addAction(QStringLiteral("Excel"), this, &TfrmPracticelog::SendToExcel);
+    excel->setObjectName(QStringLiteral("cmdExcelA"));
+    excel->setToolTip(QStringLiteral("Send contents of grid to Excel..."));
     QAction* run = tools->addAction(QStringLiteral("Run"), this, &TfrmPracticelog::cmdRunClick);
     run->setToolTip(QStringLiteral("Run query..."));
     QAction* picture =
@@ -70,7 +75,8 @@ TfrmPracticelog::TfrmPracticelog(DbConnection& AConnection, QWidget* AParent)
     picture->setToolTip(QStringLiteral("Save this form to JPG"));
 
     auto* note = new QLabel(QStringLiteral("Set filter, click the refresh button to reload data"), this);
-    strGrid = new QTableWidget(0, colCount, this);
+    strGrid = new TQovGrid(this);
+    strGrid->setColumnCount(colCount);
     strGrid->setHorizontalHeaderLabels({QStringLiteral("No"), QString(), QStringLiteral("Title"),
                                         QStringLiteral("Points"), QStringLiteral("Date"),
                                         QStringLiteral("Practicetype"), QStringLiteral("PT")});
@@ -179,6 +185,12 @@ void TfrmPracticelog::InitHighscoreRTB()
         action->setVisible(false);
     mnuDelmatch->setText(QStringLiteral("Delete selected leg"));
     FillRTBHighscore();
+}
+
+void TfrmPracticelog::SendToExcel()
+{
+    if (strGrid->rowCount() > 0 && strGrid->item(0, 2) && !strGrid->item(0, 2)->text().isEmpty())
+        ExportGridToExcel(*strGrid, windowTitle(), QStringLiteral("Practicelog"));
 }
 
 void TfrmPracticelog::cmdRunClick()

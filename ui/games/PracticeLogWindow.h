@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/QovGrid.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -8,7 +10,6 @@ class QComboBox;
 class QLabel;
 class QMdiArea;
 class QMenu;
-class QTableWidget;
 
 namespace qov {
 
@@ -32,10 +33,12 @@ public:
     void FillRTBHighscore();
     // Fills the list of the window's mode again (the run button).
     void cmdRunClick();
+    // The list written into a new workbook, which the operator may open.
+    void SendToExcel();
     // Asks and deletes the practice match or the leg of a row.
     void DeleteRow(int ARow);
 
-    QTableWidget* strGrid = nullptr;
+    TQovGrid* strGrid = nullptr;
     QComboBox* cmbFilter = nullptr;
     QMenu* mnuMatchLog = nullptr;
     QAction* mnuNone = nullptr;

@@ -1,9 +1,13 @@
 #include "ui/shell/ListViewWindow.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "engine/files/GridWorkbook.h"
 #include "platform/WindowMessages.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
+#include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QHeaderView>
@@ -82,14 +86,13 @@ TfrmListView::TfrmListView(QWidget* AParent) : QWidget(AParent)
     advBar->addSeparator();
     cmdSaveJPG = ToolButton(advBar, QStringLiteral("cmdSaveJPG"), QStringLiteral("JPG"),
                             QStringLiteral("Save this form to JPG"));
-    // The printed list and the spreadsheet come with the reports and the
-    // exports of the program.
-    cmdPrint->setEnabled(false);
-    cmdXl->setEnabled(false);
+    connect(cmdPrint, &QToolButton::clicked, this, &TfrmListView::Print);
+    connect(cmdXl, &QToolButton::clicked, this, &TfrmListView::SendToExcel);
     connect(cmdClose, &QToolButton::clicked, this, [this] { Frame()->close(); });
     connect(cmdSaveJPG, &QToolButton::clicked, this, [this] { SaveFormAsJpeg(*Frame(), QString()); });
 
-    strGrid = new QTableWidget(0, 7, this);
+    strGrid = new TQovGrid(this);
+    strGrid->setColumnCount(7);
     strGrid->setObjectName(QStringLiteral("strGrid"));
     strGrid->setHorizontalHeaderLabels({QString(), QStringLiteral("Round"), QStringLiteral("Player"),
                                         QStringLiteral("Player"), QStringLiteral("Result"), QStringLiteral("Board"),
@@ -132,6 +135,19 @@ TLegsResult TfrmListView::RowResult(int ARow) const
 {
     const QTableWidgetItem* cell = strGrid->item(ARow, ResultColumn);
     return cell ? UnpackLegsResult(cell->data(Qt::UserRole).toInt()) : TLegsResult{};
+}
+
+void TfrmListView::Print()
+{
+    if (strGrid->rowCount() > 0)
+        ShowTablePrintout(
+            *this, GridReportPrint(TGridReportType::rtListView, strGrid->SheetTable(windowTitle()), windowTitle()));
+}
+
+void TfrmListView::SendToExcel()
+{
+    if (strGrid->rowCount() > 0)
+        ExportGridToExcel(*strGrid, QStringLiteral("Qov Excel Export"), QStringLiteral("ListView"));
 }
 
 void TfrmListView::strGridClickCell(int ARow, int ACol)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/shell/ListViewRules.h"
+#include "ui/widgets/QovGrid.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QStyleOptionViewItem;
-class QTableWidget;
 class QToolBar;
 class QToolButton;
 
@@ -42,13 +42,17 @@ public:
 
     // The click on a cell: column 4 enters the row's result.
     void strGridClickCell(int ARow, int ACol);
+    // The list printed as the list view's list; nothing without matches.
+    void Print();
+    // The list written into a new workbook, which the operator may open.
+    void SendToExcel();
 
     QToolBar* advBar = nullptr;
     QToolButton* cmdClose = nullptr;
     QToolButton* cmdPrint = nullptr;
     QToolButton* cmdXl = nullptr;
     QToolButton* cmdSaveJPG = nullptr;
-    QTableWidget* strGrid = nullptr;
+    TQovGrid* strGrid = nullptr;
     TQovStatusBar* stBar = nullptr;
 
 protected:

@@ -62,6 +62,18 @@ TScoreWindowAccess* ActiveScoreWindow(TfrmMDImain& AMainWindow)
 
 }  // namespace
 
+int CurrentStartScore(TfrmMDImain& AMainWindow)
+{
+    QList<QWidget*> forms = ChildForms(AMainWindow);
+    forms.prepend(ActiveChildForm(AMainWindow));
+    for (QWidget* form : forms) {
+        const int tag = WindowTag(form);
+        if (auto* window = dynamic_cast<TScoreWindowAccess*>(form); window && (tag == 1 || tag == 2))
+            return window->LeftSheet().Sheet().GameFormat();
+    }
+    return 501;
+}
+
 void NewMatchCommand(TfrmMDImain& AMainWindow)
 {
     DbConnection* connection = SharedConnection();

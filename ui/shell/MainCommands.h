@@ -42,6 +42,9 @@ void ToggleTieBreak(TfrmMDImain& AMainWindow);
 void EditMatchTitle(TfrmMDImain& AMainWindow);
 // ShowStats to the active score window (no messages without one).
 void ShowCurrentMatchStats(TfrmMDImain& AMainWindow);
+// The start score of the active score window, else of the first open one;
+// 501 without a score window.
+int CurrentStartScore(TfrmMDImain& AMainWindow);
 
 // FloatingBoard with ALParam to every score window (2 show, 3 hide the
 // floating scoreboard, 9 description, 10 title changed).

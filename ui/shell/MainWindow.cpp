@@ -32,10 +32,13 @@
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/PrefsWindow.h"
 #include "ui/shell/ProgramResources.h"
+#include "ui/stats/AveragesByMatchWindow.h"
 #include "ui/stats/AveragesWindow.h"
 #include "ui/stats/EditPercentWindow.h"
 #include "ui/stats/LegStatsWindow.h"
 #include "ui/stats/MatchLogWindow.h"
+#include "ui/stats/SingleAveragesWindow.h"
+#include "ui/stats/SixNationsWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
@@ -346,15 +349,30 @@ void TfrmMDImain::ConnectCommands()
              if (DbConnection* connection = OpenConnectionOrSay())
                  OpenAverages(FMdiArea, *connection);
          }},
+        {QStringLiteral("mnuAveDetail"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenAveragesByMatch(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuSave"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenSingleAverages(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuSixN"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenSixNations(FMdiArea, *connection);
+         }},
         {QStringLiteral("Legs1"),
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
-                 OpenLegStats(FMdiArea, 0, 501, *connection);
+                 OpenLegStats(FMdiArea, 0, CurrentStartScore(*this), *connection);
          }},
         {QStringLiteral("Outshots1"),
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
-                 OpenLegStats(FMdiArea, 1, 501, *connection);
+                 OpenLegStats(FMdiArea, 1, CurrentStartScore(*this), *connection);
          }},
         {QStringLiteral("Matchlog2"),
          [this] {

@@ -1,13 +1,13 @@
 #include "ui/stats/AveragesWindow.h"
 
 #include "domain/util/MessageBoxes.h"
-#include "domain/util/QovItemList.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
-#include "storage/records/QovMatchlog.h"
 #include "storage/stats/QovAverages.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
+#include "ui/stats/DayFilter.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
@@ -41,6 +41,8 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     tools->addAction(u"Close"_s, this, [this] { ChildFrame(*this).close(); });
     QAction* refresh = tools->addAction(u"Refresh"_s, this, &TfrmAve::RunQuery);
     refresh->setToolTip(u"Run query..."_s);
+    QAction* print = tools->addAction(u"Print"_s, this, &TfrmAve::Print);
+    print->setObjectName(u"cmdPrint"_s);
     QAction* save = tools->addAction(u"Save as"_s, this, &TfrmAve::SaveAs);
     save->setToolTip(u"Save grid contents to a file..."_s);
     actExcel = tools->addAction(u"Send data to Excel"_s, this, &TfrmAve::SendToExcel);
@@ -54,12 +56,7 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     tools->addWidget(cmbPlayerType);
     tools->addWidget(new QLabel(u" Filter by date "_s, tools));
     cmdDate = new QComboBox(tools);
-    TQovItemList dates;
-    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
-        ShowError(listed.error());
-    for (const TQovListItem& day : dates)
-        cmdDate->addItem(day.Text, day.Object);
-    cmdDate->setCurrentIndex(0);
+    FillDayFilter(*cmdDate, FConnection);
     tools->addWidget(cmdDate);
 
     auto* options = new QToolBar(this);
@@ -198,6 +195,13 @@ void TfrmAve::SaveAs()
 {
     if (HasRows())
         SaveGridAs(*strGrid);
+}
+
+void TfrmAve::Print()
+{
+    if (HasRows())
+        ShowTablePrintout(
+            *this, GridReportPrint(TGridReportType::rtAverages, strGrid->SheetTable(windowTitle()), txtHeader->text()));
 }
 
 void TfrmAve::SendToExcel()

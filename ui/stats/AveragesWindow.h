@@ -37,6 +37,9 @@ public:
     QCheckBox& OrderByTeam() { return *chkTeam; }
     QCheckBox& ThreeDartAverage() { return *chkThree; }
     QString StatusText() const;
+    // The table printed as the averages list, titled by the print header;
+    // nothing without rows.
+    void Print();
     // Asks for a file and writes the table to it (its type by the extension).
     void SaveAs();
     // Writes the table into a new workbook in the export folder and offers

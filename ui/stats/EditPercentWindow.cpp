@@ -75,8 +75,14 @@ TfrmEditPercent::TfrmEditPercent(DbConnection& AConnection, QWidget* AParent)
         plus->setFixedWidth(24);
         connect(plus, &QPushButton::clicked, this, [this, side] { AddThrow(side); });
         s.Hits = new TNumEdit(panel);
-        s.Hits->setToolTip(hint);
-        s.Hits->OnEnterPressed = [this, side](TNumEdit&) { DoPercent(side, u"0,00"_s); };
+        // The left player's hits are the legs he won and are not typed; the
+        // right player's may be.
+        if (side == 0) {
+            s.Hits->setReadOnly(true);
+        } else {
+            s.Hits->setToolTip(hint);
+            s.Hits->OnEnterPressed = [this, side](TNumEdit&) { DoPercent(side, u"0,00"_s); };
+        }
         s.Percent = new QLineEdit(u"0,00"_s, panel);
         s.Percent->setReadOnly(true);
         auto* save = new QPushButton(u"Save"_s, panel);

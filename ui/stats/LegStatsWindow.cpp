@@ -7,9 +7,11 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/records/QovMatchlog.h"
+#include "ui/print/TablePrintout.h"
+#include "ui/stats/DayFilter.h"
 #include "ui/stats/LegStatsGrid.h"
-#include "ui/widgets/GridExports.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QComboBox>
@@ -39,14 +41,10 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
 
     auto* tools = new QToolBar(this);
     tools->addAction(u"Close"_s, this, [this] { ChildFrame(*this).close(); });
-    // The report of the list and the Excel workbook come with the report and
-    // the spreadsheet writers; until then the two commands stay disabled.
-    QAction* print = tools->addAction(u"Print"_s);
+    QAction* print = tools->addAction(u"Print"_s, this, &TfrmLegs::Print);
     print->setObjectName(u"cmdPrintA"_s);
-    print->setEnabled(false);
-    QAction* excel = tools->addAction(u"Excel"_s);
+    QAction* excel = tools->addAction(u"Excel"_s, this, &TfrmLegs::SendToExcel);
     excel->setObjectName(u"cmbExcelA"_s);
-    excel->setEnabled(false);
     QAction* save = tools->addAction(u"Save as"_s, this, &TfrmLegs::SaveAs);
     save->setObjectName(u"cmdSaveA"_s);
     save->setToolTip(u"Save grid contents to a file..."_s);
@@ -109,12 +107,7 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
     layout->addWidget(stBar);
 
     FillFormats();
-    TQovItemList dates;
-    if (const Result<void> listed = TQovMatchlog::FillMatchDates(dates, FConnection); !listed)
-        ShowError(listed.error());
-    for (const TQovListItem& day : dates)
-        cmdDate->addItem(day.Text, day.Object);
-    cmdDate->setCurrentIndex(0);
+    FillDayFilter(*cmdDate, FConnection);
     cmdDate->setEnabled(cmdDate->count() >= 2);
 
     connect(cmbFormat, &QComboBox::activated, this, &TfrmLegs::RunQuery);
@@ -158,8 +151,7 @@ void TfrmLegs::ShowLegsOrShots(int AIndex)
 void TfrmLegs::RunQuery()
 {
     const WaitCursor wait;
-    const int day = cmdDate->currentIndex() > 0 ? cmdDate->currentData().toInt() : 0;
-    const QDate date = day > 0 ? QDate(1899, 12, 30).addDays(day) : QDate();
+    const QDate date = SelectedDay(*cmdDate);
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
     const auto kind = cmbLegShot->currentIndex() == 1 ? TLegStatsKind::Checkouts : TLegStatsKind::Legs;
     const Result<int> filled =
@@ -207,6 +199,24 @@ void TfrmLegs::ShowRowMatch(const QPoint& APosition)
 void TfrmLegs::SaveAs()
 {
     SaveGridAs(*strGrid);
+}
+
+bool TfrmLegs::HasRows() const
+{
+    return !strGrid->Cells(1, 1).isEmpty();
+}
+
+void TfrmLegs::Print()
+{
+    if (HasRows())
+        ShowTablePrintout(
+            *this, GridReportPrint(TGridReportType::rtLegshots, strGrid->SheetTable(windowTitle()), txtHeader->text()));
+}
+
+void TfrmLegs::SendToExcel()
+{
+    if (HasRows())
+        ExportGridToExcel(*strGrid, windowTitle(), u"Legstats"_s);
 }
 
 TfrmLegs* OpenLegStats(QMdiArea* AArea, int AIndex, int AStartScore, DbConnection& AConnection)

@@ -4,9 +4,10 @@
 #include "engine/stats/MatchDetails.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
-#include "ui/widgets/GridExports.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCoreApplication>
@@ -43,18 +44,14 @@ TfrmMatchDetails::TfrmMatchDetails(int AMatchId, int AKind, const QString& ATitl
 
     auto* tools = new QToolBar(this);
     tools->addAction(u"Close"_s, this, [this] { ChildFrame(*this).close(); });
-    // The grid printout and the Excel workbook come with the report and the
-    // spreadsheet writers; until then the two commands stay disabled.
-    QAction* print = tools->addAction(u"Print"_s);
+    QAction* print = tools->addAction(u"Print"_s, this, &TfrmMatchDetails::Print);
     print->setObjectName(u"cmdPrint"_s);
-    print->setEnabled(false);
     QAction* save = tools->addAction(u"Save as"_s, this, &TfrmMatchDetails::SaveAs);
     save->setObjectName(u"cmdSaveAs"_s);
     save->setToolTip(u"Save grid contents to a file..."_s);
-    QAction* excel = tools->addAction(u"Excel"_s);
+    QAction* excel = tools->addAction(u"Excel"_s, this, &TfrmMatchDetails::SendToExcel);
     excel->setObjectName(u"cmdExcel"_s);
     excel->setToolTip(u"Send contents of grid to Excel..."_s);
-    excel->setEnabled(false);
     labCount = new QLabel(ATitle, tools);
     labCount->setObjectName(u"labCount"_s);
     tools->addWidget(labCount);
@@ -72,6 +69,23 @@ TfrmMatchDetails::TfrmMatchDetails(int AMatchId, int AKind, const QString& ATitl
     layout->setSpacing(2);
     layout->addWidget(tools);
     layout->addWidget(strGrid, 1);
+}
+
+bool TfrmMatchDetails::HasRows() const
+{
+    return !strGrid->Cells(0, 1).isEmpty();
+}
+
+void TfrmMatchDetails::Print()
+{
+    if (HasRows())
+        ShowTablePrintout(*this, SheetTablePrint(strGrid->SheetTable(Title()), Title()));
+}
+
+void TfrmMatchDetails::SendToExcel()
+{
+    if (HasRows())
+        ExportGridToExcel(*strGrid, Title(), u"MatchDetails"_s);
 }
 
 QString TfrmMatchDetails::Title() const

@@ -29,6 +29,11 @@ public:
     void Init(int APlayerType);
     // Asks for a file and writes the grid to it (its type by the filter).
     void SaveAs();
+    // The grid printed under the match title; nothing without a data row.
+    void Print();
+    // The grid written into a new workbook, which the operator may open.
+    void SendToExcel();
+    bool HasRows() const;
 
     TQovGrid& Grid() { return *strGrid; }
     const TDetailsTable& Table() const { return FTable; }

@@ -11,6 +11,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/scoring/MatchLogGrids.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAccess.h"
@@ -169,8 +170,7 @@ void TfrmMatchLog::CreateToolBar()
         return action;
     };
     command(u"cmdCloseA"_s, u"Close"_s, QString(), [this] { ChildFrame(*this).close(); });
-    // The printed list comes with the report of grids.
-    command(u"cmdPrintA"_s, u"Print"_s, QString(), [] {})->setEnabled(false);
+    command(u"cmdPrintA"_s, u"Print"_s, QString(), [this] { DoPrint(); });
     command(u"cmdSaveAsA"_s, u"Save"_s, u"Save grid contents to a file..."_s, [this] { SaveAs(); });
     command(u"cmdExcelA"_s, u"Excel"_s, u"Send contents of grid to Excel..."_s, [this] { SendToExcel(); });
     tools->addSeparator();
@@ -613,6 +613,13 @@ void TfrmMatchLog::SaveAs()
 {
     if (!strGrid->Cells(colTitle, 1).isEmpty())
         SaveGridAs(*strGrid);
+}
+
+void TfrmMatchLog::DoPrint()
+{
+    if (!strGrid->Cells(colTitle, 1).isEmpty())
+        ShowTablePrintout(
+            *this, GridReportPrint(TGridReportType::rtMatchlog, strGrid->SheetTable(windowTitle()), windowTitle()));
 }
 
 void TfrmMatchLog::SendToExcel()

@@ -58,6 +58,9 @@ public:
     // Sets the row menu up for grid row ARow as it opens.
     void PrepareRowMenu(int ARow);
     void SaveAs();
+    // The listed matches printed as the match log list; nothing without a
+    // match.
+    void DoPrint();
     void SendToExcel();
     // Saves the match of the current row as the compact match sheet in a
     // PDF file.

@@ -58,6 +58,11 @@ void TNumEdit::SetMaxValue(double AValue)
 
 void TNumEdit::keyPressEvent(QKeyEvent* AEvent)
 {
+    // A read-only box takes no typed character and no Enter.
+    if (isReadOnly()) {
+        QLineEdit::keyPressEvent(AEvent);
+        return;
+    }
     if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
         TypeCharacter(QChar(13), AEvent);
         return;

@@ -8,7 +8,6 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <optional>
 
 namespace qov {
 
@@ -268,13 +267,6 @@ private:
     QColor FColour;
 };
 
-std::optional<double> numberOf(const QString& AText)
-{
-    bool ok = false;
-    const double value = AText.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 }  // namespace
 
 void TQovGrid::ShadeOddRows(const QColor& ABackground)
@@ -298,22 +290,18 @@ void TQovGrid::SortRows(int ACol, Qt::SortOrder AOrder)
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
             taken[size_t(row)][size_t(col)] = takeItem(row, col);
-    const auto key = [ACol](const std::vector<QTableWidgetItem*>& ARow) {
-        const QTableWidgetItem* cell = ARow[size_t(ACol)];
-        return cell ? cell->text() : QString();
-    };
-    const auto less = [](const QString& A, const QString& B) {
-        const std::optional<double> a = numberOf(A);
-        const std::optional<double> b = numberOf(B);
-        if (a && b)
-            return *a < *b;
-        if (a || b)
-            return bool(a);
-        return QString::compare(A, B, Qt::CaseInsensitive) < 0;
-    };
-    std::stable_sort(taken.begin(), taken.end(), [&](const auto& A, const auto& B) {
-        return AOrder == Qt::AscendingOrder ? less(key(A), key(B)) : less(key(B), key(A));
+    // Each row's key is read once: a date is read by its moment, not its text.
+    std::vector<std::pair<TGridSortKey, std::vector<QTableWidgetItem*>>> keyed;
+    keyed.reserve(taken.size());
+    for (std::vector<QTableWidgetItem*>& cells : taken) {
+        const QTableWidgetItem* cell = cells[size_t(ACol)];
+        keyed.emplace_back(GridSortKey(cell ? cell->text() : QString()), std::move(cells));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [AOrder](const auto& A, const auto& B) {
+        return AOrder == Qt::AscendingOrder ? GridSortLess(A.first, B.first) : GridSortLess(B.first, A.first);
     });
+    for (size_t row = 0; row < keyed.size(); ++row)
+        taken[row] = std::move(keyed[row].second);
     // Cells put back in their new order are not edited: itemChanged stays quiet.
     const QSignalBlocker quiet(this);
     for (int row = 0; row < rows; ++row)

@@ -2,8 +2,14 @@
 
 #include "platform/WindowMessages.h"
 
+#include "storage/db/ProgramFolders.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WorkbookReader.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
@@ -99,12 +105,41 @@ TEST_F(ListViewWindowTest, AClosedDrawWindowIsReportedAndTheListCloses)
     EXPECT_TRUE(FList.isNull());
 }
 
-TEST_F(ListViewWindowTest, PrintAndSpreadsheetWaitForTheirModules)
+TEST_F(ListViewWindowTest, PrintAndSpreadsheetAreOffered)
 {
-    EXPECT_FALSE(FList->cmdPrint->isEnabled());
-    EXPECT_FALSE(FList->cmdXl->isEnabled());
+    EXPECT_TRUE(FList->cmdPrint->isEnabled());
+    EXPECT_TRUE(FList->cmdXl->isEnabled());
     EXPECT_TRUE(FList->cmdSaveJPG->isEnabled());
     EXPECT_EQ(FList->cmdClose->toolTip(), QStringLiteral("Close tournament form"));
+
+    FList->Print();
+    TfrmPreview* preview = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<TfrmPreview*>(widget); shown && shown->isVisible())
+            preview = shown;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Preview().PageCount(), 1);
+    preview->close();
+}
+
+TEST_F(ListViewWindowTest, TheWorkbookHoldsNumbersAsNumbersAndResultsAsText)
+{
+    const QString program = TempPath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    SetProgramFolder(program);
+    Script().Choose(1);
+    FList->SendToExcel();
+    const test::ReadBook book = test::ReadWorkbook(QDir(program).filePath(QStringLiteral("export/ListView1.xlsx")),
+                                                   TempPath(QStringLiteral("book")));
+    SetProgramFolder(QString());
+    ASSERT_EQ(book.Sheets.size(), 1);
+    const auto& cells = book.Cells[0];
+    const auto& styles = book.Styles[0];
+    EXPECT_EQ(cells.at(QStringLiteral("C2")), QStringLiteral("Smith"));
+    EXPECT_EQ(cells.at(QStringLiteral("A2")), QStringLiteral("1"));
+    EXPECT_EQ(book.NumberFormats[std::size_t(styles.at(QStringLiteral("A2")))], QStringLiteral("0"));
+    EXPECT_EQ(cells.at(QStringLiteral("E2")), QStringLiteral("2-1")) << "a result stays text, never 0";
+    EXPECT_EQ(cells.at(QStringLiteral("F2")), QStringLiteral("3"));
 }
 
 }  // namespace

@@ -187,8 +187,8 @@ TEST_F(MainCommandsTest, MenusListEveryCommandWithItsCaptionShortcutAndState)
     EXPECT_TRUE(window.Menu(QStringLiteral("Tools1"))->actions().contains(window.Action(QStringLiteral("mnuSpeedReg"))));
     EXPECT_EQ(window.Action(QStringLiteral("N2"))->text(), QStringLiteral("General"));
     // A pending command stays disabled whatever enables it.
-    window.SetCommandEnabled(QStringLiteral("mnuSixN"), true);
-    EXPECT_FALSE(window.Action(QStringLiteral("mnuSixN"))->isEnabled());
+    window.SetCommandEnabled(QStringLiteral("mnuDownlDb"), true);
+    EXPECT_FALSE(window.Action(QStringLiteral("mnuDownlDb"))->isEnabled());
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
@@ -666,6 +666,16 @@ TEST_F(MainCommandsTest, ConfigureAutoplayOpensTheTemplateEditorAndTellsTheScore
     EXPECT_GT(editor->lstSavePractice->count(), 0);
     EXPECT_EQ(score->FMessages, (std::vector<std::pair<int, qint64>>{{msg::scorewindow::TemplatesChanged, 0}}));
     EXPECT_TRUE(other->FMessages.empty());
+}
+
+TEST_F(MainCommandsTest, TheLegStatisticsStartFromTheOpenScoreWindowsStartScore)
+{
+    TfrmMDImain& window = Started();
+    EXPECT_EQ(CurrentStartScore(window), 501) << "without a score window";
+    auto* score = new FakeScoreWindow;
+    score->LeftSheet().Sheet().SetGameFormat(301);
+    OpenChild(score, 1);
+    EXPECT_EQ(CurrentStartScore(window), 301);
 }
 
 TEST_F(MainCommandsTest, ReopenRequestReconnectsSilentlyAndMakesMissingTablesAgain)

@@ -5,6 +5,8 @@
 #include "ui/widgets/NumEdit.h"
 #include "ui/widgets/QovGrid.h"
 
+#include <QTest>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -46,6 +48,15 @@ TEST_F(EditPercentWindow, ListsTheMatchAndLoadsTheLegOneFigures)
     EXPECT_EQ(window.Throws(1).iValue(), 0);
     EXPECT_EQ(window.Hits(1).iValue(), 1) << "the legs won";
     EXPECT_EQ(window.PercentText(1), u"0"_s);
+
+    // The left player's hits are his legs won: typing changes nothing; the
+    // right player's may be typed.
+    window.Hits(0).selectAll();
+    QTest::keyClicks(&window.Hits(0), u"7"_s);
+    EXPECT_EQ(window.Hits(0).iValue(), 2);
+    window.Hits(1).selectAll();
+    QTest::keyClicks(&window.Hits(1), u"7"_s);
+    EXPECT_EQ(window.Hits(1).iValue(), 7);
 }
 
 TEST_F(EditPercentWindow, PlusAndSaveWriteOneSideOnly)

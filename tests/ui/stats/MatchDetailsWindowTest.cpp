@@ -3,8 +3,11 @@
 
 #include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/widgets/QovGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QMainWindow>
@@ -90,6 +93,13 @@ TEST_F(DetailsWindows, TheDetailsOfAMatchOpenAsAChildAtTheSizeOfTheirKind)
     // A match that is not stored opens nothing.
     OpenMatchDetails(&main, 99, Db());
     EXPECT_EQ(area->subWindowList().size(), 1);
+
+    // Print shows the grid in a print preview beside the window.
+    window->Print();
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    const auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->Preview().PageCount(), 1);
 }
 
 TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
@@ -112,6 +122,17 @@ TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
     EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 0), u"Outshot"_s);
     EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 1), u"141"_s);
     EXPECT_EQ(window->Grid().Cells(TfrmLegs::colValue, 2), u"81"_s);
+
+    // The list prints in a print preview of its own.
+    window->Print();
+    int previews = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<TfrmPreview*>(widget); preview && preview->isVisible()) {
+            ++previews;
+            EXPECT_EQ(preview->Preview().PageCount(), 1);
+            preview->close();
+        }
+    EXPECT_EQ(previews, 1);
 
     // Another player type has no rows; the list keeps one empty row.
     window->PlayerTypes().setCurrentIndex(1);

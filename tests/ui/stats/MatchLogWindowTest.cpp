@@ -10,10 +10,13 @@
 #include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/stats/AveragesWindow.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -351,6 +354,33 @@ TEST_F(MatchLogWindowTest, TheDetailsAndATournamentOpenInTheMainWindowsArea)
     const auto* draw = area->findChild<TfrmDraw*>(u"frmDraw"_s);
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->MainSheet().Sheet().TournamentId(), 4);
+}
+
+TEST_F(MatchLogWindowTest, PrintShowsTheListedMatchesInLandscape)
+{
+    TfrmMatchLog window(Db());
+    window.Init();
+    window.DoPrint();
+    const auto previews = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmPreview*>(widget) && widget->isVisible())
+                ++shown;
+        return shown;
+    };
+    EXPECT_EQ(previews(), 0) << "nothing to print in an empty log";
+    Load();
+    TfrmMatchLog filled(Db());
+    filled.Init();
+    filled.DoPrint();
+    TfrmPreview* preview = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<TfrmPreview*>(widget); shown && shown->isVisible())
+            preview = shown;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(preview->Preview().PageCount(), 1);
+    EXPECT_EQ(preview->Preview().Orientation(), TPrinterOrientation::poLandscape);
+    preview->close();
 }
 
 class MatchLogExcel : public MatchLogWindowTest {

@@ -79,6 +79,26 @@ TEST_F(QovGridTest, SortingAndMovingRowsEditNoCell)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(QovGridTest, DatesSortByTheirMomentNotTheirText)
+{
+    TQovGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(5);
+    const QStringList dates{u"13/01/2026 10:00:00"_s, u"20/12/2025 09:00:00"_s, u"13/01/2026 09:30:00"_s,
+                            u"2025-11-30"_s};
+    for (int row = 1; row <= 4; ++row) {
+        grid.SetCells(0, row, dates[row - 1]);
+        grid.SetCells(1, row, QString::number(row));
+    }
+    grid.SortRows(0, Qt::AscendingOrder);
+    QStringList order;
+    for (int row = 1; row <= 4; ++row)
+        order << grid.Cells(1, row);
+    EXPECT_EQ(order, (QStringList{u"4"_s, u"2"_s, u"3"_s, u"1"_s}));
+    grid.SortRows(0, Qt::DescendingOrder);
+    EXPECT_EQ(grid.Cells(1, 1), u"1"_s);
+}
+
 TEST_F(QovGridTest, PressesReportClassicCells)
 {
     TQovGrid grid;

@@ -1,0 +1,83 @@
+#include "domain/print/TablePrintPlan.h"
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TTablePrint Table(int ARows, bool ATotals, bool ALandscape)
+{
+    TTablePrint table;
+    table.Title = u"Averages"_s;
+    table.Columns = {{u"No"_s, 10, TSheetAlign::Right}, {u"Name"_s, 40, TSheetAlign::Left}};
+    for (int row = 1; row <= ARows; ++row)
+        table.Rows.push_back({QString::number(row), u"Player %1"_s.arg(row)});
+    if (ATotals)
+        table.TotalsText = u"Tons: 1"_s;
+    table.Landscape = ALandscape;
+    table.Version = u"Tolvane 1.0"_s;
+    table.Date = QDate(2026, 12, 14);
+    return table;
+}
+
+// The heading and the numbers of a page's first column (its boxes begin
+// at ALeft).
+QStringList TextsAt(const std::vector<TTeamSheetStep>& APage, double ALeft)
+{
+    QStringList texts;
+    for (const TTeamSheetStep& step : APage)
+        if (step.Kind == TSheetStepKind::Text && std::abs(step.Box.left() - ALeft) < 1.5
+            && (step.Text == u"No"_s || step.Text.toInt() > 0))
+            texts << step.Text;
+    return texts;
+}
+
+bool HasText(const std::vector<TTeamSheetStep>& APage, const QString& AText)
+{
+    return std::any_of(APage.begin(), APage.end(), [&](const TTeamSheetStep& AStep) { return AStep.Text == AText; });
+}
+
+}  // namespace
+
+TEST(TablePrintPlanTest, PagesHoldTheirRowsBetweenTheHeadingsAndTheTotalsLine)
+{
+    struct Case {
+        bool Totals, Landscape;
+        int Rows;
+    } cases[] = {{true, true, 42}, {false, true, 44}, {true, false, 64}, {false, false, 66}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TableRowsPerPage(Table(1, c.Totals, c.Landscape)), c.Rows) << c.Totals << c.Landscape;
+
+    const TTablePrint table = Table(300, true, true);
+    const std::vector<std::vector<TTeamSheetStep>> pages = PlanTablePages(table, {});
+    ASSERT_EQ(pages.size(), 8u);  // 7 x 42 rows and 6 more
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const QStringList numbers = TextsAt(pages[page], 10.7);
+        ASSERT_FALSE(numbers.isEmpty());
+        EXPECT_EQ(numbers.first(), u"No"_s) << "the headings on page " << page + 1;
+        EXPECT_EQ(numbers.value(1).toInt(), int(page) * 42 + 1);
+        EXPECT_TRUE(HasText(pages[page], u"Tons: 1"_s)) << "the totals on page " << page + 1;
+        EXPECT_TRUE(HasText(pages[page], u"Page %1 - Monday 14.12.2026"_s.arg(page + 1)));
+        EXPECT_TRUE(HasText(pages[page], u"Averages"_s)) << "the title on page " << page + 1;
+    }
+    EXPECT_EQ(TextsAt(pages.back(), 10.7).size(), 1 + 6);
+}
+
+TEST(TablePrintPlanTest, TheLastRowStaysOnItsPageAndTooWideColumnsAreNarrowed)
+{
+    // One row more than a page holds still fits: the last row is drawn below the stop line.
+    EXPECT_EQ(PlanTablePages(Table(43, true, true), {}).size(), 1u);
+    EXPECT_EQ(PlanTablePages(Table(44, true, true), {}).size(), 2u);
+
+    TTablePrint wide = Table(1, false, false);
+    wide.Columns = {{u"A"_s, 300, TSheetAlign::Left}, {u"B"_s, 100, TSheetAlign::Left}};
+    const std::vector<TTeamSheetStep> page = PlanTablePages(wide, {}).front();
+    double right = 0;
+    for (const TTeamSheetStep& step : page)
+        if (step.Kind == TSheetStepKind::Frame)
+            right = std::max(right, step.Box.right());
+    EXPECT_NEAR(right, 200, 0.001);
+    EXPECT_TRUE(PlanTablePages(Table(0, true, false), {}).size() == 1u);
+}

@@ -1,0 +1,161 @@
+#include "ui/stats/AveragesByMatchWindow.h"
+
+#include "domain/print/TablePrintPlan.h"
+#include "storage/db/ProgramFolders.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/support/WorkbookReader.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
+#include "ui/stats/SingleAveragesWindow.h"
+#include "ui/stats/SixNationsWindow.h"
+#include "ui/widgets/QovGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+// Men's singles: Ann won match 1 (3 of 5) and drew match 2 (3 of 6); Bob
+// lost match 1, drew match 2 and won match 3 (4 of 7). Ann 600/60 and
+// 300/30, 2 tons, checkout 121; Bob 400/50, 300/40 with a maximum, 350/35.
+// A Six Nations match day of Wales (Ann) and Italy (Bob).
+class AveragesByMatchWindowTest : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (101,'Wales','WAL'),(102,'Italy','ITA')"_s);
+        Exec(u"INSERT INTO Players (Id,Name,Team,Playertype) VALUES (11,'Ann',101,0),(12,'Bob',102,0)"_s);
+        Exec(u"INSERT INTO Matchlog (Id,TheDate,Matchtype,Gametype,Playertype,Title) VALUES "
+             u"(1,?,0,0,0,'One'),(2,?,0,0,0,'Two'),(3,?,0,0,0,'Three'),(4,?,2,4,0,'Nations')"_s,
+             {QDateTime(QDate(2026, 3, 1), QTime(20, 0)), QDateTime(QDate(2026, 3, 8), QTime(19, 0)),
+              QDateTime(QDate(2026, 3, 8), QTime(20, 0)), QDateTime(QDate(2026, 3, 9), QTime(20, 0))});
+        Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,LegsWon,Tons,TonPlus,Maxs) VALUES "
+             u"(1,11,600,60,5,3,2,0,0),(2,11,300,30,6,3,0,0,0),(1,12,400,50,5,2,0,0,0),(2,12,300,40,6,3,0,0,1),"
+             u"(3,12,350,35,7,4,0,0,0),(4,11,390,20,5,3,0,0,0),(4,12,200,20,5,2,0,0,0)"_s);
+        Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,MatchType) VALUES (1,11,15,121,0)"_s);
+        Exec(u"INSERT INTO FourPersTeam (Id,TeamId,Playertype) VALUES (1,101,0),(2,102,0)"_s);
+        Exec(u"INSERT INTO Savedlegs (FMatchId,FTeamId,FGametype,FMatchtype,FLegnum) VALUES (4,1,4,2,1),(4,2,4,2,1)"_s);
+    }
+
+    static int ColumnSum(TQovGrid& AGrid, int ACol)
+    {
+        int sum = 0;
+        for (int row = 1; row < AGrid.RowCount(); ++row)
+            sum += AGrid.Cells(ACol, row).toInt();
+        return sum;
+    }
+
+    static TfrmPreview* OpenPreview()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<TfrmPreview*>(widget); preview && preview->isVisible())
+                return preview;
+        return nullptr;
+    }
+};
+
+TEST_F(AveragesByMatchWindowTest, TheSinglesTableIsWidenedForEveryMatchAndTotalledByColumn)
+{
+    TfrmAveDet window(Db());
+    window.RunFilter(1);
+    TQovGrid& grid = window.Grid();
+    ASSERT_EQ(grid.ColCount(), 15 + 3 + 1);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.Cells(17, 0), u"Match3"_s);
+    EXPECT_EQ(grid.Cells(18, 0), u"100+ Checkouts"_s);
+    ASSERT_EQ(grid.RowCount(), 3);
+    // Ann and Bob each won one match; Bob played more.
+    EXPECT_EQ(grid.Cells(2, 1), u"Bob"_s);
+    EXPECT_EQ((QStringList{grid.Cells(4, 1), grid.Cells(5, 1), grid.Cells(6, 1), grid.Cells(7, 1)}),
+              (QStringList{u"3"_s, u"1"_s, u"1"_s, u"1"_s}));
+    EXPECT_EQ(grid.Cells(17, 2), QString()) << "Ann played two matches";
+    EXPECT_EQ(grid.Cells(18, 2), u"121"_s);
+    TQovGrid& totals = window.Totals();
+    EXPECT_EQ(totals.Cells(0, 1).toInt(), ColumnSum(grid, 8));
+    EXPECT_EQ(totals.Cells(2, 1).toInt(), ColumnSum(grid, 10));
+    EXPECT_EQ(totals.Cells(5, 1).toInt(), ColumnSum(grid, 14));
+    EXPECT_EQ(totals.Cells(6, 1).toInt(), ColumnSum(grid, 13));
+    EXPECT_EQ(totals.Cells(6, 1), u"1950"_s);
+    EXPECT_EQ(window.StatusText(), u"2 records"_s);
+    EXPECT_EQ(window.Header().text(), u"Totals - All singles matches"_s);
+
+    // A renamed match column keeps its cells and prints under its new name.
+    Script().Text(u"Final"_s);
+    window.RenameColumn(16);
+    EXPECT_EQ(grid.Cells(16, 0), u"Final"_s);
+    const TTablePrint printed = window.PrintTable();
+    EXPECT_EQ(printed.Columns[15].Heading, u"Final"_s);
+    EXPECT_TRUE(printed.TotalsText.startsWith(u"Tons: 2 * Ton+: 0 * 180's: 1 * Average: "_s));
+    EXPECT_TRUE(printed.Landscape);
+}
+
+TEST_F(AveragesByMatchWindowTest, PrintShowsThePagesAndExcelWritesNumbersAsNumbers)
+{
+    const QString program = TempPath(u"program"_s);
+    QDir().mkpath(program);
+    SetProgramFolder(program);
+    TfrmAveDet window(Db());
+    window.Print();
+    EXPECT_EQ(OpenPreview(), nullptr) << "nothing to print without rows";
+    window.RunFilter(1);
+    window.Print();
+    TfrmPreview* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Preview().PageCount(), 1);
+    preview->close();
+
+    Script().Choose(1);
+    window.SendToExcel();
+    const QString file = QDir(program).filePath(u"export/AveragesByMatch1.xlsx"_s);
+    const test::ReadBook book = test::ReadWorkbook(file, TempPath(u"book"_s));
+    ASSERT_EQ(book.Sheets.size(), 1);
+    const auto& cells = book.Cells[0];
+    EXPECT_EQ(cells.at(u"B2"_s), u"Bob"_s);
+    EXPECT_EQ(cells.at(u"C2"_s), u"Italy"_s);
+    EXPECT_EQ(book.NumberFormats[std::size_t(book.Styles[0].at(u"D2"_s))], u"0"_s) << "played as a number";
+    EXPECT_EQ(cells.at(u"K2"_s).toDouble(), 8.4) << "1050 points in 125 darts";
+    EXPECT_EQ(cells.at(u"A5"_s), u"TOTALS"_s);
+    SetProgramFolder(QString());
+}
+
+TEST_F(AveragesByMatchWindowTest, PairsTeamAndCountyItemsFillTheirLayouts)
+{
+    TfrmAveDet window(Db());
+    window.RunFilter(5);
+    EXPECT_EQ(window.Grid().ColCount(), 15);
+    EXPECT_EQ(window.Grid().Cells(10, 0), u"180's"_s);
+    ASSERT_EQ(window.Grid().RowCount(), 3) << "the Six Nations match of both players";
+    EXPECT_EQ(window.Header().text(), u"Totals - All team matches"_s);
+    window.RunFilter(13);
+    EXPECT_EQ(window.Grid().ColCount(), 17);
+    EXPECT_TRUE(window.Teams().isEnabled());
+    EXPECT_EQ(window.Teams().itemText(0), u"<All teams>"_s);
+    EXPECT_EQ(window.StatusText(), u"0 records"_s);
+}
+
+TEST_F(AveragesByMatchWindowTest, SixNationsListsByTheRuleAndSingleAveragesBestFirst)
+{
+    TfrmSixnations nations(Db());
+    nations.PlayerType().setCurrentIndex(1);
+    nations.RunReport();
+    TQovGrid& grid = nations.Grid();
+    ASSERT_EQ(grid.RowCount(), 3);
+    // Ann: 3 won + 19.5 = 22.50; Bob: 2 + 10 = 12.00; each played the one match of his team.
+    EXPECT_EQ(grid.Cells(1, 1), u"Ann"_s);
+    EXPECT_EQ(grid.Cells(8, 1), u"22.50"_s);
+    EXPECT_EQ(grid.Cells(4, 2), u"100.00%"_s);
+    EXPECT_EQ(nations.PrintTable().Columns.size(), 14u);
+
+    TfrmAvesingle single(Db());
+    single.RunQuery();
+    ASSERT_EQ(single.Grid().RowCount(), 8);
+    EXPECT_EQ(single.Grid().Cells(TfrmAvesingle::colPlayer, 1), u"Ann"_s);
+    EXPECT_EQ(single.Grid().Objects(TfrmAvesingle::colNo, 1), 4);
+    EXPECT_EQ(single.StatusText(), u"7 records"_s);
+    EXPECT_TRUE(single.ExcelAction()->isEnabled());
+}

@@ -1,0 +1,98 @@
+#include "ui/print/TablePrintout.h"
+
+#include "domain/print/PrintTexts.h"
+#include "domain/util/QovVersion.h"
+#include "engine/files/GridWorkbook.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewSetup.h"
+#include "ui/print/PreviewWindow.h"
+#include "ui/print/SheetStepPainter.h"
+
+#include <QMdiSubWindow>
+#include <QPainter>
+
+namespace qov {
+
+namespace {
+
+constexpr int kTableDpi = 150;
+
+// The gap the grid lists leave between their columns, in report units.
+constexpr double kListGap = 4;
+
+}  // namespace
+
+int DrawTablePages(TNicePreview& APreview, const TTablePrint& ATable)
+{
+    TPreviewSetup setup;
+    setup.Dpi = kTableDpi;
+    setup.MarginLeftRight = 0;
+    setup.MarginTopBottom = 0;
+    setup.Orientation = ATable.Landscape ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
+    SetupPreview(APreview, setup);
+    APreview.Clear();
+    APreview.SetTitle(ATable.Title);
+    const int dpi = APreview.Dpi();
+    int pages = 0;
+    for (const std::vector<TTeamSheetStep>& steps : PlanTablePages(ATable, SheetTextWidth(dpi))) {
+        QPainter* painter = APreview.BeginPage();
+        if (!painter)
+            break;
+        ++pages;
+        painter->save();
+        TSheetStepPainter(*painter, dpi).Draw(steps);
+        painter->restore();
+        APreview.EndPage();
+    }
+    return pages;
+}
+
+TfrmPreview* ShowTablePrintout(QWidget& AWindow, TTablePrint ATable)
+{
+    ATable.Version = BuildPrintFooter();
+    ATable.Copyright = GetCopyright();
+    ATable.Date = QDate::currentDate();
+    auto* frame = qobject_cast<QMdiSubWindow*>(AWindow.parentWidget());
+    TfrmPreview* preview = OpenPreviewWindow(frame ? frame->mdiArea() : nullptr);
+    DrawTablePages(preview->Preview(), ATable);
+    preview->Preview().ViewWholePage();
+    preview->Preview().GotoFirstPage();
+    return preview;
+}
+
+TTablePrint SheetTablePrint(const TSheetTable& ATable, const QString& ATitle, const std::vector<TSheetAlign>& AAligns)
+{
+    TTablePrint table;
+    table.Title = ATitle;
+    for (int col = 0; col < ATable.Headers.size(); ++col) {
+        TPrintColumn column;
+        column.Heading = ATable.Headers[col];
+        column.Width = ColumnMillimetres(
+            std::size_t(col) < ATable.ColumnPixels.size() ? ATable.ColumnPixels[std::size_t(col)] : 0);
+        if (std::size_t(col) < AAligns.size())
+            column.Align = AAligns[std::size_t(col)];
+        table.Columns.push_back(column);
+    }
+    table.Rows = ATable.Rows;
+    return table;
+}
+
+TTablePrint GridReportPrint(TGridReportType AType, const TSheetTable& ATable, const QString& ATitle)
+{
+    TTablePrint table;
+    table.Title = ATitle;
+    table.Landscape = GridReportLandscape(AType);
+    const std::vector<TGridReportColumn> columns = GridReportColumns(AType);
+    for (const TGridReportColumn& column : columns)
+        table.Columns.push_back(
+            {ATable.Headers.value(column.GridColumn), ReportUnitsToMm(column.Units + kListGap), column.Align});
+    for (const QStringList& cells : ATable.Rows) {
+        QStringList row;
+        for (const TGridReportColumn& column : columns)
+            row << cells.value(column.GridColumn);
+        table.Rows.push_back(row);
+    }
+    return table;
+}
+
+}  // namespace qov
