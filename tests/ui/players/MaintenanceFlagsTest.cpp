@@ -4,6 +4,7 @@
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QCheckBox>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
