@@ -101,6 +101,10 @@ TDrawSettingsPage::TDrawSettingsPage(DbConnection& AConnection, QWidget* AParent
 {
     setObjectName(QStringLiteral("pgS"));
     setMinimumWidth(380);
+    // Every tab shows its whole caption: the page is at least as wide as
+    // its tabs.
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
     addTab(BuildSheetSettings(), QStringLiteral("Draw sheet settings"));
     addTab(BuildFtpSettings(), QStringLiteral("FTP settings"));
     addTab(BuildHtmlSettings(), QStringLiteral("HTML output settings"));
@@ -160,9 +164,11 @@ QWidget* TDrawSettingsPage::BuildSheetSettings()
     cmdDelbg->setToolTip(QStringLiteral("Delete background picture from database"));
     auto* cmdHelpBg = new QPushButton(QStringLiteral("?"), page);
     cmdHelpBg->setToolTip(QStringLiteral("Background image help"));
-    picture->addWidget(cmdOpenPic);
-    picture->addWidget(cmdDelbg);
-    picture->addWidget(cmdHelpBg);
+    for (QPushButton* button : {cmdOpenPic, cmdDelbg, cmdHelpBg}) {
+        // The captions are never cut.
+        button->setMinimumWidth(button->sizeHint().width());
+        picture->addWidget(button);
+    }
     form->addRow(QStringLiteral("Background image"), picture);
     connect(cmdOpenPic, &QPushButton::clicked, this, &TDrawSettingsPage::ChooseBackgroundPicture);
     connect(cmdDelbg, &QPushButton::clicked, this, [this] {
