@@ -51,6 +51,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     stats/DetailsTableTest.cpp
     util/FastReplaceTest.cpp
     util/GridTextTest.cpp
+    util/LegalResultTest.cpp
     util/QovUtilTextsTest.cpp
     util/RandomEngineTest.cpp
     util/SheetCellsTest.cpp)

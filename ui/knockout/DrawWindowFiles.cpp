@@ -94,7 +94,7 @@ void TfrmDraw::BuildFileCommands()
     add("mnuImpResults", u"Import results from textfile"_s, &TfrmDraw::ImportTextResultsCommand);
     QAction* publish = Command(u"cmdPub"_s);
     publish->setMenu(menu);
-    if (auto* tool = qobject_cast<QToolButton*>(tBar->widgetForAction(publish)))
+    if (auto* tool = qobject_cast<QToolButton*>(tBarFiles->widgetForAction(publish)))
         tool->setPopupMode(QToolButton::InstantPopup);
 }
 
