@@ -100,14 +100,14 @@ TDrawSettingsPage::TDrawSettingsPage(DbConnection& AConnection, QWidget* AParent
     : QTabWidget(AParent), FConnection(AConnection)
 {
     setObjectName(QStringLiteral("pgS"));
-    setMinimumWidth(380);
-    // Every tab shows its whole caption: the page is at least as wide as
-    // its tabs.
+    // Every tab shows its whole caption and every control its whole text:
+    // the page is at least as wide as its tabs and its rows.
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
     addTab(BuildSheetSettings(), QStringLiteral("Draw sheet settings"));
     addTab(BuildFtpSettings(), QStringLiteral("FTP settings"));
     addTab(BuildHtmlSettings(), QStringLiteral("HTML output settings"));
+    setMinimumWidth(std::max(380, minimumSizeHint().width()));
     cmbSingles->setCurrentIndex(std::clamp(Setting::SinglesDisplay.Read(), 0, cmbSingles->count() - 1));
     cmbPairs->setCurrentIndex(std::clamp(Setting::PairsDisplay.Read(), 0, cmbPairs->count() - 1));
     QStringList charsets;
