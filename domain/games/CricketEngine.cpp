@@ -150,14 +150,18 @@ bool TQovCricketEngine::RemoveLast(int ANumber, TCricketside ASide)
 
 float TQovCricketEngine::GetAverage(TCricketside ASide) const
 {
+    return HitsPerTurn(ASide, Throws.Value(ASide));
+}
+
+float TQovCricketEngine::HitsPerTurn(TCricketside ASide, int ATurns) const
+{
     int hits = 0;
     for (const TQovCricketData& data : FScores)
         if (data.Side == ASide)
             hits += data.Hits();
-    const int turns = Throws.Value(ASide);
-    if (hits < 1 || turns < 1)
+    if (hits < 1 || ATurns < 1)
         return 0;
-    return float(hits) / float(turns);
+    return float(hits) / float(ATurns);
 }
 
 // --- TCricketMatch ---------------------------------------------------------------------------
@@ -173,6 +177,7 @@ void TCricketMatch::Start(bool ALeftStarts)
     FEngine.Started = ALeftStarts ? TCricketside::csLeft : TCricketside::csRight;
     FLegStarter = FEngine.Started;
     FActive = FEngine.Started;
+    FTurnEntered = false;
     FEngine.Throws.Add(1, FActive);
 }
 
@@ -235,6 +240,7 @@ TCricketEntry TCricketMatch::Miss()
     if (FEngine.CheckForMaxHits(FActive))
         return TCricketEntry::MaxHits;
     FEngine.Keypress.Add(kMissMarks, FActive);
+    FTurnEntered = true;
     return TCricketEntry::Marked;
 }
 
@@ -264,6 +270,8 @@ TCricketEntry TCricketMatch::Entry(TCricketside ASide, int ANumber, int AValue, 
             FEngine.RemoveLast(ANumber, ASide);
     }
     MarksRef(ASide, ANumber) = marks;
+    if (ASide == FActive)
+        FTurnEntered = true;
     const TCricketside other = OtherSide(ASide);
     bool allClosed = true;
     for (const int number : TQovCricketEngine::Numbers)
@@ -291,6 +299,7 @@ void TCricketMatch::NextLeg()
     FLegStarter = leftFirst ? TCricketside::csLeft : TCricketside::csRight;
     FEngine.Throws.Add(1, FLegStarter);
     ChangeTo(FLegStarter, false);
+    FTurnEntered = false;
 }
 
 void TCricketMatch::ChangeSide()
@@ -298,11 +307,14 @@ void TCricketMatch::ChangeSide()
     const TCricketside next = OtherSide(FActive);
     FEngine.Throws.Add(1, next);
     ChangeTo(next, true);
+    FTurnEntered = false;
 }
 
 void TCricketMatch::MakeActive(TCricketside ASide)
 {
     ChangeTo(ASide, false);
+    // No turn was counted for it.
+    FTurnEntered = true;
 }
 
 void TCricketMatch::ChangeTo(TCricketside ASide, bool ACountDarts)
@@ -311,6 +323,12 @@ void TCricketMatch::ChangeTo(TCricketside ASide, bool ACountDarts)
         FDarts[SideIndex(OtherSide(ASide))] += 3;
     FActive = ASide;
     FEngine.Keypress.Clear(ASide);
+}
+
+float TCricketMatch::HitsPerTurn(TCricketside ASide) const
+{
+    const int turns = FEngine.Throws.Value(ASide) - (ASide == FActive && !FTurnEntered ? 1 : 0);
+    return FEngine.HitsPerTurn(ASide, turns);
 }
 
 }  // namespace qov

@@ -113,6 +113,8 @@ public:
     // Hits per turn: the hits of the side's records over its turns; 0 while
     // either is below 1.
     float GetAverage(TCricketside ASide) const;
+    // The same over ATurns turns.
+    float HitsPerTurn(TCricketside ASide, int ATurns) const;
 
     const std::vector<TQovCricketData>& Scores() const { return FScores; }
     TCricketInt Throws;
@@ -172,6 +174,9 @@ public:
     void ChangeSide();
     // A click on the turn arrows: no turn and no darts are counted.
     void MakeActive(TCricketside ASide);
+    // The side's hits per turn thrown: a turn counts from its first entry
+    // on, so a turn just begun does not lower the figure.
+    float HitsPerTurn(TCricketside ASide) const;
 
     const TQovCricketEngine& Engine() const { return FEngine; }
 
@@ -188,6 +193,8 @@ private:
     std::array<int, 2> FDarts{};
     TCricketside FActive = TCricketside::csLeft;
     TCricketside FLegStarter = TCricketside::csLeft;
+    // Whether the active side has entered anything in its turn.
+    bool FTurnEntered = false;
 };
 
 }  // namespace qov

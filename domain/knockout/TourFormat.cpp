@@ -1,5 +1,7 @@
 #include "domain/knockout/TourFormat.h"
 
+#include "domain/util/LegalResult.h"
+
 namespace qov {
 
 TTourFormat TTourData::FormatOfIndex(int AIndex) const
@@ -15,20 +17,7 @@ TTourFormat TTourData::FormatOfIndex(int AIndex) const
 
 int WinningNumber(int ABestOfLegs, int ABestOfSets)
 {
-    const int n = ABestOfSets > 0 ? ABestOfSets : ABestOfLegs;
-    return n / 2 + 1;
-}
-
-bool IsLegalResult(int ALegs1, int ALegs2, int AWins)
-{
-    if (ALegs1 < 0 || ALegs2 < 0 || ALegs1 > AWins || ALegs2 > AWins)
-        return false;
-    return ALegs1 < AWins || ALegs2 < AWins;
-}
-
-bool IsLegalPlayedResult(int ALegs1, int ALegs2, int AWins)
-{
-    return ALegs1 >= 0 && ALegs2 >= 0 && ALegs1 + ALegs2 <= 2 * AWins - 1;
+    return WinsNeeded(ABestOfSets > 0 ? ABestOfSets : ABestOfLegs);
 }
 
 }  // namespace qov

@@ -37,15 +37,4 @@ struct TTourData {
 // when above 0, else the best of legs; 1 for a box without a format.
 int WinningNumber(int ABestOfLegs, int ABestOfSets);
 
-// Whether a box may show the legs (sets) as its result: none below 0, no
-// side beyond the winning number and not both sides on it. A result short
-// of the winning number is a match still being played.
-bool IsLegalResult(int ALegs1, int ALegs2, int AWins);
-
-// The same for a match played out on a score window, which may have played
-// every leg (set) of its format after the winner was decided: a side may
-// pass the winning number as long as all legs fit in the format
-// (2 * AWins - 1 at most).
-bool IsLegalPlayedResult(int ALegs1, int ALegs2, int AWins);
-
 }  // namespace qov

@@ -1,7 +1,6 @@
 #include "domain/paint/ListItemPaint.h"
 
 #include "domain/paint/WinColor.h"
-#include "platform/DelphiFormat.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -42,11 +41,6 @@ TBoldSplit SplitBoldPart(const QString& AText, int ABoldLength)
     if (AText.size() > length)
         split.Rest = AText.sliced(length);
     return split;
-}
-
-int BoldPartAdvance(const QString& AText, int ARegularWidth)
-{
-    return AText.isEmpty() ? 0 : int(Round(ARegularWidth * 1.3));
 }
 
 bool IsOnDeletePicture(int AWidth, bool AHasScrollBar, int AScrollBarWidth, int APicWidth, int AXPos)

@@ -36,10 +36,6 @@ struct TBoldSplit {
 };
 TBoldSplit SplitBoldPart(const QString& AText, int ABoldLength);
 
-// How far the rest starts after the bold part: the bold part's width in the
-// regular font x 1.3, rounded; 0 for an empty text.
-int BoldPartAdvance(const QString& AText, int ARegularWidth);
-
 // Whether x position AXPos of a list AWidth wide lies on the delete picture
 // (APicWidth wide) at the right edge of its items. The picture starts at
 // AWidth - APicWidth - (AScrollBarWidth + 4) when the list shows a vertical

@@ -32,18 +32,9 @@ QString TossText(int ATossvalue)
     }
 }
 
-QString ResultEntryError(bool APlayBestOf, int ABestOf, int ALegs1, int ALegs2)
+TResultFormat RoundRobinResultFormat(int ABestOf, bool APlayed)
 {
-    if (!APlayBestOf || ABestOf % 2 == 0 || ALegs1 != ALegs2 || ALegs1 <= 0)
-        return {};
-    return QStringLiteral("This match is played best of ") + QString::number(ABestOf) + QStringLiteral(".\r\n")
-        + QStringLiteral("Both players can not win the same number of legs.\r\n")
-        + QStringLiteral("Please enter the correct number of legs won.");
-}
-
-int MaxLegsPerSide(int ABestOf)
-{
-    return ABestOf % 2 == 0 ? ABestOf : ABestOf / 2 + 1;
+    return {ABestOf, ABestOf % 2 == 0, APlayed};
 }
 
 bool IsTossDone(const std::vector<TTossRow>& ARows)

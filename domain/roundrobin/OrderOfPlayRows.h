@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/LegalResult.h"
+
 #include <QString>
 
 #include <functional>
@@ -32,13 +34,9 @@ struct TTossRow {
     QString Toss = QStringLiteral("N");
 };
 
-// Why a result typed for a fixture cannot be taken: equal legs above 0 in a
-// best-of match of an odd number of legs; empty when it can.
-QString ResultEntryError(bool APlayBestOf, int ABestOf, int ALegs1, int ALegs2);
-
-// The most legs one side can have in a match of best of ABestOf: all of them
-// for an even number, the winning number for an odd one.
-int MaxLegsPerSide(int ABestOf);
+// The format a result of a round-robin fixture of best of ABestOf legs is
+// checked against: an even best of may end level.
+TResultFormat RoundRobinResultFormat(int ABestOf, bool APlayed = false);
 
 // Whether a row holds a toss text other than "N".
 bool IsTossDone(const std::vector<TTossRow>& ARows);

@@ -2,12 +2,12 @@
 
 #include "domain/knockout/BoxNumbering.h"
 #include "domain/util/EntryIds.h"
+#include "domain/util/LegalResult.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/DrawSheetWrite.h"
 #include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawWindowRules.h"
 #include "engine/knockout/TournamentSheets.h"
-#include "platform/DelphiFormat.h"
 #include "storage/knockout/DrawRows.h"
 
 namespace qov {
@@ -30,11 +30,9 @@ Result<int> CheckKnockoutResult(const DrawSheet& AMain, const TKnockoutResult& A
         return Failure{QStringLiteral("Match not found!")};
     if (box->PlayerId1() == EmptyPlace || box->PlayerId2() == EmptyPlace)
         return Failure{QStringLiteral("Sorry, match not playable. One player is missing")};
-    const int wins = WinningNumber(box->BestOfLegs(), box->BestOfSets());
-    const bool legal = AResult.Played ? IsLegalPlayedResult(AResult.Legs1, AResult.Legs2, wins)
-                                      : IsLegalResult(AResult.Legs1, AResult.Legs2, wins);
-    if (!legal)
-        return Failure{Format(QStringLiteral("Illegal result: the winner needs exactly %d, the loser less !"), {wins})};
+    const TResultFormat format{box->BestOfSets() > 0 ? box->BestOfSets() : box->BestOfLegs(), false, AResult.Played};
+    if (const QString illegal = IllegalResultText(AResult.Legs1, AResult.Legs2, format); !illegal.isEmpty())
+        return Failure{illegal};
     if (!AMain.ResultChangeAllowed(box->Index(), box->PlayerId1(), box->PlayerId2(), AResult.Legs1, AResult.Legs2))
         return Failure{QStringLiteral("Result not changed: the winner has already played in the next round !")};
     return box->Index();

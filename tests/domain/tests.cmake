@@ -57,6 +57,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     util/FastReplaceTest.cpp
     util/GridTextTest.cpp
     util/NameTextTest.cpp
+    util/LegalResultTest.cpp
     util/QovUtilTextsTest.cpp
     util/RandomEngineTest.cpp
     util/SheetCellsTest.cpp)

@@ -14,6 +14,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     knockout/DrawPaintTest.cpp
     knockout/DrawPrintTest.cpp
     knockout/ListViewResultTest.cpp
+    knockout/ResultKeysTest.cpp
     knockout/TournamentDialogsTest.cpp
     knockout/TournamentTextTest.cpp
     knockout/SeedWindowTest.cpp

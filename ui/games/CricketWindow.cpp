@@ -270,7 +270,7 @@ void TfrmCricket::ShowMatch()
         // The cricket view shows the points in the boxes captioned "POINTS".
         strip.Pentpoints.SetValue(index, FMatch.Points(side));
         strip.Games.SetValue(index, side == active ? engine.Keypress.Value(side) : 0);
-        strip.SetLegaverage(index, QString::number(engine.GetAverage(side), 'f', 2));
+        strip.SetLegaverage(index, QString::number(FMatch.HitsPerTurn(side), 'f', 2));
     }
     strip.Leg = FMatch.OpenMarks();
     strip.Bulletside = FMatch.LegStarter() == TCricketside::csLeft ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;

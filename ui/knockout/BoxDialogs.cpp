@@ -86,6 +86,11 @@ std::optional<TEditedResult> AskBoxResult(const TCustomDrawLabel& ABox, bool ALi
     }
     QWidget::setTabOrder(fields[0], fields[1]);
     QWidget::setTabOrder(fields[1], dialog.Ok);
+    // OK and Enter take a legal result only; with the limit the loser's legs
+    // fill in the winner's.
+    QObject::disconnect(dialog.Ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    new TResultFields(dialog, *fields[0], *fields[1], *dialog.Ok, TResultFormat{bestOf},
+                      static_cast<int>(fields[0]->MaxValue()));
     TNumberEdit* focused = fields[APos == TBoxPosition::bpUpper ? 0 : 1];
     focused->setFocus();
     focused->selectAll();

@@ -31,7 +31,9 @@ struct TEditedResult {
 };
 
 // "Edit result...": the legs (or sets) of both places, each field limited to
-// the number that wins when ALimit is set; nothing when cancelled.
+// the number that wins when ALimit is set (then typing the loser's legs
+// fills in the winner's); OK takes a legal result only. Nothing when
+// cancelled.
 std::optional<TEditedResult> AskBoxResult(const TCustomDrawLabel& ABox, bool ALimit, TBoxPosition APos,
                                           QWidget* AParent);
 

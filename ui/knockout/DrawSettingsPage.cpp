@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,14 +98,31 @@ void OpenHelpPage(const QString& APage)
     ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + APage, TQovShellOperation::soOpen);
 }
 
+QScrollArea* TDrawSettingsPage::Scrolled(QWidget* APage)
+{
+    // A page keeps the height of its rows, scrolled where the window is
+    // lower, and the width of its widest row.
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(APage);
+    area->setMinimumWidth(APage->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    return area;
+}
+
 TDrawSettingsPage::TDrawSettingsPage(DbConnection& AConnection, QWidget* AParent)
     : QTabWidget(AParent), FConnection(AConnection)
 {
     setObjectName(QStringLiteral("pgS"));
-    setMinimumWidth(380);
-    addTab(BuildSheetSettings(), QStringLiteral("Draw sheet settings"));
-    addTab(BuildFtpSettings(), QStringLiteral("FTP settings"));
-    addTab(BuildHtmlSettings(), QStringLiteral("HTML output settings"));
+    // Every tab shows its whole caption and every control its whole text:
+    // the page is at least as wide as its tabs and its rows.
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    addTab(Scrolled(BuildSheetSettings()), QStringLiteral("Draw sheet settings"));
+    addTab(Scrolled(BuildFtpSettings()), QStringLiteral("FTP settings"));
+    addTab(Scrolled(BuildHtmlSettings()), QStringLiteral("HTML output settings"));
+    setMinimumWidth(std::max(380, minimumSizeHint().width()));
     cmbSingles->setCurrentIndex(std::clamp(Setting::SinglesDisplay.Read(), 0, cmbSingles->count() - 1));
     cmbPairs->setCurrentIndex(std::clamp(Setting::PairsDisplay.Read(), 0, cmbPairs->count() - 1));
     QStringList charsets;
@@ -160,9 +179,11 @@ QWidget* TDrawSettingsPage::BuildSheetSettings()
     cmdDelbg->setToolTip(QStringLiteral("Delete background picture from database"));
     auto* cmdHelpBg = new QPushButton(QStringLiteral("?"), page);
     cmdHelpBg->setToolTip(QStringLiteral("Background image help"));
-    picture->addWidget(cmdOpenPic);
-    picture->addWidget(cmdDelbg);
-    picture->addWidget(cmdHelpBg);
+    for (QPushButton* button : {cmdOpenPic, cmdDelbg, cmdHelpBg}) {
+        // The captions are never cut.
+        button->setMinimumWidth(button->sizeHint().width());
+        picture->addWidget(button);
+    }
     form->addRow(QStringLiteral("Background image"), picture);
     connect(cmdOpenPic, &QPushButton::clicked, this, &TDrawSettingsPage::ChooseBackgroundPicture);
     connect(cmdDelbg, &QPushButton::clicked, this, [this] {

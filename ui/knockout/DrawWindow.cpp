@@ -103,6 +103,7 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     layout->setSpacing(0);
     BuildToolBar();
     layout->addWidget(tBar);
+    layout->addWidget(tBarFiles);
     pg1 = new QTabWidget(this);
     pg1->setObjectName(QStringLiteral("pg1"));
     pg1->addTab(BuildTournamentsPage(), QStringLiteral("Tournaments"));
@@ -143,7 +144,8 @@ TfrmDraw::~TfrmDraw() = default;
 
 QAction* TfrmDraw::AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled)
 {
-    QAction* action = tBar->addAction(AText);
+    QToolBar* bar = tBarFiles ? tBarFiles : tBar;
+    QAction* action = bar->addAction(AText);
     action->setObjectName(QLatin1StringView(AName));
     action->setToolTip(AHint.isEmpty() ? AText : AHint);
     action->setEnabled(AEnabled);
@@ -162,7 +164,7 @@ void TfrmDraw::AddMenuCommand(const char* AName, const QString& AText, const QSt
         FCommands.insert(QLatin1StringView(name), item);
     }
     button->setMenu(menu);
-    if (auto* tool = qobject_cast<QToolButton*>(tBar->widgetForAction(button)))
+    if (auto* tool = qobject_cast<QToolButton*>(tBarFiles->widgetForAction(button)))
         tool->setPopupMode(QToolButton::InstantPopup);
 }
 
@@ -198,6 +200,9 @@ void TfrmDraw::BuildToolBar()
     cmbGroup->setEnabled(false);
     tBar->addWidget(cmbGroup);
     connect(cmbGroup, &QComboBox::activated, this, [this](int AIndex) { ScrollToGroup(AIndex + 1); });
+    tBarFiles = new QToolBar(this);
+    tBarFiles->setObjectName(QStringLiteral("tBarFiles"));
+    tBarFiles->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(AddCommand("cmdList", QStringLiteral("Cards"), QStringLiteral("Assignment cards...."), false),
             &QAction::triggered, this, [this] {
                 if (OpenTournamentId() > 0)
@@ -245,11 +250,11 @@ void TfrmDraw::BuildToolBar()
             &QAction::triggered, this, [] { OpenHelpPage(TournamentHelpPage); });
     AddCommand("cmsJpg", QStringLiteral("JPG"), QStringLiteral("Save this form to JPG file"), false);
     AddCommand("actFacebook", QStringLiteral("Addto FB"), QStringLiteral("Post screenshot to Facebook"), false);
-    pgBarLoad = new QProgressBar(tBar);
+    pgBarLoad = new QProgressBar(tBarFiles);
     pgBarLoad->setObjectName(QStringLiteral("pgBarLoad"));
     pgBarLoad->setMaximumWidth(120);
     pgBarLoad->setTextVisible(false);
-    tBar->addWidget(pgBarLoad);
+    tBarFiles->addWidget(pgBarLoad);
 }
 
 QWidget* TfrmDraw::BuildTournamentsPage()

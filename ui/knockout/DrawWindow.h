@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -28,6 +29,7 @@ class TDrawLabel;
 class TDrawSettingsPage;
 class TDrawSheet;
 class TDrawSheetsPage;
+class TfrmListView;
 class TfrmTourplayers;
 class TPentathlonPage;
 class TTournamentStatsPage;
@@ -146,6 +148,8 @@ public:
     void ClearDraw();
     // "List view selected draw" and the list-view button.
     void ShowDrawListView(int ATournamentId);
+    // The list views of the draw on screen read it afresh.
+    void ReloadListViews();
     // "Open results in Excel".
     void ResultsToExcel();
 
@@ -211,7 +215,8 @@ private:
     // Results and boxes.
     // After a result went to the draw: the refusal or failure told (and the
     // stored rows shown again after a failed write), or The Finals in step,
-    // the WDF table told (ATellWdf) and the XML file saved.
+    // the WDF table told (ATellWdf), the XML file saved and the list views
+    // filled afresh.
     void FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf);
     void TellWdfTable(int ATable);
 
@@ -250,6 +255,8 @@ private:
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;
+    // The list views this window opened.
+    std::vector<QPointer<TfrmListView>> FListViews;
     TQovTournamentList FTournaments;
     // Where the last press on the list landed (viewport coordinates).
     QPoint FListPress;
@@ -257,6 +264,9 @@ private:
     QPointer<TfrmTourplayers> FPlayersWindow;
 
     QToolBar* tBar = nullptr;
+    // The second row of the tool bar: the cards, output and file commands,
+    // so that every command shows at the window's design width.
+    QToolBar* tBarFiles = nullptr;
     QProgressBar* pgBarLoad = nullptr;
     QComboBox* cmbGroup = nullptr;
     QTabWidget* pg1 = nullptr;

@@ -520,6 +520,7 @@ void TfrmDraw::FollowUpResult(const Result<TResultChange>& AApplied, bool ATellW
         TellWdfTable(AApplied.value().WdfTable);
     FinalsFollowMain(main, FinalsSheet().Sheet());
     AutosaveXml();
+    ReloadListViews();
 }
 
 void TfrmDraw::TellWdfTable(int ATable)

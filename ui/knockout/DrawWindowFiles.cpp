@@ -97,7 +97,7 @@ void TfrmDraw::BuildFileCommands()
     Command(u"mnuUpAny"_s)->setEnabled(true);
     QAction* publish = Command(u"cmdPub"_s);
     publish->setMenu(menu);
-    if (auto* tool = qobject_cast<QToolButton*>(tBar->widgetForAction(publish)))
+    if (auto* tool = qobject_cast<QToolButton*>(tBarFiles->widgetForAction(publish)))
         tool->setPopupMode(QToolButton::InstantPopup);
 }
 

@@ -145,35 +145,21 @@ void TfrmDraw::ShowDrawListView(int ATournamentId)
     const TQovTournaments tournament = LoadTournament(ATournamentId, FConnection);
     if (tournament.Id <= 0)
         return;
-    Result<std::vector<TDrawListRow>> rows = [&] {
-        const WaitCursor wait;
-        return DrawListRows(FConnection, tournament.Id, tournament.Matchtype,
-                            TDDrawhelper::IntToDrawtype(tournament.Drawtype),
-                            static_cast<TSinglesnameshow>(Setting::SinglesDisplay.Read()),
-                            static_cast<TPairsnameshow>(Setting::PairsDisplay.Read()));
-    }();
-    if (!rows) {
-        ShowError(rows.error());
-        return;
-    }
     auto* window = new TfrmListView;
     SendMessage(window, msg::listview::Init, tournament.Id, PointerParam(static_cast<QWidget*>(this)));
-    if (tournament.Matchtype >= 4 && tournament.Matchtype <= 6) {
-        for (const int column : {2, 3})
-            window->strGrid->setHorizontalHeaderItem(column, new QTableWidgetItem(u"Team"_s));
-    }
-    const std::vector<TDrawListRow>& lines = rows.value();
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const TDrawListRow& line = lines[row];
-        const int at = static_cast<int>(row);
-        window->SetMatchRow(at, line.MatchNumber, line.Round, line.Player1, line.Player2, line.Result, line.Board,
-                            line.Time);
-        if (!line.HasResult)
-            window->strGrid->item(at, 4)->setText(QString());
-    }
-    window->setWindowTitle(tournament.Tournamentname + u" * "_s + tournament.Desc);
+    window->Reload(FConnection);
     window->strGrid->resizeColumnsToContents();
     ShowAsChild(*window, FArea);
+    std::erase_if(FListViews, [](const QPointer<TfrmListView>& AList) { return AList.isNull(); });
+    FListViews.emplace_back(window);
+}
+
+void TfrmDraw::ReloadListViews()
+{
+    const int tournament = MainSheet().Sheet().TournamentId();
+    for (const QPointer<TfrmListView>& list : FListViews)
+        if (list && tournament > 0 && list->TournamentId() == tournament)
+            list->Reload(FConnection);
 }
 
 void TfrmDraw::ResultsToExcel()

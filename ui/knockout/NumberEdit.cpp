@@ -1,5 +1,8 @@
 #include "ui/knockout/NumberEdit.h"
 
+#include "domain/util/MessageBoxes.h"
+
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -51,30 +54,6 @@ void TNumberEdit::keyPressEvent(QKeyEvent* AEvent)
     QLineEdit::keyPressEvent(AEvent);
 }
 
-void TNumberEdit::keyReleaseEvent(QKeyEvent* AEvent)
-{
-    QLineEdit::keyReleaseEvent(AEvent);
-    const int wins = static_cast<int>(FMaxValue);
-    if (wins == 0)
-        return;
-    const QString other = objectName() == u"L1" ? QStringLiteral("L2")
-        : objectName() == u"L2"                  ? QStringLiteral("L1")
-                                                  : QString();
-    QWidget* dialog = window();
-    auto* partner = other.isEmpty() ? nullptr : dialog->findChild<TNumberEdit*>(other);
-    if (!partner)
-        return;
-    const bool enter = AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter;
-    const bool complete = enter || text().size() == QString::number(wins).size();
-    if (iValue() < wins && Tag == 0 && complete) {
-        partner->SetiValue(wins);
-        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OK")))
-            ok->setFocus();
-    } else if (complete) {
-        partner->setFocus();
-    }
-}
-
 void TNumberEdit::focusInEvent(QFocusEvent* AEvent)
 {
     QLineEdit::focusInEvent(AEvent);
@@ -83,6 +62,65 @@ void TNumberEdit::focusInEvent(QFocusEvent* AEvent)
         QTimer::singleShot(0, this, &QLineEdit::selectAll);
     else
         selectAll();
+}
+
+TResultFields::TResultFields(QDialog& ADialog, TNumberEdit& AL1, TNumberEdit& AL2, QPushButton& AOk,
+                             const TResultFormat& AFormat, int AAutoWins)
+    : QObject(&ADialog), FDialog(ADialog), FFields{&AL1, &AL2}, FFormat(AFormat), FAutoWins(AAutoWins)
+{
+    for (int field = 0; field < 2; ++field) {
+        connect(FFields[field], &QLineEdit::textEdited, this, [this, field] { Typed(field); });
+        FFields[field]->OnEnterPressed = [this, field] { EnterPressed(field); };
+    }
+    connect(&AOk, &QPushButton::clicked, this, &TResultFields::Accept);
+}
+
+void TResultFields::Accept()
+{
+    const int legs1 = FFields[0]->iValue();
+    const int legs2 = FFields[1]->iValue();
+    if (const QString illegal = IllegalResultText(legs1, legs2, FFormat); !illegal.isEmpty()) {
+        ShowError(illegal);
+        FocusField(0);
+        return;
+    }
+    FDialog.accept();
+}
+
+void TResultFields::Typed(int AField)
+{
+    FTyped[AField] = true;
+    FDone[AField] = true;
+    if (Autoset(AField, false))
+        FocusField(1 - AField);
+}
+
+void TResultFields::EnterPressed(int AField)
+{
+    FDone[AField] = true;
+    if (Autoset(AField, true) || !FDone[1 - AField])
+        FocusField(1 - AField);
+    else
+        Accept();
+}
+
+bool TResultFields::Autoset(int AField, bool AEnter)
+{
+    TNumberEdit* field = FFields[AField];
+    const int other = 1 - AField;
+    if (FAutoWins <= 0 || !FTyped[AField] || FTyped[other] || field->text().isEmpty() || field->iValue() >= FAutoWins)
+        return false;
+    if (!AEnter && field->text().size() < QString::number(FAutoWins).size())
+        return false;
+    FFields[other]->SetiValue(FAutoWins);
+    FDone[other] = true;
+    return true;
+}
+
+void TResultFields::FocusField(int AField)
+{
+    FFields[AField]->setFocus(Qt::OtherFocusReason);
+    FFields[AField]->selectAll();
 }
 
 }  // namespace qov

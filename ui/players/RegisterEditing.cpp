@@ -325,6 +325,7 @@ int TfrmRegPl::SavePlayerEntry()
         return 0;
     }
     RefillPlayers(FFilter);
+    ShowCounts();
     cmbTfilter->setCurrentIndex(0);
     return saved.value();
 }

@@ -385,14 +385,13 @@ bool TGroupOopGrid::EnterResult(int ARow, int ACol)
     const int awayPlace = FTable.GetPlayerIndex(away);
     if (homePlace < 1 || awayPlace < 1)
         return false;
+    const TResultFormat format = RoundRobinResultFormat(FRecord.BestOfLegs);
     const std::optional<TEnteredLegs> legs =
         EnterMatchResult(FRecord.Bolegs, Cells(colHomeLegs, ARow).toInt(), Cells(colAwayLegs, ARow).toInt(),
-                         ACol == colAwayLegs ? 1 : 0, FRecord.BestOfLegs, Cells(colHome, ARow), Cells(colAway, ARow),
-                         window());
+                         ACol == colAwayLegs ? 1 : 0, format, Cells(colHome, ARow), Cells(colAway, ARow), window());
     if (!legs)
         return false;
-    if (const QString refusal = ResultEntryError(FRecord.Bolegs, FRecord.BestOfLegs, legs->Legs1, legs->Legs2);
-        !refusal.isEmpty()) {
+    if (const QString refusal = IllegalResultText(legs->Legs1, legs->Legs2, format); !refusal.isEmpty()) {
         ShowError(refusal);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ui/roundrobin/OrderOfPlayGrid.h"
 
 #include "domain/paint/WinColor.h"
+#include "domain/roundrobin/OrderOfPlayRows.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
@@ -217,6 +218,15 @@ int TRoundRobinOOP::AddMatch(const TMatches& ALeft, const TMatches& ARight)
 
 int TRoundRobinOOP::AddResult(int APlayer, int AOpponent, int ARound, int AFor, int AAgainst)
 {
+    if (FRoundRobin) {
+        const TLegformat format = FRoundRobin->Bestof;
+        if (const QString illegal = IllegalResultText(
+                AFor, AAgainst, RoundRobinResultFormat(format.Sets > 0 ? format.Sets : format.Legs, true));
+            !illegal.isEmpty()) {
+            ShowError(illegal);
+            return 0;
+        }
+    }
     const int row = FOrder.AddResult(APlayer, AOpponent, ARound, AFor, AAgainst);
     if (row > 0)
         ResultEntered(row);
@@ -369,13 +379,21 @@ bool TRoundRobinOOP::EditResult(int ARow)
         layout->addWidget(new QLabel(bestOf, &dialog), 0, 1);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons, 2, 0, 1, 3);
-    // The edits keep Enter to themselves: there it presses OK, the dialog's
-    // default button.
-    for (TRRNumberEdit* edit : {legsLeft, legsRight})
-        edit->OnEnterPressed = [ok = buttons->button(QDialogButtonBox::Ok)] { ok->click(); };
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("OK"));
+    if (FRoundRobin) {
+        // OK (and Enter in the edits) takes a result the group's format
+        // allows only.
+        const TLegformat format = FRoundRobin->Bestof;
+        new TResultFields(dialog, *legsLeft, *legsRight, *ok,
+                          RoundRobinResultFormat(format.Sets > 0 ? format.Sets : format.Legs), 0);
+    } else {
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        for (TRRNumberEdit* edit : {legsLeft, legsRight})
+            edit->OnEnterPressed = [ok] { ok->click(); };
+    }
     legsLeft->setFocus();
     if (Dialogs().runDialog(dialog) != QDialog::Accepted)
         return false;

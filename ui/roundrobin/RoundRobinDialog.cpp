@@ -310,69 +310,32 @@ int EditRoundRobinDialog(TRoundRobinData& ARecord, QString& ATitle, QWidget* APa
 
 namespace {
 
-// The keys of the result dialog: Enter in a legs edit moves on, Enter on a
-// button presses it (neither button is the default one), and with the
-// automatic result the loser's legs fill in the winner's.
-class TLegsKeys : public QObject {
+// Enter on a button of the result dialog presses it: neither button is the
+// default one.
+class TButtonEnter : public QObject {
 public:
-    TLegsKeys(QDialog& ADialog, TNumberEdit* AL1, TNumberEdit* AL2, int AMax, bool AAuto)
-        : QObject(&ADialog), FDialog(ADialog), FL1(AL1), FL2(AL2), FMax(AMax), FAuto(AAuto)
-    {
-    }
+    explicit TButtonEnter(QObject* AParent) : QObject(AParent) {}
 
 protected:
     bool eventFilter(QObject* AObject, QEvent* AEvent) override
     {
-        if (auto* button = qobject_cast<QPushButton*>(AObject)) {
-            if (AEvent->type() != QEvent::KeyPress)
-                return false;
-            const int key = static_cast<QKeyEvent*>(AEvent)->key();
-            if (key != Qt::Key_Return && key != Qt::Key_Enter)
-                return false;
-            button->click();
-            return true;
-        }
-        auto* edit = qobject_cast<TNumberEdit*>(AObject);
-        if (!edit || AEvent->type() != QEvent::KeyRelease)
+        auto* button = qobject_cast<QPushButton*>(AObject);
+        if (!button || AEvent->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(AEvent)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter || !FAuto)
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        if (edit->iValue() > FMax)
-            edit->SetiValue(FMax);
-        TNumberEdit* other = edit == FL1 ? FL2 : FL1;
-        if (edit->iValue() < FMax && edit->Tag == 0 && !edit->text().isEmpty()) {
-            other->SetiValue(FMax);
-            MoveOn(edit);
-        } else if (edit == FL1 && edit->text().size() == QString::number(FMax).size()) {
-            MoveOn(edit);
-        }
-        return false;
+        button->click();
+        return true;
     }
-
-private:
-    void MoveOn(TNumberEdit* AEdit)
-    {
-        if (AEdit == FL1) {
-            FL2->setFocus();
-            FL2->selectAll();
-        } else if (auto* ok = FDialog.findChild<QPushButton*>(QStringLiteral("OK"))) {
-            ok->setFocus();
-        }
-    }
-
-    QDialog& FDialog;
-    TNumberEdit* FL1;
-    TNumberEdit* FL2;
-    int FMax;
-    bool FAuto;
 };
 
 }  // namespace
 
-std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2, int AFocus, int ABestOf,
+std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2, int AFocus, const TResultFormat& AFormat,
                                              const QString& AName1, const QString& AName2, QWidget* AParent)
 {
+    const int bestOf = AFormat.BestOf;
     constexpr int width = 280;
     constexpr int height = 140;
     QDialog dialog(AParent);
@@ -382,10 +345,11 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
     auto* icon = new QLabel(&dialog);
     icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon->setGeometry(10, 4, 32, 32);
-    auto* message = new QLabel(QStringLiteral("Best of %1 - Enter result").arg(ABestOf), &dialog);
+    auto* message = new QLabel(QStringLiteral("Best of %1 - Enter result").arg(bestOf), &dialog);
     message->setObjectName(QStringLiteral("Message"));
     message->setGeometry(59, 8, width - 69, 18);
-    const int most = MaxLegsPerSide(ABestOf);
+    const int wins = WinsNeeded(bestOf);
+    const int most = AFormat.DrawAllowed ? bestOf : wins;
     TNumberEdit* edits[2];
     const int legs[2] = {ALegs1, ALegs2};
     const QString names[2] = {AName1, AName2};
@@ -396,7 +360,6 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
         edits[i]->setMaxLength(2);
         edits[i]->setGeometry(246 - 26, 30 + i * 24, 26, 22);
         edits[i]->SetiValue(legs[i]);
-        edits[i]->Tag = ABestOf % 2 == 0 ? 1 : 0;
         QObject::connect(edits[i], &QLineEdit::textEdited, edits[i], [edit = edits[i], most] {
             if (edit->iValue() > most)
                 edit->SetiValue(most);
@@ -416,22 +379,16 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
     const int buttonWidth = 75;
     ok->setGeometry((width - 2 * buttonWidth + 5) / 2, 30 + 2 * 24 + 4, buttonWidth, 25);
     cancel->setGeometry(ok->x() + buttonWidth + 5, ok->y(), buttonWidth, 25);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QWidget::setTabOrder(edits[0], edits[1]);
     QWidget::setTabOrder(edits[1], ok);
     QWidget::setTabOrder(ok, cancel);
-    for (int i = 0; i < 2; ++i)
-        edits[i]->OnEnterPressed = [i, next = edits[1], ok] {
-            if (i == 0)
-                next->setFocus();
-            else
-                ok->setFocus();
-        };
-    auto* keys = new TLegsKeys(dialog, edits[0], edits[1], most, AAuto && Setting::AutoresultRR.Read());
-    for (QWidget* control : {static_cast<QWidget*>(edits[0]), static_cast<QWidget*>(edits[1]),
-                             static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel)})
-        control->installEventFilter(keys);
+    // An even best of may end level: no automatic result there.
+    const bool autoset = AAuto && !AFormat.DrawAllowed && Setting::AutoresultRR.Read();
+    new TResultFields(dialog, *edits[0], *edits[1], *ok, AFormat, autoset ? wins : 0);
+    auto* keys = new TButtonEnter(&dialog);
+    ok->installEventFilter(keys);
+    cancel->installEventFilter(keys);
     TNumberEdit* focused = edits[AFocus == 1 ? 1 : 0];
     focused->setFocus();
     focused->selectAll();

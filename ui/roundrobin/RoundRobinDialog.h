@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/util/LegalResult.h"
 #include "storage/roundrobin/RoundRobinSettings.h"
 
 #include <QDialog>
@@ -68,15 +69,16 @@ TQovRoundRobin NewRoundRobinDialog(int AType, int AStartFrom, QWidget* AParent =
 // is 0.
 int EditRoundRobinDialog(TRoundRobinData& ARecord, QString& ATitle, QWidget* AParent = nullptr);
 
-// "Enter match result": the legs of both sides of a match of best of
-// ABestOf, the edit of side AFocus (0 or 1) focused; with AAuto (and the
-// setting AutoresultRR on) typing the loser's legs of an odd best of fills in
-// the winner's. The legs, or nothing on Cancel.
+// "Enter match result": the legs of both sides of a match of the format, the
+// edit of side AFocus (0 or 1) focused, each edit limited to the legs one
+// side can win; with AAuto (and the setting AutoresultRR on) typing the
+// loser's legs of a format without draws fills in the winner's. OK takes a
+// legal result only. The legs, or nothing on Cancel.
 struct TEnteredLegs {
     int Legs1 = 0;
     int Legs2 = 0;
 };
-std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2, int AFocus, int ABestOf,
+std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2, int AFocus, const TResultFormat& AFormat,
                                              const QString& AName1, const QString& AName2, QWidget* AParent = nullptr);
 
 }  // namespace qov

@@ -2,6 +2,7 @@
 
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/roundrobin/GroupTransfer.h"
+#include "domain/roundrobin/OrderOfPlayRows.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
 #include "domain/util/QovUtil.h"
@@ -854,11 +855,16 @@ void TRoundRobinPage::StoreCrossResult(const TRoundRobin& AGroup, const TLegClic
 
 void TRoundRobinPage::EnterCrossResult(TRoundRobin& AGroup, const TLegClick& AClick)
 {
+    const TResultFormat format = RoundRobinResultFormat(AGroup.BestOf());
     const std::optional<TEnteredLegs> legs =
-        EnterMatchResult(AGroup.PlayBestOf, AClick.AValue, AClick.AOppValue, 0, AGroup.BestOf(),
+        EnterMatchResult(AGroup.PlayBestOf, AClick.AValue, AClick.AOppValue, 0, format,
                          AGroup.Player(AClick.ARowPl1), AGroup.Player(AClick.ARowPl2), this);
     if (!legs)
         return;
+    if (const QString illegal = IllegalResultText(legs->Legs1, legs->Legs2, format); !illegal.isEmpty()) {
+        ShowError(illegal);
+        return;
+    }
     AGroup.SetLegs(AClick.ARow, AClick.ACol, legs->Legs2, legs->Legs1);
     TLegClick stored = AClick;
     stored.AValue = legs->Legs1;
@@ -902,6 +908,12 @@ bool TRoundRobinPage::DropMatchOnGroup(TRoundRobin& AGroup, int AMatchId)
     const TQovMatchlog& log = *match.value();
     if (log.MatchType != EntryTypeMatchType(record->Drawtype))
         return false;
+    if (const QString illegal = IllegalResultText(log.ResultLeft, log.ResultRight,
+                                                  RoundRobinResultFormat(AGroup.BestOf(), true));
+        !illegal.isEmpty()) {
+        ShowError(illegal);
+        return false;
+    }
     return AGroup.SetResult(log.PlayerLeft, log.PlayerRight, log.ResultLeft, log.ResultRight);
 }
 

@@ -41,7 +41,7 @@ void TfrmListView::EnterResult(int ARow)
     const TLegsResult current = RowResult(ARow);
     const std::optional<TEnteredLegs> entered =
         EnterMatchResult(false, current.Left, current.Right, 0,
-                         match.BestOfLegs > 0 ? match.BestOfLegs : match.BestOfSets, text(2), text(3), this);
+                         {match.BestOfLegs > 0 ? match.BestOfLegs : match.BestOfSets}, text(2), text(3), this);
     if (!entered)
         return;
     const TLegsResult result{entered->Legs1, entered->Legs2};
@@ -63,6 +63,8 @@ void TfrmListView::EnterResult(int ARow)
             return;
         }
         ShowRecordError(stored.value().AutosaveError, nullptr);
+        // The winner's place in the next round as well.
+        Reload(*connection);
     } else if (answer < 0) {
         return;
     }

@@ -1,8 +1,13 @@
 #include "ui/shell/ListViewWindow.h"
 
+#include "domain/knockout/DrawHelper.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/files/GridWorkbook.h"
+#include "engine/knockout/DrawLists.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "storage/db/WaitCursor.h"
+#include "storage/knockout/QovTournaments.h"
 #include "ui/print/TablePrintout.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
@@ -129,6 +134,38 @@ void TfrmListView::SetMatchRow(int ARow, int AMatchNumber, const QString& ARound
     for (int column = 0; column < 7; ++column)
         strGrid->setItem(ARow, column, new QTableWidgetItem(texts[column]));
     strGrid->item(ARow, ResultColumn)->setData(Qt::UserRole, PackLegsResult(AResult));
+}
+
+void TfrmListView::Reload(DbConnection& AConnection)
+{
+    const TQovTournaments tournament = LoadTournament(FTournamentId, AConnection);
+    if (tournament.Id <= 0)
+        return;
+    Result<std::vector<TDrawListRow>> rows = [&] {
+        const WaitCursor wait;
+        return DrawListRows(AConnection, tournament.Id, tournament.Matchtype,
+                            TDDrawhelper::IntToDrawtype(tournament.Drawtype),
+                            static_cast<TSinglesnameshow>(Setting::SinglesDisplay.Read()),
+                            static_cast<TPairsnameshow>(Setting::PairsDisplay.Read()));
+    }();
+    if (!rows) {
+        ShowError(rows.error());
+        return;
+    }
+    if (tournament.Matchtype >= 4 && tournament.Matchtype <= 6) {
+        for (const int column : {2, 3})
+            strGrid->setHorizontalHeaderItem(column, new QTableWidgetItem(QStringLiteral("Team")));
+    }
+    const std::vector<TDrawListRow>& lines = rows.value();
+    strGrid->setRowCount(static_cast<int>(lines.size()));
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const TDrawListRow& line = lines[row];
+        const int at = static_cast<int>(row);
+        SetMatchRow(at, line.MatchNumber, line.Round, line.Player1, line.Player2, line.Result, line.Board, line.Time);
+        if (!line.HasResult)
+            strGrid->item(at, ResultColumn)->setText(QString());
+    }
+    setWindowTitle(tournament.Tournamentname + QStringLiteral(" * ") + tournament.Desc);
 }
 
 TLegsResult TfrmListView::RowResult(int ARow) const

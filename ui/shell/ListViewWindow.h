@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace qov {
 
+class DbConnection;
 class TQovStatusBar;
 
 // The look of a cell of the list (header cells keep the grid's look): odd rows
@@ -36,6 +37,10 @@ public:
                      const QString& ATime);
     // The result kept with a row's result cell.
     TLegsResult RowResult(int ARow) const;
+    // Fills the list afresh from the stored draw of its tournament, the
+    // entries named in the name styles of the settings: so it follows the
+    // results stored since it opened. Read errors are told.
+    void Reload(DbConnection& AConnection);
 
     int TournamentId() const { return FTournamentId; }
     QWidget* DrawWindow() const { return FDrawWindow; }

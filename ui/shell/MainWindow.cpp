@@ -39,6 +39,7 @@
 #include "ui/stats/MatchLogWindow.h"
 #include "ui/stats/SingleAveragesWindow.h"
 #include "ui/stats/SixNationsWindow.h"
+#include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
@@ -55,6 +56,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcutEvent>
 #include <QStatusBar>
 #include <QToolTip>
@@ -92,6 +94,17 @@ TMdiClient::TMdiClient(TfrmMDImain& AMainWindow) : QMdiArea(&AMainWindow), FMain
     viewport()->setMouseTracking(true);
     // A closed window hands the focus back to the one active before it.
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
+}
+
+bool TMdiClient::eventFilter(QObject* AObject, QEvent* AEvent)
+{
+    const bool handled = QMdiArea::eventFilter(AObject, AEvent);
+    auto* child = qobject_cast<QMdiSubWindow*>(AObject);
+    if (child && AEvent->type() == QEvent::Show && !child->property("qovPlaced").toBool()) {
+        child->setProperty("qovPlaced", true);
+        QMetaObject::invokeMethod(child, [this, child] { FitIntoArea(*child, *this); }, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void TMdiClient::paintEvent(QPaintEvent* AEvent)
@@ -661,8 +674,13 @@ void TfrmMDImain::HandleMessage(int AMsg, qint64 ALParam)
             setWindowState(plain);
         else if (ALParam == msg::mainwindow::wsMinimised)
             setWindowState(plain | Qt::WindowMinimized);
-        else if (ALParam == msg::mainwindow::wsMaximised)
+        else if (ALParam == msg::mainwindow::wsMaximised) {
+            // Without a window manager nothing acts on the request: the
+            // window then fills the screen's free area itself.
+            if (const QScreen* shown = screen(); shown && !isMaximized())
+                setGeometry(shown->availableGeometry());
             setWindowState(plain | Qt::WindowMaximized);
+        }
         break;
     }
     case msg::mainwindow::UndoEnabled:

@@ -37,6 +37,9 @@ public:
     explicit TMdiClient(TfrmMDImain& AMainWindow);
 
 protected:
+    // A child opens inside the visible area: once its opener has placed and
+    // sized it, it is moved (and shrunk) into view.
+    bool eventFilter(QObject* AObject, QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void mouseMoveEvent(QMouseEvent* AEvent) override;

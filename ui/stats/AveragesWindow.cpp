@@ -49,15 +49,17 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     actExcel->setEnabled(false);
     QAction* picture = tools->addAction(u"Save as JPG"_s, this, [this] { SaveFormAsJpeg(ChildFrame(*this), {}); });
     picture->setToolTip(u"Save screen to JPG"_s);
-    tools->addSeparator();
-    cmbPlayerType = new QComboBox(tools);
+    // The filters have a row of their own, so that every command shows at
+    // the window's size.
+    auto* filters = new QToolBar(this);
+    cmbPlayerType = new QComboBox(filters);
     cmbPlayerType->addItems({u"<select filter>"_s, u"Mens"_s, u"Ladies"_s, u"Boys"_s, u"Girls"_s, u"All"_s});
     cmbPlayerType->setCurrentIndex(1);
-    tools->addWidget(cmbPlayerType);
-    tools->addWidget(new QLabel(u" Filter by date "_s, tools));
-    cmdDate = new QComboBox(tools);
+    filters->addWidget(cmbPlayerType);
+    filters->addWidget(new QLabel(u" Filter by date "_s, filters));
+    cmdDate = new QComboBox(filters);
     FillDayFilter(*cmdDate, FConnection);
-    tools->addWidget(cmdDate);
+    filters->addWidget(cmdDate);
 
     auto* options = new QToolBar(this);
     options->addWidget(new QLabel(u" Order by:  "_s, options));
@@ -106,6 +108,7 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(2);
     layout->addWidget(tools);
+    layout->addWidget(filters);
     layout->addWidget(options);
     layout->addWidget(note);
     layout->addWidget(strGrid, 1);

@@ -7,6 +7,19 @@
 
 namespace qov {
 
+void FitIntoArea(QMdiSubWindow& AChild, const QMdiArea& AArea)
+{
+    if (AChild.isMaximized() || AChild.isMinimized())
+        return;
+    const QRect visible = AArea.viewport()->rect();
+    QRect frame = AChild.geometry();
+    frame.setSize(frame.size().boundedTo(visible.size()).expandedTo(AChild.minimumSize()));
+    frame.moveLeft(std::clamp(frame.left(), visible.left(), std::max(visible.left(), visible.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), visible.top(), std::max(visible.top(), visible.bottom() + 1 - frame.height())));
+    if (frame != AChild.geometry())
+        AChild.setGeometry(frame);
+}
+
 QWidget& ShowCentredChild(QWidget& AWindow, QMdiArea* AArea)
 {
     const auto centred = [](const QSize& AFrame, const QRect& AWithin) {

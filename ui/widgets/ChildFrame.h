@@ -34,6 +34,11 @@ inline QWidget& ShowAsChild(QWidget& AWindow, QMdiArea* AArea)
     return *child;
 }
 
+// Moves and, where needed, shrinks a child window so that it lies whole in
+// the visible part of its area (not below the smallest size it allows); a
+// maximised or minimised child is left as it is.
+void FitIntoArea(QMdiSubWindow& AChild, const QMdiArea& AArea);
+
 // Shows a window of a fixed size like a dialog: a child of the main window's
 // area, centred in it (on its own, centred on the screen), with a close and a
 // minimise button and no maximise button; it is deleted when closed. Gives

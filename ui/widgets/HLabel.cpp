@@ -261,10 +261,15 @@ void THLabel::paintEvent(QPaintEvent*)
 
     if (!FCaption.isEmpty()) {
         QFont font = ValueFont;
-        font.setPointSize(ValueDrawSize());
+        int size = ValueDrawSize();
+        font.setPointSize(size);
+        // The whole text shows, descenders too: the size goes down until the
+        // text's height fits the label.
+        while (size > 1 && QFontMetrics(font, this).height() > height())
+            font.setPointSize(--size);
         painter.setFont(font);
         painter.setPen(isEnabled() ? WinColor(FontColor) : palette().color(QPalette::Disabled, QPalette::Text));
-        painter.drawText(box.adjusted(1, -4, -1, 4),
+        painter.drawText(QRect(box.left() + 1, 0, box.width() - 2, height()),
                          (AlignMent & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
     }
 

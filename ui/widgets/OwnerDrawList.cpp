@@ -70,10 +70,12 @@ void DrawListItem(const QString& AText, QPainter& ACanvas, QRect ARect, const TL
         ACanvas.setFont(font);
         ACanvas.setPen(ABoldColor);
         DrawItemText(split.Bold, ARect, ACanvas);
+        // The rest follows the bold part as it was drawn, whatever the width
+        // of its letters.
+        ARect.setLeft(ARect.left() + ACanvas.fontMetrics().horizontalAdvance(split.Bold));
 
         font.setBold(false);
         ACanvas.setFont(font);
-        ARect.setLeft(ARect.left() + BoldPartAdvance(AText, ACanvas.fontMetrics().horizontalAdvance(split.Bold)));
         ACanvas.setPen(Qt::black);
         DrawItemText(split.Rest, ARect, ACanvas);
 

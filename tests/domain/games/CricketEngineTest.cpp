@@ -154,6 +154,30 @@ TEST(CricketMatch, SpaceCountsTurnsAndDartsAndClicksDoNotCountTowardsTheLimit)
     EXPECT_EQ(match.Engine().Scores().size(), 9u);
 }
 
+// Three hits in the first turn are 3.00 a turn, also while the side waits
+// for its second turn to begin and when that turn has begun; only an entry
+// makes the new turn count.
+TEST(CricketMatch, HitsPerTurnCountsTheTurnsThrown)
+{
+    TCricketMatch match;
+    match.Start(true);
+    Play(match, "20 20 20");
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(L), 3.0f);
+    Play(match, "_ 19 19");
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(R), 2.0f);
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(L), 3.0f);
+    Play(match, "_");
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(L), 3.0f) << "the new turn has nothing yet";
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(R), 2.0f);
+    Play(match, "18");
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(L), 2.0f);
+    EXPECT_EQ(match.Miss(), TCricketEntry::Marked);
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(L), 2.0f);
+    Play(match, "_");
+    EXPECT_EQ(match.Miss(), TCricketEntry::Marked);
+    EXPECT_FLOAT_EQ(match.HitsPerTurn(R), 1.0f) << "a turn of misses is a turn thrown";
+}
+
 TEST(CricketEngine, HitsPerTurnIsZeroBeforeTheFirstTurnAndHitsOverTurnsAfter)
 {
     TQovCricketEngine engine;

@@ -102,9 +102,6 @@ TEST(ListItemLook, BoldPartAndRest)
         EXPECT_EQ(split.Bold, c.bold) << c.text.toStdString() << c.length;
         EXPECT_EQ(split.Rest, c.rest) << c.text.toStdString() << c.length;
     }
-    EXPECT_EQ(BoldPartAdvance(u"Mens"_s, 10), 13);
-    EXPECT_EQ(BoldPartAdvance(u"Mens"_s, 5), 6);  // 6.5 rounds to even
-    EXPECT_EQ(BoldPartAdvance(QString(), 10), 0);
 }
 
 TEST(ListItemLook, TheDeletePictureAtTheRightEdgeOfAnItem)

@@ -33,23 +33,14 @@ TEST(OrderOfPlayRowTextTest, BoardTimeAndMarkerJoinAsTheSheetsShowThem)
     EXPECT_EQ(TossText(5), u"N"_s);
 }
 
-TEST(OrderOfPlayRowTextTest, EqualLegsAreRefusedOnlyInAnOddBestOf)
+TEST(OrderOfPlayRowTextTest, OnlyAnEvenBestOfMayEndLevel)
 {
-    const struct {
-        bool PlayBestOf;
-        int BestOf;
-        int Legs1;
-        int Legs2;
-        bool Refused;
-    } cases[] = {{true, 5, 2, 2, true}, {true, 5, 0, 0, false}, {true, 5, 3, 1, false},
-                 {false, 5, 2, 2, false}, {true, 6, 3, 3, false}};
-    for (const auto& c : cases)
-        EXPECT_EQ(!ResultEntryError(c.PlayBestOf, c.BestOf, c.Legs1, c.Legs2).isEmpty(), c.Refused)
-            << c.BestOf << " " << c.Legs1 << "-" << c.Legs2;
-    EXPECT_TRUE(ResultEntryError(true, 5, 2, 2).startsWith(u"This match is played best of 5.\r\nBoth players"_s));
-    EXPECT_EQ(MaxLegsPerSide(5), 3);
-    EXPECT_EQ(MaxLegsPerSide(6), 6);
-    EXPECT_EQ(MaxLegsPerSide(1), 1);
+    EXPECT_FALSE(IsLegalMatchResult(2, 2, RoundRobinResultFormat(5)));
+    EXPECT_FALSE(IsLegalMatchResult(2, 2, RoundRobinResultFormat(5, true)));
+    EXPECT_TRUE(IsLegalMatchResult(3, 1, RoundRobinResultFormat(5)));
+    EXPECT_TRUE(IsLegalMatchResult(3, 3, RoundRobinResultFormat(6)));
+    EXPECT_TRUE(IsLegalMatchResult(3, 3, RoundRobinResultFormat(6, true)));
+    EXPECT_TRUE(IsLegalMatchResult(0, 0, RoundRobinResultFormat(6)));
 }
 
 // A scripted draw of 0..99.

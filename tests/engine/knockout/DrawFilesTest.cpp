@@ -133,7 +133,8 @@ TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
     EXPECT_EQ(outcome.value().Skipped,
               (QStringList{u"Line 2: no player is named \"Zed Unknown\"."_s,
                            u"Line 3: no box of the draw holds Jo Kay and Leo Moe."_s,
-                           u"Line 4: Illegal result: the winner needs exactly 3, the loser less !"_s}));
+                           u"Line 4: This match is played best of 5.\r\nBoth players can not win the same number "
+                           u"of legs.\r\nPlease enter the correct number of legs won."_s}));
     EXPECT_EQ(sheet.GetDrawlabel(4)->Legs1() + sheet.GetDrawlabel(4)->Legs2(), 0);
     EXPECT_EQ(sheet.GetDrawlabel(3)->Legs1(), 2);
     EXPECT_EQ(sheet.GetDrawlabel(3)->Legs2(), 3);

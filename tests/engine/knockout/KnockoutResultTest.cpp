@@ -62,6 +62,8 @@ protected:
 TEST_F(KnockoutResultTest, LegalResultsAreStoredAndMoveTheWinnerOnIllegalOnesChangeNothing)
 {
     const QString illegal = QStringLiteral("Illegal result: the winner needs exactly 3, the loser less !");
+    const QString sameLegs = QStringLiteral("This match is played best of 5.\r\nBoth players can not win the same "
+                                            "number of legs.\r\nPlease enter the correct number of legs won.");
     struct Case {
         int Box;
         int Legs1;
@@ -73,8 +75,9 @@ TEST_F(KnockoutResultTest, LegalResultsAreStoredAndMoveTheWinnerOnIllegalOnesCha
     const Case cases[] = {
         {0, 3, 1, {}, QStringLiteral("3-1/3-1"), 0},
         {1, 0, 3, {}, QStringLiteral("0-3/0-3"), 3},
-        {2, 2, 2, {}, QStringLiteral("2-2/2-2"), -1},  // still being played
-        {3, 3, 3, illegal, QStringLiteral("0-0/0-0"), -1},
+        {2, 2, 1, illegal, QStringLiteral("0-0/0-0"), -1},  // still being played
+        {2, 2, 2, sameLegs, QStringLiteral("0-0/0-0"), -1},
+        {3, 3, 3, sameLegs, QStringLiteral("0-0/0-0"), -1},
         {3, 4, 1, illegal, QStringLiteral("0-0/0-0"), -1},
         {3, 0, 5, illegal, QStringLiteral("0-0/0-0"), -1},
         {3, -1, 3, illegal, QStringLiteral("0-0/0-0"), -1},
@@ -131,15 +134,15 @@ TEST_F(KnockoutResultTest, AChangedWinnerIsTakenBackUnlessHeHasPlayedOn)
     EXPECT_EQ(changed.value().TakenBack, Players[0]);
     EXPECT_EQ(Place(4, true), QStringLiteral("%1/%1").arg(Players[1]));
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE PlayerId=?"), {Players[0]}), 1);
-    // A result taken back to no winner empties the next place.
-    ASSERT_TRUE(Apply(0, 2, 2));
+    // A result taken back (0-0) empties the next place.
+    ASSERT_TRUE(Apply(0, 0, 0));
     EXPECT_EQ(Place(4, true), QStringLiteral("0/0"));
     ASSERT_TRUE(Apply(0, 1, 3));
 
     // Once the winner has a result in the next round, another winner is
     // refused; the score alone may change.
     ASSERT_TRUE(Apply(1, 3, 0));
-    ASSERT_TRUE(Apply(4, 2, 1));
+    ASSERT_TRUE(Apply(4, 3, 1));
     const QString rows = DrawRows().join(u' ');
     EXPECT_EQ(Apply(0, 3, 2).error(),
               QStringLiteral("Result not changed: the winner has already played in the next round !"));

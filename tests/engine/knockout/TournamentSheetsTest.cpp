@@ -301,7 +301,7 @@ TEST_F(TournamentSheetsTest, AResultFromAScoreWindowLandsInTheRowsOfItsDraw)
     ASSERT_TRUE(UpdateBoxMatchId(Db(), id, 32, 77));
 
     EXPECT_EQ(ApplyStoredDrawResult(Db(), id, {-1, 78, 3, 1}).error(), QStringLiteral("Match not found!"));
-    EXPECT_EQ(ApplyStoredDrawResult(Db(), id, {-1, 77, 3, 3}).error(),
+    EXPECT_EQ(ApplyStoredDrawResult(Db(), id, {-1, 77, 2, 1}).error(),
               QStringLiteral("Illegal result: the winner needs exactly 3, the loser less !"));
     const Result<TStoredDrawResult> stored = ApplyStoredDrawResult(Db(), id, {-1, 77, 1, 3});
     ASSERT_TRUE(stored) << stored.error().toStdString();

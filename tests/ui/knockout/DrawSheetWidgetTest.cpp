@@ -149,11 +149,11 @@ TEST_F(DrawWidgetTest, AResultTypedIntoABoxMovesTheWinnerOnAndIsStored)
         auto* upper = ADialog.findChild<TNumberEdit*>(QStringLiteral("L1"));
         auto* lower = ADialog.findChild<TNumberEdit*>(QStringLiteral("L2"));
         EXPECT_EQ(ADialog.focusWidget(), lower);
-        // The loser's legs fill in the winner's and move on to OK.
+        // The loser's legs fill in the winner's and move on to it.
         QTest::keyClicks(lower, QStringLiteral("1"));
         EXPECT_EQ(lower->text(), QStringLiteral("1"));
         EXPECT_EQ(upper->text(), QStringLiteral("3"));
-        EXPECT_EQ(ADialog.focusWidget(), ADialog.findChild<QPushButton*>(QStringLiteral("OK")));
+        EXPECT_EQ(ADialog.focusWidget(), upper);
         // Letters are not taken.
         QTest::keyClicks(upper, QStringLiteral("x"));
         EXPECT_EQ(upper->iValue(), 3);
@@ -168,18 +168,16 @@ TEST_F(DrawWidgetTest, AResultTypedIntoABoxMovesTheWinnerOnAndIsStored)
     EXPECT_TRUE(DrawRows().contains(QStringLiteral("1:L:%1:1").arg(players[3])));
     EXPECT_TRUE(DrawRows().contains(QStringLiteral("4:L:%1:0").arg(players[2])));
 
-    // A winner's score moves to the other field; 3-3 is refused.
+    // 3-3 is refused, also when the dialog was passed by.
     Script().Dialog([](QDialog& ADialog) {
-        auto* upper = ADialog.findChild<TNumberEdit*>(QStringLiteral("L1"));
-        auto* lower = ADialog.findChild<TNumberEdit*>(QStringLiteral("L2"));
-        QTest::keyClicks(upper, QStringLiteral("3"));
-        EXPECT_EQ(ADialog.focusWidget(), lower);
-        lower->SetiValue(3);
+        ADialog.findChild<TNumberEdit*>(QStringLiteral("L1"))->SetiValue(3);
+        ADialog.findChild<TNumberEdit*>(QStringLiteral("L2"))->SetiValue(3);
         return int(QDialog::Accepted);
     });
     Press(0, legsColumn, 5);
     EXPECT_EQ(Script().MessageTexts(),
-              QStringList{QStringLiteral("Illegal result: the winner needs exactly 3, the loser less !")});
+              QStringList{QStringLiteral("This match is played best of 5.\r\nBoth players can not win the same number "
+                                         "of legs.\r\nPlease enter the correct number of legs won.")});
     EXPECT_EQ(Sheet().GetDrawlabel(0)->Legs1(), 0);
 
     // Cancelled: nothing changes; a bye box opens no editor.

@@ -87,6 +87,10 @@ TEST_F(ListViewResultTest, AResultEnteredInTheListReachesTheDrawAndIsStored)
     EXPECT_EQ(Main().GetDrawlabel(0)->Legs1(), 3);
     EXPECT_EQ(Main().GetDrawlabel(0)->Legs2(), 1);
     EXPECT_EQ(Main().GetDrawlabel(4)->PlayerId1(), Main().GetDrawlabel(0)->PlayerId1());
+    // The list follows: the semi-final now lists the winner.
+    ASSERT_EQ(List->strGrid->rowCount(), 5);
+    EXPECT_EQ(List->strGrid->item(4, 2)->text(), List->strGrid->item(0, 2)->text());
+    EXPECT_EQ(List->strGrid->item(4, 3)->text(), u"*"_s);
 
     // Cancel changes nothing.
     const QString before = List->strGrid->item(1, 4)->text();
@@ -141,7 +145,9 @@ TEST_F(ListViewResultTest, ADrawNotOnScreenTakesTheResultFromItsRows)
     const QString before = List->strGrid->item(1, 4)->text();
     Answer(3, 3);
     List->strGridClickCell(1, 4);
-    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Illegal result: the winner needs exactly 3, the loser less !"_s});
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"This match is played best of 5.\r\nBoth players can not win the "
+                                                   u"same number of legs.\r\nPlease enter the correct number of legs "
+                                                   u"won."_s});
     EXPECT_EQ(List->strGrid->item(1, 4)->text(), before);
     EXPECT_EQ(stored(1, -1, "Legswon"), 0);
 }

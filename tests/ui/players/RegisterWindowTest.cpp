@@ -123,6 +123,7 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
 
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann O''Hara' AND Team=?"_s, {FKent}), 1);
     EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::SinglesSaved});
+    EXPECT_EQ(window.stBar->PanelText(0), u"1 players"_s) << "counted after the save";
     EXPECT_TRUE(window.txtPlayer[0]->text().isEmpty());
     // The default team stays for the next player.
     EXPECT_EQ(window.cmbTeams->currentText(), u"Kent"_s);

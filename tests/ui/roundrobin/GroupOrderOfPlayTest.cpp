@@ -217,12 +217,18 @@ TEST_F(GroupOrderOfPlayTest, AResultTypedIntoARowIsStoredAndSurvivesARefresh)
     EXPECT_EQ(window->Grid()->Cells(TColumn::colAwayLegs, row), u"1"_s);
     EXPECT_EQ(window->Table().Totals(homePlace).For, 2);
 
-    // Equal legs in an odd best of are refused; 0 and 0 clear the result.
+    // Equal legs in an odd best of, and a match not yet won, are refused;
+    // 0 and 0 clear the result.
     Script().ClearShown();
     TypeResult(1, 1);
     EXPECT_FALSE(window->EnterResult(row, TColumn::colAwayLegs));
     EXPECT_TRUE(Script().MessageTexts().join(u'\n').startsWith(u"This match is played best of 3."_s));
+    Script().ClearShown();
+    TypeResult(1, 0);
+    EXPECT_FALSE(window->EnterResult(row, TColumn::colAwayLegs));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Illegal result: the winner needs exactly 2, the loser less !"_s});
     EXPECT_EQ(window->Grid()->Cells(TColumn::colHomeLegs, row), u"2"_s);
+    EXPECT_EQ(Number(u"SELECT SUM(Legfor) FROM RoundRobinpoints"_s), 3);
     TypeResult(0, 0);
     ASSERT_TRUE(window->EnterResult(row, TColumn::colAwayLegs));
     EXPECT_EQ(window->Grid()->Cells(TColumn::colHomeLegs, row), u"0"_s);
@@ -466,7 +472,7 @@ TEST_F(GroupOrderOfPlayTest, TheResultDialogFillsInTheWinnersLegs)
         EXPECT_EQ(l1->iValue(), 3) << "at most the winning number";
         return int(QDialog::Accepted);
     });
-    const std::optional<TEnteredLegs> legs = EnterMatchResult(true, 0, 0, 0, 5, u"Ann"_s, u"Bob"_s);
+    const std::optional<TEnteredLegs> legs = EnterMatchResult(true, 0, 0, 0, {5}, u"Ann"_s, u"Bob"_s);
     ASSERT_TRUE(legs);
     EXPECT_EQ(legs->Legs1, 3);
 
@@ -479,7 +485,7 @@ TEST_F(GroupOrderOfPlayTest, TheResultDialogFillsInTheWinnersLegs)
         EXPECT_EQ(l2->iValue(), 0) << "an even best of fills nothing in";
         return int(QDialog::Accepted);
     });
-    const std::optional<TEnteredLegs> even = EnterMatchResult(true, 0, 0, 1, 6, u"Ann"_s, u"Bob"_s);
+    const std::optional<TEnteredLegs> even = EnterMatchResult(true, 0, 0, 1, {6, true}, u"Ann"_s, u"Bob"_s);
     ASSERT_TRUE(even);
     EXPECT_EQ(even->Legs1, 1);
     EXPECT_EQ(even->Legs2, 0);
@@ -487,7 +493,7 @@ TEST_F(GroupOrderOfPlayTest, TheResultDialogFillsInTheWinnersLegs)
 
 TEST_F(GroupOrderOfPlayTest, EnterWalksTheResultDialogAndPressesTheFocusedButton)
 {
-    // Enter in the edits moves on; on a button it presses that button.
+    // Enter in the first edit moves on; on a button it presses that button.
     struct Case {
         const char* button;
         int result;
@@ -501,15 +507,13 @@ TEST_F(GroupOrderOfPlayTest, EnterWalksTheResultDialogAndPressesTheFocusedButton
             QTest::keyClick(l1, Qt::Key_Return);
             EXPECT_EQ(ADialog.focusWidget(), l2);
             QTest::keyClicks(l2, u"3"_s);
-            QTest::keyClick(l2, Qt::Key_Return);
-            EXPECT_EQ(ADialog.focusWidget(), ok);
-            EXPECT_FALSE(ok->isDefault()) << "Enter elsewhere does not press OK";
+            EXPECT_FALSE(ok->isDefault()) << "the edits keep their Enter";
             auto* button = ADialog.findChild<QPushButton*>(QString::fromLatin1(c.button));
             button->setFocus();
             QTest::keyClick(button, Qt::Key_Return);
             return ADialog.result();
         });
-        const std::optional<TEnteredLegs> legs = EnterMatchResult(false, 2, 0, 0, 5, u"Ann"_s, u"Bob"_s);
+        const std::optional<TEnteredLegs> legs = EnterMatchResult(false, 2, 0, 0, {5}, u"Ann"_s, u"Bob"_s);
         ASSERT_EQ(legs.has_value(), c.result == QDialog::Accepted);
         if (legs) {
             EXPECT_EQ(legs->Legs1, 2);
@@ -525,16 +529,22 @@ TEST_F(GroupOrderOfPlayTest, AFinishedMatchReachesTheGridsOfItsGroup)
     auto* order = new TRoundRobinOOP(page.get());
     standings->SetOrderOfPlay(order);
     order->SetRoundRobin(standings);
+    standings->Bestof = {3, 0};
     for (int entry : {31, 32, 33})
         standings->Addplayer(u"Entry %1"_s.arg(entry), entry, true);
     order->ShowPlayers();
     Exec(u"INSERT INTO RoundRobinpoints (RRId,Groupnum,Player,Opponent,Round,Line,Matchnum,Legfor,Legag,MatchId) "
-         u"VALUES (?,1,31,32,1,1,2,2,1,501)"_s,
-         {Id});
+         u"VALUES (?,1,31,32,1,1,2,2,1,501),(?,1,31,33,1,2,3,1,1,502)"_s,
+         {Id, Id});
     EXPECT_FALSE(AddOopResultFromMatch(*order, 999, Db()));
     ASSERT_TRUE(AddOopResultFromMatch(*order, 501, Db()));
     EXPECT_EQ(order->GetMatchstats(31).Won, 1);
     EXPECT_EQ(order->GetMatchstats(32).Lost, 1);
+    // A match that cannot have ended so is not taken.
+    Script().ClearShown();
+    EXPECT_FALSE(AddOopResultFromMatch(*order, 502, Db()));
+    EXPECT_TRUE(Script().MessageTexts().join(u'\n').startsWith(u"This match is played best of 3."_s));
+    EXPECT_EQ(order->GetMatchstats(33).Played, 0);
 
     auto* table = new TRoundRobin(page.get());
     table->SetPlayers(4);

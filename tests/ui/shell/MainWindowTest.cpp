@@ -8,6 +8,7 @@
 #include "storage/db/Datamodule.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
+#include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
 
 #include "tests/ui/shell/MainWindowFixture.h"
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 
 using namespace qov;
@@ -102,6 +104,44 @@ TEST_F(MainWindowTest, WindowStateMessageSetsNormalMinimisedOrMaximised)
     for (const Case& c : cases) {
         SendMessage(&window, msg::mainwindow::WindowState, 0, c.lParam);
         EXPECT_EQ(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), c.expected) << c.lParam;
+    }
+}
+
+// Without a window manager nothing maximises the window: it takes the
+// screen's free area itself.
+TEST_F(MainWindowTest, AMaximisedWindowFillsTheScreensFreeArea)
+{
+    RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);
+    TfrmMDImain& window = Create();
+    ASSERT_NE(window.screen(), nullptr);
+    SendMessage(&window, msg::mainwindow::WindowState, 0, msg::mainwindow::wsMaximised);
+    EXPECT_EQ(window.geometry(), window.screen()->availableGeometry());
+}
+
+// A child window opens whole inside the visible part of the area, shrunk
+// where the area is smaller, whatever its opener made of it.
+TEST_F(MainWindowTest, AChildOpensInsideTheVisibleArea)
+{
+    RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);
+    TfrmMDImain& window = Start();
+    window.resize(800, 500);
+    QMdiArea& area = *window.MdiArea();
+    const QRect visible = area.viewport()->rect();
+    const struct {
+        QSize Size;
+        QPoint At;
+    } cases[] = {{{618, 454}, {500, 300}}, {{2000, 1500}, {0, 0}}, {{200, 100}, {-50, -40}}, {{200, 100}, {30, 20}}};
+    for (const auto& c : cases) {
+        auto* child = new QWidget;
+        child->resize(c.Size);
+        QWidget& frame = ShowAsChild(*child, &area);
+        frame.move(c.At);
+        QCoreApplication::sendPostedEvents(&frame, QEvent::MetaCall);
+        EXPECT_TRUE(visible.contains(frame.geometry())) << c.Size.width() << "x" << c.Size.height();
+        if (visible.contains(QRect(c.At, frame.size()))) {
+            EXPECT_EQ(frame.pos(), c.At) << "a child in view stays where it is";
+        }
+        frame.close();
     }
 }
 

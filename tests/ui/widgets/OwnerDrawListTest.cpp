@@ -2,6 +2,7 @@
 #include "ui/widgets/OwnerDrawList.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -78,6 +79,34 @@ TEST(DrawListItem, FirstLetterBoldInItsColourThenTheRestInBlack)
     const QImage none = Draw(kTypeItems, -1, {});
     EXPECT_TRUE(ColumnsOf(none, Red).empty());
     EXPECT_TRUE(ColumnsOf(none, Qt::black).empty());
+}
+
+// The rest of a name starts where its bold first letter ends, as when the
+// word is written whole: no gap after a wide letter ("O lsen").
+TEST(DrawListItem, TheRestFollowsAWideFirstLetterWithoutAGap)
+{
+    for (const QString& name : {u"Olsen"_s, u"Wilson"_s, u"Mills"_s}) {
+        QImage image(400, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font = QApplication::font();
+        font.setPixelSize(40);
+        painter.setFont(font);
+        DrawListItem(QStringList{name}, painter, QRect(0, 0, 400, 60), {}, 0, -1, 0, {}, 1, Red, -1);
+        painter.end();
+        const std::vector<int> red = ColumnsOf(image, Red, 2, 57);
+        const std::vector<int> black = ColumnsOf(image, Qt::black, 2, 57);
+        ASSERT_FALSE(red.empty());
+        ASSERT_FALSE(black.empty());
+        // The rest starts where the bold letter's advance ends (its ink
+        // begins after the second letter's own left bearing).
+        const QFontMetrics regular(font);
+        font.setBold(true);
+        const int start = QFontMetrics(font).horizontalAdvance(name.left(1));
+        EXPECT_GE(black.front(), start - 1) << name.toStdString();
+        EXPECT_LE(black.front(), start + std::max(0, regular.leftBearing(name.at(1))) + 2) << name.toStdString();
+        EXPECT_GT(black.front(), red.back()) << name.toStdString();
+    }
 }
 
 TEST(DrawListItem, PicturesAndHeadingRows)
