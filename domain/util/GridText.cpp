@@ -63,4 +63,21 @@ QString GridFileText(const std::vector<QStringList>& ARows, TGridFileFormat AFor
     return text;
 }
 
+TGridSortKey::TGridSortKey(const QString& AText) : Text(AText)
+{
+    bool ok = false;
+    const double value = AText.trimmed().toDouble(&ok);
+    if (ok)
+        Number = value;
+}
+
+bool GridSortLess(const TGridSortKey& A, const TGridSortKey& B)
+{
+    if (A.Number && B.Number)
+        return *A.Number < *B.Number;
+    if (A.Number || B.Number)
+        return bool(A.Number);
+    return QString::compare(A.Text, B.Text, Qt::CaseInsensitive) < 0;
+}
+
 }  // namespace qov

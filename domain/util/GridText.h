@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace qov {
@@ -19,5 +20,14 @@ TGridFileFormat GridFileFormat(const QString& AFileName);
 // first row as its header; Word opens the same page), or plain text with a
 // tab between cells.
 QString GridFileText(const std::vector<QStringList>& ARows, TGridFileFormat AFormat);
+
+// A cell's text as the grids sort it: numbers by value before texts, texts
+// without regard to case.
+struct TGridSortKey {
+    explicit TGridSortKey(const QString& AText);
+    std::optional<double> Number;
+    QString Text;
+};
+bool GridSortLess(const TGridSortKey& A, const TGridSortKey& B);
 
 }  // namespace qov

@@ -8,7 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <optional>
+#include <iterator>
 
 namespace qov {
 
@@ -268,13 +268,6 @@ private:
     QColor FColour;
 };
 
-std::optional<double> numberOf(const QString& AText)
-{
-    bool ok = false;
-    const double value = AText.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 }  // namespace
 
 void TQovGrid::ShadeOddRows(const QColor& ABackground)
@@ -298,67 +291,75 @@ void TQovGrid::SortRows(int ACol, Qt::SortOrder AOrder)
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
             taken[size_t(row)][size_t(col)] = takeItem(row, col);
-    const auto key = [ACol](const std::vector<QTableWidgetItem*>& ARow) {
-        const QTableWidgetItem* cell = ARow[size_t(ACol)];
-        return cell ? cell->text() : QString();
-    };
-    const auto less = [](const QString& A, const QString& B) {
-        const std::optional<double> a = numberOf(A);
-        const std::optional<double> b = numberOf(B);
-        if (a && b)
-            return *a < *b;
-        if (a || b)
-            return bool(a);
-        return QString::compare(A, B, Qt::CaseInsensitive) < 0;
-    };
-    std::stable_sort(taken.begin(), taken.end(), [&](const auto& A, const auto& B) {
-        return AOrder == Qt::AscendingOrder ? less(key(A), key(B)) : less(key(B), key(A));
+    // Each row's key is read once, not at every comparison.
+    std::vector<std::pair<TGridSortKey, std::size_t>> keys;
+    keys.reserve(taken.size());
+    for (std::size_t row = 0; row < taken.size(); ++row) {
+        const QTableWidgetItem* cell = taken[row][size_t(ACol)];
+        keys.emplace_back(TGridSortKey(cell ? cell->text() : QString()), row);
+    }
+    std::stable_sort(keys.begin(), keys.end(), [AOrder](const auto& A, const auto& B) {
+        return AOrder == Qt::AscendingOrder ? GridSortLess(A.first, B.first) : GridSortLess(B.first, A.first);
     });
     // Cells put back in their new order are not edited: itemChanged stays quiet.
     const QSignalBlocker quiet(this);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            if (QTableWidgetItem* cell = taken[size_t(row)][size_t(col)])
+            if (QTableWidgetItem* cell = taken[keys[size_t(row)].second][size_t(col)])
                 setItem(row, col, cell);
 }
 
 Result<void> TQovGrid::SaveToFile(const QString& AFileName) const
 {
+    TSheetTable table = SheetTable(QString());
     std::vector<QStringList> rows;
-    for (int row = 0; row < RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < ColCount(); ++col)
-            if (!isColumnHidden(col))
-                cells << Cells(col, row);
-        rows.push_back(cells);
-    }
-    QFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Failure{file.errorString()};
-    const QByteArray bytes = GridFileText(rows, GridFileFormat(AFileName)).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return Failure{file.errorString()};
-    return {};
+    rows.reserve(table.Rows.size() + 1);
+    if (FFixedRows == 1)
+        rows.push_back(std::move(table.Headers));
+    std::move(table.Rows.begin(), table.Rows.end(), std::back_inserter(rows));
+    return SaveRowsToFile(rows, AFileName);
 }
 
 TSheetTable TQovGrid::SheetTable(const QString& ASheetName) const
 {
+    QStringList headers;
+    for (int col = 0; col < ColCount(); ++col)
+        headers << (FFixedRows == 1 ? Cells(col, 0) : QString());
+    return TableViewSheet(*this, headers, ASheetName);
+}
+
+TSheetTable TableViewSheet(const QTableView& AView, const QStringList& AHeaders, const QString& ASheetName)
+{
+    const QAbstractItemModel& model = *AView.model();
+    std::vector<int> columns;
     TSheetTable table;
     table.SheetName = ASheetName;
-    for (int col = 0; col < ColCount(); ++col)
-        if (!isColumnHidden(col)) {
-            table.Headers << (FFixedRows == 1 ? Cells(col, 0) : QString());
-            table.ColumnPixels.push_back(columnWidth(col));
+    for (int col = 0; col < model.columnCount(); ++col)
+        if (!AView.isColumnHidden(col)) {
+            columns.push_back(col);
+            table.Headers << AHeaders.value(col);
+            table.ColumnPixels.push_back(AView.columnWidth(col));
         }
-    table.Rows.reserve(std::size_t(rowCount()));
-    for (int row = FFixedRows; row < RowCount(); ++row) {
+    table.Rows.reserve(std::size_t(model.rowCount()));
+    for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
-        for (int col = 0; col < ColCount(); ++col)
-            if (!isColumnHidden(col))
-                cells << Cells(col, row);
-        table.Rows.push_back(cells);
+        cells.reserve(qsizetype(columns.size()));
+        for (const int col : columns)
+            cells << model.index(row, col).data(Qt::DisplayRole).toString();
+        table.Rows.push_back(std::move(cells));
     }
     return table;
+}
+
+Result<void> SaveRowsToFile(const std::vector<QStringList>& ARows, const QString& AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Failure{file.errorString()};
+    const QByteArray bytes = GridFileText(ARows, GridFileFormat(AFileName)).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return Failure{file.errorString()};
+    return {};
 }
 
 }  // namespace qov

@@ -112,4 +112,12 @@ private:
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };
 
+// The visible columns of a table view as a sheet: their headers out of
+// AHeaders (one for each column of the model), their widths and the rows of
+// the model as the view shows them.
+TSheetTable TableViewSheet(const QTableView& AView, const QStringList& AHeaders, const QString& ASheetName);
+// Writes rows of cell texts to a file, its type by the extension (CSV, HTML,
+// text, Word; CSV else).
+Result<void> SaveRowsToFile(const std::vector<QStringList>& ARows, const QString& AFileName);
+
 }  // namespace qov
