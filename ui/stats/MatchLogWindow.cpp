@@ -90,21 +90,6 @@ public:
     }
 };
 
-// Paints the odd rows of the grid on the shade, where a row has no colour of
-// its own.
-class MatchLogShade : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
-    {
-        QStyledItemDelegate::initStyleOption(AOption, AIndex);
-        if (AIndex.row() % 2 == 0 && !AIndex.data(Qt::BackgroundRole).isValid())
-            AOption->backgroundBrush = kShade;
-    }
-};
-
 // The categories of the filter list; their index is the list filter of
 // the match log.
 const QStringList kCategories = {u"<all categories>"_s, u"Mens Singles"_s,      u"Ladies Singles"_s,
@@ -235,7 +220,7 @@ void TfrmMatchLog::CreateGrid()
         strGrid->setColumnWidth(col, widths[col]);
     // The columns fit the texts of the first rows, however long the log.
     header->setResizeContentsPrecision(200);
-    strGrid->setItemDelegate(new MatchLogShade(strGrid));
+    strGrid->setItemDelegate(NewOddRowShade(kShade, strGrid));
     auto* marks = new MatchLogCellMarks(strGrid);
     strGrid->setItemDelegateForColumn(colButton, marks);
     strGrid->setItemDelegateForColumn(colDel, marks);

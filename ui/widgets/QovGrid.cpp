@@ -270,10 +270,15 @@ private:
 
 }  // namespace
 
+QStyledItemDelegate* NewOddRowShade(const QColor& ABackground, QObject* AParent)
+{
+    return new OddRowShade(ABackground, AParent);
+}
+
 void TQovGrid::ShadeOddRows(const QColor& ABackground)
 {
     QAbstractItemDelegate* old = itemDelegate();
-    setItemDelegate(ABackground.isValid() ? new OddRowShade(ABackground, this) : new QStyledItemDelegate(this));
+    setItemDelegate(ABackground.isValid() ? NewOddRowShade(ABackground, this) : new QStyledItemDelegate(this));
     if (old && old->parent() == this)
         old->deleteLater();
 }
