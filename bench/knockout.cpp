@@ -59,14 +59,31 @@ std::unique_ptr<qov::DbConnection> OpenDrawDatabase(const QString& AFile)
     return connection;
 }
 
+// A draw database in a folder of its own, with its settings file, for one
+// benchmark.
+struct TDrawFile {
+    TDrawFile()
+    {
+        qov::UseSettingsFile(Dir.filePath(QStringLiteral("settings.ini")));
+        Connection = OpenDrawDatabase(Dir.filePath(QStringLiteral("bench.qov")));
+    }
+    ~TDrawFile()
+    {
+        if (Connection)
+            Connection->Close();
+        qov::UseSettingsFile(QString());
+    }
+    QTemporaryDir Dir;
+    std::unique_ptr<qov::DbConnection> Connection;
+};
+
 // A new 2048-place draw: the byes placed evenly in its 64 groups by the
 // sheet (each placement stored as the draw window stores it), then 512
 // seeds saved into the seed list and the draw.
 void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
 {
-    QTemporaryDir dir;
-    qov::UseSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
-    auto connection = OpenDrawDatabase(dir.filePath(QStringLiteral("bench.qov")));
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
     if (!connection) {
         AState.SkipWithError("no database file");
         return;
@@ -95,8 +112,6 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
     AState.counters["rows"] =
         static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong()
                             + connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Seeding")).toLongLong());
-    connection->Close();
-    qov::UseSettingsFile(QString());
 }
 BENCHMARK(BM_Build2048DrawWithSeedsAndByes)->Unit(benchmark::kMillisecond);
 
@@ -104,9 +119,8 @@ BENCHMARK(BM_Build2048DrawWithSeedsAndByes)->Unit(benchmark::kMillisecond);
 // first free place, each placement stored as the entry window stores it.
 void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
 {
-    QTemporaryDir dir;
-    qov::UseSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
-    auto connection = OpenDrawDatabase(dir.filePath(QStringLiteral("bench.qov")));
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
     if (!connection) {
         AState.SkipWithError("no database file");
         return;
@@ -139,8 +153,6 @@ void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
     }
     AState.counters["rows"] =
         static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong());
-    connection->Close();
-    qov::UseSettingsFile(QString());
 }
 BENCHMARK(BM_Fill2048DrawWithPlayers)->Unit(benchmark::kMillisecond);
 
@@ -208,9 +220,8 @@ BENCHMARK(BM_Paint2048DrawWhole)->Unit(benchmark::kMillisecond);
 // The draw XML file of a 2048-place draw with every first-round place named.
 void BM_Write2048DrawXml(benchmark::State& AState)
 {
-    QTemporaryDir dir;
-    qov::UseSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
-    auto connection = OpenDrawDatabase(dir.filePath(QStringLiteral("bench.qov")));
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
     if (!connection) {
         AState.SkipWithError("no database file");
         return;
@@ -220,14 +231,12 @@ void BM_Write2048DrawXml(benchmark::State& AState)
     DrawSheet sheet;
     FillSheet(sheet);
     sheet.SetTournamentId(Tournament);
-    const QString file = dir.filePath(QStringLiteral("draw.xml"));
+    const QString xml = file.Dir.filePath(QStringLiteral("draw.xml"));
     for (auto _ : AState)
-        if (!WriteDrawXml(*connection, sheet, file)) {
+        if (!WriteDrawXml(*connection, sheet, xml)) {
             AState.SkipWithError("the file was not written");
             break;
         }
-    connection->Close();
-    qov::UseSettingsFile(QString());
 }
 BENCHMARK(BM_Write2048DrawXml)->Unit(benchmark::kMillisecond);
 
