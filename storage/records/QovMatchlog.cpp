@@ -238,8 +238,9 @@ qov::Result<void> TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::Db
     AList.clear();
     AList.push_back({QStringLiteral("<select date>"), 0});
     qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT DISTINCT DateValue(TheDate) AS TheDate FROM Matchlog "
-                                   "ORDER BY DateValue(TheDate) DESC ")))
+    // The stored dates are ISO texts: SQLite's own date() takes their day
+    // without a call into the program for each match.
+    if (!query.Open(QStringLiteral("SELECT DISTINCT date(TheDate) AS TheDate FROM Matchlog ORDER BY 1 DESC")))
         return qov::Failure{query.LastError()};
     const QDate dayZero(1899, 12, 30);
     for (query.First(); !query.Eof(); query.Next()) {
