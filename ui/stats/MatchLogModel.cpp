@@ -30,6 +30,7 @@ void TMatchLogModel::SetFindText(const QString& AText)
     FFindText = AText;
     FShown = FilterMatchLogRows(FRows, AText);
     FNumbersReversed = false;
+    FSortColumn = -1;
     endResetModel();
 }
 
@@ -152,6 +153,8 @@ void TMatchLogModel::sort(int AColumn, Qt::SortOrder AOrder)
 {
     if (AColumn < 0 || AColumn >= colCount || FShown.empty())
         return;
+    FSortColumn = AColumn;
+    FSortOrder = AOrder;
     Q_EMIT layoutAboutToBeChanged();
     const QModelIndexList before = persistentIndexList();
     std::vector<int> oldShown = FShown;

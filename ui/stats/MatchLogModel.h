@@ -52,6 +52,9 @@ public:
     // time); on the number column it turns the numbered order round and
     // keeps each row's number, elsewhere it numbers the rows again.
     void sort(int AColumn, Qt::SortOrder AOrder = Qt::AscendingOrder) override;
+    // The column of the last sort, -1 when the rows stand as read.
+    int SortColumn() const { return FSortColumn; }
+    Qt::SortOrder SortOrder() const { return FSortOrder; }
 
 private:
     void ChangeMatch(int AMatchId, int ACol, const std::function<void(TMatchLogRow&)>& AChange);
@@ -62,6 +65,8 @@ private:
     QString FFindText;
     // The shown rows stand in the reverse of their numbers.
     bool FNumbersReversed = false;
+    int FSortColumn = -1;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };
 
 }  // namespace qov

@@ -235,8 +235,7 @@ void TfrmMatchLog::CreateGrid()
     connect(header, &QHeaderView::sectionClicked, this, [this, header](int ACol) {
         if (FBusy)
             return;
-        const Qt::SortOrder order = header->isSortIndicatorShown() && header->sortIndicatorSection() == ACol
-                                            && header->sortIndicatorOrder() == Qt::AscendingOrder
+        const Qt::SortOrder order = FModel->SortColumn() == ACol && FModel->SortOrder() == Qt::AscendingOrder
                                         ? Qt::DescendingOrder
                                         : Qt::AscendingOrder;
         FModel->sort(ACol, order);

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -166,6 +167,40 @@ TEST_F(MatchLogWindowTest, FiltersByCategoryDayAndTextTogether)
     window.FindText().clear();
     Choose(window.Dates(), 0);
     EXPECT_EQ(Ids(window).size(), 5u);
+}
+
+TEST_F(MatchLogWindowTest, AHeaderClickSortsTheRowsAndNumbersThemAgain)
+{
+    Load();
+    TfrmMatchLog window(Db());
+    window.Init();
+    window.show();
+    const auto clickHeader = [&window](int ACol) {
+        QHeaderView& header = *window.Grid().horizontalHeader();
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(ACol) + 5, header.height() / 2));
+    };
+    // Dates by time, oldest first, numbered from 1 in their new order.
+    clickHeader(TfrmMatchLog::colDate);
+    EXPECT_EQ(Ids(window), (std::vector<int>{5, 4, 1, 2, 3}));
+    EXPECT_EQ(Column(window, TfrmMatchLog::colNo), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    // Again: newest first.
+    clickHeader(TfrmMatchLog::colDate);
+    EXPECT_EQ(Ids(window), (std::vector<int>{3, 2, 1, 4, 5}));
+    // Titles without regard to case.
+    clickHeader(TfrmMatchLog::colTitle);
+    EXPECT_EQ(Column(window, TfrmMatchLog::colTitle),
+              (QStringList{u"Ann's final"_s, u"Devon v Kent triples"_s, u"Lee v Fox"_s, u"Lee/Ray v Fox/Kim"_s,
+                           u"Pairs cup"_s}));
+    // The number column turns the numbered order round, each row keeping its
+    // number.
+    clickHeader(TfrmMatchLog::colNo);
+    clickHeader(TfrmMatchLog::colNo);
+    EXPECT_EQ(Column(window, TfrmMatchLog::colNo), (QStringList{u"5"_s, u"4"_s, u"3"_s, u"2"_s, u"1"_s}));
+    EXPECT_EQ(window.Model().Cells(TfrmMatchLog::colTitle, 1), u"Pairs cup"_s);
+    // The find text shows the rows read in their order again.
+    window.FindText().setText(u"Lee"_s);
+    EXPECT_EQ(Ids(window), (std::vector<int>{2, 1}));
 }
 
 TEST_F(MatchLogWindowTest, DeletingAMatchAsksRemovesItsRowAndRenumbers)
