@@ -2,6 +2,7 @@
 // seeds, every row written; the part of a 2048-place draw in a 1920 x 1080
 // view painted; the whole 2048-place draw painted into one picture.
 
+#include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawSheet.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
@@ -27,6 +28,15 @@ constexpr int Tournament = 1;
 constexpr int Seeds = 512;
 constexpr int Byes = 512;
 
+// Every player into the first free place of the sheet, as one fill.
+void FillDraw(DrawSheet& ASheet, const std::vector<int>& APlayers)
+{
+    ASheet.BeginFill(APlayers);
+    for (const int player : APlayers)
+        ASheet.InsertIntoFirstAvailable(player);
+    static_cast<void>(ASheet.EndFill());
+}
+
 // A database file with every table and the seeded players.
 std::unique_ptr<qov::DbConnection> OpenDrawDatabase(const QString& AFile)
 {
@@ -49,14 +59,31 @@ std::unique_ptr<qov::DbConnection> OpenDrawDatabase(const QString& AFile)
     return connection;
 }
 
+// A draw database in a folder of its own, with its settings file, for one
+// benchmark.
+struct TDrawFile {
+    TDrawFile()
+    {
+        qov::UseSettingsFile(Dir.filePath(QStringLiteral("settings.ini")));
+        Connection = OpenDrawDatabase(Dir.filePath(QStringLiteral("bench.qov")));
+    }
+    ~TDrawFile()
+    {
+        if (Connection)
+            Connection->Close();
+        qov::UseSettingsFile(QString());
+    }
+    QTemporaryDir Dir;
+    std::unique_ptr<qov::DbConnection> Connection;
+};
+
 // A new 2048-place draw: the byes placed evenly in its 64 groups by the
 // sheet (each placement stored as the draw window stores it), then 512
 // seeds saved into the seed list and the draw.
 void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
 {
-    QTemporaryDir dir;
-    qov::UseSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
-    auto connection = OpenDrawDatabase(dir.filePath(QStringLiteral("bench.qov")));
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
     if (!connection) {
         AState.SkipWithError("no database file");
         return;
@@ -85,10 +112,49 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
     AState.counters["rows"] =
         static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong()
                             + connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Seeding")).toLongLong());
-    connection->Close();
-    qov::UseSettingsFile(QString());
 }
 BENCHMARK(BM_Build2048DrawWithSeedsAndByes)->Unit(benchmark::kMillisecond);
+
+// A 2048-place draw filled with 2048 players, one after another into the
+// first free place, each placement stored as the entry window stores it.
+void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
+{
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
+    if (!connection) {
+        AState.SkipWithError("no database file");
+        return;
+    }
+    {
+        qov::DbTransaction transaction(*connection);
+        for (int i = Seeds + 1; i <= 2048; ++i)
+            connection->Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,1)"),
+                                {QStringLiteral("First%1 Last%1").arg(i), QStringLiteral("First%1").arg(i),
+                                 QStringLiteral("Last%1").arg(i)});
+        transaction.Commit();
+    }
+    std::vector<int> players;
+    for (int i = 1; i <= 2048; ++i)
+        players.push_back(i);
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        connection->Execute(QStringLiteral("DELETE FROM Draw"));
+        AState.ResumeTiming();
+        DrawSheet sheet;
+        sheet.SetDrawType(TDrawType::dr2048);
+        sheet.SetAdoConnection(*connection);
+        sheet.SetTournamentId(Tournament);
+        sheet.OnDroppedPlayer = [&connection](TDrawLabel&, int AIndex, int APlayer, int APosition) {
+            static_cast<void>(StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer));
+        };
+        FillDraw(sheet, players);
+        if (sheet.GetDrawlabel(1023)->PlayerId2() != 2048)
+            AState.SkipWithError("the draw is not full");
+    }
+    AState.counters["rows"] =
+        static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong());
+}
+BENCHMARK(BM_Fill2048DrawWithPlayers)->Unit(benchmark::kMillisecond);
 
 // A 2048-place sheet with every first-round place named, seeded and a few
 // results, boards and averages, as a played draw shows it.
@@ -150,5 +216,28 @@ void BM_Paint2048DrawWhole(benchmark::State& AState)
     AState.counters["pixels"] = static_cast<double>(picture.width()) * picture.height();
 }
 BENCHMARK(BM_Paint2048DrawWhole)->Unit(benchmark::kMillisecond);
+
+// The draw XML file of a 2048-place draw with every first-round place named.
+void BM_Write2048DrawXml(benchmark::State& AState)
+{
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
+    if (!connection) {
+        AState.SkipWithError("no database file");
+        return;
+    }
+    connection->Execute(QStringLiteral("INSERT INTO Tournament (Id,Name,Description,TheDate,Drawtype) "
+                                       "VALUES (1,'Open','Singles','2026-04-05',9)"));
+    DrawSheet sheet;
+    FillSheet(sheet);
+    sheet.SetTournamentId(Tournament);
+    const QString xml = file.Dir.filePath(QStringLiteral("draw.xml"));
+    for (auto _ : AState)
+        if (!WriteDrawXml(*connection, sheet, xml)) {
+            AState.SkipWithError("the file was not written");
+            break;
+        }
+}
+BENCHMARK(BM_Write2048DrawXml)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The match log of a file of 50,000 legs: 10,000 matches of 5 legs, of four
-// player types, each with every row a played match leaves. The window opened
-// and filled with all of them, then a category and a text filter applied.
+// player types, each with every row a played match leaves, and of one of
+// 100,000 matches of one leg. The window opened and filled with all of them,
+// then a category and a text filter applied.
 
 #include "bench/support/BenchMatchFile.h"
+#include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
-#include "ui/widgets/QovGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <map>
 
 using namespace qov;
 using qov::bench::MatchFile;
@@ -17,17 +20,20 @@ namespace {
 constexpr int kLogMatches = 10000;
 constexpr int kLogLegs = 5;
 
-MatchFile* MatchLogFile(benchmark::State& AState)
+// A file per size: 10,000 matches of 5 legs, or 100,000 matches of one leg.
+MatchFile* MatchLogFile(benchmark::State& AState, int AMatches = kLogMatches)
 {
-    static std::unique_ptr<MatchFile> file;
+    static std::map<int, std::unique_ptr<MatchFile>> files;
+    std::unique_ptr<MatchFile>& file = files[AMatches];
     if (!file) {
         file = std::make_unique<MatchFile>();
         if (!file->FillOtherMatches(AState, 0))
             return nullptr;
         DbConnection& db = file->Db();
         DbTransaction transaction(db);
-        for (int match = 0; match < kLogMatches; ++match)
-            file->PlayedMatch(kLogLegs, 2 * match + 1, 2 * match + 2);
+        const int legs = AMatches > kLogMatches ? 1 : kLogLegs;
+        for (int match = 0; match < AMatches; ++match)
+            file->PlayedMatch(legs, 2 * match + 1, 2 * match + 2);
         // Spread over four player types and a year of days, each its own title.
         db.Execute(QStringLiteral("UPDATE Matchlog SET Playertype=Id%4,Title='Player '||(2*Id-1)||' v Player '||(2*Id),"
                                   "TheDate=datetime('2026-01-01 19:00:00','+'||(Id%365)||' days','+'||Id||' seconds')"));
@@ -36,21 +42,31 @@ MatchFile* MatchLogFile(benchmark::State& AState)
     return file.get();
 }
 
+int ShownRows(TfrmMatchLog& AWindow)
+{
+    return AWindow.Model().RowCount();
+}
+
 void BM_MatchLogOpenAndFill(benchmark::State& AState)
 {
-    MatchFile* file = MatchLogFile(AState);
+    const int matches = int(AState.range(0));
+    MatchFile* file = MatchLogFile(AState, matches);
     if (!file)
         return;
     for (auto _ : AState) {
         TfrmMatchLog window(file->Db());
         window.Init();
-        if (window.Grid().RowCount() != kLogMatches + 1) {
+        if (ShownRows(window) != matches + 1) {
             AState.SkipWithError("wrong number of matches");
             break;
         }
     }
 }
-BENCHMARK(BM_MatchLogOpenAndFill)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MatchLogOpenAndFill)
+    ->Arg(kLogMatches)
+    ->Arg(10 * kLogMatches)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Mens Singles: a quarter of the log read again and shown.
 void BM_MatchLogCategoryFilter(benchmark::State& AState)
@@ -62,7 +78,7 @@ void BM_MatchLogCategoryFilter(benchmark::State& AState)
     window.Init();
     for (auto _ : AState) {
         window.DoFilter(1);
-        if (window.Grid().RowCount() != kLogMatches / 4 + 1) {
+        if (ShownRows(window) != kLogMatches / 4 + 1) {
             AState.SkipWithError("wrong number of men's matches");
             break;
         }
@@ -74,17 +90,18 @@ void BM_MatchLogCategoryFilter(benchmark::State& AState)
 BENCHMARK(BM_MatchLogCategoryFilter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A text typed into the find box over the whole log: "Player 7" is in the
-// titles of 1,111 matches.
+// titles of 1,111 of 10,000 matches.
 void BM_MatchLogTextFilter(benchmark::State& AState)
 {
-    MatchFile* file = MatchLogFile(AState);
+    const int matches = int(AState.range(0));
+    MatchFile* file = MatchLogFile(AState, matches);
     if (!file)
         return;
     TfrmMatchLog window(file->Db());
     window.Init();
     for (auto _ : AState) {
         window.FindText().setText(QStringLiteral("Player 7"));
-        if (window.Grid().RowCount() <= 1 || window.Grid().RowCount() > kLogMatches / 2) {
+        if (ShownRows(window) <= 1 || ShownRows(window) > matches / 2) {
             AState.SkipWithError("the text filter found the wrong matches");
             break;
         }
@@ -93,6 +110,6 @@ void BM_MatchLogTextFilter(benchmark::State& AState)
         AState.ResumeTiming();
     }
 }
-BENCHMARK(BM_MatchLogTextFilter)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MatchLogTextFilter)->Arg(kLogMatches)->Arg(10 * kLogMatches)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -255,30 +255,33 @@ std::vector<TXMLRoundType> EmptyDrawRounds(int APlaces)
 
 QByteArray DrawXmlBytes(const TXMLDrawType& ADraw)
 {
-    QStringList lines{XmlDeclaration(kDrawXmlEncoding), u"<Draw>"_s, u"  <Tournament>"_s,
-                      u"    <Id>%1</Id>"_s.arg(ADraw.Id), u"    <Name>%1</Name>"_s.arg(Esc(ADraw.Name)),
-                      u"    <Description>%1</Description>"_s.arg(Esc(ADraw.Description)),
-                      u"    <Updated>%1</Updated>"_s.arg(Esc(ADraw.Updated)),
-                      u"    <Drawtype>%1</Drawtype>"_s.arg(ADraw.Drawtype), u"  </Tournament>"_s, u"  <Data>"_s};
+    // One text appended piece by piece: a box costs no formatting pass of
+    // its own.
+    const QString crlf = u"\r\n"_s;
+    QString text = XmlDeclaration(kDrawXmlEncoding) % crlf % u"<Draw>"_s % crlf % u"  <Tournament>"_s % crlf
+                   % u"    <Id>"_s % QString::number(ADraw.Id) % u"</Id>"_s % crlf % u"    <Name>"_s % Esc(ADraw.Name)
+                   % u"</Name>"_s % crlf % u"    <Description>"_s % Esc(ADraw.Description) % u"</Description>"_s % crlf
+                   % u"    <Updated>"_s % Esc(ADraw.Updated) % u"</Updated>"_s % crlf % u"    <Drawtype>"_s
+                   % QString::number(ADraw.Drawtype) % u"</Drawtype>"_s % crlf % u"  </Tournament>"_s % crlf
+                   % u"  <Data>"_s % crlf;
+    qsizetype boxes = 0;
+    for (const TXMLRoundType& round : ADraw.Rounds)
+        boxes += qsizetype(round.Matches.size());
+    text.reserve(text.size() + boxes * 160);
     for (const TXMLRoundType& round : ADraw.Rounds) {
-        lines << u"    <Round>"_s << u"      <Roundnum>%1</Roundnum>"_s.arg(round.Roundnum)
-              << u"      <Description>%1</Description>"_s.arg(Esc(round.Description));
-        for (const TXMLMatchType& match : round.Matches) {
-            lines << u"      <Match Matchnum=\"%1\" Player=\"%2\" LegSetL=\"%3\" Opponent=\"%4\" LegSetR=\"%5\""
-                     " Board=\"%6\" Time=\"%7\" BestOfLegs=\"%8\" BestOfSets=\"%9\"/>"_s
-                         .arg(match.Matchnum)
-                         .arg(Esc(match.Player))
-                         .arg(match.LegSetL)
-                         .arg(Esc(match.Opponent))
-                         .arg(match.LegSetR)
-                         .arg(Esc(match.Board), Esc(match.Time))
-                         .arg(match.BestOfLegs)
-                         .arg(match.BestOfSets);
-        }
-        lines << u"    </Round>"_s;
+        text += u"    <Round>"_s % crlf % u"      <Roundnum>"_s % QString::number(round.Roundnum) % u"</Roundnum>"_s
+                % crlf % u"      <Description>"_s % Esc(round.Description) % u"</Description>"_s % crlf;
+        for (const TXMLMatchType& match : round.Matches)
+            text += u"      <Match Matchnum=\""_s % QString::number(match.Matchnum) % u"\" Player=\""_s
+                    % Esc(match.Player) % u"\" LegSetL=\""_s % QString::number(match.LegSetL) % u"\" Opponent=\""_s
+                    % Esc(match.Opponent) % u"\" LegSetR=\""_s % QString::number(match.LegSetR) % u"\" Board=\""_s
+                    % Esc(match.Board) % u"\" Time=\""_s % Esc(match.Time) % u"\" BestOfLegs=\""_s
+                    % QString::number(match.BestOfLegs) % u"\" BestOfSets=\""_s % QString::number(match.BestOfSets)
+                    % u"\"/>"_s % crlf;
+        text += u"    </Round>"_s % crlf;
     }
-    lines << u"  </Data>"_s << u"</Draw>"_s;
-    return FromUnicode(lines.join(u"\r\n"_s) + u"\r\n"_s, kDrawXmlEncoding);
+    text += u"  </Data>"_s % crlf % u"</Draw>"_s % crlf;
+    return FromUnicode(text, kDrawXmlEncoding);
 }
 
 Result<TXMLDrawType> ReadDrawXml(const QByteArray& ABytes)

@@ -1,6 +1,7 @@
 #include "engine/knockout/DrawSheet.h"
 
 #include "domain/knockout/BoxNumbering.h"
+#include "engine/knockout/DrawSheetWrite.h"
 #include "platform/DbConnection.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/RecordConnection.h"
@@ -22,7 +23,13 @@ DrawSheet::DrawSheet()
     RebuildBoxes();
 }
 
-DrawSheet::~DrawSheet() = default;
+DrawSheet::~DrawSheet()
+{
+    // A fill cut short by the sheet's end keeps what it placed; nobody is
+    // left to be told of a rollback.
+    OnWriteRolledBack = nullptr;
+    FFill.reset();
+}
 
 int DrawSheet::Places() const
 {
@@ -318,6 +325,8 @@ void DrawSheet::Clear(int iIndex)
 
 TDrawEntry DrawSheet::EntryOf(int AId)
 {
+    if (const auto known = FFillEntries.find(AId); known != FFillEntries.end())
+        return known->second;
     if (AId == ByeId)
         return {ByeId, QStringLiteral("bye")};
     if (AId == EmptyPlace || !FConnection)

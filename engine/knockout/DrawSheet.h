@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qov {
@@ -198,6 +199,14 @@ public:
     // ioPlaced, or why the entry was NOT placed (already in the draw, or no
     // free first-round place).
     TInsertOutcome InsertIntoFirstAvailable(int iId);
+    // A fill of many entries one after another (InsertIntoFirstAvailable):
+    // until EndFill every write of the sheet joins one transaction, the
+    // names of AEntries are read at once, and whether an entry stands in
+    // the draw is looked up instead of searched.
+    void BeginFill(const std::vector<int>& AEntries);
+    // Stores the fill whole; when a write of it failed nothing of it is
+    // stored, OnWriteRolledBack is raised and the failure given.
+    Result<void> EndFill();
     void RemovePlayer(int iId, int iIndex, bool bTop, bool bSave);
     // ANum byes into lower places: AType 0 in box order, 1 evenly in the
     // groups, 2 on top of each group.
@@ -333,6 +342,11 @@ private:
     bool FLabelsReplaced = false;
     int FWriteDepth = 0;
     QString FWriteError;
+    // While a fill runs: its writes' scope, the names of its entries, and
+    // the places each entry holds in the draw.
+    std::unique_ptr<WriteScope> FFill;
+    std::unordered_map<int, TDrawEntry> FFillEntries;
+    std::unordered_map<int, int> FFillPlaces;
 
     TDrawType FDrawType = TDrawType::dr32;
     int FGroups = 1;

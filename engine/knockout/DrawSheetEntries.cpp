@@ -105,6 +105,10 @@ void DrawSheet::PutEntry(TDrawLabel& ABox, int AId, const QString& AName, int AM
 
 void DrawSheet::PlaceEntry(TDrawLabel& ABox, bool AUpper, int AId, const QString& AName)
 {
+    if (FFill) {
+        --FFillPlaces[AUpper ? ABox.PlayerId1() : ABox.PlayerId2()];
+        ++FFillPlaces[AId];
+    }
     if (AUpper) {
         ABox.SetPlayerId1(AId);
         ABox.SetPlayer1(AName);
@@ -147,6 +151,10 @@ void DrawSheet::ClearPlace(TDrawLabel& ABox, bool AUpper)
 
 bool DrawSheet::StandsInDraw(int AId, int AIndex, bool AUpper) const
 {
+    if (FFill && AIndex < 0) {
+        const auto places = FFillPlaces.find(AId);
+        return places != FFillPlaces.end() && places->second > 0;
+    }
     for (const auto& box : FBoxes) {
         const bool own = box->Index() == AIndex;
         if ((box->PlayerId1() == AId && !(own && AUpper)) || (box->PlayerId2() == AId && !(own && !AUpper)))
@@ -176,6 +184,39 @@ TInsertOutcome DrawSheet::InsertIntoFirstAvailable(int iId)
         return ioPlaced;
     }
     return ioDrawFull;
+}
+
+void DrawSheet::BeginFill(const std::vector<int>& AEntries)
+{
+    if (FFill)
+        return;
+    FFill = std::make_unique<WriteScope>(*this);
+    FFillPlaces.clear();
+    for (const auto& box : FBoxes) {
+        ++FFillPlaces[box->PlayerId1()];
+        ++FFillPlaces[box->PlayerId2()];
+    }
+    if (!FConnection)
+        return;
+    Result<std::unordered_map<int, TDrawEntry>> entries =
+        LoadDrawEntries(*FConnection, FMatchtype, AEntries, FSinglesname, FPairsname);
+    if (entries)
+        FFillEntries = entries.take();
+    else
+        NoteWrite(Failure{entries.error()});
+}
+
+Result<void> DrawSheet::EndFill()
+{
+    if (!FFill)
+        return {};
+    const Result<void> stored = FFill->Finish();
+    FFill.reset();
+    FFillEntries.clear();
+    FFillPlaces.clear();
+    if (!stored && OnWriteRolledBack)
+        OnWriteRolledBack();
+    return stored;
 }
 
 void DrawSheet::RemovePlayer(int iId, int iIndex, bool bTop, bool bSave)

@@ -10,6 +10,9 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/SavedlegRows.h"
 
+#include <QLocale>
+#include <QTimeZone>
+
 namespace qov {
 
 namespace {
@@ -75,24 +78,22 @@ void FillMatchTypeNames(TQovItemList& AList)
         AList.append({QString::fromLatin1(name), int(AList.size())});
 }
 
-TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int ANumber, int AAveFactor)
+TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int AAveFactor)
 {
     const double left = SideAverage(AEntry.PointsLeft, AEntry.DartsLeft, AAveFactor);
     const double right = SideAverage(AEntry.PointsRight, AEntry.DartsRight, AAveFactor);
     TMatchLogRow row;
-    row.Cells = {QString::number(ANumber),
-                 QString(),
-                 AEntry.Title,
-                 QStringLiteral("%1-%2").arg(AEntry.LegSetLeft).arg(AEntry.LegSetRight),
-                 Format(QStringLiteral("%2f-%2f"), {left, right}),
-                 DateTimeToStr(AEntry.Date),
-                 MatchlogMatchTypeText(AEntry.MatchType),
-                 MatchlogGameTypeText(AEntry.Gametype),
-                 QString::number(AEntry.LegFormat),
-                 MatchlogPlayertypeText(AEntry.Playertype)};
-    row.Objects[2] = AEntry.Id;
-    row.Objects[6] = MatchLogTeamKind(AEntry.Gametype, AEntry.Playertype);
-    row.Objects[8] = AEntry.CueId;
+    row.Id = AEntry.Id;
+    row.Title = AEntry.Title;
+    row.Result = QString::number(AEntry.LegSetLeft) + u'-' + QString::number(AEntry.LegSetRight);
+    row.Averages = Format(QStringLiteral("%2f-%2f"), {left, right});
+    row.Date = AEntry.Date;
+    row.MatchType = AEntry.MatchType;
+    row.Gametype = AEntry.Gametype;
+    row.Playertype = AEntry.Playertype;
+    row.LegFormat = AEntry.LegFormat;
+    row.CueId = AEntry.CueId;
+    row.TeamKind = MatchLogTeamKind(AEntry.Gametype, AEntry.Playertype);
     return row;
 }
 
@@ -105,30 +106,120 @@ Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, 
     std::vector<TMatchLogRow> rows;
     rows.reserve(read.value().size());
     for (const TMatchLogEntry& entry : read.value())
-        rows.push_back(MatchLogRowOf(entry, int(rows.size()) + 1, factor));
+        rows.push_back(MatchLogRowOf(entry, factor));
     return rows;
 }
 
-bool MatchLogRowShows(const TMatchLogRow& ARow, const QString& AText)
+namespace {
+
+constexpr qint64 kSecondsADay = 24 * 60 * 60;
+const QDateTime kDateOrigin(QDate(1970, 1, 1), QTime(0, 0), QTimeZone::utc());
+
+// The date of the seconds of a row as the program shows a date.
+QString DayText(qint64 ASeconds)
 {
-    const QString text = AText.trimmed();
-    if (text.isEmpty())
+    return DateToStr(kDateOrigin.addSecs(ASeconds).date());
+}
+
+int SecondOfDay(qint64 ASeconds)
+{
+    return int(((ASeconds % kSecondsADay) + kSecondsADay) % kSecondsADay);
+}
+
+// The time of day of the seconds of a row, "HH:mm:ss" in the locale's digits.
+QString TimeText(qint64 ASeconds)
+{
+    return QLocale().toString(QTime(0, 0).addSecs(SecondOfDay(ASeconds)), QStringLiteral("HH:mm:ss"));
+}
+
+// TimeText for a locale that writes the digits 0 to 9, without the locale.
+QString LatinTimeText(qint64 ASeconds)
+{
+    const int second = SecondOfDay(ASeconds);
+    const int parts[3] = {second / 3600, second / 60 % 60, second % 60};
+    QChar text[8] = {u':', u':', u':', u':', u':', u':', u':', u':'};
+    for (int part = 0; part < 3; ++part) {
+        text[part * 3] = QChar(u'0' + parts[part] / 10);
+        text[part * 3 + 1] = QChar(u'0' + parts[part] % 10);
+    }
+    return QString(text, 8);
+}
+
+qint64 DayOf(qint64 ASeconds)
+{
+    return ASeconds >= 0 ? ASeconds / kSecondsADay : (ASeconds - kSecondsADay + 1) / kSecondsADay;
+}
+
+}  // namespace
+
+QString MatchLogDateText(const std::optional<qint64>& ADate)
+{
+    return ADate ? DayText(*ADate) + u' ' + TimeText(*ADate) : QString();
+}
+
+qint64 MatchLogDateOf(const QDateTime& ADateTime)
+{
+    return kDateOrigin.secsTo(QDateTime(ADateTime.date(), ADateTime.time(), QTimeZone::utc()));
+}
+
+QString MatchLogCellText(const TMatchLogRow& ARow, int ACol)
+{
+    switch (ACol) {
+    case TMatchLogColumns::colTitle:
+        return ARow.Title;
+    case TMatchLogColumns::colResult:
+        return ARow.Result;
+    case TMatchLogColumns::colAverage:
+        return ARow.Averages;
+    case TMatchLogColumns::colDate:
+        return MatchLogDateText(ARow.Date);
+    case TMatchLogColumns::colType:
+        return MatchlogMatchTypeText(ARow.MatchType);
+    case TMatchLogColumns::colMT:
+        return MatchlogGameTypeText(ARow.Gametype);
+    case TMatchLogColumns::colFormat:
+        return QString::number(ARow.LegFormat);
+    case TMatchLogColumns::colPT:
+        return MatchlogPlayertypeText(ARow.Playertype);
+    default:
+        return {};
+    }
+}
+
+TMatchLogSearch::TMatchLogSearch(const QString& AText)
+    : FText(AText.trimmed()), FLatinDigits(QLocale().zeroDigit() == QStringLiteral("0"))
+{
+}
+
+bool TMatchLogSearch::Shows(const TMatchLogRow& ARow)
+{
+    if (FText.isEmpty())
         return true;
-    for (int col = MatchLogTitleColumn; col < int(ARow.Cells.size()); ++col)
-        if (ARow.Cells[std::size_t(col)].contains(text, Qt::CaseInsensitive))
+    const auto holds = [this](const QString& ACell) { return ACell.contains(FText, Qt::CaseInsensitive); };
+    if (holds(ARow.Title) || holds(ARow.Result) || holds(ARow.Averages))
+        return true;
+    if (ARow.Date) {
+        const qint64 day = DayOf(*ARow.Date);
+        auto known = FDays.find(day);
+        if (known == FDays.end())
+            known = FDays.emplace(day, DayText(*ARow.Date)).first;
+        if (holds(known->second + u' ' + (FLatinDigits ? LatinTimeText(*ARow.Date) : TimeText(*ARow.Date))))
+            return true;
+    }
+    for (int col = TMatchLogColumns::colType; col <= TMatchLogColumns::colPT; ++col)
+        if (holds(MatchLogCellText(ARow, col)))
             return true;
     return false;
 }
 
-std::vector<TMatchLogRow> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText)
+std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText)
 {
-    std::vector<TMatchLogRow> shown;
+    TMatchLogSearch search(AText);
+    std::vector<int> shown;
     shown.reserve(ARows.size());
-    for (const TMatchLogRow& row : ARows)
-        if (MatchLogRowShows(row, AText)) {
-            shown.push_back(row);
-            shown.back().Cells[0] = QString::number(shown.size());
-        }
+    for (int index = 0; index < int(ARows.size()); ++index)
+        if (search.Shows(ARows[std::size_t(index)]))
+            shown.push_back(index);
     return shown;
 }
 

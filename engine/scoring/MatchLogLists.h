@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qov {
@@ -37,21 +39,77 @@ struct TGridRow {
     std::array<int, N> Objects{};
 };
 
-// The match-log window's rows of a filter (the numbers of
-// TQovMatchlogData::Fill) and, for a valid date, of that day, read in one
-// statement: number, an empty cell for the button, title (match id), legs or
-// sets, averages, date, match type (team kind), game type, leg format (chain
-// id), player type.
-using TMatchLogRow = TGridRow<10>;
-inline constexpr int MatchLogTitleColumn = 2;
+// One match of the match-log window, kept as read: the texts of its title,
+// result and averages, its date as a number and its types as the stored
+// numbers; the window formats the other cells as it shows them.
+struct TMatchLogRow {
+    int Id = 0;
+    QString Title;
+    // Legs or sets of both sides, "l-r".
+    QString Result;
+    // Both sides' averages, "l-r" with two decimals.
+    QString Averages;
+    // The date and time as seconds from 1970-01-01 00:00:00 of the stored
+    // clock; none for a match without a date.
+    std::optional<qint64> Date;
+    int MatchType = 0;
+    int Gametype = 0;
+    int Playertype = 0;
+    int LegFormat = 0;
+    // The chain the match belongs to, 0 for none.
+    int CueId = 0;
+    // MatchLogTeamKind of the game and player types.
+    int TeamKind = 0;
+};
+
+// The columns of the match-log window.
+struct TMatchLogColumns {
+    enum TColumn {
+        colNo,
+        colButton,
+        colTitle,
+        colResult,
+        colAverage,
+        colDate,
+        colType,
+        colMT,
+        colFormat,
+        colPT,
+        colDel,
+        colCount
+    };
+};
+
+// The rows of a filter (the numbers of TQovMatchlogData::Fill) and, for a
+// valid date, of that day, read in one statement, newest first.
 Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection);
-// The row of a match numbered ANumber, its averages with the factor given.
-TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int ANumber, int AAveFactor);
-// Whether the row shows AText (letter case ignored) in its title or in one
-// of the cells right of it; an empty text shows every row.
-bool MatchLogRowShows(const TMatchLogRow& ARow, const QString& AText);
-// The rows that show AText, numbered again from 1.
-std::vector<TMatchLogRow> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText);
+// The row of a match, its averages with the factor given.
+TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int AAveFactor);
+// The date and time of a row as the window shows them (DateTimeToStr);
+// empty without a date.
+QString MatchLogDateText(const std::optional<qint64>& ADate);
+// The seconds of a row's date for a date and time.
+qint64 MatchLogDateOf(const QDateTime& ADateTime);
+// The text of a row's cell from the title column to the player-type column;
+// empty for the other columns.
+QString MatchLogCellText(const TMatchLogRow& ARow, int ACol);
+
+// Finds the rows that show a text: letter case ignored, in the title or in
+// one of the cells right of it; an empty text shows every row. The texts of
+// the dates are made once for each day, so a search over a long log formats
+// no more dates than it has days.
+class TMatchLogSearch {
+public:
+    explicit TMatchLogSearch(const QString& AText);
+    bool Shows(const TMatchLogRow& ARow);
+
+private:
+    QString FText;
+    bool FLatinDigits = true;
+    std::unordered_map<qint64, QString> FDays;
+};
+// The indexes of the rows that show AText, in their order.
+std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText);
 // "n Match in log" for 0 and 1, "n Matches in log" above.
 QString MatchLogCountText(int AMatches);
 // The background of grid row ARow (from 1): shaded on odd rows, white on

@@ -413,15 +413,35 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
             matches.push_back(ReadMatch(row));
     }
     result.Matches = static_cast<int>(matches.size());
+    const auto failed = [&result](int AMatchId, const QString& AError) {
+        if (result.FailedMatches.empty())
+            result.FirstError = AError;
+        result.FailedMatches.push_back(AMatchId);
+    };
     int done = 0;
-    for (const MatchInfo& match : matches) {
-        if (const Result<void> rebuilt = RebuildMatch(AConnection, match); !rebuilt) {
-            if (result.FailedMatches.empty())
-                result.FirstError = rebuilt.error();
-            result.FailedMatches.push_back(match.Id);
+    for (std::size_t first = 0; first < matches.size(); first += RebuildBatchMatches) {
+        const std::size_t end = std::min(matches.size(), first + RebuildBatchMatches);
+        // The matches of a batch share one transaction; each match is a
+        // savepoint in it, so a match that fails leaves its rows as they
+        // were and the others of the batch go on.
+        DbTransaction batch(AConnection);
+        const std::size_t failedBefore = result.FailedMatches.size();
+        for (std::size_t at = first; at < end; ++at) {
+            if (const Result<void> rebuilt = RebuildMatch(AConnection, matches[at]); !rebuilt)
+                failed(matches[at].Id, rebuilt.error());
+            if (AProgress)
+                AProgress(++done, result.Matches);
         }
-        if (AProgress)
-            AProgress(++done, result.Matches);
+        if (batch.Commit())
+            continue;
+        // Nothing of the batch landed: each of its matches not yet counted
+        // as failed fails now.
+        const QString error = WriteFailed(AConnection.LastError()).text;
+        const std::vector<int> failedInBatch(result.FailedMatches.begin() + std::ptrdiff_t(failedBefore),
+                                             result.FailedMatches.end());
+        for (std::size_t at = first; at < end; ++at)
+            if (std::find(failedInBatch.begin(), failedInBatch.end(), matches[at].Id) == failedInBatch.end())
+                failed(matches[at].Id, error);
     }
     return result;
 }

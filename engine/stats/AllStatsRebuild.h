@@ -16,12 +16,16 @@ class DbConnection;
 // saved legs, the SingleStats rows and the DartsOut checkout rows, from the
 // score-sheet texts of the stored legs.
 //
-// Each match is rebuilt in its own transaction: a match that fails keeps all
-// its rows as they were and the rebuild goes on with the next one. Only rows
-// of a match that is rebuilt are deleted. Singles (also county, Celtic Cup
+// The matches are rebuilt in batches of RebuildBatchMatches, each batch in
+// one transaction and each match in it on its own: a match that fails keeps
+// all its rows as they were and the rebuild goes on with the next one; a
+// batch that cannot be stored fails each of its matches. Only rows of a
+// match that is rebuilt are deleted. Singles (also county, Celtic Cup
 // and Super League blocks of players), pairs and triples get their
 // statistics rows and checkouts; the other kinds (mixed doubles, team
 // matches) only their leg counters.
+
+inline constexpr std::size_t RebuildBatchMatches = 500;
 
 struct TRebuildAllResult {
     int Matches = 0;

@@ -1,6 +1,7 @@
 #include "storage/knockout/DrawEntries.h"
 #include "storage/knockout/DrawRows.h"
 
+#include "domain/knockout/BoxNumbering.h"
 #include "platform/DbQuery.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -9,30 +10,41 @@
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 namespace qov {
 
 namespace {
 
+// A player's columns with his team's names, read for a draw entry.
+const QString kSingleEntrySelect =
+    QStringLiteral("SELECT P.ID,P.Name,P.Firstname,P.Lastname,P.Suf,P.Entry,T.Name AS TeamN,T.ShortName AS Tshort"
+                   " FROM Players AS P LEFT JOIN Teams AS T ON P.Team=T.ID WHERE P.Id");
+
+// The entry of the current row of a query of kSingleEntrySelect.
+TDrawEntry SingleOfRow(const DbQuery& AQuery, TSinglesnameshow AStyle)
+{
+    TSingleNameParts parts;
+    parts.Name = AQuery.AsString(QStringLiteral("Name"));
+    parts.FirstName = AQuery.AsString(QStringLiteral("Firstname"));
+    parts.LastName = AQuery.AsString(QStringLiteral("Lastname"));
+    parts.Suffix = AQuery.AsString(QStringLiteral("Suf"));
+    parts.Entry = AQuery.AsInteger(QStringLiteral("Entry"));
+    parts.TeamName = AQuery.AsString(QStringLiteral("TeamN"));
+    parts.TeamShort = AQuery.AsString(QStringLiteral("Tshort"));
+    return TDrawEntry{AQuery.AsInteger(QStringLiteral("ID")), SinglesName(parts, AStyle)};
+}
+
 Result<TDrawEntry> LoadSingle(DbConnection& AConnection, int AId, TSinglesnameshow AStyle)
 {
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT P.*,T.Name AS TeamN,T.ShortName AS Tshort FROM Players AS P"
-                                   " LEFT JOIN Teams AS T ON P.Team=T.ID WHERE P.Id=?"),
-                    {AId}))
+    if (!query.Open(kSingleEntrySelect + QStringLiteral("=?"), {AId}))
         return Failure{query.LastError()};
     if (query.IsEmpty())
         return TDrawEntry{};
-    TSingleNameParts parts;
-    parts.Name = query.AsString(QStringLiteral("Name"));
-    parts.FirstName = query.AsString(QStringLiteral("Firstname"));
-    parts.LastName = query.AsString(QStringLiteral("Lastname"));
-    parts.Suffix = query.AsString(QStringLiteral("Suf"));
-    parts.Entry = query.AsInteger(QStringLiteral("Entry"));
-    parts.TeamName = query.AsString(QStringLiteral("TeamN"));
-    parts.TeamShort = query.AsString(QStringLiteral("Tshort"));
-    return TDrawEntry{query.AsInteger(QStringLiteral("ID")), SinglesName(parts, AStyle)};
+    return SingleOfRow(query, AStyle);
 }
 
 // The members' names, display name, team short name and entry number of a
@@ -226,6 +238,45 @@ Result<TDrawEntry> LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int 
         return LoadCountyTeam(AConnection, AId);
     }
     return TDrawEntry{};
+}
+
+Result<std::unordered_map<int, TDrawEntry>> LoadDrawEntries(DbConnection& AConnection, int AMatchtype,
+                                                            const std::vector<int>& AEntries, TSinglesnameshow ASingles,
+                                                            TPairsnameshow APairs)
+{
+    std::unordered_map<int, TDrawEntry> entries;
+    std::unordered_set<int> seen;
+    std::vector<int> ids;
+    for (const int id : AEntries)
+        if (IsRealEntry(id) && seen.insert(id).second)
+            ids.push_back(id);
+    if (EntryKindOf(AMatchtype) != TDrawEntryKind::Single) {
+        for (const int id : ids) {
+            Result<TDrawEntry> entry = LoadDrawEntry(AConnection, AMatchtype, id, ASingles, APairs);
+            if (!entry)
+                return Failure{entry.error()};
+            entries.emplace(id, entry.take());
+        }
+        return entries;
+    }
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    constexpr std::size_t kChunk = 500;
+    for (std::size_t first = 0; first < ids.size(); first += kChunk) {
+        const std::size_t count = std::min(kChunk, ids.size() - first);
+        DbParams params;
+        for (std::size_t at = first; at < first + count; ++at)
+            params.positional << ids[at];
+        const QStringList marks(qsizetype(count), QStringLiteral("?"));
+        DbQuery query(&AConnection);
+        if (!query.Open(kSingleEntrySelect + QStringLiteral(" IN (") + marks.join(u',') + u')', params))
+            return Failure{query.LastError()};
+        for (query.First(); !query.Eof(); query.Next()) {
+            TDrawEntry entry = SingleOfRow(query, ASingles);
+            entries.emplace(entry.RecordId, std::move(entry));
+        }
+    }
+    return entries;
 }
 
 Result<void> LoadFourPersTeam(DbConnection& AConnection, int AId, TFourPersTeamData& ARecord)

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <unordered_map>
+#include <vector>
+
 namespace qov {
 
 class TQovPairs;
@@ -47,6 +50,12 @@ struct TDrawEntry {
 // read.
 Result<TDrawEntry> LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int AId, TSinglesnameshow ASingles,
                                  TPairsnameshow APairs);
+
+// LoadDrawEntry of each of AEntries, by id; singles are read with one
+// statement for each 500 of them. Byes and empty places are left out.
+Result<std::unordered_map<int, TDrawEntry>> LoadDrawEntries(DbConnection& AConnection, int AMatchtype,
+                                                            const std::vector<int>& AEntries, TSinglesnameshow ASingles,
+                                                            TPairsnameshow APairs);
 
 // Reads a team of four into ARecord; without its row ARecord stays as given.
 // A failure when the row cannot be read.

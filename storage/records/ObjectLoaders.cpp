@@ -139,18 +139,7 @@ Result<std::vector<std::unique_ptr<TQovPlayerStats>>> ListPlayerMatchStats(int A
                                                                            const QDate& ADate,
                                                                            DbConnection& AConnection)
 {
-    const Result<std::vector<int>> matches = PlayerMatchIds(APlayerId, AMatchtype, ADate, AConnection);
-    if (!matches)
-        return Failure{matches.error()};
-    std::vector<std::unique_ptr<TQovPlayerStats>> list;
-    list.reserve(matches.value().size());
-    for (const int match : matches.value()) {
-        Result<std::unique_ptr<TQovPlayerStats>> stats = LoadPlayerStats(match, APlayerId, false, AConnection);
-        if (!stats)
-            return Failure{stats.error()};
-        list.push_back(stats.take());
-    }
-    return list;
+    return PlayerMatchStats(APlayerId, AMatchtype, ADate, AConnection);
 }
 
 Result<void> ListPentathlons(TQovItemList& AList, bool AWithSelect, DbConnection& AConnection)

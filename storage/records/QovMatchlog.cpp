@@ -238,8 +238,9 @@ qov::Result<void> TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::Db
     AList.clear();
     AList.push_back({QStringLiteral("<select date>"), 0});
     qov::DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT DISTINCT DateValue(TheDate) AS TheDate FROM Matchlog "
-                                   "ORDER BY DateValue(TheDate) DESC ")))
+    // The stored dates are ISO texts: SQLite's own date() takes their day
+    // without a call into the program for each match.
+    if (!query.Open(QStringLiteral("SELECT DISTINCT date(TheDate) AS TheDate FROM Matchlog ORDER BY 1 DESC")))
         return qov::Failure{query.LastError()};
     const QDate dayZero(1899, 12, 30);
     for (query.First(); !query.Eof(); query.Next()) {
@@ -390,15 +391,16 @@ qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& 
     const QString listed = condition.isEmpty()
         ? QString()
         : QStringLiteral(" WHERE FMatchId IN (SELECT Id FROM Matchlog") + condition + u')';
-    const QString sql = QStringLiteral(
-        "SELECT Id,Title,TheDate,MatchType,Gametype,Playertype,LegSetL,LegSetR,LegFormat,CueId,"
-        "DartsL,PointsL,DartsR,PointsR FROM Matchlog LEFT JOIN "
-        "(SELECT FMatchId,"
-        "SUM(CASE WHEN FScoreside=0 THEN FDartsUsed ELSE 0 END) AS DartsL,"
-        "SUM(CASE WHEN FScoreside=0 THEN FTotalInLeg ELSE 0 END) AS PointsL,"
-        "SUM(CASE WHEN FScoreside=1 THEN FDartsUsed ELSE 0 END) AS DartsR,"
-        "SUM(CASE WHEN FScoreside=1 THEN FTotalInLeg ELSE 0 END) AS PointsR "
-        "FROM Savedlegs")
+    const QString sql =
+        QStringLiteral(
+            "SELECT Id,Title,strftime('%s',TheDate),MatchType,Gametype,Playertype,LegSetL,LegSetR,LegFormat,CueId,"
+            "DartsL,PointsL,DartsR,PointsR FROM Matchlog LEFT JOIN "
+            "(SELECT FMatchId,"
+            "SUM(CASE WHEN FScoreside=0 THEN FDartsUsed ELSE 0 END) AS DartsL,"
+            "SUM(CASE WHEN FScoreside=0 THEN FTotalInLeg ELSE 0 END) AS PointsL,"
+            "SUM(CASE WHEN FScoreside=1 THEN FDartsUsed ELSE 0 END) AS DartsR,"
+            "SUM(CASE WHEN FScoreside=1 THEN FTotalInLeg ELSE 0 END) AS PointsR "
+            "FROM Savedlegs")
         + listed + QStringLiteral(" GROUP BY FMatchId) AS Sides ON Sides.FMatchId=Matchlog.Id") + condition
         + kMatchlogOrder;
     qov::DbQuery query(&AConnection);
@@ -411,7 +413,8 @@ qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& 
         TMatchLogEntry& entry = entries.emplace_back();
         entry.Id = query.AsInteger(0);
         entry.Title = query.AsString(1);
-        entry.Date = query.AsDateTime(2);
+        if (const QVariant date = query.Value(2); !date.isNull())
+            entry.Date = query.AsInt64(2);
         entry.MatchType = query.AsInteger(3);
         entry.Gametype = query.AsInteger(4);
         entry.Playertype = query.AsInteger(5);

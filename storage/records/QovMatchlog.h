@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qov {
@@ -122,7 +123,9 @@ qov::Result<QString> GetMatchTitle(int AMatchId, qov::DbConnection& AConnection)
 struct TMatchLogEntry {
     int Id = 0;
     QString Title;
-    QDateTime Date;
+    // The stored date and time as seconds from 1970-01-01 00:00:00 of the same
+    // clock (no time zone); none for a match without a date.
+    std::optional<qint64> Date;
     int MatchType = 0;
     int Gametype = 0;
     int Playertype = 0;

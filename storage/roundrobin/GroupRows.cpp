@@ -28,14 +28,48 @@ Result<std::vector<TLineLegs>> ReadLineLegs(DbConnection& AConnection, int ARRId
         });
 }
 
+Result<TRoundRobinRows> ReadRoundRobinRows(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    const QString where = AGroup > 0 ? QStringLiteral(" WHERE RRId=? AND Groupnum=?") : QStringLiteral(" WHERE RRId=?");
+    DbParams params{ARRId};
+    if (AGroup > 0)
+        params.positional << AGroup;
+    TRoundRobinRows rows;
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Outshot,Maxs FROM RoundRobinlines") + where
+                        + QStringLiteral(" ORDER BY Groupnum,Line"),
+                    params))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        rows.Lines[query.AsInteger(0)].push_back(
+            {query.AsInteger(1), query.AsInteger(2), query.AsInteger(3), query.AsInteger(4)});
+    if (!query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Matchnum,Legfor FROM RoundRobinpoints") + where
+                        + QStringLiteral(" ORDER BY Groupnum,Player,Line,Matchnum"),
+                    params))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        rows.Legs[{query.AsInteger(0), query.AsInteger(1), query.AsInteger(2)}].push_back(
+            {query.AsInteger(3), query.AsInteger(4)});
+    return rows;
+}
+
 Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames,
                                         TGroupTable& ATable)
 {
-    const Result<std::vector<TGroupLine>> lines = ReadGroupLines(AConnection, ARRId, AGroup);
-    if (!lines)
-        return Failure{lines.error()};
+    const Result<TRoundRobinRows> rows = ReadRoundRobinRows(AConnection, ARRId, AGroup);
+    if (!rows)
+        return Failure{rows.error()};
+    return FillRoundRobinGroup(rows.value(), AGroup, ANames, ATable);
+}
+
+Result<QStringList> FillRoundRobinGroup(const TRoundRobinRows& ARows, int AGroup, const TEntryNamer& ANames,
+                                        TGroupTable& ATable)
+{
+    static const std::vector<TGroupLine> kNoLines;
+    static const std::vector<TLineLegs> kNoLegs;
+    const auto lines = ARows.Lines.find(AGroup);
     QStringList skipped;
-    for (const TGroupLine& groupLine : lines.value()) {
+    for (const TGroupLine& groupLine : lines != ARows.Lines.end() ? lines->second : kNoLines) {
         const int player = groupLine.Entry;
         const int line = groupLine.Line;
         if (!ATable.IsPlace(line)) {
@@ -53,10 +87,8 @@ Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, in
             name = named.value();
         }
         ATable.AddPlayer(name, player, line);
-        const Result<std::vector<TLineLegs>> legs = ReadLineLegs(AConnection, ARRId, AGroup, player, line);
-        if (!legs)
-            return Failure{legs.error()};
-        for (const TLineLegs& result : legs.value()) {
+        const auto legs = ARows.Legs.find({AGroup, player, line});
+        for (const TLineLegs& result : legs != ARows.Legs.end() ? legs->second : kNoLegs) {
             if (!ATable.SetOwnLegs(line, result.Matchnum, result.Legfor))
                 skipped << QStringLiteral("Group %1, line %2: match number %3 is no opponent's place")
                                .arg(AGroup)

@@ -3,10 +3,13 @@
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/roundrobin/OrderOfPlay.h"
 #include "domain/util/QovResult.h"
+#include "storage/roundrobin/RoundRobinPageRows.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace qov {
@@ -30,6 +33,19 @@ Result<std::vector<TLineLegs>> ReadLineLegs(DbConnection& AConnection, int ARRId
 
 // The name an entry id is shown under, or why it cannot be read.
 using TEntryNamer = std::function<Result<QString>(int AEntryId)>;
+
+// The lines of the groups of a round robin and the results of each line,
+// read with two statements: of one group, or of every group for AGroup 0.
+struct TRoundRobinRows {
+    // By group, its lines by line.
+    std::map<int, std::vector<TGroupLine>> Lines;
+    // By group, entry and line, the results by match number.
+    std::map<std::tuple<int, int, int>, std::vector<TLineLegs>> Legs;
+};
+Result<TRoundRobinRows> ReadRoundRobinRows(DbConnection& AConnection, int ARRId, int AGroup = 0);
+// LoadRoundRobinGroup from rows read already.
+Result<QStringList> FillRoundRobinGroup(const TRoundRobinRows& ARows, int AGroup, const TEntryNamer& ANames,
+                                        TGroupTable& ATable);
 
 // Fills a cross-table group from its lines and each line's legs (Matchnum
 // is the opposing place), then ranks it. A line or match number that is no

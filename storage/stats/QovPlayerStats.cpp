@@ -6,6 +6,8 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SqlConditions.h"
 
+#include <optional>
+
 namespace qov {
 
 namespace {
@@ -16,8 +18,10 @@ bool IsRealDate(const QDate& ADate)
 }
 
 // " AND MatchId IN (...)" for the matches of one match type (of one day too
-// when ADate is a real date); empty for match type -1.
-qov::TQovSqlText MatchTypeFilter(int AMatchtype, const QDate& ADate)
+// when ADate is a real date); empty for match type -1. AMatchColumn names
+// the match id column.
+qov::TQovSqlText MatchTypeFilter(int AMatchtype, const QDate& ADate,
+                                 const QString& AMatchColumn = QStringLiteral("MatchId"))
 {
     qov::TQovSqlText filter;
     if (AMatchtype == -1)
@@ -27,8 +31,8 @@ qov::TQovSqlText MatchTypeFilter(int AMatchtype, const QDate& ADate)
         filter = qov::TQovUtil::DateToSQL(ADate, QStringLiteral("TheDate"));
         day = QStringLiteral(" AND ") + filter.Sql;
     }
-    filter.Sql = QStringLiteral(" AND MatchId IN (SELECT Id FROM Matchlog WHERE MatchType=:MatchType ") + day
-        + u')';
+    filter.Sql = QStringLiteral(" AND ") + AMatchColumn
+                 + QStringLiteral(" IN (SELECT Id FROM Matchlog WHERE MatchType=:MatchType ") + day + u')';
     filter.Params.bind(QStringLiteral("MatchType"), AMatchtype);
     return filter;
 }
@@ -81,6 +85,12 @@ qov::Result<void> TQovPlayerStats::ReadStatsRow(qov::DbQuery& AQuery, int AMatch
     if (AQuery.IsEmpty())
         return {};
     AFound = true;
+    TakeStatsRow(AQuery);
+    return {};
+}
+
+void TQovPlayerStats::TakeStatsRow(const qov::DbQuery& AQuery)
+{
     FDarts = AQuery.AsInteger(QStringLiteral("Darts"));
     FPoints = AQuery.AsInteger(QStringLiteral("Points"));
     FLegsplayed = AQuery.AsInteger(QStringLiteral("LegsPlayed"));
@@ -93,7 +103,19 @@ qov::Result<void> TQovPlayerStats::ReadStatsRow(qov::DbQuery& AQuery, int AMatch
     FAve = qov::TQovUtil::Average(FPoints, FDarts, 1);
     // Without a leg played the visits per leg are 0, not a division by 0.
     FTonAvePrLeg = qov::TQovUtil::Average(TotalTons(), FLegsplayed, 1);
-    return {};
+}
+
+void TQovPlayerStats::TakeSplitLegs(const TQovScoresplitter& ASplitter)
+{
+    const int tonsSum = ASplitter.Data().TonsSum;
+    FTonAve = tonsSum > 0 ? float(tonsSum) / 100.0f : 0.0f;
+    FMax177 += ASplitter.Data().Max177;
+}
+
+void TQovPlayerStats::SplitLeg(TQovScoresplitter& ASplitter, const QString& AGridtext)
+{
+    ASplitter.Data().Score = AGridtext;
+    ASplitter.Splitscore(true, false);
 }
 
 qov::Result<void> TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId,
@@ -105,10 +127,8 @@ qov::Result<void> TQovPlayerStats::SplitStoredLegs(qov::DbConnection& AConnectio
         return qov::Failure{legs.LastError()};
     TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     splitter.SetMaxvalue(AMaxvalue);
-    for (legs.First(); !legs.Eof(); legs.Next()) {
-        splitter.Data().Score = legs.AsString(QStringLiteral("Gridtext"));
-        splitter.Splitscore(true, false);
-    }
+    for (legs.First(); !legs.Eof(); legs.Next())
+        SplitLeg(splitter, legs.AsString(0));
     ATonsSum = splitter.Data().TonsSum;
     AMax177 = splitter.Data().Max177;
     return {};
@@ -197,22 +217,48 @@ qov::Result<void> TQovPlayerStats::FillAllStats(int APlayerId, int AMatchtype, q
     return {};
 }
 
-qov::Result<std::vector<int>> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate,
-                                             qov::DbConnection& AConnection)
+qov::Result<std::vector<std::unique_ptr<TQovPlayerStats>>> PlayerMatchStats(int APlayerId, int AMatchtype,
+                                                                            const QDate& ADate,
+                                                                            qov::DbConnection& AConnection)
 {
-    std::vector<int> ids;
-    const qov::TQovSqlText filter = MatchTypeFilter(AMatchtype, ADate);
+    const qov::TQovSqlText filter = MatchTypeFilter(AMatchtype, ADate, QStringLiteral("S.MatchId"));
     qov::DbParams params = filter.Params;
     params.bind(QStringLiteral("PlayerId"), APlayerId);
-    qov::DbQuery matches(&AConnection);
-    if (!matches.Open(QStringLiteral("SELECT MatchId FROM SingleStats WHERE PlayerId=:PlayerId") + filter.Sql
-                          + QStringLiteral(" ORDER BY MatchId"),
-                      params))
-        return qov::Failure{matches.LastError()};
-    ids.reserve(static_cast<std::size_t>(matches.RecordCount()));
-    for (matches.First(); !matches.Eof(); matches.Next())
-        ids.push_back(matches.AsInteger(QStringLiteral("MatchId")));
-    return ids;
+    // Each of the player's rows with the first row of its match (the one a
+    // match's figures are read from) and the score sheets of his legs of the
+    // match in leg order, in one statement.
+    qov::DbQuery rows(&AConnection);
+    if (!rows.Open(
+            QStringLiteral("SELECT S.Id AS RowId,F.Darts,F.Points,F.LegsPlayed,F.Legswon,F.Tons,F.Tonplus,F.Maxs,"
+                           "L.Gridtext FROM SingleStats AS S "
+                           "JOIN SingleStats AS F ON F.Id=(SELECT MIN(Id) FROM SingleStats "
+                           "WHERE PlayerId=S.PlayerId AND MatchId=S.MatchId) "
+                           "LEFT JOIN Savedlegs AS L ON L.FMatchId=S.MatchId AND L.FPlayerId=S.PlayerId "
+                           "WHERE S.PlayerId=:PlayerId")
+                + filter.Sql + QStringLiteral(" ORDER BY S.MatchId,S.Id,L.FLegnum"),
+            params))
+        return qov::Failure{rows.LastError()};
+    std::vector<std::unique_ptr<TQovPlayerStats>> list;
+    const int gridtext = rows.FieldIndex(QStringLiteral("Gridtext"));
+    const int rowId = rows.FieldIndex(QStringLiteral("RowId"));
+    std::optional<TQovScoresplitter> splitter;
+    int current = 0;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (!splitter || rows.AsInteger(rowId) != current) {
+            if (splitter)
+                list.back()->TakeSplitLegs(*splitter);
+            current = rows.AsInteger(rowId);
+            auto& stats = list.emplace_back(std::make_unique<TQovPlayerStats>());
+            stats->TakeStatsRow(rows);
+            splitter.emplace(TQovUtil::SuperLeagueMaxValue());
+            splitter->SetMaxvalue(stats->Max177Val());
+        }
+        if (!rows.Value(gridtext).isNull())
+            TQovPlayerStats::SplitLeg(*splitter, rows.AsString(gridtext));
+    }
+    if (splitter)
+        list.back()->TakeSplitLegs(*splitter);
+    return list;
 }
 
 }  // namespace qov

@@ -12,6 +12,7 @@ namespace qov {
 
 class DbConnection;
 class DbQuery;
+class TQovScoresplitter;
 
 // The figures of one player, pair or team entry in one match, or summed over
 // many matches, with the texts that printouts show. Every player, pair and
@@ -108,9 +109,18 @@ public:
     void SetMax177Val(int AValue) { FMax177Val = AValue; }
 
 private:
+    friend qov::Result<std::vector<std::unique_ptr<TQovPlayerStats>>> PlayerMatchStats(int, int, const QDate&,
+                                                                                       qov::DbConnection&);
+
     // The counters of the player's SingleStats row of the match, with the
     // averages; nothing changes without a row.
     Result<void> ReadStatsRow(qov::DbQuery& AQuery, int AMatchId, int APlayerId, bool& AFound);
+    // The counters and averages of a SingleStats row read by its column names.
+    void TakeStatsRow(const qov::DbQuery& AQuery);
+    // TonAve and the near-maximums of the legs split so far.
+    void TakeSplitLegs(const TQovScoresplitter& ASplitter);
+    // Counts the visits of one stored leg's score sheet.
+    static void SplitLeg(TQovScoresplitter& ASplitter, const QString& AGridtext);
     // Over the player's stored legs of the match: the sum of the visits of
     // 100 or more and the count of near-maximums from AMaxvalue up.
     static Result<void> SplitStoredLegs(qov::DbConnection& AConnection, int AMatchId, int APlayerId, int AMaxvalue,
@@ -142,10 +152,12 @@ private:
     int FMax177Val = 0;
 };
 
-// The matches of the player's SingleStats rows, in match order (a match once
-// per row). With a match type other than -1 only the matches of that type,
+// One TQovPlayerStats for each of the player's SingleStats rows, in match
+// order, filled as FillPlayerstats without AAll fills it, read in one
+// statement. With a match type other than -1 only the matches of that type,
 // and of the day ADate when it is valid; a failure when they cannot be read.
-qov::Result<std::vector<int>> PlayerMatchIds(int APlayerId, int AMatchtype, const QDate& ADate,
-                                             qov::DbConnection& AConnection);
+qov::Result<std::vector<std::unique_ptr<TQovPlayerStats>>> PlayerMatchStats(int APlayerId, int AMatchtype,
+                                                                            const QDate& ADate,
+                                                                            qov::DbConnection& AConnection);
 
 }  // namespace qov

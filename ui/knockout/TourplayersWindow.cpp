@@ -592,6 +592,10 @@ void TfrmTourplayers::AddAllAtRandom()
     // The window may be closed while the queue is served: the fill then
     // stops without touching it again.
     const QPointer<TfrmTourplayers> self(this);
+    // A fill of the draw lands whole, in one transaction.
+    const QPointer<TDrawSheet> sheet = dSheet;
+    if (sheet)
+        sheet->Sheet().BeginFill(order);
     RunRandomFill(
         order,
         [this, self, &taken, &sent](int AId) {
@@ -614,6 +618,10 @@ void TfrmTourplayers::AddAllAtRandom()
             pgBar->setValue(pgBar->value() + 1);
             ShowCount();
         });
+    // The sheet tells a fill it could not store; the lines taken off for it
+    // come back.
+    if (sheet && !sheet->Sheet().EndFill() && self)
+        LoadList();
 }
 
 void TfrmTourplayers::Refresh()

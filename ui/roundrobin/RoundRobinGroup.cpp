@@ -183,7 +183,17 @@ void TRoundRobin::Clear()
 
 bool TRoundRobin::LoadGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames)
 {
-    const Result<QStringList> skipped = LoadRoundRobinGroup(AConnection, ARRId, AGroup, ANames, FTable);
+    const Result<TRoundRobinRows> rows = ReadRoundRobinRows(AConnection, ARRId, AGroup);
+    if (!rows) {
+        ShowError(rows.error());
+        return false;
+    }
+    return LoadGroup(rows.value(), AGroup, ANames);
+}
+
+bool TRoundRobin::LoadGroup(const TRoundRobinRows& ARows, int AGroup, const TEntryNamer& ANames)
+{
+    const Result<QStringList> skipped = FillRoundRobinGroup(ARows, AGroup, ANames, FTable);
     Refresh();
     if (!skipped) {
         ShowError(skipped.error());

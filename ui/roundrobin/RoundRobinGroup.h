@@ -78,6 +78,8 @@ public:
     // of the table are skipped and named in one error box; a failure of the
     // database is shown too (false).
     bool LoadGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames);
+    // The same from the rows of the round robin read already.
+    bool LoadGroup(const TRoundRobinRows& ARows, int AGroup, const TEntryNamer& ANames);
     // Empties a place (the host's answer to OnDeletePlayer).
     void RemovePlayer(int APlace);
 

@@ -285,11 +285,19 @@ bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
     const TEntryNamer namer = [this](int AEntry) -> Result<QString> {
         return TDrawfuncs::GetNameForRoundRobin(FPlayertype, AEntry, FConnection);
     };
+    // The cross tables' lines and results of every group come with two
+    // statements.
+    Result<TRoundRobinRows> rows =
+        standings ? Result<TRoundRobinRows>(TRoundRobinRows{}) : ReadRoundRobinRows(FConnection, ARecord.Id);
+    if (!rows) {
+        ShowError(rows.error());
+        rows = TRoundRobinRows{};
+    }
     for (int g = 1; g <= ARecord.Groups; ++g) {
         if (standings)
             LoadStandingsGroup(ARecord, g);
         else if (g <= int(rrGrps.size()))
-            rrGrps[std::size_t(g - 1)]->LoadGroup(FConnection, ARecord.Id, g, namer);
+            rrGrps[std::size_t(g - 1)]->LoadGroup(rows.value(), g, namer);
     }
     if (!standings)
         PlaceGroupTables();

@@ -40,24 +40,20 @@ int FillEditorMatchLog(QTableWidget& AGrid, int AMatchId, DbConnection& AConnect
     return int(rows.size());
 }
 
-void EditMatchLogDate(QTableWidget& AGrid, int ACol, int ARow, DbConnection& AConnection)
+std::optional<QDateTime> EditMatchLogDate(int AMatchId, const QString& AShown, DbConnection& AConnection)
 {
-    constexpr int kTitleColumn = 2;
-    constexpr int kDateColumn = 5;
-    const QTableWidgetItem* title = AGrid.item(ARow, kTitleColumn);
-    QTableWidgetItem* date = AGrid.item(ARow, kDateColumn);
-    if (ACol != kDateColumn || !title || title->text().isEmpty() || !date)
-        return;
+    if (AMatchId <= 0)
+        return std::nullopt;
     const std::optional<QString> typed =
-        Dialogs().inputText({GetVersionFooter(), QStringLiteral("Date and time"), date->text()});
-    const int matchId = title->data(MatchLogObjectRole).toInt();
-    if (!typed || matchId <= 0)
-        return;
-    if (const Result<QDateTime> stored = SetMatchLogDate(matchId, *typed, AConnection); !stored) {
+        Dialogs().inputText({GetVersionFooter(), QStringLiteral("Date and time"), AShown});
+    if (!typed)
+        return std::nullopt;
+    const Result<QDateTime> stored = SetMatchLogDate(AMatchId, *typed, AConnection);
+    if (!stored) {
         ShowError(stored.error());
-        return;
+        return std::nullopt;
     }
-    date->setText(*typed);
+    return stored.value();
 }
 
 }  // namespace qov

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
+#include <QString>
 
 #include <QtCore/qnamespace.h>
+
+#include <optional>
 
 class QTableWidget;
 
@@ -17,10 +20,9 @@ inline constexpr int MatchLogObjectRole = Qt::UserRole;
 // The match editor's list of matches: all, or the match AMatchId when it is
 // 1 or more. Gives the rows.
 int FillEditorMatchLog(QTableWidget& AGrid, int AMatchId, DbConnection& AConnection);
-// A click in the match-log grid: in the date column (5) of a row with a
-// title, asks the new date and time of the match with the cell's text, stores
-// it and shows it in the cell. A text that is no date is refused with a
-// message and nothing is stored.
-void EditMatchLogDate(QTableWidget& AGrid, int ACol, int ARow, DbConnection& AConnection);
+// Asks the new date and time of match AMatchId with the text shown for it,
+// stores it and gives it. A text that is no date is refused with a message
+// and nothing is stored.
+std::optional<QDateTime> EditMatchLogDate(int AMatchId, const QString& AShown, DbConnection& AConnection);
 
 }  // namespace qov

@@ -7,8 +7,8 @@
 #include "ui/print/MatchPdf.h"
 #include "ui/print/Printers.h"
 #include "ui/reports/DartsReport.h"
+#include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
-#include "ui/widgets/QovGrid.h"
 
 #include <QPrinter>
 
@@ -49,8 +49,8 @@ void TfrmMatchLog::SaveMatchSheetPdf()
     const int id = CurrentMatchId();
     if (id <= 0)
         return;
-    const int row = strGrid->Row();
-    const Result<void> saved = SaveMatchToPDF(id, strGrid->Cells(colTitle, row), strGrid->Cells(colResult, row), this,
+    const int row = CurrentRow();
+    const Result<void> saved = SaveMatchToPDF(id, FModel->Cells(colTitle, row), FModel->Cells(colResult, row), this,
                                               TMatchPdfMode::MatchSheet, FConnection);
     if (!saved && !saved.error().isEmpty())
         ShowError(saved.error());
@@ -66,7 +66,7 @@ void TfrmMatchLog::PrintCurrentMatch(TMatchPrintLayout ALayout)
     if (!ChoosePrinter(printer))
         return;
     const Result<bool> printed =
-        PrintMatchFromLog(printer, id, strGrid->Cells(colTitle, strGrid->Row()), QString(), ALayout, FConnection);
+        PrintMatchFromLog(printer, id, FModel->Cells(colTitle, CurrentRow()), QString(), ALayout, FConnection);
     if (!printed)
         ShowError(printed.error());
 }

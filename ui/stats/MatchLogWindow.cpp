@@ -17,6 +17,7 @@
 #include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/stats/MatchDetailsWindow.h"
+#include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogPrint.h"
 #include "ui/stats/MatchResumePrint.h"
 #include "ui/widgets/ChildFrame.h"
@@ -38,9 +39,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QProgressBar>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -58,7 +58,7 @@ const QColor kShade(234, 244, 255);
 // widget per row.
 class MatchLogCellMarks : public QStyledItemDelegate {
 public:
-    MatchLogCellMarks(const TQovGrid& AGrid, QObject* AParent) : QStyledItemDelegate(AParent), FGrid(AGrid) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
     {
@@ -69,7 +69,7 @@ public:
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &option, APainter, widget);
-        if (FGrid.Objects(TfrmMatchLog::colTitle, AIndex.row() + 1) <= 0)
+        if (AIndex.siblingAtColumn(TfrmMatchLog::colTitle).data(MatchLogObjectRole).toInt() <= 0)
             return;
         const QRect box(option.rect.center() - QPoint(7, 7), QSize(16, 16));
         APainter->save();
@@ -89,9 +89,6 @@ public:
         }
         APainter->restore();
     }
-
-private:
-    const TQovGrid& FGrid;
 };
 
 // The categories of the filter list; their index is the list filter of
@@ -203,34 +200,47 @@ void TfrmMatchLog::CreateToolBar()
 
 void TfrmMatchLog::CreateGrid()
 {
-    strGrid = new TQovGrid(this);
+    FModel = new TMatchLogModel(this);
+    strGrid = new QTableView(this);
     strGrid->setObjectName(u"strGrid"_s);
-    strGrid->SetColCount(colCount);
-    strGrid->SetRowCount(2);
-    strGrid->SetHeaders({u"No"_s, QString(), u"Title"_s, u"Result"_s, u"Average"_s, u"Date"_s, u"Type"_s, u"MT"_s,
-                         u"Format"_s, u"PT"_s, u"Del"_s});
+    strGrid->setModel(FModel);
+    strGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    strGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    strGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    strGrid->setWordWrap(false);
+    strGrid->verticalHeader()->hide();
+    strGrid->verticalHeader()->setMinimumSectionSize(1);
+    strGrid->verticalHeader()->setDefaultSectionSize(18);
+    QHeaderView* header = strGrid->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(1);
     const int widths[colCount] = {34, 30, 260, 40, 74, 110, 45, 45, 46, 39, 20};
     for (int col = 0; col < colCount; ++col)
-        strGrid->SetColWidths(col, widths[col]);
-    strGrid->SetDefaultRowHeight(18);
+        strGrid->setColumnWidth(col, widths[col]);
     // The columns fit the texts of the first rows, however long the log.
-    strGrid->horizontalHeader()->setResizeContentsPrecision(200);
-    strGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    strGrid->ShadeOddRows(kShade);
-    strGrid->SetSortOnHeaderClick(true);
-    auto* marks = new MatchLogCellMarks(*strGrid, strGrid);
+    header->setResizeContentsPrecision(200);
+    strGrid->setItemDelegate(NewOddRowShade(kShade, strGrid));
+    auto* marks = new MatchLogCellMarks(strGrid);
     strGrid->setItemDelegateForColumn(colButton, marks);
     strGrid->setItemDelegateForColumn(colDel, marks);
     strGrid->setMouseTracking(true);
     strGrid->viewport()->installEventFilter(this);
-    connect(strGrid, &TQovGrid::CellClicked, this, &TfrmMatchLog::CellClick);
-    connect(strGrid, &TQovGrid::CellDoubleClicked, this, &TfrmMatchLog::CellDoubleClick);
-    connect(strGrid, &TQovGrid::ClickSort, this, [this](int ACol) {
-        if (ACol == colNo)
+    connect(strGrid, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& AIndex) { CellClick(AIndex.column(), AIndex.row() + 1); });
+    connect(strGrid, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& AIndex) { CellDoubleClick(AIndex.column(), AIndex.row() + 1); });
+    // A click on a header sorts on its column; again on the same column
+    // turns the order round.
+    connect(header, &QHeaderView::sectionClicked, this, [this, header](int ACol) {
+        if (FBusy)
             return;
-        for (int row = 1; row < strGrid->RowCount(); ++row)
-            if (MatchIdOfRow(row) > 0)
-                strGrid->SetCells(colNo, row, QString::number(row));
+        const Qt::SortOrder order = FModel->SortColumn() == ACol && FModel->SortOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        FModel->sort(ACol, order);
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(ACol, order);
     });
     strGrid->installEventFilter(this);
     layout()->addWidget(strGrid);
@@ -254,8 +264,7 @@ void TfrmMatchLog::CreateRowMenu()
         action->setObjectName(QString::fromLatin1(item.Name));
         FCommands << action;
     }
-    connect(Command(u"mnuDelmatch"_s), &QAction::triggered, this,
-            [this] { DoDelete(CurrentMatchId(), strGrid->Row()); });
+    connect(Command(u"mnuDelmatch"_s), &QAction::triggered, this, [this] { DoDelete(CurrentMatchId()); });
     connect(Command(u"mnuRename"_s), &QAction::triggered, this, &TfrmMatchLog::RenameMatch);
     connect(Command(u"mnuDetails"_s), &QAction::triggered, this, [this] {
         if (const int id = CurrentMatchId(); id > 0)
@@ -263,7 +272,7 @@ void TfrmMatchLog::CreateRowMenu()
     });
     connect(Command(u"mnuTeam"_s), &QAction::triggered, this, [this] {
         if (const int id = CurrentMatchId(); id > 0)
-            PrintMatchResume(id, strGrid->Cells(colTitle, strGrid->Row()), FConnection);
+            PrintMatchResume(id, FModel->Cells(colTitle, CurrentRow()), FConnection);
     });
     connect(Command(u"mnuPDFother"_s), &QAction::triggered, this, &TfrmMatchLog::SaveMatchSheetPdf);
     connect(Command(u"mnuPrint"_s), &QAction::triggered, this,
@@ -388,69 +397,32 @@ void TfrmMatchLog::DoFilter(int AFilter)
     const QDate date = day > 0 ? QDate(1899, 12, 30).addDays(day) : QDate();
     Result<std::vector<TMatchLogRow>> read = MatchLogRows(AFilter, date, FConnection);
     FBusy = false;
-    if (!read) {
+    if (!read)
         ShowError(read.error());
-        FRows.clear();
-    } else {
-        FRows = std::move(read.value());
-    }
-    ApplyTextFilter();
+    strGrid->horizontalHeader()->setSortIndicatorShown(false);
+    FModel->SetFindText(txtFind->text());
+    FModel->SetRows(read ? std::move(read.value()) : std::vector<TMatchLogRow>());
+    FitColumns();
+    ShowCount();
 }
 
 void TfrmMatchLog::ApplyTextFilter()
 {
-    FShown = FilterMatchLogRows(FRows, txtFind->text());
-    WriteGrid();
+    strGrid->horizontalHeader()->setSortIndicatorShown(false);
+    FModel->SetFindText(txtFind->text());
+    FitColumns();
     ShowCount();
 }
 
-void TfrmMatchLog::WriteGrid()
+void TfrmMatchLog::FitColumns()
 {
-    FBusy = true;
-    strGrid->setUpdatesEnabled(false);
-    strGrid->horizontalHeader()->setSortIndicatorShown(false);
-    strGrid->ResetRows(std::max<int>(2, int(FShown.size()) + 1));
-    QProgressBar* progress = stBar->ProgressBar();
-    const int count = int(FShown.size());
-    const int step = count > 10 ? count / 10 : 0;
-    if (step > 0) {
-        progress->setMaximum(count);
-        progress->setValue(0);
-    }
-    constexpr Qt::Alignment centred = Qt::AlignCenter;
-    // The rows exist and the grid is not painted until the end: the cells
-    // join the grid without a change signal each.
-    const QSignalBlocker quiet(strGrid->model());
-    for (int index = 0; index < count; ++index) {
-        const TMatchLogRow& data = FShown[std::size_t(index)];
-        const int row = index + 1;
-        for (int col = 0; col < int(data.Cells.size()); ++col) {
-            const QString& text = data.Cells[std::size_t(col)];
-            const int object = data.Objects[std::size_t(col)];
-            if (!text.isEmpty() || object != 0)
-                strGrid->SetCell(col, row, text, object, col >= colResult && col <= colMT ? centred : Qt::Alignment());
-        }
-        if (const int chain = data.Objects[colFormat]; chain > 0)
-            for (int col = 0; col < colCount; ++col)
-                strGrid->SetCellColors(col, row, MatchLogRowColour(row, chain), QColor());
-        if (step > 0 && row % step == 0)
-            progress->setValue(row);
-    }
-    if (step > 0)
-        progress->setValue(0);
     for (int col = colTitle; col <= colPT; ++col)
         strGrid->resizeColumnToContents(col);
-    strGrid->setUpdatesEnabled(true);
-    FBusy = false;
 }
 
 void TfrmMatchLog::ShowCount()
 {
-    int matches = 0;
-    for (int row = 1; row < strGrid->RowCount(); ++row)
-        if (!strGrid->Cells(colTitle, row).isEmpty())
-            ++matches;
-    stBar->SetPanelText(0, MatchLogCountText(matches));
+    stBar->SetPanelText(0, MatchLogCountText(FModel->Matches()));
 }
 
 QString TfrmMatchLog::StatusText() const
@@ -460,12 +432,40 @@ QString TfrmMatchLog::StatusText() const
 
 int TfrmMatchLog::MatchIdOfRow(int ARow) const
 {
-    return ARow >= 1 ? strGrid->Objects(colTitle, ARow) : 0;
+    const TMatchLogRow* match = FModel->MatchOfRow(ARow);
+    return match ? match->Id : 0;
+}
+
+bool TfrmMatchLog::CellAt(const QPoint& APoint, int& ACol, int& ARow) const
+{
+    const QModelIndex cell = strGrid->indexAt(APoint);
+    if (!cell.isValid())
+        return false;
+    ACol = cell.column();
+    ARow = cell.row() + 1;
+    return true;
+}
+
+int TfrmMatchLog::CurrentRow() const
+{
+    const QModelIndex current = strGrid->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void TfrmMatchLog::SetCurrentRow(int ARow)
+{
+    if (ARow >= 1 && ARow < FModel->RowCount())
+        strGrid->setCurrentIndex(FModel->index(ARow - 1, colTitle));
 }
 
 int TfrmMatchLog::CurrentMatchId() const
 {
-    return MatchIdOfRow(strGrid->Row());
+    return MatchIdOfRow(CurrentRow());
+}
+
+TSheetTable TfrmMatchLog::SheetTable(const QString& ASheetName) const
+{
+    return TableViewSheet(*strGrid, FModel->Headers(), ASheetName);
 }
 
 bool TfrmMatchLog::MatchIsPlaying(int AMatchId) const
@@ -482,7 +482,7 @@ bool TfrmMatchLog::MatchIsPlaying(int AMatchId) const
     return false;
 }
 
-void TfrmMatchLog::DoDelete(int AMatchId, int ARow)
+void TfrmMatchLog::DoDelete(int AMatchId)
 {
     if (AMatchId <= 0 || FBusy)
         return;
@@ -496,29 +496,15 @@ void TfrmMatchLog::DoDelete(int AMatchId, int ARow)
         ShowError(deleted.error());
         return;
     }
-    const auto sameMatch = [AMatchId](const TMatchLogRow& ARowData) {
-        return ARowData.Objects[colTitle] == AMatchId;
-    };
-    std::erase_if(FRows, sameMatch);
-    std::erase_if(FShown, sameMatch);
-    const int row = MatchIdOfRow(ARow) == AMatchId ? ARow : 0;
-    if (row >= 1) {
-        if (strGrid->RowCount() < 3) {
-            strGrid->ClearRows();
-        } else {
-            strGrid->removeRow(row - 1);
-            for (int below = row; below < strGrid->RowCount(); ++below)
-                strGrid->SetCells(colNo, below, QString::number(below));
-        }
-    }
+    FModel->RemoveMatch(AMatchId);
     ShowCount();
 }
 
 void TfrmMatchLog::RenameMatch()
 {
-    const int row = strGrid->Row();
+    const int row = CurrentRow();
     const int id = MatchIdOfRow(row);
-    const QString old = strGrid->Cells(colTitle, row);
+    const QString old = FModel->Cells(colTitle, row);
     if (row < 1 || old.isEmpty() || id <= 0)
         return;
     const std::optional<QString> typed = Dialogs().inputText({u"Match title"_s, u"Title"_s, old});
@@ -528,11 +514,7 @@ void TfrmMatchLog::RenameMatch()
         ShowError(stored.error());
         return;
     }
-    strGrid->SetCells(colTitle, row, *typed);
-    for (std::vector<TMatchLogRow>* rows : {&FRows, &FShown})
-        for (TMatchLogRow& data : *rows)
-            if (data.Objects[colTitle] == id)
-                data.Cells[colTitle] = *typed;
+    FModel->SetTitle(id, *typed);
     strGrid->resizeColumnToContents(colTitle);
 }
 
@@ -548,7 +530,7 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
         Command(QString::fromLatin1(name))->setVisible(!league);
     Command(u"mnuAmatches"_s)->setVisible(gametype == 3);
     Command(u"mnuTeam"_s)->setVisible(gametype == 2);
-    Command(u"mnoNone"_s)->setText(strGrid->Cells(colTitle, ARow));
+    Command(u"mnoNone"_s)->setText(FModel->Cells(colTitle, ARow));
     Command(u"mnuDelmatch"_s)->setEnabled(id > 0);
     Command(u"mnuRename"_s)->setEnabled(id > 0);
     // The singles matches of legs, sets and Premier League print as the BDO
@@ -563,7 +545,7 @@ void TfrmMatchLog::PopupRowMenu(int ARow, const QPoint& APos)
 {
     if (FBusy || ARow < 1)
         return;
-    strGrid->SetCurrentCell(colTitle, ARow);
+    SetCurrentRow(ARow);
     PrepareRowMenu(ARow);
     mnuMatchLog->popup(APos + QPoint(8, 0));
 }
@@ -575,19 +557,17 @@ void TfrmMatchLog::CellClick(int ACol, int ARow)
     strGrid->selectRow(ARow - 1);
     const int id = MatchIdOfRow(ARow);
     if (ACol == colDel && id > 0) {
-        DoDelete(id, ARow);
+        DoDelete(id);
         return;
     }
     if (ACol == colButton) {
         PopupRowMenu(ARow, QCursor::pos());
         return;
     }
-    EditMatchLogDate(*strGrid, ACol, ARow - 1, FConnection);
-    if (ACol == colDate && id > 0)
-        for (std::vector<TMatchLogRow>* rows : {&FRows, &FShown})
-            for (TMatchLogRow& data : *rows)
-                if (data.Objects[colTitle] == id)
-                    data.Cells[colDate] = strGrid->Cells(colDate, ARow);
+    if (ACol != colDate || id <= 0)
+        return;
+    if (const std::optional<QDateTime> stored = EditMatchLogDate(id, FModel->Cells(colDate, ARow), FConnection))
+        FModel->SetDate(id, MatchLogDateOf(*stored));
 }
 
 void TfrmMatchLog::CellDoubleClick(int ACol, int ARow)
@@ -606,27 +586,27 @@ std::unique_ptr<QMimeData> TfrmMatchLog::DragDataOfRow(int ARow) const
     const int id = MatchIdOfRow(ARow);
     if (id <= 0)
         return nullptr;
-    return DrawDropMimeData({TDrawDragSource::dsMatchGrid, id, 0, strGrid->Cells(colTitle, ARow)});
+    return DrawDropMimeData({TDrawDragSource::dsMatchGrid, id, 0, FModel->Cells(colTitle, ARow)});
 }
 
 void TfrmMatchLog::SaveAs()
 {
-    if (!strGrid->Cells(colTitle, 1).isEmpty())
-        SaveGridAs(*strGrid);
+    if (FModel->Matches() > 0)
+        SaveSheetAs(SheetTable(QString()));
 }
 
 void TfrmMatchLog::DoPrint()
 {
-    if (!strGrid->Cells(colTitle, 1).isEmpty())
-        ShowTablePrintout(
-            *this, GridReportPrint(TGridReportType::rtMatchlog, strGrid->SheetTable(windowTitle()), windowTitle()));
+    if (FModel->Matches() > 0)
+        ShowTablePrintout(*this,
+                          GridReportPrint(TGridReportType::rtMatchlog, SheetTable(windowTitle()), windowTitle()));
 }
 
 void TfrmMatchLog::SendToExcel()
 {
-    if (!strGrid->Cells(colTitle, 1).isEmpty())
+    if (FModel->Matches() > 0)
         // The "+" buttons and the delete marks are drawn, not written.
-        ExportSheetToExcel(DataColumnsOnly(strGrid->SheetTable(u"Excel Export"_s)), u"MatchLog"_s);
+        ExportSheetToExcel(DataColumnsOnly(SheetTable(u"Excel Export"_s)), u"MatchLog"_s);
 }
 
 void TfrmMatchLog::DeleteTournament()
@@ -669,7 +649,7 @@ bool TfrmMatchLog::eventFilter(QObject* AWatched, QEvent* AEvent)
         if (FBusy || id <= 0 || (key != Qt::Key_Delete && key != Qt::Key_F2))
             return false;
         if (key == Qt::Key_Delete)
-            DoDelete(id, strGrid->Row());
+            DoDelete(id);
         else
             RenameMatch();
         return true;
@@ -681,7 +661,7 @@ bool TfrmMatchLog::eventFilter(QObject* AWatched, QEvent* AEvent)
         auto* help = static_cast<QHelpEvent*>(AEvent);
         int col = -1;
         int row = 0;
-        strGrid->MouseToCell(help->pos(), col, row);
+        CellAt(help->pos(), col, row);
         const QString hint = col == colButton ? u"Click for options..."_s
             : col == colDel                   ? u"Click to delete match from log"_s
                                               : u"Doubleclick to view match."_s;
@@ -692,7 +672,7 @@ bool TfrmMatchLog::eventFilter(QObject* AWatched, QEvent* AEvent)
         auto* press = static_cast<QMouseEvent*>(AEvent);
         int col = -1;
         FPressRow = 0;
-        if (press->button() == Qt::LeftButton && strGrid->MouseToCell(press->position().toPoint(), col, FPressRow))
+        if (press->button() == Qt::LeftButton && CellAt(press->position().toPoint(), col, FPressRow))
             FPressPos = press->position().toPoint();
         return false;
     }
@@ -700,7 +680,7 @@ bool TfrmMatchLog::eventFilter(QObject* AWatched, QEvent* AEvent)
         auto* move = static_cast<QMouseEvent*>(AEvent);
         int col = -1;
         int row = 0;
-        const bool onCell = strGrid->MouseToCell(move->position().toPoint(), col, row);
+        const bool onCell = CellAt(move->position().toPoint(), col, row);
         strGrid->viewport()->setCursor(onCell && col == colDel && MatchIdOfRow(row) > 0 ? Qt::PointingHandCursor
                                                                                          : Qt::ArrowCursor);
         if (!(move->buttons() & Qt::LeftButton) || FBusy || FPressRow < 1

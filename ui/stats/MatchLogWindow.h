@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/files/GridWorkbook.h"
 #include "engine/scoring/MatchLogLists.h"
 
 #include <QWidget>
@@ -14,11 +15,12 @@ class QListWidget;
 class QMdiArea;
 class QMenu;
 class QMimeData;
+class QTableView;
 
 namespace qov {
 
 class DbConnection;
-class TQovGrid;
+class TMatchLogModel;
 class TQovStatusBar;
 enum class TMatchPrintLayout;
 
@@ -29,13 +31,10 @@ enum class TMatchPrintLayout;
 // round robins and pentathlons are listed; a tournament is deleted there with
 // the Delete key. The rows of a category and day are read once; the text
 // filter works on them without reading again.
-class TfrmMatchLog : public QWidget {
+class TfrmMatchLog : public QWidget, public TMatchLogColumns {
     Q_OBJECT
 
 public:
-    enum TColumn { colNo, colButton, colTitle, colResult, colAverage, colDate, colType, colMT, colFormat, colPT,
-                   colDel, colCount };
-
     explicit TfrmMatchLog(DbConnection& AConnection, QWidget* AParent = nullptr);
     ~TfrmMatchLog() override;
 
@@ -48,9 +47,9 @@ public:
     void ApplyTextFilter();
     // "n Match(es) in log" in the status bar.
     void ShowCount();
-    // Deletes match AMatchId shown on grid row ARow after the operator's
-    // yes; refused for a match a score window is playing.
-    void DoDelete(int AMatchId, int ARow);
+    // Deletes match AMatchId after the operator's yes; refused for a match a
+    // score window is playing.
+    void DoDelete(int AMatchId);
     // Asks a new title for the match of the current row and stores it.
     void RenameMatch();
     // Pops up the row menu of grid row ARow at APos.
@@ -74,10 +73,16 @@ public:
 
     // The match id of grid row ARow (from 1); 0 for none.
     int MatchIdOfRow(int ARow) const;
+    // The current grid row (from 1); 0 when none.
+    int CurrentRow() const;
+    void SetCurrentRow(int ARow);
+    // The grid's visible columns and rows as a sheet.
+    TSheetTable SheetTable(const QString& ASheetName) const;
     QString StatusText() const;
     bool Busy() const { return FBusy; }
 
-    TQovGrid& Grid() { return *strGrid; }
+    QTableView& Grid() { return *strGrid; }
+    TMatchLogModel& Model() { return *FModel; }
     QComboBox& Filter() { return *cmbFilter; }
     QComboBox& Dates() { return *cmdDate; }
     QLineEdit& FindText() { return *txtFind; }
@@ -102,17 +107,21 @@ private:
     void FillLists();
     void FillTournaments();
     void FillDates();
-    void WriteGrid();
+    void FitColumns();
     void Refresh();
     void CellClick(int ACol, int ARow);
     void CellDoubleClick(int ACol, int ARow);
     void DeleteTournament();
     bool MatchIsPlaying(int AMatchId) const;
+    // The grid cell under a point of its viewport (row from 1); false when
+    // none.
+    bool CellAt(const QPoint& APoint, int& ACol, int& ARow) const;
     // The match of the current row for a row-menu command; 0 when none.
     int CurrentMatchId() const;
 
     DbConnection& FConnection;
-    TQovGrid* strGrid = nullptr;
+    TMatchLogModel* FModel = nullptr;
+    QTableView* strGrid = nullptr;
     QComboBox* cmbFilter = nullptr;
     QComboBox* cmdDate = nullptr;
     QLineEdit* txtFind = nullptr;
@@ -122,9 +131,6 @@ private:
     QMenu* mnuMatchLog = nullptr;
     TQovStatusBar* stBar = nullptr;
     QList<QAction*> FCommands;
-    // The rows of the category and day read last, and those of them shown.
-    std::vector<TMatchLogRow> FRows;
-    std::vector<TMatchLogRow> FShown;
     bool FBusy = false;
     QPoint FPressPos;
     int FPressRow = 0;

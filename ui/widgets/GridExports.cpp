@@ -9,7 +9,11 @@
 
 namespace qov {
 
-void SaveGridAs(const TQovGrid& AGrid)
+namespace {
+
+// The file the operator chooses in the save dialog of the statistics lists;
+// empty when none.
+QString ChosenGridFile()
 {
     FileRequest request;
     request.save = true;
@@ -17,9 +21,28 @@ void SaveGridAs(const TQovGrid& AGrid)
     request.filter = QStringLiteral("Comma separated  (*.csv);;HTML (*.htm);;Text file (*.txt);;Word file (*.doc)");
     request.defaultExt = QStringLiteral("csv");
     const QStringList chosen = Dialogs().fileNames(request);
-    if (chosen.isEmpty())
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+}  // namespace
+
+void SaveGridAs(const TQovGrid& AGrid)
+{
+    const QString file = ChosenGridFile();
+    if (file.isEmpty())
         return;
-    if (const Result<void> saved = AGrid.SaveToFile(chosen.first()); !saved)
+    if (const Result<void> saved = AGrid.SaveToFile(file); !saved)
+        ShowError(saved.error());
+}
+
+void SaveSheetAs(const TSheetTable& ATable)
+{
+    const QString file = ChosenGridFile();
+    if (file.isEmpty())
+        return;
+    std::vector<QStringList> rows{ATable.Headers};
+    rows.insert(rows.end(), ATable.Rows.begin(), ATable.Rows.end());
+    if (const Result<void> saved = SaveRowsToFile(rows, file); !saved)
         ShowError(saved.error());
 }
 

@@ -13,6 +13,8 @@ struct TSheetTable;
 // text or Word document) and writes the grid to it by the file's type; a
 // file that cannot be written is reported.
 void SaveGridAs(const TQovGrid& AGrid);
+// The same for a sheet made without a grid: its headers, then its rows.
+void SaveSheetAs(const TSheetTable& ATable);
 
 // Writes the grid into a new workbook "<base>N.xlsx" in the export folder (N
 // the first free number from 1), then asks "Open file in Excel?" and opens

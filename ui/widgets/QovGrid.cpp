@@ -269,10 +269,15 @@ private:
 
 }  // namespace
 
+QStyledItemDelegate* NewOddRowShade(const QColor& ABackground, QObject* AParent)
+{
+    return new OddRowShade(ABackground, AParent);
+}
+
 void TQovGrid::ShadeOddRows(const QColor& ABackground)
 {
     QAbstractItemDelegate* old = itemDelegate();
-    setItemDelegate(ABackground.isValid() ? new OddRowShade(ABackground, this) : new QStyledItemDelegate(this));
+    setItemDelegate(ABackground.isValid() ? NewOddRowShade(ABackground, this) : new QStyledItemDelegate(this));
     if (old && old->parent() == this)
         old->deleteLater();
 }
@@ -306,47 +311,61 @@ void TQovGrid::SortRows(int ACol, Qt::SortOrder AOrder)
     const QSignalBlocker quiet(this);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            if (QTableWidgetItem* cell = taken[size_t(row)][size_t(col)])
+            if (QTableWidgetItem* cell = taken[keys[size_t(row)].second][size_t(col)])
                 setItem(row, col, cell);
 }
 
 Result<void> TQovGrid::SaveToFile(const QString& AFileName) const
 {
+    TSheetTable table = SheetTable(QString());
     std::vector<QStringList> rows;
-    for (int row = 0; row < RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < ColCount(); ++col)
-            if (!isColumnHidden(col))
-                cells << Cells(col, row);
-        rows.push_back(cells);
-    }
-    QFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Failure{file.errorString()};
-    const QByteArray bytes = GridFileText(rows, GridFileFormat(AFileName)).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return Failure{file.errorString()};
-    return {};
+    rows.reserve(table.Rows.size() + 1);
+    if (FFixedRows == 1)
+        rows.push_back(std::move(table.Headers));
+    std::move(table.Rows.begin(), table.Rows.end(), std::back_inserter(rows));
+    return SaveRowsToFile(rows, AFileName);
 }
 
 TSheetTable TQovGrid::SheetTable(const QString& ASheetName) const
 {
+    QStringList headers;
+    for (int col = 0; col < ColCount(); ++col)
+        headers << (FFixedRows == 1 ? Cells(col, 0) : QString());
+    return TableViewSheet(*this, headers, ASheetName);
+}
+
+TSheetTable TableViewSheet(const QTableView& AView, const QStringList& AHeaders, const QString& ASheetName)
+{
+    const QAbstractItemModel& model = *AView.model();
+    std::vector<int> columns;
     TSheetTable table;
     table.SheetName = ASheetName;
-    for (int col = 0; col < ColCount(); ++col)
-        if (!isColumnHidden(col)) {
-            table.Headers << (FFixedRows == 1 ? Cells(col, 0) : QString());
-            table.ColumnPixels.push_back(columnWidth(col));
+    for (int col = 0; col < model.columnCount(); ++col)
+        if (!AView.isColumnHidden(col)) {
+            columns.push_back(col);
+            table.Headers << AHeaders.value(col);
+            table.ColumnPixels.push_back(AView.columnWidth(col));
         }
-    table.Rows.reserve(std::size_t(rowCount()));
-    for (int row = FFixedRows; row < RowCount(); ++row) {
+    table.Rows.reserve(std::size_t(model.rowCount()));
+    for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
-        for (int col = 0; col < ColCount(); ++col)
-            if (!isColumnHidden(col))
-                cells << Cells(col, row);
-        table.Rows.push_back(cells);
+        cells.reserve(qsizetype(columns.size()));
+        for (const int col : columns)
+            cells << model.index(row, col).data(Qt::DisplayRole).toString();
+        table.Rows.push_back(std::move(cells));
     }
     return table;
+}
+
+Result<void> SaveRowsToFile(const std::vector<QStringList>& ARows, const QString& AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Failure{file.errorString()};
+    const QByteArray bytes = GridFileText(ARows, GridFileFormat(AFileName)).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return Failure{file.errorString()};
+    return {};
 }
 
 }  // namespace qov

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QTableWidget>
 
+class QStyledItemDelegate;
+
 namespace qov {
 
 // The program's one string grid. Cells are addressed as the classic grids
@@ -111,5 +113,17 @@ private:
     int FSortColumn = -1;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };
+
+// A delegate that paints the odd data rows (1, 3, ...) of a view on
+// ABackground where a cell has no background of its own.
+QStyledItemDelegate* NewOddRowShade(const QColor& ABackground, QObject* AParent);
+
+// The visible columns of a table view as a sheet: their headers out of
+// AHeaders (one for each column of the model), their widths and the rows of
+// the model as the view shows them.
+TSheetTable TableViewSheet(const QTableView& AView, const QStringList& AHeaders, const QString& ASheetName);
+// Writes rows of cell texts to a file, its type by the extension (CSV, HTML,
+// text, Word; CSV else).
+Result<void> SaveRowsToFile(const std::vector<QStringList>& ARows, const QString& AFileName);
 
 }  // namespace qov

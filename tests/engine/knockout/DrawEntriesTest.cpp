@@ -1,9 +1,11 @@
 #include "domain/knockout/BoxNumbering.h"
+#include "engine/knockout/TournamentSheets.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 #include "tests/engine/knockout/KnockoutFixture.h"
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,6 +52,47 @@ TEST_F(DrawEntriesTest, EntriesFillTheFirstFreePlacesUntilTheDrawIsFull)
     EXPECT_TRUE(Script().Shown().empty());
     EXPECT_EQ(DrawRows().size(), 8);
     EXPECT_EQ(DrawRows().first(), QStringLiteral("0:U:%1:0").arg(players[0]));
+}
+
+TEST_F(DrawEntriesTest, AFillPlacesItsEntriesAsSingleInsertsDoAndLandsWhole)
+{
+    const QVector<int> players = AddPlayers(7);
+    Sheet->SetDrawType(TDrawType::dr8);
+    Sheet->InsertPlayer(players[6], 5, 0, 0, 0, false, true, false);
+    const std::vector<int> order{players[0], players[1], ByeId, players[2], players[0], players[6], players[3]};
+    Sheet->BeginFill(order);
+    std::vector<TInsertOutcome> outcomes;
+    for (const int id : order)
+        outcomes.push_back(Sheet->InsertIntoFirstAvailable(id));
+    // An entry placed by the fill or standing in the draw before it is
+    // refused again; the bye moves its neighbour on.
+    EXPECT_EQ(outcomes,
+              (std::vector<TInsertOutcome>{ioPlaced, ioPlaced, ioPlaced, ioPlaced, ioInDraw, ioInDraw, ioPlaced}));
+    // Nothing is stored before the fill ends, in its one transaction.
+    EXPECT_TRUE(Db().InTransaction());
+    ASSERT_TRUE(Sheet->EndFill());
+    EXPECT_FALSE(Db().InTransaction());
+    EXPECT_EQ(FirstRoundIds(), (QStringList{QStringLiteral("%1/%2").arg(players[0]).arg(players[1]),
+                                            QStringLiteral("%1/%2").arg(ByeId).arg(players[2]),
+                                            QStringLiteral("%1/0").arg(players[3]), u"0/0"_s}));
+    EXPECT_EQ(Sheet->GetDrawlabel(1)->Player2(), QStringLiteral("First3 Last3-KEN"));
+    EXPECT_EQ(Sheet->GetDrawlabel(4)->PlayerId2(), players[2]);
+    EXPECT_EQ(DrawRows().size(), 6);
+
+    // A fill with a write that fails stores none of its places.
+    StoreSheetPlacements(*Sheet, Db());
+    bool rolledBack = false;
+    Sheet->OnWriteRolledBack = [&rolledBack] { rolledBack = true; };
+    Exec(QStringLiteral("CREATE TRIGGER Broken BEFORE INSERT ON Draw WHEN NEW.Matchnum=3 "
+                        "BEGIN SELECT RAISE(ABORT,'broken'); END"));
+    Sheet->BeginFill({players[4], players[5]});
+    Sheet->InsertIntoFirstAvailable(players[4]);
+    Sheet->InsertIntoFirstAvailable(players[5]);
+    const Result<void> stored = Sheet->EndFill();
+    ASSERT_FALSE(stored);
+    EXPECT_TRUE(stored.error().contains(u"broken"_s)) << stored.error().toStdString();
+    EXPECT_TRUE(rolledBack);
+    EXPECT_EQ(DrawRows().size(), 6);
 }
 
 TEST_F(DrawEntriesTest, AnEntryStandsInTheDrawOnceAByeAnyNumberOfTimes)

@@ -59,33 +59,58 @@ TEST_F(MatchLogListsTest, MatchesToPlayAndToAppendTo)
 
 TEST_F(MatchLogListsTest, MatchLogRowsOfAFilterAndADay)
 {
+    using C = TMatchLogColumns;
     const std::vector<TMatchLogRow> all = MatchLogRows(0, QDate(), Db()).value();
     ASSERT_EQ(all.size(), 5u);
     const TMatchLogRow& first = all[0];
-    EXPECT_EQ(first.Cells[0], u"1"_s);
-    EXPECT_EQ(first.Cells[2], u"Devon v Kent triples"_s);
-    EXPECT_EQ(first.Objects[2], 3);
-    EXPECT_EQ(first.Cells[6], u"Triples"_s);
-    EXPECT_EQ(first.Cells[7], u"Triples"_s);
-    EXPECT_EQ(first.Objects[8], 1);
+    EXPECT_EQ(first.Title, u"Devon v Kent triples"_s);
+    EXPECT_EQ(first.Id, 3);
+    EXPECT_EQ(MatchLogCellText(first, C::colType), u"Triples"_s);
+    EXPECT_EQ(MatchLogCellText(first, C::colMT), u"Triples"_s);
+    EXPECT_EQ(first.CueId, 1);
     const TMatchLogRow& league = all[2];
-    EXPECT_EQ(league.Cells[3], u"4-2"_s);
-    EXPECT_EQ(league.Cells[7], u"Super League"_s);
-    EXPECT_EQ(league.Objects[6], 2);
+    EXPECT_EQ(MatchLogCellText(league, C::colResult), u"4-2"_s);
+    EXPECT_EQ(MatchLogCellText(league, C::colMT), u"Super League"_s);
+    EXPECT_EQ(league.TeamKind, 2);
     const TMatchLogRow& final = all[3];
-    EXPECT_EQ(final.Cells[2], u"Ann's final"_s);
+    EXPECT_EQ(MatchLogCellText(final, C::colTitle), u"Ann's final"_s);
     // Averages per dart, the default: 602 points in 30 darts, 526 in 27.
-    EXPECT_EQ(final.Cells[4], u"20.07-19.48"_s);
-    EXPECT_EQ(final.Cells[8], u"301"_s);
-    EXPECT_EQ(final.Cells[9], u"Women"_s);
-    EXPECT_EQ(final.Objects[8], 0);
+    EXPECT_EQ(MatchLogCellText(final, C::colAverage), u"20.07-19.48"_s);
+    EXPECT_EQ(MatchLogCellText(final, C::colFormat), u"301"_s);
+    EXPECT_EQ(MatchLogCellText(final, C::colPT), u"Women"_s);
+    EXPECT_EQ(final.CueId, 0);
+    // The date is kept as a number and shown as the program shows a date.
+    const QDateTime played(QDate(2026, 2, 14), QTime(18, 0));
+    ASSERT_TRUE(final.Date);
+    EXPECT_EQ(*final.Date, MatchLogDateOf(played));
+    EXPECT_EQ(MatchLogCellText(final, C::colDate), DateTimeToStr(played));
+    EXPECT_EQ(MatchLogCellText(final, C::colNo), QString());
 
     // Filter 2: women's singles; a day: the league evening only.
     const std::vector<TMatchLogRow> women = MatchLogRows(2, QDate(), Db()).value();
     ASSERT_EQ(women.size(), 1u);
-    EXPECT_EQ(women[0].Objects[2], 4);
+    EXPECT_EQ(women[0].Id, 4);
     EXPECT_EQ(MatchLogRows(0, QDate(2026, 3, 1), Db()).value().size(), 3u);
     EXPECT_TRUE(MatchLogRows(7, QDate(2026, 3, 1), Db()).value().empty());
+
+    // A match without a date shows none.
+    Exec(u"UPDATE Matchlog SET TheDate=NULL WHERE Id=5"_s);
+    const std::vector<TMatchLogRow> undated = MatchLogRows(7, QDate(), Db()).value();
+    ASSERT_EQ(undated.size(), 1u);
+    EXPECT_FALSE(undated[0].Date);
+    EXPECT_EQ(MatchLogCellText(undated[0], C::colDate), QString());
+}
+
+TEST_F(MatchLogListsTest, MatchLogDatesBeforeAndAfter1970)
+{
+    for (const QDateTime& date :
+         {QDateTime(QDate(1969, 12, 31), QTime(23, 59, 58)), QDateTime(QDate(1899, 12, 30), QTime(6, 0)),
+          QDateTime(QDate(2026, 3, 1), QTime(0, 0, 1))}) {
+        EXPECT_EQ(MatchLogDateText(MatchLogDateOf(date)), DateTimeToStr(date)) << date.toString().toStdString();
+        TMatchLogRow row;
+        row.Date = MatchLogDateOf(date);
+        EXPECT_TRUE(TMatchLogSearch(DateTimeToStr(date)).Shows(row)) << date.toString().toStdString();
+    }
 }
 
 TEST_F(MatchLogListsTest, MatchLogRowsOfACategoryAndTypeAcrossTheFilters)
@@ -100,7 +125,7 @@ TEST_F(MatchLogListsTest, MatchLogRowsOfACategoryAndTypeAcrossTheFilters)
         std::vector<int> ids;
         const std::vector<TMatchLogRow> rows = MatchLogRows(c.Filter, QDate(), Db()).value();
         for (const TMatchLogRow& row : rows)
-            ids.push_back(row.Objects[MatchLogTitleColumn]);
+            ids.push_back(row.Id);
         EXPECT_EQ(ids, c.Ids) << "filter " << c.Filter;
     }
     // A day without matches, and a category on a day.
@@ -109,24 +134,22 @@ TEST_F(MatchLogListsTest, MatchLogRowsOfACategoryAndTypeAcrossTheFilters)
     EXPECT_EQ(MatchLogRows(2, QDate(2026, 2, 14), Db()).value().size(), 1u);
 }
 
-TEST_F(MatchLogListsTest, TheTextFilterFindsTitlesAndShownDetailsAndNumbersTheRowsAgain)
+TEST_F(MatchLogListsTest, TheTextFilterFindsTitlesAndShownDetails)
 {
     const std::vector<TMatchLogRow> all = MatchLogRows(0, QDate(), Db()).value();
+    const QString leagueDay = DateToStr(QDate(2026, 3, 1));
     struct Case {
         QString Text;
         std::vector<int> Ids;
     };
-    for (const Case& c : {Case{QString(), {3, 2, 1, 4, 5}}, Case{u"  "_s, {3, 2, 1, 4, 5}},
-                          Case{u"lee"_s, {2, 1}}, Case{u"FOX/KIM"_s, {2}}, Case{u"pairs"_s, {2, 5}},
-                          Case{u"Super League"_s, {2, 1}}, Case{u"women"_s, {4, 5}}, Case{u"301"_s, {4}},
-                          Case{u"3-1"_s, {4}}, Case{u"nobody"_s, {}}}) {
-        const std::vector<TMatchLogRow> shown = FilterMatchLogRows(all, c.Text);
+    for (const Case& c : {Case{QString(), {3, 2, 1, 4, 5}}, Case{u"  "_s, {3, 2, 1, 4, 5}}, Case{u"lee"_s, {2, 1}},
+                          Case{u"FOX/KIM"_s, {2}}, Case{u"pairs"_s, {2, 5}}, Case{u"Super League"_s, {2, 1}},
+                          Case{u"women"_s, {4, 5}}, Case{u"301"_s, {4}}, Case{u"3-1"_s, {4}}, Case{u"20.07"_s, {4}},
+                          Case{leagueDay, {3, 2, 1}}, Case{u"nobody"_s, {}}}) {
         std::vector<int> ids;
-        for (const TMatchLogRow& row : shown)
-            ids.push_back(row.Objects[MatchLogTitleColumn]);
+        for (const int index : FilterMatchLogRows(all, c.Text))
+            ids.push_back(all[std::size_t(index)].Id);
         EXPECT_EQ(ids, c.Ids) << c.Text.toStdString();
-        for (std::size_t row = 0; row < shown.size(); ++row)
-            EXPECT_EQ(shown[row].Cells[0], QString::number(row + 1)) << c.Text.toStdString();
     }
 }
 

@@ -227,6 +227,31 @@ TEST_F(AllStatsRebuild, FailedMatchIsCountedKeepsItsRowsAndTheOthersAreRebuilt)
     }
 }
 
+TEST_F(AllStatsRebuild, AFailedMatchOfALaterBatchFailsAloneAndEveryMatchIsTold)
+{
+    // Matches without legs up to the end of the first batch, then three
+    // played ones across the batches' border.
+    const int border = static_cast<int>(RebuildBatchMatches);
+    for (int match = 1; match < border; ++match)
+        AddMatch(match, TMatchType::mtSingles);
+    for (const int match : {border, border + 1, border + 2}) {
+        AddSinglesMatch(match);
+        AddStaleRows(match);
+    }
+    Exec(QStringLiteral("CREATE TRIGGER Broken BEFORE INSERT ON SingleStats WHEN NEW.MatchId=? "
+                        "BEGIN SELECT RAISE(ABORT,'broken'); END")
+             .replace(u'?', QString::number(border + 1)));
+
+    const TRebuildAllResult result = Rebuild();
+    EXPECT_EQ(result.Matches, border + 2);
+    EXPECT_EQ(result.FailedMatches, std::vector<int>{border + 1});
+    ASSERT_EQ(FProgress.size(), static_cast<size_t>(border + 2));
+    EXPECT_EQ(FProgress.back(), std::make_pair(border + 2, border + 2));
+    for (const int match : {border, border + 2})
+        EXPECT_EQ(Stats(match, 7), (std::array{3, 2, 31, 501 + 180 + 501, 2, 2, 2, 81})) << "match " << match;
+    EXPECT_EQ(Stats(border + 1, 7), (std::array{0, 0, -3, -60, 0, 0, 0, 0}));
+}
+
 TEST_F(AllStatsRebuild, OnlyTheRowsOfRebuiltMatchesAreDeleted)
 {
     AddSinglesMatch(1);

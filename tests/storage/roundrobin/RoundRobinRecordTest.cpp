@@ -239,6 +239,32 @@ TEST_F(RoundRobinRecordTest, AGroupLoadsWithoutTheRowsOutsideItsPlaces)
         EXPECT_EQ(table.Totals(place).Pos, place) << place;
 }
 
+// The rows of every group read at once fill each group as its own read does.
+TEST_F(RoundRobinRecordTest, TheRowsOfAllGroupsFillEachGroupAsItsOwnRowsDo)
+{
+    const Result<TRoundRobinRows> all = ReadRoundRobinRows(Db(), 7);
+    ASSERT_TRUE(all) << all.error().toStdString();
+    const auto named = [](int AId) { return u"Entry %1"_s.arg(AId); };
+    for (const int group : {1, 2, 3}) {
+        TGroupTable own;
+        own.SetPlayers(4);
+        TGroupTable shared;
+        shared.SetPlayers(4);
+        const Result<QStringList> ownSkipped = LoadRoundRobinGroup(Db(), 7, group, named, own);
+        const Result<QStringList> sharedSkipped = FillRoundRobinGroup(all.value(), group, named, shared);
+        ASSERT_TRUE(ownSkipped && sharedSkipped) << group;
+        EXPECT_EQ(sharedSkipped.value(), ownSkipped.value()) << group;
+        EXPECT_EQ(shared.PlayersInGroup(), own.PlayersInGroup()) << group;
+        for (int place = 1; place <= 4; ++place) {
+            EXPECT_EQ(shared.Player(place), own.Player(place)) << group << ' ' << place;
+            EXPECT_EQ(shared.Totals(place).For, own.Totals(place).For) << group << ' ' << place;
+            EXPECT_EQ(shared.Totals(place).Pos, own.Totals(place).Pos) << group << ' ' << place;
+        }
+    }
+    EXPECT_EQ(all.value().Lines.count(1), 1u);
+    EXPECT_TRUE(all.value().Lines.at(1).size() >= 4u);
+}
+
 TEST_F(RoundRobinRecordTest, AGroupsOrderOfPlayFollowsTheSavedOrderAndItsMarkers)
 {
     TGroupTable table;

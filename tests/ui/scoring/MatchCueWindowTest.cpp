@@ -1,7 +1,7 @@
 #include "ui/scoring/MatchCueWindow.h"
 #include "ui/scoring/MatchLogGrids.h"
+#include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
-#include "ui/widgets/QovGrid.h"
 
 #include "domain/util/QovVersion.h"
 #include "platform/DelphiFormat.h"
@@ -220,36 +220,41 @@ TEST_F(MatchCueWindowTest, DateOfALoggedMatchIsEditedInItsCell)
     Load();
     TfrmMatchLog log(Db());
     log.Init();
-    QTableWidget& grid = log.Grid();
-    // Row 3 holds Ann's final (match 4).
-    ASSERT_EQ(grid.item(3, 2)->data(MatchLogObjectRole).toInt(), 4);
+    log.show();
+    const TMatchLogModel& grid = log.Model();
+    // Row 4 holds Ann's final (match 4).
+    ASSERT_EQ(log.MatchIdOfRow(4), 4);
     const auto storedDate = [this] {
         return Db().ScalarValue(QStringLiteral("SELECT TheDate FROM Matchlog WHERE Id=4")).toString();
     };
-    const QString before = grid.item(3, 5)->text();
+    const QString before = grid.Cells(TfrmMatchLog::colDate, 4);
+    const auto click = [&log, &grid](int ACol) {
+        QTest::mouseClick(log.Grid().viewport(), Qt::LeftButton, {},
+                          log.Grid().visualRect(grid.index(3, ACol)).center());
+    };
 
     // Another column asks nothing.
-    EditMatchLogDate(grid, 4, 3, Db());
+    click(TfrmMatchLog::colAverage);
     EXPECT_TRUE(Script().Shown().empty());
 
     // The date as the operator's locale writes it.
     const QString typed = DateTimeToStr(QDateTime(QDate(2026, 2, 16), QTime(21, 5)));
     Script().Text(typed);
-    EditMatchLogDate(grid, 5, 3, Db());
+    click(TfrmMatchLog::colDate);
     const TextInputRequest asked = Script().Requests<TextInputRequest>().back();
     EXPECT_EQ(asked.caption, GetVersionFooter());
     EXPECT_EQ(asked.prompt, u"Date and time"_s);
     EXPECT_EQ(asked.value, before);
-    EXPECT_EQ(grid.item(3, 5)->text(), typed);
+    EXPECT_EQ(grid.Cells(TfrmMatchLog::colDate, 4), typed);
     EXPECT_EQ(storedDate(), u"2026-02-16 21:05:00"_s);
 
     // A text that is no date is refused with a message; cancelling keeps
     // the date.
     Script().Text(u"next Tuesday"_s).Text(std::nullopt);
-    EditMatchLogDate(grid, 5, 3, Db());
-    EditMatchLogDate(grid, 5, 3, Db());
+    click(TfrmMatchLog::colDate);
+    click(TfrmMatchLog::colDate);
     EXPECT_EQ(Script().MessageTexts().back(), u"'next Tuesday' is not a valid date and time"_s);
-    EXPECT_EQ(grid.item(3, 5)->text(), typed);
+    EXPECT_EQ(grid.Cells(TfrmMatchLog::colDate, 4), typed);
     EXPECT_EQ(storedDate(), u"2026-02-16 21:05:00"_s);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Matchlog")), 5);
 }

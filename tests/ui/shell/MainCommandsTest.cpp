@@ -21,6 +21,7 @@
 #include "ui/shell/DatabaseCommands.h"
 #include "ui/shell/MainCommands.h"
 #include "ui/shell/MainRoutines.h"
+#include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/QovGrid.h"
@@ -874,14 +875,14 @@ TEST_F(MainCommandsTest, MatchLogOpensAsAChildAndFollowsNewMatches)
     ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
     auto* log = qobject_cast<TfrmMatchLog*>(window.MdiArea()->subWindowList().front()->widget());
     ASSERT_NE(log, nullptr);
-    const int before = log->Grid().RowCount();
+    const int before = log->Model().RowCount();
     ASSERT_TRUE(SharedConnection()->Execute(
         QStringLiteral("INSERT INTO Matchlog (Title,TheDate) VALUES ('Late match','2030-01-01 20:00:00')")));
     // A score window that stored a match tells the main window, which
     // refreshes the match log.
     SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
-    EXPECT_EQ(log->Grid().Cells(TfrmMatchLog::colTitle, 1), QStringLiteral("Late match"));
-    EXPECT_GE(log->Grid().RowCount(), before);
+    EXPECT_EQ(log->Model().Cells(TfrmMatchLog::colTitle, 1), QStringLiteral("Late match"));
+    EXPECT_GE(log->Model().RowCount(), before);
 }
 
 TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)

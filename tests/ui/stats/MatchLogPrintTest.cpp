@@ -3,9 +3,9 @@
 
 #include "tests/engine/play/RecorderFixture.h"
 #include "tests/ui/print/PdfTools.h"
+#include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogPrint.h"
 #include "ui/stats/MatchLogWindow.h"
-#include "ui/widgets/QovGrid.h"
 
 #include <QAction>
 #include <QFile>
@@ -39,12 +39,12 @@ protected:
     {
         auto window = std::make_unique<TfrmMatchLog>(Db());
         window->Init();
-        for (int row = 1; row < window->Grid().RowCount(); ++row)
+        for (int row = 1; row < window->Model().RowCount(); ++row)
             if (window->MatchIdOfRow(row) == Match) {
-                window->Grid().SetCurrentCell(TfrmMatchLog::colTitle, row);
+                window->SetCurrentRow(row);
                 window->PrepareRowMenu(row);
             }
-        EXPECT_EQ(window->MatchIdOfRow(window->Grid().Row()), Match);
+        EXPECT_EQ(window->MatchIdOfRow(window->CurrentRow()), Match);
         return window;
     }
 

@@ -1,19 +1,20 @@
 #include "ui/stats/MatchLogWindow.h"
 
 #include "engine/knockout/DrawDragData.h"
+#include "platform/DelphiFormat.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
-#include "ui/scoring/ScoreGrid.h"
-#include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
+#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/stats/AveragesWindow.h"
-#include "ui/widgets/QovGrid.h"
+#include "ui/stats/MatchLogModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +23,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QTableView>
 #include <QTest>
 #include <QUrl>
 
@@ -74,7 +77,7 @@ protected:
     static std::vector<int> Ids(TfrmMatchLog& AWindow)
     {
         std::vector<int> ids;
-        for (int row = 1; row < AWindow.Grid().RowCount(); ++row)
+        for (int row = 1; row < AWindow.Model().RowCount(); ++row)
             ids.push_back(AWindow.MatchIdOfRow(row));
         return ids;
     }
@@ -82,8 +85,8 @@ protected:
     static QStringList Column(TfrmMatchLog& AWindow, int ACol)
     {
         QStringList cells;
-        for (int row = 1; row < AWindow.Grid().RowCount(); ++row)
-            cells << AWindow.Grid().Cells(ACol, row);
+        for (int row = 1; row < AWindow.Model().RowCount(); ++row)
+            cells << AWindow.Model().Cells(ACol, row);
         return cells;
     }
 
@@ -107,9 +110,9 @@ TEST_F(MatchLogWindowTest, ListsEveryMatchNewestFirstWithItsDetailsAndChainColou
     TfrmMatchLog window(Db());
     window.Init();
     EXPECT_EQ(window.windowTitle(), u"Match & tournament log"_s);
-    TQovGrid& grid = window.Grid();
-    EXPECT_EQ(grid.objectName(), u"strGrid"_s);
-    EXPECT_EQ(grid.ColCount(), 11);
+    EXPECT_EQ(window.Grid().objectName(), u"strGrid"_s);
+    const TMatchLogModel& grid = window.Model();
+    EXPECT_EQ(grid.columnCount(), 11);
     EXPECT_EQ(grid.Cells(TfrmMatchLog::colTitle, 0), u"Title"_s);
     EXPECT_EQ(grid.Cells(TfrmMatchLog::colDel, 0), u"Del"_s);
     EXPECT_EQ(Ids(window), (std::vector<int>{3, 2, 1, 4, 5}));
@@ -117,6 +120,7 @@ TEST_F(MatchLogWindowTest, ListsEveryMatchNewestFirstWithItsDetailsAndChainColou
     EXPECT_EQ(grid.Cells(TfrmMatchLog::colTitle, 4), u"Ann's final"_s);
     EXPECT_EQ(grid.Cells(TfrmMatchLog::colResult, 4), u"3-1"_s);
     EXPECT_EQ(grid.Cells(TfrmMatchLog::colAverage, 4), u"20.07-19.48"_s);
+    EXPECT_EQ(grid.Cells(TfrmMatchLog::colDate, 4), DateTimeToStr(QDateTime(QDate(2026, 2, 14), QTime(18, 0))));
     EXPECT_EQ(grid.Cells(TfrmMatchLog::colMT, 3), u"Super League"_s);
     EXPECT_EQ(grid.Objects(TfrmMatchLog::colType, 3), 2) << "the team kind of a Super League match";
     EXPECT_EQ(grid.Objects(TfrmMatchLog::colFormat, 3), 1) << "the chain id";
@@ -124,8 +128,10 @@ TEST_F(MatchLogWindowTest, ListsEveryMatchNewestFirstWithItsDetailsAndChainColou
     // The chain's rows stand out in the colour of its odd id; the others are
     // shaded by the grid.
     for (int row = 1; row <= 3; ++row)
-        EXPECT_EQ(grid.item(row - 1, TfrmMatchLog::colTitle)->background().color(), QColor(255, 232, 163)) << row;
-    EXPECT_FALSE(grid.item(3, TfrmMatchLog::colTitle)->data(Qt::BackgroundRole).isValid());
+        EXPECT_EQ(grid.index(row - 1, TfrmMatchLog::colTitle).data(Qt::BackgroundRole).value<QColor>(),
+                  QColor(255, 232, 163))
+            << row;
+    EXPECT_FALSE(grid.index(3, TfrmMatchLog::colTitle).data(Qt::BackgroundRole).isValid());
     // The days of the date filter, newest first, after "<select date>".
     ASSERT_EQ(window.Dates().count(), 4);
     EXPECT_TRUE(window.Dates().isEnabled());
@@ -157,13 +163,47 @@ TEST_F(MatchLogWindowTest, FiltersByCategoryDayAndTextTogether)
 
     // No match: one empty row, nothing to act on.
     window.FindText().setText(u"nobody"_s);
-    EXPECT_EQ(window.Grid().RowCount(), 2);
+    EXPECT_EQ(window.Model().RowCount(), 2);
     EXPECT_EQ(Ids(window), std::vector<int>{0});
     EXPECT_EQ(window.StatusText(), u"0 Match in log"_s);
 
     window.FindText().clear();
     Choose(window.Dates(), 0);
     EXPECT_EQ(Ids(window).size(), 5u);
+}
+
+TEST_F(MatchLogWindowTest, AHeaderClickSortsTheRowsAndNumbersThemAgain)
+{
+    Load();
+    TfrmMatchLog window(Db());
+    window.Init();
+    window.show();
+    const auto clickHeader = [&window](int ACol) {
+        QHeaderView& header = *window.Grid().horizontalHeader();
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(ACol) + 5, header.height() / 2));
+    };
+    // Dates by time, oldest first, numbered from 1 in their new order.
+    clickHeader(TfrmMatchLog::colDate);
+    EXPECT_EQ(Ids(window), (std::vector<int>{5, 4, 1, 2, 3}));
+    EXPECT_EQ(Column(window, TfrmMatchLog::colNo), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    // Again: newest first.
+    clickHeader(TfrmMatchLog::colDate);
+    EXPECT_EQ(Ids(window), (std::vector<int>{3, 2, 1, 4, 5}));
+    // Titles without regard to case.
+    clickHeader(TfrmMatchLog::colTitle);
+    EXPECT_EQ(Column(window, TfrmMatchLog::colTitle),
+              (QStringList{u"Ann's final"_s, u"Devon v Kent triples"_s, u"Lee v Fox"_s, u"Lee/Ray v Fox/Kim"_s,
+                           u"Pairs cup"_s}));
+    // The number column turns the numbered order round, each row keeping its
+    // number.
+    clickHeader(TfrmMatchLog::colNo);
+    clickHeader(TfrmMatchLog::colNo);
+    EXPECT_EQ(Column(window, TfrmMatchLog::colNo), (QStringList{u"5"_s, u"4"_s, u"3"_s, u"2"_s, u"1"_s}));
+    EXPECT_EQ(window.Model().Cells(TfrmMatchLog::colTitle, 1), u"Pairs cup"_s);
+    // The find text shows the rows read in their order again.
+    window.FindText().setText(u"Lee"_s);
+    EXPECT_EQ(Ids(window), (std::vector<int>{2, 1}));
 }
 
 TEST_F(MatchLogWindowTest, DeletingAMatchAsksRemovesItsRowAndRenumbers)
@@ -173,7 +213,7 @@ TEST_F(MatchLogWindowTest, DeletingAMatchAsksRemovesItsRowAndRenumbers)
     TfrmMatchLog* window = OpenMatchLog(&area, Db());
 
     Script().Choose(1);  // Cancel
-    window->DoDelete(1, 3);
+    window->DoDelete(1);
     EXPECT_EQ(Script().Shown().back().text, u"Delete match from database ?"_s);
     EXPECT_EQ(Script().Shown().back().buttons, (QStringList{u"Delete"_s, u"Cancel"_s}));
     EXPECT_EQ(Ids(*window).size(), 5u);
@@ -182,8 +222,9 @@ TEST_F(MatchLogWindowTest, DeletingAMatchAsksRemovesItsRowAndRenumbers)
     // A click on the delete mark of a row.
     Script().Choose(0);
     window->show();
-    TQovGrid& grid = window->Grid();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(TfrmMatchLog::colDel, 4).center());
+    QTableView& grid = window->Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(window->Model().index(3, TfrmMatchLog::colDel)).center());
     EXPECT_EQ(Rows(u"Matchlog"_s, u"Id"_s, 4), 0);
     EXPECT_EQ(Rows(u"Savedlegs"_s, u"FMatchId"_s, 4), 0);
     EXPECT_EQ(Ids(*window), (std::vector<int>{3, 2, 1, 5}));
@@ -194,7 +235,7 @@ TEST_F(MatchLogWindowTest, DeletingAMatchAsksRemovesItsRowAndRenumbers)
     auto* playing = new PlayingWindow(2);
     area.addSubWindow(playing);
     Script().ClearShown();
-    window->DoDelete(2, 2);
+    window->DoDelete(2);
     ASSERT_EQ(Script().MessageTexts(), QStringList{u"You are not allowed to delete an ongoing match !"_s});
     EXPECT_EQ(Rows(u"Matchlog"_s, u"Id"_s, 2), 1);
 }
@@ -206,15 +247,15 @@ TEST_F(MatchLogWindowTest, TheLastMatchDeletedLeavesOneEmptyRowAndAnEmptyLogDoes
     window.Init();
     ASSERT_EQ(window.StatusText(), u"1 Match in log"_s);
     Script().Choose(0);
-    window.DoDelete(window.MatchIdOfRow(1), 1);
-    EXPECT_EQ(window.Grid().RowCount(), 2);
-    EXPECT_EQ(window.Grid().Cells(TfrmMatchLog::colTitle, 1), QString());
+    window.DoDelete(window.MatchIdOfRow(1));
+    EXPECT_EQ(window.Model().RowCount(), 2);
+    EXPECT_EQ(window.Model().Cells(TfrmMatchLog::colTitle, 1), QString());
     EXPECT_EQ(window.StatusText(), u"0 Match in log"_s);
 
     // Nothing to delete, rename, save or drag, and nothing asked.
     Script().ClearShown();
-    window.Grid().SetCurrentCell(TfrmMatchLog::colTitle, 1);
-    window.DoDelete(window.MatchIdOfRow(1), 1);
+    window.SetCurrentRow(1);
+    window.DoDelete(window.MatchIdOfRow(1));
     window.RenameMatch();
     window.SaveAs();
     window.SendToExcel();
@@ -230,7 +271,7 @@ TEST_F(MatchLogWindowTest, RenamingStoresATitleOfMoreThanOneCharacter)
     Load();
     TfrmMatchLog window(Db());
     window.Init();
-    window.Grid().SetCurrentCell(TfrmMatchLog::colTitle, 5);  // Pairs cup
+    window.SetCurrentRow(5);  // Pairs cup
     const auto stored = [this] { return Db().ScalarValue(u"SELECT Title FROM Matchlog WHERE Id=5"_s).toString(); };
 
     Script().Text(std::nullopt).Text(u"X"_s).Text(u"Pairs cup final"_s);
@@ -243,7 +284,7 @@ TEST_F(MatchLogWindowTest, RenamingStoresATitleOfMoreThanOneCharacter)
     EXPECT_EQ(asked.prompt, u"Title"_s);
     EXPECT_EQ(asked.value, u"Pairs cup"_s);
     EXPECT_EQ(stored(), u"Pairs cup final"_s);
-    EXPECT_EQ(window.Grid().Cells(TfrmMatchLog::colTitle, 5), u"Pairs cup final"_s);
+    EXPECT_EQ(window.Model().Cells(TfrmMatchLog::colTitle, 5), u"Pairs cup final"_s);
     // The text filter finds the new title without reading again.
     window.FindText().setText(u"final"_s);
     EXPECT_EQ(Ids(window), (std::vector<int>{4, 5}));
@@ -344,7 +385,7 @@ TEST_F(MatchLogWindowTest, TheDetailsAndATournamentOpenInTheMainWindowsArea)
     window->Init();
     const std::vector<int> ids = Ids(*window);
     const auto row = static_cast<int>(std::find(ids.begin(), ids.end(), 4) - ids.begin()) + 1;
-    window->Grid().setCurrentCell(row - 1, TfrmMatchLog::colTitle);
+    window->SetCurrentRow(row);
     window->Command(u"mnuDetails"_s)->trigger();
     const QWidget* details = area->findChild<QWidget*>(u"frmMatchDetails"_s);
     ASSERT_NE(details, nullptr);
