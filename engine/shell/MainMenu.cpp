@@ -174,7 +174,7 @@ const QStringList& PendingMainMenuCommands()
     static const QStringList pending{
         QStringLiteral("mnuMaintain"),
         QStringLiteral("mnuLp"),         QStringLiteral("Readytogodatabases1"), QStringLiteral("mnuFlags"),
-        QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
+        QStringLiteral("mnuImport"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),  QStringLiteral("mnuDownlDb"),
         QStringLiteral("mnuAveDetail"),  QStringLiteral("mnuSave"),
         QStringLiteral("mnuSixN"),

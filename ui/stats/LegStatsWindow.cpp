@@ -7,9 +7,10 @@
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/records/QovMatchlog.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/stats/LegStatsGrid.h"
-#include "ui/widgets/GridExports.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QComboBox>
@@ -93,6 +94,7 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
     strGrid->ShadeOddRows(QColor(234, 244, 255));
     strGrid->SetSortOnHeaderClick(true);
     connect(strGrid, &QWidget::customContextMenuRequested, this, &TfrmLegs::ShowRowMatch);
+    connect(strGrid, &TQovGrid::CellDoubleClicked, this, &TfrmLegs::ViewRowLeg);
     strGrid->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* stBar = new QStatusBar(this);
@@ -202,6 +204,14 @@ void TfrmLegs::ShowRowMatch(const QPoint& APosition)
     strGrid->SetCurrentCell(col, row);
     if (const QString text = MatchInfoOfRow(row); !text.isEmpty())
         ShowInfo(text);
+}
+
+void TfrmLegs::ViewRowLeg(int, int ARow)
+{
+    if (ARow < 1 || strGrid->Cells(colValue, ARow).isEmpty())
+        return;
+    const int match = strGrid->item(ARow - 1, colValue)->data(LegStatsIdRole).toInt();
+    OpenShowMatch(strGrid->Cells(colLeg, ARow).toInt(), match, window()->findChild<QMdiArea*>(), FConnection);
 }
 
 void TfrmLegs::SaveAs()
