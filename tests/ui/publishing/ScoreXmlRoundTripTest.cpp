@@ -17,6 +17,17 @@ namespace {
 
 class ScoreXmlRoundTripTest : public ClassicTeamsTest {
 protected:
+    // The export folder of the test's own, which the score files go into.
+    void SetUp() override
+    {
+        ClassicTeamsTest::SetUp();
+        SetProgramFolder(TempPath(u"program"_s) + u'/');
+    }
+    void TearDown() override
+    {
+        ClassicTeamsTest::TearDown();
+        SetProgramFolder(QString());
+    }
     // The id of the row the statement added.
     int Added(const QString& ASql)
     {

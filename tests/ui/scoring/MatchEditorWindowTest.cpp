@@ -21,6 +21,17 @@ constexpr int kFirstVisit = kEditorFirstVisitColumn;
 
 class MatchEditorWindowTest : public ClassicTeamsTest {
 protected:
+    // The export folder of the test's own, which the score files go into.
+    void SetUp() override
+    {
+        ClassicTeamsTest::SetUp();
+        SetProgramFolder(TempPath(u"program"_s) + u'/');
+    }
+    void TearDown() override
+    {
+        ClassicTeamsTest::TearDown();
+        SetProgramFolder(QString());
+    }
     // A best of three won 2-1 by the left side; each checkout is 141 after
     // 180 and 180.
     void PlayMatch()
@@ -51,7 +62,6 @@ protected:
 TEST_F(MatchEditorWindowTest, OpensOnTheMatchWithItsFormatAndTwoRowsALeg)
 {
     PlayMatch();
-    QFile::remove(GetExportFolder(true) + u"tmp.xml"_s);
     Editor = OpenMatchEditor(Match, nullptr, Db());
     EXPECT_EQ(Editor->windowTitle(), u"Match Editor v.0.4"_s);
     EXPECT_EQ(Editor->pg1->currentIndex(), 1);
