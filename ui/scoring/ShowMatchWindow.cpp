@@ -46,11 +46,12 @@ constexpr int kSheetSettings[] = {2, 3, 4, 5, 6, 7, 9, 23, 24, 25, 32};
 constexpr int kStripSettings[] = {19, 21, 31};
 constexpr int kPanelSettings[] = {20, 21};
 
-QPushButton* NavButton(const QString& AName, const QString& ACaption, QWidget* AParent)
+// A button of the middle panel: a short caption, the full one as its hint.
+QPushButton* NavButton(const QString& AName, const QString& ACaption, const QString& AHint, QWidget* AParent)
 {
     auto* button = new QPushButton(ACaption, AParent);
     button->setObjectName(AName);
-    button->setToolTip(ACaption);
+    button->setToolTip(AHint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -104,17 +105,15 @@ void TfrmShow::CreateControls()
     panNav = new QWidget(panMiddle);
     auto* nav = new QVBoxLayout(panNav);
     nav->setContentsMargins(0, 0, 0, 0);
-    cmdFirst = NavButton(u"cmdFirst"_s, u"Go to first leg"_s, panNav);
-    cmdPrev = NavButton(u"cmdPrev"_s, u"Go to previous leg"_s, panNav);
-    cmdNext = NavButton(u"cmdNext"_s, u"Go to next leg"_s, panNav);
-    cmdLast = NavButton(u"cmdLast"_s, u"Go to last leg"_s, panNav);
-    cmdPrint = NavButton(u"cmdPrint"_s, u"Print details with stats (BDO styled)"_s, panNav);
-    cmdPrintSheets = NavButton(u"cmdPrintSheets"_s, u"Print all scoresheets"_s, panNav);
-    cmdExport = NavButton(u"cmdExport"_s, u"Export scores in Qov import format"_s, panNav);
-    cmdSaveJPG = NavButton(u"actSaveJPG"_s, u"Save to JPG"_s, panNav);
-    cmdSaveJPG->setToolTip(u"Save this form to JPG"_s);
-    cmdUploadFB = NavButton(u"actUploadFB"_s, u"FB"_s, panNav);
-    cmdUploadFB->setToolTip(u"Post screenshot to Facebook"_s);
+    cmdFirst = NavButton(u"cmdFirst"_s, u"|<"_s, u"Go to first leg"_s, panNav);
+    cmdPrev = NavButton(u"cmdPrev"_s, u"<"_s, u"Go to previous leg"_s, panNav);
+    cmdNext = NavButton(u"cmdNext"_s, u">"_s, u"Go to next leg"_s, panNav);
+    cmdLast = NavButton(u"cmdLast"_s, u">|"_s, u"Go to last leg"_s, panNav);
+    cmdPrint = NavButton(u"cmdPrint"_s, u"Print"_s, u"Print details with stats (BDO styled)"_s, panNav);
+    cmdPrintSheets = NavButton(u"cmdPrintSheets"_s, u"Sheets"_s, u"Print all scoresheets"_s, panNav);
+    cmdExport = NavButton(u"cmdExport"_s, u"Export"_s, u"Export scores in Qov import format"_s, panNav);
+    cmdSaveJPG = NavButton(u"actSaveJPG"_s, u"Save to JPG"_s, u"Save this form to JPG"_s, panNav);
+    cmdUploadFB = NavButton(u"actUploadFB"_s, u"FB"_s, u"Post screenshot to Facebook"_s, panNav);
     for (QPushButton* button :
          {cmdFirst, cmdPrev, cmdNext, cmdLast, cmdPrint, cmdPrintSheets, cmdExport, cmdSaveJPG, cmdUploadFB})
         nav->addWidget(button);
