@@ -10,30 +10,29 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
-Result<bool> TAutobase::FillTheScores(const QString& sConnstring, int iMatchId, int iPlayer, bool bAll,
-                                      bool bCounty)
+Result<bool> TAutobase::FillTheScores(const QString& sConnstring, int AMatchId, int AStartScore,
+                                      const std::vector<int>& APlayerIds)
 {
     const std::unique_ptr<DbConnection> connection = NewConnection();
     connection->SetConnectionString(sConnstring);
     if (!connection->Open() || !connection->Connected())
         return Failure{connection->LastError()};
 
-    TWonLegFilter filter{iMatchId > 0, iMatchId > 0 ? iMatchId : iPlayer, {}};
-    if (!bAll && bCounty)
-        filter.PlayerIds = {iPlayer & 0xFFFF, (iPlayer >> 16) & 0xFFFF};
-    else if (!bAll)
-        filter.PlayerIds = {iPlayer};
+    const TWonLegFilter filter{AMatchId > 0, AMatchId > 0 ? AMatchId : AStartScore, APlayerIds};
     const Result<std::vector<TSavedlegGrid>> grids = ReadWonLegGrids(*connection, filter);
     if (!grids)
         return Failure{grids.error()};
     QVector<TThelegs> found;
     for (const TSavedlegGrid& grid : grids.value()) {
         TThelegs leg;
-        for (const int visit : TQovScoresplitter::VisitScores(grid.Gridtext))
+        int points = 0;
+        for (const int visit : TQovScoresplitter::VisitScores(grid.Gridtext)) {
             leg.Scores.append(visit);
+            points += visit;
+        }
         leg.Who = grid.PlayerName;
         // A leg without a visit has nothing to throw again.
-        if (!leg.Scores.isEmpty())
+        if (!leg.Scores.isEmpty() && points == grid.StartPoints)
             found.append(std::move(leg));
     }
     if (found.isEmpty())

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 namespace qov {
 
 class ScoreSheet;
@@ -25,12 +27,14 @@ public:
     void SetRandomEngine(const TRandomEngine& AEngine) { FEngine = AEngine; }
 
     // Loads the won sides of stored legs, in leg order, then shuffles them.
-    // iMatchId above 0 takes the legs of that match, otherwise those of the
-    // start score iPlayer. Unless bAll, only the legs of player iPlayer;
-    // with bCounty iPlayer packs two players, the left in its low 16 bits
-    // and the right in its high 16 bits. False, with the list as it was,
-    // when no leg matches; a failure when the file cannot be opened or read.
-    Result<bool> FillTheScores(const QString& sConnstring, int iMatchId, int iPlayer, bool bAll, bool bCounty);
+    // AMatchId above 0 takes the legs of that match, otherwise those thrown
+    // from the start score AStartScore; only the legs of the players
+    // APlayerIds (of every player when empty). A leg whose visits do not add
+    // up to its start score is left out: thrown again it would not end
+    // where it ended. False, with the list as it was, when no leg matches; a
+    // failure when the file cannot be opened or read.
+    Result<bool> FillTheScores(const QString& sConnstring, int AMatchId, int AStartScore,
+                               const std::vector<int>& APlayerIds);
     // A uniformly random order of the legs.
     void RandomizeLegs();
     // The legs into a recorded-legs file, in their current order.

@@ -1,5 +1,6 @@
 #include "engine/publishing/ScoreReplayPlan.h"
 
+#include "domain/scoring/ScoreRules.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "platform/WindowMessages.h"
 
@@ -7,7 +8,57 @@
 
 namespace qov {
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The fault of one side's visits from AStartFrom; empty when they are
+// playable. ACheckedOut tells whether the side ended on 0.
+QString SideFault(const TScoreXmlScores& ASide, int AStartFrom, const QString& AWhere, bool& ACheckedOut)
+{
+    ACheckedOut = false;
+    int left = AStartFrom;
+    for (qsizetype i = 0; i < ASide.Scores.size(); ++i) {
+        const int score = ASide.Scores[i];
+        const QString where = AWhere + u" SCORE %1 (%2)"_s.arg(i + 1).arg(score);
+        if (!IsLegalScoreValue(score))
+            return where + u" is not a legal score"_s;
+        if (ACheckedOut)
+            return where + u" follows the checkout"_s;
+        left -= score;
+        if (left == 0) {
+            if (!IsLegalOutshotValue(score))
+                return where + u" is not a legal outshot"_s;
+            ACheckedOut = true;
+        } else if (left < 2) {
+            return where + u" leaves %1"_s.arg(left);
+        }
+    }
+    if (ACheckedOut && (ASide.Codarts < 1 || ASide.Codarts > 3))
+        return AWhere + u" checks out without the darts of its finishing visit"_s;
+    return {};
+}
+
+QString LegFault(const TScoreXmlLeg& ALeg, int AIndex, int AStartFrom)
+{
+    const QString where = u"LEG %1"_s.arg(AIndex + 1);
+    bool leftOut = false;
+    bool rightOut = false;
+    if (QString fault = SideFault(ALeg.Left, AStartFrom, where + u" LEFT"_s, leftOut); !fault.isEmpty())
+        return fault;
+    if (QString fault = SideFault(ALeg.Right, AStartFrom, where + u" RIGHT"_s, rightOut); !fault.isEmpty())
+        return fault;
+    if (leftOut == rightOut)
+        return where + (leftOut ? u" is won by both sides"_s : u" has no winner"_s);
+    const bool leftFirst = ALeg.Left.Start == 0;
+    const qsizetype first = (leftFirst ? ALeg.Left : ALeg.Right).Scores.size();
+    const qsizetype second = (leftFirst ? ALeg.Right : ALeg.Left).Scores.size();
+    // The first thrower has one visit more when he won, else as many.
+    const bool firstWon = leftFirst == leftOut;
+    if (first != second + (firstWon ? 1 : 0))
+        return where + u" holds %1 visits of the side that throws first and %2 of the other"_s.arg(first).arg(second);
+    return {};
+}
 
 void ReplayLeg(const TScoreXmlLeg& ALeg, std::vector<TReplayMessage>& AMessages)
 {
@@ -25,6 +76,14 @@ void ReplayLeg(const TScoreXmlLeg& ALeg, std::vector<TReplayMessage>& AMessages)
 }
 
 }  // namespace
+
+QString ScoreReplayFault(const TScoreXmlBody& ABody)
+{
+    for (std::size_t i = 0; i < ABody.Legs.size(); ++i)
+        if (QString fault = LegFault(ABody.Legs[i], int(i), ABody.Format.StartFrom); !fault.isEmpty())
+            return fault;
+    return {};
+}
 
 std::vector<TReplayMessage> ScoreReplayMessages(const TScoreXmlBody& ABody)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <vector>
@@ -24,5 +25,15 @@ struct TReplayMessage {
 };
 
 std::vector<TReplayMessage> ScoreReplayMessages(const TScoreXmlBody& ABody);
+
+// Why the legs of the file cannot be played into a score window visit by
+// visit, naming the element ("LEG 2 RIGHT SCORE 5 ..."); empty when every
+// leg can. Each visit must be a score three darts can make and leave at least
+// 2, or check out with a legal finish as the side's last visit; the sides
+// alternate from the one that throws first; exactly one side of each leg
+// checks out, with the darts of its finishing visit (1 to 3) given. A score
+// window would refuse what breaks these, and every visit after it would go
+// to the wrong side or leg.
+QString ScoreReplayFault(const TScoreXmlBody& ABody);
 
 }  // namespace qov

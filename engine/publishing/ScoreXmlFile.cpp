@@ -5,6 +5,7 @@
 #include "storage/db/SettingsCatalogue.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -289,7 +290,94 @@ bool TBodyReader::ReadSide(TScoreXmlScores& ASide, const QString& AWhere)
     return !X.hasError() || XmlFault();
 }
 
+constexpr TextEncoding kScoreXmlEncoding = TextEncoding::Iso8859_15;
+
+QString Escaped(const QString& AText)
+{
+    return XmlEscaped(AText, kScoreXmlEncoding);
+}
+
+// One element with a text on a line of its own.
+void AddTextElement(QString& AOut, QLatin1StringView AIndent, QLatin1StringView AName, const QString& AText)
+{
+    AOut.append(AIndent).append(u'<').append(AName).append(u'>').append(Escaped(AText));
+    AOut.append(u"</"_s).append(AName).append(u">\r\n"_s);
+}
+
+void AddAttribute(QString& AOut, QLatin1StringView AName, const QString& AValue)
+{
+    AOut.append(u' ').append(AName).append(u"=\""_s).append(Escaped(AValue)).append(u'"');
+}
+
+void AddSide(QString& AOut, QLatin1StringView AName, const TScoreXmlScores& ASide, TScoreXmlFields AFields)
+{
+    AOut.append(u"      <"_s).append(AName);
+    AddAttribute(AOut, "start"_L1, QString::number(ASide.Start));
+    AddAttribute(AOut, "codarts"_L1, QString::number(ASide.Codarts));
+    AddAttribute(AOut, "darts"_L1, QString::number(ASide.Darts));
+    AddAttribute(AOut, "pointsinleg"_L1, QString::number(ASide.Pointsinleg));
+    if (AFields == TScoreXmlFields::Full) {
+        AddAttribute(AOut, "legs"_L1, QString::number(ASide.Legs));
+        AddAttribute(AOut, "sets"_L1, QString::number(ASide.Sets));
+        AddAttribute(AOut, "player"_L1, ASide.Player);
+        AddAttribute(AOut, "team"_L1, ASide.Team);
+    }
+    if (ASide.Scores.isEmpty()) {
+        AOut += u"/>\r\n"_s;
+        return;
+    }
+    AOut += u">\r\n"_s;
+    for (const int score : ASide.Scores)
+        AOut += u"        <SCORE>"_s + QString::number(score) + u"</SCORE>\r\n"_s;
+    AOut.append(u"      </"_s).append(AName).append(u">\r\n"_s);
+}
+
 }  // namespace
+
+QByteArray ScoreXmlBytes(const TScoreXmlBody& ABody, TScoreXmlFields AFields)
+{
+    const TScoreXmlFormat& format = ABody.Format;
+    QString out = XmlDeclaration(kScoreXmlEncoding) + u"\r\n<BODY>\r\n  <FORMAT>\r\n"_s;
+    constexpr QLatin1StringView indent("    ");
+    AddTextElement(out, indent, "PLAYERLEFT"_L1, format.PlayerLeft);
+    AddTextElement(out, indent, "PLAYERRIGHT"_L1, format.PlayerRight);
+    AddTextElement(out, indent, "BOLEGS"_L1, QString::number(format.BoLegs));
+    AddTextElement(out, indent, "BOSETS"_L1, QString::number(format.BoSets));
+    AddTextElement(out, indent, "DATE"_L1, format.Date);
+    AddTextElement(out, indent, "GAMETYPE"_L1, format.GameType);
+    AddTextElement(out, indent, "MATCHTYPE"_L1, format.MatchType);
+    AddTextElement(out, indent, "MATCHTYPEX"_L1, format.MatchTypeX);
+    AddTextElement(out, indent, "PLAYERTYPE"_L1, format.PlayerType);
+    AddTextElement(out, indent, "STARTFROM"_L1, QString::number(format.StartFrom));
+    AddTextElement(out, indent, "THROWFIRST"_L1, QString::number(format.ThrowFirst));
+    AddTextElement(out, indent, "LEGS"_L1, QString::number(ABody.Legs.size()));
+    out += u"  </FORMAT>\r\n"_s;
+    if (ABody.Legs.empty()) {
+        out += u"  <LEGS/>\r\n</BODY>\r\n"_s;
+        return FromUnicode(out, kScoreXmlEncoding);
+    }
+    out += u"  <LEGS>\r\n"_s;
+    for (const TScoreXmlLeg& leg : ABody.Legs) {
+        out += u"    <LEG"_s;
+        AddAttribute(out, "num"_L1, QString::number(leg.Num));
+        if (AFields == TScoreXmlFields::Full)
+            AddAttribute(out, "setnum"_L1, QString::number(leg.Setnum));
+        out += u">\r\n"_s;
+        AddSide(out, "LEFT"_L1, leg.Left, AFields);
+        AddSide(out, "RIGHT"_L1, leg.Right, AFields);
+        out += u"    </LEG>\r\n"_s;
+    }
+    out += u"  </LEGS>\r\n</BODY>\r\n"_s;
+    return FromUnicode(out, kScoreXmlEncoding);
+}
+
+Result<void> SaveScoreXml(const TScoreXmlBody& ABody, const QString& AFilename, TScoreXmlFields AFields)
+{
+    QSaveFile file(AFilename);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ScoreXmlBytes(ABody, AFields)) < 0 || !file.commit())
+        return Failure{u"The file %1 cannot be written: %2"_s.arg(AFilename, file.errorString())};
+    return {};
+}
 
 Result<TScoreXmlBody> ReadScoreXml(const QByteArray& ABytes)
 {

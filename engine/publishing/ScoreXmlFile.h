@@ -82,6 +82,22 @@ Result<TScoreXmlBody> ReadScoreXml(const QByteArray& ABytes);
 // The match of the score file AFilename; the failure text names the file.
 Result<TScoreXmlBody> LoadBODY(const QString& AFilename);
 
+// Which attributes a writer gives: a stored match gives every one; the
+// match editor's grid leaves out setnum, legs, sets, player and team.
+enum class TScoreXmlFields { Full, EditorGrid };
+
+// The bytes of the score file of the match: the declaration with encoding
+// ISO-8859-15, then BODY, FORMAT with its children and LEGS with one LEG per
+// leg, elements and attributes in the order the readers of other programs
+// expect, one element per line, two blanks per level. FORMAT's LEGS is the
+// number of legs given.
+QByteArray ScoreXmlBytes(const TScoreXmlBody& ABody, TScoreXmlFields AFields = TScoreXmlFields::Full);
+
+// Writes ScoreXmlBytes into the file AFilename (replacing one of that name);
+// the failure text names the file.
+Result<void> SaveScoreXml(const TScoreXmlBody& ABody, const QString& AFilename,
+                          TScoreXmlFields AFields = TScoreXmlFields::Full);
+
 // The folder the score file dialogs open in: the registry value ExpScores,
 // or the export folder while it is empty.
 QString ScoreXmlFolder();

@@ -9,6 +9,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
+#include "storage/records/QovSetupGame.h"
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 #include "storage/records/SavedlegRows.h"
@@ -222,6 +223,36 @@ Result<TPlayers> GetMatchSideIds(int AMatchId, DbConnection& AConnection)
     players.SetPlayerLefti(id((*sides)[0]));
     players.SetPlayerRighti(id((*sides)[1]));
     return players;
+}
+
+Result<void> StoredMatchSetup(int AMatchId, TQovSetupGame& ASetup, DbConnection& AConnection)
+{
+    TQovMatchlog match(AConnection);
+    const Result<bool> found = match.FillMatchData(AMatchId, true);
+    if (!found)
+        return Failure{found.error()};
+    const Result<TPlayers> ids = GetMatchSideIds(AMatchId, AConnection);
+    if (!ids)
+        return Failure{ids.error()};
+    if (!found.value() || ids.value().PlayerLefti() <= 0 || ids.value().PlayerRighti() <= 0)
+        return Failure{QStringLiteral("Match not found !")};
+    ASetup.Clear();
+    ASetup.GameFormat = match.StartFrom;
+    ASetup.GameType = match.Gametype;
+    ASetup.MatchType = match.MatchType;
+    ASetup.PlayerType = match.Playertype;
+    ASetup.BestOfLegs = match.BestOfLegs;
+    ASetup.BestOfSets = match.BestOfSets;
+    ASetup.IsSetMatch = match.IsSetMatch;
+    ASetup.Playalllegs = match.PlayallLegs;
+    ASetup.ShowTotalLegs = match.Showtotallegs;
+    ASetup.PlayerLeft = ids.value().PlayerLefti();
+    ASetup.PlayerRight = ids.value().PlayerRighti();
+    ASetup.Matchtitle = QStringLiteral("*");
+    ASetup.MatchtitleIsPrefix = true;
+    ASetup.StartTime = match.Date;
+    ASetup.Starter = match.Started ? 1 : 2;
+    return {};
 }
 
 Result<TQovlegsets> GetMatchChainTotals(int AMatchId, DbConnection& AConnection)

@@ -7,6 +7,7 @@
 namespace qov {
 
 class DbConnection;
+class TQovSetupGame;
 class TQovTopPanelData;
 
 // Who played a stored match or one of its legs, read from its match log row
@@ -23,6 +24,12 @@ Result<TPlayers> GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnectio
 // The ids of the two sides: the entry for team kinds, else the player (or
 // pair).
 Result<TPlayers> GetMatchSideIds(int AMatchId, DbConnection& AConnection);
+
+// The set-up of a new match on the sides, format and date of the stored
+// match AMatchId, for a match rebuilt from its score file: titled "*" before
+// its sides, the side that threw first in the stored match starting. A
+// failure when the match or its first leg cannot be read, or it has none.
+Result<void> StoredMatchSetup(int AMatchId, TQovSetupGame& ASetup, DbConnection& AConnection);
 
 // The legs (sets) the two sides won in the other matches of the match's
 // chain; 0 and 0 for a match outside a chain.

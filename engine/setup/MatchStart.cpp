@@ -71,8 +71,8 @@ QString StartQuestion(const TQovSetupGame& ASetup)
 Result<int> CreateStartedMatchRow(const TQovSetupGame& ASetup, DbConnection& AConnection)
 {
     TQovMatchlog match(AConnection);
-    match.SetNewMatch(ASetup.Matchtitle, QDateTime::currentDateTime(), ASetup.MatchType, ASetup.GameFormat,
-                      ASetup.PlayerType, ASetup.GameType, ASetup.Playalllegs);
+    match.SetNewMatch(ASetup.Matchtitle, ASetup.StartTime.isValid() ? ASetup.StartTime : QDateTime::currentDateTime(),
+                      ASetup.MatchType, ASetup.GameFormat, ASetup.PlayerType, ASetup.GameType, ASetup.Playalllegs);
     match.Showpentpoints = ASetup.Showpentpoints;
     match.Showtotallegs = ASetup.ShowTotalLegs;
     if (Result<void> saved = match.Save(0); !saved)

@@ -173,7 +173,7 @@ const QStringList& PendingMainMenuCommands()
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
         QStringLiteral("mnuLp"),
-        QStringLiteral("mnuImport"),     QStringLiteral("mnuMatchEdit"),
+        QStringLiteral("mnuImport"),
         QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),
     };
     return pending;

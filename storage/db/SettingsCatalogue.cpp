@@ -13,7 +13,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
     using namespace Setting;
     std::vector<TCatalogueEntry> entries{
         &DartsOnDoubles, &Transstats, &Bgpicdrawsheet, &Bgpicposition, &Bgpicpositionh, &Max177, &MaxValFrom,
-        &clLeft, &Divider, &Rows, &AveSize, &Name,
+        &clLeft, &Divider, &Rows, &AveSize, &ShWidth, &ShHeight, &Name,
         &ScorePre, &RestPre, &Legend, &Setend, &Matchend, &Dunksound, &Throwforbull, &ShowOutshotTip,
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
         &PrintOOPinRR, &AutoresultRR, &Groupletter, &RRrestimer, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,

@@ -95,6 +95,9 @@ inline constexpr TIntSetting clLeft{{SettingsFolder, u"clLeft"}, 0, TSettingType
 inline constexpr TBoolSetting Divider{{SettingsFolder, u"Divider"}, true};
 inline constexpr TIntSetting Rows{{SettingsFolder, u"Rows"}, 5};
 inline constexpr TIntSetting AveSize{{SettingsFolder, u"AveSize"}, 1};
+// The client size of the last leg viewer closed.
+inline constexpr TIntSetting ShWidth{{SettingsFolder, u"ShWidth"}, 980};
+inline constexpr TIntSetting ShHeight{{SettingsFolder, u"ShHeight"}, 560};
 // 0 "Firstname Lastname", 1 "Lastname".
 inline constexpr TIntSetting Name{{SettingsFolder, u"Name"}, 0};
 inline constexpr TTextSetting ScorePre{{SettingsFolder, u"ScorePre"}, u"an_"};

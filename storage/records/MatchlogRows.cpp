@@ -36,6 +36,20 @@ Result<std::vector<TMatchlogRow>> ReadMatchlogRowsById(DbConnection& AConnection
     return ReadMatchlogRows(AConnection, QStringLiteral(" ORDER BY Id"));
 }
 
+Result<std::vector<TMatchlogRow>> ReadReplayableMatchlogRows(DbConnection& AConnection, int AStartScore)
+{
+    const std::optional<QStringList> tables = AConnection.TableNames();
+    if (!tables)
+        return Failure{AConnection.LastError()};
+    if (!tables->contains(QStringLiteral("Matchlog"), Qt::CaseInsensitive))
+        return std::vector<TMatchlogRow>();
+    return ReadMatchlogRows(AConnection,
+                            QStringLiteral(" WHERE Playertype IN (0,1,2,3) AND Gametype NOT IN (4,6) AND Id IN "
+                                           "(SELECT DISTINCT FMatchId FROM Savedlegs WHERE FGameFormat=?) "
+                                           "ORDER BY TheDate DESC"),
+                            {AStartScore});
+}
+
 Result<std::vector<TMatchlogRow>> ReadMatchlogRow(DbConnection& AConnection, int AMatchId)
 {
     return ReadMatchlogRows(AConnection, QStringLiteral(" WHERE Id=?"), {AMatchId});

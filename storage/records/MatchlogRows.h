@@ -32,6 +32,10 @@ struct TMatchlogRow {
 Result<std::vector<TMatchlogRow>> ReadMatchlogRowsNewestFirst(DbConnection& AConnection);
 // Every match by id.
 Result<std::vector<TMatchlogRow>> ReadMatchlogRowsById(DbConnection& AConnection);
+// The matches a computer opponent can replay, newest first: singles of
+// men, women, boys or girls (no Six Nations or Celtic Cup) with legs stored
+// from the start score AStartScore. None when the file has no match log.
+Result<std::vector<TMatchlogRow>> ReadReplayableMatchlogRows(DbConnection& AConnection, int AStartScore);
 // The match AMatchId: one row or none.
 Result<std::vector<TMatchlogRow>> ReadMatchlogRow(DbConnection& AConnection, int AMatchId);
 

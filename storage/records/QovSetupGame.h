@@ -2,6 +2,7 @@
 
 #include "domain/util/QovResult.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace qov {
@@ -80,6 +81,9 @@ public:
     bool ShowTotalLegs = false;
     // The match chain the new match joins (0: none).
     int CueId = 0;
+    // The date and time the match log row gets; now when invalid (a match
+    // rebuilt from a score file keeps the date of the match it replaces).
+    QDateTime StartTime;
     // Who throws first: 0 the operator is asked, 1 the left side, 2 the
     // right side (a toss made before the match).
     int Starter = 0;

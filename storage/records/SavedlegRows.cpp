@@ -115,8 +115,10 @@ Result<void> DeleteSavedlegsFrom(DbConnection& AConnection, int AMatchId, int AL
 
 Result<std::vector<TSavedlegGrid>> ReadWonLegGrids(DbConnection& AConnection, const TWonLegFilter& AFilter)
 {
-    QString sql = AFilter.ByMatch ? QStringLiteral("SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FMatchId=?")
-                                  : QStringLiteral("SELECT Gridtext,FPlayerName FROM Savedlegs WHERE FGameFormat=?");
+    QString sql =
+        AFilter.ByMatch
+            ? QStringLiteral("SELECT Gridtext,FPlayerName,FLegStartPoints FROM Savedlegs WHERE FMatchId=?")
+            : QStringLiteral("SELECT Gridtext,FPlayerName,FLegStartPoints FROM Savedlegs WHERE FGameFormat=?");
     DbParams params{AFilter.Key};
     sql += QStringLiteral(" AND FPointsleft=0 AND FTotalInLeg=FLegStartPoints");
     if (!AFilter.PlayerIds.empty()) {
@@ -129,7 +131,7 @@ Result<std::vector<TSavedlegGrid>> ReadWonLegGrids(DbConnection& AConnection, co
     }
     sql += QStringLiteral(" ORDER BY FLegnum,Id");
     return ReadRowsOf<TSavedlegGrid>(AConnection, sql, params, [](const DbQuery& AQuery) {
-        return TSavedlegGrid{AQuery.AsString(0), AQuery.AsString(1)};
+        return TSavedlegGrid{AQuery.AsString(0), AQuery.AsString(1), AQuery.AsInteger(2)};
     });
 }
 

@@ -72,6 +72,8 @@ Result<void> DeleteSavedlegsFrom(DbConnection& AConnection, int AMatchId, int AL
 struct TSavedlegGrid {
     QString Gridtext;
     QString PlayerName;
+    // The points the leg started from.
+    int StartPoints = 0;
 };
 
 // Which won legs ReadWonLegGrids reads: those of a match or of a game format

@@ -46,6 +46,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     scoring/LivePageTextsTest.cpp
     scoring/LiveSnapshotTest.cpp
     scoring/MatchBackupTest.cpp
+    scoring/MatchEditorGridTest.cpp
     scoring/MatchEndTest.cpp
     scoring/MatchLogListsTest.cpp
     scoring/MatchRecorderTest.cpp
@@ -54,6 +55,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     scoring/StartersTest.cpp
     scoring/StoredMatchTest.cpp
     setup/MatchSetupTest.cpp
+    setup/OpponentDatabaseTest.cpp
     shell/ControlRulesTest.cpp
     shell/DatabaseCommandsTest.cpp
     shell/FunctionKeyTemplateTest.cpp

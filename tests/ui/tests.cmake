@@ -43,6 +43,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     publishing/FtpUploadsTest.cpp
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
+    publishing/ScoreXmlRoundTripTest.cpp
     reports/MatchSheetReportTest.cpp
     reports/ReportSurfacesTest.cpp
     roundrobin/AllGroupsOrderOfPlayTest.cpp
@@ -66,6 +67,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     scoring/FormatDialogsTest.cpp
     scoring/LwatLabelsTest.cpp
     scoring/MatchCueWindowTest.cpp
+    scoring/MatchEditorWindowTest.cpp
     scoring/ReplayOpponentTest.cpp
     scoring/RestorePrevTest.cpp
     scoring/RoundTheBoardPanelTest.cpp
@@ -73,6 +75,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     scoring/ScoreWindowLiveTest.cpp
     scoring/ScoreWindowMenusTest.cpp
     scoring/ScoreWindowMessagesTest.cpp
+    scoring/ShowMatchWindowTest.cpp
     scoring/SimpleScoreWindowTest.cpp
     scoring/TeamMatchResumeTest.cpp
     scoring/TieBreakButtonTest.cpp

@@ -29,6 +29,7 @@
 #include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/TournamentText.h"
 #include "ui/knockout/TourplayersWindow.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/PickListControls.h"
 
 #include <algorithm>
@@ -492,6 +493,8 @@ void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
     case TDrawOperation::doViewMatch:
         if (mainBox.MatchId() <= 0)
             ShowInfo(QStringLiteral("There is no match id assigned or the match has not been played yet!"));
+        else
+            OpenShowMatch(0, mainBox.MatchId(), FArea, FConnection);
         break;
     case TDrawOperation::doShowFormat:
         ShowInfo(Format(QStringLiteral("Best of sets: %d\r\nBest of legs: %d"),

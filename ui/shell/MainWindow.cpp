@@ -25,6 +25,7 @@
 #include "ui/players/SpeedRegWindow.h"
 #include "ui/publishing/LiveViewer.h"
 #include "ui/scoring/FloatWindow.h"
+#include "ui/scoring/MatchEditorWindow.h"
 #include "ui/scoring/ScoreWindowResume.h"
 #include "ui/shell/DatabaseCommands.h"
 #include "ui/shell/LanguageCommands.h"
@@ -391,6 +392,11 @@ void TfrmMDImain::ConnectCommands()
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
                  OpenMatchLog(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuMatchEdit"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenMatchEditor(0, FMdiArea, *connection);
          }},
         {QStringLiteral("mnuPercent"),
          [this] {

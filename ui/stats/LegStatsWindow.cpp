@@ -9,6 +9,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "ui/print/TablePrintout.h"
 #include "ui/stats/DayFilter.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/stats/LegStatsGrid.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
@@ -91,6 +92,7 @@ TfrmLegs::TfrmLegs(DbConnection& AConnection, QWidget* AParent) : QWidget(AParen
     strGrid->ShadeOddRows(QColor(234, 244, 255));
     strGrid->SetSortOnHeaderClick(true);
     connect(strGrid, &QWidget::customContextMenuRequested, this, &TfrmLegs::ShowRowMatch);
+    connect(strGrid, &TQovGrid::CellDoubleClicked, this, &TfrmLegs::ViewRowLeg);
     strGrid->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* stBar = new QStatusBar(this);
@@ -194,6 +196,14 @@ void TfrmLegs::ShowRowMatch(const QPoint& APosition)
     strGrid->SetCurrentCell(col, row);
     if (const QString text = MatchInfoOfRow(row); !text.isEmpty())
         ShowInfo(text);
+}
+
+void TfrmLegs::ViewRowLeg(int, int ARow)
+{
+    if (ARow < 1 || strGrid->Cells(colValue, ARow).isEmpty())
+        return;
+    const int match = strGrid->item(ARow - 1, colValue)->data(LegStatsIdRole).toInt();
+    OpenShowMatch(strGrid->Cells(colLeg, ARow).toInt(), match, window()->findChild<QMdiArea*>(), FConnection);
 }
 
 void TfrmLegs::SaveAs()

@@ -56,6 +56,8 @@ public:
 private:
     void FillFormats();
     void ShowRowMatch(const QPoint& APosition);
+    // A double click on a row opens the viewer at its leg.
+    void ViewRowLeg(int ACol, int ARow);
 
     DbConnection& FConnection;
     TQovGrid* strGrid = nullptr;

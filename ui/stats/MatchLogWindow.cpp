@@ -3,18 +3,23 @@
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovItemList.h"
 #include "engine/knockout/DrawDragData.h"
+#include "engine/publishing/ScoreXmlExport.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/ProgramFolders.h"
+#include "storage/db/WaitCursor.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/print/TablePrintout.h"
+#include "ui/scoring/MatchEditorWindow.h"
 #include "ui/scoring/MatchLogGrids.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAccess.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/stats/MatchDetailsWindow.h"
 #include "ui/stats/MatchLogModel.h"
@@ -27,6 +32,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDrag>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -279,12 +285,20 @@ void TfrmMatchLog::CreateRowMenu()
             [this] { PrintCurrentMatch(TMatchPrintLayout::ScoreSheets); });
     connect(Command(u"mnuBDO"_s), &QAction::triggered, this,
             [this] { PrintCurrentMatch(TMatchPrintLayout::DetailedWithStats); });
+    connect(Command(u"mnuViewM"_s), &QAction::triggered, this, [this] {
+        if (const int id = CurrentMatchId(); id > 0)
+            OpenShowMatch(0, id, window()->findChild<QMdiArea*>(), FConnection);
+    });
+    connect(Command(u"mnuMatchEdit"_s), &QAction::triggered, this, [this] {
+        if (const int id = CurrentMatchId(); id > 0)
+            OpenMatchEditor(id, window()->findChild<QMdiArea*>(), FConnection);
+    });
+    connect(Command(u"mnuExp"_s), &QAction::triggered, this, &TfrmMatchLog::ExportAllMatches);
     // The BDO score sheets, the sheets of the "A" and "B" matches, the
-    // workbooks of a match, the match viewer and editor and the exports of
-    // matches come with their own windows and writers; until then their
-    // commands stay disabled.
-    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuExcel", "mnuViewM",
-                                "mnuMatchEdit", "mnuExpDb", "mnuExp"})
+    // workbooks of a match and its export to a database file come with
+    // their own windows and writers; until then their commands stay
+    // disabled.
+    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuExcel", "mnuExpDb"})
         Command(QString::fromLatin1(pending))->setEnabled(false);
 }
 
@@ -575,10 +589,30 @@ void TfrmMatchLog::CellDoubleClick(int ACol, int ARow)
     const int id = MatchIdOfRow(ARow);
     if (FBusy || id <= 0)
         return;
-    // The match viewer comes with its own window; the player-type column
-    // tells the match id.
+    // The player-type column tells the match id; the others but the chain
+    // button open the match in the viewer.
     if (ACol == colPT)
         ShowInfo(u"MatchId: "_s + QString::number(id));
+    else if (ACol != colButton)
+        OpenShowMatch(0, id, window()->findChild<QMdiArea*>(), FConnection);
+}
+
+void TfrmMatchLog::ExportAllMatches()
+{
+    std::vector<TScoreXmlExportRow> rows;
+    for (int row = 1; row < strGrid->RowCount(); ++row)
+        rows.push_back({MatchIdOfRow(row), strGrid->Cells(colTitle, row), row});
+    const QString folder = GetExportFolder(false);
+    const Result<int> exported = [&] {
+        const WaitCursor wait;
+        return ExportMatchesToXML(rows, folder, FConnection);
+    }();
+    if (!exported) {
+        ShowError(exported.error());
+        return;
+    }
+    ShowInfo(u"Data exported to "_s + QDir::toNativeSeparators(folder));
+    ShellExecute(folder, TQovShellOperation::soOpen);
 }
 
 std::unique_ptr<QMimeData> TfrmMatchLog::DragDataOfRow(int ARow) const

@@ -52,6 +52,9 @@ public:
     void DoDelete(int AMatchId);
     // Asks a new title for the match of the current row and stores it.
     void RenameMatch();
+    // "Export all matches in Qov XML import format": every listed match as a
+    // score file in the export folder, which is then opened.
+    void ExportAllMatches();
     // Pops up the row menu of grid row ARow at APos.
     void PopupRowMenu(int ARow, const QPoint& APos);
     // Sets the row menu up for grid row ARow as it opens.

@@ -175,16 +175,17 @@ protected:
         add(3, 1, 3, u"Cy"_s, 501, 0, 501, u"180;321;180;141;141;0;"_s);
         add(3, 2, 4, u"Di"_s, 501, 0, 501, u"60;441;180;261;180;81;81;0;"_s);
         add(3, 3, 5, u"Ed"_s, 501, 0, 501, u"180;321;180;141;141;0;"_s);
+        // A player id beyond 16 bits.
+        add(3, 4, 70000, u"Fay"_s, 501, 0, 501, u"100;401;180;221;180;41;41;0;"_s);
     }
 
     // The legs loaded, by who threw them, with their visits, in leg order
     // (the seeded shuffle undone).
-    QStringList Loaded(int AMatchId, int APlayer, bool AAll, bool ACounty)
+    QStringList Loaded(int AMatchId, int AStartScore, const std::vector<int>& APlayers)
     {
         TAutobase base;
         base.SetRandomEngine(TRandomEngine(7));
-        const Result<bool> filled = base.FillTheScores(DatabaseConnectionString(File), AMatchId, APlayer, AAll,
-                                                       ACounty);
+        const Result<bool> filled = base.FillTheScores(DatabaseConnectionString(File), AMatchId, AStartScore, APlayers);
         EXPECT_TRUE(filled) << filled.error().toStdString();
         if (!filled || !filled.value())
             return {};
@@ -217,41 +218,44 @@ TEST_F(RecordedLegsFromDatabase, TheWonLegsOfTheFiltersInLegOrder)
     struct Case {
         const char* Name;
         int MatchId;
-        int Player;
-        bool All;
-        bool County;
+        int StartScore;
+        std::vector<int> Players;
         QStringList Legs;
     };
     const QString ann2 = u"Ann:180,180,141"_s;
-    const QString bob1 = u"Bob:140,121,0"_s;
     const QString ann3 = u"Ann:100,100,100,101,100"_s;
+    const QString fay = u"Fay:100,180,180,41"_s;
+    // Bob's won leg 1 holds visits of 261 only: it is never thrown again.
     const std::vector<Case> cases{
-        {"one player of a match", 1, 1, false, false, {ann2, ann3}},
-        {"both players of a match", 1, 0, true, false, {bob1, ann2, ann3}},
-        {"the other player", 1, 2, false, false, {bob1}},
-        {"all players at 501", 0, 501, true, false,
-         {bob1, u"Cy:180,180,141"_s, ann2, u"Di:60,180,180,81"_s, ann3, u"Ed:180,180,141"_s}},
-        {"all players at 301", 0, 301, true, false, {u"Ann:180,121"_s}},
-        {"both players of a team match's singles", 3, 3 | (4 << 16), false, true,
-         {u"Cy:180,180,141"_s, u"Di:60,180,180,81"_s}},
-        {"the right player of a team match's singles", 3, 4 << 16, false, true, {u"Di:60,180,180,81"_s}},
+        {"one player of a match", 1, 0, {1}, {ann2, ann3}},
+        {"both players of a match", 1, 0, {}, {ann2, ann3}},
+        {"the other player, whose leg does not add up", 1, 0, {2}, {}},
+        {"all players at 501",
+         0,
+         501,
+         {},
+         {u"Cy:180,180,141"_s, ann2, u"Di:60,180,180,81"_s, ann3, u"Ed:180,180,141"_s, fay}},
+        {"all players at 301", 0, 301, {}, {u"Ann:180,121"_s}},
+        {"both players of a team match's singles", 3, 0, {3, 4}, {u"Cy:180,180,141"_s, u"Di:60,180,180,81"_s}},
+        {"the right player of a team match's singles", 3, 0, {4}, {u"Di:60,180,180,81"_s}},
+        {"a player whose id needs more than 16 bits", 3, 0, {3, 70000}, {u"Cy:180,180,141"_s, fay}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Loaded(c.MatchId, c.Player, c.All, c.County), c.Legs) << c.Name;
+        EXPECT_EQ(Loaded(c.MatchId, c.StartScore, c.Players), c.Legs) << c.Name;
 }
 
 TEST_F(RecordedLegsFromDatabase, NoLegOrNoFileLeavesTheListAsItWas)
 {
     TAutobase base;
     base.SetLegs({Leg(u"Kept"_s, {60})});
-    const Result<bool> none = base.FillTheScores(DatabaseConnectionString(File), 1, 9, false, false);
+    const Result<bool> none = base.FillTheScores(DatabaseConnectionString(File), 1, 0, {9});
     ASSERT_TRUE(none);
     EXPECT_FALSE(none.value());
     ASSERT_EQ(base.Legs().size(), 1);
     EXPECT_EQ(base.Legs()[0].Who, u"Kept"_s);
 
     const Result<bool> broken =
-        base.FillTheScores(DatabaseConnectionString(TempPath(u"no/such/folder/x.qov"_s)), 1, 1, false, false);
+        base.FillTheScores(DatabaseConnectionString(TempPath(u"no/such/folder/x.qov"_s)), 1, 0, {1});
     EXPECT_FALSE(broken);
     EXPECT_EQ(base.Legs().size(), 1);
 }

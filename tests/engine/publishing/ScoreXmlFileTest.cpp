@@ -2,10 +2,13 @@
 
 #include "engine/publishing/ScoreReplayPlan.h"
 #include "engine/publishing/ScoreXmlFile.h"
+#include "platform/TextEncoding.h"
 #include "platform/WindowMessages.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
+
+#include <functional>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -218,6 +221,168 @@ TEST(ScoreReplayPlanTest, SendsTheVisitsOfEachLegInThrowingOrder)
     const std::vector<TReplayMessage> empty{
         {Command, scSound, 0}, {Command, scCheckoutDarts, -1}, {Command, scImporting, 1}, {Command, scImporting, 0}};
     EXPECT_EQ(ScoreReplayMessages(TScoreXmlBody{}), empty);
+}
+
+// A two-leg match in legs with a name the code page lacks and markup in a
+// team name; the second leg has a side without visits.
+TScoreXmlBody TwoLegs()
+{
+    TScoreXmlBody body;
+    TScoreXmlFormat& format = body.Format;
+    format.PlayerLeft = u"\u00D8ystein \u0141\u00F3d\u017A"_s;
+    format.PlayerRight = u"Bob Hart"_s;
+    format.BoLegs = 3;
+    format.Date = u"2015-07-13T20:15:00"_s;
+    format.GameType = u"SINGLES"_s;
+    format.MatchType = u"LEGS"_s;
+    format.MatchTypeX = u"SINGLES"_s;
+    format.PlayerType = u"MENS"_s;
+    format.StartFrom = 101;
+    TScoreXmlLeg first;
+    first.Num = 1;
+    first.Left = {0, 2, 5, 101, 1, 0, format.PlayerLeft, u"\u00C6 & <Co>"_s, {60, 41}};
+    first.Right = {0, 0, 3, 20, 0, 0, u"Bob Hart"_s, QString(), {20}};
+    TScoreXmlLeg second;
+    second.Num = 2;
+    second.Left = {1, 0, 0, 0, 1, 0, format.PlayerLeft, QString(), {}};
+    second.Right = {1, 1, 1, 101, 1, 0, u"Bob Hart"_s, QString(), {101}};
+    body.Legs = {first, second};
+    return body;
+}
+
+TEST_F(ScoreXmlFileTest, WritesTheElementsInTheirOrderInIso885915AndReadsThemBack)
+{
+    const TScoreXmlBody body = TwoLegs();
+    const QByteArray bytes = ScoreXmlBytes(body);
+    const QString expected =
+        u"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n"
+        "<BODY>\r\n"
+        "  <FORMAT>\r\n"
+        "    <PLAYERLEFT>\u00D8ystein &#321;\u00F3d&#378;</PLAYERLEFT>\r\n"
+        "    <PLAYERRIGHT>Bob Hart</PLAYERRIGHT>\r\n"
+        "    <BOLEGS>3</BOLEGS>\r\n"
+        "    <BOSETS>0</BOSETS>\r\n"
+        "    <DATE>2015-07-13T20:15:00</DATE>\r\n"
+        "    <GAMETYPE>SINGLES</GAMETYPE>\r\n"
+        "    <MATCHTYPE>LEGS</MATCHTYPE>\r\n"
+        "    <MATCHTYPEX>SINGLES</MATCHTYPEX>\r\n"
+        "    <PLAYERTYPE>MENS</PLAYERTYPE>\r\n"
+        "    <STARTFROM>101</STARTFROM>\r\n"
+        "    <THROWFIRST>0</THROWFIRST>\r\n"
+        "    <LEGS>2</LEGS>\r\n"
+        "  </FORMAT>\r\n"
+        "  <LEGS>\r\n"
+        "    <LEG num=\"1\" setnum=\"0\">\r\n"
+        "      <LEFT start=\"0\" codarts=\"2\" darts=\"5\" pointsinleg=\"101\" legs=\"1\" sets=\"0\" "
+        "player=\"\u00D8ystein &#321;\u00F3d&#378;\" team=\"\u00C6 &amp; &lt;Co&gt;\">\r\n"
+        "        <SCORE>60</SCORE>\r\n"
+        "        <SCORE>41</SCORE>\r\n"
+        "      </LEFT>\r\n"
+        "      <RIGHT start=\"0\" codarts=\"0\" darts=\"3\" pointsinleg=\"20\" legs=\"0\" sets=\"0\" "
+        "player=\"Bob Hart\" team=\"\">\r\n"
+        "        <SCORE>20</SCORE>\r\n"
+        "      </RIGHT>\r\n"
+        "    </LEG>\r\n"
+        "    <LEG num=\"2\" setnum=\"0\">\r\n"
+        "      <LEFT start=\"1\" codarts=\"0\" darts=\"0\" pointsinleg=\"0\" legs=\"1\" sets=\"0\" "
+        "player=\"\u00D8ystein &#321;\u00F3d&#378;\" team=\"\"/>\r\n"
+        "      <RIGHT start=\"1\" codarts=\"1\" darts=\"1\" pointsinleg=\"101\" legs=\"1\" sets=\"0\" "
+        "player=\"Bob Hart\" team=\"\">\r\n"
+        "        <SCORE>101</SCORE>\r\n"
+        "      </RIGHT>\r\n"
+        "    </LEG>\r\n"
+        "  </LEGS>\r\n"
+        "</BODY>\r\n"_s;
+    EXPECT_EQ(ToUnicode(bytes, TextEncoding::Iso8859_15), expected);
+    EXPECT_TRUE(bytes.contains("\xD8ystein")) << "the code page's own letters are written as bytes of it";
+
+    const Result<TScoreXmlBody> read = ReadScoreXml(bytes);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(read.value().Format.PlayerLeft, body.Format.PlayerLeft);
+    ASSERT_EQ(read.value().Legs.size(), 2u);
+    EXPECT_EQ(read.value().Legs[0].Left.Team, u"\u00C6 & <Co>"_s);
+    EXPECT_EQ(read.value().Legs[0].Left.Scores, (QVector<int>{60, 41}));
+    EXPECT_TRUE(read.value().Legs[1].Left.Scores.isEmpty());
+    EXPECT_EQ(read.value().Legs[1].Right.Codarts, 1);
+}
+
+TEST_F(ScoreXmlFileTest, TheEditorsFileLeavesOutSetsLegsAndNamesOfTheSides)
+{
+    const QString text = ToUnicode(ScoreXmlBytes(TwoLegs(), TScoreXmlFields::EditorGrid), TextEncoding::Iso8859_15);
+    EXPECT_TRUE(text.contains(u"<LEG num=\"1\">\r\n"_s));
+    EXPECT_TRUE(text.contains(u"<LEFT start=\"0\" codarts=\"2\" darts=\"5\" pointsinleg=\"101\">\r\n"_s));
+    EXPECT_FALSE(text.contains(u"setnum"_s));
+    EXPECT_FALSE(text.contains(u"player="_s));
+    // An empty match keeps an empty LEGS.
+    TScoreXmlBody empty = TwoLegs();
+    empty.Legs.clear();
+    const QString none = ToUnicode(ScoreXmlBytes(empty), TextEncoding::Iso8859_15);
+    EXPECT_TRUE(none.contains(u"<LEGS>0</LEGS>\r\n  </FORMAT>\r\n  <LEGS/>\r\n</BODY>"_s));
+    ASSERT_TRUE(ReadScoreXml(FromUnicode(none, TextEncoding::Iso8859_15)));
+}
+
+TEST_F(ScoreXmlFileTest, AFileWhoseLegsAScoreWindowCouldNotTakeIsNamedAtItsFault)
+{
+    EXPECT_EQ(ScoreReplayFault(TwoLegs()), QString());
+    struct Case {
+        const char* Name;
+        std::function<void(TScoreXmlBody&)> Change;
+        const char* Fault;
+    };
+    const Case cases[] = {
+        {"illegal score", [](TScoreXmlBody& B) { B.Legs[0].Right.Scores = {179}; },
+         "LEG 1 RIGHT SCORE 1 (179) is not a legal score"},
+        {"bust below 0", [](TScoreXmlBody& B) { B.Legs[0].Right.Scores = {140}; },
+         "LEG 1 RIGHT SCORE 1 (140) leaves -39"},
+        {"leaves 1",
+         [](TScoreXmlBody& B) {
+             B.Legs[0].Left.Scores = {60, 40};
+         },
+         "LEG 1 LEFT SCORE 2 (40) leaves 1"},
+        {"no legal outshot",
+         [](TScoreXmlBody& B) {
+             B.Format.StartFrom = 159;
+             B.Legs[1].Right.Scores = {159};
+             B.Legs[0].Left.Scores = {118, 41};
+         },
+         "LEG 2 RIGHT SCORE 1 (159) is not a legal outshot"},
+        {"visit after the checkout",
+         [](TScoreXmlBody& B) {
+             B.Legs[0].Left.Scores = {60, 41, 0};
+         },
+         "LEG 1 LEFT SCORE 3 (0) follows the checkout"},
+        {"no winner",
+         [](TScoreXmlBody& B) {
+             B.Legs[0].Left.Scores = {60, 40};
+             B.Format.StartFrom = 110;
+             B.Legs[1].Right.Scores = {110};
+         },
+         "LEG 1 has no winner"},
+        {"two winners",
+         [](TScoreXmlBody& B) {
+             B.Legs[1].Left.Scores = {101};
+             B.Legs[1].Left.Codarts = 1;
+         },
+         "LEG 2 is won by both sides"},
+        {"winner without darts", [](TScoreXmlBody& B) { B.Legs[0].Left.Codarts = 0; },
+         "LEG 1 LEFT checks out without the darts of its finishing visit"},
+        {"out of turn",
+         [](TScoreXmlBody& B) {
+             B.Legs[0].Right.Scores = {20, 20};
+         },
+         "LEG 1 holds 2 visits of the side that throws first and 2 of the other"},
+        {"second thrower won early",
+         [](TScoreXmlBody& B) {
+             B.Legs[1].Left.Scores = {20, 20};
+         },
+         "LEG 2 holds 1 visits of the side that throws first and 2 of the other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScoreXmlBody body = TwoLegs();
+        c.Change(body);
+        EXPECT_EQ(ScoreReplayFault(body), QString::fromUtf8(c.Fault));
+    }
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ const Expected ExpectedSettings[] = {
     {"Settings", "Divider", B, "1"},
     {"Settings", "Rows", I, "5"},
     {"Settings", "AveSize", I, "1"},
+    {"Settings", "ShWidth", I, "980"},
+    {"Settings", "ShHeight", I, "560"},
     {"Settings", "Name", I, "0"},
     {"Settings", "ScorePre", T, "an_"},
     {"Settings", "RestPre", T, "yr_"},

@@ -324,8 +324,10 @@ TEST_F(MatchLogWindowTest, TheRowMenuFollowsTheGameTypeAndKeepsTheCommandsToCome
     // is the BDO singles sheet, not printed here.
     EXPECT_TRUE(window.Command(u"mnuPrint"_s)->isEnabled());
     EXPECT_FALSE(window.Command(u"mnuBDO"_s)->isEnabled());
-    for (const char* pending : {"mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp", "mnuExcel"})
+    for (const char* pending : {"mnuExpDb", "mnuExcel"})
         EXPECT_FALSE(window.Command(QString::fromLatin1(pending))->isEnabled()) << pending;
+    for (const char* built : {"mnuViewM", "mnuMatchEdit", "mnuExp"})
+        EXPECT_TRUE(window.Command(QString::fromLatin1(built))->isEnabled()) << built;
     window.PrepareRowMenu(5);  // Pairs cup
     EXPECT_TRUE(window.Command(u"mnuBDO"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuPrint"_s)->isEnabled());

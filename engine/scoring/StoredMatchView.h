@@ -1,0 +1,73 @@
+#pragma once
+
+#include "domain/scoring/SavedLegState.h"
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace qov {
+
+class DbConnection;
+
+// A stored match as the leg viewer steps through it: leg by leg both sides'
+// stored sheets with the texts of the scoreboard strip.
+
+// One leg: both sides' sheets as stored at its end, and the strip's texts.
+struct TStoredLegView {
+    int Legnum = 0;
+    TSavedLegState Left;
+    TSavedLegState Right;
+    // The strip's name and team texts of each side.
+    QString LeftName;
+    QString RightName;
+    QString LeftTeam;
+    QString RightTeam;
+    // The flag of each side's team; 0 for none.
+    int LeftFlag = 0;
+    int RightFlag = 0;
+    // The legs each side won against the throw up to this leg.
+    int LeftLwat = 0;
+    int RightLwat = 0;
+};
+
+struct TStoredMatchView {
+    int MatchId = 0;
+    QString Title;
+    int MatchType = 0;
+    int GameType = 0;
+    int Playertype = 0;
+    int CueId = 0;
+    bool IsSetMatch = false;
+    bool ShowTotalLegs = false;
+    std::vector<TStoredLegView> Legs;
+};
+
+// Reads match AMatchId with all its stored legs in leg order; a match
+// without legs (or without a row) gives no legs. A failure when a row
+// cannot be read.
+Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnection);
+
+// The viewer's place among ACount legs (0 for the first): the moves keep it
+// within the legs, so "next" on the last leg stays there.
+class TLegPosition {
+public:
+    explicit TLegPosition(int ACount = 0) : FCount(ACount) {}
+    // The leg numbered ALeg (from 1; 0 and 1 give the first).
+    void GoTo(int ALeg) { FIndex = Clamped(ALeg - 1); }
+    void First() { FIndex = 0; }
+    void Prior() { FIndex = Clamped(FIndex - 1); }
+    void Next() { FIndex = Clamped(FIndex + 1); }
+    void Last() { FIndex = Clamped(FCount - 1); }
+    int Index() const { return FIndex; }
+    int Count() const { return FCount; }
+
+private:
+    int Clamped(int AIndex) const { return FCount <= 0 ? 0 : std::clamp(AIndex, 0, FCount - 1); }
+    int FCount = 0;
+    int FIndex = 0;
+};
+
+}  // namespace qov

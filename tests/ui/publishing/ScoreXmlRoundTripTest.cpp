@@ -1,0 +1,185 @@
+// Stored matches written as score files and rebuilt from them: the rebuilt
+// match stores the same legs, visits and statistics as the one played.
+
+#include "engine/publishing/ScoreXmlExport.h"
+#include "engine/scoring/StoredMatchReads.h"
+#include "storage/db/ProgramFolders.h"
+#include "tests/ui/scoring/ClassicTeamsFixture.h"
+#include "ui/publishing/ScoreXmlImport.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ScoreXmlRoundTripTest : public ClassicTeamsTest {
+protected:
+    // The export folder of the test's own, which the score files go into.
+    void SetUp() override
+    {
+        ClassicTeamsTest::SetUp();
+        SetProgramFolder(TempPath(u"program"_s) + u'/');
+    }
+    void TearDown() override
+    {
+        ClassicTeamsTest::TearDown();
+        SetProgramFolder(QString());
+    }
+    // The id of the row the statement added.
+    int Added(const QString& ASql)
+    {
+        Exec(ASql);
+        return int(Db().LastInsertId());
+    }
+    // Everything of the match that the rebuilt match must repeat: the
+    // stored rows of the two windows' comparison, each leg's visits and
+    // darts, and the figures the match log shows.
+    QStringList Stored(int AMatchId)
+    {
+        QStringList rows = StoredMatchRows(Db(), AMatchId);
+        auto query = Query();
+        EXPECT_TRUE(query->Open(u"SELECT FLegnum,FScoreside,Gridtext,FDartsUsed,FTotalInLeg,FPlayerName,FCountry "
+                                "FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s,
+                                {AMatchId}));
+        for (query->First(); !query->Eof(); query->Next()) {
+            QStringList fields;
+            for (int i = 0; i < query->FieldCount(); ++i)
+                fields << query->AsString(i);
+            rows << fields.join(u'|');
+        }
+        return rows;
+    }
+
+    // The played match exported, its window closed, and the match rebuilt
+    // from the file in a new window; the new match's id.
+    int RoundTrip()
+    {
+        const qsizetype checkouts = Script().Requests<DartsRequest>().size();
+        const QString file = QDir(GetExportFolder(false)).filePath(u"match.xml"_s);
+        const qov::Result<bool> exported = ExportMatchToXML(Match, file, Db());
+        EXPECT_TRUE(exported && exported.value());
+        delete Frm.data();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<TfrmStats*>(window) || qobject_cast<TfrmCstats*>(window))
+                delete window;
+
+        TQovSetupGame setup;
+        const qov::Result<void> read = StoredMatchSetup(Match, setup, Db());
+        EXPECT_TRUE(read) << read.error().toStdString();
+        // The window answers each checkout's darts question from the file.
+        for (qsizetype i = 0; i < checkouts; ++i)
+            Script().WhileShown([] {});
+        Frm = CreateMatchFromXML(file, setup, nullptr, Db());
+        EXPECT_TRUE(Frm);
+        EXPECT_TRUE(Script().AllAnswersUsed());
+        return Frm ? Left().MatchID() : 0;
+    }
+
+    void ExpectSameMatch()
+    {
+        const QStringList played = Stored(Match);
+        const int rebuilt = RoundTrip();
+        ASSERT_GT(rebuilt, Match);
+        EXPECT_EQ(Stored(rebuilt), played);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog WHERE Id=? AND TheDate=(SELECT TheDate FROM Matchlog "
+                         "WHERE Id=?)"_s,
+                         {rebuilt, Match}),
+                  1)
+            << "the rebuilt match keeps the date";
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog WHERE Id=? AND Title LIKE '*%'"_s, {rebuilt}), 1);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog WHERE Id=?"_s, {Match}), 1) << "the old match stays";
+    }
+};
+
+TEST_F(ScoreXmlRoundTripTest, ASinglesMatchInLegs)
+{
+    Start(0, 0, 5, 0, 101, 201);
+    for (const bool leftWins : {true, false, false, true, true})
+        WinLeg(leftWins);
+    ExpectSameMatch();
+}
+
+TEST_F(ScoreXmlRoundTripTest, ASinglesMatchInSets)
+{
+    // Best of five sets of three legs; the sets never stand level at two
+    // all, where the tie-break would be asked.
+    Start(0, 1, 3, 5, 101, 201);
+    for (const bool leftWins : {true, true, false, false, true, false, true, true, true})
+        WinLeg(leftWins);
+    ASSERT_EQ(Result(), u"3-1"_s);
+    ExpectSameMatch();
+}
+
+TEST_F(ScoreXmlRoundTripTest, APairsMatch)
+{
+    const int reds = Added(u"INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (101,102,'Reds')"_s);
+    const int blues = Added(u"INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (201,202,'Blues')"_s);
+    Start(1, 0, 3, 0, reds, blues);
+    for (const bool leftWins : {false, true, true})
+        WinLeg(leftWins);
+    ExpectSameMatch();
+}
+
+TEST_F(ScoreXmlRoundTripTest, ATriplesMatch)
+{
+    Exec(u"INSERT INTO Triples (Id,Player1,Player2,Player3,DisplayName) VALUES "
+         "(7,101,102,103,'Ones'),(8,201,202,203,'Fives')"_s);
+    Start(4, 10, 3, 0, 7, 8);
+    for (const bool leftWins : {true, false, true})
+        WinLeg(leftWins);
+    ExpectSameMatch();
+}
+
+TEST_F(ScoreXmlRoundTripTest, ATeamOfFourMatch)
+{
+    Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
+         "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"_s);
+    Start(2, 2, 7, 0, 1, 2);
+    for (const bool leftWins : {true, false, true, true, false, true})
+        WinLeg(leftWins);
+    ExpectSameMatch();
+}
+
+TEST_F(ScoreXmlRoundTripTest, ACountyMatch)
+{
+    Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES "
+         "(5,'Devon',3,101,102,103),(6,'Kent',3,201,202,203)"_s);
+    Start(0, 3, 1, 3, 5, 6);
+    for (const bool leftWins : {true, false, true}) {
+        WinLeg(leftWins);
+        delete TopLevel<TfrmCstats>();
+    }
+    ExpectSameMatch();
+}
+
+TEST_F(ScoreXmlRoundTripTest, TheLogsExportWritesOneFilePerListedMatchNamedByTitleAndRow)
+{
+    Start(0, 0, 1, 0, 101, 201);
+    WinLeg(true);
+    const int first = Match;
+    delete Frm.data();
+    Start(0, 0, 1, 0, 101, 201);
+    WinLeg(false);
+    Exec(u"UPDATE Matchlog SET Title='Al One v Ed Five (final)' WHERE Id IN (?,?)"_s, {first, Match});
+    const QString folder = GetExportFolder(false);
+    const qov::Result<int> written = ExportMatchesToXML(
+        {{first, u"Al One v Ed Five (final)"_s, 1}, {0, QString(), 2}, {Match, u"Al One v Ed Five (final)"_s, 3}},
+        folder, Db());
+    ASSERT_TRUE(written) << written.error().toStdString();
+    EXPECT_EQ(written.value(), 2);
+    const QString names[] = {u"AlOneEdFivefinal_0001.xml"_s, u"AlOneEdFivefinal_0003.xml"_s};
+    for (const QString& name : names) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(file.readLine().startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>"));
+    }
+    // A match without stored legs writes nothing.
+    const int empty = Added(u"INSERT INTO Matchlog (Title,LegFormat) VALUES ('Empty',501)"_s);
+    EXPECT_EQ(ExportMatchesToXML({{empty, u"Empty"_s, 1}}, folder, Db()).value(), 0);
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"Empty_0001.xml"_s)));
+}
+
+}  // namespace
