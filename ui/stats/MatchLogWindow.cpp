@@ -270,12 +270,17 @@ void TfrmMatchLog::CreateRowMenu()
             [this] { PrintCurrentMatch(TMatchPrintLayout::ScoreSheets); });
     connect(Command(u"mnuBDO"_s), &QAction::triggered, this,
             [this] { PrintCurrentMatch(TMatchPrintLayout::DetailedWithStats); });
-    // The BDO score sheets, the sheets of the "A" and "B" matches, the
-    // workbooks of a match, the match viewer and editor and the exports of
-    // matches come with their own windows and writers; until then their
+    connect(Command(u"mnuBicc"_s), &QAction::triggered, this, [this] {
+        if (const int id = CurrentMatchId(); id > 0)
+            PrintBDOTeamSheetOfMatch(id, FConnection);
+    });
+    connect(Command(u"mnuPreview"_s), &QAction::triggered, this, &TfrmMatchLog::PreviewCountySheet);
+    connect(Command(u"mnuPDF"_s), &QAction::triggered, this, &TfrmMatchLog::SaveCountySheetPdf);
+    connect(Command(u"mnuAmatches"_s), &QAction::triggered, this, &TfrmMatchLog::PrintCountyABStats);
+    // The workbooks of a match, the match viewer and editor and the exports
+    // of matches come with their own windows and writers; until then their
     // commands stay disabled.
-    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuExcel", "mnuViewM",
-                                "mnuMatchEdit", "mnuExpDb", "mnuExp"})
+    for (const char* pending : {"mnuExcel", "mnuViewM", "mnuMatchEdit", "mnuExpDb", "mnuExp"})
         Command(QString::fromLatin1(pending))->setEnabled(false);
 }
 
@@ -551,11 +556,10 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
     Command(u"mnoNone"_s)->setText(strGrid->Cells(colTitle, ARow));
     Command(u"mnuDelmatch"_s)->setEnabled(id > 0);
     Command(u"mnuRename"_s)->setEnabled(id > 0);
-    // The singles matches of legs, sets and Premier League print as the BDO
-    // singles sheet, which the match log does not print yet.
-    const bool matchSheet = id > 0 && PrintsAsMatchSheet(match.MatchType, gametype);
-    Command(u"mnuPDFother"_s)->setEnabled(matchSheet);
-    Command(u"mnuBDO"_s)->setEnabled(matchSheet);
+    Command(u"mnuPDFother"_s)->setEnabled(id > 0);
+    Command(u"mnuBDO"_s)->setEnabled(id > 0);
+    for (const char* name : {"mnuBicc", "mnuPreview", "mnuPDF"})
+        Command(QString::fromLatin1(name))->setEnabled(id > 0);
     Command(u"mnuPrint"_s)->setEnabled(id > 0);
 }
 
