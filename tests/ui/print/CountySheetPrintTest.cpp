@@ -1,14 +1,18 @@
 #include "engine/stats/CountySheetData.h"
 #include "ui/print/CountySheetPrint.h"
 #include "ui/print/SheetPainter.h"
+#include "ui/stats/MatchLogWindow.h"
 
 #include "tests/engine/stats/BdoMatchFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/print/PdfTools.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,54 @@ TEST_F(CountySheetPrintTest, TheRoutinesWriteTheSheetTheFormTheListAndTheResultS
     EXPECT_EQ(test::PdfPages(results), 2);
     EXPECT_TRUE(test::InOrder(test::PdfText(results, 1), {u"MA: Devon v Kent 3-3 * MA: Devon v Kent 3-3"_s, u"PLAYER"_s,
                                                           u"H1 Devon"_s, u"41.75"_s}));
+}
+
+// The match log finds the newest men's and women's A and B county matches
+// and prints their result sheet, two matches a page.
+TEST_F(CountySheetPrintTest, TheMatchLogPrintsTheResultSheetOfTheFourAAndBMatches)
+{
+    QOV_NEED_PDF_TOOLS();
+    const auto store = [this](int APlayertype, int ALetter) {
+        home.clear();
+        away.clear();
+        const int match = StoreCountyMatch(6);
+        Exec(u"UPDATE Matchlog SET Playertype=? WHERE Id=?"_s, {APlayertype, match});
+        Exec(u"UPDATE CountyTeam SET iMatch=? WHERE Id IN (?,?)"_s, {ALetter, devon, kent});
+    };
+    const auto print = [this](TfrmMatchLog& AWindow, const QString& AFile) {
+        Script().Dialog([AFile](QDialog& ADialog) {
+            QPrinter* printer = dynamic_cast<QPrintDialog&>(ADialog).printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(AFile);
+            return int(QDialog::Accepted);
+        });
+        AWindow.Command(u"mnuAmatches"_s)->trigger();
+        EXPECT_TRUE(Script().AllAnswersUsed());
+    };
+    store(0, 0);
+    store(1, 0);
+    store(0, 1);
+    {
+        TfrmMatchLog window(Db());
+        window.Init();
+        const QString missing = TempPath(u"three.pdf"_s);
+        print(window, missing);
+        EXPECT_EQ(Script().MessageTexts(),
+                  QStringList{u"All four A and B matches mut be compleded in order to use this function !"_s});
+        EXPECT_FALSE(QFile::exists(missing));
+    }
+    store(1, 1);
+    Script().ClearShown();
+    TfrmMatchLog window(Db());
+    window.Init();
+    const QString file = TempPath(u"ab-results.pdf"_s);
+    print(window, file);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    test::KeepForLooking(file, u"ab-results.pdf"_s);
+    ASSERT_EQ(test::PdfPages(file), 2);
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 1), {u"MA: Devon v Kent 3-3 * WA: Devon v Kent 3-3"_s, u"Devon"_s,
+                                                       u"PLAYER"_s, u"H1 Devon"_s}));
+    EXPECT_TRUE(test::PdfText(file, 2).contains(u"MB: Devon v Kent 3-3 * WB: Devon v Kent 3-3"_s));
 }
 
 }  // namespace
