@@ -75,7 +75,10 @@ void PaintSheetPage(QPainter& APainter, double ADpiX, double ADpiY, const TPrint
             font.setItalic(item.Italic);
             APainter.setFont(font);
             APainter.setPen(item.Colour);
-            APainter.drawText(scale.Rect(item.Rect), item.Align | (item.Wrap ? Qt::TextWordWrap : 0), item.Text);
+            // Not clipped: where the machine lacks Tahoma, a wider font may
+            // pass a narrow cell's edge, and every digit stays legible.
+            APainter.drawText(scale.Rect(item.Rect), item.Align | Qt::TextDontClip | (item.Wrap ? Qt::TextWordWrap : 0),
+                              item.Text);
             break;
         }
         }
