@@ -23,6 +23,8 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
     reports/OrderOfPlayReportTest.cpp
+    print/BdoSheetPlanTest.cpp
+    print/CountySheetPlanTest.cpp
     print/DrawPagesTest.cpp
     print/DrawSheetTextsTest.cpp
     print/MatchSheetPlanTest.cpp

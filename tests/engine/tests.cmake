@@ -68,6 +68,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     shell/StartupRoutinesTest.cpp
     shell/WebRoutinesTest.cpp
     stats/AllStatsRebuildTest.cpp
+    stats/BdoSheetDataTest.cpp
     stats/CountyStatsScreenDataTest.cpp
     stats/LegStatsListTest.cpp
     stats/MatchDeleteStatsTest.cpp

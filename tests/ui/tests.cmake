@@ -34,6 +34,8 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     players/TourfilterDialogTest.cpp
     print/AlphaListPrintTest.cpp
     print/AssignmentCardTest.cpp
+    print/BdoSheetPrintTest.cpp
+    print/CountySheetPrintTest.cpp
     print/MatchPrintoutsTest.cpp
     print/NicePreviewTest.cpp
     print/TablePrintoutTest.cpp

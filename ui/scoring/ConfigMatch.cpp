@@ -15,6 +15,8 @@
 #include "storage/records/QovSetupGame.h"
 #include "ui/games/CricketWindow.h"
 #include "ui/players/RegisterWindow.h"
+#include "ui/print/CountySheetPrint.h"
+#include "ui/print/Printers.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreWindowResume.h"
@@ -34,6 +36,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -267,6 +270,11 @@ void TfrmConfigMatch::CreateControls()
     cmdSort->setMenu(mnuSortPlayer);
     cmdPrintC = new QPushButton(u"Print order of play"_s, this);
     cmdPrintC->setGeometry(390, 240, 120, 24);
+    mnuPc = new QMenu(cmdPrintC);
+    mnuPscoresheet = mnuPc->addAction(u"Print as scoresheet"_s);
+    mnuPasList = mnuPc->addAction(u"Print as list"_s);
+    mnuPc->addSeparator();
+    mnuPc->addAction(u"Close menu"_s);
     chkListAll = new QCheckBox(this);
     chkListAll->setGeometry(516, 242, 134, 20);
 
@@ -299,6 +307,9 @@ void TfrmConfigMatch::CreateControls()
 
 void TfrmConfigMatch::ConnectControls()
 {
+    connect(cmdPrintC, &QPushButton::clicked, this, &TfrmConfigMatch::cmdPrintCClick);
+    connect(mnuPscoresheet, &QAction::triggered, this, &TfrmConfigMatch::mnuPscoresheetClick);
+    connect(mnuPasList, &QAction::triggered, this, &TfrmConfigMatch::mnuPasListClick);
     const auto change = [this](auto AOperation) {
         return [this, AOperation](auto AValue) {
             (FRules.get()->*AOperation)(AValue);
@@ -404,7 +415,7 @@ void TfrmConfigMatch::ShowRules()
                           && !rules.chkShowLegs.Visible);
     cmdMatch->setEnabled(false);
     cmdCont->setEnabled(rules.cmdContEnabled);
-    cmdPrintC->setEnabled(false);
+    cmdPrintC->setEnabled(rules.cmdPrintCEnabled);
     labMatchConfig->setText(rules.labMatchConfig);
     if (txtMatchtitle->text() != rules.txtMatchtitle) {
         const QSignalBlocker quiet(txtMatchtitle);
@@ -612,6 +623,47 @@ TfrmConfigMatch* ShowMatchSetup(DbConnection& AConnection, QMdiArea* AArea)
         wizard->show();
     }
     return wizard;
+}
+
+// --- The printed order of play ------------------------------------------------
+
+void TfrmConfigMatch::cmdPrintCClick()
+{
+    if (lstPlayer1->count() == 0 || lstPlayer2->count() == 0)
+        return;
+    if (FSides->Label(TMatchSetupSides::Left).Tag <= 0 || FSides->Label(TMatchSetupSides::Right).Tag <= 0) {
+        ShowError(u"Both teams must be selected before you can print !"_s);
+        return;
+    }
+    const TWizardFormat format = FRules->Format();
+    mnuPscoresheet->setVisible(format == TWizardFormat::County || format == TWizardFormat::SuperLeague);
+    mnuPc->popup(cmdPrintC->mapToGlobal(QPoint(0, cmdPrintC->height())));
+}
+
+void TfrmConfigMatch::mnuPscoresheetClick()
+{
+    PrintOrderOfPlay(&PrintBlankCountyForm);
+}
+
+void TfrmConfigMatch::mnuPasListClick()
+{
+    if (FRules->Format() == TWizardFormat::SixNations) {
+        PrintNationsCupOrder(txtMatchtitle->text(), FRules->cmdPlayertype, FSides->Label(TMatchSetupSides::Right).Tag,
+                             FSides->Label(TMatchSetupSides::Left).Tag, FConnection);
+        return;
+    }
+    PrintOrderOfPlay(&PrintCountyList);
+}
+
+void TfrmConfigMatch::PrintOrderOfPlay(TOrderOfPlayPrint APrint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(printer))
+        return;
+    const Result<void> printed = APrint(printer, FSides->Label(TMatchSetupSides::Left).Tag,
+                                        FSides->Label(TMatchSetupSides::Right).Tag, txtMatchtitle->text(), FConnection);
+    if (!printed)
+        ShowError(printed.error());
 }
 
 }  // namespace qov

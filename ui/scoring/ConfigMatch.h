@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -16,6 +18,7 @@ class QAction;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
+class QPagedPaintDevice;
 
 namespace qov {
 
@@ -68,6 +71,12 @@ public:
     void cmdStartCueCExecute();
     // "Resume a match": the set-up closes and the resume list opens.
     void cmdContClick();
+    // "Print order of play": refuses without both teams, else offers the
+    // sheet (County and Super League) and the list; the two printouts after
+    // the printer dialog.
+    void cmdPrintCClick();
+    void mnuPscoresheetClick();
+    void mnuPasListClick();
 
     QComboBox* cmdPlayertype = nullptr;
     QComboBox* cmdMatchtype = nullptr;
@@ -96,6 +105,9 @@ public:
     QToolButton* cmdSort = nullptr;
     QMenu* mnuSortPlayer = nullptr;
     QPushButton* cmdPrintC = nullptr;
+    QMenu* mnuPc = nullptr;
+    QAction* mnuPscoresheet = nullptr;
+    QAction* mnuPasList = nullptr;
     QCheckBox* chkListAll = nullptr;
     QLineEdit* txtMatchtitle = nullptr;
     QLabel* labTmp = nullptr;
@@ -126,6 +138,8 @@ private:
     // simple one.
     void StartMatch(int AModalResult, bool ASimple = false);
     void Finish(int AResult);
+    using TOrderOfPlayPrint = Result<void> (*)(QPagedPaintDevice&, int, int, const QString&, DbConnection&);
+    void PrintOrderOfPlay(TOrderOfPlayPrint APrint);
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;

@@ -3,16 +3,28 @@
 #include "domain/print/PrintTexts.h"
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
+#include "storage/records/QovCounties.h"
+#include "storage/records/QovMatchlog.h"
+#include "ui/print/BdoSheetPrint.h"
+#include "ui/print/CountySheetPrint.h"
 #include "ui/print/MatchPdf.h"
 #include "ui/print/Printers.h"
 #include "ui/reports/DartsReport.h"
 #include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
 
+#include <algorithm>
+#include <array>
+
 namespace qov {
+
+using namespace Qt::StringLiterals;
 
 bool PrintsAsMatchSheet(int AMatchtype, int AGametype)
 {
@@ -44,11 +56,27 @@ Result<bool> PrintMatchFromLog(QPagedPaintDevice& ADevice, int AMatchId, const Q
     return true;
 }
 
+namespace {
+
+// Whether the stored match prints as the BDO singles sheet (a singles match
+// of legs, sets or Premier League).
+bool PrintsAsBdoSingles(int AMatchId, DbConnection& AConnection)
+{
+    TQovMatchlog match(AConnection);
+    return match.FillMatchData(AMatchId, false).valueOr(false) && !PrintsAsMatchSheet(match.MatchType, match.Gametype);
+}
+
+}  // namespace
+
 void TfrmMatchLog::SaveMatchSheetPdf()
 {
     const int id = CurrentMatchId();
     if (id <= 0)
         return;
+    if (PrintsAsBdoSingles(id, FConnection)) {
+        SaveBDOSinglesSheetToPDF(id, FConnection);
+        return;
+    }
     const int row = CurrentRow();
     const Result<void> saved = SaveMatchToPDF(id, FModel->Cells(colTitle, row), FModel->Cells(colResult, row), this,
                                               TMatchPdfMode::MatchSheet, FConnection);
@@ -61,6 +89,10 @@ void TfrmMatchLog::PrintCurrentMatch(TMatchPrintLayout ALayout)
     const int id = CurrentMatchId();
     if (id <= 0)
         return;
+    if (ALayout == TMatchPrintLayout::DetailedWithStats && PrintsAsBdoSingles(id, FConnection)) {
+        PrintBDOSinglesSheet(id, FConnection);
+        return;
+    }
     // At the printer's own resolution: the report frames measure their lines in device pixels.
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
@@ -68,6 +100,70 @@ void TfrmMatchLog::PrintCurrentMatch(TMatchPrintLayout ALayout)
     const Result<bool> printed =
         PrintMatchFromLog(printer, id, FModel->Cells(colTitle, CurrentRow()), QString(), ALayout, FConnection);
     if (!printed)
+        ShowError(printed.error());
+}
+
+void TfrmMatchLog::PreviewCountySheet()
+{
+    const int id = CurrentMatchId();
+    if (id <= 0)
+        return;
+    const int row = strGrid->Row();
+    const auto* frame = qobject_cast<QMdiSubWindow*>(window());
+    ShowCountySheetPreview(id, strGrid->Cells(colTitle, row) + u' ' + strGrid->Cells(colResult, row), FConnection,
+                           frame ? frame->mdiArea() : nullptr);
+}
+
+void TfrmMatchLog::SaveCountySheetPdf()
+{
+    const int id = CurrentMatchId();
+    if (id <= 0)
+        return;
+    const int row = strGrid->Row();
+    FBusy = true;
+    SaveCountySheetToPDF(id, strGrid->Cells(colTitle, row) + u' ' + strGrid->Cells(colResult, row), FConnection);
+    FBusy = false;
+}
+
+void TfrmMatchLog::PrintCountyABStats()
+{
+    if (strGrid->Cells(colTitle, 1).isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(printer))
+        return;
+    // Men's A, women's A, men's B, women's B.
+    std::array<int, 4> ids{0, 0, 0, 0};
+    QString menA;
+    QString menB;
+    int counted = 0;
+    for (int row = 1; row < strGrid->RowCount() && counted < 4; ++row) {
+        const int id = MatchIdOfRow(row);
+        const QString type = strGrid->Cells(colPT, row);
+        if (id <= 0 || strGrid->Cells(colMT, row) != u"County"_s || (type != u"Mens"_s && type != u"Women"_s))
+            continue;
+        ++counted;
+        TQovCounties counties;
+        counties.SetConnection(FConnection);
+        if (const Result<void> teams = counties.FillTeamsPlayedTheMatch(id); !teams) {
+            ShowError(teams.error());
+            return;
+        }
+        const int letter = counties.Team1().Match();
+        if (letter != 0 && letter != 1)
+            continue;
+        const int women = type == u"Women"_s ? 1 : 0;
+        ids[size_t(letter * 2 + women)] = id;
+        if (women == 0)
+            (letter == 0 ? menA : menB) = strGrid->Cells(colTitle, row);
+    }
+    if (std::find(ids.begin(), ids.end(), 0) != ids.end()) {
+        ShowInfo(u"All four A and B matches mut be compleded in order to use this function !"_s);
+        return;
+    }
+    const QString title = menA.isEmpty() ? menB : menA;
+    printer.setDocName(TQovUtil::RemoveFromText(title, u" vs , v ,-,&,+, ,1,2,3,4,5,6,7,8,9,0"_s));
+    if (const Result<void> printed = PrintTheCountyData(printer, ids[0], ids[1], ids[2], ids[3], FConnection); !printed)
         ShowError(printed.error());
 }
 

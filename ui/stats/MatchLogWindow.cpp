@@ -294,11 +294,16 @@ void TfrmMatchLog::CreateRowMenu()
             OpenMatchEditor(id, window()->findChild<QMdiArea*>(), FConnection);
     });
     connect(Command(u"mnuExp"_s), &QAction::triggered, this, &TfrmMatchLog::ExportAllMatches);
-    // The BDO score sheets, the sheets of the "A" and "B" matches, the
-    // workbooks of a match and its export to a database file come with
-    // their own windows and writers; until then their commands stay
-    // disabled.
-    for (const char* pending : {"mnuBicc", "mnuPreview", "mnuPDF", "mnuAmatches", "mnuExcel", "mnuExpDb"})
+    connect(Command(u"mnuBicc"_s), &QAction::triggered, this, [this] {
+        if (const int id = CurrentMatchId(); id > 0)
+            PrintBDOTeamSheetOfMatch(id, FConnection);
+    });
+    connect(Command(u"mnuPreview"_s), &QAction::triggered, this, &TfrmMatchLog::PreviewCountySheet);
+    connect(Command(u"mnuPDF"_s), &QAction::triggered, this, &TfrmMatchLog::SaveCountySheetPdf);
+    connect(Command(u"mnuAmatches"_s), &QAction::triggered, this, &TfrmMatchLog::PrintCountyABStats);
+    // The workbook of a match and its export to a database file come with
+    // their own writers; until then their commands stay disabled.
+    for (const char* pending : {"mnuExcel", "mnuExpDb"})
         Command(QString::fromLatin1(pending))->setEnabled(false);
 }
 
@@ -547,11 +552,10 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
     Command(u"mnoNone"_s)->setText(FModel->Cells(colTitle, ARow));
     Command(u"mnuDelmatch"_s)->setEnabled(id > 0);
     Command(u"mnuRename"_s)->setEnabled(id > 0);
-    // The singles matches of legs, sets and Premier League print as the BDO
-    // singles sheet, which the match log does not print yet.
-    const bool matchSheet = id > 0 && PrintsAsMatchSheet(match.MatchType, gametype);
-    Command(u"mnuPDFother"_s)->setEnabled(matchSheet);
-    Command(u"mnuBDO"_s)->setEnabled(matchSheet);
+    Command(u"mnuPDFother"_s)->setEnabled(id > 0);
+    Command(u"mnuBDO"_s)->setEnabled(id > 0);
+    for (const char* name : {"mnuBicc", "mnuPreview", "mnuPDF"})
+        Command(QString::fromLatin1(name))->setEnabled(id > 0);
     Command(u"mnuPrint"_s)->setEnabled(id > 0);
 }
 

@@ -70,6 +70,14 @@ public:
     // Prints the match of the current row in the layout on a printer the
     // operator chooses.
     void PrintCurrentMatch(TMatchPrintLayout ALayout);
+    // The county running-score sheet of the current row's match in a
+    // preview window, or saved as a PDF file.
+    void PreviewCountySheet();
+    void SaveCountySheetPdf();
+    // The result sheet of the A and B matches of the county fixture: the
+    // newest men's and women's A and B county matches of the grid; refused
+    // with a message unless all four are there.
+    void PrintCountyABStats();
     // The drag that carries the match of grid row ARow to a draw or an order
     // of play; nothing for a row without a match.
     std::unique_ptr<QMimeData> DragDataOfRow(int ARow) const;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 // The poppler tools that read back the PDF files the tests write: the test
@@ -81,6 +83,24 @@ inline ::testing::AssertionResult InOrder(const QString& AText, const QStringLis
         at = found + part.size();
     }
     return ::testing::AssertionSuccess();
+}
+
+// The text of the file against the expected text kept as AExpected in
+// tests/fixtures/print; with TOLVANE_UPDATE_EXPECTED set the text is kept
+// anew instead.
+inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected)
+{
+    const QString text = PdfText(AFile);
+    const QString path = FixturePath(QStringLiteral("print/") + AExpected);
+    if (qEnvironmentVariableIsSet("TOLVANE_UPDATE_EXPECTED")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(text.toStdString(), QString::fromUtf8(in.readAll()).toStdString()) << AExpected.toStdString();
 }
 
 }  // namespace qov::test

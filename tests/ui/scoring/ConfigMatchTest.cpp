@@ -5,6 +5,7 @@
 #include "storage/records/QovSetupGame.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/support/TestPrinters.h"
+#include "tests/ui/print/PdfTools.h"
 #include "tests/ui/support/TopLevelWindows.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ConfigMatch.h"
@@ -20,6 +21,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -324,6 +327,58 @@ TEST_F(ConfigMatchTest, TheStartPublishesTheMatchBeforeItsFirstVisit)
     Wizard->actClassicExecute();
     EXPECT_EQ(exports, 1);
     SetLivePublishing(nullptr);
+}
+
+// Two county teams of twelve chosen for a County match print their order of
+// play as the blank score sheet and as the list.
+TEST_F(ConfigMatchTest, TwoCountyTeamsPrintTheirOrderOfPlayAsSheetAndAsList)
+{
+    QOV_NEED_PDF_TOOLS();
+    int entries[2] = {0, 0};
+    const QString counties[2] = {u"Devon"_s, u"Kent"_s};
+    for (int side = 0; side < 2; ++side) {
+        const int team = AddTeam(counties[side], counties[side].left(3).toUpper(), 1);
+        std::vector<int> members;
+        for (int i = 1; i <= 12; ++i)
+            members.push_back(AddPlayer(counties[side].left(1) + QString::number(i), counties[side], 0, team));
+        entries[side] = AddCountyTeam(counties[side] + u" MA"_s, members, team);
+    }
+    Wizard->cmdMatchtype->setCurrentIndex(int(TWizardFormat::County));
+    Wizard->spSets->setValue(12);
+    ASSERT_TRUE(Wizard->cmdPrintC->isEnabled());
+    Script().ClearShown();
+    Wizard->cmdPrintCClick();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Both teams must be selected before you can print !"_s});
+    Click(Wizard->lstPlayer1, entries[0]);
+    Click(Wizard->lstPlayer2, entries[1]);
+    Wizard->txtMatchtitle->setText(u"Devon v Kent"_s);
+    Script().ClearShown();
+    Wizard->cmdPrintCClick();
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_TRUE(Wizard->mnuPscoresheet->isVisible());
+    Wizard->mnuPc->close();
+
+    const auto print = [this](QAction* ACommand, const QString& AName) {
+        const QString file = TempPath(AName);
+        Script().Dialog([file](QDialog& ADialog) {
+            QPrinter* printer = dynamic_cast<QPrintDialog&>(ADialog).printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            return int(QDialog::Accepted);
+        });
+        ACommand->trigger();
+        EXPECT_TRUE(Script().AllAnswersUsed());
+        test::KeepForLooking(file, AName);
+        return file;
+    };
+    const QString sheet = print(Wizard->mnuPscoresheet, u"order-sheet.pdf"_s);
+    EXPECT_EQ(test::PdfPages(sheet), 2) << "six games a page";
+    EXPECT_TRUE(test::InOrder(test::PdfText(sheet, 1), {u"Devon v Kent"_s, u"D1"_s, u"DEVON"_s}));
+    EXPECT_TRUE(test::PdfText(sheet, 2).contains(u"K12"_s));
+    const QString list = print(Wizard->mnuPasList, u"order-list.pdf"_s);
+    EXPECT_EQ(test::PdfPages(list), 1);
+    EXPECT_TRUE(test::InOrder(test::PdfText(list), {u"ORDER OF PLAY"_s, u"(1) D1 Devon - K1 Kent"_s,
+                                                   u"(12) D12 Devon - K12 Kent"_s}));
 }
 
 }  // namespace

@@ -96,14 +96,34 @@ TEST_F(MatchLogPrintCommandsTest, ASinglesLegsMatchPrintsItsScoreSheetsUnderTheC
     PlaySinglesLeg();
     Exec(u"UPDATE Matchlog SET Title='Smith vs Jones 2-1' WHERE Id=%1"_s.arg(Match));
     const std::unique_ptr<TfrmMatchLog> window = OpenLog();
-    // Its BDO singles sheet and the other BDO sheets are not printed here.
-    for (const char* command : {"mnuBDO", "mnuPDFother", "mnuBicc", "mnuPreview", "mnuPDF"})
-        EXPECT_FALSE(window->Command(QString::fromLatin1(command))->isEnabled()) << command;
+    // The county sheets are offered for county and Super League matches only.
+    for (const char* command : {"mnuPreview", "mnuPDF", "mnuBicc"})
+        EXPECT_FALSE(window->Command(QString::fromLatin1(command))->isVisible()) << command;
 
     const QString sheets = Print(*window, "mnuPrint", u"log-singles-sheets.pdf"_s);
     ASSERT_EQ(test::PdfPages(sheets), 1);
     EXPECT_EQ(test::PdfInfoField(sheets, u"Title"_s), u"SmithJones"_s);
     EXPECT_TRUE(test::InOrder(test::PdfText(sheets), {u"Smith vs Jones 2-1"_s, u"Ann Lee"_s, u"Bob Ray"_s}));
+}
+
+TEST_F(MatchLogPrintCommandsTest, ASinglesLegsMatchPrintsAndSavesItsDetailedSheetAsTheBdoSinglesSheet)
+{
+    QOV_NEED_PDF_TOOLS();
+    PlaySinglesLeg();
+    const std::unique_ptr<TfrmMatchLog> window = OpenLog();
+    const QString printed = Print(*window, "mnuBDO", u"log-singles-bdo.pdf"_s);
+    ASSERT_EQ(test::PdfPages(printed), 1);
+    EXPECT_TRUE(test::InOrder(test::PdfText(printed),
+                              {u"ANN LEE v BOB RAY"_s, u"LEG"_s, u"180"_s, u"PLAYER"_s, u"W/L"_s, u"Ann Lee"_s}));
+
+    const QString saved = TempPath(u"log-singles-bdo-saved.pdf"_s);
+    Script().Files({saved});
+    window->Command(u"mnuPDFother"_s)->trigger();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    ASSERT_EQ(test::PdfPages(saved), 1);
+    EXPECT_EQ(test::PdfInfoField(saved, u"Page size"_s).section(u' ', 0, 2), u"842 x 595"_s);
+    EXPECT_TRUE(test::PdfText(saved).contains(u"ANN LEE v BOB RAY"_s));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 TEST_F(MatchLogPrintCommandsTest, ACancelledPrintDialogPrintsNothing)

@@ -320,10 +320,11 @@ TEST_F(MatchLogWindowTest, TheRowMenuFollowsTheGameTypeAndKeepsTheCommandsToCome
     EXPECT_TRUE(window.Command(u"mnuDelmatch"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuRename"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuDetails"_s)->isEnabled());
-    // A singles match of legs prints its score sheets; its detailed sheet
-    // is the BDO singles sheet, not printed here.
+    // A singles match of legs prints its score sheets and, as its detailed
+    // sheet, the BDO singles sheet.
     EXPECT_TRUE(window.Command(u"mnuPrint"_s)->isEnabled());
-    EXPECT_FALSE(window.Command(u"mnuBDO"_s)->isEnabled());
+    EXPECT_TRUE(window.Command(u"mnuBDO"_s)->isEnabled());
+    EXPECT_TRUE(window.Command(u"mnuPDFother"_s)->isEnabled());
     for (const char* pending : {"mnuExpDb", "mnuExcel"})
         EXPECT_FALSE(window.Command(QString::fromLatin1(pending))->isEnabled()) << pending;
     for (const char* built : {"mnuViewM", "mnuMatchEdit", "mnuExp"})
