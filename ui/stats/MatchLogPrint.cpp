@@ -108,9 +108,9 @@ void TfrmMatchLog::PreviewCountySheet()
     const int id = CurrentMatchId();
     if (id <= 0)
         return;
-    const int row = strGrid->Row();
+    const int row = CurrentRow();
     const auto* frame = qobject_cast<QMdiSubWindow*>(window());
-    ShowCountySheetPreview(id, strGrid->Cells(colTitle, row) + u' ' + strGrid->Cells(colResult, row), FConnection,
+    ShowCountySheetPreview(id, FModel->Cells(colTitle, row) + u' ' + FModel->Cells(colResult, row), FConnection,
                            frame ? frame->mdiArea() : nullptr);
 }
 
@@ -119,15 +119,15 @@ void TfrmMatchLog::SaveCountySheetPdf()
     const int id = CurrentMatchId();
     if (id <= 0)
         return;
-    const int row = strGrid->Row();
+    const int row = CurrentRow();
     FBusy = true;
-    SaveCountySheetToPDF(id, strGrid->Cells(colTitle, row) + u' ' + strGrid->Cells(colResult, row), FConnection);
+    SaveCountySheetToPDF(id, FModel->Cells(colTitle, row) + u' ' + FModel->Cells(colResult, row), FConnection);
     FBusy = false;
 }
 
 void TfrmMatchLog::PrintCountyABStats()
 {
-    if (strGrid->Cells(colTitle, 1).isEmpty())
+    if (FModel->Cells(colTitle, 1).isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
@@ -137,10 +137,10 @@ void TfrmMatchLog::PrintCountyABStats()
     QString menA;
     QString menB;
     int counted = 0;
-    for (int row = 1; row < strGrid->RowCount() && counted < 4; ++row) {
+    for (int row = 1; row < FModel->RowCount() && counted < 4; ++row) {
         const int id = MatchIdOfRow(row);
-        const QString type = strGrid->Cells(colPT, row);
-        if (id <= 0 || strGrid->Cells(colMT, row) != u"County"_s || (type != u"Mens"_s && type != u"Women"_s))
+        const QString type = FModel->Cells(colPT, row);
+        if (id <= 0 || FModel->Cells(colMT, row) != u"County"_s || (type != u"Mens"_s && type != u"Women"_s))
             continue;
         ++counted;
         TQovCounties counties;
@@ -155,7 +155,7 @@ void TfrmMatchLog::PrintCountyABStats()
         const int women = type == u"Women"_s ? 1 : 0;
         ids[size_t(letter * 2 + women)] = id;
         if (women == 0)
-            (letter == 0 ? menA : menB) = strGrid->Cells(colTitle, row);
+            (letter == 0 ? menA : menB) = FModel->Cells(colTitle, row);
     }
     if (std::find(ids.begin(), ids.end(), 0) != ids.end()) {
         ShowInfo(u"All four A and B matches mut be compleded in order to use this function !"_s);

@@ -604,8 +604,8 @@ void TfrmMatchLog::CellDoubleClick(int ACol, int ARow)
 void TfrmMatchLog::ExportAllMatches()
 {
     std::vector<TScoreXmlExportRow> rows;
-    for (int row = 1; row < strGrid->RowCount(); ++row)
-        rows.push_back({MatchIdOfRow(row), strGrid->Cells(colTitle, row), row});
+    for (int row = 1; row < FModel->RowCount(); ++row)
+        rows.push_back({MatchIdOfRow(row), FModel->Cells(colTitle, row), row});
     const QString folder = GetExportFolder(false);
     const Result<int> exported = [&] {
         const WaitCursor wait;

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <iterator>
 
 namespace qov {
 
@@ -311,7 +312,7 @@ void TQovGrid::SortRows(int ACol, Qt::SortOrder AOrder)
     const QSignalBlocker quiet(this);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            if (QTableWidgetItem* cell = taken[keys[size_t(row)].second][size_t(col)])
+            if (QTableWidgetItem* cell = taken[size_t(row)][size_t(col)])
                 setItem(row, col, cell);
 }
 

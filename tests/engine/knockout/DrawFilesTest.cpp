@@ -181,7 +181,7 @@ TEST_F(DrawFilesTest, ATextDrawThatBreaksADrawRuleIsRefusedNamingTheLines)
          u"Lines 1 and 3 both name Ann Lee"_s},
         {u"Bob Ray v Cid Fox\nann lee v Dan Oak\nEve Elm v ANN LEE\nFay Ash v Guy Yew\n"_s,
          u"Lines 2 and 3 both name ANN LEE"_s},
-        {u"Tie Man 99-99 Dan Oak\n"_s + filler, u"Line 1: Illegal result"_s},
+        {u"Tie Man 99-99 Dan Oak\n"_s + filler, u"Line 1: This match is played best of 3."_s},
         {u"Bob Ray v Cid Fox\nWin Man 3-1 Dan Oak\n"_s + filler.section(u'\n', 0, 1) + u'\n',
          u"Line 2: Illegal result"_s},
         {u"Bob Ray v Cid Fox\nDan Oak v Ann "_s + QString(300, u'x') + u"\n"_s + filler.section(u'\n', 0, 1) + u'\n',

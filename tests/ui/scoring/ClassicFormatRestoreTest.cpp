@@ -20,6 +20,7 @@
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/ValueSpinEdit.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
