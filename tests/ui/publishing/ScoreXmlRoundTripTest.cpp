@@ -4,6 +4,7 @@
 #include "engine/publishing/ScoreXmlExport.h"
 #include "engine/scoring/StoredMatchReads.h"
 #include "storage/db/ProgramFolders.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
 #include "ui/publishing/ScoreXmlImport.h"
 
@@ -62,9 +63,9 @@ protected:
         const qov::Result<bool> exported = ExportMatchToXML(Match, file, Db());
         EXPECT_TRUE(exported && exported.value());
         delete Frm.data();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmStats*>(window) || qobject_cast<TfrmCstats*>(window))
-                delete window;
+        qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) {
+            return qobject_cast<const TfrmStats*>(AWindow) || qobject_cast<const TfrmCstats*>(AWindow);
+        });
 
         TQovSetupGame setup;
         const qov::Result<void> read = StoredMatchSetup(Match, setup, Db());

@@ -2,6 +2,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/knockout/WdfTables.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "ui/roundrobin/RankingGrid.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
@@ -80,9 +81,9 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == u"frmSortRR"_s || window->objectName() == u"frmSortAll"_s)
-                delete window;
+        qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) {
+            return AWindow->objectName() == u"frmSortRR"_s || AWindow->objectName() == u"frmSortAll"_s;
+        });
         Main.reset();
         MatchDatabaseTest::TearDown();
     }

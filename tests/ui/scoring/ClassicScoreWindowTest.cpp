@@ -6,6 +6,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovRestore.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/TestPrinters.h"
 #include "ui/games/Autoplay.h"
@@ -56,9 +57,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmStats*>(window))
-                delete window;
+        qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) { return qobject_cast<const TfrmStats*>(AWindow); });
         delete Frm.data();
         MatchDatabaseTest::TearDown();
     }

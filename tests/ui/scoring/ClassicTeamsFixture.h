@@ -2,6 +2,7 @@
 
 #include "domain/scoring/ScoreSheet.h"
 #include "storage/records/QovSetupGame.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -48,9 +49,9 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<qov::TfrmStats*>(window) || qobject_cast<qov::TfrmCstats*>(window))
-                delete window;
+        qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) {
+            return qobject_cast<const qov::TfrmStats*>(AWindow) || qobject_cast<const qov::TfrmCstats*>(AWindow);
+        });
         delete Frm.data();
         MatchDatabaseTest::TearDown();
     }

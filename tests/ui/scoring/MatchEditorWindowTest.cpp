@@ -2,6 +2,7 @@
 // as a new match.
 
 #include "storage/db/ProgramFolders.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
 #include "ui/scoring/MatchEditorWindow.h"
 #include "ui/widgets/QovGrid.h"
@@ -41,9 +42,7 @@ protected:
             WinLeg(leftWins);
         Checkouts = int(Script().Requests<DartsRequest>().size());
         delete Frm.data();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmStats*>(window))
-                delete window;
+        qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) { return qobject_cast<const TfrmStats*>(AWindow); });
     }
     // The operator types AText into a cell of the grid.
     void Type(int ACol, int ARow, const QString& AText) { Editor->strE->SetCells(ACol, ARow, AText); }

@@ -9,6 +9,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/records/QovSetupGame.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/FakeServers.h"
 #include "ui/scoring/ClassicScoreStart.h"
@@ -52,9 +53,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmCstats*>(window))
-                delete window;
+        qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) { return qobject_cast<const TfrmCstats*>(AWindow); });
         delete Frm.data();
         SetLivePublishing(nullptr);
         MatchDatabaseTest::TearDown();

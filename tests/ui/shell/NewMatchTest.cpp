@@ -9,6 +9,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/stats/MatchStatsScreen.h"
 
+#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/ui/shell/MainWindowFixture.h"
 
@@ -43,9 +44,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<TfrmStats*>(window))
-                delete window;
+        qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) { return qobject_cast<const TfrmStats*>(AWindow); });
         MainWindowTest::TearDown();
     }
 
