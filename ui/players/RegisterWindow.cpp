@@ -3,6 +3,8 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/PickListControls.h"
 #include "ui/widgets/PlayerSortMenu.h"
 #include "ui/widgets/QovUtilControls.h"
 #include "ui/widgets/StatusBar.h"
@@ -20,13 +22,23 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qov {
+
+namespace {
+
+// The pictures at the left and, to delete, at the right edge of the
+// register's list items.
+constexpr int RegisterPictureWidth = 16;
+
+}  // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +127,49 @@ void TfrmRegPl::CreateControls()
         stBar->SetPanelText(2, u"PlayerId: "_s + QString::number(stBar->property("Tag").toInt()));
     });
     CreateOptionsMenu();
+    AddDeletePictures();
+}
+
+void TfrmRegPl::AddDeletePictures()
+{
+    TListItemDrawing drawing;
+    drawing.Images.Width = RegisterPictureWidth;
+    for (const QStyle::StandardPixmap picture : {QStyle::SP_FileIcon, QStyle::SP_TrashIcon})
+        drawing.Images.Pictures.append(
+            style()->standardIcon(picture).pixmap(RegisterPictureWidth, RegisterPictureWidth));
+    drawing.ImageIndex = 0;
+    drawing.BoldLength = 1;
+    drawing.BoldColor = Qt::red;
+    drawing.RightImageIndex = 1;
+    for (QListWidget* list : {lstPlayers, lstSavedTeams, lstSLpairs}) {
+        list->setItemDelegate(new TOwnerDrawItems(drawing, list));
+        list->viewport()->setMouseTracking(true);
+        list->viewport()->installEventFilter(this);
+    }
+}
+
+bool TfrmRegPl::DeletePictureEvent(QListWidget& AList, QEvent& AEvent)
+{
+    if (AEvent.type() == QEvent::MouseMove) {
+        if (AList.count() > 0)
+            ShowHandCursor(AList, static_cast<QMouseEvent&>(AEvent).position().toPoint().x(), RegisterPictureWidth);
+        return false;
+    }
+    if (AEvent.type() != QEvent::MouseButtonPress)
+        return false;
+    const auto& press = static_cast<QMouseEvent&>(AEvent);
+    const QPoint point = press.position().toPoint();
+    QListWidgetItem* item = AList.itemAt(point);
+    if (press.button() != Qt::LeftButton || !item || !IsDeleteClick(AList, point.x(), RegisterPictureWidth))
+        return false;
+    // A press on the picture deletes the item's record after the question;
+    // it neither selects for editing nor starts a drag.
+    AList.setCurrentItem(item);
+    if (&AList == lstPlayers)
+        actDelpExecute();
+    else
+        actDelTeamPExecute();
+    return true;
 }
 
 void TfrmRegPl::CreateToolBar()
@@ -683,6 +738,9 @@ bool TfrmRegPl::event(QEvent* AEvent)
 
 bool TfrmRegPl::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    for (QListWidget* list : {lstPlayers, lstSavedTeams, lstSLpairs})
+        if (list && AWatched == list->viewport())
+            return DeletePictureEvent(*list, *AEvent);
     if (AEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvent)->key() == Qt::Key_Delete) {
         if (AWatched == lstPlayers) {
             actDelpExecute();

@@ -190,6 +190,10 @@ public:
     // for Singles, only taken out of the list for the other entry types.
     void DeleteListedPlayer(int AIndex);
     void actDelpExecute();
+    // The delete picture at the right edge of the player and entry lists'
+    // items: the hand cursor over it, a press on it deletes the item.
+    void AddDeletePictures();
+    bool DeletePictureEvent(QListWidget& AList, QEvent& AEvent);
     void actDelTeamPExecute();
     void mnuDelTClick();
     void actDelteamExecute();

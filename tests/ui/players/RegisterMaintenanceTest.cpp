@@ -112,6 +112,28 @@ TEST_F(RegisterCommandsTest, DelInTheSinglesListDeletesThePlayerFromTheDatabaseA
     EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::SinglesSaved});
 }
 
+TEST_F(RegisterCommandsTest, APressOnAnItemsDeletePictureDeletesItsPlayerAndElsewhereSelects)
+{
+    AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
+    const int bob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, FKent);
+    TfrmRegPl& window = Open(0);
+    QListWidget& list = *window.lstPlayers;
+    list.resize(300, 200);
+    const QRect first = list.visualItemRect(list.item(0));
+    // Beside the picture a press only selects the player.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, first.center().y()));
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(list.currentRow(), 0);
+
+    Script().Answer(DialogResult::Ok);
+    const int right = list.viewport()->width() - 4;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(right, first.center().y()));
+    EXPECT_EQ(Script().MessageTexts().last(),
+              u"Delete player \"Bob Hart\" from database ?\r\nThis operation can not be undone !"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Id=?"_s, {bob}), 0);
+    EXPECT_EQ(Items(list), QStringList{u"Lee, Ann - Kentville"_s});
+}
+
 TEST_F(RegisterCommandsTest, InATeamTypeDeletingAPlayerOnlyTakesHimOutOfTheList)
 {
     AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
