@@ -1,5 +1,6 @@
 #include "engine/downloads/DatabaseDownload.h"
 
+#include "engine/publishing/WebService.h"
 #include "platform/Zip.h"
 
 #include <QDir>
@@ -25,16 +26,6 @@ bool IsSqliteDatabase(const QString& AFile)
 }
 
 }  // namespace
-
-QString WebServiceFileUrl(const QString& AHost, const QString& APath)
-{
-    QString host = AHost.trimmed();
-    while (host.endsWith(u'/'))
-        host.chop(1);
-    if (!host.contains(QStringLiteral("://")))
-        host.prepend(QStringLiteral("http://"));
-    return host + (APath.startsWith(u'/') ? APath : u'/' + APath);
-}
 
 Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int ACategory, const QDate& AToday,
                                                       const HttpOptions& AOptions)

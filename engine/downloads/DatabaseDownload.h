@@ -16,10 +16,6 @@ namespace qov {
 // before anything takes a place in it. Each routine blocks for its transfer:
 // the download window runs it on a worker thread.
 
-// The address of the file APath at the web service AHost ("http://" in
-// front when it names no scheme, one "/" between them).
-QString WebServiceFileUrl(const QString& AHost, const QString& APath);
-
 // The entries of category ACategory from the list file at AHost. Only a
 // whole answer with the status 200 counts; its reason otherwise.
 Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int ACategory, const QDate& AToday,

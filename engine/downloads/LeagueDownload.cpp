@@ -1,6 +1,6 @@
 #include "engine/downloads/LeagueDownload.h"
 
-#include "engine/downloads/DatabaseDownload.h"
+#include "engine/publishing/WebService.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"

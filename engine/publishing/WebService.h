@@ -12,6 +12,14 @@ namespace qov {
 // GetWebServiceHost() (storage/db/ProgramFolders.h).
 QString WebServiceUrl(const QString& APath);
 
+// The address of the file APath at the web service AHost ("http://" in
+// front when it names no scheme, one "/" between them).
+QString WebServiceFileUrl(const QString& AHost, const QString& APath);
+
+// Whether a request to AUrl can go out: a server on this machine needs no
+// internet connection, any other one the system's route to the outside.
+bool WebServiceReachable(const QString& AUrl);
+
 inline constexpr QLatin1StringView WebUserAgent("Mozilla/4.0 (compatible; Indy Library)");
 inline constexpr QLatin1StringView WebAccept("text/html, */*");
 

@@ -1,6 +1,7 @@
 #include "engine/shell/WebRoutines.h"
 
 #include "engine/publishing/ExchangeWorker.h"
+#include "engine/publishing/WebService.h"
 #include "platform/net/NetWorker.h"
 #include "storage/db/ProgramFolders.h"
 
@@ -74,7 +75,7 @@ std::optional<QByteArray> DownloadToStream(const QString& AUrl, const QString& A
 {
     const QString path = APath.startsWith(QLatin1Char('/')) ? APath : QLatin1Char('/') + APath;
     const QString url = AUrl.contains(QLatin1String("http")) ? AUrl : QStringLiteral("http://") + AUrl;
-    if (!IsLocalHost(QUrl(url + path).host()) && !IsInternetConnected())
+    if (!WebServiceReachable(url + path))
         return std::nullopt;
     const HttpResponse response = HttpGet(url + path, AClient);
     if (!response.Ok())

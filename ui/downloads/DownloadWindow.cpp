@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "engine/downloads/DatabaseDownload.h"
+#include "engine/publishing/WebService.h"
 #include "engine/shell/WebRoutines.h"
 #include "platform/net/NetWorker.h"
 #include "storage/db/DatabaseFile.h"
@@ -31,11 +32,6 @@ const QColor kDownloadHeadings(0xFB, 0xFC, 0x04);   // 326907 ($04FCFB) as a Win
 
 enum DownloadColumn { dlNo, dlDate, dlTitle, dlYear, dlDivision, dlNumber };
 
-bool Reachable(const QString& AHost)
-{
-    const QUrl url = QUrl::fromUserInput(AHost);
-    return IsLocalHost(url.host()) || IsInternetConnected();
-}
 
 }  // namespace
 
@@ -160,7 +156,7 @@ void TfrmDownload::LoadDownloadList(int ACategory)
     const QString host = GetWebServiceHost();
     if (FBusy || DownloadListFile(ACategory).isEmpty())
         return;
-    if (!Reachable(host)) {
+    if (!WebServiceReachable(host)) {
         ShowInfo(QStringLiteral("No internet connection available !"));
         return;
     }
@@ -238,7 +234,7 @@ void TfrmDownload::DownloadDatabase(int ARow, bool AOpen)
         return;
     const TDownloadEntry entry = FRows[std::size_t(ARow - 1)].Entry;
     const QString host = GetWebServiceHost();
-    if (!Reachable(host)) {
+    if (!WebServiceReachable(host)) {
         ShowInfo(QStringLiteral("No internet connection available !"));
         return;
     }

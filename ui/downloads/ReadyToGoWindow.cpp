@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "engine/downloads/LeagueDownload.h"
+#include "engine/publishing/WebService.h"
 #include "engine/shell/WebRoutines.h"
 #include "platform/net/NetWorker.h"
 #include "storage/db/DatabaseFile.h"
@@ -25,10 +26,6 @@ namespace {
 
 const QColor kFirstDateGroup(0xE8, 0xF8, 0xF4);  // $F4F8E8 as a Windows colour value
 
-bool ServiceReachable()
-{
-    return IsLocalHost(QUrl::fromUserInput(GetWebServiceHost()).host()) || IsInternetConnected();
-}
 
 }  // namespace
 
@@ -97,7 +94,7 @@ void TfrmRtg::DownloadDivisions()
     cmbFilter->clear();
     cmbFilter->addItem(QStringLiteral("< select division from list >"));
     FDivisions.clear();
-    if (!ServiceReachable()) {
+    if (!WebServiceReachable(GetWebServiceHost())) {
         ShowInfo(QStringLiteral("No internet connection available !"));
         return;
     }
@@ -189,7 +186,7 @@ void TfrmRtg::SaveFixtureDatabase(int ARow)
         ShowError(made.error());
         return;
     }
-    if (!ServiceReachable()) {
+    if (!WebServiceReachable(GetWebServiceHost())) {
         ShowInfo(QStringLiteral("No internet connection available !"));
         return;
     }

@@ -14,7 +14,8 @@ class TQovStatusBar;
 // "Add players": players typed in one after another by full name, each with
 // the player type and team chosen once. A small window on top of the others
 // that does not block; after each stored player its opener is told
-// (WM_USER+19) so that it refreshes its list. Closing hides it.
+// (msg::registerwindow::RefillPlayers) so that it refreshes its list. Closing
+// hides it.
 class TfrmAddpl : public QWidget {
     Q_OBJECT
 
