@@ -248,23 +248,21 @@ void TfrmDownload::DownloadDatabase(int ARow, bool AOpen)
         Result<TStagedDownload> staged = StageDatabaseDownload(host, category, entry, folder, options);
         QMetaObject::invokeMethod(
             this,
-            [this, AOpen, staged = std::move(staged)] {
+            [this, AOpen, folder, staged = std::move(staged)] {
                 SetBusy(false);
                 if (!staged) {
                     ShowError(staged.error());
                     return;
                 }
-                PlaceDownload(staged.value(), AOpen);
+                PlaceDownload(staged.value(), folder, AOpen);
             },
             Qt::QueuedConnection);
     });
 }
 
-void TfrmDownload::PlaceDownload(const TStagedDownload& AStaged, bool AOpen)
+void TfrmDownload::PlaceDownload(const TStagedDownload& AStaged, const QString& AFolder, bool AOpen)
 {
-    QString error;
-    const QString folder = GetDatabaseFolder(&error);
-    const QDir target(folder);
+    const QDir target(AFolder);
     const QString database = target.filePath(AStaged.DatabaseName);
     if (QFileInfo(database).absoluteFilePath() == QFileInfo(GetDatabaseFilename()).absoluteFilePath()) {
         DiscardStagedDownload(AStaged);
@@ -283,7 +281,7 @@ void TfrmDownload::PlaceDownload(const TStagedDownload& AStaged, bool AOpen)
             DiscardStagedDownload(AStaged);
             return;
         }
-    const Result<QString> installed = InstallStagedDownload(AStaged, folder, !AOpen);
+    const Result<QString> installed = InstallStagedDownload(AStaged, AFolder, !AOpen);
     if (!installed) {
         ShowError(installed.error());
         return;
@@ -292,7 +290,7 @@ void TfrmDownload::PlaceDownload(const TStagedDownload& AStaged, bool AOpen)
         if (OnOpenDatabase)
             OnOpenDatabase(installed.value(), FCategory);
     } else {
-        ShellExecute(folder, TQovShellOperation::soOpen);
+        ShellExecute(AFolder, TQovShellOperation::soOpen);
     }
 }
 

@@ -71,7 +71,9 @@ private:
     void Fetch(std::function<void()> AWork);
     void SetBusy(bool ABusy);
     void ShowRows();
-    void PlaceDownload(const TStagedDownload& AStaged, bool AOpen);
+    // The staged download placed in AFolder, the database folder it was staged
+    // in.
+    void PlaceDownload(const TStagedDownload& AStaged, const QString& AFolder, bool AOpen);
     HttpOptions Client(qint64 AMaxBytes);
 
     std::unique_ptr<NetWorker> FWorker;
