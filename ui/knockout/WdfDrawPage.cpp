@@ -92,6 +92,8 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     auto* cmdDraw = WdfButton(QStringLiteral("cmdDraw"), QStringLiteral("Draw"), this);
     auto* cmdExcel = WdfButton(QStringLiteral("cmdExcel"), QStringLiteral("Save"), this);
     auto* cmdOpenDraw = WdfButton(QStringLiteral("cmdOpenDraw"), QStringLiteral("Open"), this);
+    // Two buttons read "Open": their hints tell the draw file from the workbook.
+    cmdOpenDraw->setToolTip(QStringLiteral("Open WDF CSV draw file"));
     auto* cmdOpenEx = WdfButton(QStringLiteral("cmdOpenEx"), QStringLiteral("Open"), this);
     cmdOpenEx->setToolTip(QStringLiteral("Open current grid in Excel"));
     auto* cmdRandTeams = WdfButton(QStringLiteral("cmdRandTeams"), QStringLiteral("Randomize teams"), this);
