@@ -5,6 +5,7 @@
 
 #include "bench/support/BenchTournament.h"
 #include "domain/roundrobin/GroupTransfer.h"
+#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/roundrobin/RoundRobinData.h"
@@ -13,6 +14,7 @@
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -89,6 +91,42 @@ void BM_RoundRobinPageLoadsSixteenGroupsOfEight(benchmark::State& AState)
         AState.SkipWithError("the page did not show every group");
 }
 BENCHMARK(BM_RoundRobinPageLoadsSixteenGroupsOfEight)->Unit(benchmark::kMillisecond);
+
+// The page's reads as bare statements, with no widget filled: the lines of
+// every group, their results, and the names of their players with their
+// teams, one statement each.
+void BM_RoundRobinPageLoadsSixteenGroupsOfEightPlain(benchmark::State& AState)
+{
+    TPlayedRoundRobin played;
+    if (played.Id <= 0) {
+        AState.SkipWithError("the round robin could not be made");
+        return;
+    }
+    DbConnection& connection = *played.Connection;
+    for (auto _ : AState) {
+        std::map<int, std::vector<std::pair<int, int>>> lines;
+        std::map<std::tuple<int, int, int>, std::vector<std::pair<int, int>>> legs;
+        QHash<int, QString> names;
+        DbQuery query(&connection);
+        query.Open(QStringLiteral("SELECT Groupnum,Player,Line FROM RoundRobinlines WHERE RRId=? ORDER BY Groupnum,Line"),
+                   {played.Id});
+        for (query.First(); !query.Eof(); query.Next())
+            lines[query.AsInteger(0)].emplace_back(query.AsInteger(1), query.AsInteger(2));
+        query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Matchnum,Legfor FROM RoundRobinpoints WHERE RRId=? "
+                                  "ORDER BY Groupnum,Player,Line,Matchnum"),
+                   {played.Id});
+        for (query.First(); !query.Eof(); query.Next())
+            legs[{query.AsInteger(0), query.AsInteger(1), query.AsInteger(2)}].emplace_back(query.AsInteger(3),
+                                                                                             query.AsInteger(4));
+        query.Open(QStringLiteral("SELECT P.Id,P.Name,P.Suf,T.Name FROM Players AS P LEFT JOIN Teams AS T ON "
+                                  "P.Team=T.Id WHERE P.Id IN (SELECT Player FROM RoundRobinlines WHERE RRId=?)"),
+                   {played.Id});
+        for (query.First(); !query.Eof(); query.Next())
+            names.insert(query.AsInteger(0), query.AsString(1) + u' ' + query.AsString(2) + u' ' + query.AsString(3));
+        benchmark::DoNotOptimize(names.size() + legs.size() + lines.size());
+    }
+}
+BENCHMARK(BM_RoundRobinPageLoadsSixteenGroupsOfEightPlain)->Unit(benchmark::kMillisecond);
 
 void BM_TransferOfSixteenGroupsIntoThirtyTwo(benchmark::State& AState)
 {

@@ -23,8 +23,8 @@ const QString kSingleEntrySelect =
     QStringLiteral("SELECT P.ID,P.Name,P.Firstname,P.Lastname,P.Suf,P.Entry,T.Name AS TeamN,T.ShortName AS Tshort"
                    " FROM Players AS P LEFT JOIN Teams AS T ON P.Team=T.ID WHERE P.Id");
 
-// The entry of the current row of a query of kSingleEntrySelect.
-TDrawEntry SingleOfRow(const DbQuery& AQuery, TSinglesnameshow AStyle)
+// The name parts of the current row of a query of kSingleEntrySelect.
+TSingleNameParts SinglePartsOfRow(const DbQuery& AQuery)
 {
     TSingleNameParts parts;
     parts.Name = AQuery.AsString(QStringLiteral("Name"));
@@ -34,7 +34,34 @@ TDrawEntry SingleOfRow(const DbQuery& AQuery, TSinglesnameshow AStyle)
     parts.Entry = AQuery.AsInteger(QStringLiteral("Entry"));
     parts.TeamName = AQuery.AsString(QStringLiteral("TeamN"));
     parts.TeamShort = AQuery.AsString(QStringLiteral("Tshort"));
-    return TDrawEntry{AQuery.AsInteger(QStringLiteral("ID")), SinglesName(parts, AStyle)};
+    return parts;
+}
+
+// The entry of the current row of a query of kSingleEntrySelect.
+TDrawEntry SingleOfRow(const DbQuery& AQuery, TSinglesnameshow AStyle)
+{
+    return TDrawEntry{AQuery.AsInteger(QStringLiteral("ID")), SinglesName(SinglePartsOfRow(AQuery), AStyle)};
+}
+
+// Calls ARow on each row of kSingleEntrySelect for the players AIds (each
+// once), reading them with one statement for each 500 of them.
+template <class TRowCall>
+Result<void> ReadSingleRows(DbConnection& AConnection, const std::vector<int>& AIds, TRowCall ARow)
+{
+    constexpr std::size_t kChunk = 500;
+    for (std::size_t first = 0; first < AIds.size(); first += kChunk) {
+        const std::size_t count = std::min(kChunk, AIds.size() - first);
+        DbParams params;
+        for (std::size_t at = first; at < first + count; ++at)
+            params.positional << AIds[at];
+        const QStringList marks(qsizetype(count), QStringLiteral("?"));
+        DbQuery query(&AConnection);
+        if (!query.Open(kSingleEntrySelect + QStringLiteral(" IN (") + marks.join(u',') + u')', params))
+            return Failure{query.LastError()};
+        for (query.First(); !query.Eof(); query.Next())
+            ARow(query);
+    }
+    return {};
 }
 
 Result<TDrawEntry> LoadSingle(DbConnection& AConnection, int AId, TSinglesnameshow AStyle)
@@ -96,28 +123,32 @@ QString WithTeam(const QString& AName, const QString& ASeparator, const QString&
     return ATeam.trimmed().isEmpty() ? AName : AName + ASeparator + ATeam;
 }
 
-Result<QString> RoundRobinSingle(DbConnection& AConnection, int AId)
+// The round-robin name of a stored player in the style of Singlesname.
+QString RoundRobinSingleName(const TSingleNameParts& AParts, int AStyle)
 {
-    TQovPlayer player;
-    player.SetConnection(AConnection);
-    const Result<bool> found = player.LoadStoredPlayer(AId);
-    if (!found)
-        return Failure{found.error()};
-    if (!found.value() || player.FirstName().isEmpty())
+    if (AParts.FirstName.trimmed().isEmpty())
         return RoundRobinNotFound;
-    switch (Setting::Singlesname.Read()) {
+    switch (AStyle) {
     case 1:
-        return RoundRobinWithSuffix(player.PName(), player.Suf());
+        return RoundRobinWithSuffix(AParts.Name, AParts.Suffix);
     case 2:
-        return RoundRobinWithSuffix(WithTeam(player.PName(), QStringLiteral(" - "), player.Team().TeamName()),
-                                    player.Suf());
+        return RoundRobinWithSuffix(WithTeam(AParts.Name, QStringLiteral(" - "), AParts.TeamName), AParts.Suffix);
     case 3:
-        return RoundRobinWithSuffix(WithTeam(player.PName(), QStringLiteral(" "), player.Team().TeamShort()),
-                                    player.Suf());
+        return RoundRobinWithSuffix(WithTeam(AParts.Name, QStringLiteral(" "), AParts.TeamShort), AParts.Suffix);
     default:
         break;
     }
     return RoundRobinNotFound;
+}
+
+Result<QString> RoundRobinSingle(DbConnection& AConnection, int AId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(kSingleEntrySelect + QStringLiteral("=?"), {AId}))
+        return Failure{query.LastError()};
+    if (query.IsEmpty())
+        return RoundRobinNotFound;
+    return RoundRobinSingleName(SinglePartsOfRow(query), Setting::Singlesname.Read());
 }
 
 Result<QString> RoundRobinPair(DbConnection& AConnection, int AId)
@@ -261,21 +292,12 @@ Result<std::unordered_map<int, TDrawEntry>> LoadDrawEntries(DbConnection& AConne
     }
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
-    constexpr std::size_t kChunk = 500;
-    for (std::size_t first = 0; first < ids.size(); first += kChunk) {
-        const std::size_t count = std::min(kChunk, ids.size() - first);
-        DbParams params;
-        for (std::size_t at = first; at < first + count; ++at)
-            params.positional << ids[at];
-        const QStringList marks(qsizetype(count), QStringLiteral("?"));
-        DbQuery query(&AConnection);
-        if (!query.Open(kSingleEntrySelect + QStringLiteral(" IN (") + marks.join(u',') + u')', params))
-            return Failure{query.LastError()};
-        for (query.First(); !query.Eof(); query.Next()) {
-            TDrawEntry entry = SingleOfRow(query, ASingles);
-            entries.emplace(entry.RecordId, std::move(entry));
-        }
-    }
+    const Result<void> read = ReadSingleRows(AConnection, ids, [&entries, ASingles](const DbQuery& AQuery) {
+        TDrawEntry entry = SingleOfRow(AQuery, ASingles);
+        entries.emplace(entry.RecordId, std::move(entry));
+    });
+    if (!read)
+        return Failure{read.error()};
     return entries;
 }
 
@@ -345,6 +367,38 @@ Result<QString> TDrawfuncs::GetNameForRoundRobin(int AEntryType, int AId, DbConn
         break;
     }
     return RoundRobinNotFound;
+}
+
+Result<std::unordered_map<int, QString>> TDrawfuncs::GetNamesForRoundRobin(int AEntryType,
+                                                                            const std::vector<int>& AIds,
+                                                                            DbConnection& AConnection)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    std::unordered_map<int, QString> names;
+    if (AEntryType != 0) {
+        for (const int id : AIds) {
+            if (names.contains(id))
+                continue;
+            Result<QString> name = GetNameForRoundRobin(AEntryType, id, AConnection);
+            if (!name)
+                return Failure{name.error()};
+            names.emplace(id, name.take());
+        }
+        return names;
+    }
+    std::vector<int> stored;
+    for (const int id : AIds)
+        if (id != 0 && names.emplace(id, RoundRobinNotFound).second)
+            stored.push_back(id);
+    names.emplace(0, RoundRobinNotFound);
+    const int style = Setting::Singlesname.Read();
+    const Result<void> read = ReadSingleRows(AConnection, stored, [&names, style](const DbQuery& AQuery) {
+        names[AQuery.AsInteger(QStringLiteral("ID"))] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
+    });
+    if (!read)
+        return Failure{read.error()};
+    return names;
 }
 
 int TDrawfuncs::GetnameStyle(int AEntryType)

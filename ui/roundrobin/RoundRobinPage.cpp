@@ -282,17 +282,25 @@ bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
         SetEnabled("cmdClearRR", true);
     }
     SetEnabled("cmdAssign", !standings);
-    const TEntryNamer namer = [this](int AEntry) -> Result<QString> {
-        return TDrawfuncs::GetNameForRoundRobin(FPlayertype, AEntry, FConnection);
-    };
     // The cross tables' lines and results of every group come with two
-    // statements.
+    // statements, the names of their entries with a set of them.
     Result<TRoundRobinRows> rows =
         standings ? Result<TRoundRobinRows>(TRoundRobinRows{}) : ReadRoundRobinRows(FConnection, ARecord.Id);
     if (!rows) {
         ShowError(rows.error());
         rows = TRoundRobinRows{};
     }
+    std::vector<int> entries;
+    for (const auto& [group, lines] : rows.value().Lines)
+        for (const TGroupLine& line : lines)
+            entries.push_back(line.Entry);
+    Result<std::unordered_map<int, QString>> names =
+        TDrawfuncs::GetNamesForRoundRobin(FPlayertype, entries, FConnection);
+    const TEntryNamer namer = [&names](int AEntry) -> Result<QString> {
+        if (!names)
+            return Failure{names.error()};
+        return names.value().at(AEntry);
+    };
     for (int g = 1; g <= ARecord.Groups; ++g) {
         if (standings)
             LoadStandingsGroup(ARecord, g);
