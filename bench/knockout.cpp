@@ -13,6 +13,7 @@
 #include "storage/knockout/QovDraw.h"
 #include "ui/knockout/DrawSheetControl.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -155,6 +156,55 @@ void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
         static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong());
 }
 BENCHMARK(BM_Fill2048DrawWithPlayers)->Unit(benchmark::kMillisecond);
+
+// The fill's reads and writes as bare statements: the names of the players
+// and their seeds in the tournament read with one statement each, then a
+// Draw row inserted for every place, in one transaction.
+void BM_Fill2048DrawWithPlayersPlain(benchmark::State& AState)
+{
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
+    if (!connection) {
+        AState.SkipWithError("no database file");
+        return;
+    }
+    {
+        qov::DbTransaction transaction(*connection);
+        for (int i = Seeds + 1; i <= 2048; ++i)
+            connection->Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,1)"),
+                                {QStringLiteral("First%1 Last%1").arg(i), QStringLiteral("First%1").arg(i),
+                                 QStringLiteral("Last%1").arg(i)});
+        transaction.Commit();
+    }
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        connection->Execute(QStringLiteral("DELETE FROM Draw"));
+        AState.ResumeTiming();
+        QHash<int, QString> names;
+        qov::DbQuery query(connection.get());
+        query.Open(QStringLiteral("SELECT P.Id,P.Firstname,P.Lastname,T.ShortName FROM Players AS P "
+                                  "LEFT JOIN Teams AS T ON P.Team=T.Id"));
+        for (query.First(); !query.Eof(); query.Next())
+            names.insert(query.AsInteger(0), query.AsString(1) + u' ' + query.AsString(2) + u'-' + query.AsString(3));
+        QHash<int, int> seeds;
+        query.Open(QStringLiteral("SELECT PlayerId,Seed FROM Seeding WHERE TournamentId=? AND Seedtype=0"),
+                   {Tournament});
+        for (query.First(); !query.Eof(); query.Next())
+            seeds.insert(query.AsInteger(0), query.AsInteger(1));
+        qov::DbTransaction transaction(*connection);
+        for (int place = 0; place < 2048; ++place) {
+            const int player = place + 1;
+            connection->Execute(QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) "
+                                               "VALUES (?,?,?,?,?)"),
+                                {Tournament, place / 2, place % 2 == 0 ? -1 : 0, player, seeds.value(player)});
+        }
+        transaction.Commit();
+        benchmark::DoNotOptimize(names.size());
+    }
+    AState.counters["rows"] =
+        static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong());
+}
+BENCHMARK(BM_Fill2048DrawWithPlayersPlain)->Unit(benchmark::kMillisecond);
 
 // A 2048-place sheet with every first-round place named, seeded and a few
 // results, boards and averages, as a played draw shows it.

@@ -19,36 +19,52 @@ Result<void> WriteDrawRows(DbConnection& AConnection, const QString& ASql, const
     return {};
 }
 
+// Writes the place's row: each column gets its SQL expression (bound with
+// the values of AParams in column order). One statement writes over the
+// place's first row (for TPlaceRow::OnlyOne only when it is the place's one
+// row); when it wrote none, a second appends the place's row.
+Result<void> WritePlaceExpressions(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper,
+                                   const QStringList& AColumns, const QStringList& AExpressions,
+                                   const DbParams& AParams, TPlaceRow AWhich)
+{
+    const QString place = QStringLiteral("SELECT %1 FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?");
+    const QVector<QVariant> placeValues{ATournamentId, AMatchnum, AUpper};
+    QStringList assignments;
+    for (qsizetype i = 0; i < AColumns.size(); ++i)
+        assignments << AColumns[i] + u'=' + AExpressions[i];
+    QString edit = QStringLiteral("UPDATE Draw SET ") + assignments.join(u',') + QStringLiteral(" WHERE ID=(")
+        + place.arg(QStringLiteral("ID")) + QStringLiteral(" ORDER BY ID LIMIT 1)");
+    DbParams editParams = AParams;
+    editParams.positional << placeValues;
+    if (AWhich == TPlaceRow::OnlyOne) {
+        edit += QStringLiteral(" AND (") + place.arg(QStringLiteral("COUNT(*)")) + QStringLiteral(")=1");
+        editParams.positional << placeValues;
+    }
+    if (!AConnection.Execute(edit, editParams))
+        return Failure{AConnection.LastError()};
+    if (AConnection.RowsAffected() > 0)
+        return {};
+    DbParams append{ATournamentId, AMatchnum, AUpper};
+    append.positional << AParams.positional;
+    return WriteDrawRows(AConnection,
+                         QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,") + AColumns.join(u',')
+                             + QStringLiteral(") VALUES (?,?,?,") + AExpressions.join(u',') + u')',
+                         append);
+}
+
 }  // namespace
 
 Result<void> WritePlaceRow(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper,
                            TColumnValues AValues, TPlaceRow AWhich)
 {
-    DbQuery place(&AConnection);
-    if (!place.Open(QStringLiteral("SELECT ID FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=? ORDER BY ID"),
-                    {ATournamentId, AMatchnum, AUpper}))
-        return Failure{place.LastError()};
-    const int rows = place.RecordCount();
-    const bool edit = AWhich == TPlaceRow::First ? rows >= 1 : rows == 1;
-
-    QStringList columns{QStringLiteral("TournamentId"), QStringLiteral("Matchnum"), QStringLiteral("Playerpos")};
-    DbParams params{ATournamentId, AMatchnum, AUpper};
+    QStringList columns;
+    DbParams params;
     for (const auto& [column, value] : AValues) {
         columns << QString::fromLatin1(column);
         params.positional << value;
     }
-    if (edit) {
-        params.positional << place.Value(0);
-        return WriteDrawRows(
-            AConnection,
-            QStringLiteral("UPDATE Draw SET ") + columns.join(QStringLiteral("=?,")) + QStringLiteral("=? WHERE ID=?"),
-            params);
-    }
-    const QStringList marks(columns.size(), QStringLiteral("?"));
-    return WriteDrawRows(AConnection,
-                         QStringLiteral("INSERT INTO Draw (") + columns.join(u',') + QStringLiteral(") VALUES (")
-                             + marks.join(u',') + u')',
-                         params);
+    return WritePlaceExpressions(AConnection, ATournamentId, AMatchnum, AUpper, columns,
+                                 QStringList(columns.size(), QStringLiteral("?")), params, AWhich);
 }
 
 Result<void> UpdateBoxLegs(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APlayer1, int ALegs1,
@@ -97,11 +113,19 @@ Result<void> SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlay
 Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APosition,
                                int APlayerId)
 {
-    // A bye is never seeded.
-    int seed = 0;
-    if (APlayerId != ByeId)
-        seed = TQovDraw(AConnection).PlayerSeeding(ATournamentId, APlayerId);
-    return SaveDrawRow(AConnection, ATournamentId, APlayerId, AMatchnum, seed, APosition != 0);
+    if (ATournamentId <= 0)
+        return {};
+    const QStringList columns{QStringLiteral("PlayerId"), QStringLiteral("Seed")};
+    // A bye is never seeded; an entry's knockout seed (Seedtype 0) in the
+    // tournament is read by the write itself.
+    if (APlayerId == ByeId)
+        return WritePlaceExpressions(AConnection, ATournamentId, AMatchnum, APosition == 0, columns,
+                                     {QStringLiteral("?"), QStringLiteral("?")}, {APlayerId, 0}, TPlaceRow::First);
+    static const QStringList expressions{
+        QStringLiteral("?"),
+        QStringLiteral("IFNULL((SELECT Seed FROM Seeding WHERE TournamentId=? AND PlayerId=? AND Seedtype=0 LIMIT 1),0)")};
+    return WritePlaceExpressions(AConnection, ATournamentId, AMatchnum, APosition == 0, columns, expressions,
+                                 {APlayerId, ATournamentId, APlayerId}, TPlaceRow::First);
 }
 
 namespace {
