@@ -100,6 +100,27 @@ TQovStats::TEntryKind EntryKindOf(TRebuildKind AKind)
     }
 }
 
+// The player types of the entry tables, each table read whole the first
+// time a match needs it: the rebuild writes no entry rows.
+class EntryPlayertypeCache {
+public:
+    Result<int> Of(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
+    {
+        auto table = FTables.find(ATable);
+        if (table == FTables.end()) {
+            Result<std::unordered_map<int, int>> read = EntryPlayertypes(AConnection, ATable);
+            if (!read)
+                return Failure{read.error()};
+            table = FTables.emplace(ATable, read.take()).first;
+        }
+        const auto found = table->second.find(AEntryId);
+        return found == table->second.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<QLatin1StringView, std::unordered_map<int, int>> FTables;
+};
+
 // The legs of the match in leg and side order, each split once the way the
 // match's statistics rows count it; false on a database error.
 Result<void> ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::vector<LegSide>& ALegs)
@@ -254,7 +275,8 @@ Result<void> SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId
 // whose partners get their rows; then one checkout per won leg. A pair or
 // triple that is not registered or cannot be read fails the match.
 Result<void> RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
-                               const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
+                               const std::vector<LegSide>& ALegs, EntryPlayertypeCache& APlayertypes,
+                               CheckoutRows& ACheckouts)
 {
     for (const int side : {0, 1}) {
         const auto first =
@@ -268,14 +290,14 @@ Result<void> RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatc
         switch (AKind) {
         case TRebuildKind::Pairs:
             players = PairPlayers(entry, AConnection);
-            playertype = EntryPlayertype(AConnection, tables::Pairs, entry);
+            playertype = APlayertypes.Of(AConnection, tables::Pairs, entry);
             break;
         case TRebuildKind::Triples:
             players = TriplePlayers(entry, AConnection);
-            playertype = EntryPlayertype(AConnection, tables::Triples, entry);
+            playertype = APlayertypes.Of(AConnection, tables::Triples, entry);
             break;
         default:
-            playertype = EntryPlayertype(AConnection, tables::Players, entry);
+            playertype = APlayertypes.Of(AConnection, tables::Players, entry);
             break;
         }
         if (!players)
@@ -318,7 +340,8 @@ Result<void> InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const B
 // one player after another; each block gets its player's row, with the
 // side's running counters less those of the blocks before.
 Result<void> RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch,
-                                 const std::vector<LegSide>& ALegs, CheckoutRows& ACheckouts)
+                                 const std::vector<LegSide>& ALegs, EntryPlayertypeCache& APlayertypes,
+                                 CheckoutRows& ACheckouts)
 {
     for (const int side : {0, 1}) {
         BlockRow row;
@@ -339,7 +362,7 @@ Result<void> RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMa
                 }
                 row = BlockRow{};
                 row.PlayerId = leg.EntryId;
-                const Result<int> type = EntryPlayertype(AConnection, tables::Players, leg.EntryId);
+                const Result<int> type = APlayertypes.Of(AConnection, tables::Players, leg.EntryId);
                 if (!type)
                     return Failure{type.error()};
                 playertype = type.value();
@@ -363,7 +386,7 @@ Result<void> RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMa
     return {};
 }
 
-Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
+Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch, EntryPlayertypeCache& APlayertypes)
 {
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
@@ -381,8 +404,8 @@ Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch)
             return deleted;
         CheckoutRows checkouts;
         const Result<void> rebuilt = kind == TRebuildKind::PlayerBlocks
-            ? RebuildPlayerBlocks(AConnection, AMatch, legs, checkouts)
-            : RebuildEntrySides(AConnection, AMatch, kind, legs, checkouts);
+            ? RebuildPlayerBlocks(AConnection, AMatch, legs, APlayertypes, checkouts)
+            : RebuildEntrySides(AConnection, AMatch, kind, legs, APlayertypes, checkouts);
         if (!rebuilt)
             return rebuilt;
         if (const Result<void> written = WriteCheckouts(AConnection, AMatch, checkouts); !written)
@@ -418,6 +441,7 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
             result.FirstError = AError;
         result.FailedMatches.push_back(AMatchId);
     };
+    EntryPlayertypeCache playertypes;
     int done = 0;
     for (std::size_t first = 0; first < matches.size(); first += RebuildBatchMatches) {
         const std::size_t end = std::min(matches.size(), first + RebuildBatchMatches);
@@ -427,7 +451,7 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
         DbTransaction batch(AConnection);
         const std::size_t failedBefore = result.FailedMatches.size();
         for (std::size_t at = first; at < end; ++at) {
-            if (const Result<void> rebuilt = RebuildMatch(AConnection, matches[at]); !rebuilt)
+            if (const Result<void> rebuilt = RebuildMatch(AConnection, matches[at], playertypes); !rebuilt)
                 failed(matches[at].Id, rebuilt.error());
             if (AProgress)
                 AProgress(++done, result.Matches);

@@ -73,4 +73,16 @@ Result<int> EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable,
     return query.IsEmpty() ? 0 : query.AsInteger(0);
 }
 
+Result<std::unordered_map<int, int>> EntryPlayertypes(DbConnection& AConnection, QLatin1StringView ATable)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT Id,Playertype FROM ") + ATable))
+        return Failure{query.LastError()};
+    std::unordered_map<int, int> types;
+    types.reserve(std::size_t(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next())
+        types.emplace(query.AsInteger(0), query.AsInteger(1));
+    return types;
+}
+
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 
 namespace qov {
 
@@ -86,5 +87,7 @@ Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbC
 // The player type of the row AEntryId of an entry table (one of TableNames.h:
 // Players, Pairs or Triples); 0 for an id without a row.
 Result<int> EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId);
+// The player type of every row of such a table, by id, in one statement.
+Result<std::unordered_map<int, int>> EntryPlayertypes(DbConnection& AConnection, QLatin1StringView ATable);
 
 }  // namespace qov
