@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace qov {
 
@@ -112,12 +113,30 @@ public:
         }
     }
 
-    qsizetype Index(const QString& AColumn) const { return FIndex.value(AColumn.toLower(), -1); }
-    int Limit(const QString& AColumn) const { return FLimit.value(AColumn.toLower(), 0); }
+    qsizetype Index(const QString& AColumn) const { return Find(AColumn).Index; }
+    int Limit(const QString& AColumn) const { return Find(AColumn).Limit; }
 
 private:
+    struct Column {
+        qsizetype Index = -1;
+        int Limit = 0;
+    };
+
+    // The column of a name as the reader spells it, looked up in any letter
+    // case the first time it is asked for.
+    const Column& Find(const QString& AColumn) const
+    {
+        auto found = FAsked.constFind(AColumn);
+        if (found == FAsked.cend()) {
+            const QString key = AColumn.toLower();
+            found = FAsked.insert(AColumn, {FIndex.value(key, -1), FLimit.value(key, 0)});
+        }
+        return *found;
+    }
+
     QHash<QString, qsizetype> FIndex;
     QHash<QString, int> FLimit;
+    mutable QHash<QString, Column> FAsked;
 };
 
 // The values of one row of a table, read by column name and checked: a
@@ -557,7 +576,7 @@ TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
     int id = 0;
     for (const TExchangeFormat& f : ADraw.Formats)
         formats.Rows.push_back({++id, t.Id, f.FormatFrom, f.FormatTo, f.Startfrom, f.BestOfLegs, f.BestOfSets});
-    tables.push_back(formats);
+    tables.push_back(std::move(formats));
 
     TExchangeTable draw{kDraw,
                         {u"Id"_s, u"TournamentId"_s, u"MatchId"_s, u"Matchnum"_s, u"Playerpos"_s, u"PlayerId"_s,
@@ -565,16 +584,17 @@ TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
                          u"Seed"_s},
                         {}};
     id = 0;
+    draw.Rows.reserve(ADraw.Draw.size());
     for (const TExchangeDrawRow& r : ADraw.Draw)
         draw.Rows.push_back({++id, t.Id, 0, r.Matchnum, r.Upper, r.PlayerId, r.Legswon, r.BTime, r.Board,
                              r.TheDate.isEmpty() ? QVariant() : QVariant(r.TheDate), r.Paid, r.Start, r.Marker,
                              r.Seed});
-    tables.push_back(draw);
+    tables.push_back(std::move(draw));
 
     TExchangeTable teams{kTeams, {u"Id"_s, u"Name"_s, u"ShortName"_s, u"County"_s, u"iDiv"_s, u"Flagid"_s}, {}};
     for (const TExchangeTeam& team : ADraw.Teams)
         teams.Rows.push_back({team.Id, team.Name, team.ShortName, team.County, team.Division, team.FlagId});
-    tables.push_back(teams);
+    tables.push_back(std::move(teams));
 
     const TDrawEntryKind kind = ADraw.Kind();
     if (kind == TDrawEntryKind::CountyTeam)
@@ -583,11 +603,12 @@ TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
                            {u"Id"_s, u"Name"_s, u"Firstname"_s, u"Lastname"_s, u"Team"_s, u"BirthDate"_s,
                             u"Playertype"_s, u"Player"_s, u"Soundfile"_s, u"Suf"_s, u"Paid"_s},
                            {}};
+    players.Rows.reserve(ADraw.Players.size());
     for (const TExchangePlayer& p : ADraw.Players)
         players.Rows.push_back({p.Id, p.Name, p.Firstname, p.Lastname, p.Team,
                                 DateValue(p.BirthDate.isValid() ? QDateTime(p.BirthDate, QTime(0, 0)) : QDateTime()),
                                 p.Playertype, p.Player, p.Soundfile, p.Suf, p.Paid});
-    tables.push_back(players);
+    tables.push_back(std::move(players));
     if (MemberPlacesOf(kind) == 0)
         return tables;
 
@@ -605,9 +626,9 @@ TExchangeTables ExchangeTablesOf(const TDrawExchange& ADraw)
         row << e.Playertype << e.TeamName << e.DisplayName << e.TeamId;
         if (kind != TDrawEntryKind::TeamOfFour)
             row << e.Paid;
-        entries.Rows.push_back(row);
+        entries.Rows.push_back(std::move(row));
     }
-    tables.push_back(entries);
+    tables.push_back(std::move(entries));
     return tables;
 }
 

@@ -63,8 +63,10 @@ Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& ANa
     TExchangeTable table{AName, {}, {}};
     for (int column = 0; column < query.FieldCount(); ++column)
         table.Columns << query.FieldName(column);
+    table.Rows.reserve(std::size_t(query.RecordCount()));
     for (query.First(); !query.Eof(); query.Next()) {
         QVariantList row;
+        row.reserve(query.FieldCount());
         for (int column = 0; column < query.FieldCount(); ++column)
             row << query.Value(column);
         table.Rows.push_back(std::move(row));
