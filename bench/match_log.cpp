@@ -4,6 +4,7 @@
 // then a category and a text filter applied.
 
 #include "bench/support/BenchMatchFile.h"
+#include "platform/DbQuery.h"
 #include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
 
@@ -68,6 +69,59 @@ BENCHMARK(BM_MatchLogOpenAndFill)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// A row of the log as the plain program keeps it.
+struct TPlainRow {
+    int Id = 0;
+    QString Title;
+    qint64 Date = 0;
+    int Type = 0;
+    int Left = 0;
+    int Right = 0;
+    long long Sides[4] = {};
+};
+
+// The log's rows with the sides' sums of their legs, read with one bare
+// statement into a vector.
+std::vector<TPlainRow> ReadPlainLog(DbConnection& AConnection)
+{
+    std::vector<TPlainRow> rows;
+    DbQuery query(&AConnection);
+    query.Open(QStringLiteral(
+        "SELECT Id,Title,strftime('%s',TheDate),Playertype,LegSetL,LegSetR,DartsL,PointsL,DartsR,PointsR FROM Matchlog "
+        "LEFT JOIN (SELECT FMatchId,SUM(CASE WHEN FScoreside=0 THEN FDartsUsed ELSE 0 END) AS DartsL,"
+        "SUM(CASE WHEN FScoreside=0 THEN FTotalInLeg ELSE 0 END) AS PointsL,"
+        "SUM(CASE WHEN FScoreside=1 THEN FDartsUsed ELSE 0 END) AS DartsR,"
+        "SUM(CASE WHEN FScoreside=1 THEN FTotalInLeg ELSE 0 END) AS PointsR FROM Savedlegs GROUP BY FMatchId) AS Sides "
+        "ON Sides.FMatchId=Matchlog.Id ORDER BY TheDate DESC,Id DESC"));
+    rows.reserve(std::size_t(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next())
+        rows.push_back({query.AsInteger(0), query.AsString(1), query.AsInt64(2), query.AsInteger(3),
+                        query.AsInteger(4), query.AsInteger(5),
+                        {query.AsInteger(6), query.AsInteger(7), query.AsInteger(8), query.AsInteger(9)}});
+    return rows;
+}
+
+// The log's rows read as bare statements, no widget filled.
+void BM_MatchLogOpenAndFillPlain(benchmark::State& AState)
+{
+    const int matches = int(AState.range(0));
+    MatchFile* file = MatchLogFile(AState, matches);
+    if (!file)
+        return;
+    for (auto _ : AState) {
+        const std::vector<TPlainRow> rows = ReadPlainLog(file->Db());
+        if (int(rows.size()) != matches) {
+            AState.SkipWithError("wrong number of matches");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_MatchLogOpenAndFillPlain)
+    ->Arg(kLogMatches)
+    ->Arg(10 * kLogMatches)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 // Mens Singles: a quarter of the log read again and shown.
 void BM_MatchLogCategoryFilter(benchmark::State& AState)
 {
@@ -111,5 +165,27 @@ void BM_MatchLogTextFilter(benchmark::State& AState)
     }
 }
 BENCHMARK(BM_MatchLogTextFilter)->Arg(kLogMatches)->Arg(10 * kLogMatches)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The text filter over the rows in memory: the places of the rows whose
+// title holds the text.
+void BM_MatchLogTextFilterPlain(benchmark::State& AState)
+{
+    const int matches = int(AState.range(0));
+    MatchFile* file = MatchLogFile(AState, matches);
+    if (!file)
+        return;
+    const std::vector<TPlainRow> rows = ReadPlainLog(file->Db());
+    for (auto _ : AState) {
+        std::vector<int> shown;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].Title.contains(QStringLiteral("Player 7"), Qt::CaseInsensitive))
+                shown.push_back(int(row));
+        if (shown.empty() || int(shown.size()) > matches / 2) {
+            AState.SkipWithError("the text filter found the wrong matches");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_MatchLogTextFilterPlain)->Arg(kLogMatches)->Arg(10 * kLogMatches)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Program start up to the shown main window with its database open, in
 // process and offscreen: the data module, the main window's creation and its
 // first show (database check, upgrade, shared connection). The splash, which
-// stays up for its own three seconds by design, is not part of it.
+// stays up for its own three seconds by design, is not part of it. The peak
+// memory of a start beside that of a minimal Qt program, each started in a
+// process of its own.
 
+#include "bench/support/StartMemory.h"
 #include "engine/shell/StartupRoutines.h"
 #include "platform/SettingsStore.h"
 #include "storage/db/Datamodule.h"
@@ -11,10 +14,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -103,4 +111,73 @@ void BM_FirstStart(benchmark::State& state)
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
 
+// The peak resident memory in KiB of a process started with the option
+// for AWhich; 0 when it did not tell.
+double PeakMemoryOf(const QString& AWhich)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(qov::bench::kStartMemoryOption) + AWhich});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return 0;
+    return process.readAllStandardOutput().trimmed().toDouble();
+}
+
+// Peak memory of a start on the database of the last run (made by a first
+// start before) and of a minimal Qt program, in MiB, and their ratio.
+void BM_PeakMemoryAtStart(benchmark::State& AState)
+{
+    QTemporaryDir folder;
+    const QString program = QStringLiteral("program=") + folder.path();
+    double programKiB = PeakMemoryOf(program);
+    double plainKiB = 0;
+    for (auto _ : AState) {
+        programKiB = PeakMemoryOf(program);
+        plainKiB = PeakMemoryOf(QStringLiteral("plain"));
+    }
+    if (programKiB <= 0 || plainKiB <= 0) {
+        AState.SkipWithError("a start did not tell its memory");
+        return;
+    }
+    AState.counters["program_MiB"] = programKiB / 1024;
+    AState.counters["plain_MiB"] = plainKiB / 1024;
+    AState.counters["ratio"] = programKiB / plainKiB;
+}
+BENCHMARK(BM_PeakMemoryAtStart)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
+
+int qov::bench::PrintPeakMemoryAtStart(const QString& AWhich)
+{
+    if (AWhich.startsWith(QLatin1StringView("program="))) {
+        const QDir folder(AWhich.mid(8));
+        qov::UseSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
+        qov::SetProgramFolder(folder.filePath(QStringLiteral("program")));
+        qov::SetTemplatesFolder(folder.filePath(QStringLiteral("templates")));
+        const bool started = StartedProgram().Started();
+        qov::SetTemplatesFolder(QString());
+        qov::SetProgramFolder(QString());
+        qov::UseSettingsFile(QString());
+        if (!started)
+            return 1;
+    } else if (AWhich == QLatin1StringView("plain")) {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
+        window.resize(1024, 768);
+        window.show();
+        QApplication::processEvents();
+    } else {
+        return 1;
+    }
+    // The high-water mark of this process's own memory: getrusage would
+    // also count the benchmark process it was forked from.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) {
+            std::printf("%s\n", line.mid(6).trimmed().split(' ').front().constData());
+            return 0;
+        }
+    return 1;
+}
