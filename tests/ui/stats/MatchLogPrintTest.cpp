@@ -177,6 +177,7 @@ TEST_F(MatchLogPrintCommandsTest, SendMatchDataToExcelWritesANumberedWorkbookInT
     const QDir exports(GetExportFolder(false));
     EXPECT_EQ(exports.entryList(QDir::Files, QDir::Name),
               (QStringList{u"SmithJones21_1.xlsx"_s, u"SmithJones21_2.xlsx"_s}));
+    test::KeepForLooking(exports.filePath(u"SmithJones21_1.xlsx"_s), u"log-singles.xlsx"_s);
     SetProgramFolder(QString());
 }
 
