@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace qov {
 
@@ -26,5 +28,41 @@ struct TSheetCell {
 
 // AThousands: numbers are shown with a thousands separator.
 TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands = false);
+
+// The edges of a cell that carry a thin continuous line.
+enum TCellEdge : unsigned { ceLeft = 1, ceTop = 2, ceRight = 4, ceBottom = 8 };
+
+// How a cell of a laid-out sheet looks.
+struct TCellStyle {
+    bool Bold = false;
+    // Points; 0 for the book's default font size.
+    double FontSize = 0;
+    // 0xRRGGBB; none for the automatic colour.
+    std::optional<unsigned> FontColor;
+    // An Excel number format ("@" for text); empty for the general one.
+    QString NumberFormat;
+    unsigned Edges = 0;
+    bool operator==(const TCellStyle&) const = default;
+};
+
+// One cell of a laid-out sheet (row and column from 0): a number, or else
+// its text (an empty text with a style is a blank cell that shows it).
+struct TStyledCell {
+    int Row = 0;
+    int Col = 0;
+    QString Text;
+    std::optional<double> Number;
+    TCellStyle Style;
+};
+
+// A sheet laid out cell by cell, with the widths of its columns (in
+// characters) and the heights of its rows (in points) that differ from the
+// default.
+struct TStyledSheet {
+    QString Name;
+    std::vector<TStyledCell> Cells;
+    std::map<int, double> ColumnWidths;
+    std::map<int, double> RowHeights;
+};
 
 }  // namespace qov

@@ -50,6 +50,23 @@ Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileN
     return book.Save();
 }
 
+Result<void> WriteStyledWorkbook(const TStyledSheet& ASheet, const QString& AFileName)
+{
+    XlsxBook book(AFileName);
+    const int sheet = book.AddSheet(ASheet.Name);
+    for (const auto& [col, width] : ASheet.ColumnWidths)
+        book.SetColumnWidth(sheet, col, width);
+    for (const auto& [row, height] : ASheet.RowHeights)
+        book.SetRowHeight(sheet, row, height);
+    for (const TStyledCell& cell : ASheet.Cells) {
+        if (cell.Number)
+            book.WriteNumber(sheet, cell.Row, cell.Col, *cell.Number, cell.Style);
+        else
+            book.WriteText(sheet, cell.Row, cell.Col, cell.Text, cell.Style);
+    }
+    return book.Save();
+}
+
 TSheetTable DataColumnsOnly(const TSheetTable& ATable)
 {
     qsizetype columns = ATable.Headers.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "domain/util/SheetCells.h"
 
 #include <QLocale>
 #include <QString>
@@ -24,6 +25,9 @@ struct TSheetTable {
 // its text reads as in ALocale (SheetCellOf).
 Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
                                 const QLocale& ALocale = QLocale());
+
+// Writes the laid-out sheet as a one-sheet workbook, every cell in its style.
+Result<void> WriteStyledWorkbook(const TStyledSheet& ASheet, const QString& AFileName);
 
 // The table without the columns whose data rows are all empty (buttons and
 // marks that a grid draws, not writes).

@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <filesystem>
+#include <system_error>
+
 namespace qov {
 
 namespace {
@@ -28,9 +31,9 @@ QString SheetNameOf(const QString& AName)
 
 }  // namespace
 
-XlsxBook::XlsxBook(const QString& AFileName) : FFileName(AFileName)
+XlsxBook::XlsxBook(const QString& AFileName) : FFileName(AFileName), FPartName(AFileName + QStringLiteral(".part"))
 {
-    FBook = workbook_new(QFile::encodeName(AFileName).constData());
+    FBook = workbook_new(QFile::encodeName(FPartName).constData());
     if (!FBook)
         FError = QStringLiteral("The workbook %1 could not be made").arg(AFileName);
 }
@@ -69,20 +72,37 @@ lxw_worksheet* XlsxBook::Sheet(int AIndex)
     return FSheets[std::size_t(AIndex)];
 }
 
-lxw_format* XlsxBook::CellFormat(bool ABold, const QString& ANumberFormat)
+lxw_format* XlsxBook::CellFormat(const TCellStyle& AStyle)
 {
-    if (!ABold && ANumberFormat.isEmpty())
+    if (AStyle == TCellStyle())
         return nullptr;
-    const QString key = (ABold ? QStringLiteral("b|") : QStringLiteral("-|")) + ANumberFormat;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                            .arg(AStyle.Bold)
+                            .arg(AStyle.FontSize)
+                            .arg(AStyle.FontColor ? qint64(*AStyle.FontColor) : -1)
+                            .arg(AStyle.Edges)
+                            .arg(AStyle.NumberFormat);
     if (lxw_format* known = FFormats.value(key, nullptr))
         return known;
     lxw_format* format = workbook_add_format(FBook);
     if (!format)
         return nullptr;
-    if (ABold)
+    if (AStyle.Bold)
         format_set_bold(format);
-    if (!ANumberFormat.isEmpty())
-        format_set_num_format(format, ANumberFormat.toUtf8().constData());
+    if (AStyle.FontSize > 0)
+        format_set_font_size(format, AStyle.FontSize);
+    if (AStyle.FontColor)
+        format_set_font_color(format, lxw_color_t(*AStyle.FontColor));
+    if (!AStyle.NumberFormat.isEmpty())
+        format_set_num_format(format, AStyle.NumberFormat.toUtf8().constData());
+    if (AStyle.Edges & ceLeft)
+        format_set_left(format, LXW_BORDER_THIN);
+    if (AStyle.Edges & ceTop)
+        format_set_top(format, LXW_BORDER_THIN);
+    if (AStyle.Edges & ceRight)
+        format_set_right(format, LXW_BORDER_THIN);
+    if (AStyle.Edges & ceBottom)
+        format_set_bottom(format, LXW_BORDER_THIN);
     FFormats.insert(key, format);
     return format;
 }
@@ -92,19 +112,27 @@ void XlsxBook::Remember(int AError, int ARow, int ACol)
     if (AError == LXW_NO_ERROR || !FError.isEmpty())
         return;
     const QString reason = QString::fromUtf8(lxw_strerror(lxw_error(AError)));
-    FError = ARow < 0 ? QStringLiteral("Column %1 could not be sized: %2").arg(ACol + 1).arg(reason)
-                      : QStringLiteral("Cell %1 of row %2 could not be written: %3")
-                            .arg(ACol + 1)
-                            .arg(ARow + 1)
-                            .arg(reason);
+    if (ARow < 0)
+        FError = QStringLiteral("Column %1 could not be sized: %2").arg(ACol + 1).arg(reason);
+    else if (ACol < 0)
+        FError = QStringLiteral("Row %1 could not be sized: %2").arg(ARow + 1).arg(reason);
+    else
+        FError = QStringLiteral("Cell %1 of row %2 could not be written: %3").arg(ACol + 1).arg(ARow + 1).arg(reason);
 }
 
 void XlsxBook::WriteText(int ASheet, int ARow, int ACol, const QString& AText, bool ABold)
 {
+    TCellStyle style;
+    style.Bold = ABold;
+    WriteText(ASheet, ARow, ACol, AText, style);
+}
+
+void XlsxBook::WriteText(int ASheet, int ARow, int ACol, const QString& AText, const TCellStyle& AStyle)
+{
     lxw_worksheet* sheet = Sheet(ASheet);
     if (!sheet)
         return;
-    lxw_format* format = CellFormat(ABold, QString());
+    lxw_format* format = CellFormat(AStyle);
     const int written = AText.isEmpty()
         ? worksheet_write_blank(sheet, lxw_row_t(ARow), lxw_col_t(ACol), format)
         : worksheet_write_string(sheet, lxw_row_t(ARow), lxw_col_t(ACol), AText.toUtf8().constData(), format);
@@ -113,10 +141,16 @@ void XlsxBook::WriteText(int ASheet, int ARow, int ACol, const QString& AText, b
 
 void XlsxBook::WriteNumber(int ASheet, int ARow, int ACol, double AValue, const QString& ANumberFormat)
 {
+    TCellStyle style;
+    style.NumberFormat = ANumberFormat;
+    WriteNumber(ASheet, ARow, ACol, AValue, style);
+}
+
+void XlsxBook::WriteNumber(int ASheet, int ARow, int ACol, double AValue, const TCellStyle& AStyle)
+{
     if (lxw_worksheet* sheet = Sheet(ASheet))
-        Remember(worksheet_write_number(sheet, lxw_row_t(ARow), lxw_col_t(ACol), AValue,
-                                        CellFormat(false, ANumberFormat)),
-                 ARow, ACol);
+        Remember(worksheet_write_number(sheet, lxw_row_t(ARow), lxw_col_t(ACol), AValue, CellFormat(AStyle)), ARow,
+                 ACol);
 }
 
 void XlsxBook::WriteDateTime(int ASheet, int ARow, int ACol, const QDateTime& AValue, const QString& ANumberFormat)
@@ -128,15 +162,21 @@ void XlsxBook::WriteDateTime(int ASheet, int ARow, int ACol, const QDateTime& AV
     const QTime time = AValue.time();
     lxw_datetime value{date.year(), date.month(), date.day(), time.hour(), time.minute(),
                        time.second() + time.msec() / 1000.0};
-    Remember(worksheet_write_datetime(sheet, lxw_row_t(ARow), lxw_col_t(ACol), &value,
-                                      CellFormat(false, ANumberFormat)),
-             ARow, ACol);
+    TCellStyle style;
+    style.NumberFormat = ANumberFormat;
+    Remember(worksheet_write_datetime(sheet, lxw_row_t(ARow), lxw_col_t(ACol), &value, CellFormat(style)), ARow, ACol);
 }
 
 void XlsxBook::SetColumnWidth(int ASheet, int ACol, double AWidth)
 {
     if (lxw_worksheet* sheet = Sheet(ASheet))
         Remember(worksheet_set_column(sheet, lxw_col_t(ACol), lxw_col_t(ACol), AWidth, nullptr), -1, ACol);
+}
+
+void XlsxBook::SetRowHeight(int ASheet, int ARow, double AHeight)
+{
+    if (lxw_worksheet* sheet = Sheet(ASheet))
+        Remember(worksheet_set_row(sheet, lxw_row_t(ARow), AHeight, nullptr), ARow, -1);
 }
 
 Result<void> XlsxBook::Save()
@@ -155,9 +195,19 @@ Result<void> XlsxBook::Save()
     FBook = nullptr;
     FSheets.clear();
     const lxw_error closed = workbook_close(book);
-    if (closed != LXW_NO_ERROR)
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(FPartName);
         return Failure{QStringLiteral("The workbook %1 could not be written: %2")
                            .arg(FFileName, QString::fromUtf8(lxw_strerror(closed)))};
+    }
+    std::error_code renamed;
+    std::filesystem::rename(std::filesystem::path(FPartName.toStdU16String()),
+                            std::filesystem::path(FFileName.toStdU16String()), renamed);
+    if (renamed) {
+        QFile::remove(FPartName);
+        return Failure{QStringLiteral("The workbook %1 could not be written: %2")
+                           .arg(FFileName, QString::fromLocal8Bit(renamed.message()))};
+    }
     return {};
 }
 

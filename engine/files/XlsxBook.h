@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "domain/util/SheetCells.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -15,10 +16,12 @@ struct lxw_format;
 namespace qov {
 
 // An Excel workbook (xlsx) being written: sheets, cells of text, numbers and
-// dates, column widths and bold cells. Nothing reaches the disk until Save;
-// a book dropped unsaved writes no file. A cell that cannot be written (a
-// text too long for a cell, a row or column beyond the sheet) is remembered
-// and makes Save fail with its reason.
+// dates, column widths, row heights and cell styles. Nothing reaches the
+// disk until Save; a book dropped unsaved writes no file, and a Save that
+// fails leaves no part of the file behind (an earlier file of the name stays
+// as it was). A cell that cannot be written (a text too long for a cell, a
+// row or column beyond the sheet) is remembered and makes Save fail with its
+// reason.
 class XlsxBook {
 public:
     explicit XlsxBook(const QString& AFileName);
@@ -37,8 +40,14 @@ public:
     void WriteText(int ASheet, int ARow, int ACol, const QString& AText, bool ABold = false);
     void WriteNumber(int ASheet, int ARow, int ACol, double AValue, const QString& ANumberFormat = QString());
     void WriteDateTime(int ASheet, int ARow, int ACol, const QDateTime& AValue, const QString& ANumberFormat);
+    // A cell in its own style; an empty text writes a blank cell that shows
+    // the style.
+    void WriteText(int ASheet, int ARow, int ACol, const QString& AText, const TCellStyle& AStyle);
+    void WriteNumber(int ASheet, int ARow, int ACol, double AValue, const TCellStyle& AStyle);
     // The width of a column in characters of the default font.
     void SetColumnWidth(int ASheet, int ACol, double AWidth);
+    // The height of a row in points.
+    void SetRowHeight(int ASheet, int ARow, double AHeight);
 
     // Writes the file. The book is finished either way: later writes do
     // nothing and a second Save fails.
@@ -46,10 +55,12 @@ public:
 
 private:
     lxw_worksheet* Sheet(int AIndex);
-    lxw_format* CellFormat(bool ABold, const QString& ANumberFormat);
+    lxw_format* CellFormat(const TCellStyle& AStyle);
     void Remember(int AError, int ARow, int ACol);
 
     QString FFileName;
+    // The book is written here and renamed to FFileName once it is whole.
+    QString FPartName;
     lxw_workbook* FBook = nullptr;
     std::vector<lxw_worksheet*> FSheets;
     QStringList FSheetNames;

@@ -29,6 +29,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     print/DrawSheetTextsTest.cpp
     print/MatchSheetPlanTest.cpp
     reports/MatchSheetLayoutTest.cpp
+    reports/MatchWorkbookLayoutTest.cpp
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     print/CardSettingsTest.cpp

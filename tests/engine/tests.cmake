@@ -5,6 +5,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/RegisterTransferTest.cpp
     files/MatchImportPlayersTest.cpp
     files/XlsxBookTest.cpp
+    files/MatchWorkbookTest.cpp
     games/AutoplayTemplatesTest.cpp
     games/AutoplayThrowTest.cpp
     games/RecordedLegsTest.cpp

@@ -5,6 +5,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
+#include "engine/files/MatchWorkbook.h"
 #include "storage/records/QovCounties.h"
 #include "storage/records/QovMatchlog.h"
 #include "ui/print/BdoSheetPrint.h"
@@ -14,6 +15,7 @@
 #include "ui/reports/DartsReport.h"
 #include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
+#include "ui/widgets/GridExports.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,6 +103,26 @@ void TfrmMatchLog::PrintCurrentMatch(TMatchPrintLayout ALayout)
         PrintMatchFromLog(printer, id, FModel->Cells(colTitle, CurrentRow()), QString(), ALayout, FConnection);
     if (!printed)
         ShowError(printed.error());
+}
+
+void TfrmMatchLog::SendMatchToExcel()
+{
+    const int id = CurrentMatchId();
+    if (id <= 0)
+        return;
+    const Result<std::vector<TStreamRec>> records = ReadMatchRecordsOrTell(id, false, FConnection);
+    if (!records) {
+        ShowError(records.error());
+        return;
+    }
+    if (records.value().empty())
+        return;
+    const QString title = CleanFileTitle(FModel->Cells(colTitle, CurrentRow()));
+    ExportWorkbookToExcel(
+        [this, id, &records](const QString& AFile) {
+            return WriteMatchWorkbook(id, records.value(), AFile, FConnection);
+        },
+        title.isEmpty() ? u"Match"_s : title + u'_');
 }
 
 void TfrmMatchLog::PreviewCountySheet()

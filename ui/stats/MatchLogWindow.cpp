@@ -301,10 +301,10 @@ void TfrmMatchLog::CreateRowMenu()
     connect(Command(u"mnuPreview"_s), &QAction::triggered, this, &TfrmMatchLog::PreviewCountySheet);
     connect(Command(u"mnuPDF"_s), &QAction::triggered, this, &TfrmMatchLog::SaveCountySheetPdf);
     connect(Command(u"mnuAmatches"_s), &QAction::triggered, this, &TfrmMatchLog::PrintCountyABStats);
-    // The workbook of a match and its export to a database file come with
-    // their own writers; until then their commands stay disabled.
-    for (const char* pending : {"mnuExcel", "mnuExpDb"})
-        Command(QString::fromLatin1(pending))->setEnabled(false);
+    connect(Command(u"mnuExcel"_s), &QAction::triggered, this, &TfrmMatchLog::SendMatchToExcel);
+    // The export of a match to a database file comes with its own writer;
+    // until then its command stays disabled.
+    Command(u"mnuExpDb"_s)->setEnabled(false);
 }
 
 void TfrmMatchLog::CreateLists()
@@ -557,6 +557,7 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
     for (const char* name : {"mnuBicc", "mnuPreview", "mnuPDF"})
         Command(QString::fromLatin1(name))->setEnabled(id > 0);
     Command(u"mnuPrint"_s)->setEnabled(id > 0);
+    Command(u"mnuExcel"_s)->setEnabled(id > 0);
 }
 
 void TfrmMatchLog::PopupRowMenu(int ARow, const QPoint& APos)

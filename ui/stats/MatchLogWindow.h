@@ -70,6 +70,10 @@ public:
     // Prints the match of the current row in the layout on a printer the
     // operator chooses.
     void PrintCurrentMatch(TMatchPrintLayout ALayout);
+    // Writes the match of the current row as a workbook of its legs into the
+    // export folder and offers to open it; a match without legs is reported
+    // and writes nothing.
+    void SendMatchToExcel();
     // The county running-score sheet of the current row's match in a
     // preview window, or saved as a PDF file.
     void PreviewCountySheet();

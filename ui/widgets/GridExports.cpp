@@ -58,11 +58,17 @@ QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QStrin
 
 QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName)
 {
+    return ExportWorkbookToExcel([&ATable](const QString& AFile) { return WriteSheetWorkbook(ATable, AFile); },
+                                 ABaseName);
+}
+
+QString ExportWorkbookToExcel(const std::function<Result<void>(const QString&)>& AWrite, const QString& ABaseName)
+{
     const QString file = NumberedWorkbookName(GetExportFolder(false), ABaseName);
     Result<void> written;
     {
         WaitCursor wait;
-        written = WriteSheetWorkbook(ATable, file);
+        written = AWrite(file);
     }
     if (!written) {
         ShowError(written.error());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace qov {
@@ -26,5 +29,7 @@ QString ExportGridToExcel(const TQovGrid& AGrid, const QString& ASheetName, cons
 QString ExportSheetToExcel(const TSheetTable& ATable, const QString& ABaseName);
 // The same for several grids' tables stacked in one sheet (StackSheetTables).
 QString ExportGridsToExcel(const std::vector<TSheetTable>& ATables, const QString& ASheetName, const QString& ABaseName);
+// The same for a workbook that AWrite writes to the file name it is given.
+QString ExportWorkbookToExcel(const std::function<Result<void>(const QString&)>& AWrite, const QString& ABaseName);
 
 }  // namespace qov

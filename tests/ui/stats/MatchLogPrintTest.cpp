@@ -1,6 +1,7 @@
 // The match log's print commands on a printer that writes PDF files, for
 // matches played through the recorder.
 
+#include "storage/db/ProgramFolders.h"
 #include "tests/engine/play/RecorderFixture.h"
 #include "tests/ui/print/PdfTools.h"
 #include "ui/stats/MatchLogModel.h"
@@ -8,6 +9,7 @@
 #include "ui/stats/MatchLogWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -153,6 +155,43 @@ TEST_F(MatchLogPrintCommandsTest, AMatchWithoutLegsIsReportedAndStartsNoPrintJob
         EXPECT_EQ(Script().MessageTexts().count(u"Match not found in database !"_s), 1) << command;
         Script().ClearShown();
     }
+}
+
+TEST_F(MatchLogPrintCommandsTest, SendMatchDataToExcelWritesANumberedWorkbookInTheExportFolderAndOffersToOpenIt)
+{
+    const QString program = TempPath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(program));
+    SetProgramFolder(program);
+    PlaySinglesLeg();
+    Exec(u"UPDATE Matchlog SET Title='Smith vs Jones 2-1' WHERE Id=%1"_s.arg(Match));
+    const std::unique_ptr<TfrmMatchLog> window = OpenLog();
+    ASSERT_TRUE(window->Command(u"mnuExcel"_s)->isEnabled());
+    Script().Choose(1).Choose(1);
+    window->Command(u"mnuExcel"_s)->trigger();
+    window->Command(u"mnuExcel"_s)->trigger();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    const auto asked = Script().Requests<ChoiceRequest>();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, u"Open file in Excel?"_s);
+    const QDir exports(GetExportFolder(false));
+    EXPECT_EQ(exports.entryList(QDir::Files, QDir::Name),
+              (QStringList{u"SmithJones21_1.xlsx"_s, u"SmithJones21_2.xlsx"_s}));
+    test::KeepForLooking(exports.filePath(u"SmithJones21_1.xlsx"_s), u"log-singles.xlsx"_s);
+    SetProgramFolder(QString());
+}
+
+TEST_F(MatchLogPrintCommandsTest, SendMatchDataToExcelOfAMatchWithoutLegsIsReportedAndWritesNothing)
+{
+    const QString program = TempPath(u"program"_s);
+    ASSERT_TRUE(QDir().mkpath(program));
+    SetProgramFolder(program);
+    Format(TMatchType::mtSingles, 3);
+    const std::unique_ptr<TfrmMatchLog> window = OpenLog();
+    window->Command(u"mnuExcel"_s)->trigger();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Match not found in database !"_s});
+    EXPECT_TRUE(QDir(GetExportFolder(false)).entryList(QDir::Files).isEmpty());
+    SetProgramFolder(QString());
 }
 
 }  // namespace
