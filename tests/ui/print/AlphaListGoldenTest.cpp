@@ -196,17 +196,7 @@ protected:
 
     static void ExpectStored(const QString& AFile, const QString& AExpected)
     {
-        const QString text = Comparable(test::PdfText(AFile));
-        const QString path = test::FixturePath(u"print/"_s + AExpected);
-        if (qEnvironmentVariableIsSet("TOLVANE_UPDATE_EXPECTED")) {
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(text.toUtf8());
-            return;
-        }
-        QFile in(path);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-        EXPECT_EQ(text.toStdString(), QString::fromUtf8(in.readAll()).toStdString()) << AExpected.toStdString();
+        test::ExpectTextAsStored(AFile, AExpected, Comparable);
     }
 
     // Every word of the line of AMarker from AMarker on, up to the next
