@@ -138,8 +138,7 @@ std::vector<TRegisterLine> PlayersLines(const std::vector<TPlayersAlphaRow>& ARo
         const QString name = row.Suf.isEmpty()
                                  ? QString(Format(u"%.4d"_s, {row.Entry}) + u'-' + row.Lastname + u", "_s + row.Firstname)
                                  : QString(row.Lastname + u" ("_s + row.Suf + u"), "_s + row.Firstname);
-        lines.push_back(
-            {row.Lastname.left(1).toUpper(), row.Paid, name + ASuffixes.value(int(lines.size())), row.Team});
+        lines.push_back({SortLetter(row.Lastname), row.Paid, name + ASuffixes.value(int(lines.size())), row.Team});
     }
     return lines;
 }
@@ -213,7 +212,7 @@ Result<void> PrintPairsAlphabetically(TQovPreCanvas& ACanvas, int APlayertype, b
         return {};
     std::vector<TRegisterLine> lines;
     for (const TEntryAlphaRow& row : rows.value())
-        lines.push_back({row.Last[0].left(1).toUpper(), row.Paid,
+        lines.push_back({SortLetter(row.Last[0]), row.Paid,
                          Format(u"%.4d"_s, {row.Entry}) + u'-' + row.First[0].left(1) + u'.' + row.Last[0] + u'/'
                              + row.First[1].left(1) + u'.' + row.Last[1],
                          row.Team});
@@ -239,8 +238,8 @@ Result<void> PrintTriplesAlphabetically(TQovPreCanvas& ACanvas, int APlayertype,
         QStringList members;
         for (std::size_t member = 0; member < row.Last.size(); ++member)
             members << row.First[member] + u' ' + row.Last[member];
-        lines.push_back({row.Last[0].left(1).toUpper(), row.Paid,
-                         Format(u"%.4d"_s, {row.Entry}) + u'-' + members.join(u'/'), row.Team});
+        lines.push_back(
+            {SortLetter(row.Last[0]), row.Paid, Format(u"%.4d"_s, {row.Entry}) + u'-' + members.join(u'/'), row.Team});
     }
     DrawRegisterAlpha(ACanvas, lines,
                       TriplesListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop,
@@ -260,7 +259,7 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
     const bool singles = AMatchtype == 0;
     std::vector<QString> letters;
     for (const TDrawAlphaEntry& entry : ALists.List)
-        letters.push_back(TQovUtil::FirstChar(entry.Lastname));
+        letters.push_back(SortLetter(entry.Lastname));
     const auto mm = [preview](double AMillimetre) { return preview->MMtoPix(AMillimetre); };
     const std::vector<TAlphaItem> items =
         PlanAlphaList(letters, DrawListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop,

@@ -152,11 +152,11 @@ public:
              false, Qt::black, TAlignment::taRightJustify);
     }
 
-    void Row(const TAlphaListRow& ARow, double ATop, bool ALetter, TAlphaListKind AKind)
+    // One entry; ALetter (when not empty) heads its letter group.
+    void Row(const TAlphaListRow& ARow, double ATop, const QString& ALetter, TAlphaListKind AKind)
     {
         const double height = FLayout.RowMm;
-        if (ALetter)
-            Text(FLayout.Letter, ATop, height, ARow.Letter, 12, true);
+        Text(FLayout.Letter, ATop, height, ALetter, 12, true);
         const int pen = std::max(1, Mm(0.3));
         for (int box = 0; box < int(FLayout.Boxes.size()); ++box) {
             const double left = TemplateLeftMm + FLayout.Boxes[std::size_t(box)];
@@ -202,14 +202,14 @@ void DrawTournamentAlphaList(TNicePreview& APreview, const TAlphaListTable& ATab
     std::vector<QString> letters;
     letters.reserve(ATable.size());
     for (const TAlphaListRow& row : ATable)
-        letters.push_back(row.Letter);
+        letters.push_back(SortLetter(row.Letter));
     TTemplatePainter painter(APreview, layout);
     for (int index = 0; index < int(ATable.size()); ++index) {
         const int slot = index % plan.RowsPerPage;
         if (slot == 0)
             painter.PageFrame(ATexts, plan.PageOfRow(index), plan.Pages);
         painter.Row(ATable[std::size_t(index)], TemplateRowsTopMm + slot * layout.RowMm,
-                    plan.ShowsLetter(letters, index), AKind);
+                    plan.ShowsLetter(letters, index) ? letters[std::size_t(index)] : QString(), AKind);
     }
     APreview.EndPage();
 }
