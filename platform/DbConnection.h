@@ -155,6 +155,10 @@ bool IsSameExistingFile(const QString& first, const QString& second);
 // Compares two texts as the NOCASE collation of every connection does (-1,
 // 0 or 1), so that a lookup kept in memory finds what the engine would.
 int CompareTextNoCase(const QString& A, const QString& B);
+// The letter a text is sorted by under that comparison, in upper case: its
+// first letter without accents ("Ångström" and "Åsa" give "A", "Ørsted"
+// gives "O"); empty for an empty text.
+QString SortLetter(const QString& AText);
 
 // A new connection without a connection string.
 std::unique_ptr<DbConnection> NewConnection();

@@ -264,6 +264,13 @@ TAlphaListGeometry PlayersListGeometry(int APageWidth, int ATop, int ABottom, in
     return geometry;
 }
 
+TAlphaListGeometry TriplesListGeometry(int APageWidth, int ATop, int ABottom, int ADpi, bool ALetters)
+{
+    TAlphaListGeometry geometry = PlayersListGeometry(APageWidth, ATop, ABottom, ADpi, ALetters);
+    geometry.SecondColumn = false;
+    return geometry;
+}
+
 TAlphaListGeometry DrawListGeometry(int APageWidth, int ASecondTop, int ABottom, int ADpi, bool ASecondColumn)
 {
     const auto mm = [ADpi](double AMillimetre) { return MMtoPix(AMillimetre, ADpi); };

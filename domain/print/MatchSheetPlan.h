@@ -158,6 +158,8 @@ struct TAlphaListGeometry {
 // The players list: two columns a page, the second from 10 mm right of the
 // page's middle; rows from ATop, a 3.7 mm step.
 TAlphaListGeometry PlayersListGeometry(int APageWidth, int ATop, int ABottom, int ADpi, bool ALetters);
+// The triples list: as the players list in one column a page.
+TAlphaListGeometry TriplesListGeometry(int APageWidth, int ATop, int ABottom, int ADpi, bool ALetters);
 // The draw list: rows from 14 mm, a 3.9 mm step; lists of pairs, triples
 // and teams fill a second column from the middle of the page (from
 // ASecondTop, without a heading) before a new page.

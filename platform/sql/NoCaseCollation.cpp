@@ -220,4 +220,14 @@ int CollateNoCase(void*, int ALengthA, const void* A, int ALengthB, const void* 
 
 }  // namespace sql
 
+QString SortLetter(const QString& AText)
+{
+    for (Utf16Points points(AText); !points.AtEnd();) {
+        const char32_t primary = Primary(points.Next());
+        if (primary != kIgnorable)
+            return QString::fromUcs4(&primary, 1).toUpper();
+    }
+    return {};
+}
+
 }  // namespace qov

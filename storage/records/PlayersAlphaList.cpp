@@ -29,4 +29,34 @@ Result<std::vector<TPlayersAlphaRow>> ReadPlayersAlphaList(int APlayertype, bool
     return rows;
 }
 
+Result<std::vector<TEntryAlphaRow>> ReadEntryAlphaList(int AMembers, int APlayertype, DbConnection& AConnection)
+{
+    const bool triples = AMembers >= 3;
+    const int members = triples ? 3 : 2;
+    QString sql = u"SELECT "_s;
+    for (int member = 1; member <= members; ++member)
+        sql += u"(SELECT Lastname FROM Players WHERE Id=P.Player%1) AS Last%1,"
+               "(SELECT Firstname FROM Players WHERE Id=P.Player%1) AS First%1,"_s.arg(member);
+    sql += triples ? u"P.Id,P.Paid,P.Displayname AS Team,P.Entry FROM Triples AS P "_s
+                   : u"P.Id,P.Paid,(SELECT Name FROM Teams WHERE ID=P.TeamId) AS Team,P.Entry FROM Pairs AS P "_s;
+    sql += u"WHERE P.Playertype=? AND P.Deleted=0 ORDER BY P.Id"_s;
+    DbQuery query(&AConnection);
+    if (!query.Open(sql, {APlayertype}))
+        return Failure{query.LastError()};
+    std::vector<TEntryAlphaRow> rows;
+    for (query.First(); !query.Eof(); query.Next()) {
+        TEntryAlphaRow row;
+        for (int member = 0; member < members; ++member) {
+            row.Last[std::size_t(member)] = query.AsString(u"Last%1"_s.arg(member + 1));
+            row.First[std::size_t(member)] = query.AsString(u"First%1"_s.arg(member + 1));
+        }
+        row.Id = query.AsInteger(u"Id"_s);
+        row.Paid = query.AsBoolean(u"Paid"_s);
+        row.Team = query.AsString(u"Team"_s);
+        row.Entry = query.AsInteger(u"Entry"_s);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 }  // namespace qov

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/print/AlphaListPlan.h"
 #include "domain/util/QovResult.h"
 
 #include <QString>
@@ -31,5 +32,11 @@ TPlayersAlphaRow PlayersAlphaRowOf(const DbQuery& AQuery);
 // paid.
 Result<std::vector<TPlayersAlphaRow>> ReadPlayersAlphaList(int APlayertype, bool AByEntry, bool ANonPaidOnly,
                                                            DbConnection& AConnection);
+
+// The pairs (AMembers 2) or triples (3) of player type APlayertype, their
+// members' names read by id, in the order of the table; entries marked
+// deleted are left out. A pair's team is its team's name, a triple's its
+// display name.
+Result<std::vector<TEntryAlphaRow>> ReadEntryAlphaList(int AMembers, int APlayertype, DbConnection& AConnection);
 
 }  // namespace qov

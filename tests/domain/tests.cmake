@@ -28,6 +28,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     print/DrawPagesTest.cpp
     print/DrawSheetTextsTest.cpp
     print/MatchSheetPlanTest.cpp
+    print/AlphaListPlanTest.cpp
     reports/MatchSheetLayoutTest.cpp
     reports/MatchWorkbookLayoutTest.cpp
     print/PageFramesTest.cpp

@@ -35,6 +35,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     players/MemberPlacingTest.cpp
     players/RegisterEntryTypesTest.cpp
     players/RegisterSavingTest.cpp
+    players/RegisterSheetTest.cpp
     players/SpeedRegistrationTest.cpp
     publishing/FacebookPostingTest.cpp
     publishing/FtpPublishingTest.cpp

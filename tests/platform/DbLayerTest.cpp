@@ -308,6 +308,21 @@ TEST_F(DbLayerTest, NoCaseCollationAndTheCopyInMemoryOrderTextsAlike)
     }
 }
 
+// The letter a name is sorted by heads its group in the printed lists, so
+// that names sorted together stand under one letter.
+TEST(SortLetterTest, TheFirstLetterWithoutCaseAndAccents)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"Abbott", u"A"},         {u"åkesson", u"A"},
+        {u"Éluard", u"E"},         {u"Ørsted", u"O"},
+        {u"Ó Súilleabháin", u"O"}, {u"\u0301Accent first", u"A"},
+        {u"O'Brien", u"O"},        {u"", u""},
+    };
+    for (const auto& [name, letter] : cases)
+        EXPECT_EQ(SortLetter(QString::fromUtf16(name)), QString::fromUtf16(letter))
+            << QString::fromUtf16(name).toStdString();
+}
+
 TEST_F(DbLayerTest, DatesAreIsoTextAndReadBack)
 {
     const QDateTime born(QDate(1990, 12, 31), QTime(23, 59, 58));

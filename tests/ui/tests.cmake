@@ -24,6 +24,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     knockout/TourplayersWindowTest.cpp
     players/RegisterWindowTest.cpp
     players/RegisterMaintenanceTest.cpp
+    players/RegisterPrintoutsTest.cpp
     players/MaintenanceFlagsTest.cpp
     players/EntryListWindowTest.cpp
     players/EntryListTeamSheetsTest.cpp
@@ -33,6 +34,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     players/CsvFileCommandsTest.cpp
     players/TourfilterDialogTest.cpp
     print/AlphaListPrintTest.cpp
+    print/AlphaListGoldenTest.cpp
     print/AssignmentCardTest.cpp
     print/BdoSheetPrintTest.cpp
     print/CountySheetPrintTest.cpp

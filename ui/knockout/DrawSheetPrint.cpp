@@ -1,20 +1,26 @@
 #include "ui/knockout/DrawSheetPrint.h"
 
+#include "domain/knockout/DrawHelper.h"
 #include "domain/print/DrawPages.h"
 #include "domain/print/PrintTexts.h"
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
 #include "domain/util/QovVersion.h"
-#include "engine/knockout/AlphaListSheet.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/publishing/FtpPublishing.h"
+#include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/DrawRows.h"
+#include "storage/knockout/QovTournaments.h"
+#include "ui/print/MatchPdf.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PageRangeWindow.h"
+#include "ui/print/PreCanvas.h"
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/Printers.h"
+#include "ui/print/TournamentAlphaList.h"
 #include "ui/publishing/FtpUploads.h"
 #include "ui/reports/DartsReport.h"
 #include "ui/reports/DrawSheetReport.h"
@@ -22,6 +28,7 @@
 #include "ui/reports/SheetTableReport.h"
 #include "ui/widgets/QovDialog.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPrinter>
@@ -85,12 +92,6 @@ QString AlphaListFileTitle(const DrawSheet& ASheet)
 {
     return CleanFileTitle(
         TQovUtil::RemoveFromText(ASheet.Title() + u'-' + ASheet.Description(), QStringLiteral(" ,&,/,\\")));
-}
-
-Result<TSheetTable> ReadAlphaList(const DrawSheet& ASheet, DbConnection& AConnection)
-{
-    const WaitCursor wait;
-    return AlphaListSheet(AConnection, ASheet.TournamentId(), ASheet.Groups(), ASheet.Sessions());
 }
 
 void SetTableTexts(TReportSurface& ASurface, const QString& ATitle)
@@ -204,52 +205,86 @@ void PrintTable(const TSheetTable& ATable, const QString& ATitle, bool ALandscap
     PrintTableOn(printer, ATable, ATitle, ALandscape, AConnection);
 }
 
-bool WriteAlphaListPdf(const DrawSheet& ASheet, const QString& AFilename, DbConnection& AConnection)
-{
-    const Result<TSheetTable> table = ReadAlphaList(ASheet, AConnection);
-    if (!table) {
-        ShowError(table.error());
-        return false;
-    }
-    TNicePreview preview;
-    {
-        const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &AConnection);
-        AttachPreview(*canvas, preview, TPreviewSetup{});
-        SetTableTexts(*canvas, ASheet.Title() + QStringLiteral(" - ") + ASheet.Description());
-        PrintSheetTable(*canvas, table.value());
-    }
-    preview.EndPage();
-    return preview.SaveAsPDF(AFilename);
-}
-
 void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConnection)
 {
     if (ASheet.TournamentId() <= 0)
         return;
-    switch (AKind) {
-    case 0: {
-        const Result<TSheetTable> table = ReadAlphaList(ASheet, AConnection);
-        if (!table) {
-            ShowError(table.error());
-            return;
-        }
-        PrintTable(table.value(), ASheet.Title() + QStringLiteral(" - ") + ASheet.Description(), false, AConnection);
+    if (AKind == 0) {
+        const QString title = ASheet.Title() + QStringLiteral(" - ") + ASheet.Description();
+        const Result<void> printed = PrintListPages(
+            title, TQovUtil::RemoveFromText(ASheet.Title() + u'-' + ASheet.Description(), QStringLiteral(" ,&,/,\\")),
+            [&](TQovPreCanvas& ACanvas) {
+                return DrawDrawList(ACanvas, ASheet.TournamentId(), ASheet.Places(), AConnection);
+            });
+        if (!printed)
+            ShowError(printed.error());
         return;
     }
-    case 1: {
-        const QString file = AskPdfFile(AlphaListFileTitle(ASheet) + QStringLiteral(".pdf"));
-        if (!file.isEmpty())
-            WriteAlphaListPdf(ASheet, file, AConnection);
+    const QString name = AlphaListFileTitle(ASheet) + QStringLiteral(".pdf");
+    const QString file = AKind == 1 ? AskPdfFile(name) : GetExportFolder(true) + name;
+    if (file.isEmpty())
+        return;
+    const WaitCursor wait;
+    if (const Result<void> saved =
+            SaveDrawListToPDF(ASheet.TournamentId(), ASheet.Places(), file, nullptr, AConnection);
+        !saved) {
+        ShowError(saved.error());
         return;
     }
-    default: {
-        const QString file = GetExportFolder(true) + AlphaListFileTitle(ASheet) + QStringLiteral(".pdf");
-        if (!WriteAlphaListPdf(ASheet, file, AConnection) || !QFile::exists(file))
-            return;
+    if (AKind == 2 && QFile::exists(file))
         UploadFileFtpRemoveAndTell(file);
+}
+
+void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf, bool AUpload,
+                              DbConnection& AConnection, QMdiArea* AArea)
+{
+    const TQovTournaments tournament = LoadTournament(ATournamentId, AConnection);
+    const int places = TDDrawhelper::DrawtypeToValue(tournament.Drawtype, TDHelpertype::hpPlayers);
+    Result<TAlphaListTable> table = [&] {
+        const WaitCursor wait;
+        return FillAlphaListTable(AConnection, AKind, ATournamentId, places / 2, tournament.Groups, tournament.Drawtype,
+                                  tournament.Sessions);
+    }();
+    if (!table) {
+        ShowError(table.error());
         return;
     }
+    if (table.value().empty())
+        return;
+    TTournamentAlphaTexts texts;
+    texts.Header = tournament.Tournamentname;
+    texts.Description = tournament.Desc;
+    texts.Footer = BuildPrintFooter();
+    texts.Notice = GetCopyright();
+    texts.Printed = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QString jobTitle = CleanFileTitle(
+        TQovUtil::RemoveFromText(tournament.Tournamentname + u'-' + tournament.Desc, QStringLiteral(" ,&,/,\\")));
+    if (!APdf && !AUpload) {
+        TfrmPreview* window = OpenPreviewWindow(AArea);
+        window->Preview().Clear();
+        SetupPreview(window->Preview(), TPreviewSetup{});
+        window->Preview().SetTitle(jobTitle);
+        DrawTournamentAlphaList(window->Preview(), table.value(), AKind, texts);
+        window->setWindowTitle(tournament.Tournamentname);
+        window->Preview().ViewActualSize();
+        window->Preview().GotoFirstPage();
+        return;
     }
+    const QString file = AUpload ? AlphaListPdfName(true, tournament.Tournamentname, tournament.Desc)
+                                 : AskPdfFile(AlphaListPdfName(false, tournament.Tournamentname, tournament.Desc));
+    if (file.isEmpty())
+        return;
+    TNicePreview preview;
+    SetupHiddenPreview(preview, TPrinterOrientation::poPortrait, 96);
+    preview.SetTitle(jobTitle);
+    DrawTournamentAlphaList(preview, table.value(), AKind, texts);
+    if (!preview.SaveAsPDF(file) || !AUpload)
+        return;
+    // Sent without a message when it arrives; a failed upload is told.
+    UploadFileFtpAndRemove(file, [](const Result<void>& AResult) {
+        if (!AResult)
+            ShowError(AResult.error());
+    });
 }
 
 bool ClearDrawOfTournament(DrawSheet& ASheet, DbConnection& AConnection)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "storage/knockout/AlphaList.h"
 
 #include <QString>
 
@@ -55,16 +56,23 @@ bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOption
 // writes it. Gives the file written; empty when cancelled or not written.
 QString SaveDrawToPDF(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection);
 
-// The alphabetical list of the sheet's entrants (nothing for a sheet
-// without a tournament): 0 printed after the print dialog, in portrait;
-// 1 saved as PDF through the save question (the folder last used for PDF
-// files, the title and description as the name); 2 saved as PDF in the
-// export folder, uploaded to the FTP server and then deleted.
+// The alphabetical list of the sheet's entrants, grouped under the initial
+// letters (nothing for a sheet without a tournament): 0 printed after the
+// print dialog, in portrait; 1 saved as PDF through the save question (the
+// folder last used for PDF files, the title and description as the name);
+// 2 saved as PDF in the export folder, uploaded to the FTP server and then
+// deleted.
 void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConnection);
 
-// The alphabetical list written to AFilename as PDF; false (and the reason
-// shown) when it could not be read or written.
-bool WriteAlphaListPdf(const DrawSheet& ASheet, const QString& AFilename, DbConnection& AConnection);
+// The alphabetical list of a singles or pairs tournament in its own layout
+// (TournamentAlphaList): without APdf and AUpload shown in a preview window
+// (a child of AArea), from which it is printed or saved; with APdf saved as
+// PDF through the save question, proposing the tournament's name and
+// description as the name; with AUpload written to the export folder,
+// uploaded to the FTP server and removed (only a failed upload is told).
+// Nothing for a tournament without entries in its first round.
+void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf, bool AUpload,
+                              DbConnection& AConnection, QMdiArea* AArea);
 
 // A table printed after the print dialog, titled ATitle; nothing without a
 // printer or when the dialog is cancelled.

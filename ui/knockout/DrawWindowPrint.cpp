@@ -4,6 +4,7 @@
 
 #include "ui/knockout/DrawWindow.h"
 
+#include "domain/knockout/TournamentRules.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/files/GridWorkbook.h"
 #include "engine/knockout/DrawLists.h"
@@ -13,8 +14,8 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
-#include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSettingsPage.h"
+#include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/knockout/DrawSheetsPage.h"
 #include "ui/publishing/FtpUploads.h"
@@ -48,8 +49,7 @@ void TfrmDraw::ConnectPrintCommands()
     connect(Command(u"mnuResExcel"_s), &QAction::triggered, this, &TfrmDraw::ResultsToExcel);
     const std::pair<const char*, int> alphaKinds[] = {{"mnuPrintA", 0}, {"mnuAlpToPDF", 1}, {"mnuAlphftp", 2}};
     for (const auto& [name, kind] : alphaKinds)
-        connect(Command(QLatin1StringView(name)), &QAction::triggered, this,
-                [this, kind] { OutputDrawAlphaList(MainSheet().Sheet(), kind, FConnection); });
+        connect(Command(QLatin1StringView(name)), &QAction::triggered, this, [this, kind] { OutputAlphaList(kind); });
     connect(tbDraw, &TDrawSheetsPage::ListViewRequested, this, [this] { ShowDrawListView(OpenTournamentId()); });
     mnuListView->setEnabled(true);
     connect(mnuListView, &QAction::triggered, this, [this] {
@@ -62,6 +62,26 @@ void TfrmDraw::ConnectPrintCommands()
 }
 
 // --- The draw's printouts -----------------------------------------------------
+
+void TfrmDraw::OutputAlphaList(int AKind)
+{
+    const DrawSheet& sheet = MainSheet().Sheet();
+    if (sheet.TournamentId() <= 0)
+        return;
+    switch (sheet.Matchtype()) {
+    case tmSingles:
+        PrintTournamentAlphaList(sheet.TournamentId(), TAlphaListKind::Singles, AKind == 1, AKind == 2, FConnection,
+                                 FArea);
+        return;
+    case tmPairs:
+    case tmMixedPairs:
+        PrintTournamentAlphaList(sheet.TournamentId(), TAlphaListKind::Pairs, AKind == 1, AKind == 2, FConnection,
+                                 FArea);
+        return;
+    default:
+        OutputDrawAlphaList(sheet, AKind, FConnection);
+    }
+}
 
 void TfrmDraw::PrintDrawSheet()
 {

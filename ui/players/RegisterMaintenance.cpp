@@ -65,6 +65,7 @@ void TfrmRegPl::CreateOptionsMenu()
     mnuExpCsv = add(mnuPop, u"mnuExpCsv"_s, u"Export players to CSV file"_s, &TfrmRegPl::mnuExpCsvClick);
     mnuImpPairs = add(mnuPop, u"mnuImpPairs"_s, u"Import pairs from CSV file"_s, &TfrmRegPl::mnuImpPairsClick);
     mnuExpPairs = add(mnuPop, u"mnuExpPairs"_s, u"Export pairs to CSV file"_s, &TfrmRegPl::mnuExpPairsClick);
+    CreatePrintMenus();
 
     cmdOptions = new QToolButton(tbMain);
     cmdOptions->setObjectName(u"cmdOptions"_s);
@@ -124,6 +125,8 @@ void TfrmRegPl::ShowEntryTypeCommands()
     mnuExpPairs->setVisible(type == TRegEntryType::etPairs);
     mnuBlindPairs->setVisible(type == TRegEntryType::etPairs);
     mnuBlindTrip->setVisible(type == TRegEntryType::etTriples);
+    mnuPPairs->menuAction()->setVisible(type == TRegEntryType::etPairs);
+    mnuPTriples->menuAction()->setVisible(type == TRegEntryType::etTriples);
     actAddpl->setEnabled(static_cast<int>(type) <= static_cast<int>(TRegEntryType::etCelticCup));
 }
 

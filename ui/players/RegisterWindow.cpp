@@ -87,6 +87,8 @@ void TfrmRegPl::CreateControls()
     pgEntry->addTab(tb1, u"Singles"_s);
     pgUtils = CreateImportPage();
     pgEntry->addTab(pgUtils, u"Download -Import"_s);
+    tbAtt = CreateAttendancePage();
+    pgEntry->addTab(tbAtt, u"BICC"_s);
     body->addWidget(pgEntry, 3);
 
     auto* lists = new QVBoxLayout;

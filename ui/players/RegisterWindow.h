@@ -20,6 +20,8 @@ class QLineEdit;
 class QListWidget;
 class QMdiArea;
 class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolBar;
@@ -104,6 +106,16 @@ public:
     QAction* mnuBlindPairs = nullptr;
     QAction* mnuBlindTrip = nullptr;
 
+    // The register's printouts and the players in a workbook (options
+    // menu): the players lists printed, saved as PDF or uploaded by FTP, the
+    // pairs and triples lists printed.
+    QMenu* mnuP = nullptr;
+    QMenu* mnuPdf = nullptr;
+    QMenu* mnuFtpl = nullptr;
+    QMenu* mnuPPairs = nullptr;
+    QMenu* mnuPTriples = nullptr;
+    QAction* mnuExcel = nullptr;
+
     // The entry page.
     QTabWidget* pgEntry = nullptr;
     QWidget* tb1 = nullptr;
@@ -146,6 +158,14 @@ public:
     QLineEdit* txtImpfilter = nullptr;
     TQovGrid* strImp = nullptr;
     TQovStatusBar* stBar2 = nullptr;
+
+    // The page "BICC": attendance and venue of the event.
+    QWidget* tbAtt = nullptr;
+    QPlainTextEdit* txtVenue = nullptr;
+    QLineEdit* num1 = nullptr;
+    QLineEdit* num2 = nullptr;
+    QLineEdit* num3 = nullptr;
+    QPushButton* cmdSaveAtt = nullptr;
 
     // The lists to pick from.
     QListWidget* lstPlayers = nullptr;
@@ -227,6 +247,23 @@ public:
     // players.
     int cmdSaveDClick();
 
+    // Printouts. ATag is the item of its menu: players 0 .. 4 (alphabetical,
+    // with the paid marks, by entry number, both, not paid only), pairs
+    // 0 .. 3 (the first four of the players).
+    void mnuPAlphaClick(int ATag);
+    void mnuPlistToPDFClick(int ATag);
+    void mnuFtpAlistClick(int ATag);
+    void mnuPP1Click(int ATag);
+    void mnuTT1Click();
+    // The listed player type's players as a workbook in the export folder,
+    // offered to open.
+    void mnuExcelClick();
+    // The "BICC" page shown: its attendance read.
+    void pg1Change();
+    void cmdSaveAttClick();
+    // The total kept at Saturday + Sunday.
+    void num1Change();
+
     // Blind draws over the listed players.
     void mnuBlindPairsClick();
     void mnuBlindTripClick();
@@ -249,6 +286,11 @@ private:
     void CreateToolBar();
     void CreateSortMenu();
     void CreateOptionsMenu();
+    void CreatePrintMenus();
+    QWidget* CreateAttendancePage();
+    // The players list as PDF: AMode 0 asks for the file, 1 writes it to the
+    // export folder, uploads it by FTP and removes it.
+    void ExportPlayerList(int AMode, int ATag);
     QWidget* CreateImportPage();
     void ShowImportCount();
     // The menu items that depend on the entry type.

@@ -1,5 +1,6 @@
 #include "ui/print/AlphaListPrint.h"
 
+#include "domain/print/AlphaListPlan.h"
 #include "domain/print/MatchSheetPlan.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/QovUtil.h"
@@ -8,7 +9,10 @@
 #include "storage/records/PlayersAlphaList.h"
 #include "storage/roundrobin/RoundRobinAlphaList.h"
 #include "ui/print/NicePreview.h"
+#include "ui/print/PageText.h"
 #include "ui/print/PreCanvas.h"
+
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <functional>
@@ -76,36 +80,86 @@ void DefaultPrinterTitle(TQovPreCanvas& ACanvas)
 
 namespace {
 
-// The players list: a square (with "X" for those who have paid under
-// APaid), the entry number and name with ASuffixes[i] after it, the team.
-void DrawPlayersAlpha(TQovPreCanvas& ACanvas, const std::vector<TPlayersAlphaRow>& ARows,
-                      const QStringList& ASuffixes, bool AEntry, bool APaid)
+// Cuts AText with an ellipsis to AWidth pixels in the font of the list rows,
+// so that a long name never runs into the next column.
+QString FitRowText(const TNicePreview& APreview, const QString& AText, int AWidth, double ASize = 9, bool ABold = false)
+{
+    const QFontMetricsF metrics(PageFont(kArial, ASize, APreview.Dpi(), ABold));
+    return metrics.elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
+}
+
+// One line of a register list: its initial letter, the paid mark, the name
+// text and the team.
+struct TRegisterLine {
+    QString Letter;
+    bool Paid = false;
+    QString Name;
+    QString Team;
+};
+
+// A register list (players, round robin, pairs, triples): a square (with
+// "X" for those who have paid under APaid), the name text from 3.8 mm and
+// the team from ATeamMm; each text ends before the next one (or before the
+// next column, or the paper's right margin).
+void DrawRegisterAlpha(TQovPreCanvas& ACanvas, const std::vector<TRegisterLine>& ALines,
+                       const TAlphaListGeometry& AGeometry, bool APaid, double ATeamMm)
 {
     TNicePreview* preview = ACanvas.Preview();
     DefaultPrinterTitle(ACanvas);
     preview->SetTitle(ACanvas.Printertitle);
     std::vector<QString> letters;
-    for (const TPlayersAlphaRow& row : ARows)
-        letters.push_back(row.Lastname.left(1).toUpper());
-    const int dpi = preview->Dpi();
+    for (const TRegisterLine& line : ALines)
+        letters.push_back(line.Letter);
     const auto mm = [preview](double AMillimetre) { return preview->MMtoPix(AMillimetre); };
-    const std::vector<TAlphaItem> items = PlanAlphaList(
-        letters, PlayersListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop, dpi, !AEntry));
+    const std::vector<TAlphaItem> items = PlanAlphaList(letters, AGeometry);
+    const int paperRight = ACanvas.Width() - mm(10);
     DrawAlphaItems(ACanvas, items, [&](const TAlphaItem& AItem) {
-        const TPlayersAlphaRow& row = ARows[size_t(AItem.Index)];
+        const TRegisterLine& line = ALines[size_t(AItem.Index)];
         const QRect square = Square(ACanvas, AItem.Rect.left(), AItem.Rect.top());
         ACanvas.PaintRect(square, std::max(1, mm(0.3)), Qt::black);
-        if (APaid && row.Paid)
+        if (APaid && line.Paid)
             ACanvas.PaintText(square, u"X"_s, TAlignment::taCenter, false);
         const int x = AItem.Rect.left() + mm(3.8);
+        const int team = AItem.Rect.left() + mm(ATeamMm);
+        const int right = AGeometry.SecondColumn && AItem.Column == 1 ? AGeometry.SecondLeft - mm(2) : paperRight;
+        ACanvas.PaintText(ListEdges(x, AItem.Rect.top(), team, AItem.Rect.bottom()),
+                          FitRowText(*preview, line.Name, team - x - mm(1)), TAlignment::taLeftJustify, false);
+        ACanvas.PaintText(ListEdges(team, AItem.Rect.top(), right, AItem.Rect.bottom()),
+                          FitRowText(*preview, line.Team, right - team), TAlignment::taLeftJustify, false);
+    });
+}
+
+// The players list's lines, each name followed by ASuffixes[i].
+std::vector<TRegisterLine> PlayersLines(const std::vector<TPlayersAlphaRow>& ARows, const QStringList& ASuffixes)
+{
+    std::vector<TRegisterLine> lines;
+    lines.reserve(ARows.size());
+    for (const TPlayersAlphaRow& row : ARows) {
         const QString name = row.Suf.isEmpty()
                                  ? QString(Format(u"%.4d"_s, {row.Entry}) + u'-' + row.Lastname + u", "_s + row.Firstname)
                                  : QString(row.Lastname + u" ("_s + row.Suf + u"), "_s + row.Firstname);
-        ACanvas.PaintText(ListEdges(x, AItem.Rect.top(), x + mm(50), AItem.Rect.bottom()),
-                          name + ASuffixes.value(AItem.Index), TAlignment::taLeftJustify, false);
-        ACanvas.PaintText(ListEdges(x + mm(50), AItem.Rect.top(), AItem.Rect.right(), AItem.Rect.bottom()), row.Team,
-                          TAlignment::taLeftJustify, false);
-    });
+        lines.push_back({SortLetter(row.Lastname), row.Paid, name + ASuffixes.value(int(lines.size())), row.Team});
+    }
+    return lines;
+}
+
+void DrawPlayersAlpha(TQovPreCanvas& ACanvas, const std::vector<TPlayersAlphaRow>& ARows, const QStringList& ASuffixes,
+                      bool AEntry, bool APaid)
+{
+    DrawRegisterAlpha(ACanvas, PlayersLines(ARows, ASuffixes),
+                      PlayersListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop,
+                                          ACanvas.Preview()->Dpi(), !AEntry),
+                      APaid, 53.8);
+}
+
+// The pairs or triples of the player type in the list's order; nothing to
+// draw when there are none.
+Result<std::vector<TEntryAlphaRow>> EntryRows(int AMembers, int APlayertype, bool AEntry, DbConnection& AConnection)
+{
+    Result<std::vector<TEntryAlphaRow>> read = ReadEntryAlphaList(AMembers, APlayertype, AConnection);
+    if (!read)
+        return read;
+    return SortEntryAlphaRows(std::move(read.value()), AEntry);
 }
 
 }  // namespace
@@ -146,6 +200,54 @@ Result<void> PrintRoundRobinAlphabetically(TQovPreCanvas& ACanvas, int ARRId, bo
     return {};
 }
 
+Result<void> PrintPairsAlphabetically(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
+                                      DbConnection& AConnection)
+{
+    if (!ACanvas.Preview())
+        return {};
+    const Result<std::vector<TEntryAlphaRow>> rows = EntryRows(2, APlayertype, AEntry, AConnection);
+    if (!rows)
+        return Failure{rows.error()};
+    if (rows.value().empty())
+        return {};
+    std::vector<TRegisterLine> lines;
+    for (const TEntryAlphaRow& row : rows.value())
+        lines.push_back({SortLetter(row.Last[0]), row.Paid,
+                         Format(u"%.4d"_s, {row.Entry}) + u'-' + row.First[0].left(1) + u'.' + row.Last[0] + u'/'
+                             + row.First[1].left(1) + u'.' + row.Last[1],
+                         row.Team});
+    DrawRegisterAlpha(ACanvas, lines,
+                      PlayersListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop,
+                                          ACanvas.Preview()->Dpi(), !AEntry),
+                      APaid, 58.8);
+    return {};
+}
+
+Result<void> PrintTriplesAlphabetically(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
+                                        DbConnection& AConnection)
+{
+    if (!ACanvas.Preview())
+        return {};
+    const Result<std::vector<TEntryAlphaRow>> rows = EntryRows(3, APlayertype, AEntry, AConnection);
+    if (!rows)
+        return Failure{rows.error()};
+    if (rows.value().empty())
+        return {};
+    std::vector<TRegisterLine> lines;
+    for (const TEntryAlphaRow& row : rows.value()) {
+        QStringList members;
+        for (std::size_t member = 0; member < row.Last.size(); ++member)
+            members << row.First[member] + u' ' + row.Last[member];
+        lines.push_back(
+            {SortLetter(row.Last[0]), row.Paid, Format(u"%.4d"_s, {row.Entry}) + u'-' + members.join(u'/'), row.Team});
+    }
+    DrawRegisterAlpha(ACanvas, lines,
+                      TriplesListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop,
+                                          ACanvas.Preview()->Dpi(), !AEntry),
+                      APaid, 133.8);
+    return {};
+}
+
 Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLists& ALists, int ATourId, int AGroups,
                                      int APlayers, int ASessions, int AMatchtype, int ANumdraw,
                                      DbConnection& AConnection)
@@ -157,7 +259,7 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
     const bool singles = AMatchtype == 0;
     std::vector<QString> letters;
     for (const TDrawAlphaEntry& entry : ALists.List)
-        letters.push_back(TQovUtil::FirstChar(entry.Lastname));
+        letters.push_back(SortLetter(entry.Lastname));
     const auto mm = [preview](double AMillimetre) { return preview->MMtoPix(AMillimetre); };
     const std::vector<TAlphaItem> items =
         PlanAlphaList(letters, DrawListGeometry(ACanvas.Width(), ACanvas.FAbsTopStart, ACanvas.FAbsBottomStop,
@@ -213,7 +315,8 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
         }
         int x = left + mm(7.3);
         const auto cell = [&](const QString& AText, double ANext) {
-            ACanvas.PaintText(ListEdges(x, top, x + mm(ANext), bottom), AText, TAlignment::taLeftJustify, false);
+            ACanvas.PaintText(ListEdges(x, top, x + mm(ANext), bottom), FitRowText(*preview, AText, mm(ANext - 1)),
+                              TAlignment::taLeftJustify, false);
             x += mm(ANext);
         };
         cell(Format(u"%.4d"_s, {entry.Entry}) + u'-' + entry.Lastname + u',' + entry.Firstname, 45);

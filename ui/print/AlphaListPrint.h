@@ -23,6 +23,17 @@ Result<void> PrintPlayersAlphabeticallyToPDF(TQovPreCanvas& ACanvas, int APlayer
 Result<void> PrintRoundRobinAlphabetically(TQovPreCanvas& ACanvas, int ARRId, bool AEntry, bool APaid,
                                            bool ANonPaidOnly, bool ALetters, DbConnection& AConnection);
 
+// The pairs of player type APlayertype, two columns a page, as the players
+// list: each line the entry number, the members' initials and last names
+// ("0012-J.Smith/A.Jones") and the team.
+Result<void> PrintPairsAlphabetically(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
+                                      DbConnection& AConnection);
+
+// The triples of player type APlayertype, one column a page: the entry
+// number, the three members' first and last names and the display name.
+Result<void> PrintTriplesAlphabetically(TQovPreCanvas& ACanvas, int APlayertype, bool AEntry, bool APaid,
+                                        DbConnection& AConnection);
+
 // The entrants of the first round of tournament ATourId (ALists, from
 // OpenDrawAlphaListQueries) with, in a singles draw, the paid mark, the
 // group, board and time of each player's first match (of his next match

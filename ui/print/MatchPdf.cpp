@@ -13,7 +13,10 @@
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreCanvas.h"
 #include "ui/print/PreviewSetup.h"
+#include "ui/print/Printers.h"
 #include "ui/widgets/QovDialog.h"
+
+#include <QPrinter>
 
 #include <memory>
 
@@ -123,8 +126,7 @@ Result<void> SavePlayerListToPDF(const QString& ATitle, const QString& AFileName
     return {};
 }
 
-Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileName, QWidget* AParent,
-                               DbConnection& AConnection)
+Result<void> DrawDrawList(TQovPreCanvas& ACanvas, int ATourId, int APlayers, DbConnection& AConnection)
 {
     const TQovTournaments tournament = LoadTournament(ATourId, AConnection);
     const int places =
@@ -133,14 +135,39 @@ Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileNa
         OpenDrawAlphaListQueries(AConnection, tournament.Matchtype, ATourId, places);
     if (!lists)
         return Failure{lists.error()};
+    return PrintDrawAlphabetically(ACanvas, lists.value(), ATourId, tournament.Groups, APlayers, tournament.Sessions,
+                                   tournament.Matchtype, places, AConnection);
+}
+
+Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileName, QWidget* AParent,
+                               DbConnection& AConnection)
+{
     HiddenPrintout printout(AParent, TPrinterOrientation::poPortrait);
-    printout.Canvas.Title = tournament.Tournamentname;
-    const Result<void> drawn =
-        PrintDrawAlphabetically(printout.Canvas, lists.value(), ATourId, tournament.Groups, APlayers,
-                                tournament.Sessions, tournament.Matchtype, places, AConnection);
+    printout.Canvas.Title = LoadTournament(ATourId, AConnection).Tournamentname;
+    const Result<void> drawn = DrawDrawList(printout.Canvas, ATourId, APlayers, AConnection);
     if (!drawn)
         return drawn;
     printout.Save(AFileName);
+    return {};
+}
+
+Result<void> PrintListPages(const QString& ATitle, const QString& AJobTitle,
+                            const std::function<Result<void>(TQovPreCanvas&)>& ADraw)
+{
+    if (!AnyPrinter())
+        return {};
+    HiddenPrintout printout(nullptr, TPrinterOrientation::poPortrait);
+    printout.Canvas.Title = ATitle;
+    printout.Canvas.Printertitle = AJobTitle;
+    if (const Result<void> drawn = ADraw(printout.Canvas); !drawn)
+        return drawn;
+    printout.Preview->EndPage();
+    if (printout.Preview->PageCount() == 0)
+        return {};
+    QPrinter printer;
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (ChoosePrinter(printer, printout.Preview->PageCount()))
+        printout.Preview->PrintAll(printer);
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -12,6 +13,7 @@ class QWidget;
 namespace qov {
 
 class DbConnection;
+class TQovPreCanvas;
 
 // The preview printouts saved as PDF files without showing them: each is
 // drawn on a hidden A4 preview at 96 pixels per inch (a child of AParent)
@@ -42,9 +44,20 @@ Result<void> SaveMatchToPDF(int AMatchId, const QString& ATitle, const QString& 
 Result<void> SavePlayerListToPDF(const QString& ATitle, const QString& AFileName, int APlayertype, bool AEntry,
                                  bool APaid, bool ANonPaidOnly, QWidget* AParent, DbConnection& AConnection);
 
-// The alphabetical list of the first round of tournament ATourId of
-// APlayers players into AFileName.
+// The alphabetical list of the first round of tournament ATourId, a draw of
+// APlayers places, drawn on the canvas's preview (nothing for a match type
+// without a list).
+Result<void> DrawDrawList(TQovPreCanvas& ACanvas, int ATourId, int APlayers, DbConnection& AConnection);
+
+// The same list under the tournament's name into AFileName.
 Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileName, QWidget* AParent,
                                DbConnection& AConnection);
+
+// A list drawn by ADraw on a hidden portrait preview titled ATitle (job
+// title AJobTitle, the version footer) and printed after the print dialog,
+// which offers the range of pages. Nothing without a printer, for a list
+// that draws no page, or on Cancel; a failure of ADraw is given back.
+Result<void> PrintListPages(const QString& ATitle, const QString& AJobTitle,
+                            const std::function<Result<void>(TQovPreCanvas&)>& ADraw);
 
 }  // namespace qov

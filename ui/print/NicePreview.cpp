@@ -288,8 +288,14 @@ void TNicePreview::PrintAll(QPrinter& APrinter)
         return;
     }
     const QRectF area(0, 0, APrinter.width(), APrinter.height());
-    for (int i = 0; i < PageCount(); ++i) {
-        if (i > 0)
+    int first = 0;
+    int last = PageCount() - 1;
+    if (APrinter.printRange() == QPrinter::PageRange && APrinter.fromPage() > 0) {
+        first = std::min(APrinter.fromPage(), PageCount()) - 1;
+        last = std::clamp(APrinter.toPage(), first + 1, PageCount()) - 1;
+    }
+    for (int i = first; i <= last; ++i) {
+        if (i > first)
             APrinter.newPage();
         PlayPage(i, painter, area);
     }

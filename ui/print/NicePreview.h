@@ -47,7 +47,8 @@ public:
     void Next();
     void Prior();
 
-    // All pages as one job on APrinter (nothing without pages).
+    // All pages as one job on APrinter (nothing without pages); the pages
+    // of the printer's page range when the operator chose one.
     void PrintAll(QPrinter& APrinter);
     // Writes the pages AFirst to ALast (counted from 1; 0 and 0: all) into
     // one PDF file with the title and author "Tolvane". Without pages

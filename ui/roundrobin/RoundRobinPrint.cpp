@@ -9,6 +9,7 @@
 #include "storage/db/WaitCursor.h"
 #include "storage/roundrobin/GroupRows.h"
 #include "ui/print/AlphaListPrint.h"
+#include "ui/print/MatchPdf.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreCanvas.h"
 #include "ui/print/PreviewSetup.h"
@@ -326,26 +327,14 @@ void UploadRoundRobinPdf(const std::vector<TRoundRobin*>& ATables, int ARRId, in
 void PrintRoundRobinAlphabetic(bool APaid, bool AEntry, bool ANonPaidOnly, const QString& ATitle, int ADrawtype,
                                int ARRId, DbConnection& AConnection)
 {
-    if (ADrawtype != 0 || !AnyPrinter())
+    if (ADrawtype != 0)
         return;
-    QPrinter printer;
-    if (!ChoosePrinter(printer))
-        return;
-    TNicePreview preview;
-    SetupHiddenPreview(preview, TPrinterOrientation::poPortrait, 96);
-    TQovPreCanvas canvas(nullptr);
-    canvas.SetPreview(&preview);
-    canvas.Title = ATitle;
-    canvas.Footer = GetVersionFooter();
-    canvas.Printertitle = CleanFileTitle(ATitle);
-    const Result<void> drawn = PrintRoundRobinAlphabetically(canvas, ARRId, AEntry, APaid, ANonPaidOnly,
-                                                             Setting::Groupletter.Read(), AConnection);
-    if (!drawn) {
-        ShowError(drawn.error());
-        return;
-    }
-    printer.setPageOrientation(QPageLayout::Portrait);
-    preview.PrintAll(printer);
+    const Result<void> printed = PrintListPages(ATitle, CleanFileTitle(ATitle), [&](TQovPreCanvas& ACanvas) {
+        return PrintRoundRobinAlphabetically(ACanvas, ARRId, AEntry, APaid, ANonPaidOnly, Setting::Groupletter.Read(),
+                                             AConnection);
+    });
+    if (!printed)
+        ShowError(printed.error());
 }
 
 }  // namespace qov

@@ -4,12 +4,14 @@
 #include "storage/knockout/DrawRows.h"
 #include "tests/ui/knockout/DrawWindowFixture.h"
 #include "tests/ui/knockout/RecordingPainter.h"
+#include "tests/ui/print/PdfTools.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/TournamentStatsPage.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewSetup.h"
+#include "ui/print/PreviewWindow.h"
 #include "ui/reports/DrawSheetReport.h"
 #include "ui/reports/QovCanvas.h"
 #include "ui/shell/ListViewWindow.h"
@@ -390,6 +392,31 @@ TEST_F(DrawPrintTest, CommandsFollowTheOpenTournament)
     Window->Command(u"mnuResExcel"_s)->trigger();
     EXPECT_EQ(Script().MessageTexts(),
               QStringList{u"Sorry, the results can only be printed when all matches are completed !"_s});
+}
+
+// "Alpha" of a singles draw: the list in its own layout, saved as PDF under
+// the tournament's name and description, or shown in a preview window.
+TEST_F(DrawPrintTest, TheAlphaListOfASinglesDrawHasItsOwnLayout)
+{
+    QOV_NEED_PDF_TOOLS();
+    Create(0, 7);
+    const QString file = TempPath(u"alpha.pdf"_s);
+    Script().Files({file});
+    Window->Command(u"mnuAlpToPDF"_s)->trigger();
+    const auto asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].fileName.endsWith(u"SpringOpenSingles.pdf"_s)) << asked[0].fileName.toStdString();
+    const QString text = test::PdfText(file);
+    EXPECT_TRUE(test::InOrder(text, {u"SPRING OPEN"_s, u"ENTRY"_s, u"NAME"_s, u"SESSION"_s, u"Page 1 of 1"_s}))
+        << text.toStdString();
+    Window->Command(u"mnuPrintA"_s)->trigger();
+    TfrmPreview* preview = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TfrmPreview*>(widget))
+            preview = found;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->Preview().PageCount(), 1);
+    delete preview;
 }
 
 // "List view": one row a match, the bye on the right.

@@ -158,6 +158,18 @@ TEST_F(NicePreviewTest, PrintsEveryPageOnThePrinter)
     QOV_NEED_PDF_TOOLS();
     EXPECT_EQ(test::PdfPages(file), 4);
     EXPECT_TRUE(test::InOrder(test::PdfText(file), {QStringLiteral("Sheet 1"), QStringLiteral("Sheet 4")}));
+    // The range the print dialog gave: pages 2 and 3 only.
+    QPrinter range(QPrinter::HighResolution);
+    range.setOutputFormat(QPrinter::PdfFormat);
+    const QString part = TempPath(QStringLiteral("range.pdf"));
+    range.setOutputFileName(part);
+    range.setPrintRange(QPrinter::PageRange);
+    range.setFromTo(2, 3);
+    preview.PrintAll(range);
+    EXPECT_EQ(test::PdfPages(part), 2);
+    const QString text = test::PdfText(part);
+    EXPECT_TRUE(test::InOrder(text, {QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3")}));
+    EXPECT_FALSE(text.contains(QStringLiteral("Sheet 4")));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The poppler tools that read back the PDF files the tests write: the test
 // command installs them; a test that needs them skips only where they are
 // missing.
@@ -87,10 +89,12 @@ inline ::testing::AssertionResult InOrder(const QString& AText, const QStringLis
 
 // The text of the file against the expected text kept as AExpected in
 // tests/fixtures/print; with TOLVANE_UPDATE_EXPECTED set the text is kept
-// anew instead.
-inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected)
+// anew instead. AComparable, when given, first takes out of the text what
+// changes from run to run.
+inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected,
+                               const std::function<QString(const QString&)>& AComparable = {})
 {
-    const QString text = PdfText(AFile);
+    const QString text = AComparable ? AComparable(PdfText(AFile)) : PdfText(AFile);
     const QString path = FixturePath(QStringLiteral("print/") + AExpected);
     if (qEnvironmentVariableIsSet("TOLVANE_UPDATE_EXPECTED")) {
         QFile out(path);
