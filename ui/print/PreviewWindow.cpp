@@ -143,7 +143,7 @@ void TfrmPreview::DrawReport(const TPreviewSetup& ASetup, DbConnection* AConnect
 void TfrmPreview::cmdPrintClick()
 {
     QPrinter printer;
-    if (ChoosePrinter(printer))
+    if (ChoosePrinter(printer, prtPre->PageCount()))
         prtPre->PrintAll(printer);
 }
 
