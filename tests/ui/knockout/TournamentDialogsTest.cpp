@@ -343,6 +343,7 @@ TEST_F(AutoDrawWindowTest, TheWindowIsSavedAsAPicture)
     const QString file = TempPath(QStringLiteral("draw.jpg"));
     Script().Files({file});
     Window.findChild<QAction*>(QStringLiteral("actSaveJPG"))->trigger();
+    qov::test::KeepForLooking(file, QStringLiteral("random-draw-window.jpg"));
     QImage picture(file);
     EXPECT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), Window.size());
