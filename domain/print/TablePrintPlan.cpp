@@ -21,12 +21,17 @@ struct TablePage {
     double FooterBottom = 289;
 };
 
+// The height of a title line and of its characters.
+constexpr double kTitleLine = 5;
+constexpr double kTitleText = 3.5;
+
 TablePage PageOf(const TTablePrint& ATable)
 {
     TablePage page;
     const double width = ATable.Landscape ? 297 : 210;
     const double height = ATable.Landscape ? 210 : 297;
     page.Right = width - 10;
+    page.HeaderBottom += ATable.TitleLines.size() * kTitleLine;
     page.FooterBottom = height - 8;
     page.FooterTop = page.FooterBottom - 5;
     return page;
@@ -164,6 +169,13 @@ private:
     {
         ++FPageNumber;
         FSteps = PlanPageHeader(FTable.Title, FWidth, FPage.Right);
+        const double top = FPage.HeaderBottom - FTable.TitleLines.size() * kTitleLine;
+        for (qsizetype line = 0; line < FTable.TitleLines.size(); ++line) {
+            const QRectF box(QPointF(FPage.Left, top + line * kTitleLine),
+                             QPointF(FPage.Right, top + (line + 1) * kTitleLine));
+            Text(box, Fitted(FTable.TitleLines[line], kTitleText, true, box.width()), kTitleText, TSheetAlign::Centre,
+                 true);
+        }
     }
 
     void EndPage()

@@ -25,6 +25,8 @@ struct TPrintColumn {
 
 struct TTablePrint {
     QString Title;
+    // Lines centred under the header band of every page, above the table.
+    QStringList TitleLines;
     std::vector<TPrintColumn> Columns;
     std::vector<QStringList> Rows;
     // Drawn above the footer of every page when not empty.

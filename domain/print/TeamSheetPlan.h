@@ -77,6 +77,10 @@ struct TTeamSheetStep {
     // The pen in millimetres of frames and rules.
     double Pen = 0.2;
     QColor Fill;
+    // The colour of a text; black when not set.
+    QColor Colour;
+    // The font family of a text; Tahoma when empty.
+    QString Family;
 };
 
 // The width in millimetres of a text on one line at a character height.

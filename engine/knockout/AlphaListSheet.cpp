@@ -67,8 +67,8 @@ Result<TSheetTable> AlphaListSheet(DbConnection& AConnection, int ATournamentId,
                     LaterBoardTime(AConnection, ATournamentId, entry.Id, box->Row.Matchnum);
                 if (!later)
                     return Failure{later.error()};
-                board = later.value() ? later.value()->Board() : u"BYE"_s;
-                time = later.value() ? later.value()->Time() : u"BYE"_s;
+                board = later.value() ? later.value()->Board() : QString();
+                time = later.value() ? later.value()->Time() : QString();
             }
             row[acGroup] = QString::number(group);
             row[acBoard] = board;

@@ -3,6 +3,7 @@
 #include "domain/util/FreeRoutines.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DbQuery.h"
+#include "storage/knockout/QovTournaments.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
@@ -153,6 +154,28 @@ Result<void> FillLaterMatches(DbConnection& AConnection, int ATournamentId, int 
         later.Format = BestOfText(query.AsInteger(u"BestOfLegs"_s), query.AsInteger(u"BestOfSets"_s));
     }
     return {};
+}
+
+Result<std::vector<TQovCardData>> CardDataOfMatches(DbConnection& AConnection, int ATournamentId,
+                                                    const std::vector<TQovCardsettings>& AMatches, bool APairs)
+{
+    std::vector<TQovCardData> cards;
+    if (AMatches.empty())
+        return cards;
+    const bool later = AMatches.front().Printoption == TQovCardPrintOptions::cpoFour && ATournamentId > 0;
+    const int drawtype = later ? LoadTournament(ATournamentId, AConnection).Drawtype : 0;
+    for (const TQovCardsettings& match : AMatches) {
+        const Result<TQovCardData> card =
+            APairs ? PairsCardData(AConnection, match) : SinglesCardData(AConnection, match);
+        if (!card)
+            return Failure{card.error()};
+        cards.push_back(card.value());
+        if (later)
+            if (const Result<void> filled = FillLaterMatches(AConnection, ATournamentId, drawtype, cards.back());
+                !filled)
+                return Failure{filled.error()};
+    }
+    return cards;
 }
 
 }  // namespace qov

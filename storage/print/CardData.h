@@ -23,4 +23,11 @@ Result<TQovCardData> TriplesCardData(DbConnection& AConnection, const TQovCardse
 // final stay empty, and a board "0" or a time "00:00" reads as empty.
 Result<void> FillLaterMatches(DbConnection& AConnection, int ATournamentId, int ADrawtype, TQovCardData& ACard);
 
+// The card texts of the matches of one print of singles (APairs false) or
+// pairs cards, in order; when the first match asks for four cards a player,
+// each with its later matches in the knockout tournament ATournamentId (none
+// without a tournament).
+Result<std::vector<TQovCardData>> CardDataOfMatches(DbConnection& AConnection, int ATournamentId,
+                                                    const std::vector<TQovCardsettings>& AMatches, bool APairs);
+
 }  // namespace qov

@@ -34,6 +34,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     print/PageFramesTest.cpp
     print/PageGeometryTest.cpp
     print/CardSettingsTest.cpp
+    print/ScoreCardPlanTest.cpp
     print/TablePrintPlanTest.cpp
     print/TeamSheetPlanTest.cpp
     roundrobin/GroupExportSheetsTest.cpp

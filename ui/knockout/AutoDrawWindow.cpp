@@ -7,8 +7,11 @@
 #include "engine/knockout/DrawSheet.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/RecordConnection.h"
+#include "ui/print/TablePrintout.h"
+#include "ui/shell/WindowPicture.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qov {
@@ -80,9 +84,23 @@ void TfrmAutoDraw::BuildControls()
     cmdInsert = new QPushButton(QStringLiteral("Insert new draw"), this);
     cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
     cmdInsert->setEnabled(false);
+    cmdPrintO = new QPushButton(QStringLiteral("Print original draw"), this);
+    cmdPrintO->setObjectName(QStringLiteral("cmdPrintO"));
+    cmdPrintO->setToolTip(QStringLiteral("Print original draw"));
+    SpeedButton1 = new QPushButton(QStringLiteral("Print new draw"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setToolTip(QStringLiteral("Print new draw"));
+    actSaveJPG = new QAction(QStringLiteral("JPG"), this);
+    actSaveJPG->setObjectName(QStringLiteral("actSaveJPG"));
+    actSaveJPG->setToolTip(QStringLiteral("Save this form to JPG"));
+    auto* picture = new QToolButton(this);
+    picture->setDefaultAction(actSaveJPG);
     buttons->addWidget(cmdDraw);
     buttons->addWidget(cmdInsert);
     buttons->addStretch();
+    buttons->addWidget(cmdPrintO);
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(picture);
     layout->addLayout(buttons);
     auto* grids = new QHBoxLayout;
     auto* current = new QVBoxLayout;
@@ -105,6 +123,9 @@ void TfrmAutoDraw::BuildControls()
     resize(760, 640);
 
     connect(cmdDraw, &QPushButton::clicked, this, [this] { cmdDrawClick(); });
+    connect(cmdPrintO, &QPushButton::clicked, this, [this] { PrintOriginalDraw(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { PrintNewDraw(); });
+    connect(actSaveJPG, &QAction::triggered, this, [this] { SaveFormAsJpeg(*this, QString()); });
     connect(cmdInsert, &QPushButton::clicked, this, [this] {
         if (FRoundRobin) {
             if (OnInsert)
@@ -296,6 +317,36 @@ void TfrmAutoDraw::CountSeeds()
     for (int row = 0; row < strDraw->rowCount(); ++row)
         ticked += IsTicked(row) ? 1 : 0;
     stBar->SetPanelText(0, qov::Format(QStringLiteral("%d seeded or non moveable players in this draw"), {ticked}));
+}
+
+TfrmPreview* TfrmAutoDraw::PrintOriginalDraw()
+{
+    return PrintDraw(*strDraw, QStringLiteral("Original draw"));
+}
+
+TfrmPreview* TfrmAutoDraw::PrintNewDraw()
+{
+    return PrintDraw(*strDone, QStringLiteral("New random draw"));
+}
+
+TfrmPreview* TfrmAutoDraw::PrintDraw(const QTableWidget& AGrid, const QString& ACaption)
+{
+    TTablePrint table;
+    table.Title = txtTournament->text();
+    if (!txtDesc->isHidden() && !txtDesc->text().isEmpty())
+        table.TitleLines << txtDesc->text();
+    table.TitleLines << ACaption;
+    table.Center = true;
+    table.Columns = {{QStringLiteral("No"), 12, TSheetAlign::Right},
+                     {QStringLiteral("Fixed"), 12, TSheetAlign::Centre},
+                     {QStringLiteral("Name"), 110, TSheetAlign::Left}};
+    for (int row = 0; row < AGrid.rowCount(); ++row) {
+        const QTableWidgetItem* tick = AGrid.item(row, dcTick);
+        const bool fixed = tick && tick->checkState() == Qt::Checked;
+        table.Rows.push_back(
+            {QString::number(row + 1), fixed ? QStringLiteral("X") : QString(), PlaceOfRow(AGrid, row).Name});
+    }
+    return ShowTablePrintout(*this, table);
 }
 
 }  // namespace qov

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,7 @@ class DbConnection;
 class DrawSheet;
 class TQovRandomEngine;
 class TQovStatusBar;
+class TfrmPreview;
 
 // "Draw tournament": shuffles the entries of a knockout draw at random while
 // seeds, byes and the entries the operator ticks keep their places, shows
@@ -51,6 +53,12 @@ public:
     // The new order of the round-robin use: name and id of every row.
     std::vector<TDrawPlace> DrawnOrder() const;
 
+    // "Print original draw" and "Print new draw": the current or the new
+    // list in a preview under the tournament's name, its description and
+    // "Original draw" or "New random draw".
+    TfrmPreview* PrintOriginalDraw();
+    TfrmPreview* PrintNewDraw();
+
     // The engine the draws come from (a seeded one in tests).
     void SetRandomEngine(std::unique_ptr<TQovRandomEngine> AEngine);
     // The round-robin use's own Insert.
@@ -64,6 +72,7 @@ private:
     void TickChanged(int ARow);
     void PaintRows(QTableWidget& AGrid);
     void CountSeeds();
+    TfrmPreview* PrintDraw(const QTableWidget& AGrid, const QString& ACaption);
 
     QLabel* labDesc = nullptr;
     QLineEdit* txtTournament = nullptr;
@@ -71,6 +80,9 @@ private:
     QLabel* labDesct = nullptr;
     QPushButton* cmdDraw = nullptr;
     QPushButton* cmdInsert = nullptr;
+    QPushButton* cmdPrintO = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QAction* actSaveJPG = nullptr;
     QTableWidget* strDraw = nullptr;
     QTableWidget* strDone = nullptr;
     TQovStatusBar* stBar = nullptr;

@@ -7,11 +7,8 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/QovPentathlon.h"
-#include "storage/print/CardData.h"
 #include "storage/records/QovPlayer.h"
-#include "ui/print/AssignmentCard.h"
-#include "ui/print/NicePreview.h"
-#include "ui/print/PreviewWindow.h"
+#include "ui/print/ScoreCardPrint.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
@@ -19,7 +16,6 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -191,9 +187,7 @@ TfrmPreview* TfrmOoPlayP::PrintAssignmentCards()
 {
     if (strD->RowCount() <= 2)
         return nullptr;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString title = pPent->Title;
-    std::vector<TQovCardData> cards;
+    std::vector<TQovCardsettings> matches;
     for (int row = 1; row < strD->RowCount(); ++row) {
         TQovCardsettings settings;
         settings.Printoption = TQovCardPrintOptions::cpoTwoPlusTwo;
@@ -204,30 +198,13 @@ TfrmPreview* TfrmOoPlayP::PrintAssignmentCards()
         settings.Matchformat = strD->Cells(ooppFormat, row);
         settings.Cardfooter = QStringLiteral("Round ") + strD->Cells(ooppRound, row);
         settings.Cardheader = settings.Cardfooter.toUpper();
-        settings.Title = title;
+        settings.Title = pPent->Title;
         settings.Fontname = FCardFont.Fontname();
         settings.Fontsize = FCardFont.Fontsize();
         settings.Showteamname = chkST->isChecked();
-        const Result<TQovCardData> card = SinglesCardData(FConnection, settings);
-        if (!card) {
-            QApplication::restoreOverrideCursor();
-            ShowError(card.error());
-            return nullptr;
-        }
-        cards.push_back(card.value());
+        matches.push_back(settings);
     }
-    TfrmPreview* preview = OpenPreviewWindow(FArea);
-    TCardJob job;
-    job.Header = cards.front().Header;
-    job.Footer = cards.front().Footer;
-    job.Title = title;
-    job.Fontname = FCardFont.Fontname();
-    job.Fontsize = FCardFont.Fontsize();
-    DrawAssignmentCards(preview->Preview(), cards, TQovCardPrintOptions::cpoTwoPlusTwo, job);
-    preview->setWindowTitle(QStringLiteral("Assignment cards"));
-    preview->Preview().GotoFirstPage();
-    QApplication::restoreOverrideCursor();
-    return preview;
+    return PrintSinglesScoreCards(FConnection, FArea, 0, matches);
 }
 
 void TfrmOoPlayP::ExportToExcel()

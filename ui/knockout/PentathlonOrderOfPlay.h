@@ -40,8 +40,8 @@ public:
 
     // Shows round ARound (1 .. 24), or every round for 0.
     void FillPentathlonOrderOfPlay(int ARound);
-    // The assignment cards of the rows shown, in a preview; none when the
-    // grid holds no match.
+    // The score cards of the rows shown, two a match, in a preview; none
+    // when the grid holds no match.
     TfrmPreview* PrintAssignmentCards();
     void ExportToExcel();
 

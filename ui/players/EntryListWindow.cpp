@@ -8,12 +8,11 @@
 #include "storage/knockout/FooterPicture.h"
 #include "storage/knockout/QovDrawData.h"
 #include "storage/knockout/QovTournaments.h"
-#include "storage/print/CardData.h"
 #include "ui/players/EntryListRoutines.h"
-#include "ui/print/AssignmentCard.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PageRangeWindow.h"
 #include "ui/print/PreviewWindow.h"
+#include "ui/print/ScoreCardPrint.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
@@ -555,36 +554,14 @@ TfrmPreview* TEntryListWindow::PrintRows(const std::vector<int>& ARows)
         return nullptr;
     if (FKind == TEntryListKind::Teams)
         return PrintTeamSheets(ARows);
-    std::vector<TQovCardData> cards;
-    const TQovCardPrintOptions option = CardPrintOptionOf(cmbPo->currentIndex());
-    for (int row : ARows) {
-        const TQovCardsettings settings = CardOfRow(row);
-        const Result<TQovCardData> card = FKind == TEntryListKind::Pairs ? PairsCardData(FConnection, settings)
-                                                                         : SinglesCardData(FConnection, settings);
-        if (!card) {
-            ShowRecordError(card.error(), this);
-            return nullptr;
-        }
-        cards.push_back(card.value());
-        if (option != TQovCardPrintOptions::cpoFour)
-            continue;
-        if (const Result<void> later = FillLaterMatches(FConnection, FTournamentId, FDrawtype, cards.back()); !later) {
-            ShowRecordError(later.error(), this);
-            return nullptr;
-        }
-    }
-    TfrmPreview* preview = OpenPreviewWindow(FArea);
-    TCardJob job;
-    job.Header = txtHeader->text();
-    job.Footer = txtFooter->text();
-    job.Title = LoadTournament(FTournamentId, FConnection).Tournamentname;
-    job.Picture = FFooterPicture;
-    job.Fontname = FCardFont.Fontname();
-    job.Fontsize = FCardFont.Fontsize();
-    DrawAssignmentCards(preview->Preview(), cards, option, job);
-    preview->setWindowTitle(u"Assignment cards"_s);
-    preview->Preview().ViewActualSize();
-    preview->Preview().GotoFirstPage();
+    std::vector<TQovCardsettings> matches;
+    for (int row : ARows)
+        matches.push_back(CardOfRow(row));
+    TfrmPreview* preview = FKind == TEntryListKind::Pairs
+                               ? PrintPairsScoreCards(FConnection, FArea, FTournamentId, matches)
+                               : PrintSinglesScoreCards(FConnection, FArea, FTournamentId, matches);
+    if (preview)
+        preview->Preview().ViewActualSize();
     return preview;
 }
 

@@ -284,7 +284,10 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
             row.Board = u"Board %1"_s.arg(box->Row.Board);
             row.Time = u"Time: %1"_s.arg(box->Row.BTime);
             if (box->Opp == ByeId) {
-                row.Board = row.Time = u"BYE"_s;
+                // Facing the bye: the next match's board and time, none
+                // while the draw holds no later match of the entry.
+                row.Board.clear();
+                row.Time.clear();
                 const Result<std::optional<TQovBoardTime>> later =
                     LaterBoardTime(AConnection, ATourId, entry.Id, box->Row.Matchnum);
                 if (!later)

@@ -280,6 +280,11 @@ void TNicePreview::PrintAll(QPrinter& APrinter)
     if (FPages.empty())
         return;
     EndPage();
+    // The printer's range of pages (from 1; 0 for every page).
+    const int first = std::max(1, APrinter.fromPage());
+    const int last = APrinter.toPage() > 0 ? std::min(APrinter.toPage(), PageCount()) : PageCount();
+    if (first > last)
+        return;
     APrinter.setPageOrientation(PageOrientation(FOrientation));
     APrinter.setDocName(FTitle);
     QPainter painter;
@@ -288,14 +293,8 @@ void TNicePreview::PrintAll(QPrinter& APrinter)
         return;
     }
     const QRectF area(0, 0, APrinter.width(), APrinter.height());
-    int first = 0;
-    int last = PageCount() - 1;
-    if (APrinter.printRange() == QPrinter::PageRange && APrinter.fromPage() > 0) {
-        first = std::min(APrinter.fromPage(), PageCount()) - 1;
-        last = std::clamp(APrinter.toPage(), first + 1, PageCount()) - 1;
-    }
-    for (int i = first; i <= last; ++i) {
-        if (i > first)
+    for (int i = first - 1; i < last; ++i) {
+        if (i > first - 1)
             APrinter.newPage();
         PlayPage(i, painter, area);
     }

@@ -47,8 +47,8 @@ public:
     void Next();
     void Prior();
 
-    // All pages as one job on APrinter (nothing without pages); the pages
-    // of the printer's page range when the operator chose one.
+    // The pages of the printer's range (all pages when it has none) as one
+    // job on APrinter; nothing without pages or for a range past the last.
     void PrintAll(QPrinter& APrinter);
     // Writes the pages AFirst to ALast (counted from 1; 0 and 0: all) into
     // one PDF file with the title and author "Tolvane". Without pages

@@ -222,4 +222,12 @@ TfrmPreview* OpenPreviewWindow(QMdiArea* AArea)
     return window;
 }
 
+TfrmPreview* OpenOwnedPreviewWindow(QWidget& AOwner)
+{
+    auto* window = new TfrmPreview(&AOwner);
+    window->setWindowFlag(Qt::Window);
+    window->show();
+    return window;
+}
+
 }  // namespace qov

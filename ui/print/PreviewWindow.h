@@ -69,4 +69,8 @@ private:
 // without one).
 TfrmPreview* OpenPreviewWindow(QMdiArea* AArea);
 
+// Opens a preview window of AOwner's own: it takes input while AOwner is a
+// modal dialog and closes with it.
+TfrmPreview* OpenOwnedPreviewWindow(QWidget& AOwner);
+
 }  // namespace qov

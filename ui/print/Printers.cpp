@@ -6,8 +6,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <algorithm>
-
 namespace qov {
 
 bool AnyPrinter()
@@ -15,17 +13,13 @@ bool AnyPrinter()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-bool ChoosePrinter(QPrinter& APrinter)
-{
-    QPrintDialog dialog(&APrinter);
-    return Dialogs().runDialog(dialog) == QDialog::Accepted;
-}
-
 bool ChoosePrinter(QPrinter& APrinter, int APages)
 {
     QPrintDialog dialog(&APrinter);
-    dialog.setMinMax(1, std::max(APages, 1));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, APages > 1);
+    if (APages > 0) {
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+        dialog.setMinMax(1, APages);
+    }
     return Dialogs().runDialog(dialog) == QDialog::Accepted;
 }
 

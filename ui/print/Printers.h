@@ -8,10 +8,8 @@ namespace qov {
 bool AnyPrinter();
 
 // The print dialog for APrinter, through the dialog layer; true when the
-// operator chose to print.
-bool ChoosePrinter(QPrinter& APrinter);
-// The same for a printout of APages pages: the dialog offers to print a
-// range of them (the printer keeps the range chosen).
-bool ChoosePrinter(QPrinter& APrinter, int APages);
+// operator chose to print. With APages above 0 the dialog offers a range of
+// pages 1 to APages, kept in the printer's from and to page.
+bool ChoosePrinter(QPrinter& APrinter, int APages = 0);
 
 }  // namespace qov

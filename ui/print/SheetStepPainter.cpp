@@ -32,19 +32,19 @@ const QImage& PageLogo()
 
 }  // namespace
 
-QFont SheetFont(double AHeight, bool ABold, bool AItalic, int ADpi)
+QFont SheetFont(double AHeight, bool ABold, bool AItalic, int ADpi, const QString& AFamily)
 {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(AFamily.isEmpty() ? QStringLiteral("Tahoma") : AFamily);
     font.setPixelSize(std::max(1, int(AHeight * ADpi / 25.4 + 0.5)));
     font.setBold(ABold);
     font.setItalic(AItalic);
     return font;
 }
 
-TTextWidth SheetTextWidth(int ADpi)
+TTextWidth SheetTextWidth(int ADpi, const QString& AFamily)
 {
-    return [ADpi](const QString& AText, double AHeight, bool ABold) {
-        return QFontMetricsF(SheetFont(AHeight, ABold, false, ADpi)).horizontalAdvance(AText) * 25.4 / ADpi;
+    return [ADpi, AFamily](const QString& AText, double AHeight, bool ABold) {
+        return QFontMetricsF(SheetFont(AHeight, ABold, false, ADpi, AFamily)).horizontalAdvance(AText) * 25.4 / ADpi;
     };
 }
 
@@ -68,8 +68,8 @@ void TSheetStepPainter::Draw(const TTeamSheetStep& AStep)
     switch (AStep.Kind) {
     case TSheetStepKind::Text:
     case TSheetStepKind::Block: {
-        FPainter.setFont(SheetFont(AStep.TextHeight, AStep.Bold, AStep.Italic, FDpi));
-        FPainter.setPen(Qt::black);
+        FPainter.setFont(SheetFont(AStep.TextHeight, AStep.Bold, AStep.Italic, FDpi, AStep.Family));
+        FPainter.setPen(AStep.Colour.isValid() ? AStep.Colour : QColor(Qt::black));
         QString text = AStep.Text;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const int wrap = AStep.Wrap ? Qt::TextWordWrap : 0;

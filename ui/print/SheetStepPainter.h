@@ -10,11 +10,12 @@ class QPainter;
 
 namespace qov {
 
-// A Tahoma font whose characters are AHeight millimetres high at ADpi.
-QFont SheetFont(double AHeight, bool ABold, bool AItalic, int ADpi);
+// A font of the family (Tahoma when empty) whose characters are AHeight
+// millimetres high at ADpi.
+QFont SheetFont(double AHeight, bool ABold, bool AItalic, int ADpi, const QString& AFamily = {});
 
 // The width in millimetres of a text in that font, as the plans measure it.
-TTextWidth SheetTextWidth(int ADpi);
+TTextWidth SheetTextWidth(int ADpi, const QString& AFamily = {});
 
 // Carries out the steps of a planned page (cards, sheets, tables) in page
 // pixels at ADpi.

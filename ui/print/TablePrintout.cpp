@@ -53,7 +53,7 @@ TfrmPreview* ShowTablePrintout(QWidget& AWindow, TTablePrint ATable)
     ATable.Copyright = GetCopyright();
     ATable.Date = QDate::currentDate();
     auto* frame = qobject_cast<QMdiSubWindow*>(AWindow.parentWidget());
-    TfrmPreview* preview = OpenPreviewWindow(frame ? frame->mdiArea() : nullptr);
+    TfrmPreview* preview = frame ? OpenPreviewWindow(frame->mdiArea()) : OpenOwnedPreviewWindow(AWindow);
     DrawTablePages(preview->Preview(), ATable);
     preview->Preview().ViewWholePage();
     preview->Preview().GotoFirstPage();

@@ -22,7 +22,8 @@ struct TSheetTable;
 int DrawTablePages(TNicePreview& APreview, const TTablePrint& ATable);
 
 // The table in a preview window beside AWindow (a child of the main
-// window's area when AWindow is one), with the program's version line,
+// window's area when AWindow is one, else a window of AWindow's own that
+// works while AWindow is modal), with the program's version line,
 // copyright and today's date in its footer.
 TfrmPreview* ShowTablePrintout(QWidget& AWindow, TTablePrint ATable);
 

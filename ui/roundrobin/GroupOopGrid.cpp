@@ -513,7 +513,8 @@ TQovCardsettings TGroupOopGrid::CardOfRow(int ARow) const
     card.Time = Cells(colTime, ARow);
     card.Marker = Cells(colMarker, ARow);
     card.Start = TQovUtil::Tossvalue(Cells(colToss, ARow));
-    if (!Cells(colHomeLegs, ARow).isEmpty() || !Cells(colAwayLegs, ARow).isEmpty()) {
+    // A match not played yet shows no legs on its card.
+    if (Cells(colHomeLegs, ARow).toInt() > 0 || Cells(colAwayLegs, ARow).toInt() > 0) {
         card.Legs1 = Cells(colHomeLegs, ARow);
         card.Legs2 = Cells(colAwayLegs, ARow);
     }

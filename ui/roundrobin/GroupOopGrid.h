@@ -138,7 +138,7 @@ public:
     std::vector<int> PrintableRows() const;
     // What the card of a row holds of the row: both entries, board, time,
     // marker, who starts, the group, the match number and the legs (empty
-    // while both legs cells are empty).
+    // while neither side has won a leg).
     TQovCardsettings CardOfRow(int ARow) const;
     // The team fixture of a row: both teams, the toss and the board, time
     // and marker text.

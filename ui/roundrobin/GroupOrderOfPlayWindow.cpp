@@ -13,6 +13,7 @@
 #include "storage/knockout/DrawEntries.h"
 #include "storage/roundrobin/GroupRows.h"
 #include "ui/print/PreviewWindow.h"
+#include "ui/print/ScoreCardPrint.h"
 #include "ui/reports/OrderOfPlayReport.h"
 #include "ui/roundrobin/OopCards.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
@@ -46,6 +47,7 @@ bool HasCardSettings(int AType)
     return AType == 0 || AType == 1 || AType == 2 || AType == 4;
 }
 
+constexpr int SinglesPlayertype = 0;
 constexpr int TeamsType = 7;
 constexpr int TeamOfFourType = 3;
 
@@ -349,10 +351,26 @@ TfrmPreview* TfrmRRsched::PrintRows(const std::vector<int>& ARows, const QString
     return PrintOopCards(FConnection, FArea, matches, print);
 }
 
+TfrmPreview* TfrmRRsched::PrintScoreCard(int ARow)
+{
+    TQovCardsettings card = strGrid->CardOfRow(ARow);
+    card.Matchformat = txtFormat->text();
+    card.Cardheader = txtHeader->text();
+    card.Msg = txtFooter->toPlainText();
+    card.Title = txtHeader->text().isEmpty() ? strGrid->Record().Title : txtHeader->text();
+    card.Showteamname = FCardTools->chkST->isChecked();
+    card.Printoption = FCardTools->chkTwo->isChecked() ? TQovCardPrintOptions::cpoTwo : TQovCardPrintOptions::cpoNormal;
+    card.Fontname = FCardSettings.CardFont.Fontname();
+    card.Fontsize = FCardSettings.CardFont.Fontsize();
+    return PrintSinglesScoreCards(FConnection, FArea, 0, {card});
+}
+
 TfrmPreview* TfrmRRsched::PrintRow(int ARow)
 {
     if (ARow < 1 || ARow > Rows() || strGrid->IsByeRow(ARow) || strGrid->Objects(TGroupOopGrid::colHome, ARow) <= 0)
         return nullptr;
+    if (FLoaded && strGrid->Record().Playertype == SinglesPlayertype)
+        return PrintScoreCard(ARow);
     return PrintRows({ARow}, OopRowPlayersText(strGrid->Cells(TGroupOopGrid::colHome, ARow),
                                                strGrid->Cells(TGroupOopGrid::colAway, ARow)));
 }

@@ -87,9 +87,11 @@ public:
     // header and footer.
     void SaveHeaderFooter();
 
-    // The print button of a row: the assignment card of the match (singles,
-    // pairs, triples) or the team sheets of the fixture (teams of four), in
-    // a preview window; nothing for teams and bye rows.
+    // The print button of a row: the score card of a singles match (with
+    // the typed legs in its result boxes and the footer text as its
+    // message), the assignment card of a pairs or triples match or the team
+    // sheets of the fixture (teams of four), in a preview window; nothing
+    // for teams and bye rows.
     TfrmPreview* PrintRow(int ARow);
     // "Print all assignment cards": the cards or team sheets of every row.
     TfrmPreview* PrintAllCards();
@@ -110,6 +112,7 @@ protected:
     bool event(QEvent* AEvent) override;
 
 private:
+    TfrmPreview* PrintScoreCard(int ARow);
     void ReloadResults();
     TfrmPreview* PrintRows(const std::vector<int>& ARows, const QString& AJobname);
     bool OwnerGone() const;

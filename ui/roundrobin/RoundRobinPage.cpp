@@ -39,6 +39,7 @@
 #include <QMouseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>

@@ -81,3 +81,29 @@ TEST(TablePrintPlanTest, TheLastRowStaysOnItsPageAndTooWideColumnsAreNarrowed)
     EXPECT_NEAR(right, 200, 0.001);
     EXPECT_TRUE(PlanTablePages(Table(0, true, false), {}).size() == 1u);
 }
+
+// Title lines stand centred under the header band of every page and push
+// the table down: each takes its room from the rows of a page.
+TEST(TablePrintPlanTest, TitleLinesStandAboveTheTableOnEveryPage)
+{
+    TTablePrint table = Table(100, false, false);
+    table.TitleLines = QStringList{u"Singles"_s, u"Original draw"_s};
+    EXPECT_EQ(TableRowsPerPage(table), 64);
+    const std::vector<std::vector<TTeamSheetStep>> pages = PlanTablePages(table, {});
+    ASSERT_EQ(pages.size(), 2u);
+    for (const std::vector<TTeamSheetStep>& page : pages) {
+        double headings = 0;
+        double lastLine = 0;
+        for (const TTeamSheetStep& step : page) {
+            if (step.Text == u"No"_s)
+                headings = step.Box.top();
+            if (step.Text == u"Singles"_s || step.Text == u"Original draw"_s) {
+                EXPECT_EQ(step.Align, TSheetAlign::Centre);
+                EXPECT_GE(step.Box.top(), 18);
+                lastLine = std::max(lastLine, step.Box.bottom());
+            }
+        }
+        EXPECT_EQ(lastLine, 28);
+        EXPECT_GT(headings, lastLine);
+    }
+}

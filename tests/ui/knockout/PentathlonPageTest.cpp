@@ -3,6 +3,7 @@
 #include "storage/knockout/PentathlonSheets.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/ui/print/PdfTools.h"
 #include "ui/knockout/PentathlonOrderOfPlay.h"
 #include "ui/knockout/PentathlonPage.h"
 #include "ui/knockout/TourplayersWindow.h"
@@ -281,8 +282,17 @@ TEST_F(PentathlonPageTest, OrderOfPlayShowsEveryRoundWithTheNames)
     window->Rounds().setCurrentIndex(1);
     std::unique_ptr<TfrmPreview> preview(window->PrintAssignmentCards());
     ASSERT_TRUE(preview);
-    // Two cards a match, four a page: ten matches on five pages.
+    // Two score cards a match, four a page: ten matches on five pages, each
+    // headed by its round, the left player throwing first.
     EXPECT_EQ(preview->Preview().PageCount(), 5);
+    QOV_NEED_PDF_TOOLS();
+    const QString file = TempPath(u"pentathlon-cards.pdf"_s);
+    ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
+    const QString text = test::PdfText(file);
+    EXPECT_EQ(text.count(u"ROUND 1"_s), 20);
+    EXPECT_EQ(text.count(u"Two legs 501"_s), 20);
+    EXPECT_EQ(text.count(u"Player 01"_s), 2);
+    EXPECT_EQ(test::PdfWordsIn(file, 1, QRectF(166, 16.2, 14, 15)), (QStringList{u"START"_s, u"X"_s}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "domain/knockout/TournamentRules.h"
+#include "domain/print/PrintTexts.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/RandomEngine.h"
 #include "engine/knockout/DrawSheet.h"
@@ -8,12 +9,18 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/QovDraw.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/print/PdfTools.h"
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/NewTournamentDialog.h"
+#include "ui/print/NicePreview.h"
+#include "ui/print/PreviewWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -295,6 +302,51 @@ TEST_F(AutoDrawWindowTest, InsertingWritesTheNewOrderAndDecliningKeepsTheDraw)
                   drawn[static_cast<std::size_t>(2 * box + 1)]);
     }
     EXPECT_EQ(Sheet.GetDrawlabel(0)->Seed1(), 1);
+}
+
+// The text of a printed draw without the day it was printed and the
+// program's version.
+QString DrawPrintText(TfrmPreview& APreview, const QString& AFile)
+{
+    EXPECT_TRUE(APreview.Preview().SaveAsPDF(AFile));
+    qov::test::KeepForLooking(AFile, QFileInfo(AFile).fileName());
+    QString text = qov::test::PdfText(AFile);
+    text.replace(QRegularExpression(QStringLiteral("\\w+day \\d\\d\\.\\d\\d\\.\\d{4}")), QStringLiteral("<date>"));
+    text.replace(BuildPrintFooter(), QStringLiteral("<version>"));
+    return text;
+}
+
+TEST_F(AutoDrawWindowTest, TheOriginalAndTheNewDrawPrintUnderTheTournamentsLines)
+{
+    QOV_NEED_PDF_TOOLS();
+    QTest::mouseClick(Window.findChild<QPushButton*>(QStringLiteral("cmdPrintO")), Qt::LeftButton);
+    auto* original = Window.findChild<TfrmPreview*>();
+    ASSERT_NE(original, nullptr);
+    // A window of the draw window's own: it takes input while the draw
+    // window is modal.
+    EXPECT_TRUE(original->isWindow());
+    EXPECT_EQ(original->parentWidget(), &Window);
+    qov::test::ExpectStoredText(DrawPrintText(*original, TempPath(QStringLiteral("random-draw-original.pdf"))),
+                                QStringLiteral("random-draw-original.txt"));
+
+    Window.cmdDrawClick();
+    TfrmPreview* drawn = Window.PrintNewDraw();
+    ASSERT_NE(drawn, nullptr);
+    const QString text = DrawPrintText(*drawn, TempPath(QStringLiteral("random-draw-new.pdf")));
+    qov::test::ExpectStoredText(text, QStringLiteral("random-draw-new.txt"));
+    EXPECT_TRUE(qov::test::InOrder(text, {QStringLiteral("Kent Open"), QStringLiteral("Singles"),
+                                          QStringLiteral("New random draw"), QStringLiteral("Name")}));
+}
+
+TEST_F(AutoDrawWindowTest, TheWindowIsSavedAsAPicture)
+{
+    const QString file = TempPath(QStringLiteral("draw.jpg"));
+    Script().Files({file});
+    Window.findChild<QAction*>(QStringLiteral("actSaveJPG"))->trigger();
+    qov::test::KeepForLooking(file, QStringLiteral("random-draw-window.jpg"));
+    QImage picture(file);
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), Window.size());
 }
 
 TEST_F(AutoDrawWindowTest, ARoundRobinIsShuffledWhole)

@@ -1,6 +1,7 @@
 #include "domain/print/CardSettings.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/ui/knockout/RecordingPainter.h"
+#include "tests/ui/print/PdfTools.h"
 #include "tests/ui/support/TopLevelWindows.h"
 #include "ui/players/EntryListWindow.h"
 #include "ui/print/AssignmentCard.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTableWidgetItem>
 
 #include <memory>
@@ -193,10 +195,33 @@ TEST_F(EntryListWindowTest, CardsOfARangeAndOfOneMatchArePrintedOnThePreview)
     TfrmPreview* one = Window->PrintMatchCard(1);
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->Preview().PageCount(), 1);
+    // One card for each player: the 16 cards of round 1's eight matches,
+    // four a page.
     Window->PrintOption().setCurrentIndex(1);
     TfrmPreview* round = Window->PrintCards(1);
     ASSERT_NE(round, nullptr);
-    EXPECT_EQ(round->Preview().PageCount(), 8);
+    EXPECT_EQ(round->Preview().PageCount(), 4);
+}
+
+// The card message typed in the window is on every card of the print,
+// under it the footer.
+TEST_F(EntryListWindowTest, TheCardMessageIsOnEveryCard)
+{
+    QOV_NEED_PDF_TOOLS();
+    auto* message = Window->findChild<QPlainTextEdit*>(u"txtMsg"_s);
+    ASSERT_NE(message, nullptr);
+    message->setPlainText(u"Shirts with sleeves"_s);
+    Window->PrintOption().setCurrentIndex(0);
+    TfrmPreview* cards = Window->PrintCards(1);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->Preview().PageCount(), 2);
+    const QString file = TempPath(u"cards.pdf"_s);
+    ASSERT_TRUE(cards->Preview().SaveAsPDF(file));
+    const QString text = test::PdfText(file);
+    EXPECT_EQ(text.count(u"Shirts with sleeves"_s), 8);
+    EXPECT_EQ(text.count(u"Please return card to the control desk"_s), 8);
+    EXPECT_TRUE(test::InOrder(
+        text, {u"Home0 Kent, Kent"_s, u"Away0 Essex, Essex"_s, u"Shirts with sleeves"_s, u"Home1 Kent, Kent"_s}));
 }
 
 TEST_F(EntryListWindowTest, TheFooterPictureIsStoredSavedToAFileAndCleared)

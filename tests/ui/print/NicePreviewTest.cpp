@@ -172,4 +172,36 @@ TEST_F(NicePreviewTest, PrintsEveryPageOnThePrinter)
     EXPECT_FALSE(text.contains(QStringLiteral("Sheet 4")));
 }
 
+TEST_F(NicePreviewTest, PrintsThePagesOfThePrintersRange)
+{
+    QOV_NEED_PDF_TOOLS();
+    TNicePreview preview;
+    Fill(preview, 5);
+    const struct {
+        int From, To, Pages;
+        QString First, Last;
+    } cases[] = {{2, 3, 2, QStringLiteral("Sheet 2"), QStringLiteral("Sheet 3")},
+                 {4, 9, 2, QStringLiteral("Sheet 4"), QStringLiteral("Sheet 5")},
+                 {0, 0, 5, QStringLiteral("Sheet 1"), QStringLiteral("Sheet 5")}};
+    for (const auto& c : cases) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = TempPath(QStringLiteral("range-%1.pdf").arg(c.From));
+        printer.setOutputFileName(file);
+        printer.setFromTo(c.From, c.To);
+        preview.PrintAll(printer);
+        EXPECT_EQ(test::PdfPages(file), c.Pages) << c.From;
+        const QString text = test::PdfText(file);
+        EXPECT_TRUE(test::InOrder(text, {c.First, c.Last})) << c.From;
+        EXPECT_EQ(text.count(QStringLiteral("Sheet")), c.Pages) << c.From;
+    }
+    // A range past the last page prints nothing.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(TempPath(QStringLiteral("past.pdf")));
+    printer.setFromTo(7, 8);
+    preview.PrintAll(printer);
+    EXPECT_FALSE(QFile::exists(TempPath(QStringLiteral("past.pdf"))));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 // The poppler tools that read back the PDF files the tests write: the test
 // command installs them; a test that needs them skips only where they are
@@ -87,24 +89,71 @@ inline ::testing::AssertionResult InOrder(const QString& AText, const QStringLis
     return ::testing::AssertionSuccess();
 }
 
-// The text of the file against the expected text kept as AExpected in
+// The text against the expected text kept as AExpected in
 // tests/fixtures/print; with TOLVANE_UPDATE_EXPECTED set the text is kept
-// anew instead. AComparable, when given, first takes out of the text what
-// changes from run to run.
-inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected,
-                               const std::function<QString(const QString&)>& AComparable = {})
+// anew instead.
+inline void ExpectStoredText(const QString& AText, const QString& AExpected)
 {
-    const QString text = AComparable ? AComparable(PdfText(AFile)) : PdfText(AFile);
     const QString path = FixturePath(QStringLiteral("print/") + AExpected);
     if (qEnvironmentVariableIsSet("TOLVANE_UPDATE_EXPECTED")) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text.toUtf8());
+        out.write(AText.toUtf8());
         return;
     }
     QFile in(path);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(text.toStdString(), QString::fromUtf8(in.readAll()).toStdString()) << AExpected.toStdString();
+    EXPECT_EQ(AText.toStdString(), QString::fromUtf8(in.readAll()).toStdString()) << AExpected.toStdString();
+}
+
+// The text of the file against the expected text kept as AExpected.
+// AComparable, when given, first takes out of the text what changes from run
+// to run.
+inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected,
+                               const std::function<QString(const QString&)>& AComparable = {})
+{
+    const QString text = PdfText(AFile);
+    ExpectStoredText(AComparable ? AComparable(text) : text, AExpected);
+}
+
+// One word of a page and where it stands, in millimetres from the page's
+// top-left corner.
+struct PdfWord {
+    QString Text;
+    QRectF Box;
+};
+
+inline std::vector<PdfWord> PdfWords(const QString& AFile, int APage)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(APage),
+                                  QStringLiteral("-l"), QString::number(APage), AFile, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    constexpr double mm = 25.4 / 72;
+    std::vector<PdfWord> words;
+    for (auto found = word.globalMatch(html); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.push_back({text, QRectF(QPointF(match.captured(1).toDouble() * mm, match.captured(2).toDouble() * mm),
+                                      QPointF(match.captured(3).toDouble() * mm, match.captured(4).toDouble() * mm))});
+    }
+    return words;
+}
+
+// The words of the page whose middle lies in the area (millimetres).
+inline QStringList PdfWordsIn(const QString& AFile, int APage, const QRectF& AArea)
+{
+    QStringList texts;
+    for (const PdfWord& word : PdfWords(AFile, APage))
+        if (AArea.contains(word.Box.center()))
+            texts << word.Text;
+    return texts;
 }
 
 }  // namespace qov::test

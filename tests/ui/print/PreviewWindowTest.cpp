@@ -106,13 +106,29 @@ TEST_F(PreviewWindowTest, TwentyPagesShownZoomedPagedSavedAndPrinted)
     // Printed on a printer that writes PDF.
     const QString printed = TempPath(QStringLiteral("printed.pdf"));
     Script().Dialog([&printed](QDialog& ADialog) {
-        QPrinter* printer = dynamic_cast<QPrintDialog&>(ADialog).printer();
+        auto& dialog = dynamic_cast<QPrintDialog&>(ADialog);
+        // The dialog offers the preview's pages as its range.
+        EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_EQ(dialog.minPage(), 1);
+        EXPECT_EQ(dialog.maxPage(), 20);
+        QPrinter* printer = dialog.printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printed);
         return int(QDialog::Accepted);
     });
     window.cmdPrintClick();
     EXPECT_TRUE(Script().AllAnswersUsed());
+    // Pages 4 to 6 of the dialog's range.
+    const QString range = TempPath(QStringLiteral("printed-4-6.pdf"));
+    Script().Dialog([&range](QDialog& ADialog) {
+        QPrinter* printer = dynamic_cast<QPrintDialog&>(ADialog).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(range);
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(4, 6);
+        return int(QDialog::Accepted);
+    });
+    window.cmdPrintClick();
 
     test::KeepForLooking(saved, QStringLiteral("window-pages-3-5.pdf"));
     test::KeepForLooking(printed, QStringLiteral("window-printed.pdf"));
@@ -120,6 +136,8 @@ TEST_F(PreviewWindowTest, TwentyPagesShownZoomedPagedSavedAndPrinted)
     EXPECT_EQ(test::PdfPages(saved), 3);
     EXPECT_TRUE(test::InOrder(test::PdfText(saved), {QStringLiteral("Page body 3"), QStringLiteral("Page body 5")}));
     EXPECT_EQ(test::PdfPages(printed), 20);
+    EXPECT_EQ(test::PdfPages(range), 3);
+    EXPECT_TRUE(test::InOrder(test::PdfText(range), {QStringLiteral("Page body 4"), QStringLiteral("Page body 6")}));
     EXPECT_TRUE(test::InOrder(test::PdfText(printed, 20), {QStringLiteral("Club championship"),
                                                             QStringLiteral("Page body 20"),
                                                             QStringLiteral("Player 20, row 20")}));

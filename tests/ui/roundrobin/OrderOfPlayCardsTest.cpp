@@ -150,21 +150,37 @@ TEST_F(OrderOfPlayCardsTest, ASinglesCardCarriesItsRowAndPrintAllGivesOneCardPer
     window->SetRowText(row, TColumn::colTime, u"19:30"_s);
     window->SetRowText(row, TColumn::colMarker, u"Cy Ray"_s);
     window->SetRowToss(row, u"R"_s);
-    const QString away = window->Grid()->Cells(TColumn::colAway, row);
 
+    // The row's print button gives its score card: the footer text is the
+    // card's message, the RESULT boxes stay empty before the match is
+    // played.
     TfrmPreview* card = window->PrintRow(row);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Preview().PageCount(), 1);
     const QString text = Text(card, u"oop-singles-card.pdf"_s);
     EXPECT_EQ(text.count(u"MARKER:"_s), 1);
     for (const QString& part : {u"SPRING LEAGUE"_s, u"Ann Lee, Kent"_s, u"0011"_s, u"19:30"_s, u"Cy Ray"_s,
-                                u"Hand in at the bar - Best of 3 legs"_s})
+                                u"Best of 3 legs"_s, u"Hand in at the bar"_s})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " missing in\n" << text.toStdString();
-    // Board 7 and group 1 stand beside their labels; the away entry throws
+    // Board 7 and group 1 stand under their labels; the away entry throws
     // first.
     EXPECT_TRUE(test::InOrder(text, {u"BOARD"_s, u"7"_s, u"TIME"_s, u"19:30"_s, u"GROUP"_s, u"1"_s}));
-    EXPECT_TRUE(test::InOrder(text, {u"Ann Lee"_s, u" X\n"_s, away}));
-    EXPECT_EQ(text.count(u" X\n"_s), 1);
+    // The boxes of the card on top of the page, in millimetres: the lower
+    // START box holds the mark, and after a result is typed the RESULT
+    // boxes hold each side's legs.
+    const auto box = [](double ALeft, double ATop, double AWidth) { return QRectF(10 + ALeft, 10 + ATop, AWidth, 15); };
+    const QString cardFile = TempPath(u"oop-singles-card.pdf"_s);
+    EXPECT_EQ(test::PdfWordsIn(cardFile, 1, box(156, 6.2, 14)), QStringList{u"START"_s});
+    EXPECT_EQ(test::PdfWordsIn(cardFile, 1, box(156, 21.2, 14)), QStringList{u"X"_s});
+    EXPECT_EQ(test::PdfWordsIn(cardFile, 1, box(170, 6.2, 20)), QStringList{u"RESULT"_s});
+    EXPECT_EQ(test::PdfWordsIn(cardFile, 1, box(170, 21.2, 20)), QStringList());
+
+    window->Grid()->SetCells(TColumn::colHomeLegs, row, u"2"_s);
+    window->Grid()->SetCells(TColumn::colAwayLegs, row, u"1"_s);
+    Text(window->PrintRow(row), u"oop-singles-result.pdf"_s);
+    const QString resultFile = TempPath(u"oop-singles-result.pdf"_s);
+    EXPECT_EQ(test::PdfWordsIn(resultFile, 1, box(170, 6.2, 20)), (QStringList{u"RESULT"_s, u"2"_s}));
+    EXPECT_EQ(test::PdfWordsIn(resultFile, 1, box(170, 21.2, 20)), QStringList{u"1"_s});
 
     TfrmPreview* all = window->PrintAllCards();
     ASSERT_NE(all, nullptr);
@@ -200,7 +216,9 @@ TEST_F(OrderOfPlayCardsTest, CardHeadersTakeTheTitleFontAndSizeOfTheSettingsPage
     size->setCurrentIndex(size->findText(u"48"_s));
     window->txtHeader->setText(u"Spring league"_s);
 
-    for (TfrmPreview* preview : {window->PrintRow(1), window->PrintAllCards()}) {
+    // The assignment cards of all rows; a row's score card keeps its own
+    // header font.
+    for (TfrmPreview* preview : {window->PrintAllCards()}) {
         ASSERT_NE(preview, nullptr);
         const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
         const TRecordedText* header = FindRecorded(texts, u"SPRING LEAGUE"_s);

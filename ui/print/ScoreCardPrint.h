@@ -1,0 +1,30 @@
+#pragma once
+
+#include "domain/print/CardSettings.h"
+#include "domain/print/ScoreCardPlan.h"
+
+#include <vector>
+
+class QMdiArea;
+
+namespace qov {
+
+class DbConnection;
+class TNicePreview;
+class TfrmPreview;
+
+// Draws the score cards on the preview's pages (cleared first, A4
+// portrait, four cards a page); the preview then prints them or saves them
+// as PDF. Gives the number of pages.
+int DrawScoreCards(TNicePreview& APreview, const std::vector<TScoreCardRow>& ARows, TScoreCardKind AKind);
+
+// The score cards of the matches in a preview window, by the first match's
+// print option; with four cards a player, the later matches come from the
+// knockout tournament ATournamentId (0: none). Null, and nothing shown,
+// without matches; a card that cannot be read is reported.
+TfrmPreview* PrintSinglesScoreCards(DbConnection& AConnection, QMdiArea* AArea, int ATournamentId,
+                                    const std::vector<TQovCardsettings>& AMatches);
+TfrmPreview* PrintPairsScoreCards(DbConnection& AConnection, QMdiArea* AArea, int ATournamentId,
+                                  const std::vector<TQovCardsettings>& AMatches);
+
+}  // namespace qov
