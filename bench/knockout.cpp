@@ -1,6 +1,7 @@
 // Speed of knockout draws: a 2048-place draw built with its byes and 512
 // seeds, every row written; the part of a 2048-place draw in a 1920 x 1080
-// view painted; the whole 2048-place draw painted into one picture.
+// view painted; the whole 2048-place draw painted into one picture; the
+// fill and the draw XML file each beside a plain program's reads and writes.
 
 #include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawSheet.h"
@@ -13,11 +14,14 @@
 #include "storage/knockout/QovDraw.h"
 #include "ui/knockout/DrawSheetControl.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +62,17 @@ std::unique_ptr<qov::DbConnection> OpenDrawDatabase(const QString& AFile)
                              QStringLiteral("Last%1").arg(i)});
     transaction.Commit();
     return connection;
+}
+
+// The players after the seeded ones, up to 2048.
+void AddUnseededPlayers(qov::DbConnection& AConnection)
+{
+    qov::DbTransaction transaction(AConnection);
+    for (int i = Seeds + 1; i <= 2048; ++i)
+        AConnection.Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,1)"),
+                            {QStringLiteral("First%1 Last%1").arg(i), QStringLiteral("First%1").arg(i),
+                             QStringLiteral("Last%1").arg(i)});
+    transaction.Commit();
 }
 
 // A draw database in a folder of its own, with its settings file, for one
@@ -126,14 +141,7 @@ void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
         AState.SkipWithError("no database file");
         return;
     }
-    {
-        qov::DbTransaction transaction(*connection);
-        for (int i = Seeds + 1; i <= 2048; ++i)
-            connection->Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,1)"),
-                                {QStringLiteral("First%1 Last%1").arg(i), QStringLiteral("First%1").arg(i),
-                                 QStringLiteral("Last%1").arg(i)});
-        transaction.Commit();
-    }
+    AddUnseededPlayers(*connection);
     std::vector<int> players;
     for (int i = 1; i <= 2048; ++i)
         players.push_back(i);
@@ -168,14 +176,7 @@ void BM_Fill2048DrawWithPlayersPlain(benchmark::State& AState)
         AState.SkipWithError("no database file");
         return;
     }
-    {
-        qov::DbTransaction transaction(*connection);
-        for (int i = Seeds + 1; i <= 2048; ++i)
-            connection->Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team) VALUES (?,?,?,1)"),
-                                {QStringLiteral("First%1 Last%1").arg(i), QStringLiteral("First%1").arg(i),
-                                 QStringLiteral("Last%1").arg(i)});
-        transaction.Commit();
-    }
+    AddUnseededPlayers(*connection);
     for (auto _ : AState) {
         AState.PauseTiming();
         connection->Execute(QStringLiteral("DELETE FROM Draw"));
@@ -267,6 +268,14 @@ void BM_Paint2048DrawWhole(benchmark::State& AState)
 }
 BENCHMARK(BM_Paint2048DrawWhole)->Unit(benchmark::kMillisecond);
 
+// The tournament of the draw XML file and its filled sheet.
+void FillXmlDraw(qov::DbConnection& AConnection, DrawSheet& ASheet)
+{
+    AConnection.Execute(QStringLiteral("INSERT INTO Tournament (Id,Name,Description,TheDate,Drawtype) "
+                                       "VALUES (1,'Open','Singles','2026-04-05',9)"));
+    FillSheet(ASheet);
+}
+
 // The draw XML file of a 2048-place draw with every first-round place named.
 void BM_Write2048DrawXml(benchmark::State& AState)
 {
@@ -276,10 +285,8 @@ void BM_Write2048DrawXml(benchmark::State& AState)
         AState.SkipWithError("no database file");
         return;
     }
-    connection->Execute(QStringLiteral("INSERT INTO Tournament (Id,Name,Description,TheDate,Drawtype) "
-                                       "VALUES (1,'Open','Singles','2026-04-05',9)"));
     DrawSheet sheet;
-    FillSheet(sheet);
+    FillXmlDraw(*connection, sheet);
     sheet.SetTournamentId(Tournament);
     const QString xml = file.Dir.filePath(QStringLiteral("draw.xml"));
     for (auto _ : AState)
@@ -289,5 +296,66 @@ void BM_Write2048DrawXml(benchmark::State& AState)
         }
 }
 BENCHMARK(BM_Write2048DrawXml)->Unit(benchmark::kMillisecond);
+
+// The draw XML file's reads and writes as a plain program does them: the
+// tournament's row read, then the same elements and attributes of every
+// round and box of the sheet written by Qt's XML writer into the file.
+void BM_Write2048DrawXmlPlain(benchmark::State& AState)
+{
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
+    if (!connection) {
+        AState.SkipWithError("no database file");
+        return;
+    }
+    DrawSheet sheet;
+    FillXmlDraw(*connection, sheet);
+    const QString xml = file.Dir.filePath(QStringLiteral("plain.xml"));
+    for (auto _ : AState) {
+        qov::DbQuery query(connection.get());
+        query.Open(QStringLiteral("SELECT Id,Name,Description,Drawtype FROM Tournament WHERE Id=?"), {Tournament});
+        QFile out(xml);
+        if (!out.open(QIODevice::WriteOnly)) {
+            AState.SkipWithError("the file was not written");
+            break;
+        }
+        QXmlStreamWriter writer(&out);
+        writer.setAutoFormatting(true);
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("Draw"));
+        writer.writeStartElement(QStringLiteral("Tournament"));
+        writer.writeTextElement(QStringLiteral("Id"), query.AsString(0));
+        writer.writeTextElement(QStringLiteral("Name"), query.AsString(1));
+        writer.writeTextElement(QStringLiteral("Description"), query.AsString(2));
+        writer.writeTextElement(QStringLiteral("Updated"), QDateTime::currentDateTime().toString(Qt::ISODate));
+        writer.writeTextElement(QStringLiteral("Drawtype"), query.AsString(3));
+        writer.writeEndElement();
+        writer.writeStartElement(QStringLiteral("Data"));
+        int box = 0;
+        for (int round = 1, boxes = sheet.Places() / 2; boxes >= 1; ++round, boxes /= 2) {
+            writer.writeStartElement(QStringLiteral("Round"));
+            writer.writeTextElement(QStringLiteral("Roundnum"), QString::number(round));
+            writer.writeTextElement(QStringLiteral("Description"), QStringLiteral("Round %1").arg(round));
+            for (int at = 0; at < boxes; ++at, ++box) {
+                const TDrawLabel& label = *sheet.GetDrawlabel(box);
+                writer.writeEmptyElement(QStringLiteral("Match"));
+                writer.writeAttribute(QStringLiteral("Matchnum"), QString::number(box));
+                writer.writeAttribute(QStringLiteral("Player"), label.Player1());
+                writer.writeAttribute(QStringLiteral("LegSetL"), QString::number(label.Legs1()));
+                writer.writeAttribute(QStringLiteral("Opponent"), label.Player2());
+                writer.writeAttribute(QStringLiteral("LegSetR"), QString::number(label.Legs2()));
+                writer.writeAttribute(QStringLiteral("Board"), label.Board());
+                writer.writeAttribute(QStringLiteral("Time"), label.Time());
+                writer.writeAttribute(QStringLiteral("BestOfLegs"), QString::number(label.BestOfLegs()));
+                writer.writeAttribute(QStringLiteral("BestOfSets"), QString::number(label.BestOfSets()));
+            }
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+        writer.writeEndElement();
+        writer.writeEndDocument();
+    }
+}
+BENCHMARK(BM_Write2048DrawXmlPlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

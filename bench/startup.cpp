@@ -1,12 +1,13 @@
 // Program start up to the shown main window with its database open, in
 // process and offscreen: the data module, the main window's creation and its
 // first show (database check, upgrade, shared connection). The splash, which
-// stays up for its own three seconds by design, is not part of it. The peak
-// memory of a start beside that of a minimal Qt program, each started in a
-// process of its own.
+// stays up for its own three seconds by design, is not part of it. Beside
+// it a plain program's start, and the peak memory of a start beside that of
+// a minimal Qt program, each started in a process of its own.
 
 #include "bench/support/StartMemory.h"
 #include "engine/shell/StartupRoutines.h"
+#include "platform/DbConnection.h"
 #include "platform/SettingsStore.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
@@ -110,6 +111,36 @@ void BM_FirstStart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
+
+// A plain program's start beside it: a shown main window with a menu bar
+// and a database file opened on a connection, in process.
+void BM_StartPlain(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("plain.qov"));
+    if (!qov::DbConnection::CreateFile(file)) {
+        state.SkipWithError("no database file");
+        return;
+    }
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
+        window->resize(1024, 768);
+        qov::DbConnection connection;
+        connection.SetConnectionString(QString(), file);
+        if (!connection.Open()) {
+            state.SkipWithError("the file did not open");
+            break;
+        }
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        connection.Close();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartPlain)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory in KiB of a process started with the option
 // for AWhich; 0 when it did not tell.

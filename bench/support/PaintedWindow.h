@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace qov::bench {
 
@@ -31,7 +34,7 @@ inline void PaintPending()
 
 // Counts the paint events of every widget while it lives, except while
 // paused (with the timing); Report puts the paint events per iteration next
-// to the times.
+// to the times, and those of the widget painted most often.
 class PaintCounter final : public QObject {
 public:
     PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
@@ -44,18 +47,25 @@ public:
     void Report(benchmark::State& AState) const
     {
         AState.counters["paints"] = benchmark::Counter(double(FPaints), benchmark::Counter::kAvgIterations);
+        long long most = 0;
+        for (const long long paints : FWidgetPaints)
+            most = std::max(most, paints);
+        AState.counters["most_of_a_widget"] = benchmark::Counter(double(most), benchmark::Counter::kAvgIterations);
     }
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
-        if (FCounting && AEvent->type() == QEvent::Paint)
+        if (FCounting && AEvent->type() == QEvent::Paint) {
             ++FPaints;
+            ++FWidgetPaints[AWatched];
+        }
         return QObject::eventFilter(AWatched, AEvent);
     }
 
 private:
     long long FPaints = 0;
+    QHash<const QObject*, long long> FWidgetPaints;
     bool FCounting = true;
 };
 

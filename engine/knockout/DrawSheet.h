@@ -342,11 +342,13 @@ private:
     bool FLabelsReplaced = false;
     int FWriteDepth = 0;
     QString FWriteError;
-    // While a fill runs: its writes' scope, the names of its entries, and
-    // the places each entry holds in the draw.
+    // While a fill runs: its writes' scope, the names of its entries, the
+    // places each entry holds in the draw, and the first box of the first
+    // round that may have a free place (every box before it is full).
     std::unique_ptr<WriteScope> FFill;
     std::unordered_map<int, TDrawEntry> FFillEntries;
     std::unordered_map<int, int> FFillPlaces;
+    int FFillFirstFree = 0;
 
     TDrawType FDrawType = TDrawType::dr32;
     int FGroups = 1;

@@ -8,6 +8,8 @@
 #include "storage/knockout/DrawRows.h"
 #include "storage/records/QovPlayer.h"
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -108,6 +110,8 @@ void DrawSheet::PlaceEntry(TDrawLabel& ABox, bool AUpper, int AId, const QString
     if (FFill) {
         --FFillPlaces[AUpper ? ABox.PlayerId1() : ABox.PlayerId2()];
         ++FFillPlaces[AId];
+        if (AId == EmptyPlace)
+            FFillFirstFree = std::min(FFillFirstFree, ABox.Index());
     }
     if (AUpper) {
         ABox.SetPlayerId1(AId);
@@ -169,7 +173,8 @@ TInsertOutcome DrawSheet::InsertIntoFirstAvailable(int iId)
         return ioInDraw;
     WriteScope scope(*this);
     const QString name = EntryOf(iId).Name;
-    for (int index = 0; index < Places() / 2; ++index) {
+    const int firstRound = Places() / 2;
+    for (int index = FFill ? FFillFirstFree : 0; index < firstRound; ++index) {
         TDrawLabel& box = *FBoxes[static_cast<std::size_t>(index)];
         bool upper;
         if (box.PlayerId1() == EmptyPlace)
@@ -178,6 +183,8 @@ TInsertOutcome DrawSheet::InsertIntoFirstAvailable(int iId)
             upper = false;
         else
             continue;
+        if (FFill)
+            FFillFirstFree = index;
         PlaceEntry(box, upper, iId, name);
         AfterPlacing(box, upper, iId, true);
         BoxChanged(box);
@@ -192,6 +199,7 @@ void DrawSheet::BeginFill(const std::vector<int>& AEntries)
         return;
     FFill = std::make_unique<WriteScope>(*this);
     FFillPlaces.clear();
+    FFillFirstFree = 0;
     for (const auto& box : FBoxes) {
         ++FFillPlaces[box->PlayerId1()];
         ++FFillPlaces[box->PlayerId2()];

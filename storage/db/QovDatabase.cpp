@@ -344,6 +344,25 @@ Result<void> TQovDatabase::CreateIndex(const QString& ATable, const QStringList&
     return {};
 }
 
+void TQovDatabase::DeferIndexes()
+{
+    if (!FDeferredIndexes)
+        FDeferredIndexes.emplace();
+}
+
+Result<void> TQovDatabase::CreateDeferredIndexes()
+{
+    if (!FDeferredIndexes)
+        return {};
+    const std::vector<std::pair<QString, QStringList>> deferred = std::move(*FDeferredIndexes);
+    FDeferredIndexes.reset();
+    for (const auto& [table, columns] : deferred) {
+        if (Result<void> indexed = CreateIndex(table, columns); !indexed)
+            return indexed;
+    }
+    return {};
+}
+
 Result<bool> TQovDatabase::TableExist(const QString& ATable, const QString& AConnectionstring)
 {
     Result<QStringList> names = QStringList();
@@ -425,7 +444,9 @@ Result<void> TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId
             indexes << QString::fromLatin1(column);
         if (Result<void> made = CreateTable(table, fields, AAutoincId); !made)
             return made;
-        if (Result<void> indexed = CreateIndex(table, indexes); !indexed)
+        if (FDeferredIndexes)
+            FDeferredIndexes->emplace_back(table, indexes);
+        else if (Result<void> indexed = CreateIndex(table, indexes); !indexed)
             return indexed;
         if (ARows) {
             if (Result<void> filled = ARows(); !filled)

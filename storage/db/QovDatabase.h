@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qov {
 
@@ -99,6 +101,12 @@ public:
     Result<void> CreateTable(const QString& ATable, TQovFieldList& AFieldlist, bool AAutoincId);
     // One index "idx<table><column>" for each column.
     Result<void> CreateIndex(const QString& ATable, const QStringList& AIndexlist);
+    // For a file written whole at once: the tables the declarations make
+    // from now on get their indexes only from CreateDeferredIndexes, once
+    // their rows are in (one pass over each table instead of an index entry
+    // for every row written).
+    void DeferIndexes();
+    Result<void> CreateDeferredIndexes();
     // Whether the table (of that name in any letter case) or its column
     // exists: in the object's file (connected to first, as the schema
     // operations do), or with AConnectionstring in the file it names, opened
@@ -245,6 +253,8 @@ private:
     QString FDatabase;
     bool FExist = false;
     std::optional<SchemaCache> FSchema;
+    // While indexes are deferred: the columns to index, by table.
+    std::optional<std::vector<std::pair<QString, QStringList>>> FDeferredIndexes;
 };
 
 // Adds one column to a table of AConnection when the table exists and lacks

@@ -127,23 +127,27 @@ Result<void> BuildFile(const QString& AFilename, const TExchangeTables& ATables)
     DbConnection& connection = *database.Connection();
     if (!connection.Open())
         return Failure{connection.LastError()};
+    // One file without a log beside it, so that it can be carried and read
+    // where nothing may be written; the new file's pages are written into it
+    // at once, not through a log first.
+    if (!connection.Execute(u"PRAGMA journal_mode=DELETE"_s))
+        return WriteFailed(connection.LastError());
     {
         DbTransaction transaction(connection);
         if (!transaction.Active())
             return TransactionNotBegun(connection);
+        database.DeferIndexes();
         if (Result<void> made = CreateFileTables(database); !made)
             return made;
         for (const TExchangeTable& table : ATables) {
             if (Result<void> inserted = InsertRows(connection, table); !inserted)
                 return inserted;
         }
+        if (Result<void> indexed = database.CreateDeferredIndexes(); !indexed)
+            return indexed;
         if (!transaction.Commit())
             return WriteFailed(connection.LastError());
     }
-    // One file without a log beside it, so that it can be carried and read
-    // where nothing may be written.
-    if (!connection.Execute(u"PRAGMA journal_mode=DELETE"_s))
-        return WriteFailed(connection.LastError());
     database.Close();
     return {};
 }

@@ -19,37 +19,48 @@ Result<void> WriteDrawRows(DbConnection& AConnection, const QString& ASql, const
     return {};
 }
 
-// Writes the place's row: each column gets its SQL expression (bound with
-// the values of AParams in column order). One statement writes over the
-// place's first row (for TPlaceRow::OnlyOne only when it is the place's one
-// row); when it wrote none, a second appends the place's row.
-Result<void> WritePlaceExpressions(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper,
-                                   const QStringList& AColumns, const QStringList& AExpressions,
-                                   const DbParams& AParams, TPlaceRow AWhich)
+// The two statements that write a place's row, each column given its SQL
+// expression: the first writes over the place's first row (for
+// TPlaceRow::OnlyOne only when it is the place's one row), the second
+// appends the place's row.
+struct TPlaceStatements {
+    QString Edit;
+    QString Append;
+};
+
+TPlaceStatements PlaceStatements(const QStringList& AColumns, const QStringList& AExpressions, TPlaceRow AWhich)
 {
     const QString place = QStringLiteral("SELECT %1 FROM Draw WHERE TournamentId=? AND Matchnum=? AND Playerpos=?");
-    const QVector<QVariant> placeValues{ATournamentId, AMatchnum, AUpper};
     QStringList assignments;
     for (qsizetype i = 0; i < AColumns.size(); ++i)
         assignments << AColumns[i] + u'=' + AExpressions[i];
-    QString edit = QStringLiteral("UPDATE Draw SET ") + assignments.join(u',') + QStringLiteral(" WHERE ID=(")
+    TPlaceStatements statements;
+    statements.Edit = QStringLiteral("UPDATE Draw SET ") + assignments.join(u',') + QStringLiteral(" WHERE ID=(")
         + place.arg(QStringLiteral("ID")) + QStringLiteral(" ORDER BY ID LIMIT 1)");
-    DbParams editParams = AParams;
-    editParams.positional << placeValues;
-    if (AWhich == TPlaceRow::OnlyOne) {
-        edit += QStringLiteral(" AND (") + place.arg(QStringLiteral("COUNT(*)")) + QStringLiteral(")=1");
-        editParams.positional << placeValues;
-    }
-    if (!AConnection.Execute(edit, editParams))
+    if (AWhich == TPlaceRow::OnlyOne)
+        statements.Edit += QStringLiteral(" AND (") + place.arg(QStringLiteral("COUNT(*)")) + QStringLiteral(")=1");
+    statements.Append = QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,") + AColumns.join(u',')
+        + QStringLiteral(") VALUES (?,?,?,") + AExpressions.join(u',') + u')';
+    return statements;
+}
+
+// Writes the place's row with the statements, AValues bound to the
+// columns' expressions: the edit, and the append when the edit wrote no row.
+Result<void> WritePlace(DbConnection& AConnection, int ATournamentId, int AMatchnum, bool AUpper,
+                        const TPlaceStatements& AStatements, TPlaceRow AWhich, const QVector<QVariant>& AValues)
+{
+    DbParams edit;
+    edit.positional = AValues;
+    edit.positional << ATournamentId << AMatchnum << AUpper;
+    if (AWhich == TPlaceRow::OnlyOne)
+        edit.positional << ATournamentId << AMatchnum << AUpper;
+    if (!AConnection.Execute(AStatements.Edit, edit))
         return Failure{AConnection.LastError()};
     if (AConnection.RowsAffected() > 0)
         return {};
     DbParams append{ATournamentId, AMatchnum, AUpper};
-    append.positional << AParams.positional;
-    return WriteDrawRows(AConnection,
-                         QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,") + AColumns.join(u',')
-                             + QStringLiteral(") VALUES (?,?,?,") + AExpressions.join(u',') + u')',
-                         append);
+    append.positional << AValues;
+    return WriteDrawRows(AConnection, AStatements.Append, append);
 }
 
 }  // namespace
@@ -58,13 +69,14 @@ Result<void> WritePlaceRow(DbConnection& AConnection, int ATournamentId, int AMa
                            TColumnValues AValues, TPlaceRow AWhich)
 {
     QStringList columns;
-    DbParams params;
+    QVector<QVariant> values;
     for (const auto& [column, value] : AValues) {
         columns << QString::fromLatin1(column);
-        params.positional << value;
+        values << value;
     }
-    return WritePlaceExpressions(AConnection, ATournamentId, AMatchnum, AUpper, columns,
-                                 QStringList(columns.size(), QStringLiteral("?")), params, AWhich);
+    return WritePlace(AConnection, ATournamentId, AMatchnum, AUpper,
+                      PlaceStatements(columns, QStringList(columns.size(), QStringLiteral("?")), AWhich), AWhich,
+                      values);
 }
 
 Result<void> UpdateBoxLegs(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APlayer1, int ALegs1,
@@ -118,14 +130,17 @@ Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int
     const QStringList columns{QStringLiteral("PlayerId"), QStringLiteral("Seed")};
     // A bye is never seeded; an entry's knockout seed (Seedtype 0) in the
     // tournament is read by the write itself.
+    static const TPlaceStatements bye =
+        PlaceStatements(columns, {QStringLiteral("?"), QStringLiteral("0")}, TPlaceRow::First);
+    static const TPlaceStatements entry = PlaceStatements(
+        columns,
+        {QStringLiteral("?"),
+         QStringLiteral("IFNULL((SELECT Seed FROM Seeding WHERE TournamentId=? AND PlayerId=? AND Seedtype=0 LIMIT 1),0)")},
+        TPlaceRow::First);
     if (APlayerId == ByeId)
-        return WritePlaceExpressions(AConnection, ATournamentId, AMatchnum, APosition == 0, columns,
-                                     {QStringLiteral("?"), QStringLiteral("?")}, {APlayerId, 0}, TPlaceRow::First);
-    static const QStringList expressions{
-        QStringLiteral("?"),
-        QStringLiteral("IFNULL((SELECT Seed FROM Seeding WHERE TournamentId=? AND PlayerId=? AND Seedtype=0 LIMIT 1),0)")};
-    return WritePlaceExpressions(AConnection, ATournamentId, AMatchnum, APosition == 0, columns, expressions,
-                                 {APlayerId, ATournamentId, APlayerId}, TPlaceRow::First);
+        return WritePlace(AConnection, ATournamentId, AMatchnum, APosition == 0, bye, TPlaceRow::First, {APlayerId});
+    return WritePlace(AConnection, ATournamentId, AMatchnum, APosition == 0, entry, TPlaceRow::First,
+                      {APlayerId, ATournamentId, APlayerId});
 }
 
 namespace {

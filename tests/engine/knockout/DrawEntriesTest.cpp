@@ -95,6 +95,22 @@ TEST_F(DrawEntriesTest, AFillPlacesItsEntriesAsSingleInsertsDoAndLandsWhole)
     EXPECT_EQ(DrawRows().size(), 6);
 }
 
+TEST_F(DrawEntriesTest, AFillTakesAPlaceFreedWhileItRuns)
+{
+    const QVector<int> players = AddPlayers(5);
+    Sheet->SetDrawType(TDrawType::dr8);
+    Sheet->BeginFill({players.begin(), players.end()});
+    for (int i = 0; i < 4; ++i)
+        Sheet->InsertIntoFirstAvailable(players[i]);
+    Sheet->RemovePlayer(players[0], 0, true, true);
+    EXPECT_EQ(Sheet->InsertIntoFirstAvailable(players[4]), ioPlaced);
+    ASSERT_TRUE(Sheet->EndFill());
+    EXPECT_EQ(FirstRoundIds(), (QStringList{QStringLiteral("%1/%2").arg(players[4]).arg(players[1]),
+                                            QStringLiteral("%1/%2").arg(players[2]).arg(players[3]), u"0/0"_s,
+                                            u"0/0"_s}));
+    EXPECT_EQ(DrawRows().size(), 4);
+}
+
 TEST_F(DrawEntriesTest, AnEntryStandsInTheDrawOnceAByeAnyNumberOfTimes)
 {
     const QVector<int> players = AddPlayers(2);

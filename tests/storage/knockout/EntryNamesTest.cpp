@@ -156,6 +156,25 @@ TEST_F(EntryNamesTest, RoundRobinEntriesInTheirSettingsStyles)
     EXPECT_EQ(TDrawfuncs::GetnameStyle(2), 1);
 }
 
+TEST_F(EntryNamesTest, RoundRobinNamesReadTogetherAreThoseReadOneByOne)
+{
+    // Every entry of the file, no entry, an unknown id and one asked twice.
+    const std::vector<int> asked{Ann, 0, Ann + 100, Ann, Pair, Triple, Four, Team};
+    for (const int type : {0, 1, 2, 3, 4, 7}) {
+        for (int style = 1; style <= 4; ++style) {
+            for (const TIntSetting* setting : {&Setting::Singlesname, &Setting::Pairssname, &Setting::Triplesname})
+                setting->Write(style);
+            const Result<std::unordered_map<int, QString>> names =
+                TDrawfuncs::GetNamesForRoundRobin(type, asked, Db());
+            ASSERT_TRUE(names) << names.error().toStdString();
+            for (const int id : asked)
+                EXPECT_EQ(names.value().at(id),
+                          TDrawfuncs::GetNameForRoundRobin(type, id, Db()).valueOr(QStringLiteral("failed")))
+                    << "type " << type << " style " << style << " id " << id;
+        }
+    }
+}
+
 // An entry that cannot be read is an error, never an entry without a name
 // (which the draw would take for a free place).
 TEST_F(EntryNamesTest, EntriesThatCannotBeReadAreReported)
