@@ -126,7 +126,15 @@ int BoardTextFit(const TBoardPainter& APainter, const TBox& ABox, const QString&
 {
     if (AText.isEmpty())
         return AFont.Size;
-    return FitFontSize(ABox.Height(), ABox.Width(), ABox.Height(), ABox.Height(), APainter.Measure(AText, AFont.Bold));
+    const TTextMeasure measure = APainter.Measure(AText, AFont.Bold);
+    int size = FitFontSize(ABox.Height(), ABox.Width(), ABox.Height(), ABox.Height(), measure);
+    // A font of the box's height in points is taller than the box in
+    // pixels: it shrinks until the text's line fits, so that a short number
+    // in a tall box is not cut at the bottom.
+    if (ABox.Width() > 0)
+        while (size > 1 && measure(size).height() > ABox.Height())
+            --size;
+    return size;
 }
 
 int BoardNameShrink(const TBoardPainter& APainter, const TBoardFont& AFont, const QString& AText, int AWidth)

@@ -85,8 +85,9 @@ private:
 int BoardGradientSteps(const TBox& ABox);
 
 // The font-size rules of the scoreboards (sizes in points).
-// Text fit: the size from which the text just fits the box (from a font of
-// the box's height); AFont's size for an empty text.
+// Text fit: the size from which the text just fits the box's width (from a
+// font of the box's height) and whose line is no taller than the box;
+// AFont's size for an empty text.
 int BoardTextFit(const TBoardPainter& APainter, const TBox& ABox, const QString& AText, const TBoardFont& AFont);
 // Name shrink: smaller only when the text is wider than the box - 16.
 int BoardNameShrink(const TBoardPainter& APainter, const TBoardFont& AFont, const QString& AText, int AWidth);

@@ -25,6 +25,30 @@ void TestEnvironment::TearDown()
     UseSettingsFile(QString());
 }
 
+namespace {
+
+QStringList* CollectedWarnings = nullptr;
+
+void CollectWarning(QtMsgType AType, const QMessageLogContext&, const QString& AMessage)
+{
+    if (AType == QtWarningMsg && CollectedWarnings)
+        CollectedWarnings->append(AMessage);
+}
+
+}  // namespace
+
+CollectWarnings::CollectWarnings(QStringList& AWarnings)
+{
+    CollectedWarnings = &AWarnings;
+    FPrevious = qInstallMessageHandler(CollectWarning);
+}
+
+CollectWarnings::~CollectWarnings()
+{
+    qInstallMessageHandler(FPrevious);
+    CollectedWarnings = nullptr;
+}
+
 QString TestEnvironment::TempPath(const QString& name) const
 {
     return FDir.filePath(name);

@@ -4,6 +4,8 @@
 #include "tests/support/TestPrinters.h"
 
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,19 @@ void ListenForCaseEnds();
 // loop, a modal dialog's too, would return at once. This lets that exit
 // happen, so the tests after it run their loops again.
 void EndApplicationExit();
+
+// Collects the warnings Qt writes while it lives (a font given no valid
+// size, for one) into the list it is given.
+class CollectWarnings {
+public:
+    explicit CollectWarnings(QStringList& AWarnings);
+    ~CollectWarnings();
+    CollectWarnings(const CollectWarnings&) = delete;
+    CollectWarnings& operator=(const CollectWarnings&) = delete;
+
+private:
+    QtMessageHandler FPrevious;
+};
 
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);

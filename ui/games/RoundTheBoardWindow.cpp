@@ -448,7 +448,11 @@ void TfrmRoundtheBoard::closeEvent(QCloseEvent* AEvent)
 TfrmRoundtheBoard* OpenRoundTheBoard(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmRoundtheBoard(AConnection);
-    ShowAsChild(*window, AArea).resize(Setting::RTBwidth.Read(), Setting::RTBheight.Read());
+    // Among maximised children it opens maximised like them: a size given
+    // to a maximised frame would leave it at the top left without its title.
+    QWidget& frame = ShowAsChild(*window, AArea);
+    if (!frame.isMaximized())
+        frame.resize(Setting::RTBwidth.Read(), Setting::RTBheight.Read());
     return window;
 }
 

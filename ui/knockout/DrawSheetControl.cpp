@@ -102,11 +102,17 @@ QPoint TDrawSheet::ViewportPoint(const QPoint& ASheetPoint) const
 void TDrawSheet::UpdateScrollRange()
 {
     const QSize size = FSheet.BracketSize();
-    // When the bracket fits without scroll bars, the bars that are shown
-    // now must not keep themselves on.
-    const QSize largest = maximumViewportSize();
-    const bool fits = size.width() <= largest.width() && size.height() <= largest.height();
-    const QSize view = fits ? largest : viewport()->size();
+    // The view the bracket gets once the bars it needs are on: a bar that
+    // appears takes room from the other direction, which may then need its
+    // bar too; bars shown now that are not needed go off.
+    QSize view = maximumViewportSize();
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    bool vertical = size.height() > view.height();
+    bool horizontal = size.width() > view.width() - (vertical ? barWidth : 0);
+    vertical = vertical || size.height() > view.height() - (horizontal ? barHeight : 0);
+    horizontal = horizontal || size.width() > view.width() - (vertical ? barWidth : 0);
+    view -= QSize(vertical ? barWidth : 0, horizontal ? barHeight : 0);
     horizontalScrollBar()->setRange(0, std::max(0, size.width() - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     horizontalScrollBar()->setSingleStep(20);

@@ -619,9 +619,7 @@ void TfrmDraw::AddPlayersToDraw()
         FPlayersWindow = new TfrmTourplayers(FConnection, this);
         FPlayersWindow->InitForDraw(MainSheet());
     }
-    // Beside the draw: along the right edge of this window.
-    FPlayersWindow->move(mapToGlobal(QPoint(std::max(0, width() - FPlayersWindow->width()), 0)));
-    FPlayersWindow->show();
+    FPlayersWindow->ShowBeside(*this);
 }
 
 void TfrmDraw::SearchDraw()

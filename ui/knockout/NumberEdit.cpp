@@ -45,6 +45,11 @@ void TNumberEdit::keyPressEvent(QKeyEvent* AEvent)
         AEvent->accept();
         return;
     }
+    // Selecting and copying the text stay the box's own keys.
+    if (AEvent->matches(QKeySequence::SelectAll) || AEvent->matches(QKeySequence::Copy)) {
+        QLineEdit::keyPressEvent(AEvent);
+        return;
+    }
     const QString typed = AEvent->text();
     const bool character = !typed.isEmpty() && typed.at(0).isPrint();
     if (character && !typed.at(0).isDigit()) {

@@ -379,7 +379,7 @@ void TPentathlonPage::AddPlayersCmd()
     auto* players = new TfrmTourplayers(FConnection, window());
     FPlayers = players;
     players->InitForPentathlon(this);
-    players->show();
+    players->ShowBeside(*this);
 }
 
 void TPentathlonPage::ShowRules()

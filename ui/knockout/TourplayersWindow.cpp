@@ -666,6 +666,12 @@ bool TfrmTourplayers::event(QEvent* AEvent)
     return QWidget::event(AEvent);
 }
 
+void TfrmTourplayers::ShowBeside(const QWidget& ATournamentWindow)
+{
+    move(ATournamentWindow.mapToGlobal(QPoint(std::max(0, ATournamentWindow.width() - width()), 0)));
+    show();
+}
+
 TfrmTourplayers* OpenRRPlayersWindow(QPointer<TfrmTourplayers>& AWindow, QWidget* ATournamentWindow,
                                      int ARoundRobinId, int AEntrytype, DbConnection& AConnection)
 {
@@ -676,7 +682,7 @@ TfrmTourplayers* OpenRRPlayersWindow(QPointer<TfrmTourplayers>& AWindow, QWidget
     auto* window = new TfrmTourplayers(AConnection, ATournamentWindow);
     AWindow = window;
     window->InitForRoundRobin(ATournamentWindow, ARoundRobinId, AEntrytype);
-    window->show();
+    window->ShowBeside(*ATournamentWindow);
     return window;
 }
 

@@ -71,6 +71,9 @@ public:
     // Pentathlon mode: players of every type go to the pentathlon sheet of
     // ATournamentWindow; the list is then loaded.
     void InitForPentathlon(QWidget* ATournamentWindow);
+    // Shows the window beside ATournamentWindow, along its right edge, where
+    // it covers neither the main window's menu nor the groups at the left.
+    void ShowBeside(const QWidget& ATournamentWindow);
     // Builds the filters and loads the list for the mode.
     void DoLoad();
     int Mode() const { return FMode; }

@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -89,8 +91,9 @@ TfrmAve::TfrmAve(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent)
     strGrid->SetHeaders({u"No"_s, u"Name"_s, u"Team"_s, u"Aver."_s, u"Bleg"_s, u"Hiout"_s, u"LegsP"_s, u"LegsW"_s,
                          u"Tons"_s, u"Ton+"_s, u"Max"_s, u"Hit%"_s, u"Id"_s});
     const int widths[colCount] = {34, 201, 35, 50, 35, 35, 40, 40, 35, 35, 35, 38, 24};
+    // A heading is never cut, also before the first fill sizes the columns.
     for (int col = 0; col < colCount; ++col)
-        strGrid->SetColWidths(col, widths[col]);
+        strGrid->SetColWidths(col, std::max(widths[col], strGrid->horizontalHeader()->sectionSizeHint(col)));
     strGrid->setColumnHidden(colId, true);
     strGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     strGrid->ShadeOddRows(QColor(234, 244, 255));
@@ -125,13 +128,23 @@ QString TfrmAve::StatusText() const
 
 void TfrmAve::RunQuery()
 {
+    Query(true);
+}
+
+void TfrmAve::RunOpeningQuery()
+{
+    Query(false);
+}
+
+void TfrmAve::Query(bool ATellNoRecords)
+{
     const int type = cmbPlayerType->currentIndex();
     if (type <= 0)
         return;
-    FillAverages(type, cmdDate->currentData().toInt());
+    FillAverages(type, cmdDate->currentData().toInt(), ATellNoRecords);
 }
 
-void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
+void TfrmAve::FillAverages(int APlayerTypeItem, int ADay, bool ATellNoRecords)
 {
     const WaitCursor wait;
     strGrid->ClearRows();
@@ -149,7 +162,8 @@ void TfrmAve::FillAverages(int APlayerTypeItem, int ADay)
     }
     std::vector<TAverageRow> rows = read.value();
     if (rows.empty()) {
-        ShowInfo(u"No records !"_s);
+        if (ATellNoRecords)
+            ShowInfo(u"No records !"_s);
         return;
     }
     SortAverageRows(rows, chkTeam->isChecked());
@@ -217,6 +231,7 @@ TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmAve(AConnection);
     ShowAsChild(*window, AArea);
+    window->RunOpeningQuery();
     return window;
 }
 

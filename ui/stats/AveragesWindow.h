@@ -30,6 +30,9 @@ public:
     // Reads the filters and fills the table; nothing while the player type
     // is "<select filter>".
     void RunQuery();
+    // RunQuery as the window opens: an empty table says that nothing was
+    // found, without the message box.
+    void RunOpeningQuery();
     TQovGrid& Grid() { return *strGrid; }
     QComboBox& PlayerType() { return *cmbPlayerType; }
     QComboBox& Dates() { return *cmdDate; }
@@ -48,8 +51,10 @@ public:
     QAction* ExcelAction() const { return actExcel; }
 
 private:
-    // APlayerTypeItem 1..5 (Mens .. All), ADay the day number (0: all days).
-    void FillAverages(int APlayerTypeItem, int ADay);
+    // APlayerTypeItem 1..5 (Mens .. All), ADay the day number (0: all days);
+    // ATellNoRecords: say so when no player has rows.
+    void FillAverages(int APlayerTypeItem, int ADay, bool ATellNoRecords);
+    void Query(bool ATellNoRecords);
     void RenumberRows();
     bool HasRows() const;
 
@@ -66,7 +71,8 @@ private:
     QAction* actExcel = nullptr;
 };
 
-// The averages window as a child of the main window's area.
+// The averages window as a child of the main window's area, filled with
+// its opening filters.
 TfrmAve* OpenAverages(QMdiArea* AArea, DbConnection& AConnection);
 
 }  // namespace qov

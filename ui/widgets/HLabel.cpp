@@ -176,7 +176,8 @@ void THLabel::ScaleFonts()
 int THLabel::ValueDrawSize() const
 {
     const int width = QFontMetrics(ValueFont).horizontalAdvance(FCaption);
-    return HeaderValueDrawSize(ValueFont.pointSize(), width, this->width());
+    const int size = ValueFont.pixelSize() > 0 ? ValueFont.pixelSize() : ValueFont.pointSize();
+    return HeaderValueDrawSize(size, width, this->width());
 }
 
 void THLabel::resizeEvent(QResizeEvent* AEvent)
@@ -261,12 +262,19 @@ void THLabel::paintEvent(QPaintEvent*)
 
     if (!FCaption.isEmpty()) {
         QFont font = ValueFont;
+        const bool pixels = ValueFont.pixelSize() > 0;
+        const auto setSize = [&font, pixels](int ASize) {
+            if (pixels)
+                font.setPixelSize(ASize);
+            else
+                font.setPointSize(ASize);
+        };
         int size = ValueDrawSize();
-        font.setPointSize(size);
+        setSize(size);
         // The whole text shows, descenders too: the size goes down until the
         // text's height fits the label.
         while (size > 1 && QFontMetrics(font, this).height() > height())
-            font.setPointSize(--size);
+            setSize(--size);
         painter.setFont(font);
         painter.setPen(isEnabled() ? WinColor(FontColor) : palette().color(QPalette::Disabled, QPalette::Text));
         painter.drawText(QRect(box.left() + 1, 0, box.width() - 2, height()),

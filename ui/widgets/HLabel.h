@@ -95,7 +95,8 @@ public:
     std::function<void(THLabel& Sender)> OnHeaderClick;
 
     // The size the value is drawn in now (smaller than the font's for a
-    // caption too wide for the box).
+    // caption too wide for the box), in the unit of ValueFont: pixels when
+    // a window sized it in pixels, otherwise points.
     int ValueDrawSize() const;
 
 protected:

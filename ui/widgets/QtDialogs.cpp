@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
@@ -187,6 +189,18 @@ private:
     QLineEdit* FEdit = nullptr;
 };
 
+// The centre, on the screen, of the window that asks: the child window in
+// front in the main window's area (the score window, which may lie away from
+// the area's middle), else AOwner's window.
+QPoint CentreOfAskingWindow(const QWidget& AOwner)
+{
+    const QWidget* window = AOwner.window();
+    if (const auto* area = window->findChild<QMdiArea*>())
+        if (const QMdiSubWindow* child = area->activeSubWindow(); child && child->isVisible())
+            return child->mapToGlobal(child->rect().center());
+    return window->frameGeometry().center();
+}
+
 // The darts of a checkout: a small borderless pop-up with a button for each
 // number of darts the checkout can take and Cancel as its default button. The
 // buttons take no focus, so that every key reaches the pop-up itself.
@@ -239,7 +253,7 @@ protected:
     {
         QDialog::showEvent(AEvent);
         if (QWidget* owner = parentWidget())
-            move(owner->window()->frameGeometry().center() - rect().center());
+            move(CentreOfAskingWindow(*owner) - rect().center());
         setFocus();
         if (!FShownOnce && FRequest.onShown) {
             FShownOnce = true;

@@ -300,6 +300,27 @@ TEST(TopPanelPaint, NumbersShrinkOnlyAboveNineAndWhenTooWide)
     EXPECT_EQ(BoardTextFit(painter, TBox{0, 0, 0, 20}, QStringLiteral("12"), font), 20);
 }
 
+TEST(TopPanelPaint, AFittedNumberIsNeitherWiderNorTallerThanItsBox)
+{
+    TBoardPlan plan;
+    const TBoardPainter painter(plan, Dpi);
+    const TBoardFont font{8, 0};
+    // The round-the-board darts box: one digit in a tall narrow box, and a
+    // long text in a wide flat one.
+    for (const auto& [box, text] : {std::pair{TBox{0, 0, 60, 48}, QStringLiteral("0")},
+                                    std::pair{TBox{0, 0, 60, 48}, QStringLiteral("17")},
+                                    std::pair{TBox{0, 0, 300, 30}, QStringLiteral("100.25")},
+                                    std::pair{TBox{0, 0, 40, 60}, QStringLiteral("180")}}) {
+        const int size = BoardTextFit(painter, box, text, font);
+        const QSize drawn = painter.Measure(text, font.Bold)(size);
+        EXPECT_LE(drawn.height(), box.Height()) << text.toStdString();
+        EXPECT_LE(drawn.width(), box.Width()) << text.toStdString();
+        const QSize larger = painter.Measure(text, font.Bold)(size + 1);
+        EXPECT_TRUE(larger.height() > box.Height() || larger.width() > box.Width())
+            << text.toStdString() << ": the largest size that fits";
+    }
+}
+
 TEST(DataPanel, SlotsValuesAndTheReferenceOfTheFontSize)
 {
     const std::array<TDataPanelSlot, 7> small = DataPanelSlots(54, 359);

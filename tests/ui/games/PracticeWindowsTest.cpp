@@ -8,6 +8,7 @@
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/games/Scoring24.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/db/SideDatabases.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/ui/print/PdfTools.h"
@@ -260,6 +261,26 @@ TEST_F(PracticeWindows, TheScoringWindowOpensAtItsStoredSizeAndStoresItWhenClose
     // A stored size too small to use is widened.
     LoadSaveFormSizeXY(QStringLiteral("frmScore24"), QSize(0, 30), false);
     EXPECT_EQ(ChildFrame(*OpenScore24(&area, Db())).size(), QSize(640, 420));
+}
+
+TEST_F(PracticeWindows, RoundTheBoardOpensMaximisedAmongMaximisedWindows)
+{
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    auto* other = new QWidget;
+    QMdiSubWindow* frame = area.addSubWindow(other);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->showMaximized();
+    QMdiSubWindow* practice = qobject_cast<QMdiSubWindow*>(&ChildFrame(*OpenRoundTheBoard(&area, Db())));
+    ASSERT_NE(practice, nullptr);
+    EXPECT_TRUE(practice->isMaximized());
+    EXPECT_EQ(practice->geometry(), area.viewport()->rect());
+    practice->close();
+    frame->showNormal();
+    practice = qobject_cast<QMdiSubWindow*>(&ChildFrame(*OpenRoundTheBoard(&area, Db())));
+    EXPECT_FALSE(practice->isMaximized());
+    EXPECT_EQ(practice->size(), QSize(Setting::RTBwidth.Read(), Setting::RTBheight.Read()));
 }
 
 TEST_F(PracticeWindows, TheSessionReportListsTheChosenSessionsVisitsInFourColumnsAPage)

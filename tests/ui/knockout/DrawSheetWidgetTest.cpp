@@ -274,6 +274,27 @@ TEST_F(DrawWidgetTest, HintsTellWhatAPressDoes)
     EXPECT_EQ(titleClicks, 1);
 }
 
+TEST_F(DrawWidgetTest, EveryEdgeOfTheBracketCanBeScrolledIntoView)
+{
+    // Sizes about the bracket's: the bar of one direction takes the room
+    // that the other direction needed, so the final's legs column must
+    // still be reachable.
+    Control->show();
+    const QSize bracket = Sheet().BracketSize();
+    const int bar = Control->verticalScrollBar()->sizeHint().width();
+    const int frame = 2 * Control->frameWidth();
+    for (const QSize& size : {QSize(bracket.width() + frame + bar / 2, bracket.height() / 2),
+                              QSize(bracket.width() / 2, bracket.height() + frame + bar / 2),
+                              QSize(bracket.width() + frame + bar / 2, bracket.height() + frame + bar / 2),
+                              QSize(bracket.width() + frame, bracket.height() + frame)}) {
+        Control->resize(size);
+        QCoreApplication::processEvents();
+        const QSize view = Control->viewport()->size();
+        EXPECT_GE(Control->horizontalScrollBar()->maximum() + view.width(), bracket.width()) << size.width();
+        EXPECT_GE(Control->verticalScrollBar()->maximum() + view.height(), bracket.height()) << size.height();
+    }
+}
+
 TEST_F(DrawWidgetTest, TheSheetScrollsToABoxOfALargeDraw)
 {
     Sheet().SetDrawType(TDrawType::dr2048);

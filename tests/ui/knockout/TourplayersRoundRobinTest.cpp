@@ -84,6 +84,15 @@ protected:
 
 }  // namespace
 
+TEST_F(TourplayersRoundRobinTest, TheWindowOpensAlongTheRightEdgeOfTheTournamentWindow)
+{
+    Receiver.setGeometry(100, 80, 900, 600);
+    Receiver.show();
+    const TfrmTourplayers& window = Open(0);
+    const QPoint corner = Receiver.mapToGlobal(QPoint(Receiver.width() - window.width(), 0));
+    EXPECT_EQ(window.pos(), corner) << "not at the screen's top left over the menu and the groups";
+}
+
 TEST_F(TourplayersRoundRobinTest, SinglesOfEveryTypeGoToTheGroupsAndTheRoundRobinsOwnAreLeftOut)
 {
     TfrmTourplayers& window = Open(0);

@@ -194,6 +194,23 @@ TEST_F(ControlsTest, HeaderLabelPlacesItsHeaderAndReportsItsOwnChanges)
     EXPECT_EQ(label.ValueFont.pointSize(), 18);
 }
 
+TEST_F(ControlsTest, HeaderLabelDrawsAValueFontSizedInPixels)
+{
+    // The statistics screens size the value in pixels.
+    THLabel label(&FParent);
+    label.resize(80, 40);
+    label.ValueFont.setPixelSize(27);
+    label.SetCaption(QStringLiteral("45"));
+    EXPECT_EQ(label.ValueDrawSize(), 27);
+    label.SetCaption(QStringLiteral("1234567890"));
+    EXPECT_LT(label.ValueDrawSize(), 27);
+    EXPECT_GT(label.ValueDrawSize(), 0);
+    QStringList warnings;
+    test::CollectWarnings collect(warnings);
+    static_cast<void>(label.grab());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
 TEST_F(ControlsTest, ValueLabelsReadTheirTextAndGrowToTheLeftWhenRightAligned)
 {
     TALabel box(&FParent);

@@ -2,15 +2,20 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
+#include "ui/knockout/NumberEdit.h"
 #include "ui/players/AddPairsWindow.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/players/SpeedRegWindow.h"
+#include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/shell/MainRoutines.h"
+#include "ui/stats/AveragesWindow.h"
+#include "ui/stats/MatchLogWindow.h"
 
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -105,6 +110,40 @@ TEST_F(MainShortcutsTest, AKeyOfTheWindowInFrontRunsItsOwnCommandNotTheMenus)
     EXPECT_EQ(titles, 1);
 }
 
+TEST_F(MainShortcutsTest, CtrlAInAResultDialogsNumberBoxSelectsItsText)
+{
+    // The menu's Ctrl+A ("Averages") stays out of a modal dialog: the key
+    // selects the box's text.
+    TfrmMDImain& window = Started();
+    QDialog dialog(&window);
+    auto* legs = new TNumberEdit(&dialog);
+    legs->setText(u"3"_s);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+    legs->setFocus();
+    legs->deselect();
+    QTest::keyClick(legs, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(legs->selectedText(), u"3"_s);
+    EXPECT_EQ(Count<TfrmAve>(window), 0);
+}
+
+TEST_F(MainShortcutsTest, CtrlMOpensTheMatchLogFromTheRoundRobinGrid)
+{
+    TfrmMDImain& window = Started();
+    auto* form = new QWidget;
+    auto* grid = new TRoundRobin(form);
+    QMdiSubWindow* frame = window.MdiArea()->addSubWindow(form);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    window.MdiArea()->setActiveSubWindow(frame);
+    grid->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(Count<TfrmMatchLog>(window), 1);
+}
+
 }  // namespace
 
 // Closing a window gives the focus back to the window that was active before
@@ -131,3 +170,4 @@ TEST_F(MainShortcutsTest, ClosingAWindowActivatesTheOneActiveBeforeIt)
     ASSERT_TRUE(QTest::qWaitFor([&area, preview] { return area.activeSubWindow() != preview; }));
     EXPECT_EQ(area.activeSubWindow(), list);
 }
+

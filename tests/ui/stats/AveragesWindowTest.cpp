@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QTest>
 
 using namespace qov;
@@ -52,6 +53,24 @@ TEST_F(AveragesWindow, OpensOnMensWithoutRunningTheQuery)
     ASSERT_EQ(window.Dates().count(), 3);
     EXPECT_EQ(window.Dates().itemData(1).toInt(), QDate(1899, 12, 30).daysTo(QDate(2026, 3, 8)));
     Setting::Average3.Write(false);
+}
+
+TEST_F(AveragesWindow, OpensFilledWithEveryHeadingWhole)
+{
+    QMdiArea area;
+    TfrmAve* window = OpenAverages(&area, Db());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Column(*window, TfrmAve::colName).size(), 3) << "the men, without pressing Refresh";
+    EXPECT_EQ(window->StatusText(), u"3 records"_s);
+
+    // Nobody of the type: an empty table and no message at opening.
+    Exec(u"DELETE FROM SingleStats WHERE PlayerId<>14"_s);
+    TfrmAve* empty = OpenAverages(&area, Db());
+    EXPECT_EQ(empty->Grid().Cells(TfrmAve::colName, 1), QString());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+    const QHeaderView& header = *empty->Grid().horizontalHeader();
+    for (int col = 0; col < TfrmAve::colId; ++col)
+        EXPECT_GE(header.sectionSize(col), header.sectionSizeHint(col)) << "column " << col;
 }
 
 TEST_F(AveragesWindow, RanksByAverageOrByTeamAndNumbersTheRows)

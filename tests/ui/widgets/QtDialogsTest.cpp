@@ -6,6 +6,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -145,6 +148,35 @@ TEST(QtDialogs, TheDartsOfACheckoutAreTypedOrClicked)
         };
         EXPECT_EQ(layer.chooseDarts(request), c.answer);
     }
+}
+
+TEST(QtDialogs, TheDartsQuestionStandsOverTheMiddleOfTheScoreWindowNotOverItsSheets)
+{
+    // A score window at the left of a large main window: the middle of the
+    // main window would be over the right side's sheet.
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.setGeometry(0, 0, 1400, 900);
+    QMdiSubWindow* score = area->addSubWindow(new QWidget);
+    score->setGeometry(10, 10, 600, 400);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->setActiveSubWindow(score);
+    QtDialogs layer;
+    DartsRequest request;
+    request.text = QStringLiteral("Number of darts");
+    QPoint centre;
+    request.onShown = [&centre] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        centre = dialog->geometry().center();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    };
+    EXPECT_EQ(layer.chooseDarts(request), std::nullopt);
+    const QPoint middle = score->mapToGlobal(score->rect().center());
+    EXPECT_LE((centre - middle).manhattanLength(), 2);
 }
 
 TEST(QtDialogs, TheDartsQuestionShowsOnlyTheCountsACheckoutCanTake)
