@@ -723,7 +723,9 @@ void TfrmConfigMatch::OpenOpponentDatabase(const QString& AFilename)
     *FOpponentChoice = TOpponentChoice();
     cmbAutoplay->setCurrentIndex(0);
     FOpponentConnstring = DatabaseConnectionString(AFilename);
-    const int top = txtPlayer1->y() + 16 + 2;
+    // Over the side lists and what follows them; the chosen sides stay in
+    // sight above it.
+    const int top = txtPlayer1->geometry().bottom() + 2;
     panMatch->setGeometry(txtPlayer1->x(), top, width() - txtPlayer1->x() - 4, height() - top);
     const int wide = panMatch->width();
     const int high = panMatch->height();

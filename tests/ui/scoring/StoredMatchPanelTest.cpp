@@ -5,6 +5,7 @@
 #include "domain/stats/ScoreSplitter.h"
 #include "engine/setup/MatchSetupRules.h"
 #include "platform/WindowMessages.h"
+#include "platform/Zip.h"
 #include "tests/engine/stats/CountyMatchFixture.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/ui/support/TopLevelWindows.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,6 +234,28 @@ TEST_F(StoredMatchPanelTest, AFileWithoutMatchesAtTheStartScoreGivesAnEmptyGridA
     EXPECT_FALSE(Wizard->cmdStartMatch->isEnabled());
 }
 
+TEST_F(StoredMatchPanelTest, AZippedDatabaseIsUnpackedAndOpenedAndAZipWithoutOneIsRefused)
+{
+    const QString copy = TempPath(u"source.qov"_s);
+    Exec(u"VACUUM INTO ?"_s, {copy});
+    const QString archive = TempPath(u"club.zip"_s);
+    ASSERT_TRUE(ZipAddFile(archive, copy, u"club.qov"_s));
+    Script().Files({archive});
+    QTest::mouseClick(Wizard->cmdMatch, Qt::LeftButton);
+    ASSERT_TRUE(Wizard->panMatch->isVisible());
+    EXPECT_EQ(Wizard->strG->Cells(1, 1), u"Ann Lee v Bob Hart"_s);
+    EXPECT_FALSE(QFile::exists(TempPath(u"club.qov"_s))) << "nothing is unpacked beside the archive";
+    QTest::mouseClick(Wizard->cmdClose, Qt::LeftButton);
+
+    const QString empty = TempPath(u"empty.zip"_s);
+    ASSERT_TRUE(ZipAddFile(empty, copy, u"club.txt"_s));
+    Script().ClearShown();
+    Script().Files({empty});
+    QTest::mouseClick(Wizard->cmdMatch, Qt::LeftButton);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"No *.qov database file in ZIP archive !"_s});
+    EXPECT_FALSE(Wizard->panMatch->isVisible());
+}
+
 // The start against Ann's side: the computer on the right throws her two legs.
 TEST_F(StoredMatchPanelTest, StartPlaysAgainstTheChosenPlayersLegs)
 {
@@ -274,6 +298,22 @@ TEST_F(StoredMatchPanelTest, StartPlaysAgainstTheChosenPlayersLegs)
     ASSERT_EQ(right.LegsWon(), 1);
     const QVector<int> first = computer.Base().Legs().at(0).Scores;
     EXPECT_EQ(thrown, first);
+}
+
+TEST_F(StoredMatchPanelTest, WithoutLegsToReplayTheMatchStartsWithoutTheComputer)
+{
+    OpenFile();
+    Tick(*Wizard, ColBoth, 1);
+    // The file loses its won legs before the start.
+    Exec(u"UPDATE Savedlegs SET FPointsleft=1"_s);
+    Script().ClearShown();
+    Script().Choose(0).Choose(0);
+    QTest::mouseClick(Wizard->cmdStartMatch, Qt::LeftButton);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Autoplay stopped. No records in selected match."_s});
+    QPointer<TfrmMain> window = Wizard->ScoreWindow();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->Autoplay().Active());
+    EXPECT_TRUE(window->txtInput->isEnabled());
 }
 
 // The split question for a file whose newest match is a County match.
