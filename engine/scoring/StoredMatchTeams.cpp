@@ -30,6 +30,9 @@ Result<void> ImportStoredMatchTeams(int AMatchId, DbConnection& ATarget, const Q
         TTeam& team = player->Team();
         team.SetId(0);
         player->SetConnection(ATarget);
+        // A player of no team brings none.
+        if (team.TeamName().isEmpty())
+            continue;
         if (const Result<int> stored = team.SaveTeam(0, team.TeamName(), team.TeamShort(), true); !stored)
             return Failure{stored.error()};
     }

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 namespace qov {
 
 class DbConnection;
@@ -15,13 +17,14 @@ class TQovMatchAgainst {
 public:
     void Clear() { *this = TQovMatchAgainst(); }
 
-    // Both players of the stored match are replayed.
+    // The stored match was chosen as one pairing of a team match.
     bool IsTwo = false;
-    // The player whose legs are replayed.
-    int PlayerId = 0;
-    // 1 or 2: one player of a stored match (PlayerId, Name); 3: a stored match
-    // (both players when IsTwo); 4: every won leg of every player at the
-    // match's start score.
+    // The players whose legs are replayed, by their ids in that database;
+    // every player when empty.
+    std::vector<int> PlayerIds;
+    // 1 or 2: one player of a stored match (PlayerIds, Name); 3: a stored
+    // match (the two players of a pairing when IsTwo); 4: every won leg of
+    // every player at the match's start score.
     int Level = 0;
     // The stored match whose legs are replayed.
     int MatchId = 0;

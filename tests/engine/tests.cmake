@@ -58,6 +58,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     scoring/StoredMatchTest.cpp
     setup/MatchSetupTest.cpp
     setup/OpponentDatabaseTest.cpp
+    setup/StoredMatchOpponentTest.cpp
     shell/ControlRulesTest.cpp
     shell/DatabaseCommandsTest.cpp
     shell/FunctionKeyTemplateTest.cpp

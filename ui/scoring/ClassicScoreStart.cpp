@@ -8,17 +8,21 @@
 #include "engine/scoring/SidePlayers.h"
 #include "engine/scoring/StoredMatchReads.h"
 #include "engine/setup/MatchStart.h"
+#include "engine/setup/StoredMatchOpponent.h"
 #include "platform/WindowMessages.h"
 #include "storage/records/QovMatchCue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovSetupGame.h"
+#include "ui/games/Autoplayer.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/MatchCueWindow.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QDateTime>
 #include <QPushButton>
 
 namespace qov {
@@ -83,6 +87,21 @@ void JoinChain(TQovSetupGame& ASetup, TfrmMain& AWindow, int AMatchId, DbConnect
         ShowError(shown.error());
 }
 
+// A start against a stored match: the computer replays the legs chosen in
+// the set-up from the right side.
+void StartStoredMatchOpponent(TfrmMain& AWindow, const TQovSetupGame& ASetup)
+{
+    const Result<bool> loaded =
+        LoadStoredMatchOpponent(AWindow.Autoplay().apAutoplayBig->Base(), ASetup, QDateTime::currentDateTime());
+    if (!loaded)
+        ShowError(loaded.error());
+    else if (!loaded.value())
+        ShowError(u"Autoplay stopped. No records in selected match."_s);
+    else
+        SendMessage(&AWindow, msg::scorewindow::ReplayReady, 0, 0);
+    AWindow.ReadFloatReg();
+}
+
 }  // namespace
 
 TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConnection& AConnection)
@@ -114,6 +133,8 @@ TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConne
     window->StartMatch(caption, ASetup.Starter);
     if (ASetup.ModalResult == TQovSetupGame::mrChainAndStart)
         JoinChain(ASetup, *window, match.value(), AConnection);
+    if (ASetup.ModalResult == TQovSetupGame::mrStart)
+        StartStoredMatchOpponent(*window, ASetup);
     return window;
 }
 

@@ -7,11 +7,19 @@
 #include "engine/setup/MatchSetupRules.h"
 #include "engine/setup/MatchSetupSides.h"
 #include "engine/setup/MatchStart.h"
+#include "engine/setup/OpponentDatabase.h"
+#include "engine/setup/StoredMatchOpponent.h"
+#include "platform/DbConnection.h"
+#include "platform/Dialogs.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/db/WaitCursor.h"
 #include "storage/games/QovAutoplay.h"
+#include "storage/records/MatchlogRows.h"
+#include "storage/records/QovSavedlegs.h"
 #include "storage/records/QovSetupGame.h"
 #include "ui/games/CricketWindow.h"
 #include "ui/players/RegisterWindow.h"
@@ -25,11 +33,14 @@
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/OwnerDrawList.h"
+#include "ui/widgets/QovGrid.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,8 +49,10 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
 
@@ -130,7 +143,8 @@ void ShowItems(QListWidget* AList, const TQovStringList& AItems)
 
 TfrmConfigMatch::TfrmConfigMatch(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     : QWidget(AParent), FConnection(AConnection), FArea(AArea), recSetup(std::make_unique<TQovSetupGame>()),
-      qovSettings(std::make_unique<TQovLastUsed>())
+      qovSettings(std::make_unique<TQovLastUsed>()), FOpponentRows(std::make_unique<TOpponentRows>()),
+      FOpponentChoice(std::make_unique<TOpponentChoice>())
 {
     setObjectName(u"frmConfigMatch"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -303,6 +317,7 @@ void TfrmConfigMatch::CreateControls()
     mnuStartCC = mnuStart->addAction(u"Add match to Super League chain and start"_s);
     mnuLarge = mnuStart->addAction(u"Simple score sheet"_s);
     cmdStart->setMenu(mnuStart);
+    CreateOpponentPanel();
 }
 
 void TfrmConfigMatch::ConnectControls()
@@ -373,6 +388,14 @@ void TfrmConfigMatch::ConnectControls()
     connect(mnuClassic, &QAction::triggered, this, &TfrmConfigMatch::actClassicExecute);
     connect(mnuLarge, &QAction::triggered, this, &TfrmConfigMatch::actSimpleExecute);
     connect(mnuStartCC, &QAction::triggered, this, &TfrmConfigMatch::cmdStartCueCExecute);
+    connect(cmdMatch, &QPushButton::clicked, this, &TfrmConfigMatch::cmdMatchClick);
+    connect(strG, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* AItem) {
+        if (!FFillingGrid && AItem->column() >= 4 && AItem->column() <= 6)
+            strGCheckBoxMouseUp(AItem->column(), AItem->row() + strG->FixedRows(), AItem->checkState() == Qt::Checked);
+    });
+    connect(chkAllM, &QCheckBox::clicked, this, &TfrmConfigMatch::chkAllMMouseUp);
+    connect(cmdClose, &QPushButton::clicked, this, &TfrmConfigMatch::cmdCloseClick);
+    connect(cmdStartMatch, &QPushButton::clicked, this, &TfrmConfigMatch::cmdStartMatchClick);
 }
 
 // --- Showing the rules ---------------------------------------------------------------
@@ -413,8 +436,8 @@ void TfrmConfigMatch::ShowRules()
     // Six Nations box would, which shows only with its caption.
     chkSIxNat->setVisible(rules.chkSIxNat.Visible && !rules.chkSIxNat.Caption.isEmpty()
                           && !rules.chkShowLegs.Visible);
-    cmdMatch->setEnabled(false);
-    cmdCont->setEnabled(rules.cmdContEnabled);
+    cmdMatch->setEnabled(!panMatch->isVisible());
+    cmdCont->setEnabled(rules.cmdContEnabled && !panMatch->isVisible());
     cmdPrintC->setEnabled(rules.cmdPrintCEnabled);
     labMatchConfig->setText(rules.labMatchConfig);
     if (txtMatchtitle->text() != rules.txtMatchtitle) {
@@ -556,6 +579,8 @@ void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
     recSetup->ModalResult = AModalResult;
     const int autoplay = cmbAutoplay->currentIndex();
     CompleteSetup(*FRules, *recSetup, autoplay > 0 ? cmbAutoplay->currentData().toInt() : 0, autoplay - 1);
+    if (AModalResult == TQovSetupGame::mrStart)
+        SetMatchAgainst(recSetup->MatchAg, *FOpponentChoice, FOpponentRows->Split, FOpponentConnstring);
     if (AskYesNo(u"Yes"_s, u"No"_s, StartQuestion(*recSetup)) != mrYes)
         return;
     QMdiArea* area = FArea;
@@ -577,7 +602,9 @@ void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
         SendMessage(hMain, msg::scorewindow::ChooseTemplate, recSetup->Autoplaylevel, recSetup->AutoplayIndex);
     // Live viewers see the match before its first visit.
     SendMessage(hMain, msg::scorewindow::Command, msg::scorewindow::scPublish, 0);
-    Finish(AModalResult == TQovSetupGame::mrChainAndStart ? mrChainStart : mrStartMatch);
+    Finish(AModalResult == TQovSetupGame::mrChainAndStart ? mrChainStart
+           : AModalResult == TQovSetupGame::mrStart       ? mrStoredMatchStart
+                                                          : mrStartMatch);
 }
 
 void TfrmConfigMatch::Finish(int AResult)
@@ -610,6 +637,231 @@ bool TfrmConfigMatch::event(QEvent* AEvent)
     default:
         return QWidget::event(AEvent);
     }
+}
+
+// --- Playing against a stored match ------------------------------------------------------
+
+void TfrmConfigMatch::CreateOpponentPanel()
+{
+    panMatch = new QWidget(this);
+    panMatch->setAutoFillBackground(true);
+    panMatch->hide();
+    labWhat = new QLabel(panMatch);
+    labWhat->setGeometry(4, 2, 414, 20);
+    labWhat->setStyleSheet(u"QLabel { color: #0A246A; font-weight: bold; }"_s);
+    strG = new TQovGrid(panMatch);
+    strG->SetFixedRows(1);
+    strG->SetColCount(10);
+    strG->SetHeaders({QString(), u"Match title"_s, u"Result"_s, u"Averages"_s, u"Left"_s, u"Right"_s, u"Both"_s});
+    strG->SetColWidths(0, 28);
+    strG->SetColWidths(1, 170);
+    strG->SetColWidths(2, 44);
+    strG->SetColWidths(3, 78);
+    for (int col = 4; col <= 6; ++col)
+        strG->SetColWidths(col, 30);
+    for (int col = 7; col <= 9; ++col)
+        strG->setColumnHidden(col, true);
+    strG->verticalHeader()->hide();
+    strG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    strG->ShadeOddRows(QColor(0xE0, 0xF0, 0xFF));
+    strG->SetRowCount(2);
+    chkAllM = new QCheckBox(u"All"_s, panMatch);
+    cmdClose = new QPushButton(u"Cancel"_s, panMatch);
+    cmdClose->setToolTip(u"Cancel play against a match/player"_s);
+    cmdStartMatch = new QPushButton(u"Start"_s, panMatch);
+    cmdStartMatch->setEnabled(false);
+}
+
+void TfrmConfigMatch::EnableOutsidePanel(bool AEnabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             cmdPlayertype, cmdMatchtype, chkSIxNat, spFormat, spHcp, cmbGametype, cmbPlayers, spLegs, spSets,
+             chkPentpoints, chkPlayAll, chkShowLegs, cmdMatch, cmdCancel, cmdCont, cmdStart})
+        control->setEnabled(AEnabled);
+}
+
+void TfrmConfigMatch::cmdMatchClick()
+{
+    if (txtPlayer1->Id == 0 || txtPlayer2->Id == 0) {
+        ShowInfo(u"Select the players first !"_s);
+        return;
+    }
+    if (FRules->cmdPlayertype > 3 || recSetup->MatchType != 0) {
+        ShowInfo(u"Match type must be set to singles.\r\nPlayertype must be mens, ladies, boys or girls."_s);
+        return;
+    }
+    FileRequest request;
+    request.caption = u"Open Qov database..."_s;
+    request.filter = u"Tolvane DB (*.qov);;ZIP compressed qov file (*.zip)"_s;
+    request.fileName = u"*.qov"_s;
+    request.defaultExt = u"qov"_s;
+    const QStringList chosen = Dialogs().fileNames(request);
+    if (chosen.isEmpty())
+        return;
+    const QString file = chosen.constFirst();
+    if (QFileInfo(file).suffix() != u"zip"_s) {
+        OpenOpponentDatabase(file);
+        return;
+    }
+    // A zipped file is unpacked into a folder of the set-up's own, never
+    // beside the archive.
+    FUnzipFolder = std::make_unique<QTemporaryDir>();
+    const Result<QString> database = ExtractDatabaseFromZip(file, FUnzipFolder->path());
+    if (!database) {
+        ShowError(database.error());
+        return;
+    }
+    OpenOpponentDatabase(database.value());
+}
+
+void TfrmConfigMatch::OpenOpponentDatabase(const QString& AFilename)
+{
+    if (!QFileInfo::exists(AFilename))
+        return;
+    panMatch->setEnabled(false);
+    EnableOutsidePanel(false);
+    *FOpponentChoice = TOpponentChoice();
+    cmbAutoplay->setCurrentIndex(0);
+    FOpponentConnstring = DatabaseConnectionString(AFilename);
+    // Over the side lists and what follows them; the chosen sides stay in
+    // sight above it.
+    const int top = txtPlayer1->geometry().bottom() + 2;
+    panMatch->setGeometry(txtPlayer1->x(), top, width() - txtPlayer1->x() - 4, height() - top);
+    const int wide = panMatch->width();
+    const int high = panMatch->height();
+    strG->setGeometry(0, 24, wide, high - 58);
+    chkAllM->setGeometry(4, high - 30, 60, 24);
+    cmdClose->setGeometry(wide - 184, high - 30, 88, 26);
+    cmdStartMatch->setGeometry(wide - 92, high - 30, 88, 26);
+    panMatch->show();
+    panMatch->raise();
+    labWhat->clear();
+    cmdStartMatch->setEnabled(false);
+    chkAllM->setChecked(false);
+    const std::unique_ptr<DbConnection> file = NewConnection();
+    file->SetConnectionString(FOpponentConnstring);
+    if (file->Open() && file->Connected())
+        FillOpponentGrid(*file, spFormat->value());
+    else
+        ShowError(file->LastError());
+    cmdCancel->setEnabled(false);
+    cmdCont->setEnabled(false);
+    panMatch->setEnabled(true);
+}
+
+void TfrmConfigMatch::FillOpponentGrid(DbConnection& AFile, int AStartScore)
+{
+    const QScopedValueRollback filling(FFillingGrid, true);
+    *FOpponentRows = TOpponentRows();
+    strG->ResetRows(2);
+    const Result<std::vector<TMatchlogRow>> matches = ReadReplayableMatchlogRows(AFile, AStartScore);
+    if (!matches) {
+        ShowError(matches.error());
+        return;
+    }
+    const bool split = OffersSplitRows(matches.value())
+                       && AskYesNo(u"Yes"_s, u"No"_s, u"Split match into individual matches ?"_s) == mrYes;
+    Result<TOpponentRows> rows = [&] {
+        const WaitCursor waiting;
+        return ReadOpponentRows(AFile, matches.value(), split, Setting::Average3.Read() ? 3 : 1);
+    }();
+    if (!rows) {
+        ShowError(rows.error());
+        return;
+    }
+    *FOpponentRows = rows.take();
+    const std::vector<TOpponentRow>& shown = FOpponentRows->Rows;
+    strG->ResetRows(std::max<int>(2, int(shown.size()) + 1));
+    for (int i = 0; i < int(shown.size()); ++i) {
+        const TOpponentRow& row = shown.at(std::size_t(i));
+        const int r = i + 1;
+        strG->SetCell(0, r, QString::number(r), row.MatchId, Qt::AlignCenter);
+        strG->SetCellColors(0, r, QColor(), QColor(Qt::red));
+        strG->SetCellBold(0, r, true);
+        strG->SetCell(1, r, row.Title);
+        strG->SetCell(2, r, row.ResultText(), 0, Qt::AlignCenter);
+        strG->SetCell(3, r, row.AveragesText(), 0, Qt::AlignCenter);
+        for (int col = 4; col <= 6; ++col) {
+            strG->SetCell(col, r, QString());
+            QTableWidgetItem* box = strG->item(r - strG->FixedRows(), col);
+            box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            box->setCheckState(Qt::Unchecked);
+        }
+    }
+    if (!FOpponentRows->Error.isEmpty())
+        ShowError(FOpponentRows->Error);
+}
+
+void TfrmConfigMatch::UntickOpponentGrid()
+{
+    const QScopedValueRollback filling(FFillingGrid, true);
+    for (int r = 1; r < strG->RowCount(); ++r)
+        for (int col = 4; col <= 6; ++col)
+            if (QTableWidgetItem* box = strG->item(r - strG->FixedRows(), col))
+                box->setCheckState(Qt::Unchecked);
+    chkAllM->setChecked(false);
+}
+
+void TfrmConfigMatch::strGCheckBoxMouseUp(int ACol, int ARow, bool AChecked)
+{
+    *FOpponentChoice = TOpponentChoice();
+    labWhat->clear();
+    if (!pubPl)
+        pubPl = std::make_unique<TQovSingleplayers>();
+    pubPl->Clear();
+    UntickOpponentGrid();
+    cmdStartMatch->setEnabled(false);
+    const std::size_t index = std::size_t(ARow - 1);
+    if (!AChecked || ARow < 1 || index >= FOpponentRows->Rows.size() || ACol < 4 || ACol > 6)
+        return;
+    const TOpponentSide side = ACol == 4 ? TOpponentSide::Left : ACol == 5 ? TOpponentSide::Right : TOpponentSide::Both;
+    const Result<TOpponentChoice> choice = ChooseOpponentSide(FOpponentRows->Rows.at(index), FOpponentRows->Split, side,
+                                                              FConnection, FOpponentConnstring, *pubPl);
+    if (!choice) {
+        ShowError(choice.error());
+        return;
+    }
+    if (!choice.value().Info.isEmpty()) {
+        ShowInfo(choice.value().Info);
+        return;
+    }
+    {
+        const QScopedValueRollback filling(FFillingGrid, true);
+        strG->item(ARow - strG->FixedRows(), ACol)->setCheckState(Qt::Checked);
+    }
+    *FOpponentChoice = choice.value();
+    labWhat->setText(FOpponentChoice->What);
+    cmdStartMatch->setEnabled(true);
+}
+
+void TfrmConfigMatch::chkAllMMouseUp()
+{
+    const bool all = chkAllM->isChecked();
+    if (FOpponentRows->Rows.empty()) {
+        chkAllM->setChecked(false);
+        return;
+    }
+    UntickOpponentGrid();
+    chkAllM->setChecked(all);
+    cmdStartMatch->setEnabled(all);
+    *FOpponentChoice = all ? AllPlayersChoice() : TOpponentChoice();
+    labWhat->setText(FOpponentChoice->What);
+}
+
+void TfrmConfigMatch::cmdCloseClick()
+{
+    panMatch->hide();
+    EnableOutsidePanel(true);
+    *FOpponentChoice = TOpponentChoice();
+    ShowRules();
+    ShowSides();
+}
+
+void TfrmConfigMatch::cmdStartMatchClick()
+{
+    if (FOpponentChoice->Level == 0)
+        return;
+    StartMatch(TQovSetupGame::mrStart);
 }
 
 TfrmConfigMatch* ShowMatchSetup(DbConnection& AConnection, QMdiArea* AArea)

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QTemporaryDir;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,10 +27,14 @@ class DbConnection;
 class THLabel;
 class TMatchSetupRules;
 class TMatchSetupSides;
+class TQovGrid;
 class TQovLastUsed;
 class TQovSetupGame;
+class TQovSingleplayers;
 class TfrmMain;
 class TfrmRegPl;
+struct TOpponentChoice;
+struct TOpponentRows;
 
 // "Match setup": the window in which the operator prepares a new X01 match:
 // player type, format, start score, handicap, legs or sets and options in
@@ -46,6 +51,7 @@ public:
     // ways out that keep the remembered values as they were.
     static constexpr int mrStartMatch = 1;
     static constexpr int mrCancelled = 2;
+    static constexpr int mrStoredMatchStart = 5;
     static constexpr int mrResume = 6;
     static constexpr int mrChainStart = 14;
 
@@ -77,6 +83,24 @@ public:
     void cmdPrintCClick();
     void mnuPscoresheetClick();
     void mnuPasListClick();
+
+    // "Play against match or players": refuses without both sides or for
+    // anything but singles of men, women, boys or girls; else the operator
+    // picks a database file (or a zip file holding one) and its matches
+    // fill the panel over the sides.
+    void cmdMatchClick();
+    // The matches of the database AFilename, replayable from the start
+    // score, in the panel; nothing happens when the file does not exist.
+    void OpenOpponentDatabase(const QString& AFilename);
+    // A check box of the panel's grid ticked or unticked: column 4 the left
+    // player, 5 the right player, 6 both, of data row ARow.
+    void strGCheckBoxMouseUp(int ACol, int ARow, bool AChecked);
+    // "All" ticked or unticked.
+    void chkAllMMouseUp();
+    // "Cancel": the panel closes and the set-up is as before.
+    void cmdCloseClick();
+    // "Start": the match against the chosen legs.
+    void cmdStartMatchClick();
 
     QComboBox* cmdPlayertype = nullptr;
     QComboBox* cmdMatchtype = nullptr;
@@ -118,6 +142,12 @@ public:
     QAction* mnuClassic = nullptr;
     QAction* mnuStartCC = nullptr;
     QAction* mnuLarge = nullptr;
+    QWidget* panMatch = nullptr;
+    TQovGrid* strG = nullptr;
+    QLabel* labWhat = nullptr;
+    QCheckBox* chkAllM = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdStartMatch = nullptr;
 
 protected:
     bool event(QEvent* AEvent) override;
@@ -140,6 +170,12 @@ private:
     void Finish(int AResult);
     using TOrderOfPlayPrint = Result<void> (*)(QPagedPaintDevice&, int, int, const QString&, DbConnection&);
     void PrintOrderOfPlay(TOrderOfPlayPrint APrint);
+    void CreateOpponentPanel();
+    void FillOpponentGrid(DbConnection& AFile, int AStartScore);
+    // The check boxes of the grid unticked, without their signals.
+    void UntickOpponentGrid();
+    // The controls that the open panel freezes.
+    void EnableOutsidePanel(bool AEnabled);
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;
@@ -149,6 +185,15 @@ private:
     std::unique_ptr<TMatchSetupSides> FSides;
     QPointer<TfrmMain> hMain;
     int FResult = 0;
+    // The stored-match opponent: the file's connection string, its rows,
+    // the choice, the players of the chosen match and the folder a zipped
+    // file was unpacked into.
+    QString FOpponentConnstring;
+    std::unique_ptr<TOpponentRows> FOpponentRows;
+    std::unique_ptr<TOpponentChoice> FOpponentChoice;
+    std::unique_ptr<TQovSingleplayers> pubPl;
+    std::unique_ptr<QTemporaryDir> FUnzipFolder;
+    bool FFillingGrid = false;
 };
 
 // Opens the match set-up as a child of AArea (a window of its own without
