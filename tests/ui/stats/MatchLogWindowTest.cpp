@@ -325,9 +325,9 @@ TEST_F(MatchLogWindowTest, TheRowMenuFollowsTheGameTypeAndKeepsTheCommandsToCome
     EXPECT_TRUE(window.Command(u"mnuPrint"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuBDO"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuPDFother"_s)->isEnabled());
-    for (const char* pending : {"mnuExpDb", "mnuExcel"})
+    for (const char* pending : {"mnuExcel"})
         EXPECT_FALSE(window.Command(QString::fromLatin1(pending))->isEnabled()) << pending;
-    for (const char* built : {"mnuViewM", "mnuMatchEdit", "mnuExp"})
+    for (const char* built : {"mnuViewM", "mnuMatchEdit", "mnuExp", "mnuExpDb"})
         EXPECT_TRUE(window.Command(QString::fromLatin1(built))->isEnabled()) << built;
     window.PrepareRowMenu(5);  // Pairs cup
     EXPECT_TRUE(window.Command(u"mnuBDO"_s)->isEnabled());
