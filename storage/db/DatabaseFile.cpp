@@ -106,7 +106,16 @@ ReadOnlyDatabase::ReadOnlyDatabase() = default;
 
 ReadOnlyDatabase::~ReadOnlyDatabase()
 {
+    const QString opened = FConnection.FileName();
     FConnection.Close();
+    if (FMadeSideFiles.isEmpty() || IsDatabaseFileHeld(opened))
+        return;
+    // Only an empty journal: one that holds pages is another writer's.
+    const QFileInfo journal(opened + QStringLiteral("-wal"));
+    if (journal.exists() && journal.size() > 0)
+        return;
+    for (const QString& file : FMadeSideFiles)
+        QFile::remove(file);
 }
 
 Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& AFilename)
@@ -125,6 +134,9 @@ Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& 
         QFile::setPermissions(opened, QFile::ReadOwner | QFile::WriteOwner);
         TQovDatabase::WriteDbHeader(opened, true);
     }
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (!QFileInfo::exists(opened + suffix))
+            database->FMadeSideFiles << QFileInfo(opened).absoluteFilePath() + suffix;
     database->FConnection.SetConnectionString(OpenConnectionString(opened, QString()), opened);
     if (!database->FConnection.OpenReadOnly())
         return Failure{QStringLiteral("The file %1 cannot be read as a database: %2")

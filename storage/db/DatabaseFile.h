@@ -70,7 +70,9 @@ private:
 // Another database file of the program opened for reading only, so that
 // nothing done through it changes the file: a file whose header marker
 // says closed is read through a copy (in a folder of its own, removed with
-// the object) whose marker is opened.
+// the object) whose marker is opened. The engine's side files that the
+// reading made beside the file (an empty journal and its index) are removed
+// again when nothing else holds the file.
 class ReadOnlyDatabase {
 public:
     // A failure naming the file when it does not exist or cannot be read as
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<QTemporaryDir> FCopyFolder;
     DbConnection FConnection;
     QString FFilename;
+    // The side files that did not stand beside the opened file before.
+    QStringList FMadeSideFiles;
 };
 
 // True when the file is missing, cannot be written (nor can its folder, which

@@ -386,6 +386,7 @@ TEST_F(MatchTransferTest, TheSourceFileIsNeverChanged)
     auto target = NewFile(u"target.qov"_s);
     const QString file = TempPath(u"source.qov"_s);
     ASSERT_TRUE(ExportMatchToDatabase(Db(), Match, file));
+    const QStringList folder = QDir(TempPath(QString())).entryList(QDir::Files);
     for (bool closed : {false, true}) {
         SCOPED_TRACE(closed ? "closed" : "open");
         if (closed)
@@ -398,6 +399,7 @@ TEST_F(MatchTransferTest, TheSourceFileIsNeverChanged)
             ASSERT_TRUE(imported) << imported.error().toStdString();
         }
         EXPECT_EQ(FileBytes(file), bytes);
+        EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files), folder) << "no side files are left beside it";
     }
     EXPECT_EQ(TableCount(*target, u"Matchlog"_s), 2) << "the same match imported twice is there twice";
 }
