@@ -9,6 +9,8 @@
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 
+#include <vector>
+
 namespace qov {
 
 namespace {
@@ -61,8 +63,10 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget)
     APlayer.SetOldId(APlayer.PlayerId());
     const QString name = APlayer.FirstName() + u' ' + APlayer.LastName();
     if (const int stored = FindStoredPlayer(ATarget, name); stored > 0) {
+        // Taken as ATarget holds him.
         APlayer.SetConnection(ATarget);
-        APlayer.SetPlayerId(stored);
+        if (const Result<bool> loaded = APlayer.LoadStoredPlayer(stored); !loaded)
+            return Failure{loaded.error()};
         return {};
     }
     const Result<int> team = MapTeam(APlayer.Team(), ATarget);
@@ -76,6 +80,119 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget)
     APlayer.SetEntry(0);
     if (const Result<int> saved = APlayer.SavePlayer(TSameName::TakeOver, false); !saved)
         return Failure{saved.error()};
+    return {};
+}
+
+// The members of an entry loaded again from the target file take the
+// source ids they had (old id, new id in AMembers) by their new ids, in
+// whatever places the stored entry holds them.
+template <class TMembers, class TMember>
+void KeepMemberOldIds(const TMembers& AMembers, TMember AMember)
+{
+    for (int index = 0; TQovPlayer* member = AMember(index); ++index)
+        for (const auto& [old, now] : AMembers)
+            if (member->PlayerId() == now)
+                member->SetOldId(old);
+}
+
+Result<void> MapPair(TQovPairs& APair, DbConnection& ATarget)
+{
+    if (APair.Id() <= 0)
+        return {};
+    const int oldId = APair.Id();
+    for (int index : {0, 1})
+        if (const Result<void> mapped = MapPlayer(*APair.Player(index), ATarget); !mapped)
+            return mapped;
+    const int first = APair.Player(0)->PlayerId();
+    const int second = APair.Player(1)->PlayerId();
+    TQovPairs stored;
+    stored.SetConnection(ATarget);
+    const Result<int> found = stored.LoadPairByPlayers(first, second, false, true);
+    if (!found)
+        return Failure{found.error()};
+    int id = found.value();
+    if (id == 0) {
+        const Result<int> team = MapTeam(APair.Team(), ATarget);
+        if (!team)
+            return Failure{team.error()};
+        APair.SetConnection(ATarget);
+        APair.Team().SetId(team.value());
+        APair.Team().SetTeamId(team.value());
+        APair.SetId(0);
+        // A new row gets the next entry number of the target file.
+        APair.SetEntry(0);
+        const Result<int> saved = APair.SavePair();
+        if (!saved)
+            return Failure{saved.error()};
+        id = saved.value();
+    }
+    const std::pair<int, int> members[] = {{APair.Player(0)->OldId(), first}, {APair.Player(1)->OldId(), second}};
+    APair.SetConnection(ATarget);
+    if (const Result<void> loaded = APair.FillPair(id, 0); !loaded)
+        return loaded;
+    APair.SetOldId(oldId);
+    KeepMemberOldIds(members, [&APair](int AIndex) { return AIndex < 2 ? APair.Player(AIndex) : nullptr; });
+    return {};
+}
+
+Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype AType)
+{
+    if (AEntry.Id() <= 0)
+        return {};
+    const int oldId = AEntry.Id();
+    std::vector<std::pair<int, int>> members;
+    for (int index = 0; index < AEntry.Players(); ++index) {
+        TQovPlayer& member = *AEntry.Player(index);
+        if (const Result<void> mapped = MapPlayer(member, ATarget); !mapped)
+            return mapped;
+        members.emplace_back(member.OldId(), member.PlayerId());
+    }
+    const Result<int> team = MapTeam(AEntry.Team(), ATarget);
+    if (!team)
+        return Failure{team.error()};
+    AEntry.SetConnection(ATarget);
+    AEntry.Team().SetId(team.value());
+    AEntry.Team().SetTeamId(team.value());
+    for (int index = 0; index < int(members.size()); ++index)
+        AEntry.SetPlayer(index, members[std::size_t(index)].second);
+    const auto member = [&members](std::size_t AIndex) { return AIndex < members.size() ? members[AIndex].second : 0; };
+    const Result<int> found = AType == TSaveTeamtype::stTriples
+                                  ? AEntry.LoadTriplesByPlayerIds(member(0), member(1), member(2), false)
+                                  : AEntry.TeamExist(team.value(), AType);
+    if (!found)
+        return Failure{found.error()};
+    int id = found.value();
+    if (id == 0) {
+        AEntry.SetId(0);
+        // A new row gets the next entry number of the target file.
+        AEntry.SetEntry(0);
+        const Result<int> saved = AEntry.SaveTeam(0, AType);
+        if (!saved)
+            return Failure{saved.error()};
+        id = saved.value();
+    }
+    if (const Result<void> loaded = AEntry.FillTheTeam(id, AType, true); !loaded)
+        return loaded;
+    AEntry.SetOldId(oldId);
+    KeepMemberOldIds(members,
+                     [&AEntry](int AIndex) { return AIndex < AEntry.Players() ? AEntry.Player(AIndex) : nullptr; });
+    return {};
+}
+
+// Runs AMap on both sides in one transaction of ATarget.
+template <class TSide, class TMap>
+Result<void> MapSides(TSide& ALeft, TSide& ARight, DbConnection& ATarget, TMap AMap)
+{
+    if (const Result<void> ready = CheckConnection(&ATarget); !ready)
+        return ready;
+    DbTransaction transaction(ATarget);
+    if (!transaction.Active())
+        return TransactionNotBegun(ATarget);
+    for (TSide* side : {&ALeft, &ARight})
+        if (const Result<void> mapped = AMap(*side, ATarget); !mapped)
+            return mapped;
+    if (!transaction.Commit())
+        return WriteFailed(ATarget.LastError());
     return {};
 }
 
@@ -94,15 +211,11 @@ TQovImportPlayers::TQovImportPlayers()
 
 TQovImportPlayers::~TQovImportPlayers() = default;
 
-Result<void> TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof,
+Result<bool> TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof,
                                              const QString& AIdField)
 {
     FMatchlog->SetConnection(AConnection);
-    const Result<bool> found =
-        FMatchlog->FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
-    if (!found)
-        return Failure{found.error()};
-    return {};
+    return FMatchlog->FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
 }
 
 Result<void> TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection)
@@ -171,17 +284,19 @@ void TQovImportPlayers::SetPlayer2(std::unique_ptr<TQovPlayer> AValue)
 
 Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget)
 {
-    if (const Result<void> ready = CheckConnection(&ATarget); !ready)
-        return ready;
-    DbTransaction transaction(ATarget);
-    if (!transaction.Active())
-        return TransactionNotBegun(ATarget);
-    for (TQovPlayer* player : {&AMatch.Player1(), &AMatch.Player2()})
-        if (const Result<void> mapped = MapPlayer(*player, ATarget); !mapped)
-            return mapped;
-    if (!transaction.Commit())
-        return WriteFailed(ATarget.LastError());
-    return {};
+    return MapSides(AMatch.Player1(), AMatch.Player2(), ATarget, MapPlayer);
+}
+
+Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget)
+{
+    return MapSides(AMatch.Pair1(), AMatch.Pair2(), ATarget, MapPair);
+}
+
+Result<void> MapTeams(TQovImportPlayers& AMatch, DbConnection& ATarget, TSaveTeamtype AType)
+{
+    return MapSides(
+        AMatch.Teamdata1(), AMatch.Teamdata2(), ATarget,
+        [AType](TQovTeamData& AEntry, DbConnection& AConnection) { return MapEntry(AEntry, AConnection, AType); });
 }
 
 }  // namespace qov

@@ -43,8 +43,8 @@ public:
 
     // Loads the match AMatchid from AConnection (with AFillbestof its format
     // and the ids of leg 1 from the column AIdField, "FPlayerId" when empty);
-    // a match without a row leaves the log as it was.
-    Result<void> FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof, const QString& AIdField);
+    // a match without a row leaves the log as it was. True when it was found.
+    Result<bool> FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof, const QString& AIdField);
     // Both sides take the connection; an id above 0 is loaded (a player not
     // stored stays empty). A failure when a side cannot be read.
     Result<void> FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection);
@@ -92,5 +92,23 @@ private:
 // added). Either way the record then holds the id of ATarget in PlayerId,
 // the source id in OldId, and ATarget as its connection. One transaction.
 Result<void> MapSingles(TQovImportPlayers& AMatch, DbConnection& ATarget);
+
+// Maps the two pairs of a pairs match the same way: both players of a pair
+// as MapSingles maps a player, then the pair of the same two players in
+// ATarget (in either order) is taken as it is, or the pair is added with its
+// team (found by name or added), player type and display name. Each pair
+// then holds the id of ATarget in Id, the source id in OldId, and is loaded
+// from ATarget. One transaction.
+Result<void> MapPairs(TQovImportPlayers& AMatch, DbConnection& ATarget);
+
+// Maps the two team entries (Teamdata1 and Teamdata2) of a team or triples
+// match of the kind AType: every member as MapSingles maps a player, the
+// entry's team found by name or added, then a stored entry of the same
+// members (a triple: in the same places; a team: of the same team and
+// display name too) is taken as it is, or the entry is added. Each entry then
+// holds the id of ATarget in Id, the source id in OldId, and is loaded from
+// ATarget with its members, whose OldId keeps their source ids. One
+// transaction.
+Result<void> MapTeams(TQovImportPlayers& AMatch, DbConnection& ATarget, TSaveTeamtype AType);
 
 }  // namespace qov

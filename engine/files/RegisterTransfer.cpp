@@ -7,14 +7,11 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/QovDatabase.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace qov {
 
@@ -22,25 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The header text of an SQLite file: a file without it is closed by the
-// program (or no database at all).
-constexpr char kOpenHeader[] = "SQLite format 3";
-
-bool HasOpenHeader(const QString& AFilename)
-{
-    QFile file(AFilename);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(sizeof kOpenHeader - 1) == QByteArray(kOpenHeader);
-}
-
 Result<std::vector<TRegisterPlayer>> ReadPlayers(const QString& AFilename, TQovSortOrder AOrder)
 {
-    DbConnection connection;
-    connection.SetConnectionString(OpenConnectionString(AFilename, QString()), AFilename);
-    if (!connection.OpenReadOnly())
-        return Failure{connection.LastError()};
-    Result<std::unique_ptr<DbQuery>> opened = TQovUtil::GetPlayersRecordset(connection, -1, AOrder);
+    Result<std::unique_ptr<ReadOnlyDatabase>> source = ReadOnlyDatabase::Open(AFilename);
+    if (!source)
+        return Failure{source.error()};
+    Result<std::unique_ptr<DbQuery>> opened = TQovUtil::GetPlayersRecordset(source.value()->Connection(), -1, AOrder);
     if (!opened)
         return Failure{opened.error()};
     DbQuery& query = *opened.value();
@@ -100,17 +84,7 @@ Result<std::vector<TRegisterPlayer>> ReadSourcePlayers(const QString& AFilename,
 {
     if (QFileInfo(AFilename).suffix().toUpper() != u"QOV"_s)
         return std::vector<TRegisterPlayer>();
-    if (HasOpenHeader(AFilename))
-        return ReadPlayers(AFilename, AOrder);
-    // A closed file is opened through a copy, so that the source stays as
-    // it is.
-    QTemporaryDir folder;
-    const QString copy = folder.filePath(u"source.qov"_s);
-    if (!folder.isValid() || !QFile::copy(AFilename, copy))
-        return Failure{u"The file %1 cannot be read."_s.arg(AFilename)};
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    TQovDatabase::WriteDbHeader(copy, true);
-    return ReadPlayers(copy, AOrder);
+    return ReadPlayers(AFilename, AOrder);
 }
 
 Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)

@@ -173,8 +173,8 @@ const QStringList& PendingMainMenuCommands()
     // of the program bring; the command is enabled once it is taken off here.
     static const QStringList pending{
         QStringLiteral("mnuLp"),
-        QStringLiteral("mnuImport"),
-        QStringLiteral("mnuLogonFace"),  QStringLiteral("mnuLogoffFace"),
+        QStringLiteral("mnuLogonFace"),
+        QStringLiteral("mnuLogoffFace"),
     };
     return pending;
 }

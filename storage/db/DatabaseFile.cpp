@@ -6,7 +6,9 @@
 #include "storage/db/SettingsCatalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace qov {
 
@@ -98,6 +100,48 @@ StandaloneQuery::~StandaloneQuery()
 {
     FQuery.reset();
     FConnection->Close();
+}
+
+ReadOnlyDatabase::ReadOnlyDatabase() = default;
+
+ReadOnlyDatabase::~ReadOnlyDatabase()
+{
+    const QString opened = FConnection.FileName();
+    FConnection.Close();
+    if (FMadeSideFiles.isEmpty() || IsDatabaseFileHeld(opened))
+        return;
+    // Only an empty journal: one that holds pages is another writer's.
+    const QFileInfo journal(opened + QStringLiteral("-wal"));
+    if (journal.exists() && journal.size() > 0)
+        return;
+    for (const QString& file : FMadeSideFiles)
+        QFile::remove(file);
+}
+
+Result<std::unique_ptr<ReadOnlyDatabase>> ReadOnlyDatabase::Open(const QString& AFilename)
+{
+    const QFileInfo info(AFilename);
+    if (!info.isFile())
+        return Failure{QStringLiteral("The file %1 does not exist.").arg(AFilename)};
+    std::unique_ptr<ReadOnlyDatabase> database(new ReadOnlyDatabase);
+    database->FFilename = info.absoluteFilePath();
+    QString opened = AFilename;
+    if (TQovDatabase::DatabaseValidation(AFilename) == TDbReturnval::rvClosed) {
+        database->FCopyFolder = std::make_unique<QTemporaryDir>();
+        opened = database->FCopyFolder->filePath(QStringLiteral("source.qov"));
+        if (!database->FCopyFolder->isValid() || !QFile::copy(AFilename, opened))
+            return Failure{QStringLiteral("The file %1 cannot be read.").arg(AFilename)};
+        QFile::setPermissions(opened, QFile::ReadOwner | QFile::WriteOwner);
+        TQovDatabase::WriteDbHeader(opened, true);
+    }
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (!QFileInfo::exists(opened + suffix))
+            database->FMadeSideFiles << QFileInfo(opened).absoluteFilePath() + suffix;
+    database->FConnection.SetConnectionString(OpenConnectionString(opened, QString()), opened);
+    if (!database->FConnection.OpenReadOnly())
+        return Failure{QStringLiteral("The file %1 cannot be read as a database: %2")
+                           .arg(AFilename, database->FConnection.LastError())};
+    return database;
 }
 
 bool IsFileInUse(const QString& AFilename)

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QTemporaryDir;
+
 namespace qov {
 
 // The program-wide database objects and routines: the database file object
@@ -63,6 +65,35 @@ public:
 private:
     std::unique_ptr<DbConnection> FConnection;
     std::unique_ptr<DbQuery> FQuery;
+};
+
+// Another database file of the program opened for reading only, so that
+// nothing done through it changes the file: a file whose header marker
+// says closed is read through a copy (in a folder of its own, removed with
+// the object) whose marker is opened. The engine's side files that the
+// reading made beside the file (an empty journal and its index) are removed
+// again when nothing else holds the file.
+class ReadOnlyDatabase {
+public:
+    // A failure naming the file when it does not exist or cannot be read as
+    // a database.
+    static Result<std::unique_ptr<ReadOnlyDatabase>> Open(const QString& AFilename);
+    ~ReadOnlyDatabase();
+    ReadOnlyDatabase(const ReadOnlyDatabase&) = delete;
+    ReadOnlyDatabase& operator=(const ReadOnlyDatabase&) = delete;
+
+    DbConnection& Connection() { return FConnection; }
+    // The file that was opened (not the copy).
+    const QString& FileName() const { return FFilename; }
+
+private:
+    ReadOnlyDatabase();
+
+    std::unique_ptr<QTemporaryDir> FCopyFolder;
+    DbConnection FConnection;
+    QString FFilename;
+    // The side files that did not stand beside the opened file before.
+    QStringList FMadeSideFiles;
 };
 
 // True when the file is missing, cannot be written (nor can its folder, which

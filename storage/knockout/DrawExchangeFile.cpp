@@ -53,27 +53,6 @@ qint64 MaxExchangeRows(const QString& ATable)
     return places;
 }
 
-// Every row that ASql selects, with its column names.
-Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& AName, const QString& ASql,
-                                   const DbParams& AParams = {})
-{
-    DbQuery query(&AConnection);
-    if (!query.Open(ASql, AParams))
-        return Failure{query.LastError()};
-    TExchangeTable table{AName, {}, {}};
-    for (int column = 0; column < query.FieldCount(); ++column)
-        table.Columns << query.FieldName(column);
-    table.Rows.reserve(std::size_t(query.RecordCount()));
-    for (query.First(); !query.Eof(); query.Next()) {
-        QVariantList row;
-        row.reserve(query.FieldCount());
-        for (int column = 0; column < query.FieldCount(); ++column)
-            row << query.Value(column);
-        table.Rows.push_back(std::move(row));
-    }
-    return table;
-}
-
 // The statement that selects the entries of the tournament's draw from
 // ATable: the ids of ATable's column AColumn in the rows of the draw's
 // entries (AColumn "Id": the entries themselves).
@@ -153,6 +132,26 @@ Result<void> BuildFile(const QString& AFilename, const TExchangeTables& ATables)
 }
 
 }  // namespace
+
+Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& AName, const QString& ASql,
+                                   const DbParams& AParams)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(ASql, AParams))
+        return Failure{query.LastError()};
+    TExchangeTable table{AName, {}, {}};
+    for (int column = 0; column < query.FieldCount(); ++column)
+        table.Columns << query.FieldName(column);
+    table.Rows.reserve(std::size_t(query.RecordCount()));
+    for (query.First(); !query.Eof(); query.Next()) {
+        QVariantList row;
+        row.reserve(query.FieldCount());
+        for (int column = 0; column < query.FieldCount(); ++column)
+            row << query.Value(column);
+        table.Rows.push_back(std::move(row));
+    }
+    return table;
+}
 
 Result<TExchangeTables> ReadTournamentExchangeRows(DbConnection& AConnection, int ATournamentId)
 {

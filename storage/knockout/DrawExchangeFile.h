@@ -16,6 +16,10 @@ class DbConnection;
 // database, the file written from them, the file read back, and the draw
 // rows of an imported tournament.
 
+// Every row that ASql selects, with its column names, as the table AName.
+Result<TExchangeTable> SelectTable(DbConnection& AConnection, const QString& AName, const QString& ASql,
+                                   const DbParams& AParams = {});
+
 // The tournament's rows as the file holds them: its Tournament row, its
 // Tourformat and Draw rows, every team, and by the entries of its match type
 // the players, pairs, triples or teams of four its draw holds (with the

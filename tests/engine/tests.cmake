@@ -4,6 +4,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     files/ExchangeFilesTest.cpp
     files/RegisterTransferTest.cpp
     files/MatchImportPlayersTest.cpp
+    files/MatchTransferTest.cpp
     files/XlsxBookTest.cpp
     files/MatchWorkbookTest.cpp
     games/AutoplayTemplatesTest.cpp

@@ -46,6 +46,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     print/PrintSurfacesTest.cpp
     publishing/DlgLiveScoreTest.cpp
     publishing/FtpUploadsTest.cpp
+    publishing/ImportMatchWindowTest.cpp
     publishing/LiveViewerTest.cpp
     publishing/ScoreXmlImportTest.cpp
     publishing/ScoreXmlRoundTripTest.cpp

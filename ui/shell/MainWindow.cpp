@@ -23,6 +23,7 @@
 #include "ui/players/FlagsWindow.h"
 #include "ui/players/MaintenanceWindow.h"
 #include "ui/players/SpeedRegWindow.h"
+#include "ui/publishing/ImportMatchWindow.h"
 #include "ui/publishing/LiveViewer.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/MatchEditorWindow.h"
@@ -313,6 +314,11 @@ void TfrmMDImain::ConnectCommands()
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
                  OpenMaintenance(FMdiArea, *connection);
+         }},
+        {QStringLiteral("mnuImport"),
+         [this] {
+             if (DbConnection* connection = OpenConnectionOrSay())
+                 OpenImportMatchWindow(FMdiArea, *connection);
          }},
         {QStringLiteral("mnuFlags"),
          [this] {

@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovItemList.h"
+#include "engine/files/MatchTransfer.h"
 #include "engine/knockout/DrawDragData.h"
 #include "engine/publishing/ScoreXmlExport.h"
 #include "platform/DelphiFormat.h"
@@ -27,6 +28,7 @@
 #include "ui/stats/MatchResumePrint.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
+#include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -302,9 +304,7 @@ void TfrmMatchLog::CreateRowMenu()
     connect(Command(u"mnuPDF"_s), &QAction::triggered, this, &TfrmMatchLog::SaveCountySheetPdf);
     connect(Command(u"mnuAmatches"_s), &QAction::triggered, this, &TfrmMatchLog::PrintCountyABStats);
     connect(Command(u"mnuExcel"_s), &QAction::triggered, this, &TfrmMatchLog::SendMatchToExcel);
-    // The export of a match to a database file comes with its own writer;
-    // until then its command stays disabled.
-    Command(u"mnuExpDb"_s)->setEnabled(false);
+    connect(Command(u"mnuExpDb"_s), &QAction::triggered, this, [this] { ExportMatchToDbFile(CurrentMatchId()); });
 }
 
 void TfrmMatchLog::CreateLists()
@@ -558,6 +558,7 @@ void TfrmMatchLog::PrepareRowMenu(int ARow)
         Command(QString::fromLatin1(name))->setEnabled(id > 0);
     Command(u"mnuPrint"_s)->setEnabled(id > 0);
     Command(u"mnuExcel"_s)->setEnabled(id > 0);
+    Command(u"mnuExpDb"_s)->setEnabled(id > 0);
 }
 
 void TfrmMatchLog::PopupRowMenu(int ARow, const QPoint& APos)
@@ -600,6 +601,34 @@ void TfrmMatchLog::CellDoubleClick(int ACol, int ARow)
         ShowInfo(u"MatchId: "_s + QString::number(id));
     else if (ACol != colButton)
         OpenShowMatch(0, id, window()->findChild<QMdiArea*>(), FConnection);
+}
+
+void TfrmMatchLog::ExportMatchToDbFile(int AMatchId)
+{
+    if (AMatchId <= 0)
+        return;
+    TQovMatchlog match(FConnection);
+    if (const Result<bool> found = match.FillMatchData(AMatchId, false); !found) {
+        ShowError(found.error());
+        return;
+    }
+    TQovDialog dialog(TQovFiletypes::ftDatabase);
+    dialog.SetTitle(u"Export match to Qov database"_s);
+    dialog.SetInitdir(GetExportFolder(false));
+    dialog.SetInitdir(dialog.Getlastpath(u"ExpQovDb"_s));
+    dialog.SetFilename(ExportMatchFileName(match.MatchTitle, match.Date.date()));
+    if (!dialog.Save())
+        return;
+    dialog.Writepath(dialog.Filepath(), u"ExpQovDb"_s);
+    const Result<void> exported = [&] {
+        const WaitCursor wait;
+        return ExportMatchToDatabase(FConnection, AMatchId, dialog.Filename());
+    }();
+    if (!exported) {
+        ShowError(exported.error());
+        return;
+    }
+    ShowInfo(u"Match exported to "_s + dialog.Filename());
 }
 
 void TfrmMatchLog::ExportAllMatches()

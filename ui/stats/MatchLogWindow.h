@@ -55,6 +55,10 @@ public:
     // "Export all matches in Qov XML import format": every listed match as a
     // score file in the export folder, which is then opened.
     void ExportAllMatches();
+    // "Export match to Qov database file": match AMatchId written into a new
+    // database file of its own, named in the save question (proposed after
+    // the match's title and month).
+    void ExportMatchToDbFile(int AMatchId);
     // Pops up the row menu of grid row ARow at APos.
     void PopupRowMenu(int ARow, const QPoint& APos);
     // Sets the row menu up for grid row ARow as it opens.

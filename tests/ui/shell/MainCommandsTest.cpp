@@ -188,8 +188,8 @@ TEST_F(MainCommandsTest, MenusListEveryCommandWithItsCaptionShortcutAndState)
     EXPECT_TRUE(window.Menu(QStringLiteral("Tools1"))->actions().contains(window.Action(QStringLiteral("mnuSpeedReg"))));
     EXPECT_EQ(window.Action(QStringLiteral("N2"))->text(), QStringLiteral("General"));
     // A pending command stays disabled whatever enables it.
-    window.SetCommandEnabled(QStringLiteral("mnuImport"), true);
-    EXPECT_FALSE(window.Action(QStringLiteral("mnuImport"))->isEnabled());
+    window.SetCommandEnabled(QStringLiteral("mnuLp"), true);
+    EXPECT_FALSE(window.Action(QStringLiteral("mnuLp"))->isEnabled());
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 

@@ -325,8 +325,7 @@ TEST_F(MatchLogWindowTest, TheRowMenuFollowsTheGameTypeAndKeepsTheCommandsToCome
     EXPECT_TRUE(window.Command(u"mnuPrint"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuBDO"_s)->isEnabled());
     EXPECT_TRUE(window.Command(u"mnuPDFother"_s)->isEnabled());
-    EXPECT_FALSE(window.Command(u"mnuExpDb"_s)->isEnabled());
-    for (const char* built : {"mnuViewM", "mnuMatchEdit", "mnuExp", "mnuExcel"})
+    for (const char* built : {"mnuViewM", "mnuMatchEdit", "mnuExp", "mnuExcel", "mnuExpDb"})
         EXPECT_TRUE(window.Command(QString::fromLatin1(built))->isEnabled()) << built;
     window.PrepareRowMenu(5);  // Pairs cup
     EXPECT_TRUE(window.Command(u"mnuBDO"_s)->isEnabled());

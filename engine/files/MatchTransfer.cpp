@@ -1,0 +1,419 @@
+#include "engine/files/MatchTransfer.h"
+
+#include "domain/stats/ScoreSplitter.h"
+#include "domain/util/QovUtil.h"
+#include "engine/files/MatchImportPlayers.h"
+#include "platform/DbConnection.h"
+#include "platform/DbTransaction.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+#include "storage/db/RecordConnection.h"
+#include "storage/records/MatchTransferRows.h"
+#include "storage/records/QovMatchlog.h"
+#include "storage/records/QovPairs.h"
+#include "storage/records/QovPlayer.h"
+#include "storage/records/QovTeam.h"
+#include "storage/records/QovTeamData.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <map>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The separators taken out of a match title for its file name.
+const QString kTitleSeparators = u"*, vs , v ,-,&,+, ,/,\\,:,;,',\u00b4,(,),.,`,,,"_s;
+
+// A side of the match: its id in the file that gives the match, and in the
+// receiving file its id and the team id its leg rows carry.
+struct TSideIds {
+    int OldId = 0;
+    int NewId = 0;
+    int TeamId = 0;
+};
+
+// The leg rows' values of a column, by the column's name.
+class RowColumns {
+public:
+    explicit RowColumns(const TExchangeTable& ATable) : FTable(ATable) {}
+    // The value of AColumn in ARow; invalid when the table lacks it.
+    QVariant Value(const QVariantList& ARow, const QString& AColumn) const
+    {
+        const int column = Column(AColumn);
+        return column < 0 ? QVariant() : ARow[column];
+    }
+    int Column(const QString& AColumn) const
+    {
+        if (const auto found = FColumns.find(AColumn); found != FColumns.end())
+            return found->second;
+        const int column = TransferColumn(FTable, AColumn);
+        FColumns.emplace(AColumn, column);
+        return column;
+    }
+
+private:
+    const TExchangeTable& FTable;
+    mutable std::map<QString, int> FColumns;
+};
+
+// Sets AColumn of ARow when the table has it.
+void SetValue(const RowColumns& AColumns, QVariantList& ARow, const QString& AColumn, const QVariant& AValue)
+{
+    if (const int column = AColumns.Column(AColumn); column >= 0)
+        ARow[column] = AValue;
+}
+
+Failure NotHeld(int AMatchId, const QString& AWhat, int AId)
+{
+    return Failure{u"The match %1 names the %2 %3, which its database file does not hold; the match was not copied."_s
+                       .arg(AMatchId)
+                       .arg(AWhat)
+                       .arg(AId)};
+}
+
+// The ids of the last leg's left and right rows.
+std::pair<int, int> LastLegSides(const TExchangeTable& ALegs, const QString& AIdColumn)
+{
+    const RowColumns columns(ALegs);
+    std::pair<int, int> sides{0, 0};
+    for (const QVariantList& row : ALegs.Rows) {
+        const int id = columns.Value(row, AIdColumn).toInt();
+        (columns.Value(row, u"FScoreside"_s).toInt() == 0 ? sides.first : sides.second) = id;
+    }
+    return sides;
+}
+
+// The participants of a match in the receiving file: both sides, and the
+// old and new ids of the players whose statistics rows the match has.
+struct TParticipants {
+    TSideIds Left;
+    TSideIds Right;
+    std::map<int, int> Players;
+    // The members of each side of a team match, old id to new.
+    std::map<int, int> LeftMembers;
+    std::map<int, int> RightMembers;
+};
+
+// The old and new ids of the members of an entry.
+std::map<int, int> MemberIds(const TQovTeamData& AEntry)
+{
+    std::map<int, int> ids;
+    for (int index = 0; index < AEntry.Players(); ++index)
+        if (const TQovPlayer* member = AEntry.Player(index); member->OldId() > 0)
+            ids.emplace(member->OldId(), member->PlayerId());
+    return ids;
+}
+
+Result<TParticipants> MapSinglesSides(TQovImportPlayers& AMap, int ALeft, int ARight, DbConnection& ASource,
+                                      DbConnection& ATarget)
+{
+    if (const Result<void> read = AMap.FillSingles(ALeft, ARight, ASource); !read)
+        return Failure{read.error()};
+    for (const auto& [player, id] : {std::pair{&AMap.Player1(), ALeft}, std::pair{&AMap.Player2(), ARight}})
+        if (id <= 0 || player->PlayerId() != id)
+            return NotHeld(AMap.OldId(), u"player"_s, id);
+    if (const Result<void> mapped = MapSingles(AMap, ATarget); !mapped)
+        return Failure{mapped.error()};
+    const auto side = [](const TQovPlayer& APlayer) {
+        return TSideIds{APlayer.OldId(), APlayer.PlayerId(), APlayer.Team().Id()};
+    };
+    TParticipants sides{side(AMap.Player1()), side(AMap.Player2()), {}, {}, {}};
+    sides.Players = {{sides.Left.OldId, sides.Left.NewId}, {sides.Right.OldId, sides.Right.NewId}};
+    return sides;
+}
+
+Result<TParticipants> MapPairsSides(TQovImportPlayers& AMap, int ALeft, int ARight, DbConnection& ASource,
+                                    DbConnection& ATarget)
+{
+    if (const Result<void> read = AMap.FillPairs(ALeft, ARight, ASource); !read)
+        return Failure{read.error()};
+    for (const auto& [pair, id] : {std::pair{&AMap.Pair1(), ALeft}, std::pair{&AMap.Pair2(), ARight}}) {
+        if (id <= 0 || pair->Id() != id)
+            return NotHeld(AMap.OldId(), u"pair"_s, id);
+        for (int index : {0, 1})
+            if (pair->Player(index)->PlayerId() <= 0)
+                return NotHeld(AMap.OldId(), u"player of the pair"_s, id);
+    }
+    if (const Result<void> mapped = MapPairs(AMap, ATarget); !mapped)
+        return Failure{mapped.error()};
+    const auto side = [](const TQovPairs& APair) { return TSideIds{APair.OldId(), APair.Id(), APair.Id()}; };
+    TParticipants sides{side(AMap.Pair1()), side(AMap.Pair2()), {}, {}, {}};
+    for (const TQovPairs* pair : {&AMap.Pair1(), &AMap.Pair2()})
+        for (int index : {0, 1})
+            sides.Players.emplace(pair->Player(index)->OldId(), pair->Player(index)->PlayerId());
+    return sides;
+}
+
+Result<TParticipants> MapEntrySides(TQovImportPlayers& AMap, int ALeft, int ARight, TSaveTeamtype AType,
+                                    DbConnection& ASource, DbConnection& ATarget)
+{
+    if (const Result<void> read = AMap.FillTeams(ALeft, ARight, ASource, AType); !read)
+        return Failure{read.error()};
+    for (const auto& [entry, id] : {std::pair{&AMap.Teamdata1(), ALeft}, std::pair{&AMap.Teamdata2(), ARight}}) {
+        if (id <= 0 || entry->Id() != id || entry->Players() <= 0)
+            return NotHeld(AMap.OldId(), AType == TSaveTeamtype::stTriples ? u"triple"_s : u"team"_s, id);
+        for (int index = 0; index < entry->Players(); ++index)
+            if (entry->Player(index)->PlayerId() <= 0)
+                return NotHeld(AMap.OldId(), u"member of the entry"_s, id);
+    }
+    if (const Result<void> mapped = MapTeams(AMap, ATarget, AType); !mapped)
+        return Failure{mapped.error()};
+    const auto side = [](const TQovTeamData& AEntry) { return TSideIds{AEntry.OldId(), AEntry.Id(), AEntry.Id()}; };
+    TParticipants sides{
+        side(AMap.Teamdata1()), side(AMap.Teamdata2()), {}, MemberIds(AMap.Teamdata1()), MemberIds(AMap.Teamdata2())};
+    sides.Players = sides.LeftMembers;
+    sides.Players.insert(sides.RightMembers.begin(), sides.RightMembers.end());
+    return sides;
+}
+
+// The participants of the match, loaded from ASource by the ids of its last
+// leg, found or added in ATarget.
+Result<TParticipants> MapParticipants(const TQovImpmatchData& AKind, TQovImportPlayers& AMap,
+                                      const TExchangeTable& ALegs, DbConnection& ASource, DbConnection& ATarget)
+{
+    const auto [left, right] = LastLegSides(ALegs, u"FPlayerId"_s);
+    switch (AKind.MatchType()) {
+    case 1:
+        return MapPairsSides(AMap, left, right, ASource, ATarget);
+    case 2:
+        return MapEntrySides(AMap, left, right, TSaveTeamtype::stFourFiveplayers, ASource, ATarget);
+    case 4:
+        return MapEntrySides(AMap, left, right, TSaveTeamtype::stTriples, ASource, ATarget);
+    default:
+        return MapSinglesSides(AMap, left, right, ASource, ATarget);
+    }
+}
+
+// The deciding-leg line of a team match with the new match, entries and
+// players; a line naming a player of neither side refuses the match.
+Result<void> MapDecidingLeg(TExchangeTable& ALines, const TParticipants& ASides, int AOldMatch, int ANewMatch)
+{
+    const RowColumns columns(ALines);
+    for (QVariantList& row : ALines.Rows) {
+        SetValue(columns, row, u"MatchId"_s, ANewMatch);
+        SetValue(columns, row, u"TeamId1"_s, ASides.Left.NewId);
+        SetValue(columns, row, u"TeamId2"_s, ASides.Right.NewId);
+        for (const auto& [column, members] :
+             {std::pair{u"Player1"_s, &ASides.LeftMembers}, std::pair{u"Player2"_s, &ASides.RightMembers}}) {
+            const int old = columns.Value(row, column).toInt();
+            const auto found = members->find(old);
+            if (found == members->end())
+                return NotHeld(AOldMatch, u"deciding-leg player"_s, old);
+            SetValue(columns, row, column, found->second);
+        }
+    }
+    return {};
+}
+
+// The leg rows with the new match id and the side's ids; a score-sheet text
+// with empty cells is stored without them and its visits counted again. The
+// names the rows were played under stay. A row of neither side refuses the
+// match.
+Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const TSideIds& ALeft, const TSideIds& ARight)
+{
+    const RowColumns columns(ALegs);
+    for (QVariantList& row : ALegs.Rows) {
+        const int id = columns.Value(row, u"FPlayerId"_s).toInt();
+        const TSideIds* side = id == ALeft.OldId ? &ALeft : id == ARight.OldId ? &ARight : nullptr;
+        if (!side)
+            return NotHeld(AOldMatch, u"side"_s, id);
+        SetValue(columns, row, u"FMatchId"_s, ANewMatch);
+        SetValue(columns, row, u"FPlayerId"_s, side->NewId);
+        SetValue(columns, row, u"FTeamId"_s, side->TeamId);
+        const QString stored = columns.Value(row, u"Gridtext"_s).toString();
+        const QString text = TQovUtil::RemoveFromText(stored, u";;"_s);
+        if (text != stored) {
+            SetValue(columns, row, u"Gridtext"_s, text);
+            if (const int visits = TQovScoresplitter::CountRows(text); visits > 0)
+                SetValue(columns, row, u"FRowcount"_s, visits);
+        }
+    }
+    return {};
+}
+
+// The rows of ARows whose player column holds an old id of AIds, with the
+// new id and the new match id; the others are left out.
+void MapPlayerRows(TExchangeTable& ARows, const QString& APlayerColumn, const std::map<int, int>& AIds, int ANewMatch)
+{
+    const RowColumns columns(ARows);
+    std::vector<QVariantList> kept;
+    kept.reserve(ARows.Rows.size());
+    for (QVariantList& row : ARows.Rows) {
+        const auto found = AIds.find(columns.Value(row, APlayerColumn).toInt());
+        if (found == AIds.end() || found->second <= 0)
+            continue;
+        SetValue(columns, row, APlayerColumn, found->second);
+        SetValue(columns, row, u"MatchId"_s, ANewMatch);
+        kept.push_back(std::move(row));
+    }
+    ARows.Rows = std::move(kept);
+}
+
+Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget, bool AUpdateDraw)
+{
+    if (const Result<void> ready = CheckConnection(&ATarget); !ready)
+        return Failure{ready.error()};
+    Result<TMatchTransferRows> read = ReadMatchTransferRows(ASource, AMatchId);
+    if (!read)
+        return Failure{read.error()};
+    TMatchTransferRows rows = read.take();
+    TQovImportPlayers map;
+    const Result<bool> found = map.FillMatchlog(AMatchId, ASource, false, QString());
+    if (!found)
+        return Failure{found.error()};
+    if (!found.value())
+        return Failure{u"The match %1 is not stored in its database file."_s.arg(AMatchId)};
+    TQovImpmatchData kind;
+    if (!rows.Savedlegs.Rows.empty()) {
+        const RowColumns legs(rows.Savedlegs);
+        const QVariantList& first = rows.Savedlegs.Rows.front();
+        kind.FillData(legs.Value(first, u"FMatchType"_s).toInt(), legs.Value(first, u"FGametype"_s).toInt());
+        const bool carried = (kind.MatchType() == 0 && !kind.Team())
+                             || (kind.MatchType() == 1 && !kind.SuperLeaguePairs()) || kind.MatchType() == 2
+                             || kind.MatchType() == 4;
+        if (!carried)
+            return Failure{u"The match %1 \"%2\" is a %3 match; county, Six Nations and Super League matches cannot "
+                           "be copied to another database file."_s.arg(AMatchId)
+                               .arg(map.Matchlog().MatchTitle, MatchlogGameTypeText(map.Matchlog().Gametype))};
+    }
+
+    DbTransaction transaction(ATarget);
+    if (!transaction.Active())
+        return TransactionNotBegun(ATarget);
+    if (const Result<void> saved = SaveMatchlogCopy(map.Matchlog(), ATarget); !saved)
+        return Failure{saved.error()};
+    const int newMatch = map.Matchlog().MatchId;
+    map.SetOldId(AMatchId);
+    map.SetNewId(newMatch);
+    if (!rows.Savedlegs.Rows.empty()) {
+        const Result<TParticipants> mapped = MapParticipants(kind, map, rows.Savedlegs, ASource, ATarget);
+        if (!mapped)
+            return Failure{mapped.error()};
+        const TParticipants& sides = mapped.value();
+        const TSideIds& left = sides.Left;
+        const TSideIds& right = sides.Right;
+        if (const Result<void> legs = MapLegs(rows.Savedlegs, AMatchId, newMatch, left, right); !legs)
+            return Failure{legs.error()};
+        // The statistics rows are the players'; the checkouts are the sides'
+        // (in a team match its members'), and the throws at doubles the
+        // singles players'.
+        const std::map<int, int> sideIds{{left.OldId, left.NewId}, {right.OldId, right.NewId}};
+        MapPlayerRows(rows.SingleStats, u"PlayerId"_s, sides.Players, newMatch);
+        MapPlayerRows(rows.DartsOut, u"PlayerId"_s, kind.MatchType() == 2 ? sides.Players : sideIds, newMatch);
+        if (kind.MatchType() == 0)
+            MapPlayerRows(rows.Hits, u"PlayerId"_s, sideIds, newMatch);
+        else
+            rows.Hits.Rows.clear();
+        if (kind.MatchType() != 2)
+            rows.TeamMatchLog.Rows.clear();
+        if (const Result<void> line = MapDecidingLeg(rows.TeamMatchLog, sides, AMatchId, newMatch); !line)
+            return Failure{line.error()};
+        for (const TExchangeTable* table :
+             {&rows.Savedlegs, &rows.SingleStats, &rows.DartsOut, &rows.Hits, &rows.TeamMatchLog})
+            if (const Result<void> appended = AppendTransferRows(ATarget, *table); !appended)
+                return Failure{appended.error()};
+        if (AUpdateDraw && kind.MatchType() <= 1) {
+            const Result<bool> entered = EnterMatchIntoOpenDraw(ATarget, newMatch, left.NewId, right.NewId,
+                                                                map.Matchlog().ResultLeft, map.Matchlog().ResultRight);
+            if (!entered)
+                return Failure{entered.error()};
+        }
+    }
+    if (!transaction.Commit())
+        return WriteFailed(ATarget.LastError());
+    return newMatch;
+}
+
+// The files SQLite keeps beside a database file.
+void RemoveDatabaseFile(const QString& AFilename)
+{
+    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
+        QFile::remove(AFilename + suffix);
+}
+
+}  // namespace
+
+void TQovImpmatchData::FillData(int AMatchType, int AGametype)
+{
+    FMatchType = AMatchType;
+    FSuperLeaguePairs = AGametype == 9;
+    FPairs = AMatchType == 1 || FSuperLeaguePairs;
+    FTeam = AMatchType == 0 && (AGametype == 3 || AGametype == 5 || AGametype == 6);
+}
+
+QString ExportMatchFileName(const QString& ATitle, const QDate& ADate)
+{
+    return TQovUtil::RemoveFromText(ATitle, kTitleSeparators)
+           + u"%1%2.qov"_s.arg(ADate.month(), 2, 10, QChar(u'0')).arg(ADate.year());
+}
+
+Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilename, const QString& AOpenFilename)
+{
+    if (IsSameExistingFile(AFilename, AOpenFilename))
+        return Failure{QString::fromUtf16(SameSourceMatchText)};
+    Result<std::unique_ptr<ReadOnlyDatabase>> source = ReadOnlyDatabase::Open(AFilename);
+    if (!source)
+        return source;
+    const std::optional<QStringList> tables = source.value()->Connection().TableNames();
+    if (!tables)
+        return Failure{source.value()->Connection().LastError()};
+    if (!tables->contains(u"Matchlog"_s, Qt::CaseInsensitive))
+        return Failure{QString::fromUtf16(NoMatchlogText)};
+    return source;
+}
+
+Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection)
+{
+    if (IsSameExistingFile(ASource.FileName(), AConnection.FileName()))
+        return Failure{QString::fromUtf16(SameSourceMatchText)};
+    return CopyMatch(ASource, AMatchId, AConnection, AUpdateDraw);
+}
+
+Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, const QString& AFilename)
+{
+    const QFileInfo target(AFilename);
+    if (IsSameExistingFile(AFilename, AConnection.FileName()))
+        return Failure{u"The file %1 is the open database; the match was not exported."_s.arg(AFilename)};
+    if (target.exists() && IsDatabaseFileHeld(target.absoluteFilePath()))
+        return Failure{u"The file %1 is in use; the match was not exported."_s.arg(AFilename)};
+    // Built beside the file under a name of this process, then put in its
+    // place, so that a failure leaves neither a half file nor an older file
+    // changed.
+    const QString building = target.absoluteFilePath() + u".new-"_s + QString::number(::getpid());
+    RemoveDatabaseFile(building);
+    const Result<void> built = [&]() -> Result<void> {
+        TQovDatabase database;
+        if (const Result<void> created = database.CreateDatabase(building, true); !created)
+            return Failure{created.error().isEmpty() ? u"The file %1 could not be created!"_s.arg(AFilename)
+                                                     : created.error()};
+        if (const Result<void> tables = database.CreateAllTables(false); !tables)
+            return tables;
+        const Result<int> copied = CopyMatch(AConnection, AMatchId, *database.Connection(), false);
+        database.Close();
+        if (!copied)
+            return Failure{copied.error()};
+        return {};
+    }();
+    if (!built) {
+        RemoveDatabaseFile(building);
+        return built;
+    }
+    if (target.exists() && !QFile::remove(AFilename)) {
+        RemoveDatabaseFile(building);
+        return Failure{u"The file %1 cannot be replaced."_s.arg(AFilename)};
+    }
+    if (!QFile::rename(building, AFilename)) {
+        RemoveDatabaseFile(building);
+        return Failure{u"The file %1 cannot be written."_s.arg(AFilename)};
+    }
+    return {};
+}
+
+}  // namespace qov

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "domain/util/QovResult.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+namespace qov {
+
+class DbConnection;
+class ReadOnlyDatabase;
+
+// Stored matches moved between two database files: one match of the open
+// database written into a file of its own, and matches of another file
+// copied into the open database. Both run the same copy of one match: its
+// match log row, its players or pairs (a player of the same name in the
+// receiving file, in any letter case, is taken as he is; a pair of the same
+// two players too), its legs, statistics, checkouts and throws at doubles
+// with the receiving file's ids. The file that gives the match is only read.
+
+inline constexpr char16_t SameSourceMatchText[] = u"Error: Source and destination is the same !";
+inline constexpr char16_t NoMatchlogText[] = u"Error: Import aborted. Matchlog not found !";
+
+// The kind of a stored match as its first leg row tells it.
+class TQovImpmatchData {
+public:
+    TQovImpmatchData() = default;
+    void Clear() { *this = TQovImpmatchData(); }
+    // From the row's FMatchType and FGametype.
+    void FillData(int AMatchType, int AGametype);
+
+    // 0 singles, 1 pairs, 2 team, 3 none, 4 triples.
+    int MatchType() const { return FMatchType; }
+    // A pairs match, or Super League pairs.
+    bool Pairs() const { return FPairs; }
+    // Singles played between two sides of players (county, Six Nations,
+    // Super League).
+    bool Team() const { return FTeam; }
+    bool SuperLeaguePairs() const { return FSuperLeaguePairs; }
+    // Neither pairs, sides nor triples.
+    bool IsSingles() const { return !FPairs && !FTeam && FMatchType != 4; }
+
+private:
+    int FMatchType = 0;
+    bool FPairs = false;
+    bool FTeam = false;
+    bool FSuperLeaguePairs = false;
+};
+
+// The file a match of that title and date is proposed to be exported to:
+// the title without blanks, " vs ", " v " and the other separators, then the
+// month in two digits and the year ("HomeClubAwayClub072015.qov").
+QString ExportMatchFileName(const QString& ATitle, const QDate& ADate);
+
+// Opens the database file AFilename to import matches from, for reading
+// only. Refused with SameSourceMatchText when it is the open database
+// AOpenFilename by any name, with NoMatchlogText when it holds no match log,
+// and with the reason when it cannot be read as a database.
+Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilename, const QString& AOpenFilename);
+
+// Copies the match AMatchId of ASource into AConnection in one transaction:
+// on any failure nothing of the match is written. A match whose legs name a
+// participant that ASource does not hold, or a kind of match that cannot be
+// carried, is refused saying why. With AUpdateDraw a singles or pairs match
+// is then entered into the first open knockout match of its two entries.
+// Gives the new match id.
+Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection);
+
+// Writes the match AMatchId of AConnection into a new database file
+// AFilename of its own. Refused when AFilename is the open database or a
+// file another connection holds; an older file of that name is replaced
+// only when the new one is complete, and no half-written file stays.
+Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, const QString& AFilename);
+
+}  // namespace qov

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "domain/knockout/DrawExchange.h"
+#include "domain/util/QovResult.h"
+
+#include <QString>
+
+namespace qov {
+
+class DbConnection;
+
+// The rows of one stored match as they travel between two database files:
+// read whole from the file that holds the match, then appended to the other
+// with the ids of the other file. Each routine fails with the engine's text.
+
+// The rows of match AMatchId in the file of AConnection: its saved legs (in
+// order of leg and side), its checkouts, throws at doubles, statistics rows
+// and the deciding-leg line of a team match, each as the file's table holds
+// them. A table the file does not have gives no rows.
+struct TMatchTransferRows {
+    TExchangeTable Savedlegs;
+    TExchangeTable DartsOut;
+    TExchangeTable Hits;
+    TExchangeTable SingleStats;
+    TExchangeTable TeamMatchLog;
+};
+Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId);
+
+// The column of ATable named AColumn in any letter case; -1 when it has none.
+int TransferColumn(const TExchangeTable& ATable, const QString& AColumn);
+
+// Appends every row of ARows to its table in the file of AConnection: the
+// columns both have, the auto-increment Id left to the file.
+Result<void> AppendTransferRows(DbConnection& AConnection, const TExchangeTable& ARows);
+
+// Enters a copied match into the first open match of a knockout draw (the
+// lowest match number of a tournament whose two Draw rows have no match
+// yet) held by exactly the two entries AFirst and ASecond: both rows take
+// the match id, and each its side's legs. True when a match was entered.
+Result<bool> EnterMatchIntoOpenDraw(DbConnection& AConnection, int AMatchId, int AFirst, int ASecond, int AFirstLegs,
+                                    int ASecondLegs);
+
+}  // namespace qov

@@ -1,0 +1,499 @@
+#include "engine/files/MatchTransfer.h"
+
+#include "platform/DbQuery.h"
+#include "storage/db/DatabaseFile.h"
+#include "storage/db/QovDatabase.h"
+#include "tests/engine/play/RecorderFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray FileBytes(const QString& AFilename)
+{
+    QFile file(AFilename);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AFilename.toStdString();
+    return file.readAll();
+}
+
+// The text of every column of a row but the named ones, "column=value".
+QStringList RowText(const DbQuery& AQuery, const QStringList& ASkipped)
+{
+    QStringList values;
+    for (int column = 0; column < AQuery.FieldCount(); ++column)
+        if (!ASkipped.contains(AQuery.FieldName(column), Qt::CaseInsensitive))
+            values << AQuery.FieldName(column) + u'=' + AQuery.Value(column).toString();
+    return values;
+}
+
+// A match as the operator sees it, whatever the file's ids: the match log
+// row, every leg row with its visits, the statistics rows, checkouts and
+// throws at doubles, each naming its player, and the deciding-leg line.
+// Players are named in capitals (a player is matched by name in any letter
+// case). ACheckouts names the owner of a checkout: "UPPER(Name) FROM
+// Players" (singles and team), "DisplayName FROM Pairs" or "DisplayName FROM Triples".
+QStringList MatchDump(DbConnection& AConnection, int AMatchId,
+                      const QString& ACheckouts = u"UPPER(Name) FROM Players"_s)
+{
+    QStringList dump;
+    const QString player = u"(SELECT UPPER(Name) FROM Players WHERE Id=PlayerId) AS Who"_s;
+    const struct {
+        QString Sql;
+        QStringList Skipped;
+    } parts[] = {
+        {u"SELECT Title,TheDate,LegFormat,MatchType,Playertype,Gametype,LegSetL,LegSetR FROM Matchlog WHERE Id=?"_s,
+         {}},
+        {u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s,
+         {u"Id"_s, u"FMatchId"_s, u"FPlayerId"_s, u"FTeamId"_s}},
+        {u"SELECT *,%1 FROM SingleStats WHERE MatchId=? ORDER BY Who"_s.arg(player),
+         {u"Id"_s, u"MatchId"_s, u"PlayerId"_s}},
+        {u"SELECT *,(SELECT %1 WHERE Id=PlayerId) AS Who FROM DartsOut WHERE MatchId=? ORDER BY Id"_s.arg(ACheckouts),
+         {u"Id"_s, u"MatchId"_s, u"PlayerId"_s}},
+        {u"SELECT *,%1 FROM Hits WHERE MatchId=? ORDER BY rowid"_s.arg(player), {u"Id"_s, u"MatchId"_s, u"PlayerId"_s}},
+        {u"SELECT Matchno,(SELECT Name FROM Players WHERE Id=Player1) AS P1,(SELECT Name FROM Players WHERE"
+         " Id=Player2) AS P2,(SELECT Display FROM FourPersTeam WHERE Id=TeamId1) AS T1,(SELECT Display FROM"
+         " FourPersTeam WHERE Id=TeamId2) AS T2 FROM TeamMatchLog WHERE MatchId=?"_s,
+         {}},
+    };
+    for (const auto& part : parts) {
+        DbQuery query(&AConnection);
+        EXPECT_TRUE(query.Open(part.Sql, {AMatchId})) << query.LastError().toStdString();
+        for (query.First(); !query.Eof(); query.Next())
+            dump << RowText(query, part.Skipped).join(u'|');
+        dump << u"--"_s;
+    }
+    return dump;
+}
+
+// Every row of every table, with the highest rowid of each table, so that a
+// later dump can be cut to the rows that stood before.
+struct FileDump {
+    std::map<QString, QStringList> Rows;
+    std::map<QString, qint64> LastRow;
+};
+
+FileDump DumpFile(DbConnection& AConnection, const FileDump* ABefore = nullptr)
+{
+    FileDump dump;
+    for (const QString& table : AConnection.TableNames().value_or(QStringList())) {
+        const qint64 last = !ABefore                        ? std::numeric_limits<qint64>::max()
+                            : ABefore->LastRow.count(table) ? ABefore->LastRow.at(table)
+                                                            : 0;
+        DbQuery query(&AConnection);
+        EXPECT_TRUE(
+            query.Open(u"SELECT rowid AS RowNumber,* FROM %1 WHERE rowid<=? ORDER BY rowid"_s.arg(table), {last}));
+        for (query.First(); !query.Eof(); query.Next()) {
+            dump.Rows[table] << RowText(query, {}).join(u'|');
+            dump.LastRow[table] = query.AsInt64(u"RowNumber"_s);
+        }
+    }
+    return dump;
+}
+
+qint64 TableCount(DbConnection& AConnection, const QString& ATable)
+{
+    return AConnection.ScalarValue(u"SELECT COUNT(*) FROM %1"_s.arg(ATable)).toLongLong();
+}
+
+QString TableCounts(DbConnection& AConnection)
+{
+    QStringList counts;
+    for (const QString& table : {u"Matchlog"_s, u"Savedlegs"_s, u"SingleStats"_s, u"DartsOut"_s, u"Hits"_s,
+                                 u"Players"_s, u"Teams"_s, u"Pairs"_s, u"Draw"_s})
+        counts << u"%1=%2"_s.arg(table).arg(TableCount(AConnection, table));
+    return counts.join(u' ');
+}
+
+class MatchTransferTest : public RecorderTest {
+protected:
+    std::unique_ptr<DbConnection> NewFile(const QString& AName)
+    {
+        auto file = OpenNewDatabase(TempPath(AName));
+        EXPECT_TRUE(file);
+        return file;
+    }
+
+    // Al One (of the Ashford team) against Bo Two, best of 3 legs, won 2-1
+    // by Al; Al throws 3 darts at doubles in leg 1 and hits once.
+    void PlaySingles()
+    {
+        Exec(u"INSERT INTO Teams (Name,ShortName) VALUES ('Ashford','ASH')"_s);
+        AddPlayer(1, u"Al One"_s, int(Db().LastInsertId()));
+        AddPlayer(2, u"Bo Two"_s);
+        Format(TMatchType::mtSingles, 3);
+        Left.SetPlayerId(1);
+        Left.SetPlayerName(u"Al One"_s);
+        Right.SetPlayerId(2);
+        Right.SetPlayerName(u"Bo Two"_s);
+        NineDarter(1, 2, 1);
+        Exec(u"INSERT INTO Hits (MatchId,PlayerId,ThrowsOnDouble,Hits,Legnum) VALUES (?,1,3,1,1),(?,2,2,0,1)"_s,
+             {Match, Match});
+        NineDarter(2, 1, 2);
+        NineDarter(1, 2, 3);
+    }
+
+    // Exports the match to AFile and imports it from there into ATarget;
+    // the new match id in ATarget.
+    int CarryOver(DbConnection& ATarget, const QString& AFile, bool AUpdateDraw = false)
+    {
+        const Result<void> exported = ExportMatchToDatabase(Db(), Match, AFile);
+        EXPECT_TRUE(exported) << exported.error().toStdString();
+        Result<std::unique_ptr<ReadOnlyDatabase>> source = OpenMatchSource(AFile, ATarget.FileName());
+        EXPECT_TRUE(source) << source.error().toStdString();
+        if (!source)
+            return 0;
+        const int exportedId = source.value()->Connection().ScalarValue(u"SELECT MAX(Id) FROM Matchlog"_s).toInt();
+        const Result<int> imported =
+            ImportMatchFromDatabase(exportedId, AUpdateDraw, source.value()->Connection(), ATarget);
+        EXPECT_TRUE(imported) << imported.error().toStdString();
+        return imported.valueOr(0);
+    }
+};
+
+// A match exported into a file of its own and imported into an empty file
+// and into a busy one keeps its legs, visits and statistics; its players are
+// matched by name, and the busy file's other rows stay as they were.
+TEST_F(MatchTransferTest, AnExportedMatchImportsWholeIntoAnEmptyAndABusyFile)
+{
+    PlaySingles();
+    const QStringList original = MatchDump(Db(), Match);
+    ASSERT_GT(original.size(), 10);
+
+    auto empty = NewFile(u"empty.qov"_s);
+    const int intoEmpty = CarryOver(*empty, TempPath(u"AlOneBoTwo.qov"_s));
+    EXPECT_EQ(MatchDump(*empty, intoEmpty), original);
+    EXPECT_EQ(TableCount(*empty, u"Players"_s), 2);
+    EXPECT_EQ(empty->ScalarValue(u"SELECT T.Name FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Name='Al One'"_s)
+                  .toString(),
+              u"Ashford"_s);
+
+    // The busy file holds Al already (another case, entry, team and paid
+    // mark), other matches and a pair.
+    auto busy = NewFile(u"busy.qov"_s);
+    for (const QString& sql :
+         {u"INSERT INTO Teams (Name,ShortName) VALUES ('Dover','DOV')"_s,
+          u"INSERT INTO Players (Name,Firstname,Lastname,Team,Entry,Paid,Playertype) VALUES"
+          " ('Zed Zero','Zed','Zero',1,1,0,0),('AL ONE','AL','ONE',1,9,-1,1)"_s,
+          u"INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (1,2,'Zeds')"_s,
+          u"INSERT INTO Matchlog (Title,TheDate,MatchType) VALUES ('Old match','2020-01-01 10:00:00',0)"_s,
+          u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,Gridtext) VALUES (1,1,0,1,'60;441;')"_s})
+        ASSERT_TRUE(busy->Execute(sql)) << busy->LastError().toStdString();
+    const FileDump before = DumpFile(*busy);
+    const int intoBusy = CarryOver(*busy, TempPath(u"again.qov"_s));
+    EXPECT_EQ(MatchDump(*busy, intoBusy), original);
+    EXPECT_EQ(busy->ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Name LIKE 'al one'"_s).toInt(), 1);
+    EXPECT_EQ(
+        busy->ScalarValue(u"SELECT COUNT(DISTINCT FPlayerId) FROM Savedlegs WHERE FMatchId=?"_s, {intoBusy}).toInt(),
+        2);
+    EXPECT_EQ(
+        busy->ScalarValue(u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? AND FScoreside=0 LIMIT 1"_s, {intoBusy})
+            .toInt(),
+        2);
+    EXPECT_EQ(DumpFile(*busy, &before).Rows, before.Rows) << "rows that stood before are unchanged";
+}
+
+// The file name proposed for an export.
+TEST_F(MatchTransferTest, TheExportFileIsNamedAfterTheMatchAndItsMonth)
+{
+    const struct {
+        QString Title;
+        QDate Date;
+        QString Expected;
+    } cases[] = {
+        {u"Home Club v Away Club"_s, QDate(2015, 7, 4), u"HomeClubAwayClub072015.qov"_s},
+        {u"Club A - Club B"_s, QDate(2015, 3, 1), u"ClubAClubB032015.qov"_s},
+        {u"Ann VS Bob: (final), 2/3"_s, QDate(2021, 11, 30), u"AnnBobfinal23112021.qov"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportMatchFileName(c.Title, c.Date), c.Expected) << c.Title.toStdString();
+}
+
+// A pairs match brings its pairs: a pair of the same two players in the
+// receiving file (in the other order) is taken, and the statistics of all
+// four players come along.
+TEST_F(MatchTransferTest, APairsMatchFindsThePairOfTheSamePlayers)
+{
+    PlayPairs();
+    const QString pairs = u"DisplayName FROM Pairs"_s;
+    const QStringList original = MatchDump(Db(), Match, pairs);
+    auto target = NewFile(u"target.qov"_s);
+    for (const QString& sql : {u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (50,'Bo Two','Bo','Two'),"
+                               "(51,'Al One','Al','One')"_s,
+                               u"INSERT INTO Pairs (Id,Player1,Player2,DisplayName) VALUES (70,50,51,'One/Two')"_s})
+        ASSERT_TRUE(target->Execute(sql)) << target->LastError().toStdString();
+    const int copied = CarryOver(*target, TempPath(u"pairs.qov"_s));
+    EXPECT_EQ(MatchDump(*target, copied, pairs), original);
+    EXPECT_EQ(TableCount(*target, u"Pairs"_s), 2);
+    EXPECT_EQ(
+        target->ScalarValue(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FPlayerId=70"_s, {copied}).toInt(),
+        2);
+    EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM SingleStats WHERE MatchId=?"_s, {copied}).toInt(), 4);
+}
+
+// A team of four brings its two entries with their members, the members'
+// statistics and checkouts and the deciding leg's line; a second import
+// takes the entries it made the first time.
+TEST_F(MatchTransferTest, ATeamMatchBringsItsEntriesAndTheDecidingLeg)
+{
+    PlayTeamOfFour();
+    const QStringList original = MatchDump(Db(), Match);
+    ASSERT_TRUE(original.filter(u"Matchno=17"_s).size() == 1) << original.join(u'\n').toStdString();
+    auto target = NewFile(u"target.qov"_s);
+    const int first = CarryOver(*target, TempPath(u"team.qov"_s));
+    EXPECT_EQ(MatchDump(*target, first), original);
+    EXPECT_EQ(TableCount(*target, u"FourPersTeam"_s), 2);
+    EXPECT_EQ(TableCount(*target, u"Players"_s), 8);
+    const int second = CarryOver(*target, TempPath(u"team2.qov"_s));
+    EXPECT_EQ(MatchDump(*target, second), original);
+    EXPECT_EQ(TableCount(*target, u"FourPersTeam"_s), 2);
+    EXPECT_EQ(TableCount(*target, u"Players"_s), 8);
+}
+
+// A triples match: its entries, named by their members, and the checkouts
+// of each triple.
+TEST_F(MatchTransferTest, ATriplesMatchBringsItsTriples)
+{
+    for (int i = 1; i <= 3; ++i) {
+        AddPlayer(10 + i, u"Red P%1"_s.arg(i));
+        AddPlayer(20 + i, u"Blue P%1"_s.arg(i));
+    }
+    Exec(u"INSERT INTO Triples (Id,Player1,Player2,Player3,DisplayName) VALUES (5,11,12,13,'Reds'),"
+         "(6,21,22,23,'Blues')"_s);
+    Format(TMatchType::mtTriples, 1);
+    Left.SetPlayerId(5);
+    Left.SetPlayerName(u"Reds"_s);
+    Right.SetPlayerId(6);
+    Right.SetPlayerName(u"Blues"_s);
+    TSideMembers members;
+    members.LeftTriple = {11, 12, 13};
+    members.RightTriple = {21, 22, 23};
+    Recorder->SetMembers(members);
+    ASSERT_TRUE(Recorder->StartMatch());
+    for (int visit = 0; visit < 2; ++visit) {
+        Throw(180, 11 + visit);
+        Throw(60, 21 + visit);
+    }
+    Checkout(141, 3);
+    const QString triples = u"DisplayName FROM Triples"_s;
+    const QStringList original = MatchDump(Db(), Match, triples);
+    ASSERT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=?"_s, {Match}), 1);
+    auto target = NewFile(u"target.qov"_s);
+    const int copied = CarryOver(*target, TempPath(u"triples.qov"_s));
+    EXPECT_EQ(MatchDump(*target, copied, triples), original);
+    EXPECT_EQ(TableCount(*target, u"Triples"_s), 2);
+}
+
+// An import that fails writes nothing and says why; the source file is
+// never changed.
+TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
+{
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString counts = TableCounts(*target);
+    const QString good = TempPath(u"good.qov"_s);
+    ASSERT_TRUE(ExportMatchToDatabase(Db(), Match, good));
+
+    // A file that is no database.
+    const QString corrupt = TempPath(u"corrupt.qov"_s);
+    {
+        QFile file(corrupt);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const auto opened = OpenMatchSource(corrupt, target->FileName());
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(opened.error().contains(u"cannot be read as a database"_s)) << opened.error().toStdString();
+    // A database of another program: no match log.
+    const QString other = TempPath(u"other.qov"_s);
+    {
+        ASSERT_TRUE(DbConnection::CreateFile(other));
+        DbConnection connection;
+        connection.SetConnectionString(u"Data Source="_s + other + u';');
+        ASSERT_TRUE(connection.Open());
+        ASSERT_TRUE(connection.Execute(u"CREATE TABLE Things (Id INTEGER)"_s));
+    }
+    EXPECT_EQ(OpenMatchSource(other, target->FileName()).error(), QString::fromUtf16(NoMatchlogText));
+    // The open database itself, by its name or through a link.
+    const QString link = TempPath(u"link.qov"_s);
+    ASSERT_TRUE(QFile::link(target->FileName(), link));
+    for (const QString& name : {target->FileName(), link})
+        EXPECT_EQ(OpenMatchSource(name, target->FileName()).error(), QString::fromUtf16(SameSourceMatchText));
+
+    // Sources whose rows point nowhere: a player not stored, and a leg of a
+    // third player the two sides do not hold.
+    const struct {
+        const char* Name;
+        QString Spoil;
+        QString Expected;
+    } spoiled[] = {
+        {"player not stored", u"DELETE FROM Players WHERE Name='Bo Two'"_s, u"names the player"_s},
+        {"leg of a third player", u"UPDATE Savedlegs SET FPlayerId=77 WHERE FLegnum=1 AND FScoreside=1"_s,
+         u"names the side 77"_s},
+        {"a match of sides", u"UPDATE Savedlegs SET FGametype=3"_s, u"cannot be copied to another database file"_s},
+    };
+    for (const auto& c : spoiled) {
+        SCOPED_TRACE(c.Name);
+        const QString file = TempPath(QString::fromLatin1(c.Name).replace(u' ', u'_') + u".qov"_s);
+        ASSERT_TRUE(QFile::copy(good, file));
+        {
+            DbConnection connection;
+            connection.SetConnectionString(u"Data Source="_s + file + u';');
+            ASSERT_TRUE(connection.Open());
+            ASSERT_TRUE(connection.Execute(c.Spoil)) << connection.LastError().toStdString();
+        }
+        const QByteArray bytes = FileBytes(file);
+        {
+            auto source = OpenMatchSource(file, target->FileName());
+            ASSERT_TRUE(source) << source.error().toStdString();
+            const Result<int> imported = ImportMatchFromDatabase(1, true, source.value()->Connection(), *target);
+            ASSERT_FALSE(imported);
+            EXPECT_TRUE(imported.error().contains(c.Expected)) << imported.error().toStdString();
+            EXPECT_EQ(TableCounts(*target), counts);
+        }
+        EXPECT_EQ(FileBytes(file), bytes);
+    }
+
+    // A receiving file that is full: a match with long score-sheet texts
+    // needs pages it cannot have.
+    {
+        DbConnection connection;
+        connection.SetConnectionString(u"Data Source="_s + good + u';');
+        ASSERT_TRUE(connection.Open());
+        ASSERT_TRUE(
+            connection.Execute(u"UPDATE Savedlegs SET Gridtext=Gridtext||replace(hex(zeroblob(20000)),'0','1;')"_s));
+    }
+    auto source = OpenMatchSource(good, target->FileName());
+    ASSERT_TRUE(source);
+    ASSERT_TRUE(target->Execute(u"VACUUM"_s));
+    const qint64 pages = target->ScalarValue(u"PRAGMA page_count"_s).toLongLong();
+    EXPECT_EQ(target->ScalarValue(u"PRAGMA max_page_count=%1"_s.arg(pages)).toLongLong(), pages);
+    const Result<int> full = ImportMatchFromDatabase(1, false, source.value()->Connection(), *target);
+    ASSERT_FALSE(full);
+    EXPECT_TRUE(full.error().contains(u"full"_s)) << full.error().toStdString();
+    EXPECT_EQ(TableCounts(*target), counts);
+}
+
+// The file a match comes from stays byte for byte as it was, also one that
+// the program closed (its header marker read through a copy).
+TEST_F(MatchTransferTest, TheSourceFileIsNeverChanged)
+{
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString file = TempPath(u"source.qov"_s);
+    ASSERT_TRUE(ExportMatchToDatabase(Db(), Match, file));
+    const QStringList folder = QDir(TempPath(QString())).entryList(QDir::Files);
+    for (bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        if (closed)
+            TQovDatabase::WriteDbHeader(file, false);
+        const QByteArray bytes = FileBytes(file);
+        {
+            auto source = OpenMatchSource(file, target->FileName());
+            ASSERT_TRUE(source) << source.error().toStdString();
+            const Result<int> imported = ImportMatchFromDatabase(1, true, source.value()->Connection(), *target);
+            ASSERT_TRUE(imported) << imported.error().toStdString();
+        }
+        EXPECT_EQ(FileBytes(file), bytes);
+        EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files), folder) << "no side files are left beside it";
+    }
+    EXPECT_EQ(TableCount(*target, u"Matchlog"_s), 2) << "the same match imported twice is there twice";
+}
+
+// A failed export leaves no file, neither the new one nor a half one, and an
+// older file of the name as it was; the open database is never a target.
+TEST_F(MatchTransferTest, AFailedExportLeavesNoFile)
+{
+    PlaySingles();
+    const QString file = TempPath(u"export.qov"_s);
+    Exec(u"UPDATE Savedlegs SET FPlayerId=99 WHERE FLegnum=2"_s);
+    const Result<void> refused = ExportMatchToDatabase(Db(), Match, file);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(u"names the side 99"_s)) << refused.error().toStdString();
+    EXPECT_EQ(QDir(TempPath(QString())).entryList({u"export*"_s}), QStringList());
+
+    {
+        QFile older(file);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    EXPECT_FALSE(ExportMatchToDatabase(Db(), Match, file));
+    EXPECT_EQ(FileBytes(file), QByteArray("older"));
+    EXPECT_EQ(QDir(TempPath(QString())).entryList({u"export*"_s}), QStringList{u"export.qov"_s});
+
+    const QByteArray open = FileBytes(Db().FileName());
+    const Result<void> itself = ExportMatchToDatabase(Db(), Match, Db().FileName());
+    ASSERT_FALSE(itself);
+    EXPECT_TRUE(itself.error().contains(u"is the open database"_s));
+    auto held = NewFile(u"held.qov"_s);
+    const Result<void> inUse = ExportMatchToDatabase(Db(), Match, held->FileName());
+    ASSERT_FALSE(inUse);
+    EXPECT_TRUE(inUse.error().contains(u"is in use"_s));
+    EXPECT_EQ(TableCount(*held, u"Matchlog"_s), 0);
+}
+
+// The draw update enters a singles match into the first open match of its
+// two players within one tournament, never into places without a player,
+// played matches, or two half matches of different tournaments.
+TEST_F(MatchTransferTest, TheDrawUpdateEntersTheFirstOpenMatchOfBothPlayersInOneTournament)
+{
+    PlaySingles();
+    const QString file = TempPath(u"draw.qov"_s);
+    ASSERT_TRUE(ExportMatchToDatabase(Db(), Match, file));
+    auto target = NewFile(u"target.qov"_s);
+    // Al is 11 and Bo 12 in the target. Tournament 1: box 0 Al against
+    // Zed, box 3 Al against Bo, box 5 Al against Bo again. Tournament 2: box
+    // 1 Bo against Zed; box 2 played already by Al and Bo.
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (11,'Al One','Al','One'),"
+                                "(12,'Bo Two','Bo','Two'),(13,'Zed Zero','Zed','Zero')"_s));
+    ASSERT_TRUE(target->Execute(u"INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,MatchId) VALUES"
+                                " (1,0,0,11,0),(1,0,-1,13,0),(2,0,0,12,0),(2,0,-1,0,0),"
+                                " (2,2,0,11,40),(2,2,-1,12,40),"
+                                " (1,3,0,11,0),(1,3,-1,12,0),(1,5,0,12,0),(1,5,-1,11,0)"_s));
+    const auto rows = [&target] {
+        QStringList found;
+        DbQuery query(target.get());
+        EXPECT_TRUE(query.Open(
+            u"SELECT TournamentId,Matchnum,PlayerId,MatchId,Legswon FROM Draw ORDER BY TournamentId,Matchnum,PlayerId"_s));
+        for (query.First(); !query.Eof(); query.Next())
+            found << RowText(query, {}).join(u',');
+        return found;
+    };
+    const QStringList before = rows();
+    auto source = OpenMatchSource(file, target->FileName());
+    ASSERT_TRUE(source);
+    const Result<int> untouched = ImportMatchFromDatabase(1, false, source.value()->Connection(), *target);
+    ASSERT_TRUE(untouched);
+    EXPECT_EQ(rows(), before) << "without the draw update the draw stays";
+    const Result<int> entered = ImportMatchFromDatabase(1, true, source.value()->Connection(), *target);
+    ASSERT_TRUE(entered);
+    QStringList expected = before;
+    for (QString& row : expected)
+        if (row.startsWith(u"TournamentId=1,Matchnum=3,"_s))
+            row.replace(u"MatchId=0,Legswon=0"_s, row.contains(u"PlayerId=11"_s)
+                                                      ? u"MatchId=%1,Legswon=2"_s.arg(entered.value())
+                                                      : u"MatchId=%1,Legswon=1"_s.arg(entered.value()));
+    EXPECT_EQ(rows(), expected);
+}
+
+// A score-sheet text with empty cells is stored without them, and its
+// visits counted again.
+TEST_F(MatchTransferTest, EmptyCellsOfTheScoreSheetTextAreDropped)
+{
+    PlaySingles();
+    Exec(u"UPDATE Savedlegs SET Gridtext='180;321;;;180;141;141;0;',FRowcount=9 WHERE FLegnum=1 AND FScoreside=0"_s);
+    auto target = NewFile(u"target.qov"_s);
+    const int copied = CarryOver(*target, TempPath(u"cells.qov"_s));
+    DbQuery query(target.get());
+    ASSERT_TRUE(query.Open(u"SELECT Gridtext,FRowcount FROM Savedlegs WHERE FMatchId=? AND FLegnum=1"
+                           " AND FScoreside=0"_s,
+                           {copied}));
+    EXPECT_EQ(query.AsString(u"Gridtext"_s), u"180;321;180;141;141;0;"_s);
+    EXPECT_EQ(query.AsInteger(u"FRowcount"_s), 3);
+}
+
+}  // namespace

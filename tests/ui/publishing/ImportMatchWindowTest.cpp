@@ -1,0 +1,163 @@
+#include "ui/publishing/ImportMatchWindow.h"
+
+#include "engine/files/MatchTransfer.h"
+#include "tests/storage/db/MatchDatabaseFixture.h"
+#include "ui/widgets/QovGrid.h"
+#include "ui/widgets/StatusBar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray FileBytes(const QString& AFilename)
+{
+    QFile file(AFilename);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// The import window on the test's database, with a source file of three
+// singles matches between Ann and Bob on two days (one a pairs match of
+// another player type that the list leaves out).
+class ImportMatchWindowTest : public MatchDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        MatchDatabaseTest::SetUp();
+        FSource = TempPath(u"source.qov"_s);
+        auto source = OpenNewDatabase(FSource);
+        ASSERT_TRUE(source);
+        const QStringList rows = {
+            u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (1,'Ann Lee','Ann','Lee'),(2,'Bob Ray','Bob','Ray')"_s,
+            u"INSERT INTO Matchlog (Id,Title,TheDate,MatchType,Gametype,Playertype,LegSetL,LegSetR,LegFormat) VALUES"
+            " (1,'First','2024-05-01 18:00:00',0,0,0,1,0,501),(2,'Second','2024-05-01 19:00:00',0,0,0,0,1,501),"
+            " (3,'Third','2024-06-02 20:00:00',0,0,0,1,0,301),(4,'Youth','2024-06-02 21:00:00',0,0,7,1,0,501)"_s,
+        };
+        for (const QString& sql : rows)
+            ASSERT_TRUE(source->Execute(sql)) << source->LastError().toStdString();
+        for (int match = 1; match <= 4; ++match)
+            ASSERT_TRUE(source->Execute(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FDartsUsed,"
+                                        "FTotalInLeg,Gridtext,FMatchType,FGametype) VALUES"
+                                        " (?,1,0,1,9,501,'180;321;',0,0),(?,1,1,2,6,120,'60;441;',0,0)"_s,
+                                        {match, match}))
+                << source->LastError().toStdString();
+        // The Savedlegs rows of match 2 name a player the file does not hold.
+        ASSERT_TRUE(source->Execute(u"UPDATE Savedlegs SET FPlayerId=9 WHERE FMatchId=2 AND FScoreside=1"_s));
+        Window = std::make_unique<TfrmImpMatch>(Db());
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        MatchDatabaseTest::TearDown();
+    }
+
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (int row = 1; row < Window->strGrid->RowCount(); ++row)
+            titles << Window->strGrid->Cells(2, row);
+        return titles;
+    }
+    void Check(int ARow) { Window->strGrid->item(ARow - 1, 1)->setCheckState(Qt::Checked); }
+    bool Checked(int ARow) const { return Window->strGrid->item(ARow - 1, 1)->checkState() == Qt::Checked; }
+
+    QString FSource;
+    std::unique_ptr<TfrmImpMatch> Window;
+};
+
+TEST_F(ImportMatchWindowTest, ASourceListsItsMatchesWithTheirDays)
+{
+    EXPECT_FALSE(Window->cmdSaveAs->isEnabled());
+    EXPECT_FALSE(Window->cmdDate->isEnabled());
+    Script().Files({FSource});
+    Window->actImpExecute();
+    EXPECT_EQ(Titles(), (QStringList{u"Third"_s, u"Second"_s, u"First"_s}));
+    EXPECT_EQ(Window->strGrid->Cells(3, 1), u"1-0"_s);
+    EXPECT_EQ(Window->strGrid->Cells(8, 1), u"301"_s);
+    EXPECT_EQ(Window->stBar->PanelText(0), u"3 matches"_s);
+    EXPECT_TRUE(Window->cmdSaveAs->isEnabled());
+    ASSERT_EQ(Window->cmdDate->count(), 3);
+    EXPECT_TRUE(Window->cmdDate->isEnabled());
+    EXPECT_EQ(Window->cmdDate->itemText(0), u"No filter"_s);
+
+    Window->cmdDate->setCurrentIndex(2);
+    Window->cmdDateChange();
+    EXPECT_EQ(Titles(), (QStringList{u"Second"_s, u"First"_s}));
+    EXPECT_EQ(Window->stBar->PanelText(0), u"2 matches"_s);
+    Window->cmdDate->setCurrentIndex(0);
+    Window->cmdDateChange();
+    EXPECT_EQ(Titles().size(), 3);
+
+    Window->chkAll->setChecked(true);
+    Window->chkAllClick();
+    EXPECT_TRUE(Checked(1) && Checked(2) && Checked(3));
+}
+
+// The checked rows are imported from the bottom up and unchecked as they
+// land; a match that cannot be imported stays checked, writes nothing and
+// says why; the source file is not changed.
+TEST_F(ImportMatchWindowTest, TheCheckedMatchesAreImportedFromTheBottomUp)
+{
+    ASSERT_TRUE(Window->OpenDatabase(FSource));
+    const QByteArray before = FileBytes(FSource);
+    Check(1);
+    Check(2);
+    Check(3);
+    Script().Choose(0);
+    EXPECT_EQ(Window->cmdSaveAsClick(), 1);
+    const auto shown = Script().Shown();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[shown.size() - 2].text, u"1 match successfylly imported"_s);
+    EXPECT_TRUE(shown.back().text.contains(u"\"Second\" was not imported"_s)) << shown.back().text.toStdString();
+    EXPECT_TRUE(shown.back().text.contains(u"player 9"_s)) << shown.back().text.toStdString();
+    EXPECT_FALSE(Checked(3));
+    EXPECT_TRUE(Checked(2));
+    EXPECT_TRUE(Checked(1));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1);
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Title FROM Matchlog"_s).toString(), u"First"_s);
+
+    // Taken up again without the failing match: the rest lands.
+    Window->strGrid->item(1, 1)->setCheckState(Qt::Unchecked);
+    Script().Choose(0);
+    EXPECT_EQ(Window->cmdSaveAsClick(), 1);
+    EXPECT_EQ(Script().Shown().back().text, u"1 match successfylly imported"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 2);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+    // Cancelled: nothing.
+    Check(1);
+    Script().Choose(1);
+    EXPECT_EQ(Window->cmdSaveAsClick(), 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 2);
+    Window.reset();
+    EXPECT_EQ(FileBytes(FSource), before);
+}
+
+TEST_F(ImportMatchWindowTest, TheOpenDatabaseAndAFileWithoutMatchLogAreRefused)
+{
+    Script().Files({Db().FileName()});
+    Window->actImpExecute();
+    EXPECT_EQ(Script().Shown().back().text, QString::fromUtf16(SameSourceMatchText));
+    EXPECT_FALSE(Window->cmdSaveAs->isEnabled());
+
+    const QString other = TempPath(u"other.qov"_s);
+    {
+        ASSERT_TRUE(DbConnection::CreateFile(other));
+        DbConnection connection;
+        connection.SetConnectionString(u"Data Source="_s + other + u';');
+        ASSERT_TRUE(connection.Open());
+        ASSERT_TRUE(connection.Execute(u"CREATE TABLE Things (Id INTEGER)"_s));
+    }
+    EXPECT_FALSE(Window->OpenDatabase(other));
+    EXPECT_EQ(Script().Shown().back().text, QString::fromUtf16(NoMatchlogText));
+    EXPECT_FALSE(Window->cmdSaveAs->isEnabled());
+    EXPECT_EQ(Window->stBar->PanelText(0), u"0 matches"_s);
+}
+
+}  // namespace
