@@ -15,6 +15,7 @@
 #include "storage/records/QovMatchlog.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "ui/knockout/DrawWindow.h"
+#include "ui/print/BdoSheetPrint.h"
 #include "ui/print/TablePrintout.h"
 #include "ui/scoring/MatchEditorWindow.h"
 #include "ui/scoring/MatchLogGrids.h"
