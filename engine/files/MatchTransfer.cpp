@@ -178,6 +178,12 @@ Result<TParticipants> MapEntrySides(TQovImportPlayers& AMap, int ALeft, int ARig
 Result<TParticipants> MapParticipants(const TQovImpmatchData& AKind, TQovImportPlayers& AMap,
                                       const TExchangeTable& ALegs, DbConnection& ASource, DbConnection& ATarget)
 {
+    if (AKind.Team()) {
+        // Singles between two sides: the sides are the entries the leg rows
+        // name, with the players who may play for them.
+        const auto [left, right] = LastLegSides(ALegs, u"FTeamId"_s);
+        return MapEntrySides(AMap, left, right, TSaveTeamtype::stCountySuperLeague, ASource, ATarget);
+    }
     const auto [left, right] = LastLegSides(ALegs, u"FPlayerId"_s);
     switch (AKind.MatchType()) {
     case 1:
@@ -214,18 +220,31 @@ Result<void> MapDecidingLeg(TExchangeTable& ALines, const TParticipants& ASides,
 
 // The leg rows with the new match id and the side's ids; a score-sheet text
 // with empty cells is stored without them and its visits counted again. The
-// names the rows were played under stay. A row of neither side refuses the
-// match.
-Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const TSideIds& ALeft, const TSideIds& ARight)
+// names the rows were played under stay. With ABySides the rows name their
+// side by its entry in FTeamId and the player of the side who threw in
+// FPlayerId. A row of neither side, or of a player its side does not hold,
+// refuses the match.
+Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const TParticipants& ASides, bool ABySides)
 {
     const RowColumns columns(ALegs);
+    const QString sideColumn = ABySides ? u"FTeamId"_s : u"FPlayerId"_s;
     for (QVariantList& row : ALegs.Rows) {
-        const int id = columns.Value(row, u"FPlayerId"_s).toInt();
-        const TSideIds* side = id == ALeft.OldId ? &ALeft : id == ARight.OldId ? &ARight : nullptr;
+        const int id = columns.Value(row, sideColumn).toInt();
+        const bool left = id == ASides.Left.OldId;
+        const TSideIds* side = left ? &ASides.Left : id == ASides.Right.OldId ? &ASides.Right : nullptr;
         if (!side)
-            return NotHeld(AOldMatch, u"side"_s, id);
+            return NotHeld(AOldMatch, ABySides ? u"side entry"_s : u"side"_s, id);
+        int player = side->NewId;
+        if (ABySides) {
+            const std::map<int, int>& members = left ? ASides.LeftMembers : ASides.RightMembers;
+            const int old = columns.Value(row, u"FPlayerId"_s).toInt();
+            const auto found = members.find(old);
+            if (found == members.end())
+                return NotHeld(AOldMatch, u"player of the side"_s, old);
+            player = found->second;
+        }
         SetValue(columns, row, u"FMatchId"_s, ANewMatch);
-        SetValue(columns, row, u"FPlayerId"_s, side->NewId);
+        SetValue(columns, row, u"FPlayerId"_s, player);
         SetValue(columns, row, u"FTeamId"_s, side->TeamId);
         const QString stored = columns.Value(row, u"Gridtext"_s).toString();
         const QString text = TQovUtil::RemoveFromText(stored, u";;"_s);
@@ -275,12 +294,12 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
         const RowColumns legs(rows.Savedlegs);
         const QVariantList& first = rows.Savedlegs.Rows.front();
         kind.FillData(legs.Value(first, u"FMatchType"_s).toInt(), legs.Value(first, u"FGametype"_s).toInt());
-        const bool carried = (kind.MatchType() == 0 && !kind.Team())
+        const bool carried = (kind.MatchType() == 0 && !kind.SuperLeaguePairs())
                              || (kind.MatchType() == 1 && !kind.SuperLeaguePairs()) || kind.MatchType() == 2
                              || kind.MatchType() == 4;
         if (!carried)
-            return Failure{u"The match %1 \"%2\" is a %3 match; county, Six Nations and Super League matches cannot "
-                           "be copied to another database file."_s.arg(AMatchId)
+            return Failure{u"The match %1 \"%2\" is a %3 match; Super League pairs matches cannot be copied to "
+                           "another database file."_s.arg(AMatchId)
                                .arg(map.Matchlog().MatchTitle, MatchlogGameTypeText(map.Matchlog().Gametype))};
     }
 
@@ -299,15 +318,16 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
         const TParticipants& sides = mapped.value();
         const TSideIds& left = sides.Left;
         const TSideIds& right = sides.Right;
-        if (const Result<void> legs = MapLegs(rows.Savedlegs, AMatchId, newMatch, left, right); !legs)
+        if (const Result<void> legs = MapLegs(rows.Savedlegs, AMatchId, newMatch, sides, kind.Team()); !legs)
             return Failure{legs.error()};
         // The statistics rows are the players'; the checkouts are the sides'
-        // (in a team match its members'), and the throws at doubles the
-        // singles players'.
+        // (in a team match and a match of two sides their players'), and the
+        // throws at doubles the singles players'.
         const std::map<int, int> sideIds{{left.OldId, left.NewId}, {right.OldId, right.NewId}};
+        const bool byPlayers = kind.MatchType() == 2 || kind.Team();
         MapPlayerRows(rows.SingleStats, u"PlayerId"_s, sides.Players, newMatch);
-        MapPlayerRows(rows.DartsOut, u"PlayerId"_s, kind.MatchType() == 2 ? sides.Players : sideIds, newMatch);
-        if (kind.MatchType() == 0)
+        MapPlayerRows(rows.DartsOut, u"PlayerId"_s, byPlayers ? sides.Players : sideIds, newMatch);
+        if (kind.IsSingles() && kind.MatchType() == 0)
             MapPlayerRows(rows.Hits, u"PlayerId"_s, sideIds, newMatch);
         else
             rows.Hits.Rows.clear();
@@ -319,7 +339,7 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
              {&rows.Savedlegs, &rows.SingleStats, &rows.DartsOut, &rows.Hits, &rows.TeamMatchLog})
             if (const Result<void> appended = AppendTransferRows(ATarget, *table); !appended)
                 return Failure{appended.error()};
-        if (AUpdateDraw && kind.MatchType() <= 1) {
+        if (AUpdateDraw && kind.MatchType() <= 1 && !kind.Team()) {
             const Result<bool> entered = EnterMatchIntoOpenDraw(ATarget, newMatch, left.NewId, right.NewId,
                                                                 map.Matchlog().ResultLeft, map.Matchlog().ResultRight);
             if (!entered)

@@ -15,10 +15,11 @@ class ReadOnlyDatabase;
 // Stored matches moved between two database files: one match of the open
 // database written into a file of its own, and matches of another file
 // copied into the open database. Both run the same copy of one match: its
-// match log row, its players or pairs (a player of the same name in the
-// receiving file, in any letter case, is taken as he is; a pair of the same
-// two players too), its legs, statistics, checkouts and throws at doubles
-// with the receiving file's ids. The file that gives the match is only read.
+// match log row, its players, pairs or sides (a player of the same name in
+// the receiving file, in any letter case, is taken as he is; a pair of the
+// same two players too, and a side of the same players and name), its
+// legs, statistics, checkouts and throws at doubles with the receiving
+// file's ids. The file that gives the match is only read.
 
 inline constexpr char16_t SameSourceMatchText[] = u"Error: Source and destination is the same !";
 inline constexpr char16_t NoMatchlogText[] = u"Error: Import aborted. Matchlog not found !";

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <limits>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -137,6 +138,56 @@ protected:
         NineDarter(1, 2, 3);
     }
 
+    // Devon (Home P1 to P3, of the Devon team) against Kent (Away P1 to
+    // P3), singles between the two sides as game type AGametype: H1 plays
+    // legs 1, 2 and 5, H2 legs 3 and 4; K1 legs 1 and 2, K2 3 and 4, K3 5.
+    // Every leg ends with a checkout of its winner.
+    void PlaySides(int AGametype = 3)
+    {
+        const int devon = int(Number(u"SELECT Id FROM Teams WHERE Name='Devon'"_s));
+        ASSERT_GT(devon, 0);
+        for (int i = 1; i <= 3; ++i) {
+            AddPlayer(100 + i, u"Home P%1"_s.arg(i), devon);
+            AddPlayer(200 + i, u"Away P%1"_s.arg(i));
+        }
+        Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,TeamId,Player1,Player2,Player3) VALUES"
+             " (4,'Devon',3,?,101,102,103),(5,'Kent',3,0,201,202,203)"_s,
+             {devon});
+        Match = CreateMatchlogEntry(u"Devon v Kent"_s, 0, 501, QDateTime(QDate(2024, 5, 6), QTime(19, 30)), 0,
+                                    AGametype, false, Db())
+                    .valueOr(0);
+        ASSERT_GT(Match, 0);
+        const struct {
+            int Leg, Home, Away;
+            bool HomeWins;
+        } legs[] = {
+            {1, 101, 201, true}, {2, 101, 201, false}, {3, 102, 202, true}, {4, 102, 202, true}, {5, 101, 203, false}};
+        int homeWon = 0;
+        int awayWon = 0;
+        for (const auto& leg : legs) {
+            (leg.HomeWins ? homeWon : awayWon) += 1;
+            for (const bool home : {true, false}) {
+                const bool won = home == leg.HomeWins;
+                const int player = home ? leg.Home : leg.Away;
+                Exec(
+                    u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId,FPlayerName,FGametype,"
+                    "FMatchType,FSetsWon,FPointsleft,FDartsUsed,FTotalInLeg,Gridtext) VALUES (?,?,?,?,?,?,?,0,?,?,?,?,?)"_s,
+                    {Match, leg.Leg, home ? 0 : 1, home ? 4 : 5, player, u"P%1"_s.arg(player), AGametype,
+                     home ? homeWon : awayWon, won ? 0 : 141, 9, won ? 501 : 360,
+                     won ? u"180;321;180;141;141;0;"_s : u"120;381;120;261;120;141;"_s});
+                if (won)
+                    Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,Legnum) VALUES (?,?,9,141,?)"_s,
+                         {Match, player, leg.Leg});
+            }
+        }
+        for (const auto& [player, legsPlayed, legsWon] :
+             {std::tuple{101, 3, 1}, {102, 2, 2}, {201, 2, 1}, {202, 2, 0}, {203, 1, 1}})
+            Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Maxs) VALUES"
+                 " (?,?,?,?,?,?,?,?)"_s,
+                 {Match, player, 400 * legsPlayed, 9 * legsPlayed, legsPlayed, legsWon, legsPlayed, legsWon});
+        Exec(u"UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?"_s, {homeWon, awayWon, Match});
+    }
+
     // Exports the match to AFile and imports it from there into ATarget;
     // the new match id in ATarget.
     int CarryOver(DbConnection& ATarget, const QString& AFile, bool AUpdateDraw = false)
@@ -195,6 +246,95 @@ TEST_F(MatchTransferTest, AnExportedMatchImportsWholeIntoAnEmptyAndABusyFile)
             .toInt(),
         2);
     EXPECT_EQ(DumpFile(*busy, &before).Rows, before.Rows) << "rows that stood before are unchanged";
+}
+
+// The two sides of a match of sides, their names, team and players in
+// order, as the leg rows of match AMatchId name them.
+QStringList SidesDump(DbConnection& AConnection, int AMatchId)
+{
+    QStringList dump;
+    DbQuery query(&AConnection);
+    EXPECT_TRUE(query.Open(
+        u"SELECT C.DisplayName,C.Players,(SELECT Name FROM Teams WHERE Id=C.TeamId) AS Team,"
+        " (SELECT UPPER(Name) FROM Players WHERE Id=C.Player1) AS P1,(SELECT UPPER(Name) FROM Players WHERE"
+        " Id=C.Player2) AS P2,(SELECT UPPER(Name) FROM Players WHERE Id=C.Player3) AS P3,"
+        " (SELECT GROUP_CONCAT(Who,',') FROM (SELECT DISTINCT (SELECT UPPER(Name) FROM Players WHERE Id=L.FPlayerId)"
+        " AS Who FROM Savedlegs L WHERE L.FMatchId=S.FMatchId AND L.FTeamId=C.Id ORDER BY Who)) AS Played"
+        " FROM (SELECT DISTINCT FMatchId,FTeamId,FScoreside FROM Savedlegs WHERE FMatchId=?) S"
+        " JOIN CountyTeam C ON C.Id=S.FTeamId ORDER BY S.FScoreside"_s,
+        {AMatchId}))
+        << query.LastError().toStdString();
+    for (query.First(); !query.Eof(); query.Next())
+        dump << RowText(query, {}).join(u'|');
+    return dump;
+}
+
+// A county match (and the same with Six Nations and Super League game
+// types) brings its two sides with their players; imported into an empty
+// and into a busy file its legs, statistics and checkouts are the same,
+// players and sides of the same names are taken as they are, and the busy
+// file's rows stay as they were.
+TEST_F(MatchTransferTest, AMatchOfTwoSidesBringsItsSidesAndTheirPlayers)
+{
+    PlaySides();
+    for (const int gametype : {3, 5, 6}) {
+        SCOPED_TRACE(gametype);
+        Exec(u"UPDATE Savedlegs SET FGametype=?"_s, {gametype});
+        Exec(u"UPDATE Matchlog SET Gametype=?"_s, {gametype});
+        const QStringList original = MatchDump(Db(), Match);
+        const QStringList sides = SidesDump(Db(), Match);
+        ASSERT_EQ(sides.size(), 2);
+        ASSERT_EQ(original.filter(u"Outshot=141"_s).size(), 5) << original.join(u'\n').toStdString();
+        auto empty = NewFile(u"empty%1.qov"_s.arg(gametype));
+        const int intoEmpty = CarryOver(*empty, TempPath(u"sides%1.qov"_s.arg(gametype)));
+        EXPECT_EQ(MatchDump(*empty, intoEmpty), original);
+        EXPECT_EQ(SidesDump(*empty, intoEmpty), sides);
+        EXPECT_EQ(TableCount(*empty, u"Players"_s), 6);
+        EXPECT_EQ(TableCount(*empty, u"CountyTeam"_s), 2);
+        EXPECT_EQ(TableCount(*empty, u"Hits"_s), 0);
+    }
+
+    // The busy file holds the Devon players (one in another case) and the
+    // Devon side of the same players, and another side.
+    const QStringList original = MatchDump(Db(), Match);
+    auto busy = NewFile(u"busy.qov"_s);
+    for (const QString& sql :
+         {u"INSERT INTO Teams (Name,ShortName) VALUES ('Dover Town','DVT')"_s,
+          u"INSERT INTO Players (Id,Name,Firstname,Lastname,Team) SELECT 1,'Zed Zero','Zed','Zero',Id FROM Teams"
+          " WHERE Name='Dover Town'"_s,
+          u"INSERT INTO Players (Id,Name,Firstname,Lastname,Team) SELECT 2,'HOME P2','HOME','P2',Id FROM Teams"
+          " WHERE Name='Devon' UNION SELECT 3,'Home P1','Home','P1',Id FROM Teams WHERE Name='Devon'"
+          " UNION SELECT 4,'Home P3','Home','P3',Id FROM Teams WHERE Name='Devon'"_s,
+          u"INSERT INTO CountyTeam (Id,DisplayName,Players,TeamId,Player1,Player2,Player3) SELECT 1,'Dover',1,Id,1,0,0"
+          " FROM Teams WHERE Name='Dover Town' UNION SELECT 2,'Devon',3,Id,3,2,4 FROM Teams WHERE Name='Devon'"_s,
+          u"INSERT INTO Matchlog (Title,TheDate,MatchType) VALUES ('Old match','2020-01-01 10:00:00',0)"_s,
+          u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FTeamId,FGametype,Gridtext) VALUES"
+          " (1,1,0,1,1,3,'60;441;')"_s})
+        ASSERT_TRUE(busy->Execute(sql)) << busy->LastError().toStdString();
+    const FileDump before = DumpFile(*busy);
+    const int intoBusy = CarryOver(*busy, TempPath(u"busy-sides.qov"_s));
+    EXPECT_EQ(MatchDump(*busy, intoBusy), original);
+    EXPECT_EQ(TableCount(*busy, u"Players"_s), 7) << "the three Kent players are added";
+    EXPECT_EQ(TableCount(*busy, u"CountyTeam"_s), 3) << "Devon is taken, Kent is added";
+    EXPECT_EQ(busy->ScalarValue(u"SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FScoreside=0 AND FTeamId=2"_s,
+                                {intoBusy})
+                  .toInt(),
+              5);
+    EXPECT_EQ(DumpFile(*busy, &before).Rows, before.Rows) << "rows that stood before are unchanged";
+}
+
+// A match of two sides whose leg names a player its side does not hold
+// writes nothing and says so.
+TEST_F(MatchTransferTest, AMatchOfTwoSidesWithAPlayerOutsideItsSideIsRefused)
+{
+    PlaySides();
+    Exec(u"INSERT INTO Players (Id,Name) VALUES (300,'Stray One')"_s);
+    Exec(u"UPDATE Savedlegs SET FPlayerId=300 WHERE FLegnum=3 AND FScoreside=1"_s);
+    const QString file = TempPath(u"stray.qov"_s);
+    const Result<void> refused = ExportMatchToDatabase(Db(), Match, file);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains(u"names the player of the side 300"_s)) << refused.error().toStdString();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // The file name proposed for an export.
@@ -334,7 +474,8 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
         {"player not stored", u"DELETE FROM Players WHERE Name='Bo Two'"_s, u"names the player"_s},
         {"leg of a third player", u"UPDATE Savedlegs SET FPlayerId=77 WHERE FLegnum=1 AND FScoreside=1"_s,
          u"names the side 77"_s},
-        {"a match of sides", u"UPDATE Savedlegs SET FGametype=3"_s, u"cannot be copied to another database file"_s},
+        {"a side not stored", u"UPDATE Savedlegs SET FGametype=3"_s, u"names the team"_s},
+        {"Super League pairs", u"UPDATE Savedlegs SET FGametype=9"_s, u"cannot be copied to another database file"_s},
     };
     for (const auto& c : spoiled) {
         SCOPED_TRACE(c.Name);
