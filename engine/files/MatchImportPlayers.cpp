@@ -140,8 +140,21 @@ Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype
     if (AEntry.Id() <= 0)
         return {};
     const int oldId = AEntry.Id();
+    const bool pairs = AType == TSaveTeamtype::stSuperLeaguePairs;
+    // Old and new ids of the members, and of a pairs entry also of the
+    // players of its pairs.
     std::vector<std::pair<int, int>> members;
+    std::vector<std::pair<int, int>> pairPlayers;
     for (int index = 0; index < AEntry.Players(); ++index) {
+        if (pairs) {
+            TQovPairs& pair = *AEntry.Pair(index);
+            if (const Result<void> mapped = MapPair(pair, ATarget); !mapped)
+                return mapped;
+            members.emplace_back(pair.OldId(), pair.Id());
+            for (int player : {0, 1})
+                pairPlayers.emplace_back(pair.Player(player)->OldId(), pair.Player(player)->PlayerId());
+            continue;
+        }
         TQovPlayer& member = *AEntry.Player(index);
         if (const Result<void> mapped = MapPlayer(member, ATarget); !mapped)
             return mapped;
@@ -153,8 +166,12 @@ Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype
     AEntry.SetConnection(ATarget);
     AEntry.Team().SetId(team.value());
     AEntry.Team().SetTeamId(team.value());
-    for (int index = 0; index < int(members.size()); ++index)
-        AEntry.SetPlayer(index, members[std::size_t(index)].second);
+    for (int index = 0; index < int(members.size()); ++index) {
+        if (pairs)
+            AEntry.SetPair(index, members[std::size_t(index)].second);
+        else
+            AEntry.SetPlayer(index, members[std::size_t(index)].second);
+    }
     const auto member = [&members](std::size_t AIndex) { return AIndex < members.size() ? members[AIndex].second : 0; };
     const Result<int> found = AType == TSaveTeamtype::stTriples
                                   ? AEntry.LoadTriplesByPlayerIds(member(0), member(1), member(2), false)
@@ -174,6 +191,17 @@ Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype
     if (const Result<void> loaded = AEntry.FillTheTeam(id, AType, true); !loaded)
         return loaded;
     AEntry.SetOldId(oldId);
+    if (pairs) {
+        for (int index = 0; index < AEntry.Players(); ++index) {
+            TQovPairs& pair = *AEntry.Pair(index);
+            for (const auto& [old, now] : members)
+                if (pair.Id() == now)
+                    pair.SetOldId(old);
+            KeepMemberOldIds(pairPlayers,
+                             [&pair](int AMember) { return AMember < 2 ? pair.Player(AMember) : nullptr; });
+        }
+        return {};
+    }
     KeepMemberOldIds(members,
                      [&AEntry](int AIndex) { return AIndex < AEntry.Players() ? AEntry.Player(AIndex) : nullptr; });
     return {};

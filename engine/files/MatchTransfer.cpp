@@ -101,14 +101,28 @@ struct TParticipants {
     std::map<int, int> RightMembers;
 };
 
-// The old and new ids of the members of an entry.
-std::map<int, int> MemberIds(const TQovTeamData& AEntry)
+// The old and new ids of the members of an entry (of a pairs entry its
+// pairs).
+std::map<int, int> MemberIds(const TQovTeamData& AEntry, bool APairs)
 {
     std::map<int, int> ids;
-    for (int index = 0; index < AEntry.Players(); ++index)
-        if (const TQovPlayer* member = AEntry.Player(index); member->OldId() > 0)
+    for (int index = 0; index < AEntry.Players(); ++index) {
+        if (APairs) {
+            if (const TQovPairs* pair = AEntry.Pair(index); pair->OldId() > 0)
+                ids.emplace(pair->OldId(), pair->Id());
+        } else if (const TQovPlayer* member = AEntry.Player(index); member->OldId() > 0)
             ids.emplace(member->OldId(), member->PlayerId());
+    }
     return ids;
+}
+
+// The old and new ids of the players of the pairs of a pairs entry.
+void AddPairPlayerIds(const TQovTeamData& AEntry, std::map<int, int>& AIds)
+{
+    for (int index = 0; index < AEntry.Players(); ++index)
+        for (int player : {0, 1})
+            if (const TQovPlayer* member = AEntry.Pair(index)->Player(player); member->OldId() > 0)
+                AIds.emplace(member->OldId(), member->PlayerId());
 }
 
 Result<TParticipants> MapSinglesSides(TQovImportPlayers& AMap, int ALeft, int ARight, DbConnection& ASource,
@@ -156,20 +170,33 @@ Result<TParticipants> MapEntrySides(TQovImportPlayers& AMap, int ALeft, int ARig
 {
     if (const Result<void> read = AMap.FillTeams(ALeft, ARight, ASource, AType); !read)
         return Failure{read.error()};
+    const bool pairs = AType == TSaveTeamtype::stSuperLeaguePairs;
     for (const auto& [entry, id] : {std::pair{&AMap.Teamdata1(), ALeft}, std::pair{&AMap.Teamdata2(), ARight}}) {
         if (id <= 0 || entry->Id() != id || entry->Players() <= 0)
             return NotHeld(AMap.OldId(), AType == TSaveTeamtype::stTriples ? u"triple"_s : u"team"_s, id);
-        for (int index = 0; index < entry->Players(); ++index)
-            if (entry->Player(index)->PlayerId() <= 0)
+        for (int index = 0; index < entry->Players(); ++index) {
+            const bool held =
+                pairs ? entry->Pair(index)->Player(0)->PlayerId() > 0 && entry->Pair(index)->Player(1)->PlayerId() > 0
+                      : entry->Player(index)->PlayerId() > 0;
+            if (!held)
                 return NotHeld(AMap.OldId(), u"member of the entry"_s, id);
+        }
     }
     if (const Result<void> mapped = MapTeams(AMap, ATarget, AType); !mapped)
         return Failure{mapped.error()};
     const auto side = [](const TQovTeamData& AEntry) { return TSideIds{AEntry.OldId(), AEntry.Id(), AEntry.Id()}; };
-    TParticipants sides{
-        side(AMap.Teamdata1()), side(AMap.Teamdata2()), {}, MemberIds(AMap.Teamdata1()), MemberIds(AMap.Teamdata2())};
-    sides.Players = sides.LeftMembers;
-    sides.Players.insert(sides.RightMembers.begin(), sides.RightMembers.end());
+    TParticipants sides{side(AMap.Teamdata1()),
+                        side(AMap.Teamdata2()),
+                        {},
+                        MemberIds(AMap.Teamdata1(), pairs),
+                        MemberIds(AMap.Teamdata2(), pairs)};
+    if (pairs) {
+        AddPairPlayerIds(AMap.Teamdata1(), sides.Players);
+        AddPairPlayerIds(AMap.Teamdata2(), sides.Players);
+    } else {
+        sides.Players = sides.LeftMembers;
+        sides.Players.insert(sides.RightMembers.begin(), sides.RightMembers.end());
+    }
     return sides;
 }
 
@@ -178,11 +205,13 @@ Result<TParticipants> MapEntrySides(TQovImportPlayers& AMap, int ALeft, int ARig
 Result<TParticipants> MapParticipants(const TQovImpmatchData& AKind, TQovImportPlayers& AMap,
                                       const TExchangeTable& ALegs, DbConnection& ASource, DbConnection& ATarget)
 {
-    if (AKind.Team()) {
-        // Singles between two sides: the sides are the entries the leg rows
-        // name, with the players who may play for them.
+    if (AKind.Team() || AKind.SuperLeaguePairs()) {
+        // Singles or pairs between two sides: the sides are the entries the
+        // leg rows name, with the players or pairs who may play for them.
         const auto [left, right] = LastLegSides(ALegs, u"FTeamId"_s);
-        return MapEntrySides(AMap, left, right, TSaveTeamtype::stCountySuperLeague, ASource, ATarget);
+        return MapEntrySides(AMap, left, right,
+                             AKind.Team() ? TSaveTeamtype::stCountySuperLeague : TSaveTeamtype::stSuperLeaguePairs,
+                             ASource, ATarget);
     }
     const auto [left, right] = LastLegSides(ALegs, u"FPlayerId"_s);
     switch (AKind.MatchType()) {
@@ -221,9 +250,9 @@ Result<void> MapDecidingLeg(TExchangeTable& ALines, const TParticipants& ASides,
 // The leg rows with the new match id and the side's ids; a score-sheet text
 // with empty cells is stored without them and its visits counted again. The
 // names the rows were played under stay. With ABySides the rows name their
-// side by its entry in FTeamId and the player of the side who threw in
-// FPlayerId. A row of neither side, or of a player its side does not hold,
-// refuses the match.
+// side by its entry in FTeamId and the player or pair of the side who
+// threw in FPlayerId. A row of neither side, or of a member its side does
+// not hold, refuses the match.
 Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const TParticipants& ASides, bool ABySides)
 {
     const RowColumns columns(ALegs);
@@ -294,13 +323,11 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
         const RowColumns legs(rows.Savedlegs);
         const QVariantList& first = rows.Savedlegs.Rows.front();
         kind.FillData(legs.Value(first, u"FMatchType"_s).toInt(), legs.Value(first, u"FGametype"_s).toInt());
-        const bool carried = (kind.MatchType() == 0 && !kind.SuperLeaguePairs())
-                             || (kind.MatchType() == 1 && !kind.SuperLeaguePairs()) || kind.MatchType() == 2
-                             || kind.MatchType() == 4;
-        if (!carried)
-            return Failure{u"The match %1 \"%2\" is a %3 match; Super League pairs matches cannot be copied to "
+        // Only singles, pairs, teams and triples name participants to carry.
+        if (kind.MatchType() == 3 || kind.MatchType() < 0 || kind.MatchType() > 4)
+            return Failure{u"The match %1 \"%2\" is of a kind that names no players; it cannot be copied to "
                            "another database file."_s.arg(AMatchId)
-                               .arg(map.Matchlog().MatchTitle, MatchlogGameTypeText(map.Matchlog().Gametype))};
+                               .arg(map.Matchlog().MatchTitle)};
     }
 
     DbTransaction transaction(ATarget);
@@ -318,15 +345,20 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
         const TParticipants& sides = mapped.value();
         const TSideIds& left = sides.Left;
         const TSideIds& right = sides.Right;
-        if (const Result<void> legs = MapLegs(rows.Savedlegs, AMatchId, newMatch, sides, kind.Team()); !legs)
+        const bool bySides = kind.Team() || kind.SuperLeaguePairs();
+        if (const Result<void> legs = MapLegs(rows.Savedlegs, AMatchId, newMatch, sides, bySides); !legs)
             return Failure{legs.error()};
         // The statistics rows are the players'; the checkouts are the sides'
-        // (in a team match and a match of two sides their players'), and the
+        // (in a team match and a match of two sides their members'), and the
         // throws at doubles the singles players'.
+        std::map<int, int> checkoutIds{{left.OldId, left.NewId}, {right.OldId, right.NewId}};
+        if (kind.MatchType() == 2 || bySides) {
+            checkoutIds = sides.LeftMembers;
+            checkoutIds.insert(sides.RightMembers.begin(), sides.RightMembers.end());
+        }
         const std::map<int, int> sideIds{{left.OldId, left.NewId}, {right.OldId, right.NewId}};
-        const bool byPlayers = kind.MatchType() == 2 || kind.Team();
         MapPlayerRows(rows.SingleStats, u"PlayerId"_s, sides.Players, newMatch);
-        MapPlayerRows(rows.DartsOut, u"PlayerId"_s, byPlayers ? sides.Players : sideIds, newMatch);
+        MapPlayerRows(rows.DartsOut, u"PlayerId"_s, checkoutIds, newMatch);
         if (kind.IsSingles() && kind.MatchType() == 0)
             MapPlayerRows(rows.Hits, u"PlayerId"_s, sideIds, newMatch);
         else
@@ -339,7 +371,8 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
              {&rows.Savedlegs, &rows.SingleStats, &rows.DartsOut, &rows.Hits, &rows.TeamMatchLog})
             if (const Result<void> appended = AppendTransferRows(ATarget, *table); !appended)
                 return Failure{appended.error()};
-        if (AUpdateDraw && kind.MatchType() <= 1 && !kind.Team()) {
+        // A match between two sides has no place of its own in a draw.
+        if (AUpdateDraw && kind.MatchType() <= 1 && !bySides) {
             const Result<bool> entered = EnterMatchIntoOpenDraw(ATarget, newMatch, left.NewId, right.NewId,
                                                                 map.Matchlog().ResultLeft, map.Matchlog().ResultRight);
             if (!entered)

@@ -315,7 +315,8 @@ Result<int> TQovTeamData::TeamExist(int ATeamId, TSaveTeamtype ATeamType)
     for (int i = 1; i <= members; ++i) {
         const QString column = MemberColumn(i);
         sql += QStringLiteral(" AND %1=:%1").arg(column);
-        params.bind(column, Player(i - 1)->PlayerId());
+        params.bind(column,
+                    ATeamType == TSaveTeamtype::stSuperLeaguePairs ? Pair(i - 1)->Id() : Player(i - 1)->PlayerId());
     }
     sql += QStringLiteral(" AND %1=:Display ORDER BY %2 LIMIT 1").arg(entry.displayColumn, entriesCol::Id);
     params.bind(QStringLiteral("Display"), FTeam->Display());

@@ -69,7 +69,8 @@ public:
     // the record keeps its Id and Entry.
     Result<int> SaveTeam(int ATeamId, TSaveTeamtype ATeamType);
     // The id of a stored entry of the kind in team ATeamId with the same
-    // members in the same places and the same display name; 0 for none, a
+    // members (pairs for Super League pairs) in the same places and the same
+    // display name; 0 for none, a
     // failure without an open connection or when the entries cannot be read.
     Result<int> TeamExist(int ATeamId, TSaveTeamtype ATeamType);
     // Marks the entry deleted; a single player (stSingles) is deleted only

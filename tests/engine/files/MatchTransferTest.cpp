@@ -138,53 +138,67 @@ protected:
         NineDarter(1, 2, 3);
     }
 
-    // Devon (Home P1 to P3, of the Devon team) against Kent (Away P1 to
-    // P3), singles between the two sides as game type AGametype: H1 plays
-    // legs 1, 2 and 5, H2 legs 3 and 4; K1 legs 1 and 2, K2 3 and 4, K3 5.
-    // Every leg ends with a checkout of its winner.
+    // Devon (of the Devon team) against Kent, played between the two sides
+    // as game type AGametype: singles by Home P1 to P3 against Away P1 to
+    // P3, or for Super League pairs (9) by the pairs 31 to 33 (of Home P1
+    // to P6) against 41 to 43 (of Away P1 to P6). The first member plays
+    // legs 1, 2 and 5, the second legs 3 and 4; for Kent the first member
+    // legs 1 and 2, the second 3 and 4, the third leg 5. Every leg ends with
+    // a checkout of its winner.
     void PlaySides(int AGametype = 3)
     {
+        const bool pairs = AGametype == 9;
         const int devon = int(Number(u"SELECT Id FROM Teams WHERE Name='Devon'"_s));
         ASSERT_GT(devon, 0);
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = 1; i <= (pairs ? 6 : 3); ++i) {
             AddPlayer(100 + i, u"Home P%1"_s.arg(i), devon);
             AddPlayer(200 + i, u"Away P%1"_s.arg(i));
         }
+        const int home = pairs ? 30 : 100;
+        const int away = pairs ? 40 : 200;
+        if (pairs)
+            for (int i = 1; i <= 3; ++i)
+                Exec(u"INSERT INTO Pairs (Id,Player1,Player2,DisplayName) VALUES (?,?,?,?),(?,?,?,?)"_s,
+                     {home + i, 99 + 2 * i, 100 + 2 * i, u"Home pair %1"_s.arg(i), away + i, 199 + 2 * i, 200 + 2 * i,
+                      u"Away pair %1"_s.arg(i)});
         Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,TeamId,Player1,Player2,Player3) VALUES"
-             " (4,'Devon',3,?,101,102,103),(5,'Kent',3,0,201,202,203)"_s,
-             {devon});
-        Match = CreateMatchlogEntry(u"Devon v Kent"_s, 0, 501, QDateTime(QDate(2024, 5, 6), QTime(19, 30)), 0,
-                                    AGametype, false, Db())
+             " (4,'Devon',3,?,?,?,?),(5,'Kent',3,0,?,?,?)"_s,
+             {devon, home + 1, home + 2, home + 3, away + 1, away + 2, away + 3});
+        Match = CreateMatchlogEntry(u"Devon v Kent"_s, pairs ? 1 : 0, 501, QDateTime(QDate(2024, 5, 6), QTime(19, 30)),
+                                    0, AGametype, false, Db())
                     .valueOr(0);
         ASSERT_GT(Match, 0);
         const struct {
             int Leg, Home, Away;
             bool HomeWins;
-        } legs[] = {
-            {1, 101, 201, true}, {2, 101, 201, false}, {3, 102, 202, true}, {4, 102, 202, true}, {5, 101, 203, false}};
+        } legs[] = {{1, 1, 1, true}, {2, 1, 1, false}, {3, 2, 2, true}, {4, 2, 2, true}, {5, 1, 3, false}};
         int homeWon = 0;
         int awayWon = 0;
         for (const auto& leg : legs) {
             (leg.HomeWins ? homeWon : awayWon) += 1;
-            for (const bool home : {true, false}) {
-                const bool won = home == leg.HomeWins;
-                const int player = home ? leg.Home : leg.Away;
+            for (const bool left : {true, false}) {
+                const bool won = left == leg.HomeWins;
+                const int member = left ? home + leg.Home : away + leg.Away;
                 Exec(
                     u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FTeamId,FPlayerId,FPlayerName,FGametype,"
-                    "FMatchType,FSetsWon,FPointsleft,FDartsUsed,FTotalInLeg,Gridtext) VALUES (?,?,?,?,?,?,?,0,?,?,?,?,?)"_s,
-                    {Match, leg.Leg, home ? 0 : 1, home ? 4 : 5, player, u"P%1"_s.arg(player), AGametype,
-                     home ? homeWon : awayWon, won ? 0 : 141, 9, won ? 501 : 360,
+                    "FMatchType,FSetsWon,FPointsleft,FDartsUsed,FTotalInLeg,Gridtext) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"_s,
+                    {Match, leg.Leg, left ? 0 : 1, left ? 4 : 5, member, u"P%1"_s.arg(member), AGametype, pairs ? 1 : 0,
+                     left ? homeWon : awayWon, won ? 0 : 141, 9, won ? 501 : 360,
                      won ? u"180;321;180;141;141;0;"_s : u"120;381;120;261;120;141;"_s});
                 if (won)
                     Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,Legnum) VALUES (?,?,9,141,?)"_s,
-                         {Match, player, leg.Leg});
+                         {Match, member, leg.Leg});
             }
         }
-        for (const auto& [player, legsPlayed, legsWon] :
-             {std::tuple{101, 3, 1}, {102, 2, 2}, {201, 2, 1}, {202, 2, 0}, {203, 1, 1}})
-            Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Maxs) VALUES"
-                 " (?,?,?,?,?,?,?,?)"_s,
-                 {Match, player, 400 * legsPlayed, 9 * legsPlayed, legsPlayed, legsWon, legsPlayed, legsWon});
+        // Statistics rows of the players, of a pair both of its players.
+        for (const auto& [member, legsPlayed, legsWon] :
+             {std::tuple{home + 1, 3, 1}, {home + 2, 2, 2}, {away + 1, 2, 1}, {away + 2, 2, 0}, {away + 3, 1, 1}})
+            for (const int player : pairs ? std::vector<int>{2 * member + 39 + (member > 40 ? 80 : 0),
+                                                             2 * member + 40 + (member > 40 ? 80 : 0)}
+                                          : std::vector<int>{member})
+                Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Maxs) VALUES"
+                     " (?,?,?,?,?,?,?,?)"_s,
+                     {Match, player, 400 * legsPlayed, 9 * legsPlayed, legsPlayed, legsWon, legsPlayed, legsWon});
         Exec(u"UPDATE Matchlog SET LegSetL=?,LegSetR=? WHERE Id=?"_s, {homeWon, awayWon, Match});
     }
 
@@ -248,20 +262,21 @@ TEST_F(MatchTransferTest, AnExportedMatchImportsWholeIntoAnEmptyAndABusyFile)
     EXPECT_EQ(DumpFile(*busy, &before).Rows, before.Rows) << "rows that stood before are unchanged";
 }
 
-// The two sides of a match of sides, their names, team and players in
-// order, as the leg rows of match AMatchId name them.
-QStringList SidesDump(DbConnection& AConnection, int AMatchId)
+// The two sides of a match of sides, their names, team and members in
+// order, and the members who played, as the leg rows of match AMatchId name
+// them. AMembers names a member: "UPPER(Name) FROM Players" or
+// "DisplayName FROM Pairs".
+QStringList SidesDump(DbConnection& AConnection, int AMatchId, const QString& AMembers = u"UPPER(Name) FROM Players"_s)
 {
     QStringList dump;
     DbQuery query(&AConnection);
     EXPECT_TRUE(query.Open(
         u"SELECT C.DisplayName,C.Players,(SELECT Name FROM Teams WHERE Id=C.TeamId) AS Team,"
-        " (SELECT UPPER(Name) FROM Players WHERE Id=C.Player1) AS P1,(SELECT UPPER(Name) FROM Players WHERE"
-        " Id=C.Player2) AS P2,(SELECT UPPER(Name) FROM Players WHERE Id=C.Player3) AS P3,"
-        " (SELECT GROUP_CONCAT(Who,',') FROM (SELECT DISTINCT (SELECT UPPER(Name) FROM Players WHERE Id=L.FPlayerId)"
-        " AS Who FROM Savedlegs L WHERE L.FMatchId=S.FMatchId AND L.FTeamId=C.Id ORDER BY Who)) AS Played"
+        " (SELECT %1 WHERE Id=C.Player1) AS P1,(SELECT %1 WHERE Id=C.Player2) AS P2,(SELECT %1 WHERE Id=C.Player3)"
+        " AS P3,(SELECT GROUP_CONCAT(Who,',') FROM (SELECT DISTINCT (SELECT %1 WHERE Id=L.FPlayerId) AS Who"
+        " FROM Savedlegs L WHERE L.FMatchId=S.FMatchId AND L.FTeamId=C.Id ORDER BY Who)) AS Played"
         " FROM (SELECT DISTINCT FMatchId,FTeamId,FScoreside FROM Savedlegs WHERE FMatchId=?) S"
-        " JOIN CountyTeam C ON C.Id=S.FTeamId ORDER BY S.FScoreside"_s,
+        " JOIN CountyTeam C ON C.Id=S.FTeamId ORDER BY S.FScoreside"_s.arg(AMembers),
         {AMatchId}))
         << query.LastError().toStdString();
     for (query.First(); !query.Eof(); query.Next())
@@ -321,6 +336,29 @@ TEST_F(MatchTransferTest, AMatchOfTwoSidesBringsItsSidesAndTheirPlayers)
                   .toInt(),
               5);
     EXPECT_EQ(DumpFile(*busy, &before).Rows, before.Rows) << "rows that stood before are unchanged";
+}
+
+// A Super League pairs match brings its two sides with their pairs and the
+// pairs' players; a second import takes the sides and pairs the first made.
+TEST_F(MatchTransferTest, ASuperLeaguePairsMatchBringsItsSidesAndTheirPairs)
+{
+    PlaySides(9);
+    const QString pairs = u"DisplayName FROM Pairs"_s;
+    const QStringList original = MatchDump(Db(), Match, pairs);
+    const QStringList sides = SidesDump(Db(), Match, pairs);
+    ASSERT_EQ(sides.size(), 2);
+    ASSERT_EQ(original.filter(u"Who=Home pair"_s).size(), 3) << original.join(u'\n').toStdString();
+    ASSERT_EQ(original.filter(u"Who=HOME P"_s).size(), 4) << original.join(u'\n').toStdString();
+    auto target = NewFile(u"target.qov"_s);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const int copied = CarryOver(*target, TempPath(u"slpairs%1.qov"_s.arg(time)), true);
+        EXPECT_EQ(MatchDump(*target, copied, pairs), original);
+        EXPECT_EQ(SidesDump(*target, copied, pairs), sides);
+        EXPECT_EQ(TableCount(*target, u"Players"_s), 12);
+        EXPECT_EQ(TableCount(*target, u"Pairs"_s), 6);
+        EXPECT_EQ(TableCount(*target, u"CountyTeam"_s), 2);
+    }
 }
 
 // A match of two sides whose leg names a player its side does not hold
@@ -475,7 +513,8 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
         {"leg of a third player", u"UPDATE Savedlegs SET FPlayerId=77 WHERE FLegnum=1 AND FScoreside=1"_s,
          u"names the side 77"_s},
         {"a side not stored", u"UPDATE Savedlegs SET FGametype=3"_s, u"names the team"_s},
-        {"Super League pairs", u"UPDATE Savedlegs SET FGametype=9"_s, u"cannot be copied to another database file"_s},
+        {"a pairs side not stored", u"UPDATE Savedlegs SET FGametype=9"_s, u"names the team"_s},
+        {"a kind without players", u"UPDATE Savedlegs SET FMatchType=3"_s, u"names no players"_s},
     };
     for (const auto& c : spoiled) {
         SCOPED_TRACE(c.Name);
