@@ -105,7 +105,7 @@ QString TableCounts(DbConnection& AConnection)
 {
     QStringList counts;
     for (const QString& table : {u"Matchlog"_s, u"Savedlegs"_s, u"SingleStats"_s, u"DartsOut"_s, u"Hits"_s,
-                                 u"Players"_s, u"Teams"_s, u"Pairs"_s, u"Draw"_s})
+                                 u"Players"_s, u"Teams"_s, u"Pairs"_s, u"CountyTeam"_s, u"Draw"_s})
         counts << u"%1=%2"_s.arg(table).arg(TableCount(AConnection, table));
     return counts.join(u' ');
 }

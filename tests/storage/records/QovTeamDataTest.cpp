@@ -94,6 +94,7 @@ TEST_F(TeamDataTest, ASuperLeagueEntryOfPairsLoadsItsPairs)
     auto entry = NewEntry();
     entry->SetPlayers(2);
     entry->SetTeamtype(9);
+    entry->Team().SetDisplay(QStringLiteral("Pairs side"));
     entry->SetPair(0, second);
     entry->SetPair(1, first);
     const int id = entry->SaveTeam(0, TSaveTeamtype::stSuperLeaguePairs).valueOr(0);
@@ -107,6 +108,12 @@ TEST_F(TeamDataTest, ASuperLeagueEntryOfPairsLoadsItsPairs)
     EXPECT_EQ(loaded->Pair(0)->Team().Display(), QStringLiteral("Two"));
     EXPECT_EQ(loaded->Pair(1)->Player(1)->PlayerId(), players[1]);
     EXPECT_EQ(loaded->Player(0)->PlayerId(), 0);
+
+    // The same entry is found by its pairs in their places.
+    EXPECT_EQ(loaded->TeamExist(0, TSaveTeamtype::stSuperLeaguePairs).valueOr(-1), id);
+    loaded->SetPair(0, first);
+    loaded->SetPair(1, second);
+    EXPECT_EQ(loaded->TeamExist(0, TSaveTeamtype::stSuperLeaguePairs).valueOr(-1), 0);
 }
 
 TEST_F(TeamDataTest, AFifthPlaceDecidesTheSizeOfAFourPersonTeam)
