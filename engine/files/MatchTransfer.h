@@ -65,8 +65,8 @@ Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilena
 // on any failure nothing of the match is written. A match whose legs name a
 // participant that ASource does not hold, or a kind of match that cannot be
 // carried, is refused saying why. With AUpdateDraw a singles or pairs match
-// is then entered into the first open knockout match of its two entries.
-// Gives the new match id.
+// (not one between two sides) is then entered into the first open knockout
+// match of its two entries. Gives the new match id.
 Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection);
 
 // Writes the match AMatchId of AConnection into a new database file
