@@ -5,6 +5,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include <optional>
 
 namespace qov {
 
@@ -27,12 +30,30 @@ const QColor& TextNavy()
 
 TRoundRobin::TRoundRobin(QWidget* AParent) : TQovGrid(AParent)
 {
+    SetUpGrid();
+    Layout();
+}
+
+TRoundRobin::TRoundRobin(const TRules& ARules, QWidget* AParent) : TQovGrid(AParent)
+{
+    SetUpGrid();
+    FTable.SetPlayers(ARules.Players);
+    FTable.SetBestOf(ARules.BestOf);
+    FTable.SetDraw(ARules.Draw);
+    FTable.SetWonPoints(ARules.WonPoints);
+    FTable.SetDrawPoints(ARules.DrawPoints);
+    FTable.SetPointperleg(ARules.Pointperleg);
+    FTable.UpdateDisplay();
+    LayOutColumns();
+}
+
+void TRoundRobin::SetUpGrid()
+{
     SetDefaultRowHeight(16);
     ShowRowLabels(true);
     setMouseTracking(true);
     resize(655, 190);
     connect(this, &TQovGrid::CellClicked, this, &TRoundRobin::CellPressed);
-    Layout();
 }
 
 void TRoundRobin::SetPlayers(int AValue)
@@ -92,6 +113,12 @@ void TRoundRobin::SetAutosize(bool AValue)
 
 void TRoundRobin::Layout()
 {
+    LayOutColumns();
+    Refresh();
+}
+
+void TRoundRobin::LayOutColumns()
+{
     const int places = FTable.Places();
     SetColCount(places + 9);
     SetRowCount(places + 1);
@@ -107,7 +134,6 @@ void TRoundRobin::Layout()
     const int widths[] = {30, 30, 30, 33, 33, 33, 31, 31};
     for (int t = 0; t < 8; ++t)
         SetColWidths(places + 1 + t, widths[t]);
-    Refresh();
     if (FAutosize)
         SetAutosize(true);
 }
@@ -225,6 +251,9 @@ void TRoundRobin::Refresh()
     const int places = FTable.Places();
     const int winning = FTable.BestOf() / 2 + 1;
     setUpdatesEnabled(false);
+    // The model tells its views of the whole table once, not of every value
+    // of every cell.
+    std::optional<QSignalBlocker> quiet(std::in_place, model());
     for (int r = 1; r <= places; ++r) {
         const bool named = !FTable.Player(r).isEmpty();
         const bool hasEntry = FTable.GetPlayerId(r) > 0;
@@ -283,6 +312,10 @@ void TRoundRobin::Refresh()
             SetCellColors(col, r, shaded ? WinColor(TotalsBackground) : rowColor, color);
         }
     }
+    quiet.reset();
+    QAbstractItemModel& cells = *model();
+    Q_EMIT cells.dataChanged(cells.index(0, 0), cells.index(cells.rowCount() - 1, cells.columnCount() - 1));
+    Q_EMIT cells.headerDataChanged(Qt::Vertical, 0, cells.rowCount() - 1);
     setUpdatesEnabled(true);
     // The place numbers of the row header come and go with the entries.
     if (FAutosize)

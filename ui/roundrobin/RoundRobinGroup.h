@@ -34,6 +34,20 @@ class TRoundRobin : public TQovGrid {
 public:
     explicit TRoundRobin(QWidget* AParent = nullptr);
 
+    // The rules of a group.
+    struct TRules {
+        int Players = 3;
+        int BestOf = 5;
+        bool Draw = false;
+        int WonPoints = 1;
+        int DrawPoints = 0;
+        bool Pointperleg = false;
+    };
+    // A table laid out for the places of ARules with its rules set and its
+    // cells not yet filled: a table built for a load is filled once, by
+    // LoadGroup.
+    explicit TRoundRobin(const TRules& ARules, QWidget* AParent = nullptr);
+
     const TGroupTable& Table() const { return FTable; }
 
     // The number of places; lays the grid out again and clears every result.
@@ -117,7 +131,9 @@ protected:
     void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
+    void SetUpGrid();
     void Layout();
+    void LayOutColumns();
     void Refresh();
     void CellPressed(int ACol, int ARow);
     TLegClick LegClick(int ACol, int ARow) const;

@@ -350,22 +350,22 @@ void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
     int y = 16;
     int width = 0;
     for (int g = 1; g <= ARecord.Groups; ++g) {
-        auto* table = new TRoundRobin(FContent);
+        TRoundRobin::TRules rules;
+        rules.Players = ARecord.Players;
+        rules.BestOf = ARecord.BestOfLegs;
+        rules.Draw = ARecord.BestOfLegs % 2 == 0;
+        if (rules.Draw)
+            rules.DrawPoints = ARecord.PointsDraw;
+        rules.WonPoints = ARecord.PointsWin;
+        rules.Pointperleg = ARecord.Pointprleg;
+        auto* table = new TRoundRobin(rules, FContent);
         table->setObjectName(QStringLiteral("RRGroup%1").arg(g));
         table->setToolTip(table->objectName());
         table->Group = g;
-        table->SetPlayers(ARecord.Players);
         table->Playertype = FPlayertype;
-        table->SetPointperleg(ARecord.Pointprleg);
         table->PlayAllLegs = ARecord.PlayAllLegs;
-        table->SetWonPoints(ARecord.PointsWin);
         table->PlayBestOf = ARecord.Bolegs;
         table->Id = ARecord.Id;
-        if (ARecord.BestOfLegs % 2 == 0) {
-            table->SetDrawPoints(ARecord.PointsDraw);
-            table->SetDraw(true);
-        }
-        table->SetBestOf(ARecord.BestOfLegs);
         table->ShowErr = false;
         table->SetAutosize(true);
         table->move(2, y + 18);

@@ -34,6 +34,9 @@ TScoreGrid::TScoreGrid(QWidget* AOwner)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll bar moves with every visit: painting its own background,
+    // it repaints alone instead of with the window behind it.
+    verticalScrollBar()->setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     QFont sheetFont(QStringLiteral("Tahoma"), 24, QFont::Bold);
     sheetFont.setStyleStrategy(QFont::PreferAntialias);
