@@ -7,6 +7,7 @@
 #include "storage/db/WaitCursor.h"
 #include "storage/stats/AveragesByMatchRows.h"
 #include "ui/print/TablePrintout.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/stats/DayFilter.h"
 #include "ui/widgets/ChildFrame.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -78,6 +80,15 @@ TfrmAvesingle::TfrmAvesingle(DbConnection& AConnection, QWidget* AParent) : QWid
 
     connect(cmbFilter, &QComboBox::activated, this, &TfrmAvesingle::RunQuery);
     connect(cmdDate, &QComboBox::activated, this, &TfrmAvesingle::RunQuery);
+    connect(strGrid, &TQovGrid::CellDoubleClicked, this, &TfrmAvesingle::OpenRowMatch);
+}
+
+void TfrmAvesingle::OpenRowMatch(int, int ARow)
+{
+    if (ARow < 1 || ARow >= strGrid->RowCount())
+        return;
+    if (const int match = strGrid->Objects(colNo, ARow); match > 0)
+        OpenShowMatch(0, match, window()->findChild<QMdiArea*>(), FConnection);
 }
 
 QString TfrmAvesingle::StatusText() const

@@ -35,6 +35,9 @@ public:
 
     void Print();
     void SendToExcel();
+    // Opens the match of the row in the match viewer; nothing for a row
+    // without a match.
+    void OpenRowMatch(int ACol, int ARow);
 
 private:
     DbConnection& FConnection;

@@ -6,6 +6,7 @@
 #include "tests/support/WorkbookReader.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/stats/SingleAveragesWindow.h"
 #include "ui/stats/SixNationsWindow.h"
 #include "ui/widgets/QovGrid.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -158,4 +160,24 @@ TEST_F(AveragesByMatchWindowTest, SixNationsListsByTheRuleAndSingleAveragesBestF
     EXPECT_EQ(single.Grid().Objects(TfrmAvesingle::colNo, 1), 4);
     EXPECT_EQ(single.StatusText(), u"7 records"_s);
     EXPECT_TRUE(single.ExcelAction()->isEnabled());
+}
+
+TEST_F(AveragesByMatchWindowTest, ADoubleClickedSingleAverageOpensItsMatchInTheViewer)
+{
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    auto* single = new TfrmAvesingle(Db(), &main);
+    single->RunQuery();
+    const int match = single->Grid().Objects(TfrmAvesingle::colNo, 1);
+    ASSERT_GT(match, 0);
+
+    // The heading row and a row past the list open nothing.
+    single->OpenRowMatch(TfrmAvesingle::colPlayer, 0);
+    single->OpenRowMatch(TfrmAvesingle::colPlayer, single->Grid().RowCount());
+    EXPECT_EQ(area->findChild<TfrmShow*>(), nullptr);
+
+    Q_EMIT single->Grid().CellDoubleClicked(TfrmAvesingle::colAverage, 1);
+    const auto* viewer = area->findChild<TfrmShow*>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Match().MatchId, match);
 }
