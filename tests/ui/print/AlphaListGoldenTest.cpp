@@ -19,7 +19,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,34 +50,7 @@ QString Comparable(const QString& AText)
     return text;
 }
 
-// One word of a page with its box in points.
-struct TWord {
-    QString Text;
-    double XMin = 0;
-    double XMax = 0;
-    double YMin = 0;
-};
-
-std::vector<TWord> Words(const QString& AFile, int APage)
-{
-    const QString html = test::RunTool(
-        u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, QString::number(APage), u"-l"_s, QString::number(APage), AFile, u"-"_s});
-    std::vector<TWord> words;
-    QXmlStreamReader xml(html);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"word"_s) {
-            TWord word;
-            word.XMin = xml.attributes().value(u"xMin"_s).toDouble();
-            word.XMax = xml.attributes().value(u"xMax"_s).toDouble();
-            word.YMin = xml.attributes().value(u"yMin"_s).toDouble();
-            word.Text = xml.readElementText();
-            words.push_back(word);
-        }
-    }
-    return words;
-}
-
-constexpr double PointsPerMm = 72 / 25.4;
+constexpr double PointMm = 25.4 / 72;
 
 class AlphaListGoldenTest : public RegisterTest {
 protected:
@@ -204,17 +176,20 @@ protected:
     // that column.
     static void ExpectNameStopsBefore(const QString& AFile, const QString& AMarker, double AColumnMm)
     {
-        const std::vector<TWord> words = Words(AFile, 1);
-        const auto marker = std::find_if(words.begin(), words.end(),
-                                         [&AMarker](const TWord& AWord) { return AWord.Text.contains(AMarker); });
+        const std::vector<test::PdfWord> words = test::PdfWords(AFile, 1);
+        const auto marker = std::find_if(words.begin(), words.end(), [&AMarker](const test::PdfWord& AWord) {
+            return AWord.Text.contains(AMarker);
+        });
         ASSERT_NE(marker, words.end()) << AMarker.toStdString();
-        const double column = marker->XMin + AColumnMm * PointsPerMm;
+        const QRectF& start = marker->Box;
+        const double column = start.left() + AColumnMm;
         int onLine = 0;
-        for (const TWord& word : words) {
-            if (std::abs(word.YMin - marker->YMin) > 1 || word.XMin > column - 1 || word.XMin < marker->XMin - 1)
+        for (const test::PdfWord& word : words) {
+            if (std::abs(word.Box.top() - start.top()) > PointMm || word.Box.left() > column - PointMm
+                || word.Box.left() < start.left() - PointMm)
                 continue;
             ++onLine;
-            EXPECT_LT(word.XMax, column) << word.Text.toStdString();
+            EXPECT_LT(word.Box.right(), column) << word.Text.toStdString();
         }
         EXPECT_GT(onLine, 0);
     }
