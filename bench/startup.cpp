@@ -9,6 +9,7 @@
 #include "engine/shell/StartupRoutines.h"
 #include "platform/DbConnection.h"
 #include "platform/SettingsStore.h"
+#include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
 #include "ui/shell/MainWindow.h"
@@ -113,22 +114,27 @@ void BM_FirstStart(benchmark::State& state)
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
 
 // A plain program's start beside it: a shown main window with a menu bar
-// and a database file opened on a connection, in process.
+// and the program's own database file (made by a first start) opened on a
+// connection with one read of a table, so that both sides read the same
+// schema from the same file, in process.
 void BM_StartPlain(benchmark::State& state)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("plain.qov"));
-    if (!qov::DbConnection::CreateFile(file)) {
-        state.SkipWithError("no database file");
-        return;
+    const QString copy = folder.filePath(QStringLiteral("plain.qov"));
+    {
+        StartupPlace place;
+        if (!StartedProgram().Started() || !QFile::copy(qov::GetDatabaseFilename(), copy)) {
+            state.SkipWithError("no database file");
+            return;
+        }
     }
     for (auto _ : state) {
         auto window = std::make_unique<QMainWindow>();
         window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
         window->resize(1024, 768);
         qov::DbConnection connection;
-        connection.SetConnectionString(QString(), file);
-        if (!connection.Open()) {
+        connection.SetConnectionString(QString(), copy);
+        if (!connection.Open() || !connection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).isValid()) {
             state.SkipWithError("the file did not open");
             break;
         }
