@@ -48,6 +48,7 @@ public:
         int Lost = 0;
         int Pts = 0;
         int Pos = 0;
+        bool operator==(const TTotals&) const = default;
     };
 
     TGroupTable();
