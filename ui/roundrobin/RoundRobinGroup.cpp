@@ -52,6 +52,20 @@ int HeaderExtent(const QHeaderView& AHeader)
     return extent;
 }
 
+// A table laid out for ARules, without entries or results.
+TGroupTable EmptyTable(const TRoundRobin::TRules& ARules)
+{
+    TGroupTable table;
+    table.SetPlayers(ARules.Players);
+    table.SetBestOf(ARules.BestOf);
+    table.SetDraw(ARules.Draw);
+    table.SetWonPoints(ARules.WonPoints);
+    table.SetDrawPoints(ARules.DrawPoints);
+    table.SetPointperleg(ARules.Pointperleg);
+    table.UpdateDisplay();
+    return table;
+}
+
 }  // namespace
 
 TRoundRobin::TRoundRobin(QWidget* AParent) : TQovGrid(AParent)
@@ -63,13 +77,7 @@ TRoundRobin::TRoundRobin(QWidget* AParent) : TQovGrid(AParent)
 TRoundRobin::TRoundRobin(const TRules& ARules, QWidget* AParent) : TQovGrid(AParent)
 {
     SetUpGrid();
-    FTable.SetPlayers(ARules.Players);
-    FTable.SetBestOf(ARules.BestOf);
-    FTable.SetDraw(ARules.Draw);
-    FTable.SetWonPoints(ARules.WonPoints);
-    FTable.SetDrawPoints(ARules.DrawPoints);
-    FTable.SetPointperleg(ARules.Pointperleg);
-    FTable.UpdateDisplay();
+    FTable = EmptyTable(ARules);
     LayOutColumns();
 }
 
@@ -96,15 +104,7 @@ TRoundRobin::TRules TRoundRobin::Rules() const
 
 void TRoundRobin::ResetForLoad()
 {
-    TGroupTable fresh;
-    fresh.SetPlayers(FTable.Players());
-    fresh.SetBestOf(FTable.BestOf());
-    fresh.SetDraw(FTable.Draw());
-    fresh.SetWonPoints(FTable.WonPoints());
-    fresh.SetDrawPoints(FTable.DrawPoints());
-    fresh.SetPointperleg(FTable.Pointperleg());
-    fresh.UpdateDisplay();
-    FTable = fresh;
+    FTable = EmptyTable(Rules());
     clearSelection();
     setCurrentCell(-1, -1);
     horizontalScrollBar()->setValue(0);
