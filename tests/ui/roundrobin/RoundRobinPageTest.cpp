@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -363,8 +364,8 @@ TEST_F(RoundRobinPageTest, RandomizeKeepsTheGroupSizesAndStoresTheNewLines)
 // What a page shows of a round robin: every control on its scrolled area
 // with its place and text and, for a cross table, every cell, header and
 // row label with its colours, boldness, alignment and hint, and the items
-// of the print menu. The controls are listed in a fixed order, not in the
-// order they were made.
+// of the print menu, and the picture the area paints. The controls are
+// listed in a fixed order, not in the order they were made.
 QStringList PageView(TRoundRobinPage& APage)
 {
     QStringList view;
@@ -411,6 +412,8 @@ QStringList PageView(TRoundRobinPage& APage)
     for (QAction* action : APage.GroupPrintMenu(false)->actions())
         view << u"menu "_s + action->text() + u' ' + action->data().toString();
     view << u"format "_s + APage.FormatLine();
+    const QImage picture = content->grab().toImage();
+    view << u"picture %1"_s.arg(qHashBits(picture.constBits(), std::size_t(picture.sizeInBytes())));
     return view;
 }
 
