@@ -465,8 +465,15 @@ void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
     }
     FContent->resize(std::max(width, 200), y + 8);
     FContent->setUpdatesEnabled(true);
-    if (!reuse)
+    if (!reuse) {
         scrRR->setWidget(FContent);
+        return;
+    }
+    // Controls added to the area it holds show, as those of a new area do
+    // when it is shown.
+    for (QWidget* control : FContent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
 }
 
 void TRoundRobinPage::PlaceGroupTables()

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -421,13 +422,21 @@ QStringList PageView(TRoundRobinPage& APage)
 QStringList FreshPageView(DbConnection& AConnection, int AId)
 {
     TRoundRobinPage fresh(AConnection, nullptr);
+    fresh.show();
     fresh.SelectRoundRobin(AId);
     return PageView(fresh);
 }
 
 TEST_F(RoundRobinPageTest, AReloadShowsWhatAPageBuiltAfreshShows)
 {
+    // The page is shown, as an operator sees it: controls added to it must
+    // show themselves.
+    MainWindow->show();
+    auto* pages = qobject_cast<QTabWidget*>(Page().parentWidget()->parentWidget());
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentWidget(&Page());
     const int id = Create(u"Reused"_s, 3, 5);
+    ASSERT_TRUE(Page().isVisible());
     for (int i = 0; i < 12; ++i)
         SendEntry(Players[std::size_t(i)]);
     const auto reloadAndCompare = [&](const char* AStep) {
