@@ -196,6 +196,7 @@ void TRoundRobin::LayOutColumns()
         SetColWidths(places + 1 + t, widths[t]);
     InvalidateShown();
     FHeaderHeight = -1;
+    FRowHeaderWidth = -1;
     if (FAutosize)
         SetAutosize(true);
 }
