@@ -1,5 +1,7 @@
 #include "domain/knockout/EntryNames.h"
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -147,6 +149,41 @@ TDrawEntryKind EntryKindOf(int AMatchtype)
         break;
     }
     return TDrawEntryKind::Single;
+}
+
+QString MemberNamesFormatted(const TTeamNameParts& AParts, TPairformat AFormat)
+{
+    const qsizetype members = std::min(AParts.FirstNames.size(), AParts.LastNames.size());
+    for (qsizetype i = 0; i < members; ++i)
+        if (AParts.FirstNames[i].size() < 2 || AParts.LastNames[i].size() < 2)
+            return {};
+    if (AFormat == TPairformat::pfDisplay)
+        return AParts.Display.isEmpty() ? AParts.TeamName : AParts.Display;
+    QStringList names;
+    for (qsizetype i = 0; i < members; ++i) {
+        const QString& first = AParts.FirstNames[i];
+        const QString& last = AParts.LastNames[i];
+        switch (AFormat) {
+        case TPairformat::pfFirstletterLastname:
+        case TPairformat::pfFirstletterLastnameShortT:
+            names << first.left(1) + u'.' + last;
+            break;
+        case TPairformat::pfFirstTwoLettersLastname:
+            names << first.left(2) + u'.' + last;
+            break;
+        case TPairformat::pfLastnames:
+        case TPairformat::pfLastnamesShortT:
+            names << last;
+            break;
+        default:
+            names << first + u' ' + last;
+            break;
+        }
+    }
+    QString text = names.join(u'/');
+    if (AFormat == TPairformat::pfLastnamesShortT || AFormat == TPairformat::pfFirstletterLastnameShortT)
+        text += u' ' + AParts.TeamShort;
+    return text;
 }
 
 }  // namespace qov

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/PairFormat.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -64,6 +66,7 @@ struct TTeamNameParts {
     QString Display;
     QString TeamShort;
     int Entry = 0;
+    QString TeamName;
 };
 
 // A player without a full name gets an empty name.
@@ -73,5 +76,11 @@ QString PairsName(const TTeamNameParts& AParts, TPairsnameshow AStyle);
 // Triples have no condition on the whole name: the short-name parts are added
 // when the short name is set and the display parts when the display name is.
 QString TriplesName(const TTeamNameParts& AParts, TPairsnameshow AStyle);
+// The members' names of a pair or team in a pair format: last names, first
+// letter and last name, ..., with the team's short name after them in the
+// ShortT formats; pfDisplay gives the display name, or the team's name
+// without one. Empty when any member's first or last name has fewer than
+// two letters.
+QString MemberNamesFormatted(const TTeamNameParts& AParts, TPairformat AFormat);
 
 }  // namespace qov

@@ -15,6 +15,7 @@ struct TGroupPrintItem {
     // page of groups k - 3 .. k (k = 2: groups 1 and 2).
     int Tag = 0;
     bool SeparatorBefore = false;
+    bool operator==(const TGroupPrintItem&) const = default;
 };
 
 // The menu: one item a group ("Group 3", or "Group C" with ALetters), "All

@@ -201,6 +201,11 @@ int TGroupTable::ResultPoints(int APlace) const
 
 TRankList TGroupTable::SortMyList() const
 {
+    return FirstOrdering(true);
+}
+
+TRankList TGroupTable::FirstOrdering(bool AKeys) const
+{
     std::vector<std::pair<TKeyFields, TRankEntry>> entries;
     entries.reserve(std::size_t(FPlaces));
     for (int k = 1; k <= FPlaces; ++k) {
@@ -208,7 +213,7 @@ TRankList TGroupTable::SortMyList() const
         const int b = ResultPoints(k);
         const int d = ShiftedDiff(Totals(k).Diff);
         const int p = 1000 - MatchesPlayed(k);
-        entries.push_back({{a, b, d, p}, {RankKey(a, b, d, p), k}});
+        entries.push_back({{a, b, d, p}, {AKeys ? RankKey(a, b, d, p) : QString(), k}});
     }
     // Places equal in all four fields stand in falling place order, so that
     // the ranking, which reads the list from its end, meets them in place
@@ -229,7 +234,12 @@ int TGroupTable::DirectMatch(int APlayerA, int APlayerB) const
 
 TRankList TGroupTable::GetSortTable() const
 {
-    const TRankList first = SortMyList();
+    return Ranking(true);
+}
+
+TRankList TGroupTable::Ranking(bool AKeys) const
+{
+    const TRankList first = FirstOrdering(false);
     if (first.empty())
         return first;
     std::vector<TRankRow> rows;
@@ -284,7 +294,8 @@ TRankList TGroupTable::GetSortTable() const
     TRankList ranking;
     ranking.reserve(rows.size());
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        ranking.push_back({RankKey(row->Pts, row->Won, ShiftedDiff(row->Diff), row->Mylegs), row->Player});
+        ranking.push_back(
+            {AKeys ? RankKey(row->Pts, row->Won, ShiftedDiff(row->Diff), row->Mylegs) : QString(), row->Player});
     return ranking;
 }
 
@@ -298,7 +309,7 @@ void TGroupTable::SortTheTable()
     for (int k = 1; k <= FPlaces; ++k)
         if (FIds[std::size_t(k)] <= 0)
             FTotals[std::size_t(k)].Pos = 0;
-    const TRankList ranking = GetSortTable();
+    const TRankList ranking = Ranking(false);
     int position = 0;
     for (auto entry = ranking.rbegin(); entry != ranking.rend(); ++entry) {
         if (entry->Object <= 0)

@@ -48,6 +48,7 @@ public:
         int Lost = 0;
         int Pts = 0;
         int Pos = 0;
+        bool operator==(const TTotals&) const = default;
     };
 
     TGroupTable();
@@ -124,6 +125,10 @@ public:
 
 private:
     int DirectMatch(int APlayerA, int APlayerB) const;
+    // SortMyList and GetSortTable with their keys, or with empty keys for a
+    // caller that needs the order only.
+    TRankList FirstOrdering(bool AKeys) const;
+    TRankList Ranking(bool AKeys) const;
 
     int FPlayers = 3;
     int FPlaces = 3;

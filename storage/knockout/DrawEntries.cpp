@@ -43,10 +43,12 @@ TDrawEntry SingleOfRow(const DbQuery& AQuery, TSinglesnameshow AStyle)
     return TDrawEntry{AQuery.AsInteger(QStringLiteral("ID")), SinglesName(SinglePartsOfRow(AQuery), AStyle)};
 }
 
-// Calls ARow on each row of kSingleEntrySelect for the players AIds (each
-// once), reading them with one statement for each 500 of them.
+// Calls ARow on each row of ASelect (a statement ending in an id column)
+// for the ids AIds (each once), reading them with one statement for each
+// 500 of them.
 template <class TRowCall>
-Result<void> ReadSingleRows(DbConnection& AConnection, const std::vector<int>& AIds, TRowCall ARow)
+Result<void> ReadRowsOfIds(DbConnection& AConnection, const QString& ASelect, const std::vector<int>& AIds,
+                           TRowCall ARow)
 {
     constexpr std::size_t kChunk = 500;
     for (std::size_t first = 0; first < AIds.size(); first += kChunk) {
@@ -56,7 +58,7 @@ Result<void> ReadSingleRows(DbConnection& AConnection, const std::vector<int>& A
             params.positional << AIds[at];
         const QStringList marks(qsizetype(count), QStringLiteral("?"));
         DbQuery query(&AConnection);
-        if (!query.Open(kSingleEntrySelect + QStringLiteral(" IN (") + marks.join(u',') + u')', params))
+        if (!query.Open(ASelect + QStringLiteral(" IN (") + marks.join(u',') + u')', params))
             return Failure{query.LastError()};
         for (query.First(); !query.Eof(); query.Next())
             ARow(query);
@@ -151,70 +153,149 @@ Result<QString> RoundRobinSingle(DbConnection& AConnection, int AId)
     return RoundRobinSingleName(SinglePartsOfRow(query), Setting::Singlesname.Read());
 }
 
-Result<QString> RoundRobinPair(DbConnection& AConnection, int AId)
+// The statement that reads the parts of the round-robin names of entries of
+// type AEntryType (pairs, a team of four, triples or teams) by their ids:
+// the entry's display column, its team's names and its members' names.
+QString RoundRobinEntrySelect(int AEntryType)
 {
-    TQovPairs pair;
-    pair.SetConnection(AConnection);
-    if (const Result<void> filled = pair.FillPair(AId, 0); !filled)
-        return Failure{filled.error()};
-    const TQovPlayer* first = pair.Player(0);
-    const TQovPlayer* second = pair.Player(1);
-    if (pair.Id() == 0 || !first || !second || first->FirstName().isEmpty() || second->FirstName().isEmpty())
+    namespace entries = columns::entries;
+    if (AEntryType == 7)
+        return QStringLiteral("SELECT T.Id AS EId,T.Name AS TeamN,T.ShortName AS Tshort FROM %1 AS T WHERE T.Id")
+            .arg(tables::Teams);
+    QLatin1StringView table = tables::Pairs;
+    QLatin1StringView display = entries::DisplayName;
+    int members = 2;
+    if (AEntryType == 3) {
+        table = tables::FourPersTeam;
+        display = entries::Display;
+        members = 0;
+    } else if (AEntryType == 4) {
+        table = tables::Triples;
+        members = 3;
+    }
+    QString select =
+        QStringLiteral("SELECT E.Id AS EId,E.%1 AS EDisplay,T.Name AS TeamN,T.ShortName AS Tshort").arg(display);
+    QString joins =
+        QStringLiteral(" FROM %1 AS E LEFT JOIN %2 AS T ON T.Id=E.%3").arg(table, tables::Teams, entries::TeamId);
+    for (int i = 1; i <= members; ++i) {
+        select += QStringLiteral(",P%1.Firstname AS F%1,P%1.Lastname AS L%1").arg(i);
+        const QString member = QString::number(i);
+        joins += QStringLiteral(" LEFT JOIN %1 AS P%2 ON P%2.Id=E.%3")
+                     .arg(tables::Players, member, entries::MemberPrefix + member);
+    }
+    return select + joins + QStringLiteral(" WHERE E.Id");
+}
+
+// The name parts of the stored entries among AIds of type AEntryType (1, 2,
+// 3, 4 or 7), by id; a member or team that is not stored has empty names.
+Result<std::unordered_map<int, TTeamNameParts>> ReadRoundRobinEntryParts(DbConnection& AConnection, int AEntryType,
+                                                                         const std::vector<int>& AIds)
+{
+    const int members = AEntryType == 4 ? 3 : AEntryType == 3 || AEntryType == 7 ? 0 : 2;
+    std::unordered_map<int, TTeamNameParts> parts;
+    const Result<void> read =
+        ReadRowsOfIds(AConnection, RoundRobinEntrySelect(AEntryType), AIds, [&](const DbQuery& AQuery) {
+            TTeamNameParts& entry = parts[AQuery.AsInteger(QStringLiteral("EId"))];
+            if (AEntryType != 7)
+                entry.Display = AQuery.AsString(QStringLiteral("EDisplay"));
+            entry.TeamName = AQuery.AsString(QStringLiteral("TeamN"));
+            entry.TeamShort = AQuery.AsString(QStringLiteral("Tshort"));
+            for (int i = 1; i <= members; ++i) {
+                entry.FirstNames << AQuery.AsString(QStringLiteral("F%1").arg(i)).trimmed();
+                entry.LastNames << AQuery.AsString(QStringLiteral("L%1").arg(i)).trimmed();
+            }
+        });
+    if (!read)
+        return Failure{read.error()};
+    return parts;
+}
+
+// The round-robin name of a pair in the style of Pairssname.
+QString RoundRobinPairName(const TTeamNameParts& AParts, int AStyle)
+{
+    if (AParts.FirstNames.size() < 2 || AParts.FirstNames[0].isEmpty() || AParts.FirstNames[1].isEmpty())
         return RoundRobinNotFound;
-    const QString members = first->FirstName().left(1) + u'.' + first->LastName() + u'/'
-        + second->FirstName().left(1) + u'.' + second->LastName();
-    switch (Setting::Pairssname.Read()) {
+    const QString members = AParts.FirstNames[0].left(1) + u'.' + AParts.LastNames[0] + u'/'
+                            + AParts.FirstNames[1].left(1) + u'.' + AParts.LastNames[1];
+    switch (AStyle) {
     case 1:
         return members;
     case 2:
-        return WithTeam(members, QStringLiteral(" "), pair.Team().Display());
+        return WithTeam(members, QStringLiteral(" "), AParts.Display);
     case 3:
-        return WithTeam(members, QStringLiteral(" "), pair.Team().TeamShort());
+        return WithTeam(members, QStringLiteral(" "), AParts.TeamShort);
     case 4:
-        return WithTeam(members, QStringLiteral(" "), pair.Team().TeamName());
+        return WithTeam(members, QStringLiteral(" "), AParts.TeamName);
     case 5:
-        return pair.Team().Display();
+        return AParts.Display;
     default:
         break;
     }
     return RoundRobinNotFound;
 }
 
-Result<QString> RoundRobinTeamOfFour(DbConnection& AConnection, int AId)
+// The round-robin name of a triple in the style of Triplesname.
+QString RoundRobinTripleName(const TTeamNameParts& AParts, int AStyle)
 {
-    TQovTeamData team;
-    team.SetConnection(AConnection);
-    if (const Result<void> filled = team.FillTheTeam(AId, TSaveTeamtype::stFourFiveplayers, false); !filled)
-        return Failure{filled.error()};
-    if (team.Id() == 0)
-        return RoundRobinNotFound;
-    return team.Team().Display().isEmpty() ? team.Team().TeamName() : team.Team().Display();
-}
-
-Result<QString> RoundRobinTriple(DbConnection& AConnection, int AId)
-{
-    TQovTeamData triple;
-    triple.SetConnection(AConnection);
-    if (const Result<void> filled = triple.FillTheTeam(AId, TSaveTeamtype::stTriples, true); !filled)
-        return Failure{filled.error()};
-    if (triple.Id() == 0)
-        return RoundRobinNotFound;
-    switch (Setting::Triplesname.Read()) {
+    switch (AStyle) {
     case 1:
-        return triple.GetPlayerNamesFormated(TPairformat::pfLastnames);
+        return MemberNamesFormatted(AParts, TPairformat::pfLastnames);
     case 2:
-        return triple.GetPlayerNamesFormated(TPairformat::pfLastnamesShortT);
+        return MemberNamesFormatted(AParts, TPairformat::pfLastnamesShortT);
     case 3:
-        return triple.GetPlayerNamesFormated(TPairformat::pfFirstletterLastname);
+        return MemberNamesFormatted(AParts, TPairformat::pfFirstletterLastname);
     case 4:
-        return triple.GetPlayerNamesFormated(TPairformat::pfFirstletterLastnameShortT);
+        return MemberNamesFormatted(AParts, TPairformat::pfFirstletterLastnameShortT);
     case 5:
-        return triple.GetPlayerNamesFormated(TPairformat::pfDisplay);
+        return MemberNamesFormatted(AParts, TPairformat::pfDisplay);
     default:
         break;
     }
-    return triple.Team().Display().isEmpty() ? triple.GetPlayerNamesFormated(TPairformat::pfLastnames)
-                                             : triple.Team().Display();
+    return AParts.Display.isEmpty() ? MemberNamesFormatted(AParts, TPairformat::pfLastnames) : AParts.Display;
+}
+
+// Whether round-robin entries of type AEntryType other than singles are
+// named from their rows: pairs, mixed pairs, teams of four, triples, teams.
+bool IsRoundRobinEntryType(int AEntryType)
+{
+    return AEntryType == 1 || AEntryType == 2 || AEntryType == 3 || AEntryType == 4 || AEntryType == 7;
+}
+
+// The round-robin names of entries of type AEntryType (1, 2, 3, 4 or 7) by
+// id; an entry that is not stored is "NOT FOUND".
+Result<std::unordered_map<int, QString>> RoundRobinEntryNames(DbConnection& AConnection, int AEntryType,
+                                                              const std::vector<int>& AIds)
+{
+    std::unordered_map<int, QString> names;
+    std::vector<int> stored;
+    for (const int id : AIds)
+        if (names.emplace(id, RoundRobinNotFound).second && id != 0)
+            stored.push_back(id);
+    const Result<std::unordered_map<int, TTeamNameParts>> parts =
+        ReadRoundRobinEntryParts(AConnection, AEntryType, stored);
+    if (!parts)
+        return Failure{parts.error()};
+    // Mixed pairs are named in the pairs' style too.
+    const int style = AEntryType == 4 ? Setting::Triplesname.Read() : Setting::Pairssname.Read();
+    for (const auto& [id, entry] : parts.value()) {
+        QString& name = names[id];
+        switch (AEntryType) {
+        case 1:
+        case 2:
+            name = RoundRobinPairName(entry, style);
+            break;
+        case 3:
+            name = entry.Display.isEmpty() ? entry.TeamName : entry.Display;
+            break;
+        case 4:
+            name = RoundRobinTripleName(entry, style);
+            break;
+        default:
+            name = entry.TeamName.isEmpty() ? RoundRobinNotFound : entry.TeamName;
+            break;
+        }
+    }
+    return names;
 }
 
 // The team AId; a failure when it cannot be read.
@@ -226,15 +307,6 @@ Result<std::unique_ptr<TTeam>> ReadEntryTeam(DbConnection& AConnection, int AId)
     if (const Result<bool> found = team->LoadTeam(TLoadTeamBy::ltLoadById); !found)
         return Failure{found.error()};
     return team;
-}
-
-Result<QString> RoundRobinTeam(DbConnection& AConnection, int AId)
-{
-    const Result<std::unique_ptr<TTeam>> team = ReadEntryTeam(AConnection, AId);
-    if (!team)
-        return Failure{team.error()};
-    const QString& name = team.value()->TeamName();
-    return name.isEmpty() ? RoundRobinNotFound : name;
 }
 
 Result<TDrawEntry> LoadCountyTeam(DbConnection& AConnection, int AId)
@@ -292,10 +364,11 @@ Result<std::unordered_map<int, TDrawEntry>> LoadDrawEntries(DbConnection& AConne
     }
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
-    const Result<void> read = ReadSingleRows(AConnection, ids, [&entries, ASingles](const DbQuery& AQuery) {
-        TDrawEntry entry = SingleOfRow(AQuery, ASingles);
-        entries.emplace(entry.RecordId, std::move(entry));
-    });
+    const Result<void> read =
+        ReadRowsOfIds(AConnection, kSingleEntrySelect, ids, [&entries, ASingles](const DbQuery& AQuery) {
+            TDrawEntry entry = SingleOfRow(AQuery, ASingles);
+            entries.emplace(entry.RecordId, std::move(entry));
+        });
     if (!read)
         return Failure{read.error()};
     return entries;
@@ -351,22 +424,14 @@ Result<QString> TDrawfuncs::GetNameForRoundRobin(int AEntryType, int AId, DbConn
         return RoundRobinNotFound;
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
-    switch (AEntryType) {
-    case 0:
+    if (AEntryType == 0)
         return RoundRobinSingle(AConnection, AId);
-    case 1:
-    case 2:
-        return RoundRobinPair(AConnection, AId);
-    case 3:
-        return RoundRobinTeamOfFour(AConnection, AId);
-    case 4:
-        return RoundRobinTriple(AConnection, AId);
-    case 7:
-        return RoundRobinTeam(AConnection, AId);
-    default:
-        break;
-    }
-    return RoundRobinNotFound;
+    if (!IsRoundRobinEntryType(AEntryType))
+        return RoundRobinNotFound;
+    Result<std::unordered_map<int, QString>> names = RoundRobinEntryNames(AConnection, AEntryType, {AId});
+    if (!names)
+        return Failure{names.error()};
+    return names.value().at(AId);
 }
 
 Result<std::unordered_map<int, QString>> TDrawfuncs::GetNamesForRoundRobin(int AEntryType,
@@ -375,16 +440,12 @@ Result<std::unordered_map<int, QString>> TDrawfuncs::GetNamesForRoundRobin(int A
 {
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
+    if (IsRoundRobinEntryType(AEntryType))
+        return RoundRobinEntryNames(AConnection, AEntryType, AIds);
     std::unordered_map<int, QString> names;
     if (AEntryType != 0) {
-        for (const int id : AIds) {
-            if (names.contains(id))
-                continue;
-            Result<QString> name = GetNameForRoundRobin(AEntryType, id, AConnection);
-            if (!name)
-                return Failure{name.error()};
-            names.emplace(id, name.take());
-        }
+        for (const int id : AIds)
+            names.emplace(id, RoundRobinNotFound);
         return names;
     }
     std::vector<int> stored;
@@ -393,9 +454,10 @@ Result<std::unordered_map<int, QString>> TDrawfuncs::GetNamesForRoundRobin(int A
             stored.push_back(id);
     names.emplace(0, RoundRobinNotFound);
     const int style = Setting::Singlesname.Read();
-    const Result<void> read = ReadSingleRows(AConnection, stored, [&names, style](const DbQuery& AQuery) {
-        names[AQuery.AsInteger(QStringLiteral("ID"))] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
-    });
+    const Result<void> read =
+        ReadRowsOfIds(AConnection, kSingleEntrySelect, stored, [&names, style](const DbQuery& AQuery) {
+            names[AQuery.AsInteger(QStringLiteral("ID"))] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
+        });
     if (!read)
         return Failure{read.error()};
     return names;

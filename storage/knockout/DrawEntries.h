@@ -82,8 +82,8 @@ public:
     // "NOT FOUND" for id 0, an entry not stored or a style without a name;
     // a failure when the connection is not open or the entry cannot be read.
     static Result<QString> GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection);
-    // GetNameForRoundRobin of each of AIds, by id; singles are read with one
-    // statement for each 500 of them.
+    // GetNameForRoundRobin of each of AIds, by id, read with one statement
+    // for each 500 of them.
     static Result<std::unordered_map<int, QString>> GetNamesForRoundRobin(int AEntryType,
                                                                          const std::vector<int>& AIds,
                                                                          DbConnection& AConnection);

@@ -1,5 +1,6 @@
 #include "storage/records/QovTeamData.h"
 
+#include "domain/knockout/EntryNames.h"
 #include "domain/util/FreeRoutines.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
@@ -401,39 +402,16 @@ Result<int> TQovTeamData::GetPlayerIdFromLeg(int ATeam, int ALegnum, int AMatchI
 
 QString TQovTeamData::GetPlayerNamesFormated(TPairformat AFormat) const
 {
+    TTeamNameParts parts;
     const int members = std::clamp(FPlayers, 0, MaxMembers);
     for (int i = 0; i < members; ++i) {
-        const TQovPlayer& player = *Player(i);
-        if (player.FirstName().size() < 2 || player.LastName().size() < 2)
-            return {};
+        parts.FirstNames << Player(i)->FirstName();
+        parts.LastNames << Player(i)->LastName();
     }
-    if (AFormat == TPairformat::pfDisplay)
-        return FTeam->Display().isEmpty() ? FTeam->TeamName() : FTeam->Display();
-
-    QStringList names;
-    for (int i = 0; i < members; ++i) {
-        const TQovPlayer& player = *Player(i);
-        switch (AFormat) {
-        case TPairformat::pfFirstletterLastname:
-        case TPairformat::pfFirstletterLastnameShortT:
-            names << player.FirstName().left(1) + u'.' + player.LastName();
-            break;
-        case TPairformat::pfFirstTwoLettersLastname:
-            names << player.FirstName().left(2) + u'.' + player.LastName();
-            break;
-        case TPairformat::pfLastnames:
-        case TPairformat::pfLastnamesShortT:
-            names << player.LastName();
-            break;
-        default:
-            names << player.FirstName() + u' ' + player.LastName();
-            break;
-        }
-    }
-    QString text = names.join(u'/');
-    if (AFormat == TPairformat::pfLastnamesShortT || AFormat == TPairformat::pfFirstletterLastnameShortT)
-        text += u' ' + FTeam->TeamShort();
-    return text;
+    parts.Display = FTeam->Display();
+    parts.TeamName = FTeam->TeamName();
+    parts.TeamShort = FTeam->TeamShort();
+    return MemberNamesFormatted(parts, AFormat);
 }
 
 QString TQovTeamData::Listplayers(const QString& ASeparator) const

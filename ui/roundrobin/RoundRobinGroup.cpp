@@ -3,10 +3,14 @@
 #include "domain/paint/WinColor.h"
 #include "domain/util/MessageBoxes.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
+#include <array>
 #include <optional>
 
 namespace qov {
@@ -26,6 +30,42 @@ const QColor& TextNavy()
     return navy;
 }
 
+// The extent a header takes across its sections (a horizontal header's
+// height, a vertical one's width) as its size hint gives it. The hint
+// measures the text of every section in the header's font; tables whose
+// headers read the same share one measure.
+int HeaderExtent(const QHeaderView& AHeader)
+{
+    static QHash<QString, int> extents;
+    const Qt::Orientation orientation = AHeader.orientation();
+    QString key = AHeader.font().key() + u'\x1f' + AHeader.style()->name() + u'\x1f' + QString::number(orientation);
+    const QAbstractItemModel& model = *AHeader.model();
+    for (int section = 0; section < AHeader.count(); ++section)
+        key += u'\x1f' + model.headerData(section, orientation).toString();
+    if (const auto found = extents.constFind(key); found != extents.cend())
+        return *found;
+    const QSize hint = AHeader.sizeHint();
+    const int extent = orientation == Qt::Horizontal ? hint.height() : hint.width();
+    if (extents.size() >= 256)
+        extents.clear();
+    extents.insert(key, extent);
+    return extent;
+}
+
+// A table laid out for ARules, without entries or results.
+TGroupTable EmptyTable(const TRoundRobin::TRules& ARules)
+{
+    TGroupTable table;
+    table.SetPlayers(ARules.Players);
+    table.SetBestOf(ARules.BestOf);
+    table.SetDraw(ARules.Draw);
+    table.SetWonPoints(ARules.WonPoints);
+    table.SetDrawPoints(ARules.DrawPoints);
+    table.SetPointperleg(ARules.Pointperleg);
+    table.UpdateDisplay();
+    return table;
+}
+
 }  // namespace
 
 TRoundRobin::TRoundRobin(QWidget* AParent) : TQovGrid(AParent)
@@ -37,13 +77,7 @@ TRoundRobin::TRoundRobin(QWidget* AParent) : TQovGrid(AParent)
 TRoundRobin::TRoundRobin(const TRules& ARules, QWidget* AParent) : TQovGrid(AParent)
 {
     SetUpGrid();
-    FTable.SetPlayers(ARules.Players);
-    FTable.SetBestOf(ARules.BestOf);
-    FTable.SetDraw(ARules.Draw);
-    FTable.SetWonPoints(ARules.WonPoints);
-    FTable.SetDrawPoints(ARules.DrawPoints);
-    FTable.SetPointperleg(ARules.Pointperleg);
-    FTable.UpdateDisplay();
+    FTable = EmptyTable(ARules);
     LayOutColumns();
 }
 
@@ -56,6 +90,27 @@ void TRoundRobin::SetUpGrid()
     connect(this, &TQovGrid::CellClicked, this, &TRoundRobin::CellPressed);
 }
 
+TRoundRobin::TRules TRoundRobin::Rules() const
+{
+    TRules rules;
+    rules.Players = FTable.Players();
+    rules.BestOf = FTable.BestOf();
+    rules.Draw = FTable.Draw();
+    rules.WonPoints = FTable.WonPoints();
+    rules.DrawPoints = FTable.DrawPoints();
+    rules.Pointperleg = FTable.Pointperleg();
+    return rules;
+}
+
+void TRoundRobin::ResetForLoad()
+{
+    FTable = EmptyTable(Rules());
+    clearSelection();
+    setCurrentCell(-1, -1);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
 void TRoundRobin::SetPlayers(int AValue)
 {
     FTable.SetPlayers(AValue);
@@ -65,6 +120,8 @@ void TRoundRobin::SetPlayers(int AValue)
 void TRoundRobin::SetBestOf(int AValue)
 {
     FTable.SetBestOf(AValue);
+    // The colour of a winner's legs follows the best of.
+    InvalidateShown();
 }
 
 void TRoundRobin::SetDraw(bool AValue)
@@ -101,11 +158,14 @@ void TRoundRobin::SetAutosize(bool AValue)
     if (!AValue)
         return;
     // The headers' own sizes: a table not yet shown has not laid them out.
-    const int rowHeader = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
-    int width = rowHeader + 2 * frameWidth();
+    if (FRowHeaderWidth < 0)
+        FRowHeaderWidth = verticalHeader()->isHidden() ? 0 : HeaderExtent(*verticalHeader());
+    if (FHeaderHeight < 0)
+        FHeaderHeight = HeaderExtent(*horizontalHeader());
+    int width = FRowHeaderWidth + 2 * frameWidth();
     for (int col = 0; col < ColCount(); ++col)
         width += ColWidths(col);
-    int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
+    int height = FHeaderHeight + 2 * frameWidth();
     for (int row = 0; row < rowCount(); ++row)
         height += rowHeight(row);
     resize(width, height);
@@ -134,6 +194,9 @@ void TRoundRobin::LayOutColumns()
     const int widths[] = {30, 30, 30, 33, 33, 33, 31, 31};
     for (int t = 0; t < 8; ++t)
         SetColWidths(places + 1 + t, widths[t]);
+    InvalidateShown();
+    FHeaderHeight = -1;
+    FRowHeaderWidth = -1;
     if (FAutosize)
         SetAutosize(true);
 }
@@ -246,35 +309,64 @@ int TRoundRobin::GetInts(int ACol, int ARow) const
     return ok ? value : 0;
 }
 
+void TRoundRobin::InvalidateShown()
+{
+    FShownValid = false;
+}
+
 void TRoundRobin::Refresh()
 {
     const int places = FTable.Places();
     const int winning = FTable.BestOf() / 2 + 1;
-    setUpdatesEnabled(false);
+    // Only the cells whose entries, legs or standings differ from what they
+    // show are written; a table just laid out writes all of them.
+    const bool all = !FShownValid;
+    std::array<bool, TGroupTable::MaxPlaces + 1> renamed{};
+    for (int p = 1; p <= places; ++p)
+        renamed[std::size_t(p)] = all || FTable.Player(p) != FShown.Player(p);
     // The model tells its views of the whole table once, not of every value
     // of every cell.
-    std::optional<QSignalBlocker> quiet(std::in_place, model());
+    std::optional<QSignalBlocker> quiet;
+    bool labelsChanged = false;
+    const auto writing = [this, &quiet] {
+        if (quiet)
+            return;
+        setUpdatesEnabled(false);
+        quiet.emplace(model());
+    };
     for (int r = 1; r <= places; ++r) {
         const bool named = !FTable.Player(r).isEmpty();
         const bool hasEntry = FTable.GetPlayerId(r) > 0;
         const QColor rowColor = r % 2 == 1 ? WinColor(OddRowBackground) : QColor();
-        SetRowLabel(r, named ? QString::number(r) : QString());
-        SetCells(0, r, FTable.Player(r));
-        SetCellColors(0, r, rowColor, QColor());
-        SetCellHint(0, r,
-                    named ? QStringLiteral("To delete ") + FTable.Player(r) + QStringLiteral(" permanently from this RR,")
-                                + QStringLiteral("\r\n")
-                                + QStringLiteral("click the players name and then press DEL on your keyboard")
-                          : QString());
+        if (renamed[std::size_t(r)]) {
+            writing();
+            labelsChanged = labelsChanged || all || named != !FShown.Player(r).isEmpty();
+            SetRowLabel(r, named ? QString::number(r) : QString());
+            SetCells(0, r, FTable.Player(r));
+            SetCellColors(0, r, rowColor, QColor());
+            SetCellHint(0, r,
+                        named ? QStringLiteral("To delete ") + FTable.Player(r)
+                                    + QStringLiteral(" permanently from this RR,") + QStringLiteral("\r\n")
+                                    + QStringLiteral("click the players name and then press DEL on your keyboard")
+                              : QString());
+        }
         for (int c = 1; c <= places; ++c) {
-            SetCellAlignment(c, r, Qt::AlignCenter);
             if (c == r) {
-                SetCells(c, r, QString());
-                SetCellColors(c, r, WinColor(DiagonalBackground), QColor());
+                if (all) {
+                    writing();
+                    SetCellAlignment(c, r, Qt::AlignCenter);
+                    SetCells(c, r, QString());
+                    SetCellColors(c, r, WinColor(DiagonalBackground), QColor());
+                }
                 continue;
             }
             const int own = FTable.Legs(c, r);
             const int opp = FTable.Legs(r, c);
+            if (!renamed[std::size_t(r)] && !renamed[std::size_t(c)] && own == FShown.Legs(c, r)
+                && opp == FShown.Legs(r, c))
+                continue;
+            writing();
+            SetCellAlignment(c, r, Qt::AlignCenter);
             SetCells(c, r, QString::number(own));
             QColor text = Qt::black;
             if (own == 0)
@@ -288,6 +380,9 @@ void TRoundRobin::Refresh()
                                   : QString());
         }
         const TGroupTable::TTotals& totals = FTable.Totals(r);
+        if (!all && hasEntry == (FShown.GetPlayerId(r) > 0) && totals == FShown.Totals(r))
+            continue;
+        writing();
         const int values[] = {totals.For, totals.Ag, totals.Diff, totals.Won, totals.Drw, totals.Lost, totals.Pts,
                               totals.Pos};
         for (int t = tcFor; t <= tcPos; ++t) {
@@ -312,13 +407,20 @@ void TRoundRobin::Refresh()
             SetCellColors(col, r, shaded ? WinColor(TotalsBackground) : rowColor, color);
         }
     }
+    FShown = FTable;
+    FShownValid = true;
+    if (!quiet)
+        return;
     quiet.reset();
     QAbstractItemModel& cells = *model();
     Q_EMIT cells.dataChanged(cells.index(0, 0), cells.index(cells.rowCount() - 1, cells.columnCount() - 1));
-    Q_EMIT cells.headerDataChanged(Qt::Vertical, 0, cells.rowCount() - 1);
+    if (labelsChanged) {
+        Q_EMIT cells.headerDataChanged(Qt::Vertical, 0, cells.rowCount() - 1);
+        FRowHeaderWidth = -1;
+    }
     setUpdatesEnabled(true);
     // The place numbers of the row header come and go with the entries.
-    if (FAutosize)
+    if (FAutosize && labelsChanged)
         SetAutosize(true);
 }
 

@@ -42,6 +42,7 @@ public:
         int WonPoints = 1;
         int DrawPoints = 0;
         bool Pointperleg = false;
+        bool operator==(const TRules&) const = default;
     };
     // A table laid out for the places of ARules with its rules set and its
     // cells not yet filled: a table built for a load is filled once, by
@@ -49,6 +50,11 @@ public:
     explicit TRoundRobin(const TRules& ARules, QWidget* AParent = nullptr);
 
     const TGroupTable& Table() const { return FTable; }
+    TRules Rules() const;
+    // Empties the table for a new load under the same rules: no entry, no
+    // result, no current cell, as a table just built. The cells keep their
+    // items and are written again only where the next load changes them.
+    void ResetForLoad();
 
     // The number of places; lays the grid out again and clears every result.
     int Players() const { return FTable.Players(); }
@@ -135,10 +141,21 @@ private:
     void Layout();
     void LayOutColumns();
     void Refresh();
+    // Forgets what the cells show, so that the next Refresh writes all of
+    // them.
+    void InvalidateShown();
     void CellPressed(int ACol, int ARow);
     TLegClick LegClick(int ACol, int ARow) const;
 
     TGroupTable FTable;
+    // The table as the cells last showed it; FShownValid is false while
+    // the cells show nothing of it (a new layout, changed rules).
+    TGroupTable FShown;
+    bool FShownValid = false;
+    // The size the headers take, as their size hints gave it; -1 when their
+    // texts changed since.
+    int FRowHeaderWidth = -1;
+    int FHeaderHeight = -1;
     bool FAutosize = false;
 };
 

@@ -70,6 +70,21 @@ bool UsesStandingsLayout(const TRoundRobinData& ARecord)
     return ARecord.Rounds > 1 || ARecord.Layout == 1;
 }
 
+// The rules of every cross table of a round robin; drawn matches count when
+// the best of is even.
+TRoundRobin::TRules CrossTableRules(const TRoundRobinData& ARecord)
+{
+    TRoundRobin::TRules rules;
+    rules.Players = ARecord.Players;
+    rules.BestOf = ARecord.BestOfLegs;
+    rules.Draw = ARecord.BestOfLegs % 2 == 0;
+    if (rules.Draw)
+        rules.DrawPoints = ARecord.PointsDraw;
+    rules.WonPoints = ARecord.PointsWin;
+    rules.Pointperleg = ARecord.Pointprleg;
+    return rules;
+}
+
 }  // namespace
 
 TRoundRobinPage::TRoundRobinPage(DbConnection& AConnection, QMdiArea* AArea, QWidget* AOwner, QWidget* AParent)
@@ -241,6 +256,7 @@ void TRoundRobinPage::ShowSelectedRoundRobin()
             SetEnabled(name, false);
         mnuRRgroup->clear();
         mnuRRgroupPdf->clear();
+        FPrintItems.clear();
         SetEnabled("cmdNewRR", true);
         return;
     }
@@ -342,64 +358,100 @@ void TRoundRobinPage::FreeRoundRobinControls()
 
 void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
 {
-    FreeRoundRobinControls();
-    FContent = new QWidget;
-    FContent->setObjectName(QStringLiteral("rrContent"));
+    const TRoundRobin::TRules rules = CrossTableRules(ARecord);
+    // A reload of the round robin shown keeps its tables while their rules
+    // stay: they are emptied for the load, groups that are gone lose their
+    // controls and new groups get theirs. Any other round robin gets new
+    // controls, so that no window still holding a table of the old one
+    // writes into the new one.
+    const bool reuse =
+        FContent && !rrGrps.empty() && rrGrps.front()->Id == ARecord.Id && rrGrps.front()->Rules() == rules;
+    if (!reuse) {
+        FreeRoundRobinControls();
+        FContent = new QWidget;
+        FContent->setObjectName(QStringLiteral("rrContent"));
+    }
     FContent->setUpdatesEnabled(false);
+    const std::size_t groups = std::size_t(std::max(ARecord.Groups, 0));
+    const auto shrink = [groups](auto& AControls) {
+        while (AControls.size() > groups) {
+            delete AControls.back();
+            AControls.pop_back();
+        }
+    };
+    shrink(rrGrps);
+    shrink(rrButton);
+    shrink(rrOrder);
+    shrink(rrLabel);
+    if (ARecord.Groups < 2) {
+        qDeleteAll(rrLabel);
+        rrLabel.clear();
+    }
     const bool letters = Setting::Groupletter.Read();
     int y = 16;
     int width = 0;
     for (int g = 1; g <= ARecord.Groups; ++g) {
-        TRoundRobin::TRules rules;
-        rules.Players = ARecord.Players;
-        rules.BestOf = ARecord.BestOfLegs;
-        rules.Draw = ARecord.BestOfLegs % 2 == 0;
-        if (rules.Draw)
-            rules.DrawPoints = ARecord.PointsDraw;
-        rules.WonPoints = ARecord.PointsWin;
-        rules.Pointperleg = ARecord.Pointprleg;
-        auto* table = new TRoundRobin(rules, FContent);
-        table->setObjectName(QStringLiteral("RRGroup%1").arg(g));
-        table->setToolTip(table->objectName());
-        table->Group = g;
+        const std::size_t at = std::size_t(g - 1);
+        TRoundRobin* table = at < rrGrps.size() ? rrGrps[at] : nullptr;
+        if (table) {
+            table->ResetForLoad();
+        } else {
+            table = new TRoundRobin(rules, FContent);
+            table->setObjectName(QStringLiteral("RRGroup%1").arg(g));
+            table->setToolTip(table->objectName());
+            table->Group = g;
+            table->ShowErr = false;
+            table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            table->SetAutosize(true);
+            table->move(2, y + 18);
+            TRoundRobin* control = table;
+            table->OnPlayerExist = [] { qov::ShowError(QStringLiteral("Aborting. Player exists in Round Robin !")); };
+            table->OnGroupFull = [] { qov::ShowError(QStringLiteral("Aborting. Group is full !")); };
+            table->OnPlayerInserted = [this](int, int) {
+                PlaceGroupTables();
+                RefreshRandomize();
+            };
+            table->OnLegColumnClicked = [this, control](const TLegClick& AClick) {
+                EnterCrossResult(*control, AClick);
+            };
+            table->OnResultAdded = [this, control](const TLegClick& AClick) { StoreCrossResult(*control, AClick); };
+            table->OnDeletePlayer = [this](int, int, int AEntry) { RemoveCrossEntry(AEntry); };
+            table->setAcceptDrops(true);
+            table->viewport()->setAcceptDrops(true);
+            table->viewport()->installEventFilter(this);
+            table->viewport()->setProperty("RRGroup", g);
+            auto* oop = new QPushButton(QStringLiteral("OOP"), FContent);
+            oop->setObjectName(QStringLiteral("cmdOOP%1").arg(g));
+            oop->setToolTip(QStringLiteral("Order of play"));
+            rrButton.push_back(AddSortButton(*table));
+            oop->setGeometry(table->x() + table->width() + 1, table->y() + 23, 54, 22);
+            connect(oop, &QPushButton::clicked, this, [this, control] {
+                OpenGroupOrderOfPlay(FOwner, FLoadedId, control->Group, control, FArea, FConnection);
+            });
+            rrGrps.push_back(table);
+            rrOrder.push_back(oop);
+        }
         table->Playertype = FPlayertype;
         table->PlayAllLegs = ARecord.PlayAllLegs;
         table->PlayBestOf = ARecord.Bolegs;
         table->Id = ARecord.Id;
-        table->ShowErr = false;
-        table->SetAutosize(true);
-        table->move(2, y + 18);
-        TRoundRobin* control = table;
-        table->OnPlayerExist = [] { qov::ShowError(QStringLiteral("Aborting. Player exists in Round Robin !")); };
-        table->OnGroupFull = [] { qov::ShowError(QStringLiteral("Aborting. Group is full !")); };
-        table->OnPlayerInserted = [this](int, int) {
-            PlaceGroupTables();
-            RefreshRandomize();
-        };
-        table->OnLegColumnClicked = [this, control](const TLegClick& AClick) { EnterCrossResult(*control, AClick); };
-        table->OnResultAdded = [this, control](const TLegClick& AClick) { StoreCrossResult(*control, AClick); };
-        table->OnDeletePlayer = [this](int, int, int AEntry) { RemoveCrossEntry(AEntry); };
-        table->setAcceptDrops(true);
-        table->viewport()->setAcceptDrops(true);
-        table->viewport()->installEventFilter(this);
-        table->viewport()->setProperty("RRGroup", g);
-        auto* oop = new QPushButton(QStringLiteral("OOP"), FContent);
-        oop->setObjectName(QStringLiteral("cmdOOP%1").arg(g));
-        oop->setToolTip(QStringLiteral("Order of play"));
-        rrButton.push_back(AddSortButton(*table));
-        oop->setGeometry(table->x() + table->width() + 1, table->y() + 23, 54, 22);
-        connect(oop, &QPushButton::clicked, this, [this, control] {
-            OpenGroupOrderOfPlay(FOwner, FLoadedId, control->Group, control, FArea, FConnection);
-        });
         if (ARecord.Groups >= 2) {
-            auto* label = new QLabel(letters ? QStringLiteral("Group %1").arg(TQovUtil::Num2Char(g))
-                                             : QStringLiteral("Group %1").arg(g),
-                                     FContent);
-            label->adjustSize();
-            label->move(table->x(), table->y() - label->height() + 1);
-            rrLabel.push_back(label);
+            const QString caption =
+                letters ? QStringLiteral("Group %1").arg(TQovUtil::Num2Char(g)) : QStringLiteral("Group %1").arg(g);
+            if (at < rrLabel.size()) {
+                if (rrLabel[at]->text() != caption) {
+                    rrLabel[at]->setText(caption);
+                    rrLabel[at]->adjustSize();
+                }
+            } else {
+                auto* label = new QLabel(caption, FContent);
+                label->adjustSize();
+                label->move(table->x(), table->y() - label->height() + 1);
+                rrLabel.push_back(label);
+            }
         }
-        if (g == 1) {
+        if (g == 1 && !rrBestOf) {
             rrBestOf = new QLabel(FContent);
             rrBestOf->setObjectName(QStringLiteral("rrBestOf"));
             QFont bold = rrBestOf->font();
@@ -408,14 +460,20 @@ void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
             rrBestOf->setText(RoundRobinFormatLine(ARecord));
             rrBestOf->setGeometry(table->x(), 0, 400, PageLabelHeight);
         }
-        rrGrps.push_back(table);
-        rrOrder.push_back(oop);
-        width = std::max(width, oop->x() + oop->width() + 4);
+        width = std::max(width, rrOrder[at]->x() + rrOrder[at]->width() + 4);
         y += table->height() + 18 + 18;
     }
     FContent->resize(std::max(width, 200), y + 8);
     FContent->setUpdatesEnabled(true);
-    scrRR->setWidget(FContent);
+    if (!reuse) {
+        scrRR->setWidget(FContent);
+        return;
+    }
+    // Controls added to the area it holds show, as those of a new area do
+    // when it is shown.
+    for (QWidget* control : FContent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
 }
 
 void TRoundRobinPage::PlaceGroupTables()
@@ -428,8 +486,6 @@ void TRoundRobinPage::PlaceGroupTables()
     int width = 0;
     for (std::size_t i = 0; i < rrGrps.size(); ++i) {
         TRoundRobin& table = *rrGrps[i];
-        table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table.SetAutosize(true);
         table.move(2, y + 18);
         if (i < rrButton.size())

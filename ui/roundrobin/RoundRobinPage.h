@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/roundrobin/GroupPrinting.h"
 #include "storage/roundrobin/RoundRobinData.h"
 
 #include <QHash>
@@ -214,6 +215,8 @@ private:
     std::vector<TRoundRobinOOP*> rrOOP;
     QMenu* mnuRRgroup = nullptr;
     QMenu* mnuRRgroupPdf = nullptr;
+    // The items the print menus hold.
+    std::vector<TGroupPrintItem> FPrintItems;
     QMenu* mnuSettingsRR = nullptr;
 };
 

@@ -142,16 +142,20 @@ void TRoundRobinPage::FillGroupPrintMenus(const TRoundRobinData& ARecord)
     const std::vector<TGroupPrintItem> items =
         GroupPrintMenuItems(ARecord.Groups, ARecord.Layout, ARecord.Rounds, ARecord.Players, ARecord.WDFTableId > 0,
                             Setting::Groupletter.Read());
-    for (QMenu* menu : {mnuRRgroup, mnuRRgroupPdf}) {
-        menu->clear();
-        const bool pdf = menu == mnuRRgroupPdf;
-        for (const TGroupPrintItem& item : items) {
-            if (item.SeparatorBefore)
-                menu->addSeparator();
-            QAction* action = menu->addAction(item.Caption);
-            action->setData(item.Tag);
-            connect(action, &QAction::triggered, this, [this, tag = item.Tag, pdf] { PrintGroups(tag, pdf); });
+    // A reload that leaves the items as they are keeps the menus.
+    if (items != FPrintItems) {
+        for (QMenu* menu : {mnuRRgroup, mnuRRgroupPdf}) {
+            menu->clear();
+            const bool pdf = menu == mnuRRgroupPdf;
+            for (const TGroupPrintItem& item : items) {
+                if (item.SeparatorBefore)
+                    menu->addSeparator();
+                QAction* action = menu->addAction(item.Caption);
+                action->setData(item.Tag);
+                connect(action, &QAction::triggered, this, [this, tag = item.Tag, pdf] { PrintGroups(tag, pdf); });
+            }
         }
+        FPrintItems = items;
     }
     SetEnabled("cmdPrintRR", groups);
     SetEnabled("mnuPrevRR", groups);

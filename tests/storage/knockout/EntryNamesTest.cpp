@@ -175,6 +175,81 @@ TEST_F(EntryNamesTest, RoundRobinNamesReadTogetherAreThoseReadOneByOne)
     }
 }
 
+// Entries whose members, team or display are missing, and members whose
+// names are padded or too short, read one by one and all together.
+TEST_F(EntryNamesTest, RoundRobinEntriesWithPartsMissing)
+{
+    const int padded = AddPlayer(QStringLiteral("  Dot "), QStringLiteral(" Ng  "), 1, Team);
+    const int initial = AddPlayer(QStringLiteral("Eli"), QStringLiteral("X"), 1, Team);
+    const auto pair = [&](int AFirst, int ASecond, int ATeam, const QString& ADisplay) {
+        return Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,TeamId,DisplayName) VALUES (?,?,?,?)"),
+                      {AFirst, ASecond, ATeam, ADisplay});
+    };
+    const auto triple = [&](int AThird, int ATeam, const QString& ADisplay) {
+        return Insert(QStringLiteral("INSERT INTO Triples (Player1,Player2,Player3,TeamId,DisplayName) "
+                                     "VALUES (?,?,?,?,?)"),
+                      {Ann, Bea, AThird, ATeam, ADisplay});
+    };
+    const auto four = [&](int ATeam, const QString& ADisplay) {
+        return Insert(QStringLiteral("INSERT INTO FourPersTeam (Player1,TeamId,TeamName,Display) VALUES (?,?,'Own',?)"),
+                      {Ann, ATeam, ADisplay});
+    };
+    const int pairMemberGone = pair(Ann, Cat + 100, Team, QStringLiteral("Gone"));
+    const int pairTeamGone = pair(Ann, padded, Team + 100, QStringLiteral("Loose"));
+    const int tripleShort = triple(initial, Team, QStringLiteral("Short"));
+    const int tripleBare = triple(padded, Team + 100, QString());
+    const int tripleMemberGone = triple(Cat + 100, Team, QStringLiteral("Gone T"));
+    const int fourOfTeam = four(Team, QString());
+    const int fourBare = four(Team + 100, QString());
+    struct Case {
+        int EntryType;
+        int Style;
+        int Id;
+        QString Name;
+    };
+    const QString none = QStringLiteral("NOT FOUND");
+    const Case cases[] = {
+        {1, 1, pairMemberGone, none},
+        {1, 5, pairMemberGone, none},
+        {1, 1, pairTeamGone, QStringLiteral("A.Lee/D.Ng")},
+        {1, 2, pairTeamGone, QStringLiteral("A.Lee/D.Ng Loose")},
+        {1, 3, pairTeamGone, QStringLiteral("A.Lee/D.Ng")},
+        {1, 4, pairTeamGone, QStringLiteral("A.Lee/D.Ng")},
+        {2, 5, pairTeamGone, QStringLiteral("Loose")},
+        {1, 6, pairTeamGone, none},
+        {1, 1, Pair + 100, none},
+        {4, 1, tripleShort, QString()},
+        {4, 5, tripleShort, QString()},
+        {4, 9, tripleShort, QStringLiteral("Short")},
+        {4, 1, tripleBare, QStringLiteral("Lee/Day/Ng")},
+        {4, 2, tripleBare, QStringLiteral("Lee/Day/Ng ")},
+        {4, 3, tripleBare, QStringLiteral("A.Lee/B.Day/D.Ng")},
+        {4, 4, tripleBare, QStringLiteral("A.Lee/B.Day/D.Ng ")},
+        {4, 5, tripleBare, QString()},
+        {4, 9, tripleBare, QStringLiteral("Lee/Day/Ng")},
+        {4, 2, Triple, QStringLiteral("Lee/Day/Ray KEN")},
+        {4, 4, Triple, QStringLiteral("A.Lee/B.Day/C.Ray KEN")},
+        {4, 3, tripleMemberGone, QString()},
+        {4, 9, tripleMemberGone, QStringLiteral("Gone T")},
+        {4, 1, Triple + 100, none},
+        {3, 1, fourOfTeam, QStringLiteral("Kent")},
+        {3, 1, fourBare, QString()},
+        {3, 1, Four + 100, none},
+        {7, 1, Team + 100, none},
+        {5, 1, Pair, none},
+    };
+    for (const Case& c : cases) {
+        for (const TIntSetting* setting : {&Setting::Singlesname, &Setting::Pairssname, &Setting::Triplesname})
+            setting->Write(c.Style);
+        EXPECT_EQ(TDrawfuncs::GetNameForRoundRobin(c.EntryType, c.Id, Db()).valueOr(QStringLiteral("failed")), c.Name)
+            << "type " << c.EntryType << " style " << c.Style << " id " << c.Id;
+        const Result<std::unordered_map<int, QString>> names =
+            TDrawfuncs::GetNamesForRoundRobin(c.EntryType, {c.Id, Ann, Pair, Triple, Four, Team}, Db());
+        ASSERT_TRUE(names) << names.error().toStdString();
+        EXPECT_EQ(names.value().at(c.Id), c.Name) << "together: type " << c.EntryType << " style " << c.Style;
+    }
+}
+
 // An entry that cannot be read is an error, never an entry without a name
 // (which the draw would take for a free place).
 TEST_F(EntryNamesTest, EntriesThatCannotBeReadAreReported)

@@ -27,11 +27,16 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -355,6 +360,160 @@ TEST_F(RoundRobinPageTest, RandomizeKeepsTheGroupSizesAndStoresTheNewLines)
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 7);
     Page().ShowSelectedRoundRobin();
     EXPECT_EQ(Page().CrossTables()[1]->PlayersInGroup(), sizes[1]);
+}
+
+// What a page shows of a round robin: every control on its scrolled area
+// with its place and text and, for a cross table, every cell, header and
+// row label with its colours, boldness, alignment and hint, and the items
+// of the print menu, and the picture the area paints. The controls are
+// listed in a fixed order, not in the order they were made.
+QStringList PageView(TRoundRobinPage& APage)
+{
+    QStringList view;
+    const auto rect = [](const QWidget& AWidget) {
+        const QRect r = AWidget.geometry();
+        return u"%1,%2 %3x%4%5"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(
+            AWidget.isHidden() ? u" hidden"_s : QString());
+    };
+    const auto item = [](const QTableWidgetItem* AItem) {
+        if (!AItem)
+            return u"-"_s;
+        return u"%1|%2|%3|%4|%5|%6"_s.arg(AItem->text(), AItem->data(Qt::BackgroundRole).toString(),
+                                         AItem->data(Qt::ForegroundRole).toString(),
+                                         AItem->font().bold() ? u"bold"_s : u"plain"_s,
+                                         QString::number(AItem->textAlignment()), AItem->toolTip());
+    };
+    QWidget* content = APage.findChild<QScrollArea*>(u"scrRR"_s)->widget();
+    if (!content)
+        return {u"empty"_s};
+    view << u"content "_s + rect(*content);
+    QStringList controls;
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QString line = QString::fromLatin1(child->metaObject()->className()) + u' ' + child->objectName() + u' ' +
+                       rect(*child);
+        if (const auto* label = qobject_cast<QLabel*>(child))
+            line += u" \""_s + label->text() + u'"';
+        if (const auto* button = qobject_cast<QPushButton*>(child))
+            line += u" \""_s + button->text() + u'"';
+        if (const auto* table = qobject_cast<TRoundRobin*>(child)) {
+            line += u" current %1,%2"_s.arg(table->currentRow()).arg(table->currentColumn());
+            for (int col = 0; col < table->columnCount(); ++col)
+                line += u"\n  h"_s + QString::number(col) + u' ' + item(table->horizontalHeaderItem(col)) + u' ' +
+                        QString::number(table->columnWidth(col));
+            for (int row = 0; row < table->rowCount(); ++row) {
+                line += u"\n  r"_s + QString::number(row) + u' ' + item(table->verticalHeaderItem(row));
+                for (int col = 0; col < table->columnCount(); ++col)
+                    line += u"\n    "_s + item(table->item(row, col));
+            }
+        }
+        controls << line;
+    }
+    controls.sort();
+    view << controls;
+    for (QAction* action : APage.GroupPrintMenu(false)->actions())
+        view << u"menu "_s + action->text() + u' ' + action->data().toString();
+    view << u"format "_s + APage.FormatLine();
+    const QImage picture = content->grab().toImage();
+    view << u"picture %1"_s.arg(qHashBits(picture.constBits(), std::size_t(picture.sizeInBytes())));
+    return view;
+}
+
+// The page as a page built afresh for the same round robin shows it.
+QStringList FreshPageView(DbConnection& AConnection, int AId)
+{
+    TRoundRobinPage fresh(AConnection, nullptr);
+    fresh.show();
+    fresh.SelectRoundRobin(AId);
+    return PageView(fresh);
+}
+
+TEST_F(RoundRobinPageTest, AReloadShowsWhatAPageBuiltAfreshShows)
+{
+    // The page is shown, as an operator sees it: controls added to it must
+    // show themselves.
+    MainWindow->show();
+    auto* pages = qobject_cast<QTabWidget*>(Page().parentWidget()->parentWidget());
+    ASSERT_NE(pages, nullptr);
+    pages->setCurrentWidget(&Page());
+    const int id = Create(u"Reused"_s, 3, 5);
+    ASSERT_TRUE(Page().isVisible());
+    for (int i = 0; i < 12; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    const auto reloadAndCompare = [&](const char* AStep) {
+        Page().Command(u"cnmdRefreshRR"_s)->trigger();
+        const QStringList shown = PageView(Page()).join(u'\n').split(u'\n');
+        const QStringList fresh = FreshPageView(Db(), Page().LoadedId()).join(u'\n').split(u'\n');
+        EXPECT_EQ(shown.size(), fresh.size()) << AStep;
+        for (qsizetype line = 0; line < std::min(shown.size(), fresh.size()); ++line)
+            if (shown[line] != fresh[line]) {
+                ADD_FAILURE() << AStep << ", line " << line << ": " << shown[line].toStdString() << " instead of "
+                              << fresh[line].toStdString();
+                break;
+            }
+    };
+    reloadAndCompare("entries placed");
+    const QPointer<TRoundRobin> first = Page().CrossTables().front();
+    // The current cell of a table goes with the reload.
+    first->setCurrentCell(1, 2);
+    reloadAndCompare("a current cell");
+    EXPECT_EQ(first, Page().CrossTables().front()) << "the table of the round robin shown is kept";
+
+    EnterResult(*Page().CrossTables()[0], 1, 2, 2, 1);
+    EnterResult(*Page().CrossTables()[1], 3, 1, 0, 2);
+    reloadAndCompare("results typed");
+    EnterResult(*Page().CrossTables()[0], 1, 2, 0, 2);
+    reloadAndCompare("a result typed again");
+
+    SendEntry(Players[12]);
+    reloadAndCompare("an entry added");
+    const TRoundRobin& second = *Page().CrossTables()[1];
+    second.OnDeletePlayer(1, 2, second.GetPlayerId(1));
+    reloadAndCompare("an entry removed");
+    // An entry moved to another line of its group.
+    Exec(u"UPDATE RoundRobinlines SET Line=5 WHERE RRId=? AND Groupnum=3 AND Line=1"_s, {id});
+    Exec(u"UPDATE RoundRobinpoints SET Line=5 WHERE RRId=? AND Groupnum=3 AND Line=1"_s, {id});
+    reloadAndCompare("an entry moved");
+
+    Page().SetGroupLetters(true);
+    reloadAndCompare("group letters");
+    Page().SetGroupLetters(false);
+    reloadAndCompare("group numbers");
+
+    // Settings edited: more groups under the same rules, then fewer places,
+    // then another best of.
+    const auto edit = [&](int AGroups, int APlaces, int ABestOf) {
+        Script().Dialog([=](QDialog& ADialog) {
+            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
+            dialog.spGroups->setValue(AGroups);
+            dialog.spMaxPlayers->setValue(APlaces);
+            dialog.spBestOf->setValue(ABestOf);
+            return int(QDialog::Accepted);
+        });
+        Page().Command(u"mnuEdRRname"_s)->trigger();
+    };
+    edit(4, 5, 3);
+    ASSERT_EQ(Page().CrossTables().size(), 4u);
+    EXPECT_EQ(first, Page().CrossTables().front()) << "the tables of the groups that stay are kept";
+    reloadAndCompare("a group more");
+    edit(1, 5, 3);
+    reloadAndCompare("one group, no group labels");
+    edit(2, 4, 3);
+    reloadAndCompare("fewer places");
+    edit(2, 4, 4);
+    reloadAndCompare("an even best of");
+
+    // Another round robin of the same shape, one in the standings layout,
+    // and back.
+    const int other = Create(u"Other"_s, 2, 4, false, 4);
+    for (int i = 0; i < 3; ++i)
+        SendEntry(Players[std::size_t(i + 13)]);
+    reloadAndCompare("another round robin");
+    Create(u"Standings"_s, 2, 4, true);
+    reloadAndCompare("the standings layout");
+    ASSERT_TRUE(Page().SelectRoundRobin(other));
+    reloadAndCompare("cross tables again");
+    ASSERT_TRUE(Page().SelectRoundRobin(id));
+    reloadAndCompare("the first round robin again");
 }
 
 TEST_F(RoundRobinPageTest, TheTopTwoOfFourGroupsGoIntoAnEmptyEightPlaceDraw)
