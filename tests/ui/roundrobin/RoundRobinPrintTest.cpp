@@ -319,15 +319,18 @@ TEST_F(RoundRobinPrintTest, TwoCrossTablesOnOnePrintedPageStartTheSecondHalfwayD
     const QString file = PrintedPdf(job, u"two-cross-tables.pdf"_s);
     QOV_NEED_PDF_TOOLS();
     ASSERT_EQ(test::PdfPages(file), 1);
-    // The tops of the two captions, in points of an A4 page 842 high.
+    // The tops of the two captions on an A4 page 842 points high.
+    const double height = 842 * test::PointMm;
     std::vector<double> tops;
-    const QString words = test::RunTool(u"pdftotext"_s, {u"-bbox"_s, file, u"-"_s});
-    const QRegularExpression caption(u"yMin=\"([0-9.]+)\"[^>]*>Group<"_s);
-    for (auto match = caption.globalMatch(words); match.hasNext();)
-        tops.push_back(match.next().captured(1).toDouble());
-    ASSERT_EQ(tops.size(), 2u) << words.toStdString();
-    EXPECT_LT(tops[0], 842 / 4.0);
-    EXPECT_NEAR(tops[1], 842 / 2.0, 842 / 20.0);
+    QStringList words;
+    for (const test::PdfWord& word : test::PdfWords(file, 1)) {
+        words << word.Text;
+        if (word.Text == u"Group"_s)
+            tops.push_back(word.Box.top());
+    }
+    ASSERT_EQ(tops.size(), 2u) << words.join(u' ').toStdString();
+    EXPECT_LT(tops[0], height / 4);
+    EXPECT_NEAR(tops[1], height / 2, height / 20);
 }
 
 TEST_F(RoundRobinPrintTest, AStandingsGroupIsTitledByItsCaptionOnlyAmongSeveral)
