@@ -1,6 +1,7 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/players/AddPairsWindow.h"
 
 #include <QAction>
@@ -10,27 +11,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Stands for the register: counts the pair messages it is sent.
-class RegisterLog : public QObject {
-public:
-    int PairsSaved = 0;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() != WinMessageEvent::eventType())
-            return QObject::event(AEvent);
-        const auto& message = static_cast<WinMessageEvent&>(*AEvent);
-        if (message.Msg == msg::registerwindow::PairsSaved && message.LParam == 1)
-            ++PairsSaved;
-        return true;
-    }
-};
 
 // The window on men's pairs with all teams: Ann Lee and Bob Hart of
 // Riverside, Cy Fox of Essex.
@@ -84,8 +70,10 @@ protected:
 
     QString Messages() { return Script().MessageTexts().join(u'|'); }
     qint64 Pairs() { return Number(u"SELECT COUNT(*) FROM Pairs WHERE Deleted=0"_s); }
+    // How often the register was told that the pairs changed.
+    qint64 PairsSaved() const { return std::ranges::count(Owner.LParams(msg::registerwindow::PairsSaved), 1); }
 
-    RegisterLog Owner;
+    test::MessageLog Owner;
     std::unique_ptr<TfrmAddpair> Window;
     int River = 0;
     int Essex = 0;
@@ -141,14 +129,14 @@ TEST_F(AddPairsWindowTest, ASavedPairIsListedTheBoxesClearedAndTheRegisterTold)
     EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
     EXPECT_TRUE(Window->DisplayBox()->text().isEmpty());
     EXPECT_EQ(Window->TeamBox()->currentIndex(), 0);
-    EXPECT_EQ(Owner.PairsSaved, 1);
+    EXPECT_EQ(PairsSaved(), 1);
 
     // The same two players once more: refused, the pair kept on screen.
     SaveAnnAndBob();
     EXPECT_TRUE(Messages().contains(u"This pair is stored already!"_s));
     EXPECT_EQ(Pairs(), 1);
     EXPECT_EQ(Window->PlayerBox(1)->text(), u"Bob Hart"_s);
-    EXPECT_EQ(Owner.PairsSaved, 1);
+    EXPECT_EQ(PairsSaved(), 1);
 }
 
 TEST_F(AddPairsWindowTest, NewAsksOnlyWhenPlayersOrTeamChangedAndKeepsAPairThatFailedToSave)
@@ -188,7 +176,7 @@ TEST_F(AddPairsWindowTest, NewAsksOnlyWhenPlayersOrTeamChangedAndKeepsAPairThatF
     Window->NewPair();
     EXPECT_EQ(Pairs(), 2);
     EXPECT_EQ(Window->SavedPairs()->count(), 2);
-    EXPECT_EQ(Owner.PairsSaved, 2);
+    EXPECT_EQ(PairsSaved(), 2);
     EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
 }
 
@@ -206,7 +194,7 @@ TEST_F(AddPairsWindowTest, ADeletedPairLeavesTheListAndTellsTheRegister)
     EXPECT_EQ(Window->SavedPairs()->count(), 0);
     EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
     EXPECT_EQ(Window->Pair().Id(), 0);
-    EXPECT_EQ(Owner.PairsSaved, 2);
+    EXPECT_EQ(PairsSaved(), 2);
 }
 
 TEST_F(AddPairsWindowTest, OpensCentredInTheMainWindowAtAFixedSize)
