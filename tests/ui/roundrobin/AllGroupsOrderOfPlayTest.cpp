@@ -4,6 +4,7 @@
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
@@ -66,18 +67,7 @@ protected:
 
     int Create(const QString& ATitle, int AGroups, int APlaces, bool AStandings = false)
     {
-        Script().Dialog([=](QDialog& ADialog) {
-            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
-            dialog.txtTitle->setText(ATitle);
-            dialog.spGroups->setValue(AGroups);
-            dialog.spMaxPlayers->setValue(APlaces);
-            dialog.spBestOf->setValue(3);
-            dialog.spWinP->setValue(2);
-            dialog.chkMulti->setChecked(AStandings);
-            return int(QDialog::Accepted);
-        });
-        Page().Command(u"cmdNewRR"_s)->trigger();
-        return Page().LoadedId();
+        return NewRoundRobin(Script(), Page(), ATitle, AGroups, APlaces, AStandings);
     }
 
     TfrmOopAll* Open()

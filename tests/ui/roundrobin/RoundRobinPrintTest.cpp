@@ -6,6 +6,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/support/FakeServers.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/print/NicePreview.h"
@@ -46,41 +47,21 @@ namespace {
 
 // The print, PDF, upload, list and Excel commands of the tournament
 // window's "Round Robin" page on a register of 16 players.
-class RoundRobinPrintTest : public ScoreWindowTest {
+class RoundRobinPrintTest : public RoundRobinPageFixture {
 protected:
     void SetUp() override
     {
-        ScoreWindowTest::SetUp();
+        RoundRobinPageFixture::SetUp();
         Players = {Ann, Bob};
         for (int i = 3; i <= 16; ++i)
             Players.push_back(AddPlayer(u"Player"_s, u"No%1"_s.arg(i, 2, 10, QLatin1Char('0'))));
-        MainWindow = std::make_unique<QWidget>();
-        Window = new TfrmDraw(Db(), nullptr, MainWindow.get());
     }
-
-    void TearDown() override
-    {
-        MainWindow.reset();
-        ScoreWindowTest::TearDown();
-    }
-
-    TRoundRobinPage& Page() { return Window->RoundRobinPage(); }
 
     // A singles round robin of AGroups groups of APlaces, filled from the
     // register; "New" answered through the settings dialog.
     int CreateFilled(const QString& ATitle, int AGroups, int APlaces, bool AStandings)
     {
-        Script().Dialog([=](QDialog& ADialog) {
-            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
-            dialog.txtTitle->setText(ATitle);
-            dialog.spGroups->setValue(AGroups);
-            dialog.spMaxPlayers->setValue(APlaces);
-            dialog.spBestOf->setValue(3);
-            dialog.spWinP->setValue(2);
-            dialog.chkMulti->setChecked(AStandings);
-            return int(QDialog::Accepted);
-        });
-        Page().Command(u"cmdNewRR"_s)->trigger();
+        Create(ATitle, AGroups, APlaces, AStandings);
         for (int i = 0; i < AGroups * APlaces; ++i)
             SendMessage(Window, msg::drawwindow::AddRoundRobinEntry, 0, Players[std::size_t(i)]);
         Page().ShowSelectedRoundRobin();
@@ -174,8 +155,6 @@ protected:
     }
 
     std::vector<int> Players;
-    std::unique_ptr<QWidget> MainWindow;
-    TfrmDraw* Window = nullptr;
     int FUnzipped = 0;
 };
 
