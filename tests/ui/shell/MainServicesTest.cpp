@@ -7,13 +7,13 @@
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/StatusBar.h"
 
+#include "tests/support/DesktopSink.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,32 +30,10 @@
 
 using namespace qov;
 
-// Takes what the commands open with the desktop, so no browser starts.
-class ServicesDesktopSink : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-public Q_SLOTS:
-    void open(const QUrl& AUrl) { Opened << AUrl; }
-};
-
 namespace {
 
 class MainServicesTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &FDesktop, "open");
-    }
-
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        MainWindowTest::TearDown();
-    }
-
     QString ActionText(const char* AName) const { return FWindow->Action(QString::fromLatin1(AName))->text(); }
 
     static QByteArray Read(const QString& AFile)
@@ -71,7 +49,8 @@ protected:
         file.write(AText);
     }
 
-    ServicesDesktopSink FDesktop;
+    // What the commands open with the desktop, so that no browser starts.
+    test::DesktopSink FDesktop{{QStringLiteral("file")}};
 };
 
 TEST_F(MainServicesTest, StatusBarShowsLinkDatabaseAndFloatingWindowButton)
@@ -266,5 +245,3 @@ TEST_F(MainServicesTest, DownloadLatestVersionNeverHoldsTheWindowsAndCanBeCancel
 }
 
 }  // namespace
-
-#include "MainServicesTest.moc"
