@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 
 namespace qov::test {
@@ -82,6 +83,16 @@ void EndApplicationExit()
 QString FixturePath(const QString& name)
 {
     return QDir(QStringLiteral(TOLVANE_FIXTURES_DIR)).filePath(name);
+}
+
+QByteArray FileBytes(const QString& AFile)
+{
+    QFile file(AFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << AFile.toStdString();
+        return {};
+    }
+    return file.readAll();
 }
 
 }  // namespace qov::test

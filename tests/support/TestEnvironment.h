@@ -3,6 +3,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestPrinters.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -56,5 +57,8 @@ private:
 
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);
+
+// The bytes of the file; a failed check where it cannot be read.
+QByteArray FileBytes(const QString& AFile);
 
 }  // namespace qov::test

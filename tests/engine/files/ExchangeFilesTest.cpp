@@ -4,6 +4,7 @@
 #include "platform/TextEncoding.h"
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QFile>
 #include <QLocale>
@@ -42,12 +43,6 @@ protected:
     QString WriteLines(const QStringList& ALines)
     {
         return WriteFile(QStringLiteral("in.csv"), FromUnicode(ALines.join(QStringLiteral("\r\n")), AnsiEncoding));
-    }
-
-    static QByteArray ReadFile(const QString& APath)
-    {
-        QFile file(APath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The register of players as text rows, in name order: everything a
@@ -166,7 +161,7 @@ TEST_F(ExchangeFilesTest, PlayersFileIsAnsiWithCrLfAndNoDateIsTheDateZero)
                   QString(), QString(), QVariant());
     const QString file = TempPath(QStringLiteral("p.csv"));
     ASSERT_TRUE(ExportPlayers(Db(), file, 2));
-    EXPECT_EQ(ReadFile(file), QByteArray("2;J\xFCrgen;Berg;K\xF6ln;KOE;;;30/12/1899\r\n"));
+    EXPECT_EQ(qov::test::FileBytes(file), QByteArray("2;J\xFCrgen;Berg;K\xF6ln;KOE;;;30/12/1899\r\n"));
 
     const Result<int> none = ExportPlayers(Db(), TempPath(QStringLiteral("none.csv")), 4);
     ASSERT_TRUE(none);

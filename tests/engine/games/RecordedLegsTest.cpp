@@ -73,7 +73,7 @@ TEST_F(RecordedLegsFile, TheBytesOfAFile)
     ASSERT_TRUE(base.SaveDataToDisk(file));
     const QByteArray expected = Int32(2) + QByteArray("\xFF\x04" "B\0o\0" "\x01" "\x3C\x29", 9)
                                 + QByteArray("\xFF\x02" "\xC5\0" "\x00" "\x00", 6);
-    EXPECT_EQ(Bytes(file).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(test::FileBytes(file).toHex(' '), expected.toHex(' '));
 }
 
 TEST_F(RecordedLegsFile, WhatTheFormatCannotHoldIsCutNotCorrupted)

@@ -61,12 +61,6 @@ protected:
         return file;
     }
 
-    static QByteArray Bytes(const QString& AFile)
-    {
-        QFile file(AFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static void WriteBytes(const QString& AFile, const QByteArray& ABytes)
     {
         QFile file(AFile);

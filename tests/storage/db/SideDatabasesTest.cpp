@@ -93,7 +93,7 @@ TEST_F(SideDatabasesTest, ExistingTemplateFileIsLeftAsItIs)
     QFile::remove(TemplateFile());
     WriteBytes(TemplateFile(), QByteArray("not a database"));
     EXPECT_TRUE(EnsureAutoplayDatabase());
-    EXPECT_EQ(Bytes(TemplateFile()), QByteArray("not a database"));
+    EXPECT_EQ(test::FileBytes(TemplateFile()), QByteArray("not a database"));
 }
 
 TEST_F(SideDatabasesTest, TemplateQueriesReadAndDeleteTemplates)

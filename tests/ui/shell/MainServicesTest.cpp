@@ -9,6 +9,7 @@
 
 #include "tests/support/DesktopSink.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
@@ -35,12 +36,6 @@ namespace {
 class MainServicesTest : public MainWindowTest {
 protected:
     QString ActionText(const char* AName) const { return FWindow->Action(QString::fromLatin1(AName))->text(); }
-
-    static QByteArray Read(const QString& AFile)
-    {
-        QFile file(AFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     static void Write(const QString& AFile, const QByteArray& AText)
     {
@@ -85,7 +80,7 @@ TEST_F(MainServicesTest, LanguageFileExportedEditedAndLoadedStaysAfterARestart)
     Start();
     Script().Files({file});
     FWindow->Action(QStringLiteral("mnuSaveLang"))->trigger();
-    const QByteArray exported = Read(file);
+    const QByteArray exported = test::FileBytes(file);
     ASSERT_TRUE(exported.startsWith("[Menu]\r\nmnuFile=File\r\nM1_1=New match\r\n"));
     // Captions without "&", the recent files and hidden items left out.
     EXPECT_TRUE(exported.contains("\r\nM1_1=New match\r\n"));
@@ -193,7 +188,7 @@ TEST_F(MainServicesTest, DownloadLatestVersionFetchesTheInstallerAndShowsItsFold
     EXPECT_FALSE(command->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([command] { return command->isEnabled(); }, 30000));
 
-    EXPECT_EQ(Read(GetDownloadFolder() + QStringLiteral("tolvane.msi")), QByteArray(3000, 'i'));
+    EXPECT_EQ(test::FileBytes(GetDownloadFolder() + QStringLiteral("tolvane.msi")), QByteArray(3000, 'i'));
     ASSERT_EQ(FDesktop.Opened.size(), 1);
     EXPECT_EQ(FDesktop.Opened[0], QUrl::fromLocalFile(GetDownloadFolder()));
     EXPECT_TRUE(command->isEnabled());
