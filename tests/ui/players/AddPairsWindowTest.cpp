@@ -1,6 +1,6 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
-#include "tests/storage/db/RegisterFixture.h"
+#include "tests/engine/players/PairsRegisterFixture.h"
 #include "tests/ui/support/MessageLog.h"
 #include "ui/players/AddPairsWindow.h"
 
@@ -18,18 +18,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The window on men's pairs with all teams: Ann Lee and Bob Hart of
-// Riverside, Cy Fox of Essex.
-class AddPairsWindowTest : public RegisterTest {
+// The window on men's pairs with all teams.
+class AddPairsWindowTest : public PairsRegisterTest {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
-        River = AddTeam(u"Riverside"_s, u"RIV"_s);
-        Essex = AddTeam(u"Essex"_s, u"ESS"_s);
-        Ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, River);
-        Bob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);
-        Cy = AddPlayer(u"Cy"_s, u"Fox"_s, 0, Essex);
+        PairsRegisterTest::SetUp();
         Window = std::make_unique<TfrmAddpair>(Db());
         Window->Initvals(2, 0);
         Window->SetOwner(&Owner);
@@ -38,7 +32,7 @@ protected:
     void TearDown() override
     {
         Window.reset();
-        RegisterTest::TearDown();
+        PairsRegisterTest::TearDown();
     }
 
     // Selects the player whose list line holds ALastName; false when none.
@@ -69,17 +63,11 @@ protected:
     }
 
     QString Messages() { return Script().MessageTexts().join(u'|'); }
-    qint64 Pairs() { return Number(u"SELECT COUNT(*) FROM Pairs WHERE Deleted=0"_s); }
     // How often the register was told that the pairs changed.
     qint64 PairsSaved() const { return std::ranges::count(Owner.LParams(msg::registerwindow::PairsSaved), 1); }
 
     test::MessageLog Owner;
     std::unique_ptr<TfrmAddpair> Window;
-    int River = 0;
-    int Essex = 0;
-    int Ann = 0;
-    int Bob = 0;
-    int Cy = 0;
 };
 
 }  // namespace
