@@ -20,11 +20,7 @@ protected:
     QString Path(const QString& AName) const { return FDir.filePath(AName); }
     QString Write(const QString& AName, const QByteArray& AContent) const
     {
-        QDir().mkpath(QFileInfo(Path(AName)).absolutePath());
-        QFile file(Path(AName));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AContent);
-        return Path(AName);
+        return test::WriteFileBytes(Path(AName), AContent);
     }
     QTemporaryDir FDir;
 };

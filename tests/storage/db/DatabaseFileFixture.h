@@ -61,13 +61,6 @@ protected:
         return file;
     }
 
-    static void WriteBytes(const QString& AFile, const QByteArray& ABytes)
-    {
-        QFile file(AFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(ABytes);
-    }
-
     // Every table's definition and every row of a file, as text.
     static QString Dump(const QString& AFile)
     {

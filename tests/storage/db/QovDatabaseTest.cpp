@@ -97,11 +97,11 @@ TEST_F(QovDatabaseTest, ValidationOfFilesThatAreNoOpenDatabase)
 {
     const QString database = NewDatabase(QStringLiteral("db.qov"));
     const QString text = TempPath(QStringLiteral("notes.qov"));
-    WriteBytes(text, TextBytes(100));
+    test::WriteFileBytes(text, TextBytes(100));
     const QString tiny = TempPath(QStringLiteral("tiny.qov"));
-    WriteBytes(tiny, QByteArray("SQLite"));
+    test::WriteFileBytes(tiny, QByteArray("SQLite"));
     const QString empty = TempPath(QStringLiteral("empty.qov"));
-    WriteBytes(empty, QByteArray());
+    test::WriteFileBytes(empty, QByteArray());
 
     const struct {
         QString file;
@@ -123,9 +123,9 @@ TEST_F(QovDatabaseTest, ValidationOfFilesThatAreNoOpenDatabase)
 TEST_F(QovDatabaseTest, HeaderIsNeverWrittenIntoAForeignOrHeldFile)
 {
     const QString text = TempPath(QStringLiteral("text.qov"));
-    WriteBytes(text, TextBytes(2000));
+    test::WriteFileBytes(text, TextBytes(2000));
     const QString tiny = TempPath(QStringLiteral("tiny.qov"));
-    WriteBytes(tiny, QByteArray("abc"));
+    test::WriteFileBytes(tiny, QByteArray("abc"));
     for (const QString& file : {text, tiny}) {
         const QByteArray before = test::FileBytes(file);
         TQovDatabase::WriteDbHeader(file, true);
@@ -142,9 +142,9 @@ TEST_F(QovDatabaseTest, HeaderIsNeverWrittenIntoAForeignOrHeldFile)
 TEST_F(QovDatabaseTest, OpenDatabaseReportsAFileThatIsNoDatabaseAndLeavesIt)
 {
     const QString text = TempPath(QStringLiteral("text.qov"));
-    WriteBytes(text, TextBytes(4000));
+    test::WriteFileBytes(text, TextBytes(4000));
     const QString truncated = TempPath(QStringLiteral("truncated.qov"));
-    WriteBytes(truncated, test::FileBytes(NewDatabase(QStringLiteral("whole.qov"))).left(700));
+    test::WriteFileBytes(truncated, test::FileBytes(NewDatabase(QStringLiteral("whole.qov"))).left(700));
 
     for (const QString& file : {text, truncated}) {
         Script().ClearShown();
@@ -188,9 +188,9 @@ TEST_F(QovDatabaseTest, OpenCreateDatabaseMakesAMissingFileAndLeavesEveryExistin
 
     // Small or foreign files are never deleted or replaced.
     const QString small = TempPath(QStringLiteral("small.qov"));
-    WriteBytes(small, TextBytes(1023));
+    test::WriteFileBytes(small, TextBytes(1023));
     const QString exact = TempPath(QStringLiteral("exact.qov"));
-    WriteBytes(exact, TextBytes(1024));
+    test::WriteFileBytes(exact, TextBytes(1024));
     const QString club = NewDatabase(QStringLiteral("club.qov"));
     for (const QString& file : {small, exact, club}) {
         const QByteArray before = test::FileBytes(file);
@@ -207,7 +207,7 @@ TEST_F(QovDatabaseTest, OpenCreateDatabaseMakesAMissingFileAndLeavesEveryExistin
 TEST_F(QovDatabaseTest, CreateDatabaseTakesAnExistingFileAsItIs)
 {
     const QString text = TempPath(QStringLiteral("notes.qov"));
-    WriteBytes(text, TextBytes(3000));
+    test::WriteFileBytes(text, TextBytes(3000));
     TQovDatabase database;
     EXPECT_TRUE(database.CreateDatabase(text, true));
     EXPECT_TRUE(database.Exist());
@@ -307,7 +307,7 @@ TEST_F(QovDatabaseTest, CurrentFileComesFromTheRegistryWhenItNamesADatabase)
 
 TEST_F(QovDatabaseTest, DatabaseFolderThatCannotBeMadeIsReported)
 {
-    WriteBytes(TempPath(QStringLiteral("blocked")), QByteArray("a file, not a folder"));
+    test::WriteFileBytes(TempPath(QStringLiteral("blocked")), QByteArray("a file, not a folder"));
     SetProgramFolder(TempPath(QStringLiteral("blocked")) + u'/');
     QString error;
     const QString folder = GetDatabaseFolder(&error);

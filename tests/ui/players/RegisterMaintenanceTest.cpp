@@ -60,15 +60,6 @@ protected:
         return items;
     }
 
-    QString WriteFile(const QString& AName, const QByteArray& ABytes)
-    {
-        const QString path = TempPath(AName);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ABytes);
-        return path;
-    }
-
     int FKent = 0;
     test::MessageLog FOpener;
     QPointer<TfrmRegPl> FWindow;
@@ -300,7 +291,7 @@ TEST_F(RegisterCommandsTest, FiftyPlayersComeInFromACsvFileAndGoBackOut)
     QStringList lines;
     for (int i = 0; i < 50; ++i)
         lines << u"0;First%1;Last%1;Club %2;;;;"_s.arg(i).arg(i % 5);
-    const QString file = WriteFile(u"players.csv"_s, lines.join(u"\r\n"_s).toLatin1());
+    const QString file = TempFile(u"players.csv"_s, lines.join(u"\r\n"_s).toLatin1());
     TfrmRegPl& window = Open(0);
     Script().Files({file});
     window.mnuImpCsv->trigger();

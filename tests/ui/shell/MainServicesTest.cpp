@@ -37,13 +37,6 @@ class MainServicesTest : public MainWindowTest {
 protected:
     QString ActionText(const char* AName) const { return FWindow->Action(QString::fromLatin1(AName))->text(); }
 
-    static void Write(const QString& AFile, const QByteArray& AText)
-    {
-        QFile file(AFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(AText);
-    }
-
     // What the commands open with the desktop, so that no browser starts.
     test::DesktopSink FDesktop{{QStringLiteral("file")}};
 };
@@ -101,7 +94,7 @@ TEST_F(MainServicesTest, LanguageFileExportedEditedAndLoadedStaysAfterARestart)
         .replace("\r\nmnuFile=File\r\n", "\r\nmnuFile=Datei\r\n")
         .replace("\r\nM1_1=Start a new match\r\n", "\r\nM1_1=Ein neues<br>Spiel beginnen\r\n")
         .replace("\r\nOutshots1=Outshots\r\n", "\r\nOutshots1=Ausmachen\r\n");
-    Write(file, translated);
+    test::WriteFileBytes(file, translated);
 
     Script().Files({file});
     FWindow->Action(QStringLiteral("mnuLoadLang"))->trigger();
