@@ -82,14 +82,7 @@ protected:
     }
 
     // Types the result into the result dialog: AHome in "L1", AAway in "L2".
-    void TypeResult(int AHome, int AAway)
-    {
-        Script().Dialog([AHome, AAway](QDialog& ADialog) {
-            ADialog.findChild<TNumberEdit*>(u"L1"_s)->SetiValue(AHome);
-            ADialog.findChild<TNumberEdit*>(u"L2"_s)->SetiValue(AAway);
-            return int(QDialog::Accepted);
-        });
-    }
+    void TypeResult(int AHome, int AAway) { AnswerResult(Script(), AHome, AAway); }
 
     static QStringList Fixtures(const TGroupOopGrid& AGrid)
     {

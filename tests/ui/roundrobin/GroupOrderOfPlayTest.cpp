@@ -2,6 +2,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/roundrobin/GroupOrderOfPlayWindow.h"
@@ -106,14 +107,7 @@ protected:
     }
 
     // Types the result into the result dialog: AHome in "L1", AAway in "L2".
-    void TypeResult(int AHome, int AAway)
-    {
-        Script().Dialog([AHome, AAway](QDialog& ADialog) {
-            ADialog.findChild<TNumberEdit*>(u"L1"_s)->SetiValue(AHome);
-            ADialog.findChild<TNumberEdit*>(u"L2"_s)->SetiValue(AAway);
-            return int(QDialog::Accepted);
-        });
-    }
+    void TypeResult(int AHome, int AAway) { AnswerResult(Script(), AHome, AAway); }
 
     int Id = 0;
 };
