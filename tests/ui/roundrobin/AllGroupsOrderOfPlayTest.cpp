@@ -6,6 +6,7 @@
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/print/NicePreview.h"
@@ -92,13 +93,7 @@ protected:
         return fixtures;
     }
 
-    static TfrmMain* ScoreWindow()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* frm = qobject_cast<TfrmMain*>(window))
-                return frm;
-        return nullptr;
-    }
+    static TfrmMain* ScoreWindow() { return test::FindTopLevelWindow<TfrmMain>(); }
 
     std::unique_ptr<TfrmDraw> Window;
     std::vector<int> Entries;

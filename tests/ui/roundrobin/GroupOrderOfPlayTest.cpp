@@ -4,6 +4,7 @@
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/roundrobin/GroupOrderOfPlayWindow.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
@@ -98,13 +99,7 @@ protected:
         return fixtures;
     }
 
-    static TfrmMain* ScoreWindow()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* frm = qobject_cast<TfrmMain*>(window))
-                return frm;
-        return nullptr;
-    }
+    static TfrmMain* ScoreWindow() { return test::FindTopLevelWindow<TfrmMain>(); }
 
     // Types the result into the result dialog: AHome in "L1", AAway in "L2".
     void TypeResult(int AHome, int AAway) { AnswerResult(Script(), AHome, AAway); }

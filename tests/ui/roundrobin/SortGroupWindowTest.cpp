@@ -90,10 +90,7 @@ protected:
         if (!sort)
             return nullptr;
         QTest::mouseClick(sort, Qt::LeftButton);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* ranking = qobject_cast<TfrmSortRR*>(window))
-                return ranking;
-        return nullptr;
+        return test::FindTopLevelWindow<TfrmSortRR>();
     }
 
     int Points(int ACountry, const QString& AField)
