@@ -16,11 +16,9 @@
 #include "platform/DbTransaction.h"
 #include "platform/SettingsStore.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/QovDatabase.h"
 #include "tests/kill/KillDriverSupport.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -74,16 +72,7 @@ int main(int argc, char** argv)
     const QString file = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir settings;
     UseSettingsFile(settings.filePath(QStringLiteral("settings.ini")));
-    const bool made = !QFileInfo::exists(file);
-    if (made) {
-        TQovDatabase database;
-        if (!database.CreateDatabase(file, false) || !database.CreateAllTables(true))
-            Die("cannot make", file);
-    }
-    const std::unique_ptr<DbConnection> connection = NewConnection();
-    connection->SetConnectionString(QStringLiteral("Data Source=") + file + u';');
-    if (!connection->Open())
-        Die("cannot open", connection->LastError());
+    const auto [connection, made] = kill::OpenDriverDatabase(file);
     SetSharedConnection(connection.get());
     const int tournament = made ? MakeDraw(*connection) : 1;
 

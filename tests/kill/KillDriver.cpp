@@ -12,14 +12,12 @@
 #include "platform/DbTransaction.h"
 #include "platform/SettingsStore.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/QovDatabase.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovRestore.h"
 #include "storage/records/QovSavedlegs.h"
 #include "tests/kill/KillDriverSupport.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <array>
@@ -143,15 +141,7 @@ int main(int argc, char** argv)
     const QString file = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir settings;
     UseSettingsFile(settings.filePath(QStringLiteral("settings.ini")));
-    if (!QFileInfo::exists(file)) {
-        TQovDatabase database;
-        if (!database.CreateDatabase(file, false) || !database.CreateAllTables(true))
-            Die("cannot make", file);
-    }
-    const std::unique_ptr<DbConnection> connection = NewConnection();
-    connection->SetConnectionString(QStringLiteral("Data Source=") + file + u';');
-    if (!connection->Open())
-        Die("cannot open", connection->LastError());
+    const std::unique_ptr<DbConnection> connection = kill::OpenDriverDatabase(file).Connection;
     SetSharedConnection(connection.get());
 
     std::mt19937 random(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));

@@ -1,22 +1,51 @@
 #pragma once
 
 #include "domain/scoring/ScoreSheet.h"
+#include "platform/DbConnection.h"
+#include "storage/db/QovDatabase.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
-// What the two kill drivers share: how they stop on an error and the visits
-// they throw.
+// What the kill drivers share: how they stop on an error, their database
+// file and the visits they throw.
 namespace qov::kill {
 
 [[noreturn]] inline void Die(const char* AWhat, const QString& ADetail = QString())
 {
     std::fprintf(stderr, "kill driver: %s %s\n", AWhat, qPrintable(ADetail));
     std::exit(2);
+}
+
+// The driver's database file, with a connection open on it.
+struct TDriverDatabase {
+    std::unique_ptr<qov::DbConnection> Connection;
+    // Whether this run made the file (the first run of a series).
+    bool Made = false;
+};
+
+// The database file AFile, made with all its tables where it is missing,
+// and a connection open on it.
+inline TDriverDatabase OpenDriverDatabase(const QString& AFile)
+{
+    TDriverDatabase opened;
+    opened.Made = !QFileInfo::exists(AFile);
+    if (opened.Made) {
+        qov::TQovDatabase database;
+        if (!database.CreateDatabase(AFile, false) || !database.CreateAllTables(true))
+            Die("cannot make", AFile);
+    }
+    opened.Connection = qov::NewConnection();
+    opened.Connection->SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+    if (!opened.Connection->Open())
+        Die("cannot open", opened.Connection->LastError());
+    return opened;
 }
 
 // A score that keeps the leg going: the checkout when it is one, else a

@@ -11,7 +11,6 @@
 #include "platform/DbConnection.h"
 #include "platform/SettingsStore.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/QovDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovSetupGame.h"
 #include "tests/kill/KillDriverSupport.h"
@@ -21,7 +20,6 @@
 #include "ui/scoring/ScoreWindowResume.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -83,16 +81,7 @@ int main(int argc, char** argv)
     UseSettingsFile(settings.filePath(QStringLiteral("settings.ini")));
     Setting::ShowStats.Write(false);
     SetDialogLayer(std::make_unique<bench::OperatorAnswers>());
-    const bool made = !QFileInfo::exists(file);
-    if (made) {
-        TQovDatabase database;
-        if (!database.CreateDatabase(file, false) || !database.CreateAllTables(true))
-            Die("cannot make", file);
-    }
-    const std::unique_ptr<DbConnection> connection = NewConnection();
-    connection->SetConnectionString(QStringLiteral("Data Source=") + file + u';');
-    if (!connection->Open())
-        Die("cannot open", connection->LastError());
+    const auto [connection, made] = kill::OpenDriverDatabase(file);
     if (made
         && !connection->Execute(QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) "
                                                "VALUES (1,'Ann Lee','Ann','Lee'),(2,'Bob Hart','Bob','Hart')")))

@@ -10,14 +10,6 @@ namespace {
 
 class PdfDocumentInfoTest : public test::TestEnvironment {
 protected:
-    QString Write(const QString& AName, const QByteArray& ABytes)
-    {
-        const QString path = TempPath(AName);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ABytes);
-        return path;
-    }
 };
 
 // A complete one-page document as a PDF writer leaves it.
@@ -31,7 +23,7 @@ const QByteArray SmallPdf =
 
 TEST_F(PdfDocumentInfoTest, AddsTheAuthorAsAnUpdateAtTheEnd)
 {
-    const QString path = Write(QStringLiteral("small.pdf"), SmallPdf);
+    const QString path = TempFile(QStringLiteral("small.pdf"), SmallPdf);
     QString error;
     ASSERT_TRUE(AddPdfDocumentAuthor(path, QStringLiteral("Tolvane"), &error)) << error.toStdString();
     QFile file(path);
@@ -55,10 +47,10 @@ TEST_F(PdfDocumentInfoTest, RefusesWhatIsNoCompletePdfFile)
     QString error;
     EXPECT_FALSE(AddPdfDocumentAuthor(TempPath(QStringLiteral("missing.pdf")), QStringLiteral("x"), &error));
     EXPECT_FALSE(error.isEmpty());
-    const QString text = Write(QStringLiteral("text.pdf"), "just some text\n");
+    const QString text = TempFile(QStringLiteral("text.pdf"), "just some text\n");
     EXPECT_FALSE(AddPdfDocumentAuthor(text, QStringLiteral("x"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("not a PDF file")));
-    const QString cut = Write(QStringLiteral("cut.pdf"), SmallPdf.left(SmallPdf.indexOf("trailer")));
+    const QString cut = TempFile(QStringLiteral("cut.pdf"), SmallPdf.left(SmallPdf.indexOf("trailer")));
     EXPECT_FALSE(AddPdfDocumentAuthor(cut, QStringLiteral("x")));
     QFile file(cut);
     EXPECT_EQ(file.size(), SmallPdf.indexOf("trailer"));

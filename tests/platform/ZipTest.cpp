@@ -1,5 +1,7 @@
 #include "platform/Zip.h"
 
+#include "tests/support/TestEnvironment.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,18 +20,8 @@ protected:
     QString Path(const QString& AName) const { return FDir.filePath(AName); }
     QString Write(const QString& AName, const QByteArray& AContent) const
     {
-        QDir().mkpath(QFileInfo(Path(AName)).absolutePath());
-        QFile file(Path(AName));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AContent);
-        return Path(AName);
+        return test::WriteFileBytes(Path(AName), AContent);
     }
-    static QByteArray Read(const QString& AFile)
-    {
-        QFile file(AFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
     QTemporaryDir FDir;
 };
 
@@ -48,8 +40,8 @@ TEST_F(ZipTest, FilesGoInUnderTheirBareNamesAndComeOutWhole)
     QStringList extracted;
     ASSERT_TRUE(Unzip(archive, Path(QStringLiteral("out")), &extracted, &error)) << error.toStdString();
     EXPECT_EQ(extracted.size(), 2);
-    EXPECT_EQ(Read(Path(QStringLiteral("out/club.qov"))), big);
-    EXPECT_EQ(Read(Path(QStringLiteral("out/note.txt"))), QByteArray("hello"));
+    EXPECT_EQ(test::FileBytes(Path(QStringLiteral("out/club.qov"))), big);
+    EXPECT_EQ(test::FileBytes(Path(QStringLiteral("out/note.txt"))), QByteArray("hello"));
 }
 
 TEST_F(ZipTest, AddingAnEntryOfTheSameNameReplacesIt)
@@ -59,7 +51,7 @@ TEST_F(ZipTest, AddingAnEntryOfTheSameNameReplacesIt)
     ASSERT_TRUE(ZipAddFile(archive, Write(QStringLiteral("y/x.txt"), "two"), QStringLiteral("x.txt")));
     EXPECT_EQ(ZipEntryNames(archive), QStringList{QStringLiteral("x.txt")});
     ASSERT_TRUE(Unzip(archive, Path(QStringLiteral("out"))));
-    EXPECT_EQ(Read(Path(QStringLiteral("out/x.txt"))), QByteArray("two"));
+    EXPECT_EQ(test::FileBytes(Path(QStringLiteral("out/x.txt"))), QByteArray("two"));
 }
 
 TEST_F(ZipTest, FailuresAreReportedNotThrown)
@@ -74,7 +66,7 @@ TEST_F(ZipTest, FailuresAreReportedNotThrown)
     error.clear();
     EXPECT_FALSE(ZipAddFile(notZip, Write(QStringLiteral("f.txt"), "f"), QStringLiteral("f.txt"), &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(Read(notZip), QByteArray("this is no archive at all"));
+    EXPECT_EQ(test::FileBytes(notZip), QByteArray("this is no archive at all"));
     error.clear();
     EXPECT_TRUE(ZipEntryNames(notZip, &error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
@@ -188,7 +180,7 @@ TEST_F(ZipTest, LinksNeverLeadOutOfTheTargetFolder)
         EXPECT_FALSE(Unzip(archive, target, nullptr, &error)) << name;
         EXPECT_TRUE(error.contains(QLatin1String("Unsafe"))) << name;
         EXPECT_FALSE(QFile::exists(outside + QStringLiteral("/evil.txt"))) << name;
-        EXPECT_EQ(Read(kept), QByteArray("kept")) << name;
+        EXPECT_EQ(test::FileBytes(kept), QByteArray("kept")) << name;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace qov::test {
@@ -54,6 +56,11 @@ QString TestEnvironment::TempPath(const QString& name) const
     return FDir.filePath(name);
 }
 
+QString TestEnvironment::TempFile(const QString& AName, const QByteArray& ABytes) const
+{
+    return WriteFileBytes(TempPath(AName), ABytes);
+}
+
 namespace {
 
 class CaseEndListener : public ::testing::EmptyTestEventListener {
@@ -82,6 +89,25 @@ void EndApplicationExit()
 QString FixturePath(const QString& name)
 {
     return QDir(QStringLiteral(TOLVANE_FIXTURES_DIR)).filePath(name);
+}
+
+QByteArray FileBytes(const QString& AFile)
+{
+    QFile file(AFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << AFile.toStdString();
+        return {};
+    }
+    return file.readAll();
+}
+
+QString WriteFileBytes(const QString& AFile, const QByteArray& ABytes)
+{
+    QDir().mkpath(QFileInfo(AFile).absolutePath());
+    QFile file(AFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ABytes) != ABytes.size())
+        ADD_FAILURE() << "cannot write " << AFile.toStdString();
+    return AFile;
 }
 
 }  // namespace qov::test

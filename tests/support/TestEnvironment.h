@@ -3,6 +3,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestPrinters.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -22,6 +23,8 @@ protected:
 
     // A path inside the test's temporary folder.
     QString TempPath(const QString& name) const;
+    // A file of the test's temporary folder holding ABytes; its path.
+    QString TempFile(const QString& AName, const QByteArray& ABytes) const;
     ScriptedDialogs& Script() { return *FDialogs; }
 
 private:
@@ -56,5 +59,12 @@ private:
 
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);
+
+// The bytes of the file; a failed check where it cannot be read.
+QByteArray FileBytes(const QString& AFile);
+
+// The file AFile (and its folder) written anew with ABytes; a failed check
+// where it cannot be written. Gives AFile back.
+QString WriteFileBytes(const QString& AFile, const QByteArray& ABytes);
 
 }  // namespace qov::test

@@ -327,30 +327,24 @@ protected:
         return name;
     }
 
-    QByteArray ReadFile(const QString& AName)
-    {
-        QFile file(AName);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
 };
 
 TEST_F(QovUtilTextFile, ReplacesInTheFileAndKeepsItsEncoding)
 {
     const QString utf8 = WriteFile(u"<TABLE width=\"100%\">\r\nÆblegrød\r\n<table WIDTH=\"100%\">"_s.toUtf8());
     EXPECT_TRUE(TQovUtil::ReplaceInTextFile(utf8, u"WIDTH=\"100%\""_s, u"WIDTH=\"640\""_s));
-    EXPECT_EQ(ReadFile(utf8), u"<TABLE WIDTH=\"640\">\r\nÆblegrød\r\n<table WIDTH=\"640\">"_s.toUtf8());
+    EXPECT_EQ(test::FileBytes(utf8), u"<TABLE WIDTH=\"640\">\r\nÆblegrød\r\n<table WIDTH=\"640\">"_s.toUtf8());
 
     const QString latin1 = WriteFile(QByteArray("caf\xe9 WIDTH=\"100%\""));
     EXPECT_TRUE(TQovUtil::ReplaceInTextFile(latin1, u"width=\"100%\""_s, u"WIDTH=\"90\""_s));
-    EXPECT_EQ(ReadFile(latin1), QByteArray("caf\xe9 WIDTH=\"90\""));
+    EXPECT_EQ(test::FileBytes(latin1), QByteArray("caf\xe9 WIDTH=\"90\""));
 }
 
 TEST_F(QovUtilTextFile, EmptyOrMissingFiles)
 {
     const QString empty = WriteFile(QByteArray());
     EXPECT_TRUE(TQovUtil::ReplaceInTextFile(empty, u"a"_s, u"b"_s));
-    EXPECT_TRUE(ReadFile(empty).isEmpty());
+    EXPECT_TRUE(test::FileBytes(empty).isEmpty());
     EXPECT_FALSE(TQovUtil::ReplaceInTextFile(TempPath(u"missing.html"_s), u"a"_s, u"b"_s));
 }
 

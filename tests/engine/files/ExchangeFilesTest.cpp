@@ -4,6 +4,7 @@
 #include "platform/TextEncoding.h"
 #include "storage/records/QovTeam.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QFile>
 #include <QLocale>
@@ -29,25 +30,10 @@ protected:
         RegisterTest::TearDown();
     }
 
-    QString WriteFile(const QString& AName, const QByteArray& ABytes)
-    {
-        const QString path = TempPath(AName);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ABytes);
-        return path;
-    }
-
     // A file of lines in the ANSI code page.
     QString WriteLines(const QStringList& ALines)
     {
-        return WriteFile(QStringLiteral("in.csv"), FromUnicode(ALines.join(QStringLiteral("\r\n")), AnsiEncoding));
-    }
-
-    static QByteArray ReadFile(const QString& APath)
-    {
-        QFile file(APath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return TempFile(QStringLiteral("in.csv"), FromUnicode(ALines.join(QStringLiteral("\r\n")), AnsiEncoding));
     }
 
     // The register of players as text rows, in name order: everything a
@@ -166,7 +152,7 @@ TEST_F(ExchangeFilesTest, PlayersFileIsAnsiWithCrLfAndNoDateIsTheDateZero)
                   QString(), QString(), QVariant());
     const QString file = TempPath(QStringLiteral("p.csv"));
     ASSERT_TRUE(ExportPlayers(Db(), file, 2));
-    EXPECT_EQ(ReadFile(file), QByteArray("2;J\xFCrgen;Berg;K\xF6ln;KOE;;;30/12/1899\r\n"));
+    EXPECT_EQ(qov::test::FileBytes(file), QByteArray("2;J\xFCrgen;Berg;K\xF6ln;KOE;;;30/12/1899\r\n"));
 
     const Result<int> none = ExportPlayers(Db(), TempPath(QStringLiteral("none.csv")), 4);
     ASSERT_TRUE(none);
@@ -243,16 +229,16 @@ TEST_F(ExchangeFilesTest, AStoredPlayerIsUpdatedInPlaceAndKeepsWhatTheFileDoesNo
 
 TEST_F(ExchangeFilesTest, PlayersFileEncodingsFollowTheByteOrderMarkOrValidUtf8)
 {
-    const QString utf8 = WriteFile(QStringLiteral("u8.csv"), "\xEF\xBB\xBF" "0;J\xC3\xBCrgen;Berg;K\xC3\xB6ln\r\n");
-    const QString ansi = WriteFile(QStringLiteral("an.csv"), "0;Ren\xE9;Roux;Lyon\n");
+    const QString utf8 = TempFile(QStringLiteral("u8.csv"), "\xEF\xBB\xBF" "0;J\xC3\xBCrgen;Berg;K\xC3\xB6ln\r\n");
+    const QString ansi = TempFile(QStringLiteral("an.csv"), "0;Ren\xE9;Roux;Lyon\n");
     // UTF-8 without a mark, as today's editors save it.
-    const QString bare = WriteFile(QStringLiteral("b8.csv"), "0;J\xC3\xB6rg;M\xC3\xBCller;K\xC3\xB6ln\r\n");
+    const QString bare = TempFile(QStringLiteral("b8.csv"), "0;J\xC3\xB6rg;M\xC3\xBCller;K\xC3\xB6ln\r\n");
     // In the code page, with a byte that would start a UTF-8 sequence.
-    const QString mixed = WriteFile(QStringLiteral("mx.csv"), "0;\xC3lf;Dahl;Oslo\n");
+    const QString mixed = TempFile(QStringLiteral("mx.csv"), "0;\xC3lf;Dahl;Oslo\n");
     QByteArray utf16("\xFF\xFE", 2);
     for (const QChar c : QStringLiteral("0;Zoë;Hart;Bath"))
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-    const QString wide = WriteFile(QStringLiteral("u16.csv"), utf16);
+    const QString wide = TempFile(QStringLiteral("u16.csv"), utf16);
     for (const QString& file : {utf8, ansi, wide, bare, mixed})
         ASSERT_TRUE(ImportPlayers(Db(), file));
     EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name,',') FROM (SELECT Name FROM Players ORDER BY Id)")),
@@ -273,7 +259,7 @@ TEST_F(ExchangeFilesTest, AFileThatIsNoPlayersFileOrAFailedWriteStoresNothing)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name='Ashford'")), 0);
 
-    const Result<TImportCounts> empty = ImportPlayers(Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
+    const Result<TImportCounts> empty = ImportPlayers(Db(), TempFile(QStringLiteral("e.csv"), QByteArray()));
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty.value().Imported + empty.value().Failed, 0);
 }
@@ -318,7 +304,7 @@ TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImport
 TEST_F(ExchangeFilesTest, PairsFilesThatAreNoneAreRefused)
 {
     EXPECT_EQ(ImportPairs(Db(), TempPath(QStringLiteral("missing.csv"))).value().Lines, 0);
-    const Result<TPairsImportCounts> empty = ImportPairs(Db(), WriteFile(QStringLiteral("e.csv"), QByteArray()));
+    const Result<TPairsImportCounts> empty = ImportPairs(Db(), TempFile(QStringLiteral("e.csv"), QByteArray()));
     ASSERT_FALSE(empty);
     EXPECT_EQ(empty.error(), QStringLiteral("File is empty !"));
     const Result<TPairsImportCounts> wrong = ImportPairs(Db(), WriteLines({QStringLiteral("0;7;Kent;Kent;KEN;")}));

@@ -4,6 +4,7 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/engine/play/RecorderFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,13 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray FileBytes(const QString& AFilename)
-{
-    QFile file(AFilename);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AFilename.toStdString();
-    return file.readAll();
-}
 
 // The text of every column of a row but the named ones, "column=value".
 QStringList RowText(const DbQuery& AQuery, const QStringList& ASkipped)
@@ -526,7 +520,7 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
             ASSERT_TRUE(connection.Open());
             ASSERT_TRUE(connection.Execute(c.Spoil)) << connection.LastError().toStdString();
         }
-        const QByteArray bytes = FileBytes(file);
+        const QByteArray bytes = qov::test::FileBytes(file);
         {
             auto source = OpenMatchSource(file, target->FileName());
             ASSERT_TRUE(source) << source.error().toStdString();
@@ -535,7 +529,7 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
             EXPECT_TRUE(imported.error().contains(c.Expected)) << imported.error().toStdString();
             EXPECT_EQ(TableCounts(*target), counts);
         }
-        EXPECT_EQ(FileBytes(file), bytes);
+        EXPECT_EQ(qov::test::FileBytes(file), bytes);
     }
 
     // A receiving file that is full: a match with long score-sheet texts
@@ -571,14 +565,14 @@ TEST_F(MatchTransferTest, TheSourceFileIsNeverChanged)
         SCOPED_TRACE(closed ? "closed" : "open");
         if (closed)
             TQovDatabase::WriteDbHeader(file, false);
-        const QByteArray bytes = FileBytes(file);
+        const QByteArray bytes = qov::test::FileBytes(file);
         {
             auto source = OpenMatchSource(file, target->FileName());
             ASSERT_TRUE(source) << source.error().toStdString();
             const Result<int> imported = ImportMatchFromDatabase(1, true, source.value()->Connection(), *target);
             ASSERT_TRUE(imported) << imported.error().toStdString();
         }
-        EXPECT_EQ(FileBytes(file), bytes);
+        EXPECT_EQ(qov::test::FileBytes(file), bytes);
         EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files), folder) << "no side files are left beside it";
     }
     EXPECT_EQ(TableCount(*target, u"Matchlog"_s), 2) << "the same match imported twice is there twice";
@@ -602,10 +596,10 @@ TEST_F(MatchTransferTest, AFailedExportLeavesNoFile)
         older.write("older");
     }
     EXPECT_FALSE(ExportMatchToDatabase(Db(), Match, file));
-    EXPECT_EQ(FileBytes(file), QByteArray("older"));
+    EXPECT_EQ(qov::test::FileBytes(file), QByteArray("older"));
     EXPECT_EQ(QDir(TempPath(QString())).entryList({u"export*"_s}), QStringList{u"export.qov"_s});
 
-    const QByteArray open = FileBytes(Db().FileName());
+    const QByteArray open = qov::test::FileBytes(Db().FileName());
     const Result<void> itself = ExportMatchToDatabase(Db(), Match, Db().FileName());
     ASSERT_FALSE(itself);
     EXPECT_TRUE(itself.error().contains(u"is the open database"_s));

@@ -73,7 +73,7 @@ TEST_F(RecordedLegsFile, TheBytesOfAFile)
     ASSERT_TRUE(base.SaveDataToDisk(file));
     const QByteArray expected = Int32(2) + QByteArray("\xFF\x04" "B\0o\0" "\x01" "\x3C\x29", 9)
                                 + QByteArray("\xFF\x02" "\xC5\0" "\x00" "\x00", 6);
-    EXPECT_EQ(Bytes(file).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(test::FileBytes(file).toHex(' '), expected.toHex(' '));
 }
 
 TEST_F(RecordedLegsFile, WhatTheFormatCannotHoldIsCutNotCorrupted)
@@ -98,7 +98,7 @@ TEST_F(RecordedLegsFile, WhatTheFormatCannotHoldIsCutNotCorrupted)
 TEST_F(RecordedLegsFile, ALegWithoutMarkerHasNoNameAndNoCountMeansNoLegs)
 {
     const QString file = TempPath(u"plain.mpl"_s);
-    WriteBytes(file, Int32(1) + QByteArray("\x00\x01\x64\x2D", 4));
+    test::WriteFileBytes(file, Int32(1) + QByteArray("\x00\x01\x64\x2D", 4));
     TAutobase base;
     ASSERT_TRUE(base.GetDataFromDisk(file));
     ASSERT_EQ(base.Legs().size(), 1);
@@ -106,7 +106,7 @@ TEST_F(RecordedLegsFile, ALegWithoutMarkerHasNoNameAndNoCountMeansNoLegs)
     EXPECT_EQ(base.Legs()[0].Scores, (QVector<int>{100, 45}));
 
     for (const qint32 count : {0, -3}) {
-        WriteBytes(file, Int32(count) + QByteArray("\xFF\x00\x00\x3C", 4));
+        test::WriteFileBytes(file, Int32(count) + QByteArray("\xFF\x00\x00\x3C", 4));
         ASSERT_TRUE(base.GetDataFromDisk(file));
         EXPECT_TRUE(base.Legs().isEmpty()) << count;
     }
@@ -132,7 +132,7 @@ TEST_F(RecordedLegsFile, ADamagedFileIsRefusedAndChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const QString file = TempPath(u"damaged.mpl"_s);
-        WriteBytes(file, c.Bytes);
+        test::WriteFileBytes(file, c.Bytes);
         TAutobase base;
         base.SetLegs(kept);
         const Result<void> read = base.GetDataFromDisk(file);

@@ -4,6 +4,7 @@
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbQuery.h"
 #include "tests/engine/knockout/PlayedDrawFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,13 +16,6 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray FileBytes(const QString& AFilename)
-{
-    QFile file(AFilename);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AFilename.toStdString();
-    return file.readAll();
-}
 
 qint64 Count(DbConnection& AConnection, const QString& ATable)
 {
@@ -214,7 +208,7 @@ TEST_F(DrawExchangeTest, TheImportedFileIsNeverChanged)
 {
     const QString file = TempPath(u"pairs.dre"_s);
     const int id = ExportPairsDraw(file);
-    const QByteArray before = FileBytes(file);
+    const QByteArray before = test::FileBytes(file);
     auto target = NewTarget();
     const QStringList folder = QDir(TempPath(QString())).entryList(QDir::Files);
     const Result<int> first = ImportDrawFile(*target, file);
@@ -222,7 +216,7 @@ TEST_F(DrawExchangeTest, TheImportedFileIsNeverChanged)
     ASSERT_TRUE(first) << first.error().toStdString();
     ASSERT_TRUE(second) << second.error().toStdString();
     EXPECT_NE(first.value(), second.value());
-    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(test::FileBytes(file), before);
     EXPECT_EQ(QDir(TempPath(QString())).entryList(QDir::Files), folder);
     EXPECT_EQ(Count(*target, u"Tournament"_s), 2);
     EXPECT_EQ(Count(*target, u"Pairs"_s), 4);
@@ -335,12 +329,12 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
         SCOPED_TRACE(c.name);
         const QString file = TempPath(QString::fromLatin1(c.name).replace(u' ', u'_') + u".dre"_s);
         c.make(file);
-        const QByteArray before = FileBytes(file);
+        const QByteArray before = test::FileBytes(file);
         const Result<int> imported = ImportDrawFile(*target, file);
         ASSERT_FALSE(imported);
         EXPECT_TRUE(imported.error().contains(c.expected)) << imported.error().toStdString();
         EXPECT_EQ(Counts(*target), counts);
-        EXPECT_EQ(FileBytes(file), before);
+        EXPECT_EQ(test::FileBytes(file), before);
     }
     const Result<int> missing = ImportDrawFile(*target, TempPath(u"none.dre"_s));
     ASSERT_FALSE(missing);
@@ -409,7 +403,7 @@ TEST_F(DrawExchangeTest, TheExportRefusesADrawItCannotCarry)
     const QString file = TempPath(u"draw.dre"_s);
     const Result<void> exported = ExportDrawToFile(Db(), id, file);
     ASSERT_TRUE(exported) << exported.error().toStdString();
-    const QByteArray before = FileBytes(file);
+    const QByteArray before = test::FileBytes(file);
 
     EXPECT_EQ(ExportDrawToFile(Db(), 0, file).error(), u"Tournament not found !"_s);
     EXPECT_EQ(ExportDrawToFile(Db(), id + 100, file).error(), u"Tournament not found !"_s);
@@ -417,6 +411,6 @@ TEST_F(DrawExchangeTest, TheExportRefusesADrawItCannotCarry)
     const Result<void> refused = ExportDrawToFile(Db(), id, file);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains(u"PlayerId is 4242"_s)) << refused.error().toStdString();
-    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(test::FileBytes(file), before);
     EXPECT_EQ(QDir(TempPath(QString())).entryList({u"draw.dre*"_s}, QDir::Files), QStringList{u"draw.dre"_s});
 }

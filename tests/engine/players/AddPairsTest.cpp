@@ -1,26 +1,14 @@
 #include "domain/players/PairBuilder.h"
 #include "engine/players/AddPairs.h"
-#include "tests/storage/db/RegisterFixture.h"
+#include "tests/engine/players/PairsRegisterFixture.h"
 
 using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Ann Lee and Bob Hart of Riverside, Cy Fox of Essex; the pairs built are
-// men's pairs.
-class AddPairsTest : public RegisterTest {
+class AddPairsTest : public PairsRegisterTest {
 protected:
-    void SetUp() override
-    {
-        RegisterTest::SetUp();
-        River = AddTeam(u"Riverside"_s, u"RIV"_s);
-        Essex = AddTeam(u"Essex"_s, u"ESS"_s);
-        Ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, River);
-        Bob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);
-        Cy = AddPlayer(u"Cy"_s, u"Fox"_s, 0, Essex);
-    }
-
     // The pair of the two players as the window builds it from picks.
     TPairBuilder Picked(int AFirst, int ASecond)
     {
@@ -32,14 +20,6 @@ protected:
         }
         return pair;
     }
-
-    qint64 Pairs() { return Number(u"SELECT COUNT(*) FROM Pairs WHERE Deleted=0"_s); }
-
-    int River = 0;
-    int Essex = 0;
-    int Ann = 0;
-    int Bob = 0;
-    int Cy = 0;
 };
 
 }  // namespace

@@ -26,12 +26,6 @@ namespace {
 using test::RecordingHttpServer;
 using test::HttpRequestSeen;
 
-QByteArray readFile(const QString& AName)
-{
-    QFile file(AName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The body without its time stamp, which is the time of sending.
 QByteArray withoutTime(QByteArray ABody)
 {
@@ -159,10 +153,10 @@ TEST_F(LivePublisherTest, FailedUploadsAreLoggedNewestFirstWithoutADialogOrADige
         publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 261));
         ASSERT_TRUE(WaitForWorker());
         QCoreApplication::processEvents();
-        const QByteArray note = readFile(ProgramFile(ResponseNoteFile));
+        const QByteArray note = test::FileBytes(ProgramFile(ResponseNoteFile));
         EXPECT_TRUE(note.endsWith(" Error encountered during POST - Internet connection probably not available"))
             << note.constData();
-        const QList<QByteArray> lines = readFile(ProgramFile(ResponseLogFile)).split('\n');
+        const QList<QByteArray> lines = test::FileBytes(ProgramFile(ResponseLogFile)).split('\n');
         ASSERT_EQ(lines.size(), 3);
         // "dd.mm.yyyy hh:mm:ss dd.mm.yyyy hh:mm:ss Error ...": two time stamps.
         EXPECT_TRUE(QRegularExpression(QStringLiteral(
@@ -187,7 +181,7 @@ TEST_F(LivePublisherTest, ASilentServerNeverHoldsTheCallerAndEndsAtTheTimeOut)
     EXPECT_LE(FWorker->Pending(), 2);
     ASSERT_TRUE(silent.Requests.WaitFor(1));
     ASSERT_TRUE(WaitForWorker());
-    EXPECT_TRUE(readFile(ProgramFile(ResponseNoteFile)).contains("Error encountered during POST"));
+    EXPECT_TRUE(test::FileBytes(ProgramFile(ResponseNoteFile)).contains("Error encountered during POST"));
 }
 
 // The value of a field of a request's body.
@@ -284,7 +278,7 @@ TEST_F(LivePublisherTest, TheResponseLogKeepsItsNewestLinesAndAShortPartOfEachAn
         WriteResponseNote(folder, QStringLiteral("note %1").arg(entry), start.addSecs(entry));
         AppendResponseLog(folder, start.addSecs(entry));
     }
-    QList<QByteArray> lines = readFile(ProgramFile(ResponseLogFile)).split('\n');
+    QList<QByteArray> lines = test::FileBytes(ProgramFile(ResponseLogFile)).split('\n');
     lines.removeLast();
     ASSERT_EQ(lines.size(), ResponseLogLines);
     EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" note %1\r").arg(ResponseLogLines + 49).toUtf8()));
@@ -295,8 +289,8 @@ TEST_F(LivePublisherTest, TheResponseLogKeepsItsNewestLinesAndAShortPartOfEachAn
         WriteResponseAnswer(folder, QByteArray(20 << 20, char('a' + answer)));
         AppendResponseLog(folder, start);
     }
-    EXPECT_EQ(readFile(ProgramFile(ResponseNoteFile)), QByteArray(ResponseAnswerLimit, 'c'));
-    const QByteArray log = readFile(ProgramFile(ResponseLogFile));
+    EXPECT_EQ(test::FileBytes(ProgramFile(ResponseNoteFile)), QByteArray(ResponseAnswerLimit, 'c'));
+    const QByteArray log = test::FileBytes(ProgramFile(ResponseLogFile));
     EXPECT_LT(log.size(), 4 * ResponseAnswerLimit + ResponseLogLines * 64);
     EXPECT_TRUE(log.startsWith(QByteArray("01.01.2026 10:00:00 " + QByteArray(ResponseAnswerLimit, 'c') + "\r\n")));
 }
@@ -314,8 +308,8 @@ TEST_F(LivePublisherTest, TextUploadLogsLongAnswersAndOpensTheLivePageEvenWhenIt
         EXPECT_TRUE(request.Body.startsWith("matchid=4711SMI&title=Club%20night&message=A%20v%20B&updated="));
         EXPECT_TRUE(request.Body.endsWith("&theuser=smith&Submit=Submit"));
         ASSERT_TRUE(WaitForWorker());
-        EXPECT_EQ(readFile(ProgramFile(ResponseNoteFile)), "Text saved");
-        EXPECT_TRUE(readFile(ProgramFile(ResponseLogFile)).contains(" Text saved"));
+        EXPECT_EQ(test::FileBytes(ProgramFile(ResponseNoteFile)), "Text saved");
+        EXPECT_TRUE(test::FileBytes(ProgramFile(ResponseLogFile)).contains(" Text saved"));
     }
     QFile::remove(ProgramFile(ResponseLogFile));
     QFile::remove(ProgramFile(ResponseNoteFile));
@@ -331,7 +325,7 @@ TEST_F(LivePublisherTest, TextUploadLogsLongAnswersAndOpensTheLivePageEvenWhenIt
     ASSERT_TRUE(WaitForWorker());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !FOpened.isEmpty(); }, 10000));
     EXPECT_EQ(FOpened, QStringList{GetLiveScoreLink()});
-    EXPECT_TRUE(readFile(ProgramFile(ResponseLogFile)).contains("Error encountered during POST"));
+    EXPECT_TRUE(test::FileBytes(ProgramFile(ResponseLogFile)).contains("Error encountered during POST"));
 }
 
 TEST_F(LivePublisherTest, ExportTableHoldsTheLatestSnapshotAfterTwoVisits)

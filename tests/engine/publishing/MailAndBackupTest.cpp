@@ -43,17 +43,10 @@ protected:
         EXPECT_TRUE(connection.Execute(QStringLiteral("INSERT INTO Players VALUES('Jane')")));
         return file;
     }
-    QString WriteFile(const QString& AName, const QByteArray& AContent)
-    {
-        QFile file(TempPath(AName));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AContent);
-        return file.fileName();
-    }
     // The entries of zip bytes.
     QStringList EntriesOf(const QByteArray& AZip)
     {
-        const QString name = WriteFile(QStringLiteral("received.zip"), AZip);
+        const QString name = TempFile(QStringLiteral("received.zip"), AZip);
         return ZipEntryNames(name);
     }
 };
@@ -65,7 +58,7 @@ TEST_F(MailAndBackupTest, MailRequestSendsToRecipientsAndBlindCopiesWithTheFiles
     mail.Senderemail = QStringLiteral("club@example.org");
     mail.Recipients = {QStringLiteral("a@example.org\r\n b@example.org ")};
     mail.Blindcopies = {QStringLiteral("maker@example.org")};
-    mail.Files = {WriteFile(QStringLiteral("one.txt"), "first"), TempPath(QStringLiteral("missing.txt"))};
+    mail.Files = {TempFile(QStringLiteral("one.txt"), "first"), TempPath(QStringLiteral("missing.txt"))};
     const Result<SmtpRequest> request = mail.MailRequest();
     ASSERT_TRUE(request.ok());
     EXPECT_EQ(request.value().Recipients,
@@ -223,7 +216,7 @@ TEST_F(MailAndBackupTest, TheNextBackupRemovesTheLeftoversOfAKilledOneAndKeepsEv
                            QStringLiteral("club.zip.a1B2c3"), QStringLiteral("notes.txt")};
     for (const QString& name : leftovers + kept) {
         QDir().mkpath(QFileInfo(folder.filePath(name)).absolutePath());
-        WriteFile(QStringLiteral("db/") + name, "part");
+        TempFile(QStringLiteral("db/") + name, "part");
     }
     const Result<QString> backup =
         ArchiveDatabase(database, QStringLiteral("BACKUP"), QString(), QDateTime(QDate(2016, 1, 2), QTime(3, 4, 5)));
@@ -261,7 +254,7 @@ TEST_F(MailAndBackupTest, ServerThatDoesNotTakeUploadsGetsNothingMore)
 {
     FakeUploadServer server("busy");
     const Result<bool> sent = SendFileTcp(QStringLiteral("127.0.0.1"), server.Port(),
-                                          WriteFile(QStringLiteral("file.bin"), "content"));
+                                          TempFile(QStringLiteral("file.bin"), "content"));
     ASSERT_TRUE(sent.ok()) << sent.error().toStdString();
     EXPECT_FALSE(sent.value());
     ASSERT_TRUE(server.Refused.WaitFor(1));
@@ -272,7 +265,7 @@ TEST_F(MailAndBackupTest, ServerThatDoesNotTakeUploadsGetsNothingMore)
 TEST_F(MailAndBackupTest, NamesOutsideAsciiArriveReplacedAndCountedInCharacters)
 {
     FakeUploadServer server;
-    const QString file = WriteFile(QStringLiteral("\u00e9t\u00e9.zip"), "abc");
+    const QString file = TempFile(QStringLiteral("\u00e9t\u00e9.zip"), "abc");
     ASSERT_TRUE(SendFileTcp(QStringLiteral("127.0.0.1"), server.Port(), file).value());
     ASSERT_TRUE(server.Uploads.WaitFor(1));
     EXPECT_EQ(server.Uploads.Items().at(0).Name, "?t?.zip");
@@ -301,7 +294,7 @@ TEST_F(MailAndBackupTest, AServerTricklingBytesGainsNoTimeOverTheWholeExchange)
         while (!AConnection.Stopping() && AConnection.Send("x") && ::poll(&closed, 1, 100) == 0) {
         }
     });
-    const QString file = WriteFile(QStringLiteral("file.bin"), "content");
+    const QString file = TempFile(QStringLiteral("file.bin"), "content");
     upload = std::async(std::launch::async, [port = trickling.Port(), file] {
         return SendFileTcp(QStringLiteral("127.0.0.1"), port, file, {1000, 1500});
     });

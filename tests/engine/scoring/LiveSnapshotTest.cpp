@@ -13,6 +13,7 @@
 #include "storage/db/QovRegistry.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/FakeServers.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,12 +36,6 @@ QByteArray timeless(QByteArray ABody)
 {
     static const QRegularExpression stamp(u"updated=\\d{4}-\\d\\d-\\d\\d%20\\d\\d:\\d\\d:\\d\\d"_s);
     return QString::fromLatin1(ABody).replace(stamp, u"updated=T"_s).toLatin1();
-}
-
-QByteArray readSnapshotFile(const QString& AName)
-{
-    QFile file(AName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A legs match on two sheets with its strip and a stored match behind it;
@@ -211,7 +206,7 @@ TEST_F(LiveSnapshotTest, WithTheServerDownTheLogGetsTheNoteAndNoDialogOpens)
     ASSERT_TRUE(WaitForWorker());
     Visit(Right, 45);
     ASSERT_TRUE(WaitForWorker());
-    const QByteArray log = readSnapshotFile(TempPath(u"program/"_s) + ResponseLogFile);
+    const QByteArray log = test::FileBytes(TempPath(u"program/"_s) + ResponseLogFile);
     EXPECT_EQ(log.count("Error encountered during POST - Internet connection probably not available"), 2);
     EXPECT_TRUE(Script().Shown().empty());
     EXPECT_EQ(Left.PointsLeft(), 441);

@@ -17,11 +17,7 @@ protected:
     // A file of AText at APath, for the archive.
     QString Source(const QString& AName, const QByteArray& AText)
     {
-        const QString path = TempPath(u"src-"_s + AName);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AText);
-        return path;
+        return TempFile(u"src-"_s + AName, AText);
     }
     QString Archive(const QString& AName, const QList<std::pair<QString, QByteArray>>& AEntries)
     {

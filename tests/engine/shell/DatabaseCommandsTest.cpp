@@ -16,28 +16,14 @@ using namespace qov;
 
 namespace {
 
-class DatabaseCommandsTest : public ShellFixture {
+class DatabaseCommandsTest : public GlobalDatabaseFixture {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        CreateGlobalDatabase();
-    }
-
-    void TearDown() override
-    {
-        FConnection.Close();
-        ShellFixture::TearDown();
-    }
-
     QString Database(const QString& AName) const
     {
         const QString file = TempPath(AName);
         EXPECT_TRUE(CreateNewDatabaseFile(file));
         return file;
     }
-
-    DbConnection FConnection;
 };
 
 TEST_F(DatabaseCommandsTest, NumberedNamesTakeTheFirstFreeNumber)

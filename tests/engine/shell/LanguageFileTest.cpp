@@ -12,15 +12,6 @@ namespace {
 
 class LanguageFileTest : public test::TestEnvironment {
 protected:
-    QString WriteFile(const QString& AName, const QByteArray& AText) const
-    {
-        const QString path = TempPath(AName);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AText);
-        return path;
-    }
-
     QAction* AddAction(const QString& AName, const QString& AText, const QString& AHint = QString())
     {
         auto* action = new QAction(AText, &FMenus);
@@ -90,7 +81,7 @@ TEST_F(LanguageFileTest, ReadingAFileSetsCaptionsAndHintsOnTheNamedItems)
     separator->setSeparator(true);
     QAction* file = AddAction(QStringLiteral("mnuFile"), QStringLiteral("&File"));
 
-    const QString path = WriteFile(QStringLiteral("langde.ini"),
+    const QString path = TempFile(QStringLiteral("langde.ini"),
                                    "[Menu]\r\nm1_1=Neues Spiel\r\nmnuOpenDb=\r\nOutshots1=Ausmachen\r\nmnuFile=Datei\r\n"
                                    "MNUFILE=DATEI\r\nnobody=Niemand\r\n[Hints]\r\nM1_1=Ein neues<br>Spiel\r\n"
                                    "N2=Allgemein\r\n");
@@ -114,7 +105,7 @@ TEST_F(LanguageFileTest, ReadingAFileSetsCaptionsAndHintsOnTheNamedItems)
     // A file larger than a language file can be is refused unread.
     QByteArray huge = "[Menu]\r\nM1_1=";
     huge += QByteArray(MaxLanguageFileBytes, 'x') + "\r\n";
-    const Result<void> refused = menu.ReadFile(WriteFile(QStringLiteral("huge.ini"), huge));
+    const Result<void> refused = menu.ReadFile(TempFile(QStringLiteral("huge.ini"), huge));
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains(QStringLiteral("larger than"))) << refused.error().toStdString();
     EXPECT_EQ(newMatch->text(), QStringLiteral("Neues Spiel"));
@@ -122,7 +113,7 @@ TEST_F(LanguageFileTest, ReadingAFileSetsCaptionsAndHintsOnTheNamedItems)
 
     // A missing file and a file of one line change nothing.
     EXPECT_TRUE(menu.ReadFile(TempPath(QStringLiteral("missing.ini"))));
-    EXPECT_TRUE(menu.ReadFile(WriteFile(QStringLiteral("one.ini"), "[Menu]\r\n")));
+    EXPECT_TRUE(menu.ReadFile(TempFile(QStringLiteral("one.ini"), "[Menu]\r\n")));
     EXPECT_EQ(newMatch->text(), QStringLiteral("Neues Spiel"));
     EXPECT_TRUE(menu.Entries().empty());
 }

@@ -6,9 +6,8 @@
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
 
+#include "platform/DbConnection.h"
 #include "tests/support/TestEnvironment.h"
-
-#include <QFile>
 
 // A program folder and a Templates folder inside the test's temporary folder,
 // and the program-wide database objects cleared afterwards.
@@ -40,10 +39,24 @@ protected:
     }
 
     // A file that is no database: text well above the smallest database.
-    void WriteTextFile(const QString& AFilename) const
+    void WriteTextFile(const QString& AFilename) const { qov::test::WriteFileBytes(AFilename, QByteArray(4096, 'x')); }
+};
+
+// The program-wide database object made, and a connection of the case's own,
+// closed afterwards.
+class GlobalDatabaseFixture : public ShellFixture {
+protected:
+    void SetUp() override
     {
-        QFile file(AFilename);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
+        ShellFixture::SetUp();
+        qov::CreateGlobalDatabase();
     }
+
+    void TearDown() override
+    {
+        FConnection.Close();
+        ShellFixture::TearDown();
+    }
+
+    qov::DbConnection FConnection;
 };

@@ -21,22 +21,7 @@ const QString NotFoundSetTo = QStringLiteral("The last used database was not fou
 const QString NotFoundCreated =
     QStringLiteral("The last used database was not found.\r\nA new copy of the default database was created (");
 
-class StartupDatabaseTest : public ShellFixture {
-protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        CreateGlobalDatabase();
-    }
-
-    void TearDown() override
-    {
-        FConnection.Close();
-        ShellFixture::TearDown();
-    }
-
-    DbConnection FConnection;
-};
+class StartupDatabaseTest : public GlobalDatabaseFixture {};
 
 TEST_F(StartupDatabaseTest, FirstStartCreatesTheDefaultDatabaseAndSaysSo)
 {

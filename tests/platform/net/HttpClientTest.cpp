@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,12 +42,6 @@ struct DownloadCase {
 
 class HttpClientTest : public ::testing::TestWithParam<DownloadCase> {
 protected:
-    static QByteArray Read(const QString& AFile)
-    {
-        QFile file(AFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
     FakeHttpServer FServer;
     QTemporaryDir FDir;
 };
@@ -91,7 +86,7 @@ TEST_P(HttpClientTest, OnlyAWholeAnswerWithStatus200ReplacesTheFile)
 
     EXPECT_EQ(response.Failure, c.Failure);
     EXPECT_TRUE(response.Body.isEmpty());
-    EXPECT_EQ(Read(target), response.Ok() ? c.Reply.Body : QByteArray("the copy from before"));
+    EXPECT_EQ(test::FileBytes(target), response.Ok() ? c.Reply.Body : QByteArray("the copy from before"));
     // No half-written temporary file stays behind.
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("file.bin")});
 }

@@ -61,19 +61,6 @@ protected:
         return file;
     }
 
-    static QByteArray Bytes(const QString& AFile)
-    {
-        QFile file(AFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteBytes(const QString& AFile, const QByteArray& ABytes)
-    {
-        QFile file(AFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(ABytes);
-    }
-
     // Every table's definition and every row of a file, as text.
     static QString Dump(const QString& AFile)
     {

@@ -5,8 +5,8 @@
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SideDatabases.h"
 #include "tests/storage/db/ProgramFolderFixture.h"
+#include "tests/support/DesktopSink.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -183,29 +183,14 @@ TEST(EnvironmentChecks, FindAWindowMatchesTheCaptionOnly)
     FocusWindow(nullptr);
 }
 
-// Receives the addresses that the desktop would open.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Opened;
-public Q_SLOTS:
-    void open(const QUrl& AUrl) { Opened << AUrl; }
-};
-
 TEST(EnvironmentChecks, ShellExecuteOpensFilesAndAddressesWithTheDesktop)
 {
-    UrlSink sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+    test::DesktopSink sink({QStringLiteral("file"), QStringLiteral("https")});
     ShellExecute(QStringLiteral("/data/export/result.pdf"), TQovShellOperation::soOpen);
     ShellExecute(QStringLiteral("https://www.tolvane.org/live"), TQovShellOperation::soOpen);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(sink.Opened.size(), 2);
     EXPECT_EQ(sink.Opened[0], QUrl::fromLocalFile(QStringLiteral("/data/export/result.pdf")));
     EXPECT_EQ(sink.Opened[1], QUrl(QStringLiteral("https://www.tolvane.org/live")));
 }
 
 }  // namespace
-
-#include "ProgramFoldersTest.moc"

@@ -56,16 +56,16 @@ TEST_F(QovDatabaseTest, NewFileIsWrittenAtOnceAndCarriesTheOpenMarker)
 {
     const QString file = EmptyDatabase(QStringLiteral("new.qov"));
     EXPECT_GE(QFileInfo(file).size(), 1024);
-    EXPECT_EQ(Bytes(file).left(kMarkerLength), QByteArray("SQLite format 3"));
+    EXPECT_EQ(test::FileBytes(file).left(kMarkerLength), QByteArray("SQLite format 3"));
     EXPECT_EQ(TQovDatabase::DatabaseValidation(file), TDbReturnval::rvOpen);
 }
 
 TEST_F(QovDatabaseTest, ClosedMarkerIsRestoredOnlyWhenAsked)
 {
     const QString file = NewDatabase(QStringLiteral("club.qov"));
-    const QByteArray original = Bytes(file);
+    const QByteArray original = test::FileBytes(file);
     TQovDatabase::WriteDbHeader(file, false);
-    const QByteArray closed = Bytes(file);
+    const QByteArray closed = test::FileBytes(file);
     EXPECT_EQ(closed.left(kMarkerLength), QByteArray("Foxpro database"));
     EXPECT_EQ(closed.mid(kMarkerLength), original.mid(kMarkerLength)) << "only the marker changes";
     EXPECT_EQ(TQovDatabase::DatabaseValidation(file), TDbReturnval::rvClosed);
@@ -73,14 +73,14 @@ TEST_F(QovDatabaseTest, ClosedMarkerIsRestoredOnlyWhenAsked)
     TQovDatabase database;
     EXPECT_FALSE(database.OpenDatabase(file, false));
     EXPECT_FALSE(database.Connection()->Connected());
-    EXPECT_EQ(Bytes(file), closed);
+    EXPECT_EQ(test::FileBytes(file), closed);
 
     const Result<void> opened = database.OpenDatabase(file, true);
     ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(database.Database(), file);
     EXPECT_TRUE(database.TableExist(QStringLiteral("players")).valueOr(false));
     database.Close();
-    EXPECT_EQ(Bytes(file).left(kMarkerLength), QByteArray("SQLite format 3"));
+    EXPECT_EQ(test::FileBytes(file).left(kMarkerLength), QByteArray("SQLite format 3"));
 
     // The shared connection restores the marker before it connects.
     TQovDatabase::WriteDbHeader(file, false);
@@ -97,11 +97,11 @@ TEST_F(QovDatabaseTest, ValidationOfFilesThatAreNoOpenDatabase)
 {
     const QString database = NewDatabase(QStringLiteral("db.qov"));
     const QString text = TempPath(QStringLiteral("notes.qov"));
-    WriteBytes(text, TextBytes(100));
+    test::WriteFileBytes(text, TextBytes(100));
     const QString tiny = TempPath(QStringLiteral("tiny.qov"));
-    WriteBytes(tiny, QByteArray("SQLite"));
+    test::WriteFileBytes(tiny, QByteArray("SQLite"));
     const QString empty = TempPath(QStringLiteral("empty.qov"));
-    WriteBytes(empty, QByteArray());
+    test::WriteFileBytes(empty, QByteArray());
 
     const struct {
         QString file;
@@ -123,32 +123,32 @@ TEST_F(QovDatabaseTest, ValidationOfFilesThatAreNoOpenDatabase)
 TEST_F(QovDatabaseTest, HeaderIsNeverWrittenIntoAForeignOrHeldFile)
 {
     const QString text = TempPath(QStringLiteral("text.qov"));
-    WriteBytes(text, TextBytes(2000));
+    test::WriteFileBytes(text, TextBytes(2000));
     const QString tiny = TempPath(QStringLiteral("tiny.qov"));
-    WriteBytes(tiny, QByteArray("abc"));
+    test::WriteFileBytes(tiny, QByteArray("abc"));
     for (const QString& file : {text, tiny}) {
-        const QByteArray before = Bytes(file);
+        const QByteArray before = test::FileBytes(file);
         TQovDatabase::WriteDbHeader(file, true);
         TQovDatabase::WriteDbHeader(file, false);
-        EXPECT_EQ(Bytes(file), before) << file.toStdString();
+        EXPECT_EQ(test::FileBytes(file), before) << file.toStdString();
     }
 
     const QString held = NewDatabase(QStringLiteral("held.qov"));
     auto holder = Connect(held);
     TQovDatabase::WriteDbHeader(held, false);
-    EXPECT_EQ(Bytes(held).left(kMarkerLength), QByteArray("SQLite format 3"));
+    EXPECT_EQ(test::FileBytes(held).left(kMarkerLength), QByteArray("SQLite format 3"));
 }
 
 TEST_F(QovDatabaseTest, OpenDatabaseReportsAFileThatIsNoDatabaseAndLeavesIt)
 {
     const QString text = TempPath(QStringLiteral("text.qov"));
-    WriteBytes(text, TextBytes(4000));
+    test::WriteFileBytes(text, TextBytes(4000));
     const QString truncated = TempPath(QStringLiteral("truncated.qov"));
-    WriteBytes(truncated, Bytes(NewDatabase(QStringLiteral("whole.qov"))).left(700));
+    test::WriteFileBytes(truncated, test::FileBytes(NewDatabase(QStringLiteral("whole.qov"))).left(700));
 
     for (const QString& file : {text, truncated}) {
         Script().ClearShown();
-        const QByteArray before = Bytes(file);
+        const QByteArray before = test::FileBytes(file);
         TQovDatabase database;
         const Result<void> opened = database.OpenDatabase(file, true);
         EXPECT_FALSE(opened) << file.toStdString();
@@ -156,7 +156,7 @@ TEST_F(QovDatabaseTest, OpenDatabaseReportsAFileThatIsNoDatabaseAndLeavesIt)
         // Reported to the caller, which tells the operator once.
         EXPECT_EQ(opened.error(), QStringLiteral("Unknown database format!"));
         EXPECT_TRUE(Script().MessageTexts().isEmpty());
-        EXPECT_EQ(Bytes(file), before);
+        EXPECT_EQ(test::FileBytes(file), before);
     }
 
     Script().ClearShown();
@@ -188,15 +188,15 @@ TEST_F(QovDatabaseTest, OpenCreateDatabaseMakesAMissingFileAndLeavesEveryExistin
 
     // Small or foreign files are never deleted or replaced.
     const QString small = TempPath(QStringLiteral("small.qov"));
-    WriteBytes(small, TextBytes(1023));
+    test::WriteFileBytes(small, TextBytes(1023));
     const QString exact = TempPath(QStringLiteral("exact.qov"));
-    WriteBytes(exact, TextBytes(1024));
+    test::WriteFileBytes(exact, TextBytes(1024));
     const QString club = NewDatabase(QStringLiteral("club.qov"));
     for (const QString& file : {small, exact, club}) {
-        const QByteArray before = Bytes(file);
+        const QByteArray before = test::FileBytes(file);
         TQovDatabase other;
         EXPECT_FALSE(other.OpenCreateDatabase(file)) << file.toStdString();
-        EXPECT_EQ(Bytes(file), before) << file.toStdString();
+        EXPECT_EQ(test::FileBytes(file), before) << file.toStdString();
     }
 
     auto holder = Connect(club);
@@ -207,17 +207,17 @@ TEST_F(QovDatabaseTest, OpenCreateDatabaseMakesAMissingFileAndLeavesEveryExistin
 TEST_F(QovDatabaseTest, CreateDatabaseTakesAnExistingFileAsItIs)
 {
     const QString text = TempPath(QStringLiteral("notes.qov"));
-    WriteBytes(text, TextBytes(3000));
+    test::WriteFileBytes(text, TextBytes(3000));
     TQovDatabase database;
     EXPECT_TRUE(database.CreateDatabase(text, true));
     EXPECT_TRUE(database.Exist());
     EXPECT_EQ(database.Database(), text);
-    EXPECT_EQ(Bytes(text), TextBytes(3000));
+    EXPECT_EQ(test::FileBytes(text), TextBytes(3000));
     // Completing the tables of such a file fails without touching it.
     const Result<void> completed = database.CreateAllTables(true);
     EXPECT_FALSE(completed);
     EXPECT_FALSE(completed.error().isEmpty());
-    EXPECT_EQ(Bytes(text), TextBytes(3000));
+    EXPECT_EQ(test::FileBytes(text), TextBytes(3000));
 }
 
 TEST_F(QovDatabaseTest, CreateDatabaseWithoutANameMakesNothing)
@@ -260,7 +260,7 @@ TEST_F(QovDatabaseTest, AFileThatCannotBeWrittenIsInUse)
     TQovDatabase database;
     ASSERT_TRUE(database.CreateDatabase(file, true));
     ASSERT_TRUE(database.CreateAllTables(true));
-    const QByteArray before = Bytes(file);
+    const QByteArray before = test::FileBytes(file);
     QFile::setPermissions(file, QFileDevice::ReadOwner);
     const bool fileLocked = access(QFile::encodeName(file).constData(), W_OK) != 0;
     if (fileLocked) {
@@ -276,7 +276,7 @@ TEST_F(QovDatabaseTest, AFileThatCannotBeWrittenIsInUse)
         const Result<void> opened = other.OpenDatabase(file, true);
         EXPECT_FALSE(opened);
         EXPECT_FALSE(opened.error().isEmpty());
-        EXPECT_EQ(Bytes(file), before);
+        EXPECT_EQ(test::FileBytes(file), before);
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!fileLocked && !folderLocked)
@@ -307,7 +307,7 @@ TEST_F(QovDatabaseTest, CurrentFileComesFromTheRegistryWhenItNamesADatabase)
 
 TEST_F(QovDatabaseTest, DatabaseFolderThatCannotBeMadeIsReported)
 {
-    WriteBytes(TempPath(QStringLiteral("blocked")), QByteArray("a file, not a folder"));
+    test::WriteFileBytes(TempPath(QStringLiteral("blocked")), QByteArray("a file, not a folder"));
     SetProgramFolder(TempPath(QStringLiteral("blocked")) + u'/');
     QString error;
     const QString folder = GetDatabaseFolder(&error);
@@ -337,11 +337,11 @@ TEST_F(QovDatabaseTest, CreateNewDatabaseFileCompletesAnExistingDatabase)
 TEST_F(QovDatabaseTest, ChosenDatabaseFileIsMadeOrAnExistingOneUsedUnchanged)
 {
     const QString existing = NewDatabase(QStringLiteral("existing.qov"));
-    const QByteArray before = Bytes(existing);
+    const QByteArray before = test::FileBytes(existing);
     const Result<bool> used = CreateChosenDatabaseFile(existing);
     ASSERT_TRUE(used);
     EXPECT_TRUE(used.value()) << "the file existed";
-    EXPECT_EQ(Bytes(existing), before);
+    EXPECT_EQ(test::FileBytes(existing), before);
 
     const QString fresh = TempPath(QStringLiteral("fresh.qov"));
     const Result<bool> made = CreateChosenDatabaseFile(fresh);
@@ -401,7 +401,7 @@ QString ForeignDatabase(const QString& AFile, const QString& ATable)
 TEST_F(QovDatabaseTest, AFileOfAnotherProgramIsRefusedAndLeftUntouched)
 {
     const QString file = ForeignDatabase(TempPath(QStringLiteral("photos.db")), QStringLiteral("Albums"));
-    const QByteArray before = Bytes(file);
+    const QByteArray before = test::FileBytes(file);
 
     TQovDatabase opened;
     const Result<void> refused = opened.OpenDatabase(file, true);
@@ -410,7 +410,7 @@ TEST_F(QovDatabaseTest, AFileOfAnotherProgramIsRefusedAndLeftUntouched)
     EXPECT_FALSE(opened.Connection()->Connected());
 
     EXPECT_FALSE(CreateNewDatabaseFile(file)) << "never upgraded into a database of ours";
-    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(test::FileBytes(file), before);
 }
 
 TEST_F(QovDatabaseTest, AFileWithOurTablesButNoMarkGetsTheMark)

@@ -14,23 +14,16 @@ namespace {
 
 class QovZipTest : public qov::test::TestEnvironment {
 protected:
-    QString Write(const QString& AName, const QByteArray& AContent)
-    {
-        QFile file(TempPath(AName));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AContent);
-        return TempPath(AName);
-    }
 };
 
 TEST_F(QovZipTest, AddFileCreatesTheArchiveAndAddsFilesWithoutFolders)
 {
     TQovZip zip;
     zip.SetFilename(TempPath(QStringLiteral("BACKUP.zip")));
-    const QString database = Write(QStringLiteral("club.qov"), "database");
+    const QString database = TempFile(QStringLiteral("club.qov"), "database");
     ASSERT_TRUE(zip.AddFile(database)) << zip.LastError().toStdString();
     EXPECT_EQ(ZipEntryNames(zip.Filename()), QStringList{QStringLiteral("club.qov")});
-    ASSERT_TRUE(zip.AddFile(Write(QStringLiteral("note.txt"), "note")));
+    ASSERT_TRUE(zip.AddFile(TempFile(QStringLiteral("note.txt"), "note")));
     EXPECT_EQ(ZipEntryNames(zip.Filename()), (QStringList{QStringLiteral("club.qov"), QStringLiteral("note.txt")}));
     EXPECT_TRUE(QFile::exists(database));
 }
@@ -39,7 +32,7 @@ TEST_F(QovZipTest, CompressFilesDeletesThePendingFileOnlyWhenAsked)
 {
     TQovZip zip;
     zip.SetFilename(TempPath(QStringLiteral("UPLOAD.zip")));
-    const QString note = Write(QStringLiteral("note.txt"), "note");
+    const QString note = TempFile(QStringLiteral("note.txt"), "note");
     ASSERT_TRUE(zip.AddFile(note));
     ASSERT_TRUE(zip.CompressFiles(true));
     EXPECT_FALSE(QFile::exists(note));
@@ -55,8 +48,8 @@ TEST_F(QovZipTest, CompressFilesDeletesThePendingFileOnlyWhenAsked)
 TEST_F(QovZipTest, AnArchiveThatCannotBeWrittenIsReportedAndKeepsThePendingFile)
 {
     TQovZip zip;
-    zip.SetFilename(Write(QStringLiteral("broken.zip"), "no zip"));
-    const QString note = Write(QStringLiteral("note.txt"), "note");
+    zip.SetFilename(TempFile(QStringLiteral("broken.zip"), "no zip"));
+    const QString note = TempFile(QStringLiteral("note.txt"), "note");
     EXPECT_FALSE(zip.AddFile(note));
     EXPECT_FALSE(zip.CompressFiles(true));
     EXPECT_FALSE(zip.LastError().isEmpty());

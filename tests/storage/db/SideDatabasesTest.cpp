@@ -91,9 +91,9 @@ TEST_F(SideDatabasesTest, ExistingTemplateFileIsLeftAsItIs)
 
     // Even a file that holds something else entirely.
     QFile::remove(TemplateFile());
-    WriteBytes(TemplateFile(), QByteArray("not a database"));
+    test::WriteFileBytes(TemplateFile(), QByteArray("not a database"));
     EXPECT_TRUE(EnsureAutoplayDatabase());
-    EXPECT_EQ(Bytes(TemplateFile()), QByteArray("not a database"));
+    EXPECT_EQ(test::FileBytes(TemplateFile()), QByteArray("not a database"));
 }
 
 TEST_F(SideDatabasesTest, TemplateQueriesReadAndDeleteTemplates)

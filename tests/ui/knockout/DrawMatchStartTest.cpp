@@ -3,6 +3,7 @@
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -32,14 +33,7 @@ protected:
         Sheet.InsertPlayer(Bob, 0, 0, 0, 0, false, false, true);
     }
 
-    TfrmMain* ScoreWindow()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* frm = qobject_cast<TfrmMain*>(window))
-                return frm;
-        }
-        return nullptr;
-    }
+    static TfrmMain* ScoreWindow() { return test::FindTopLevelWindow<TfrmMain>(); }
 
     qint64 Row(const char* AColumn, int AMatchnum, bool AUpper)
     {

@@ -3,6 +3,7 @@
 #include "storage/knockout/QovTournaments.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -18,27 +19,6 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Stands for the tournament window: keeps the reload messages it is sent.
-class ReloadLog : public QWidget {
-public:
-    std::vector<std::pair<qint64, qint64>> Reloads;
-    std::vector<qint64> RoundRobinReloads;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() == WinMessageEvent::eventType()) {
-            const auto& message = static_cast<WinMessageEvent&>(*AEvent);
-            if (message.Msg == msg::drawwindow::Reload)
-                Reloads.emplace_back(message.WParam, message.LParam);
-            if (message.Msg == msg::drawwindow::RoundRobinCleared)
-                RoundRobinReloads.push_back(message.LParam);
-            return true;
-        }
-        return QWidget::event(AEvent);
-    }
-};
 
 // A singles tournament of 32 places with eight seeds and twelve players of
 // the Kent team to choose from.
@@ -101,7 +81,7 @@ protected:
         window->SaveSeeds();
     }
 
-    ReloadLog Owner;
+    test::MessageLog Owner;
     std::vector<int> Players;
     int Id = 0;
 };
@@ -128,8 +108,8 @@ TEST_F(SeedWindowTest, EightSeedsChosenByDoubleClickAreSavedAndTheTournamentWind
     EXPECT_EQ(SeedingRows().first(), u"1:%1"_s.arg(Players[0]));
     EXPECT_EQ(Number(u"SELECT Matchnum FROM Draw WHERE PlayerId=?"_s, {Players[1]}), 15);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=?"_s, {Id}), 8);
-    ASSERT_EQ(Owner.Reloads.size(), 1u);
-    EXPECT_EQ(Owner.Reloads[0], std::make_pair(qint64(msg::drawwindow::rlOpenTournament), qint64(Id)));
+    EXPECT_EQ(Owner.Params(msg::drawwindow::Reload),
+              QStringList{u"%1:%2"_s.arg(msg::drawwindow::rlOpenTournament).arg(Id)});
     EXPECT_TRUE(window->Command(u"cmdSaveAsA"_s)->isEnabled());
 }
 
@@ -274,8 +254,8 @@ TEST_F(SeedWindowTest, ARoundRobinsSeedsAreSavedIntoItsGroups)
     ASSERT_EQ(seeds.value().size(), 4);
     EXPECT_EQ(seeds.value().front().PlayerId, Players[0]);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {rr.value()}), 4);
-    EXPECT_EQ(Owner.RoundRobinReloads, std::vector<qint64>{rr.value()});
-    EXPECT_TRUE(Owner.Reloads.empty());
+    EXPECT_EQ(Owner.LParams(msg::drawwindow::RoundRobinCleared), std::vector<qint64>{rr.value()});
+    EXPECT_TRUE(Owner.Params(msg::drawwindow::Reload).isEmpty());
 
     // The groups hold entries now: a second save is refused.
     window->SaveSeeds();

@@ -7,6 +7,7 @@
 #include "storage/knockout/TourFormats.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/knockout/DrawResultsPrint.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/NewTournamentDialog.h"
@@ -27,24 +28,6 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Stands in for the tournament window: records the reloads it is asked for.
-class TReloadReceiver : public QWidget {
-public:
-    QStringList Reloads;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() == WinMessageEvent::eventType()) {
-            const auto* message = static_cast<WinMessageEvent*>(AEvent);
-            if (message->Msg == msg::drawwindow::Reload)
-                Reloads << u"%1:%2"_s.arg(message->WParam).arg(message->LParam);
-            return true;
-        }
-        return QWidget::event(AEvent);
-    }
-};
 
 class TournamentSettingsEditTest : public RegisterTest {
 protected:
@@ -84,7 +67,7 @@ protected:
 
     TDrawSheet Main;
     TDrawSheet Finals;
-    TReloadReceiver Window;
+    test::MessageLog Window;
 };
 
 // The dialog shows the tournament with its shape locked; what the operator
@@ -123,7 +106,7 @@ TEST_F(TournamentSettingsEditTest, TheDialogShowsTheTournamentAndOkAppliesIt)
     ASSERT_TRUE(EditTournamentSettings(Main, Finals, &Window, Db()));
     EXPECT_TRUE(Script().AllAnswersUsed());
 
-    EXPECT_EQ(Window.Reloads, (QStringList{u"0:%1"_s.arg(id), u"5:4"_s, u"1:%1"_s.arg(id), u"7:0"_s,
+    EXPECT_EQ(Window.Params(msg::drawwindow::Reload), (QStringList{u"0:%1"_s.arg(id), u"5:4"_s, u"1:%1"_s.arg(id), u"7:0"_s,
                                            u"2:%1"_s.arg(id)}));
     EXPECT_EQ(Main.Sheet().Title(), u"Kent Masters"_s);
     EXPECT_EQ(Main.Sheet().Groups(), 4);
@@ -158,7 +141,7 @@ TEST_F(TournamentSettingsEditTest, TheRoundsOfASmallDrawLandOnTheirBoxes)
             EXPECT_EQ(formats.Data[round].FormatTo, ranges[round - 1].second);
             EXPECT_EQ(formats.Data[round].BestOfLegs, legs[round - 1]);
         }
-        EXPECT_EQ(Window.Reloads, (QStringList{u"0:%1"_s.arg(id), u"7:0"_s}));
+        EXPECT_EQ(Window.Params(msg::drawwindow::Reload), (QStringList{u"0:%1"_s.arg(id), u"7:0"_s}));
     }
 }
 
@@ -170,7 +153,7 @@ TEST_F(TournamentSettingsEditTest, CancelAndASheetWithoutTournamentChangeNothing
         return int(QDialog::Rejected);
     });
     EXPECT_FALSE(EditTournamentSettings(Main, Finals, &Window, Db()));
-    EXPECT_TRUE(Window.Reloads.isEmpty());
+    EXPECT_TRUE(Window.Params(msg::drawwindow::Reload).isEmpty());
     EXPECT_EQ(Main.Sheet().Title(), u"Kent Open"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Tournament WHERE Id=? AND Name='Kent Open'"_s, {id}), 1);
 

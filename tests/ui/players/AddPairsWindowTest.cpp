@@ -1,6 +1,7 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
-#include "tests/storage/db/RegisterFixture.h"
+#include "tests/engine/players/PairsRegisterFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/players/AddPairsWindow.h"
 
 #include <QAction>
@@ -10,40 +11,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Stands for the register: counts the pair messages it is sent.
-class RegisterLog : public QObject {
-public:
-    int PairsSaved = 0;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() != WinMessageEvent::eventType())
-            return QObject::event(AEvent);
-        const auto& message = static_cast<WinMessageEvent&>(*AEvent);
-        if (message.Msg == msg::registerwindow::PairsSaved && message.LParam == 1)
-            ++PairsSaved;
-        return true;
-    }
-};
-
-// The window on men's pairs with all teams: Ann Lee and Bob Hart of
-// Riverside, Cy Fox of Essex.
-class AddPairsWindowTest : public RegisterTest {
+// The window on men's pairs with all teams.
+class AddPairsWindowTest : public PairsRegisterTest {
 protected:
     void SetUp() override
     {
-        RegisterTest::SetUp();
-        River = AddTeam(u"Riverside"_s, u"RIV"_s);
-        Essex = AddTeam(u"Essex"_s, u"ESS"_s);
-        Ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, River);
-        Bob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, River);
-        Cy = AddPlayer(u"Cy"_s, u"Fox"_s, 0, Essex);
+        PairsRegisterTest::SetUp();
         Window = std::make_unique<TfrmAddpair>(Db());
         Window->Initvals(2, 0);
         Window->SetOwner(&Owner);
@@ -52,7 +32,7 @@ protected:
     void TearDown() override
     {
         Window.reset();
-        RegisterTest::TearDown();
+        PairsRegisterTest::TearDown();
     }
 
     // Selects the player whose list line holds ALastName; false when none.
@@ -83,15 +63,11 @@ protected:
     }
 
     QString Messages() { return Script().MessageTexts().join(u'|'); }
-    qint64 Pairs() { return Number(u"SELECT COUNT(*) FROM Pairs WHERE Deleted=0"_s); }
+    // How often the register was told that the pairs changed.
+    qint64 PairsSaved() const { return std::ranges::count(Owner.LParams(msg::registerwindow::PairsSaved), 1); }
 
-    RegisterLog Owner;
+    test::MessageLog Owner;
     std::unique_ptr<TfrmAddpair> Window;
-    int River = 0;
-    int Essex = 0;
-    int Ann = 0;
-    int Bob = 0;
-    int Cy = 0;
 };
 
 }  // namespace
@@ -141,14 +117,14 @@ TEST_F(AddPairsWindowTest, ASavedPairIsListedTheBoxesClearedAndTheRegisterTold)
     EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
     EXPECT_TRUE(Window->DisplayBox()->text().isEmpty());
     EXPECT_EQ(Window->TeamBox()->currentIndex(), 0);
-    EXPECT_EQ(Owner.PairsSaved, 1);
+    EXPECT_EQ(PairsSaved(), 1);
 
     // The same two players once more: refused, the pair kept on screen.
     SaveAnnAndBob();
     EXPECT_TRUE(Messages().contains(u"This pair is stored already!"_s));
     EXPECT_EQ(Pairs(), 1);
     EXPECT_EQ(Window->PlayerBox(1)->text(), u"Bob Hart"_s);
-    EXPECT_EQ(Owner.PairsSaved, 1);
+    EXPECT_EQ(PairsSaved(), 1);
 }
 
 TEST_F(AddPairsWindowTest, NewAsksOnlyWhenPlayersOrTeamChangedAndKeepsAPairThatFailedToSave)
@@ -188,7 +164,7 @@ TEST_F(AddPairsWindowTest, NewAsksOnlyWhenPlayersOrTeamChangedAndKeepsAPairThatF
     Window->NewPair();
     EXPECT_EQ(Pairs(), 2);
     EXPECT_EQ(Window->SavedPairs()->count(), 2);
-    EXPECT_EQ(Owner.PairsSaved, 2);
+    EXPECT_EQ(PairsSaved(), 2);
     EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
 }
 
@@ -206,7 +182,7 @@ TEST_F(AddPairsWindowTest, ADeletedPairLeavesTheListAndTellsTheRegister)
     EXPECT_EQ(Window->SavedPairs()->count(), 0);
     EXPECT_TRUE(Window->PlayerBox(0)->text().isEmpty());
     EXPECT_EQ(Window->Pair().Id(), 0);
-    EXPECT_EQ(Owner.PairsSaved, 2);
+    EXPECT_EQ(PairsSaved(), 2);
 }
 
 TEST_F(AddPairsWindowTest, OpensCentredInTheMainWindowAtAFixedSize)

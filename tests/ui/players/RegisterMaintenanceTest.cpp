@@ -1,6 +1,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/players/AddPlayersWindow.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/widgets/QovGrid.h"
@@ -19,21 +20,6 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The window that opened the register: notes every message it is sent.
-class CommandsOpener : public QObject {
-public:
-    QList<int> Messages;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() != WinMessageEvent::eventType())
-            return QObject::event(AEvent);
-        Messages << static_cast<WinMessageEvent*>(AEvent)->Msg;
-        return true;
-    }
-};
 
 // The register's commands that keep it tidy, bring players in and send
 // them out, and draw blind pairs and triples.
@@ -74,17 +60,8 @@ protected:
         return items;
     }
 
-    QString WriteFile(const QString& AName, const QByteArray& ABytes)
-    {
-        const QString path = TempPath(AName);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ABytes);
-        return path;
-    }
-
     int FKent = 0;
-    CommandsOpener FOpener;
+    test::MessageLog FOpener;
     QPointer<TfrmRegPl> FWindow;
 };
 
@@ -101,7 +78,7 @@ TEST_F(RegisterCommandsTest, DelInTheSinglesListDeletesThePlayerFromTheDatabaseA
     EXPECT_EQ(Script().MessageTexts().last(),
               u"Delete player \"Ann Lee\" from database ?\r\nThis operation can not be undone !"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
-    EXPECT_TRUE(FOpener.Messages.isEmpty());
+    EXPECT_TRUE(FOpener.Ids().isEmpty());
 
     Script().Answer(DialogResult::Ok);
     window.actDelp->trigger();
@@ -109,7 +86,7 @@ TEST_F(RegisterCommandsTest, DelInTheSinglesListDeletesThePlayerFromTheDatabaseA
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut"_s), 0);
     EXPECT_EQ(Items(*window.lstPlayers), QStringList{u"Hart, Bob - Kentville"_s});
     EXPECT_EQ(window.stBar->PanelText(0), u"1 players"_s);
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::SinglesSaved});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::SinglesSaved});
 }
 
 TEST_F(RegisterCommandsTest, APressOnAnItemsDeletePictureDeletesItsPlayerAndElsewhereSelects)
@@ -144,7 +121,7 @@ TEST_F(RegisterCommandsTest, InATeamTypeDeletingAPlayerOnlyTakesHimOutOfTheList)
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
     EXPECT_EQ(window.lstPlayers->count(), 1);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::PairsSaved});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::PairsSaved});
 }
 
 TEST_F(RegisterCommandsTest, EntriesAreDeletedOneByOneOrAllListedTriplesAtOnce)
@@ -293,7 +270,7 @@ TEST_F(RegisterCommandsTest, PlayersOfAnotherDatabaseAreListedFilteredCheckedAnd
     EXPECT_EQ(Script().MessageTexts().last(), u"2 players imported"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players P JOIN Teams T ON T.Id=P.Team WHERE T.Name='Big Rock'"_s), 2);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::registerwindow::RefillPlayers});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::registerwindow::RefillPlayers});
 
     // Imported again, nobody is new and nothing is said; nothing checked is
     // an error.
@@ -314,7 +291,7 @@ TEST_F(RegisterCommandsTest, FiftyPlayersComeInFromACsvFileAndGoBackOut)
     QStringList lines;
     for (int i = 0; i < 50; ++i)
         lines << u"0;First%1;Last%1;Club %2;;;;"_s.arg(i).arg(i % 5);
-    const QString file = WriteFile(u"players.csv"_s, lines.join(u"\r\n"_s).toLatin1());
+    const QString file = TempFile(u"players.csv"_s, lines.join(u"\r\n"_s).toLatin1());
     TfrmRegPl& window = Open(0);
     Script().Files({file});
     window.mnuImpCsv->trigger();

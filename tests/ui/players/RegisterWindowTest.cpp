@@ -1,6 +1,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -23,21 +24,6 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The window that opened the register: notes every message it is sent.
-class Opener : public QObject {
-public:
-    QList<int> Messages;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() != WinMessageEvent::eventType())
-            return QObject::event(AEvent);
-        Messages << static_cast<WinMessageEvent*>(AEvent)->Msg;
-        return true;
-    }
-};
 
 class RegisterWindowTest : public RegisterTest {
 protected:
@@ -104,7 +90,7 @@ protected:
 
     int FKent = 0;
     int FEssex = 0;
-    Opener FOpener;
+    test::MessageLog FOpener;
     QPointer<TfrmRegPl> FWindow;
 };
 
@@ -122,7 +108,7 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
     window.cmdSaveA->trigger();
 
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann O''Hara' AND Team=?"_s, {FKent}), 1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::SinglesSaved});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::SinglesSaved});
     EXPECT_EQ(window.stBar->PanelText(0), u"1 players"_s) << "counted after the save";
     EXPECT_TRUE(window.txtPlayer[0]->text().isEmpty());
     // The default team stays for the next player.
@@ -134,7 +120,7 @@ TEST_F(RegisterWindowTest, AnOperatorTypesPlayersInAndTheOpenerIsTold)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE FirstName='Bob' AND LastName='Cox'"_s), 1);
     EXPECT_EQ(Items(*window.lstPlayers), QStringList({u"Cox, Bob - Kent"_s, u"O'Hara, Ann - Kent"_s}));
     EXPECT_EQ(window.stBar->PanelText(0), u"2 players"_s);
-    EXPECT_EQ(FOpener.Messages, (QList<int>{msg::matchsetup::SinglesSaved, msg::matchsetup::SinglesSaved}));
+    EXPECT_EQ(FOpener.Ids(), (QList<int>{msg::matchsetup::SinglesSaved, msg::matchsetup::SinglesSaved}));
 
     // A single word is no player.
     QTest::keyClicks(window.txtSpeedReg, u"Cher"_s);
@@ -235,7 +221,7 @@ TEST_F(RegisterWindowTest, APairIsBuiltByDoubleClicksAndSaved)
     window.cmdSaveA->trigger();
 
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs WHERE DisplayName='Kent Mixed' AND TeamId=?"_s, {FKent}), 1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::PairsSaved});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::PairsSaved});
     EXPECT_EQ(Items(*window.lstSavedTeams), QStringList({u"Kent Mixed - Ann Lee/Bob Cox"_s}));
     EXPECT_EQ(window.stBar->PanelText(1), u"1 teams"_s);
     EXPECT_EQ(window.BoxId(1), 0);
@@ -339,7 +325,7 @@ TEST_F(RegisterWindowTest, ASavedTripleIsLoadedAndOverwrittenOnlyAfterTheQuestio
     EXPECT_EQ(window.txtDisplay->text(), u"Kent"_s);
     window.cmdSaveA->trigger();
     ASSERT_EQ(Number(u"SELECT COUNT(*) FROM Triples"_s), 1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::TriplesSaved});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::TriplesSaved});
     ASSERT_EQ(window.lstSavedTeams->count(), 1);
 
     QTest::mouseClick(window.lstSavedTeams->viewport(), Qt::LeftButton, {},
@@ -449,7 +435,7 @@ TEST_F(RegisterWindowTest, ACountyTeamIsBuiltForADivisionAndSideAndLoadedBack)
     window.DropListItemOnBox(stranger, 0);
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Team is full !"_s});
     window.cmdSaveA->trigger();
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::CountySaved});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::CountySaved});
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=3 AND iDiv=2 AND iMatch=0 AND Players=4"
                      " AND TeamId=? AND DisplayName='Kent County WA'"_s,
                      {kent}),
@@ -491,7 +477,7 @@ TEST_F(RegisterWindowTest, ASuperLeaguePairsTeamIsBuiltFromThePairList)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=9 AND Players=2 AND Player1=? AND Player2=?"_s,
                      {pairs[0], pairs[1]}),
               1);
-    EXPECT_EQ(FOpener.Messages, QList<int>{msg::matchsetup::SinglesSaved});
+    EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::SinglesSaved});
 }
 
 TEST_F(RegisterWindowTest, InitvalsPreparesTheTypeTheSizesAndTheBoxes)

@@ -1,6 +1,7 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/players/SpeedRegWindow.h"
 
 #include <QComboBox>
@@ -8,28 +9,12 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Stands for the main window: counts the register reloads it is asked for.
-class MainWindowLog : public QWidget {
-public:
-    int Reloads = 0;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() == WinMessageEvent::eventType()) {
-            const auto& message = static_cast<WinMessageEvent&>(*AEvent);
-            if (message.Msg == msg::mainwindow::Command && message.LParam == msg::mainwindow::mcRegistersReload)
-                ++Reloads;
-            return true;
-        }
-        return QWidget::event(AEvent);
-    }
-};
 
 // The window on the team Riverside, chosen, and the player type "Women".
 class SpeedRegWindowTest : public RegisterTest {
@@ -51,7 +36,7 @@ protected:
         RegisterTest::TearDown();
     }
 
-    MainWindowLog Main;
+    test::MessageLog Main;
     std::unique_ptr<TfrmSpeedreg> Window;
     int River = 0;
 };
@@ -68,7 +53,7 @@ TEST_F(SpeedRegWindowTest, NamesTypedWithEnterAreSavedAndListed)
     EXPECT_EQ(Window->Saved()->item(0)->text(), u"Lee, Ann-Riverside"_s);
     EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Lastname='Lee'"_s), 1);
     EXPECT_EQ(Window->StatusText(), u"1 players"_s);
-    EXPECT_EQ(Main.Reloads, 1);
+    EXPECT_EQ(std::ranges::count(Main.LParams(msg::mainwindow::Command), msg::mainwindow::mcRegistersReload), 1);
 
     // A single word is refused, the box emptied all the same.
     QTest::keyClicks(Window->NameBox(), u"Madonna"_s);

@@ -50,8 +50,6 @@ QString Comparable(const QString& AText)
     return text;
 }
 
-constexpr double PointMm = 25.4 / 72;
-
 class AlphaListGoldenTest : public RegisterTest {
 protected:
     void SetUp() override
@@ -185,8 +183,8 @@ protected:
         const double column = start.left() + AColumnMm;
         int onLine = 0;
         for (const test::PdfWord& word : words) {
-            if (std::abs(word.Box.top() - start.top()) > PointMm || word.Box.left() > column - PointMm
-                || word.Box.left() < start.left() - PointMm)
+            if (std::abs(word.Box.top() - start.top()) > test::PointMm || word.Box.left() > column - test::PointMm
+                || word.Box.left() < start.left() - test::PointMm)
                 continue;
             ++onLine;
             EXPECT_LT(word.Box.right(), column) << word.Text.toStdString();

@@ -81,46 +81,27 @@ TEST_F(BdoSheetPrintTest, TextsKeepTheirSizeAndPlaceOnALowAndAHighResolution)
     ASSERT_TRUE(data) << data.error().toStdString();
     const QString low = WriteSheet(data.value(), TBdoMedium::Printer, u"bdo-300.pdf"_s, 300);
     const QString high = WriteSheet(data.value(), TBdoMedium::Printer, u"bdo-1200.pdf"_s, 1200);
-    // Every word of a page with its box in points, from pdftotext's bounding
-    // boxes.
-    struct Word {
-        QString Text;
-        double Box[4];
-    };
-    const auto words = [](const QString& AFile, int APage) {
-        const QString html = test::RunTool(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, QString::number(APage), u"-l"_s,
-                                                            QString::number(APage), AFile, u"-"_s});
-        std::vector<Word> found;
-        const QRegularExpression word(
-            u"xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"_s);
-        for (auto it = word.globalMatch(html); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            found.push_back({m.captured(5),
-                             {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                              m.captured(4).toDouble()}});
-        }
-        return found;
-    };
     // The pages of game blocks (on the summary page pdftotext may join the
     // narrow heading cells into one word at one resolution only).
     for (int page = 1; page <= 2; ++page) {
-        const std::vector<Word> lowWords = words(low, page);
-        const std::vector<Word> highWords = words(high, page);
+        const std::vector<test::PdfWord> lowWords = test::PdfWords(low, page);
+        const std::vector<test::PdfWord> highWords = test::PdfWords(high, page);
         ASSERT_EQ(lowWords.size(), highWords.size()) << "page " << page;
         ASSERT_GT(lowWords.size(), 100u);
         for (size_t i = 0; i < lowWords.size(); ++i) {
+            const QRectF& lowBox = lowWords[i].Box;
+            const QRectF& highBox = highWords[i].Box;
             ASSERT_EQ(lowWords[i].Text, highWords[i].Text);
+            SCOPED_TRACE(lowWords[i].Text.toStdString());
             // A pixel of the low resolution is a quarter of a point: the
             // words stand on the same lines within a few of them and have
             // the same height; along a line the glyph advances, whole pixels
             // at the low resolution, may add up to 2 % of the line's length.
-            for (const size_t k : {size_t(1), size_t(3)})
-                EXPECT_NEAR(lowWords[i].Box[k], highWords[i].Box[k], 1.0) << lowWords[i].Text.toStdString();
-            for (const size_t k : {size_t(0), size_t(2)})
-                EXPECT_NEAR(lowWords[i].Box[k], highWords[i].Box[k], 1.0 + 0.02 * highWords[i].Box[k])
-                    << lowWords[i].Text.toStdString();
-            EXPECT_NEAR(lowWords[i].Box[3] - lowWords[i].Box[1], highWords[i].Box[3] - highWords[i].Box[1], 0.5)
-                << lowWords[i].Text.toStdString();
+            EXPECT_NEAR(lowBox.top(), highBox.top(), test::PointMm);
+            EXPECT_NEAR(lowBox.bottom(), highBox.bottom(), test::PointMm);
+            EXPECT_NEAR(lowBox.left(), highBox.left(), test::PointMm + 0.02 * highBox.left());
+            EXPECT_NEAR(lowBox.right(), highBox.right(), test::PointMm + 0.02 * highBox.right());
+            EXPECT_NEAR(lowBox.height(), highBox.height(), 0.5 * test::PointMm);
         }
     }
 }

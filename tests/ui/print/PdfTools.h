@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The poppler tools that read back the PDF files the tests write: the test
@@ -116,6 +117,9 @@ inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected,
     ExpectStoredText(AComparable ? AComparable(text) : text, AExpected);
 }
 
+// Millimetres in a point, to state bounds given in points.
+constexpr double PointMm = 25.4 / 72;
+
 // One word of a page and where it stands, in millimetres from the page's
 // top-left corner.
 struct PdfWord {
@@ -130,7 +134,6 @@ inline std::vector<PdfWord> PdfWords(const QString& AFile, int APage)
                                   QStringLiteral("-l"), QString::number(APage), AFile, QStringLiteral("-")});
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    constexpr double mm = 25.4 / 72;
     std::vector<PdfWord> words;
     for (auto found = word.globalMatch(html); found.hasNext();) {
         const QRegularExpressionMatch match = found.next();
@@ -140,10 +143,21 @@ inline std::vector<PdfWord> PdfWords(const QString& AFile, int APage)
             .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
             .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
             .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        words.push_back({text, QRectF(QPointF(match.captured(1).toDouble() * mm, match.captured(2).toDouble() * mm),
-                                      QPointF(match.captured(3).toDouble() * mm, match.captured(4).toDouble() * mm))});
+        const auto at = [&match](int AField) { return match.captured(AField).toDouble() * PointMm; };
+        words.push_back({text, QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))});
     }
     return words;
+}
+
+// The first word of the page whose whole text matches the regular
+// expression APattern.
+inline std::optional<PdfWord> PdfWordMatching(const QString& AFile, int APage, const QString& APattern)
+{
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(APattern));
+    for (const PdfWord& word : PdfWords(AFile, APage))
+        if (pattern.match(word.Text).hasMatch())
+            return word;
+    return std::nullopt;
 }
 
 // The words of the page whose middle lies in the area (millimetres).

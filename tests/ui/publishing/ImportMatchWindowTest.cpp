@@ -2,6 +2,7 @@
 
 #include "engine/files/MatchTransfer.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -14,13 +15,6 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray FileBytes(const QString& AFilename)
-{
-    QFile file(AFilename);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 // The import window on the test's database, with a source file of three
 // singles matches between Ann and Bob on two days (one a pairs match of
@@ -106,7 +100,7 @@ TEST_F(ImportMatchWindowTest, ASourceListsItsMatchesWithTheirDays)
 TEST_F(ImportMatchWindowTest, TheCheckedMatchesAreImportedFromTheBottomUp)
 {
     ASSERT_TRUE(Window->OpenDatabase(FSource));
-    const QByteArray before = FileBytes(FSource);
+    const QByteArray before = test::FileBytes(FSource);
     Check(1);
     Check(2);
     Check(3);
@@ -136,7 +130,7 @@ TEST_F(ImportMatchWindowTest, TheCheckedMatchesAreImportedFromTheBottomUp)
     EXPECT_EQ(Window->cmdSaveAsClick(), 0);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 2);
     Window.reset();
-    EXPECT_EQ(FileBytes(FSource), before);
+    EXPECT_EQ(test::FileBytes(FSource), before);
 }
 
 TEST_F(ImportMatchWindowTest, TheOpenDatabaseAndAFileWithoutMatchLogAreRefused)

@@ -8,22 +8,12 @@
 #include "tests/ui/print/PdfTools.h"
 
 #include <QPdfWriter>
-#include <QRegularExpression>
 
 using namespace qov;
 
 namespace {
 
 class ReportSurfacesTest : public test::TestEnvironment {};
-
-// The height in points of the first word AWord of the file's text boxes.
-double WordHeight(const QString& AFile, const QString& AWord)
-{
-    const QString boxes = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), AFile, QStringLiteral("-")});
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1<").arg(AWord)).match(boxes);
-    return match.hasMatch() ? match.captured(2).toDouble() - match.captured(1).toDouble() : -1;
-}
 
 void WritePrinterReport(const QString& AFile, int AResolution, TPrinterOrientation AOrientation)
 {
@@ -85,24 +75,12 @@ TEST_F(ReportSurfacesTest, PrinterTextsHaveOneSizeOnEveryResolution)
     const QString fine = TempPath(QStringLiteral("1200.pdf"));
     WritePrinterReport(coarse, 300, TPrinterOrientation::poPortrait);
     WritePrinterReport(fine, 1200, TPrinterOrientation::poPortrait);
-    const double coarseHeight = WordHeight(coarse, QStringLiteral("Resultsheet"));
-    const double fineHeight = WordHeight(fine, QStringLiteral("Resultsheet"));
-    ASSERT_GT(coarseHeight, 0);
-    EXPECT_NEAR(coarseHeight, fineHeight, 0.5);
+    const std::optional<test::PdfWord> coarseTitle = test::PdfWordMatching(coarse, 1, QStringLiteral("Resultsheet"));
+    const std::optional<test::PdfWord> fineTitle = test::PdfWordMatching(fine, 1, QStringLiteral("Resultsheet"));
+    ASSERT_TRUE(coarseTitle && fineTitle);
+    EXPECT_NEAR(coarseTitle->Box.height(), fineTitle->Box.height(), 0.5 * test::PointMm);
     // 14 points, bold.
-    EXPECT_NEAR(fineHeight, 14 * 1.2, 4);
-}
-
-// The left and right ends (points) of the first word of the file's text
-// boxes that matches APattern.
-std::pair<double, double> WordSpan(const QString& AFile, const QString& APattern)
-{
-    const QString boxes = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), AFile, QStringLiteral("-")});
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>%1<").arg(APattern))
-            .match(boxes);
-    return match.hasMatch() ? std::pair{match.captured(1).toDouble(), match.captured(2).toDouble()}
-                            : std::pair{-1.0, -1.0};
+    EXPECT_NEAR(fineTitle->Box.height(), 14 * 1.2 * test::PointMm, 4 * test::PointMm);
 }
 
 // The copyright and the page stamp of the footer keep the same room from the
@@ -114,14 +92,17 @@ TEST_F(ReportSurfacesTest, FooterLinesStandClearOfTheFrameOnBothSides)
         SCOPED_TRACE(resolution);
         const QString file = TempPath(QStringLiteral("footer%1.pdf").arg(resolution));
         WritePrinterReport(file, resolution, TPrinterOrientation::poPortrait);
-        const double pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width();
-        const double frame = 10 / 25.4 * 72;  // the footer box stands 10 mm in from either edge
-        const double left = WordSpan(file, QStringLiteral("Copyright")).first;
-        const double right = pageWidth - WordSpan(file, QStringLiteral("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}")).second;
-        ASSERT_GT(left, 0);
-        EXPECT_GT(left - frame, 4);
-        EXPECT_GT(right - frame, 4);
-        EXPECT_NEAR(left, right, 1.5);
+        const double pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Point).width() * test::PointMm;
+        const double frame = 10;  // the footer box stands 10 mm in from either edge
+        const std::optional<test::PdfWord> copyright = test::PdfWordMatching(file, 1, QStringLiteral("Copyright"));
+        const std::optional<test::PdfWord> stamp =
+            test::PdfWordMatching(file, 1, QStringLiteral("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}"));
+        ASSERT_TRUE(copyright && stamp);
+        const double left = copyright->Box.left();
+        const double right = pageWidth - stamp->Box.right();
+        EXPECT_GT(left - frame, 4 * test::PointMm);
+        EXPECT_GT(right - frame, 4 * test::PointMm);
+        EXPECT_NEAR(left, right, 1.5 * test::PointMm);
     }
 }
 

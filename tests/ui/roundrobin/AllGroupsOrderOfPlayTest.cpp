@@ -4,7 +4,9 @@
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/print/NicePreview.h"
@@ -66,18 +68,7 @@ protected:
 
     int Create(const QString& ATitle, int AGroups, int APlaces, bool AStandings = false)
     {
-        Script().Dialog([=](QDialog& ADialog) {
-            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
-            dialog.txtTitle->setText(ATitle);
-            dialog.spGroups->setValue(AGroups);
-            dialog.spMaxPlayers->setValue(APlaces);
-            dialog.spBestOf->setValue(3);
-            dialog.spWinP->setValue(2);
-            dialog.chkMulti->setChecked(AStandings);
-            return int(QDialog::Accepted);
-        });
-        Page().Command(u"cmdNewRR"_s)->trigger();
-        return Page().LoadedId();
+        return NewRoundRobin(Script(), Page(), ATitle, AGroups, APlaces, AStandings);
     }
 
     TfrmOopAll* Open()
@@ -92,14 +83,7 @@ protected:
     }
 
     // Types the result into the result dialog: AHome in "L1", AAway in "L2".
-    void TypeResult(int AHome, int AAway)
-    {
-        Script().Dialog([AHome, AAway](QDialog& ADialog) {
-            ADialog.findChild<TNumberEdit*>(u"L1"_s)->SetiValue(AHome);
-            ADialog.findChild<TNumberEdit*>(u"L2"_s)->SetiValue(AAway);
-            return int(QDialog::Accepted);
-        });
-    }
+    void TypeResult(int AHome, int AAway) { AnswerResult(Script(), AHome, AAway); }
 
     static QStringList Fixtures(const TGroupOopGrid& AGrid)
     {
@@ -109,13 +93,7 @@ protected:
         return fixtures;
     }
 
-    static TfrmMain* ScoreWindow()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* frm = qobject_cast<TfrmMain*>(window))
-                return frm;
-        return nullptr;
-    }
+    static TfrmMain* ScoreWindow() { return test::FindTopLevelWindow<TfrmMain>(); }
 
     std::unique_ptr<TfrmDraw> Window;
     std::vector<int> Entries;

@@ -2,7 +2,9 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/roundrobin/GroupOrderOfPlayWindow.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
@@ -97,23 +99,10 @@ protected:
         return fixtures;
     }
 
-    static TfrmMain* ScoreWindow()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* frm = qobject_cast<TfrmMain*>(window))
-                return frm;
-        return nullptr;
-    }
+    static TfrmMain* ScoreWindow() { return test::FindTopLevelWindow<TfrmMain>(); }
 
     // Types the result into the result dialog: AHome in "L1", AAway in "L2".
-    void TypeResult(int AHome, int AAway)
-    {
-        Script().Dialog([AHome, AAway](QDialog& ADialog) {
-            ADialog.findChild<TNumberEdit*>(u"L1"_s)->SetiValue(AHome);
-            ADialog.findChild<TNumberEdit*>(u"L2"_s)->SetiValue(AAway);
-            return int(QDialog::Accepted);
-        });
-    }
+    void TypeResult(int AHome, int AAway) { AnswerResult(Script(), AHome, AAway); }
 
     int Id = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/support/MessageLog.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -190,27 +191,12 @@ namespace {
 
 class RoundRobinClearTest : public MatchDatabaseTest {};
 
-// Receives the tournament window's messages.
-class ClearedReceiver : public QObject {
-public:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() != WinMessageEvent::eventType())
-            return QObject::event(AEvent);
-        const auto* message = static_cast<WinMessageEvent*>(AEvent);
-        if (message->Msg == msg::drawwindow::RoundRobinCleared)
-            Cleared.push_back(int(message->LParam));
-        return true;
-    }
-    std::vector<int> Cleared;
-};
-
 TEST_F(RoundRobinClearTest, ClearingAsksAndTellsTheWindowToReload)
 {
     Exec(u"INSERT INTO RoundRobin (Id,Title) VALUES (3,'Cup')"_s);
     Exec(u"INSERT INTO RoundRobinlines (RRId,Groupnum,Player,Line) VALUES (3,1,5,1)"_s);
     Exec(u"INSERT INTO RRpos (RRId,RRGroup,Player,Opponent,Line) VALUES (3,1,5,6,1)"_s);
-    ClearedReceiver window;
+    test::MessageLog window;
     Script().Choose(1);
     EXPECT_FALSE(ConfirmClearRoundRobin(Db(), 3, &window));
     EXPECT_EQ(Db().ScalarValue(u"SELECT COUNT(*) FROM RoundRobinlines"_s).toInt(), 1);
@@ -218,7 +204,7 @@ TEST_F(RoundRobinClearTest, ClearingAsksAndTellsTheWindowToReload)
     EXPECT_TRUE(ConfirmClearRoundRobin(Db(), 3, &window));
     EXPECT_EQ(Db().ScalarValue(u"SELECT COUNT(*) FROM RoundRobinlines"_s).toInt(), 0);
     EXPECT_EQ(Db().ScalarValue(u"SELECT COUNT(*) FROM RRpos"_s).toInt(), 0);
-    EXPECT_EQ(window.Cleared, std::vector<int>{3});
+    EXPECT_EQ(window.LParams(msg::drawwindow::RoundRobinCleared), std::vector<qint64>{3});
     EXPECT_EQ(Script().Shown().back().text, u"Clear selected Round Robin?"_s);
 }
 

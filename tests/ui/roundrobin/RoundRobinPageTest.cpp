@@ -4,7 +4,9 @@
 #include "storage/knockout/QovDraw.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
@@ -45,59 +47,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Counts the "round robin is full" messages a players window receives.
-class FullListener : public QObject {
-public:
-    int Full = 0;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() == WinMessageEvent::eventType() &&
-            static_cast<WinMessageEvent*>(AEvent)->Msg == msg::tourplayers::RoundRobinFull)
-            ++Full;
-        return QObject::event(AEvent);
-    }
-};
-
 // The tournament window's "Round Robin" page on a register of 24 players.
-class RoundRobinPageTest : public ScoreWindowTest {
+class RoundRobinPageTest : public RoundRobinPageFixture {
 protected:
     void SetUp() override
     {
-        ScoreWindowTest::SetUp();
+        RoundRobinPageFixture::SetUp();
         Players = {Ann, Bob};
         for (int i = 3; i <= 24; ++i)
             Players.push_back(AddPlayer(u"Player"_s, u"No%1"_s.arg(i)));
-        MainWindow = std::make_unique<QWidget>();
-        Window = new TfrmDraw(Db(), nullptr, MainWindow.get());
-    }
-
-    void TearDown() override
-    {
-        MainWindow.reset();
-        ScoreWindowTest::TearDown();
-    }
-
-    TRoundRobinPage& Page() { return Window->RoundRobinPage(); }
-
-    // "New" answered with a singles round robin.
-    int Create(const QString& ATitle, int AGroups, int APlaces, bool AStandings = false, int ABestOf = 3,
-               int ASeeds = 0)
-    {
-        Script().Dialog([=](QDialog& ADialog) {
-            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
-            dialog.spSeeds->setValue(ASeeds);
-            dialog.txtTitle->setText(ATitle);
-            dialog.spGroups->setValue(AGroups);
-            dialog.spMaxPlayers->setValue(APlaces);
-            dialog.spBestOf->setValue(ABestOf);
-            dialog.spWinP->setValue(2);
-            dialog.chkMulti->setChecked(AStandings);
-            return int(QDialog::Accepted);
-        });
-        Page().Command(u"cmdNewRR"_s)->trigger();
-        return Page().LoadedId();
     }
 
     qint64 SendEntry(int AEntry, QObject* ASender = nullptr)
@@ -136,8 +94,6 @@ protected:
     }
 
     std::vector<int> Players;
-    std::unique_ptr<QWidget> MainWindow;
-    TfrmDraw* Window = nullptr;
 };
 
 TEST_F(RoundRobinPageTest, ANewCrossTableRoundRobinTakesEntriesByMessageAndReloads)
@@ -167,9 +123,9 @@ TEST_F(RoundRobinPageTest, ANewCrossTableRoundRobinTakesEntriesByMessageAndReloa
     // robin tells the sender and the operator.
     SendEntry(Players[0]);
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
-    FullListener sender;
+    test::MessageLog sender;
     SendEntry(Players[16], &sender);
-    EXPECT_EQ(sender.Full, 1);
+    EXPECT_EQ(sender.Ids(), QList<int>{msg::tourplayers::RoundRobinFull});
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Operation aborted, Round Robin is full !"_s});
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinlines WHERE RRId=?"_s, {id}), 16);
 
@@ -600,7 +556,7 @@ TEST_F(RoundRobinPageTest, AnOrderOfPlayWindowIsToldWhenItsRoundRobinIsGone)
 {
     const int id = Create(u"Asked"_s, 1, 4);
     EXPECT_EQ(SendMessage(Window, msg::drawwindow::ShowsRoundRobin, 0, id), 1);
-    FullListener oop;
+    test::MessageLog oop;
     EXPECT_EQ(SendMessage(Window, msg::drawwindow::ShowsRoundRobin, PointerParam(&oop), id + 1), 0);
     EXPECT_EQ(Script().MessageTexts(),
               QStringList{u"The original Round Robin is no longer active, the \"OOP\" window will now be closed !"_s});

@@ -6,6 +6,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/support/FakeServers.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/print/NicePreview.h"
@@ -46,41 +47,21 @@ namespace {
 
 // The print, PDF, upload, list and Excel commands of the tournament
 // window's "Round Robin" page on a register of 16 players.
-class RoundRobinPrintTest : public ScoreWindowTest {
+class RoundRobinPrintTest : public RoundRobinPageFixture {
 protected:
     void SetUp() override
     {
-        ScoreWindowTest::SetUp();
+        RoundRobinPageFixture::SetUp();
         Players = {Ann, Bob};
         for (int i = 3; i <= 16; ++i)
             Players.push_back(AddPlayer(u"Player"_s, u"No%1"_s.arg(i, 2, 10, QLatin1Char('0'))));
-        MainWindow = std::make_unique<QWidget>();
-        Window = new TfrmDraw(Db(), nullptr, MainWindow.get());
     }
-
-    void TearDown() override
-    {
-        MainWindow.reset();
-        ScoreWindowTest::TearDown();
-    }
-
-    TRoundRobinPage& Page() { return Window->RoundRobinPage(); }
 
     // A singles round robin of AGroups groups of APlaces, filled from the
     // register; "New" answered through the settings dialog.
     int CreateFilled(const QString& ATitle, int AGroups, int APlaces, bool AStandings)
     {
-        Script().Dialog([=](QDialog& ADialog) {
-            auto& dialog = dynamic_cast<TfrmDlgRR&>(ADialog);
-            dialog.txtTitle->setText(ATitle);
-            dialog.spGroups->setValue(AGroups);
-            dialog.spMaxPlayers->setValue(APlaces);
-            dialog.spBestOf->setValue(3);
-            dialog.spWinP->setValue(2);
-            dialog.chkMulti->setChecked(AStandings);
-            return int(QDialog::Accepted);
-        });
-        Page().Command(u"cmdNewRR"_s)->trigger();
+        Create(ATitle, AGroups, APlaces, AStandings);
         for (int i = 0; i < AGroups * APlaces; ++i)
             SendMessage(Window, msg::drawwindow::AddRoundRobinEntry, 0, Players[std::size_t(i)]);
         Page().ShowSelectedRoundRobin();
@@ -174,8 +155,6 @@ protected:
     }
 
     std::vector<int> Players;
-    std::unique_ptr<QWidget> MainWindow;
-    TfrmDraw* Window = nullptr;
     int FUnzipped = 0;
 };
 
@@ -319,15 +298,18 @@ TEST_F(RoundRobinPrintTest, TwoCrossTablesOnOnePrintedPageStartTheSecondHalfwayD
     const QString file = PrintedPdf(job, u"two-cross-tables.pdf"_s);
     QOV_NEED_PDF_TOOLS();
     ASSERT_EQ(test::PdfPages(file), 1);
-    // The tops of the two captions, in points of an A4 page 842 high.
+    // The tops of the two captions on an A4 page 842 points high.
+    const double height = 842 * test::PointMm;
     std::vector<double> tops;
-    const QString words = test::RunTool(u"pdftotext"_s, {u"-bbox"_s, file, u"-"_s});
-    const QRegularExpression caption(u"yMin=\"([0-9.]+)\"[^>]*>Group<"_s);
-    for (auto match = caption.globalMatch(words); match.hasNext();)
-        tops.push_back(match.next().captured(1).toDouble());
-    ASSERT_EQ(tops.size(), 2u) << words.toStdString();
-    EXPECT_LT(tops[0], 842 / 4.0);
-    EXPECT_NEAR(tops[1], 842 / 2.0, 842 / 20.0);
+    QStringList words;
+    for (const test::PdfWord& word : test::PdfWords(file, 1)) {
+        words << word.Text;
+        if (word.Text == u"Group"_s)
+            tops.push_back(word.Box.top());
+    }
+    ASSERT_EQ(tops.size(), 2u) << words.join(u' ').toStdString();
+    EXPECT_LT(tops[0], height / 4);
+    EXPECT_NEAR(tops[1], height / 2, height / 20);
 }
 
 TEST_F(RoundRobinPrintTest, AStandingsGroupIsTitledByItsCaptionOnlyAmongSeveral)

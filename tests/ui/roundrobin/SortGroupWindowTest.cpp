@@ -3,6 +3,7 @@
 #include "storage/knockout/WdfTables.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "tests/ui/support/TopLevelWindows.h"
+#include "tests/ui/support/MessageLog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "ui/roundrobin/RankingGrid.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
@@ -25,21 +26,6 @@ using namespace qov;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Counts the WDF table changes a main window is told of.
-class WdfListener : public QWidget {
-public:
-    std::vector<qint64> Tables;
-
-protected:
-    bool event(QEvent* AEvent) override
-    {
-        if (AEvent->type() == WinMessageEvent::eventType()
-            && static_cast<WinMessageEvent*>(AEvent)->Msg == msg::mainwindow::WdfTableChanged)
-            Tables.push_back(static_cast<WinMessageEvent*>(AEvent)->LParam);
-        return QWidget::event(AEvent);
-    }
-};
 
 // A Europe Cup girls' singles round robin (WDF type 8) of one group of five
 // on the page, linked to a Europe Cup girls' table that holds every player's
@@ -74,7 +60,7 @@ protected:
         for (int other : {1, 2, 4})
             Store(5, other, 3, 2);
         Store(1, 2, 3, 0);
-        Main = std::make_unique<WdfListener>();
+        Main = std::make_unique<test::MessageLog>();
         Page = new TRoundRobinPage(Db(), nullptr, nullptr, Main.get());
         ASSERT_TRUE(Page->SelectRoundRobin(RRId));
     }
@@ -104,10 +90,7 @@ protected:
         if (!sort)
             return nullptr;
         QTest::mouseClick(sort, Qt::LeftButton);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* ranking = qobject_cast<TfrmSortRR*>(window))
-                return ranking;
-        return nullptr;
+        return test::FindTopLevelWindow<TfrmSortRR>();
     }
 
     int Points(int ACountry, const QString& AField)
@@ -120,7 +103,7 @@ protected:
     int RRId = 0;
     std::vector<int> Countries;
     std::vector<int> Entries;
-    std::unique_ptr<WdfListener> Main;
+    std::unique_ptr<test::MessageLog> Main;
     TRoundRobinPage* Page = nullptr;
 };
 
@@ -161,7 +144,7 @@ TEST_F(SortGroupWindowTest, SavePointsWritesTheRankingWithThePlayersThrough)
 
     window->findChild<QAction*>(u"cmdWdf"_s)->trigger();
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Points successfully saved to table \"Europe Girls\""_s});
-    EXPECT_EQ(Main->Tables, std::vector<qint64>{Table});
+    EXPECT_EQ(Main->LParams(msg::mainwindow::WdfTableChanged), std::vector<qint64>{Table});
     // Girls singles of suffix A: S3 = wins; the third row, the first below
     // the two that go through, earns one more for its win.
     EXPECT_EQ(Points(Countries[2], u"S3"_s), 4);

@@ -49,8 +49,11 @@ protected:
 
     void TearDown() override
     {
+        // Frm and the classic windows the case opened besides it (a match
+        // stored again opens one), with their statistics screens.
         qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) {
-            return qobject_cast<const qov::TfrmStats*>(AWindow) || qobject_cast<const qov::TfrmCstats*>(AWindow);
+            return qobject_cast<const qov::TfrmMain*>(AWindow) || qobject_cast<const qov::TfrmStats*>(AWindow)
+                   || qobject_cast<const qov::TfrmCstats*>(AWindow);
         });
         delete Frm.data();
         MatchDatabaseTest::TearDown();

@@ -6,6 +6,7 @@
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/support/ListClicks.h"
 #include "tests/ui/support/TopLevelWindows.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ConfigMatch.h"
@@ -75,19 +76,6 @@ protected:
         ASSERT_TRUE(Wizard);
     }
 
-    // A click on the player's row of a side list.
-    void Click(QListWidget* AList, int APlayer)
-    {
-        for (int row = 0; row < AList->count(); ++row) {
-            if (AList->item(row)->data(Qt::UserRole).toInt() != APlayer)
-                continue;
-            AList->scrollToItem(AList->item(row));
-            QTest::mouseClick(AList->viewport(), Qt::LeftButton, {}, AList->visualItemRect(AList->item(row)).center());
-            return;
-        }
-        ADD_FAILURE() << "no row of player " << APlayer;
-    }
-
     QPointer<TfrmConfigMatch> Wizard;
     int Ann = 0;
     int Bob = 0;
@@ -98,16 +86,16 @@ TEST_F(ConfigMatchTest, TheSameSideOnBothSidesIsRefused)
     EXPECT_EQ(Wizard->windowTitle(), u"Match setup"_s);
     EXPECT_EQ(Wizard->lstPlayer1->count(), 3);
     EXPECT_FALSE(Wizard->cmdStart->isEnabled());
-    Click(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer1, Ann);
     EXPECT_EQ(Wizard->txtPlayer1->Caption(), u"Ann Lee"_s);
     EXPECT_EQ(Wizard->txtPlayer1->HeaderText(), u"Devon"_s);
     Script().ClearShown();
-    Click(Wizard->lstPlayer2, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Ann);
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Sorry, it's not allowed to have the same team on both sides !"_s});
     EXPECT_EQ(Wizard->txtPlayer2->HeaderText(), u"RIGHT SIDE"_s);
     EXPECT_EQ(Wizard->Setup().PlayerRight, 0);
     EXPECT_FALSE(Wizard->cmdStart->isEnabled());
-    Click(Wizard->lstPlayer2, Bob);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
     EXPECT_TRUE(Wizard->cmdStart->isEnabled());
     EXPECT_EQ(Wizard->txtMatchtitle->text(), u"Ann Lee v Bob Hart"_s);
     // A change of format clears both sides.
@@ -144,8 +132,8 @@ TEST_F(ConfigMatchTest, AStartRemembersTheValuesAndCancelDoesNot)
     Wizard->spFormat->setValue(301);
     Wizard->spLegs->stepUp();
     EXPECT_EQ(Wizard->spLegs->value(), 3);
-    Click(Wizard->lstPlayer1, Ann);
-    Click(Wizard->lstPlayer2, Bob);
+    test::ClickRow(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
     Script().ClearShown();
     Script().Choose(0).Choose(0);  // "Yes", then "Left side" starts
     Wizard->actClassicExecute();
@@ -171,8 +159,8 @@ TEST_F(ConfigMatchTest, AStartRemembersTheValuesAndCancelDoesNot)
 
 TEST_F(ConfigMatchTest, NoToTheQuestionLeavesTheSetUpAsItWas)
 {
-    Click(Wizard->lstPlayer1, Ann);
-    Click(Wizard->lstPlayer2, Bob);
+    test::ClickRow(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
     Script().Choose(1);
     Wizard->actClassicExecute();
     ASSERT_FALSE(Wizard.isNull());
@@ -184,8 +172,8 @@ TEST_F(ConfigMatchTest, NoToTheQuestionLeavesTheSetUpAsItWas)
 TEST_F(ConfigMatchTest, TheStartPutsTheSidesAndTheHandicapOnTheScoreWindow)
 {
     Wizard->spHcp->setValue(100);
-    Click(Wizard->lstPlayer1, Ann);
-    Click(Wizard->lstPlayer2, Bob);
+    test::ClickRow(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
     Script().Choose(0).Choose(1);  // "Yes", then "Right side" starts
     Wizard->actClassicExecute();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -211,8 +199,8 @@ TEST_F(ConfigMatchTest, TheStartPutsTheSidesAndTheHandicapOnTheScoreWindow)
 
 TEST_F(ConfigMatchTest, TheSimpleScoreSheetStartsTheMatchInTheSimpleWindow)
 {
-    Click(Wizard->lstPlayer1, Ann);
-    Click(Wizard->lstPlayer2, Bob);
+    test::ClickRow(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
     Script().Choose(0).Choose(0);  // "Yes", then "Left side" starts
     Wizard->mnuLarge->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -233,8 +221,8 @@ TEST_F(ConfigMatchTest, TheSimpleScoreSheetStartsTheMatchInTheSimpleWindow)
 TEST_F(ConfigMatchTest, TheFirstChainedStartMakesAChainOfItsOwn)
 {
     Wizard->cmbGametype->setCurrentIndex(1);
-    Click(Wizard->lstPlayer1, Ann);
-    Click(Wizard->lstPlayer2, Bob);
+    test::ClickRow(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
     Wizard->mnuStart->aboutToShow();
     EXPECT_TRUE(Wizard->mnuStartCC->isEnabled());
     Script().ClearShown();
@@ -321,8 +309,8 @@ TEST_F(ConfigMatchTest, TheStartPublishesTheMatchBeforeItsFirstVisit)
     int exports = 0;
     SetLivePublishing(std::make_unique<ExportCounter>(exports));
     Setting::ExportData.Write(true);
-    Click(Wizard->lstPlayer1, Ann);
-    Click(Wizard->lstPlayer2, Bob);
+    test::ClickRow(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
     Script().Choose(0).Choose(0);  // "Yes", then "Left side" starts
     Wizard->actClassicExecute();
     EXPECT_EQ(exports, 1);
@@ -349,8 +337,8 @@ TEST_F(ConfigMatchTest, TwoCountyTeamsPrintTheirOrderOfPlayAsSheetAndAsList)
     Script().ClearShown();
     Wizard->cmdPrintCClick();
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Both teams must be selected before you can print !"_s});
-    Click(Wizard->lstPlayer1, entries[0]);
-    Click(Wizard->lstPlayer2, entries[1]);
+    test::ClickRow(Wizard->lstPlayer1, entries[0]);
+    test::ClickRow(Wizard->lstPlayer2, entries[1]);
     Wizard->txtMatchtitle->setText(u"Devon v Kent"_s);
     Script().ClearShown();
     Wizard->cmdPrintCClick();

@@ -30,6 +30,7 @@ protected:
     }
     void TearDown() override
     {
+        delete Editor.data();
         ClassicTeamsTest::TearDown();
         SetProgramFolder(QString());
     }

@@ -15,6 +15,11 @@ namespace {
 
 class ShowMatchWindowTest : public ClassicTeamsTest {
 protected:
+    void TearDown() override
+    {
+        delete Viewer.data();
+        ClassicTeamsTest::TearDown();
+    }
     // The id of the row the statement added.
     int Added(const QString& ASql)
     {

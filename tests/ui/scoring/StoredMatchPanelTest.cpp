@@ -8,6 +8,7 @@
 #include "platform/Zip.h"
 #include "tests/engine/stats/CountyMatchFixture.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/support/ListClicks.h"
 #include "tests/ui/support/TopLevelWindows.h"
 #include "ui/games/Autoplayer.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -40,18 +41,6 @@ namespace {
 constexpr int ColLeft = 4;
 constexpr int ColRight = 5;
 constexpr int ColBoth = 6;
-
-void ClickPlayer(QListWidget* AList, int APlayer)
-{
-    for (int row = 0; row < AList->count(); ++row) {
-        if (AList->item(row)->data(Qt::UserRole).toInt() != APlayer)
-            continue;
-        AList->scrollToItem(AList->item(row));
-        QTest::mouseClick(AList->viewport(), Qt::LeftButton, {}, AList->visualItemRect(AList->item(row)).center());
-        return;
-    }
-    ADD_FAILURE() << "no row of player " << APlayer;
-}
 
 QTableWidgetItem* Box(TfrmConfigMatch& AWizard, int ACol, int ARow)
 {
@@ -112,8 +101,8 @@ protected:
         StoreLeg(2, u"100;401;140;261;180;81;81;0;"_s, u"100;401;100;301;100;201;"_s, 1002, 21, 420, 15);
         Wizard = ShowMatchSetup(Db(), nullptr);
         ASSERT_TRUE(Wizard);
-        ClickPlayer(Wizard->lstPlayer1, Cy);
-        ClickPlayer(Wizard->lstPlayer2, Di);
+        test::ClickRow(Wizard->lstPlayer1, Cy);
+        test::ClickRow(Wizard->lstPlayer2, Di);
         Script().ClearShown();
     }
 
@@ -163,8 +152,8 @@ TEST_F(StoredMatchPanelTest, TheFileIsRefusedWithoutBothSidesOrForAnotherFormat)
     Exec(u"INSERT INTO Pairs (Id,Player1,Player2,Displayname) VALUES (100,?,?,'Lee/Hart'),(200,?,?,'Dent/Moss')"_s,
          {Ann, Bob, Cy, Di});
     Wizard->cmdMatchtype->setCurrentIndex(static_cast<int>(TWizardFormat::Pairs));
-    ClickPlayer(Wizard->lstPlayer1, 100);
-    ClickPlayer(Wizard->lstPlayer2, 200);
+    test::ClickRow(Wizard->lstPlayer1, 100);
+    test::ClickRow(Wizard->lstPlayer2, 200);
     Script().ClearShown();
     QTest::mouseClick(Wizard->cmdMatch, Qt::LeftButton);
     EXPECT_EQ(Script().MessageTexts(),
@@ -328,8 +317,8 @@ protected:
         Exec(u"UPDATE Players SET Team=?"_s, {AddTeam(u"Devon"_s, u"DEV"_s)});
         Wizard = ShowMatchSetup(Db(), nullptr);
         ASSERT_TRUE(Wizard);
-        ClickPlayer(Wizard->lstPlayer1, home[2]);
-        ClickPlayer(Wizard->lstPlayer2, away[2]);
+        test::ClickRow(Wizard->lstPlayer1, home[2]);
+        test::ClickRow(Wizard->lstPlayer2, away[2]);
         Script().ClearShown();
     }
 

@@ -4,23 +4,14 @@
 #include "engine/shell/StartupRoutines.h"
 
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/DesktopSink.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
 using namespace qov;
-
-class AboutLinkSink : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-public Q_SLOTS:
-    void open(const QUrl& AUrl) { Opened << AUrl; }
-};
 
 namespace {
 
@@ -66,9 +57,7 @@ TEST_F(AboutWindowTest, ShowsTheLogoTheLinksAndTheVersion)
 
 TEST_F(AboutWindowTest, LinksUnderlineUnderThePointerAndOpenWhenClicked)
 {
-    AboutLinkSink sink;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &sink, "open");
+    test::DesktopSink sink({QStringLiteral("https"), QStringLiteral("mailto")});
     TfrmA about;
     about.show();
     QEvent enter(QEvent::Enter);
@@ -79,8 +68,6 @@ TEST_F(AboutWindowTest, LinksUnderlineUnderThePointerAndOpenWhenClicked)
     EXPECT_FALSE(about.uLab->font().underline());
     QTest::mouseClick(about.uLab, Qt::LeftButton);
     QTest::mouseClick(about.uMail, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     ASSERT_EQ(sink.Opened.size(), 2);
     EXPECT_EQ(sink.Opened[0].host(), GetWebSiteAddress());
     EXPECT_EQ(sink.Opened[1].scheme(), QStringLiteral("mailto"));
@@ -91,5 +78,3 @@ TEST_F(AboutWindowTest, LinksUnderlineUnderThePointerAndOpenWhenClicked)
 }
 
 }  // namespace
-
-#include "AboutWindowTest.moc"

@@ -26,11 +26,11 @@
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/QovGrid.h"
 
+#include "tests/support/DesktopSink.h"
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,28 +82,6 @@ protected:
 private:
     TScoreGrid FLeft;
     TScoreGrid FRight;
-};
-
-// Receives what the program hands to the desktop (folders, web pages).
-class DesktopSink : public QObject {
-    Q_OBJECT
-
-public:
-    DesktopSink()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    }
-    ~DesktopSink() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
-
-    QList<QUrl> Opened;
-
-public Q_SLOTS:
-    void open(const QUrl& AUrl) { Opened << AUrl; }
 };
 
 class MainCommandsTest : public MainWindowTest {
@@ -379,7 +357,7 @@ TEST_F(MainCommandsTest, NewDatabaseIsNamedByTheDialogAndOpened)
 TEST_F(MainCommandsTest, DatabasesFromAListAreMadeInTheExportFolderWhichIsShown)
 {
     Started();
-    DesktopSink desktop;
+    test::DesktopSink desktop({QStringLiteral("file"), QStringLiteral("https")});
     const QString list = TempPath(QStringLiteral("names.txt"));
     QFile out(list);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -917,5 +895,3 @@ TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)
 }
 
 }  // namespace
-
-#include "MainCommandsTest.moc"

@@ -7,13 +7,14 @@
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/StatusBar.h"
 
+#include "tests/support/DesktopSink.h"
 #include "tests/support/FakeHttpServer.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,48 +31,14 @@
 
 using namespace qov;
 
-// Takes what the commands open with the desktop, so no browser starts.
-class ServicesDesktopSink : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-public Q_SLOTS:
-    void open(const QUrl& AUrl) { Opened << AUrl; }
-};
-
 namespace {
 
 class MainServicesTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &FDesktop, "open");
-    }
-
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        MainWindowTest::TearDown();
-    }
-
     QString ActionText(const char* AName) const { return FWindow->Action(QString::fromLatin1(AName))->text(); }
 
-    static QByteArray Read(const QString& AFile)
-    {
-        QFile file(AFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void Write(const QString& AFile, const QByteArray& AText)
-    {
-        QFile file(AFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(AText);
-    }
-
-    ServicesDesktopSink FDesktop;
+    // What the commands open with the desktop, so that no browser starts.
+    test::DesktopSink FDesktop{{QStringLiteral("file")}};
 };
 
 TEST_F(MainServicesTest, StatusBarShowsLinkDatabaseAndFloatingWindowButton)
@@ -106,7 +73,7 @@ TEST_F(MainServicesTest, LanguageFileExportedEditedAndLoadedStaysAfterARestart)
     Start();
     Script().Files({file});
     FWindow->Action(QStringLiteral("mnuSaveLang"))->trigger();
-    const QByteArray exported = Read(file);
+    const QByteArray exported = test::FileBytes(file);
     ASSERT_TRUE(exported.startsWith("[Menu]\r\nmnuFile=File\r\nM1_1=New match\r\n"));
     // Captions without "&", the recent files and hidden items left out.
     EXPECT_TRUE(exported.contains("\r\nM1_1=New match\r\n"));
@@ -127,7 +94,7 @@ TEST_F(MainServicesTest, LanguageFileExportedEditedAndLoadedStaysAfterARestart)
         .replace("\r\nmnuFile=File\r\n", "\r\nmnuFile=Datei\r\n")
         .replace("\r\nM1_1=Start a new match\r\n", "\r\nM1_1=Ein neues<br>Spiel beginnen\r\n")
         .replace("\r\nOutshots1=Outshots\r\n", "\r\nOutshots1=Ausmachen\r\n");
-    Write(file, translated);
+    test::WriteFileBytes(file, translated);
 
     Script().Files({file});
     FWindow->Action(QStringLiteral("mnuLoadLang"))->trigger();
@@ -214,7 +181,7 @@ TEST_F(MainServicesTest, DownloadLatestVersionFetchesTheInstallerAndShowsItsFold
     EXPECT_FALSE(command->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([command] { return command->isEnabled(); }, 30000));
 
-    EXPECT_EQ(Read(GetDownloadFolder() + QStringLiteral("tolvane.msi")), QByteArray(3000, 'i'));
+    EXPECT_EQ(test::FileBytes(GetDownloadFolder() + QStringLiteral("tolvane.msi")), QByteArray(3000, 'i'));
     ASSERT_EQ(FDesktop.Opened.size(), 1);
     EXPECT_EQ(FDesktop.Opened[0], QUrl::fromLocalFile(GetDownloadFolder()));
     EXPECT_TRUE(command->isEnabled());
@@ -266,5 +233,3 @@ TEST_F(MainServicesTest, DownloadLatestVersionNeverHoldsTheWindowsAndCanBeCancel
 }
 
 }  // namespace
-
-#include "MainServicesTest.moc"

@@ -12,6 +12,7 @@
 #include "tests/ui/support/TopLevelWindows.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/ui/shell/MainWindowFixture.h"
+#include "tests/ui/support/ListClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,18 +130,6 @@ protected:
         return nullptr;
     }
 
-    void Click(QListWidget* AList, int AId)
-    {
-        for (int row = 0; row < AList->count(); ++row)
-            if (AList->item(row)->data(Qt::UserRole).toInt() == AId) {
-                AList->scrollToItem(AList->item(row));
-                QTest::mouseClick(AList->viewport(), Qt::LeftButton, {},
-                                  AList->visualItemRect(AList->item(row)).center());
-                return;
-            }
-        ADD_FAILURE() << "no row " << AId;
-    }
-
     // "&New match" and the format chosen.
     TfrmConfigMatch* OpenWizard(TWizardFormat AFormat)
     {
@@ -158,8 +147,8 @@ protected:
         AWizard.spLegs->stepUp();
         EXPECT_EQ(AWizard.spLegs->value(), 3);
         EXPECT_EQ(AWizard.spFormat->value(), 501);
-        Click(AWizard.lstPlayer1, ALeft);
-        Click(AWizard.lstPlayer2, ARight);
+        test::ClickRow(AWizard.lstPlayer1, ALeft);
+        test::ClickRow(AWizard.lstPlayer2, ARight);
         Script().Choose(0).Choose(0);
         AWizard.actClassicExecute();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/support/DesktopSink.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/print/NicePreview.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,16 +34,6 @@
 
 using namespace qov;
 using namespace Qt::StringLiterals;
-
-// Takes what the Excel commands open with the desktop, so no program starts.
-class WorkbookDesktopSink : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-public Q_SLOTS:
-    void open(const QUrl& AUrl) { Opened << AUrl; }
-};
 
 namespace {
 
@@ -433,12 +423,10 @@ protected:
         FProgram = TempPath(u"program"_s);
         QDir().mkpath(FProgram);
         SetProgramFolder(FProgram);
-        QDesktopServices::setUrlHandler(u"file"_s, &FDesktop, "open");
     }
 
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(u"file"_s);
         SetProgramFolder(QString());
         MatchLogWindowTest::TearDown();
     }
@@ -446,7 +434,8 @@ protected:
     QString Exported(const QString& AName) const { return QDir(FProgram).filePath(u"export/"_s + AName); }
 
     QString FProgram;
-    WorkbookDesktopSink FDesktop;
+    // What the Excel commands open with the desktop, so that no program starts.
+    test::DesktopSink FDesktop{{u"file"_s}};
 };
 
 TEST_F(MatchLogExcel, TheGridGoesToANumberedWorkbookOpenedOnlyWhenAsked)
@@ -481,5 +470,3 @@ TEST_F(MatchLogExcel, TheAveragesGoToAWorkbookNamedAfterThePlayerType)
     EXPECT_TRUE(QFileInfo::exists(Exported(u"TotAveMens1.xlsx"_s)));
 
 }
-
-#include "MatchLogWindowTest.moc"

@@ -22,4 +22,14 @@ void DeleteTopLevelWindows(Pick AChosen)
         delete window.data();
 }
 
+// The first top-level window of type T, or null.
+template <class T>
+T* FindTopLevelWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(window))
+            return found;
+    return nullptr;
+}
+
 }  // namespace qov::test
