@@ -1,3 +1,4 @@
+#include "domain/knockout/BoxNumbering.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/DrawEntries.h"
 #include "tests/storage/db/RegisterFixture.h"
@@ -171,6 +172,23 @@ TEST_F(EntryNamesTest, RoundRobinNamesReadTogetherAreThoseReadOneByOne)
                 EXPECT_EQ(names.value().at(id),
                           TDrawfuncs::GetNameForRoundRobin(type, id, Db()).valueOr(QStringLiteral("failed")))
                     << "type " << type << " style " << style << " id " << id;
+        }
+    }
+}
+
+TEST_F(EntryNamesTest, DrawEntriesReadTogetherAreThoseReadOneByOne)
+{
+    // Stored players, one asked twice, an unknown id, a bye and a free place.
+    const std::vector<int> asked{Ann, Bea, Ann, Ann + 100, ByeId, EmptyPlace, Cat};
+    for (const int style : {0, 4, 12}) {
+        const Result<std::unordered_map<int, TDrawEntry>> entries = LoadDrawEntries(
+            Db(), 0, asked, static_cast<TSinglesnameshow>(style), static_cast<TPairsnameshow>(style));
+        ASSERT_TRUE(entries) << entries.error().toStdString();
+        EXPECT_EQ(entries.value().size(), 3u) << "style " << style;
+        for (const int id : {Ann, Bea, Cat}) {
+            ASSERT_TRUE(entries.value().count(id)) << id;
+            EXPECT_EQ(entries.value().at(id).RecordId, id);
+            EXPECT_EQ(entries.value().at(id).Name, Named(0, id, style)) << "style " << style << " id " << id;
         }
     }
 }
