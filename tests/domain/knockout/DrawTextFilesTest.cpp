@@ -187,7 +187,8 @@ TEST(DrawXml, A2048DrawIsWrittenByteForByte)
         }
     }
     const QByteArray bytes = DrawXmlBytes(draw);
-    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"3\" Player=\"Zo\xEB M\xFCller-Stra\xDF" "e2\" LegSetL=\"2\" "
+    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"3\" Player=\"Zo\xEB M\xFCller-Stra\xDF"
+                               "e2\" LegSetL=\"2\" "
                                "Opponent=\"Tab\tandcontrol\r\n\" LegSetR=\"2\" Board=\"3\" Time=\"19:30\" "
                                "BestOfLegs=\"9\" BestOfSets=\"0\"/>\r\n"));
     EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"4\" Player=\"\xA6koda \xBCuvre \xA4 &#164;3\" LegSetL=\"3\" "

@@ -132,8 +132,8 @@ TEST_F(DrawEntriesTest, AFillWritesOverAPlacesFirstRowAndAppendsOnlyWhereThereIs
     Exec(seed, {Tournament, players[5], 9, 0});
     Exec(seed, {Tournament, players[2], 2, 1});
     Exec(seed, {Tournament + 1, players[3], 3, 0});
-    const std::vector<int> order{players[0], players[1], ByeId, players[2], players[3], players[4], players[5], ByeId,
-                                 players[6]};
+    const std::vector<int> order{players[0], players[1], ByeId, players[2], players[3],
+                                 players[4], players[5], ByeId, players[6]};
     Sheet->BeginFill(order);
     for (const int id : order)
         EXPECT_EQ(Sheet->InsertIntoFirstAvailable(id), ioPlaced);
@@ -153,20 +153,13 @@ TEST_F(DrawEntriesTest, AFillWritesOverAPlacesFirstRowAndAppendsOnlyWhereThereIs
     // ID|TournamentId|MatchId|Matchnum|Playerpos|PlayerId|Legswon|BTime|Board|Paid|Start|Marker|Seed|dated,
     // the players being 1 to 8.
     const QStringList expected{
-        u"1|1|0|2|0|5|0|19:30|7|0|0|old|0|1"_s,
-        u"2|1|0|3|-1|6|0|20:00|2|0|0|first|1|1"_s,
-        u"3|1|0|3|-1|997|0|20:15|3|0|0|second|0|1"_s,
-        u"4|2|0|0|-1|996|0|21:00|4|0|0|other|0|1"_s,
-        u"5|1|0|0|-1|1|0|00:00|0|0|0||0|1"_s,
-        u"6|1|0|0|0|2|0|00:00|0|0|0||4|1"_s,
-        u"7|1|0|1|-1|999999|0|00:00|0|0|0||0|1"_s,
-        u"8|1|0|8|0|3|0|00:00|0|0|0||0|1"_s,
-        u"9|1|0|1|0|3|0|00:00|0|0|0||0|1"_s,
-        u"10|1|0|2|-1|4|0|00:00|0|0|0||0|1"_s,
-        u"11|1|0|9|0|6|0|00:00|0|0|0||1|1"_s,
-        u"12|1|0|3|0|999999|0|00:00|0|0|0||0|1"_s,
-        u"13|1|0|4|-1|7|0|00:00|0|0|0||0|1"_s,
-        u"14|1|0|5|0|8|0|00:00|0|0|0||0|1"_s,
+        u"1|1|0|2|0|5|0|19:30|7|0|0|old|0|1"_s,       u"2|1|0|3|-1|6|0|20:00|2|0|0|first|1|1"_s,
+        u"3|1|0|3|-1|997|0|20:15|3|0|0|second|0|1"_s, u"4|2|0|0|-1|996|0|21:00|4|0|0|other|0|1"_s,
+        u"5|1|0|0|-1|1|0|00:00|0|0|0||0|1"_s,         u"6|1|0|0|0|2|0|00:00|0|0|0||4|1"_s,
+        u"7|1|0|1|-1|999999|0|00:00|0|0|0||0|1"_s,    u"8|1|0|8|0|3|0|00:00|0|0|0||0|1"_s,
+        u"9|1|0|1|0|3|0|00:00|0|0|0||0|1"_s,          u"10|1|0|2|-1|4|0|00:00|0|0|0||0|1"_s,
+        u"11|1|0|9|0|6|0|00:00|0|0|0||1|1"_s,         u"12|1|0|3|0|999999|0|00:00|0|0|0||0|1"_s,
+        u"13|1|0|4|-1|7|0|00:00|0|0|0||0|1"_s,        u"14|1|0|5|0|8|0|00:00|0|0|0||0|1"_s,
     };
     EXPECT_EQ(rows, expected) << rows.join(u"\n"_s).toStdString();
 }

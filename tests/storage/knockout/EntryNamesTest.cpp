@@ -181,8 +181,8 @@ TEST_F(EntryNamesTest, DrawEntriesReadTogetherAreThoseReadOneByOne)
     // Stored players, one asked twice, an unknown id, a bye and a free place.
     const std::vector<int> asked{Ann, Bea, Ann, Ann + 100, ByeId, EmptyPlace, Cat};
     for (const int style : {0, 4, 12}) {
-        const Result<std::unordered_map<int, TDrawEntry>> entries = LoadDrawEntries(
-            Db(), 0, asked, static_cast<TSinglesnameshow>(style), static_cast<TPairsnameshow>(style));
+        const Result<std::unordered_map<int, TDrawEntry>> entries =
+            LoadDrawEntries(Db(), 0, asked, static_cast<TSinglesnameshow>(style), static_cast<TPairsnameshow>(style));
         ASSERT_TRUE(entries) << entries.error().toStdString();
         EXPECT_EQ(entries.value().size(), 3u) << "style " << style;
         for (const int id : {Ann, Bea, Cat}) {
