@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -47,9 +49,22 @@ QString XmlDeclaration(TextEncoding AEncoding)
 
 QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
 {
+    // Most texts are plain ASCII without markup: they are given back as they
+    // are, and a text is escaped from its first character that needs it on.
+    const auto plain = [](QChar AChar) {
+        const char16_t unit = AChar.unicode();
+        return (unit >= 0x20 && unit < 0x7F && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"'
+                && unit != u'\'')
+               || unit == u'\t' || unit == u'\n' || unit == u'\r';
+    };
+    const QStringView text(AText);
+    const auto first = std::find_if_not(text.begin(), text.end(), plain);
+    if (first == text.end())
+        return AText;
     QString escaped;
-    escaped.reserve(AText.size());
-    for (const char32_t code : AText.toUcs4()) {
+    escaped.reserve(AText.size() + 16);
+    escaped += text.first(first - text.begin());
+    for (const char32_t code : text.sliced(first - text.begin()).toUcs4()) {
         switch (code) {
         case U'&': escaped += u"&amp;"_s; continue;
         case U'<': escaped += u"&lt;"_s; continue;
@@ -65,7 +80,9 @@ QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
             // are left out.
             continue;
         }
-        if (code < 0x80 || (code != 0xFFFD && CodePageHolds(code, AEncoding)))
+        if (code < 0x80)
+            escaped += QChar(char16_t(code));
+        else if (code != 0xFFFD && CodePageHolds(code, AEncoding))
             escaped += QString::fromUcs4(&code, 1);
         else
             escaped += u"&#%1;"_s.arg(static_cast<uint>(code));
