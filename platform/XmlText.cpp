@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace qov {
 
@@ -34,10 +35,16 @@ bool QtDecodesXmlEncoding(const QString& AName)
     return names.match(AName).hasMatch();
 }
 
+// Whether the code page holds the character, found out once per character
+// and code page (each finding converts it there and back).
 bool CodePageHolds(char32_t ACode, TextEncoding AEncoding)
 {
+    thread_local std::unordered_map<char32_t, bool> known[2];
+    std::unordered_map<char32_t, bool>& ofPage = known[AEncoding == TextEncoding::Iso8859_15 ? 1 : 0];
+    if (const auto found = ofPage.find(ACode); found != ofPage.end())
+        return found->second;
     const QString text = QString::fromUcs4(&ACode, 1);
-    return ToUnicode(FromUnicode(text, AEncoding), AEncoding) == text;
+    return ofPage[ACode] = ToUnicode(FromUnicode(text, AEncoding), AEncoding) == text;
 }
 
 }  // namespace
