@@ -5,6 +5,7 @@
 
 #include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/TournamentSheets.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -132,7 +133,7 @@ void BM_Build2048DrawWithSeedsAndByes(benchmark::State& AState)
 BENCHMARK(BM_Build2048DrawWithSeedsAndByes)->Unit(benchmark::kMillisecond);
 
 // A 2048-place draw filled with 2048 players, one after another into the
-// first free place, each placement stored as the entry window stores it.
+// first free place, each placement stored by the draw window's handler.
 void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
 {
     TDrawFile file;
@@ -153,9 +154,7 @@ void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
         sheet.SetDrawType(TDrawType::dr2048);
         sheet.SetAdoConnection(*connection);
         sheet.SetTournamentId(Tournament);
-        sheet.OnDroppedPlayer = [&connection](TDrawLabel&, int AIndex, int APlayer, int APosition) {
-            static_cast<void>(StoreDroppedEntry(*connection, Tournament, AIndex, APosition, APlayer));
-        };
+        StoreSheetPlacements(sheet, *connection);
         FillDraw(sheet, players);
         if (sheet.GetDrawlabel(1023)->PlayerId2() != 2048)
             AState.SkipWithError("the draw is not full");

@@ -106,8 +106,7 @@ PreparedStatement* DbConnection::Handle::prepareCached(const QString& sql)
         error = QStringLiteral("Connection not open");
         return nullptr;
     }
-    const std::string key = sql.toStdString();
-    if (const auto found = statements.find(key); found != statements.end()) {
+    if (const auto found = statements.find(sql); found != statements.end()) {
         sqlite3_reset(found->second.statement);
         sqlite3_clear_bindings(found->second.statement);
         return &found->second;
@@ -144,7 +143,7 @@ PreparedStatement* DbConnection::Handle::prepareCached(const QString& sql)
     prepared.statement = statement;
     for (const auto& [name, value] : translated.values)
         prepared.values.push_back({(u':' + name).toUtf8(), value});
-    return &statements.emplace(key, std::move(prepared)).first->second;
+    return &statements.emplace(sql, std::move(prepared)).first->second;
 }
 
 PreparedStatement* DbConnection::Handle::prepareBound(const QString& sql, const DbParams& params)

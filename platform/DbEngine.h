@@ -76,7 +76,7 @@ struct DbConnection::Handle {
     int rowsAffected = 0;
     qint64 lastInsertId = 0;
     int transactionDepth = 0;
-    std::unordered_map<std::string, PreparedStatement> statements;
+    std::unordered_map<QString, PreparedStatement> statements;
 
     // The prepared statement for the text (translated from the classic
     // dialect, kept for the next use), reset, with the values bound: first the

@@ -68,6 +68,9 @@ size_t Utf8Length(unsigned char ALead)
 
 QByteArray FromUnicode(const QString& AText, TextEncoding AEncoding)
 {
+    // Both code pages hold ASCII as it is.
+    if (std::all_of(AText.begin(), AText.end(), [](QChar AChar) { return AChar.unicode() < 0x80; }))
+        return AText.toLatin1();
     QByteArray utf8 = AText.toUtf8();
     Converter converter(IconvName(AEncoding), "UTF-8");
     if (!converter.valid())

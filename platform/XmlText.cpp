@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -32,10 +35,16 @@ bool QtDecodesXmlEncoding(const QString& AName)
     return names.match(AName).hasMatch();
 }
 
+// Whether the code page holds the character, found out once per character
+// and code page (each finding converts it there and back).
 bool CodePageHolds(char32_t ACode, TextEncoding AEncoding)
 {
+    thread_local std::unordered_map<char32_t, bool> known[2];
+    std::unordered_map<char32_t, bool>& ofPage = known[AEncoding == TextEncoding::Iso8859_15 ? 1 : 0];
+    if (const auto found = ofPage.find(ACode); found != ofPage.end())
+        return found->second;
     const QString text = QString::fromUcs4(&ACode, 1);
-    return ToUnicode(FromUnicode(text, AEncoding), AEncoding) == text;
+    return ofPage[ACode] = ToUnicode(FromUnicode(text, AEncoding), AEncoding) == text;
 }
 
 }  // namespace
@@ -47,9 +56,22 @@ QString XmlDeclaration(TextEncoding AEncoding)
 
 QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
 {
+    // Most texts are plain ASCII without markup: they are given back as they
+    // are, and a text is escaped from its first character that needs it on.
+    const auto plain = [](QChar AChar) {
+        const char16_t unit = AChar.unicode();
+        return (unit >= 0x20 && unit < 0x7F && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"'
+                && unit != u'\'')
+               || unit == u'\t' || unit == u'\n' || unit == u'\r';
+    };
+    const QStringView text(AText);
+    const auto first = std::find_if_not(text.begin(), text.end(), plain);
+    if (first == text.end())
+        return AText;
     QString escaped;
-    escaped.reserve(AText.size());
-    for (const char32_t code : AText.toUcs4()) {
+    escaped.reserve(AText.size() + 16);
+    escaped += text.first(first - text.begin());
+    for (const char32_t code : text.sliced(first - text.begin()).toUcs4()) {
         switch (code) {
         case U'&': escaped += u"&amp;"_s; continue;
         case U'<': escaped += u"&lt;"_s; continue;
@@ -65,7 +87,9 @@ QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
             // are left out.
             continue;
         }
-        if (code < 0x80 || (code != 0xFFFD && CodePageHolds(code, AEncoding)))
+        if (code < 0x80)
+            escaped += QChar(char16_t(code));
+        else if (code != 0xFFFD && CodePageHolds(code, AEncoding))
             escaped += QString::fromUcs4(&code, 1);
         else
             escaped += u"&#%1;"_s.arg(static_cast<uint>(code));

@@ -9,6 +9,7 @@
 #include "engine/knockout/DrawSheetView.h"
 #include "engine/knockout/KnockoutResult.h"
 #include "storage/knockout/DrawEntries.h"
+#include "storage/knockout/DrawRows.h"
 
 #include <QColor>
 #include <QRect>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -207,6 +209,10 @@ public:
     // Stores the fill whole; when a write of it failed nothing of it is
     // stored, OnWriteRolledBack is raised and the failure given.
     Result<void> EndFill();
+    // While a fill runs: the places of the tournament's draw that hold rows,
+    // read when it began, for the owner's handler of OnDroppedPlayer
+    // (StoreDroppedEntry); null otherwise.
+    TDrawFillRows* FillRows() { return FFillRows ? &*FFillRows : nullptr; }
     void RemovePlayer(int iId, int iIndex, bool bTop, bool bSave);
     // ANum byes into lower places: AType 0 in box order, 1 evenly in the
     // groups, 2 on top of each group.
@@ -349,6 +355,7 @@ private:
     std::unordered_map<int, TDrawEntry> FFillEntries;
     std::unordered_map<int, int> FFillPlaces;
     int FFillFirstFree = 0;
+    std::optional<TDrawFillRows> FFillRows;
 
     TDrawType FDrawType = TDrawType::dr32;
     int FGroups = 1;

@@ -212,6 +212,13 @@ void DrawSheet::BeginFill(const std::vector<int>& AEntries)
         FFillEntries = entries.take();
     else
         NoteWrite(Failure{entries.error()});
+    if (!FFill->Active())
+        return;
+    Result<TDrawFillRows> rows = TDrawFillRows::Read(*FConnection, FTournamentId);
+    if (rows)
+        FFillRows = rows.take();
+    else
+        NoteWrite(Failure{rows.error()});
 }
 
 Result<void> DrawSheet::EndFill()
@@ -222,6 +229,7 @@ Result<void> DrawSheet::EndFill()
     FFill.reset();
     FFillEntries.clear();
     FFillPlaces.clear();
+    FFillRows.reset();
     if (!stored && OnWriteRolledBack)
         OnWriteRolledBack();
     return stored;

@@ -335,7 +335,9 @@ Result<int> CreateTournament(DbConnection& AConnection, const TNewTournament& AS
 void StoreSheetPlacements(DrawSheet& ASheet, DbConnection& AConnection)
 {
     ASheet.OnDroppedPlayer = [&ASheet, &AConnection](TDrawLabel&, int AIndex, int APlayerId, int APosition) {
-        ASheet.NoteWrite(StoreDroppedEntry(AConnection, ASheet.TournamentId(), AIndex, APosition, APlayerId));
+        // A fill of the sheet on this connection knows the places that hold rows.
+        TDrawFillRows* const rows = ASheet.AdoConnection() == &AConnection ? ASheet.FillRows() : nullptr;
+        ASheet.NoteWrite(StoreDroppedEntry(AConnection, ASheet.TournamentId(), AIndex, APosition, APlayerId, rows));
     };
 }
 

@@ -10,7 +10,6 @@
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 
-#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
@@ -18,51 +17,52 @@ namespace qov {
 
 namespace {
 
-// A player's columns with his team's names, read for a draw entry.
+// A player's columns with his team's names, read for a draw entry, in the
+// order of TSingleColumn.
 const QString kSingleEntrySelect =
     QStringLiteral("SELECT P.ID,P.Name,P.Firstname,P.Lastname,P.Suf,P.Entry,T.Name AS TeamN,T.ShortName AS Tshort"
                    " FROM Players AS P LEFT JOIN Teams AS T ON P.Team=T.ID WHERE P.Id");
+enum TSingleColumn { scId, scName, scFirstname, scLastname, scSuf, scEntry, scTeamName, scTeamShort };
 
 // The name parts of the current row of a query of kSingleEntrySelect.
 TSingleNameParts SinglePartsOfRow(const DbQuery& AQuery)
 {
     TSingleNameParts parts;
-    parts.Name = AQuery.AsString(QStringLiteral("Name"));
-    parts.FirstName = AQuery.AsString(QStringLiteral("Firstname"));
-    parts.LastName = AQuery.AsString(QStringLiteral("Lastname"));
-    parts.Suffix = AQuery.AsString(QStringLiteral("Suf"));
-    parts.Entry = AQuery.AsInteger(QStringLiteral("Entry"));
-    parts.TeamName = AQuery.AsString(QStringLiteral("TeamN"));
-    parts.TeamShort = AQuery.AsString(QStringLiteral("Tshort"));
+    parts.Name = AQuery.AsString(scName);
+    parts.FirstName = AQuery.AsString(scFirstname);
+    parts.LastName = AQuery.AsString(scLastname);
+    parts.Suffix = AQuery.AsString(scSuf);
+    parts.Entry = AQuery.AsInteger(scEntry);
+    parts.TeamName = AQuery.AsString(scTeamName);
+    parts.TeamShort = AQuery.AsString(scTeamShort);
     return parts;
 }
 
 // The entry of the current row of a query of kSingleEntrySelect.
 TDrawEntry SingleOfRow(const DbQuery& AQuery, TSinglesnameshow AStyle)
 {
-    return TDrawEntry{AQuery.AsInteger(QStringLiteral("ID")), SinglesName(SinglePartsOfRow(AQuery), AStyle)};
+    return TDrawEntry{AQuery.AsInteger(scId), SinglesName(SinglePartsOfRow(AQuery), AStyle)};
 }
 
 // Calls ARow on each row of ASelect (a statement ending in an id column)
-// for the ids AIds (each once), reading them with one statement for each
-// 500 of them.
+// for the ids AIds (each once), reading them with one statement whatever
+// their number: the ids are bound as one list.
 template <class TRowCall>
 Result<void> ReadRowsOfIds(DbConnection& AConnection, const QString& ASelect, const std::vector<int>& AIds,
                            TRowCall ARow)
 {
-    constexpr std::size_t kChunk = 500;
-    for (std::size_t first = 0; first < AIds.size(); first += kChunk) {
-        const std::size_t count = std::min(kChunk, AIds.size() - first);
-        DbParams params;
-        for (std::size_t at = first; at < first + count; ++at)
-            params.positional << AIds[at];
-        const QStringList marks(qsizetype(count), QStringLiteral("?"));
-        DbQuery query(&AConnection);
-        if (!query.Open(ASelect + QStringLiteral(" IN (") + marks.join(u',') + u')', params))
-            return Failure{query.LastError()};
-        for (query.First(); !query.Eof(); query.Next())
-            ARow(query);
-    }
+    if (AIds.empty())
+        return {};
+    QString list;
+    list.reserve(qsizetype(AIds.size()) * 6 + 2);
+    for (const int id : AIds)
+        list += (list.isEmpty() ? u'[' : u',') + QString::number(id);
+    list += u']';
+    DbQuery query(&AConnection);
+    if (!query.Open(ASelect + QStringLiteral(" IN (SELECT value FROM json_each(?))"), {list}))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        ARow(query);
     return {};
 }
 
@@ -456,7 +456,7 @@ Result<std::unordered_map<int, QString>> TDrawfuncs::GetNamesForRoundRobin(int A
     const int style = Setting::Singlesname.Read();
     const Result<void> read =
         ReadRowsOfIds(AConnection, kSingleEntrySelect, stored, [&names, style](const DbQuery& AQuery) {
-            names[AQuery.AsInteger(QStringLiteral("ID"))] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
+            names[AQuery.AsInteger(scId)] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
         });
     if (!read)
         return Failure{read.error()};

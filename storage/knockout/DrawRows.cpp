@@ -122,11 +122,45 @@ Result<void> SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlay
                          {{"PlayerId", APlayerId}, {"Seed", ASeed}});
 }
 
+Result<TDrawFillRows> TDrawFillRows::Read(DbConnection& AConnection, int ATournamentId)
+{
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT DISTINCT Matchnum,Playerpos FROM Draw WHERE TournamentId=?"),
+                    {ATournamentId}))
+        return Failure{query.LastError()};
+    TDrawFillRows rows;
+    rows.FTournamentId = ATournamentId;
+    for (query.First(); !query.Eof(); query.Next())
+        rows.Add(query.AsInteger(0), query.AsBoolean(1));
+    if (!query.Open(QStringLiteral("SELECT PlayerId,Seed FROM Seeding WHERE TournamentId=? AND Seedtype=0 ORDER BY ID"),
+                    {ATournamentId}))
+        return Failure{query.LastError()};
+    for (query.First(); !query.Eof(); query.Next())
+        rows.FSeeds.emplace(query.AsInteger(0), query.AsInteger(1));
+    return rows;
+}
+
+int TDrawFillRows::Seed(int APlayerId) const
+{
+    const auto found = FSeeds.find(APlayerId);
+    return found == FSeeds.end() ? 0 : found->second;
+}
+
 Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APosition,
-                               int APlayerId)
+                               int APlayerId, TDrawFillRows* AFillRows)
 {
     if (ATournamentId <= 0)
         return {};
+    const bool upper = APosition == 0;
+    if (AFillRows && AFillRows->TournamentId() == ATournamentId && !AFillRows->Has(AMatchnum, upper)) {
+        const Result<void> appended = WriteDrawRows(
+            AConnection,
+            QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) VALUES (?,?,?,?,?)"),
+            {ATournamentId, AMatchnum, upper, APlayerId, APlayerId == ByeId ? 0 : AFillRows->Seed(APlayerId)});
+        if (appended)
+            AFillRows->Add(AMatchnum, upper);
+        return appended;
+    }
     const QStringList columns{QStringLiteral("PlayerId"), QStringLiteral("Seed")};
     // A bye is never seeded; an entry's knockout seed (Seedtype 0) in the
     // tournament is read by the write itself.
@@ -137,10 +171,14 @@ Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int
         {QStringLiteral("?"),
          QStringLiteral("IFNULL((SELECT Seed FROM Seeding WHERE TournamentId=? AND PlayerId=? AND Seedtype=0 LIMIT 1),0)")},
         TPlaceRow::First);
-    if (APlayerId == ByeId)
-        return WritePlace(AConnection, ATournamentId, AMatchnum, APosition == 0, bye, TPlaceRow::First, {APlayerId});
-    return WritePlace(AConnection, ATournamentId, AMatchnum, APosition == 0, entry, TPlaceRow::First,
-                      {APlayerId, ATournamentId, APlayerId});
+    const Result<void> written =
+        APlayerId == ByeId
+            ? WritePlace(AConnection, ATournamentId, AMatchnum, upper, bye, TPlaceRow::First, {APlayerId})
+            : WritePlace(AConnection, ATournamentId, AMatchnum, upper, entry, TPlaceRow::First,
+                         {APlayerId, ATournamentId, APlayerId});
+    if (written && AFillRows && AFillRows->TournamentId() == ATournamentId)
+        AFillRows->Add(AMatchnum, upper);
+    return written;
 }
 
 namespace {

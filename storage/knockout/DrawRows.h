@@ -6,6 +6,8 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -46,10 +48,36 @@ Result<void> DeleteTournamentDraw(DbConnection& AConnection, int ATournamentId);
 Result<void> SaveDrawRow(DbConnection& AConnection, int ATournamentId, int APlayerId, int AMatchnum, int ASeed,
                          bool ASecondSide);
 
+// What a run of placements (a fill) knows of a tournament's stored draw, read
+// once: the places that hold a row, so that a placement into a place without
+// one is a single insert, and the entries' knockout seeds (Seedtype 0; the
+// first row of an entry), which the rows take. The run's own placements are
+// added as they are stored; a place whose row was deleted since is still
+// taken for one with a row, which costs only the search for it.
+class TDrawFillRows {
+public:
+    static Result<TDrawFillRows> Read(DbConnection& AConnection, int ATournamentId);
+
+    int TournamentId() const { return FTournamentId; }
+    bool Has(int AMatchnum, bool AUpper) const { return FPlaces.count(Key(AMatchnum, AUpper)) > 0; }
+    void Add(int AMatchnum, bool AUpper) { FPlaces.insert(Key(AMatchnum, AUpper)); }
+    // The entry's knockout seed in the tournament; 0 without one.
+    int Seed(int APlayerId) const;
+
+private:
+    static qint64 Key(int AMatchnum, bool AUpper) { return qint64(AMatchnum) * 2 + (AUpper ? 0 : 1); }
+
+    int FTournamentId = 0;
+    std::unordered_set<qint64> FPlaces;
+    std::unordered_map<int, int> FSeeds;
+};
+
 // What the draw window stores when a sheet reports a placed entry: the row of
-// the place with the entry's knockout seed in the tournament.
+// the place with the entry's knockout seed in the tournament. With what a
+// fill knows of the same tournament's rows, the place's row is appended at
+// once where it has none, and the place is added to them.
 Result<void> StoreDroppedEntry(DbConnection& AConnection, int ATournamentId, int AMatchnum, int APosition,
-                               int APlayerId);
+                               int APlayerId, TDrawFillRows* AFillRows = nullptr);
 
 // One Draw row as the sheets are filled from it. For a singles draw the row
 // also carries its player's name parts and the player's points and darts in

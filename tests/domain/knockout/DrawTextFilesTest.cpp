@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 using namespace qov;
@@ -154,6 +155,54 @@ TEST(DrawXml, WritesRoundsInOrderAndReadsThemBack)
     EXPECT_EQ(read.value().Rounds[2].Matches[0].Board, u"4"_s);
     EXPECT_EQ(DrawOf(2048).Rounds.front().Description, u"Last 2048"_s);
     EXPECT_EQ(DrawOf(2048).Rounds.back().Matches.back().Matchnum, 2047);
+}
+
+// A whole 2048-place draw with every kind of text a name can hold, byte for
+// byte: markup, letters of the code page, letters it lacks (referenced),
+// characters XML cannot hold (left out).
+TEST(DrawXml, A2048DrawIsWrittenByteForByte)
+{
+    TXMLDrawType draw = DrawOf(2048);
+    draw.Name = Evil + u" \u20AC \u0142"_s;
+    draw.Description = u"Singles\tday <2>"_s;
+    const QStringList names{u"Anne Smith-KEN"_s,
+                            Evil,
+                            u"Zo\u00EB M\u00FCller-Stra\u00DFe"_s,
+                            u"\u0160koda \u0152uvre \u20AC \u00A4"_s,
+                            u"\u0141ukasz \u03A9 \U0001F3AF"_s,
+                            u"Tab\tand\u0001control\uFFFE\r\n"_s,
+                            QString()};
+    int box = 0;
+    for (TXMLRoundType& round : draw.Rounds) {
+        for (TXMLMatchType& match : round.Matches) {
+            match.Player = names[box % names.size()] + QString::number(box);
+            match.Opponent = names[(box + 3) % names.size()];
+            match.LegSetL = box % 4;
+            match.LegSetR = box % 3;
+            match.Board = box % 5 == 0 ? QString() : QString::number(box % 40 + 1);
+            match.Time = box % 7 == 0 ? u"00:00"_s : u"19:30"_s;
+            match.BestOfLegs = 5 + box % 3 * 2;
+            match.BestOfSets = box % 11 == 0 ? 3 : 0;
+            ++box;
+        }
+    }
+    const QByteArray bytes = DrawXmlBytes(draw);
+    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"3\" Player=\"Zo\xEB M\xFCller-Stra\xDF"
+                               "e2\" LegSetL=\"2\" "
+                               "Opponent=\"Tab\tandcontrol\r\n\" LegSetR=\"2\" Board=\"3\" Time=\"19:30\" "
+                               "BestOfLegs=\"9\" BestOfSets=\"0\"/>\r\n"));
+    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"4\" Player=\"\xA6koda \xBCuvre \xA4 &#164;3\" LegSetL=\"3\" "
+                               "Opponent=\"\" LegSetR=\"0\" Board=\"4\" Time=\"19:30\" BestOfLegs=\"5\" "
+                               "BestOfSets=\"0\"/>\r\n"));
+    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"5\" Player=\"&#321;ukasz &#937; &#127919;4\" LegSetL=\"0\" "
+                               "Opponent=\"Anne Smith-KEN\" LegSetR=\"1\" Board=\"5\" Time=\"19:30\" "
+                               "BestOfLegs=\"7\" BestOfSets=\"0\"/>\r\n"));
+    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"6\" Player=\"Tab\tandcontrol\r\n5\" LegSetL=\"1\" Opponent=\""
+                               "&lt;script&gt;alert(1)&lt;/script&gt; O&apos;Neil &amp; &quot;Co&quot;\" LegSetR=\"2\" "
+                               "Board=\"\" Time=\"19:30\" BestOfLegs=\"9\" BestOfSets=\"0\"/>\r\n"));
+    EXPECT_EQ(bytes.size(), 372985);
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
+              "c4598a5db57f50965d6cfb1d60a70c1b95e2111778819dfc0c48e89b9564554c");
 }
 
 TEST(DrawXml, RefusesABrokenFileNamingTheElement)

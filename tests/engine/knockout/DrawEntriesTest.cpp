@@ -111,6 +111,73 @@ TEST_F(DrawEntriesTest, AFillTakesAPlaceFreedWhileItRuns)
     EXPECT_EQ(DrawRows().size(), 4);
 }
 
+// The rows a fill leaves, whole: a place's first row is written over and
+// the rest of its rows are left, a row is appended only where a place has
+// none, the seed is the entry's knockout seed in the tournament (its first
+// such row) and a bye is never seeded.
+TEST_F(DrawEntriesTest, AFillWritesOverAPlacesFirstRowAndAppendsOnlyWhereThereIsNone)
+{
+    const QVector<int> players = AddPlayers(8);
+    ASSERT_EQ(players, (QVector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    Sheet->SetDrawType(TDrawType::dr16);
+    const QString seed = u"INSERT INTO Seeding (TournamentId,PlayerId,Seed,Seedtype) VALUES (?,?,?,?)"_s;
+    Exec(seed, {Tournament, players[1], 4, 0});
+    Exec(seed, {Tournament, players[5], 1, 0});
+    Exec(seed, {Tournament, players[5], 9, 0});
+    Exec(seed, {Tournament, players[2], 2, 1});
+    Exec(seed, {Tournament + 1, players[3], 3, 0});
+    const std::vector<int> order{players[0], players[1], ByeId, players[2], players[3],
+                                 players[4], players[5], ByeId, players[6]};
+    // ID|TournamentId|MatchId|Matchnum|Playerpos|PlayerId|Legswon|BTime|Board|Paid|Start|Marker|Seed|dated,
+    // the players being 1 to 8.
+    const QStringList expected{
+        u"1|1|0|2|0|5|0|19:30|7|0|0|old|0|1"_s,       u"2|1|0|3|-1|6|0|20:00|2|0|0|first|1|1"_s,
+        u"3|1|0|3|-1|997|0|20:15|3|0|0|second|0|1"_s, u"4|2|0|0|-1|996|0|21:00|4|0|0|other|0|1"_s,
+        u"5|1|0|0|-1|1|0|00:00|0|0|0||0|1"_s,         u"6|1|0|0|0|2|0|00:00|0|0|0||4|1"_s,
+        u"7|1|0|1|-1|999999|0|00:00|0|0|0||0|1"_s,    u"8|1|0|8|0|3|0|00:00|0|0|0||0|1"_s,
+        u"9|1|0|1|0|3|0|00:00|0|0|0||0|1"_s,          u"10|1|0|2|-1|4|0|00:00|0|0|0||0|1"_s,
+        u"11|1|0|9|0|6|0|00:00|0|0|0||1|1"_s,         u"12|1|0|3|0|999999|0|00:00|0|0|0||0|1"_s,
+        u"13|1|0|4|-1|7|0|00:00|0|0|0||0|1"_s,        u"14|1|0|5|0|8|0|00:00|0|0|0||0|1"_s,
+    };
+    // The draw window's handler, which knows the places with rows during a
+    // fill, and one that searches every place's row.
+    for (const bool windowHandler : {true, false}) {
+        SCOPED_TRACE(windowHandler);
+        if (windowHandler)
+            StoreSheetPlacements(*Sheet, Db());
+        else
+            Sheet->OnDroppedPlayer = [this](TDrawLabel&, int AIndex, int APlayer, int APosition) {
+                EXPECT_TRUE(StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer));
+            };
+        Exec(u"DELETE FROM Draw"_s);
+        Exec(u"DELETE FROM sqlite_sequence WHERE name='Draw'"_s);
+        Sheet->Clear();
+        const QString draw = u"INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Board,BTime,Marker,Seed)"
+                             " VALUES (?,?,?,?,?,?,?,?)"_s;
+        Exec(draw, {Tournament, 2, 0, 999, u"7"_s, u"19:30"_s, u"old"_s, 5});
+        Exec(draw, {Tournament, 3, -1, 998, u"2"_s, u"20:00"_s, u"first"_s, 0});
+        Exec(draw, {Tournament, 3, -1, 997, u"3"_s, u"20:15"_s, u"second"_s, 0});
+        Exec(draw, {Tournament + 1, 0, -1, 996, u"4"_s, u"21:00"_s, u"other"_s, 0});
+        Sheet->BeginFill(order);
+        for (const int id : order)
+            EXPECT_EQ(Sheet->InsertIntoFirstAvailable(id), ioPlaced);
+        ASSERT_TRUE(Sheet->EndFill());
+        Sheet->InsertPlayer(players[7], 5, 0, 0, 0, false, false, true);
+
+        QStringList rows;
+        auto query = Query();
+        ASSERT_TRUE(query->Open(u"SELECT ID,TournamentId,MatchId,Matchnum,Playerpos,PlayerId,Legswon,BTime,Board,"
+                                "Paid,Start,Marker,Seed,TheDate IS NOT NULL FROM Draw ORDER BY ID"_s));
+        for (query->First(); !query->Eof(); query->Next()) {
+            QStringList values;
+            for (int column = 0; column < query->FieldCount(); ++column)
+                values << query->AsString(column);
+            rows << values.join(u'|');
+        }
+        EXPECT_EQ(rows, expected) << rows.join(u"\n"_s).toStdString();
+    }
+}
+
 TEST_F(DrawEntriesTest, AnEntryStandsInTheDrawOnceAByeAnyNumberOfTimes)
 {
     const QVector<int> players = AddPlayers(2);

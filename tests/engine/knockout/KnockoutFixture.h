@@ -23,8 +23,8 @@ protected:
     {
         ASheet.SetAdoConnection(*FConnection);
         ASheet.SetTournamentId(Tournament);
-        ASheet.OnDroppedPlayer = [this](TDrawLabel&, int AIndex, int APlayer, int APosition) {
-            EXPECT_TRUE(StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer));
+        ASheet.OnDroppedPlayer = [this, &ASheet](TDrawLabel&, int AIndex, int APlayer, int APosition) {
+            EXPECT_TRUE(StoreDroppedEntry(Db(), Tournament, AIndex, APosition, APlayer, ASheet.FillRows()));
         };
     }
 

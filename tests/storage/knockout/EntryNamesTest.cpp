@@ -1,3 +1,4 @@
+#include "domain/knockout/BoxNumbering.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/DrawEntries.h"
 #include "tests/storage/db/RegisterFixture.h"
@@ -247,6 +248,23 @@ TEST_F(EntryNamesTest, RoundRobinEntriesWithPartsMissing)
             TDrawfuncs::GetNamesForRoundRobin(c.EntryType, {c.Id, Ann, Pair, Triple, Four, Team}, Db());
         ASSERT_TRUE(names) << names.error().toStdString();
         EXPECT_EQ(names.value().at(c.Id), c.Name) << "together: type " << c.EntryType << " style " << c.Style;
+    }
+}
+
+TEST_F(EntryNamesTest, DrawEntriesReadTogetherAreThoseReadOneByOne)
+{
+    // Stored players, one asked twice, an unknown id, a bye and a free place.
+    const std::vector<int> asked{Ann, Bea, Ann, Ann + 100, ByeId, EmptyPlace, Cat};
+    for (const int style : {0, 4, 12}) {
+        const Result<std::unordered_map<int, TDrawEntry>> entries =
+            LoadDrawEntries(Db(), 0, asked, static_cast<TSinglesnameshow>(style), static_cast<TPairsnameshow>(style));
+        ASSERT_TRUE(entries) << entries.error().toStdString();
+        EXPECT_EQ(entries.value().size(), 3u) << "style " << style;
+        for (const int id : {Ann, Bea, Cat}) {
+            ASSERT_TRUE(entries.value().count(id)) << id;
+            EXPECT_EQ(entries.value().at(id).RecordId, id);
+            EXPECT_EQ(entries.value().at(id).Name, Named(0, id, style)) << "style " << style << " id " << id;
+        }
     }
 }
 
