@@ -380,8 +380,7 @@ qov::Result<void> TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
     return OpenList(QStringLiteral("SELECT * FROM Matchlog ") + condition + kMatchlogOrder, params);
 }
 
-qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& ADate,
-                                                     qov::DbConnection& AConnection)
+qov::Result<std::vector<TMatchLogRow>> ReadMatchLog(int AFilter, const QDate& ADate, qov::DbConnection& AConnection)
 {
     qov::DbParams params;
     const QString condition = MatchLogCondition(AFilter, ADate, params);
@@ -406,11 +405,11 @@ qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& 
     qov::DbQuery query(&AConnection);
     if (!query.Open(sql, params))
         return qov::Failure{query.LastError()};
-    std::vector<TMatchLogEntry> entries;
+    std::vector<TMatchLogRow> entries;
     entries.reserve(std::size_t(query.RecordCount()));
     // The columns by their place in the statement above.
     for (query.First(); !query.Eof(); query.Next()) {
-        TMatchLogEntry& entry = entries.emplace_back();
+        TMatchLogRow& entry = entries.emplace_back();
         entry.Id = query.AsInteger(0);
         entry.Title = query.AsString(1);
         if (const QVariant date = query.Value(2); !date.isNull())
@@ -426,6 +425,7 @@ qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& 
         entry.PointsLeft = query.AsInteger(11);
         entry.DartsRight = query.AsInteger(12);
         entry.PointsRight = query.AsInteger(13);
+        entry.TeamKind = MatchLogTeamKind(entry.Gametype, entry.Playertype);
     }
     return entries;
 }

@@ -421,7 +421,7 @@ void TfrmMatchLog::DoFilter(int AFilter)
         ShowError(read.error());
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
     FModel->SetFindText(txtFind->text());
-    FModel->SetRows(read ? std::move(read.value()) : std::vector<TMatchLogRow>());
+    FModel->SetRows(read ? read.take() : std::vector<TMatchLogRow>());
     FitColumns();
     ShowCount();
 }
