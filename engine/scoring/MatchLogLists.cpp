@@ -189,9 +189,10 @@ bool MadeOf(const QString& AText, QLatin1StringView AChars)
 TMatchLogSearch::TMatchLogSearch(const QString& AText)
     : FText(AText.trimmed()), FLatinDigits(QLocale().zeroDigit() == QStringLiteral("0"))
 {
-    FInNumbers = MadeOf(FText, QLatin1StringView("0123456789-"));
-    FInAverages = MadeOf(FText, QLatin1StringView("0123456789.-"));
-    FInTime = !FLatinDigits || MadeOf(FText, QLatin1StringView("0123456789:"));
+    const bool any = !FText.isEmpty();
+    FInNumbers = any && MadeOf(FText, QLatin1StringView("0123456789-"));
+    FInAverages = any && MadeOf(FText, QLatin1StringView("0123456789.-"));
+    FInTime = any && (!FLatinDigits || MadeOf(FText, QLatin1StringView("0123456789:")));
 }
 
 bool TMatchLogSearch::Holds(const QString& ACell) const

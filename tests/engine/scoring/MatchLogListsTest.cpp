@@ -180,7 +180,10 @@ TEST_F(MatchLogListsTest, TheAveragesTextsAreMadeOnceForASearchThatLooksIntoThem
 {
     const std::vector<TMatchLogRow> all = MatchLogRows(0, QDate(), Db()).value();
     std::vector<QString> averages;
-    // A text of letters cannot stand in an average: none made.
+    // No text, or a text of letters that cannot stand in an average: none
+    // made.
+    EXPECT_EQ(FilterMatchLogRows(all, QString(), &averages).size(), all.size());
+    EXPECT_TRUE(averages.empty());
     EXPECT_EQ(FilterMatchLogRows(all, u"lee"_s, &averages), FilterMatchLogRows(all, u"lee"_s));
     EXPECT_TRUE(averages.empty());
     const std::vector<int> found = FilterMatchLogRows(all, u"20.07"_s, &averages);
