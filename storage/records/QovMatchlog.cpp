@@ -239,12 +239,13 @@ qov::Result<void> TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::Db
     AList.push_back({QStringLiteral("<select date>"), 0});
     qov::DbQuery query(&AConnection);
     // The stored dates are ISO texts: SQLite's own date() takes their day
-    // without a call into the program for each match.
+    // without a call into the program for each match, and gives it as an ISO
+    // date, read without a time zone.
     if (!query.Open(QStringLiteral("SELECT DISTINCT date(TheDate) AS TheDate FROM Matchlog ORDER BY 1 DESC")))
         return qov::Failure{query.LastError()};
     const QDate dayZero(1899, 12, 30);
     for (query.First(); !query.Eof(); query.Next()) {
-        const QDate day = query.AsDateTime(QStringLiteral("TheDate")).date();
+        const QDate day = QDate::fromString(query.AsString(0), Qt::ISODate);
         if (day.isValid())
             AList.push_back({qov::DateToStr(day), int(dayZero.daysTo(day))});
     }

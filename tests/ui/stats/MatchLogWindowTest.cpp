@@ -172,6 +172,27 @@ TEST_F(MatchLogWindowTest, FiltersByCategoryDayAndTextTogether)
     EXPECT_EQ(Ids(window).size(), 5u);
 }
 
+TEST_F(MatchLogWindowTest, TheColumnsFitTheirTextsAfterEachFilter)
+{
+    Load();
+    TfrmMatchLog window(Db());
+    window.Init();
+    const QAbstractItemView& grid = window.Grid();
+    const QHeaderView& header = *window.Grid().horizontalHeader();
+    // Each text column as wide as its widest text or its header, measured
+    // cell by cell as the view measures them.
+    const auto fitted = [&grid, &header](const QString& AWhen) {
+        for (int col = TfrmMatchLog::colTitle; col <= TfrmMatchLog::colPT; ++col)
+            EXPECT_EQ(header.sectionSize(col), std::max(grid.sizeHintForColumn(col), header.sectionSizeHint(col)))
+                << AWhen.toStdString() << " column " << col;
+    };
+    fitted(u"all"_s);
+    window.FindText().setText(u"pairs"_s);
+    fitted(u"pairs"_s);
+    Choose(window.Filter(), 2);
+    fitted(u"ladies"_s);
+}
+
 TEST_F(MatchLogWindowTest, AHeaderClickSortsTheRowsAndNumbersThemAgain)
 {
     Load();
