@@ -99,6 +99,15 @@ QString MatchLogAveragesText(const TMatchLogRow& ARow)
     return Format(QStringLiteral("%2f-%2f"), {double(ARow.AverageLeft), double(ARow.AverageRight)});
 }
 
+std::vector<QString> MatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows)
+{
+    std::vector<QString> texts;
+    texts.reserve(ARows.size());
+    for (const TMatchLogRow& row : ARows)
+        texts.push_back(MatchLogAveragesText(row));
+    return texts;
+}
+
 namespace {
 
 constexpr qint64 kSecondsADay = 24 * 60 * 60;
@@ -250,12 +259,8 @@ std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, cons
                                     std::vector<QString>* AAverages)
 {
     TMatchLogSearch search(AText);
-    if (AAverages && search.LooksInAverages() && AAverages->size() != ARows.size()) {
-        AAverages->clear();
-        AAverages->reserve(ARows.size());
-        for (const TMatchLogRow& row : ARows)
-            AAverages->push_back(MatchLogAveragesText(row));
-    }
+    if (AAverages && search.LooksInAverages() && AAverages->size() != ARows.size())
+        *AAverages = MatchLogAveragesTexts(ARows);
     const bool averages = AAverages && AAverages->size() == ARows.size();
     std::vector<int> shown;
     shown.reserve(ARows.size());

@@ -63,6 +63,8 @@ struct TMatchLogColumns {
 Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection);
 // Both sides' averages of a row, "l-r" with two decimals.
 QString MatchLogAveragesText(const TMatchLogRow& ARow);
+// The averages texts of the rows, in their order.
+std::vector<QString> MatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows);
 // The date and time of a row as the window shows them (DateTimeToStr);
 // empty without a date.
 QString MatchLogDateText(const std::optional<qint64>& ADate);

@@ -181,6 +181,9 @@ void TMatchLogModel::sort(int AColumn, Qt::SortOrder AOrder)
         });
         FNumbersReversed = false;
     } else {
+        // The averages texts made for the sort serve the searches after it.
+        if (AColumn == colAverage && FAverages.size() != FRows.size())
+            FAverages = MatchLogAveragesTexts(FRows);
         // Each row's key is made once, not at every comparison.
         std::vector<std::pair<TGridSortKey, int>> keys;
         keys.reserve(FShown.size());

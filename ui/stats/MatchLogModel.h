@@ -64,7 +64,7 @@ private:
 
     std::vector<TMatchLogRow> FRows;
     // The averages texts of FRows, made by the first search that looks into
-    // them; empty until then.
+    // them or sort on them; empty until then.
     std::vector<QString> FAverages;
     // Indexes into FRows of the rows shown, in their order.
     std::vector<int> FShown;

@@ -32,6 +32,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <map>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -225,6 +228,38 @@ TEST_F(MatchLogWindowTest, AHeaderClickSortsTheRowsAndNumbersThemAgain)
     // The find text shows the rows read in their order again.
     window.FindText().setText(u"Lee"_s);
     EXPECT_EQ(Ids(window), (std::vector<int>{2, 1}));
+}
+
+TEST_F(MatchLogWindowTest, TheAveragesStayWithTheirMatchesThroughASortAndADelete)
+{
+    Load();
+    TfrmMatchLog window(Db());
+    window.Init();
+    const auto averagesById = [&window] {
+        std::map<int, QString> averages;
+        for (int row = 1; row < window.Model().RowCount(); ++row)
+            averages[window.MatchIdOfRow(row)] = window.Model().Cells(TfrmMatchLog::colAverage, row);
+        return averages;
+    };
+    std::map<int, QString> read = averagesById();
+    EXPECT_EQ(read[4], u"20.07-19.48"_s);
+
+    window.Model().sort(TfrmMatchLog::colAverage);
+    QStringList sorted = Column(window, TfrmMatchLog::colAverage);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << sorted.join(u' ').toStdString();
+    EXPECT_EQ(averagesById(), read);
+
+    // A search for a number looks into the averages texts the sort made.
+    window.FindText().setText(u"19.48"_s);
+    EXPECT_EQ(Ids(window), std::vector<int>{4});
+    window.FindText().clear();
+
+    Script().Choose(0);
+    window.DoDelete(1);
+    read.erase(1);
+    EXPECT_EQ(averagesById(), read);
+    window.FindText().setText(u"19.48"_s);
+    EXPECT_EQ(Ids(window), std::vector<int>{4});
 }
 
 TEST_F(MatchLogWindowTest, DeletingAMatchAsksRemovesItsRowAndRenumbers)
