@@ -198,6 +198,7 @@ bool MadeOf(const QString& AText, QLatin1StringView AChars)
 TMatchLogSearch::TMatchLogSearch(const QString& AText)
     : FText(AText.trimmed()), FLatinDigits(QLocale().zeroDigit() == QStringLiteral("0"))
 {
+    FTypes.fill(-1);
     const bool any = !FText.isEmpty();
     FInNumbers = any && MadeOf(FText, QLatin1StringView("0123456789-"));
     FInAverages = any && MadeOf(FText, QLatin1StringView("0123456789.-"));
@@ -213,31 +214,41 @@ bool TMatchLogSearch::HoldsDate(qint64 ADate)
 {
     const auto time = [this, ADate] { return FLatinDigits ? LatinTimeText(ADate) : TimeText(ADate); };
     const qint64 day = DayOf(ADate);
-    auto known = FDays.find(day);
-    if (known == FDays.end()) {
-        // The text reaches from the day over the blank into the time only
-        // when the day ends with what stands before one of its blanks.
-        const QString text = DayText(ADate);
-        bool reaches = false;
-        for (qsizetype blank = FText.indexOf(u' '); blank >= 0 && !reaches; blank = FText.indexOf(u' ', blank + 1))
-            reaches = text.endsWith(FText.left(blank), Qt::CaseInsensitive);
-        known = FDays.emplace(day, TDayFacts{Holds(text), reaches}).first;
+    // Rows of one day mostly follow one another: the last day's facts first.
+    if (!FLastDay || FLastDay->first != day) {
+        auto known = FDays.find(day);
+        if (known == FDays.end()) {
+            // The text reaches from the day over the blank into the time
+            // only when the day ends with what stands before one of its
+            // blanks.
+            const QString text = DayText(ADate);
+            bool reaches = false;
+            for (qsizetype blank = FText.indexOf(u' '); blank >= 0 && !reaches;
+                 blank = FText.indexOf(u' ', blank + 1))
+                reaches = text.endsWith(FText.left(blank), Qt::CaseInsensitive);
+            known = FDays.emplace(day, TDayFacts{Holds(text), reaches}).first;
+        }
+        FLastDay = &*known;
     }
-    if (known->second.Holds || (FInTime && Holds(time())))
+    const TDayFacts& facts = FLastDay->second;
+    if (facts.Holds || (FInTime && Holds(time())))
         return true;
-    return known->second.ReachesTime && Holds(DayText(ADate) + u' ' + time());
+    return facts.ReachesTime && Holds(DayText(ADate) + u' ' + time());
 }
 
 bool TMatchLogSearch::HoldsType(int ACol, int AValue)
 {
-    const qint64 key = (qint64(ACol) << 32) | quint32(AValue);
-    auto known = FTypes.find(key);
-    if (known == FTypes.end()) {
+    const auto holds = [this, ACol, AValue] {
         TMatchLogRow row;
         row.MatchType = row.Gametype = row.Playertype = AValue;
-        known = FTypes.emplace(key, Holds(MatchLogCellText(row, ACol))).first;
-    }
-    return known->second;
+        return Holds(MatchLogCellText(row, ACol));
+    };
+    if (AValue < 0 || AValue >= kKnownTypes)
+        return holds();
+    qint8& known = FTypes[std::size_t((ACol - TMatchLogColumns::colType) * kKnownTypes + AValue)];
+    if (known < 0)
+        known = holds() ? 1 : 0;
+    return known == 1;
 }
 
 bool TMatchLogSearch::Shows(const TMatchLogRow& ARow, const QString* AAverages)

@@ -108,7 +108,11 @@ private:
         bool ReachesTime = false;
     };
     std::unordered_map<qint64, TDayFacts> FDays;
-    std::unordered_map<qint64, bool> FTypes;
+    const std::pair<const qint64, TDayFacts>* FLastDay = nullptr;
+    // Whether the type columns' texts of the numbers 0 to kKnownTypes - 1
+    // hold the text, by column from colType: -1 not yet known.
+    static constexpr int kKnownTypes = 32;
+    std::array<qint8, 4 * kKnownTypes> FTypes;
 };
 // The indexes of the rows that show AText, in their order. AAverages, when
 // given, holds the rows' averages texts: made here (for every row) when the
