@@ -69,14 +69,17 @@ BENCHMARK(BM_MatchLogOpenAndFill)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// A row of the log as the plain program keeps it.
+// A row of the log as the plain program keeps it: the columns the window
+// shows, the chain and the sides' sums.
 struct TPlainRow {
     int Id = 0;
     QString Title;
     qint64 Date = 0;
-    int Type = 0;
+    int Types[3] = {};
     int Left = 0;
     int Right = 0;
+    int Format = 0;
+    int Chain = 0;
     long long Sides[4] = {};
 };
 
@@ -87,7 +90,8 @@ std::vector<TPlainRow> ReadPlainLog(DbConnection& AConnection)
     std::vector<TPlainRow> rows;
     DbQuery query(&AConnection);
     query.Open(QStringLiteral(
-        "SELECT Id,Title,strftime('%s',TheDate),Playertype,LegSetL,LegSetR,DartsL,PointsL,DartsR,PointsR FROM Matchlog "
+        "SELECT Id,Title,strftime('%s',TheDate),MatchType,Gametype,Playertype,LegSetL,LegSetR,LegFormat,CueId,"
+        "DartsL,PointsL,DartsR,PointsR FROM Matchlog "
         "LEFT JOIN (SELECT FMatchId,SUM(CASE WHEN FScoreside=0 THEN FDartsUsed ELSE 0 END) AS DartsL,"
         "SUM(CASE WHEN FScoreside=0 THEN FTotalInLeg ELSE 0 END) AS PointsL,"
         "SUM(CASE WHEN FScoreside=1 THEN FDartsUsed ELSE 0 END) AS DartsR,"
@@ -95,9 +99,15 @@ std::vector<TPlainRow> ReadPlainLog(DbConnection& AConnection)
         "ON Sides.FMatchId=Matchlog.Id ORDER BY TheDate DESC,Id DESC"));
     rows.reserve(std::size_t(query.RecordCount()));
     for (query.First(); !query.Eof(); query.Next())
-        rows.push_back({query.AsInteger(0), query.AsString(1), query.AsInt64(2), query.AsInteger(3),
-                        query.AsInteger(4), query.AsInteger(5),
-                        {query.AsInteger(6), query.AsInteger(7), query.AsInteger(8), query.AsInteger(9)}});
+        rows.push_back({query.AsInteger(0),
+                        query.AsString(1),
+                        query.AsInt64(2),
+                        {query.AsInteger(3), query.AsInteger(4), query.AsInteger(5)},
+                        query.AsInteger(6),
+                        query.AsInteger(7),
+                        query.AsInteger(8),
+                        query.AsInteger(9),
+                        {query.AsInteger(10), query.AsInteger(11), query.AsInteger(12), query.AsInteger(13)}});
     return rows;
 }
 

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -78,36 +80,32 @@ void FillMatchTypeNames(TQovItemList& AList)
         AList.append({QString::fromLatin1(name), int(AList.size())});
 }
 
-TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int AAveFactor)
-{
-    const double left = SideAverage(AEntry.PointsLeft, AEntry.DartsLeft, AAveFactor);
-    const double right = SideAverage(AEntry.PointsRight, AEntry.DartsRight, AAveFactor);
-    TMatchLogRow row;
-    row.Id = AEntry.Id;
-    row.Title = AEntry.Title;
-    row.Result = QString::number(AEntry.LegSetLeft) + u'-' + QString::number(AEntry.LegSetRight);
-    row.Averages = Format(QStringLiteral("%2f-%2f"), {left, right});
-    row.Date = AEntry.Date;
-    row.MatchType = AEntry.MatchType;
-    row.Gametype = AEntry.Gametype;
-    row.Playertype = AEntry.Playertype;
-    row.LegFormat = AEntry.LegFormat;
-    row.CueId = AEntry.CueId;
-    row.TeamKind = MatchLogTeamKind(AEntry.Gametype, AEntry.Playertype);
-    return row;
-}
-
 Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection)
 {
-    const Result<std::vector<TMatchLogEntry>> read = ReadMatchLog(AFilter, ADate, AConnection);
+    Result<std::vector<TMatchLogRow>> read = ReadMatchLog(AFilter, ADate, AConnection);
     if (!read)
-        return Failure{read.error()};
+        return read;
+    std::vector<TMatchLogRow> rows = read.take();
     const int factor = TQovUtil::AveFactor();
-    std::vector<TMatchLogRow> rows;
-    rows.reserve(read.value().size());
-    for (const TMatchLogEntry& entry : read.value())
-        rows.push_back(MatchLogRowOf(entry, factor));
+    for (TMatchLogRow& row : rows) {
+        row.AverageLeft = float(SideAverage(row.PointsLeft, row.DartsLeft, factor));
+        row.AverageRight = float(SideAverage(row.PointsRight, row.DartsRight, factor));
+    }
     return rows;
+}
+
+QString MatchLogAveragesText(const TMatchLogRow& ARow)
+{
+    return Format(QStringLiteral("%2f-%2f"), {double(ARow.AverageLeft), double(ARow.AverageRight)});
+}
+
+std::vector<QString> MatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows)
+{
+    std::vector<QString> texts;
+    texts.reserve(ARows.size());
+    for (const TMatchLogRow& row : ARows)
+        texts.push_back(MatchLogAveragesText(row));
+    return texts;
 }
 
 namespace {
@@ -168,9 +166,9 @@ QString MatchLogCellText(const TMatchLogRow& ARow, int ACol)
     case TMatchLogColumns::colTitle:
         return ARow.Title;
     case TMatchLogColumns::colResult:
-        return ARow.Result;
+        return QString::number(ARow.LegSetLeft) + u'-' + QString::number(ARow.LegSetRight);
     case TMatchLogColumns::colAverage:
-        return ARow.Averages;
+        return MatchLogAveragesText(ARow);
     case TMatchLogColumns::colDate:
         return MatchLogDateText(ARow.Date);
     case TMatchLogColumns::colType:
@@ -186,40 +184,100 @@ QString MatchLogCellText(const TMatchLogRow& ARow, int ACol)
     }
 }
 
+namespace {
+
+// Whether every character of AText is one of AChars: else the text cannot
+// stand in a cell made of those characters alone.
+bool MadeOf(const QString& AText, QLatin1StringView AChars)
+{
+    return std::all_of(AText.begin(), AText.end(), [AChars](QChar AChar) { return AChars.contains(AChar); });
+}
+
+}  // namespace
+
 TMatchLogSearch::TMatchLogSearch(const QString& AText)
     : FText(AText.trimmed()), FLatinDigits(QLocale().zeroDigit() == QStringLiteral("0"))
 {
+    FTypes.fill(-1);
+    const bool any = !FText.isEmpty();
+    FInNumbers = any && MadeOf(FText, QLatin1StringView("0123456789-"));
+    FInAverages = any && MadeOf(FText, QLatin1StringView("0123456789.-"));
+    FInTime = any && (!FLatinDigits || MadeOf(FText, QLatin1StringView("0123456789:")));
 }
 
-bool TMatchLogSearch::Shows(const TMatchLogRow& ARow)
+bool TMatchLogSearch::Holds(const QString& ACell) const
 {
-    if (FText.isEmpty())
-        return true;
-    const auto holds = [this](const QString& ACell) { return ACell.contains(FText, Qt::CaseInsensitive); };
-    if (holds(ARow.Title) || holds(ARow.Result) || holds(ARow.Averages))
-        return true;
-    if (ARow.Date) {
-        const qint64 day = DayOf(*ARow.Date);
-        auto known = FDays.find(day);
-        if (known == FDays.end())
-            known = FDays.emplace(day, DayText(*ARow.Date)).first;
-        if (holds(known->second + u' ' + (FLatinDigits ? LatinTimeText(*ARow.Date) : TimeText(*ARow.Date))))
-            return true;
-    }
-    for (int col = TMatchLogColumns::colType; col <= TMatchLogColumns::colPT; ++col)
-        if (holds(MatchLogCellText(ARow, col)))
-            return true;
-    return false;
+    return ACell.contains(FText, Qt::CaseInsensitive);
 }
 
-std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText)
+bool TMatchLogSearch::HoldsDate(qint64 ADate)
+{
+    const auto time = [this, ADate] { return FLatinDigits ? LatinTimeText(ADate) : TimeText(ADate); };
+    const qint64 day = DayOf(ADate);
+    // Rows of one day mostly follow one another: the last day's facts first.
+    if (!FLastDay || FLastDay->first != day) {
+        auto known = FDays.find(day);
+        if (known == FDays.end()) {
+            // The text reaches from the day over the blank into the time
+            // only when the day ends with what stands before one of its
+            // blanks.
+            const QString text = DayText(ADate);
+            bool reaches = false;
+            for (qsizetype blank = FText.indexOf(u' '); blank >= 0 && !reaches;
+                 blank = FText.indexOf(u' ', blank + 1))
+                reaches = text.endsWith(FText.left(blank), Qt::CaseInsensitive);
+            known = FDays.emplace(day, TDayFacts{Holds(text), reaches}).first;
+        }
+        FLastDay = &*known;
+    }
+    const TDayFacts& facts = FLastDay->second;
+    if (facts.Holds || (FInTime && Holds(time())))
+        return true;
+    return facts.ReachesTime && Holds(DayText(ADate) + u' ' + time());
+}
+
+bool TMatchLogSearch::HoldsType(int ACol, int AValue)
+{
+    const auto holds = [this, ACol, AValue] {
+        TMatchLogRow row;
+        row.MatchType = row.Gametype = row.Playertype = AValue;
+        return Holds(MatchLogCellText(row, ACol));
+    };
+    if (AValue < 0 || AValue >= kKnownTypes)
+        return holds();
+    qint8& known = FTypes[std::size_t((ACol - TMatchLogColumns::colType) * kKnownTypes + AValue)];
+    if (known < 0)
+        known = holds() ? 1 : 0;
+    return known == 1;
+}
+
+bool TMatchLogSearch::Shows(const TMatchLogRow& ARow, const QString* AAverages)
+{
+    using C = TMatchLogColumns;
+    if (FText.isEmpty() || Holds(ARow.Title))
+        return true;
+    if (FInNumbers && (Holds(MatchLogCellText(ARow, C::colResult)) || Holds(QString::number(ARow.LegFormat))))
+        return true;
+    if (FInAverages && Holds(AAverages ? *AAverages : MatchLogAveragesText(ARow)))
+        return true;
+    if (ARow.Date && HoldsDate(*ARow.Date))
+        return true;
+    return HoldsType(C::colType, ARow.MatchType) || HoldsType(C::colMT, ARow.Gametype)
+        || HoldsType(C::colPT, ARow.Playertype);
+}
+
+std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText,
+                                    std::vector<QString>* AAverages)
 {
     TMatchLogSearch search(AText);
+    if (AAverages && search.LooksInAverages() && AAverages->size() != ARows.size())
+        *AAverages = MatchLogAveragesTexts(ARows);
+    const bool averages = AAverages && AAverages->size() == ARows.size();
     std::vector<int> shown;
     shown.reserve(ARows.size());
-    for (int index = 0; index < int(ARows.size()); ++index)
-        if (search.Shows(ARows[std::size_t(index)]))
-            shown.push_back(index);
+    for (std::size_t index = 0; index < ARows.size(); ++index)
+        if (search.Shows(ARows[index], averages ? &(*AAverages)[index] : nullptr))
+            shown.push_back(int(index));
     return shown;
 }
 

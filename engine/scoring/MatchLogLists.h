@@ -2,6 +2,7 @@
 
 #include "domain/util/QovItemList.h"
 #include "domain/util/QovResult.h"
+#include "storage/records/QovMatchlog.h"
 
 #include <QColor>
 #include <QDate>
@@ -16,7 +17,6 @@
 namespace qov {
 
 class DbConnection;
-struct TMatchLogEntry;
 class TQovTournaments;
 
 // The lists and grid rows that show the match log: the matches to play or
@@ -39,29 +39,6 @@ struct TGridRow {
     std::array<int, N> Objects{};
 };
 
-// One match of the match-log window, kept as read: the texts of its title,
-// result and averages, its date as a number and its types as the stored
-// numbers; the window formats the other cells as it shows them.
-struct TMatchLogRow {
-    int Id = 0;
-    QString Title;
-    // Legs or sets of both sides, "l-r".
-    QString Result;
-    // Both sides' averages, "l-r" with two decimals.
-    QString Averages;
-    // The date and time as seconds from 1970-01-01 00:00:00 of the stored
-    // clock; none for a match without a date.
-    std::optional<qint64> Date;
-    int MatchType = 0;
-    int Gametype = 0;
-    int Playertype = 0;
-    int LegFormat = 0;
-    // The chain the match belongs to, 0 for none.
-    int CueId = 0;
-    // MatchLogTeamKind of the game and player types.
-    int TeamKind = 0;
-};
-
 // The columns of the match-log window.
 struct TMatchLogColumns {
     enum TColumn {
@@ -81,10 +58,13 @@ struct TMatchLogColumns {
 };
 
 // The rows of a filter (the numbers of TQovMatchlogData::Fill) and, for a
-// valid date, of that day, read in one statement, newest first.
+// valid date, of that day, read in one statement, newest first, with the
+// sides' averages in the program's factor.
 Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection);
-// The row of a match, its averages with the factor given.
-TMatchLogRow MatchLogRowOf(const TMatchLogEntry& AEntry, int AAveFactor);
+// Both sides' averages of a row, "l-r" with two decimals.
+QString MatchLogAveragesText(const TMatchLogRow& ARow);
+// The averages texts of the rows, in their order.
+std::vector<QString> MatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows);
 // The date and time of a row as the window shows them (DateTimeToStr);
 // empty without a date.
 QString MatchLogDateText(const std::optional<qint64>& ADate);
@@ -95,21 +75,50 @@ qint64 MatchLogDateOf(const QDateTime& ADateTime);
 QString MatchLogCellText(const TMatchLogRow& ARow, int ACol);
 
 // Finds the rows that show a text: letter case ignored, in the title or in
-// one of the cells right of it; an empty text shows every row. The texts of
-// the dates are made once for each day, so a search over a long log formats
-// no more dates than it has days.
+// one of the cells right of it; an empty text shows every row. What a search
+// learns of the texts that many rows share (a day, a type) is kept for the
+// rows after, and cells of digits are looked into only for a text that
+// could stand in them, so a search over a long log formats few texts beside
+// its titles.
 class TMatchLogSearch {
 public:
     explicit TMatchLogSearch(const QString& AText);
-    bool Shows(const TMatchLogRow& ARow);
+    // AAverages: the row's averages text when already made.
+    bool Shows(const TMatchLogRow& ARow, const QString* AAverages = nullptr);
+    // Whether the text could stand in the averages of a row.
+    bool LooksInAverages() const { return FInAverages; }
 
 private:
+    bool Holds(const QString& ACell) const;
+    bool HoldsDate(qint64 ADate);
+    // Whether the text of a type column for AValue holds the text.
+    bool HoldsType(int ACol, int AValue);
+
     QString FText;
     bool FLatinDigits = true;
-    std::unordered_map<qint64, QString> FDays;
+    // The text could stand in a text of whole numbers ("l-r", a number), in
+    // one of averages, in a time of day of Latin digits.
+    bool FInNumbers = false;
+    bool FInAverages = false;
+    bool FInTime = false;
+    // What the search learnt of a day's text: it holds the text; the end of
+    // the text could continue over the blank into the time.
+    struct TDayFacts {
+        bool Holds = false;
+        bool ReachesTime = false;
+    };
+    std::unordered_map<qint64, TDayFacts> FDays;
+    const std::pair<const qint64, TDayFacts>* FLastDay = nullptr;
+    // Whether the type columns' texts of the numbers 0 to kKnownTypes - 1
+    // hold the text, by column from colType: -1 not yet known.
+    static constexpr int kKnownTypes = 32;
+    std::array<qint8, 4 * kKnownTypes> FTypes;
 };
-// The indexes of the rows that show AText, in their order.
-std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText);
+// The indexes of the rows that show AText, in their order. AAverages, when
+// given, holds the rows' averages texts: made here (for every row) when the
+// text could stand in one and it is empty, and kept for the next search.
+std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText,
+                                    std::vector<QString>* AAverages = nullptr);
 // "n Match in log" for 0 and 1, "n Matches in log" above.
 QString MatchLogCountText(int AMatches);
 // The background of grid row ARow (from 1): shaded on odd rows, white on

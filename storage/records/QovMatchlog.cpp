@@ -239,12 +239,13 @@ qov::Result<void> TQovMatchlog::FillMatchDates(qov::TQovItemList& AList, qov::Db
     AList.push_back({QStringLiteral("<select date>"), 0});
     qov::DbQuery query(&AConnection);
     // The stored dates are ISO texts: SQLite's own date() takes their day
-    // without a call into the program for each match.
+    // without a call into the program for each match, and gives it as an ISO
+    // date, read without a time zone.
     if (!query.Open(QStringLiteral("SELECT DISTINCT date(TheDate) AS TheDate FROM Matchlog ORDER BY 1 DESC")))
         return qov::Failure{query.LastError()};
     const QDate dayZero(1899, 12, 30);
     for (query.First(); !query.Eof(); query.Next()) {
-        const QDate day = query.AsDateTime(QStringLiteral("TheDate")).date();
+        const QDate day = QDate::fromString(query.AsString(0), Qt::ISODate);
         if (day.isValid())
             AList.push_back({qov::DateToStr(day), int(dayZero.daysTo(day))});
     }
@@ -380,8 +381,7 @@ qov::Result<void> TQovMatchlogData::Fill(int AFilter, const QDate& ADate)
     return OpenList(QStringLiteral("SELECT * FROM Matchlog ") + condition + kMatchlogOrder, params);
 }
 
-qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& ADate,
-                                                     qov::DbConnection& AConnection)
+qov::Result<std::vector<TMatchLogRow>> ReadMatchLog(int AFilter, const QDate& ADate, qov::DbConnection& AConnection)
 {
     qov::DbParams params;
     const QString condition = MatchLogCondition(AFilter, ADate, params);
@@ -406,11 +406,11 @@ qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& 
     qov::DbQuery query(&AConnection);
     if (!query.Open(sql, params))
         return qov::Failure{query.LastError()};
-    std::vector<TMatchLogEntry> entries;
+    std::vector<TMatchLogRow> entries;
     entries.reserve(std::size_t(query.RecordCount()));
     // The columns by their place in the statement above.
     for (query.First(); !query.Eof(); query.Next()) {
-        TMatchLogEntry& entry = entries.emplace_back();
+        TMatchLogRow& entry = entries.emplace_back();
         entry.Id = query.AsInteger(0);
         entry.Title = query.AsString(1);
         if (const QVariant date = query.Value(2); !date.isNull())
@@ -426,6 +426,7 @@ qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& 
         entry.PointsLeft = query.AsInteger(11);
         entry.DartsRight = query.AsInteger(12);
         entry.PointsRight = query.AsInteger(13);
+        entry.TeamKind = MatchLogTeamKind(entry.Gametype, entry.Playertype);
     }
     return entries;
 }

@@ -119,8 +119,9 @@ qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& ACo
 qov::Result<QString> GetMatchTitle(int AMatchId, qov::DbConnection& AConnection);
 
 // One match of the match log as its window lists it: the Matchlog row and
-// the darts and points each side threw over the match's stored legs.
-struct TMatchLogEntry {
+// the darts and points each side threw over the match's stored legs. The
+// window keeps these rows as read and makes its texts as it shows them.
+struct TMatchLogRow {
     int Id = 0;
     QString Title;
     // The stored date and time as seconds from 1970-01-01 00:00:00 of the same
@@ -132,17 +133,23 @@ struct TMatchLogEntry {
     int LegSetLeft = 0;
     int LegSetRight = 0;
     int LegFormat = 0;
+    // The chain the match belongs to, 0 for none.
     int CueId = 0;
     int DartsLeft = 0;
     int PointsLeft = 0;
     int DartsRight = 0;
     int PointsRight = 0;
+    // MatchLogTeamKind of the game and player types.
+    int TeamKind = 0;
+    // Both sides' averages with the program's factor; ReadMatchLog leaves
+    // them 0 for the list of the log to set.
+    float AverageLeft = 0;
+    float AverageRight = 0;
 };
 
 // The matches of a list filter of TQovMatchlogData::Fill (0 all) and, for a
 // valid date, of that day, newest first, read in one statement.
-qov::Result<std::vector<TMatchLogEntry>> ReadMatchLog(int AFilter, const QDate& ADate,
-                                                     qov::DbConnection& AConnection);
+qov::Result<std::vector<TMatchLogRow>> ReadMatchLog(int AFilter, const QDate& ADate, qov::DbConnection& AConnection);
 
 // A browser over Matchlog rows, newest first, with the darts and points each
 // side threw in the current match, read on the connection it is given.

@@ -21,6 +21,7 @@ TMatchLogModel::TMatchLogModel(QObject* AParent) : QAbstractTableModel(AParent) 
 void TMatchLogModel::SetRows(std::vector<TMatchLogRow> ARows)
 {
     FRows = std::move(ARows);
+    FAverages.clear();
     SetFindText(FFindText);
 }
 
@@ -28,7 +29,7 @@ void TMatchLogModel::SetFindText(const QString& AText)
 {
     beginResetModel();
     FFindText = AText;
-    FShown = FilterMatchLogRows(FRows, AText);
+    FShown = FilterMatchLogRows(FRows, AText, &FAverages);
     FNumbersReversed = false;
     FSortColumn = -1;
     endResetModel();
@@ -56,6 +57,8 @@ void TMatchLogModel::RemoveMatch(int AMatchId)
         if (!last)
             endRemoveRows();
     }
+    if (FAverages.size() == FRows.size())
+        FAverages.erase(FAverages.begin() + at);
     FRows.erase(read);
     for (int& kept : FShown)
         if (kept > at)
@@ -125,7 +128,7 @@ QVariant TMatchLogModel::data(const QModelIndex& AIndex, int ARole) const
     case Qt::DisplayRole:
         if (col == colNo)
             return QString::number(FNumbersReversed ? int(FShown.size()) - AIndex.row() : AIndex.row() + 1);
-        return MatchLogCellText(*match, col);
+        return CellText(std::size_t(match - FRows.data()), col);
     case MatchLogObjectRole: {
         const int object = col == colTitle    ? match->Id
                            : col == colType   ? match->TeamKind
@@ -140,6 +143,13 @@ QVariant TMatchLogModel::data(const QModelIndex& AIndex, int ARole) const
     default:
         return {};
     }
+}
+
+QString TMatchLogModel::CellText(std::size_t AAt, int ACol) const
+{
+    if (ACol == colAverage && FAverages.size() == FRows.size())
+        return FAverages[AAt];
+    return MatchLogCellText(FRows[AAt], ACol);
 }
 
 QVariant TMatchLogModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const
@@ -171,11 +181,14 @@ void TMatchLogModel::sort(int AColumn, Qt::SortOrder AOrder)
         });
         FNumbersReversed = false;
     } else {
+        // The averages texts made for the sort serve the searches after it.
+        if (AColumn == colAverage && FAverages.size() != FRows.size())
+            FAverages = MatchLogAveragesTexts(FRows);
         // Each row's key is made once, not at every comparison.
         std::vector<std::pair<TGridSortKey, int>> keys;
         keys.reserve(FShown.size());
         for (const int at : FShown)
-            keys.emplace_back(GridSortKey(MatchLogCellText(FRows[std::size_t(at)], AColumn)), at);
+            keys.emplace_back(GridSortKey(CellText(std::size_t(at), AColumn)), at);
         std::stable_sort(keys.begin(), keys.end(), [AOrder](const auto& A, const auto& B) {
             return AOrder == Qt::AscendingOrder ? GridSortLess(A.first, B.first) : GridSortLess(B.first, A.first);
         });

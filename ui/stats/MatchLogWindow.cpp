@@ -54,6 +54,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -136,6 +138,48 @@ constexpr RowMenuItem kRowMenu[] = {
 };
 
 }  // namespace
+
+// The text cells, painted by the grid's shade of odd rows. While the columns
+// are fitted, cells of a column with the same text take the same room, so
+// each text of a column is measured once.
+class MatchLogTextCells : public QStyledItemDelegate {
+public:
+    explicit MatchLogTextCells(QObject* AParent)
+        : QStyledItemDelegate(AParent), FShade(NewOddRowShade(kShade, this))
+    {
+    }
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        FShade->paint(APainter, AOption, AIndex);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        if (!FFitting)
+            return FShade->sizeHint(AOption, AIndex);
+        const std::pair<int, QString> key(AIndex.column(), AIndex.data(Qt::DisplayRole).toString());
+        auto known = FSizes.find(key);
+        if (known == FSizes.end())
+            known = FSizes.emplace(key, FShade->sizeHint(AOption, AIndex)).first;
+        return known->second;
+    }
+
+    // Runs AFit with the texts measured once.
+    template <class Fit>
+    void Fitting(Fit AFit)
+    {
+        FFitting = true;
+        AFit();
+        FFitting = false;
+        FSizes.clear();
+    }
+
+private:
+    QStyledItemDelegate* FShade;
+    bool FFitting = false;
+    mutable std::map<std::pair<int, QString>, QSize> FSizes;
+};
 
 TfrmMatchLog::TfrmMatchLog(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent), FConnection(AConnection)
 {
@@ -229,7 +273,8 @@ void TfrmMatchLog::CreateGrid()
         strGrid->setColumnWidth(col, widths[col]);
     // The columns fit the texts of the first rows, however long the log.
     header->setResizeContentsPrecision(200);
-    strGrid->setItemDelegate(NewOddRowShade(kShade, strGrid));
+    FTextCells = new MatchLogTextCells(strGrid);
+    strGrid->setItemDelegate(FTextCells);
     auto* marks = new MatchLogCellMarks(strGrid);
     strGrid->setItemDelegateForColumn(colButton, marks);
     strGrid->setItemDelegateForColumn(colDel, marks);
@@ -421,7 +466,7 @@ void TfrmMatchLog::DoFilter(int AFilter)
         ShowError(read.error());
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
     FModel->SetFindText(txtFind->text());
-    FModel->SetRows(read ? std::move(read.value()) : std::vector<TMatchLogRow>());
+    FModel->SetRows(read ? read.take() : std::vector<TMatchLogRow>());
     FitColumns();
     ShowCount();
 }
@@ -436,8 +481,10 @@ void TfrmMatchLog::ApplyTextFilter()
 
 void TfrmMatchLog::FitColumns()
 {
-    for (int col = colTitle; col <= colPT; ++col)
-        strGrid->resizeColumnToContents(col);
+    FTextCells->Fitting([this] {
+        for (int col = colTitle; col <= colPT; ++col)
+            strGrid->resizeColumnToContents(col);
+    });
 }
 
 void TfrmMatchLog::ShowCount()

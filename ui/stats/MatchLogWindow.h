@@ -20,6 +20,7 @@ class QTableView;
 namespace qov {
 
 class DbConnection;
+class MatchLogTextCells;
 class TMatchLogModel;
 class TQovStatusBar;
 enum class TMatchPrintLayout;
@@ -140,6 +141,7 @@ private:
 
     DbConnection& FConnection;
     TMatchLogModel* FModel = nullptr;
+    MatchLogTextCells* FTextCells = nullptr;
     QTableView* strGrid = nullptr;
     QComboBox* cmbFilter = nullptr;
     QComboBox* cmdDate = nullptr;

@@ -153,6 +153,48 @@ TEST_F(MatchLogListsTest, TheTextFilterFindsTitlesAndShownDetails)
     }
 }
 
+TEST_F(MatchLogListsTest, TheTextFilterFindsADateAndTimeInAnyPartOfIt)
+{
+    const QDateTime played(QDate(2026, 2, 14), QTime(18, 5, 9));
+    const QString shown = DateTimeToStr(played);
+    const qsizetype blank = shown.indexOf(u' ');
+    TMatchLogRow row;
+    row.Title = u"Lee v Fox"_s;
+    row.Date = MatchLogDateOf(played);
+    struct Case {
+        QString Text;
+        bool Shown;
+    };
+    // Within the day, within the time, from the day over the blank into the
+    // time, and texts that run on past either side.
+    for (const Case& c : {Case{shown, true}, Case{shown.left(blank), true}, Case{u"18:05"_s, true},
+                          Case{shown.mid(blank - 2, 6), true}, Case{shown.right(shown.size() - 1), true},
+                          Case{shown.left(blank) + u" 19"_s, false}, Case{shown + u"9"_s, false},
+                          Case{u"v Fox 18"_s, false}, Case{u"18:05:099"_s, false}}) {
+        EXPECT_EQ(TMatchLogSearch(c.Text).Shows(row), c.Shown) << c.Text.toStdString();
+        EXPECT_EQ(FilterMatchLogRows({row}, c.Text).size(), c.Shown ? 1u : 0u) << c.Text.toStdString();
+    }
+}
+
+TEST_F(MatchLogListsTest, TheAveragesTextsAreMadeOnceForASearchThatLooksIntoThem)
+{
+    const std::vector<TMatchLogRow> all = MatchLogRows(0, QDate(), Db()).value();
+    std::vector<QString> averages;
+    // No text, or a text of letters that cannot stand in an average: none
+    // made.
+    EXPECT_EQ(FilterMatchLogRows(all, QString(), &averages).size(), all.size());
+    EXPECT_TRUE(averages.empty());
+    EXPECT_EQ(FilterMatchLogRows(all, u"lee"_s, &averages), FilterMatchLogRows(all, u"lee"_s));
+    EXPECT_TRUE(averages.empty());
+    const std::vector<int> found = FilterMatchLogRows(all, u"20.07"_s, &averages);
+    EXPECT_EQ(found, FilterMatchLogRows(all, u"20.07"_s));
+    ASSERT_EQ(averages.size(), all.size());
+    for (std::size_t row = 0; row < all.size(); ++row)
+        EXPECT_EQ(averages[row], MatchLogCellText(all[row], TMatchLogColumns::colAverage));
+    // The texts kept serve the next search.
+    EXPECT_EQ(FilterMatchLogRows(all, u"19.4"_s, &averages), FilterMatchLogRows(all, u"19.4"_s));
+}
+
 TEST_F(MatchLogListsTest, CountTextAndRowColours)
 {
     EXPECT_EQ(MatchLogCountText(0), u"0 Match in log"_s);

@@ -32,6 +32,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <map>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -162,6 +165,27 @@ TEST_F(MatchLogWindowTest, FiltersByCategoryDayAndTextTogether)
     EXPECT_EQ(Ids(window).size(), 5u);
 }
 
+TEST_F(MatchLogWindowTest, TheColumnsFitTheirTextsAfterEachFilter)
+{
+    Load();
+    TfrmMatchLog window(Db());
+    window.Init();
+    const QAbstractItemView& grid = window.Grid();
+    const QHeaderView& header = *window.Grid().horizontalHeader();
+    // Each text column as wide as its widest text or its header, measured
+    // cell by cell as the view measures them.
+    const auto fitted = [&grid, &header](const QString& AWhen) {
+        for (int col = TfrmMatchLog::colTitle; col <= TfrmMatchLog::colPT; ++col)
+            EXPECT_EQ(header.sectionSize(col), std::max(grid.sizeHintForColumn(col), header.sectionSizeHint(col)))
+                << AWhen.toStdString() << " column " << col;
+    };
+    fitted(u"all"_s);
+    window.FindText().setText(u"pairs"_s);
+    fitted(u"pairs"_s);
+    Choose(window.Filter(), 2);
+    fitted(u"ladies"_s);
+}
+
 TEST_F(MatchLogWindowTest, AHeaderClickSortsTheRowsAndNumbersThemAgain)
 {
     Load();
@@ -194,6 +218,38 @@ TEST_F(MatchLogWindowTest, AHeaderClickSortsTheRowsAndNumbersThemAgain)
     // The find text shows the rows read in their order again.
     window.FindText().setText(u"Lee"_s);
     EXPECT_EQ(Ids(window), (std::vector<int>{2, 1}));
+}
+
+TEST_F(MatchLogWindowTest, TheAveragesStayWithTheirMatchesThroughASortAndADelete)
+{
+    Load();
+    TfrmMatchLog window(Db());
+    window.Init();
+    const auto averagesById = [&window] {
+        std::map<int, QString> averages;
+        for (int row = 1; row < window.Model().RowCount(); ++row)
+            averages[window.MatchIdOfRow(row)] = window.Model().Cells(TfrmMatchLog::colAverage, row);
+        return averages;
+    };
+    std::map<int, QString> read = averagesById();
+    EXPECT_EQ(read[4], u"20.07-19.48"_s);
+
+    window.Model().sort(TfrmMatchLog::colAverage);
+    QStringList sorted = Column(window, TfrmMatchLog::colAverage);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end())) << sorted.join(u' ').toStdString();
+    EXPECT_EQ(averagesById(), read);
+
+    // A search for a number looks into the averages texts the sort made.
+    window.FindText().setText(u"19.48"_s);
+    EXPECT_EQ(Ids(window), std::vector<int>{4});
+    window.FindText().clear();
+
+    Script().Choose(0);
+    window.DoDelete(1);
+    read.erase(1);
+    EXPECT_EQ(averagesById(), read);
+    window.FindText().setText(u"19.48"_s);
+    EXPECT_EQ(Ids(window), std::vector<int>{4});
 }
 
 TEST_F(MatchLogWindowTest, DeletingAMatchAsksRemovesItsRowAndRenumbers)
