@@ -60,9 +60,8 @@ QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
     // are, and a text is escaped from its first character that needs it on.
     const auto plain = [](QChar AChar) {
         const char16_t unit = AChar.unicode();
-        return (unit >= 0x20 && unit < 0x7F && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"'
-                && unit != u'\'')
-               || unit == u'\t' || unit == u'\n' || unit == u'\r';
+        return unit >= 0x20 && unit < 0x7F && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"'
+               && unit != u'\'';
     };
     const QStringView text(AText);
     const auto first = std::find_if_not(text.begin(), text.end(), plain);
@@ -78,9 +77,15 @@ QString XmlEscaped(const QString& AText, TextEncoding AEncoding)
         case U'>': escaped += u"&gt;"_s; continue;
         case U'"': escaped += u"&quot;"_s; continue;
         case U'\'': escaped += u"&apos;"_s; continue;
+        // A reader turns a tab or a line end of an attribute into a blank,
+        // and a CR anywhere into a LF: as references they read back as
+        // they were written.
+        case U'\t': escaped += u"&#9;"_s; continue;
+        case U'\n': escaped += u"&#10;"_s; continue;
+        case U'\r': escaped += u"&#13;"_s; continue;
         default: break;
         }
-        const bool control = code < 0x20 && code != U'\t' && code != U'\n' && code != U'\r';
+        const bool control = code < 0x20;
         const bool noCharacter = code == 0xFFFE || code == 0xFFFF;
         if (control || noCharacter) {
             // XML 1.0 has no place for these, not even as a reference: they

@@ -17,10 +17,10 @@ QString XmlDeclaration(TextEncoding AEncoding);
 
 // The text escaped for an element's text or an attribute value in a file of
 // the code page: the markup characters and both quotation marks as entities,
-// and every character the code page lacks as a numeric character reference,
-// so that nothing of a name is lost or read as markup. What XML 1.0 cannot
-// hold at all is left out: control characters but tab, CR and LF, U+FFFE
-// and U+FFFF.
+// tab, CR and LF and every character the code page lacks as numeric
+// character references, so that nothing of a name is lost, changed or read
+// as markup. What XML 1.0 cannot hold at all is left out: the other control
+// characters, U+FFFE and U+FFFF.
 QString XmlEscaped(const QString& AText, TextEncoding AEncoding);
 
 // Hands a file's bytes to the reader: a byte-order mark or the declared

@@ -139,6 +139,8 @@ TEST(DrawXml, WritesRoundsInOrderAndReadsThemBack)
     draw.Name = Evil + u" \u20AC \u0142"_s;
     draw.Rounds[0].Matches[0].Player = Evil;
     draw.Rounds[0].Matches[0].LegSetL = 3;
+    // Tabs and line ends of an attribute would read back as blanks.
+    draw.Rounds[0].Matches[0].Opponent = u"Tab\tand\r\nlines\n"_s;
     draw.Rounds[2].Matches[0].Board = u"4"_s;
     const QByteArray bytes = DrawXmlBytes(draw);
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<Draw>\r\n  <Tournament>"));
@@ -151,6 +153,7 @@ TEST(DrawXml, WritesRoundsInOrderAndReadsThemBack)
     EXPECT_EQ(read.value().Rounds.size(), 3u);
     EXPECT_EQ(read.value().Rounds[0].Matches[0].Player, Evil);
     EXPECT_EQ(read.value().Rounds[0].Matches[0].LegSetL, 3);
+    EXPECT_EQ(read.value().Rounds[0].Matches[0].Opponent, draw.Rounds[0].Matches[0].Opponent);
     EXPECT_EQ(read.value().Rounds[2].Description, u"Final"_s);
     EXPECT_EQ(read.value().Rounds[2].Matches[0].Board, u"4"_s);
     EXPECT_EQ(DrawOf(2048).Rounds.front().Description, u"Last 2048"_s);
@@ -158,8 +161,8 @@ TEST(DrawXml, WritesRoundsInOrderAndReadsThemBack)
 }
 
 // A whole 2048-place draw with every kind of text a name can hold, byte for
-// byte: markup, letters of the code page, letters it lacks (referenced),
-// characters XML cannot hold (left out).
+// byte: markup, letters of the code page, letters it lacks, tabs and line
+// ends (referenced), characters XML cannot hold (left out).
 TEST(DrawXml, A2048DrawIsWrittenByteForByte)
 {
     TXMLDrawType draw = DrawOf(2048);
@@ -189,7 +192,7 @@ TEST(DrawXml, A2048DrawIsWrittenByteForByte)
     const QByteArray bytes = DrawXmlBytes(draw);
     EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"3\" Player=\"Zo\xEB M\xFCller-Stra\xDF"
                                "e2\" LegSetL=\"2\" "
-                               "Opponent=\"Tab\tandcontrol\r\n\" LegSetR=\"2\" Board=\"3\" Time=\"19:30\" "
+                               "Opponent=\"Tab&#9;andcontrol&#13;&#10;\" LegSetR=\"2\" Board=\"3\" Time=\"19:30\" "
                                "BestOfLegs=\"9\" BestOfSets=\"0\"/>\r\n"));
     EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"4\" Player=\"\xA6koda \xBCuvre \xA4 &#164;3\" LegSetL=\"3\" "
                                "Opponent=\"\" LegSetR=\"0\" Board=\"4\" Time=\"19:30\" BestOfLegs=\"5\" "
@@ -197,12 +200,12 @@ TEST(DrawXml, A2048DrawIsWrittenByteForByte)
     EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"5\" Player=\"&#321;ukasz &#937; &#127919;4\" LegSetL=\"0\" "
                                "Opponent=\"Anne Smith-KEN\" LegSetR=\"1\" Board=\"5\" Time=\"19:30\" "
                                "BestOfLegs=\"7\" BestOfSets=\"0\"/>\r\n"));
-    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"6\" Player=\"Tab\tandcontrol\r\n5\" LegSetL=\"1\" Opponent=\""
+    EXPECT_TRUE(bytes.contains("      <Match Matchnum=\"6\" Player=\"Tab&#9;andcontrol&#13;&#10;5\" LegSetL=\"1\" Opponent=\""
                                "&lt;script&gt;alert(1)&lt;/script&gt; O&apos;Neil &amp; &quot;Co&quot;\" LegSetR=\"2\" "
                                "Board=\"\" Time=\"19:30\" BestOfLegs=\"9\" BestOfSets=\"0\"/>\r\n"));
-    EXPECT_EQ(bytes.size(), 372985);
+    EXPECT_EQ(bytes.size(), 379423);
     EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(),
-              "c4598a5db57f50965d6cfb1d60a70c1b95e2111778819dfc0c48e89b9564554c");
+              "83fa2da68b2876e7f8dde82456cf46c206ae749c978e1e9152bdec4c4215c6e4");
 }
 
 TEST(DrawXml, RefusesABrokenFileNamingTheElement)
