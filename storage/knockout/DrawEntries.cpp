@@ -143,16 +143,6 @@ QString RoundRobinSingleName(const TSingleNameParts& AParts, int AStyle)
     return RoundRobinNotFound;
 }
 
-Result<QString> RoundRobinSingle(DbConnection& AConnection, int AId)
-{
-    DbQuery query(&AConnection);
-    if (!query.Open(kSingleEntrySelect + QStringLiteral("=?"), {AId}))
-        return Failure{query.LastError()};
-    if (query.IsEmpty())
-        return RoundRobinNotFound;
-    return RoundRobinSingleName(SinglePartsOfRow(query), Setting::Singlesname.Read());
-}
-
 // The statement that reads the parts of the round-robin names of entries of
 // type AEntryType (pairs, a team of four, triples or teams) by their ids:
 // the entry's display column, its team's names and its members' names.
@@ -254,15 +244,16 @@ QString RoundRobinTripleName(const TTeamNameParts& AParts, int AStyle)
     return AParts.Display.isEmpty() ? MemberNamesFormatted(AParts, TPairformat::pfLastnames) : AParts.Display;
 }
 
-// Whether round-robin entries of type AEntryType other than singles are
-// named from their rows: pairs, mixed pairs, teams of four, triples, teams.
+// Whether round-robin entries of type AEntryType are named from their rows:
+// singles, pairs, mixed pairs, teams of four, triples, teams.
 bool IsRoundRobinEntryType(int AEntryType)
 {
-    return AEntryType == 1 || AEntryType == 2 || AEntryType == 3 || AEntryType == 4 || AEntryType == 7;
+    return AEntryType == 0 || AEntryType == 1 || AEntryType == 2 || AEntryType == 3 || AEntryType == 4
+        || AEntryType == 7;
 }
 
-// The round-robin names of entries of type AEntryType (1, 2, 3, 4 or 7) by
-// id; an entry that is not stored is "NOT FOUND".
+// The round-robin names of entries of type AEntryType (0, 1, 2, 3, 4 or 7)
+// by id; an entry that is not stored is "NOT FOUND".
 Result<std::unordered_map<int, QString>> RoundRobinEntryNames(DbConnection& AConnection, int AEntryType,
                                                               const std::vector<int>& AIds)
 {
@@ -271,6 +262,16 @@ Result<std::unordered_map<int, QString>> RoundRobinEntryNames(DbConnection& ACon
     for (const int id : AIds)
         if (names.emplace(id, RoundRobinNotFound).second && id != 0)
             stored.push_back(id);
+    if (AEntryType == 0) {
+        const int style = Setting::Singlesname.Read();
+        const Result<void> read =
+            ReadRowsOfIds(AConnection, kSingleEntrySelect, stored, [&names, style](const DbQuery& AQuery) {
+                names[AQuery.AsInteger(scId)] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
+            });
+        if (!read)
+            return Failure{read.error()};
+        return names;
+    }
     const Result<std::unordered_map<int, TTeamNameParts>> parts =
         ReadRoundRobinEntryParts(AConnection, AEntryType, stored);
     if (!parts)
@@ -424,8 +425,6 @@ Result<QString> TDrawfuncs::GetNameForRoundRobin(int AEntryType, int AId, DbConn
         return RoundRobinNotFound;
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
-    if (AEntryType == 0)
-        return RoundRobinSingle(AConnection, AId);
     if (!IsRoundRobinEntryType(AEntryType))
         return RoundRobinNotFound;
     Result<std::unordered_map<int, QString>> names = RoundRobinEntryNames(AConnection, AEntryType, {AId});
@@ -443,23 +442,8 @@ Result<std::unordered_map<int, QString>> TDrawfuncs::GetNamesForRoundRobin(int A
     if (IsRoundRobinEntryType(AEntryType))
         return RoundRobinEntryNames(AConnection, AEntryType, AIds);
     std::unordered_map<int, QString> names;
-    if (AEntryType != 0) {
-        for (const int id : AIds)
-            names.emplace(id, RoundRobinNotFound);
-        return names;
-    }
-    std::vector<int> stored;
     for (const int id : AIds)
-        if (id != 0 && names.emplace(id, RoundRobinNotFound).second)
-            stored.push_back(id);
-    names.emplace(0, RoundRobinNotFound);
-    const int style = Setting::Singlesname.Read();
-    const Result<void> read =
-        ReadRowsOfIds(AConnection, kSingleEntrySelect, stored, [&names, style](const DbQuery& AQuery) {
-            names[AQuery.AsInteger(scId)] = RoundRobinSingleName(SinglePartsOfRow(AQuery), style);
-        });
-    if (!read)
-        return Failure{read.error()};
+        names.emplace(id, RoundRobinNotFound);
     return names;
 }
 
