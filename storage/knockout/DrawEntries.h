@@ -52,7 +52,7 @@ Result<TDrawEntry> LoadDrawEntry(DbConnection& AConnection, int AMatchtype, int 
                                  TPairsnameshow APairs);
 
 // LoadDrawEntry of each of AEntries, by id; singles are read with one
-// statement for each 500 of them. Byes and empty places are left out.
+// statement, whatever their number. Byes and empty places are left out.
 Result<std::unordered_map<int, TDrawEntry>> LoadDrawEntries(DbConnection& AConnection, int AMatchtype,
                                                             const std::vector<int>& AEntries, TSinglesnameshow ASingles,
                                                             TPairsnameshow APairs);
@@ -83,7 +83,7 @@ public:
     // a failure when the connection is not open or the entry cannot be read.
     static Result<QString> GetNameForRoundRobin(int AEntryType, int AId, DbConnection& AConnection);
     // GetNameForRoundRobin of each of AIds, by id, read with one statement
-    // for each 500 of them.
+    // whatever their number.
     static Result<std::unordered_map<int, QString>> GetNamesForRoundRobin(int AEntryType,
                                                                          const std::vector<int>& AIds,
                                                                          DbConnection& AConnection);
