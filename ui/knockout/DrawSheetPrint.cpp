@@ -86,12 +86,11 @@ QString AskPdfFile(const QString& AName)
     return dialog.Filename();
 }
 
-// The name of the alpha list's files: title and description without the
-// job-title and the title-cleaning items.
-QString AlphaListFileTitle(const DrawSheet& ASheet)
+// The name of a tournament's alpha list files: its title and description
+// without the job-title and the title-cleaning items.
+QString AlphaListFileTitle(const QString& ATitle, const QString& ADescription)
 {
-    return CleanFileTitle(
-        TQovUtil::RemoveFromText(ASheet.Title() + u'-' + ASheet.Description(), QStringLiteral(" ,&,/,\\")));
+    return CleanFileTitle(TQovUtil::RemoveFromText(ATitle + u'-' + ADescription, QStringLiteral(" ,&,/,\\")));
 }
 
 void SetTableTexts(TReportSurface& ASurface, const QString& ATitle)
@@ -220,7 +219,7 @@ void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConn
             ShowError(printed.error());
         return;
     }
-    const QString name = AlphaListFileTitle(ASheet) + QStringLiteral(".pdf");
+    const QString name = AlphaListFileTitle(ASheet.Title(), ASheet.Description()) + QStringLiteral(".pdf");
     const QString file = AKind == 1 ? AskPdfFile(name) : GetExportFolder(true) + name;
     if (file.isEmpty())
         return;
@@ -257,8 +256,7 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
     texts.Footer = BuildPrintFooter();
     texts.Notice = GetCopyright();
     texts.Printed = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    const QString jobTitle = CleanFileTitle(
-        TQovUtil::RemoveFromText(tournament.Tournamentname + u'-' + tournament.Desc, QStringLiteral(" ,&,/,\\")));
+    const QString jobTitle = AlphaListFileTitle(tournament.Tournamentname, tournament.Desc);
     if (!APdf && !AUpload) {
         TfrmPreview* window = OpenPreviewWindow(AArea);
         window->Preview().Clear();
