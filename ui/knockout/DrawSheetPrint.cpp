@@ -86,11 +86,18 @@ QString AskPdfFile(const QString& AName)
     return dialog.Filename();
 }
 
-// The name of a tournament's alpha list files: its title and description
-// without the job-title and the title-cleaning items.
+// The job title of a tournament's alpha list: its title and description
+// without blanks, ampersands and slashes.
+QString AlphaListJobTitle(const QString& ATitle, const QString& ADescription)
+{
+    return TQovUtil::RemoveFromText(ATitle + u'-' + ADescription, QStringLiteral(" ,&,/,\\"));
+}
+
+// The name of a tournament's alpha list files: the job title without the
+// title-cleaning items.
 QString AlphaListFileTitle(const QString& ATitle, const QString& ADescription)
 {
-    return CleanFileTitle(TQovUtil::RemoveFromText(ATitle + u'-' + ADescription, QStringLiteral(" ,&,/,\\")));
+    return CleanFileTitle(AlphaListJobTitle(ATitle, ADescription));
 }
 
 void SetTableTexts(TReportSurface& ASurface, const QString& ATitle)
@@ -210,9 +217,8 @@ void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConn
         return;
     if (AKind == 0) {
         const QString title = ASheet.Title() + QStringLiteral(" - ") + ASheet.Description();
-        const Result<void> printed = PrintListPages(
-            title, TQovUtil::RemoveFromText(ASheet.Title() + u'-' + ASheet.Description(), QStringLiteral(" ,&,/,\\")),
-            [&](TQovPreCanvas& ACanvas) {
+        const Result<void> printed =
+            PrintListPages(title, AlphaListJobTitle(ASheet.Title(), ASheet.Description()), [&](TQovPreCanvas& ACanvas) {
                 return DrawDrawList(ACanvas, ASheet.TournamentId(), ASheet.Places(), AConnection);
             });
         if (!printed)
