@@ -235,10 +235,7 @@ private:
     // The text cut at its end to ARoom millimetres.
     QString Fitted(const QString& AText, double AHeight, bool ABold, double ARoom) const
     {
-        QString text = AText;
-        while (!text.isEmpty() && Width(text, AHeight, ABold) > ARoom)
-            text.chop(1);
-        return text;
+        return FittedText(FWidth, AText, AHeight, ABold, ARoom);
     }
 
     // The largest height up to AHeight at which the lines fit the box, each

@@ -126,12 +126,7 @@ private:
     // The text, cut at its end to the width of the box.
     QString Fitted(const QString& AText, double AHeight, bool ABold, double ARoom) const
     {
-        if (!FWidth || AText.isEmpty() || FWidth(AText, AHeight, ABold) <= ARoom)
-            return AText;
-        QString text = AText;
-        while (!text.isEmpty() && FWidth(text, AHeight, ABold) > ARoom)
-            text.chop(1);
-        return text;
+        return FittedText(FWidth, AText, AHeight, ABold, ARoom);
     }
 
     QRectF Cell(std::size_t AColumn, int ALine) const

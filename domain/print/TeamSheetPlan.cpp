@@ -105,6 +105,16 @@ QString TTeamSheet::Header() const
     return Display[0].toUpper() + u" vs "_s + Display[1].toUpper();
 }
 
+QString FittedText(const TTextWidth& AWidth, const QString& AText, double AHeight, bool ABold, double ARoom)
+{
+    if (!AWidth || AText.isEmpty() || AWidth(AText, AHeight, ABold) <= ARoom)
+        return AText;
+    QString text = AText;
+    while (!text.isEmpty() && AWidth(text, AHeight, ABold) > ARoom)
+        text.chop(1);
+    return text;
+}
+
 std::vector<TTeamSheetStep> PlanPageHeader(const QString& ATitle, const TTextWidth& AWidth, double ARight)
 {
     TeamSheetSteps list;

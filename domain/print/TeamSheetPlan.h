@@ -86,6 +86,10 @@ struct TTeamSheetStep {
 // The width in millimetres of a text on one line at a character height.
 using TTextWidth = std::function<double(const QString& AText, double AHeight, bool ABold)>;
 
+// AText cut at its end until it is at most ARoom millimetres wide at that
+// height; the text as it is without AWidth.
+QString FittedText(const TTextWidth& AWidth, const QString& AText, double AHeight, bool ABold, double ARoom);
+
 // The texts around the cards of one job.
 struct TTeamCardJob {
     QString Title;

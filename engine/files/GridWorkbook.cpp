@@ -67,6 +67,19 @@ Result<void> WriteStyledWorkbook(const TStyledSheet& ASheet, const QString& AFil
     return book.Save();
 }
 
+std::vector<int> TextColumnPixels(const TSheetTable& ATable)
+{
+    std::vector<int> pixels;
+    for (int column = 0; column < ATable.Headers.size(); ++column) {
+        qsizetype longest = ATable.Headers[column].size();
+        for (const QStringList& row : ATable.Rows)
+            if (column < row.size())
+                longest = std::max(longest, row[column].size());
+        pixels.push_back(static_cast<int>(longest) * 7 + 10);
+    }
+    return pixels;
+}
+
 TSheetTable DataColumnsOnly(const TSheetTable& ATable)
 {
     qsizetype columns = ATable.Headers.size();

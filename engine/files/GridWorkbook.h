@@ -20,6 +20,10 @@ struct TSheetTable {
     std::vector<QStringList> Rows;
 };
 
+// The widths of the table's columns, each wide enough for its longest text
+// (header or data) at 7 pixels a character and 10 pixels to spare.
+std::vector<int> TextColumnPixels(const TSheetTable& ATable);
+
 // Writes the table as a one-sheet workbook: the header row in bold, the
 // columns as wide as on screen, every data cell as the number, date or text
 // its text reads as in ALocale (SheetCellOf).

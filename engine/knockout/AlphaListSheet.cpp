@@ -17,20 +17,6 @@ namespace {
 
 enum TAlphaColumn { acEntry, acLastname, acFirstname, acTeam, acGroup, acBoard, acTime, acSession };
 
-// Wide enough for the longest text of each column.
-std::vector<int> ColumnPixelsOf(const TSheetTable& ATable)
-{
-    std::vector<int> pixels;
-    for (int column = 0; column < ATable.Headers.size(); ++column) {
-        qsizetype longest = ATable.Headers[column].size();
-        for (const QStringList& row : ATable.Rows)
-            if (column < row.size())
-                longest = std::max(longest, row[column].size());
-        pixels.push_back(static_cast<int>(longest) * 7 + 10);
-    }
-    return pixels;
-}
-
 }  // namespace
 
 Result<TSheetTable> AlphaListSheet(DbConnection& AConnection, int ATournamentId, int AGroups, int ASessions)
@@ -78,7 +64,7 @@ Result<TSheetTable> AlphaListSheet(DbConnection& AConnection, int ATournamentId,
         }
         table.Rows.push_back(row);
     }
-    table.ColumnPixels = ColumnPixelsOf(table);
+    table.ColumnPixels = TextColumnPixels(table);
     return table;
 }
 

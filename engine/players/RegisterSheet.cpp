@@ -22,13 +22,7 @@ Result<TSheetTable> RegisterPlayersSheet(DbConnection& AConnection, int APlayert
         table.Rows.push_back({QString::number(APlayertype), rows.AsString(u"FirstName"_s), rows.AsString(u"LastName"_s),
                               rows.AsString(u"Name"_s), rows.AsString(u"Shortname"_s),
                               rows.AsBoolean(u"Paid"_s) ? u"X"_s : QString()});
-    // Each column as wide as its longest text.
-    for (int column = 0; column < table.Headers.size(); ++column) {
-        qsizetype longest = table.Headers[column].size();
-        for (const QStringList& row : table.Rows)
-            longest = std::max(longest, row[column].size());
-        table.ColumnPixels.push_back(int(longest) * 7 + 10);
-    }
+    table.ColumnPixels = TextColumnPixels(table);
     return table;
 }
 

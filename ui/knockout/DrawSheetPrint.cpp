@@ -86,12 +86,18 @@ QString AskPdfFile(const QString& AName)
     return dialog.Filename();
 }
 
-// The name of the alpha list's files: title and description without the
-// job-title and the title-cleaning items.
-QString AlphaListFileTitle(const DrawSheet& ASheet)
+// The job title of a tournament's alpha list: its title and description
+// without blanks, ampersands and slashes.
+QString AlphaListJobTitle(const QString& ATitle, const QString& ADescription)
 {
-    return CleanFileTitle(
-        TQovUtil::RemoveFromText(ASheet.Title() + u'-' + ASheet.Description(), QStringLiteral(" ,&,/,\\")));
+    return TQovUtil::RemoveFromText(ATitle + u'-' + ADescription, QStringLiteral(" ,&,/,\\"));
+}
+
+// The name of a tournament's alpha list files: the job title without the
+// title-cleaning items.
+QString AlphaListFileTitle(const QString& ATitle, const QString& ADescription)
+{
+    return CleanFileTitle(AlphaListJobTitle(ATitle, ADescription));
 }
 
 void SetTableTexts(TReportSurface& ASurface, const QString& ATitle)
@@ -211,16 +217,15 @@ void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConn
         return;
     if (AKind == 0) {
         const QString title = ASheet.Title() + QStringLiteral(" - ") + ASheet.Description();
-        const Result<void> printed = PrintListPages(
-            title, TQovUtil::RemoveFromText(ASheet.Title() + u'-' + ASheet.Description(), QStringLiteral(" ,&,/,\\")),
-            [&](TQovPreCanvas& ACanvas) {
+        const Result<void> printed =
+            PrintListPages(title, AlphaListJobTitle(ASheet.Title(), ASheet.Description()), [&](TQovPreCanvas& ACanvas) {
                 return DrawDrawList(ACanvas, ASheet.TournamentId(), ASheet.Places(), AConnection);
             });
         if (!printed)
             ShowError(printed.error());
         return;
     }
-    const QString name = AlphaListFileTitle(ASheet) + QStringLiteral(".pdf");
+    const QString name = AlphaListFileTitle(ASheet.Title(), ASheet.Description()) + QStringLiteral(".pdf");
     const QString file = AKind == 1 ? AskPdfFile(name) : GetExportFolder(true) + name;
     if (file.isEmpty())
         return;
@@ -257,8 +262,7 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
     texts.Footer = BuildPrintFooter();
     texts.Notice = GetCopyright();
     texts.Printed = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    const QString jobTitle = CleanFileTitle(
-        TQovUtil::RemoveFromText(tournament.Tournamentname + u'-' + tournament.Desc, QStringLiteral(" ,&,/,\\")));
+    const QString jobTitle = AlphaListFileTitle(tournament.Tournamentname, tournament.Desc);
     if (!APdf && !AUpload) {
         TfrmPreview* window = OpenPreviewWindow(AArea);
         window->Preview().Clear();

@@ -12,8 +12,6 @@
 #include "ui/print/PageText.h"
 #include "ui/print/PreCanvas.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <functional>
 
@@ -84,8 +82,7 @@ namespace {
 // so that a long name never runs into the next column.
 QString FitRowText(const TNicePreview& APreview, const QString& AText, int AWidth, double ASize = 9, bool ABold = false)
 {
-    const QFontMetricsF metrics(PageFont(kArial, ASize, APreview.Dpi(), ABold));
-    return metrics.elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
+    return ElidedPageText(PageFont(kArial, ASize, APreview.Dpi(), ABold), AText, AWidth);
 }
 
 // One line of a register list: its initial letter, the paid mark, the name

@@ -126,25 +126,35 @@ Result<void> SavePlayerListToPDF(const QString& ATitle, const QString& AFileName
     return {};
 }
 
-Result<void> DrawDrawList(TQovPreCanvas& ACanvas, int ATourId, int APlayers, DbConnection& AConnection)
+namespace {
+
+// The draw list of ATournament, read once by the caller.
+Result<void> DrawTournamentDrawList(TQovPreCanvas& ACanvas, const TQovTournaments& ATournament, int ATourId,
+                                    int APlayers, DbConnection& AConnection)
 {
-    const TQovTournaments tournament = LoadTournament(ATourId, AConnection);
     const int places =
-        TDDrawhelper::DrawtypeToValue(static_cast<TDrawType>(tournament.Drawtype), TDHelpertype::hpPlayers);
-    const Result<TDrawAlphaLists> lists =
-        OpenDrawAlphaListQueries(AConnection, tournament.Matchtype, ATourId, places);
+        TDDrawhelper::DrawtypeToValue(static_cast<TDrawType>(ATournament.Drawtype), TDHelpertype::hpPlayers);
+    const Result<TDrawAlphaLists> lists = OpenDrawAlphaListQueries(AConnection, ATournament.Matchtype, ATourId, places);
     if (!lists)
         return Failure{lists.error()};
-    return PrintDrawAlphabetically(ACanvas, lists.value(), ATourId, tournament.Groups, APlayers, tournament.Sessions,
-                                   tournament.Matchtype, places, AConnection);
+    return PrintDrawAlphabetically(ACanvas, lists.value(), ATourId, ATournament.Groups, APlayers, ATournament.Sessions,
+                                   ATournament.Matchtype, places, AConnection);
+}
+
+}  // namespace
+
+Result<void> DrawDrawList(TQovPreCanvas& ACanvas, int ATourId, int APlayers, DbConnection& AConnection)
+{
+    return DrawTournamentDrawList(ACanvas, LoadTournament(ATourId, AConnection), ATourId, APlayers, AConnection);
 }
 
 Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileName, QWidget* AParent,
                                DbConnection& AConnection)
 {
     HiddenPrintout printout(AParent, TPrinterOrientation::poPortrait);
-    printout.Canvas.Title = LoadTournament(ATourId, AConnection).Tournamentname;
-    const Result<void> drawn = DrawDrawList(printout.Canvas, ATourId, APlayers, AConnection);
+    const TQovTournaments tournament = LoadTournament(ATourId, AConnection);
+    printout.Canvas.Title = tournament.Tournamentname;
+    const Result<void> drawn = DrawTournamentDrawList(printout.Canvas, tournament, ATourId, APlayers, AConnection);
     if (!drawn)
         return drawn;
     printout.Save(AFileName);

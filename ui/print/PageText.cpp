@@ -1,6 +1,7 @@
 #include "ui/print/PageText.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,6 +28,11 @@ QFont PageFont(const QString& AName, double APoints, double APixelsPerInch, bool
     font.setBold(ABold);
     font.setItalic(AItalic);
     return font;
+}
+
+QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth)
+{
+    return QFontMetricsF(AFont).elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
 }
 
 int AlignmentFlag(TAlignment AAlign)

@@ -23,6 +23,10 @@ QFont PageFont(const QString& AName, double APoints, double APixelsPerInch, bool
 
 int AlignmentFlag(TAlignment AAlign);
 
+// AText cut at its end with an ellipsis to AWidth pixels (nothing below 0)
+// in AFont, so that it ends before the next column.
+QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth);
+
 // One line, vertically centred and clipped to the rectangle, in AColor;
 // gives the line's height.
 int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor);

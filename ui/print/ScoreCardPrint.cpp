@@ -1,13 +1,13 @@
 #include "ui/print/ScoreCardPrint.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "storage/db/WaitCursor.h"
 #include "storage/print/CardData.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/print/SheetStepPainter.h"
 
-#include <QApplication>
 #include <QPainter>
 
 namespace qov {
@@ -21,20 +21,20 @@ TfrmPreview* PrintScoreCards(DbConnection& AConnection, QMdiArea* AArea, int ATo
 {
     if (AMatches.empty())
         return nullptr;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result<std::vector<TQovCardData>> cards =
-        CardDataOfMatches(AConnection, ATournamentId, AMatches, AKind == TScoreCardKind::Pairs);
+    const Result<std::vector<TQovCardData>> cards = [&] {
+        const WaitCursor wait;
+        return CardDataOfMatches(AConnection, ATournamentId, AMatches, AKind == TScoreCardKind::Pairs);
+    }();
     if (!cards) {
-        QApplication::restoreOverrideCursor();
         ShowError(cards.error());
         return nullptr;
     }
+    const WaitCursor wait;
     TfrmPreview* preview = OpenPreviewWindow(AArea);
     DrawScoreCards(preview->Preview(), ScoreCardRows(cards.value(), AMatches.front().Printoption, AKind), AKind);
     preview->setWindowTitle(kTitle);
     preview->Preview().ViewWholePage();
     preview->Preview().GotoFirstPage();
-    QApplication::restoreOverrideCursor();
     return preview;
 }
 

@@ -118,8 +118,7 @@ public:
 
     QString Fit(const QString& AText, int AWidth, double ASize, bool ABold) const
     {
-        const QFontMetricsF metrics(PageFont(kTemplateFont, ASize, FPreview.Dpi(), ABold));
-        return metrics.elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
+        return ElidedPageText(PageFont(kTemplateFont, ASize, FPreview.Dpi(), ABold), AText, AWidth);
     }
 
     double TextMm(const QString& AText, double ASize, bool ABold) const
