@@ -15,10 +15,7 @@
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 #include <map>
 
@@ -384,13 +381,6 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
     return newMatch;
 }
 
-// The files SQLite keeps beside a database file.
-void RemoveDatabaseFile(const QString& AFilename)
-{
-    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
-        QFile::remove(AFilename + suffix);
-}
-
 }  // namespace
 
 void TQovImpmatchData::FillData(int AMatchType, int AGametype)
@@ -436,14 +426,9 @@ Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, cons
         return Failure{u"The file %1 is the open database; the match was not exported."_s.arg(AFilename)};
     if (target.exists() && IsDatabaseFileHeld(target.absoluteFilePath()))
         return Failure{u"The file %1 is in use; the match was not exported."_s.arg(AFilename)};
-    // Built beside the file under a name of this process, then put in its
-    // place, so that a failure leaves neither a half file nor an older file
-    // changed.
-    const QString building = target.absoluteFilePath() + u".new-"_s + QString::number(::getpid());
-    RemoveDatabaseFile(building);
-    const Result<void> built = [&]() -> Result<void> {
+    return WriteFileWhole(AFilename, [&](const QString& ABuilding) -> Result<void> {
         TQovDatabase database;
-        if (const Result<void> created = database.CreateDatabase(building, true); !created)
+        if (const Result<void> created = database.CreateDatabase(ABuilding, true); !created)
             return Failure{created.error().isEmpty() ? u"The file %1 could not be created!"_s.arg(AFilename)
                                                      : created.error()};
         if (const Result<void> tables = database.CreateAllTables(false); !tables)
@@ -453,20 +438,7 @@ Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, cons
         if (!copied)
             return Failure{copied.error()};
         return {};
-    }();
-    if (!built) {
-        RemoveDatabaseFile(building);
-        return built;
-    }
-    if (target.exists() && !QFile::remove(AFilename)) {
-        RemoveDatabaseFile(building);
-        return Failure{u"The file %1 cannot be replaced."_s.arg(AFilename)};
-    }
-    if (!QFile::rename(building, AFilename)) {
-        RemoveDatabaseFile(building);
-        return Failure{u"The file %1 cannot be written."_s.arg(AFilename)};
-    }
-    return {};
+    });
 }
 
 }  // namespace qov

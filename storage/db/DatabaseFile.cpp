@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace qov {
 
 namespace {
@@ -174,6 +176,34 @@ QString GetDatabaseFilename()
 void SetDatabaseFilename(const QString& AFilename)
 {
     Setting::Filename.Write(AFilename);
+}
+
+void RemoveDatabaseFile(const QString& AFilename)
+{
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(AFilename + suffix);
+}
+
+Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result<void>(const QString&)>& ABuild)
+{
+    // Built beside the file, so that the rename stays on one file system.
+    const QString building =
+        QFileInfo(AFilename).absoluteFilePath() + QStringLiteral(".new-") + QString::number(::getpid());
+    RemoveDatabaseFile(building);
+    if (const Result<void> built = ABuild(building); !built) {
+        RemoveDatabaseFile(building);
+        return built;
+    }
+    if (QFileInfo::exists(AFilename) && !QFile::remove(AFilename)) {
+        RemoveDatabaseFile(building);
+        return Failure{QStringLiteral("The file %1 cannot be replaced.").arg(AFilename)};
+    }
+    if (!QFile::rename(building, AFilename)) {
+        RemoveDatabaseFile(building);
+        return Failure{QStringLiteral("The file %1 cannot be written.").arg(AFilename)};
+    }
+    return {};
 }
 
 Result<void> CreateNewDatabaseFile(const QString& AFilename)

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -100,6 +101,14 @@ private:
 // the engine writes its journal into), or is held by an open connection of
 // this or another process.
 bool IsFileInUse(const QString& AFilename);
+
+// Removes a database file and the side files the engine keeps beside it.
+void RemoveDatabaseFile(const QString& AFilename);
+// Writes AFilename whole or not at all: ABuild makes the complete file under
+// the name it is given (beside AFilename, of this process), which then takes
+// the place of AFilename. A failure leaves neither a part of the new file
+// nor an older file of the name changed.
+Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result<void>(const QString&)>& ABuild);
 
 // The database folder: the program folder + "database", created when missing;
 // no trailing separator. When it cannot be created, AError (when given)

@@ -9,8 +9,6 @@
 #include "storage/db/TableNames.h"
 #include "storage/db/TableSchema.h"
 
-#include <QFile>
-
 namespace qov {
 
 namespace {
@@ -57,13 +55,6 @@ const AutoplayTemplate kTemplates[] = {
     {"Mardens practice...", 48, {55, 60, 60, 45, 140, 100, 41, 41, 59}},
     {"Prepare for the championship...", 70, {96, 41, 60, 60, 99, 100, 140, 81}},
 };
-
-void removeDatabaseFile(const QString& AFilename)
-{
-    QFile::remove(AFilename);
-    QFile::remove(AFilename + QStringLiteral("-wal"));
-    QFile::remove(AFilename + QStringLiteral("-shm"));
-}
 
 }  // namespace
 
@@ -169,7 +160,7 @@ Result<void> EnsureAutoplayDatabase()
     }
     database.Close();
     if (!built)
-        removeDatabaseFile(filename);
+        RemoveDatabaseFile(filename);
     return built;
 }
 

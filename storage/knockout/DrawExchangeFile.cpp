@@ -9,12 +9,9 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/TableSchema.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace qov {
 
@@ -211,24 +208,7 @@ Result<TExchangeTables> ReadTournamentExchangeRows(DbConnection& AConnection, in
 
 Result<void> WriteExchangeFile(const QString& AFilename, const TExchangeTables& ATables)
 {
-    // Built beside the file under a name of this process, then put in its
-    // place, so that a failure leaves an older file as it was.
-    const QString building = AFilename + u".new-"_s + QString::number(::getpid());
-    QFile::remove(building);
-    const Result<void> built = BuildFile(building, ATables);
-    if (!built) {
-        QFile::remove(building);
-        return built;
-    }
-    if (QFileInfo::exists(AFilename) && !QFile::remove(AFilename)) {
-        QFile::remove(building);
-        return Failure{u"The file %1 cannot be replaced."_s.arg(AFilename)};
-    }
-    if (!QFile::rename(building, AFilename)) {
-        QFile::remove(building);
-        return Failure{u"The file %1 cannot be written."_s.arg(AFilename)};
-    }
-    return {};
+    return WriteFileWhole(AFilename, [&ATables](const QString& ABuilding) { return BuildFile(ABuilding, ATables); });
 }
 
 Result<TExchangeTables> ReadExchangeFile(const QString& AFilename)

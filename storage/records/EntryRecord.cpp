@@ -65,14 +65,6 @@ Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbC
     return entry > 0 ? entry : 1;
 }
 
-Result<int> EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
-{
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Playertype FROM ") + ATable + QStringLiteral(" WHERE Id=?"), {AEntryId}))
-        return Failure{query.LastError()};
-    return query.IsEmpty() ? 0 : query.AsInteger(0);
-}
-
 Result<std::unordered_map<int, int>> EntryPlayertypes(DbConnection& AConnection, QLatin1StringView ATable)
 {
     DbQuery query(&AConnection);

@@ -84,10 +84,8 @@ protected:
 // failure when the schema or the table cannot be read.
 Result<int> NextEntryNumber(int APlayertype, int AId, const QString& ATable, DbConnection& AConnection);
 
-// The player type of the row AEntryId of an entry table (one of TableNames.h:
-// Players, Pairs or Triples); 0 for an id without a row.
-Result<int> EntryPlayertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId);
-// The player type of every row of such a table, by id, in one statement.
+// The player type of every row of an entry table (one of TableNames.h:
+// Players, Pairs or Triples), by id, in one statement.
 Result<std::unordered_map<int, int>> EntryPlayertypes(DbConnection& AConnection, QLatin1StringView ATable);
 
 }  // namespace qov
