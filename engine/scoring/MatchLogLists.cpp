@@ -99,13 +99,12 @@ QString MatchLogAveragesText(const TMatchLogRow& ARow)
     return Format(QStringLiteral("%2f-%2f"), {double(ARow.AverageLeft), double(ARow.AverageRight)});
 }
 
-std::vector<QString> MatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows)
+void MakeMatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows, std::vector<QString>& ATexts)
 {
-    std::vector<QString> texts;
-    texts.reserve(ARows.size());
-    for (const TMatchLogRow& row : ARows)
-        texts.push_back(MatchLogAveragesText(row));
-    return texts;
+    ATexts.resize(ARows.size());
+    for (std::size_t at = 0; at < ARows.size(); ++at)
+        if (ATexts[at].isNull())
+            ATexts[at] = MatchLogAveragesText(ARows[at]);
 }
 
 namespace {
@@ -124,13 +123,8 @@ int SecondOfDay(qint64 ASeconds)
     return int(((ASeconds % kSecondsADay) + kSecondsADay) % kSecondsADay);
 }
 
-// The time of day of the seconds of a row, "HH:mm:ss" in the locale's digits.
-QString TimeText(qint64 ASeconds)
-{
-    return QLocale().toString(QTime(0, 0).addSecs(SecondOfDay(ASeconds)), QStringLiteral("HH:mm:ss"));
-}
-
-// TimeText for a locale that writes the digits 0 to 9, without the locale.
+// The time of day of the seconds of a row, "HH:mm:ss" for a locale that
+// writes the digits 0 to 9, without the locale.
 QString LatinTimeText(qint64 ASeconds)
 {
     const int second = SecondOfDay(ASeconds);
@@ -141,6 +135,15 @@ QString LatinTimeText(qint64 ASeconds)
         text[part * 3 + 1] = QChar(u'0' + parts[part] % 10);
     }
     return QString(text, 8);
+}
+
+// The time of day of the seconds of a row, "HH:mm:ss" in the locale's digits.
+QString TimeText(qint64 ASeconds)
+{
+    const QLocale locale;
+    if (locale.zeroDigit() == u"0")
+        return LatinTimeText(ASeconds);
+    return locale.toString(QTime(0, 0).addSecs(SecondOfDay(ASeconds)), QStringLiteral("HH:mm:ss"));
 }
 
 qint64 DayOf(qint64 ASeconds)
@@ -196,7 +199,7 @@ bool MadeOf(const QString& AText, QLatin1StringView AChars)
 }  // namespace
 
 TMatchLogSearch::TMatchLogSearch(const QString& AText)
-    : FText(AText.trimmed()), FLatinDigits(QLocale().zeroDigit() == QStringLiteral("0"))
+    : FText(AText.trimmed()), FMatcher(FText, Qt::CaseInsensitive), FLatinDigits(QLocale().zeroDigit() == QStringLiteral("0"))
 {
     FTypes.fill(-1);
     const bool any = !FText.isEmpty();
@@ -207,7 +210,7 @@ TMatchLogSearch::TMatchLogSearch(const QString& AText)
 
 bool TMatchLogSearch::Holds(const QString& ACell) const
 {
-    return ACell.contains(FText, Qt::CaseInsensitive);
+    return FMatcher.indexIn(ACell) >= 0;
 }
 
 bool TMatchLogSearch::HoldsDate(qint64 ADate)
@@ -270,9 +273,9 @@ std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, cons
                                     std::vector<QString>* AAverages)
 {
     TMatchLogSearch search(AText);
-    if (AAverages && search.LooksInAverages() && AAverages->size() != ARows.size())
-        *AAverages = MatchLogAveragesTexts(ARows);
-    const bool averages = AAverages && AAverages->size() == ARows.size();
+    const bool averages = AAverages && search.LooksInAverages();
+    if (averages)
+        MakeMatchLogAveragesTexts(ARows, *AAverages);
     std::vector<int> shown;
     shown.reserve(ARows.size());
     for (std::size_t index = 0; index < ARows.size(); ++index)

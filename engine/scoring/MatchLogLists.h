@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringMatcher>
 
 #include <array>
 #include <optional>
@@ -63,8 +64,9 @@ struct TMatchLogColumns {
 Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, DbConnection& AConnection);
 // Both sides' averages of a row, "l-r" with two decimals.
 QString MatchLogAveragesText(const TMatchLogRow& ARow);
-// The averages texts of the rows, in their order.
-std::vector<QString> MatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows);
+// Makes the averages texts that ATexts lacks (a null text) for the rows in
+// their order; ATexts is first given a place for each row.
+void MakeMatchLogAveragesTexts(const std::vector<TMatchLogRow>& ARows, std::vector<QString>& ATexts);
 // The date and time of a row as the window shows them (DateTimeToStr);
 // empty without a date.
 QString MatchLogDateText(const std::optional<qint64>& ADate);
@@ -95,6 +97,8 @@ private:
     bool HoldsType(int ACol, int AValue);
 
     QString FText;
+    // FText's search, letter case ignored, set up once for every cell.
+    QStringMatcher FMatcher;
     bool FLatinDigits = true;
     // The text could stand in a text of whole numbers ("l-r", a number), in
     // one of averages, in a time of day of Latin digits.
@@ -115,8 +119,8 @@ private:
     std::array<qint8, 4 * kKnownTypes> FTypes;
 };
 // The indexes of the rows that show AText, in their order. AAverages, when
-// given, holds the rows' averages texts: made here (for every row) when the
-// text could stand in one and it is empty, and kept for the next search.
+// given, holds the rows' averages texts made so far: those it lacks are made
+// here when the text could stand in one, and kept for the next search.
 std::vector<int> FilterMatchLogRows(const std::vector<TMatchLogRow>& ARows, const QString& AText,
                                     std::vector<QString>* AAverages = nullptr);
 // "n Match in log" for 0 and 1, "n Matches in log" above.

@@ -147,9 +147,14 @@ QVariant TMatchLogModel::data(const QModelIndex& AIndex, int ARole) const
 
 QString TMatchLogModel::CellText(std::size_t AAt, int ACol) const
 {
-    if (ACol == colAverage && FAverages.size() == FRows.size())
-        return FAverages[AAt];
-    return MatchLogCellText(FRows[AAt], ACol);
+    if (ACol != colAverage)
+        return MatchLogCellText(FRows[AAt], ACol);
+    if (FAverages.size() != FRows.size())
+        FAverages.resize(FRows.size());
+    QString& text = FAverages[AAt];
+    if (text.isNull())
+        text = MatchLogAveragesText(FRows[AAt]);
+    return text;
 }
 
 QVariant TMatchLogModel::headerData(int ASection, Qt::Orientation AOrientation, int ARole) const
@@ -181,9 +186,6 @@ void TMatchLogModel::sort(int AColumn, Qt::SortOrder AOrder)
         });
         FNumbersReversed = false;
     } else {
-        // The averages texts made for the sort serve the searches after it.
-        if (AColumn == colAverage && FAverages.size() != FRows.size())
-            FAverages = MatchLogAveragesTexts(FRows);
         // Each row's key is made once, not at every comparison.
         std::vector<std::pair<TGridSortKey, int>> keys;
         keys.reserve(FShown.size());

@@ -58,14 +58,14 @@ public:
 
 private:
     void ChangeMatch(int AMatchId, int ACol, const std::function<void(TMatchLogRow&)>& AChange);
-    // The text of a cell of row FRows[AAt], the averages from FAverages once
-    // made.
+    // The text of a cell of row FRows[AAt]; an averages text is made once
+    // and kept in FAverages.
     QString CellText(std::size_t AAt, int ACol) const;
 
     std::vector<TMatchLogRow> FRows;
-    // The averages texts of FRows, made by the first search that looks into
-    // them or sort on them; empty until then.
-    std::vector<QString> FAverages;
+    // The averages texts of FRows made so far, by the cells shown and the
+    // searches that look into them (null where not yet made).
+    mutable std::vector<QString> FAverages;
     // Indexes into FRows of the rows shown, in their order.
     std::vector<int> FShown;
     QString FFindText;

@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDrag>
+#include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -140,8 +141,10 @@ constexpr RowMenuItem kRowMenu[] = {
 }  // namespace
 
 // The text cells, painted by the grid's shade of odd rows. While the columns
-// are fitted, cells of a column with the same text take the same room, so
-// each text of a column is measured once.
+// are fitted, cells of a column with the same text take the same room: each
+// text of a column is measured once and its room kept for later fits, which
+// mostly meet the same rows again (a find text typed letter by letter, a
+// filter undone), until the font changes or too many texts are kept.
 class MatchLogTextCells : public QStyledItemDelegate {
 public:
     explicit MatchLogTextCells(QObject* AParent)
@@ -158,6 +161,10 @@ public:
     {
         if (!FFitting)
             return FShade->sizeHint(AOption, AIndex);
+        if (AOption.font != FFont || FSizes.size() >= kKeptSizes) {
+            FSizes.clear();
+            FFont = AOption.font;
+        }
         const std::pair<int, QString> key(AIndex.column(), AIndex.data(Qt::DisplayRole).toString());
         auto known = FSizes.find(key);
         if (known == FSizes.end())
@@ -172,12 +179,16 @@ public:
         FFitting = true;
         AFit();
         FFitting = false;
-        FSizes.clear();
     }
 
 private:
+    // A fit measures at most the view's precision of rows a column: this
+    // keeps the texts of some twenty fits of other rows.
+    static constexpr std::size_t kKeptSizes = 32768;
+
     QStyledItemDelegate* FShade;
     bool FFitting = false;
+    mutable QFont FFont;
     mutable std::map<std::pair<int, QString>, QSize> FSizes;
 };
 

@@ -193,6 +193,17 @@ TEST_F(MatchLogListsTest, TheAveragesTextsAreMadeOnceForASearchThatLooksIntoThem
         EXPECT_EQ(averages[row], MatchLogCellText(all[row], TMatchLogColumns::colAverage));
     // The texts kept serve the next search.
     EXPECT_EQ(FilterMatchLogRows(all, u"19.4"_s, &averages), FilterMatchLogRows(all, u"19.4"_s));
+
+    // Texts made before (here one that no row's averages give) are kept, and
+    // only those missing are made.
+    std::vector<QString> some(all.size());
+    some[1] = u"99.99-99.99"_s;
+    EXPECT_EQ(FilterMatchLogRows(all, u"99.99"_s, &some), std::vector<int>{1});
+    for (std::size_t row = 0; row < all.size(); ++row) {
+        if (row != 1) {
+            EXPECT_EQ(some[row], averages[row]);
+        }
+    }
 }
 
 TEST_F(MatchLogListsTest, CountTextAndRowColours)

@@ -184,6 +184,12 @@ TEST_F(MatchLogWindowTest, TheColumnsFitTheirTextsAfterEachFilter)
     fitted(u"pairs"_s);
     Choose(window.Filter(), 2);
     fitted(u"ladies"_s);
+    // Texts measured before are measured again in a new font.
+    QFont larger = window.Grid().font();
+    larger.setPointSize(larger.pointSize() * 2);
+    window.Grid().setFont(larger);
+    window.FindText().clear();
+    fitted(u"all, larger font"_s);
 }
 
 TEST_F(MatchLogWindowTest, AHeaderClickSortsTheRowsAndNumbersThemAgain)
