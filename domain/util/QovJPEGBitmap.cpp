@@ -21,7 +21,14 @@ bool TQovJPEGBitmap::GetJPEGresourceAsBitmapEx(const QString& resname, QImage& b
     const std::optional<QImage> picture = GetResourceAsJpeg(resname);
     if (!picture)
         return false;
-    QImage sized(picture->size(), bmp.isNull() ? QImage::Format_RGB32 : bmp.format());
+    const QImage::Format format = bmp.isNull() ? QImage::Format_RGB32 : bmp.format();
+    // An opaque picture in the wanted format is already what the white
+    // ground with the picture over it would give.
+    if (picture->format() == format && !picture->hasAlphaChannel()) {
+        bmp = *picture;
+        return true;
+    }
+    QImage sized(picture->size(), format);
     sized.fill(Qt::white);
     QPainter painter(&sized);
     painter.drawImage(0, 0, *picture);

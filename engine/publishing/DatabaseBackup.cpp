@@ -11,6 +11,7 @@
 #include "storage/db/QovZip.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -102,18 +103,22 @@ QString AccountName()
 
 void RemoveBackupLeftovers(const QString& AFolder)
 {
-    QDir folder(AFolder);
-    if (AFolder.isEmpty() || !folder.exists())
+    if (AFolder.isEmpty())
         return;
-    for (const QString& name :
-         folder.entryList({QString(BackupWorkPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        QDir(folder.filePath(name)).removeRecursively();
+    const QString workPrefix(BackupWorkPrefix);
     // What the zip library writes before it renames a whole archive into place.
     static const QRegularExpression partial(
         QStringLiteral("^(BACKUP|UPLOAD|ANYFILE)\\d{14}\\.zip\\.[A-Za-z0-9]{6}$"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.zip.*")}, QDir::Files | QDir::Hidden))
-        if (partial.match(name).hasMatch())
-            folder.remove(name);
+    // One pass over the folder finds both kinds.
+    QDirIterator entries(AFolder, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString name = entry.fileName();
+        if (entry.isDir() && name.startsWith(workPrefix, Qt::CaseInsensitive))
+            QDir(entry.filePath()).removeRecursively();
+        else if (entry.isFile() && partial.match(name).hasMatch())
+            QFile::remove(entry.filePath());
+    }
 }
 
 Result<QString> ArchiveDatabase(const QString& ADatabase, const QString& AKind, const QString& ANote,

@@ -159,7 +159,8 @@ bool IsFileInUse(const QString& AFilename)
 QString GetDatabaseFolder(QString* AError)
 {
     const QString folder = ProgramFolder() + QStringLiteral("database");
-    if (!QDir().mkpath(folder) && AError)
+    // Mostly there already: one look before trying to make it.
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder) && AError)
         *AError = QStringLiteral("Cannot create ") + QDir::toNativeSeparators(folder);
     return folder;
 }

@@ -259,7 +259,8 @@ void TfrmMDImain::CreateMenus()
                     + QKeySequence::fromString(item.Shortcut, QKeySequence::PortableText)
                           .toString(QKeySequence::NativeText)
                 : item.Caption;
-            QAction* action = parent->addAction(caption);
+            // Set up before it joins its menu, which is then told of it once.
+            auto* action = new QAction(caption, parent);
             action->setObjectName(item.Name);
             action->setShortcut(keys[i]);
             // The menu's keys work from every window of the program, also
@@ -268,6 +269,7 @@ void TfrmMDImain::CreateMenus()
             action->setStatusTip(item.Hint);
             action->setVisible(!item.Hidden);
             action->setData(item.Tag);
+            parent->addAction(action);
             FActions.insert(item.Name, action);
             break;
         }
