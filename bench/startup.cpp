@@ -6,6 +6,8 @@
 // a minimal Qt program, each started in a process of its own.
 
 #include "bench/support/StartMemory.h"
+#include "engine/shell/MainBackground.h"
+#include "engine/shell/MainMenu.h"
 #include "engine/shell/StartupRoutines.h"
 #include "platform/DbConnection.h"
 #include "platform/SettingsStore.h"
@@ -17,13 +19,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -147,6 +160,124 @@ void BM_StartPlain(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartPlain)->Unit(benchmark::kMillisecond);
+
+// The central area of the plain window: the logo at the bottom right over
+// the area's own background, two bands, a version line and the legend.
+class PlainMdiArea : public QMdiArea {
+public:
+    explicit PlainMdiArea(const QImage& ALogo) : FLogo(ALogo) {}
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override
+    {
+        QMdiArea::paintEvent(AEvent);
+        QPainter painter(viewport());
+        const QRect area = viewport()->rect();
+        painter.drawImage(area.right() - FLogo.width(), area.bottom() - FLogo.height(), FLogo);
+        painter.fillRect(QRect(0, area.bottom() - 40, area.width(), 12), QColor(0, 0, 128));
+        painter.fillRect(QRect(0, area.bottom() - 28, area.width(), 4), QColor(192, 192, 192));
+        painter.setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
+        painter.drawText(QPoint(10, 20), QStringLiteral("Version 1.0.0"));
+        painter.setFont(QFont(QStringLiteral("Tahoma"), 10));
+        const QStringList legend = qov::LegendTexts();
+        for (int row = 0; row < legend.size(); ++row)
+            painter.drawText(QPoint(10, 40 + 16 * row), legend.at(row));
+    }
+
+private:
+    QImage FLogo;
+};
+
+// The plain program's start with the window the program shows, made with
+// bare Qt calls: the same menus and items (captions, keys, hints), a status
+// bar of the same panels (a link, the database, a button, a filler and a
+// hidden progress bar), an MDI area painting the logo, the logo as the
+// window's icon; then the same file opened and read as above.
+void BM_StartPlainSameWindow(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("plain.qov"));
+    {
+        StartupPlace place;
+        if (!StartedProgram().Started() || !QFile::copy(qov::GetDatabaseFilename(), copy)) {
+            state.SkipWithError("no database file");
+            return;
+        }
+    }
+    const std::vector<qov::TMainMenuItem>& items = qov::MainMenuItems();
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        QMenu* barMenu = nullptr;
+        QMenu* subMenu = nullptr;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const qov::TMainMenuItem& item = items[i];
+            QMenu* parent = subMenu ? subMenu : barMenu;
+            if (item.Entry == qov::TMainMenuEntry::Menu) {
+                // A menu closed by an EndMenu is a submenu of the drop-down.
+                const auto next = std::find_if(items.begin() + std::ptrdiff_t(i) + 1, items.end(),
+                                               [](const qov::TMainMenuItem& ANext) {
+                                                   return ANext.Entry == qov::TMainMenuEntry::Menu
+                                                       || ANext.Entry == qov::TMainMenuEntry::EndMenu;
+                                               });
+                const bool sub = barMenu && next != items.end() && next->Entry == qov::TMainMenuEntry::EndMenu;
+                QMenu* menu = sub ? barMenu->addMenu(item.Caption) : window->menuBar()->addMenu(item.Caption);
+                menu->menuAction()->setVisible(!item.Hidden);
+                if (sub) {
+                    subMenu = menu;
+                } else {
+                    barMenu = menu;
+                    subMenu = nullptr;
+                }
+            } else if (item.Entry == qov::TMainMenuEntry::EndMenu) {
+                subMenu = nullptr;
+            } else if (item.Entry == qov::TMainMenuEntry::Separator) {
+                parent->addSeparator();
+            } else {
+                auto* action = new QAction(item.Caption, parent);
+                action->setShortcut(QKeySequence::fromString(item.Shortcut, QKeySequence::PortableText));
+                action->setStatusTip(item.Hint);
+                action->setVisible(!item.Hidden);
+                parent->addAction(action);
+            }
+        }
+        QStatusBar* status = window->statusBar();
+        status->setSizeGripEnabled(false);
+        auto* progress = new QProgressBar(status);
+        progress->setVisible(false);
+        status->addPermanentWidget(progress);
+        auto* link = new QLabel(QStringLiteral("<a href=\"https://example.org\">example.org</a>"), status);
+        link->setOpenExternalLinks(true);
+        link->setFixedWidth(162);
+        status->addWidget(link);
+        auto* file = new QLabel(copy, status);
+        file->setFixedWidth(392);
+        status->addWidget(file);
+        auto* button = new QToolButton(status);
+        button->setText(QStringLiteral("FW"));
+        button->setFixedWidth(30);
+        status->addWidget(button);
+        status->addWidget(new QLabel(status), 1);
+        QImage logo;
+        logo.load(QStringLiteral(":/qovlogojpg"), "JPEG");
+        window->setWindowIcon(QIcon(QPixmap::fromImage(logo)));
+        window->setCentralWidget(new PlainMdiArea(logo));
+        window->resize(1024, 768);
+        qov::DbConnection connection;
+        connection.SetConnectionString(QString(), copy);
+        if (logo.isNull() || !connection.Open()
+            || !connection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).isValid()) {
+            state.SkipWithError("the logo or the file did not open");
+            break;
+        }
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        connection.Close();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartPlainSameWindow)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory in KiB of a process started with the option
 // for AWhich; 0 when it did not tell.

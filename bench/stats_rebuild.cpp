@@ -133,7 +133,7 @@ void BM_RebuildAllMatchStats(benchmark::State& AState)
     }
     AState.counters["matches"] = reported;
 }
-BENCHMARK(BM_RebuildAllMatchStats)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RebuildAllMatchStats)->Arg(60)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The rebuild's reads as bare statements, on a file whose rows are right
 // (so that, as in the program's rebuild, nothing is written): in
@@ -178,6 +178,6 @@ void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
         benchmark::DoNotOptimize(figures);
     }
 }
-BENCHMARK(BM_RebuildAllMatchStatsPlain)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RebuildAllMatchStatsPlain)->Arg(60)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
