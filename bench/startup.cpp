@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -126,38 +127,53 @@ void BM_FirstStart(benchmark::State& state)
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond);
 
-// A plain program's start beside it: a shown main window with a menu bar
-// and the program's own database file (made by a first start) opened on a
-// connection with one read of a table, so that both sides read the same
-// schema from the same file, in process.
-void BM_StartPlain(benchmark::State& state)
+// Plain starts: the window made by AMakeWindow (nullptr when it cannot be
+// made), then the program's own database file (copied from a first start)
+// opened on a connection with one read of a table, so that both sides read
+// the same schema from the same file, and the window shown, in process.
+void PlainStarts(benchmark::State& AState,
+                 const std::function<std::unique_ptr<QMainWindow>(const QString& ADatabase)>& AMakeWindow)
 {
     QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("plain.qov"));
     {
         StartupPlace place;
         if (!StartedProgram().Started() || !QFile::copy(qov::GetDatabaseFilename(), copy)) {
-            state.SkipWithError("no database file");
+            AState.SkipWithError("no database file");
             return;
         }
     }
-    for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
+    for (auto _ : AState) {
+        std::unique_ptr<QMainWindow> window = AMakeWindow(copy);
+        if (!window) {
+            AState.SkipWithError("the window could not be made");
+            break;
+        }
         window->resize(1024, 768);
         qov::DbConnection connection;
         connection.SetConnectionString(QString(), copy);
         if (!connection.Open() || !connection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).isValid()) {
-            state.SkipWithError("the file did not open");
+            AState.SkipWithError("the file did not open");
             break;
         }
         window->show();
         QApplication::processEvents();
-        state.PauseTiming();
+        AState.PauseTiming();
         connection.Close();
         window.reset();
-        state.ResumeTiming();
+        AState.ResumeTiming();
     }
+}
+
+// A plain program's start beside it: a main window with a menu bar of one
+// item.
+void BM_StartPlain(benchmark::State& state)
+{
+    PlainStarts(state, [](const QString&) {
+        auto window = std::make_unique<QMainWindow>();
+        window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
+        return window;
+    });
 }
 BENCHMARK(BM_StartPlain)->Unit(benchmark::kMillisecond);
 
@@ -192,90 +208,73 @@ private:
 // bare Qt calls: the same menus and items (captions, keys, hints), a status
 // bar of the same panels (a link, the database, a button, a filler and a
 // hidden progress bar), an MDI area painting the logo, the logo as the
-// window's icon; then the same file opened and read as above.
+// window's icon.
+std::unique_ptr<QMainWindow> PlainSameWindow(const QString& ADatabase)
+{
+    const std::vector<qov::TMainMenuItem>& items = qov::MainMenuItems();
+    auto window = std::make_unique<QMainWindow>();
+    QMenu* barMenu = nullptr;
+    QMenu* subMenu = nullptr;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const qov::TMainMenuItem& item = items[i];
+        QMenu* parent = subMenu ? subMenu : barMenu;
+        if (item.Entry == qov::TMainMenuEntry::Menu) {
+            // A menu closed by an EndMenu is a submenu of the drop-down.
+            const auto next = std::find_if(items.begin() + std::ptrdiff_t(i) + 1, items.end(),
+                                           [](const qov::TMainMenuItem& ANext) {
+                                               return ANext.Entry == qov::TMainMenuEntry::Menu
+                                                   || ANext.Entry == qov::TMainMenuEntry::EndMenu;
+                                           });
+            const bool sub = barMenu && next != items.end() && next->Entry == qov::TMainMenuEntry::EndMenu;
+            QMenu* menu = sub ? barMenu->addMenu(item.Caption) : window->menuBar()->addMenu(item.Caption);
+            menu->menuAction()->setVisible(!item.Hidden);
+            if (sub) {
+                subMenu = menu;
+            } else {
+                barMenu = menu;
+                subMenu = nullptr;
+            }
+        } else if (item.Entry == qov::TMainMenuEntry::EndMenu) {
+            subMenu = nullptr;
+        } else if (item.Entry == qov::TMainMenuEntry::Separator) {
+            parent->addSeparator();
+        } else {
+            auto* action = new QAction(item.Caption, parent);
+            action->setShortcut(QKeySequence::fromString(item.Shortcut, QKeySequence::PortableText));
+            action->setStatusTip(item.Hint);
+            action->setVisible(!item.Hidden);
+            parent->addAction(action);
+        }
+    }
+    QStatusBar* status = window->statusBar();
+    status->setSizeGripEnabled(false);
+    auto* progress = new QProgressBar(status);
+    progress->setVisible(false);
+    status->addPermanentWidget(progress);
+    auto* link = new QLabel(QStringLiteral("<a href=\"https://example.org\">example.org</a>"), status);
+    link->setOpenExternalLinks(true);
+    link->setFixedWidth(162);
+    status->addWidget(link);
+    auto* file = new QLabel(ADatabase, status);
+    file->setFixedWidth(392);
+    status->addWidget(file);
+    auto* button = new QToolButton(status);
+    button->setText(QStringLiteral("FW"));
+    button->setFixedWidth(30);
+    status->addWidget(button);
+    status->addWidget(new QLabel(status), 1);
+    QImage logo;
+    logo.load(QStringLiteral(":/qovlogojpg"), "JPEG");
+    window->setWindowIcon(QIcon(QPixmap::fromImage(logo)));
+    window->setCentralWidget(new PlainMdiArea(logo));
+    if (logo.isNull())
+        return nullptr;
+    return window;
+}
+
 void BM_StartPlainSameWindow(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("plain.qov"));
-    {
-        StartupPlace place;
-        if (!StartedProgram().Started() || !QFile::copy(qov::GetDatabaseFilename(), copy)) {
-            state.SkipWithError("no database file");
-            return;
-        }
-    }
-    const std::vector<qov::TMainMenuItem>& items = qov::MainMenuItems();
-    for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        QMenu* barMenu = nullptr;
-        QMenu* subMenu = nullptr;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const qov::TMainMenuItem& item = items[i];
-            QMenu* parent = subMenu ? subMenu : barMenu;
-            if (item.Entry == qov::TMainMenuEntry::Menu) {
-                // A menu closed by an EndMenu is a submenu of the drop-down.
-                const auto next = std::find_if(items.begin() + std::ptrdiff_t(i) + 1, items.end(),
-                                               [](const qov::TMainMenuItem& ANext) {
-                                                   return ANext.Entry == qov::TMainMenuEntry::Menu
-                                                       || ANext.Entry == qov::TMainMenuEntry::EndMenu;
-                                               });
-                const bool sub = barMenu && next != items.end() && next->Entry == qov::TMainMenuEntry::EndMenu;
-                QMenu* menu = sub ? barMenu->addMenu(item.Caption) : window->menuBar()->addMenu(item.Caption);
-                menu->menuAction()->setVisible(!item.Hidden);
-                if (sub) {
-                    subMenu = menu;
-                } else {
-                    barMenu = menu;
-                    subMenu = nullptr;
-                }
-            } else if (item.Entry == qov::TMainMenuEntry::EndMenu) {
-                subMenu = nullptr;
-            } else if (item.Entry == qov::TMainMenuEntry::Separator) {
-                parent->addSeparator();
-            } else {
-                auto* action = new QAction(item.Caption, parent);
-                action->setShortcut(QKeySequence::fromString(item.Shortcut, QKeySequence::PortableText));
-                action->setStatusTip(item.Hint);
-                action->setVisible(!item.Hidden);
-                parent->addAction(action);
-            }
-        }
-        QStatusBar* status = window->statusBar();
-        status->setSizeGripEnabled(false);
-        auto* progress = new QProgressBar(status);
-        progress->setVisible(false);
-        status->addPermanentWidget(progress);
-        auto* link = new QLabel(QStringLiteral("<a href=\"https://example.org\">example.org</a>"), status);
-        link->setOpenExternalLinks(true);
-        link->setFixedWidth(162);
-        status->addWidget(link);
-        auto* file = new QLabel(copy, status);
-        file->setFixedWidth(392);
-        status->addWidget(file);
-        auto* button = new QToolButton(status);
-        button->setText(QStringLiteral("FW"));
-        button->setFixedWidth(30);
-        status->addWidget(button);
-        status->addWidget(new QLabel(status), 1);
-        QImage logo;
-        logo.load(QStringLiteral(":/qovlogojpg"), "JPEG");
-        window->setWindowIcon(QIcon(QPixmap::fromImage(logo)));
-        window->setCentralWidget(new PlainMdiArea(logo));
-        window->resize(1024, 768);
-        qov::DbConnection connection;
-        connection.SetConnectionString(QString(), copy);
-        if (logo.isNull() || !connection.Open()
-            || !connection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Players")).isValid()) {
-            state.SkipWithError("the logo or the file did not open");
-            break;
-        }
-        window->show();
-        QApplication::processEvents();
-        state.PauseTiming();
-        connection.Close();
-        window.reset();
-        state.ResumeTiming();
-    }
+    PlainStarts(state, PlainSameWindow);
 }
 BENCHMARK(BM_StartPlainSameWindow)->Unit(benchmark::kMillisecond);
 
