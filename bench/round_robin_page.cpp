@@ -92,6 +92,30 @@ void BM_RoundRobinPageLoadsSixteenGroupsOfEight(benchmark::State& AState)
 }
 BENCHMARK(BM_RoundRobinPageLoadsSixteenGroupsOfEight)->Unit(benchmark::kMillisecond);
 
+// The page turned from one round robin of 16 groups of 8 to another one of
+// the same make: each load shows a round robin other than the one on show.
+void BM_RoundRobinPageLoadsAnotherRoundRobin(benchmark::State& AState)
+{
+    TPlayedRoundRobin played;
+    const int other = played.Connection ? MakePlayedRoundRobin(*played.Connection) : 0;
+    if (played.Id <= 0 || other <= 0) {
+        AState.SkipWithError("the round robins could not be made");
+        return;
+    }
+    TRoundRobinPage page(*played.Connection, nullptr);
+    page.resize(1200, 800);
+    bool first = true;
+    for (auto _ : AState) {
+        page.SelectRoundRobin(first ? played.Id : other);
+        first = !first;
+        benchmark::DoNotOptimize(page.CrossTables().data());
+    }
+    if (page.CrossTables().size() != std::size_t(PageGroups) ||
+        page.CrossTables().back()->PlayersInGroup() != PagePlaces)
+        AState.SkipWithError("the page did not show every group");
+}
+BENCHMARK(BM_RoundRobinPageLoadsAnotherRoundRobin)->Unit(benchmark::kMillisecond);
+
 // The page's reads as bare statements, with no widget filled: the lines of
 // every group, their results, and the names of their players with their
 // teams, one statement each.

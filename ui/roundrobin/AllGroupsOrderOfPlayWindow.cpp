@@ -145,7 +145,6 @@ void TfrmOopAll::AddGroup(TRoundRobin* AControl)
         return;
     FContent->setUpdatesEnabled(false);
     const int group = GroupCount() + 1;
-    rList.emplace_back(AControl);
     auto* grid = new TGroupOopGrid(FConnection, FArea, FContent);
     grid->setObjectName(QStringLiteral("strRR%1").arg(group));
     grid->setToolTip(QStringLiteral("Press mouse button to move row"));
@@ -267,9 +266,9 @@ void TfrmOopAll::AddMarkers()
 
 void TfrmOopAll::RefreshResults()
 {
-    for (std::size_t i = 0; i < sGrid.size(); ++i)
-        if (const TRoundRobin* control = rList[i])
-            sGrid[i]->SetTable(control->Table());
+    for (TGroupOopGrid* grid : sGrid)
+        if (const TRoundRobin* control = grid->Control())
+            grid->SetTable(control->Table());
 }
 
 std::vector<TSheetTable> TfrmOopAll::GroupTables() const

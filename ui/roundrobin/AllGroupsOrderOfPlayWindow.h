@@ -103,7 +103,6 @@ private:
     QPointer<QMdiArea> FArea;
     int iId = 0;
     TRoundRobinData rrG;
-    std::vector<QPointer<TRoundRobin>> rList;
     std::vector<TGroupOopGrid*> sGrid;
     std::vector<QLabel*> lLab;
     QPointer<QWidget> hOwner;

@@ -142,6 +142,11 @@ void TGroupOopGrid::Fill(const TRoundRobinData& ARecord, int AGroup, const TGrou
     BuildRows(GroupFixtures(FTable));
 }
 
+TRoundRobin* TGroupOopGrid::Control() const
+{
+    return FControl && FControl->Id == FRecord.Id && FControl->Group == FGroup ? FControl.data() : nullptr;
+}
+
 void TGroupOopGrid::SetTable(const TGroupTable& ATable)
 {
     FTable = ATable;
@@ -375,7 +380,7 @@ bool TGroupOopGrid::EnterResult(int ARow, int ACol)
         return false;
     if (BeforeResult && !BeforeResult())
         return false;
-    if (FBorrowsControl && !FControl) {
+    if (FBorrowsControl && !Control()) {
         ShowError(OopRoundRobinGoneText());
         return false;
     }
@@ -410,8 +415,8 @@ bool TGroupOopGrid::EnterResult(int ARow, int ACol)
         return false;
     }
     FTable.SetLegs(homePlace, awayPlace, legs->Legs2, legs->Legs1);
-    if (FControl)
-        FControl->SetLegs(homePlace, awayPlace, legs->Legs2, legs->Legs1);
+    if (TRoundRobin* control = Control())
+        control->SetLegs(homePlace, awayPlace, legs->Legs2, legs->Legs1);
     ShowRowLegs(ARow);
     return true;
 }

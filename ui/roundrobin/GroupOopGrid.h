@@ -101,8 +101,10 @@ public:
     const TRoundRobinData& Record() const { return FRecord; }
     const TGroupTable& Table() const { return FTable; }
     int Group() const { return FGroup; }
-    // The group control given to Fill; nullptr when none was or it is gone.
-    TRoundRobin* Control() const { return FControl; }
+    // The group control given to Fill while it still shows this grid's
+    // round robin and group; nullptr when none was given, when it is gone or
+    // when the tournament window has turned it to another round robin.
+    TRoundRobin* Control() const;
     bool BorrowsControl() const { return FBorrowsControl; }
     // Whether the grid has the toss, legs, board, time and marker columns.
     bool HasFullColumns() const { return ColCount() > colStart; }

@@ -359,13 +359,12 @@ void TRoundRobinPage::FreeRoundRobinControls()
 void TRoundRobinPage::BuildGroupTables(const TRoundRobinData& ARecord)
 {
     const TRoundRobin::TRules rules = CrossTableRules(ARecord);
-    // A reload of the round robin shown keeps its tables while their rules
-    // stay: they are emptied for the load, groups that are gone lose their
-    // controls and new groups get theirs. Any other round robin gets new
-    // controls, so that no window still holding a table of the old one
-    // writes into the new one.
-    const bool reuse =
-        FContent && !rrGrps.empty() && rrGrps.front()->Id == ARecord.Id && rrGrps.front()->Rules() == rules;
+    // The tables on show serve the load while their rules stay, also for
+    // another round robin: they are emptied for the load, groups that are
+    // gone lose their controls and new groups get theirs. An order-of-play
+    // window holding a table takes results from it only while it shows that
+    // window's round robin and group.
+    const bool reuse = FContent && !rrGrps.empty() && rrGrps.front()->Rules() == rules;
     if (!reuse) {
         FreeRoundRobinControls();
         FContent = new QWidget;

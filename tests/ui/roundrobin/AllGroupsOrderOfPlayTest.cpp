@@ -1,7 +1,9 @@
 #include "engine/files/GridWorkbook.h"
+#include "platform/DbQuery.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "storage/roundrobin/RoundRobinEdit.h"
 #include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/roundrobin/RoundRobinPageFixture.h"
@@ -237,6 +239,50 @@ TEST_F(AllGroupsOrderOfPlayTest, ResultsWaitForTheTournamentWindowThatStillShows
     EXPECT_TRUE(Script().MessageTexts().join(u'\n').startsWith(
         u"The \"Tournament/Round Robin\" parent screen has been closed."_s));
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE Legfor>0"_s), 0);
+    window->close();
+}
+
+TEST_F(AllGroupsOrderOfPlayTest, AGroupTableTurnedToAnotherRoundRobinNoLongerFeedsTheWindow)
+{
+    QPointer<TfrmOopAll> window = Open();
+    ASSERT_TRUE(window);
+    TGroupOopGrid& grid = *window->GroupGrid(1);
+    TRoundRobin* table = Page().CrossTables()[0];
+    EXPECT_EQ(grid.Control(), table);
+    const auto legs = [&grid] {
+        QStringList cells;
+        for (int row = 1; row <= grid.Rows(); ++row)
+            cells << grid.Cells(TOopColumn::colHomeLegs, row) + u':' + grid.Cells(TOopColumn::colAwayLegs, row);
+        return cells;
+    };
+    const QStringList before = legs();
+
+    // Another round robin of the same make whose group 1 holds the same
+    // entries in the same places, with a result of its own: the page shows
+    // it in the same tables.
+    const int other = Create(u"Other"_s, 4, 4);
+    ASSERT_GT(other, 0);
+    DbQuery lines(&Db());
+    ASSERT_TRUE(lines.Open(u"SELECT Player,Line FROM RoundRobinlines WHERE RRId=? AND Groupnum=1 ORDER BY Line"_s, {Id}));
+    std::vector<int> players;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        players.push_back(lines.AsInteger(0));
+        ASSERT_TRUE(TRoundRobinData::AddEditPlayerRoundRobin(Db(), players.back(), lines.AsInteger(1), 1, other));
+    }
+    ASSERT_EQ(players.size(), 4u);
+    ASSERT_TRUE(SaveRoundRobinPoints(Db(), other, players[0], 1, 1, 2, 2, 0, 0));
+    ASSERT_TRUE(SaveRoundRobinPoints(Db(), other, players[1], 2, 1, 1, 0, 2, 0));
+    Page().ShowSelectedRoundRobin();
+    ASSERT_EQ(Page().CrossTables()[0], table);
+    EXPECT_EQ(table->Id, other);
+    EXPECT_EQ(grid.Control(), nullptr);
+    window->RefreshResults();
+    EXPECT_EQ(legs(), before);
+
+    // Back on the window's round robin, the table serves it again.
+    Page().RoundRobinList()->setCurrentIndex(Page().RoundRobinList()->findText(u"Club cup"_s));
+    Page().ShowSelectedRoundRobin();
+    EXPECT_EQ(grid.Control(), table);
     window->close();
 }
 
