@@ -287,6 +287,7 @@ inline constexpr QLatin1StringView Seeds("Seeds");
 }  // namespace roundrobin
 
 namespace roundrobinpoints {
+inline constexpr QLatin1StringView Groupnum("Groupnum");
 inline constexpr QLatin1StringView Player("Player");
 inline constexpr QLatin1StringView Opponent("Opponent");
 inline constexpr QLatin1StringView Line("Line");

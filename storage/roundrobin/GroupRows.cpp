@@ -15,6 +15,27 @@ namespace {
 namespace pointsCol = columns::roundrobinpoints;
 namespace rrposCol = columns::rrpos;
 
+// The stored orders of play of group AGroup (every group for 0), by group.
+Result<std::map<int, std::vector<TStoredOrderRow>>> ReadStoredOrders(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    DbParams params{ARRId};
+    if (AGroup > 0)
+        params.positional << AGroup;
+    DbQuery query(&AConnection);
+    if (!query.Open(QStringLiteral("SELECT * FROM RoundRobinpoints WHERE RRid=?")
+                        + (AGroup > 0 ? QStringLiteral(" AND Groupnum=?") : QString())
+                        + QStringLiteral(" ORDER BY Groupnum,Round,Line"),
+                    params))
+        return Failure{query.LastError()};
+    std::map<int, std::vector<TStoredOrderRow>> rows;
+    for (query.First(); !query.Eof(); query.Next())
+        rows[query.AsInteger(pointsCol::Groupnum)].push_back(
+            {query.AsInteger(pointsCol::Player), query.AsInteger(pointsCol::Opponent),
+             query.AsInteger(pointsCol::Round), query.AsInteger(pointsCol::Legfor), query.AsInteger(pointsCol::Legag),
+             query.AsInteger(pointsCol::MatchId)});
+    return rows;
+}
+
 }  // namespace
 
 Result<std::vector<TLineLegs>> ReadLineLegs(DbConnection& AConnection, int ARRId, int AGroup, int APlayer, int ALine)
@@ -35,14 +56,11 @@ Result<TRoundRobinRows> ReadRoundRobinRows(DbConnection& AConnection, int ARRId,
     if (AGroup > 0)
         params.positional << AGroup;
     TRoundRobinRows rows;
+    Result<std::map<int, std::vector<TGroupLine>>> lines = ReadRoundRobinLines(AConnection, ARRId, AGroup);
+    if (!lines)
+        return Failure{lines.error()};
+    rows.Lines = lines.take();
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Outshot,Maxs FROM RoundRobinlines") + where
-                        + QStringLiteral(" ORDER BY Groupnum,Line"),
-                    params))
-        return Failure{query.LastError()};
-    for (query.First(); !query.Eof(); query.Next())
-        rows.Lines[query.AsInteger(0)].push_back(
-            {query.AsInteger(1), query.AsInteger(2), query.AsInteger(3), query.AsInteger(4)});
     if (!query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Matchnum,Legfor FROM RoundRobinpoints") + where
                         + QStringLiteral(" ORDER BY Groupnum,Player,Line,Matchnum"),
                     params))
@@ -154,17 +172,16 @@ void ConfigureGroupTable(TGroupTable& ATable, const TRoundRobinData& ARecord)
 
 Result<std::vector<TStoredOrderRow>> ReadOrderOfPlay(DbConnection& AConnection, int ARRId, int AGroup)
 {
-    DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT * FROM RoundRobinpoints WHERE RRid=? AND Groupnum=? ORDER BY Round,Line"),
-                    {ARRId, AGroup}))
-        return Failure{query.LastError()};
-    std::vector<TStoredOrderRow> rows;
-    rows.reserve(std::size_t(query.RecordCount()));
-    for (query.First(); !query.Eof(); query.Next())
-        rows.push_back({query.AsInteger(pointsCol::Player), query.AsInteger(pointsCol::Opponent),
-                        query.AsInteger(pointsCol::Round), query.AsInteger(pointsCol::Legfor),
-                        query.AsInteger(pointsCol::Legag), query.AsInteger(pointsCol::MatchId)});
-    return rows;
+    Result<std::map<int, std::vector<TStoredOrderRow>>> rows = ReadStoredOrders(AConnection, ARRId, AGroup);
+    if (!rows)
+        return Failure{rows.error()};
+    std::map<int, std::vector<TStoredOrderRow>> byGroup = rows.take();
+    return std::move(byGroup[AGroup]);
+}
+
+Result<std::map<int, std::vector<TStoredOrderRow>>> ReadOrdersOfPlay(DbConnection& AConnection, int ARRId)
+{
+    return ReadStoredOrders(AConnection, ARRId, 0);
 }
 
 }  // namespace qov

@@ -73,5 +73,9 @@ void ConfigureGroupTable(TGroupTable& ATable, const TRoundRobinData& ARecord);
 // The stored order of play of a group of the multi-group layout, by cycle
 // and line.
 Result<std::vector<TStoredOrderRow>> ReadOrderOfPlay(DbConnection& AConnection, int ARRId, int AGroup);
+// The stored orders of play of every group of the multi-group layout, by
+// group, each by cycle and line, read with one statement; a group without
+// one has no entry.
+Result<std::map<int, std::vector<TStoredOrderRow>>> ReadOrdersOfPlay(DbConnection& AConnection, int ARRId);
 
 }  // namespace qov

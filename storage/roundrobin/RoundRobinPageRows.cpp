@@ -56,14 +56,28 @@ Result<std::vector<TLineEntry>> ReadLineEntries(DbConnection& AConnection, const
 
 Result<std::vector<TGroupLine>> ReadGroupLines(DbConnection& AConnection, int ARRId, int AGroup)
 {
+    Result<std::map<int, std::vector<TGroupLine>>> lines = ReadRoundRobinLines(AConnection, ARRId, AGroup);
+    if (!lines)
+        return Failure{lines.error()};
+    std::map<int, std::vector<TGroupLine>> byGroup = lines.take();
+    return std::move(byGroup[AGroup]);
+}
+
+Result<std::map<int, std::vector<TGroupLine>>> ReadRoundRobinLines(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    DbParams params{ARRId};
+    if (AGroup > 0)
+        params.positional << AGroup;
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Player,Line,Outshot,Maxs FROM RoundRobinlines WHERE RRId=? AND Groupnum=?"
-                                   " ORDER BY Line"),
-                    {ARRId, AGroup}))
+    if (!query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Outshot,Maxs FROM RoundRobinlines WHERE RRId=?")
+                        + (AGroup > 0 ? QStringLiteral(" AND Groupnum=?") : QString())
+                        + QStringLiteral(" ORDER BY Groupnum,Line"),
+                    params))
         return Failure{query.LastError()};
-    std::vector<TGroupLine> lines;
+    std::map<int, std::vector<TGroupLine>> lines;
     for (query.First(); !query.Eof(); query.Next())
-        lines.push_back({query.AsInteger(0), query.AsInteger(1), query.AsInteger(2), query.AsInteger(3)});
+        lines[query.AsInteger(0)].push_back(
+            {query.AsInteger(1), query.AsInteger(2), query.AsInteger(3), query.AsInteger(4)});
     return lines;
 }
 

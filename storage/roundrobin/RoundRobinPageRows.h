@@ -5,6 +5,7 @@
 #include "storage/knockout/QovTournaments.h"
 #include "storage/roundrobin/RoundRobinData.h"
 
+#include <map>
 #include <vector>
 
 namespace qov {
@@ -24,6 +25,10 @@ struct TGroupLine {
 };
 // The lines of group AGroup of round robin ARRId, by line.
 Result<std::vector<TGroupLine>> ReadGroupLines(DbConnection& AConnection, int ARRId, int AGroup);
+// The lines of every group of round robin ARRId (of group AGroup only when
+// above 0), by group and line, read with one statement.
+Result<std::map<int, std::vector<TGroupLine>>> ReadRoundRobinLines(DbConnection& AConnection, int ARRId,
+                                                                  int AGroup = 0);
 
 // Deletes the fixtures and results of group AGroup (its order of play).
 Result<void> DeleteGroupFixtures(DbConnection& AConnection, int ARRId, int AGroup);

@@ -299,10 +299,17 @@ bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
         SetEnabled("cmdClearRR", true);
     }
     SetEnabled("cmdAssign", !standings);
-    // The cross tables' lines and results of every group come with two
-    // statements, the names of their entries with a set of them.
-    Result<TRoundRobinRows> rows =
-        standings ? Result<TRoundRobinRows>(TRoundRobinRows{}) : ReadRoundRobinRows(FConnection, ARecord.Id);
+    // The lines of every group come with one statement (the cross tables'
+    // results with a second), the names of their entries with a set of them
+    // and the standings' orders of play with one more.
+    Result<TRoundRobinRows> rows = [this, standings, &ARecord]() -> Result<TRoundRobinRows> {
+        if (!standings)
+            return ReadRoundRobinRows(FConnection, ARecord.Id);
+        Result<std::map<int, std::vector<TGroupLine>>> lines = ReadRoundRobinLines(FConnection, ARecord.Id);
+        if (!lines)
+            return Failure{lines.error()};
+        return TRoundRobinRows{lines.take(), {}};
+    }();
     if (!rows) {
         ShowError(rows.error());
         rows = TRoundRobinRows{};
@@ -318,11 +325,23 @@ bool TRoundRobinPage::LoadRoundRobin(const TRoundRobinData& ARecord)
             return Failure{names.error()};
         return names.value().at(AEntry);
     };
+    Result<std::map<int, std::vector<TStoredOrderRow>>> orders =
+        standings ? ReadOrdersOfPlay(FConnection, ARecord.Id) : std::map<int, std::vector<TStoredOrderRow>>();
+    if (standings) {
+        if (!names)
+            ShowError(names.error());
+        if (!orders)
+            ShowError(orders.error());
+    }
+    static const std::vector<TGroupLine> kNoLines;
     for (int g = 1; g <= ARecord.Groups; ++g) {
-        if (standings)
-            LoadStandingsGroup(ARecord, g);
-        else if (g <= int(rrGrps.size()))
+        if (standings) {
+            const auto lines = rows.value().Lines.find(g);
+            LoadStandingsGroup(g, lines != rows.value().Lines.end() ? lines->second : kNoLines,
+                               names ? &names.value() : nullptr, orders ? &orders.value() : nullptr);
+        } else if (g <= int(rrGrps.size())) {
             rrGrps[std::size_t(g - 1)]->LoadGroup(rows.value(), g, namer);
+        }
     }
     if (!standings)
         PlaceGroupTables();
@@ -631,21 +650,18 @@ void TRoundRobinPage::WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP
     };
 }
 
-void TRoundRobinPage::LoadStandingsGroup(const TRoundRobinData& ARecord, int AGroup)
+void TRoundRobinPage::LoadStandingsGroup(int AGroup, const std::vector<TGroupLine>& ALines,
+                                         const std::unordered_map<int, QString>* ANames,
+                                         const std::map<int, std::vector<TStoredOrderRow>>* AOrders)
 {
     if (AGroup < 1 || AGroup > int(rrGrpsX.size()))
         return;
     TRoundRobinMulti& standings = *rrGrpsX[std::size_t(AGroup - 1)];
     TRoundRobinOOP& order = *rrOOP[std::size_t(AGroup - 1)];
     standings.NoSave = true;
-    const Result<std::vector<TGroupLine>> lines = ReadGroupLines(FConnection, ARecord.Id, AGroup);
-    if (!lines) {
-        standings.NoSave = false;
-        ShowError(lines.error());
-        return;
-    }
-    for (const TGroupLine& line : lines.value()) {
-        standings.Addplayer(EntryName(ARecord.Playertype, line.Entry), line.Entry, true);
+    for (const TGroupLine& line : ALines) {
+        const auto name = ANames ? ANames->find(line.Entry) : std::unordered_map<int, QString>::const_iterator();
+        standings.Addplayer(ANames && name != ANames->end() ? name->second : QString(), line.Entry, true);
         const int row = standings.GetPlayerPos(line.Entry) + 1;
         if (row > 0) {
             standings.AddHiOut(line.Outshot, row);
@@ -653,23 +669,14 @@ void TRoundRobinPage::LoadStandingsGroup(const TRoundRobinData& ARecord, int AGr
         }
     }
     standings.NoSave = false;
-    if (lines.value().size() <= 2)
+    if (ALines.size() <= 2 || !AOrders)
         return;
-    const Result<bool> empty = IsGroupOrderOfPlayEmpty(FConnection, ARecord.Id, AGroup);
-    if (!empty) {
-        ShowError(empty.error());
-        return;
-    }
-    if (empty.value()) {
+    const auto stored = AOrders->find(AGroup);
+    if (stored == AOrders->end()) {
         order.ShowPlayers();
         return;
     }
-    const Result<std::vector<TStoredOrderRow>> rows = ReadOrderOfPlay(FConnection, ARecord.Id, AGroup);
-    if (!rows) {
-        ShowError(rows.error());
-        return;
-    }
-    order.FillOrderOfPlay(rows.value());
+    order.FillOrderOfPlay(stored->second);
     standings.Updatepoints();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "domain/roundrobin/GroupPrinting.h"
+#include "domain/roundrobin/OrderOfPlay.h"
 #include "storage/roundrobin/RoundRobinData.h"
+#include "storage/roundrobin/RoundRobinPageRows.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -169,7 +173,12 @@ private:
     void BuildGroupTables(const TRoundRobinData& ARecord);
     void PlaceGroupTables();
     void BuildStandingsGroups(const TRoundRobinData& ARecord);
-    void LoadStandingsGroup(const TRoundRobinData& ARecord, int AGroup);
+    // Fills the standings and order of play of group AGroup from its lines,
+    // the names of the entries and the stored orders of play of every group
+    // (nullptr for either when it could not be read).
+    void LoadStandingsGroup(int AGroup, const std::vector<TGroupLine>& ALines,
+                            const std::unordered_map<int, QString>* ANames,
+                            const std::map<int, std::vector<TStoredOrderRow>>* AOrders);
     void AfterLoad(const TRoundRobinData& ARecord);
     void ShowError(const QString& AText) const;
     QString EntryName(int AEntryType, int AEntry) const;

@@ -6,6 +6,10 @@
 
 #include <QFile>
 
+#include <map>
+#include <tuple>
+#include <vector>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -296,6 +300,33 @@ TEST_F(RoundRobinRecordTest, AStoredOrderOfPlayReadsByCycleAndLine)
     EXPECT_EQ(rows[0].Legfor, 2);
     EXPECT_EQ(rows[0].MatchId, 501);
     EXPECT_EQ(rows[2].Player, 32);
+
+    // Every group's at once: a group without stored rows has no entry.
+    const std::map<int, std::vector<TStoredOrderRow>> all = ReadOrdersOfPlay(Db(), 8).value();
+    ASSERT_EQ(all.size(), 1u);
+    ASSERT_EQ(all.at(1).size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(std::tie(all.at(1)[i].Player, all.at(1)[i].Opponent, all.at(1)[i].Legag),
+                  std::tie(rows[i].Player, rows[i].Opponent, rows[i].Legag));
+    const std::map<int, std::vector<TStoredOrderRow>> club = ReadOrdersOfPlay(Db(), 7).value();
+    EXPECT_EQ(club.count(1), 1u);
+    EXPECT_EQ(club.count(2), 0u);
+}
+
+TEST_F(RoundRobinRecordTest, TheLinesOfEveryGroupReadByGroupAndLine)
+{
+    const std::map<int, std::vector<TGroupLine>> lines = ReadRoundRobinLines(Db(), 7).value();
+    const auto entries = [&lines](int AGroup) {
+        std::vector<int> found;
+        for (const TGroupLine& line : lines.at(AGroup))
+            found.push_back(line.Entry);
+        return found;
+    };
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(entries(1), (std::vector<int>{16, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(entries(2), std::vector<int>{21});
+    EXPECT_EQ(ReadRoundRobinLines(Db(), 7, 2).value().size(), 1u);
+    EXPECT_TRUE(ReadRoundRobinLines(Db(), 99).value().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/knockout/DrawDragData.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
+#include "storage/knockout/DrawEntries.h"
 #include "storage/knockout/QovDraw.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/roundrobin/RoundRobinData.h"
@@ -289,6 +290,35 @@ TEST_F(RoundRobinPageTest, TheStandingsLayoutFillsGroupOneFirstAndStoresItsOrder
     EXPECT_EQ(Script().MessageTexts().last(),
               u"Order of play is already set for group 1.\r\nYou are not allowed to set order of player after\r\none "
               "or more matches has been played."_s);
+}
+
+TEST_F(RoundRobinPageTest, AStandingsReloadShowsTheStoredOrderOfPlayWithItsNamesAndResults)
+{
+    const int id = Create(u"Standings"_s, 2, 4, true);
+    for (int i = 0; i < 3; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    // The first reload makes and stores group 1's order of play.
+    Page().ShowSelectedRoundRobin();
+    ASSERT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Groupnum=1"_s, {id}), 3);
+    const TOrderRow first = Page().OrderOfPlayGrids()[0]->Order().Row(1);
+    ASSERT_TRUE(Db().Execute(u"UPDATE RoundRobinpoints SET Legfor=3, Legag=1 WHERE RRId=? AND Groupnum=1 AND "
+                             "Player=? AND Opponent=?"_s,
+                             {id, first.Left.PlayerId, first.Right.PlayerId}));
+
+    // The next one shows the stored rows: the result and every entry's name.
+    Page().ShowSelectedRoundRobin();
+    const TRoundRobinOOP& order = *Page().OrderOfPlayGrids()[0];
+    ASSERT_EQ(order.Order().Count(), 3);
+    EXPECT_EQ(order.Order().Row(1).Left.PlayerId, first.Left.PlayerId);
+    EXPECT_EQ(order.Order().Row(1).Left.Results.LegsFor, 3);
+    EXPECT_EQ(order.Order().Row(1).Left.Results.Legsagainst, 1);
+    const TRoundRobinMulti& standings = *Page().StandingsGrids()[0];
+    ASSERT_EQ(standings.NumPlayers(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const int entry = Players[std::size_t(i)];
+        EXPECT_EQ(standings.Standings().NameOf(entry), TDrawfuncs::GetNameForRoundRobin(0, entry, Db()).value());
+    }
+    EXPECT_EQ(Page().StandingsGrids()[1]->NumPlayers(), 0);
 }
 
 TEST_F(RoundRobinPageTest, RandomizeKeepsTheGroupSizesAndStoresTheNewLines)
