@@ -658,10 +658,15 @@ void TRoundRobinPage::LoadStandingsGroup(int AGroup, const std::vector<TGroupLin
         return;
     TRoundRobinMulti& standings = *rrGrpsX[std::size_t(AGroup - 1)];
     TRoundRobinOOP& order = *rrOOP[std::size_t(AGroup - 1)];
+    const auto nameOf = [ANames](int AEntry) {
+        if (!ANames)
+            return QString();
+        const auto found = ANames->find(AEntry);
+        return found != ANames->end() ? found->second : QString();
+    };
     standings.NoSave = true;
     for (const TGroupLine& line : ALines) {
-        const auto name = ANames ? ANames->find(line.Entry) : std::unordered_map<int, QString>::const_iterator();
-        standings.Addplayer(ANames && name != ANames->end() ? name->second : QString(), line.Entry, true);
+        standings.Addplayer(nameOf(line.Entry), line.Entry, true);
         const int row = standings.GetPlayerPos(line.Entry) + 1;
         if (row > 0) {
             standings.AddHiOut(line.Outshot, row);
