@@ -41,8 +41,11 @@ TPreviewLayout LayOutPages(const TPreviewLayoutInput& AInput)
     TPreviewLayout layout;
     if (AInput.PageCount <= 0)
         return layout;
-    layout.PageW = RoundHalfEven(double(AInput.Magnification) * AInput.Page.width());
-    layout.PageH = RoundHalfEven(double(AInput.Magnification) * AInput.Page.height());
+    // A zoom that fits the pages into a client narrower than its margins
+    // comes out at or below zero: a page still takes a pixel, so that the
+    // columns are counted over a positive pitch.
+    layout.PageW = std::max(1, RoundHalfEven(double(AInput.Magnification) * AInput.Page.width()));
+    layout.PageH = std::max(1, RoundHalfEven(double(AInput.Magnification) * AInput.Page.height()));
     const int pitch = layout.PageW + PageGap;
     int rest = AInput.Client.width() - (layout.PageW + 2 * PageGap);
     while (rest > pitch) {

@@ -139,6 +139,21 @@ TEST(PreviewLayout, PagesStandInColumnsAndScroll)
     EXPECT_EQ(LayOutPages(input).PageCol, 1);
     input.PageCount = 0;
     EXPECT_EQ(LayOutPages(input).PageRow, 0);
+
+    // A fit into a client narrower than its margins gives a zoom at or
+    // below zero: each page still takes a pixel and the columns are counted
+    // (the count ran on past the largest int before).
+    input.PageCount = 3;
+    input.WholePage = false;
+    input.Client = {100, 100};
+    for (const float zoom : {0.0f, -0.1f, -40.0f}) {
+        input.Magnification = zoom;
+        layout = LayOutPages(input);
+        EXPECT_EQ(layout.PageW, 1) << zoom;
+        EXPECT_EQ(layout.PageH, 1) << zoom;
+        EXPECT_EQ(layout.PageCol, 2) << zoom;
+        EXPECT_EQ(layout.PageRow, 2) << zoom;
+    }
 }
 
 TEST(PrintTexts, TitlesBecomeFileNames)
