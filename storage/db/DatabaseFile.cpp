@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace qov {
@@ -196,13 +198,14 @@ Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result
         RemoveDatabaseFile(building);
         return built;
     }
-    if (QFileInfo::exists(AFilename) && !QFile::remove(AFilename)) {
+    // rename() puts the new file in the old one's place in one step: there
+    // is no moment without a file of the name, and a refusal leaves the old
+    // file as it was.
+    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(AFilename).constData()) != 0) {
         RemoveDatabaseFile(building);
-        return Failure{QStringLiteral("The file %1 cannot be replaced.").arg(AFilename)};
-    }
-    if (!QFile::rename(building, AFilename)) {
-        RemoveDatabaseFile(building);
-        return Failure{QStringLiteral("The file %1 cannot be written.").arg(AFilename)};
+        return Failure{(QFileInfo::exists(AFilename) ? QStringLiteral("The file %1 cannot be replaced.")
+                                                     : QStringLiteral("The file %1 cannot be written."))
+                           .arg(AFilename)};
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 using namespace qov;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -437,4 +438,46 @@ TEST_F(QovDatabaseTest, AFileNameThatAConnectionTextCannotCarryOpensItsFile)
         EXPECT_EQ(database.Connection()->FileName(), QFileInfo(file).absoluteFilePath());
     }
     EXPECT_FALSE(QFileInfo::exists(TempPath(QStringLiteral("x/club.qov"))));
+}
+
+TEST_F(QovDatabaseTest, AFileWrittenWholeReplacesTheOldOneOrLeavesItAsItWas)
+{
+    const QString file = test::WriteFileBytes(TempPath(u"whole/club.qov"_s), "old");
+    const auto leftovers = [this] {
+        return QDir(TempPath(u"whole"_s)).entryList({u"*.new-*"_s}, QDir::AllEntries | QDir::Hidden);
+    };
+    const auto build = [](const QByteArray& ABytes) {
+        return [ABytes](const QString& ABuilding) -> Result<void> {
+            test::WriteFileBytes(ABuilding, ABytes);
+            return {};
+        };
+    };
+
+    ASSERT_TRUE(WriteFileWhole(file, build("new")));
+    EXPECT_EQ(test::FileBytes(file), "new");
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    // A build that fails leaves the file of the name as it was.
+    const Result<void> failed = WriteFileWhole(file, [](const QString& ABuilding) -> Result<void> {
+        test::WriteFileBytes(ABuilding, "part");
+        return Failure{u"the disk is full"_s};
+    });
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error(), u"the disk is full"_s);
+    EXPECT_EQ(test::FileBytes(file), "new");
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    // A folder in the file's place stays, and the file is said to be
+    // irreplaceable; a file in a missing folder cannot be written.
+    const QString folder = TempPath(u"whole/taken.qov"_s);
+    test::WriteFileBytes(folder + u"/inside.txt"_s, "kept");
+    const Result<void> taken = WriteFileWhole(folder, build("new"));
+    ASSERT_FALSE(taken);
+    EXPECT_EQ(taken.error(), u"The file %1 cannot be replaced."_s.arg(folder));
+    EXPECT_EQ(test::FileBytes(folder + u"/inside.txt"_s), "kept");
+    const QString nowhere = TempPath(u"whole/missing/club.qov"_s);
+    const Result<void> missing = WriteFileWhole(nowhere, [](const QString&) -> Result<void> { return {}; });
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), u"The file %1 cannot be written."_s.arg(nowhere));
+    EXPECT_TRUE(leftovers().isEmpty());
 }
