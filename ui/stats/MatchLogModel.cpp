@@ -18,17 +18,16 @@ const QStringList kHeaders = {u"No"_s,   QString(), u"Title"_s,  u"Result"_s, u"
 
 TMatchLogModel::TMatchLogModel(QObject* AParent) : QAbstractTableModel(AParent) {}
 
-void TMatchLogModel::SetRows(std::vector<TMatchLogRow> ARows)
+void TMatchLogModel::SetRows(std::vector<TMatchLogRow> ARows, const QString& AFindText)
 {
     FRows = std::move(ARows);
     FAverages.clear();
-    SetFindText(FFindText);
+    SetFindText(AFindText);
 }
 
 void TMatchLogModel::SetFindText(const QString& AText)
 {
     beginResetModel();
-    FFindText = AText;
     FShown = FilterMatchLogRows(FRows, AText, &FAverages);
     FNumbersReversed = false;
     FSortColumn = -1;

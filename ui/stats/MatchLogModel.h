@@ -21,8 +21,8 @@ class TMatchLogModel : public QAbstractTableModel, public TMatchLogColumns {
 public:
     explicit TMatchLogModel(QObject* AParent = nullptr);
 
-    // New rows, shown through the find text in their order.
-    void SetRows(std::vector<TMatchLogRow> ARows);
+    // New rows, shown through the find text AFindText in their order.
+    void SetRows(std::vector<TMatchLogRow> ARows, const QString& AFindText);
     // Shows the rows that hold AText, in the order read, numbered from 1.
     void SetFindText(const QString& AText);
     // The matches shown.
@@ -68,7 +68,6 @@ private:
     mutable std::vector<QString> FAverages;
     // Indexes into FRows of the rows shown, in their order.
     std::vector<int> FShown;
-    QString FFindText;
     // The shown rows stand in the reverse of their numbers.
     bool FNumbersReversed = false;
     int FSortColumn = -1;

@@ -476,8 +476,7 @@ void TfrmMatchLog::DoFilter(int AFilter)
     if (!read)
         ShowError(read.error());
     strGrid->horizontalHeader()->setSortIndicatorShown(false);
-    FModel->SetFindText(txtFind->text());
-    FModel->SetRows(read ? read.take() : std::vector<TMatchLogRow>());
+    FModel->SetRows(read ? read.take() : std::vector<TMatchLogRow>(), txtFind->text());
     FitColumns();
     ShowCount();
 }
