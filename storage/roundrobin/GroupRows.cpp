@@ -18,13 +18,10 @@ namespace rrposCol = columns::rrpos;
 // The stored orders of play of group AGroup (every group for 0), by group.
 Result<std::map<int, std::vector<TStoredOrderRow>>> ReadStoredOrders(DbConnection& AConnection, int ARRId, int AGroup)
 {
-    DbParams params{ARRId};
-    if (AGroup > 0)
-        params.positional << AGroup;
+    DbParams params;
+    const QString where = RoundRobinRowsWhere(ARRId, AGroup, params);
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT * FROM RoundRobinpoints WHERE RRid=?")
-                        + (AGroup > 0 ? QStringLiteral(" AND Groupnum=?") : QString())
-                        + QStringLiteral(" ORDER BY Groupnum,Round,Line"),
+    if (!query.Open(QStringLiteral("SELECT * FROM RoundRobinpoints") + where + QStringLiteral(" ORDER BY Groupnum,Round,Line"),
                     params))
         return Failure{query.LastError()};
     std::map<int, std::vector<TStoredOrderRow>> rows;
@@ -51,10 +48,8 @@ Result<std::vector<TLineLegs>> ReadLineLegs(DbConnection& AConnection, int ARRId
 
 Result<TRoundRobinRows> ReadRoundRobinRows(DbConnection& AConnection, int ARRId, int AGroup)
 {
-    const QString where = AGroup > 0 ? QStringLiteral(" WHERE RRId=? AND Groupnum=?") : QStringLiteral(" WHERE RRId=?");
-    DbParams params{ARRId};
-    if (AGroup > 0)
-        params.positional << AGroup;
+    DbParams params;
+    const QString where = RoundRobinRowsWhere(ARRId, AGroup, params);
     TRoundRobinRows rows;
     Result<std::map<int, std::vector<TGroupLine>>> lines = ReadRoundRobinLines(AConnection, ARRId, AGroup);
     if (!lines)

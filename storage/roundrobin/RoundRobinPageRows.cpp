@@ -63,14 +63,21 @@ Result<std::vector<TGroupLine>> ReadGroupLines(DbConnection& AConnection, int AR
     return std::move(byGroup[AGroup]);
 }
 
+QString RoundRobinRowsWhere(int ARRId, int AGroup, DbParams& AParams)
+{
+    AParams.positional << ARRId;
+    if (AGroup <= 0)
+        return QStringLiteral(" WHERE RRId=?");
+    AParams.positional << AGroup;
+    return QStringLiteral(" WHERE RRId=? AND Groupnum=?");
+}
+
 Result<std::map<int, std::vector<TGroupLine>>> ReadRoundRobinLines(DbConnection& AConnection, int ARRId, int AGroup)
 {
-    DbParams params{ARRId};
-    if (AGroup > 0)
-        params.positional << AGroup;
+    DbParams params;
+    const QString where = RoundRobinRowsWhere(ARRId, AGroup, params);
     DbQuery query(&AConnection);
-    if (!query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Outshot,Maxs FROM RoundRobinlines WHERE RRId=?")
-                        + (AGroup > 0 ? QStringLiteral(" AND Groupnum=?") : QString())
+    if (!query.Open(QStringLiteral("SELECT Groupnum,Player,Line,Outshot,Maxs FROM RoundRobinlines") + where
                         + QStringLiteral(" ORDER BY Groupnum,Line"),
                     params))
         return Failure{query.LastError()};

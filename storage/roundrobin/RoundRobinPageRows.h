@@ -11,6 +11,7 @@
 namespace qov {
 
 class DbConnection;
+struct DbParams;
 
 // The database work of the round-robin page of the tournament window and of
 // the transfer of the best entries of every group into a knockout draw.
@@ -23,6 +24,10 @@ struct TGroupLine {
     int Outshot = 0;
     int Maxs = 0;
 };
+// The condition on the rows of round robin ARRId, of group AGroup only when
+// above 0 (" WHERE RRId=?[ AND Groupnum=?]"), its values put in AParams.
+QString RoundRobinRowsWhere(int ARRId, int AGroup, DbParams& AParams);
+
 // The lines of group AGroup of round robin ARRId, by line.
 Result<std::vector<TGroupLine>> ReadGroupLines(DbConnection& AConnection, int ARRId, int AGroup);
 // The lines of every group of round robin ARRId (of group AGroup only when
