@@ -138,7 +138,10 @@ void PlainStarts(benchmark::State& AState,
     const QString copy = folder.filePath(QStringLiteral("plain.qov"));
     {
         StartupPlace place;
-        if (!StartedProgram().Started() || !QFile::copy(qov::GetDatabaseFilename(), copy)) {
+        // The program is closed before the copy, so that its file holds every
+        // change the start made.
+        const bool started = StartedProgram().Started();
+        if (!started || !QFile::copy(qov::GetDatabaseFilename(), copy)) {
             AState.SkipWithError("no database file");
             return;
         }
