@@ -36,7 +36,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -222,13 +221,7 @@ std::unique_ptr<QMainWindow> PlainSameWindow(const QString& ADatabase)
         const qov::TMainMenuItem& item = items[i];
         QMenu* parent = subMenu ? subMenu : barMenu;
         if (item.Entry == qov::TMainMenuEntry::Menu) {
-            // A menu closed by an EndMenu is a submenu of the drop-down.
-            const auto next = std::find_if(items.begin() + std::ptrdiff_t(i) + 1, items.end(),
-                                           [](const qov::TMainMenuItem& ANext) {
-                                               return ANext.Entry == qov::TMainMenuEntry::Menu
-                                                   || ANext.Entry == qov::TMainMenuEntry::EndMenu;
-                                           });
-            const bool sub = barMenu && next != items.end() && next->Entry == qov::TMainMenuEntry::EndMenu;
+            const bool sub = barMenu && qov::OpensSubmenu(items, i);
             QMenu* menu = sub ? barMenu->addMenu(item.Caption) : window->menuBar()->addMenu(item.Caption);
             menu->menuAction()->setVisible(!item.Hidden);
             if (sub) {

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -153,6 +155,16 @@ const std::vector<TMainMenuItem>& MainMenuItems()
 {
     static const std::vector<TMainMenuItem> items = BuildMainMenu();
     return items;
+}
+
+bool OpensSubmenu(const std::vector<TMainMenuItem>& AItems, std::size_t AIndex)
+{
+    const auto next = std::find_if(AItems.begin() + std::ptrdiff_t(AIndex) + 1, AItems.end(),
+                                   [](const TMainMenuItem& AItem) {
+                                       return AItem.Entry == TMainMenuEntry::Menu
+                                           || AItem.Entry == TMainMenuEntry::EndMenu;
+                                   });
+    return next != AItems.end() && next->Entry == TMainMenuEntry::EndMenu;
 }
 
 const TMainMenuItem* FindMainMenuItem(const QString& AName)

@@ -34,6 +34,10 @@ struct TMainMenuItem {
 // a drop-down (a submenu) holds the entries up to its EndMenu.
 const std::vector<TMainMenuItem>& MainMenuItems();
 
+// Whether the Menu entry AItems[AIndex] opens a submenu: it is closed by an
+// EndMenu before the next Menu entry.
+bool OpensSubmenu(const std::vector<TMainMenuItem>& AItems, std::size_t AIndex);
+
 // The item of that name, or nullptr.
 const TMainMenuItem* FindMainMenuItem(const QString& AName);
 

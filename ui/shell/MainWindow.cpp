@@ -63,7 +63,6 @@
 #include <QStatusBar>
 #include <QToolTip>
 
-#include <algorithm>
 #include <utility>
 
 namespace qov {
@@ -219,13 +218,8 @@ void TfrmMDImain::CreateMenus()
         case TMainMenuEntry::Menu: {
             // A submenu is closed by its EndMenu; a drop-down of the bar runs
             // up to the next Menu entry.
-            const auto next = std::find_if(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(),
-                                           [](const TMainMenuItem& AItem) {
-                                               return AItem.Entry == TMainMenuEntry::Menu
-                                                   || AItem.Entry == TMainMenuEntry::EndMenu;
-                                           });
             QMenu* menu = nullptr;
-            if (barMenu && next != items.end() && next->Entry == TMainMenuEntry::EndMenu) {
+            if (barMenu && OpensSubmenu(items, i)) {
                 menu = barMenu->addMenu(item.Caption);
                 subMenu = menu;
             } else {
