@@ -214,10 +214,8 @@ TEST_F(MailAndBackupTest, TheNextBackupRemovesTheLeftoversOfAKilledOneAndKeepsEv
                                 QStringLiteral(".qovbackup-Q1w2E3/club.qov"), QStringLiteral(".qovbackup-Q1w2E3/n.txt")};
     const QStringList kept{QStringLiteral("BACKUP20150101000000.zip"), QStringLiteral("BACKUP2015.zip.a1B2c3"),
                            QStringLiteral("club.zip.a1B2c3"), QStringLiteral("notes.txt")};
-    for (const QString& name : leftovers + kept) {
-        QDir().mkpath(QFileInfo(folder.filePath(name)).absolutePath());
+    for (const QString& name : leftovers + kept)
         TempFile(QStringLiteral("db/") + name, "part");
-    }
     const Result<QString> backup =
         ArchiveDatabase(database, QStringLiteral("BACKUP"), QString(), QDateTime(QDate(2016, 1, 2), QTime(3, 4, 5)));
     ASSERT_TRUE(backup.ok()) << backup.error().toStdString();

@@ -590,6 +590,7 @@ TEST_F(RoundRobinPageTest, AnOrderOfPlayWindowIsToldWhenItsRoundRobinIsGone)
     EXPECT_EQ(SendMessage(Window, msg::drawwindow::ShowsRoundRobin, PointerParam(&oop), id + 1), 0);
     EXPECT_EQ(Script().MessageTexts(),
               QStringList{u"The original Round Robin is no longer active, the \"OOP\" window will now be closed !"_s});
+    EXPECT_EQ(oop.Ids(), QList<int>{msg::orderofplay::Close});
 }
 
 }  // namespace
