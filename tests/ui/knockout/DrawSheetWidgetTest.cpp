@@ -2,6 +2,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
 #include "tests/engine/knockout/KnockoutFixture.h"
+#include "tests/ui/support/ResultDialog.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/NumberEdit.h"
 
@@ -169,11 +170,7 @@ TEST_F(DrawWidgetTest, AResultTypedIntoABoxMovesTheWinnerOnAndIsStored)
     EXPECT_TRUE(DrawRows().contains(QStringLiteral("4:L:%1:0").arg(players[2])));
 
     // 3-3 is refused, also when the dialog was passed by.
-    Script().Dialog([](QDialog& ADialog) {
-        ADialog.findChild<TNumberEdit*>(QStringLiteral("L1"))->SetiValue(3);
-        ADialog.findChild<TNumberEdit*>(QStringLiteral("L2"))->SetiValue(3);
-        return int(QDialog::Accepted);
-    });
+    test::AnswerResult(Script(), 3, 3);
     Press(0, legsColumn, 5);
     EXPECT_EQ(Script().MessageTexts(),
               QStringList{QStringLiteral("This match is played best of 5.\r\nBoth players can not win the same number "

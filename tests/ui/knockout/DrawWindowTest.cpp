@@ -1,9 +1,9 @@
 #include "domain/knockout/BoxNumbering.h"
 #include "domain/util/EntryIds.h"
+#include "domain/util/QovLegsets.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/DrawWindowRules.h"
 #include "engine/knockout/TournamentSheets.h"
-#include "domain/util/QovLegsets.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
@@ -11,6 +11,7 @@
 #include "storage/knockout/DrawRows.h"
 #include "storage/knockout/QovTournaments.h"
 #include "tests/ui/knockout/DrawWindowFixture.h"
+#include "tests/ui/support/ResultDialog.h"
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/knockout/DrawSheetControl.h"
@@ -83,11 +84,7 @@ protected:
     // and types the legs.
     void TypeResult(DrawSheet& ASheet, int AIndex, int ALegs1, int ALegs2)
     {
-        Script().Dialog([ALegs1, ALegs2](QDialog& ADialog) {
-            ADialog.findChild<TNumberEdit*>(QStringLiteral("L1"))->SetiValue(ALegs1);
-            ADialog.findChild<TNumberEdit*>(QStringLiteral("L2"))->SetiValue(ALegs2);
-            return int(QDialog::Accepted);
-        });
+        test::AnswerResult(Script(), ALegs1, ALegs2);
         ASheet.ClickedResult(AIndex, true);
     }
 

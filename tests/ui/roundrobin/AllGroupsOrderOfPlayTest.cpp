@@ -85,7 +85,7 @@ protected:
     }
 
     // Types the result into the result dialog: AHome in "L1", AAway in "L2".
-    void TypeResult(int AHome, int AAway) { AnswerResult(Script(), AHome, AAway); }
+    void TypeResult(int AHome, int AAway) { test::AnswerResult(Script(), AHome, AAway); }
 
     static QStringList Fixtures(const TGroupOopGrid& AGrid)
     {

@@ -102,7 +102,7 @@ protected:
     static TfrmMain* ScoreWindow() { return test::FindTopLevelWindow<TfrmMain>(); }
 
     // Types the result into the result dialog: AHome in "L1", AAway in "L2".
-    void TypeResult(int AHome, int AAway) { AnswerResult(Script(), AHome, AAway); }
+    void TypeResult(int AHome, int AAway) { test::AnswerResult(Script(), AHome, AAway); }
 
     int Id = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/ResultDialog.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
@@ -36,17 +37,6 @@ inline int NewRoundRobin(qov::test::ScriptedDialogs& AScript, qov::TRoundRobinPa
     });
     APage.Command(QStringLiteral("cmdNewRR"))->trigger();
     return APage.LoadedId();
-}
-
-// The result dialog of a match answered with AHome legs in "L1" and AAway
-// in "L2".
-inline void AnswerResult(qov::test::ScriptedDialogs& AScript, int AHome, int AAway)
-{
-    AScript.Dialog([AHome, AAway](QDialog& ADialog) {
-        ADialog.findChild<qov::TNumberEdit*>(QStringLiteral("L1"))->SetiValue(AHome);
-        ADialog.findChild<qov::TNumberEdit*>(QStringLiteral("L2"))->SetiValue(AAway);
-        return int(QDialog::Accepted);
-    });
 }
 
 // The tournament window, a child of a main window of the test's own, on the

@@ -85,11 +85,7 @@ protected:
     // result.
     void EnterResult(TRoundRobin& ATable, int ARow, int ACol, int ALegs1, int ALegs2)
     {
-        Script().Dialog([=](QDialog& ADialog) {
-            ADialog.findChild<QLineEdit*>(u"L1"_s)->setText(QString::number(ALegs1));
-            ADialog.findChild<QLineEdit*>(u"L2"_s)->setText(QString::number(ALegs2));
-            return int(QDialog::Accepted);
-        });
+        test::AnswerResult(Script(), ALegs1, ALegs2);
         ATable.OnLegColumnClicked(TLegClick{ACol, ARow, 0, 0, ATable.GetPlayerId(ARow), ATable.GetPlayerId(ACol), ARow,
                                             ACol, 0, 0});
     }
