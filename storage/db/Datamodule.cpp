@@ -1,5 +1,6 @@
 #include "storage/db/Datamodule.h"
 
+#include "domain/print/PrintTexts.h"
 #include "domain/util/QovUtil.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
@@ -114,10 +115,14 @@ void CloseCardQuery()
     }
 }
 
+QString AlphaListJobTitle(const QString& ATournamentName, const QString& ADescription)
+{
+    return TQovUtil::RemoveFromText(ATournamentName + u'-' + ADescription, u" ,&,/,\\"_s);
+}
+
 QString AlphaListPdfName(bool AInExportFolder, const QString& ATournamentName, const QString& ADescription)
 {
-    QString name = TQovUtil::RemoveFromText(ATournamentName + u'-' + ADescription, u" ,&,/,\\"_s);
-    name = TQovUtil::RemoveFromText(name, u"*, vs , v ,-,&,+, ,/,\\,:,;,',\u00B4,(,),.,`,,,"_s) + u".pdf"_s;
+    const QString name = CleanFileTitle(AlphaListJobTitle(ATournamentName, ADescription)) + u".pdf"_s;
     return AInExportFolder ? GetExportFolder(true) + name : name;
 }
 

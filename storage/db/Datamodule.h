@@ -64,6 +64,9 @@ bool OpenDrawQuery(int ATournamentId);
 bool GetCardPlayerPos(int AMatchnum, int APlayerId);
 void CloseCardQuery();
 
+// The job title of a tournament's alphabetical list: name, "-" and
+// description without blanks, ampersands and slashes.
+QString AlphaListJobTitle(const QString& ATournamentName, const QString& ADescription);
 // The file name of a tournament's alphabetical list: name, "-" and
 // description without blanks and the characters a file name cannot hold,
 // ".pdf" after them; in the export folder when AInExportFolder.

@@ -86,20 +86,6 @@ QString AskPdfFile(const QString& AName)
     return dialog.Filename();
 }
 
-// The job title of a tournament's alpha list: its title and description
-// without blanks, ampersands and slashes.
-QString AlphaListJobTitle(const QString& ATitle, const QString& ADescription)
-{
-    return TQovUtil::RemoveFromText(ATitle + u'-' + ADescription, QStringLiteral(" ,&,/,\\"));
-}
-
-// The name of a tournament's alpha list files: the job title without the
-// title-cleaning items.
-QString AlphaListFileTitle(const QString& ATitle, const QString& ADescription)
-{
-    return CleanFileTitle(AlphaListJobTitle(ATitle, ADescription));
-}
-
 void SetTableTexts(TReportSurface& ASurface, const QString& ATitle)
 {
     ASurface.SetTitle(ATitle);
@@ -225,8 +211,8 @@ void OutputDrawAlphaList(const DrawSheet& ASheet, int AKind, DbConnection& AConn
             ShowError(printed.error());
         return;
     }
-    const QString name = AlphaListFileTitle(ASheet.Title(), ASheet.Description()) + QStringLiteral(".pdf");
-    const QString file = AKind == 1 ? AskPdfFile(name) : GetExportFolder(true) + name;
+    const QString file = AKind == 1 ? AskPdfFile(AlphaListPdfName(false, ASheet.Title(), ASheet.Description()))
+                                    : AlphaListPdfName(true, ASheet.Title(), ASheet.Description());
     if (file.isEmpty())
         return;
     const WaitCursor wait;
@@ -262,7 +248,7 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
     texts.Footer = BuildPrintFooter();
     texts.Notice = GetCopyright();
     texts.Printed = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    const QString jobTitle = AlphaListFileTitle(tournament.Tournamentname, tournament.Desc);
+    const QString jobTitle = CleanFileTitle(AlphaListJobTitle(tournament.Tournamentname, tournament.Desc));
     if (!APdf && !AUpload) {
         TfrmPreview* window = OpenPreviewWindow(AArea);
         window->Preview().Clear();
