@@ -143,6 +143,14 @@ QString RoundRobinSingleName(const TSingleNameParts& AParts, int AStyle)
     return RoundRobinNotFound;
 }
 
+// The members whose names a round-robin name of an entry of type
+// AEntryType is made of: three of a triple, none of a team of four or a
+// team, two of a pair.
+int RoundRobinNameMembers(int AEntryType)
+{
+    return AEntryType == 4 ? 3 : AEntryType == 3 || AEntryType == 7 ? 0 : 2;
+}
+
 // The statement that reads the parts of the round-robin names of entries of
 // type AEntryType (pairs, a team of four, triples or teams) by their ids:
 // the entry's display column, its team's names and its members' names.
@@ -152,17 +160,11 @@ QString RoundRobinEntrySelect(int AEntryType)
     if (AEntryType == 7)
         return QStringLiteral("SELECT T.Id AS EId,T.Name AS TeamN,T.ShortName AS Tshort FROM %1 AS T WHERE T.Id")
             .arg(tables::Teams);
-    QLatin1StringView table = tables::Pairs;
-    QLatin1StringView display = entries::DisplayName;
-    int members = 2;
-    if (AEntryType == 3) {
-        table = tables::FourPersTeam;
-        display = entries::Display;
-        members = 0;
-    } else if (AEntryType == 4) {
-        table = tables::Triples;
-        members = 3;
-    }
+    const QLatin1StringView table = AEntryType == 3   ? tables::FourPersTeam
+                                    : AEntryType == 4 ? tables::Triples
+                                                      : tables::Pairs;
+    const QLatin1StringView display = AEntryType == 3 ? entries::Display : entries::DisplayName;
+    const int members = RoundRobinNameMembers(AEntryType);
     QString select =
         QStringLiteral("SELECT E.Id AS EId,E.%1 AS EDisplay,T.Name AS TeamN,T.ShortName AS Tshort").arg(display);
     QString joins =
@@ -181,7 +183,7 @@ QString RoundRobinEntrySelect(int AEntryType)
 Result<std::unordered_map<int, TTeamNameParts>> ReadRoundRobinEntryParts(DbConnection& AConnection, int AEntryType,
                                                                          const std::vector<int>& AIds)
 {
-    const int members = AEntryType == 4 ? 3 : AEntryType == 3 || AEntryType == 7 ? 0 : 2;
+    const int members = RoundRobinNameMembers(AEntryType);
     std::unordered_map<int, TTeamNameParts> parts;
     const Result<void> read =
         ReadRowsOfIds(AConnection, RoundRobinEntrySelect(AEntryType), AIds, [&](const DbQuery& AQuery) {
