@@ -19,8 +19,9 @@ QString PartDash(bool AShow, const QString& AText)
 }
 
 // A member's part of a name: its last name, its initial and last name
-// ("%s.%s") or its first and last name ("%s %s").
-enum class Member { Last, InitialLast, FirstLast };
+// ("%s.%s"), its first two letters and last name, or its first and last
+// name ("%s %s").
+enum class Member { Last, InitialLast, TwoLettersLast, FirstLast };
 
 QString Members(const TTeamNameParts& AParts, int ACount, Member AKind)
 {
@@ -34,6 +35,9 @@ QString Members(const TTeamNameParts& AParts, int ACount, Member AKind)
             break;
         case Member::InitialLast:
             parts << first.left(1) + u'.' + last;
+            break;
+        case Member::TwoLettersLast:
+            parts << first.left(2) + u'.' + last;
             break;
         case Member::FirstLast:
             parts << first + u' ' + last;
@@ -159,28 +163,21 @@ QString MemberNamesFormatted(const TTeamNameParts& AParts, TPairformat AFormat)
             return {};
     if (AFormat == TPairformat::pfDisplay)
         return AParts.Display.isEmpty() ? AParts.TeamName : AParts.Display;
-    QStringList names;
-    for (qsizetype i = 0; i < members; ++i) {
-        const QString& first = AParts.FirstNames[i];
-        const QString& last = AParts.LastNames[i];
+    const Member kind = [AFormat] {
         switch (AFormat) {
         case TPairformat::pfFirstletterLastname:
         case TPairformat::pfFirstletterLastnameShortT:
-            names << first.left(1) + u'.' + last;
-            break;
+            return Member::InitialLast;
         case TPairformat::pfFirstTwoLettersLastname:
-            names << first.left(2) + u'.' + last;
-            break;
+            return Member::TwoLettersLast;
         case TPairformat::pfLastnames:
         case TPairformat::pfLastnamesShortT:
-            names << last;
-            break;
+            return Member::Last;
         default:
-            names << first + u' ' + last;
-            break;
+            return Member::FirstLast;
         }
-    }
-    QString text = names.join(u'/');
+    }();
+    QString text = Members(AParts, int(members), kind);
     if (AFormat == TPairformat::pfLastnamesShortT || AFormat == TPairformat::pfFirstletterLastnameShortT)
         text += u' ' + AParts.TeamShort;
     return text;

@@ -1,4 +1,5 @@
 #include "domain/knockout/EntryListRules.h"
+#include "domain/knockout/EntryNames.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,35 @@ TEST(EntryListRules, TheCardRangeFromMToNPrintsExactlyThoseMatches)
         EXPECT_EQ(CardRangeLimit(c.rows), c.limit) << c.rows << " rows";
         EXPECT_EQ(CardRangeRows(c.from, c.to, c.rows), c.printed) << c.from << " to " << c.to;
     }
+}
+
+TEST(MemberNames, EveryFormatOfAPairsMembers)
+{
+    TTeamNameParts pair;
+    pair.FirstNames = {QStringLiteral("Ann"), QStringLiteral("Bob")};
+    pair.LastNames = {QStringLiteral("Lee"), QStringLiteral("Hart")};
+    pair.Display = QStringLiteral("Riverside A");
+    pair.TeamShort = QStringLiteral("RIV");
+    pair.TeamName = QStringLiteral("Riverside");
+    const struct {
+        TPairformat Format;
+        const char* Name;
+    } cases[] = {
+        {TPairformat::pfFirstletterLastname, "A.Lee/B.Hart"},
+        {TPairformat::pfFirstTwoLettersLastname, "An.Lee/Bo.Hart"},
+        {TPairformat::pfFullName, "Ann Lee/Bob Hart"},
+        {TPairformat::pfLastnames, "Lee/Hart"},
+        {TPairformat::pfDisplay, "Riverside A"},
+        {TPairformat::pfLastnamesShortT, "Lee/Hart RIV"},
+        {TPairformat::pfFirstletterLastnameShortT, "A.Lee/B.Hart RIV"},
+        {TPairformat::pfFullNameDisplay, "Ann Lee/Bob Hart"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemberNamesFormatted(pair, c.Format), QString::fromLatin1(c.Name)) << int(c.Format);
+    // Without a display name the team's name stands in; a member with a
+    // one-letter name gives no name at all.
+    pair.Display.clear();
+    EXPECT_EQ(MemberNamesFormatted(pair, TPairformat::pfDisplay), QStringLiteral("Riverside"));
+    pair.FirstNames[1] = QStringLiteral("B");
+    EXPECT_EQ(MemberNamesFormatted(pair, TPairformat::pfFullName), QString());
 }
