@@ -674,15 +674,20 @@ void TRoundRobinPage::LoadStandingsGroup(int AGroup, const std::vector<TGroupLin
         }
     }
     standings.NoSave = false;
-    if (ALines.size() <= 2 || !AOrders)
-        return;
-    const auto stored = AOrders->find(AGroup);
-    if (stored == AOrders->end()) {
-        order.ShowPlayers();
+    if (ALines.size() > 2 && AOrders)
+        ShowOrderOfPlay(standings, order, *AOrders);
+}
+
+void TRoundRobinPage::ShowOrderOfPlay(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder,
+                                      const std::map<int, std::vector<TStoredOrderRow>>& AOrders)
+{
+    const auto stored = AOrders.find(AStandings.Groupnum);
+    if (stored == AOrders.end()) {
+        AOrder.ShowPlayers();
         return;
     }
-    order.FillOrderOfPlay(stored->second);
-    standings.Updatepoints();
+    AOrder.FillOrderOfPlay(stored->second);
+    AStandings.Updatepoints();
 }
 
 void TRoundRobinPage::NewRoundRobin()
@@ -889,6 +894,10 @@ void TRoundRobinPage::InsertRandomOrder(const std::vector<std::pair<QString, int
 
 void TRoundRobinPage::SetOrderOfPlayAllGroups()
 {
+    if (rrGrpsX.empty())
+        return;
+    const Result<std::map<int, std::vector<TStoredOrderRow>>> orders =
+        ReadOrdersOfPlay(FConnection, rrGrpsX.front()->Id);
     for (std::size_t g = 0; g < rrGrpsX.size(); ++g) {
         TRoundRobinMulti& standings = *rrGrpsX[g];
         TRoundRobinOOP& order = *rrOOP[g];
@@ -903,22 +912,11 @@ void TRoundRobinPage::SetOrderOfPlayAllGroups()
         }
         if (standings.NumPlayers() <= 2)
             continue;
-        const Result<bool> empty = IsGroupOrderOfPlayEmpty(FConnection, standings.Id, standings.Groupnum);
-        if (!empty) {
-            ShowError(empty.error());
+        if (!orders) {
+            ShowError(orders.error());
             continue;
         }
-        if (empty.value()) {
-            order.ShowPlayers();
-            continue;
-        }
-        const Result<std::vector<TStoredOrderRow>> rows = ReadOrderOfPlay(FConnection, standings.Id, standings.Groupnum);
-        if (!rows) {
-            ShowError(rows.error());
-            continue;
-        }
-        order.FillOrderOfPlay(rows.value());
-        standings.Updatepoints();
+        ShowOrderOfPlay(standings, order, orders.value());
     }
 }
 

@@ -179,6 +179,11 @@ private:
     void LoadStandingsGroup(int AGroup, const std::vector<TGroupLine>& ALines,
                             const std::unordered_map<int, QString>* ANames,
                             const std::map<int, std::vector<TStoredOrderRow>>* AOrders);
+    // The group's stored order of play from AOrders (the orders of every
+    // group) with its points, or, with none stored, one made from its
+    // entries and stored.
+    void ShowOrderOfPlay(TRoundRobinMulti& AStandings, TRoundRobinOOP& AOrder,
+                         const std::map<int, std::vector<TStoredOrderRow>>& AOrders);
     void AfterLoad(const TRoundRobinData& ARecord);
     void ShowError(const QString& AText) const;
     QString EntryName(int AEntryType, int AEntry) const;

@@ -293,9 +293,12 @@ TEST_F(RoundRobinPageTest, AStandingsReloadShowsTheStoredOrderOfPlayWithItsNames
     const int id = Create(u"Standings"_s, 2, 4, true);
     for (int i = 0; i < 3; ++i)
         SendEntry(Players[std::size_t(i)]);
-    // The first reload makes and stores group 1's order of play.
-    Page().ShowSelectedRoundRobin();
-    ASSERT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Groupnum=1"_s, {id}), 3);
+    // "OOP" for all groups makes and stores group 1's order of play; group 2
+    // has no entries.
+    Page().SetOrderOfPlayAllGroups();
+    ASSERT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 3);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND Groupnum=1"_s, {id}), 3);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
     const TOrderRow first = Page().OrderOfPlayGrids()[0]->Order().Row(1);
     ASSERT_TRUE(Db().Execute(u"UPDATE RoundRobinpoints SET Legfor=3, Legag=1 WHERE RRId=? AND Groupnum=1 AND "
                              "Player=? AND Opponent=?"_s,
