@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -12,9 +13,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QTimer>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -27,6 +29,30 @@ QString CaptionOr(const QString& ACaption)
 {
     return ACaption.isEmpty() ? QGuiApplication::applicationDisplayName() : ACaption;
 }
+
+// Names the kind of a listed file and picks its picture from the name alone.
+// The stock provider reads the first bytes of a file whose ending it does not
+// know (a .qov), and closing that read drops every POSIX lock the process
+// holds on the file: a file dialog over the database folder would take
+// SQLite's locks off the open database, and another program could then
+// delete its write-ahead log while we go on writing into it.
+class NameOnlyIconProvider final : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& AInfo) const override { return icon(AInfo.isDir() ? Folder : File); }
+
+    QString type(const QFileInfo& AInfo) const override
+    {
+        if (!AInfo.isFile())
+            return QFileIconProvider::type(AInfo);
+        const QMimeType kind = FKinds.mimeTypeForFile(AInfo, QMimeDatabase::MatchExtension);
+        return kind.comment().isEmpty() ? kind.name() : kind.comment();
+    }
+
+private:
+    QMimeDatabase FKinds;
+};
 
 QMessageBox::Icon IconOf(MsgKind AKind)
 {
@@ -393,7 +419,13 @@ std::optional<int> QtDialogs::chooseItem(const ItemChoiceRequest& request)
 
 QStringList QtDialogs::fileNames(const FileRequest& request)
 {
+    // Declared before the dialog, which uses it until it is destroyed.
+    NameOnlyIconProvider icons;
     QFileDialog dialog(QApplication::activeWindow());
+    // A desktop's own dialog may run in the program and look into the files
+    // it lists; ours reads names only.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     if (!request.caption.isEmpty())
         dialog.setWindowTitle(request.caption);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

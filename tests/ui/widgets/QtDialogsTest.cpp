@@ -1,8 +1,11 @@
 #include "ui/widgets/QtDialogs.h"
 
+#include "platform/DbConnection.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qov;
 
@@ -370,6 +377,63 @@ TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
 
     OnceDialogOpen([&layer](QWidget*) { layer.closeActive(); });
     EXPECT_TRUE(layer.fileNames(request).isEmpty());
+}
+
+// Whether another process finds a lock on the bytes where SQLite locks a
+// database file: a child process asks the system (a process never conflicts
+// with its own POSIX locks).
+bool AnotherProcessSeesALock(const QString& AFile)
+{
+    const QByteArray name = QFile::encodeName(AFile);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(name.constData(), O_RDWR);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = 0x40000000;
+        probe.l_len = 512;
+        const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        ::_exit(locked ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST(QtDialogs, AFileDialogOverTheDatabaseFolderLeavesTheOpenDatabaseLocked)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("club.qov"));
+    ASSERT_TRUE(DbConnection::CreateFile(file));
+    DbConnection connection;
+    connection.SetConnectionString(QStringLiteral("Data Source=") + file, file);
+    ASSERT_TRUE(connection.Open());
+    ASSERT_TRUE(connection.Execute(QStringLiteral("CREATE TABLE Visits (Score INTEGER)")));
+    ASSERT_TRUE(AnotherProcessSeesALock(file)) << "the open connection holds its lock";
+
+    QtDialogs layer;
+    FileRequest request;
+    request.caption = QStringLiteral("Open database");
+    request.filter = QStringLiteral("Darts databases (*.qov);;All files (*)");
+    request.initialDir = dir.path();
+    OnceDialogOpen([&dir](QWidget* dialog) {
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex folder = model->index(dir.path());
+        // The rows come once the folder's files have been looked at, with
+        // their kinds and pictures; the view asks for both.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) > 0; }, 10000));
+        for (int row = 0; row < model->rowCount(folder); ++row) {
+            const QModelIndex index = model->index(row, 0, folder);
+            EXPECT_FALSE(model->type(index).isEmpty());
+            model->fileIcon(index);
+        }
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_TRUE(layer.fileNames(request).isEmpty());
+    EXPECT_TRUE(AnotherProcessSeesALock(file)) << "listing the folder took the database's locks away";
+    EXPECT_TRUE(connection.Execute(QStringLiteral("INSERT INTO Visits VALUES (180)")));
 }
 
 }  // namespace
