@@ -10,6 +10,11 @@ namespace qov {
 // Pieces of SQL that the record classes put into their statements: date
 // conditions and the sort clauses of the player lists.
 
+// The check-outs of DartsOut that name a player: those of singles and team
+// matches. A pair's or a triple's check-out names the entry's id, which is no
+// player's, however often the numbers agree.
+inline constexpr QStringView PlayersOwnCheckouts = u"MatchType IN (0,2)";
+
 // A fragment of SQL with the values it binds by name.
 struct TQovSqlText {
     QString Sql;

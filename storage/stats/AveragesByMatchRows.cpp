@@ -98,8 +98,8 @@ Result<std::vector<TSinglesPlayer>> ReadSinglesPlayers(int APlayerType, const QD
         return players;
     const TQovSqlText checkoutDay = TQovUtil::MatchIdInDate(ADay, false);
     read = EachRowOf(AConnection,
-                     u"SELECT PlayerId,Outshot FROM DartsOut WHERE Outshot>99"_s + checkoutDay.Sql
-                         + u" ORDER BY Outshot DESC,PlayerId"_s,
+                     u"SELECT PlayerId,Outshot FROM DartsOut WHERE Outshot>99 AND "_s + PlayersOwnCheckouts
+                         + checkoutDay.Sql + u" ORDER BY Outshot DESC,PlayerId"_s,
                      checkoutDay.Params, [&](const DbQuery& AQuery) {
                          const auto found = byId.constFind(AQuery.AsInteger(0));
                          if (found != byId.cend())

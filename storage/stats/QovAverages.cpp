@@ -62,7 +62,7 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
         void (*Apply)(TAverageRow&, const DbQuery&);
     };
     const Figure figures[] = {
-        {u"SELECT PlayerId,MAX(Outshot) AS Hiout FROM DartsOut WHERE MatchType NOT IN (4)"_s + day.Sql
+        {u"SELECT PlayerId,MAX(Outshot) AS Hiout FROM DartsOut WHERE "_s + PlayersOwnCheckouts + day.Sql
              + u" GROUP BY PlayerId"_s,
          [](TAverageRow& ARow, const DbQuery& AQuery) {
              ARow.HiOut = std::max(ARow.HiOut, AQuery.AsInteger(u"Hiout"_s));
@@ -71,7 +71,7 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
          [](TAverageRow& ARow, const DbQuery& AQuery) {
              ARow.HiOut = std::max(ARow.HiOut, AQuery.AsInteger(u"Hiout"_s));
          }},
-        {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM DartsOut WHERE Darts>0 AND MatchType IN (0,2,3)"_s + day.Sql
+        {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM DartsOut WHERE Darts>0 AND "_s + PlayersOwnCheckouts + day.Sql
              + u" GROUP BY PlayerId"_s,
          [](TAverageRow& ARow, const DbQuery& AQuery) { ARow.BestLeg = AQuery.AsInteger(u"BestLeg"_s); }},
         {u"SELECT PlayerId,SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hit FROM Hits WHERE 1=1"_s + day.Sql

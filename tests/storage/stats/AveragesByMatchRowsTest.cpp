@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 //   match 3 (8 March, sets)  Bob reached 2 of best of 3 sets: a win for Bob
 //   match 4 (8 March)        a ladies' match of Ann's that does not count
 //   Dan's team has no row: he is left out.
+// Bob checked out 110 in a team match; the pair whose id is Ann's checked
+// out 141, which is no checkout of Ann's.
 // Ann: P 2, W 1, D 1, L 0; Bob: P 3, W 1, D 1, L 1; totals: 2 tons, 1
 // maximum, 1620 points in 200 darts, highest checkout 170.
 class AveragesByMatchRowsTest : public RegisterTest {
@@ -41,8 +43,8 @@ protected:
              u"(3,?,0,1,1,3,1),(3,?,0,1,2,3,2)"_s,
              {FBob, FBob});
         Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,MatchType) VALUES "
-             u"(1,?,15,121,0),(2,?,12,100,0),(2,?,18,170,0),(2,?,9,60,0)"_s,
-             {FAnn, FAnn, FBob, FBob});
+             u"(1,?,15,121,0),(2,?,12,100,0),(2,?,18,170,0),(2,?,9,60,0),(2,?,14,110,2),(2,?,11,141,1)"_s,
+             {FAnn, FAnn, FBob, FBob, FBob, FAnn});
     }
 
     void Stats(int AMatch, int APlayer, int APoints, int ADarts, int ALegs, int AWon, int ATons, int AMax)
@@ -68,7 +70,7 @@ TEST_F(AveragesByMatchRowsTest, SinglesPlayersCountTheirMatchesOfThePlayerTypeAn
     EXPECT_EQ(ann.CheckoutsText(), u"121-100"_s);
     const TSinglesPlayer& bob = players[1];
     EXPECT_EQ((std::vector<int>{bob.Played(), bob.Won(), bob.Drawn(), bob.Lost()}), (std::vector<int>{3, 1, 1, 1}));
-    EXPECT_EQ(bob.CheckoutsText(), u"170"_s);
+    EXPECT_EQ(bob.CheckoutsText(), u"170-110"_s);
 
     const TAveTable table = SinglesByPlayerTable(players, 1);
     EXPECT_EQ(table.MatchColumns, 3);

@@ -14,14 +14,17 @@ using namespace Qt::StringLiterals;
 //   match 1 (1 March)  Anna 501 points in 45 darts, 2 legs, 1 won, 1 ton,
 //                      checkout 40 in 15 darts, 1 of 4 at doubles;
 //                      Bert 900 in 45, 2 legs, 1 won, best shot kept 121,
-//                      a pairs checkout of 100 in 18 darts, 0 throws at a double
+//                      0 throws at a double; the pair whose id is Bert's
+//                      checked out 141 in 18 darts
 //   match 2 (8 March)  Anna 1002 in 45, 2 legs, 2 won, 3 tons, 1 ton-plus,
 //                      1 maximum, checkouts 60 in 12 darts and 120 in 9 darts in
-//                      a triples match, 1 of 4 at doubles;
+//                      a triples match, 1 of 4 at doubles; the mixed pair
+//                      whose id is Anna's checked out 130 in 8 darts;
 //                      Cleo (ladies) 300 in 30, 1 leg
 //   Dan's team has no row; Eve threw no darts.
 // By hand, all days: Anna 1503/90 = 16.7 (50.1 per three darts), best leg
-// 12 (not the triples leg), highest checkout 60 (not the triples 120), Hit%
+// 12 (no pair's or triple's leg), highest checkout 60 (not the triples 120
+// nor the mixed pair's 130), Hit%
 // 2 of 8 = 25; Bert 20.0, highest checkout 121 from the kept best shot.
 class QovAveragesTest : public RegisterTest {
 protected:
@@ -44,8 +47,8 @@ protected:
         Stats(2, FDan, 400, 30, 1, 1, 0, 0, 0, 0);
         Stats(2, FEve, 0, 0, 1, 0, 0, 0, 0, 0);
         Exec(u"INSERT INTO DartsOut (MatchId,PlayerId,Darts,Outshot,MatchType) VALUES "
-             u"(1,?,15,40,0),(1,?,18,100,1),(2,?,12,60,0),(2,?,9,120,4)"_s,
-             {FAnna, FBert, FAnna, FAnna});
+             u"(1,?,15,40,0),(1,?,18,141,1),(2,?,12,60,0),(2,?,9,120,4),(2,?,8,130,3)"_s,
+             {FAnna, FBert, FAnna, FAnna, FAnna});
         Exec(u"INSERT INTO Hits (MatchId,PlayerId,ThrowsOnDouble,Hits,Legnum) VALUES "
              u"(1,?,4,1,1),(1,?,0,0,1),(2,?,4,1,1)"_s,
              {FAnna, FBert, FAnna});
@@ -101,7 +104,7 @@ TEST_F(QovAveragesTest, EveryFigureOfThePlayersOverAllDays)
     EXPECT_EQ(bert.Team, u"BLU"_s);
     EXPECT_NEAR(bert.Average(1), 20.0, 1e-4);
     EXPECT_EQ(bert.BestLeg, 0) << "a pairs checkout is no best leg";
-    EXPECT_EQ(bert.HiOut, 121);
+    EXPECT_EQ(bert.HiOut, 121) << "the pair's 141 is no checkout of Bert's";
     EXPECT_EQ(bert.HitPercent(), 0);
 
     EXPECT_EQ(rows[2].PlayerId, FCleo);
