@@ -1,7 +1,6 @@
 #include "engine/knockout/AlphaListSheet.h"
 
 #include "domain/knockout/DrawHelper.h"
-#include "domain/util/EntryIds.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DelphiFormat.h"
 #include "storage/knockout/AlphaList.h"
@@ -41,24 +40,14 @@ Result<TSheetTable> AlphaListSheet(DbConnection& AConnection, int ATournamentId,
         row[acLastname] = entry.Lastname;
         row[acFirstname] = entry.Firstname;
         row[acTeam] = entry.Team;
-        const auto& draw = lists.value().Draw;
-        const auto box = std::find_if(draw.begin(), draw.end(),
-                                      [&entry](const TDrawFirstRoundRow& ARow) { return ARow.Row.PlayerId == entry.Id; });
-        if (box != draw.end()) {
+        if (const TDrawFirstRoundRow* box = FirstRoundRowOf(lists.value(), entry.Id)) {
             const int group = 1 + box->Row.Matchnum / halfGroup;
-            QString board = box->Row.Board;
-            QString time = box->Row.BTime;
-            if (box->Opp == ByeId) {
-                const Result<std::optional<TQovBoardTime>> later =
-                    LaterBoardTime(AConnection, ATournamentId, entry.Id, box->Row.Matchnum);
-                if (!later)
-                    return Failure{later.error()};
-                board = later.value() ? later.value()->Board() : QString();
-                time = later.value() ? later.value()->Time() : QString();
-            }
+            const Result<std::optional<TQovBoardTime>> first = FirstMatchBoardTime(AConnection, ATournamentId, *box);
+            if (!first)
+                return Failure{first.error()};
             row[acGroup] = QString::number(group);
-            row[acBoard] = board;
-            row[acTime] = time;
+            row[acBoard] = first.value() ? first.value()->Board() : ByeBoardTime;
+            row[acTime] = first.value() ? first.value()->Time() : ByeBoardTime;
             if (sessions)
                 row[acSession] = QString::number(TQovUtil::SessionNumber(groups, group, ASessions));
         }

@@ -1,6 +1,7 @@
 #include "engine/knockout/TextDrawImport.h"
 
 #include "domain/knockout/BoxNumbering.h"
+#include "domain/knockout/TournamentRules.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
@@ -64,7 +65,11 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
     const Result<int> team = NoTeamId(AConnection);
     if (!team)
         return Failure{team.error()};
-    const Result<int> created = CreateTournament(AConnection, ASettings, AMain);
+    // The lines name players: a singles draw, whose places the lines fill.
+    TNewTournament settings = ASettings;
+    settings.Matchtype = tmSingles;
+    settings.Byes = 0;
+    const Result<int> created = CreateTournament(AConnection, settings, AMain);
     if (!created)
         return fail(created.error());
     const int tournament = created.value();

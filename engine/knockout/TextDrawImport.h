@@ -17,7 +17,8 @@ struct TNewTournament;
 int TextDrawPlaces(const TTextDraw& ADraw);
 
 // "Import draw from textfile": creates the tournament of ASettings on the
-// main sheet, saves each named entry as a player of the team "NO TEAM" (an
+// main sheet as a singles draw without byes, whatever match type and byes
+// ASettings name; saves each named entry as a player of the team "NO TEAM" (an
 // existing player of the same name is taken), places every pairing in its
 // first-round box with its result and carries the winners on. One
 // transaction: on any failure nothing is written and the sheet holds no

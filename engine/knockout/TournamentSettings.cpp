@@ -22,25 +22,31 @@ Result<int> StoreEditedTournament(DbConnection& AConnection, const DrawSheet& AM
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
-    TQovTournaments row = TournamentRowOfSheet(AMain);
-    row.Tournamentname = AEdit.Name;
-    row.Desc = AEdit.Description;
-    row.Sessions = AEdit.Sessions;
-    row.Groups = AEdit.Groups;
-    row.Startfrom = AEdit.Startfrom;
-    row.Seeds = AEdit.Seeds;
-    if (const Result<void> saved = row.Save(AConnection, AMain.TournamentId()); !saved)
-        return Failure{saved.error()};
+    // Only what the dialog edits: the card texts and the WDF table stay as
+    // stored, whatever the sheet loaded when the draw was opened.
+    const Result<TQovTournaments> row =
+        UpdateTournament(AConnection, AMain.TournamentId(), [&AEdit](TQovTournaments& ARow) {
+            ARow.Tournamentname = AEdit.Name;
+            ARow.Desc = AEdit.Description;
+            ARow.Sessions = AEdit.Sessions;
+            ARow.Groups = AEdit.Groups;
+            ARow.Startfrom = AEdit.Startfrom;
+            ARow.Seeds = AEdit.Seeds;
+            ARow.TheDate = QDate::currentDate();
+        });
+    if (!row)
+        return Failure{row.error()};
+    const int id = row.value().Id;
     const int drawtype = static_cast<int>(AMain.DrawType());
     if (const Result<void> formats =
-            SaveTourFormat(AConnection, RoundFormatsOfDraw(row.Id, AEdit.Startfrom, drawtype, AEdit.Rounds));
+            SaveTourFormat(AConnection, RoundFormatsOfDraw(id, AEdit.Startfrom, drawtype, AEdit.Rounds));
         !formats)
         return Failure{formats.error()};
-    if (const Result<void> points = SaveWdfMatchPoints(AConnection, row.Id, drawtype, AEdit.RankingPoints); !points)
+    if (const Result<void> points = SaveWdfMatchPoints(AConnection, id, drawtype, AEdit.RankingPoints); !points)
         return Failure{points.error()};
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
-    return row.Id;
+    return id;
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ using TReloadSender = std::function<void(msg::drawwindow::TReload ACode, qint64 
 // Takes the settings the operator confirmed for the main sheet's tournament
 // (name, description, start score, seeds, sessions, groups, the best-of of
 // every round and the ranking points of the finishing places) without
-// changing the draw's shape. The tournament row (dated today), its round
-// formats and its points are stored in one transaction; only then do the
+// changing the draw's shape. The tournament row takes these settings and
+// today's date (what else it holds, such as the card texts, stays as
+// stored); it, its round formats and its points are stored in one
+// transaction, which fails when the row is gone; only then do the
 // sheets change, and ASend asks the tournament window, in this order, for
 // the main sheet's formats; with 64 places or more in more than one group
 // for the "Go to" list and The Finals' formats (The Finals takes the

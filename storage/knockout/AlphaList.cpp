@@ -7,6 +7,8 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 
+#include <algorithm>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -151,6 +153,24 @@ Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaList
         table.push_back(std::move(row));
     }
     return table;
+}
+
+const TDrawFirstRoundRow* FirstRoundRowOf(const TDrawAlphaLists& ALists, int AEntryId)
+{
+    const auto row = std::find_if(ALists.Draw.begin(), ALists.Draw.end(),
+                                  [AEntryId](const TDrawFirstRoundRow& ARow) { return ARow.Row.PlayerId == AEntryId; });
+    return row == ALists.Draw.end() ? nullptr : &*row;
+}
+
+Result<std::optional<TQovBoardTime>> FirstMatchBoardTime(DbConnection& AConnection, int ATournamentId,
+                                                         const TDrawFirstRoundRow& ARow)
+{
+    if (ARow.Opp == ByeId)
+        return LaterBoardTime(AConnection, ATournamentId, ARow.Row.PlayerId, ARow.Row.Matchnum);
+    TQovBoardTime first;
+    first.SetBoard(ARow.Row.Board);
+    first.SetTime(ARow.Row.BTime);
+    return std::optional<TQovBoardTime>(first);
 }
 
 Result<TDrawAlphaLists> OpenDrawAlphaListQueries(DbConnection& AConnection, int AMatchtype, int ATournamentId,

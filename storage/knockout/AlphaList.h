@@ -94,6 +94,20 @@ struct TDrawAlphaLists {
     std::vector<TDrawFirstRoundRow> Draw;
 };
 
+// The first-round row of entry AEntryId; none when the entry has no row in
+// the first round.
+const TDrawFirstRoundRow* FirstRoundRowOf(const TDrawAlphaLists& ALists, int AEntryId);
+
+// What the alphabetical lists of a singles draw show for board and time of
+// an entry facing the bye that has no later match yet.
+inline const QString ByeBoardTime = QStringLiteral("BYE");
+
+// Where the entry of a first-round row plays first: the board and time of
+// the row; facing the bye, those of the entry's next match in the draw,
+// and nothing while the draw holds none (the lists show ByeBoardTime).
+Result<std::optional<TQovBoardTime>> FirstMatchBoardTime(DbConnection& AConnection, int ATournamentId,
+                                                         const TDrawFirstRoundRow& ARow);
+
 // The lists by the tournament's match type: singles (0) the players with
 // their rows; pairs and mixed pairs (1, 3) and triples (5) the players of
 // the entries, each once; teams (6) the teams; none for the other types.

@@ -151,6 +151,20 @@ QString TQovTournaments::IdPlayertype() const
     return u'-' + QString::number(Id) + QString::number(Playertype) + QString::number(Matchtype);
 }
 
+Result<TQovTournaments> UpdateTournament(DbConnection& AConnection, int ATournamentId,
+                                         const std::function<void(TQovTournaments&)>& AChange)
+{
+    TQovTournaments tournament;
+    if (const Result<void> loaded = tournament.FillTournament(AConnection, ATournamentId); !loaded)
+        return Failure{loaded.error()};
+    if (ATournamentId <= 0 || tournament.Id != ATournamentId)
+        return Failure{QStringLiteral("Tournament not found !")};
+    AChange(tournament);
+    if (const Result<void> saved = tournament.Save(AConnection, ATournamentId); !saved)
+        return Failure{saved.error()};
+    return tournament;
+}
+
 Result<QDate> ChangeTournamentDate(DbConnection& AConnection, int ATournamentId, const QString& AText)
 {
     const QString text = AText.trimmed();
@@ -159,14 +173,10 @@ Result<QDate> ChangeTournamentDate(DbConnection& AConnection, int ATournamentId,
         date = QDate::fromString(text, Qt::ISODate);
     if (!date.isValid())
         return Failure{qov::Format(QStringLiteral("\"%s\" is not a valid date !"), {AText})};
-    TQovTournaments tournament;
-    if (const Result<void> loaded = tournament.FillTournament(AConnection, ATournamentId); !loaded)
-        return Failure{loaded.error()};
-    if (tournament.Id != ATournamentId)
-        return Failure{QStringLiteral("Tournament not found !")};
-    tournament.TheDate = date;
-    if (const Result<void> saved = tournament.Save(AConnection, ATournamentId); !saved)
-        return Failure{saved.error()};
+    const Result<TQovTournaments> updated =
+        UpdateTournament(AConnection, ATournamentId, [&date](TQovTournaments& ARow) { ARow.TheDate = date; });
+    if (!updated)
+        return Failure{updated.error()};
     return date;
 }
 

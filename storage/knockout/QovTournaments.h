@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace qov {
@@ -74,6 +75,12 @@ private:
 
 // The tournament AId, read only for an id above 0.
 TQovTournaments LoadTournament(int ATournamentId, DbConnection& AConnection);
+// Reads the row of tournament AId, lets AChange set what a command changes
+// and writes the row back, so that what other windows stored meanwhile (the
+// card texts, the WDF table) stays. A missing row is "Tournament not found
+// !" and nothing is written. Gives the row as written.
+Result<TQovTournaments> UpdateTournament(DbConnection& AConnection, int ATournamentId,
+                                         const std::function<void(TQovTournaments&)>& AChange);
 // Gives tournament AId the date typed in AText (the short date of the
 // operator's locale, or yyyy-mm-dd) and answers it; a text that is no date
 // is refused with a message and nothing is stored.

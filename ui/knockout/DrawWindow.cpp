@@ -20,6 +20,7 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/knockout/QovTournaments.h"
 #include "ui/knockout/AssignWdfWindow.h"
 #include "ui/knockout/DrawSettingsPage.h"
 #include "ui/knockout/DrawSheetControl.h"
@@ -432,10 +433,13 @@ void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
     DrawSheet& main = MainSheet().Sheet();
     if (main.TournamentId() <= 0)
         return;
-    main.SetSessions(static_cast<int>(AMessage.LParam));
-    // The tournament keeps its date.
-    const TQovTournaments stored = LoadTournament(main.TournamentId(), FConnection);
-    if (const Result<int> saved = SaveTournamentFromSheet(FConnection, main, stored.TheDate); !saved)
+    const int sessions = static_cast<int>(AMessage.LParam);
+    main.SetSessions(sessions);
+    // The row takes the sessions alone: it keeps its date and the card texts
+    // stored since the draw was opened.
+    if (const Result<TQovTournaments> saved = UpdateTournament(
+            FConnection, main.TournamentId(), [sessions](TQovTournaments& ARow) { ARow.Sessions = sessions; });
+        !saved)
         ShowError(saved.error());
 }
 

@@ -209,6 +209,7 @@ void TfrmDraw::ImportTextDrawCommand()
     form.SetDrawSize(sizeIndex);
     form.ConfigPanels(sizeIndex);
     form.SetMaxPlayers();
+    form.LockSinglesWithoutByes();
     form.SetName(QFileInfo(file).completeBaseName());
     if (parsed.value().BestOf > 0)
         form.SetAllRoundsBestOf(2 * parsed.value().BestOf - 1);
@@ -216,7 +217,6 @@ void TfrmDraw::ImportTextDrawCommand()
         return;
     TNewTournament settings = form.Settings();
     settings.Drawtype = sizeIndex;
-    settings.Byes = 0;
     settings.Seeds = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ResetSheets();

@@ -339,6 +339,9 @@ void TfrmNewTournament::MatchtypeChosen()
 
 void TfrmNewTournament::PlayertypeChosen()
 {
+    // A locked match type stays whatever the player type.
+    if (!cmdMatchtype->isEnabled())
+        return;
     const TTypeChoice chosen{cmbPlayerType->currentIndex(), cmdMatchtype->currentIndex()};
     const TTypeChoice choice = AfterPlayertypeChosen(chosen);
     if (choice.Matchtype != chosen.Matchtype) {
@@ -498,6 +501,16 @@ void TfrmNewTournament::LockDrawShape()
     spBye->setEnabled(false);
     txtNumPlayers->setEnabled(false);
     spSessions->setEnabled(Places() >= 32 && FGroupsTag > 1);
+}
+
+void TfrmNewTournament::LockSinglesWithoutByes()
+{
+    SetMatchtype(tmSingles);
+    cmdMatchtype->setEnabled(false);
+    spBye->setValue(0);
+    spBye->setEnabled(false);
+    txtNumPlayers->setEnabled(false);
+    chkSameFormat->setChecked(true);
 }
 
 TNewTournament TfrmNewTournament::Settings() const

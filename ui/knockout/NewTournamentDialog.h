@@ -69,6 +69,9 @@ public:
     void SetRankingPoints(const std::vector<int>& APoints);
     // Locks what would change the shape of a made draw (settings editing).
     void LockDrawShape();
+    // A draw of players without byes (a draw imported from text): the match
+    // type fixed at Singles, the byes at none, every round of one format.
+    void LockSinglesWithoutByes();
 
     // The seed maximum of a draw-size index (msg::newtournament::Command, ncMaxSeeds).
     void SetMaxSeedsOfSize(int ASizeIndex);

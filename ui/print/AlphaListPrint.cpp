@@ -2,7 +2,6 @@
 
 #include "domain/print/AlphaListPlan.h"
 #include "domain/print/MatchSheetPlan.h"
-#include "domain/util/EntryIds.h"
 #include "domain/util/QovUtil.h"
 #include "platform/DelphiFormat.h"
 #include "storage/knockout/AlphaList.h"
@@ -270,30 +269,16 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
     std::vector<RowTexts> texts(ALists.List.size());
     if (singles) {
         for (size_t index = 0; index < ALists.List.size(); ++index) {
-            const TDrawAlphaEntry& entry = ALists.List[index];
-            const auto box = std::find_if(ALists.Draw.begin(), ALists.Draw.end(), [&entry](const TDrawFirstRoundRow& ARow) {
-                return ARow.Row.PlayerId == entry.Id;
-            });
-            if (box == ALists.Draw.end())
+            const TDrawFirstRoundRow* box = FirstRoundRowOf(ALists, ALists.List[index].Id);
+            if (!box)
                 continue;
             RowTexts& row = texts[index];
             row.Group = GroupOfMatch(box->Row.Matchnum, APlayers, AGroups, ANumdraw);
-            row.Board = u"Board %1"_s.arg(box->Row.Board);
-            row.Time = u"Time: %1"_s.arg(box->Row.BTime);
-            if (box->Opp == ByeId) {
-                // Facing the bye: the next match's board and time, none
-                // while the draw holds no later match of the entry.
-                row.Board.clear();
-                row.Time.clear();
-                const Result<std::optional<TQovBoardTime>> later =
-                    LaterBoardTime(AConnection, ATourId, entry.Id, box->Row.Matchnum);
-                if (!later)
-                    return Failure{later.error()};
-                if (later.value()) {
-                    row.Board = u"Board %1"_s.arg(later.value()->Board());
-                    row.Time = u"Time: %1"_s.arg(later.value()->Time());
-                }
-            }
+            const Result<std::optional<TQovBoardTime>> first = FirstMatchBoardTime(AConnection, ATourId, *box);
+            if (!first)
+                return Failure{first.error()};
+            row.Board = first.value() ? u"Board %1"_s.arg(first.value()->Board()) : ByeBoardTime;
+            row.Time = first.value() ? u"Time: %1"_s.arg(first.value()->Time()) : ByeBoardTime;
         }
     }
     DrawAlphaItems(ACanvas, items, [&](const TAlphaItem& AItem) {

@@ -37,9 +37,9 @@ Result<void> PrintTriplesAlphabetically(TQovPreCanvas& ACanvas, int APlayertype,
 // The entrants of the first round of tournament ATourId (ALists, from
 // OpenDrawAlphaListQueries) with, in a singles draw, the paid mark, the
 // group, board and time of each player's first match (of his next match
-// after a bye) and the session. AGroups, APlayers and ASessions are the
-// tournament's groups, players and sessions, AMatchtype its match type and
-// ANumdraw the places of its draw.
+// after a bye, "BYE" while there is none) and the session. AGroups,
+// APlayers and ASessions are the tournament's groups, players and
+// sessions, AMatchtype its match type and ANumdraw the places of its draw.
 Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLists& ALists, int ATourId, int AGroups,
                                      int APlayers, int ASessions, int AMatchtype, int ANumdraw,
                                      DbConnection& AConnection);

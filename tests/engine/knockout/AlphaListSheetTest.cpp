@@ -48,7 +48,7 @@ TEST_F(AlphaListSheetTest, EntrantsInOrderWithGroupBoardTimeAndSessionAndTheByeR
                                                   u"Board"_s, u"Time"_s, u"Session"_s}));
     const std::vector<QStringList> expected = {
         {u"0012"_s, u"Adams"_s, u"Al"_s, u"Kent"_s, u"1"_s, u"5"_s, u"20:15"_s, u"1"_s},
-        {u"0003"_s, u"Brown"_s, u"Bo"_s, u"Kent"_s, u"2"_s, QString(), QString(), u"2"_s},
+        {u"0003"_s, u"Brown"_s, u"Bo"_s, u"Kent"_s, u"2"_s, u"BYE"_s, u"BYE"_s, u"2"_s},
         {u"0004"_s, u"Cole"_s, u"Cy"_s, u"Kent"_s, u"2"_s, u"3"_s, u"19:45"_s, u"2"_s},
         {u"0005"_s, u"Dunn"_s, u"Di"_s, u"Kent"_s, u"2"_s, u"3"_s, u"19:45"_s, u"2"_s},
     };

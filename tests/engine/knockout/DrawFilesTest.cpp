@@ -207,6 +207,36 @@ TEST_F(DrawFilesTest, ATextDrawThatBreaksADrawRuleIsRefusedNamingTheLines)
     }
 }
 
+// The lines name players: the draw is singles without byes whatever match
+// type and byes the settings name, so the sheet shows the players' names.
+TEST_F(DrawFilesTest, ATextDrawIsSinglesWithoutByesWhateverTheSettings)
+{
+    const Result<TTextDraw> parsed = ParseDrawText(
+        u"Ann Lee v Bob Ray\nCid Fox v bye\nDan Oak v Eve Elm\nFay Ash v Guy Yew\n"_s, TTextImportKind::Draw);
+    ASSERT_TRUE(parsed);
+    for (const int matchtype : {int(tmPairs), int(tmTeams)}) {
+        SCOPED_TRACE(matchtype);
+        Exec(u"DELETE FROM Tournament"_s);
+        Exec(u"DELETE FROM Draw"_s);
+        TNewTournament settings = PlayedDrawSettings(0, matchtype);
+        settings.Byes = 2;
+        DrawSheet sheet;
+        sheet.SetAdoConnection(*FConnection);
+        StoreSheetPlacements(sheet, Db());
+        const Result<int> id = ImportTextDraw(Db(), parsed.value(), settings, sheet);
+        ASSERT_TRUE(id) << id.error().toStdString();
+        EXPECT_EQ(Number(u"SELECT MatchType FROM Tournament WHERE Id=?"_s, {id.value()}), tmSingles);
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId=?"_s, {id.value(), ByeId}), 1);
+        DrawSheet main;
+        DrawSheet finals;
+        main.SetAdoConnection(*FConnection);
+        ASSERT_TRUE(LoadTournamentIntoSheets(Db(), id.value(), main, finals));
+        EXPECT_TRUE(main.GetDrawlabel(0)->Player1().startsWith(u"Ann Lee"_s))
+            << main.GetDrawlabel(0)->Player1().toStdString();
+        EXPECT_TRUE(main.GetDrawlabel(3)->Player2().startsWith(u"Guy Yew"_s));
+    }
+}
+
 // Digits in names are names: eight lines of different players make eight
 // boxes of sixteen players without a result.
 TEST_F(DrawFilesTest, DigitsInsideNamesMakeDifferentPlayers)

@@ -3,6 +3,7 @@
 #include "engine/knockout/TournamentSettings.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/knockout/Headfoot.h"
 #include "storage/knockout/TourFormats.h"
 #include "tests/storage/db/RegisterFixture.h"
 
@@ -157,8 +158,27 @@ TEST_F(TournamentSettingsTest, PairsGetWiderBoxes)
     }
 }
 
+// The card texts and the WDF table stored while the draw was open (the
+// entry-list window, the WDF assignment) stay: the edit writes what the
+// dialog changed and today's date.
+TEST_F(TournamentSettingsTest, AnEditKeepsWhatOtherWindowsStoredMeanwhile)
+{
+    const TNewTournament opened = Settings(1);
+    const int id = Open(opened);
+    ASSERT_TRUE(SaveHeadFoot(id, THeadfootType::htTournament, u"Kent Open 2026"_s, u"Darts at 19:00"_s,
+                             u"Entry 5 pounds"_s, Db()));
+    Exec(u"UPDATE Tournament SET Wdftable=7,TheDate='2020-01-02 00:00:00' WHERE Id=?"_s, {id});
+    ASSERT_TRUE(Apply(Edited(opened, 1)));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Tournament WHERE Id=? AND Name='Kent Masters' AND Sessions=2 "
+                     "AND Header='Kent Open 2026' AND Msg='Darts at 19:00' AND Footer='Entry 5 pounds' "
+                     "AND Wdftable=7 AND date(TheDate)=?"_s,
+                     {id, QDate::currentDate().toString(Qt::ISODate)}),
+              1);
+}
+
 // A write that fails leaves the rows and the sheets as they were and asks
-// the window for nothing; so does a sheet without a tournament.
+// the window for nothing; so do a tournament deleted meanwhile and a sheet
+// without a tournament.
 TEST_F(TournamentSettingsTest, AFailedEditChangesNothing)
 {
     const TNewTournament opened = Settings(3);
@@ -173,6 +193,16 @@ TEST_F(TournamentSettingsTest, AFailedEditChangesNothing)
                      {id, opened.Groups}),
               1);
     EXPECT_EQ(LoadTourFormat(Db(), id).value().Data[1].BestOfLegs, 5);
+
+    // A deleted tournament is not stored again.
+    Exec(u"DROP TRIGGER NoPoints"_s);
+    Exec(u"DROP TRIGGER NoPointsEdit"_s);
+    Exec(u"DELETE FROM Tournament"_s);
+    const Result<void> gone = Apply(Edited(opened, 4));
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error(), u"Tournament not found !"_s);
+    EXPECT_TRUE(Sent.isEmpty());
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Tournament"_s), 0);
 
     DrawSheet none;
     none.SetAdoConnection(Db());

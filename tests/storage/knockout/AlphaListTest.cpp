@@ -3,6 +3,9 @@
 #include "storage/knockout/AlphaList.h"
 #include "tests/storage/db/RegisterFixture.h"
 
+#include <optional>
+#include <utility>
+
 using namespace qov;
 using namespace Qt::StringLiterals;
 
@@ -217,6 +220,50 @@ TEST_F(DrawAlphaListsTest, SinglesListTheFirstRoundWithItsOpponents)
     EXPECT_EQ(rows[2].Row.PlayerId, adams);
     EXPECT_EQ(rows[2].Opp, brown);
     EXPECT_EQ(rows[3].Row.Matchnum, 3);
+}
+
+// Where a first-round entry plays first: its own box; facing the bye, its
+// next match, or nothing while the draw holds none.
+TEST_F(DrawAlphaListsTest, WhereAFirstRoundEntryPlaysFirst)
+{
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s);
+    const int adams = AddPlayer(u"Al"_s, u"Adams"_s, 0, kent, 1);
+    const int brown = AddPlayer(u"Bo"_s, u"Brown"_s, 0, kent, 2);
+    const int cole = AddPlayer(u"Cy"_s, u"Cole"_s, 0, kent, 3);
+    const int dunn = AddPlayer(u"Di"_s, u"Dunn"_s, 0, kent, 4);
+    Place(1, 0, adams, true, u"1"_s, u"19:00"_s);
+    Place(1, 0, brown, false, u"1"_s, u"19:00"_s);
+    Place(1, 1, cole, true, u"2"_s, u"19:15"_s);
+    Place(1, 1, ByeId, false);
+    Place(1, 4, cole, false, u"3"_s, u"20:30"_s);
+    Place(1, 2, ByeId, true);
+    Place(1, 2, dunn, false, u"4"_s, u"19:30"_s);
+    const Result<TDrawAlphaLists> lists = OpenDrawAlphaListQueries(Db(), 0, 1, 8);
+    ASSERT_TRUE(lists) << lists.error().toStdString();
+    struct Case {
+        int Entry;
+        std::optional<std::pair<QString, QString>> First;
+    };
+    const Case cases[] = {
+        {adams, std::pair{u"1"_s, u"19:00"_s}},
+        {brown, std::pair{u"1"_s, u"19:00"_s}},
+        {cole, std::pair{u"3"_s, u"20:30"_s}},
+        {dunn, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const TDrawFirstRoundRow* row = FirstRoundRowOf(lists.value(), c.Entry);
+        ASSERT_NE(row, nullptr) << c.Entry;
+        const Result<std::optional<TQovBoardTime>> first = FirstMatchBoardTime(Db(), 1, *row);
+        ASSERT_TRUE(first) << first.error().toStdString();
+        ASSERT_EQ(first.value().has_value(), c.First.has_value()) << c.Entry;
+        if (c.First) {
+            EXPECT_EQ(first.value()->Board(), c.First->first) << c.Entry;
+            EXPECT_EQ(first.value()->Time(), c.First->second) << c.Entry;
+        }
+    }
+    EXPECT_EQ(FirstRoundRowOf(lists.value(), ByeId + 1), nullptr);
+    Exec(u"DROP TABLE Draw"_s);
+    EXPECT_FALSE(FirstMatchBoardTime(Db(), 1, *FirstRoundRowOf(lists.value(), dunn)));
 }
 
 TEST_F(DrawAlphaListsTest, PairsTriplesAndTeamsListTheirPlayersOrThemselves)

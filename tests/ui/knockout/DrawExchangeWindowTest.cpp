@@ -1,3 +1,5 @@
+#include "domain/knockout/TournamentRules.h"
+#include "domain/util/EntryIds.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/Dialogs.h"
 #include "storage/db/ProgramFolders.h"
@@ -6,9 +8,13 @@
 #include "ui/widgets/QovDialog.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -120,4 +126,41 @@ TEST_F(DrawExchangeWindowTest, ABadFileIsRefusedWithItsFaultNamed)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u"Table Draw, row 2: Matchnum is 99, not a number from 0 to 6."_s))
         << messages[0].toStdString();
+}
+
+// "Import draw from textfile" stores the names as players: its dialog keeps
+// the match type at Singles and the byes at none, also when the operator
+// picks a player type of pairs, and the draw opens with the players' names.
+TEST_F(DrawExchangeWindowTest, ATextDrawIsImportedAsSinglesWithoutByes)
+{
+    const QString file = TempPath(u"Spring Cup.txt"_s);
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Cid Fox 3-1 Dan Oak\nEve Elm v bye\nFay Ash v Guy Yew\nHal Ivy v Ian Bay\n");
+    }
+    Script().Files({file});
+    Script().Dialog([](QDialog& ADialog) {
+        auto* matchtype = ADialog.findChild<QComboBox*>(u"cmdMatchtype"_s);
+        EXPECT_EQ(matchtype->currentIndex(), int(tmSingles));
+        EXPECT_FALSE(matchtype->isEnabled());
+        auto* byes = ADialog.findChild<QSpinBox*>(u"spBye"_s);
+        EXPECT_FALSE(byes->isEnabled());
+        EXPECT_EQ(byes->value(), 0);
+        EXPECT_FALSE(ADialog.findChild<QPushButton*>(u"txtNumPlayers"_s)->isEnabled());
+        auto* playertype = ADialog.findChild<QComboBox*>(u"cmbPlayerType"_s);
+        playertype->setCurrentIndex(tpMixedPairs);
+        Q_EMIT playertype->activated(tpMixedPairs);
+        EXPECT_EQ(matchtype->currentIndex(), int(tmSingles));
+        return int(QDialog::Accepted);
+    });
+    ListCommand(u"Import draw from textfile"_s).trigger();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    const int imported = Window->OpenTournamentId();
+    ASSERT_GT(imported, Id);
+    EXPECT_EQ(Number(u"SELECT MatchType FROM Tournament WHERE Id=?"_s, {imported}), tmSingles);
+    EXPECT_TRUE(Main().GetDrawlabel(0)->Player1().startsWith(u"Cid Fox"_s))
+        << Main().GetDrawlabel(0)->Player1().toStdString();
+    EXPECT_TRUE(Main().GetDrawlabel(3)->Player2().startsWith(u"Ian Bay"_s));
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId=?"_s, {imported, ByeId}), 1);
 }

@@ -520,11 +520,16 @@ TEST_F(DrawWindowTest, MessagesForNoOpenTournamentChangeNothing)
     SendMessage(Window, msg::drawwindow::Sessions, 0, 4);
     EXPECT_EQ(Main().Sessions(), 1);
     Id = CreateThroughWindow(2, QStringLiteral("Kent Open"));
-    Exec(QStringLiteral("UPDATE Tournament SET TheDate='2024-01-02 00:00:00' WHERE Id=?"), {Id});
+    // The tournament keeps its date and the card texts stored meanwhile.
+    Exec(QStringLiteral("UPDATE Tournament SET TheDate='2024-01-02 00:00:00',Header='Kent Open 2026',"
+                        "Footer='Entry 5 pounds' WHERE Id=?"),
+         {Id});
     SendMessage(Window, msg::drawwindow::Sessions, 0, 2);
     const TQovTournaments stored = LoadTournament(Id, Db());
     EXPECT_EQ(stored.Sessions, 2);
     EXPECT_EQ(stored.TheDate, QDate(2024, 1, 2));
+    EXPECT_EQ(stored.Header, QStringLiteral("Kent Open 2026"));
+    EXPECT_EQ(stored.Footer, QStringLiteral("Entry 5 pounds"));
 }
 
 TEST_F(DrawWindowTest, TheListAnswersClicksOnItsRows)

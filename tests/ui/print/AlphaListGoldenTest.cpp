@@ -267,6 +267,23 @@ TEST_F(AlphaListGoldenTest, TheTournamentListsShowBoxesEntriesAndPages)
     EXPECT_TRUE(test::PdfText(pairsFile).contains(u"D'Arcy, Aoife / Baker, Ben"_s));
 }
 
+// The first round of a singles draw: every player with the paid mark,
+// group, board, time and session; the last one faces the bye and has no
+// later match, so board and time read "BYE".
+TEST_F(AlphaListGoldenTest, TheSinglesDrawListShowsWhereEachPlayerPlaysFirst)
+{
+    QOV_NEED_PDF_TOOLS();
+    Tournament(1, 0, Players);
+    const QString file = DrawnFile(u"alpha-singles-first-round.pdf"_s,
+                                   [this](TQovPreCanvas& ACanvas) { ASSERT_TRUE(DrawDrawList(ACanvas, 1, 64, Db())); });
+    ExpectStored(file, u"alpha-singles-first-round.txt"_s);
+    const QString text = test::PdfText(file);
+    EXPECT_EQ(text.count(QRegularExpression(u"\\d{4}-"_s)), 37);
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Súilleabháin,Dónal\\s+Kent\\s+Group 2\\s+BYE\\s+BYE"_s)))
+        << text.toStdString();
+    EXPECT_EQ(text.count(u"BYE"_s), 2);
+}
+
 TEST_F(AlphaListGoldenTest, TheTriplesDrawListFillsTwoColumnsUnderItsLetters)
 {
     QOV_NEED_PDF_TOOLS();

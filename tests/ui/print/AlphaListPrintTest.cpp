@@ -68,12 +68,12 @@ TEST_F(AlphaListPrintTest, The128PlaceDrawIsListedByNameWithGroupsAndPageBreaks)
     EXPECT_EQ(names, sorted) << "in alphabetical order";
     EXPECT_TRUE(test::InOrder(all, {u"A"_s, u"Aname"_s, u"B"_s, u"Bname"_s, u"W"_s, u"Wname"_s}));
     EXPECT_TRUE(all.contains(u"Session 2"_s));
-    // The player facing the bye has no later match: no board and time.
+    // The player facing the bye has no later match: "BYE" for board and time.
     const QRegularExpressionMatch bye = QRegularExpression(u"Wname126.*"_s).match(all);
     ASSERT_TRUE(bye.hasMatch());
-    EXPECT_FALSE(bye.captured(0).contains(u"Board"_s)) << bye.captured(0).toStdString();
-    EXPECT_FALSE(bye.captured(0).contains(u"Time"_s));
-    EXPECT_FALSE(all.contains(u"BYE"_s));
+    EXPECT_TRUE(bye.captured(0).contains(QRegularExpression(u"Group 4\\s+BYE\\s+BYE\\s+Session 2"_s)))
+        << bye.captured(0).toStdString();
+    EXPECT_EQ(all.count(u"BYE"_s), 2);
     // Each new page starts with the letter it continues.
     for (int page = 2; page <= 3; ++page) {
         const QStringList words = test::PdfText(file, page).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
