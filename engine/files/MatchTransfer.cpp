@@ -245,7 +245,8 @@ Result<void> MapDecidingLeg(TExchangeTable& ALines, const TParticipants& ASides,
 }
 
 // The leg rows with the new match id and the side's ids; a score-sheet text
-// with empty cells is stored without them and its visits counted again. The
+// with empty cells is stored without them, and a row with visits counts
+// them again for its row count, whatever the source row held. The
 // names the rows were played under stay. With ABySides the rows name their
 // side by its entry in FTeamId and the player or pair of the side who
 // threw in FPlayerId. A row of neither side, or of a member its side does
@@ -274,11 +275,10 @@ Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const 
         SetValue(columns, row, u"FTeamId"_s, side->TeamId);
         const QString stored = columns.Value(row, u"Gridtext"_s).toString();
         const QString text = TQovUtil::RemoveFromText(stored, u";;"_s);
-        if (text != stored) {
+        if (text != stored)
             SetValue(columns, row, u"Gridtext"_s, text);
-            if (const int visits = TQovScoresplitter::CountRows(text); visits > 0)
-                SetValue(columns, row, u"FRowcount"_s, visits);
-        }
+        if (const int visits = TQovScoresplitter::CountRows(text); visits > 0)
+            SetValue(columns, row, u"FRowcount"_s, visits);
     }
     return {};
 }

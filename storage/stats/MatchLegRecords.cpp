@@ -20,10 +20,41 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool CarriesSets(TGameType AGame)
+// Whether the records carry the sets won of the match's game type: the
+// match log's printouts count the games of a Super League pairs match too.
+bool CarriesSets(TGameType AGame, TLegRecordsFor AFor)
 {
     return AGame == TGameType::gtSetMatch || AGame == TGameType::gtCounty || AGame == TGameType::gtSuperLeague
-        || AGame == TGameType::gtCelticCup;
+           || AGame == TGameType::gtCelticCup
+           || (AFor == TLegRecordsFor::MatchLog && AGame == TGameType::gtSuperLeaguePairs);
+}
+
+// The names of a pairs row in the match log's printouts. A Super League pairs
+// row is its team's: the team's display, and the team's pair at ASetIndex
+// (the sets both sides had won before the leg) with its id; any other row
+// is its own pair's. Pairs are named by initial and last name.
+Result<void> NameMatchLogPairRow(TStreamRec& ARecord, int APairId, int ASetIndex, DbConnection& AConnection)
+{
+    if (ARecord.FGameType == TGameType::gtSuperLeaguePairs) {
+        Result<std::unique_ptr<TQovTeamData>> teamLoaded =
+            LoadTeamData(ARecord.FTeamId, TSaveTeamtype::stSuperLeaguePairs, AConnection);
+        if (!teamLoaded)
+            return Failure{teamLoaded.error()};
+        const std::unique_ptr<TQovTeamData> team = teamLoaded.take();
+        ARecord.FCountry = team->Team().Display();
+        if (const TQovPairs* pair = ASetIndex < team->Players() ? team->Pair(ASetIndex) : nullptr) {
+            ARecord.FPLayerId = pair->Id();
+            ARecord.FPlayerName = pair->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
+        }
+        return {};
+    }
+    Result<std::unique_ptr<TQovPairs>> pairLoaded = LoadPair(APairId, AConnection);
+    if (!pairLoaded)
+        return Failure{pairLoaded.error()};
+    const std::unique_ptr<TQovPairs> pair = pairLoaded.take();
+    ARecord.FCountry = pair->Team().TeamName();
+    ARecord.FPlayerName = pair->GetPairNamesFormated(TPairformat::pfFirstletterLastname);
+    return {};
 }
 
 // The name of the member at a place (from 1) of the team's members; empty
@@ -94,6 +125,11 @@ Result<std::vector<TStreamRec>> ReadMatchLegRecords(int AMatchId, TLegRecordsFor
     const TMatchType matchType = MatchTypeFromIndex(firstMatchType);
     records.reserve(std::size_t(query.RecordCount()));
     std::vector<bool> rights;
+    // The sets both sides had won before the leg of the row, from the rows
+    // of the leg before it.
+    int setsLeg = -1;
+    int setsBeforeLeg = 0;
+    int setsAfterLeg = 0;
     for (; !query.Eof(); query.Next()) {
         TStreamRec record;
         record.FDartsUsed = query.AsInteger(legsCol::FDartsUsed);
@@ -102,14 +138,21 @@ Result<std::vector<TStreamRec>> ReadMatchLegRecords(int AMatchId, TLegRecordsFor
         record.FMatchType = matchType;
         record.FGameType = game;
         record.FLegnum = query.AsInteger(legsCol::FLegnum);
+        if (record.FLegnum != setsLeg) {
+            setsLeg = record.FLegnum;
+            setsBeforeLeg = setsAfterLeg;
+            setsAfterLeg = 0;
+        }
+        setsAfterLeg += query.AsInteger(legsCol::FSetsWon);
         record.FBestOfLegs = query.AsInteger(legsCol::FBestOfLegs);
         record.FTeamId = query.AsInteger(legsCol::FTeamId);
         const int playerId = query.AsInteger(legsCol::FPlayerId);
         const bool right = query.AsInteger(legsCol::FScoreside) == 1;
-        if (CarriesSets(game))
+        if (CarriesSets(game, AFor))
             record.FSetsWon = query.AsInteger(legsCol::FSetsWon);
-        const int namesBy = preview ? query.AsInteger(legsCol::FMatchType) : firstMatchType;
-        if (!preview || namesBy <= 2)
+        const bool pdfFile = AFor == TLegRecordsFor::PdfFile;
+        const int namesBy = pdfFile ? firstMatchType : query.AsInteger(legsCol::FMatchType);
+        if (pdfFile || namesBy <= 2)
             record.FPLayerId = playerId;
         switch (namesBy) {
         case 0: {
@@ -122,6 +165,12 @@ Result<std::vector<TStreamRec>> ReadMatchLegRecords(int AMatchId, TLegRecordsFor
             break;
         }
         case 1: {
+            if (AFor == TLegRecordsFor::MatchLog) {
+                if (const Result<void> named = NameMatchLogPairRow(record, playerId, setsBeforeLeg, AConnection);
+                    !named)
+                    return Failure{named.error()};
+                break;
+            }
             Result<std::unique_ptr<TQovPairs>> pairLoaded = LoadPair(playerId, AConnection);
             if (!pairLoaded)
                 return Failure{pairLoaded.error()};

@@ -20,6 +20,12 @@ enum class TLegRecordsFor {
     // The preview window: the rows taken two at a time, left side first,
     // the names by each row's own match type, triples without names.
     Preview,
+    // The match log's printouts (score sheets, detailed sheet, workbook): the
+    // rows in leg and side order, the names by each row's own match type;
+    // pairs named by initial and last name, the pairs of a Super League pairs
+    // match after their team's pair of the leg's set, whose sets won are
+    // carried too; mixed doubles without names or ids.
+    MatchLog,
 };
 
 // The records of the match AMatchId; empty for a match without stored legs

@@ -7,7 +7,6 @@
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/AlphaList.h"
 #include "storage/knockout/QovTournaments.h"
-#include "storage/stats/MatchLegRecords.h"
 #include "ui/print/AlphaListPrint.h"
 #include "ui/print/MatchSheetPrint.h"
 #include "ui/print/NicePreview.h"
@@ -45,10 +44,10 @@ struct HiddenPrintout {
 
 }  // namespace
 
-Result<std::vector<TStreamRec>> ReadMatchRecordsOrTell(int AMatchId, bool APlainReport, DbConnection& AConnection)
+Result<std::vector<TStreamRec>> ReadMatchRecordsOrTell(int AMatchId, TLegRecordsFor AFor, bool APlainReport,
+                                                       DbConnection& AConnection)
 {
-    Result<std::vector<TStreamRec>> records =
-        ReadMatchLegRecords(AMatchId, TLegRecordsFor::PdfFile, APlainReport, AConnection);
+    Result<std::vector<TStreamRec>> records = ReadMatchLegRecords(AMatchId, AFor, APlainReport, AConnection);
     if (records && records.value().empty()) {
         MessageRequest request;
         request.text = u"Match not found in database !"_s;
@@ -63,7 +62,7 @@ namespace {
 // told) for a match without stored legs.
 Result<std::vector<TStreamRec>> MatchRecordsFor(int AMatchId, TMatchPdfMode AMode, DbConnection& AConnection)
 {
-    return ReadMatchRecordsOrTell(AMatchId, AMode == TMatchPdfMode::LegReport, AConnection);
+    return ReadMatchRecordsOrTell(AMatchId, TLegRecordsFor::PdfFile, AMode == TMatchPdfMode::LegReport, AConnection);
 }
 
 Result<bool> WriteMatchRecords(int AMatchId, const std::vector<TStreamRec>& ALegs, const QString& ATitle,

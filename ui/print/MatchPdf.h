@@ -2,6 +2,7 @@
 
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/QovResult.h"
+#include "storage/stats/MatchLegRecords.h"
 
 #include <QString>
 
@@ -22,11 +23,12 @@ class TQovPreCanvas;
 // The layouts of a stored match that the preview draws.
 enum class TMatchPdfMode { LegReport = 0, MatchSheet = 1 };
 
-// The leg records of the match AMatchId as the match printouts read them
+// The leg records of the match AMatchId as the printouts AFor read them
 // (APlainReport: the large-print leg report, whose team rows name the member
 // who played the side); empty, with the message "Match not found in
 // database !" shown, for a match without stored legs.
-Result<std::vector<TStreamRec>> ReadMatchRecordsOrTell(int AMatchId, bool APlainReport, DbConnection& AConnection);
+Result<std::vector<TStreamRec>> ReadMatchRecordsOrTell(int AMatchId, TLegRecordsFor AFor, bool APlainReport,
+                                                       DbConnection& AConnection);
 
 // Draws the match AMatchId in the layout and writes AFile. The printout's
 // title is ATitle and AExtra joined by a blank. False (with the message

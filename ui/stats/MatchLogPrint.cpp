@@ -38,8 +38,8 @@ bool PrintsAsMatchSheet(int AMatchtype, int AGametype)
 Result<bool> PrintMatchFromLog(QPagedPaintDevice& ADevice, int AMatchId, const QString& ATitle,
                                const QString& ASubtitle, TMatchPrintLayout ALayout, DbConnection& AConnection)
 {
-    const Result<std::vector<TStreamRec>> records =
-        ReadMatchRecordsOrTell(AMatchId, ALayout == TMatchPrintLayout::ScoreSheets, AConnection);
+    const Result<std::vector<TStreamRec>> records = ReadMatchRecordsOrTell(
+        AMatchId, TLegRecordsFor::MatchLog, ALayout == TMatchPrintLayout::ScoreSheets, AConnection);
     if (!records)
         return Failure{records.error()};
     const std::vector<TStreamRec>& legs = records.value();
@@ -110,7 +110,8 @@ void TfrmMatchLog::SendMatchToExcel()
     const int id = CurrentMatchId();
     if (id <= 0)
         return;
-    const Result<std::vector<TStreamRec>> records = ReadMatchRecordsOrTell(id, false, FConnection);
+    const Result<std::vector<TStreamRec>> records =
+        ReadMatchRecordsOrTell(id, TLegRecordsFor::MatchLog, false, FConnection);
     if (!records) {
         ShowError(records.error());
         return;

@@ -27,8 +27,9 @@ QStringList RowText(const DbQuery& AQuery, const QStringList& ASkipped)
 }
 
 // A match as the operator sees it, whatever the file's ids: the match log
-// row, every leg row with its visits, the statistics rows, checkouts and
-// throws at doubles, each naming its player, and the deciding-leg line.
+// row, every leg row with its visits (its row count aside: a copy counts it
+// again), the statistics rows, checkouts and throws at doubles, each naming
+// its player, and the deciding-leg line.
 // Players are named in capitals (a player is matched by name in any letter
 // case). ACheckouts names the owner of a checkout: "UPPER(Name) FROM
 // Players" (singles and team), "DisplayName FROM Pairs" or "DisplayName FROM Triples".
@@ -44,7 +45,7 @@ QStringList MatchDump(DbConnection& AConnection, int AMatchId,
         {u"SELECT Title,TheDate,LegFormat,MatchType,Playertype,Gametype,LegSetL,LegSetR FROM Matchlog WHERE Id=?"_s,
          {}},
         {u"SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside"_s,
-         {u"Id"_s, u"FMatchId"_s, u"FPlayerId"_s, u"FTeamId"_s}},
+         {u"Id"_s, u"FMatchId"_s, u"FPlayerId"_s, u"FTeamId"_s, u"FRowcount"_s}},
         {u"SELECT *,%1 FROM SingleStats WHERE MatchId=? ORDER BY Who"_s.arg(player),
          {u"Id"_s, u"MatchId"_s, u"PlayerId"_s}},
         {u"SELECT *,(SELECT %1 WHERE Id=PlayerId) AS Who FROM DartsOut WHERE MatchId=? ORDER BY Id"_s.arg(ACheckouts),
@@ -654,20 +655,47 @@ TEST_F(MatchTransferTest, TheDrawUpdateEntersTheFirstOpenMatchOfBothPlayersInOne
     EXPECT_EQ(rows(), expected);
 }
 
-// A score-sheet text with empty cells is stored without them, and its
-// visits counted again.
-TEST_F(MatchTransferTest, EmptyCellsOfTheScoreSheetTextAreDropped)
+// A score-sheet text with empty cells is stored without them, and every
+// copied leg row counts its rows from the visits of its text: the recorder's
+// rows (which count the sheet's empty rows too) and a side stored with a row
+// too many come over with their visits; a side without a visit keeps its
+// count.
+TEST_F(MatchTransferTest, EveryCopiedLegCountsItsRowsFromTheVisitsOfItsText)
 {
     PlaySingles();
-    Exec(u"UPDATE Savedlegs SET Gridtext='180;321;;;180;141;141;0;',FRowcount=9 WHERE FLegnum=1 AND FScoreside=0"_s);
+    const struct {
+        int Leg;
+        int Side;
+        QString Stored;
+        int StoredRows;
+        QString Copied;
+        int CopiedRows;
+    } cases[] = {
+        {1, 0, u"180;321;;;180;141;141;0;"_s, 9, u"180;321;180;141;141;0;"_s, 3},
+        {1, 1, u"60;441;60;381;"_s, 3, u"60;441;60;381;"_s, 2},
+        {2, 1, QString(), 1, QString(), 1},
+    };
+    for (const auto& c : cases)
+        Exec(u"UPDATE Savedlegs SET Gridtext=?,FRowcount=? WHERE FLegnum=? AND FScoreside=?"_s,
+             {c.Stored, c.StoredRows, c.Leg, c.Side});
+    ASSERT_EQ(Number(u"SELECT COUNT(*) FROM Savedlegs WHERE FLegnum=3 AND FRowcount<>3"_s), 2)
+        << "the recorder's rows count more rows than visits";
     auto target = NewFile(u"target.qov"_s);
     const int copied = CarryOver(*target, TempPath(u"cells.qov"_s));
     DbQuery query(target.get());
-    ASSERT_TRUE(query.Open(u"SELECT Gridtext,FRowcount FROM Savedlegs WHERE FMatchId=? AND FLegnum=1"
-                           " AND FScoreside=0"_s,
+    for (const auto& c : cases) {
+        ASSERT_TRUE(query.Open(u"SELECT Gridtext,FRowcount FROM Savedlegs WHERE FMatchId=? AND FLegnum=?"
+                               " AND FScoreside=?"_s,
+                               {copied, c.Leg, c.Side}));
+        EXPECT_EQ(query.AsString(u"Gridtext"_s), c.Copied) << c.Stored.toStdString();
+        EXPECT_EQ(query.AsInteger(u"FRowcount"_s), c.CopiedRows) << c.Stored.toStdString();
+    }
+    ASSERT_TRUE(query.Open(u"SELECT FScoreside,FRowcount FROM Savedlegs WHERE FMatchId=? AND FLegnum=3"
+                           " ORDER BY FScoreside"_s,
                            {copied}));
-    EXPECT_EQ(query.AsString(u"Gridtext"_s), u"180;321;180;141;141;0;"_s);
-    EXPECT_EQ(query.AsInteger(u"FRowcount"_s), 3);
+    EXPECT_EQ(query.AsInteger(u"FRowcount"_s), 3) << "the winner of leg 3 in three visits";
+    query.Next();
+    EXPECT_EQ(query.AsInteger(u"FRowcount"_s), 2) << "the loser in two";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "storage/stats/QovPlayerStats.h"
 #include "tests/engine/play/RecorderFixture.h"
 #include "tests/engine/stats/CountyMatchFixture.h"
+#include "tests/engine/stats/SuperLeaguePairsFixture.h"
 #include "tests/storage/db/RegisterFixture.h"
 
 #include <gtest/gtest.h>
@@ -636,6 +637,63 @@ TEST_F(PrintFiguresTest, TheLegRecordsComeLeftSideFirstWithTheirTypesAndSets)
     const std::vector<TStreamRec> county = ReadMatchLegRecords(3, TLegRecordsFor::PdfFile, false, Db()).value();
     EXPECT_EQ(county[0].FGameType, TGameType::gtCounty);
     EXPECT_EQ(county[0].FSetsWon, 1);
+}
+
+// The match log's printouts name each leg of a Super League pairs match
+// after its team and the team's pair of the game, and carry the games won;
+// the PDF file's records keep the rows' own pairs and no games.
+TEST_F(SuperLeaguePairsTest, TheMatchLogsRecordsNameTheTeamsPairOfEachGameAndCarryTheGamesWon)
+{
+    const Result<std::vector<TStreamRec>> read = ReadMatchLegRecords(match, TLegRecordsFor::MatchLog, false, Db());
+    ASSERT_TRUE(read) << read.error().toStdString();
+    const std::vector<TStreamRec>& legs = read.value();
+    ASSERT_EQ(legs.size(), 10u);
+    std::vector<QString> names;
+    std::vector<int> ids;
+    std::vector<int> sets;
+    for (const TStreamRec& record : legs) {
+        names.push_back(record.FCountry + u' ' + record.FPlayerName);
+        ids.push_back(record.FPLayerId);
+        sets.push_back(record.FSetsWon);
+    }
+    const QString game1[] = {u"Devon A.Lee/B.Ray"_s, u"Kent E.Moss/F.Nye"_s};
+    const QString game2[] = {u"Devon C.Fox/D.Hart"_s, u"Kent G.Orr/H.Pike"_s};
+    EXPECT_EQ(names, (std::vector<QString>{game1[0], game1[1], game1[0], game1[1], game2[0], game2[1], game2[0],
+                                           game2[1], game2[0], game2[1]}));
+    EXPECT_EQ(ids[0], devonPairs[0]);
+    EXPECT_EQ(ids[9], kentPairs[1]);
+    EXPECT_EQ(sets, (std::vector<int>{0, 0, 1, 0, 1, 0, 1, 0, 1, 1}));
+    EXPECT_EQ(legs[0].FMatchType, TMatchType::mtDoubles);
+
+    const std::vector<TStreamRec> pdf = ReadMatchLegRecords(match, TLegRecordsFor::PdfFile, false, Db()).value();
+    EXPECT_EQ(pdf[9].FSetsWon, 0);
+    EXPECT_EQ(pdf[9].FPlayerName, u"Orr/Pike"_s);
+}
+
+// The match log's printouts name the pairs of other pairs matches by initial
+// and last name with their team, and a mixed-doubles row neither by name nor
+// by id.
+TEST_F(PrintFiguresTest, TheMatchLogsRecordsNamePairsByInitialAndLastName)
+{
+    Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (901,'Red Lions','RL')"_s);
+    Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (11,'Ann Lee','Ann','Lee'),(22,'Bob Ray','Bob',"
+         u"'Ray'),(33,'Cy Fox','Cy','Fox'),(44,'Di Hart','Di','Hart')"_s);
+    Exec(u"INSERT INTO Pairs (Id,Player1,Player2,TeamId) VALUES (5,11,22,901),(6,33,44,0)"_s);
+    for (const int type : {1, 3})
+        Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FMatchType,FGametype,Gridtext) "
+             u"VALUES (?,1,0,5,?,0,'60;441;'),(?,1,1,6,?,0,'60;441;')"_s,
+             {type, type, type, type});
+    const std::vector<TStreamRec> pairs = ReadMatchLegRecords(1, TLegRecordsFor::MatchLog, false, Db()).value();
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0].FPlayerName, u"A.Lee/B.Ray"_s);
+    EXPECT_EQ(pairs[0].FCountry, u"Red Lions"_s);
+    EXPECT_EQ(pairs[1].FPlayerName, u"C.Fox/D.Hart"_s);
+    EXPECT_EQ(pairs[1].FPLayerId, 6);
+    const std::vector<TStreamRec> mixed = ReadMatchLegRecords(3, TLegRecordsFor::MatchLog, false, Db()).value();
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(mixed[0].FMatchType, TMatchType::mtDoubles);
+    EXPECT_EQ(mixed[0].FPlayerName, QString());
+    EXPECT_EQ(mixed[0].FPLayerId, 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/stats/MatchLegRecords.h"
 #include "ui/reports/DartsReport.h"
+#include "ui/stats/MatchLogPrint.h"
 #include "ui/stats/MatchResumePrint.h"
 
 #include "tests/engine/play/RecorderFixture.h"
 #include "tests/engine/stats/CountyMatchFixture.h"
+#include "tests/engine/stats/SuperLeaguePairsFixture.h"
 #include "tests/ui/print/PdfTools.h"
 
 #include <QFileInfo>
@@ -391,6 +393,48 @@ TEST_F(SixNationsSheetPdfTest, BothLayoutsNameThePlayersOfEveryLegAndListThreePl
     EXPECT_TRUE(test::InOrder(totals, {u"TOTAL STATS"_s, u"3-0"_s, u"Wales W1"_s, u"Wales W3"_s, u"Player"_s,
                                        u"Scotland S1"_s, u"Scotland S3"_s}));
     EXPECT_FALSE(totals.contains(u"Wales W4"_s));
+}
+
+// The match log prints a Super League pairs match with the games each side
+// won, a heading for every game and the team's pair of each game.
+class SuperLeaguePairsSheetPdfTest : public SuperLeaguePairsTest {
+protected:
+    QString Print(TMatchPrintLayout ALayout, const QString& AName)
+    {
+        const QString file = TempPath(AName);
+        {
+            QPdfWriter writer(file);
+            writer.setResolution(600);
+            const Result<bool> printed = PrintMatchFromLog(writer, match, u"Devon v Kent"_s, QString(), ALayout, Db());
+            EXPECT_TRUE(printed && printed.value()) << (printed ? "no legs" : printed.error().toStdString());
+        }
+        test::KeepForLooking(file, AName);
+        return file;
+    }
+};
+
+TEST_F(SuperLeaguePairsSheetPdfTest, TheScoreSheetsShowTheGamesAndLegsWonUnderTheTeamsPairOfTheGame)
+{
+    QOV_NEED_PDF_TOOLS();
+    const QString file = Print(TMatchPrintLayout::ScoreSheets, u"slpairs-sheets.pdf"_s);
+    ASSERT_EQ(test::PdfPages(file), 5);
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 1), {u"A.Lee/B.Ray"_s, u"E.Moss/F.Nye"_s, u"Devon"_s, u"Kent"_s,
+                                                       u"0 - (1)"_s, u"0 - (0)"_s}));
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 2), {u"A.Lee/B.Ray"_s, u"1 - (0)"_s, u"0 - (0)"_s}));
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 4), {u"C.Fox/D.Hart"_s, u"G.Orr/H.Pike"_s, u"Devon"_s, u"Kent"_s,
+                                                       u"1 - (1)"_s, u"0 - (1)"_s}));
+    EXPECT_TRUE(test::InOrder(test::PdfText(file, 5), {u"1 - (0)"_s, u"1 - (0)"_s}));
+}
+
+TEST_F(SuperLeaguePairsSheetPdfTest, TheDetailedSheetCountsTheGamesAndHeadsEachWithItsPairs)
+{
+    QOV_NEED_PDF_TOOLS();
+    const QString file = Print(TMatchPrintLayout::DetailedWithStats, u"slpairs-detailed.pdf"_s);
+    const QString text = test::PdfText(file, 1);
+    EXPECT_TRUE(Squeezed(text).contains(u"LEGS3-2MATCHES1-1"_s)) << text.toStdString();
+    EXPECT_TRUE(test::InOrder(
+        text, {u"A.Lee/B.Ray - E.Moss/F.Nye"_s, u"MATCH 1"_s, u"C.Fox/D.Hart - G.Orr/H.Pike"_s, u"MATCH 2"_s}))
+        << text.toStdString();
 }
 
 TEST_F(MatchSheetPdfTest, NoLegsStartNoPage)

@@ -83,12 +83,14 @@ TEST_F(MatchLogPrintCommandsTest, APairsMatchPrintsAsLargeScoreSheetsAndAsTheDet
 
     const QString sheets = Print(*window, "mnuPrint", u"log-pairs-sheets.pdf"_s);
     ASSERT_EQ(test::PdfPages(sheets), 2) << "a page a leg";
-    EXPECT_TRUE(test::InOrder(test::PdfText(sheets, 1), {u"One/Two"_s, u"Three/Four"_s, u"9 darts"_s}));
+    // The pairs named by initial and last name.
+    EXPECT_TRUE(test::InOrder(test::PdfText(sheets, 1), {u"A.One/B.Two"_s, u"C.Three/D.Four"_s, u"9 darts"_s}));
     EXPECT_TRUE(test::PdfText(sheets, 2).contains(u"14 darts"_s));
 
     const QString detailed = Print(*window, "mnuBDO", u"log-pairs-detailed.pdf"_s);
     ASSERT_EQ(test::PdfPages(detailed), 1);
-    EXPECT_TRUE(test::InOrder(test::PdfText(detailed), {u"One/Two"_s, u"Three/Four"_s, u"Al One"_s, u"Cy Three"_s}));
+    EXPECT_TRUE(
+        test::InOrder(test::PdfText(detailed), {u"A.One/B.Two"_s, u"C.Three/D.Four"_s, u"Al One"_s, u"Cy Three"_s}));
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
