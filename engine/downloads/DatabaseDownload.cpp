@@ -2,11 +2,16 @@
 
 #include "engine/publishing/WebService.h"
 #include "platform/Zip.h"
+#include "storage/db/DatabaseFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <mutex>
 
 namespace qov {
 
@@ -23,6 +28,45 @@ bool IsSqliteDatabase(const QString& AFile)
 {
     QFile file(AFile);
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArrayLiteral("SQLite format 3\0");
+}
+
+const QLatin1StringView kStagingPrefix(".download-");
+
+// The staging folders that downloads use now. A sweep and the making of a
+// new folder take turns, so that a sweep never meets a folder made but not
+// yet marked.
+struct StagingFolders {
+    std::mutex Turn;
+    QSet<QString> InUse;
+};
+
+StagingFolders& Staging()
+{
+    static StagingFolders folders;
+    return folders;
+}
+
+// The caller has the turn.
+void SweepStagingFolders(const QString& ADatabaseFolder)
+{
+    QDirIterator entries(ADatabaseFolder, {kStagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString folder = QFileInfo(entries.next()).absoluteFilePath();
+        if (!Staging().InUse.contains(folder))
+            QDir(folder).removeRecursively();
+    }
+}
+
+// Marks AFolder in use until the last copy of the mark is gone; the caller
+// has the turn.
+std::shared_ptr<const void> MarkInUse(const QString& AFolder)
+{
+    const QString folder = QFileInfo(AFolder).absoluteFilePath();
+    Staging().InUse.insert(folder);
+    return std::shared_ptr<const void>(nullptr, [folder](const void*) {
+        const std::lock_guard turn(Staging().Turn);
+        Staging().InUse.remove(folder);
+    });
 }
 
 }  // namespace
@@ -51,12 +95,16 @@ Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategor
                            .arg(AEntry.Number)};
     if (!QDir().mkpath(ADatabaseFolder))
         return Failure{QStringLiteral("The database folder %1 cannot be made.").arg(ADatabaseFolder)};
-    QTemporaryDir stage(QDir(ADatabaseFolder).filePath(QStringLiteral(".download-XXXXXX")));
+    std::unique_lock turn(Staging().Turn);
+    SweepStagingFolders(ADatabaseFolder);
+    QTemporaryDir stage(QDir(ADatabaseFolder).filePath(kStagingPrefix + QStringLiteral("XXXXXX")));
     if (!stage.isValid())
         return Failure{QStringLiteral("No room for the download in %1: %2").arg(ADatabaseFolder, stage.errorString())};
-
     TStagedDownload staged;
     staged.Folder = stage.path();
+    staged.InUse = MarkInUse(staged.Folder);
+    turn.unlock();
+
     staged.ArchiveName = AEntry.File;
     staged.Archive = QDir(staged.Folder).filePath(QStringLiteral("archive.zip"));
     HttpOptions options = AOptions;
@@ -94,17 +142,10 @@ Result<QString> InstallStagedDownload(const TStagedDownload& AStaged, const QStr
                                       bool AKeepArchive)
 {
     const QDir folder(ADatabaseFolder);
-    const auto place = [](const QString& AFrom, const QString& ATo) -> Result<void> {
-        if (QFileInfo::exists(ATo) && !QFile::remove(ATo))
-            return Failure{QStringLiteral("%1 cannot be replaced.").arg(ATo)};
-        if (!QFile::rename(AFrom, ATo))
-            return Failure{QStringLiteral("%1 cannot be written.").arg(ATo)};
-        return {};
-    };
     const QString database = folder.filePath(AStaged.DatabaseName);
-    Result<void> placed = place(AStaged.Database, database);
+    Result<void> placed = PutFileInPlace(AStaged.Database, database);
     if (placed && AKeepArchive)
-        placed = place(AStaged.Archive, folder.filePath(AStaged.ArchiveName));
+        placed = PutFileInPlace(AStaged.Archive, folder.filePath(AStaged.ArchiveName));
     DiscardStagedDownload(AStaged);
     if (!placed)
         return Failure{placed.error()};
@@ -115,6 +156,12 @@ void DiscardStagedDownload(const TStagedDownload& AStaged)
 {
     if (!AStaged.Folder.isEmpty())
         QDir(AStaged.Folder).removeRecursively();
+}
+
+void RemoveDownloadLeftovers(const QString& ADatabaseFolder)
+{
+    const std::lock_guard turn(Staging().Turn);
+    SweepStagingFolders(ADatabaseFolder);
 }
 
 }  // namespace qov

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace qov {
@@ -27,6 +28,9 @@ struct TStagedDownload {
     // The staging folder, removed by InstallStagedDownload or
     // DiscardStagedDownload.
     QString Folder;
+    // Marks the staging folder in use while a copy of this lives, so that a
+    // sweep of the leftovers (RemoveDownloadLeftovers) passes it by.
+    std::shared_ptr<const void> InUse;
     // The archive as downloaded, inside Folder.
     QString Archive;
     // The archive's name in the database folder (the entry's file name).
@@ -38,7 +42,8 @@ struct TStagedDownload {
 };
 
 // Downloads the archive of AEntry (category ACategory) from AHost into a new
-// staging folder inside ADatabaseFolder and unpacks it there. Refused, with
+// staging folder inside ADatabaseFolder and unpacks it there; the leftovers
+// of earlier downloads go first (RemoveDownloadLeftovers). Refused, with
 // the staging folder removed: an entry without a download folder, a failed
 // or cut-short transfer or any status but 200, a file that is no zip
 // archive, an archive that would unpack outside its folder or beyond the
@@ -47,13 +52,20 @@ struct TStagedDownload {
 Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategory, const TDownloadEntry& AEntry,
                                               const QString& ADatabaseFolder, const HttpOptions& AOptions);
 
-// Moves the staged database into ADatabaseFolder under its name (replacing a
-// file of that name), and with AKeepArchive the archive too; the staging
-// folder goes in every case. Gives the database's full name.
+// Moves the staged database into ADatabaseFolder under its name, and with
+// AKeepArchive the archive too, each with one rename (PutFileInPlace): a
+// file of that name is replaced whole, with its side files, or stays as it
+// was; one that an open connection holds is refused. The staging folder goes
+// in every case. Gives the database's full name.
 Result<QString> InstallStagedDownload(const TStagedDownload& AStaged, const QString& ADatabaseFolder,
                                       bool AKeepArchive);
 
 // Removes the staging folder and what it holds.
 void DiscardStagedDownload(const TStagedDownload& AStaged);
+
+// Removes the staging folders in ADatabaseFolder that no download of this
+// program uses: those that a download killed half-way left behind (one copy
+// of the program runs at a time).
+void RemoveDownloadLeftovers(const QString& ADatabaseFolder);
 
 }  // namespace qov

@@ -1,7 +1,9 @@
 #include "engine/knockout/DrawExchange.h"
 
+#include "domain/knockout/BoxNumbering.h"
 #include "domain/knockout/DrawExchange.h"
 #include "domain/knockout/TourFormat.h"
+#include "domain/knockout/TournamentRules.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/NameText.h"
 #include "engine/files/RegisterImport.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace qov {
@@ -76,11 +79,72 @@ public:
         const std::map<int, int>& map = FDraw.Kind() == TDrawEntryKind::Single       ? FPlayers
                                         : FDraw.Kind() == TDrawEntryKind::CountyTeam ? FTeams
                                                                                      : FEntries;
-        const auto found = map.find(AFileId);
-        return found == map.end() ? 0 : found->second;
+        return Known(map, AFileId);
+    }
+
+    // Refuses a draw in which an entry or a player of the open database
+    // stands in two places of a round once the file's entries are matched to
+    // it: two rows of the file with one name are one player. Run after every
+    // entry of the draw has its id.
+    Result<void> CheckEachOnceARound() const
+    {
+        const int places = PlacesOfSize(FDraw.Tournament.Drawtype);
+        // The row (from 1) of each entry and each player in each round.
+        std::map<std::tuple<int, bool, int>, std::size_t> rowOf;
+        for (std::size_t index = 0; index < FDraw.Draw.size(); ++index) {
+            const int fileId = FDraw.Draw[index].PlayerId;
+            if (fileId == 0 || fileId == ByeId)
+                continue;
+            const int round = RoundOfBox(places, FDraw.Draw[index].Matchnum);
+            // What stands in the place: the entry, and the players of a pair,
+            // triple or team of four, each with what the file calls it.
+            std::vector<std::tuple<bool, int, QString>> standing{{false, KnownEntryId(fileId), EntryName(fileId)}};
+            if (FDraw.Kind() != TDrawEntryKind::Single && FDraw.Kind() != TDrawEntryKind::CountyTeam) {
+                for (int member : FEntryRecords[fileId].Members) {
+                    if (member != 0)
+                        standing.emplace_back(true, Known(FPlayers, member), PlayerName(member));
+                }
+            }
+            for (const auto& [player, id, name] : standing) {
+                const auto [at, added] = rowOf.try_emplace({round, player, id}, index + 1);
+                if (!added)
+                    return Failure{
+                        u"Table Draw, row %1: %2 stands in round %3 already (row %4) once the names "
+                        "are matched to the open database: a draw holds an entry or a player once a round."_s.arg(
+                            QString::number(index + 1), name, QString::number(round), QString::number(at->second))};
+            }
+        }
+        return {};
     }
 
 private:
+    static int Known(const std::map<int, int>& AMap, int AFileId)
+    {
+        const auto found = AMap.find(AFileId);
+        return found == AMap.end() ? 0 : found->second;
+    }
+
+    QString PlayerName(int AFileId) const
+    {
+        const TExchangePlayer& player = FPlayerRecords[AFileId];
+        return u"the player \"%1\""_s.arg(QString(player.Firstname + u' ' + player.Lastname).trimmed());
+    }
+
+    QString EntryName(int AFileId) const
+    {
+        switch (FDraw.Kind()) {
+        case TDrawEntryKind::Single:
+            return PlayerName(AFileId);
+        case TDrawEntryKind::CountyTeam:
+            return u"the team \"%1\""_s.arg(FTeamRecords[AFileId].Name);
+        case TDrawEntryKind::Pair:
+        case TDrawEntryKind::Triple:
+        case TDrawEntryKind::TeamOfFour:
+            break;
+        }
+        return u"the entry \"%1\""_s.arg(FEntryRecords[AFileId].DisplayName);
+    }
+
     template <class TMake>
     static Result<int> Mapped(std::map<int, int>& AMap, int AFileId, TMake AMake)
     {
@@ -294,6 +358,8 @@ Result<int> ImportDrawFile(DbConnection& AConnection, const QString& AFilename)
         if (const Result<int> entry = entries.EntryId(row.PlayerId); !entry)
             return entry;
     }
+    if (const Result<void> once = entries.CheckEachOnceARound(); !once)
+        return Failure{u"The file %1 is no valid draw file and was not imported:\r\n%2"_s.arg(AFilename, once.error())};
     if (const Result<void> rows = AppendExchangeDrawRows(AConnection, tournament.value(), draw.Draw,
                                                          [&entries](int AId) { return entries.KnownEntryId(AId); });
         !rows)

@@ -62,6 +62,14 @@ HttpOptions CreateHttpClient()
     return options;
 }
 
+HttpOptions CreateDownloadClient()
+{
+    HttpOptions options = CreateHttpClient();
+    options.TransferTimeout = 15min;
+    options.MaxBytes = HttpDownloadLimit;
+    return options;
+}
+
 Result<QString> HttpGetString(const QString& AUrl, const HttpOptions& AClient)
 {
     const HttpResponse response = HttpGet(AUrl, AClient);
@@ -139,10 +147,7 @@ Result<TUpdateRun> RunWebUpdate(const QString& AHost, const std::optional<FileVe
     if (!AForce && !IsNewerVersion(info->Version, ACurrent))
         return TUpdateRun{};
     const QString target = QDir(ADownloadFolder).filePath(info->File);
-    // An installer is large: its transfer may take longer than a page's.
-    HttpOptions options = CreateHttpClient();
-    options.TransferTimeout = 15min;
-    options.MaxBytes = HttpDownloadLimit;
+    HttpOptions options = CreateDownloadClient();
     options.OnProgress = AWatch.Continue;
     options.OnBytes = AWatch.Bytes;
     const HttpResponse download = HttpDownloadFile(

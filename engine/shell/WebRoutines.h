@@ -24,6 +24,10 @@ namespace qov {
 // proxy, a connect time-out of 2500 ms, accept "text/html, */*" and the
 // client's user agent.
 HttpOptions CreateHttpClient();
+// The settings of a file's download (an archive, an installer): those of
+// CreateHttpClient, with the download limit and a transfer time for a large
+// file on a slow line.
+HttpOptions CreateDownloadClient();
 
 // GET of AUrl: the text of a whole answer with the status 200; an empty text
 // for another status below 400. A status of 400 and above, and a transfer
@@ -37,7 +41,7 @@ Result<QString> HttpGetString(const QString& AUrl, const HttpOptions& AClient = 
 // broken download is never taken for a whole one. With ADiscard the body is
 // read and dropped, and a whole answer gives an empty array.
 std::optional<QByteArray> DownloadToStream(const QString& AUrl, const QString& APath, bool ADiscard,
-                                           const HttpOptions& AClient = CreateHttpClient());
+                                           const HttpOptions& AClient = CreateDownloadClient());
 
 // What the web service says of the newest version: the file "update2.inf" at
 // its host, an INI text whose section [update] holds "version" (four numbers

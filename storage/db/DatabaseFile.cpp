@@ -37,6 +37,14 @@ const QString kPassword = QStringLiteral("Jet OLEDB:Database Password=%1;\r\n");
 const QString kEngineType = QStringLiteral("Jet OLEDB:Engine Type=5;");
 const QString kNewPassword = QStringLiteral("Jet OLEDB:New Database Password=%1;");
 
+// Removes the journal and the shared memory file the engine keeps beside a
+// database file.
+void RemoveSideFiles(const QString& AFilename)
+{
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(AFilename + suffix);
+}
+
 }  // namespace
 
 TQovDatabase* GlobalDatabase()
@@ -183,9 +191,23 @@ void SetDatabaseFilename(const QString& AFilename)
 
 void RemoveDatabaseFile(const QString& AFilename)
 {
-    for (const QString& suffix :
-         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-        QFile::remove(AFilename + suffix);
+    QFile::remove(AFilename);
+    RemoveSideFiles(AFilename);
+}
+
+Result<void> PutFileInPlace(const QString& ANewFile, const QString& AFilename)
+{
+    if (IsDatabaseFileHeld(AFilename))
+        return Failure{QStringLiteral("The file %1 is in use and cannot be replaced.").arg(AFilename)};
+    RemoveSideFiles(AFilename);
+    // rename() puts the new file in the old one's place in one step: there
+    // is no moment without a file of the name, and a refusal leaves the old
+    // file as it was.
+    if (std::rename(QFile::encodeName(ANewFile).constData(), QFile::encodeName(AFilename).constData()) != 0)
+        return Failure{(QFileInfo::exists(AFilename) ? QStringLiteral("The file %1 cannot be replaced.")
+                                                     : QStringLiteral("The file %1 cannot be written."))
+                           .arg(AFilename)};
+    return {};
 }
 
 Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result<void>(const QString&)>& ABuild)
@@ -198,16 +220,10 @@ Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result
         RemoveDatabaseFile(building);
         return built;
     }
-    // rename() puts the new file in the old one's place in one step: there
-    // is no moment without a file of the name, and a refusal leaves the old
-    // file as it was.
-    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(AFilename).constData()) != 0) {
+    const Result<void> placed = PutFileInPlace(building, AFilename);
+    if (!placed)
         RemoveDatabaseFile(building);
-        return Failure{(QFileInfo::exists(AFilename) ? QStringLiteral("The file %1 cannot be replaced.")
-                                                     : QStringLiteral("The file %1 cannot be written."))
-                           .arg(AFilename)};
-    }
-    return {};
+    return placed;
 }
 
 Result<void> CreateNewDatabaseFile(const QString& AFilename)

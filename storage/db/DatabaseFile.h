@@ -104,10 +104,16 @@ bool IsFileInUse(const QString& AFilename);
 
 // Removes a database file and the side files the engine keeps beside it.
 void RemoveDatabaseFile(const QString& AFilename);
+// Puts the whole file ANewFile (on the same file system) in the place of
+// AFilename with one rename: at no moment is there no file of the name, and
+// a refusal leaves the old file as it was. A file that an open connection
+// holds is refused. The side files of the old file go first, so that the
+// engine never reads them into the new one.
+Result<void> PutFileInPlace(const QString& ANewFile, const QString& AFilename);
 // Writes AFilename whole or not at all: ABuild makes the complete file under
 // the name it is given (beside AFilename, of this process), which then takes
-// the place of AFilename. A failure leaves neither a part of the new file
-// nor an older file of the name changed.
+// the place of AFilename (PutFileInPlace). A failure leaves neither a part of
+// the new file nor an older file of the name changed.
 Result<void> WriteFileWhole(const QString& AFilename, const std::function<Result<void>(const QString&)>& ABuild);
 
 // The database folder: the program folder + "database", created when missing;

@@ -113,10 +113,8 @@ TfrmDownload::~TfrmDownload()
 
 HttpOptions TfrmDownload::Client(qint64 AMaxBytes)
 {
-    HttpOptions options = FClient ? *FClient : CreateHttpClient();
-    if (!FClient)
-        options.TransferTimeout = std::chrono::minutes(10);
-    options.MaxBytes = std::min(options.MaxBytes, AMaxBytes);
+    HttpOptions options = FClient ? *FClient : CreateDownloadClient();
+    options.MaxBytes = AMaxBytes;
     FCancel->store(false);
     options.OnProgress = [cancel = FCancel] { return !cancel->load(); };
     options.OnBytes = [this](qint64 AReceived, qint64 ATotal) {

@@ -74,6 +74,8 @@ private:
     // The staged download placed in AFolder, the database folder it was staged
     // in.
     void PlaceDownload(const TStagedDownload& AStaged, const QString& AFolder, bool AOpen);
+    // The client of one transfer, which may receive AMaxBytes: a list the
+    // page limit, an archive the download limit.
     HttpOptions Client(qint64 AMaxBytes);
 
     std::unique_ptr<NetWorker> FWorker;

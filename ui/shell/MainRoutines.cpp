@@ -1,6 +1,7 @@
 #include "ui/shell/MainRoutines.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "engine/downloads/DatabaseDownload.h"
 #include "engine/publishing/DatabaseBackup.h"
 #include "engine/shell/DatabaseCommands.h"
 #include "engine/shell/StartupDatabase.h"
@@ -164,8 +165,10 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
         return terminate(QStringLiteral("ERROR: The database file is in use by another process. Program terminating"));
     if (outcome == Outcome::Failed)
         return terminate(QStringLiteral("ERROR: No database could be opened. Program terminating"));
-    // A backup killed in an earlier run left its parts beside the database.
+    // A backup or a download killed in an earlier run left its parts beside
+    // the database or in the database folder.
     RemoveBackupLeftovers(QFileInfo(GetDatabaseFilename()).absolutePath());
+    RemoveDownloadLeftovers(GetDatabaseFolder());
     AMainWindow.setWindowTitle(GetVersionFooter());
     return !OfferCrashRestore(AMainWindow.ResumeMatch, *SharedConnection());
 }

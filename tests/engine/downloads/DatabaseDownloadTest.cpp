@@ -1,11 +1,16 @@
 #include "engine/downloads/DatabaseDownload.h"
 
+#include "platform/DbConnection.h"
 #include "platform/Zip.h"
+#include "storage/db/DatabaseFile.h"
 #include "tests/support/FakeHttpServer.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 using namespace qov;
 using qov::test::FakeHttpServer;
@@ -93,6 +98,92 @@ TEST_F(DatabaseDownloadTest, AWholeArchiveIsStagedThenPlacedWithItsDatabaseByBas
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     EXPECT_EQ(database.readAll(), DatabaseBytes);
     EXPECT_EQ(FolderNames(), (QStringList{u"kent.qov"_s, u"kent.zip"_s}));
+}
+
+// The old database's journal and shared memory file would be read into the
+// new one under the same name: they go with it.
+TEST_F(DatabaseDownloadTest, AnInstallReplacesTheOldDatabaseWithItsSideFiles)
+{
+    Server.Serve(u"/download/db/kent.zip"_s, {200, Archive({{u"kent.qov"_s, DatabaseBytes}})});
+    const Result<TStagedDownload> staged =
+        StageDatabaseDownload(Server.BaseUrl(), 1, Entry(u"kent.zip"_s), Folder, QuickClient());
+    ASSERT_TRUE(staged.ok()) << staged.error().toStdString();
+    const QString database = QDir(Folder).filePath(u"kent.qov"_s);
+    for (const QString& suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
+        test::WriteFileBytes(database + suffix, "old");
+
+    const Result<QString> placed = InstallStagedDownload(staged.value(), Folder, false);
+    ASSERT_TRUE(placed.ok()) << placed.error().toStdString();
+    EXPECT_EQ(test::FileBytes(database), DatabaseBytes);
+    EXPECT_EQ(FolderNames(), QStringList{u"kent.qov"_s});
+}
+
+// An install that cannot take place leaves the old database whole: one held
+// by an open connection, and one whose staged copy has gone.
+TEST_F(DatabaseDownloadTest, ARefusedInstallLeavesTheOldDatabaseAsItWas)
+{
+    Server.Serve(u"/download/db/kent.zip"_s, {200, Archive({{u"kent.qov"_s, DatabaseBytes}})});
+    const QString database = QDir(Folder).filePath(u"kent.qov"_s);
+    ASSERT_TRUE(CreateNewDatabaseFile(database));
+    const QByteArray before = test::FileBytes(database);
+    const auto stage = [&] {
+        const Result<TStagedDownload> staged =
+            StageDatabaseDownload(Server.BaseUrl(), 1, Entry(u"kent.zip"_s), Folder, QuickClient());
+        EXPECT_TRUE(staged.ok()) << staged.error().toStdString();
+        return staged.valueOr(TStagedDownload{});
+    };
+
+    {
+        DbConnection open;
+        open.SetConnectionString(DatabaseConnectionString(database), database);
+        ASSERT_TRUE(open.Open());
+        const Result<QString> held = InstallStagedDownload(stage(), Folder, false);
+        ASSERT_FALSE(held.ok());
+        EXPECT_TRUE(held.error().contains(u"in use"_s)) << held.error().toStdString();
+        EXPECT_TRUE(open.ScalarValue(u"SELECT COUNT(*) FROM Players"_s).isValid());
+    }
+    EXPECT_EQ(test::FileBytes(database), before);
+
+    TStagedDownload gone = stage();
+    ASSERT_TRUE(QFile::remove(gone.Database));
+    ASSERT_FALSE(InstallStagedDownload(gone, Folder, false).ok());
+    EXPECT_EQ(test::FileBytes(database), before);
+    EXPECT_EQ(FolderNames(), QStringList{u"kent.qov"_s});
+}
+
+// What a download killed half-way left in the database folder goes at the
+// next download or start; a staged download still waiting to take its place
+// stays, and so does everything of the operator's.
+TEST_F(DatabaseDownloadTest, TheLeftoversOfAKilledDownloadAreSweptButNotAWaitingOne)
+{
+    Server.Serve(u"/download/db/kent.zip"_s, {200, Archive({{u"kent.qov"_s, DatabaseBytes}})});
+    const auto stage = [&] {
+        const Result<TStagedDownload> staged =
+            StageDatabaseDownload(Server.BaseUrl(), 1, Entry(u"kent.zip"_s), Folder, QuickClient());
+        EXPECT_TRUE(staged.ok()) << staged.error().toStdString();
+        return staged.valueOr(TStagedDownload{});
+    };
+    const auto killed = [this](const QString& AName) {
+        test::WriteFileBytes(QDir(Folder).filePath(AName + u"/unpacked/kent.qov"_s), DatabaseBytes);
+        test::WriteFileBytes(QDir(Folder).filePath(AName + u"/archive.zip"_s), "zip");
+    };
+    test::WriteFileBytes(QDir(Folder).filePath(u"club.qov"_s), "ours");
+    test::WriteFileBytes(QDir(Folder).filePath(u"downloads/a.zip"_s), "ours");
+    killed(u".download-AbC123"_s);
+    killed(u".download-xYz789"_s);
+
+    std::optional<TStagedDownload> waiting = stage();
+    const QString staging = QFileInfo(waiting->Folder).fileName();
+    EXPECT_EQ(FolderNames(), (QStringList{staging, u"club.qov"_s, u"downloads"_s}));
+
+    killed(u".download-Kil1ed"_s);
+    RemoveDownloadLeftovers(Folder);
+    EXPECT_EQ(FolderNames(), (QStringList{staging, u"club.qov"_s, u"downloads"_s}));
+
+    // Dropped without its install, as by a window closed meanwhile.
+    waiting.reset();
+    RemoveDownloadLeftovers(Folder);
+    EXPECT_EQ(FolderNames(), (QStringList{u"club.qov"_s, u"downloads"_s}));
 }
 
 TEST_F(DatabaseDownloadTest, HostileAndBrokenAnswersAreRefusedAndLeaveNothingBehind)

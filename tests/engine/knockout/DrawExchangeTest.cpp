@@ -316,6 +316,9 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
          u"name the place of row 2 again"_s},
         {"one entry in every place", spoil(u"UPDATE Draw SET PlayerId=(SELECT MIN(Id) FROM Players)"_s),
          u"a draw holds an entry once a round"_s},
+        {"two players of one name",
+         spoil(u"UPDATE Players SET Firstname='Twin',Lastname='Lee' WHERE Id IN (SELECT Id FROM Players LIMIT 2)"_s),
+         u"the player \"Twin Lee\" stands in round 1 already"_s},
         {"a draw table without its columns", spoil(u"DROP TABLE Draw; CREATE TABLE Draw (Id INTEGER)"_s),
          u"Table Draw lacks the column"_s},
         {"a draw table padded with rows",
@@ -351,6 +354,41 @@ TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)
         EXPECT_TRUE(itself.error().contains(u"is the open database"_s)) << itself.error().toStdString();
     }
     EXPECT_EQ(Counts(Db()), counts2);
+}
+
+// Players of a pairs draw matched to one player of the open database by
+// their name: a pair of one player twice, or one player in two pairs of a
+// round, is refused and nothing is written.
+TEST_F(DrawExchangeTest, APlayerWhoseNameStandsTwiceInARoundIsRefused)
+{
+    const QString file = TempPath(u"pairs.dre"_s);
+    ExportPairsDraw(file);
+    const QString twins = u"UPDATE Players SET Firstname='Twin',Lastname='Lee' WHERE Id IN (%1)"_s;
+    const std::pair<QString, QString> cases[] = {
+        {u"SELECT Player1 FROM Pairs WHERE Id=(SELECT MIN(Id) FROM Pairs) "
+         "UNION SELECT Player2 FROM Pairs WHERE Id=(SELECT MIN(Id) FROM Pairs)"_s,
+         u"the player \"Twin Lee\" stands in round 1 already"_s},
+        {u"SELECT Player1 FROM Pairs ORDER BY Id LIMIT 2"_s, u"the player \"Twin Lee\" stands in round 1 already"_s},
+    };
+    auto target = NewTarget();
+    const QString counts = Counts(*target);
+    for (const auto& [members, expected] : cases) {
+        SCOPED_TRACE(members.toStdString());
+        const QString spoilt = TempPath(u"twins.dre"_s);
+        QFile::remove(spoilt);
+        ASSERT_TRUE(QFile::copy(file, spoilt));
+        {
+            DbConnection edit;
+            edit.SetConnectionString(QString(), spoilt);
+            ASSERT_TRUE(edit.Open());
+            ASSERT_TRUE(edit.Execute(twins.arg(members))) << edit.LastError().toStdString();
+            ASSERT_EQ(edit.ScalarValue(u"SELECT COUNT(*) FROM Players WHERE Firstname='Twin'"_s).toInt(), 2);
+        }
+        const Result<int> imported = ImportDrawFile(*target, spoilt);
+        ASSERT_FALSE(imported);
+        EXPECT_TRUE(imported.error().contains(expected)) << imported.error().toStdString();
+        EXPECT_EQ(Counts(*target), counts);
+    }
 }
 
 // A write that the open database refuses half-way leaves no tournament and

@@ -63,6 +63,14 @@ TEST_F(WebRoutinesTest, DownloadCompletesPathAndSchemeAndCanDiscardTheBody)
     EXPECT_EQ(FServer.RequestedPaths(), (QStringList{QStringLiteral("/Youth/a.zip"), QStringLiteral("/Youth/a.zip")}));
 }
 
+// An archive may pass the page limit: the download takes it whole.
+TEST_F(WebRoutinesTest, AnArchiveLargerThanAPageIsDownloadedWhole)
+{
+    const QByteArray large = QByteArray(HttpPageLimit, 'z') + "end";
+    FServer.Serve(QStringLiteral("/download/db/large.zip"), {200, large, FakeHttpServer::Delivery::Whole});
+    EXPECT_EQ(DownloadToStream(FServer.BaseUrl(), QStringLiteral("/download/db/large.zip"), false), large);
+}
+
 TEST_F(WebRoutinesTest, GetStringTakesTextOnlyWith200AndFailsOnErrors)
 {
     FServer.Serve(QStringLiteral("/Divisions.xml"), {200, "<divisions/>", FakeHttpServer::Delivery::Whole});

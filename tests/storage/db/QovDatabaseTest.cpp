@@ -453,9 +453,12 @@ TEST_F(QovDatabaseTest, AFileWrittenWholeReplacesTheOldOneOrLeavesItAsItWas)
         };
     };
 
+    // The old file's journal and shared memory file go with it.
+    for (const QString& suffix : {u"-wal"_s, u"-shm"_s, u"-journal"_s})
+        test::WriteFileBytes(file + suffix, "old");
     ASSERT_TRUE(WriteFileWhole(file, build("new")));
     EXPECT_EQ(test::FileBytes(file), "new");
-    EXPECT_TRUE(leftovers().isEmpty());
+    EXPECT_EQ(QDir(TempPath(u"whole"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"club.qov"_s});
 
     // A build that fails leaves the file of the name as it was.
     const Result<void> failed = WriteFileWhole(file, [](const QString& ABuilding) -> Result<void> {
@@ -479,5 +482,17 @@ TEST_F(QovDatabaseTest, AFileWrittenWholeReplacesTheOldOneOrLeavesItAsItWas)
     const Result<void> missing = WriteFileWhole(nowhere, [](const QString&) -> Result<void> { return {}; });
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error(), u"The file %1 cannot be written."_s.arg(nowhere));
+    EXPECT_TRUE(leftovers().isEmpty());
+
+    // A database that a connection holds is not replaced under it.
+    const QString held = TempPath(u"whole/held.qov"_s);
+    ASSERT_TRUE(CreateNewDatabaseFile(held));
+    DbConnection open;
+    open.SetConnectionString(DatabaseConnectionString(held), held);
+    ASSERT_TRUE(open.Open());
+    const Result<void> inUse = WriteFileWhole(held, build("new"));
+    ASSERT_FALSE(inUse);
+    EXPECT_EQ(inUse.error(), u"The file %1 is in use and cannot be replaced."_s.arg(held));
+    EXPECT_TRUE(open.ScalarValue(u"SELECT COUNT(*) FROM Players"_s).isValid());
     EXPECT_TRUE(leftovers().isEmpty());
 }

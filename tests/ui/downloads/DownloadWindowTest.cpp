@@ -12,11 +12,13 @@
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace qov;
@@ -53,12 +55,13 @@ protected:
 
     bool Settled() { return QTest::qWaitFor([&] { return !Window->Busy(); }, 30000); }
 
-    QByteArray DatabaseArchive(const QString& AName)
+    // A zip archive of a database of AFiller after the header.
+    QByteArray DatabaseArchive(const QString& AName, const QByteArray& AFiller = QByteArray(100, '\0'))
     {
         const QString database = TempPath(AName);
         QFile out(database);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QByteArrayLiteral("SQLite format 3\0") + QByteArray(100, '\0'));
+        out.write(QByteArrayLiteral("SQLite format 3\0") + AFiller);
         out.close();
         const QString archive = TempPath(AName + u".zip"_s);
         EXPECT_TRUE(ZipAddFile(archive, database, AName));
@@ -111,6 +114,27 @@ TEST_F(DownloadWindowTest, AListIsShownGroupedAndADoubleClickOpensTheDatabaseItD
     EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text,
               u"File avon.qov exists. Do you want to overwrite the file ?"_s);
     EXPECT_EQ(Opened.size(), 1);
+}
+
+// A database archive is a download, not a page: one past the page limit
+// arrives whole.
+TEST_F(DownloadWindowTest, AnArchiveLargerThanAPageIsDownloaded)
+{
+    QByteArray filler(5'700'000, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    random.fillRange(reinterpret_cast<quint32*>(filler.data()), filler.size() / int(sizeof(quint32)));
+    const QByteArray archive = DatabaseArchive(u"open.qov"_s, filler);
+    ASSERT_GT(archive.size(), HttpPageLimit);
+    Server.Serve(u"/qovdbs.csv"_s, {200, "open.zip;Open;2026;1\n"});
+    Server.Serve(u"/download/db/open.zip"_s, {200, archive});
+    Window->LoadDownloadList(1);
+    ASSERT_TRUE(Settled());
+    Window->DownloadDatabase(2, true);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Script().MessageTexts().isEmpty()) << Script().MessageTexts().join(u'\n').toStdString();
+    const QString database = QDir(GetDatabaseFolder()).filePath(u"open.qov"_s);
+    EXPECT_EQ(Opened, QStringList{database + u":1"_s});
+    EXPECT_EQ(QFileInfo(database).size(), 16 + filler.size());
 }
 
 TEST_F(DownloadWindowTest, AFailedDownloadIsToldAndTheWindowStaysUsable)

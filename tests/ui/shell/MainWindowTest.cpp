@@ -161,6 +161,17 @@ TEST_F(MainWindowTest, DatabaseOnTheCommandLineIsOpenedAndRemembered)
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
+TEST_F(MainWindowTest, TheStartRemovesWhatAKilledDownloadLeftInTheDatabaseFolder)
+{
+    const QString left = DatabaseFolder() + QStringLiteral("/.download-Kil1ed");
+    test::WriteFileBytes(left + QStringLiteral("/unpacked/kent.qov"), "SQLite format 3");
+    test::WriteFileBytes(left + QStringLiteral("/archive.zip"), "zip");
+
+    EXPECT_TRUE(Start().Started());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo(DefaultFile()).isFile());
+}
+
 TEST_F(MainWindowTest, BadFileOnTheCommandLineIsExplainedAndTheStartGoesOnWithTheLastGoodDatabase)
 {
     ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
