@@ -92,7 +92,7 @@ public:
                     Headings();
                     line = 2;
                 }
-                Row(FTable.Rows[row], line++);
+                Row(row, line++);
             }
         }
         EndPage();
@@ -129,10 +129,22 @@ private:
         return FittedText(FWidth, AText, AHeight, ABold, ARoom);
     }
 
-    QRectF Cell(std::size_t AColumn, int ALine) const
+    // The cell of AColumns columns from AColumn on.
+    QRectF Cell(std::size_t AColumn, int ALine, std::size_t AColumns = 1) const
     {
         return QRectF(QPointF(FLefts[AColumn], LineTop(ALine)),
-                      QPointF(FLefts[AColumn + 1], LineTop(ALine) + TablePrintLine));
+                      QPointF(FLefts[AColumn + AColumns], LineTop(ALine) + TablePrintLine));
+    }
+
+    // The columns the cell of a row from AColumn on takes: those of its
+    // merged block, as far as the table goes.
+    std::size_t CellColumns(std::size_t ARow, std::size_t AColumn) const
+    {
+        std::size_t columns = 1;
+        for (const TCellSpan& span : FTable.Spans)
+            if (span.Row == int(ARow) && span.Col == int(AColumn))
+                columns = std::size_t(std::max(1, span.Cols));
+        return std::min(columns, FWidths.size() - AColumn);
     }
 
     void Headings()
@@ -146,12 +158,14 @@ private:
         }
     }
 
-    void Row(const QStringList& ACells, int ALine)
+    void Row(std::size_t ARow, int ALine)
     {
-        for (std::size_t col = 0; col < FWidths.size(); ++col) {
-            const QRectF cell = Cell(col, ALine);
+        const QStringList& cells = FTable.Rows[ARow];
+        for (std::size_t col = 0, columns = 1; col < FWidths.size(); col += columns) {
+            columns = CellColumns(ARow, col);
+            const QRectF cell = Cell(col, ALine, columns);
             Add(TSheetStepKind::Frame, cell);
-            QString value = ACells.value(int(col));
+            QString value = cells.value(int(col));
             value.replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ');
             if (value.isEmpty())
                 continue;

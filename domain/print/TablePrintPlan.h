@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/print/TeamSheetPlan.h"
+#include "domain/util/SheetCells.h"
 
 #include <QDate>
 #include <QString>
@@ -29,6 +30,9 @@ struct TTablePrint {
     QStringList TitleLines;
     std::vector<TPrintColumn> Columns;
     std::vector<QStringList> Rows;
+    // Cells of a row drawn as one, with the text of the first (Row indexes
+    // Rows).
+    std::vector<TCellSpan> Spans;
     // Drawn above the footer of every page when not empty.
     QString TotalsText;
     bool Landscape = false;

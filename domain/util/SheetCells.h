@@ -29,6 +29,14 @@ struct TSheetCell {
 // AThousands: numbers are shown with a thousands separator.
 TSheetCell SheetCellOf(const QString& AText, const QLocale& ALocale, bool AThousands = false);
 
+// Cells of a row shown as one cell with the first cell's text: from column
+// Col over Cols columns (row and column from 0).
+struct TCellSpan {
+    int Row = 0;
+    int Col = 0;
+    int Cols = 1;
+};
+
 // The edges of a cell that carry a thin continuous line.
 enum TCellEdge : unsigned { ceLeft = 1, ceTop = 2, ceRight = 4, ceBottom = 8 };
 

@@ -18,6 +18,8 @@ struct TSheetTable {
     QStringList Headers;
     std::vector<int> ColumnPixels;
     std::vector<QStringList> Rows;
+    // The merged cells of the data rows (Row indexes Rows).
+    std::vector<TCellSpan> Spans;
 };
 
 // The widths of the table's columns, each wide enough for its longest text

@@ -217,6 +217,11 @@ bool TMatchRecorder::MatchOver() const
     return MatchFinished(FLeft, FRight);
 }
 
+int TMatchRecorder::VisitScore(int AValue, bool APointsLeft) const
+{
+    return APointsLeft ? SheetOf(FSide).PointsLeft() - AValue : AValue;
+}
+
 Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
 {
     // A finished match takes no more visits: they would be stored beyond its
@@ -227,7 +232,7 @@ Result<bool> TMatchRecorder::EnterScore(int AValue, bool APointsLeft)
     Begin();
     const int side = FSide;
     ScoreSheet& sheet = SheetOf(side);
-    const int score = APointsLeft ? sheet.PointsLeft() - AValue : AValue;
+    const int score = VisitScore(AValue, APointsLeft);
     StackOf(side).push_back(sheet.GetUndoData());
     FHistory.push_back({side});
     FEntry = int(FHistory.size()) - 1;

@@ -84,6 +84,9 @@ public:
     // stored. After the match has ended the visit is refused with
     // MatchOverText() and nothing changes.
     Result<bool> EnterScore(int AValue, bool APointsLeft = false);
+    // The score of a visit entered so for the side to throw: AValue, or the
+    // side's points left less AValue.
+    int VisitScore(int AValue, bool APointsLeft) const;
     // Lets the operator correct row ARow of a side's sheet (the sheet asks for
     // the score); the old score leaves the statistics of whoever threw it.
     Result<void> CorrectScore(int ASide, int ARow);

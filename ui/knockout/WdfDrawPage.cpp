@@ -71,6 +71,7 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     txtPpteam = new QSpinBox(this);
     txtPpteam->setObjectName(QStringLiteral("txtPpteam"));
     txtPpteam->setRange(1, 4);
+    txtPpteam->setSingleStep(2);
     const int perTeam = Setting::WdfPteam.Read();
     txtPpteam->setValue(perTeam == 1 || perTeam == 2 ? perTeam : 4);
     for (QSpinBox* spin : {spGroups, spTeams, txtPpteam})
@@ -155,7 +156,7 @@ TWdfDrawPage::TWdfDrawPage(DbConnection& AConnection, QWidget* AParent) : QWidge
     for (QSpinBox* spin : {spGroups, spTeams})
         connect(spin, &QSpinBox::valueChanged, this, &TWdfDrawPage::UpdateWdfPlayerCount);
     connect(txtPpteam, &QSpinBox::valueChanged, this, [this](int AValue) {
-        // The players per team are 1, 2 or 4.
+        // The players per team are 1, 2 or 4: a step up from 1 lands on 3.
         if (AValue == 3) {
             const QSignalBlocker blocker(txtPpteam);
             txtPpteam->setValue(4);

@@ -74,6 +74,7 @@ TTablePrint SheetTablePrint(const TSheetTable& ATable, const QString& ATitle, co
         table.Columns.push_back(column);
     }
     table.Rows = ATable.Rows;
+    table.Spans = ATable.Spans;
     return table;
 }
 

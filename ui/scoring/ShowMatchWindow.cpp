@@ -181,6 +181,9 @@ void TfrmShow::LoadMatch(int AMatchId, int ALeg)
     TQovTopPanelData& strip = panTop->Data();
     strip.ShowSets = StripShowsSets(TGameType(FMatch.GameType));
     strip.ShowTotalLegs = FMatch.ShowTotalLegs;
+    // The strip takes the switch from the sheets with every leg shown.
+    for (TScoreGrid* grid : {strScore1, strScore2})
+        grid->Sheet().SetShowLegsAsSet(FMatch.ShowTotalLegs);
     stBar->ProgressBar()->setMaximum(std::max(1, FPosition.Count()));
     ShowLeg();
     ArrangeControls();

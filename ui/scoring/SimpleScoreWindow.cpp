@@ -346,9 +346,10 @@ void TfrmScore::SetupEntrySides(const TQovSetupGame& ASetup)
 void TfrmScore::EnterScore(int AValue, bool APointsLeft)
 {
     const int side = FRecorder->Side();
+    const int score = FRecorder->VisitScore(AValue, APointsLeft);
     const Result<bool> taken = RecordVisit(AValue, APointsLeft);
     if (taken && taken.value())
-        (side == 0 ? txtRest1 : txtRest2)->Lastvalue = QString::number(AValue);
+        (side == 0 ? txtRest1 : txtRest2)->Lastvalue = QString::number(score);
     RefreshFigures();
     Sett_pil(Side());
     FCaller->Play();

@@ -354,6 +354,17 @@ TSheetTable TableViewSheet(const QTableView& AView, const QStringList& AHeaders,
         for (const int col : columns)
             cells << model.index(row, col).data(Qt::DisplayRole).toString();
         table.Rows.push_back(std::move(cells));
+        // A merged block counts the visible columns it covers; its first
+        // cell is the first one met.
+        for (std::size_t first = 0; first < columns.size();) {
+            const int end = columns[first] + AView.columnSpan(row, columns[first]);
+            std::size_t next = first + 1;
+            while (next < columns.size() && columns[next] < end)
+                ++next;
+            if (next - first > 1)
+                table.Spans.push_back({row, int(first), int(next - first)});
+            first = next;
+        }
     }
     return table;
 }

@@ -119,8 +119,8 @@ private:
 QStyledItemDelegate* NewOddRowShade(const QColor& ABackground, QObject* AParent);
 
 // The visible columns of a table view as a sheet: their headers out of
-// AHeaders (one for each column of the model), their widths and the rows of
-// the model as the view shows them.
+// AHeaders (one for each column of the model), their widths, the rows of
+// the model as the view shows them and the view's merged cells.
 TSheetTable TableViewSheet(const QTableView& AView, const QStringList& AHeaders, const QString& ASheetName);
 // Writes rows of cell texts to a file, its type by the extension (CSV, HTML,
 // text, Word; CSV else).

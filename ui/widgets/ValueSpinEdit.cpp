@@ -3,7 +3,9 @@
 #include "ui/widgets/NumEdit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QTimer>
@@ -237,6 +239,22 @@ void TValueSpinEdit::keyPressEvent(QKeyEvent* AEvent)
         return;
     }
     QLineEdit::keyPressEvent(AEvent);
+}
+
+void TValueSpinEdit::contextMenuEvent(QContextMenuEvent* AEvent)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The menu pastes and cuts only where the keys would (read-only is
+    // already seen to by the edit). Its items are known by their texts.
+    if (!EditorEnabled) {
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        const QString cut = QCoreApplication::translate("QLineEdit", "Cu&t");
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(paste) || action->text().startsWith(cut))
+                action->setEnabled(false);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(AEvent->globalPos());
 }
 
 void TValueSpinEdit::focusOutEvent(QFocusEvent* AEvent)

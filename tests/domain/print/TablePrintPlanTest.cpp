@@ -107,3 +107,46 @@ TEST(TablePrintPlanTest, TitleLinesStandAboveTheTableOnEveryPage)
         EXPECT_GT(headings, lastLine);
     }
 }
+
+// A merged block is one framed cell over its columns with the text of its
+// first cell fitted to the whole width; a block past the last column ends
+// there.
+TEST(TablePrintPlanTest, MergedCellsAreDrawnAsOneCellOverTheirColumns)
+{
+    TTablePrint table = Table(0, false, false);
+    table.Columns = {{u"Name"_s, 20, TSheetAlign::Left},
+                     {u"Ave"_s, 10, TSheetAlign::Right},
+                     {u"Tons"_s, 10, TSheetAlign::Right},
+                     {u"Max"_s, 10, TSheetAlign::Right}};
+    const QString darts = u"9,12,15,18,21,24,27,30,"_s;
+    table.Rows = {{u"Ann"_s, darts, u"hidden"_s, u"3"_s}, {u"Shot"_s, u"141,81,40,"_s}, {u"Bob"_s, u"33.40"_s}};
+    table.Spans = {{0, 1, 2}, {1, 1, 9}};
+    // Texts are 1 mm a character.
+    const TTextWidth width = [](const QString& AText, double, bool) { return double(AText.size()); };
+    const std::vector<TTeamSheetStep> page = PlanTablePages(table, width).front();
+
+    const auto frames = [&page](double ATop) {
+        QList<QPair<double, double>> boxes;
+        for (const TTeamSheetStep& step : page)
+            if (step.Kind == TSheetStepKind::Frame && std::abs(step.Box.top() - ATop) < 0.01)
+                boxes << qMakePair(step.Box.left(), step.Box.right());
+        return boxes;
+    };
+    const auto textAt = [&page](const QString& AText) -> const TTeamSheetStep* {
+        for (const TTeamSheetStep& step : page)
+            if (step.Kind == TSheetStepKind::Text && step.Text == AText)
+                return &step;
+        return nullptr;
+    };
+    const double firstRow = 18 + 2 * TablePrintLine;
+    using Boxes = QList<QPair<double, double>>;
+    EXPECT_EQ(frames(firstRow), (Boxes{{10, 30}, {30, 50}, {50, 60}}));
+    EXPECT_EQ(frames(firstRow + TablePrintLine), (Boxes{{10, 30}, {30, 60}}));
+    EXPECT_EQ(frames(firstRow + 2 * TablePrintLine), (Boxes{{10, 30}, {30, 40}, {40, 50}, {50, 60}}));
+    const TTeamSheetStep* list = textAt(darts.left(18));
+    ASSERT_NE(list, nullptr) << "the text fitted to the block";
+    EXPECT_NEAR(list->Box.right(), 49.3, 0.001);
+    EXPECT_NE(textAt(u"141,81,40,"_s), nullptr);
+    EXPECT_EQ(textAt(u"hidden"_s), nullptr) << "a cell under a block is not drawn";
+    EXPECT_NE(textAt(u"3"_s), nullptr);
+}

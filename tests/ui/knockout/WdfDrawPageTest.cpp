@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -52,6 +53,23 @@ TEST_F(WdfDrawPageTest, SettingsGiveTheDrawSizeAndByes)
     EXPECT_EQ(setup->Cells(1, 1), u"1 - Team A"_s);
     EXPECT_EQ(setup->Cells(3, 1), u"1"_s);
     EXPECT_EQ(setup->Cells(1, 101), u"bye"_s);
+}
+
+TEST_F(WdfDrawPageTest, ThePlayersPerTeamStepThroughOneTwoAndFour)
+{
+    Set("spTeams", 10);
+    Set("txtPpteam", 1);
+    auto* perTeam = Page->findChild<QSpinBox*>(u"txtPpteam"_s);
+    const struct {
+        Qt::Key Key;
+        int Value;
+    } steps[] = {{Qt::Key_Up, 4},   {Qt::Key_Up, 4},   {Qt::Key_Down, 2}, {Qt::Key_Up, 4},
+                 {Qt::Key_Down, 2}, {Qt::Key_Down, 1}, {Qt::Key_Down, 1}};
+    for (const auto& step : steps) {
+        QTest::keyClick(perTeam, step.Key);
+        EXPECT_EQ(perTeam->value(), step.Value);
+        EXPECT_EQ(Label("txtPlayers"), QString::number(10 * step.Value));
+    }
 }
 
 TEST_F(WdfDrawPageTest, DrawFillsEveryLineAndSavesAndReopensAsCsv)

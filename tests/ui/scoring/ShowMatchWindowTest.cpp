@@ -119,6 +119,26 @@ TEST_F(ShowMatchWindowTest, AMatchWithoutLegsShowsEmptySheetsAndTheButtonsDoNoth
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
+TEST_F(ShowMatchWindowTest, TheMatchsTotalLegsSwitchHoldsOnEveryLegShown)
+{
+    Start(0, 0, 9, 0, 101, 201);
+    for (const bool leftWins : {true, false, true})
+        WinLeg(leftWins);
+    for (const bool total : {true, false}) {
+        SCOPED_TRACE(total);
+        Exec(u"UPDATE Matchlog SET Totallegs=? WHERE Id=?"_s, {total ? -1 : 0, Match});
+        delete Viewer.data();
+        Viewer = OpenShowMatch(2, Match, nullptr, Db());
+        const TQovTopPanelData& strip = Viewer->panTop->Data();
+        EXPECT_EQ(strip.ShowTotalLegs, total);
+        for (QPushButton* button :
+             {Viewer->cmdNext, Viewer->cmdFirst, Viewer->cmdNext, Viewer->cmdLast, Viewer->cmdPrev}) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(strip.ShowTotalLegs, total) << "at leg " << Viewer->LegIndex() + 1;
+        }
+    }
+}
+
 TEST_F(ShowMatchWindowTest, ExportsTheMatchUnderItsCleanedTitleIntoTheChosenFile)
 {
     Start(0, 0, 1, 0, 101, 201);

@@ -194,6 +194,27 @@ TEST_F(SimpleWindowTest, VisitsUndoAndTheTurnFollowTheClassicRules)
     EXPECT_TRUE(Left().StartedMatch());
 }
 
+TEST_F(SimpleWindowTest, AVisitTypedAsPointsLeftShowsTheScoreThrownAsTheLastScore)
+{
+    Open(3);
+    const struct {
+        const char* Typed;
+        int Darts;
+        const char* Left;
+        const char* Right;
+    } visits[] = {{"180", 0, "180", ""},  {"60", 0, "180", "60"}, {"180", 0, "180", "60"}, {"45", 0, "180", "45"},
+                  {"L81", 0, "60", "45"}, {"0", 0, "60", "0"},    {"L0", 2, "81", "0"}};
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.Typed);
+        if (visit.Darts > 0)
+            Script().Darts(visit.Darts);
+        Type(Frm->txtInput, QString::fromLatin1(visit.Typed));
+        EXPECT_EQ(Frm->txtRest1->Lastvalue, QString::fromLatin1(visit.Left));
+        EXPECT_EQ(Frm->txtRest2->Lastvalue, QString::fromLatin1(visit.Right));
+    }
+    EXPECT_EQ(Left().LegsWon(), 1) << "the last visit checked out";
+}
+
 TEST_F(SimpleWindowTest, AMinimisedWindowMarksTheTurnWithoutAnyBox)
 {
     Open(3);

@@ -9,6 +9,9 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QLocale>
@@ -130,6 +133,37 @@ TEST_F(ControlsTest, SpinEditStepsWithinItsLimitsAndRefusesLetters)
     real.SetValueType(TValueType::vtInteger);
     real.SetValue(2.5);
     EXPECT_EQ(real.text(), QStringLiteral("2"));
+}
+
+// The context menu pastes and cuts only while the operator may type.
+TEST_F(ControlsTest, SpinEditMenuPastesAndCutsOnlyWhileTypingIsOn)
+{
+    for (const bool typing : {true, false}) {
+        SCOPED_TRACE(typing);
+        TValueSpinEdit spin(&FParent);
+        spin.EditorEnabled = typing;
+        const auto menuAction = [&spin](const char* AName) {
+            spin.selectAll();
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2), spin.mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&spin, &request);
+            auto* menu = spin.findChild<QMenu*>();
+            EXPECT_NE(menu, nullptr);
+            QAction* found = nullptr;
+            for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+                if (action->text().startsWith(QLatin1String(AName)))
+                    found = action;
+            EXPECT_NE(found, nullptr) << AName;
+            if (found)
+                found->trigger();
+            delete menu;
+        };
+        QApplication::clipboard()->setText(QStringLiteral("77"));
+        spin.setText(QStringLiteral("5"));
+        menuAction("&Paste");
+        EXPECT_EQ(spin.text(), typing ? QStringLiteral("77") : QStringLiteral("5"));
+        menuAction("Cu&t");
+        EXPECT_EQ(spin.text(), typing ? QString() : QStringLiteral("5"));
+    }
 }
 
 TEST_F(ControlsTest, DiagonalButtonStepsAtOnceAndRepeatsOnlyThePressedHalf)

@@ -3,6 +3,7 @@
 
 #include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/widgets/QovGrid.h"
@@ -100,6 +101,36 @@ TEST_F(DetailsWindows, TheDetailsOfAMatchOpenAsAChildAtTheSizeOfTheirKind)
     const auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->Preview().PageCount(), 1);
+}
+
+// The printout draws a merged block as one cell: the darts of the legs won
+// stand whole beside the player's name, not cut at the width of column 1.
+TEST_F(DetailsWindows, ThePrintoutKeepsTheTextsOfMergedCellsWhole)
+{
+    QString darts = u"9,12,"_s;
+    for (int leg = 3; leg <= 14; ++leg) {
+        Leg(leg, 11, u"501;0;"_s, 0, 10 + leg, 501);
+        darts += QString::number(10 + leg) + u',';
+    }
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    OpenMatchDetails(&main, 7, Db());
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    auto* window = qobject_cast<TfrmMatchDetails*>(area->subWindowList().front()->widget());
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Grid().Cells(1, 4), darts);
+
+    window->Print();
+    ASSERT_EQ(area->subWindowList().size(), 2);
+    const auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
+    ASSERT_TRUE(preview);
+    const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
+    const TRecordedText* name = FindRecorded(texts, u"Ann Lee"_s);
+    const TRecordedText* list = FindRecorded(texts, darts);
+    ASSERT_NE(list, nullptr) << "the darts of the legs won are cut";
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(list->Baseline.x(), name->Baseline.x());
 }
 
 TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
