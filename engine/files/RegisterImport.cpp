@@ -26,11 +26,6 @@ bool Fits(const QString& AText, QLatin1StringView ATable, QLatin1StringView ACol
     return AText.size() <= RegisterTextLength(ATable, AColumn);
 }
 
-QString FullName(const TRegisterPlayer& APlayer)
-{
-    return CleanedName(APlayer.FirstName) + u' ' + CleanedName(APlayer.LastName);
-}
-
 }  // namespace
 
 bool RegisterImport::NoCaseLess::operator()(const QString& A, const QString& B) const
@@ -125,6 +120,26 @@ int RegisterImport::PlayerIdOfName(const QString& AFullName) const
 {
     const auto found = FPlayers.find(AFullName);
     return found == FPlayers.end() ? 0 : found->second.Id;
+}
+
+Result<std::optional<TSameName>> RegisterImport::SameNameAnswer(const QString& AFullName,
+                                                                TSameNameCursor& ACursor) const
+{
+    if (PlayerIdOfName(AFullName) == 0)
+        return std::optional<TSameName>();
+    if (ACursor.Next >= ACursor.Answers.size()) {
+        ACursor.Taken = AFullName;
+        return std::optional<TSameName>();
+    }
+    const std::optional<TSameName> answer = ACursor.Answers.at(ACursor.Next++);
+    if (!answer)
+        return Failure{};
+    return answer;
+}
+
+QString RegisterImport::FullName(const TRegisterPlayer& APlayer)
+{
+    return CleanedName(APlayer.FirstName) + u' ' + CleanedName(APlayer.LastName);
 }
 
 bool RegisterImport::IsStored(const TRegisterPlayer& APlayer) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/util/QovResult.h"
+#include "storage/records/QovPlayer.h"
 
 #include <QDate>
 #include <QString>
@@ -28,6 +29,14 @@ struct TRegisterPlayer {
     std::optional<QDate> DateOfBirth;
     std::optional<QString> Soundfile;
     std::optional<bool> Paid;
+};
+
+// Where one run stands in the operator's answers about stored names. The run
+// that meets a stored name beyond them keeps it in Taken and writes nothing.
+struct TSameNameCursor {
+    const TSameNameAnswers& Answers;
+    qsizetype Next = 0;
+    QString Taken;
 };
 
 // Stores the teams and players that the imports of players and pairs read:
@@ -71,6 +80,13 @@ public:
                                   bool AAnotherOfName = false);
     // The first stored player of the full name in any letter case; 0 none.
     int PlayerIdOfName(const QString& AFullName) const;
+    // What is done with a new player of AFullName: nothing when no player of
+    // the name is stored, else the next answer of ACursor (a cancelled one is
+    // a failure without text). Beyond the answers ACursor.Taken names him
+    // and the value is nothing.
+    Result<std::optional<TSameName>> SameNameAnswer(const QString& AFullName, TSameNameCursor& ACursor) const;
+    // The full name the register keeps for APlayer: both parts cleaned.
+    static QString FullName(const TRegisterPlayer& APlayer);
     // The first stored team of the name in any letter case; 0 none.
     int TeamIdOfName(const QString& AName) const;
 

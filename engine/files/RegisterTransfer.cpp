@@ -13,6 +13,8 @@
 #include <QDomDocument>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -124,10 +126,11 @@ Result<int> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, Db
     return StorePlayers(APlayers, AConnection, true);
 }
 
-Result<int> ImportScoreXmlTeams(const TScoreXmlBody& ABody, DbConnection& AConnection)
+Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,
+                                                 DbConnection& AConnection)
 {
     if (ABody.Format.GameType != u"SUPER LEAGUE"_s)
-        return 0;
+        return TScoreXmlTeamsImport{};
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     int playertype = 0;
@@ -140,23 +143,31 @@ Result<int> ImportScoreXmlTeams(const TScoreXmlBody& ABody, DbConnection& AConne
     RegisterImport store(AConnection);
     if (const Result<void> read = store.Load(); !read)
         return Failure{read.error()};
-    int saved = 0;
+
+    // Who plays for which side is decided before anything is written, so
+    // that a run stopped by a stored name writes nothing.
+    struct Side {
+        QString Team;
+        QString ShortName;
+        std::vector<std::size_t> Members;
+    };
+    struct Player {
+        TRegisterPlayer Values;
+        std::size_t Side = 0;
+        std::optional<TSameName> SameName;
+    };
+    std::vector<Side> sides;
+    std::vector<Player> players;
+    TSameNameCursor answers{AAnswers, 0, QString()};
     for (const bool left : {true, false}) {
-        const QString team = QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
-                                 .remove(u',')
-                                 .remove(u"''"_s)
-                                 .remove(u'\u00B4');
-        if (team.isEmpty())
+        Side side;
+        side.Team = QString(left ? ABody.Format.PlayerLeft : ABody.Format.PlayerRight)
+                        .remove(u',')
+                        .remove(u"''"_s)
+                        .remove(u'\u00B4');
+        if (side.Team.isEmpty())
             continue;
-        const QString shortName = SpeedRegShortName(team);
-        const Result<int> teamId = store.StoreTeam(team, shortName);
-        if (!teamId)
-            return Failure{teamId.error()};
-        TTeamEntry entry;
-        entry.Type = TRegEntryType::etSuperLeague;
-        entry.Playertype = playertype;
-        entry.TeamId = teamId.value();
-        entry.Display = team;
+        side.ShortName = SpeedRegShortName(side.Team);
         QString last;
         for (const TScoreXmlLeg& leg : ABody.Legs) {
             const QString name = (left ? leg.Left : leg.Right).Player.trimmed();
@@ -165,25 +176,63 @@ Result<int> ImportScoreXmlTeams(const TScoreXmlBody& ABody, DbConnection& AConne
             last = name;
             TQovPlayer split;
             split.SplitName(name);
-            TRegisterPlayer player;
-            player.Playertype = playertype;
-            player.FirstName = split.FirstName();
-            player.LastName = split.LastName();
-            player.TeamName = team;
-            player.TeamShort = shortName;
-            const Result<int> id = store.StorePlayer(player);
-            if (!id)
-                return Failure{id.error()};
-            entry.Members.push_back(id.value());
+            Player player;
+            player.Values.Playertype = playertype;
+            player.Values.FirstName = split.FirstName();
+            player.Values.LastName = split.LastName();
+            player.Side = sides.size();
+            const QString fullName = RegisterImport::FullName(player.Values);
+            const auto named = std::ranges::find_if(players, [&](const Player& AOther) {
+                return CompareTextNoCase(RegisterImport::FullName(AOther.Values), fullName) == 0;
+            });
+            if (named != players.end()) {
+                side.Members.push_back(std::size_t(named - players.begin()));
+                continue;
+            }
+            const Result<std::optional<TSameName>> answer = store.SameNameAnswer(fullName, answers);
+            if (!answer)
+                return Failure{answer.error()};
+            if (!answers.Taken.isEmpty())
+                return TScoreXmlTeamsImport{0, answers.Taken};
+            player.SameName = answer.value();
+            side.Members.push_back(players.size());
+            players.push_back(std::move(player));
         }
+        sides.push_back(std::move(side));
+    }
+
+    std::vector<int> teamIds;
+    for (const Side& side : sides) {
+        const Result<int> teamId = store.StoreTeam(side.Team, side.ShortName);
+        if (!teamId)
+            return Failure{teamId.error()};
+        teamIds.push_back(teamId.value());
+    }
+    std::vector<int> playerIds;
+    for (const Player& player : players) {
+        const Result<int> id =
+            store.StorePlayerInTeam(player.Values, teamIds.at(player.Side), player.SameName == TSameName::New);
+        if (!id)
+            return Failure{id.error()};
+        playerIds.push_back(id.value());
+    }
+    TScoreXmlTeamsImport import;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        TTeamEntry entry;
+        entry.Type = TRegEntryType::etSuperLeague;
+        entry.Playertype = playertype;
+        entry.TeamId = teamIds.at(i);
+        entry.Display = sides[i].Team;
+        for (const std::size_t member : sides[i].Members)
+            entry.Members.push_back(playerIds.at(member));
         const Result<int> stored = SaveTeamEntry(entry, false, AConnection);
         if (!stored)
             return Failure{stored.error()};
-        ++saved;
+        ++import.Saved;
     }
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
-    return saved;
+    return import;
 }
 
 }  // namespace qov

@@ -47,12 +47,23 @@ Result<int> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, Db
 
 struct TScoreXmlBody;
 
+struct TScoreXmlTeamsImport {
+    // The number of team entries saved.
+    int Saved = 0;
+    // Not empty: nothing was written, a player of this name is registered
+    // already and the operator is to be asked (SameNameText).
+    QString TakenName;
+};
+
 // The two sides of a Super League score file as Super League team entries:
 // each side's team (its name without commas, doubled apostrophes and
-// acute accents) found or added, each player who throws for it found by
-// name or added in turn, and the entry of those players saved, all in one
-// transaction. A file of another game type saves nothing. Gives the number
-// of entries saved.
-Result<int> ImportScoreXmlTeams(const TScoreXmlBody& ABody, DbConnection& AConnection);
+// acute accents) found or added, each player who throws for it in turn, and
+// the entry of those players saved, all in one transaction. A player of a
+// name that was registered before is taken over or added anew as AAnswers
+// say, one answer for each such name in the order the file first names it;
+// a player named again (on either side) is the one taken for the name. A
+// file of another game type saves nothing.
+Result<TScoreXmlTeamsImport> ImportScoreXmlTeams(const TScoreXmlBody& ABody, const TSameNameAnswers& AAnswers,
+                                                 DbConnection& AConnection);
 
 }  // namespace qov

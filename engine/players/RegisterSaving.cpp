@@ -1,5 +1,6 @@
 #include "engine/players/RegisterSaving.h"
 
+#include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/records/QovPairs.h"
 #include "storage/records/QovPlayer.h"
@@ -29,6 +30,24 @@ int EntryNumberOf(const QString& AText)
     bool number = false;
     const int value = AText.trimmed().toInt(&number);
     return number ? value : 0;
+}
+
+Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnection)
+{
+    ATeam.SetConnection(AConnection);
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    if (ATeam.Id() > 0 && ARenamed) {
+        if (const Result<int> renamed = ATeam.UpdateTeam(ATeam.Id()); !renamed)
+            return renamed;
+    }
+    const Result<int> saved = ATeam.SaveTeam(ATeam.Id(), ATeam.TeamName(), ATeam.TeamShort(), true);
+    if (!saved)
+        return saved;
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return saved;
 }
 
 Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, TSameName ASameName, DbConnection& AConnection)

@@ -12,6 +12,7 @@
 namespace qov {
 
 class DbConnection;
+class TTeam;
 
 // Saving the register's entries: what the operator filled in, checked for
 // completeness and written by the record classes. Each gives the saved id;
@@ -85,6 +86,12 @@ struct TTeamEntry {
 // team type; a triple keeps the entry number typed (0: the next of its
 // player type).
 Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, DbConnection& AConnection);
+
+// Stores ATeam as the team dialog edited it, in one transaction: a stored
+// team whose name changed (ARenamed) is renamed wherever its old name is
+// kept (saved legs, entries, pairs), and its row is saved and read back into
+// ATeam. A failure leaves every place with the old name. Gives the team's id.
+Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnection);
 
 // The entry number typed in a box; 0 when it is not a number.
 int EntryNumberOf(const QString& AText);

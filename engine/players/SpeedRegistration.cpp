@@ -49,14 +49,6 @@ struct TSpeedPlayer {
     std::optional<TSameName> SameName;
 };
 
-// Where the answers to the questions about stored names stand in one run.
-struct TAnswerCursor {
-    const TSameNameAnswers& Answers;
-    qsizetype Next = 0;
-    // The stored name beyond the answers; the run stops there.
-    QString Taken;
-};
-
 // The register of one run: its players and teams read once, so that a file
 // of many lines is not searched through for every line.
 struct TSpeedRegister {
@@ -87,7 +79,7 @@ struct TSpeedRegister {
 // first and last name, and the stored player of the name with what the
 // operator answered. Stops the run (AAnswers.Taken) at a stored name that
 // has no answer yet.
-Result<TSpeedPlayer> PlanSpeedPlayer(TSpeedRegister& ARegister, const QString& AName, TAnswerCursor& AAnswers)
+Result<TSpeedPlayer> PlanSpeedPlayer(TSpeedRegister& ARegister, const QString& AName, TSameNameCursor& AAnswers)
 {
     TQovPlayer split;
     split.SplitName(AName.trimmed());
@@ -98,18 +90,13 @@ Result<TSpeedPlayer> PlanSpeedPlayer(TSpeedRegister& ARegister, const QString& A
     split.SetLastName(name.value().LastName);
     TSpeedPlayer player{0, name.value().FirstName, name.value().LastName,
                         split.GetPlayernameFormated(TPairformat::pfFirstletterLastname), std::nullopt};
-    const int stored = ARegister.Players.PlayerIdOfName(name.value().FullName());
-    if (stored == 0)
-        return player;
-    if (AAnswers.Next >= AAnswers.Answers.size()) {
-        AAnswers.Taken = name.value().FullName();
-        return player;
-    }
-    const std::optional<TSameName> answer = AAnswers.Answers.at(AAnswers.Next++);
+    const Result<std::optional<TSameName>> answer = ARegister.Players.SameNameAnswer(name.value().FullName(), AAnswers);
     if (!answer)
-        return Failure{};
-    player.Id = *answer == TSameName::New ? 0 : stored;
-    player.SameName = answer;
+        return Failure{answer.error()};
+    if (answer.value()) {
+        player.Id = *answer.value() == TSameName::New ? 0 : ARegister.Players.PlayerIdOfName(name.value().FullName());
+        player.SameName = answer.value();
+    }
     return player;
 }
 
@@ -117,7 +104,7 @@ Result<TSpeedPlayer> PlanSpeedPlayer(TSpeedRegister& ARegister, const QString& A
 // cancelled question, left for a failure of the database. Every check is
 // made before the first write, so a refused line writes nothing.
 Result<TSpeedEntry> SaveSpeedLine(TSpeedRegister& ARegister, TSpeedKind AKind, const QString& AText, int AType,
-                                  int ATeamId, TAnswerCursor& AAnswers, bool& ARefused)
+                                  int ATeamId, TSameNameCursor& AAnswers, bool& ARefused)
 {
     ARefused = true;
     const QString text = CleanedName(AText);
@@ -367,7 +354,7 @@ Result<TSpeedEntry> SaveSpeedEntry(DbConnection& AConnection, TSpeedKind AKind, 
     if (const Result<void> loaded = speedRegister.Players.Load(); !loaded)
         return Failure{loaded.error()};
     bool refused = false;
-    TAnswerCursor answers{AAnswers, 0, QString()};
+    TSameNameCursor answers{AAnswers, 0, QString()};
     const Result<TSpeedEntry> saved = SaveSpeedLine(speedRegister, AKind, AText, AType, ATeamId, answers, refused);
     if (!saved || !saved.value().TakenName.isEmpty())
         return saved;
@@ -381,7 +368,7 @@ Result<TSpeedImport> ImportSpeedEntries(DbConnection& AConnection, TSpeedKind AK
                                         const TSameNameAnswers& AAnswers)
 {
     TSpeedImport import;
-    TAnswerCursor answers{AAnswers, 0, QString()};
+    TSameNameCursor answers{AAnswers, 0, QString()};
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);

@@ -82,12 +82,6 @@ struct TSpeedEntry {
     QString TakenName;
 };
 
-// The operator's answers to the questions about stored names, in the order
-// the questions came; nothing: Cancel. A routine that meets a stored name
-// beyond the answers writes nothing and names it, and the caller asks and
-// calls again with the answer added.
-using TSameNameAnswers = QVector<std::optional<TSameName>>;
-
 // Saves the text (trimmed) as an entry of the kind in the team and type: a
 // player "Lastname, Firstname-Team"; a pair "First Last/First Last - Team";
 // a triple "Team - F.Last/F.Last/F.Last". A name that is stored already is

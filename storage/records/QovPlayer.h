@@ -5,9 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 #include <memory>
-
+#include <optional>
 
 namespace qov {
 
@@ -25,6 +26,12 @@ enum class TSameName {
     Overwrite,  // the operator's "Overwrite": the stored row is updated
     New,        // the operator's "New": a second row of that name
 };
+
+// The operator's answers to the questions about stored names, in the order
+// the questions came; nothing: Cancel. A routine that meets a stored name
+// beyond the answers writes nothing and names it, and the caller asks and
+// calls again with the answer added.
+using TSameNameAnswers = QVector<std::optional<TSameName>>;
 
 // The question for a name that is stored already; its buttons are
 // "Overwrite", "New" and "Cancel".

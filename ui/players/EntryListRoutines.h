@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QMenu;
 
@@ -19,6 +20,21 @@ class TQovGrid;
 // Asks what to do with a new player whose name AName is stored already
 // ("Overwrite", "New", "Cancel"); nothing when cancelled.
 std::optional<TSameName> AskSameName(const QString& AName);
+
+// Runs ARun with the answers so far until it names no stored player beyond
+// them (its value's TakenName): each name it names is asked (AskSameName)
+// and the run goes again with the answer added. Gives the last run's result.
+template <typename T, typename TRun>
+Result<T> RunAskingSameNames(TRun ARun)
+{
+    TSameNameAnswers answers;
+    Result<T> result = ARun(std::as_const(answers));
+    while (result && !result.value().TakenName.isEmpty()) {
+        answers << AskSameName(result.value().TakenName);
+        result = ARun(std::as_const(answers));
+    }
+    return result;
+}
 
 // Where a toss finds its matches in an entry list's grid.
 struct TTossColumns {

@@ -11,6 +11,7 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "ui/players/CsvFileCommands.h"
+#include "ui/players/EntryListRoutines.h"
 #include "ui/widgets/PickListControls.h"
 #include "ui/widgets/QovDialog.h"
 #include "ui/widgets/QovGrid.h"
@@ -410,7 +411,13 @@ void TfrmRegPl::actImpXMLExecute()
         ShowErrorMsg(body.error());
         return;
     }
-    if (const Result<int> imported = ImportScoreXmlTeams(body.value(), *SharedConnection()); !imported)
+    // Every registered player the file names is asked about before the
+    // import writes.
+    const Result<TScoreXmlTeamsImport> imported =
+        RunAskingSameNames<TScoreXmlTeamsImport>([&](const TSameNameAnswers& AAnswers) {
+            return ImportScoreXmlTeams(body.value(), AAnswers, *SharedConnection());
+        });
+    if (!imported)
         ShowRecordError(imported.error(), this);
     RefillPlayers(TQovFilter::flTeam);
     ShowCounts();

@@ -186,19 +186,29 @@ void TfrmRegPl::DeleteListedPlayer(int AIndex)
 
 void TfrmRegPl::actDelTeamPExecute()
 {
-    QListWidget* list = lstSavedTeams;
-    const int row = list->currentRow();
-    const int id = ListBoxItemId(*list, row);
+    DeleteListedEntry(*lstSavedTeams);
+}
+
+void TfrmRegPl::DeleteListedEntry(QListWidget& AList)
+{
+    const int row = AList.currentRow();
+    const int id = ListBoxItemId(AList, row);
     if (row < 0 || id <= 0)
         return;
     const TRegEntryType type = EntryType();
-    if (!Confirmed(u"Delete %1 from database ?"_s.arg(type == TRegEntryType::etPairs ? u"pair"_s : u"team"_s)))
+    // The pick list of Super League Pairs holds pairs, not the type's entries.
+    const bool pickedPair = &AList == lstSLpairs;
+    const bool pair = pickedPair || type == TRegEntryType::etPairs;
+    if (!Confirmed(u"Delete %1 from database ?"_s.arg(pair ? u"pair"_s : u"team"_s)))
         return;
-    delete list->takeItem(row);
     TQovTeamData entry;
     entry.SetConnection(*SharedConnection());
-    if (const Result<void> deleted = entry.DeleteCountyTeam(id, RegEntryTypeInfo(type).SaveType); !deleted)
+    const TSaveTeamtype saveType = pickedPair ? TSaveTeamtype::stPairs : RegEntryTypeInfo(type).SaveType;
+    if (const Result<void> deleted = entry.DeleteCountyTeam(id, saveType); !deleted) {
         ShowRecordError(deleted.error(), this);
+        return;
+    }
+    delete AList.takeItem(row);
     ClearEntry();
     if (type == TRegEntryType::etSuperLeaguePairs)
         RefillPlayers(FFilter);

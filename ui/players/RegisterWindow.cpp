@@ -170,7 +170,7 @@ bool TfrmRegPl::DeletePictureEvent(QListWidget& AList, QEvent& AEvent)
     if (&AList == lstPlayers)
         actDelpExecute();
     else
-        actDelTeamPExecute();
+        DeleteListedEntry(AList);
     return true;
 }
 
@@ -749,7 +749,7 @@ bool TfrmRegPl::eventFilter(QObject* AWatched, QEvent* AEvent)
             return true;
         }
         if (AWatched == lstSavedTeams || AWatched == lstSLpairs) {
-            actDelTeamPExecute();
+            DeleteListedEntry(*static_cast<QListWidget*>(AWatched));
             return true;
         }
     }

@@ -215,6 +215,10 @@ public:
     void AddDeletePictures();
     bool DeletePictureEvent(QListWidget& AList, QEvent& AEvent);
     void actDelTeamPExecute();
+    // The entry of AList's current item (a pair of the Super League Pairs
+    // pick list, else an entry of the type) deleted after the question; the
+    // item leaves the list only when the database let it go.
+    void DeleteListedEntry(QListWidget& AList);
     void mnuDelTClick();
     void actDelteamExecute();
     void mnuAddTeamClick();

@@ -195,13 +195,9 @@ void TfrmSpeedreg::TellMainWindow()
 
 bool TfrmSpeedreg::AddSpeedEntry(const QString& AText)
 {
-    TSameNameAnswers answers;
-    Result<TSpeedEntry> saved =
-        SaveSpeedEntry(FConnection, FKind, AText, cmbPlayerType->currentIndex(), ChosenTeam(), answers);
-    while (saved && !saved.value().TakenName.isEmpty()) {
-        answers << AskSameName(saved.value().TakenName);
-        saved = SaveSpeedEntry(FConnection, FKind, AText, cmbPlayerType->currentIndex(), ChosenTeam(), answers);
-    }
+    const Result<TSpeedEntry> saved = RunAskingSameNames<TSpeedEntry>([&](const TSameNameAnswers& AAnswers) {
+        return SaveSpeedEntry(FConnection, FKind, AText, cmbPlayerType->currentIndex(), ChosenTeam(), AAnswers);
+    });
     if (saved) {
         auto* line = new QListWidgetItem(saved.value().Text, lstPlayers);
         line->setData(Qt::UserRole, saved.value().Id);
@@ -235,17 +231,11 @@ void TfrmSpeedreg::ImportLines(const QStringList& ALines, int AFormat)
 {
     if (ALines.isEmpty() || DetectSpeedImportFormat(FKind, ALines.constFirst(), AFormat == sifShortTeamNames) != AFormat)
         return;
-    TSameNameAnswers answers;
-    const auto import = [&] {
+    const Result<TSpeedImport> imported = RunAskingSameNames<TSpeedImport>([&](const TSameNameAnswers& AAnswers) {
         const WaitCursor wait;
         return ImportSpeedEntries(FConnection, FKind, ALines, TSpeedImportFormat(AFormat),
-                                  cmbPlayerType->currentIndex(), ChosenTeam(), answers);
-    };
-    Result<TSpeedImport> imported = import();
-    while (imported && !imported.value().TakenName.isEmpty()) {
-        answers << AskSameName(imported.value().TakenName);
-        imported = import();
-    }
+                                  cmbPlayerType->currentIndex(), ChosenTeam(), AAnswers);
+    });
     if (!imported) {
         ShowError(imported.error());
         return;

@@ -4,6 +4,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovUtil.h"
+#include "engine/players/RegisterSaving.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovFlags.h"
 #include "storage/db/RecordConnection.h"
@@ -248,13 +249,7 @@ bool EditTeamDialog(int& ATeamId, int ATypeIndex)
     team.SetCounty(dialog.cmbType->currentIndex());
     if (dialog.cmbFlags->currentIndex() > 0)
         team.SetFlagId(dialog.SelectedFlagId());
-    if (team.Id() > 0 && renamed) {
-        if (const Result<int> updated = team.UpdateTeam(team.Id()); !updated) {
-            ShowRecordError(updated.error(), &dialog);
-            return false;
-        }
-    }
-    if (const Result<int> saved = team.SaveTeam(team.Id(), team.TeamName(), team.TeamShort(), true); !saved) {
+    if (const Result<int> saved = SaveEditedTeam(team, renamed, *SharedConnection()); !saved) {
         ShowRecordError(saved.error(), &dialog);
         return false;
     }

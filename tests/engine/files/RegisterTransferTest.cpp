@@ -1,4 +1,5 @@
 #include "engine/files/RegisterTransfer.h"
+#include "engine/publishing/ScoreXmlFile.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/storage/db/RegisterFixture.h"
 
@@ -147,6 +148,51 @@ TEST_F(RegisterTransferTest, TheBdoPlayerFileNeedsItsRootAndLosesItsZeroBytes)
     for (const QByteArray& refused : {QByteArray("<players><Team/></players>"), QByteArray("no xml at all"),
                                       QByteArray()})
         EXPECT_EQ(ReadBdoXmlPlayers(refused).error(), QString::fromUtf16(NotBdoXmlText)) << refused.constData();
+}
+
+TEST_F(RegisterTransferTest, ASuperLeagueFileStopsAtEachRegisteredNameUntilItIsAnswered)
+{
+    AddPlayer(u"Ann"_s, u"Lee"_s);
+    AddPlayer(u"Bob"_s, u"Hart"_s);
+    TScoreXmlBody body;
+    body.Format.PlayerLeft = u"Kent A"_s;
+    body.Format.PlayerRight = u"Harbour"_s;
+    body.Format.GameType = u"SUPER LEAGUE"_s;
+    for (const auto& [left, right] : {std::pair{u"ann lee"_s, u"Cy Fox"_s}, std::pair{u"Bob Hart"_s, u"Ann Lee"_s}}) {
+        TScoreXmlLeg leg;
+        leg.Left.Player = left;
+        leg.Right.Player = right;
+        body.Legs.push_back(leg);
+    }
+    const qint64 players = Number(u"SELECT COUNT(*) FROM Players"_s);
+    struct Case {
+        TSameNameAnswers answers;
+        QString taken;
+    };
+    const Case stops[] = {{{}, u"ann lee"_s}, {{TSameName::Overwrite}, u"Bob Hart"_s}};
+    for (const Case& c : stops) {
+        const Result<TScoreXmlTeamsImport> stopped = ImportScoreXmlTeams(body, c.answers, *FConnection);
+        ASSERT_TRUE(stopped) << stopped.error().toStdString();
+        EXPECT_EQ(stopped.value().TakenName, c.taken);
+        EXPECT_EQ(stopped.value().Saved, 0);
+    }
+    EXPECT_EQ(ImportScoreXmlTeams(body, {TSameName::Overwrite, std::nullopt}, *FConnection).error(), QString());
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), players);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name IN ('Kent A','Harbour')"_s), 0);
+
+    // Ann Lee on both sides is one player, asked about once.
+    const Result<TScoreXmlTeamsImport> done =
+        ImportScoreXmlTeams(body, {TSameName::Overwrite, TSameName::Overwrite}, *FConnection);
+    ASSERT_TRUE(done) << done.error().toStdString();
+    EXPECT_EQ(done.value().Saved, 2);
+    EXPECT_TRUE(done.value().TakenName.isEmpty());
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), players + 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE DisplayName='Harbour' AND Player2="
+                     "(SELECT Id FROM Players WHERE Name='Ann Lee')"_s),
+              1);
+
+    body.Format.GameType = u"SUPER LEAGUE PAIRS"_s;
+    EXPECT_EQ(ImportScoreXmlTeams(body, {}, *FConnection).value().Saved, 0);
 }
 
 }  // namespace

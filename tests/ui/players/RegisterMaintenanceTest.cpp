@@ -1,9 +1,11 @@
+#include "engine/publishing/ScoreXmlFile.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/QovDatabase.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "tests/ui/support/MessageLog.h"
 #include "ui/players/AddPlayersWindow.h"
 #include "ui/players/RegisterWindow.h"
+#include "ui/widgets/PickListControls.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -37,10 +39,10 @@ protected:
         RegisterTest::TearDown();
     }
 
-    TfrmRegPl& Open(int AType, int APlayertype = 0)
+    TfrmRegPl& Open(int AType, int APlayertype = 0, int APlayers = 0)
     {
         FWindow = new TfrmRegPl;
-        FWindow->Initvals(&FOpener, APlayertype, AType, 0);
+        FWindow->Initvals(&FOpener, APlayertype, AType, APlayers);
         FWindow->show();
         return *FWindow;
     }
@@ -50,6 +52,32 @@ protected:
         AList.setCurrentRow(ARow);
         AList.setFocus();
         QTest::keyClick(&AList, Qt::Key_Delete);
+    }
+
+    // A press on the delete picture of AList's item ARow.
+    static void PressDeletePicture(QListWidget& AList, int ARow)
+    {
+        AList.resize(300, 200);
+        const int y = AList.visualItemRect(AList.item(ARow)).center().y();
+        QTest::mouseClick(AList.viewport(), Qt::LeftButton, {}, QPoint(AList.viewport()->width() - 4, y));
+    }
+
+    static QList<int> Ids(const QListWidget& AList)
+    {
+        QList<int> ids;
+        for (int i = 0; i < AList.count(); ++i)
+            ids << ListBoxItemId(AList, i);
+        return ids;
+    }
+
+    // The pair of two new players of Kentville.
+    int AddPair(const QString& ADisplay)
+    {
+        const int first = AddPlayer(ADisplay, u"One"_s, 0, FKent);
+        const int second = AddPlayer(ADisplay, u"Two"_s, 0, FKent);
+        return Insert(u"INSERT INTO Pairs (Player1,Player2,TeamId,TeamName,DisplayName,Playertype)"
+                      " VALUES (?,?,?,'Kentville',?,0)"_s,
+                      {first, second, FKent, ADisplay});
     }
 
     static QStringList Items(const QListWidget& AList)
@@ -157,6 +185,74 @@ TEST_F(RegisterCommandsTest, EntriesAreDeletedOneByOneOrAllListedTriplesAtOnce)
     Script().ClearShown();
     triples.mnuDelT->trigger();
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+TEST_F(RegisterCommandsTest, ASuperLeaguePairsPickDeletesThePairPickedNotTheSelectedTeam)
+{
+    const int pairA = AddPair(u"Pair A"_s);
+    const int pairB = AddPair(u"Pair B"_s);
+    const int pairC = AddPair(u"Pair C"_s);
+    const int team = Insert(u"INSERT INTO CountyTeam (DisplayName,Players,TeamId,Teamtype,Player1,Player2,Playertype)"
+                            " VALUES ('Kent SL',2,?,9,?,?,0)"_s,
+                            {FKent, pairA, pairB});
+    TfrmRegPl& window = Open(8, 0, 2);
+    QListWidget& pairs = *window.lstSLpairs;
+    ASSERT_EQ(Ids(pairs), (QList<int>{pairA, pairB, pairC}));
+    ASSERT_EQ(Ids(*window.lstSavedTeams), QList<int>{team});
+    window.lstSavedTeams->setCurrentRow(0);
+
+    Script().Answer(DialogResult::Ok);
+    PressDeletePicture(pairs, 1);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Delete pair from database ?"_s});
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs WHERE Deleted<>0"_s), 1);
+    EXPECT_EQ(Number(u"SELECT Deleted FROM Pairs WHERE Id=?"_s, {pairB}), -1);
+    EXPECT_EQ(Number(u"SELECT Deleted FROM CountyTeam WHERE Id=?"_s, {team}), 0);
+    EXPECT_EQ(Ids(pairs), (QList<int>{pairA, pairC}));
+    EXPECT_EQ(Ids(*window.lstSavedTeams), QList<int>{team});
+    EXPECT_EQ(window.stBar->PanelText(0), u"2 players"_s);
+
+    // DEL in the pick list deletes its own selection too.
+    window.lstSavedTeams->setCurrentRow(0);
+    Script().Answer(DialogResult::Ok);
+    SelectAndPressDelete(pairs, 1);
+    EXPECT_EQ(Number(u"SELECT Deleted FROM Pairs WHERE Id=?"_s, {pairC}), -1);
+    EXPECT_EQ(Number(u"SELECT Deleted FROM CountyTeam WHERE Id=?"_s, {team}), 0);
+    EXPECT_EQ(Ids(pairs), QList<int>{pairA});
+}
+
+TEST_F(RegisterCommandsTest, AnEntryTheDatabaseKeepsStaysListed)
+{
+    const int pair = AddPair(u"Pair A"_s);
+    const int slPair = Insert(u"INSERT INTO CountyTeam (DisplayName,Players,TeamId,Teamtype,Player1,Player2,Playertype)"
+                              " VALUES ('Kent SL',2,?,9,?,?,0)"_s,
+                              {FKent, pair, pair});
+    Exec(u"CREATE TRIGGER KeepEntries BEFORE UPDATE OF Deleted ON Pairs BEGIN SELECT RAISE(ABORT,'kept'); END"_s);
+    Exec(u"CREATE TRIGGER KeepTeams BEFORE UPDATE OF Deleted ON CountyTeam BEGIN SELECT RAISE(ABORT,'kept'); END"_s);
+    struct Case {
+        int type;
+        int players;
+        const char* list;
+        int id;
+    };
+    const Case cases[] = {{1, 0, "lstSavedTeams", pair}, {8, 2, "lstSLpairs", pair}, {8, 2, "lstSavedTeams", slPair}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        TfrmRegPl& window = Open(c.type, 0, c.players);
+        auto& list = *window.findChild<QListWidget*>(QString::fromLatin1(c.list));
+        ASSERT_EQ(Ids(list), QList<int>{c.id});
+        Script().ClearShown();
+        Script().Answer(DialogResult::Ok);
+        PressDeletePicture(list, 0);
+        ASSERT_EQ(Script().MessageTexts().size(), 2);
+        EXPECT_TRUE(Script().MessageTexts().last().startsWith(u"Could not write to the database"_s))
+            << Script().MessageTexts().last().toStdString();
+        EXPECT_EQ(Ids(list), QList<int>{c.id});
+        EXPECT_EQ(window.stBar->PanelText(1), u"1 teams"_s);
+        EXPECT_TRUE(FOpener.Ids().isEmpty());
+        delete FWindow;
+    }
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs WHERE Deleted=0"_s), 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Deleted=0"_s), 1);
 }
 
 TEST_F(RegisterCommandsTest, RenumberingAndNameCaseWorkOnTheWholeRegister)
@@ -284,6 +380,76 @@ TEST_F(RegisterCommandsTest, PlayersOfAnotherDatabaseAreListedFilteredCheckedAnd
     QFile after(sourceFile);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes);
+}
+
+TEST_F(RegisterCommandsTest, TheSuperLeagueImportAsksBeforeItTakesARegisteredPlayer)
+{
+    const int ann = AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
+    const int bob = AddPlayer(u"Bob"_s, u"Hart"_s, 0, FKent);
+    TScoreXmlBody body;
+    body.Format.PlayerLeft = u"Kent, A"_s;
+    body.Format.PlayerRight = u"Harbour"_s;
+    body.Format.GameType = u"SUPER LEAGUE"_s;
+    body.Format.PlayerType = u"MENS"_s;
+    const std::pair<const char16_t*, const char16_t*> legs[] = {
+        {u"Ann Lee", u"Cy Fox"}, {u"Dan Moss", u"Bob Hart"}, {u"Ann Lee", u"Cy Fox"}};
+    for (const auto& [left, right] : legs) {
+        TScoreXmlLeg leg;
+        leg.Num = int(body.Legs.size()) + 1;
+        leg.Left.Player = QString::fromUtf16(left);
+        leg.Right.Player = QString::fromUtf16(right);
+        body.Legs.push_back(leg);
+    }
+    body.Format.Legs = int(body.Legs.size());
+    const QString file = TempPath(u"league.xml"_s);
+    ASSERT_TRUE(SaveScoreXml(body, file));
+    const auto question = [](const QString& AName) {
+        return u"Player %1 exist. Overwrite or create new player with same name ?"_s.arg(AName);
+    };
+    const auto asked = [this] {
+        QStringList texts;
+        for (const ChoiceRequest& choice : Script().Requests<ChoiceRequest>())
+            texts << choice.text;
+        return texts;
+    };
+    TfrmRegPl& window = Open(0);
+
+    // Cancel imports nothing.
+    Script().Files({file});
+    Script().Choose(2);
+    window.actImpXML->trigger();
+    EXPECT_EQ(asked(), QStringList{question(u"Ann Lee"_s)});
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 2);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name IN ('Kent A','Harbour')"_s), 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam"_s), 0);
+
+    // Ann Lee is taken over, Bob Hart is made anew; each is asked once.
+    Script().ClearShown();
+    Script().Files({file});
+    Script().Choose(0);
+    Script().Choose(1);
+    window.actImpXML->trigger();
+    EXPECT_EQ(asked(), (QStringList{question(u"Ann Lee"_s), question(u"Bob Hart"_s)}));
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    const auto teamOf = [this](const QString& ATeam) {
+        return Number(u"SELECT Id FROM Teams WHERE Name=?"_s, {ATeam});
+    };
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann Lee'"_s), 1);
+    EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Id=?"_s, {ann}), teamOf(u"Kent A"_s));
+    EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Id=?"_s, {bob}), FKent);
+    const qint64 newBob = Number(u"SELECT Id FROM Players WHERE Name='Bob Hart' AND Id<>?"_s, {bob});
+    EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Id=?"_s, {newBob}), teamOf(u"Harbour"_s));
+    const qint64 dan = Number(u"SELECT Id FROM Players WHERE Name='Dan Moss'"_s);
+    const qint64 cy = Number(u"SELECT Id FROM Players WHERE Name='Cy Fox'"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 5);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=5 AND DisplayName='Kent A' AND Player1=?"
+                     " AND Player2=? AND Player3=?"_s,
+                     {ann, dan, ann}),
+              1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM CountyTeam WHERE Teamtype=5 AND DisplayName='Harbour' AND Player1=?"
+                     " AND Player2=? AND Player3=?"_s,
+                     {cy, newBob, cy}),
+              1);
 }
 
 TEST_F(RegisterCommandsTest, FiftyPlayersComeInFromACsvFileAndGoBackOut)

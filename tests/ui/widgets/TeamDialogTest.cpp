@@ -82,6 +82,30 @@ TEST_F(TeamDialogTest, EditingAStoredTeamRenamesItEverywhere)
     EXPECT_EQ(Text(QStringLiteral("SELECT TeamName FROM Pairs")), stored);
 }
 
+TEST_F(TeamDialogTest, ARenameWhoseTeamRowCannotBeSavedRenamesNothing)
+{
+    const int id = AddTeam(QStringLiteral("Rovers"), QStringLiteral("ROV"));
+    Insert(QStringLiteral("INSERT INTO Pairs (TeamName) VALUES ('Rovers')"));
+    Insert(QStringLiteral("INSERT INTO CountyTeam (TeamName,DisplayName) VALUES ('Rovers','Rovers')"));
+    Insert(QStringLiteral("INSERT INTO Savedlegs (FCountry,FPlayerName) VALUES ('Rovers','Rovers')"));
+    Exec(QStringLiteral("CREATE TRIGGER KeepTeams BEFORE UPDATE ON Teams BEGIN SELECT RAISE(ABORT,'kept'); END"));
+    Answer([](TfrmNewTeam& ADialog) {
+        Type(ADialog.txtTeamName, QStringLiteral("Red Rovers"));
+        Click(ADialog.cmdOk);
+    });
+    int teamId = id;
+    EXPECT_FALSE(EditTeamDialog(teamId, 0));
+    ASSERT_EQ(Script().MessageTexts().size(), 1);
+    EXPECT_TRUE(Script().MessageTexts().constFirst().startsWith(QStringLiteral("Could not write to the database")))
+        << Script().MessageTexts().constFirst().toStdString();
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), QStringLiteral("Rovers"));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs WHERE TeamName='Rovers'")), 1);
+    EXPECT_EQ(
+        Number(QStringLiteral("SELECT COUNT(*) FROM CountyTeam WHERE TeamName='Rovers' AND DisplayName='Rovers'")), 1);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FCountry='Rovers' AND FPlayerName='Rovers'")),
+              1);
+}
+
 TEST_F(TeamDialogTest, ANewTeamIsStoredWithItsKindAndFlag)
 {
     Answer([](TfrmNewTeam& ADialog) {
