@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <span>
 
 namespace qov {
@@ -79,34 +80,35 @@ TQovRoundList ApplySavedFixtureOrder(TQovRoundList AList, const std::vector<TSav
 
 void AssignMarkersForGroup(TQovRoundList& AList, const QStringList& AEntries)
 {
-    std::vector<int> slots;
+    // Duties given so far, by line; lines without a name are no entries.
+    std::map<int, int> duties;
     for (int i = 0; i < AEntries.size(); ++i)
         if (!AEntries[i].isEmpty())
-            slots.push_back(i + 1);
-    if (slots.empty())
+            duties[i + 1] = 0;
+    if (duties.size() <= 2 || AList.empty())
         return;
-    const auto plays = [](const TQovRound& AFixture, int ASlot) { return AFixture.Home == ASlot || AFixture.Away == ASlot; };
-    std::size_t turn = 0;
+    const bool pairs = duties.size() >= 6;
     for (std::size_t i = 0; i < AList.size(); ++i) {
         TQovRound& fixture = AList[i];
-        int chosen = 0;
-        int fallback = 0;
-        for (std::size_t step = 0; step < slots.size() && chosen == 0; ++step) {
-            const int slot = slots[(turn + step) % slots.size()];
-            if (plays(fixture, slot))
-                continue;
-            if (fallback == 0)
-                fallback = slot;
-            if (i + 1 >= AList.size() || !plays(AList[i + 1], slot))
-                chosen = slot;
+        std::vector<int> excluded{fixture.Home, fixture.Away};
+        // From six entries on, fixtures are played two at a time (positions
+        // 0 and 1, 2 and 3, ...): the marker plays in neither of the two.
+        const std::size_t partner = i % 2 == 1 ? i - 1 : i + 1;
+        if (pairs && partner < AList.size() && AList[partner].Home + AList[partner].Away > 0) {
+            excluded.push_back(AList[partner].Home);
+            excluded.push_back(AList[partner].Away);
         }
-        if (chosen == 0)
-            chosen = fallback;
+        // The fewest duties so far; among equals the highest line.
+        int chosen = 0;
+        for (const auto& [line, count] : duties)
+            if (std::find(excluded.begin(), excluded.end(), line) == excluded.end()
+                && (chosen == 0 || count <= duties.at(chosen)))
+                chosen = line;
         if (chosen == 0)
             continue;
+        ++duties.at(chosen);
         fixture.Marker = chosen;
         fixture.Markerplayer = AEntries[chosen - 1];
-        turn = std::size_t(std::find(slots.begin(), slots.end(), chosen) - slots.begin()) + 1;
     }
 }
 

@@ -52,9 +52,12 @@ int FindRoundIndex(const TQovRoundList& AList, int AHomeId, int AAwayId);
 TQovRoundList ApplySavedFixtureOrder(TQovRoundList AList, const std::vector<TSavedFixturePos>& APositions,
                                      QStringList* ASkipped = nullptr);
 
-// Gives every fixture a marker (its line and name): an entry of the group (AEntries, the names
-// by slot from 1; empty names are no entries) who plays in neither this
-// fixture nor, where possible, the next one, taking turns over the group.
+// Gives every fixture, in list order, a marker (its line and name): the
+// entry of the group (AEntries, the names by line from 1; empty names are no
+// entries) with the fewest duties so far, the highest line among equals, who
+// does not play in the fixture. From 6 entries on, fixtures go in pairs of
+// positions (0 and 1, 2 and 3, ...) and the marker plays in neither fixture
+// of the pair. Nothing for 2 entries or fewer.
 void AssignMarkersForGroup(TQovRoundList& AList, const QStringList& AEntries);
 
 // "J.Smith" for "john smith": a name with a blank and more than 2

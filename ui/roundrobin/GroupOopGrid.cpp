@@ -425,9 +425,9 @@ bool TGroupOopGrid::StartMatch(int ARow)
 {
     if (ARow < 1 || ARow > Rows() || IsByeRow(ARow) || FRecord.Playertype == TeamsEntryType)
         return false;
-    return StartRoundRobinMatch(Objects(colHome, ARow), Objects(colAway, ARow), FGroup,
-                                TQovUtil::Tossvalue(Cells(colToss, ARow)), FRecord, FArea, FConnection)
-        != nullptr;
+    const int match = StartRoundRobinMatch(Objects(colHome, ARow), Objects(colAway, ARow), FGroup, 0,
+                                           TQovUtil::Tossvalue(Cells(colToss, ARow)), FRecord, FArea, FConnection);
+    return match > 0;
 }
 
 bool TGroupOopGrid::MoveFixtureRow(int AFrom, int ATo)

@@ -201,9 +201,8 @@ void TRoundRobinOOP::ShowPlayers()
 
 void TRoundRobinOOP::FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows)
 {
-    if (ARows.empty())
-        return;
     static const TStandings noStandings;
+    FOrder.ClearRows();
     FOrder.Append(ARows, FRoundRobin ? FRoundRobin->Standings() : noStandings);
     FillFilter();
     Refresh();

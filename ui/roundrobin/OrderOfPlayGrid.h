@@ -38,7 +38,7 @@ public:
     // Builds every row from the standings' entries, Rounds cycles, then
     // fires OnShowPlayers.
     void ShowPlayers();
-    // Appends the stored rows of the group.
+    // Shows the stored rows of the group in place of the rows shown.
     void FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows);
     int AddMatch(const TMatches& ALeft, const TMatches& ARight);
     // Enters a result from a score window (see TOrderOfPlay::AddResult),

@@ -14,36 +14,40 @@
 
 namespace qov {
 
-TfrmMain* StartRoundRobinMatch(int AHome, int AAway, int AGroup, int AStarter, const TRoundRobinData& ARecord,
-                               QMdiArea* AArea, DbConnection& AConnection)
+int StartRoundRobinMatch(int AHome, int AAway, int AGroup, int ARound, int AStarter, const TRoundRobinData& ARecord,
+                         QMdiArea* AArea, DbConnection& AConnection)
 {
     if (AHome <= 0 || AAway <= 0)
-        return nullptr;
+        return 0;
     const Result<int> stored = FixtureMatchId(AConnection, ARecord.Id, AGroup, AHome, AAway);
     if (!stored) {
         ShowError(stored.error());
-        return nullptr;
+        return 0;
     }
     if (stored.value() > 0 && IsMatchWindowOpen(AArea, stored.value())) {
         ShowError(QStringLiteral("This match is in progress. Close the score sheet window before you restart the "
                                  "match !"));
-        return nullptr;
+        return 0;
     }
     const Result<TEntryMatchKind> kind = EntryMatchKind(AConnection, ARecord.Playertype, AHome);
     if (!kind) {
         ShowError(kind.error());
-        return nullptr;
+        return 0;
     }
     TfrmMain* window = StartDrawMatch(0, 0, AHome, AAway, ARecord.BestOfLegs, 0, kind.value().PlayerType, kind.value().Kind,
                                       ARecord.Startfrom, ARecord.PlayAllLegs, QString(), nullptr, AArea, AConnection,
                                       AStarter);
     if (!window)
-        return nullptr;
-    if (const Result<void> recorded = RecordStartedMatchId(AConnection, window->strScore1->Sheet().MatchID(), AHome,
-                                                           AAway, ARecord.Id, AGroup);
-        !recorded)
+        return 0;
+    const int match = window->strScore1->Sheet().MatchID();
+    const Result<void> recorded = ARound > 0
+                                      ? SetFixtureMatchId(AConnection, match, AHome, AAway, ARecord.Id, ARound, AGroup)
+                                      : RecordStartedMatchId(AConnection, match, AHome, AAway, ARecord.Id, AGroup);
+    if (!recorded) {
         ShowError(recorded.error());
-    return window;
+        return 0;
+    }
+    return match;
 }
 
 namespace {

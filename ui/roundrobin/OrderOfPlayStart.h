@@ -13,7 +13,6 @@ class TRoundRobin;
 class TRoundRobinData;
 class TRoundRobinMulti;
 class TRoundRobinOOP;
-class TfrmMain;
 
 // Starting the match of a round-robin fixture, carrying a finished match's
 // result into the grids of a round robin, and the figures of its lines.
@@ -21,13 +20,15 @@ class TfrmMain;
 // Opens a classic score window for the fixture AHome v AAway of group AGroup
 // with the round robin's format and start score (AStarter: the toss value of
 // the fixture, 1 the home entry throws first, 2 the away entry, 0 the
-// operator is asked), and gives the fixture's two
-// RoundRobinpoints rows the new match id (the score window writes the legs
-// into them at the end). Refused, with a message, while a score window still
-// plays the match stored for the fixture. The window, or nullptr when none
-// opened.
-TfrmMain* StartRoundRobinMatch(int AHome, int AAway, int AGroup, int AStarter, const TRoundRobinData& ARecord,
-                               QMdiArea* AArea, DbConnection& AConnection);
+// operator is asked), and gives the fixture's RoundRobinpoints rows the new
+// match id (the score window writes the legs into them at the end): in the
+// standings layout the order-of-play row of cycle ARound, in the cross-table
+// layout (ARound 0) the two rows of the entries against each other's line.
+// Refused, with a message, while a score window still plays the match stored
+// for the fixture. The match id the fixture took; 0 when no window opened or
+// the id could not be recorded (told).
+int StartRoundRobinMatch(int AHome, int AAway, int AGroup, int ARound, int AStarter, const TRoundRobinData& ARecord,
+                         QMdiArea* AArea, DbConnection& AConnection);
 
 // The result of the stored match AMatchId into the order-of-play grid (and
 // so its standings); nothing without a standings grid or a fixture row of

@@ -637,11 +637,13 @@ void TRoundRobinPage::WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP
             ShowError(moved.error());
     };
     AOrder.OnDropFromMatchLog = [this, order](int AMatchId, int) { AddOopResultFromMatch(*order, AMatchId, FConnection); };
-    AOrder.OnStartAMatch = [this, order](int, int APlayer, int AOpponent, int, const QString&) {
+    AOrder.OnStartAMatch = [this, order](int ARow, int APlayer, int AOpponent, int ARound, const QString&) {
         const TRoundRobinData* record = SelectedRecord();
         if (APlayer <= 0 || AOpponent <= 0 || !record)
             return;
-        StartRoundRobinMatch(APlayer, AOpponent, order->Groupnum, 0, *record, FArea, FConnection);
+        if (const int match =
+                StartRoundRobinMatch(APlayer, AOpponent, order->Groupnum, ARound, 0, *record, FArea, FConnection))
+            order->SetMatchId(match, ARow);
     };
     AOrder.OnDeleteOOP = [this](int ARRId, int AGroup, int ARound, int APlayer1, int APlayer2) {
         if (const Result<void> deleted = DeleteRoundRobinPoint(FConnection, ARRId, AGroup, ARound, APlayer2, APlayer1);

@@ -1,5 +1,7 @@
 #include "domain/roundrobin/GroupRoutines.h"
 
+#include "domain/roundrobin/Schedule.h"
+
 #include <gtest/gtest.h>
 
 using namespace qov;
@@ -49,26 +51,98 @@ TEST(SavedFixtureOrderTest, UnknownPairsAndLinesAreSkipped)
     EXPECT_EQ(FindRoundIndex(list, 1, 2), 0);
 }
 
-TEST(GroupRoutinesTest, MarkersNeverPlayInTheirFixture)
+// Fixtures between the lines given.
+TQovRoundList PlaceFixtures(const std::vector<std::pair<int, int>>& APairs)
 {
     TQovRoundList list;
-    const QStringList names{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s};
-    for (const auto& [home, away] : {std::pair(1, 2), {3, 4}, {1, 5}, {2, 3}, {4, 5}}) {
+    for (const auto& [home, away] : APairs) {
         TQovRound round;
         round.Home = home;
         round.Away = away;
-        round.Homeplayer = names[home - 1];
-        round.Awayplayer = names[away - 1];
         list.push_back(round);
     }
-    AssignMarkersForGroup(list, names);
-    for (const TQovRound& round : list) {
-        EXPECT_FALSE(round.Markerplayer.isEmpty());
-        EXPECT_NE(round.Markerplayer, round.Homeplayer);
-        EXPECT_NE(round.Markerplayer, round.Awayplayer);
-        ASSERT_GE(round.Marker, 1);
-        EXPECT_EQ(names[round.Marker - 1], round.Markerplayer);
+    return list;
+}
+
+// "P1", "P2", ... for the lines of a group.
+QStringList LineNames(int AEntries)
+{
+    QStringList names;
+    for (int line = 1; line <= AEntries; ++line)
+        names << u"P%1"_s.arg(line);
+    return names;
+}
+
+std::vector<int> Markers(const TQovRoundList& AList)
+{
+    std::vector<int> markers;
+    for (const TQovRound& round : AList)
+        markers.push_back(round.Marker);
+    return markers;
+}
+
+// The marker is the entry with the fewest duties so far, the highest line
+// among equals; from six entries on the fixtures go in pairs of positions.
+TEST(GroupRoutinesTest, MarkersGoToTheFewestDutiesAndTheHighestLine)
+{
+    struct Case {
+        int Entries;
+        std::vector<std::pair<int, int>> Fixtures;
+        std::vector<int> Markers;
+    };
+    const Case cases[] = {
+        {3, {{1, 2}, {1, 3}, {2, 3}}, {3, 2, 1}},
+        {4, {{1, 2}, {3, 4}, {1, 3}, {2, 4}, {1, 4}, {2, 3}}, {4, 2, 4, 3, 3, 1}},
+        // Positions 0 and 1 and positions 2 and 3 are pairs; position 4 has
+        // no partner and excludes only its own two.
+        {6, {{1, 2}, {3, 4}, {5, 6}, {1, 3}, {2, 4}}, {6, 5, 4, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        TQovRoundList list = PlaceFixtures(c.Fixtures);
+        const QStringList names = LineNames(c.Entries);
+        AssignMarkersForGroup(list, names);
+        EXPECT_EQ(Markers(list), c.Markers) << c.Entries << " entries";
+        for (const TQovRound& round : list)
+            EXPECT_EQ(round.Markerplayer, names.value(round.Marker - 1)) << c.Entries << " entries";
     }
+}
+
+// A group of 8 plays its 28 fixtures two at a time, the last pair being
+// positions 26 and 27; a group of 7 leaves its last fixture (position 20)
+// alone. No marker plays in either fixture of its pair.
+TEST(GroupRoutinesTest, MarkersOfLargeGroupsStandOutsideBothFixturesOfTheirPair)
+{
+    for (const int entries : {6, 7, 8, 9}) {
+        std::vector<std::pair<int, int>> pairs;
+        for (const TRRRound& fixture : GenerateRoundRobinSchedule(entries).Data)
+            if (fixture.Home != ByeSlot && fixture.Away != ByeSlot)
+                pairs.push_back({fixture.Home, fixture.Away});
+        ASSERT_EQ(int(pairs.size()), entries * (entries - 1) / 2);
+        TQovRoundList list = PlaceFixtures(pairs);
+        AssignMarkersForGroup(list, LineNames(entries));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const int marker = list[i].Marker;
+            ASSERT_GE(marker, 1) << entries << " entries, position " << i;
+            const std::size_t partner = i % 2 == 1 ? i - 1 : i + 1;
+            for (const std::size_t j : {i, partner}) {
+                if (j < list.size()) {
+                    EXPECT_TRUE(marker != list[j].Home && marker != list[j].Away)
+                        << entries << " entries: the marker of position " << i << " plays at position " << j;
+                }
+            }
+        }
+    }
+}
+
+TEST(GroupRoutinesTest, GroupsOfTwoOrNoFixturesGetNoMarkers)
+{
+    TQovRoundList two = PlaceFixtures({{1, 2}});
+    AssignMarkersForGroup(two, LineNames(2));
+    EXPECT_EQ(Markers(two), std::vector<int>{0});
+    EXPECT_TRUE(two[0].Markerplayer.isEmpty());
+    TQovRoundList none;
+    AssignMarkersForGroup(none, LineNames(5));
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(GroupRoutinesTest, NamesAndTexts)

@@ -8,6 +8,7 @@
 #include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "tests/ui/support/MessageLog.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
@@ -318,6 +319,114 @@ TEST_F(RoundRobinPageTest, AStandingsReloadShowsTheStoredOrderOfPlayWithItsNames
         EXPECT_EQ(standings.Standings().NameOf(entry), TDrawfuncs::GetNameForRoundRobin(0, entry, Db()).value());
     }
     EXPECT_EQ(Page().StandingsGrids()[1]->NumPlayers(), 0);
+}
+
+// "OOP" on groups that show their stored order of play shows it once,
+// however often it is pressed, and stores nothing more.
+TEST_F(RoundRobinPageTest, OrderOfPlayPressedAgainShowsTheStoredOrderOnce)
+{
+    const int id = Create(u"Standings"_s, 2, 4, true);
+    for (int i = 0; i < 8; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    auto* oop = Page().findChild<QPushButton*>(u"rrOrder"_s);
+    ASSERT_NE(oop, nullptr);
+    oop->click();
+    ASSERT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 12);
+    for (int press = 0; press < 3; ++press) {
+        oop->click();
+        for (const TRoundRobinOOP* order : Page().OrderOfPlayGrids()) {
+            EXPECT_EQ(order->Order().Count(), 6) << "press " << press;
+            EXPECT_EQ(order->RowCount(), 7) << "press " << press;
+        }
+        EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 12) << "press " << press;
+    }
+    // A row moved afterwards is stored in its place, and a reload shows the
+    // group's six fixtures.
+    TRoundRobinOOP& order = *Page().OrderOfPlayGrids()[0];
+    const TOrderRow second = order.Order().Row(2);
+    ASSERT_TRUE(order.MoveMatch(2, 1));
+    Page().ShowSelectedRoundRobin();
+    ASSERT_EQ(Page().OrderOfPlayGrids()[0]->Order().Count(), 6);
+    EXPECT_EQ(Page().OrderOfPlayGrids()[0]->Order().Row(1).Left.PlayerId, second.Left.PlayerId);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 12);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+}
+
+// A match started from the order of play of the standings layout is the
+// fixture's match: its result lands on that fixture, once.
+TEST_F(RoundRobinPageTest, AMatchStartedFromTheStandingsOrderOfPlayIsCountedOnce)
+{
+    const int id = Create(u"Standings"_s, 1, 4, true);
+    for (int i = 0; i < 3; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    Page().SetOrderOfPlayAllGroups();
+    ASSERT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 3);
+    TRoundRobinOOP* order = Page().OrderOfPlayGrids()[0];
+    int row = 0;
+    for (int r = 1; r <= order->Order().Count() && row == 0; ++r) {
+        const TOrderRow& match = order->Order().Row(r);
+        if ((match.Left.PlayerId == Ann && match.Right.PlayerId == Bob)
+            || (match.Left.PlayerId == Bob && match.Right.PlayerId == Ann))
+            row = r;
+    }
+    ASSERT_GT(row, 0);
+    const int left = order->Order().Row(row).Left.PlayerId;
+
+    order->SetCurrentCell(0, row);
+    Script().Choose(0);  // the left entry throws first
+    order->StartSelectedMatch();
+    auto* frm = test::FindTopLevelWindow<TfrmMain>();
+    ASSERT_NE(frm, nullptr);
+    const int match = frm->strScore1->Sheet().MatchID();
+    ASSERT_GT(match, 0);
+    EXPECT_EQ(order->Order().Row(row).Left.MatchId, match);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 3);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId=?"_s, {match}), 1);
+    const auto side = [frm] { return frm->Side() ? 1 : 0; };
+    const int winner = frm->strScore1->Sheet().PlayerId() == left ? 0 : 1;
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), winner, side);
+    WinLeg(frm->txtInput, frm->strScore1->Sheet(), frm->strScore2->Sheet(), winner, side);
+    ASSERT_TRUE(frm->strScore1->Sheet().MatchIsOver());
+    // The end of the match, told to the tournament window as the score
+    // window tells every one open, shows the result on its row.
+    SendMessage(Window, msg::drawwindow::MatchStored, match, 0);
+    EXPECT_EQ(order->Order().Row(row).Left.Results.LegsFor, 2);
+    EXPECT_EQ(order->Order().Row(row).Left.Results.Legsagainst, 0);
+
+    Page().ShowSelectedRoundRobin();
+    order = Page().OrderOfPlayGrids()[0];
+    ASSERT_EQ(order->Order().Count(), 3);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 3);
+    int played = 0;
+    for (int r = 1; r <= order->Order().Count(); ++r)
+        played += order->Order().Row(r).Left.Results.LegsFor + order->Order().Row(r).Left.Results.Legsagainst > 0;
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(order->Order().Row(row).Left.MatchId, match);
+    EXPECT_EQ(order->Order().Row(row).Left.Results.LegsFor, 2);
+    const TMatchstats won = order->GetMatchstats(left);
+    const TMatchstats lost = order->GetMatchstats(left == Ann ? Bob : Ann);
+    EXPECT_EQ(won.Played, 1);
+    EXPECT_EQ(won.Won, 1);
+    EXPECT_EQ(won.Legsfor, 2);
+    EXPECT_EQ(lost.Played, 1);
+    EXPECT_EQ(lost.Lost, 1);
+    EXPECT_EQ(lost.Legsagainst, 2);
+    EXPECT_EQ(order->GetMatchstats(Players[2]).Played, 0);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    // A fixture that is no longer stored takes no match id: the start says
+    // so and nothing is written.
+    const int other = row == 1 ? 2 : 1;
+    const TOrderRow gone = order->Order().Row(other);
+    Exec(u"DELETE FROM RoundRobinpoints WHERE RRId=? AND Player=? AND Opponent=?"_s,
+         {id, gone.Left.PlayerId, gone.Right.PlayerId});
+    order->SetCurrentCell(0, other);
+    Script().Choose(0);
+    order->StartSelectedMatch();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Save aborted, match not found in \"OOP\" !"_s});
+    EXPECT_EQ(order->Order().Row(other).Left.MatchId, 0);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 2);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId>0"_s), 1);
 }
 
 TEST_F(RoundRobinPageTest, RandomizeKeepsTheGroupSizesAndStoresTheNewLines)
