@@ -1,7 +1,6 @@
 // A stored match opened again: 1,000 stored matches written as score files,
 // the leg viewer opened on a match of 20 legs, and the match editor's save
-// of a match of 20 legs (the score file written, played into a new classic
-// score window and stored).
+// of a match of 20 legs (the score file written and stored as a new match).
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
@@ -9,11 +8,8 @@
 #include "engine/scoring/MatchEditorGrid.h"
 #include "storage/records/QovSetupGame.h"
 #include "ui/publishing/ScoreXmlImport.h"
-#include "ui/scoring/ClassicScoreWindow.h"
-#include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ShowMatchWindow.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 using namespace qov;
@@ -117,16 +113,13 @@ void BM_EditorSaveTwentyLegs(benchmark::State& AState)
             AState.SkipWithError("the file could not be written");
             break;
         }
-        TfrmMain* window = CreateMatchFromXML(xml, setup, nullptr, file.Db());
-        if (!window || window->strScore1->Sheet().LegsWon() + window->strScore2->Sheet().LegsWon() != kViewedLegs) {
+        const int match = CreateMatchFromXML(xml, setup, nullptr, file.Db());
+        if (match <= 0
+            || file.Db().ScalarValue(u"SELECT LegSetL+LegSetR FROM Matchlog WHERE Id=?"_s, {match}).toInt()
+                   != kViewedLegs) {
             AState.SkipWithError("the match was not stored");
-            delete window;
             break;
         }
-        AState.PauseTiming();
-        delete window;
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AState.ResumeTiming();
     }
     SetDialogLayer(std::move(previous));
 }

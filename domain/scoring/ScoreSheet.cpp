@@ -391,6 +391,8 @@ void ScoreSheet::AnswerDartsQuestion(int ADarts)
 
 int ScoreSheet::AskDartsUsed(int ACheckout)
 {
+    if (FCheckoutDarts >= 1 && FCheckoutDarts <= 3)
+        return 3 - FCheckoutDarts;
     qov::DartsRequest request;
     request.text = QStringLiteral("Number of darts");
     request.fewest = NumOfDartsOutshot(ACheckout);

@@ -163,6 +163,9 @@ public:
     void SetAutoplayOn(bool AValue) { FAutoplayOn = AValue; }
     // The darts count that closed the open darts question (AnswerDartsQuestion).
     int Autodarts() const { return FAutodarts; }
+    // The darts of the finishing visit of every checkout from now on (1 to
+    // 3), taken without asking; 0 asks again.
+    void SetCheckoutDarts(int ADarts) { FCheckoutDarts = ADarts; }
     bool AllowEdit() const { return FAllowEdit; }
     void SetAllowEdit(bool AValue) { FAllowEdit = AValue; }
     bool ShowLegsAsSet() const { return FShowLegsAsSet; }
@@ -405,6 +408,7 @@ private:
     bool FMyTurnToThrow = false;
     bool FAutoplayOn = false;
     int FAutodarts = 0;
+    int FCheckoutDarts = 0;
     bool FAllowEdit = true;
     bool FShowLegsAsSet = false;
     int FTonColor = 0xFF0000;

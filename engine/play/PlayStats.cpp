@@ -11,6 +11,7 @@
 #include "storage/stats/MatchStatsRows.h"
 #include "storage/stats/QovStats.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qov {
@@ -94,6 +95,36 @@ Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection
     TQovStats stats = CreditCounters(AMatchId, ACredit, 1);
     stats.SetBestShot(ACredit.BestShot);
     return stats.Edit(AMatchId, ACredit.PlayerId, AConnection, false);
+}
+
+Result<void> CreditStatsTotals(int AMatchId, const std::vector<TStatsCredit>& ACredits, DbConnection& AConnection)
+{
+    // One sum per player, in the order of their first credit.
+    std::vector<TQovStats> totals;
+    for (const TStatsCredit& credit : ACredits) {
+        if (credit.PlayerId <= 0)
+            continue;
+        const TQovStats counters = CreditCounters(AMatchId, credit, 1);
+        auto total = std::find_if(totals.begin(), totals.end(),
+                                  [&](const TQovStats& AStats) { return AStats.PlayerId() == credit.PlayerId; });
+        if (total == totals.end()) {
+            totals.push_back(counters);
+            totals.back().SetBestShot(credit.BestShot);
+            continue;
+        }
+        total->SetDarts(total->Darts() + counters.Darts());
+        total->SetPoints(total->Points() + counters.Points());
+        total->SetLegsplayed(total->Legsplayed() + counters.Legsplayed());
+        total->SetLegsWon(total->LegsWon() + counters.LegsWon());
+        total->SetTons(total->Tons() + counters.Tons());
+        total->SetTonPlus(total->TonPlus() + counters.TonPlus());
+        total->SetMax(total->Max() + counters.Max());
+        total->SetBestShot(std::max(total->BestShot(), credit.BestShot));
+    }
+    for (TQovStats& total : totals)
+        if (const Result<void> added = total.Edit(AMatchId, total.PlayerId(), AConnection, false); !added)
+            return added;
+    return {};
 }
 
 Result<void> ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore,

@@ -177,7 +177,13 @@ Result<void> TMatchRecorder::Finish()
 
 void TMatchRecorder::Credit(const TStatsCredit& ACredit)
 {
-    if (ACredit.PlayerId <= 0 || IsEmptyCredit(ACredit) || !Write())
+    if (ACredit.PlayerId <= 0 || IsEmptyCredit(ACredit))
+        return;
+    if (FHolding) {
+        FHeldCredits.push_back(ACredit);
+        return;
+    }
+    if (!Write())
         return;
     const int match = FLeft.MatchID();
     int bestBefore = 0;
@@ -198,9 +204,30 @@ void TMatchRecorder::Credit(const TStatsCredit& ACredit)
         FHistory[std::size_t(FEntry)].Credits.push_back({ACredit, bestBefore});
 }
 
+Result<void> TMatchRecorder::WriteHeldCredits()
+{
+    const std::vector<TStatsCredit> credits = std::move(FHeldCredits);
+    FHeldCredits.clear();
+    return CreditStatsTotals(FLeft.MatchID(), credits, FConnection);
+}
+
+Result<void> TMatchRecorder::WriteHeldRows()
+{
+    Begin();
+    FHolding = false;
+    if (Write())
+        if (const Result<void> credited = WriteHeldCredits(); !credited)
+            Fail(credited.error());
+    WriteLegResult();
+    // The backup follows with the writes (Finish).
+    const Result<void> done = Finish();
+    FHolding = true;
+    return done;
+}
+
 void TMatchRecorder::Backup()
 {
-    if (!Write())
+    if (FHolding || !Write())
         return;
     // Only a running match can be resumed: a finished one loses its backup,
     // which an undo of its winning visit writes again.
@@ -479,7 +506,7 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
 
 void TMatchRecorder::WriteLegResult()
 {
-    if (!Write())
+    if (FHolding || !Write())
         return;
     const Result<TLegResult> result = RecordLegResult(FLeft, FRight, FStrip, FConnection);
     if (!result) {
@@ -533,12 +560,16 @@ void TMatchRecorder::CountyGameEnded(ScoreSheet& ASheet, int ASetsPlayed)
     const TGameType game = FLeft.GameType();
     // The rows of the game's two players are made whole from its stored legs.
     if ((game == TGameType::gtCounty || game == TGameType::gtSuperLeague || game == TGameType::gtCelticCup)
-        && Write())
+        && Write()) {
+        // The rebuild starts from the rows as the credits so far left them.
+        if (const Result<void> credited = WriteHeldCredits(); !credited)
+            Fail(credited.error());
         for (const ScoreSheet* sheet : {&FLeft, &FRight})
             if (sheet->PlayerId() > 0)
                 if (const Result<void> rebuilt = RebuildMatchPlayerStats(FLeft.MatchID(), sheet->PlayerId(), FConnection);
                     !rebuilt)
                     Fail(rebuilt.error());
+    }
     FAfterWrites.push_back([this, &ASheet, ASetsPlayed] {
         if (OnChangeCountyplayer)
             OnChangeCountyplayer(ASheet, ASetsPlayed);

@@ -107,6 +107,17 @@ public:
     // visit (an undo of that visit takes them back).
     Result<void> AddThrowsOnDouble(int ASide, int AThrows, int AHits);
 
+    // A whole match entered at once (rebuilt from its visits): from now on
+    // the statistics credits are held and summed per player, and neither the
+    // crash backup nor the running result is written per visit; the legs and
+    // checkouts are stored at each leg end as usual. WriteHeldRows writes what
+    // was held. No undo while writes are held.
+    void HoldWrites() { FHolding = true; }
+    // The held credits as one addition to each player's row, the running
+    // result and the crash backup as they stand, in one operation (OnLegResult
+    // follows its writes); writes stay held afterwards.
+    Result<void> WriteHeldRows();
+
     // Whether the last visit or correction finished a leg: the sheets show
     // the next leg, and what the live page shows is the leg just won.
     bool LegJustWon() const { return FLegJustWon; }
@@ -201,6 +212,11 @@ private:
     // A correction: the state of its sheet before it, for a correction that
     // ends the leg.
     std::optional<TUndo> FCorrectionStart;
+
+    // HoldWrites: the credits not written yet.
+    bool FHolding = false;
+    std::vector<TStatsCredit> FHeldCredits;
+    Result<void> WriteHeldCredits();
 
     std::unique_ptr<DbTransaction> FTransaction;
     QString FFailure;

@@ -48,6 +48,34 @@ bool InitGridsFromSetup(const TQovSetupGame& ASetup, ScoreSheet& ALeft, ScoreShe
     return sets;
 }
 
+void LinkMatchSheets(ScoreSheet& ALeft, ScoreSheet& ARight)
+{
+    ALeft.SetOpponentGrid(&ARight);
+    ARight.SetOpponentGrid(&ALeft);
+    ALeft.SetSidePos(TScoreside::ssLeft);
+    ARight.SetSidePos(TScoreside::ssRight);
+    for (ScoreSheet* sheet : {&ALeft, &ARight}) {
+        sheet->SetAllowEdit(false);
+        sheet->SetTonValue(100);
+        sheet->SetTonPlusValue(140);
+    }
+}
+
+void StartMatchSheets(ScoreSheet& ALeft, ScoreSheet& ARight, const TQovSetupGame& ASetup, int AMatchId)
+{
+    for (ScoreSheet* sheet : {&ALeft, &ARight}) {
+        sheet->InitNewMatch();
+        InitGridFromSetup(*sheet, ASetup);
+        sheet->InitNewLeg();
+        sheet->SetMatchID(AMatchId);
+    }
+}
+
+bool TieBreakInLegs(const TQovSetupGame& ASetup)
+{
+    return HasTieBreakInLegs(ASetup.GameType) && ASetup.BestOfLegs > 0 && Setting::Tiebreaklegs.Read();
+}
+
 TSinglesSetup SetupFromSetupGame(QObject* AWindow, TScoreWindowSides& ASides, const TQovSetupGame& ASetup)
 {
     TSideTexts lastNames;
@@ -61,7 +89,7 @@ TSinglesSetup SetupFromSetupGame(QObject* AWindow, TScoreWindowSides& ASides, co
     SetMatchCaption(ASetup.Matchtitle, ASides.strScore1.PlayerName(), ASides.strScore2.PlayerName(), QString(),
                     ASides);
     ASides.panTop.SetShowPentPoints(ASetup.Showpentpoints);
-    if (HasTieBreakInLegs(ASetup.GameType) && ASetup.BestOfLegs > 0 && Setting::Tiebreaklegs.Read())
+    if (TieBreakInLegs(ASetup))
         SendMessage(AWindow, msg::scorewindow::Command, msg::scorewindow::scTieBreak, 1);
     return kept;
 }

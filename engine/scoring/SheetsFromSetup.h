@@ -35,13 +35,24 @@ struct TSinglesSetup {
     bool Legends = false;
 };
 
+// The left and the right sheet of a match linked as opponents, each on its
+// side, with the standard ton values and no corrections of their own.
+void LinkMatchSheets(ScoreSheet& ALeft, ScoreSheet& ARight);
+
+// Both sheets at the start of new match AMatchId of the set-up.
+void StartMatchSheets(ScoreSheet& ALeft, ScoreSheet& ARight, const TQovSetupGame& ASetup, int AMatchId);
+
+// Whether a singles match of the set-up asks for a tie-break in legs: a
+// best-of legs match of a game type other than 1, 2 and 7 while
+// Settings\Tiebreaklegs is on.
+bool TieBreakInLegs(const TQovSetupGame& ASetup);
+
 // The singles sides of a classic window from the set-up: both players on the
 // sheets and the strip (names by the Settings\Name style, flags sent to
 // AWindow), their last names and the caption (the set-up's title, else
 // "left v right") in ASides, the pentathlon points on the strip as the set-up
-// asks. A best-of legs match of a game type other than 1, 2 and 7 gets the
-// tie-break (the command scTieBreak with 1 to AWindow) when
-// Settings\Tiebreaklegs is on.
+// asks. A match with a tie-break in legs (TieBreakInLegs) gets it by the
+// command scTieBreak with 1 to AWindow.
 TSinglesSetup SetupFromSetupGame(QObject* AWindow, TScoreWindowSides& ASides, const TQovSetupGame& ASetup);
 
 }  // namespace qov

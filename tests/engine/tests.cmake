@@ -45,6 +45,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     publishing/LiveViewerPagesTest.cpp
     publishing/MailAndBackupTest.cpp
     publishing/ScoreXmlFileTest.cpp
+    publishing/ScoreXmlMatchTest.cpp
     scoring/CallerSoundsTest.cpp
     scoring/LivePageTextsTest.cpp
     scoring/LiveSnapshotTest.cpp

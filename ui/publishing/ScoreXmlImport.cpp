@@ -1,19 +1,20 @@
 #include "ui/publishing/ScoreXmlImport.h"
 
+#include "domain/board/TopPanelData.h"
+#include "domain/scoring/ScoreSheet.h"
 #include "domain/util/MessageBoxes.h"
 #include "engine/publishing/ScoreReplayPlan.h"
 #include "engine/publishing/ScoreXmlFile.h"
+#include "engine/publishing/ScoreXmlMatch.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/SettingsCatalogue.h"
-#include "ui/scoring/ClassicScoreStart.h"
-#include "ui/scoring/ClassicScoreWindow.h"
-#include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/FinalTeamLegDialog.h"
 #include "ui/widgets/QovDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
 
 #include <optional>
@@ -82,20 +83,25 @@ void ImportScoresFromXML(QWidget* AWindow, QAction* AMenuItem, const QString& AF
         PlayFile(AWindow, AMenuItem, *body);
 }
 
-TfrmMain* CreateMatchFromXML(const QString& AFilename, TQovSetupGame& ASetup, QMdiArea* AArea,
-                             DbConnection& AConnection)
+int CreateMatchFromXML(const QString& AFilename, const TQovSetupGame& ASetup, QMdiArea* AArea,
+                       DbConnection& AConnection)
 {
     const std::optional<TScoreXmlBody> body = PlayableFile(AFilename);
     if (!body)
-        return nullptr;
-    TfrmMain* window = OpenClassicScoreWindow(ASetup, AArea, AConnection);
-    if (!window)
-        return nullptr;
-    window->cmdSwitch->hide();
-    window->strScore1->Sheet().SetAllowEdit(false);
-    window->strScore2->Sheet().SetAllowEdit(false);
-    PlayFile(window, window->mnuImportScores, *body);
-    return window;
+        return 0;
+    const auto chooseDecidingLeg = [](TMatchRecorder& ARecorder, const ScoreSheet& ALeft, const TQovTeamData& ALeftTeam,
+                                      const TQovTeamData& ARightTeam, TQovTopPanelData& AStrip) {
+        DecidingTeamLeg(ARecorder, ALeft.LegsWon(), ALeftTeam, ARightTeam, AStrip.Players.Leftvalue,
+                        AStrip.Players.Rightvalue, AStrip);
+    };
+    const Result<int> stored = StoreMatchFromScoreXml(*body, ASetup, AConnection, chooseDecidingLeg);
+    if (!stored) {
+        ShowError(stored.error());
+        return 0;
+    }
+    if (AArea)
+        PostMessage(AArea->window(), msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
+    return stored.value();
 }
 
 }  // namespace qov

@@ -10,7 +10,6 @@ namespace qov {
 
 class DbConnection;
 class TQovSetupGame;
-class TfrmMain;
 
 // Plays the score file AFilename into the classic score window AWindow visit
 // by visit through its private messages, so that the window stores the legs,
@@ -23,13 +22,14 @@ class TfrmMain;
 void ImportScoresFromXML(QWidget* AWindow, QAction* AMenuItem, const QString& AFilename);
 
 // Rebuilds a match from the score file AFilename: the file is checked whole
-// first, then a new classic score window (a child of AArea) starts the match
-// of ASetup (see StoredMatchSetup) without its "Swap sides" button and
-// without corrections on the sheets, and the file is played into it; the
-// window stores the new match as for typed scores. Returns the window, or
-// nullptr with the operator told when the file is refused or the match
-// cannot start (then nothing is stored).
-TfrmMain* CreateMatchFromXML(const QString& AFilename, TQovSetupGame& ASetup, QMdiArea* AArea,
-                             DbConnection& AConnection);
+// first, then the match of ASetup (see StoredMatchSetup) is stored from it
+// as a new match in one transaction, as a classic score window would store
+// it, without a window (StoreMatchFromScoreXml); the operator picks the
+// players of a team of four's deciding leg. Once it is stored, the main
+// window of AArea is told that the match log changed. Returns the new match
+// id, or 0 with the operator told when the file is refused or the match
+// cannot be stored (then nothing of it is stored).
+int CreateMatchFromXML(const QString& AFilename, const TQovSetupGame& ASetup, QMdiArea* AArea,
+                       DbConnection& AConnection);
 
 }  // namespace qov

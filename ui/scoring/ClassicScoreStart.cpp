@@ -31,17 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void InitSheets(TfrmMain& AWindow, const TQovSetupGame& ASetup, int AMatchId)
-{
-    for (TScoreGrid* grid : {AWindow.strScore1, AWindow.strScore2}) {
-        ScoreSheet& sheet = grid->Sheet();
-        sheet.InitNewMatch();
-        InitGridFromSetup(sheet, ASetup);
-        sheet.InitNewLeg();
-        sheet.SetMatchID(AMatchId);
-    }
-}
-
 // The sides by match and game type; gives the window's caption.
 QString PutSides(TfrmMain& AWindow, const TQovSetupGame& ASetup, DbConnection& AConnection)
 {
@@ -114,7 +103,7 @@ TfrmMain* OpenClassicScoreWindow(TQovSetupGame& ASetup, QMdiArea* AArea, DbConne
     auto* window = new TfrmMain;
     window->stBar->SetPanelText(2, QString());
     window->panTop->Data().ShowGames = false;
-    InitSheets(*window, ASetup, match.value());
+    StartMatchSheets(window->strScore1->Sheet(), window->strScore2->Sheet(), ASetup, match.value());
     window->cmdSwitch->show();
     window->Showsets(ASetup.IsSetMatch);
     QString caption;

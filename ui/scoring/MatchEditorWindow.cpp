@@ -10,7 +10,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/records/QovSetupGame.h"
 #include "ui/publishing/ScoreXmlImport.h"
-#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/QovGrid.h"
@@ -458,26 +458,26 @@ void TfrmEdit::Reload()
         LoadMatch(FMatchId);
 }
 
-TfrmMain* TfrmEdit::SaveToDatabase()
+int TfrmEdit::SaveToDatabase()
 {
     const int start = StartFrom();
     if (!AllLegsDecided(FRows, start)) {
         ShowError(u"Save aborted. One or more leg is not completed !"_s);
-        return nullptr;
+        return 0;
     }
     if (FMatchId <= 0 || AskYesNo(u"Save"_s, u"Cancel"_s, u"Save the match to database ?"_s) != mrYes)
-        return nullptr;
+        return 0;
     const TEditorFormat format = CurrentFormat();
     TQovSetupGame setup;
     if (const Result<void> read = StoredMatchSetup(FMatchId, setup, FConnection); !read) {
         ShowError(read.error());
-        return nullptr;
+        return 0;
     }
     const QString file = QDir(GetExportFolder(false)).filePath(u"tmp.xml"_s);
     if (const Result<void> saved = SaveScoreXml(EditorGridToScoreXml(FRows, format), file, TScoreXmlFields::EditorGrid);
         !saved) {
         ShowError(saved.error());
-        return nullptr;
+        return 0;
     }
     setup.StartTime = format.Date;
     setup.Starter = format.ThrowFirst == 0 ? 1 : 2;
@@ -485,7 +485,11 @@ TfrmMain* TfrmEdit::SaveToDatabase()
     setup.BestOfSets = format.BestOfSets;
     setup.BestOfLegs = format.BestOfLegs;
     setup.PlayerType = format.PlayerType;
-    return CreateMatchFromXML(file, setup, FArea, FConnection);
+    // The stored match is shown as it now stands, leg by leg.
+    const int created = CreateMatchFromXML(file, setup, FArea, FConnection);
+    if (created > 0)
+        OpenShowMatch(0, created, FArea, FConnection);
+    return created;
 }
 
 bool TfrmEdit::eventFilter(QObject* AWatched, QEvent* AEvent)

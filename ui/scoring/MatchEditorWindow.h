@@ -19,13 +19,12 @@ namespace qov {
 
 class DbConnection;
 class TQovGrid;
-class TfrmMain;
 
 // The match editor (TfrmEdit): a stored match's legs in a grid, two rows a
 // leg, whose visits the operator corrects, inserts, appends and removes;
-// "Save match to database" writes the grid as a score file and plays it
-// into a new classic score window, which stores it as a new match. The match
-// it was loaded from stays as it was.
+// "Save match to database" writes the grid as a score file and stores it as a
+// new match, as a classic score window would store its visits. The match it
+// was loaded from stays as it was.
 class TfrmEdit : public QWidget {
     Q_OBJECT
 
@@ -40,8 +39,9 @@ public:
     // The grid's rules in force on the shown grid.
     const TEditorRows& Rows() const { return FRows; }
     int MatchId() const { return FMatchId; }
-    // "Save match to database"; the new score window, or nullptr.
-    TfrmMain* SaveToDatabase();
+    // "Save match to database": the grid stored as a new match in one
+    // transaction; the new match id, or 0 when nothing was stored.
+    int SaveToDatabase();
     // The grid commands (popup menu mnuGrid).
     void InsertLeg(bool AAfter);
     void AppendLeg();

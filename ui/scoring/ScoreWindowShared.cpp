@@ -3,6 +3,7 @@
 #include "domain/board/TopPanelData.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/util/MessageBoxes.h"
+#include "engine/scoring/SheetsFromSetup.h"
 #include "platform/Dialogs.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -15,16 +16,8 @@ namespace qov {
 void LinkScoreSheets(TScoreGrid& ALeft, TScoreGrid& ARight,
                      const std::function<void(TScoreGrid& ASheet, int ARow)>& ACorrect)
 {
-    ScoreSheet& left = ALeft.Sheet();
-    ScoreSheet& right = ARight.Sheet();
-    left.SetOpponentGrid(&right);
-    right.SetOpponentGrid(&left);
-    left.SetSidePos(TScoreside::ssLeft);
-    right.SetSidePos(TScoreside::ssRight);
+    LinkMatchSheets(ALeft.Sheet(), ARight.Sheet());
     for (TScoreGrid* grid : {&ALeft, &ARight}) {
-        grid->Sheet().SetAllowEdit(false);
-        grid->Sheet().SetTonValue(100);
-        grid->Sheet().SetTonPlusValue(140);
         grid->SetOnClickCell([ACorrect](TScoreGrid& ASender, int ARow, int ACol) {
             if (ACol == 0)
                 ACorrect(ASender, ARow);

@@ -55,10 +55,10 @@ protected:
     }
 
     // The played match exported, its window closed, and the match rebuilt
-    // from the file in a new window; the new match's id.
-    int RoundTrip()
+    // from the file; the new match's id. The file gives the darts of every
+    // checkout: nothing is asked but what AAnswers scripts.
+    int RoundTrip(const std::function<void()>& AAnswers)
     {
-        const qsizetype checkouts = Script().Requests<DartsRequest>().size();
         const QString file = QDir(GetExportFolder(false)).filePath(u"match.xml"_s);
         const qov::Result<bool> exported = ExportMatchToXML(Match, file, Db());
         EXPECT_TRUE(exported && exported.value());
@@ -70,19 +70,21 @@ protected:
         TQovSetupGame setup;
         const qov::Result<void> read = StoredMatchSetup(Match, setup, Db());
         EXPECT_TRUE(read) << read.error().toStdString();
-        // The window answers each checkout's darts question from the file.
-        for (qsizetype i = 0; i < checkouts; ++i)
-            Script().WhileShown([] {});
-        Frm = CreateMatchFromXML(file, setup, nullptr, Db());
-        EXPECT_TRUE(Frm);
-        EXPECT_TRUE(Script().AllAnswersUsed());
-        return Frm ? Left().MatchID() : 0;
+        Script().ClearShown();
+        if (AAnswers)
+            AAnswers();
+        const int rebuilt = CreateMatchFromXML(file, setup, nullptr, Db());
+        if (AAnswers)
+            EXPECT_TRUE(Script().AllAnswersUsed());
+        else
+            EXPECT_TRUE(Script().Shown().empty()) << Script().MessageTexts().join(u'|').toStdString();
+        return rebuilt;
     }
 
-    void ExpectSameMatch()
+    void ExpectSameMatch(const std::function<void()>& AAnswers = {})
     {
         const QStringList played = Stored(Match);
-        const int rebuilt = RoundTrip();
+        const int rebuilt = RoundTrip(AAnswers);
         ASSERT_GT(rebuilt, Match);
         EXPECT_EQ(Stored(rebuilt), played);
         EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog WHERE Id=? AND TheDate=(SELECT TheDate FROM Matchlog "
@@ -142,6 +144,23 @@ TEST_F(ScoreXmlRoundTripTest, ATeamOfFourMatch)
     for (const bool leftWins : {true, false, true, true, false, true})
         WinLeg(leftWins);
     ExpectSameMatch();
+}
+
+TEST_F(ScoreXmlRoundTripTest, ATeamOfFourMatchWithItsDecidingLeg)
+{
+    Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
+         "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"_s);
+    Start(2, 2, 17, 0, 1, 2);
+    for (int leg = 1; leg <= 16; ++leg)
+        WinLeg(leg % 2 != 0, leg == 16 ? ChooseDecidingPlayers(2, 1) : std::function<void()>());
+    WinLeg(true);
+    ASSERT_EQ(Result(), u"9-8"_s);
+    // The operator picks the same two players again when the rebuilt match
+    // reaches its deciding leg.
+    ExpectSameMatch(ChooseDecidingPlayers(2, 1));
+    EXPECT_EQ(Number(u"SELECT Player1*1000+Player2 FROM TeamMatchLog WHERE Matchno=17 AND MatchId=(SELECT "
+                     "MAX(Id) FROM Matchlog)"_s),
+              103202);
 }
 
 TEST_F(ScoreXmlRoundTripTest, ACountyMatch)

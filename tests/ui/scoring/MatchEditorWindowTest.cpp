@@ -2,9 +2,10 @@
 // as a new match.
 
 #include "storage/db/ProgramFolders.h"
-#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/scoring/MatchEditorWindow.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QComboBox>
@@ -41,7 +42,6 @@ protected:
         Start(0, 0, 3, 0, 101, 201);
         for (const bool leftWins : {true, false, true})
             WinLeg(leftWins);
-        Checkouts = int(Script().Requests<DartsRequest>().size());
         delete Frm.data();
         qov::test::DeleteTopLevelWindows([](const QWidget* AWindow) { return qobject_cast<const TfrmStats*>(AWindow); });
     }
@@ -55,7 +55,6 @@ protected:
                 Number(u"SELECT Darts FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {AMatch, APlayer})};
     }
 
-    int Checkouts = 0;
     QPointer<TfrmEdit> Editor;
 };
 
@@ -104,14 +103,17 @@ TEST_F(MatchEditorWindowTest, ALegWonThreeDartsLaterIsStoredAsANewMatchDiffering
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Darts in this leg: 12"_s});
     EXPECT_EQ(Editor->strE->Cells(3, 1), u"12"_s);
 
+    // The save asks nothing but "Save": the darts of every checkout come
+    // from the grid. The new match opens in the leg viewer.
+    Script().ClearShown();
     Script().Choose(0);  // "Save"
-    for (int i = 0; i < Checkouts; ++i)
-        Script().WhileShown([] {});
-    TfrmMain* rebuilt = Editor->SaveToDatabase();
-    ASSERT_NE(rebuilt, nullptr);
+    const int created = Editor->SaveToDatabase();
     EXPECT_TRUE(Script().AllAnswersUsed());
-    const int created = rebuilt->strScore1->Sheet().MatchID();
+    EXPECT_EQ(Script().Shown().size(), 1u);
     EXPECT_GT(created, Match);
+    TfrmShow* viewer = TopLevel<TfrmShow>();
+    ASSERT_NE(viewer, nullptr);
+    delete viewer;
     EXPECT_EQ(Number(u"SELECT LegSetL*10+LegSetR FROM Matchlog WHERE Id=?"_s, {created}), 21);
     // Only leg 1 differs: the left side three darts more, the right side
     // one visit of 60 more; the checkout is 41 in twelve darts.
@@ -155,7 +157,7 @@ TEST_F(MatchEditorWindowTest, EveryRefusedEditIsToldAndNothingIsStored)
     }
     // Leg 1 has no winner now: the save asks nothing.
     Script().ClearShown();
-    EXPECT_EQ(Editor->SaveToDatabase(), nullptr);
+    EXPECT_EQ(Editor->SaveToDatabase(), 0);
     EXPECT_EQ(Script().MessageTexts(), QStringList{u"Save aborted. One or more leg is not completed !"_s});
     EXPECT_TRUE(Script().Requests<ChoiceRequest>().empty());
     EXPECT_EQ(Matches(), matches);
@@ -164,7 +166,7 @@ TEST_F(MatchEditorWindowTest, EveryRefusedEditIsToldAndNothingIsStored)
     Script().Choose(0);
     Editor->Reload();
     Script().Choose(1);
-    EXPECT_EQ(Editor->SaveToDatabase(), nullptr);
+    EXPECT_EQ(Editor->SaveToDatabase(), 0);
     EXPECT_EQ(Matches(), matches);
     EXPECT_TRUE(Script().AllAnswersUsed());
 }
