@@ -39,9 +39,12 @@ HttpResponse formPost(const QString& AUrl, const QByteArray& ABody, const QStrin
     return HttpPost(AUrl, ABody, "application/x-www-form-urlencoded", options);
 }
 
-void logFailure(const QString& AFolder)
+// A refused password says why; any other failure is taken for a missing
+// connection.
+void logFailure(const QString& AFolder, const HttpResponse& AReply)
 {
-    WriteResponseNote(AFolder, PostFailedNote, QDateTime::currentDateTime());
+    const QString note = AReply.Failure == HttpFailure::Insecure ? AReply.Error : QString(PostFailedNote);
+    WriteResponseNote(AFolder, note, QDateTime::currentDateTime());
     AppendResponseLog(AFolder, QDateTime::currentDateTime());
 }
 
@@ -57,6 +60,16 @@ TLiveSnapshotSink& LivePublishing()
 void SetLivePublishing(std::unique_ptr<TLiveSnapshotSink> APublisher)
 {
     publishing() = std::move(APublisher);
+}
+
+QString LiveUploadRefusal()
+{
+    const QString host = GetWebServiceHost();
+    if (ReadSecret(QString::fromUtf16(LiveUploadSecretName)).isEmpty() || !SendsPasswordInClear(host))
+        return {};
+    return QStringLiteral("Live scoring sends its password only over https, and the web service's address %1 "
+                          "is plain http: give it an https address (the setting LiveScoreHost).")
+        .arg(host);
 }
 
 QString LiveTextsDigest(const QString& ATitle, const QString& AText)
@@ -101,7 +114,7 @@ void LivePublisher::StartLiveUpload(TQovLivescore ASnapshot)
         const QByteArray body = LiveSnapshotBody(snapshot, QDateTime::currentDateTime());
         const HttpResponse reply = formPost(target.Address + LiveSnapshotPath(snapshot), body, target.Password, timeouts);
         if (!reply.Accepted()) {
-            logFailure(target.Folder);
+            logFailure(target.Folder, reply);
             return;
         }
         if (!digest.isEmpty())
@@ -130,7 +143,7 @@ void LivePublisher::StartLiveTextUpload(const QString& AUser, const QString& ASe
         const HttpResponse reply =
             formPost(target.Address + QStringLiteral("/liveup/uploadtext.php"), body, target.Password, timeouts);
         if (!reply.Accepted()) {
-            logFailure(target.Folder);
+            logFailure(target.Folder, reply);
         } else if (reply.Body.size() > 1) {
             WriteResponseAnswer(target.Folder, reply.Body);
             AppendResponseLog(target.Folder, QDateTime::currentDateTime());

@@ -39,6 +39,11 @@ TLiveSnapshotSink& LivePublishing();
 // Replaces it (tests); nullptr returns to the program's own on next use.
 void SetLivePublishing(std::unique_ptr<TLiveSnapshotSink> APublisher);
 
+// Why uploads to the live page cannot go: the stored live-upload password
+// would cross the network in clear to the web service's plain http address.
+// Empty when they can.
+QString LiveUploadRefusal();
+
 // The digest of the title and message last taken by the web service.
 inline constexpr char16_t MsgHashKey[] = u"MsgHash";
 QString LiveTextsDigest(const QString& ATitle, const QString& AText);

@@ -4,6 +4,7 @@
 #include "platform/net/NetWorker.h"
 
 #include <QSaveFile>
+#include <QUrl>
 
 namespace qov {
 
@@ -74,11 +75,34 @@ HttpFailure FailureOf(CURLcode ACode, const Transfer& ATransfer)
 }
 
 // The options every request shares; APrepare adds what its method needs.
+// This machine by name or by a loopback address (127.0.0.0/8, ::1).
+bool IsLoopbackHost(const QString& AHost)
+{
+    if (AHost.compare(QLatin1StringView("localhost"), Qt::CaseInsensitive) == 0 || AHost == QLatin1StringView("::1"))
+        return true;
+    const QStringList parts = AHost.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.front() != QLatin1StringView("127"))
+        return false;
+    for (const QString& part : parts) {
+        bool number = false;
+        const int value = part.toInt(&number);
+        if (!number || value < 0 || value > 255)
+            return false;
+    }
+    return true;
+}
+
 HttpResponse Perform(const QString& AUrl, const HttpOptions& AOptions,
                      const std::function<bool(const char*, qint64)>& AWrite,
                      const std::function<void(CurlHandle&)>& APrepare = {})
 {
     HttpResponse response;
+    if (!AOptions.Password.isEmpty() && SendsPasswordInClear(AUrl)) {
+        response.Failure = HttpFailure::Insecure;
+        response.Error = QStringLiteral("The password is not sent over plain http: %1 needs an https address.")
+                             .arg(QUrl(AUrl).host());
+        return response;
+    }
     CurlHandle curl;
     if (!curl.Valid()) {
         response.Failure = HttpFailure::Other;
@@ -104,6 +128,9 @@ HttpResponse Perform(const QString& AUrl, const HttpOptions& AOptions,
     if (!AOptions.Accept.isEmpty())
         curl.AddHeader("Accept: " + AOptions.Accept);
     if (!AOptions.User.isEmpty()) {
+        // A redirect never takes the password off https.
+        if (QUrl(AUrl).scheme().compare(QLatin1StringView("https"), Qt::CaseInsensitive) == 0)
+            curl.Set(CURLOPT_REDIR_PROTOCOLS_STR, QByteArray("https"));
         curl.Set(CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
         curl.Set(CURLOPT_USERNAME, AOptions.User.toUtf8());
         curl.Set(CURLOPT_PASSWORD, AOptions.Password.toUtf8());
@@ -134,6 +161,12 @@ HttpResponse Perform(const QString& AUrl, const HttpOptions& AOptions,
 }
 
 }  // namespace
+
+bool SendsPasswordInClear(const QString& AUrl)
+{
+    const QUrl url(AUrl.trimmed());
+    return url.scheme().compare(QLatin1StringView("https"), Qt::CaseInsensitive) != 0 && !IsLoopbackHost(url.host());
+}
 
 HttpResponse HttpGet(const QString& AUrl, const HttpOptions& AOptions)
 {

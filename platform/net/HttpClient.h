@@ -46,6 +46,7 @@ struct HttpOptions {
 
 enum class HttpFailure {
     None,
+    Insecure,   // a password was to go over plain http: nothing was sent
     Connect,    // no connection (refused, unknown host, connect time-out)
     Timeout,    // the transfer did not end within TransferTimeout
     Truncated,  // the connection closed before the announced body was whole
@@ -73,6 +74,11 @@ struct HttpResponse {
 };
 
 // GET of AUrl into memory.
+// Whether a password sent with a request to AUrl would cross the network in
+// clear: any address but https, unless it names this machine. A request
+// with a password to such an address sends nothing and fails as Insecure.
+bool SendsPasswordInClear(const QString& AUrl);
+
 HttpResponse HttpGet(const QString& AUrl, const HttpOptions& AOptions = {});
 
 // GET of AUrl into the file AFile. The body is written to a temporary file

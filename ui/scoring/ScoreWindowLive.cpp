@@ -66,6 +66,10 @@ void TScoreWindowLive::Toggle(QWidget* AWindow, TGameType AGameType, bool& AOrde
     }
     if (AskYesNo(u"Yes"_s, u"Cancel"_s, u"Start live scoring on the live score web site?"_s) != mrYes)
         return;
+    if (const QString refusal = LiveUploadRefusal(); !refusal.isEmpty()) {
+        ShowError(refusal);
+        return;
+    }
     FLiveOn = true;
     FStatus.SetPanelText(LivePanel, u"*LIVE*"_s);
     Animate(true);

@@ -169,6 +169,27 @@ TEST_F(LivePublisherTest, FailedUploadsAreLoggedNewestFirstWithoutADialogOrADige
     }
 }
 
+TEST_F(LivePublisherTest, ThePasswordIsNeverSentOverPlainHttpAndTheLogSaysWhy)
+{
+    const QString plain = QStringLiteral("http://live.example.invalid");
+    LivePublisher& publisher = Publisher(plain);
+    EXPECT_TRUE(LiveUploadRefusal().contains(plain));
+    publisher.StartLiveUpload(Snapshot(QStringLiteral("A"), 301));
+    ASSERT_TRUE(WaitForWorker());
+    const QByteArray note = test::FileBytes(ProgramFile(ResponseNoteFile));
+    EXPECT_TRUE(note.contains("not sent over plain http")) << note.constData();
+    EXPECT_TRUE(Script().Shown().empty());
+
+    // Nothing to refuse: an https address, this machine, or no password.
+    Publisher(QStringLiteral("https://live.example.invalid"));
+    EXPECT_TRUE(LiveUploadRefusal().isEmpty());
+    Publisher(QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_TRUE(LiveUploadRefusal().isEmpty());
+    Publisher(plain);
+    WriteSecret(QString::fromUtf16(LiveUploadSecretName), QString());
+    EXPECT_TRUE(LiveUploadRefusal().isEmpty());
+}
+
 TEST_F(LivePublisherTest, ASilentServerNeverHoldsTheCallerAndEndsAtTheTimeOut)
 {
     RecordingHttpServer silent(RecordingHttpServer::Mode::NeverAnswer);

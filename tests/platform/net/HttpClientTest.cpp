@@ -125,6 +125,38 @@ TEST(HttpClientFailures, BodyPastTheLimitAndOtherProtocolsAreRefused)
     EXPECT_TRUE(local.Body.isEmpty());
 }
 
+TEST(HttpClientFailures, APasswordNeverGoesOverPlainHttpToAnotherMachine)
+{
+    const struct {
+        const char* url;
+        bool inClear;
+    } cases[] = {
+        {"http://live.example.org", true},      {"HTTP://live.example.org:8080/liveup", true},
+        {"http://127.0.0.1.example.org", true}, {"ftp://live.example.org", true},
+        {"https://live.example.org", false},    {"HTTPS://live.example.org/liveup", false},
+        {"http://127.0.0.1:8080", false},       {"http://127.3.2.1", false},
+        {"http://localhost/liveup", false},     {"http://[::1]:8080", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SendsPasswordInClear(QString::fromLatin1(c.url)), c.inClear) << c.url;
+
+    HttpOptions options = ShortTimeouts();
+    options.User = QStringLiteral("liveupdate");
+    options.Password = QStringLiteral("s3cret-pwd");
+    // Refused before any connection: a lookup of the name would fail as a
+    // connect failure.
+    const HttpResponse refused = HttpPost(QStringLiteral("http://live.example.invalid/liveup/uploadlive.php"), "a=1",
+                                          "application/x-www-form-urlencoded", options);
+    EXPECT_EQ(refused.Failure, HttpFailure::Insecure);
+    EXPECT_FALSE(refused.Error.contains(options.Password));
+
+    FakeHttpServer server;
+    server.Serve(QStringLiteral("/liveup/uploadlive.php"), {200, "ok", FakeHttpServer::Delivery::Whole});
+    const HttpResponse local = HttpPost(server.BaseUrl() + QStringLiteral("/liveup/uploadlive.php"), "a=1",
+                                        "application/x-www-form-urlencoded", options);
+    EXPECT_TRUE(local.Accepted()) << "this machine is no other machine";
+}
+
 TEST(HttpClientFailures, AnEndlessAnswerStopsAtTheLimitOfItsKind)
 {
     FakeHttpServer server;
