@@ -74,8 +74,8 @@ void BM_SinglesTournamentAlphaListToPdf(benchmark::State& AState)
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"list.pdf"_s);
     for (auto _ : AState) {
-        const Result<TAlphaListTable> table = FillAlphaListTable(file.Db(), TAlphaListKind::Singles, 1, kPlaces / 2, 8,
-                                                                 static_cast<int>(TDrawType::dr2048), 2);
+        const Result<TAlphaListTable> table =
+            FillAlphaListTable(file.Db(), TAlphaListKind::Singles, 1, 8, static_cast<int>(TDrawType::dr2048), 2);
         if (!table || table.value().size() != kPlaces) {
             AState.SkipWithError("list not read");
             return;

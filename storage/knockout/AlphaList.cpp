@@ -22,22 +22,24 @@ const QString kBoxColumns =
     "AND MatchNum=D.Matchnum AND PlayerId<>D.PlayerId) AS Opponent,"
     "IIF(D.Board='0','',D.Board) AS Board,Format(P.Entry,'# 0000') AS Entry,"_s;
 
-const QString kSinglesList = kBoxColumns
+const QString kSinglesList =
+    kBoxColumns
     + u"P.Lastname,P.Firstname,D.TournamentId,(SELECT Name FROM Teams WHERE ID=P.Team) AS Team,"
       "substr(UCase(P.Lastname),1,1) AS Letter,IIF(P.Paid=0,'','X') AS Paid,D.PlayerId,D.Matchnum "
       "FROM Draw AS D INNER JOIN Players AS P ON P.Id=D.PlayerId "
-      "WHERE D.PlayerId<>:Bye AND D.TournamentId=:TournamentId AND D.MatchNum BETWEEN 0 AND :Match "
+      "WHERE D.PlayerId<>:Bye AND D.TournamentId=:TournamentId AND D.MatchNum>=0 AND D.MatchNum<:FirstRound "
       "ORDER BY P.Lastname,P.Firstname"_s;
 
 const QString kPairPlayer = u"(SELECT Lastname || ', ' || Firstname FROM Players WHERE Id=P.%1)"_s;
 
-const QString kPairsList = u"SELECT * FROM ("_s + kBoxColumns + kPairPlayer.arg(u"Player1"_s)
-    + u" AS Firstname,"_s + kPairPlayer.arg(u"Player2"_s)
+const QString kPairsList =
+    u"SELECT * FROM ("_s + kBoxColumns + kPairPlayer.arg(u"Player1"_s) + u" AS Firstname,"_s
+    + kPairPlayer.arg(u"Player2"_s)
     + u" AS Lastname,(SELECT IIF(Len(Displayname)>0,Displayname,Teamname) FROM Pairs WHERE ID=D.PlayerId) AS Team,"
       "(SELECT Paid FROM Pairs WHERE ID=D.PlayerId) AS Paid,substr(UCase("_s
     + kPairPlayer.arg(u"Player1"_s)
     + u"),1,1) AS Letter,D.PlayerId,D.Matchnum,D.TournamentId FROM Draw AS D INNER JOIN Pairs AS P ON "
-      "P.Id=D.PlayerId WHERE D.PlayerId<>:Bye AND TournamentId=:TournamentId AND MatchNum BETWEEN 0 AND :Match) "
+      "P.Id=D.PlayerId WHERE D.PlayerId<>:Bye AND TournamentId=:TournamentId AND MatchNum>=0 AND MatchNum<:FirstRound) "
       "ORDER BY Firstname,Lastname"_s;
 
 // The players of the first round of a draw, with their team's name.
@@ -117,11 +119,15 @@ Result<TQovBoardTime> GetBoardTime(DbConnection& AConnection, int ATournamentId,
 }
 
 Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaListKind AKind, int ATournamentId,
-                                           int AHighestMatch, int AGroups, int ADrawtype, int ASessions)
+                                           int AGroups, int ADrawtype, int ASessions)
 {
+    // An entry that a bye moved on also stands in the second round: the list
+    // reads the first round's boxes only, so that it names every entry once.
+    const int firstRound = TDDrawhelper::DrawtypeToValue(ADrawtype, TDHelpertype::hpBoxes);
     DbQuery query(&AConnection);
-    if (!query.Open(AKind == TAlphaListKind::Singles ? kSinglesList : kPairsList,
-                    DbParams().bind(u"TournamentId"_s, ATournamentId).bind(u"Match"_s, AHighestMatch).bind(u"Bye"_s, ByeId)))
+    if (!query.Open(
+            AKind == TAlphaListKind::Singles ? kSinglesList : kPairsList,
+            DbParams().bind(u"TournamentId"_s, ATournamentId).bind(u"FirstRound"_s, firstRound).bind(u"Bye"_s, ByeId)))
         return Failure{query.LastError()};
     TAlphaListTable table;
     table.reserve(static_cast<std::size_t>(query.RecordCount()));

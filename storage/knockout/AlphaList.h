@@ -60,14 +60,15 @@ using TAlphaListTable = std::vector<TAlphaListRow>;
 // Which entries an alphabetical list holds.
 enum class TAlphaListKind { Singles, Pairs };
 
-// The entries of the tournament's draw boxes 0 to AHighestMatch (byes left
-// out) in alphabetical order, by last and first name (singles) or by the
-// pair's two names (pairs: Firstname and Lastname each hold one player as
-// "Last, First"). An entry whose opponent is the bye shows the board and
-// time of its next match. With AGroups above 0 each line carries the group
-// of its box, and with ASessions above 0 also that group's session.
+// The entries of the first round of the tournament's draw of type
+// ADrawtype (byes left out), each once, in alphabetical order, by last and
+// first name (singles) or by the pair's two names (pairs: Firstname and
+// Lastname each hold one player as "Last, First"). An entry whose opponent
+// is the bye shows the board and time of its next match. With AGroups above
+// 0 each line carries the group of its box, and with ASessions above 0 also
+// that group's session.
 Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaListKind AKind, int ATournamentId,
-                                           int AHighestMatch, int AGroups, int ADrawtype, int ASessions);
+                                           int AGroups, int ADrawtype, int ASessions);
 
 // One entrant of the alphabetical list of a draw's first round: a player
 // (of a singles draw, or a member of a pair or triple) or a team.

@@ -230,10 +230,9 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
                               DbConnection& AConnection, QMdiArea* AArea)
 {
     const TQovTournaments tournament = LoadTournament(ATournamentId, AConnection);
-    const int places = TDDrawhelper::DrawtypeToValue(tournament.Drawtype, TDHelpertype::hpPlayers);
     Result<TAlphaListTable> table = [&] {
         const WaitCursor wait;
-        return FillAlphaListTable(AConnection, AKind, ATournamentId, places / 2, tournament.Groups, tournament.Drawtype,
+        return FillAlphaListTable(AConnection, AKind, ATournamentId, tournament.Groups, tournament.Drawtype,
                                   tournament.Sessions);
     }();
     if (!table) {

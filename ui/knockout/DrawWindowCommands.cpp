@@ -482,10 +482,12 @@ void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
     case TDrawOperation::doDeletePlayer:
         RemoveEntryFromBox(main, finals, mainIndex, AEntry);
         ShowError(main.LastWriteError());
+        ReloadListViews();
         break;
     case TDrawOperation::doMoveTonextMatch:
         MoveEntryOn(main, finals, mainIndex, AEntry);
         ShowError(main.LastWriteError());
+        ReloadListViews();
         break;
     case TDrawOperation::doStartMatch:
         StartMatchFromBox(main, finals, mainIndex, FArea, FConnection);
@@ -560,6 +562,7 @@ void TfrmDraw::EditMainSheetBoard(int AIndex)
     if (!MainSheet().EditBoard(AIndex, AIndex))
         return;
     AutosaveXml();
+    ReloadListViews();
     if (FinalsSheet().Sheet().TournamentId() != main.TournamentId())
         return;
     const TDrawLabel* box = main.GetDrawlabel(AIndex);
@@ -576,8 +579,10 @@ void TfrmDraw::CopyBoardFromFinals(int AFinalsIndex)
     TDrawLabel* copy = FinalsSheet().Sheet().GetDrawlabel(AFinalsIndex);
     if (mainIndex < 0 || !copy)
         return;
-    if (MainSheet().EditBoard(mainIndex, mainIndex))
+    if (MainSheet().EditBoard(mainIndex, mainIndex)) {
         AutosaveXml();
+        ReloadListViews();
+    }
     const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
     copy->SetBoard(box.Board());
     copy->SetTime(box.Time());

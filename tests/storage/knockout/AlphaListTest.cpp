@@ -71,7 +71,7 @@ TEST_F(AlphaListTest, SinglesInAlphabeticalOrderWithBoardsTimesGroupsAndSessions
     Place(2, 0, adams, true, u"9"_s);
 
     const Result<TAlphaListTable> table =
-        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 7, 2, static_cast<int>(TDrawType::dr16), 2);
+        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 2, static_cast<int>(TDrawType::dr16), 2);
     ASSERT_TRUE(table) << table.error().toStdString();
     struct Line {
         QString last, first, board, time, letter, paid;
@@ -101,14 +101,57 @@ TEST_F(AlphaListTest, SinglesInAlphabeticalOrderWithBoardsTimesGroupsAndSessions
     }
     EXPECT_EQ(table.value()[0].Entry, u" 0012"_s);
 
-    // Without groups every line has group and session 0; the highest box bounds the list.
-    const Result<TAlphaListTable> firstBoxes =
-        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 1, 0, static_cast<int>(TDrawType::dr16), 2);
-    ASSERT_TRUE(firstBoxes);
-    ASSERT_EQ(firstBoxes.value().size(), 3u);
-    for (const TAlphaListRow& row : firstBoxes.value()) {
+    // Without groups every line has group and session 0.
+    const Result<TAlphaListTable> noGroups =
+        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 0, static_cast<int>(TDrawType::dr16), 2);
+    ASSERT_TRUE(noGroups);
+    ASSERT_EQ(noGroups.value().size(), std::size(expected));
+    for (const TAlphaListRow& row : noGroups.value()) {
         EXPECT_EQ(row.Group, 0);
         EXPECT_EQ(row.Session, 0);
+    }
+}
+
+// The top seed faces a bye and stands in the first box of the second round
+// already; the draws of 8 and 16 places list every entry of the first round
+// once.
+TEST_F(AlphaListTest, AnEntryMovedOnByAByeIsListedOnce)
+{
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s);
+    std::vector<int> players;
+    for (const QString& name : {u"Adams"_s, u"Brown"_s, u"Cole"_s, u"Dunn"_s, u"Evans"_s})
+        players.push_back(AddPlayer(u"Al"_s, name, 0, kent));
+    std::vector<int> pairs;
+    for (std::size_t p = 0; p + 1 < players.size(); p += 2)
+        pairs.push_back(Insert(u"INSERT INTO Pairs (Player1,Player2,TeamName,DisplayName,Entry) "
+                               "VALUES (?,?,'Kent','',1)"_s,
+                               {players[p], players[p + 1]}));
+    for (const TDrawType draw : {TDrawType::dr8, TDrawType::dr16}) {
+        const int secondRound = TDDrawhelper::DrawtypeToValue(draw, TDHelpertype::hpBoxes);
+        const int singles = 10 + static_cast<int>(draw);
+        const int doubles = 20 + static_cast<int>(draw);
+        Place(singles, 0, players[0], true, u"1"_s, u"19:00"_s);
+        Place(singles, 0, ByeId, false);
+        Place(singles, secondRound, players[0], true, u"4"_s, u"20:00"_s);
+        Place(singles, 1, players[1], true);
+        Place(singles, 1, players[2], false);
+        Place(doubles, 0, pairs[0], true);
+        Place(doubles, 0, ByeId, false);
+        Place(doubles, secondRound, pairs[0], true);
+        Place(doubles, 1, pairs[1], true);
+        Place(doubles, 1, ByeId, false);
+
+        const Result<TAlphaListTable> single =
+            FillAlphaListTable(Db(), TAlphaListKind::Singles, singles, 0, static_cast<int>(draw), 0);
+        ASSERT_TRUE(single) << single.error().toStdString();
+        ASSERT_EQ(single.value().size(), 3u) << secondRound << " first-round boxes";
+        EXPECT_EQ(single.value()[0].Lastname, u"Adams"_s);
+        EXPECT_EQ(single.value()[0].Board, u"4"_s) << "the board of the match after the bye";
+        EXPECT_EQ(single.value()[1].Lastname, u"Brown"_s);
+        const Result<TAlphaListTable> pair =
+            FillAlphaListTable(Db(), TAlphaListKind::Pairs, doubles, 0, static_cast<int>(draw), 0);
+        ASSERT_TRUE(pair) << pair.error().toStdString();
+        EXPECT_EQ(pair.value().size(), 2u) << secondRound << " first-round boxes";
     }
 }
 
@@ -126,7 +169,7 @@ TEST_F(AlphaListTest, PairsByTheirPlayersNames)
     Place(3, 0, first, true, u"2"_s, u"18:00"_s);
     Place(3, 0, second, false, u"2"_s, u"18:00"_s);
 
-    const Result<TAlphaListTable> table = FillAlphaListTable(Db(), TAlphaListKind::Pairs, 3, 4, 0, 0, 0);
+    const Result<TAlphaListTable> table = FillAlphaListTable(Db(), TAlphaListKind::Pairs, 3, 0, 0, 0);
     ASSERT_TRUE(table) << table.error().toStdString();
     ASSERT_EQ(table.value().size(), 2u);
     const TAlphaListRow& devon = table.value()[0];

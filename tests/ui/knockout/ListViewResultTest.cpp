@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace qov;
@@ -150,4 +151,52 @@ TEST_F(ListViewResultTest, ADrawNotOnScreenTakesTheResultFromItsRows)
                                                    u"won."_s});
     EXPECT_EQ(List->strGrid->item(1, 4)->text(), before);
     EXPECT_EQ(stored(1, -1, "Legswon"), 0);
+}
+
+// A player moved on without a result (a walk-over) from the draw's box menu
+// stands in the open list at once: the semi-final of the two moved on takes
+// its result from the list, and the walk-over box lists "0-0".
+TEST_F(ListViewResultTest, AWalkOverInTheDrawReachesTheOpenList)
+{
+    Answer(0, 3);
+    List->strGridClickCell(1, 4);
+    ASSERT_EQ(List->strGrid->rowCount(), 5);
+    ASSERT_EQ(List->strGrid->item(4, 3)->text(), u"*"_s);
+
+    const int mover = Main().GetDrawlabel(0)->PlayerId1();
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChildren<QRadioButton*>()[1]->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    Window->DrawBoxOperation(*Main().GetDrawlabel(0), mover);
+    ASSERT_TRUE(Main().GetDrawlabel(0)->IsWalkover());
+    EXPECT_EQ(List->strGrid->item(0, 4)->text(), u"0-0"_s);
+    EXPECT_EQ(List->strGrid->item(4, 2)->text(), List->strGrid->item(0, 2)->text());
+    EXPECT_EQ(List->strGrid->item(4, 3)->text(), List->strGrid->item(1, 3)->text());
+
+    Script().ClearShown();
+    Answer(3, 2);
+    List->strGridClickCell(4, 4);
+    EXPECT_EQ(Script().Shown().size(), 1u) << "the result dialog";
+    EXPECT_EQ(List->strGrid->item(4, 4)->text(), u"3-2"_s);
+    EXPECT_EQ(StoredLegs(4, -1), 3);
+    EXPECT_EQ(Main().GetDrawlabel(6)->PlayerId1(), mover);
+
+    // Taking the player out of the draw empties the place in the list too.
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChildren<QRadioButton*>()[0]->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    Window->DrawBoxOperation(*Main().GetDrawlabel(3), Main().GetDrawlabel(3)->PlayerId2());
+    EXPECT_EQ(List->strGrid->item(3, 3)->text(), u"*"_s);
+
+    // A board and time set on a box show in the list as well.
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChild<QLineEdit*>(u"Time"_s)->setText(u"19:30"_s);
+        ADialog.findChild<QLineEdit*>(u"Board"_s)->setText(u"7"_s);
+        return int(QDialog::Accepted);
+    });
+    Window->EditMainSheetBoard(2);
+    EXPECT_EQ(List->strGrid->item(2, 5)->text(), u"7"_s);
+    EXPECT_EQ(List->strGrid->item(2, 6)->text(), u"19:30"_s);
 }

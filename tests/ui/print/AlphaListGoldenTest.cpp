@@ -245,7 +245,7 @@ TEST_F(AlphaListGoldenTest, TheTournamentListsShowBoxesEntriesAndPages)
     QOV_NEED_PDF_TOOLS();
     Tournament(1, 0, Players);
     const Result<TAlphaListTable> singles =
-        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 32, 2, static_cast<int>(TDrawType::dr64), 2);
+        FillAlphaListTable(Db(), TAlphaListKind::Singles, 1, 2, static_cast<int>(TDrawType::dr64), 2);
     ASSERT_TRUE(singles);
     ASSERT_EQ(singles.value().size(), 37u);
     const QString singlesFile = TemplateFile(u"alpha-singles-draw.pdf"_s, singles.value(), TAlphaListKind::Singles);
@@ -260,7 +260,7 @@ TEST_F(AlphaListGoldenTest, TheTournamentListsShowBoxesEntriesAndPages)
 
     Tournament(2, 1, std::vector<int>(Pairs.begin(), Pairs.begin() + 12));
     const Result<TAlphaListTable> pairs =
-        FillAlphaListTable(Db(), TAlphaListKind::Pairs, 2, 32, 2, static_cast<int>(TDrawType::dr64), 2);
+        FillAlphaListTable(Db(), TAlphaListKind::Pairs, 2, 2, static_cast<int>(TDrawType::dr64), 2);
     ASSERT_TRUE(pairs);
     const QString pairsFile = TemplateFile(u"alpha-pairs-draw.pdf"_s, pairs.value(), TAlphaListKind::Pairs);
     ExpectStored(pairsFile, u"alpha-pairs-draw.txt"_s);
