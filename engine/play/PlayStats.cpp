@@ -90,8 +90,6 @@ Result<void> AddScoreToStats(ScoreSheet& ASheet, int APlayerId, int AScore, int 
 
 Result<void> CreditStats(int AMatchId, const TStatsCredit& ACredit, DbConnection& AConnection)
 {
-    if (ACredit.PlayerId <= 0)
-        return {};
     TQovStats stats = CreditCounters(AMatchId, ACredit, 1);
     stats.SetBestShot(ACredit.BestShot);
     return stats.Edit(AMatchId, ACredit.PlayerId, AConnection, false);
@@ -130,8 +128,6 @@ Result<void> CreditStatsTotals(int AMatchId, const std::vector<TStatsCredit>& AC
 Result<void> ReverseStatsCredit(int AMatchId, const TStatsCredit& ACredit, int ABestShotBefore,
                                 DbConnection& AConnection)
 {
-    if (ACredit.PlayerId <= 0)
-        return {};
     TQovStats stats = CreditCounters(AMatchId, ACredit, -1);
     const bool hadBestShot = ACredit.BestShot > 0;
     stats.SetBestShot(hadBestShot ? ABestShotBefore : 0);
@@ -163,6 +159,8 @@ Result<void> AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, 
 
 Result<void> AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits, DbConnection& AConnection)
 {
+    if (APlayerId <= 0)
+        return {};
     // Added in the database, as the statistics row is (see TQovStats::Edit).
     qov::DbTransaction transaction(AConnection);
     if (!transaction.Active())

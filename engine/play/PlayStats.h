@@ -66,7 +66,7 @@ Result<void> AddDartsOut(int APlayerId, int AMatchId, int ADarts, int AOutshot, 
                          int APlayerType, int ALegnum, const QDateTime& ADate, DbConnection& AConnection);
 
 // Adds throws at a double and hits to the player's Hits row of the match (the
-// row of leg 1, created when missing).
+// row of leg 1, created when missing); nothing for a player id of 0 or less.
 Result<void> AddHitsRow(int AMatchId, int APlayerId, int AThrows, int AHits, DbConnection& AConnection);
 
 // The checkout percentage (hits per 100 throws at a double) of each player in

@@ -3,6 +3,7 @@
 #include "domain/scoring/MatchFormats.h"
 #include "domain/stats/ScoreSplitter.h"
 #include "engine/play/PlayStats.h"
+#include "engine/scoring/LegRecording.h"
 #include "engine/stats/MatchStatsRebuild.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
@@ -13,6 +14,7 @@
 #include "storage/records/EntryRecord.h"
 #include "storage/records/MatchlogRows.h"
 #include "storage/records/SavedlegRows.h"
+#include "storage/records/TeamOrders.h"
 #include "storage/stats/MatchStatsRows.h"
 #include "storage/stats/QovStats.h"
 
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 namespace qov {
 
@@ -30,6 +34,7 @@ struct MatchInfo {
     int Id = 0;
     TMatchType MatchType = TMatchType::mtSingles;
     TGameType GameType = TGameType::gtLegMatch;
+    int Playertype = 0;
     QDateTime Date;
 };
 
@@ -63,29 +68,32 @@ struct LegSide {
 };
 
 // How the statistics rows of a match are rebuilt.
-enum class TRebuildKind { LegCountersOnly, Singles, Pairs, Triples, PlayerBlocks };
+enum class TRebuildKind { LegCountersOnly, Singles, Pairs, Triples, TeamOfFour, SixNations };
 
 TRebuildKind KindOf(const MatchInfo& AMatch)
 {
     switch (AMatch.MatchType) {
     case TMatchType::mtSingles:
-        switch (AMatch.GameType) {
-        case TGameType::gtCounty:
-        case TGameType::gtCelticCup:
-        case TGameType::gtSuperLeague:
-            return TRebuildKind::PlayerBlocks;
-        default:
-            return TRebuildKind::Singles;
-        }
+        return TRebuildKind::Singles;
     case TMatchType::mtDoubles:
         return TRebuildKind::Pairs;
     case TMatchType::mtTriples:
         return TRebuildKind::Triples;
     case TMatchType::mtTeam:
+        if (AMatch.GameType == TGameType::gtTeam)
+            return TRebuildKind::TeamOfFour;
+        if (AMatch.GameType == TGameType::gtSixNations)
+            return TRebuildKind::SixNations;
+        break;
     case TMatchType::mtMixedDoubles:
         break;
     }
     return TRebuildKind::LegCountersOnly;
+}
+
+bool IsTeamKind(TRebuildKind AKind)
+{
+    return AKind == TRebuildKind::TeamOfFour || AKind == TRebuildKind::SixNations;
 }
 
 TQovStats::TEntryKind EntryKindOf(TRebuildKind AKind)
@@ -100,25 +108,71 @@ TQovStats::TEntryKind EntryKindOf(TRebuildKind AKind)
     }
 }
 
-// The player types of the entry tables, each table read whole the first
-// time a match needs it: the rebuild writes no entry rows.
-class EntryPlayertypeCache {
+// What the rebuild reads of the entries and the playing orders, each read
+// once the first time a match needs it: the rebuild writes none of them.
+class RebuildReads {
 public:
-    Result<int> Of(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
+    // The player type of an entry of the table; 0 for one not registered.
+    Result<int> Playertype(DbConnection& AConnection, QLatin1StringView ATable, int AEntryId)
     {
-        auto table = FTables.find(ATable);
-        if (table == FTables.end()) {
+        auto table = FPlayertypes.find(ATable);
+        if (table == FPlayertypes.end()) {
             Result<std::unordered_map<int, int>> read = EntryPlayertypes(AConnection, ATable);
             if (!read)
                 return Failure{read.error()};
-            table = FTables.emplace(ATable, read.take()).first;
+            table = FPlayertypes.emplace(ATable, read.take()).first;
         }
         const auto found = table->second.find(AEntryId);
         return found == table->second.end() ? 0 : found->second;
     }
 
+    // The players of a pair, triple or team entry by their places; a failure
+    // for one that is not registered.
+    Result<const std::vector<int>*> Members(DbConnection& AConnection, TRebuildKind AKind, int AEntryId)
+    {
+        // The team entries of both team kinds are one table.
+        const std::pair<int, int> key{IsTeamKind(AKind) ? 0 : static_cast<int>(AKind), AEntryId};
+        auto found = FMembers.find(key);
+        if (found == FMembers.end()) {
+            Result<std::vector<int>> players = AKind == TRebuildKind::Pairs     ? PairPlayers(AEntryId, AConnection)
+                                               : AKind == TRebuildKind::Triples ? TriplePlayers(AEntryId, AConnection)
+                                                                                : TeamPlayers(AEntryId, AConnection);
+            if (!players)
+                return Failure{players.error()};
+            found = FMembers.emplace(key, players.take()).first;
+        }
+        if (found->second.empty())
+            return Failure{QStringLiteral("Entry %1 is not registered").arg(AEntryId)};
+        return &found->second;
+    }
+
+    // The places (from 1) of the home and the away player in game AGame of
+    // the playing order (of the player type for Six Nations); 0 where the
+    // order has no such game.
+    Result<TTeamPlaces> Places(DbConnection& AConnection, TOrdertype AOrder, int APlayertype, int AGame)
+    {
+        const std::pair<int, int> key{static_cast<int>(AOrder), AOrder == TOrdertype::otSixNations ? APlayertype : 0};
+        auto found = FOrders.find(key);
+        if (found == FOrders.end()) {
+            TQovTeamOrders orders(0, AConnection);
+            if (const Result<void> read = orders.FillWhoPlayed(APlayertype, AOrder); !read)
+                return Failure{read.error()};
+            std::vector<TTeamPlaces> games;
+            for (int game = 1; game <= orders.Legs(); ++game) {
+                const TQovTeamOrder* order = orders.WhoIsPlayingThisLeg(game);
+                games.push_back({order->PlayerLeft(), order->PlayerRight()});
+            }
+            found = FOrders.emplace(key, std::move(games)).first;
+        }
+        if (AGame < 1 || AGame > static_cast<int>(found->second.size()))
+            return TTeamPlaces{};
+        return found->second[static_cast<std::size_t>(AGame - 1)];
+    }
+
 private:
-    std::map<QLatin1StringView, std::unordered_map<int, int>> FTables;
+    std::map<QLatin1StringView, std::unordered_map<int, int>> FPlayertypes;
+    std::map<std::pair<int, int>, std::vector<int>> FMembers;
+    std::map<std::pair<int, int>, std::vector<TTeamPlaces>> FOrders;
 };
 
 // The legs of the match in leg and side order, each split once the way the
@@ -251,142 +305,118 @@ Result<void> WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, 
     return {};
 }
 
-// The rows of the entry's partners in the match, from the legs already read:
-// each partner's row counts every leg stored for the entry, on either side.
-Result<void> SaveEntryRows(DbConnection& AConnection, int AMatchId, int AEntryId, const std::vector<int>& APlayers,
-                           const std::vector<LegSide>& ALegs)
+// The player of a team leg's side: the member at the side's place in the
+// playing order of the leg, and in the deciding leg of a team of four the
+// player chosen for the side (ADeciding, read when first needed); 0 where
+// nobody is known.
+Result<int> TeamLegPlayer(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind, const LegSide& ALeg,
+                          RebuildReads& AReads, std::optional<TQovTeamOrder>& ADeciding)
 {
-    for (size_t position = 0; position < APlayers.size(); ++position) {
-        const int player = APlayers[position];
-        if (player <= 0)
-            continue;
-        TQovStats stats;
-        for (const LegSide& leg : ALegs) {
-            if (leg.EntryId == AEntryId)
-                stats.AddLeg(leg.Partners[position], leg.Won());
+    const bool right = ALeg.Side == 1;
+    if (AKind == TRebuildKind::TeamOfFour && ALeg.Legnum >= DecidingLegNumber) {
+        if (!ADeciding) {
+            ADeciding.emplace(AConnection);
+            if (const Result<void> read = ADeciding->FillWhoPlayedLastLegInTeamMatch(AMatch.Id); !read)
+                return Failure{read.error()};
         }
-        if (const Result<void> saved = stats.Save(AMatchId, player, AConnection); !saved)
-            return saved;
+        return right ? ADeciding->PlayerRight() : ADeciding->PlayerLeft();
     }
-    return {};
+    const TOrdertype order = AKind == TRebuildKind::SixNations ? TOrdertype::otSixNations : TOrdertype::otFourPlayers;
+    const Result<TTeamPlaces> places = AReads.Places(AConnection, order, AMatch.Playertype, ALeg.Legnum);
+    if (!places)
+        return Failure{places.error()};
+    const Result<const std::vector<int>*> members = AReads.Members(AConnection, AKind, ALeg.EntryId);
+    if (!members)
+        return Failure{members.error()};
+    const int place = right ? places.value().Right : places.value().Left;
+    const std::vector<int>& team = *members.value();
+    return place >= 1 && place <= static_cast<int>(team.size()) ? team[static_cast<std::size_t>(place - 1)] : 0;
 }
 
-// Singles, pairs and triples: each side is one entry (its first leg's id),
-// whose partners get their rows; then one checkout per won leg. A pair or
-// triple that is not registered or cannot be read fails the match.
-Result<void> RebuildEntrySides(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
-                               const std::vector<LegSide>& ALegs, EntryPlayertypeCache& APlayertypes,
-                               CheckoutRows& ACheckouts)
+// The players who threw a leg's side, by their places in the split of its
+// visits: the singles player, the partners of a pair or triple, the team
+// player of the leg.
+Result<std::vector<int>> LegPlayers(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
+                                    const LegSide& ALeg, RebuildReads& AReads, std::optional<TQovTeamOrder>& ADeciding)
 {
-    for (const int side : {0, 1}) {
-        const auto first =
-            std::find_if(ALegs.begin(), ALegs.end(), [side](const LegSide& ALeg) { return ALeg.Side == side; });
-        // A side without legs or without an entry has no rows to rebuild.
-        if (first == ALegs.end() || first->EntryId <= 0)
+    switch (AKind) {
+    case TRebuildKind::Pairs:
+    case TRebuildKind::Triples: {
+        const Result<const std::vector<int>*> members = AReads.Members(AConnection, AKind, ALeg.EntryId);
+        if (!members)
+            return Failure{members.error()};
+        return *members.value();
+    }
+    case TRebuildKind::TeamOfFour:
+    case TRebuildKind::SixNations: {
+        const Result<int> player = TeamLegPlayer(AConnection, AMatch, AKind, ALeg, AReads, ADeciding);
+        if (!player)
+            return Failure{player.error()};
+        return std::vector<int>{player.value()};
+    }
+    default:
+        return std::vector<int>{ALeg.EntryId};
+    }
+}
+
+// The table of the entries whose player type a checkout carries.
+QLatin1StringView CheckoutEntryTable(TRebuildKind AKind)
+{
+    switch (AKind) {
+    case TRebuildKind::Pairs:
+        return tables::Pairs;
+    case TRebuildKind::Triples:
+        return tables::Triples;
+    default:
+        return tables::Players;
+    }
+}
+
+// Every player's row of the match from all the legs he threw, whichever side
+// and entry he threw them for (a county player who comes back for a later
+// game, a league pair's player in a new pair), and one checkout per won leg:
+// of the entry for pairs and triples, else of the player who threw it. A leg
+// whose player is not known (a deciding leg without its chosen players) gives
+// no row and no checkout; no row is ever written for a player id of 0. A pair,
+// triple or team entry that is not registered or cannot be read fails the
+// match.
+Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
+                               const std::vector<LegSide>& ALegs, RebuildReads& AReads, CheckoutRows& ACheckouts)
+{
+    std::vector<std::pair<int, TQovStats>> rows;
+    std::optional<TQovTeamOrder> deciding;
+    for (const LegSide& leg : ALegs) {
+        // A side without an entry has no rows to rebuild.
+        if (leg.EntryId <= 0)
             continue;
-        const int entry = first->EntryId;
-        Result<std::vector<int>> players = std::vector<int>{entry};
-        Result<int> playertype = 0;
-        switch (AKind) {
-        case TRebuildKind::Pairs:
-            players = PairPlayers(entry, AConnection);
-            playertype = APlayertypes.Of(AConnection, tables::Pairs, entry);
-            break;
-        case TRebuildKind::Triples:
-            players = TriplePlayers(entry, AConnection);
-            playertype = APlayertypes.Of(AConnection, tables::Triples, entry);
-            break;
-        default:
-            playertype = APlayertypes.Of(AConnection, tables::Players, entry);
-            break;
-        }
+        const Result<std::vector<int>> players = LegPlayers(AConnection, AMatch, AKind, leg, AReads, deciding);
         if (!players)
-            return Failure{players.error()};
+            return Failure{QStringLiteral("Match %1: %2").arg(AMatch.Id).arg(players.error())};
+        for (std::size_t place = 0; place < players.value().size() && place < leg.Partners.size(); ++place) {
+            const int player = players.value()[place];
+            if (player <= 0)
+                continue;
+            auto row =
+                std::find_if(rows.begin(), rows.end(), [player](const auto& ARow) { return ARow.first == player; });
+            if (row == rows.end())
+                row = rows.insert(rows.end(), {player, TQovStats()});
+            row->second.AddLeg(leg.Partners[place], leg.Won());
+        }
+        if (!leg.Won())
+            continue;
+        const int checkoutPlayer = IsTeamKind(AKind) ? players.value().front() : leg.EntryId;
+        const Result<int> playertype = AReads.Playertype(AConnection, CheckoutEntryTable(AKind), checkoutPlayer);
         if (!playertype)
             return Failure{playertype.error()};
-        if (players.value().empty())
-            return Failure{QStringLiteral("Entry %1 of match %2 is not registered").arg(entry).arg(AMatch.Id)};
-        if (const Result<void> saved = SaveEntryRows(AConnection, AMatch.Id, entry, players.value(), ALegs); !saved)
+        AddCheckout(ACheckouts, leg, checkoutPlayer, playertype.value());
+    }
+    for (auto& [player, stats] : rows)
+        if (const Result<void> saved = stats.Save(AMatch.Id, player, AConnection); !saved)
             return saved;
-        for (const LegSide& leg : ALegs) {
-            if (leg.Side == side && leg.Won())
-                AddCheckout(ACheckouts, leg, leg.EntryId, playertype.value());
-        }
-    }
     return {};
 }
 
-// A rebuilt statistics row of one player of a block of legs.
-struct BlockRow {
-    int PlayerId = 0;
-    int LegsPlayed = 0;
-    int Legswon = 0;
-    int Darts = 0;
-    int Points = 0;
-    int Tons = 0;
-    int Tonplus = 0;
-    int Maxs = 0;
-    int BestShot = 0;
-};
-
-Result<void> InsertRebuiltStats(DbConnection& AConnection, int AMatchId, const BlockRow& ARow)
-{
-    return ReplaceSingleStatsRow(AConnection, AMatchId,
-                                 {ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon, ARow.Tons,
-                                  ARow.Tonplus, ARow.Maxs, ARow.BestShot});
-}
-
-// County, Celtic Cup and Super League: a side's legs are played in blocks by
-// one player after another; each block gets its player's row, with the
-// side's running counters less those of the blocks before.
-Result<void> RebuildPlayerBlocks(DbConnection& AConnection, const MatchInfo& AMatch,
-                                 const std::vector<LegSide>& ALegs, EntryPlayertypeCache& APlayertypes,
-                                 CheckoutRows& ACheckouts)
-{
-    for (const int side : {0, 1}) {
-        BlockRow row;
-        int tonsBefore = 0;
-        int tonplusBefore = 0;
-        int maxsBefore = 0;
-        int playertype = 0;
-        for (const LegSide& leg : ALegs) {
-            if (leg.Side != side)
-                continue;
-            if (row.LegsPlayed == 0 || leg.EntryId != row.PlayerId) {
-                if (row.LegsPlayed > 0) {
-                    if (const Result<void> inserted = InsertRebuiltStats(AConnection, AMatch.Id, row); !inserted)
-                        return inserted;
-                    tonsBefore += row.Tons;
-                    tonplusBefore += row.Tonplus;
-                    maxsBefore += row.Maxs;
-                }
-                row = BlockRow{};
-                row.PlayerId = leg.EntryId;
-                const Result<int> type = APlayertypes.Of(AConnection, tables::Players, leg.EntryId);
-                if (!type)
-                    return Failure{type.error()};
-                playertype = type.value();
-            }
-            ++row.LegsPlayed;
-            row.Darts += leg.DartsUsed;
-            row.Points += leg.TotalInLeg;
-            row.Tons = leg.Tons - tonsBefore;
-            row.Tonplus = leg.Tonplus - tonplusBefore;
-            row.Maxs = leg.Maxs - maxsBefore;
-            if (leg.Won()) {
-                AddCheckout(ACheckouts, leg, leg.EntryId, playertype);
-                ++row.Legswon;
-                row.BestShot = std::max(row.BestShot, leg.Outshot);
-            }
-        }
-        if (row.LegsPlayed > 0)
-            if (const Result<void> inserted = InsertRebuiltStats(AConnection, AMatch.Id, row); !inserted)
-                return inserted;
-    }
-    return {};
-}
-
-Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch, EntryPlayertypeCache& APlayertypes)
+Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch, RebuildReads& AReads)
 {
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
@@ -403,10 +433,8 @@ Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch, En
         if (const Result<void> deleted = DeleteBrokenSingleStats(AConnection, AMatch.Id); !deleted)
             return deleted;
         CheckoutRows checkouts;
-        const Result<void> rebuilt = kind == TRebuildKind::PlayerBlocks
-            ? RebuildPlayerBlocks(AConnection, AMatch, legs, APlayertypes, checkouts)
-            : RebuildEntrySides(AConnection, AMatch, kind, legs, APlayertypes, checkouts);
-        if (!rebuilt)
+        if (const Result<void> rebuilt = RebuildPlayerRows(AConnection, AMatch, kind, legs, AReads, checkouts);
+            !rebuilt)
             return rebuilt;
         if (const Result<void> written = WriteCheckouts(AConnection, AMatch, checkouts); !written)
             return written;
@@ -418,7 +446,8 @@ Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch, En
 
 MatchInfo ReadMatch(const TMatchlogRow& ARow)
 {
-    return {ARow.Id, static_cast<TMatchType>(ARow.MatchType), static_cast<TGameType>(ARow.Gametype), ARow.TheDate};
+    return {ARow.Id, static_cast<TMatchType>(ARow.MatchType), static_cast<TGameType>(ARow.Gametype), ARow.Playertype,
+            ARow.TheDate};
 }
 
 }  // namespace
@@ -441,7 +470,7 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
             result.FirstError = AError;
         result.FailedMatches.push_back(AMatchId);
     };
-    EntryPlayertypeCache playertypes;
+    RebuildReads reads;
     int done = 0;
     for (std::size_t first = 0; first < matches.size(); first += RebuildBatchMatches) {
         const std::size_t end = std::min(matches.size(), first + RebuildBatchMatches);
@@ -451,7 +480,7 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
         DbTransaction batch(AConnection);
         const std::size_t failedBefore = result.FailedMatches.size();
         for (std::size_t at = first; at < end; ++at) {
-            if (const Result<void> rebuilt = RebuildMatch(AConnection, matches[at], playertypes); !rebuilt)
+            if (const Result<void> rebuilt = RebuildMatch(AConnection, matches[at], reads); !rebuilt)
                 failed(matches[at].Id, rebuilt.error());
             if (AProgress)
                 AProgress(++done, result.Matches);

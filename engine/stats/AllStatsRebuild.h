@@ -20,10 +20,14 @@ class DbConnection;
 // one transaction and each match in it on its own: a match that fails keeps
 // all its rows as they were and the rebuild goes on with the next one; a
 // batch that cannot be stored fails each of its matches. Only rows of a
-// match that is rebuilt are deleted. Singles (also county, Celtic Cup
-// and Super League blocks of players), pairs and triples get their
-// statistics rows and checkouts; the other kinds (mixed doubles, team
-// matches) only their leg counters.
+// match that is rebuilt are deleted. Singles (also county, Celtic Cup and
+// Super League matches, where players take turns), pairs (also Super League
+// pairs), triples, teams of four and Six Nations matches get their
+// statistics rows and checkouts, each player's row from every leg he threw
+// in the match, as play writes them; a team leg is the player's of the
+// playing order, a deciding leg the player's chosen for it (a leg whose
+// player is not known gives no row). Mixed doubles and other team matches
+// get only their leg counters. No row is written for a player id of 0.
 
 inline constexpr std::size_t RebuildBatchMatches = 500;
 

@@ -27,17 +27,36 @@ Result<std::vector<int>> PairPlayers(int APairId, DbConnection& AConnection)
     return std::vector<int>{pair.Player(0)->PlayerId(), pair.Player(1)->PlayerId()};
 }
 
+namespace {
+
+// The player ids of the first ACount members of an entry of the kind, in the
+// order of their places; empty for one that is not registered.
+Result<std::vector<int>> EntryMembers(int AEntryId, TSaveTeamtype AType, int ACount, DbConnection& AConnection)
+{
+    if (AEntryId <= 0)
+        return std::vector<int>();
+    TQovTeamData entry;
+    entry.SetConnection(AConnection);
+    if (const Result<void> filled = entry.FillTheTeam(AEntryId, AType, true); !filled)
+        return Failure{filled.error()};
+    if (entry.Id() <= 0)
+        return std::vector<int>();
+    std::vector<int> players;
+    for (int place = 0; place < ACount; ++place)
+        players.push_back(entry.Player(place) ? entry.Player(place)->PlayerId() : 0);
+    return players;
+}
+
+}  // namespace
+
 Result<std::vector<int>> TriplePlayers(int ATriplesId, DbConnection& AConnection)
 {
-    if (ATriplesId <= 0)
-        return std::vector<int>();
-    TQovTeamData triple;
-    triple.SetConnection(AConnection);
-    if (const Result<void> filled = triple.FillTheTeam(ATriplesId, TSaveTeamtype::stTriples, true); !filled)
-        return Failure{filled.error()};
-    if (triple.Id() <= 0)
-        return std::vector<int>();
-    return std::vector<int>{triple.Player(0)->PlayerId(), triple.Player(1)->PlayerId(), triple.Player(2)->PlayerId()};
+    return EntryMembers(ATriplesId, TSaveTeamtype::stTriples, 3, AConnection);
+}
+
+Result<std::vector<int>> TeamPlayers(int ATeamId, DbConnection& AConnection)
+{
+    return EntryMembers(ATeamId, TSaveTeamtype::stFourFiveplayers, 5, AConnection);
 }
 
 Result<void> RebuildMatchPairsStats(int AMatchId, int APairId, DbConnection& AConnection)

@@ -21,10 +21,11 @@ Result<void> RebuildMatchPairsStats(int AMatchId, int APairId, DbConnection& ACo
 // The rows of the three players of the triple, from the triple's legs.
 Result<void> RebuildMatchTriplesStats(int AMatchId, int ATriplesId, DbConnection& AConnection);
 
-// The player ids of a registered pair or triple, in the order of their
-// places; empty for one that is not registered, a failure when it cannot be
-// read.
+// The player ids of a registered pair, triple or team entry of a team match
+// (five places, 0 where a place is empty), in the order of their places;
+// empty for one that is not registered, a failure when it cannot be read.
 Result<std::vector<int>> PairPlayers(int APairId, DbConnection& AConnection);
 Result<std::vector<int>> TriplePlayers(int ATriplesId, DbConnection& AConnection);
+Result<std::vector<int>> TeamPlayers(int ATeamId, DbConnection& AConnection);
 
 }  // namespace qov

@@ -102,20 +102,6 @@ Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APla
     return query.IsEmpty() ? 0 : query.AsInteger(0);
 }
 
-Result<void> ReplaceSingleStatsRow(DbConnection& AConnection, int AMatchId, const TSingleStatsCounters& ARow)
-{
-    if (const Result<void> deleted =
-            ExecuteOrFail(AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND PlayerId=?"),
-                          {AMatchId, ARow.PlayerId});
-        !deleted)
-        return deleted;
-    return ExecuteOrFail(AConnection,
-                         QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,"
-                                        "Legswon,Tons,TonPlus,Maxs,BestShot) VALUES(?,?,?,?,?,?,?,?,?,?)"),
-                         {AMatchId, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon, ARow.Tons,
-                          ARow.Tonplus, ARow.Maxs, ARow.BestShot});
-}
-
 Result<void> DeleteBrokenSingleStats(DbConnection& AConnection, int AMatchId)
 {
     return ExecuteOrFail(

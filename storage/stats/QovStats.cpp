@@ -95,6 +95,8 @@ qov::Result<void> TQovStats::Loadsinglestats(int AMatchid, int APlayerid, qov::D
 
 qov::Result<void> TQovStats::Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot)
 {
+    if (APlayerid <= 0)
+        return {};
     qov::DbConnection& connection = AConnection;
     // The counters are added by the database itself, never read, added to and
     // written back: two programs scoring on one file then never overwrite
@@ -153,6 +155,8 @@ void TQovStats::ApplyWonRule()
 
 qov::Result<void> TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection& AConnection)
 {
+    if (APlayerid <= 0)
+        return {};
     // Of several rows of the player in the match only the first is the
     // player's row; the others are left as they are.
     qov::DbQuery first(&AConnection);

@@ -37,7 +37,8 @@ public:
 
     // Adds the object's counters to the row of the match and player (appended
     // when missing). BestShot becomes the object's value with ASaveBestshot,
-    // else the larger of the stored and the object's.
+    // else the larger of the stored and the object's. Edit and Save write
+    // nothing for a player id of 0 or less: nobody's row is no row.
     Result<void> Edit(int AMatchid, int APlayerid, qov::DbConnection& AConnection, bool ASaveBestshot);
     // Writes the object's counters into the row of the match and player
     // (appended when missing), inside the caller's transaction if any; then

@@ -80,4 +80,5 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     stats/MatchDetailsTest.cpp
     stats/MatchStatsRebuildTest.cpp
     stats/MatchStatsScreenDataTest.cpp
-    stats/QovUtilMatchTest.cpp)
+    stats/QovUtilMatchTest.cpp
+    stats/RebuildAfterPlayTest.cpp)

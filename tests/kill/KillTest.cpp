@@ -6,11 +6,17 @@
 // Savedlegs rows or none. Results entered into a 64-place draw by
 // tolvane_draw_kill_driver are killed the same way: every result must be
 // whole or absent, its winner in the next round exactly when it has won.
+// The statistics rebuild of a whole file (tolvane_rebuild_kill_driver) is
+// killed the same way: every match's statistics must be as they were or as
+// rebuilt.
 
 #include "domain/knockout/BoxNumbering.h"
+#include "engine/stats/AllStatsRebuild.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbTransaction.h"
 #include "storage/records/QovRestore.h"
+#include "tests/kill/KillDriverSupport.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -39,6 +45,10 @@ using qov::test::TestEnvironment;
 constexpr int kKills = 30;
 constexpr int kWindowKills = 20;
 constexpr int kDrawKills = 50;
+constexpr int kRebuildKills = 8;
+// More matches than one stored batch of the rebuild, so that a kill can fall
+// between two batches.
+constexpr int kRebuildMatches = 1300;
 constexpr unsigned kSeed = 4711;
 
 // A running driver whose standard output is read line by line; AProgram
@@ -309,6 +319,88 @@ protected:
         }
         return problems;
     }
+
+    // A file of kRebuildMatches stored matches of three legs each, of the
+    // kinds whose rows the rebuild writes in turn: singles, a county match
+    // whose first player comes back for the third leg, pairs and a team of
+    // four; every match with a broken statistics row, a stale checkout and
+    // wrong leg counters.
+    static void MakeRebuildFile(const QString& AFile)
+    {
+        const QString won = QStringLiteral("100;401;140;261;180;81;81;0;");
+        const QString lost = QStringLiteral("60;441;60;381;60;321;");
+        const auto opened = qov::kill::OpenDriverDatabase(AFile);
+        qov::DbConnection& db = *opened.Connection;
+        qov::DbTransaction transaction(db);
+        const auto exec = [&db](const QString& ASql, const qov::DbParams& AParams = {}) {
+            if (!db.Execute(ASql, AParams))
+                ADD_FAILURE() << db.LastError().toStdString();
+        };
+        for (int player = 1; player <= 30; ++player)
+            exec(QStringLiteral("INSERT INTO Players (Id,Name) VALUES (?,?)"),
+                 {player, QStringLiteral("P%1").arg(player)});
+        exec(QStringLiteral("INSERT INTO Pairs (Id,Player1,Player2) VALUES (100,1,2),(200,3,4)"));
+        exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4) "
+                            "VALUES (1,11,12,13,14),(2,21,22,23,24)"));
+        for (int match = 1; match <= kRebuildMatches; ++match) {
+            const int kind = match % 4;
+            const int matchType = std::array{0, 0, 1, 2}[std::size_t(kind)];
+            const int gameType = std::array{0, 3, 0, 2}[std::size_t(kind)];
+            exec(QStringLiteral("INSERT INTO Matchlog (Id,MatchType,Gametype,TheDate) VALUES (?,?,?,?)"),
+                 {match, matchType, gameType, QStringLiteral("2024-05-04 20:00:00")});
+            for (int leg = 1; leg <= 3; ++leg) {
+                const std::array<int, 2> entries =
+                    std::array{std::array{5, 6}, std::array{leg == 2 ? 8 : 7, 9}, std::array{100, 200},
+                               std::array{1, 2}}[std::size_t(kind)];
+                for (const int side : {0, 1}) {
+                    const bool winner = (leg == 2) == (side == 1);
+                    exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,Gridtext,"
+                                        "FPointsleft,FDartsUsed,FTotalInLeg,FGameFormat,FTons,FTonplus,FMaximums) "
+                                        "VALUES (?,?,?,?,?,?,?,?,501,9,9,9)"),
+                         {match, leg, side, entries[std::size_t(side)], winner ? won : lost, winner ? 0 : 321,
+                          winner ? 11 : 9, winner ? 501 : 180});
+                }
+            }
+            exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points) VALUES (?,5,-3,-60)"),
+                 {match});
+            exec(QStringLiteral("INSERT INTO DartsOut (MatchId,PlayerId,Outshot,Darts,Legnum) VALUES (?,7,170,9,9)"),
+                 {match});
+        }
+        if (!transaction.Commit())
+            ADD_FAILURE() << db.LastError().toStdString();
+    }
+
+    // The statistics of every match of the file (its SingleStats rows, its
+    // checkouts and its legs' running counters) as one text a match.
+    static std::map<int, QString> MatchStatistics(const QString& AFile)
+    {
+        std::map<int, QString> matches;
+        const std::unique_ptr<qov::DbConnection> connection = qov::NewConnection();
+        connection->SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+        if (!connection->Open()) {
+            ADD_FAILURE() << "does not open: " << connection->LastError().toStdString();
+            return matches;
+        }
+        const QString integrity = connection->ScalarValue(QStringLiteral("PRAGMA integrity_check")).toString();
+        EXPECT_EQ(integrity, QStringLiteral("ok"));
+        for (const char* sql :
+             {"SELECT MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot FROM SingleStats "
+              "ORDER BY MatchId,PlayerId,Id",
+              "SELECT MatchId,Legnum,PlayerId,Darts,Outshot,Playertype,MatchType,LegFormat FROM DartsOut "
+              "ORDER BY MatchId,Legnum,PlayerId,Id",
+              "SELECT FMatchId,FLegnum,FScoreside,FTons,FTonplus,FMaximums FROM Savedlegs "
+              "ORDER BY FMatchId,FLegnum,FScoreside"}) {
+            qov::DbQuery query(connection.get());
+            EXPECT_TRUE(query.Open(QString::fromLatin1(sql))) << query.LastError().toStdString();
+            for (query.First(); !query.Eof(); query.Next()) {
+                QString& text = matches[query.AsInteger(0)];
+                for (int column = 1; column < query.FieldCount(); ++column)
+                    text += QString::number(query.AsInt64(column)) + u',';
+                text += u';';
+            }
+        }
+        return matches;
+    }
 };
 
 TEST_F(KillTest, AFileKilledAtRandomMomentsKeepsEveryCommittedVisitWhole)
@@ -397,6 +489,49 @@ TEST_F(KillTest, ResultsIntoADrawKilledAtRandomMomentsAreWholeOrAbsent)
     ASSERT_TRUE(connection->Open());
     EXPECT_GT(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE Legswon>=2")).toInt(), 16);
     EXPECT_GT(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE Matchnum>=48")).toInt(), 0);
+}
+
+TEST_F(KillTest, AStatsRebuildKilledAtRandomMomentsLeavesEachMatchAsItWasOrRebuilt)
+{
+    const QString before = TempPath(QStringLiteral("rebuild-before.qov"));
+    MakeRebuildFile(before);
+    ASSERT_FALSE(HasFailure());
+    const QString reference = TempPath(QStringLiteral("rebuild-reference.qov"));
+    ASSERT_TRUE(QFile::copy(before, reference));
+    {
+        const auto opened = qov::kill::OpenDriverDatabase(reference);
+        const qov::Result<qov::TRebuildAllResult> rebuilt = qov::RebuildAllMatchStats({}, *opened.Connection);
+        ASSERT_TRUE(rebuilt && rebuilt.value().Ok());
+    }
+    const std::map<int, QString> old = MatchStatistics(before);
+    const std::map<int, QString> rebuilt = MatchStatistics(reference);
+    ASSERT_EQ(int(old.size()), kRebuildMatches);
+    for (const auto& [match, statistics] : old)
+        ASSERT_NE(statistics, rebuilt.at(match)) << "match " << match << " is changed by the rebuild";
+
+    std::mt19937 random(kSeed);
+    int partial = 0;
+    for (int kill = 0; kill < kRebuildKills; ++kill) {
+        const QString file = TempPath(QStringLiteral("rebuild-%1.qov").arg(kill));
+        ASSERT_TRUE(QFile::copy(before, file));
+        const int after = std::uniform_int_distribution<int>(1, kRebuildMatches)(random);
+        Driver driver(file, kSeed, "tolvane_rebuild_kill_driver");
+        ASSERT_TRUE(driver.Started());
+        ASSERT_TRUE(driver.WaitForVisits(after)) << "the driver stopped before match " << after << " of run " << kill;
+        ASSERT_TRUE(driver.Kill()) << "run " << kill;
+
+        int done = 0;
+        QStringList problems;
+        for (const auto& [match, statistics] : MatchStatistics(file)) {
+            if (statistics == rebuilt.at(match))
+                ++done;
+            else if (statistics != old.at(match))
+                problems << QStringLiteral("match %1: %2").arg(match).arg(statistics);
+        }
+        ASSERT_TRUE(problems.isEmpty()) << "after run " << kill << ":\n" << problems.join(u'\n').toStdString();
+        partial += done > 0 && done < kRebuildMatches ? 1 : 0;
+    }
+    EXPECT_GT(partial, 0) << "a kill fell between two stored batches of matches";
 }
 
 TEST_F(KillTest, TheDrawCheckFindsAWinnerMissingFromTheNextRound)

@@ -204,6 +204,26 @@ TEST_F(PlayStatsTest, ARefusedWriteReachesTheCallerWithTheEngineText)
     }
 }
 
+TEST_F(PlayStatsTest, NoRowIsWrittenForNobody)
+{
+    // A side whose player is not known (a deciding team leg without its
+    // chosen players) has id 0: its visits, leg ends and throws at doubles
+    // go nowhere, by whichever routine they come.
+    Visit(0, 100);
+    LegWon(0, 40, -1);
+    ASSERT_TRUE(CreditStats(7, {0, 60, 3}, Db()));
+    ASSERT_TRUE(AddHitsRow(7, 0, 3, 1, Db()));
+    ASSERT_TRUE(AddHitsRow(7, -1, 3, 1, Db()));
+    TQovStats stats;
+    stats.SetDarts(3);
+    stats.SetPoints(60);
+    ASSERT_TRUE(stats.Edit(7, 0, Db(), false));
+    ASSERT_TRUE(stats.Save(7, 0, Db()));
+    ASSERT_TRUE(stats.Save(7, -2, Db()));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats")), 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Hits")), 0);
+}
+
 TEST_F(PlayStatsTest, ThrowsAtDoublesAddUpPerPlayerAndGiveTheCheckoutPercentage)
 {
     ASSERT_TRUE(AddHitsRow(7, 11, 3, 0, Db()));

@@ -65,14 +65,16 @@ protected:
     }
 
     // A logged match of the format on both sheets; the left side starts.
-    void Format(TMatchType AMatch, int ALegs, int ASets = 0, TGameType AGame = TGameType::gtLegMatch)
+    void Format(TMatchType AMatch, int ALegs, int ASets = 0, TGameType AGame = TGameType::gtLegMatch,
+                int APlayertype = 0)
     {
         Match = CreateMatchlogEntry(QStringLiteral("Left v Right"), static_cast<int>(AMatch), 501,
-                                    QDateTime::currentDateTime(), 0, static_cast<int>(AGame), false, Db()).value();
+                                    QDateTime::currentDateTime(), APlayertype, static_cast<int>(AGame), false, Db())
+                    .value();
         ASSERT_GT(Match, 0);
         for (ScoreSheet* sheet : {&Left, &Right}) {
             sheet->InitNewMatch();
-            sheet->InitMatch(501, static_cast<int>(AGame), static_cast<int>(AMatch), 0, ALegs, ASets, false,
+            sheet->InitMatch(501, static_cast<int>(AGame), static_cast<int>(AMatch), APlayertype, ALegs, ASets, false,
                              ASets > 0, sheet == &Left);
             sheet->InitNewLeg();
             sheet->SetMatchID(Match);
@@ -87,11 +89,9 @@ protected:
              {AId, AName, AName.section(u' ', 0, 0), AName.section(u' ', 1), ATeam});
     }
 
-    // The Lions (Home P1 to P4, ids 101 to 104) against the Bulls (Away P1
-    // to P4, ids 201 to 204), a team of four playing all 16 legs and the
-    // deciding leg 17 between Home P3 and Away P2: the starter of each leg
-    // wins it in nine darts, the Lions the odd legs.
-    void PlayTeamOfFour()
+    // The team entries of the Lions (1: Home P1 to P4, ids 101 to 104) and
+    // the Bulls (2: Away P1 to P4, ids 201 to 204) with their players.
+    void AddTeamsOfFour()
     {
         for (int i = 1; i <= 4; ++i) {
             AddPlayer(100 + i, QStringLiteral("Home P%1").arg(i));
@@ -99,18 +99,66 @@ protected:
         }
         Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Display,Player1,Player2,Player3,Player4) "
                             "VALUES (1,'Lions',101,102,103,104),(2,'Bulls',201,202,203,204)"));
-        Format(TMatchType::mtTeam, 17, 0, TGameType::gtTeam);
+    }
+
+    // Triple 500 (players 51 to 53 by their places) on the left sheet against
+    // triple 600 (61 to 63) on the right.
+    void SetTripleSides()
+    {
+        Left.SetPlayerId(500);
+        Right.SetPlayerId(600);
+        TSideMembers members;
+        members.LeftTriple = {51, 52, 53};
+        members.RightTriple = {61, 62, 63};
+        Recorder->SetMembers(members);
+    }
+
+    // Team entry 1 on the left sheet against team entry 2 on the right, with
+    // the players of each by their places; the match starts.
+    void SetTeamSides(const std::array<int, 5>& ALeft, const std::array<int, 5>& ARight)
+    {
         Left.SetPlayerId(1);
         Left.SetTeamId(1);
-        Left.SetPlayerName(QStringLiteral("Lions"));
         Right.SetPlayerId(2);
         Right.SetTeamId(2);
-        Right.SetPlayerName(QStringLiteral("Bulls"));
         TSideMembers members;
-        members.LeftTeam = {101, 102, 103, 104, 0};
-        members.RightTeam = {201, 202, 203, 204, 0};
+        members.LeftTeam = ALeft;
+        members.RightTeam = ARight;
         Recorder->SetMembers(members);
         ASSERT_TRUE(Recorder->StartMatch());
+    }
+
+    // The match resumed by a recorder of its own on two new sheets, with the
+    // members of the running recorder; null when it cannot be resumed.
+    struct ResumedMatch {
+        ScoreSheet Left;
+        ScoreSheet Right;
+        std::unique_ptr<TMatchRecorder> Recorder;
+    };
+    std::unique_ptr<ResumedMatch> Resume()
+    {
+        auto resumed = std::make_unique<ResumedMatch>();
+        resumed->Left.SetOpponentGrid(&resumed->Right);
+        resumed->Right.SetOpponentGrid(&resumed->Left);
+        resumed->Right.SetSidePos(TScoreside::ssRight);
+        resumed->Recorder = std::make_unique<TMatchRecorder>(resumed->Left, resumed->Right, Db());
+        resumed->Recorder->SetMembers(Recorder->Members());
+        const Result<bool> restored = resumed->Recorder->Restore(Match);
+        EXPECT_TRUE(restored && restored.value());
+        return restored.valueOr(false) ? std::move(resumed) : nullptr;
+    }
+
+    // The Lions (Home P1 to P4, ids 101 to 104) against the Bulls (Away P1
+    // to P4, ids 201 to 204), a team of four playing all 16 legs and the
+    // deciding leg 17 between Home P3 and Away P2: the starter of each leg
+    // wins it in nine darts, the Lions the odd legs.
+    void PlayTeamOfFour()
+    {
+        AddTeamsOfFour();
+        Format(TMatchType::mtTeam, 17, 0, TGameType::gtTeam);
+        Left.SetPlayerName(QStringLiteral("Lions"));
+        Right.SetPlayerName(QStringLiteral("Bulls"));
+        SetTeamSides({101, 102, 103, 104, 0}, {201, 202, 203, 204, 0});
         Recorder->OnTeamTieBreak = [this](ScoreSheet&) { ASSERT_TRUE(Recorder->SetDecidingLegPlayers(103, 202)); };
         for (int leg = 1; leg <= 16; ++leg) {
             const int home = 100 + Recorder->TeamOrder().Left;

@@ -1,4 +1,5 @@
 #include "domain/board/TopPanelData.h"
+#include "engine/stats/AllStatsRebuild.h"
 #include "tests/engine/play/RecorderFixture.h"
 
 namespace {
@@ -300,12 +301,7 @@ protected:
     {
         RecorderTest::SetUp();
         Format(TMatchType::mtTriples, 1);
-        Left.SetPlayerId(500);
-        Right.SetPlayerId(600);
-        TSideMembers members;
-        members.LeftTriple = {51, 52, 53};
-        members.RightTriple = {61, 62, 63};
-        Recorder->SetMembers(members);
+        SetTripleSides();
     }
 };
 
@@ -399,15 +395,7 @@ protected:
     {
         RecorderTest::SetUp();
         Format(TMatchType::mtTeam, 17, 0, TGameType::gtTeam);
-        Left.SetPlayerId(1);
-        Left.SetTeamId(1);
-        Right.SetPlayerId(2);
-        Right.SetTeamId(2);
-        TSideMembers members;
-        members.LeftTeam = {101, 102, 103, 104, 0};
-        members.RightTeam = {201, 202, 203, 204, 0};
-        Recorder->SetMembers(members);
-        ASSERT_TRUE(Recorder->StartMatch());
+        SetTeamSides({101, 102, 103, 104, 0}, {201, 202, 203, 204, 0});
     }
 };
 
@@ -504,17 +492,9 @@ TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
     Throw(100, 201);
     CheckRows("leg 2 begun");
 
-    ScoreSheet left;
-    ScoreSheet right;
-    left.SetOpponentGrid(&right);
-    right.SetOpponentGrid(&left);
-    right.SetSidePos(TScoreside::ssRight);
-    TMatchRecorder resumed(left, right, Db());
-    TSideMembers members;
-    members.LeftTeam = {101, 102, 103, 104, 0};
-    members.RightTeam = {201, 202, 203, 204, 0};
-    resumed.SetMembers(members);
-    ASSERT_TRUE(resumed.Restore(Match).valueOr(false));
+    const auto match = Resume();
+    ASSERT_TRUE(match);
+    TMatchRecorder& resumed = *match->Recorder;
     EXPECT_EQ(resumed.TeamOrder().Left, 2);
     EXPECT_EQ(resumed.TeamOrder().Right, 1);
     EXPECT_EQ(resumed.Side(), 0);
@@ -523,6 +503,51 @@ TEST_F(TeamRecording, AResumedTeamLegGoesOnWithThePlayersOfItsOrder)
     Count(102, 60, 3);
     for (const auto& [player, counts] : Want.Players)
         EXPECT_EQ(Row(player), counts) << "player " << player;
+}
+
+TEST_F(TeamRecording, ADecidingLegResumedWithoutItsChosenPlayersWritesNoRowForNobody)
+{
+    AddTeamsOfFour();
+    // Sixteen legs, each won by its starter, leave the match level; nobody
+    // chooses the deciding leg's players (the simple window asks nothing).
+    for (int leg = 1; leg <= 16; ++leg) {
+        const int home = 100 + Recorder->TeamOrder().Left;
+        const int away = 200 + Recorder->TeamOrder().Right;
+        leg % 2 != 0 ? NineDarter(home, away, leg) : NineDarter(away, home, leg);
+    }
+    Want.ResultLeft = 8;
+    Want.ResultRight = 8;
+    CheckRows("level after sixteen legs");
+
+    // The match is resumed at the deciding leg and played out.
+    const auto match = Resume();
+    ASSERT_TRUE(match);
+    TMatchRecorder& resumed = *match->Recorder;
+    for (const int score : {180, 60, 180, 60}) {
+        const Result<bool> taken = resumed.EnterScore(score);
+        ASSERT_TRUE(taken && taken.value());
+    }
+    Script().Darts(3);
+    const Result<bool> taken = resumed.EnterScore(141);
+    ASSERT_TRUE(taken && taken.value());
+    ASSERT_TRUE(resumed.AddThrowsOnDouble(resumed.Side(), 1, 1));
+
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Savedlegs WHERE FMatchId=? AND FLegnum=17"), {Match}), 2);
+    // Nor does the rebuild of the match's statistics give the leg to anybody.
+    for (const bool rebuilt : {false, true}) {
+        if (rebuilt) {
+            const Result<TRebuildAllResult> done = RebuildAllMatchStats({}, Db());
+            ASSERT_TRUE(done);
+            ASSERT_TRUE(done.value().Ok()) << done.value().FirstError.toStdString();
+        }
+        for (const char* table : {"SingleStats", "DartsOut", "Hits"})
+            EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PlayerId<=0 OR PlayerId IS NULL")
+                                 .arg(QLatin1StringView(table))),
+                      0)
+                << table << (rebuilt ? " after the rebuild" : "");
+        for (const auto& [player, counts] : Want.Players)
+            EXPECT_EQ(Row(player), counts) << "player " << player << (rebuilt ? " after the rebuild" : "");
+    }
 }
 
 TEST_F(TeamRecording, ADecidingLegChoiceThatCannotBeStoredLeavesTheSheetsAsTheyWere)

@@ -212,12 +212,7 @@ TEST_F(MatchDetailsTest, ATriplesMatchShowsEachTriplesOwnFiguresAndItsMembersWon
     Insert(u"INSERT INTO Triples (Id,Player1,Player2,Player3,DisplayName) "
            u"VALUES (500,51,52,53,'Trio A'),(600,61,62,63,'Trio B')"_s);
     Format(TMatchType::mtTriples, 3);
-    Left.SetPlayerId(500);
-    Right.SetPlayerId(600);
-    TSideMembers members;
-    members.LeftTriple = {51, 52, 53};
-    members.RightTriple = {61, 62, 63};
-    Recorder->SetMembers(members);
+    SetTripleSides();
     // Leg 1: 180, 180 and 141 of the left triple (9 darts), 60 and 60 of the
     // right. Leg 2, the right triple starts: 100 four times and 101 (15
     // darts) against 60 four times.

@@ -22,6 +22,15 @@ protected:
         ASSERT_TRUE(InsertCheckout(Db(), AMatch, row, QDateTime(QDate(2024, 5, 1), QTime(20, 0))));
     }
 
+    // A statistics row of a match with its counters.
+    void AddStatsRow(int AMatch, const TSingleStatsCounters& ARow)
+    {
+        Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,"
+                            "Maxs,BestShot) VALUES(?,?,?,?,?,?,?,?,?,?)"),
+             {AMatch, ARow.PlayerId, ARow.Points, ARow.Darts, ARow.LegsPlayed, ARow.Legswon, ARow.Tons, ARow.Tonplus,
+              ARow.Maxs, ARow.BestShot});
+    }
+
     static std::vector<int> DartsOf(const Result<std::vector<TCheckoutRow>>& ARows)
     {
         std::vector<int> darts;
@@ -75,12 +84,10 @@ TEST_F(MatchStatsRowsTest, DoubleHitsAreAddedToTheOneRowOfThePlayer)
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Hits WHERE PlayerId=10")), 1);
 }
 
-TEST_F(MatchStatsRowsTest, StatsRowsAreReplacedAndBrokenOnesDeleted)
+TEST_F(MatchStatsRowsTest, StatsRowsAreReadAndBrokenOnesDeleted)
 {
-    ASSERT_TRUE(ReplaceSingleStatsRow(Db(), 1, {10, 501, 15, 1, 1, 1, 0, 0, 60}));
-    ASSERT_TRUE(ReplaceSingleStatsRow(Db(), 1, {10, 1002, 33, 2, 1, 2, 1, 0, 60}));
-    ASSERT_TRUE(ReplaceSingleStatsRow(Db(), 1, {20, -5, 3, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats WHERE PlayerId=10")), 1);
+    AddStatsRow(1, {10, 1002, 33, 2, 1, 2, 1, 0, 60});
+    AddStatsRow(1, {20, -5, 3, 1, 0, 0, 0, 0, 0});
     const Result<TSingleStatsCounters> totals = ReadSingleStatsTotals(Db(), 1, 10);
     ASSERT_TRUE(totals);
     EXPECT_EQ(totals.value().Points, 1002);
@@ -94,7 +101,7 @@ TEST_F(MatchStatsRowsTest, StatsRowsAreReplacedAndBrokenOnesDeleted)
 
 TEST_F(MatchStatsRowsTest, StatsRowWithBestLegTakesTheFewestDartsOfThePlayersCheckouts)
 {
-    ASSERT_TRUE(ReplaceSingleStatsRow(Db(), 1, {10, 1002, 33, 2, 2, 3, 1, 1, 100}));
+    AddStatsRow(1, {10, 1002, 33, 2, 2, 3, 1, 1, 100});
     AddCheckout(1, 10, 1, 18);
     AddCheckout(1, 10, 2, 15);
     AddCheckout(1, 20, 3, 9);
