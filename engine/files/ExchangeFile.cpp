@@ -32,14 +32,39 @@ QString ExchangeDateFormat()
     return format;
 }
 
+// Whether the text, after any apostrophes it begins with, begins with a
+// character that makes a spreadsheet's cell a formula.
+bool FormulaAfterApostrophes(const QString& AText)
+{
+    qsizetype first = 0;
+    while (first < AText.size() && AText.at(first) == u'\'')
+        ++first;
+    return first < AText.size() && QStringLiteral("=+-@").contains(AText.at(first));
+}
+
 }  // namespace
 
-std::optional<QStringList> LoadExchangeLines(const QString& AFilename)
+Result<QByteArray> ReadRegisterFile(const QString& AFilename)
 {
     QFile file(AFilename);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QString text = DecodeText(file.readAll(), AnsiEncoding);
+        return Failure{QStringLiteral("The file %1 cannot be read: %2").arg(AFilename, file.errorString())};
+    // One byte more than allowed tells a file that is too large, whatever
+    // size it reports.
+    QByteArray bytes = file.read(MaxRegisterFileBytes + 1);
+    if (bytes.size() > MaxRegisterFileBytes)
+        return Failure{QStringLiteral("The file %1 is larger than %2 bytes and is not read.")
+                           .arg(AFilename)
+                           .arg(MaxRegisterFileBytes)};
+    return bytes;
+}
+
+Result<QStringList> LoadExchangeLines(const QString& AFilename)
+{
+    const Result<QByteArray> bytes = ReadRegisterFile(AFilename);
+    if (!bytes)
+        return Failure{bytes.error()};
+    QString text = DecodeText(bytes.value(), AnsiEncoding);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     if (text.endsWith(u'\n'))
@@ -57,7 +82,7 @@ bool SaveExchangeLines(const QString& AFilename, const QStringList& ALines)
     QSaveFile file(AFilename);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = FromUnicode(text, AnsiEncoding);
+    const QByteArray bytes = "\xEF\xBB\xBF" + text.toUtf8();
     return file.write(bytes) == bytes.size() && file.commit();
 }
 
@@ -71,9 +96,19 @@ QStringList SplitExchangeLine(const QString& ALine)
     return fields;
 }
 
+QString ExchangeFieldText(const QString& AText)
+{
+    return FormulaAfterApostrophes(AText) ? u'\'' + AText : AText;
+}
+
+QString ExchangeFieldFromText(const QString& AField)
+{
+    return AField.startsWith(u'\'') && FormulaAfterApostrophes(AField) ? AField.mid(1) : AField;
+}
+
 QString ExchangeDateText(const QDate& ADate)
 {
-    return QLocale().toString(ADate.isValid() ? ADate : DateZero(), ExchangeDateFormat());
+    return ADate.isValid() ? QLocale().toString(ADate, ExchangeDateFormat()) : QString();
 }
 
 std::optional<QDate> ExchangeDateFromText(const QString& AText)

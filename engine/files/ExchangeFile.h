@@ -1,5 +1,8 @@
 #pragma once
 
+#include "domain/util/QovResult.h"
+
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -11,16 +14,25 @@ namespace qov {
 
 // The plain text files in which players and pairs travel between databases,
 // clubs and other programs: one record a line, fields separated by ";",
-// written in the ANSI code page with CR LF and no byte-order mark, read with
-// a byte-order mark deciding (UTF-8 or UTF-16) and the ANSI code page
-// otherwise.
+// written in UTF-8 with a byte-order mark and CR LF (so that every letter of
+// a name comes back, and spreadsheets know the encoding), read with a
+// byte-order mark deciding (UTF-8 or UTF-16), else as UTF-8 when the bytes
+// are valid UTF-8 and in the ANSI code page otherwise.
 
 // Called with the line or record done and their number.
 using TQovProgress = std::function<void(int APosition, int AMax)>;
 
-// The lines of the file; a line break at the end adds no empty line.
-// std::nullopt when the file cannot be read.
-std::optional<QStringList> LoadExchangeLines(const QString& AFilename);
+// What a players, pairs or BDO player file may be at most, as much as a
+// score file: tens of thousands of players fit.
+inline constexpr qint64 MaxRegisterFileBytes = 4 * 1024 * 1024;
+
+// The bytes of such a file; a file that cannot be read, or one larger than
+// MaxRegisterFileBytes (refused unread), is the failure that names it.
+Result<QByteArray> ReadRegisterFile(const QString& AFilename);
+
+// The lines of the file (ReadRegisterFile); a line break at the end adds no
+// empty line.
+Result<QStringList> LoadExchangeLines(const QString& AFilename);
 // Writes the lines, replacing the file whole or not at all. False when it
 // cannot be written.
 bool SaveExchangeLines(const QString& AFilename, const QStringList& ALines);
@@ -29,13 +41,21 @@ bool SaveExchangeLines(const QString& AFilename, const QStringList& ALines);
 // empty field ("0;John;Smith;Kent;" has four).
 QStringList SplitExchangeLine(const QString& ALine);
 
+// A text field as the files write it: a text that a spreadsheet would run as
+// a formula (it begins, after any apostrophes, with "=", "+", "-" or "@")
+// gets one apostrophe before it, so that it opens as text.
+QString ExchangeFieldText(const QString& AText);
+// The text of a field read: the apostrophe ExchangeFieldText put before a
+// formula's first character is dropped again.
+QString ExchangeFieldFromText(const QString& AField);
+
 // A date as the files carry it: the short date of the current locale with
 // two-digit day and month and a four-digit year, so that every date has the
-// ten characters a reader looks for. No date is written as the date zero
-// (30 December 1899).
+// ten characters a reader looks for. No date is written blank.
 QString ExchangeDateText(const QDate& ADate);
-// The date of such a text: an invalid QDate for the date zero (no date),
-// std::nullopt for a text that is no date.
+// The date of such a text: an invalid QDate for the date zero (30 December
+// 1899, which older files write for no date), std::nullopt for a text that
+// is no date.
 std::optional<QDate> ExchangeDateFromText(const QString& AText);
 
 // A team's short name made from its name: upper-cased, without blanks,

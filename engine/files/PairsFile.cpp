@@ -29,8 +29,9 @@ namespace {
 QString PlayerLine(int AKind, const TQovPlayer& APlayer)
 {
     return QStringLiteral("%1;%2;%3;%4;%5;%6;")
-        .arg(QString::number(AKind), QString::number(APlayer.Playertype()), APlayer.FirstName(), APlayer.LastName(),
-             APlayer.Team().TeamName(), APlayer.Team().TeamShort());
+        .arg(QString::number(AKind), QString::number(APlayer.Playertype()), ExchangeFieldText(APlayer.FirstName()),
+             ExchangeFieldText(APlayer.LastName()), ExchangeFieldText(APlayer.Team().TeamName()),
+             ExchangeFieldText(APlayer.Team().TeamShort()));
 }
 
 // The team line of a pair being read.
@@ -106,8 +107,8 @@ Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString&
         } else {
             const QString display = pair.Team().Display().isEmpty() ? pair.Team().TeamName() : pair.Team().Display();
             lines << QStringLiteral("0;%1;%2;%3;%4;")
-                         .arg(QString::number(APlayertype), pair.Team().TeamName(), display,
-                              pair.Team().TeamShort())
+                         .arg(QString::number(APlayertype), ExchangeFieldText(pair.Team().TeamName()),
+                              ExchangeFieldText(display), ExchangeFieldText(pair.Team().TeamShort()))
                   << PlayerLine(1, *pair.Player(0)) << PlayerLine(2, *pair.Player(1));
         }
         if (AProgress)
@@ -128,12 +129,14 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     WaitCursor wait;
-    const std::optional<QStringList> loaded = LoadExchangeLines(AFilename);
-    if (!loaded || loaded->isEmpty())
+    const Result<QStringList> loaded = LoadExchangeLines(AFilename);
+    if (!loaded)
+        return Failure{loaded.error()};
+    if (loaded.value().isEmpty())
         return Failure{QStringLiteral("File is empty !")};
     static const QStringList kTeamLineStarts{QStringLiteral("0;0;"), QStringLiteral("0;1;"), QStringLiteral("0;2;"),
                                              QStringLiteral("0;3;"), QStringLiteral("0;4;"), QStringLiteral("0;5;")};
-    if (!kTeamLineStarts.contains(loaded->first().left(4)))
+    if (!kTeamLineStarts.contains(loaded.value().first().left(4)))
         return Failure{QStringLiteral("The file is not a legal Qov pairs import file. Import aborted.")};
 
     DbTransaction transaction(AConnection);
@@ -147,12 +150,14 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
         return Failure{read.error()};
 
     TPairsImportCounts counts;
-    counts.Lines = static_cast<int>(loaded->size());
+    counts.Lines = static_cast<int>(loaded.value().size());
     TeamLine team;
     std::array<int, 2> players{0, 0};
     for (int index = 0; index < counts.Lines; ++index) {
-        const QString& line = loaded->at(index);
-        const QStringList fields = SplitExchangeLine(line);
+        const QString& line = loaded.value().at(index);
+        QStringList fields = SplitExchangeLine(line);
+        for (QString& field : fields)
+            field = ExchangeFieldFromText(field);
         const int kind = line.isEmpty() || !line.at(0).isDigit() ? 0 : line.at(0).digitValue();
         if (kind == 0) {
             // A team line without its short name, or with a text too long,
@@ -191,7 +196,12 @@ Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString&
                 const Result<int> stored = store.StorePlayer(player);
                 if (!stored)
                     return Failure{stored.error()};
-                players[place] = stored.value();
+                // A player paired with himself makes no pair: the line is
+                // malformed.
+                if (stored.value() == players[1 - place])
+                    ++counts.Skipped;
+                else
+                    players[place] = stored.value();
             }
         }
         if (team.TeamId > 0 && players[0] > 0 && players[1] > 0) {

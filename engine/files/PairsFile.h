@@ -24,7 +24,8 @@ struct TPairsExport {
 };
 
 // Writes the pairs whose ids the items of APairlist carry into the file
-// AFilename; the team lines carry APlayertype. An empty list (checked first),
+// AFilename, the texts as ExchangeFieldText writes them; the team lines
+// carry APlayertype. An empty list (checked first),
 // an unusable connection or a file that cannot be written give a failure.
 Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString& AFilename,
                                        const TQovItemList& APairlist, int APlayertype,
@@ -32,7 +33,8 @@ Result<TPairsExport> ExportPairsToFile(DbConnection& AConnection, const QString&
 
 // What a pairs import did: the lines of the file, the pairs added and the
 // lines skipped as malformed (a team line of fewer than five fields, a
-// player line of other than six, a text too long for its column).
+// player line of other than six, a text too long for its column, a second
+// player who is the first).
 struct TPairsImportCounts {
     int Lines = 0;
     int Added = 0;
@@ -42,8 +44,10 @@ struct TPairsImportCounts {
 // Reads a pairs file: the teams and players are found or added as in the
 // players file, and a pair of two players is added unless it is stored
 // already (in either order). All in one transaction. A missing file gives no
-// counts; an empty file, a file that does not start with a team line or a
-// database failure, a failure (nothing stored).
+// counts; a file that cannot be read or is too large (ReadRegisterFile), an
+// empty file, a file that does not start with a team line or a database
+// failure, a failure (nothing stored). The texts are read as
+// ExchangeFieldFromText reads them.
 Result<TPairsImportCounts> ImportPairs(DbConnection& AConnection, const QString& AFilename,
                                        const TQovProgress& AProgress = {});
 

@@ -16,12 +16,17 @@ namespace {
 
 const QString kNotAPlayersFile = QStringLiteral("The file is not a legal Qov import file. Import aborted.");
 
-// The player of one line, or std::nullopt for a malformed line.
+// The player of one line, or std::nullopt for a malformed line. A line
+// with a ";" is split there alone, so that a comma in a name is kept; the
+// separator of a line without one is ",". An apostrophe becomes an acute
+// accent.
 std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
 {
-    const QStringList fields = SplitExchangeLine(ALine);
+    QStringList fields = SplitExchangeLine(ALine.contains(u';') ? ALine : QString(ALine).replace(u',', u';'));
     if (fields.size() < 4 || fields.size() > 8)
         return std::nullopt;
+    for (QString& field : fields)
+        field = ExchangeFieldFromText(field).replace(u'\'', QChar(0x00B4));
     TRegisterPlayer player;
     player.Playertype = StrToIntOrZero(fields.at(0));
     player.FirstName = fields.at(1);
@@ -62,16 +67,10 @@ Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, i
     // The columns of the player and the name and short name of his team.
     QStringList lines;
     for (players->First(); !players->Eof(); players->Next()) {
-        const QStringList fields{
-            QString::number(players->AsInteger(QStringLiteral("Playertype"))),
-            players->AsString(QStringLiteral("FirstName")),
-            players->AsString(QStringLiteral("LastName")),
-            players->AsString(QStringLiteral("Name")),
-            players->AsString(QStringLiteral("Shortname")),
-            players->AsString(QStringLiteral("Suf")),
-            players->AsString(QStringLiteral("Player")),
-            ExchangeDateText(players->AsDateTime(QStringLiteral("Birthdate")).date()),
-        };
+        QStringList fields{QString::number(players->AsInteger(QStringLiteral("Playertype")))};
+        for (const char* column : {"FirstName", "LastName", "Name", "Shortname", "Suf", "Player"})
+            fields << ExchangeFieldText(players->AsString(QString::fromLatin1(column)));
+        fields << ExchangeDateText(players->AsDateTime(QStringLiteral("Birthdate")).date());
         lines << fields.join(u';');
     }
     if (!lines.isEmpty() && !SaveExchangeLines(AFilename, lines))
@@ -85,13 +84,15 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
     if (const Result<void> ready = CheckConnection(&AConnection); !ready)
         return Failure{ready.error()};
     WaitCursor wait;
-    const std::optional<QStringList> loaded = LoadExchangeLines(AFilename);
-    if (!loaded || loaded->isEmpty())
+    const Result<QStringList> loaded = LoadExchangeLines(AFilename);
+    if (!loaded)
+        return Failure{loaded.error()};
+    if (loaded.value().isEmpty())
         return TImportCounts{};
-    const int count = static_cast<int>(loaded->size());
+    const int count = static_cast<int>(loaded.value().size());
     if (AProgress)
         AProgress(0, count);
-    const QString& first = loaded->first();
+    const QString& first = loaded.value().first();
     if (first.size() < 2 || (first.at(1) != u';' && first.at(1) != u','))
         return Failure{kNotAPlayersFile};
 
@@ -103,11 +104,7 @@ Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AF
         return Failure{read.error()};
     TImportCounts counts;
     for (int index = 0; index < count; ++index) {
-        // An apostrophe becomes an acute accent and a comma a separator.
-        QString line = loaded->at(index);
-        line.replace(u'\'', QChar(0x00B4));
-        line.replace(u',', u';');
-        if (const std::optional<TRegisterPlayer> player = ReadPlayerLine(line)) {
+        if (const std::optional<TRegisterPlayer> player = ReadPlayerLine(loaded.value().at(index))) {
             if (const Result<int> stored = store.StorePlayer(*player); !stored)
                 return Failure{stored.error()};
             ++counts.Imported;

@@ -21,16 +21,18 @@ struct TImportCounts {
 };
 
 // Writes the players of APlayertype (every type when it is negative) whose
-// team is stored, ordered by last and first name, into AFilename (replaced).
+// team is stored, ordered by last and first name, into AFilename (replaced);
+// the texts as ExchangeFieldText writes them.
 // Gives the number of players; with none no file is written.
 Result<int> ExportPlayers(DbConnection& AConnection, const QString& AFilename, int APlayertype);
 
-// Reads a players file (also with "," as separator): each line's team is
-// found or added, its player found by name and updated or added. A
+// Reads a players file (a line without ";" separated by ","): each line's
+// team is found or added, its player found by name and updated or added. A
 // malformed line is skipped and counted; the rest is stored, all lines in
-// one transaction. A file without lines gives no counts; a file whose first
-// line is not a players line, or a database failure, a failure (nothing
-// stored). AProgress gets 0 and the number of lines, then each line done.
+// one transaction. A file without lines gives no counts; a file that cannot
+// be read or is too large (ReadRegisterFile), a file whose first line is
+// not a players line, or a database failure, a failure (nothing stored).
+// AProgress gets 0 and the number of lines, then each line done.
 Result<TImportCounts> ImportPlayers(DbConnection& AConnection, const QString& AFilename,
                                    const TQovProgress& AProgress = {});
 

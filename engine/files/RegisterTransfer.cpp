@@ -1,17 +1,20 @@
 #include "engine/files/RegisterTransfer.h"
 
+#include "domain/util/NameText.h"
+#include "engine/files/ExchangeFile.h"
 #include "engine/files/SpeedRegLine.h"
 #include "engine/players/RegisterSaving.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "platform/XmlText.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 
-#include <QDomDocument>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -94,31 +97,92 @@ Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, Db
     return StorePlayers(APlayers, AConnection, false);
 }
 
-Result<std::vector<TRegisterPlayer>> ReadBdoXmlPlayers(const QByteArray& ABytes)
+Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes)
 {
+    const auto refused = [](const QString& AReason) {
+        return Failure{QString::fromUtf16(NotBdoXmlText) + u"\r\n"_s + AReason};
+    };
+    if (ABytes.size() > MaxRegisterFileBytes)
+        return refused(u"It is larger than %1 bytes."_s.arg(MaxRegisterFileBytes));
     QByteArray bytes = ABytes;
     bytes.removeIf([](char AByte) { return AByte == 0; });
-    QDomDocument document;
-    if (!document.setContent(bytes) || document.documentElement().tagName() != u"Players"_s)
+    QXmlStreamReader xml;
+    if (const QString unread = FeedXmlReader(xml, bytes); !unread.isEmpty())
+        return refused(u"Its encoding cannot be read: %1."_s.arg(unread));
+    while (!xml.atEnd() && !xml.isStartElement())
+        if (xml.readNext() == QXmlStreamReader::DTD)
+            return refused(u"It declares a document type."_s);
+    if (!xml.isStartElement() || xml.name() != "Players"_L1)
         return Failure{QString::fromUtf16(NotBdoXmlText)};
-    std::vector<TRegisterPlayer> players;
-    for (QDomElement group = document.documentElement().firstChildElement(); !group.isNull();
-         group = group.nextSiblingElement())
-        for (QDomElement team = group.firstChildElement(); !team.isNull(); team = team.nextSiblingElement()) {
-            const QString teamName = team.attribute(u"Teamname"_s);
-            for (QDomElement element = team.firstChildElement(); !element.isNull();
-                 element = element.nextSiblingElement()) {
+
+    TBdoXmlPlayers read;
+    QStringList playertypes;
+    for (const TQovListItem& type : PlayerTypesForEntryType(TRegEntryType::etSingles, false))
+        playertypes << QString::number(type.Object);
+    const auto skip = [&read](const QString& AReason) {
+        if (++read.SkippedCount <= MaxListedBdoSkips)
+            read.Skipped << AReason;
+    };
+    // The groups, their teams and the teams' players: what lies below a
+    // player is skipped unread, so that no depth of nesting costs more than
+    // reading it once.
+    while (xml.readNextStartElement()) {
+        while (xml.readNextStartElement()) {
+            const QString teamName = xml.attributes().value("Teamname"_L1).toString();
+            const QString team = u"team \"%1\""_s.arg(teamName.left(40));
+            int number = 0;
+            while (xml.readNextStartElement()) {
+                ++number;
+                const QXmlStreamAttributes attributes = xml.attributes();
+                xml.skipCurrentElement();
                 TRegisterPlayer player;
-                player.FirstName = element.attribute(u"Firstname"_s);
-                player.LastName = element.attribute(u"Lastname"_s);
-                player.Playertype = element.attribute(u"iSex"_s).toInt();
-                player.Player = element.attribute(u"PlayerId"_s);
+                player.FirstName = attributes.value("Firstname"_L1).toString();
+                player.LastName = attributes.value("Lastname"_L1).toString();
+                const QString playertype = attributes.value("iSex"_L1).trimmed().toString();
+                if (CleanedName(player.FirstName).isEmpty() && CleanedName(player.LastName).isEmpty()) {
+                    skip(u"Player %1 of %2 has no name."_s.arg(number).arg(team));
+                    continue;
+                }
+                if (!playertypes.contains(playertype)) {
+                    skip(u"%1 %2 of %3 has the unknown player type \"%4\"."_s.arg(
+                        player.FirstName.left(40), player.LastName.left(40), team, playertype.left(20)));
+                    continue;
+                }
+                player.Playertype = playertype.toInt();
+                player.Player = attributes.value("PlayerId"_L1).toString();
                 player.TeamName = teamName;
                 player.TeamShort = SpeedRegShortName(teamName);
-                players.push_back(std::move(player));
+                read.Players.push_back(std::move(player));
             }
         }
-    return players;
+    }
+    // The rest of the document must be well-formed too.
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError())
+        return refused(u"It is not well-formed XML (line %1, column %2: %3)."_s.arg(xml.lineNumber())
+                           .arg(xml.columnNumber())
+                           .arg(xml.errorString()));
+    return read;
+}
+
+Result<TBdoXmlPlayers> LoadBdoXmlPlayers(const QString& AFilename)
+{
+    const Result<QByteArray> bytes = ReadRegisterFile(AFilename);
+    if (!bytes)
+        return Failure{bytes.error()};
+    return ReadBdoXmlPlayers(bytes.value());
+}
+
+QString BdoXmlImportReport(int AImported, const TBdoXmlPlayers& ARead)
+{
+    QString report = u"XML import done !\r\nPlayers imported/updated: %1"_s.arg(AImported);
+    if (ARead.SkippedCount == 0)
+        return report;
+    report += u"\r\nPlayers left out: %1\r\n"_s.arg(ARead.SkippedCount) + ARead.Skipped.join(u"\r\n"_s);
+    if (ARead.SkippedCount > ARead.Skipped.size())
+        report += u"\r\n..."_s;
+    return report;
 }
 
 Result<int> ImportBdoXmlPlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -34,12 +35,34 @@ Result<std::vector<TRegisterPlayer>> ReadSourcePlayers(const QString& AFilename,
 // Gives the number of players added.
 Result<int> ImportSourcePlayers(const std::vector<TRegisterPlayer>& APlayers, DbConnection& AConnection);
 
+// What a BDO Super League player file gives: its players, the number of
+// player elements left out and the reasons of the first MaxListedBdoSkips.
+inline constexpr int MaxListedBdoSkips = 20;
+struct TBdoXmlPlayers {
+    std::vector<TRegisterPlayer> Players;
+    int SkippedCount = 0;
+    QStringList Skipped;
+};
+
 // The players of a BDO Super League player file: root "Players", grouping
 // elements, team elements with Teamname, player elements with Firstname,
-// Lastname, iSex (the player type) and PlayerId. Zero bytes in the text are
-// left out (the file itself is not changed). Another root, or a text that
-// is no XML, is NotBdoXmlText.
-Result<std::vector<TRegisterPlayer>> ReadBdoXmlPlayers(const QByteArray& ABytes);
+// Lastname, iSex (the player type) and PlayerId. Only these four levels are
+// read: whatever lies below a player element is passed over. A player
+// without a name, or whose iSex is not a player type of singles, is left
+// out and counted (with its reason in Skipped). Zero bytes in the text are
+// left out (the file itself is not changed). Another root, or a text
+// without an element, is NotBdoXmlText; a file larger than
+// MaxRegisterFileBytes, one with a document type declaration or one that is
+// not well-formed is NotBdoXmlText followed by the reason.
+Result<TBdoXmlPlayers> ReadBdoXmlPlayers(const QByteArray& ABytes);
+
+// The players of the BDO Super League player file AFilename
+// (ReadRegisterFile, then ReadBdoXmlPlayers).
+Result<TBdoXmlPlayers> LoadBdoXmlPlayers(const QString& AFilename);
+
+// The message after an import of the players ARead: the number of players
+// imported or updated, then how many were left out and the reasons listed.
+QString BdoXmlImportReport(int AImported, const TBdoXmlPlayers& ARead);
 
 // Stores them as ImportSourcePlayers does; gives the number of players
 // imported or updated.

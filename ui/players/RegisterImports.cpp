@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -379,23 +378,20 @@ void TfrmRegPl::mnuImpXMLClick()
     dialog.SetTitle(u"Import players from BDO Super League XML file"_s);
     if (!dialog.Open())
         return;
-    QFile file(dialog.Filename());
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowErrorMsg(u"The file %1 cannot be read."_s.arg(dialog.Filename()));
-        return;
-    }
+    TBdoXmlPlayers read;
     const Result<int> imported = [&]() -> Result<int> {
         WaitCursor wait;
-        const Result<std::vector<TRegisterPlayer>> players = ReadBdoXmlPlayers(file.readAll());
-        if (!players)
-            return Failure{players.error()};
-        return ImportBdoXmlPlayers(players.value(), *SharedConnection());
+        Result<TBdoXmlPlayers> loaded = LoadBdoXmlPlayers(dialog.Filename());
+        if (!loaded)
+            return Failure{loaded.error()};
+        read = loaded.take();
+        return ImportBdoXmlPlayers(read.Players, *SharedConnection());
     }();
     if (!imported) {
         ShowErrorMsg(imported.error());
         return;
     }
-    ShowInfo(u"XML import done !\r\nPlayers imported/updated: %1"_s.arg(imported.value()));
+    ShowInfo(BdoXmlImportReport(imported.value(), read));
     ShowAllPlayers();
     RelistTeams(0);
 }

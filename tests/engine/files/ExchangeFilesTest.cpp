@@ -110,6 +110,10 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
                                          QString(), QVariant());
         const int bob = AddFullPlayer(QStringLiteral("Bob"), QStringLiteral("Brown"), 0, kent, QString(),
                                       QStringLiteral("77"), QStringLiteral("2001-12-31 00:00:00"));
+        // Letters the ANSI code page lacks, and a team name with a comma.
+        AddFullPlayer(QStringLiteral("Łukasz"), QStringLiteral("Żółć"), 0,
+                      AddTeam(QStringLiteral("Łódź, Bałuty"), QStringLiteral("ŁÓD")), QStringLiteral("ł"),
+                      QStringLiteral("ć-1"), QVariant());
         Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,TeamName,DisplayName,Entry)"
                               " VALUES (?,?,0,?,'Kent','Kent A',1)"),
                {anna, bob, kent});
@@ -120,7 +124,7 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
         const QString players = TempPath(QStringLiteral("players.csv"));
         const Result<int> exported = ExportPlayers(Db(), players, -1);
         ASSERT_TRUE(exported) << exported.error().toStdString();
-        EXPECT_EQ(exported.value(), 3);
+        EXPECT_EQ(exported.value(), 4);
         const QString pairs = TempPath(QStringLiteral("pairs.csv"));
         const Result<TPairsExport> pairsExported = ExportPairsToFile(Db(), pairs, PairItems(), 0);
         ASSERT_TRUE(pairsExported) << pairsExported.error().toStdString();
@@ -130,7 +134,7 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
         std::unique_ptr<qov::DbConnection> other = OpenNewDatabase(TempPath(locale.name() + u".qov"));
         const Result<TImportCounts> imported = ImportPlayers(*other, players);
         ASSERT_TRUE(imported) << imported.error().toStdString();
-        EXPECT_EQ(imported.value().Imported, 3);
+        EXPECT_EQ(imported.value().Imported, 4);
         EXPECT_EQ(imported.value().Failed, 0);
         const Result<TPairsImportCounts> pairCounts = ImportPairs(*other, pairs);
         ASSERT_TRUE(pairCounts) << pairCounts.error().toStdString();
@@ -145,14 +149,19 @@ TEST_F(ExchangeFilesTest, PlayersAndPairsReadBackIntoAnotherFileGiveTheSameRegis
     }
 }
 
-TEST_F(ExchangeFilesTest, PlayersFileIsAnsiWithCrLfAndNoDateIsTheDateZero)
+TEST_F(ExchangeFilesTest, PlayersFileIsUtf8WithAMarkAndCrLfAndNoDateIsBlank)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    AddFullPlayer(QStringLiteral("Jürgen"), QStringLiteral("Berg"), 2, AddTeam(QStringLiteral("Köln"), QStringLiteral("KOE")),
-                  QString(), QString(), QVariant());
+    AddFullPlayer(QStringLiteral("Łucja"), QStringLiteral("Berg"), 2,
+                  AddTeam(QStringLiteral("Köln"), QStringLiteral("KOE")), QString(), QString(), QVariant());
     const QString file = TempPath(QStringLiteral("p.csv"));
     ASSERT_TRUE(ExportPlayers(Db(), file, 2));
-    EXPECT_EQ(qov::test::FileBytes(file), QByteArray("2;J\xFCrgen;Berg;K\xF6ln;KOE;;;30/12/1899\r\n"));
+    EXPECT_EQ(qov::test::FileBytes(file), QByteArray("\xEF\xBB\xBF"
+                                                     "2;\xC5\x81ucja;Berg;K\xC3\xB6ln;KOE;;;\r\n"));
+    // The date zero of older files still reads as no date.
+    std::unique_ptr<qov::DbConnection> other = OpenNewDatabase(TempPath(QStringLiteral("zero.qov")));
+    ASSERT_TRUE(ImportPlayers(*other, WriteLines({QStringLiteral("0;Al;Dee;Kent;KEN;;;30/12/1899")})));
+    EXPECT_TRUE(other->ScalarValue(QStringLiteral("SELECT BirthDate FROM Players")).isNull());
 
     const Result<int> none = ExportPlayers(Db(), TempPath(QStringLiteral("none.csv")), 4);
     ASSERT_TRUE(none);
@@ -264,6 +273,90 @@ TEST_F(ExchangeFilesTest, AFileThatIsNoPlayersFileOrAFailedWriteStoresNothing)
     EXPECT_EQ(empty.value().Imported + empty.value().Failed, 0);
 }
 
+TEST_F(ExchangeFilesTest, PlayersAndPairsFilesLargerThanTheLimitAreRefusedUnread)
+{
+    const qint64 limit = MaxRegisterFileBytes;
+    const int teams = Number(QStringLiteral("SELECT COUNT(*) FROM Teams"));
+    const QByteArray huge = QByteArray(limit, 'x') + "\r\n";
+    const QString players = TempFile(QStringLiteral("big.csv"), "0;Anna;Smith;Kent\r\n" + huge);
+    const Result<TImportCounts> counts = ImportPlayers(Db(), players);
+    ASSERT_FALSE(counts);
+    EXPECT_EQ(counts.error(),
+              QStringLiteral("The file %1 is larger than %2 bytes and is not read.").arg(players).arg(limit));
+    const QString pairs = TempFile(QStringLiteral("bigpairs.csv"), "0;0;Kent;Kent A;KEN;\r\n" + huge);
+    const Result<TPairsImportCounts> pairCounts = ImportPairs(Db(), pairs);
+    ASSERT_FALSE(pairCounts);
+    EXPECT_TRUE(pairCounts.error().startsWith(QStringLiteral("The file %1 is larger than").arg(pairs)));
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams")), teams);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 0);
+
+    // A file of just the limit is read.
+    const QByteArray line = "0;Anna;Smith;Kent\r\n";
+    const QString full = TempFile(QStringLiteral("full.csv"), line + QByteArray(limit - line.size(), '\n'));
+    const Result<TImportCounts> read = ImportPlayers(Db(), full);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(read.value().Imported, 1);
+}
+
+TEST_F(ExchangeFilesTest, NamesASpreadsheetWouldRunAsFormulasAreWrittenAsTextAndReadBackAsTheyWere)
+{
+    const int team = AddTeam(QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("@AB"));
+    const QString names[][2] = {
+        {QStringLiteral("=1+1"), QStringLiteral("Smith")},
+        {QStringLiteral("+Ann"), QStringLiteral("-Lee")},
+        {QStringLiteral("@Cy"), QStringLiteral("Cole")},
+        {QStringLiteral("Di"), QStringLiteral("=cmd|\"/c calc\"!A0")},
+    };
+    std::vector<int> ids;
+    for (const auto& [first, last] : names)
+        ids.push_back(AddFullPlayer(first, last, 0, team, QStringLiteral("-"), QStringLiteral("+44"), QVariant()));
+    Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,TeamName,DisplayName,Entry)"
+                          " VALUES (?,?,0,?,'=HYPERLINK(\"http://x\")','-A',1),(?,?,0,?,'','@B',2)"),
+           {ids[0], ids[1], team, ids[2], ids[3], team});
+
+    const QString players = TempPath(QStringLiteral("players.csv"));
+    ASSERT_TRUE(ExportPlayers(Db(), players, -1));
+    const QString pairs = TempPath(QStringLiteral("pairs.csv"));
+    ASSERT_TRUE(ExportPairsToFile(Db(), pairs, PairItems(), 0));
+    // No field of either file begins with a character that starts a formula.
+    for (const QString& file : {players, pairs}) {
+        const QStringList lines = QString::fromUtf8(qov::test::FileBytes(file))
+                                      .remove(QChar(0xFEFF))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        for (const QString& line : lines)
+            for (const QString& field : line.split(u';'))
+                EXPECT_FALSE(!field.isEmpty() && QStringLiteral("=+-@").contains(field.front())) << line.toStdString();
+    }
+    EXPECT_TRUE(QString::fromUtf8(qov::test::FileBytes(players)).contains(QStringLiteral(";'=1+1;Smith;'=HYPERLINK")));
+
+    const Result<TImportCounts> imported = ImportPlayers(*FOther, players);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(imported.value().Imported, 4);
+    ASSERT_TRUE(ImportPairs(*FOther, pairs));
+    EXPECT_EQ(PlayerRegister(*FOther), PlayerRegister(Db()));
+    EXPECT_EQ(PairRegister(*FOther), PairRegister(Db()));
+}
+
+TEST(ExchangeFieldsTest, AFormulaGetsOneApostropheMoreAndLosesItWhenRead)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("=1+1"), QStringLiteral("'=1+1")},
+        {QStringLiteral("+44"), QStringLiteral("'+44")},
+        {QStringLiteral("-"), QStringLiteral("'-")},
+        {QStringLiteral("@A"), QStringLiteral("'@A")},
+        {QStringLiteral("'=x"), QStringLiteral("''=x")},
+        {QStringLiteral("O'Neill"), QStringLiteral("O'Neill")},
+        {QStringLiteral("a=b"), QStringLiteral("a=b")},
+        {QStringLiteral("'"), QStringLiteral("'")},
+        {QString(), QString()},
+    };
+    for (const auto& [text, field] : cases) {
+        EXPECT_EQ(ExchangeFieldText(text), field);
+        EXPECT_EQ(ExchangeFieldFromText(field), text);
+    }
+}
+
 TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImported)
 {
     const QStringList lines{
@@ -299,6 +392,25 @@ TEST_F(ExchangeFilesTest, MalformedPairLinesAreSkippedAndCountedAndTheRestImport
     ASSERT_TRUE(again);
     EXPECT_EQ(again.value().Added, 0);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Pairs")), 2);
+}
+
+TEST_F(ExchangeFilesTest, APairOfOnePlayerWithHimselfIsAMalformedLine)
+{
+    const QStringList lines{
+        QStringLiteral("0;3;Rye;Rye A;RYE;"),
+        QStringLiteral("1;3;Ivy;Ince;Rye;RYE;"),
+        // The same player again, in other letter case.
+        QStringLiteral("2;3;IVY;ince;Rye;RYE;"),
+        QStringLiteral("0;3;Ely;Ely A;ELY;"),
+        QStringLiteral("1;3;Jo;Judd;Ely;ELY;"),
+        QStringLiteral("2;3;Kit;Kay;Ely;ELY;"),
+    };
+    const Result<TPairsImportCounts> counts = ImportPairs(Db(), WriteLines(lines));
+    ASSERT_TRUE(counts) << counts.error().toStdString();
+    EXPECT_EQ(counts.value().Skipped, 1);
+    EXPECT_EQ(counts.value().Added, 1);
+    EXPECT_EQ(PairRegister(Db()), QStringList{QStringLiteral("Jo Judd|Kit Kay|3|Ely A|Ely|ELY")});
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Players")), 3);
 }
 
 TEST_F(ExchangeFilesTest, PairsFilesThatAreNoneAreRefused)

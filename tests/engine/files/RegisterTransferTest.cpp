@@ -1,3 +1,4 @@
+#include "engine/files/ExchangeFile.h"
 #include "engine/files/RegisterTransfer.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "storage/db/QovDatabase.h"
@@ -134,12 +135,13 @@ TEST_F(RegisterTransferTest, TheBdoPlayerFileNeedsItsRootAndLosesItsZeroBytes)
 </Division></Players>)";
     xml.insert(0, '\0');
     xml.insert(20, '\0');
-    const Result<std::vector<TRegisterPlayer>> read = ReadBdoXmlPlayers(xml);
+    const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(xml);
     ASSERT_TRUE(read) << read.error().toStdString();
-    ASSERT_EQ(read.value().size(), 3u);
-    EXPECT_EQ(read.value()[0].TeamShort, u"BIG"_s);
+    ASSERT_EQ(read.value().Players.size(), 3u);
+    EXPECT_EQ(read.value().SkippedCount, 0);
+    EXPECT_EQ(read.value().Players[0].TeamShort, u"BIG"_s);
     AddPlayer(u"Bob"_s, u"Hart"_s);
-    EXPECT_EQ(ImportBdoXmlPlayers(read.value(), *FConnection).value(), 3);
+    EXPECT_EQ(ImportBdoXmlPlayers(read.value().Players, *FConnection).value(), 3);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 3);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='Big - Rockets'"_s), 1);
     EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Name='Ann Lee'"_s), 1);
@@ -193,6 +195,102 @@ TEST_F(RegisterTransferTest, ASuperLeagueFileStopsAtEachRegisteredNameUntilItIsA
 
     body.Format.GameType = u"SUPER LEAGUE PAIRS"_s;
     EXPECT_EQ(ImportScoreXmlTeams(body, {}, *FConnection).value().Saved, 0);
+}
+
+TEST_F(RegisterTransferTest, BdoPlayersWithoutANameOrOfAnUnknownTypeAreLeftOutAndListed)
+{
+    const QByteArray xml = R"(<Players><Division>
+  <Team Teamname="Rockets">
+    <Player Firstname="Ann" Lastname="Lee" iSex="1" PlayerId="B7"/>
+    <Player><Firstname>Bob</Firstname><Lastname>Hart</Lastname><iSex>0</iSex></Player>
+    <Player Firstname="Cid" Lastname="Roe" iSex="-5"/>
+    <Player Firstname="Dee" Lastname="Fox" iSex="man"/>
+    <Player Firstname="Eve" Lastname="Ash"/>
+    <Player Firstname=" " Lastname="" iSex="0"/>
+    <Player Firstname="Gus" Lastname="Day" iSex=" 3 "/>
+  </Team></Division></Players>)";
+    const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(xml);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(Names(read.value().Players), (QStringList{u"Ann Lee/Rockets"_s, u"Gus Day/Rockets"_s}));
+    EXPECT_EQ(read.value().Players[1].Playertype, 3);
+    const QStringList skipped{
+        u"Player 2 of team \"Rockets\" has no name."_s,
+        u"Cid Roe of team \"Rockets\" has the unknown player type \"-5\"."_s,
+        u"Dee Fox of team \"Rockets\" has the unknown player type \"man\"."_s,
+        u"Eve Ash of team \"Rockets\" has the unknown player type \"\"."_s,
+        u"Player 6 of team \"Rockets\" has no name."_s,
+    };
+    EXPECT_EQ(read.value().Skipped, skipped);
+    EXPECT_EQ(read.value().SkippedCount, 5);
+
+    const Result<int> imported = ImportBdoXmlPlayers(read.value().Players, *FConnection);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Playertype NOT IN (0,1,2,3) OR TRIM(Name)=''"_s), 0);
+    EXPECT_EQ(BdoXmlImportReport(imported.value(), read.value()),
+              u"XML import done !\r\nPlayers imported/updated: 2\r\nPlayers left out: 5\r\n"_s
+                  + skipped.join(u"\r\n"_s));
+
+    // Past the first reasons only the count grows.
+    QByteArray many = "<Players><D><Team Teamname=\"T\">";
+    for (int i = 0; i < MaxListedBdoSkips + 5; ++i)
+        many += "<Player/>";
+    many += "</Team></D></Players>";
+    const Result<TBdoXmlPlayers> nameless = ReadBdoXmlPlayers(many);
+    ASSERT_TRUE(nameless);
+    EXPECT_EQ(nameless.value().SkippedCount, MaxListedBdoSkips + 5);
+    EXPECT_EQ(nameless.value().Skipped.size(), MaxListedBdoSkips);
+    EXPECT_TRUE(BdoXmlImportReport(0, nameless.value()).endsWith(u"Player 20 of team \"T\" has no name.\r\n..."_s));
+}
+
+TEST_F(RegisterTransferTest, ABdoFileNestedDeepIsReadOnceAndItsPlayersComeThrough)
+{
+    // Two hundred thousand levels below a player and below a group: the
+    // players around them are read and the nesting is passed over.
+    const int levels = 200000;
+    const QByteArray open = QByteArray("<x>").repeated(levels);
+    const QByteArray close = QByteArray("</x>").repeated(levels);
+    const QByteArray xml = "<Players><D><Team Teamname=\"Rockets\">"
+                           "<Player Firstname=\"Ann\" Lastname=\"Lee\" iSex=\"1\">"
+                           + open + close
+                           + "</Player><Player Firstname=\"Bob\" Lastname=\"Hart\" iSex=\"0\"/>"
+                             "</Team></D><G>"
+                           + open + close + "</G></Players>";
+    ASSERT_LE(xml.size(), MaxRegisterFileBytes);
+    const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(xml);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_EQ(Names(read.value().Players), (QStringList{u"Ann Lee/Rockets"_s, u"Bob Hart/Rockets"_s}));
+    EXPECT_EQ(read.value().Skipped, QStringList{u"Player 1 of team \"\" has no name."_s});
+}
+
+TEST_F(RegisterTransferTest, BdoFilesTooLargeWithADocumentTypeOrBrokenAreRefusedWithTheReason)
+{
+    const QString notBdo = QString::fromUtf16(NotBdoXmlText);
+    const QByteArray player = R"(<Player Firstname="Ann" Lastname="Lee" iSex="1"/>)";
+    const struct {
+        QByteArray Xml;
+        QString Reason;
+    } cases[] = {
+        {"<!DOCTYPE Players [<!ENTITY a \"aaaa\">]><Players/>", u"It declares a document type."_s},
+        {"<Players><D><Team>" + player + "</D></Players>", u"It is not well-formed XML (line 1, column"_s},
+        {"<Players><D><Team>" + player + "</Team></D></Players><Players/>", u"It is not well-formed XML"_s},
+        {"<Players>" + QByteArray(MaxRegisterFileBytes, ' ') + "</Players>",
+         u"It is larger than %1 bytes."_s.arg(MaxRegisterFileBytes)},
+    };
+    for (const auto& c : cases) {
+        const Result<TBdoXmlPlayers> read = ReadBdoXmlPlayers(c.Xml);
+        ASSERT_FALSE(read) << c.Reason.toStdString();
+        EXPECT_TRUE(read.error().startsWith(notBdo + u"\r\n"_s + c.Reason)) << read.error().toStdString();
+    }
+
+    // A file is read up to the limit only.
+    const QString big = TempFile(u"big.xml"_s, "<Players>" + QByteArray(MaxRegisterFileBytes, ' ') + "</Players>");
+    EXPECT_EQ(LoadBdoXmlPlayers(big).error(),
+              u"The file %1 is larger than %2 bytes and is not read."_s.arg(big).arg(MaxRegisterFileBytes));
+    const QString good =
+        TempFile(u"good.xml"_s, "<Players><D><Team Teamname=\"R\">" + player + "</Team></D></Players>");
+    const Result<TBdoXmlPlayers> loaded = LoadBdoXmlPlayers(good);
+    ASSERT_TRUE(loaded) << loaded.error().toStdString();
+    EXPECT_EQ(Names(loaded.value().Players), QStringList{u"Ann Lee/R"_s});
 }
 
 }  // namespace
