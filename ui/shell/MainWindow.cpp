@@ -27,6 +27,7 @@
 #include "ui/publishing/LiveViewer.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/MatchEditorWindow.h"
+#include "ui/scoring/ScoreWindowAccess.h"
 #include "ui/scoring/ScoreWindowResume.h"
 #include "ui/shell/DatabaseCommands.h"
 #include "ui/shell/LanguageCommands.h"
@@ -46,21 +47,26 @@
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
-#include <QMenu>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include <utility>
@@ -613,10 +619,49 @@ QAction* FocusedWindowCommand(const QKeySequence& AKey, const QWidget& AMainWind
     return nullptr;
 }
 
+// Whether a text box with the focus leaves AKey to the main menu's command
+// bound to it. A box keeps the keys the operator edits with (copy, cut,
+// paste, select all, undo and redo), but a score window's input gives its
+// undo to "&Undo last score"; every other key of the menu runs its command,
+// such as Ctrl+E, which a line edit would take for "end of line".
+bool TextBoxLeavesKeyToMenu(const QObject* AWatched, const QKeyEvent& AKey)
+{
+    const auto* box = qobject_cast<const QWidget*>(AWatched);
+    if (!box
+        || !(qobject_cast<const QLineEdit*>(box) || qobject_cast<const QAbstractSpinBox*>(box)
+             || qobject_cast<const QTextEdit*>(box) || qobject_cast<const QPlainTextEdit*>(box)))
+        return false;
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll})
+        if (AKey.matches(editing))
+            return false;
+    if (AKey.matches(QKeySequence::Undo) || AKey.matches(QKeySequence::Redo))
+        return AKey.matches(QKeySequence::Undo) && box->objectName() == QLatin1StringView("txtInput")
+               && dynamic_cast<const TScoreWindowAccess*>(box->parentWidget());
+    return true;
+}
+
 }  // namespace
+
+bool TfrmMDImain::MenuCommandBinds(const QKeySequence& AKey) const
+{
+    for (const QAction* command : FActions)
+        if (command && command->isEnabled() && command->shortcuts().contains(AKey))
+            return true;
+    return false;
+}
 
 bool TfrmMDImain::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    // A text box with the focus would take some of the menu's keys for its
+    // own editing before they reach the menu.
+    if (AEvent->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(AEvent);
+        if (MenuCommandBinds(QKeySequence(key->keyCombination())) && TextBoxLeavesKeyToMenu(AWatched, *key)) {
+            AEvent->ignore();
+            return true;
+        }
+    }
     // A key bound both here and in the window in front is ambiguous to Qt,
     // which then runs neither: the window's own command runs.
     if (AEvent->type() == QEvent::Shortcut) {

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QAction;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -131,7 +132,8 @@ public:
 protected:
     bool event(QEvent* AEvent) override;
     // Watches the shortcuts of the whole program: a key that both a menu
-    // command and a command of the window in front hold goes to the latter.
+    // command and a command of the window in front hold goes to the latter,
+    // and a text box with the focus keeps only its editing keys from the menu.
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
     // FormCloseQuery: saves the recent files and closes every child, last
@@ -139,6 +141,8 @@ protected:
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
+    // An enabled command of the main menu is bound to AKey.
+    bool MenuCommandBinds(const QKeySequence& AKey) const;
     void CreateMenus();
     void ConnectCommands();
     void CreateStatusBar();

@@ -8,6 +8,7 @@
 #include "ui/players/SpeedRegWindow.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/shell/MainRoutines.h"
+#include "ui/stats/AveragesByMatchWindow.h"
 #include "ui/stats/AveragesWindow.h"
 #include "ui/stats/MatchLogWindow.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -66,6 +68,45 @@ TEST_F(MainShortcutsTest, MenuKeysWorkFromAChildWindow)
     ASSERT_EQ(QApplication::focusWidget(), pairs->Filter());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(Count<TfrmSpeedreg>(window), 1);
+}
+
+// A line edit that takes Ctrl+E for "end of line", as line edits do under
+// the key scheme of Linux desktops (the offscreen platform has none).
+class EndOfLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent*>(AEvent)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
+            AEvent->accept();
+            return true;
+        }
+        return QLineEdit::event(AEvent);
+    }
+};
+
+TEST_F(MainShortcutsTest, AMenuKeyThatATextBoxWouldTakeForMovingRunsTheMenusCommand)
+{
+    // Ctrl+E is "Averages by match".
+    TfrmMDImain& window = Started();
+    auto* form = new QWidget;
+    auto* edit = new EndOfLineEdit(form);
+    window.MdiArea()->addSubWindow(form)->show();
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, u"Lee"_s);
+    QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Count<TfrmAveDet>(window), 1);
+
+    // The box keeps the keys it edits with: Ctrl+A selects its text, not
+    // the menu's "Averages".
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), u"Lee"_s);
+    EXPECT_EQ(Count<TfrmAve>(window), 0);
 }
 
 TEST_F(MainShortcutsTest, MenuKeysWorkFromAWindowBesideTheMainWindow)

@@ -186,6 +186,26 @@ protected:
     }
 };
 
+TEST_F(NewMatchTest, CtrlZInTheScoreInputUndoesTheLastScore)
+{
+    const std::vector<int> players = RegisterPlayers({u"Ann Lee"_s, u"Bob Hart"_s});
+    ASSERT_EQ(players.size(), 2u);
+    TfrmConfigMatch* wizard = OpenWizard(TWizardFormat::Singles);
+    ASSERT_NE(wizard, nullptr);
+    TfrmMain* window = StartMatch(*wizard, players[0], players[1]);
+    ASSERT_NE(window, nullptr);
+    Type(*window, u"180"_s);
+    Type(*window, u"60"_s);
+    ASSERT_EQ(window->strScore2->Sheet().PointsLeft(), 441);
+    // The menu's keys work in the active main window.
+    FWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
+    window->txtInput->setFocus();
+    QTest::keyClick(window->txtInput, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->strScore2->Sheet().PointsLeft(), 501) << "the menu's \"&Undo last score\" ran";
+    EXPECT_EQ(window->strScore1->Sheet().PointsLeft(), 321);
+}
+
 TEST_F(NewMatchTest, FewerThanTwoPlayersAreToldAndTheRegisterOpensBesideTheSetUp)
 {
     FWindow->Action(u"M1_1"_s)->trigger();
