@@ -64,7 +64,7 @@ QString DownloadListFile(int ACategory)
                                                                 : QString();
 }
 
-Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int ACategory, const QDate& AToday)
+Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int ACategory)
 {
     std::vector<TDownloadEntry> entries;
     const bool dated = IsDatedDownloadCategory(ACategory);
@@ -92,7 +92,6 @@ Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int 
         } else {
             entry.File = fields.at(0).trimmed();
             entry.Title = fields.at(1).trimmed();
-            entry.Date = AToday;
             entry.Year = IntegerOf(fields.value(2));
             entry.Number = IntegerOf(fields.value(3));
         }

@@ -40,11 +40,11 @@ struct TDownloadEntry {
 // The entries of a list file: one a line, lines holding "<START>" skipped,
 // fields separated by ";". Plain kinds: file; title; year; number. Dated
 // kinds: date (dd?mm?yyyy); file; title; number; division; year. Plain
-// entries are dated AToday. A line of one field holds no entry. Numbers that
+// entries have no date. A line of one field holds no entry. Numbers that
 // are no integer count as 0. A line whose date is no date, or whose file is
 // no plain file name (a folder part, "..", nothing), refuses the list with
 // its line number.
-Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int ACategory, const QDate& AToday);
+Result<std::vector<TDownloadEntry>> ParseDownloadList(const QString& AText, int ACategory);
 
 // The path of an entry's archive on the web service: the category's folder
 // and the file name. Category 5 takes the folder of the entry's number (1

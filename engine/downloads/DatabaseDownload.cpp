@@ -71,8 +71,7 @@ std::shared_ptr<const void> MarkInUse(const QString& AFolder)
 
 }  // namespace
 
-Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int ACategory, const QDate& AToday,
-                                                      const HttpOptions& AOptions)
+Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int ACategory, const HttpOptions& AOptions)
 {
     const QString file = DownloadListFile(ACategory);
     if (file.isEmpty())
@@ -82,7 +81,7 @@ Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int 
     const HttpResponse response = HttpGet(WebServiceFileUrl(AHost, file), options);
     if (!response.Ok())
         return Failure{QStringLiteral("The list of databases could not be loaded: ") + TransferFailure(response)};
-    return ParseDownloadList(QString::fromUtf8(response.Body), ACategory, AToday);
+    return ParseDownloadList(QString::fromUtf8(response.Body), ACategory);
 }
 
 Result<TStagedDownload> StageDatabaseDownload(const QString& AHost, int ACategory, const TDownloadEntry& AEntry,

@@ -4,7 +4,6 @@
 #include "domain/util/QovResult.h"
 #include "platform/net/HttpClient.h"
 
-#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -19,8 +18,7 @@ namespace qov {
 
 // The entries of category ACategory from the list file at AHost. Only a
 // whole answer with the status 200 counts; its reason otherwise.
-Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int ACategory, const QDate& AToday,
-                                                      const HttpOptions& AOptions);
+Result<std::vector<TDownloadEntry>> FetchDownloadList(const QString& AHost, int ACategory, const HttpOptions& AOptions);
 
 // An archive fetched and unpacked into a staging folder of its own inside
 // the database folder, not yet in its place.

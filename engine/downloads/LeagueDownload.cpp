@@ -7,6 +7,8 @@
 #include "storage/records/QovPlayer.h"
 #include "storage/records/QovTeam.h"
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -89,6 +91,33 @@ Result<int> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePl
     if (!connection.Open())
         return Failure{QStringLiteral("%1 cannot be opened: %2").arg(AFile, connection.LastError())};
     return FillLeaguePlayers(connection, APlayers);
+}
+
+Result<TLeagueDatabase> WriteLeagueDatabase(const QString& AFile, const TLeagueFixture& AFixture,
+                                            const std::vector<TLeaguePlayer>& APlayers)
+{
+    TLeagueDatabase written;
+    for (const QString& county : {AFixture.Home, AFixture.Away})
+        if (std::none_of(APlayers.cbegin(), APlayers.cend(),
+                         [&county](const TLeaguePlayer& APlayer) { return APlayer.County == county; }))
+            written.Missing << county;
+    if (written.Missing.size() == 2)
+        return Failure{
+            QStringLiteral("The players list of season %1 holds no players of %2 or %3: no database was made.")
+                .arg(AFixture.Season)
+                .arg(AFixture.Home, AFixture.Away)};
+    const Result<void> made = WriteFileWhole(AFile, [&](const QString& ABuilding) -> Result<void> {
+        if (const Result<void> created = CreateNewDatabaseFile(ABuilding); !created)
+            return Failure{AFile + QStringLiteral(" could not be created!")};
+        const Result<int> saved = FillLeagueDatabase(ABuilding, APlayers);
+        if (!saved)
+            return Failure{saved.error()};
+        written.Saved = saved.value();
+        return {};
+    });
+    if (!made)
+        return Failure{made.error()};
+    return written;
 }
 
 }  // namespace qov

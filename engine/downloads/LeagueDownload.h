@@ -5,6 +5,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -30,5 +31,19 @@ Result<std::vector<TLeaguePlayer>> FetchLeaguePlayers(const QString& AHost, cons
 Result<int> FillLeaguePlayers(DbConnection& AConnection, const std::vector<TLeaguePlayer>& APlayers);
 // The same into the database file AFile, opened for this and closed again.
 Result<int> FillLeagueDatabase(const QString& AFile, const std::vector<TLeaguePlayer>& APlayers);
+
+// A "ready to go" database written: the players saved, and the fixture's
+// counties the players list holds no player of.
+struct TLeagueDatabase {
+    int Saved = 0;
+    QStringList Missing;
+};
+// Writes AFile as a new database holding the players of the fixture's two
+// counties: made and filled under a name of its own beside AFile, closed, and
+// then put in the place of AFile, so that an older file of the name is
+// replaced whole. Without a player of either county nothing is written. A
+// failure leaves AFile as it was.
+Result<TLeagueDatabase> WriteLeagueDatabase(const QString& AFile, const TLeagueFixture& AFixture,
+                                            const std::vector<TLeaguePlayer>& APlayers);
 
 }  // namespace qov

@@ -1,5 +1,6 @@
 qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     downloads/DownloadWindowTest.cpp
+    downloads/ReadyToGoWindowTest.cpp
     games/AutoplayWindowsTest.cpp
     games/CricketWindowTest.cpp
     games/PracticeWindowsTest.cpp

@@ -156,19 +156,23 @@ void TfrmDownload::LoadDownloadList(int ACategory)
         return;
     if (!WebServiceReachable(host)) {
         ShowInfo(QStringLiteral("No internet connection available !"));
+        cmbFilter->setCurrentIndex(FCategory);
         return;
     }
     Fetch([this, host, ACategory, options = Client(HttpPageLimit)] {
-        Result<std::vector<TDownloadEntry>> list = FetchDownloadList(host, ACategory, QDate::currentDate(), options);
+        Result<std::vector<TDownloadEntry>> list = FetchDownloadList(host, ACategory, options);
         QMetaObject::invokeMethod(
             this,
             [this, ACategory, list = std::move(list)] {
                 SetBusy(false);
                 if (!list) {
+                    // The list shown stays, and with it the category it is of.
+                    cmbFilter->setCurrentIndex(FCategory);
                     ShowError(list.error());
                     return;
                 }
                 FCategory = ACategory;
+                cmbFilter->setCurrentIndex(ACategory);
                 const int files = static_cast<int>(list.value().size());
                 FRows = GroupDownloadList(list.value(), ACategory);
                 ShowRows();
@@ -181,6 +185,8 @@ void TfrmDownload::LoadDownloadList(int ACategory)
 void TfrmDownload::ShowRows()
 {
     const bool dated = IsDatedDownloadCategory(FCategory);
+    // The plain kinds have neither date nor division.
+    strGrid->setColumnHidden(dlDate, !dated);
     strGrid->setColumnHidden(dlDivision, !dated);
     strGrid->ResetRows(std::max<int>(2, static_cast<int>(FRows.size()) + 1));
     int row = 1;
@@ -190,7 +196,6 @@ void TfrmDownload::ShowRows()
                 strGrid->SetCells(dlDate, row, QStringLiteral("Match date"));
                 strGrid->SetCells(dlTitle, row, line.Group);
             } else {
-                strGrid->SetCells(dlDate, row, QStringLiteral("Date"));
                 strGrid->SetCells(dlTitle, row, QStringLiteral("Title"));
                 strGrid->SetCells(dlYear, row, line.Group);
             }

@@ -94,6 +94,7 @@ void TfrmRtg::DownloadDivisions()
     cmbFilter->clear();
     cmbFilter->addItem(QStringLiteral("< select division from list >"));
     FDivisions.clear();
+    FDivision = 0;
     if (!WebServiceReachable(GetWebServiceHost())) {
         ShowInfo(QStringLiteral("No internet connection available !"));
         return;
@@ -121,21 +122,26 @@ void TfrmRtg::DownloadFixtures(int AIndex)
 {
     if (FBusy || AIndex < 1 || AIndex > static_cast<int>(FDivisions.size()))
         return;
-    Fetch([this, host = GetWebServiceHost(), client = Client(), division = FDivisions[std::size_t(AIndex - 1)]] {
-        Result<std::vector<TLeagueFixture>> fixtures = FetchLeagueFixtures(host, division, client);
-        QMetaObject::invokeMethod(
-            this,
-            [this, fixtures = std::move(fixtures)] {
-                Idle();
-                if (!fixtures) {
-                    ShowError(fixtures.error());
-                    return;
-                }
-                FFixtures = fixtures.value();
-                FillFixtureGrid();
-            },
-            Qt::QueuedConnection);
-    });
+    Fetch(
+        [this, AIndex, host = GetWebServiceHost(), client = Client(), division = FDivisions[std::size_t(AIndex - 1)]] {
+            Result<std::vector<TLeagueFixture>> fixtures = FetchLeagueFixtures(host, division, client);
+            QMetaObject::invokeMethod(
+                this,
+                [this, AIndex, fixtures = std::move(fixtures)] {
+                    Idle();
+                    if (!fixtures) {
+                        // The fixtures shown stay, and with them the division they are of.
+                        cmbFilter->setCurrentIndex(FDivision);
+                        ShowError(fixtures.error());
+                        return;
+                    }
+                    FDivision = AIndex;
+                    cmbFilter->setCurrentIndex(AIndex);
+                    FFixtures = fixtures.value();
+                    FillFixtureGrid();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void TfrmRtg::FillFixtureGrid()
@@ -182,10 +188,6 @@ void TfrmRtg::SaveFixtureDatabase(int ARow)
         ShowError(QStringLiteral("%1 is the open database: choose another file.").arg(file));
         return;
     }
-    if (const Result<void> made = CreateNewDatabaseFile(file); !made) {
-        ShowError(made.error());
-        return;
-    }
     if (!WebServiceReachable(GetWebServiceHost())) {
         ShowInfo(QStringLiteral("No internet connection available !"));
         return;
@@ -200,14 +202,25 @@ void TfrmRtg::SaveFixtureDatabase(int ARow)
                     ShowError(players.error());
                     return;
                 }
-                const Result<int> saved = FillLeagueDatabase(file, players.value());
-                if (!saved) {
-                    ShowError(saved.error());
+                const Result<TLeagueDatabase> written = WriteLeagueDatabase(file, fixture, players.value());
+                if (!written) {
+                    ShowError(written.error());
                     return;
                 }
-                labState->setText(QStringLiteral("%1 players saved in %2").arg(saved.value()).arg(file));
+                const TLeagueDatabase& made = written.value();
+                const QString count =
+                    made.Saved == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(made.Saved);
+                labState->setText(QStringLiteral("%1 saved in %2").arg(count, file));
+                // One county at most: without a player of either nothing is written.
+                if (!made.Missing.isEmpty()) {
+                    const QString missing = made.Missing.constFirst();
+                    ShowInfo(QStringLiteral("The players list of season %1 holds no players of %2: %3 holds the "
+                                            "players of %4 only.")
+                                 .arg(fixture.Season)
+                                 .arg(missing, file, missing == fixture.Home ? fixture.Away : fixture.Home));
+                }
                 if (AskYesNo(QStringLiteral("Yes"), QStringLiteral("No"),
-                             QStringLiteral("Open database ") + fixture.Filename + QStringLiteral("?"))
+                             QStringLiteral("Open database ") + file + QStringLiteral("?"))
                         == mrYes
                     && OnOpenDatabase)
                     OnOpenDatabase(file);

@@ -46,8 +46,9 @@ public:
     void DownloadDivisions();
     // The fixtures of the division at item AIndex of the list (from 1).
     void DownloadFixtures(int AIndex);
-    // "Save" of fixture ARow (from 1): the file asked for, made, filled
-    // with the players of both counties, then offered to open.
+    // "Save" of fixture ARow (from 1): the file asked for, written whole as a
+    // new database with the players of both counties (an older file of the
+    // name replaced, nothing left on a failure), then offered to open.
     void SaveFixtureDatabase(int ARow);
     const std::vector<TLeagueDivision>& Divisions() const { return FDivisions; }
     const std::vector<TLeagueFixture>& Fixtures() const { return FFixtures; }
@@ -64,6 +65,8 @@ private:
     std::optional<HttpOptions> FClient;
     std::vector<TLeagueDivision> FDivisions;
     std::vector<TLeagueFixture> FFixtures;
+    // The item of the division whose fixtures are shown (0: none).
+    int FDivision = 0;
     bool FBusy = false;
 };
 

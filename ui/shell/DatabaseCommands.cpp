@@ -209,16 +209,15 @@ void ReopenDatabase(TfrmMDImain& AMainWindow)
 
 namespace {
 
-// A downloaded or ready-made database becomes the current one; the windows
-// kept open on a database change (the download windows) stay.
-bool SwitchKeepingDownloadWindows(TfrmMDImain& AMainWindow, const QString& ADatabase)
+// A ready-made database becomes the current one; the windows kept open on a
+// database change (the ready-to-go window) stay.
+void SwitchKeepingPinnedWindows(TfrmMDImain& AMainWindow, const QString& ADatabase)
 {
     CloseUnpinnedMdiChildren(AMainWindow);
     const Result<void> switched =
         SwitchDatabase(ADatabase, MainConnection(AMainWindow), &AMainWindow.mnuHistory->List(), false);
     AMainWindow.ShowDatabaseInStatusBar();
     ShowSwitchOutcome(switched, ADatabase, false);
-    return switched.ok();
 }
 
 }  // namespace
@@ -227,8 +226,10 @@ void OpenDownloadsCommand(TfrmMDImain& AMainWindow)
 {
     TfrmDownload* window = OpenDownloadWindow(AMainWindow.MdiArea());
     SetWindowTag(window, 499);
+    // Like every other switch, a downloaded database closes all windows, this
+    // one among them.
     window->OnOpenDatabase = [&AMainWindow](const QString& ADatabase, int ACategory) {
-        if (!SwitchKeepingDownloadWindows(AMainWindow, ADatabase))
+        if (!SwitchDatabaseClosingChildren(AMainWindow, ADatabase, false))
             return;
         if (ACategory == 5 || ACategory == 6)
             OpenPlayerRegister(AMainWindow.MdiArea(), nullptr, ACategory == 5 ? 0 : 2, 6);
@@ -242,7 +243,7 @@ void OpenReadyToGoCommand(TfrmMDImain& AMainWindow)
     TfrmRtg* window = OpenReadyToGoWindow(AMainWindow.MdiArea());
     SetWindowTag(window, 499);
     window->OnOpenDatabase = [&AMainWindow](const QString& ADatabase) {
-        SwitchKeepingDownloadWindows(AMainWindow, ADatabase);
+        SwitchKeepingPinnedWindows(AMainWindow, ADatabase);
     };
 }
 

@@ -49,13 +49,14 @@ void CreateDatabasesFromListCommand(TfrmMDImain& AMainWindow);
 // status bar.
 void RebuildStatsCommand(TfrmMDImain& AMainWindow);
 
-// "Download databases": the downloads window, kept open when the database
-// changes; a database it downloads to open becomes the current one (every
-// other child window closed) and its register (BICC and youth "ready to go"
+// "Download databases": the downloads window; a database it downloads to
+// open becomes the current one as on every switch (all child windows closed,
+// the downloads window too) and its register (BICC and youth "ready to go"
 // files) or its match log opens.
 void OpenDownloadsCommand(TfrmMDImain& AMainWindow);
-// Create "ready to go" databases: the league window, kept open in the same
-// way; the database it makes and the operator opens becomes the current one.
+// Create "ready to go" databases: the league window, kept open when the
+// database changes; the database it makes and the operator opens becomes the
+// current one (every other child window closed).
 void OpenReadyToGoCommand(TfrmMDImain& AMainWindow);
 
 // ReopenDatabase: the current file reconnected silently (missing tables and

@@ -7,25 +7,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate ListDay(2026, 12, 14);
-
 TEST(DownloadListTest, PlainAndDatedLinesGiveTheirFields)
 {
     const Result<std::vector<TDownloadEntry>> plain =
-        ParseDownloadList(u"<START>;x\r\nopen2024.zip;Open 2024;2024;3\r\nsolo\r\n\r\nold.zip;Old;nineteen;x\r\n"_s, 1, ListDay);
+        ParseDownloadList(u"<START>;x\r\nopen2024.zip;Open 2024;2024;3\r\nsolo\r\n\r\nold.zip;Old;nineteen;x\r\n"_s, 1);
     ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
     ASSERT_EQ(plain.value().size(), 2u);
     EXPECT_EQ(plain.value()[0].File, u"open2024.zip"_s);
     EXPECT_EQ(plain.value()[0].Title, u"Open 2024"_s);
     EXPECT_EQ(plain.value()[0].Year, 2024);
     EXPECT_EQ(plain.value()[0].Number, 3);
-    EXPECT_EQ(plain.value()[0].Date, ListDay);
+    // Plain entries have no date.
+    EXPECT_FALSE(plain.value()[0].Date.isValid());
     // Numbers that are no integer count as 0.
     EXPECT_EQ(plain.value()[1].Year, 0);
     EXPECT_EQ(plain.value()[1].Number, 0);
 
     const Result<std::vector<TDownloadEntry>> dated =
-        ParseDownloadList(u"07/03/2026;kent.zip;Kent v Essex; 3 ;Premier; 2026 \n"_s, 5, ListDay);
+        ParseDownloadList(u"07/03/2026;kent.zip;Kent v Essex; 3 ;Premier; 2026 \n"_s, 5);
     ASSERT_TRUE(dated.ok());
     ASSERT_EQ(dated.value().size(), 1u);
     const TDownloadEntry& entry = dated.value()[0];
@@ -56,11 +55,11 @@ TEST(DownloadListTest, ListsThatNameFoldersOrNoDatesAreRefusedWithTheirLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const Result<std::vector<TDownloadEntry>> list = ParseDownloadList(QString::fromLatin1(c.text), c.category, ListDay);
+        const Result<std::vector<TDownloadEntry>> list = ParseDownloadList(QString::fromLatin1(c.text), c.category);
         ASSERT_FALSE(list.ok());
         EXPECT_TRUE(list.error().startsWith(QLatin1StringView(c.line))) << list.error().toStdString();
     }
-    EXPECT_TRUE(ParseDownloadList(u"<START>\n<START>;x;y\n"_s, 1, ListDay).value().empty());
+    EXPECT_TRUE(ParseDownloadList(u"<START>\n<START>;x;y\n"_s, 1).value().empty());
 }
 
 TEST(DownloadListTest, ArchiveFoldersByCategoryAndDivisionNumber)
@@ -99,7 +98,7 @@ QStringList ShownDownloadRows(const std::vector<TDownloadRow>& ARows)
 TEST(DownloadListTest, PlainKindsGroupByYearNewestFirst)
 {
     const std::vector<TDownloadEntry> entries =
-        ParseDownloadList(u"a.zip;Spring;2024;1\nb.zip;Autumn;2025;1\nc.zip;Summer;2024;2\n"_s, 1, ListDay).value();
+        ParseDownloadList(u"a.zip;Spring;2024;1\nb.zip;Autumn;2025;1\nc.zip;Summer;2024;2\n"_s, 1).value();
     EXPECT_EQ(ShownDownloadRows(GroupDownloadList(entries, 1)),
               (QStringList{u"[2025]"_s, u"1 Autumn"_s, u"[2024]"_s, u"2 Summer"_s, u"3 Spring"_s}));
 }
@@ -109,7 +108,7 @@ TEST(DownloadListTest, DatedKindsSortByDateThenNumberAndGroupRunsOfADivision)
     const QString text = u"01.02.2026;a.zip;Kent v Essex;2;D1;2026\n"
                          u"01.02.2026;b.zip;Avon v Dorset;1;PD;2026\n"
                          u"08.02.2026;c.zip;Kent v Avon;1;PD;2026\n"_s;
-    const std::vector<TDownloadEntry> entries = ParseDownloadList(text, 5, ListDay).value();
+    const std::vector<TDownloadEntry> entries = ParseDownloadList(text, 5).value();
     // Ready-made files: oldest date first.
     EXPECT_EQ(ShownDownloadRows(GroupDownloadList(entries, 5)),
               (QStringList{u"[PD]"_s, u"1 Avon v Dorset"_s, u"[D1]"_s, u"2 Kent v Essex"_s, u"[PD]"_s,

@@ -241,14 +241,12 @@ TEST_F(DatabaseDownloadTest, TheListOfACategoryIsReadFromItsFileOrItsFailureTold
 {
     Server.Serve(u"/sl.csv"_s, {200, "<START>\nsl1.zip;League 1;2025;1\nsl2.zip;League 2;2026;1\n",
                                 FakeHttpServer::Delivery::Whole});
-    const Result<std::vector<TDownloadEntry>> list =
-        FetchDownloadList(Server.BaseUrl(), 3, QDate(2026, 12, 14), QuickClient());
+    const Result<std::vector<TDownloadEntry>> list = FetchDownloadList(Server.BaseUrl(), 3, QuickClient());
     ASSERT_TRUE(list.ok()) << list.error().toStdString();
     ASSERT_EQ(list.value().size(), 2u);
     EXPECT_EQ(list.value()[1].File, u"sl2.zip"_s);
 
-    const Result<std::vector<TDownloadEntry>> missing =
-        FetchDownloadList(Server.BaseUrl(), 4, QDate(2026, 12, 14), QuickClient());
+    const Result<std::vector<TDownloadEntry>> missing = FetchDownloadList(Server.BaseUrl(), 4, QuickClient());
     ASSERT_FALSE(missing.ok());
     EXPECT_TRUE(missing.error().contains(u"404"_s));
 }

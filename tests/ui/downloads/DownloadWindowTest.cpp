@@ -1,14 +1,8 @@
 #include "ui/downloads/DownloadWindow.h"
 
-#include "platform/DbConnection.h"
-#include "ui/downloads/ReadyToGoWindow.h"
-
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/ProgramFolders.h"
-#include "storage/db/QovRegistry.h"
-#include "tests/support/FakeHttpServer.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/ui/downloads/WebServiceFixture.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
@@ -22,25 +16,16 @@
 #include <QTest>
 
 using namespace qov;
-using qov::test::FakeHttpServer;
-using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class DownloadWindowTest : public test::TestEnvironment {
+class DownloadWindowTest : public test::WebServiceFixture {
 protected:
     void SetUp() override
     {
-        TestEnvironment::SetUp();
-        // The database folder of a program folder of the test's own.
-        Program = TempPath(u"program"_s);
-        QDir().mkpath(Program);
-        SetProgramFolder(Program);
-        NewRegistry(u"Settings"_s)->Write(QString::fromUtf16(LiveScoreHostKey), Server.BaseUrl());
-        HttpOptions client;
-        client.TransferTimeout = 5s;
-        Window = std::make_unique<TfrmDownload>(nullptr, client);
+        WebServiceFixture::SetUp();
+        Window = std::make_unique<TfrmDownload>(nullptr, Client());
         Window->OnOpenDatabase = [this](const QString& ADatabase, int ACategory) {
             Opened << ADatabase + u':' + QString::number(ACategory);
         };
@@ -49,8 +34,7 @@ protected:
     void TearDown() override
     {
         Window.reset();
-        SetProgramFolder(QString());
-        TestEnvironment::TearDown();
+        WebServiceFixture::TearDown();
     }
 
     bool Settled() { return QTest::qWaitFor([&] { return !Window->Busy(); }, 30000); }
@@ -70,8 +54,6 @@ protected:
         return in.readAll();
     }
 
-    FakeHttpServer Server;
-    QString Program;
     std::unique_ptr<TfrmDownload> Window;
     QStringList Opened;
 };
@@ -93,6 +75,7 @@ TEST_F(DownloadWindowTest, AListIsShownGroupedAndADoubleClickOpensTheDatabaseItD
     EXPECT_EQ(grid.Cells(1, 2), u"07.03.2026"_s);
     EXPECT_EQ(grid.Cells(2, 3), u"Division 1"_s);
     EXPECT_EQ(grid.Cells(0, 6), u"3"_s);
+    EXPECT_FALSE(grid.isColumnHidden(1));
 
     // A heading row downloads nothing.
     Window->DownloadDatabase(1, true);
@@ -137,6 +120,20 @@ TEST_F(DownloadWindowTest, AnArchiveLargerThanAPageIsDownloaded)
     EXPECT_EQ(QFileInfo(database).size(), 16 + filler.size());
 }
 
+// The plain kinds are undated: their rows show no date.
+TEST_F(DownloadWindowTest, APlainListShowsNoDate)
+{
+    Server.Serve(u"/qovdbs.csv"_s, {200, "open.zip;Open;2026;1\nmasters.zip;Masters;2025;1\n"});
+    Window->LoadDownloadList(1);
+    ASSERT_TRUE(Settled());
+    const TQovGrid& grid = *Window->strGrid;
+    ASSERT_EQ(grid.Cells(2, 2), u"Open"_s);
+    ASSERT_EQ(grid.Cells(2, 4), u"Masters"_s);
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(grid.Cells(1, row), QString()) << row;
+    EXPECT_TRUE(grid.isColumnHidden(1));
+}
+
 TEST_F(DownloadWindowTest, AFailedDownloadIsToldAndTheWindowStaysUsable)
 {
     Server.Serve(u"/qovdbs.csv"_s, {200, "open.zip;Open;2026;1\n"});
@@ -156,54 +153,16 @@ TEST_F(DownloadWindowTest, AFailedDownloadIsToldAndTheWindowStaysUsable)
     EXPECT_TRUE(QDir(GetDatabaseFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .filter(u"open"_s)
                     .isEmpty());
-    // A missing list is told and leaves the list shown.
-    Window->LoadDownloadList(3);
+    // A missing list is told and leaves the list shown, and the category
+    // chosen goes back to the one whose list it is.
+    ASSERT_EQ(Window->cmbFilter->currentIndex(), 1);
+    Window->cmbFilter->setCurrentIndex(3);
+    Q_EMIT Window->cmbFilter->activated(3);
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Script().MessageTexts().last().contains(u"404"_s));
     EXPECT_EQ(Window->strGrid->Cells(2, 2), u"Open"_s);
-}
-
-TEST_F(DownloadWindowTest, AReadyToGoDatabaseOfAFixtureHoldsItsCountiesPlayersAndIsOfferedToOpen)
-{
-    Server.Serve(u"/Divisions.xml"_s, {200, "<Divisions><Division name=\"BICC\">"
-                                            "<Divs Div=\"1\" Divname=\"Premier\" Filename=\"premier.xml\"/>"
-                                            "</Division></Divisions>"});
-    Server.Serve(u"/premier.xml"_s,
-                 {200, "<Fixturedates><Division Season=\"2015\"><Fixture date=\"2015-09-01\">"
-                       "<match num=\"1\" Filename=\"KenEss.qov\" Home=\"KEN\" Away=\"ESS\">Kent v Essex</match>"
-                       "<match num=\"2\" Filename=\"YorLan.qov\" Home=\"YOR\" Away=\"LAN\">Yorks v Lancs</match>"
-                       "</Fixture></Division></Fixturedates>"});
-    Server.Serve(u"/Players2015.xml"_s,
-                 {200, "<Players><County Shortname=\"KEN\"><Player sex=\"0\" Firstname=\"Ann\" Lastname=\"Lee\"/>"
-                       "</County><County Shortname=\"ESS\"><Player sex=\"1\" Firstname=\"Bea\" Lastname=\"Hart\"/>"
-                       "</County></Players>"});
-    HttpOptions client;
-    client.TransferTimeout = 5s;
-    TfrmRtg window(nullptr, client);
-    QStringList opened;
-    window.OnOpenDatabase = [&](const QString& AFile) { opened << AFile; };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 30000));
-    ASSERT_EQ(window.cmbFilter->count(), 2);
-    EXPECT_EQ(window.cmbFilter->itemText(1), u"Premier"_s);
-    window.DownloadFixtures(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 30000));
-    EXPECT_EQ(window.strD->Cells(2, 2), u"Yorks v Lancs"_s);
-    EXPECT_EQ(window.strD->Cells(1, 1), u"01.09.2015"_s);
-
-    const QString file = TempPath(u"KenEss.qov"_s);
-    Script().Files({file});
-    Script().Choose(0);
-    window.SaveFixtureDatabase(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Busy(); }, 30000));
-    EXPECT_EQ(Script().Requests<ChoiceRequest>().back().text, u"Open database KenEss.qov?"_s);
-    EXPECT_EQ(opened, QStringList{file});
-    DbConnection db;
-    db.SetConnectionString(DatabaseConnectionString(file), file);
-    ASSERT_TRUE(db.Open());
-    EXPECT_EQ(db.ScalarValue(u"SELECT COUNT(*) FROM Players AS P JOIN Teams AS T ON T.Id=P.Team "
-                             "WHERE T.ShortName IN ('KEN','ESS')"_s)
-                  .toInt(),
-              2);
+    EXPECT_EQ(Window->cmbFilter->currentIndex(), 1);
+    EXPECT_EQ(Window->cmbFilter->currentText(), u"International Tournaments"_s);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
+#include "ui/downloads/DownloadWindow.h"
 #include "ui/games/ConfigAutoplay.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/PentathlonPage.h"
@@ -273,6 +274,29 @@ TEST_F(MainCommandsTest, RecentDatabaseOpensFromTheMenuAfterClosingTheChildren)
     EXPECT_EQ(OpenFile(), club);
     EXPECT_EQ(CurrentSetting(), club);
     EXPECT_EQ(window.mnuHistory->getItem(0)->text(), QStringLiteral("club.qov"));
+}
+
+// A database the downloads window opens closes every window, the downloads
+// window among them, as every other switch does, and its match log opens.
+TEST_F(MainCommandsTest, ADownloadedDatabaseOpensAfterClosingEveryWindow)
+{
+    TfrmMDImain& window = Started();
+    QPointer<QMdiSubWindow> pinned = OpenChild(new QWidget, 499);
+    QPointer<QMdiSubWindow> plain = OpenChild(new QWidget);
+    Trigger(QStringLiteral("mnuDownlDb"));
+    QPointer<TfrmDownload> downloads = window.MdiArea()->findChild<TfrmDownload*>();
+    ASSERT_TRUE(downloads);
+    const QString club = Database(QStringLiteral("club.qov"));
+    downloads->OnOpenDatabase(club, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Database %1 succesfully loaded").arg(club)});
+    EXPECT_EQ(OpenFile(), club);
+    EXPECT_FALSE(downloads);
+    EXPECT_TRUE(!pinned || !pinned->isVisible());
+    EXPECT_TRUE(!plain || !plain->isVisible());
+    const QList<QWidget*> open = ChildForms(window);
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_TRUE(qobject_cast<TfrmMatchLog*>(open.constFirst()));
 }
 
 TEST_F(MainCommandsTest, AFileThatCannotBeOpenedIsExplainedAndChangesNothing)
