@@ -309,7 +309,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuMaintain"),
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
-                 OpenMaintenance(FMdiArea, *connection);
+                 OpenMaintenance(FMdiArea, *connection, this);
          }},
         {QStringLiteral("mnuImport"),
          [this] {
