@@ -28,7 +28,7 @@ void BM_MaintenanceGridOpens(benchmark::State& AState)
         return;
     }
     for (auto _ : AState) {
-        TfrmMaintenance window(file.Db());
+        TfrmMaintenance window(file.Db(), nullptr);
         window.cmbPlayertype->setCurrentIndex(0);
         window.FillGrid();
         if (window.strGrid->rowCount() != qov::bench::kRegisterPlayers) {
@@ -46,7 +46,7 @@ void BM_MaintenanceGridFilters(benchmark::State& AState)
         AState.SkipWithError("no register");
         return;
     }
-    TfrmMaintenance window(file.Db());
+    TfrmMaintenance window(file.Db(), nullptr);
     window.cmbPlayertype->setCurrentIndex(0);
     window.FillGrid();
     window.cmbTeamf->setCurrentIndex(window.cmbTeamf->findText(u"Club 7"_s));

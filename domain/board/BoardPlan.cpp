@@ -148,6 +148,21 @@ int BoardNameShrink(const TBoardPainter& APainter, const TBoardFont& AFont, cons
     return std::max(1, static_cast<int>(Round(AFont.Size / ratio)));
 }
 
+int BoardInkFit(const TBoardPainter& APainter, const TBoardFont& AFont, const QString& AText, int AHeight)
+{
+    if (AText.isEmpty() || AHeight <= 0)
+        return AFont.Size;
+    for (int size = AFont.Size; size > 1; --size) {
+        const QFontMetrics& metrics = ArialMetrics(std::max(1, PointsToPixels(size, APainter.Dpi())), AFont.Bold);
+        const QRect ink = metrics.tightBoundingRect(AText);
+        // The baseline where a centred line of the font stands in the box.
+        const int baseline = (AHeight - metrics.height()) / 2 + metrics.ascent();
+        if (baseline + ink.top() >= 0 && baseline + ink.bottom() < AHeight)
+            return size;
+    }
+    return 1;
+}
+
 int BoardNumberShrink(const TBoardPainter& APainter, const TBoardFont& AFont, int AValue, int AWidth)
 {
     if (AValue <= 9 || AWidth <= 0)

@@ -91,6 +91,10 @@ int BoardGradientSteps(const TBox& ABox);
 int BoardTextFit(const TBoardPainter& APainter, const TBox& ABox, const QString& AText, const TBoardFont& AFont);
 // Name shrink: smaller only when the text is wider than the box - 16.
 int BoardNameShrink(const TBoardPainter& APainter, const TBoardFont& AFont, const QString& AText, int AWidth);
+// Ink fit: AFont's size, or the largest below it, at which the text drawn
+// centred in a box of AHeight (as CentredText draws it) keeps all its ink
+// inside that height: the accents over capitals ("CHLOÉ") too.
+int BoardInkFit(const TBoardPainter& APainter, const TBoardFont& AFont, const QString& AText, int AHeight);
 // Number shrink: smaller only for a number above 9 wider than the box.
 int BoardNumberShrink(const TBoardPainter& APainter, const TBoardFont& AFont, int AValue, int AWidth);
 

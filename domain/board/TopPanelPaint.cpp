@@ -4,6 +4,8 @@
 #include "domain/board/TopPanelLayout.h"
 #include "domain/paint/WinColor.h"
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -137,6 +139,9 @@ void TopPanelPaint::NameBand()
     const TBox rightName = nameBox(A.RightNameBox);
     D.PlayersFont.Size = leftName.Height();
     D.PlayersFont.Size = BoardNameShrink(P, D.PlayersFont, wider, leftName.Width());
+    // Nothing of a name is cut off at the top or bottom: not the accents over its capitals.
+    D.PlayersFont.Size = std::min(BoardInkFit(P, D.PlayersFont, bigLeft, leftName.Height()),
+                                  BoardInkFit(P, D.PlayersFont, bigRight, rightName.Height()));
     P.CentredText(leftName, bigLeft, Side(D.PlayersFont, 0));
     P.CentredText(rightName, bigRight, Side(D.PlayersFont, 1));
 

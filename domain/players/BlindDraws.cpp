@@ -128,6 +128,12 @@ QString BlindLeftoverText(TBlindDrawKind AKind, int ALeftover)
     return (BlindGroupSize(AKind) == 2 ? u"%1 players left over :)"_s : u"%1 player(s) left over :)"_s).arg(ALeftover);
 }
 
+QString BlindEnteredText(TBlindDrawKind AKind, int ALeftOut)
+{
+    return u"%1 player(s) already in a %2 left out of the draw."_s.arg(ALeftOut).arg(
+        BlindGroupSize(AKind) == 2 ? u"pair"_s : u"triple"_s);
+}
+
 QString BlindCreatedText(TBlindDrawKind AKind, int ACreated)
 {
     switch (AKind) {

@@ -52,6 +52,9 @@ QString BlindNoWomenText(TBlindDrawKind AKind);
 std::optional<QString> BlindWomenNotice(TBlindDrawKind AKind, int AListed, int AWomen);
 // "%d players left over :)" (pairs) or "%d player(s) left over :)".
 QString BlindLeftoverText(TBlindDrawKind AKind, int ALeftover);
+// The notice of the listed players left out of a draw because they stand
+// in a pair (triple) already.
+QString BlindEnteredText(TBlindDrawKind AKind, int ALeftOut);
 // "Created %d blind pairs" and the like.
 QString BlindCreatedText(TBlindDrawKind AKind, int ACreated);
 // The display name of the entry numbered ANumber: "BlindPair 7", "BP 7",

@@ -9,6 +9,11 @@ bool IsNonCharacter(char32_t ACode)
     return (ACode >= 0xFDD0 && ACode <= 0xFDEF) || (ACode & 0xFFFE) == 0xFFFE;
 }
 
+bool StandsForApostrophe(QChar AChar)
+{
+    return AChar == u'\u2019' || AChar == u'\u2018' || AChar == u'\u00B4' || AChar == u'`' || AChar == u'\u02BC';
+}
+
 }  // namespace
 
 QString CleanedName(const QString& AText)
@@ -33,7 +38,7 @@ QString CleanedName(const QString& AText)
         }
         if (c.category() == QChar::Other_Control)
             continue;
-        cleaned += c;
+        cleaned += StandsForApostrophe(c) ? QChar(u'\'') : c;
     }
     return cleaned.trimmed();
 }

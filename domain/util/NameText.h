@@ -6,7 +6,10 @@ namespace qov {
 
 // A name as the registers keep it, whatever it came from (a window, a text
 // or players file, a draw file, a download): blanks at either end removed,
-// tabs and line breaks turned into blanks, and every other control
+// tabs and line breaks turned into blanks, every sign that stands for an
+// apostrophe (the typographic quotes, the acute and grave accents, the
+// modifier letter) turned into the apostrophe, so that "O’Hara" and
+// "O´Hara" are the "O'Hara" of the register, and every other control
 // character, byte order mark, non-character and lone surrogate left out.
 QString CleanedName(const QString& AText);
 

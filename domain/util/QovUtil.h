@@ -64,7 +64,8 @@ QString Num2Char(int ANumber);
 // The first character upper-cased; empty for an empty text.
 QString FirstChar(const QString& AText);
 // Upper case after a blank, apostrophe, hyphen or full stop and at the
-// start, lower case elsewhere.
+// start, lower case elsewhere; the "s" of an "'s" that ends a word stays
+// lower case ("O'Malley's Arrows"). The one capitalisation of names.
 QString CapitalizeString(const QString& AText);
 // AText2 unless it is empty, else AText1.
 QString ReturnNotBlank(const QString& AText1, const QString& AText2);

@@ -157,9 +157,13 @@ QString TQovUtil::CapitalizeString(const QString& AText)
     QString result;
     result.reserve(AText.size());
     bool nextUpper = true;
-    for (const QChar c : AText) {
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const QChar c = AText.at(i);
+        // The possessive "'s" at the end of a word is no new word.
+        const bool possessive = i > 0 && AText.at(i - 1) == u'\'' && c.toLower() == u's'
+                                && (i + 1 == AText.size() || !AText.at(i + 1).isLetter());
         if (nextUpper) {
-            result += QString(c).toUpper();
+            result += possessive ? QString(c).toLower() : QString(c).toUpper();
             nextUpper = false;
         } else {
             result += QString(c).toLower();

@@ -63,6 +63,8 @@ Result<void> RegisterImport::Load()
 
 void RegisterImport::CompleteTeam(QString& ATeamName, QString& ATeamShort)
 {
+    ATeamName = CleanedName(ATeamName);
+    ATeamShort = CleanedName(ATeamShort);
     if (ATeamName.isEmpty()) {
         ATeamName = kNoTeam;
         ATeamShort.clear();

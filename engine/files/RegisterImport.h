@@ -58,7 +58,8 @@ public:
     // Reads the stored teams and players.
     Result<void> Load();
 
-    // A team name and short name as the files mean them: an empty name is
+    // A team name and short name as the files mean them, cleaned as the
+    // register keeps names (CleanedName): an empty name is
     // "NO TEAM" without a short name; an empty short name is made from the
     // name (except for "NO TEAM").
     static void CompleteTeam(QString& ATeamName, QString& ATeamShort);

@@ -10,6 +10,20 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+TEntryTable BlindTable(TBlindDrawKind AKind)
+{
+    return BlindGroupSize(AKind) == 2 ? TEntryTable::etPairTable : TEntryTable::etTripleTable;
+}
+
+int BlindPlayertype(TBlindDrawKind AKind, int APlayertype)
+{
+    return AKind == TBlindDrawKind::bdMixedTriples ? 2 : APlayertype;
+}
+
+}  // namespace
+
 Result<int> SaveBlindDraw(const TBlindDraw& ADraw, TBlindDrawKind AKind, int ATeamId, int APlayertype,
                           DbConnection& AConnection)
 {
@@ -21,8 +35,7 @@ Result<int> SaveBlindDraw(const TBlindDraw& ADraw, TBlindDrawKind AKind, int ATe
     DbTransaction transaction(AConnection);
     if (!transaction.Active())
         return TransactionNotBegun(AConnection);
-    const Result<int> first =
-        NextEntryNumber(AConnection, pairs ? TEntryTable::etPairTable : TEntryTable::etTripleTable);
+    const Result<int> first = NextEntryNumber(AConnection, BlindTable(AKind));
     if (!first)
         return Failure{first.error()};
     int number = first.value();
@@ -44,7 +57,7 @@ Result<int> SaveBlindDraw(const TBlindDraw& ADraw, TBlindDrawKind AKind, int ATe
             TTeamEntry entry;
             entry.Type = TRegEntryType::etTriples;
             entry.Members = group;
-            entry.Playertype = AKind == TBlindDrawKind::bdMixedTriples ? 2 : APlayertype;
+            entry.Playertype = BlindPlayertype(AKind, APlayertype);
             entry.TeamId = ATeamId;
             entry.Display = display;
             entry.EntryText = u"0"_s;
@@ -58,6 +71,19 @@ Result<int> SaveBlindDraw(const TBlindDraw& ADraw, TBlindDrawKind AKind, int ATe
     if (!transaction.Commit())
         return WriteFailed(AConnection.LastError());
     return created;
+}
+
+Result<int> LeaveOutEnteredPlayers(std::vector<TBlindPlayer>& AListed, TBlindDrawKind AKind, int APlayertype,
+                                   DbConnection& AConnection)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    const Result<std::set<int>> entered =
+        PlayersInStoredEntries(AConnection, BlindTable(AKind), BlindPlayertype(AKind, APlayertype));
+    if (!entered)
+        return Failure{entered.error()};
+    return int(
+        std::erase_if(AListed, [&](const TBlindPlayer& APlayer) { return entered.value().contains(APlayer.Id); }));
 }
 
 }  // namespace qov

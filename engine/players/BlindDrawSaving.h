@@ -3,6 +3,8 @@
 #include "domain/players/BlindDraws.h"
 #include "domain/util/QovResult.h"
 
+#include <vector>
+
 namespace qov {
 
 class DbConnection;
@@ -15,5 +17,12 @@ class DbConnection;
 // leaves nothing saved. Gives the number of entries created.
 Result<int> SaveBlindDraw(const TBlindDraw& ADraw, TBlindDrawKind AKind, int ATeamId, int APlayertype,
                           DbConnection& AConnection);
+
+// Takes out of AListed the players who already stand in a stored pair
+// (triple) of the player type the draw saves (APlayertype; mixed triples:
+// 2), so that no one is drawn into a second one. Gives how many were taken
+// out.
+Result<int> LeaveOutEnteredPlayers(std::vector<TBlindPlayer>& AListed, TBlindDrawKind AKind, int APlayertype,
+                                   DbConnection& AConnection);
 
 }  // namespace qov

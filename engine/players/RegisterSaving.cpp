@@ -50,6 +50,33 @@ Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnectio
     return saved;
 }
 
+Result<int> SaveNamedPlayer(const QString& AName, int APlayertype, int ATeamId, int ATourfilter, TSameName ASameName,
+                            DbConnection& AConnection)
+{
+    if (const Result<void> ready = CheckConnection(&AConnection); !ready)
+        return Failure{ready.error()};
+    DbTransaction transaction(AConnection);
+    if (!transaction.Active())
+        return TransactionNotBegun(AConnection);
+    const Result<int> team = ATeamId > 0 ? Result<int>(ATeamId) : FindOrAddNoTeam(AConnection);
+    if (!team)
+        return team;
+    Result<std::unique_ptr<TQovPlayer>> made = NewPlayerFromName(AName, APlayertype, team.value());
+    if (!made)
+        return Failure{made.error()};
+    TQovPlayer& player = *made.value();
+    player.SetConnection(AConnection);
+    player.SetTourfilter(ATourfilter);
+    if (const Result<bool> loaded = player.Team().LoadTeam(TLoadTeamBy::ltLoadById); !loaded)
+        return Failure{loaded.error()};
+    const Result<int> saved = player.SavePlayer(ASameName, true);
+    if (!saved || saved.value() <= 0)
+        return saved;
+    if (!transaction.Commit())
+        return WriteFailed(AConnection.LastError());
+    return saved;
+}
+
 Result<int> SavePlayerEntry(const TSinglesEntry& AEntry, TSameName ASameName, DbConnection& AConnection)
 {
     if (AEntry.TeamId <= 0 || AEntry.FirstName.trimmed().isEmpty() || AEntry.LastName.trimmed().isEmpty())

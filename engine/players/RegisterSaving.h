@@ -93,6 +93,16 @@ Result<int> SaveTeamEntry(const TTeamEntry& AEntry, bool AOverwriteConfirmed, Db
 // ATeam. A failure leaves every place with the old name. Gives the team's id.
 Result<int> SaveEditedTeam(TTeam& ATeam, bool ARenamed, DbConnection& AConnection);
 
+// A player typed by his full name in the quick add-players window: AName
+// split into first and last name (NewPlayerFromName), of the player type,
+// the named player filter and the team ATeamId, or for 0 or less the team
+// "No Team" (FindOrAddNoTeam), stored as a new player with ASameName and his name
+// written into his stored single matches. The team and the player land
+// together. Gives the player's id; 0 with TSameName::Ask for a stored name
+// (nothing written: the window asks and saves again).
+Result<int> SaveNamedPlayer(const QString& AName, int APlayertype, int ATeamId, int ATourfilter, TSameName ASameName,
+                            DbConnection& AConnection);
+
 // The entry number typed in a box; 0 when it is not a number.
 int EntryNumberOf(const QString& AText);
 

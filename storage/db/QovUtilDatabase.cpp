@@ -25,30 +25,14 @@ namespace {
 
 const QString GfxTable = u"Gfx"_s;
 
-// Lower case with the first letter of every blank-separated word upper-cased,
-// then the letter after the first hyphen and after the first blank.
-QString capitalizedName(const QString& AName)
-{
-    QString name = AName.toLower();
-    for (int i = 0; i < name.size(); ++i)
-        if (i == 0 || name.at(i - 1).isSpace())
-            name.replace(i, 1, name.at(i).toUpper());
-    for (const QChar separator : {u'-', u' '}) {
-        const int at = name.indexOf(separator);
-        if (at >= 0 && at + 1 < name.size())
-            name.replace(at + 1, 1, name.at(at + 1).toUpper());
-    }
-    return name;
-}
-
 bool capitalizeAll(DbConnection& AConnection)
 {
     DbQuery query(&AConnection);
     if (!query.Open(u"SELECT Id,Firstname,Lastname FROM Players ORDER BY Id"_s))
         return false;
     for (query.First(); !query.Eof(); query.Next()) {
-        const QString first = capitalizedName(query.AsString(u"Firstname"_s));
-        const QString last = capitalizedName(query.AsString(u"Lastname"_s));
+        const QString first = TQovUtil::CapitalizeString(query.AsString(u"Firstname"_s));
+        const QString last = TQovUtil::CapitalizeString(query.AsString(u"Lastname"_s));
         if (!AConnection.Execute(u"UPDATE Players SET Firstname=?,Lastname=?,Name=? WHERE Id=?"_s,
                                  {first, last, QString(first + u' ' + last), query.AsInt64(u"Id"_s)}))
             return false;

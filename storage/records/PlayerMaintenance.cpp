@@ -1,6 +1,7 @@
 #include "storage/records/PlayerMaintenance.h"
 
 #include "domain/util/FreeRoutines.h"
+#include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
@@ -73,7 +74,8 @@ Result<void> WriteMaintenanceField(DbConnection& AConnection, int AId, TMaintena
     switch (AField) {
     case TMaintenanceField::mfFirstname:
     case TMaintenanceField::mfLastname: {
-        if (AValue.toString().isEmpty())
+        value = CleanedName(AValue.toString());
+        if (value.toString().isEmpty())
             return {};
         const bool first = AField == TMaintenanceField::mfFirstname;
         set = u"%1=:Value,%2=%3"_s.arg(first ? pcol::Firstname : pcol::Lastname, pcol::Name,

@@ -42,8 +42,9 @@ Result<std::vector<TMaintenancePlayer>> ReadMaintenancePlayers(DbConnection& ACo
 
 enum class TMaintenanceField { mfFirstname, mfLastname, mfPlayertype, mfTeam, mfCode, mfTourfilter, mfBirthDate };
 
-// Writes one value of player AId: a first or last name (which also rebuilds
-// his full name; an empty name is not written), his type, team, code (also
+// Writes one value of player AId: a first or last name, cleaned as the
+// register keeps names (which also rebuilds his full name; a name empty
+// after cleaning is not written), his type, team, code (also
 // empty), named filter or birth date (an invalid date clears it). A player
 // that is not stored is left alone.
 Result<void> WriteMaintenanceField(DbConnection& AConnection, int AId, TMaintenanceField AField, const QVariant& AValue);

@@ -1,5 +1,6 @@
 #include "storage/records/QovTeam.h"
 
+#include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -106,10 +107,11 @@ Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& AT
 {
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
         return Failure{ready.error()};
-    if (ATeamname.isEmpty())
+    const QString name = CleanedName(ATeamname);
+    if (name.isEmpty())
         return Failure{QStringLiteral("Teamname blank !")};
     DbQuery query(FConnection);
-    const bool opened = AId <= 0 ? query.Open(kSelectByName, DbParams().bind(teamsCol::Name, ATeamname))
+    const bool opened = AId <= 0 ? query.Open(kSelectByName, DbParams().bind(teamsCol::Name, name))
                                  : query.Open(kSelectTeamById, DbParams().bind(teamsCol::Id, AId));
     if (!opened)
         return WriteFailed(query.LastError());
@@ -119,8 +121,8 @@ Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& AT
     } else {
         query.Edit();
     }
-    query.SetValue(teamsCol::Name, ATeamname);
-    query.SetValue(teamsCol::ShortName, ATeamshort);
+    query.SetValue(teamsCol::Name, name);
+    query.SetValue(teamsCol::ShortName, CleanedName(ATeamshort));
     query.SetValue(teamsCol::Division, FDivision);
     query.SetValue(teamsCol::Flagid, FFlagId);
     const auto id = query.Post();
@@ -214,6 +216,19 @@ Result<bool> TTeam::TeamExistShort(const QString& AShortname)
 {
     return FindTeam(QStringLiteral("SELECT * FROM Teams WHERE ShortName=:ShortName COLLATE NOCASE ORDER BY Id"),
                     DbParams().bind(QStringLiteral("ShortName"), AShortname));
+}
+
+Result<int> FindOrAddNoTeam(DbConnection& AConnection)
+{
+    TTeam team;
+    team.SetConnection(AConnection);
+    const QString noTeam = QStringLiteral("NO TEAM");
+    const Result<bool> found = team.TeamExist(noTeam);
+    if (!found)
+        return Failure{found.error()};
+    if (found.value())
+        return team.Id();
+    return team.SaveTeam(0, noTeam, QString(), false);
 }
 
 TTeamlisttype TTeam::Teamlisttype(int Atype)

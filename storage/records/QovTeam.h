@@ -36,8 +36,9 @@ public:
     // is -1). True when a team was found; a failure as for LoadTeam.
     qov::Result<bool> LoadByShortname(const QString& AShortname, int ACounty);
 
-    // Stores the team under ATeamname and ATeamshort: the row AId, or for
-    // AId <= 0 the row of that name, or a new row with the record's County.
+    // Stores the team under ATeamname and ATeamshort, both cleaned as the
+    // register keeps names (CleanedName): the row AId, or for AId <= 0 the
+    // row of that name, or a new row with the record's County.
     // Gives the row's id; a failure ("Teamname blank !" or the engine's
     // text) when nothing was written.
     Result<int> SaveTeam(int AId, const QString& ATeamname, const QString& ATeamshort, bool ALoadTeam);
@@ -100,5 +101,10 @@ private:
     int FTeamtype = 0;
     int FFlagId = 0;
 };
+
+// The team of a player for whom none was chosen: "No Team" in any letter
+// case, added as "NO TEAM" without a short name when the register has none
+// (into the caller's transaction). Gives its id.
+qov::Result<int> FindOrAddNoTeam(qov::DbConnection& AConnection);
 
 }  // namespace qov

@@ -40,6 +40,27 @@ Result<int> StoredEntryOfPlayers(DbConnection& AConnection, TEntryTable ATable, 
     return query.IsEmpty() ? 0 : query.AsInteger(col::Id);
 }
 
+Result<std::set<int>> PlayersInStoredEntries(DbConnection& AConnection, TEntryTable ATable, int APlayertype)
+{
+    namespace col = columns::entries;
+    const QString table = ATable == TEntryTable::etPairTable ? tables::Pairs : tables::Triples;
+    const int places = ATable == TEntryTable::etPairTable ? 2 : 3;
+    QStringList members;
+    for (int i = 1; i <= places; ++i) {
+        const QString member = col::MemberPrefix + QString::number(i);
+        members << u"SELECT %1 AS Member FROM %2 WHERE %3=0 AND %4=:Type"_s.arg(member, table, col::Deleted,
+                                                                                col::Playertype);
+    }
+    DbQuery query(&AConnection);
+    if (!query.Open(members.join(u" UNION "_s), DbParams().bind(u"Type"_s, APlayertype)))
+        return Failure{query.LastError()};
+    std::set<int> players;
+    for (query.First(); !query.Eof(); query.Next())
+        if (const int id = query.Value(0).toInt(); id > 0)
+            players.insert(id);
+    return players;
+}
+
 Result<int> NextEntryNumber(DbConnection& AConnection, TEntryTable ATable)
 {
     const QString table = ATable == TEntryTable::etPairTable ? tables::Pairs : tables::Triples;

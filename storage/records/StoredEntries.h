@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <set>
 #include <vector>
 
 namespace qov {
@@ -19,6 +20,9 @@ enum class TEntryTable { etPairTable, etTripleTable };
 // entry being edited); 0 for none.
 Result<int> StoredEntryOfPlayers(DbConnection& AConnection, TEntryTable ATable, const std::vector<int>& APlayers,
                                  int APlayertype, int AExceptId);
+// The players that stand in a stored pair (triple), not deleted, of the
+// player type.
+Result<std::set<int>> PlayersInStoredEntries(DbConnection& AConnection, TEntryTable ATable, int APlayertype);
 // One above the highest id of the pairs (triples) table, 1 when it is empty:
 // the number of the next entry a blind draw names.
 Result<int> NextEntryNumber(DbConnection& AConnection, TEntryTable ATable);

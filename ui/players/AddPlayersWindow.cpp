@@ -2,6 +2,7 @@
 
 #include "domain/util/MessageBoxes.h"
 #include "engine/players/RegisterEntryTypes.h"
+#include "engine/players/RegisterSaving.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/records/PlayerLists.h"
@@ -68,13 +69,18 @@ TfrmAddpl::TfrmAddpl(QWidget* AOwner) : QWidget(AOwner, Qt::Tool | Qt::WindowSta
     connect(cmbTeams, &QComboBox::activated, this, [this] { txtName->setFocus(); });
 }
 
-void TfrmAddpl::Init(int APlayertype, int ATeamId, int ATourfilter, QObject* AOpener)
+void TfrmAddpl::FillTeams()
 {
-    FTourfilter = ATourfilter;
     TQovStringList teams;
     if (const Result<void> listed = ListTeams(teams, 2, true, *SharedConnection()); !listed)
         ShowError(listed.error());
     ShowItemsInCombo(*cmbTeams, teams, 0);
+}
+
+void TfrmAddpl::Init(int APlayertype, int ATeamId, int ATourfilter, QObject* AOpener)
+{
+    FTourfilter = ATourfilter;
+    FillTeams();
     if (ATeamId > 0)
         for (int i = 1; i < cmbTeams->count(); ++i)
             if (ComboItemId(*cmbTeams, i) == ATeamId)
@@ -88,28 +94,18 @@ void TfrmAddpl::Init(int APlayertype, int ATeamId, int ATourfilter, QObject* AOp
 
 bool TfrmAddpl::cmdSaveClick()
 {
+    // The select entry of the team list means the team "No Team".
     const int team = ComboItemId(*cmbTeams, cmbTeams->currentIndex());
     const QString name = txtName->text().trimmed();
-    if (cmbPlayerType->currentIndex() < 0 || cmbTeams->currentIndex() <= 0 || team <= 0 || name.isEmpty())
+    if (cmbPlayerType->currentIndex() < 0 || name.isEmpty())
         return false;
-    Result<std::unique_ptr<TQovPlayer>> made = NewPlayerFromName(name, cmbPlayerType->currentIndex(), team);
-    if (!made) {
-        ShowError(made.error());
-        return false;
-    }
-    TQovPlayer& player = *made.value();
-    player.SetConnection(*SharedConnection());
-    player.SetTourfilter(FTourfilter);
-    if (const Result<bool> loaded = player.Team().LoadTeam(TLoadTeamBy::ltLoadById); !loaded) {
-        ShowError(loaded.error());
-        return false;
-    }
-    Result<int> saved = player.SavePlayer(TSameName::Ask, true);
+    const int playertype = cmbPlayerType->currentIndex();
+    Result<int> saved = SaveNamedPlayer(name, playertype, team, FTourfilter, TSameName::Ask, *SharedConnection());
     if (saved && saved.value() == 0) {
         const std::optional<TSameName> answer = AskSameName(name);
         if (!answer)
             return false;
-        saved = player.SavePlayer(*answer, true);
+        saved = SaveNamedPlayer(name, playertype, team, FTourfilter, *answer, *SharedConnection());
     }
     if (!saved) {
         ShowRecordError(saved.error(), this);
@@ -117,6 +113,11 @@ bool TfrmAddpl::cmdSaveClick()
     }
     if (saved.value() <= 0)
         return false;
+    if (team <= 0) {
+        // The player went to "No Team", which may be new: it stays chosen.
+        FillTeams();
+        cmbTeams->setCurrentIndex(std::max(cmbTeams->findText(u"NO TEAM"_s, Qt::MatchFixedString), 0));
+    }
     if (FOpener)
         SendMessage(FOpener, msg::registerwindow::RefillPlayers, 0, 0);
     stBar->SetPanelText(0, u"Last player added: "_s + txtName->text());

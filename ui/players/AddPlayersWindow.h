@@ -27,8 +27,9 @@ public:
     // the window told of each player.
     void Init(int APlayertype, int ATeamId, int ATourfilter, QObject* AOpener);
 
-    // Enter in the name box or "Save": stores the player of the typed name.
-    // True when a player was stored.
+    // Enter in the name box or "Save": stores the player of the typed name,
+    // in the team "No Team" when none is chosen. True when a player was
+    // stored.
     bool cmdSaveClick();
 
     QComboBox* cmbPlayerType = nullptr;
@@ -40,6 +41,9 @@ public:
     TQovStatusBar* stBar = nullptr;
 
 private:
+    // Lists all teams after the select entry, which is chosen.
+    void FillTeams();
+
     int FTourfilter = 0;
     QPointer<QObject> FOpener;
 };

@@ -117,8 +117,8 @@ private:
 
 }  // namespace
 
-TfrmMaintenance::TfrmMaintenance(DbConnection& AConnection, QWidget* AParent)
-    : QWidget(AParent), FConnection(AConnection)
+TfrmMaintenance::TfrmMaintenance(DbConnection& AConnection, QWidget* AMainWindow, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FMainWindow(AMainWindow)
 {
     setObjectName(u"frmMaintenance"_s);
     setWindowTitle(u"Maintenance - Players"_s);
@@ -201,7 +201,7 @@ TfrmMaintenance::TfrmMaintenance(DbConnection& AConnection, QWidget* AParent)
     connect(txtPlayer, &QLineEdit::returnPressed, this, &TfrmMaintenance::FillGrid);
     connect(txtPlayer, &QLineEdit::textChanged, this, &TfrmMaintenance::UpdateFiltered);
     connect(chkFiltered, &QCheckBox::clicked, this, &TfrmMaintenance::actFilteredExecute);
-    UpdateFiltered();
+    FillGrid();
 }
 
 void TfrmMaintenance::FillTourfilters()
@@ -339,8 +339,11 @@ void TfrmMaintenance::strGridEditCellDone(int ACol, int ARow)
         value = *listed;
     }
     }
-    if (const Result<void> written = WriteMaintenanceField(FConnection, id, field, value); !written)
+    if (const Result<void> written = WriteMaintenanceField(FConnection, id, field, value); !written) {
         ShowError(written.error());
+        return;
+    }
+    SendMessage(FMainWindow, msg::mainwindow::Command, 0, msg::mainwindow::mcRegistersReload);
 }
 
 bool TfrmMaintenance::event(QEvent* AEvent)
@@ -353,9 +356,9 @@ bool TfrmMaintenance::event(QEvent* AEvent)
     return QWidget::event(AEvent);
 }
 
-TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection)
+TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection, QWidget* AMainWindow)
 {
-    auto* window = new TfrmMaintenance(AConnection);
+    auto* window = new TfrmMaintenance(AConnection, AMainWindow);
     QMdiSubWindow* child = AArea->addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->resize(QSize(820, 560).boundedTo(AArea->viewport()->size()));

@@ -3,6 +3,7 @@
 #include "storage/records/PlayerMaintenance.h"
 #include "storage/records/QovStringList.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -23,14 +24,16 @@ class TQovStatusBar;
 // "Maintenance - Players": the player register as one grid, filtered by
 // player type, team, named player filter and player code; first and last
 // name, type, team, code, named filter and birth date are corrected in
-// place, each change written to the player at once.
+// place, each change written to the player at once, after which the main
+// window has the open registers refill their player lists. It opens filled
+// by its first filters (the men).
 class TfrmMaintenance : public QWidget {
     Q_OBJECT
 
 public:
     enum Column { gcNumber = 0, gcFirst, gcLast, gcPlayertype, gcTeam, gcCode, gcTourfilter, gcBirthdate };
 
-    explicit TfrmMaintenance(DbConnection& AConnection, QWidget* AParent = nullptr);
+    TfrmMaintenance(DbConnection& AConnection, QWidget* AMainWindow, QWidget* AParent = nullptr);
 
     // Fills the grid by the filters.
     void FillGrid();
@@ -69,10 +72,11 @@ private:
     std::optional<int> ListValue(int ACol, const QString& AText) const;
 
     DbConnection& FConnection;
+    QPointer<QWidget> FMainWindow;
     TQovStringList FTeams;
     TQovStringList FTourfilters;
 };
 
-TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection);
+TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection, QWidget* AMainWindow);
 
 }  // namespace qov

@@ -57,6 +57,14 @@ void TfrmRegPl::RunBlindDraw(bool ATriples)
     std::vector<TBlindPlayer> listed;
     for (const auto& [id, type] : ListedPlayers())
         listed.push_back({id, type});
+    // A player who stands in a pair (triple) already is drawn into no second.
+    const Result<int> leftOut = LeaveOutEnteredPlayers(listed, kind, playertype, *SharedConnection());
+    if (!leftOut) {
+        ShowRecordError(leftOut.error(), this);
+        return;
+    }
+    if (leftOut.value() > 0)
+        ShowInfo(BlindEnteredText(kind, leftOut.value()));
     TQovRandomEngine engine;
     TQovRandomEngine women;
     const TBlindDraw draw = DrawBlind(kind, listed, engine, women);

@@ -315,7 +315,7 @@ void TfrmMDImain::ConnectCommands()
         {QStringLiteral("mnuMaintain"),
          [this] {
              if (DbConnection* connection = OpenConnectionOrSay())
-                 OpenMaintenance(FMdiArea, *connection);
+                 OpenMaintenance(FMdiArea, *connection, this);
          }},
         {QStringLiteral("mnuImport"),
          [this] {

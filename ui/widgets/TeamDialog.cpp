@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/NameText.h"
 #include "domain/util/QovUtil.h"
 #include "engine/players/RegisterSaving.h"
 #include "storage/db/DatabaseFile.h"
@@ -34,10 +35,12 @@ bool NamesLongEnough(const QString& AName, const QString& AShortName)
     return AName.size() >= 2 && !AShortName.isEmpty();
 }
 
-// A name of several words is stored capitalised word by word.
+// The name cleaned as the register keeps names; one of several words is
+// stored capitalised word by word.
 QString StoredTeamName(const QString& AName)
 {
-    return AName.indexOf(u' ', 1) > 0 ? TQovUtil::CapitalizeString(AName) : AName;
+    const QString name = CleanedName(AName);
+    return name.indexOf(u' ', 1) > 0 ? TQovUtil::CapitalizeString(name) : name;
 }
 
 QString WithoutChars(QString AText, const QString& AChars)

@@ -221,6 +221,33 @@ TEST(TopPanelPaint, EveryViewShowsItsTextsInFontsThatFitTheirBoxes)
     }
 }
 
+TEST(TopPanelPaint, ANameInCapitalsKeepsItsAccentsInsideItsBox)
+{
+    // Where the ink of a text drawn centred in its box stands, as the board
+    // draws it.
+    const auto inkInside = [](const TBoardOp& AText) {
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(AText.Bold);
+        font.setPixelSize(std::max(1, AText.PixelSize));
+        const QFontMetrics metrics(font);
+        const QRect ink = metrics.tightBoundingRect(AText.Text);
+        const int baseline = AText.Box.Top + (AText.Box.Height() - metrics.height()) / 2 + metrics.ascent();
+        return baseline + ink.top() >= AText.Box.Top && baseline + ink.bottom() < AText.Box.Bottom;
+    };
+    for (const QSize size : {QSize(784, 145), QSize(1920, 530), QSize(400, 90)}) {
+        TQovTopPanelData data;
+        data.Players = {QString::fromUtf16(u"Chlo\u00E9 D'Angelo"), QStringLiteral("Anna")};
+        const TBoardPlan plan = BuildTopPanelPlan(data, size.width(), size.height(), Dpi);
+        const std::vector<TBoardOp> names = TextSteps(plan, QString::fromUtf16(u"CHLO\u00C9 D'ANGELO"));
+        ASSERT_EQ(names.size(), 1u) << size.width();
+        EXPECT_TRUE(inkInside(names.front())) << size.width() << " " << names.front().PixelSize;
+        // Both names share the size.
+        const std::vector<TBoardOp> other = TextSteps(plan, QStringLiteral("ANNA"));
+        ASSERT_EQ(other.size(), 1u);
+        EXPECT_EQ(other.front().PixelSize, names.front().PixelSize);
+    }
+}
+
 TEST(TopPanelPaint, CricketWritesTheHitsIntoTheAveragesAndCaptionsStayPut)
 {
     TQovTopPanelData data;

@@ -20,6 +20,11 @@ TEST(NameText, KeepsOnlyWhatAStoredNameMayHold)
         {QString(u"Ann "_s + QChar(0xD800) + u"Lee"_s), u"Ann Lee"_s},
         {QString::fromUcs4(U"Zo\U0001F3AF\U0001FFFF\u00EB"), QString::fromUcs4(U"Zo\U0001F3AF\u00EB")},
         {u"Jean-Paul O'Neil-Dupont"_s, u"Jean-Paul O'Neil-Dupont"_s},
+        // One apostrophe, whatever sign stood for it.
+        {u"O\u00B4Hara"_s, u"O'Hara"_s},
+        {u"O\u2019Malley\u2019s Arrows"_s, u"O'Malley's Arrows"_s},
+        {u"\u2018Big\u2019 D`Arcy O\u02BCNeil"_s, u"'Big' D'Arcy O'Neil"_s},
+        {u"Chlo\u00E9 D'Angelo"_s, u"Chlo\u00E9 D'Angelo"_s},
         {u"\u0001\u0002"_s, QString()},
     };
     for (const Case& c : cases)

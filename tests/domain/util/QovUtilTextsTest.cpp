@@ -108,6 +108,12 @@ TEST(QovUtilTexts, CapitalizeStringUpperCasesAfterSeparatorsOnly)
         {u"st.john"_s, u"St.John"_s},
         {u"st. john"_s, u"St. john"_s},
         {u"émile zola"_s, u"Émile Zola"_s},
+        // A possessive "'s" ends its word; a name after an apostrophe starts one.
+        {u"o'malley's arrows"_s, u"O'Malley's Arrows"_s},
+        {u"O'MALLEY'S"_s, u"O'Malley's"_s},
+        {u"the kings's-head"_s, u"The Kings's-Head"_s},
+        {u"o'shea d'souza"_s, u"O'Shea D'Souza"_s},
+        {u"chloé d'angelo"_s, u"Chloé D'Angelo"_s},
         {QString(), QString()},
     };
     for (const auto& [text, expected] : cases)

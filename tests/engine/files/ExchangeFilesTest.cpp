@@ -210,7 +210,7 @@ TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
                                         QStringLiteral("Al Li|Al|Li|0||||Yo|YO"),
                                         QStringLiteral("Anna Smith|Anna|Smith|0||||Kent|KEN"),
                                         QStringLiteral("John Smith|John|Smith|0||||NO TEAM|"),
-                                        QString::fromUtf16(u"Mary O\u00B4Neill|Mary|O\u00B4Neill|1||||East-Kent|EAS"),
+                                        QStringLiteral("Mary O'Neill|Mary|O'Neill|1||||East-Kent|EAS"),
                                     }));
 }
 

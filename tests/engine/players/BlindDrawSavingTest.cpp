@@ -80,4 +80,39 @@ TEST_F(BlindDrawSavingTest, AGroupTheRegisterRefusesLeavesNothingSaved)
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 0);
 }
 
+TEST_F(BlindDrawSavingTest, PlayersInAStoredEntryOfTheTypeAreLeftOutOfTheDraw)
+{
+    std::vector<TBlindPlayer> listed = Players(8);
+    const auto id = [&](std::size_t AIndex) { return listed.at(AIndex).Id; };
+    // A pair of the type; a deleted pair, a pair of another type and a
+    // triple of the type keep their players in a pairs draw.
+    Insert(u"INSERT INTO Pairs (Player1,Player2,Playertype,Deleted) VALUES (?,?,0,0)"_s, {id(0), id(1)});
+    Insert(u"INSERT INTO Pairs (Player1,Player2,Playertype,Deleted) VALUES (?,?,0,-1)"_s, {id(2), id(3)});
+    Insert(u"INSERT INTO Pairs (Player1,Player2,Playertype,Deleted) VALUES (?,?,5,0)"_s, {id(4), id(5)});
+    Insert(u"INSERT INTO Triples (Player1,Player2,Player3,Playertype,Deleted) VALUES (?,?,?,0,0)"_s,
+           {id(5), id(6), id(7)});
+
+    std::vector<TBlindPlayer> pairs = listed;
+    const Result<int> leftOut = LeaveOutEnteredPlayers(pairs, TBlindDrawKind::bdPairs, 0, *FConnection);
+    ASSERT_TRUE(leftOut) << leftOut.error().toStdString();
+    EXPECT_EQ(leftOut.value(), 2);
+    ASSERT_EQ(pairs.size(), 6u);
+    EXPECT_EQ(pairs.front().Id, id(2));
+
+    // Drawn and saved again, no player stands in two pairs of the type.
+    ASSERT_EQ(
+        SaveBlindDraw(Draw(TBlindDrawKind::bdPairs, pairs), TBlindDrawKind::bdPairs, FNoTeam, 0, *FConnection).value(),
+        3);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM (SELECT P FROM (SELECT Player1 AS P FROM Pairs WHERE Deleted=0 AND "
+                     "Playertype=0 UNION ALL SELECT Player2 FROM Pairs WHERE Deleted=0 AND Playertype=0) "
+                     "GROUP BY P HAVING COUNT(*)>1)"_s),
+              0);
+
+    std::vector<TBlindPlayer> triples = listed;
+    EXPECT_EQ(LeaveOutEnteredPlayers(triples, TBlindDrawKind::bdTriples, 0, *FConnection).value(), 3);
+    // Mixed triples are stored as type 2: the triple of type 0 takes no one out.
+    std::vector<TBlindPlayer> mixed = listed;
+    EXPECT_EQ(LeaveOutEnteredPlayers(mixed, TBlindDrawKind::bdMixedTriples, 1, *FConnection).value(), 0);
+}
+
 }  // namespace

@@ -87,23 +87,29 @@ TEST_F(QovUtilDatabase, PlayersRecordsetByTypeAndOrder)
 TEST_F(QovUtilDatabase, CapitalizePlayernamesInEachCase)
 {
     Exec(u"INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (1,'x','JEAN-PIERRE','DUPONT'),"
-         u"(2,'x','anne marie','o''neil-smith'),(3,'x','émile','ØSTERGAARD'),(4,'x','','lee')"_s);
+         u"(2,'x','anne marie','o''neil-smith'),(3,'x','émile','ØSTERGAARD'),(4,'x','','lee'),"
+         u"(5,'x','chloé','D''ANGELO')"_s);
 
+    // The capitals of the register's one capitalisation: after an
+    // apostrophe too, as the team names have them.
     ASSERT_TRUE(TQovUtil::CapitalizePlayernames(Db(), qov::TQovCharcase::ccCapitalize));
-    EXPECT_EQ(Names(), QStringList({u"Jean-Pierre|Dupont|Jean-Pierre Dupont"_s,
-                                    u"Anne Marie|O'neil-Smith|Anne Marie O'neil-Smith"_s,
-                                    u"Émile|Østergaard|Émile Østergaard"_s, u"|Lee| Lee"_s}));
+    EXPECT_EQ(
+        Names(),
+        QStringList({u"Jean-Pierre|Dupont|Jean-Pierre Dupont"_s, u"Anne Marie|O'Neil-Smith|Anne Marie O'Neil-Smith"_s,
+                     u"Émile|Østergaard|Émile Østergaard"_s, u"|Lee| Lee"_s, u"Chloé|D'Angelo|Chloé D'Angelo"_s}));
 
     ASSERT_TRUE(TQovUtil::CapitalizePlayernames(Db(), qov::TQovCharcase::ccUpper));
-    EXPECT_EQ(Names(), QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s,
-                                    u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
-                                    u"ÉMILE|ØSTERGAARD|ÉMILE ØSTERGAARD"_s, u"|LEE| LEE"_s}));
+    EXPECT_EQ(
+        Names(),
+        QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s, u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
+                     u"ÉMILE|ØSTERGAARD|ÉMILE ØSTERGAARD"_s, u"|LEE| LEE"_s, u"CHLOÉ|D'ANGELO|CHLOÉ D'ANGELO"_s}));
 
     Exec(u"UPDATE Players SET Firstname='émile',Lastname='østergaard' WHERE Id=3"_s);
     ASSERT_TRUE(TQovUtil::CapitalizePlayernames(Db(), qov::TQovCharcase::ccCapitalizeUpper));
-    EXPECT_EQ(Names(), QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s,
-                                    u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
-                                    u"Émile|ØSTERGAARD|Émile ØSTERGAARD"_s, u"|LEE| LEE"_s}));
+    EXPECT_EQ(
+        Names(),
+        QStringList({u"JEAN-PIERRE|DUPONT|JEAN-PIERRE DUPONT"_s, u"ANNE MARIE|O'NEIL-SMITH|ANNE MARIE O'NEIL-SMITH"_s,
+                     u"Émile|ØSTERGAARD|Émile ØSTERGAARD"_s, u"|LEE| LEE"_s, u"CHLOÉ|D'ANGELO|CHLOÉ D'ANGELO"_s}));
 
     qov::DbConnection closed;
     EXPECT_EQ(TQovUtil::CapitalizePlayernames(closed, qov::TQovCharcase::ccUpper).error(),

@@ -1,4 +1,6 @@
+#include "platform/WindowMessages.h"
 #include "tests/storage/db/RegisterFixture.h"
+#include "tests/ui/support/MessageLog.h"
 #include "ui/players/FlagsWindow.h"
 #include "ui/players/MaintenanceWindow.h"
 #include "ui/widgets/QovGrid.h"
@@ -37,7 +39,7 @@ protected:
 
     TfrmMaintenance& OpenGrid()
     {
-        FGrid = std::make_unique<TfrmMaintenance>(Db());
+        FGrid = std::make_unique<TfrmMaintenance>(Db(), &FMain);
         FGrid->show();
         return *FGrid;
     }
@@ -70,6 +72,7 @@ protected:
     int FBob = 0;
     int FCid = 0;
     int FMix = 0;
+    test::MessageLog FMain;
     std::unique_ptr<TfrmMaintenance> FGrid;
 };
 
@@ -78,7 +81,7 @@ TEST_F(MaintenanceFlagsTest, TheGridIsFilteredByTypeTeamNamedFilterAndCode)
     TfrmMaintenance& grid = OpenGrid();
     EXPECT_EQ(grid.windowTitle(), u"Maintenance - Players"_s);
     EXPECT_EQ(grid.cmbPlayertype->currentText(), u"Mens"_s);
-    grid.FillGrid();
+    // The grid opens filled by its first filters.
     EXPECT_EQ(Column(TfrmMaintenance::gcFirst), (QStringList{u"Bob"_s, u"Cid"_s}));
     EXPECT_EQ(grid.stBar->PanelText(0), u"2 players"_s);
 
@@ -116,9 +119,11 @@ TEST_F(MaintenanceFlagsTest, EachCorrectionIsWrittenAtOnceAndFollowsItsRowWhenSo
     grid.strGrid->SortRows(TfrmMaintenance::gcLast, Qt::AscendingOrder);
     const int ann = RowOf(u"Ann"_s);
     ASSERT_GT(ann, 0);
-    grid.strGrid->SetCells(TfrmMaintenance::gcLast, ann, u"Leigh"_s);
+    grid.strGrid->SetCells(TfrmMaintenance::gcLast, ann, u" O\u2019Leigh\t"_s);
     grid.strGridEditCellDone(TfrmMaintenance::gcLast, ann);
-    EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {FAnn}), u"Ann Leigh"_s);
+    EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {FAnn}), u"Ann O'Leigh"_s);
+    // Each write has the open registers refill their players.
+    EXPECT_EQ(FMain.LParams(msg::mainwindow::Command), (std::vector<qint64>{msg::mainwindow::mcRegistersReload}));
 
     // An empty first name stays as it is; an empty code is cleared.
     const int bob = RowOf(u"Bob"_s);
@@ -142,9 +147,11 @@ TEST_F(MaintenanceFlagsTest, EachCorrectionIsWrittenAtOnceAndFollowsItsRowWhenSo
     EXPECT_EQ(Number(u"SELECT Playertype FROM Players WHERE Id=?"_s, {FBob}), 2);
     EXPECT_EQ(Number(u"SELECT Tourfilter FROM Players WHERE Id=?"_s, {FBob}), 4);
     EXPECT_TRUE(Text(u"SELECT BirthDate FROM Players WHERE Id=?"_s, {FBob}).startsWith(u"1980-04-03"_s));
+    const std::size_t told = FMain.Messages.size();
     grid.strGrid->SetCells(TfrmMaintenance::gcTeam, bob, u"Nowhere"_s);
     grid.strGridEditCellDone(TfrmMaintenance::gcTeam, bob);
     EXPECT_EQ(Number(u"SELECT Team FROM Players WHERE Id=?"_s, {FBob}), FAnchor);
+    EXPECT_EQ(FMain.Messages.size(), told) << "nothing written, nothing to refill";
 
     // A player of another type shows no type and cannot be edited.
     EXPECT_FALSE(grid.strGridCanEditCell(TfrmMaintenance::gcFirst, RowOf(u"Dan"_s)));

@@ -295,6 +295,29 @@ TEST_F(RegisterCommandsTest, TenListedPlayersGiveFiveBlindPairsOfNoTeam)
     EXPECT_TRUE(window.pgEntry->isEnabled());
 }
 
+TEST_F(RegisterCommandsTest, BlindPairsOnAFilteredListLeaveOutThePlayersAlreadyInAPair)
+{
+    const int river = AddTeam(u"Riverside"_s, u"RIV"_s);
+    std::vector<int> kent;
+    for (int i = 0; i < 6; ++i)
+        kent.push_back(AddPlayer(u"F%1"_s.arg(i), u"L%1"_s.arg(i), 0, FKent));
+    AddPlayer(u"Rob"_s, u"Roe"_s, 0, river);
+    Insert(u"INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,DisplayName) VALUES (?,?,0,?,'Old pair')"_s,
+           {kent[0], kent[1], FKent});
+    TfrmRegPl& window = Open(1);
+    window.txtFilter->setText(u"Kent"_s);
+    QTest::keyClick(window.txtFilter, Qt::Key_Return);
+    ASSERT_EQ(window.lstPlayers->count(), 6);
+
+    Script().Answer(DialogResult::Ok);
+    window.mnuBlindPairs->trigger();
+    EXPECT_EQ(Script().MessageTexts(),
+              (QStringList{u"Create blind pairs from selected playertype ?"_s,
+                           u"2 player(s) already in a pair left out of the draw."_s, u"Created 2 blind pairs"_s}));
+    for (const int player : kent)
+        EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs WHERE ? IN (Player1,Player2)"_s, {player}), 1) << player;
+}
+
 TEST_F(RegisterCommandsTest, SevenListedPlayersGiveTwoBlindTriplesAndLeaveTheSeventhInBoxOne)
 {
     for (int i = 0; i < 7; ++i)
@@ -472,6 +495,21 @@ TEST_F(RegisterCommandsTest, FiftyPlayersComeInFromACsvFileAndGoBackOut)
     EXPECT_TRUE(QFile::exists(exported));
 }
 
+TEST_F(RegisterCommandsTest, ACsvFileKeepsTheApostrophesOfTheRegister)
+{
+    const int ann = AddPlayer(u"Ann"_s, u"O'Hara"_s, 0, FKent);
+    const QString file = TempFile(u"players.csv"_s, QByteArray("0;Ann;O'Hara;O'Brien's Bar;OBB\r\n"));
+    TfrmRegPl& window = Open(0);
+    Script().Files({file});
+    window.mnuImpCsv->trigger();
+    EXPECT_EQ(Script().MessageTexts().last(), u"1 players imported, 0 failed"_s);
+    // The stored player is the one the line names: updated, not doubled.
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players"_s), 1);
+    EXPECT_EQ(Text(u"SELECT Name FROM Players WHERE Id=?"_s, {ann}), u"Ann O'Hara"_s);
+    EXPECT_EQ(Text(u"SELECT T.Name FROM Players P JOIN Teams T ON T.Id=P.Team WHERE P.Id=?"_s, {ann}),
+              u"O'Brien's Bar"_s);
+}
+
 TEST_F(RegisterCommandsTest, TheQuickAddWindowStoresNameAfterNameAndTellsItsOpener)
 {
     TfrmRegPl& window = Open(0);
@@ -479,12 +517,8 @@ TEST_F(RegisterCommandsTest, TheQuickAddWindowStoresNameAfterNameAndTellsItsOpen
     auto* add = window.findChild<TfrmAddpl*>();
     ASSERT_TRUE(add);
     EXPECT_EQ(add->cmbPlayerType->currentText(), u"Mens"_s);
-    // Without a team nothing happens.
-    add->txtName->setText(u"Ann Lee"_s);
-    EXPECT_FALSE(add->cmdSaveClick());
-    EXPECT_TRUE(Script().MessageTexts().isEmpty());
-
     add->cmbTeams->setCurrentIndex(add->cmbTeams->findText(u"Kentville"_s));
+    QTest::keyClicks(add->txtName, u"Ann Lee"_s);
     QTest::keyClick(add->txtName, Qt::Key_Return);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Name='Ann Lee' AND Team=?"_s, {FKent}), 1);
     EXPECT_TRUE(add->txtName->text().isEmpty());
@@ -499,6 +533,49 @@ TEST_F(RegisterCommandsTest, TheQuickAddWindowStoresNameAfterNameAndTellsItsOpen
     add->Init(5, 0, 0, &window);
     EXPECT_EQ(add->cmbPlayerType->currentIndex(), 0);
     EXPECT_EQ(add->cmbTeams->currentIndex(), 0);
+}
+
+TEST_F(RegisterCommandsTest, TheQuickAddWindowWithoutATeamStoresInNoTeam)
+{
+    TfrmRegPl& window = Open(0);
+    window.actAddpl->trigger();
+    auto* add = window.findChild<TfrmAddpl*>();
+    ASSERT_TRUE(add);
+    ASSERT_EQ(add->cmbTeams->currentIndex(), 0);
+    const auto inNoTeam = [this] {
+        return Number(u"SELECT COUNT(*) FROM Players P JOIN Teams T ON T.Id=P.Team WHERE T.Name='No Team'"_s);
+    };
+
+    // Enter and "Save" alike take the register's "No Team", which stays
+    // chosen for the next name.
+    QTest::keyClicks(add->txtName, u"Ann Lee"_s);
+    QTest::keyClick(add->txtName, Qt::Key_Return);
+    EXPECT_EQ(inNoTeam(), 1);
+    EXPECT_EQ(add->cmbTeams->currentText(), u"No Team"_s);
+    EXPECT_TRUE(add->txtName->text().isEmpty());
+    EXPECT_EQ(window.lstPlayers->count(), 1);
+
+    // A register without it gets "NO TEAM", as the players import makes it.
+    Exec(u"DELETE FROM Players"_s);
+    Exec(u"DELETE FROM Teams WHERE Name='No Team'"_s);
+    add->Init(0, 0, 0, &window);
+    add->txtName->setText(u"Bob Hart"_s);
+    QTest::mouseClick(add->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(inNoTeam(), 1);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='NO TEAM' AND ShortName=''"_s), 1);
+    EXPECT_EQ(add->cmbTeams->currentText(), u"NO TEAM"_s);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    // A single word still says what is missing and adds no team.
+    Exec(u"DELETE FROM Players"_s);
+    Exec(u"DELETE FROM Teams WHERE Name='No Team'"_s);
+    add->Init(0, 0, 0, &window);
+    add->txtName->setText(u"Cher"_s);
+    QTest::mouseClick(add->cmdSave, Qt::LeftButton);
+    ASSERT_FALSE(Script().MessageTexts().isEmpty());
+    EXPECT_EQ(Script().MessageTexts().last(),
+              u"First or last name missing!\r\nName must contain first and last name."_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Name='No Team'"_s), 0);
 }
 
 }  // namespace

@@ -170,6 +170,35 @@ TEST_F(TeamDialogTest, TheEditorAddsTeamsOneAfterAnother)
               QStringList{QStringLiteral("Save aborted. Team name or short name too short or blank !")});
 }
 
+TEST_F(TeamDialogTest, ANameIsStoredInTheRegistersOneSpelling)
+{
+    // Adding: capitalised word by word, the possessive "'s" kept.
+    Answer([](TfrmNewTeam& ADialog) {
+        Type(ADialog.txtTeamName, QStringLiteral("o'malley's arrows"));
+        Type(ADialog.txtShortName, QStringLiteral("OMA"));
+        Click(ADialog.cmdSave);
+        EXPECT_EQ(ADialog.stBar->currentMessage(), QStringLiteral("Last team added: O'Malley's Arrows"));
+        Click(ADialog.cmdOk);
+    });
+    EXPECT_TRUE(OpenTeamEditor(true));
+    const QString stored = QStringLiteral("O'Malley's Arrows");
+    const int id = static_cast<int>(Number(QStringLiteral("SELECT Id FROM Teams WHERE Name=?"), {stored}));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), stored);
+
+    // The same name typed with typographic apostrophes is that team.
+    Answer([](TfrmNewTeam& ADialog) {
+        ADialog.txtTeamName->setText(QString::fromUtf16(u"O\u2019Malley\u2019s Arrows"));
+        Type(ADialog.txtShortName, QStringLiteral("OMA"));
+        Click(ADialog.cmdOk);
+    });
+    int teamId = 0;
+    EXPECT_TRUE(EditTeamDialog(teamId, 0));
+    EXPECT_EQ(teamId, id);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name LIKE 'O%Malley%'")), 1);
+    EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), stored);
+}
+
 TEST_F(TeamDialogTest, TheFlagsComeFromTheFlagsFile)
 {
     EXPECT_EQ(TfrmNewTeam().cmbFlags->count(), 0);
