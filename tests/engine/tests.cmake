@@ -29,6 +29,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     knockout/DrawListsTest.cpp
     knockout/TournamentStatsTest.cpp
     roundrobin/GroupRankingsTest.cpp
+    roundrobin/OrderOfPlayDropTest.cpp
     play/FormatChangeTest.cpp
     play/PlayStatsTest.cpp
     players/AddPairsTest.cpp

@@ -6,6 +6,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/knockout/DrawDragData.h"
 #include "platform/Dialogs.h"
+#include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/StandingsGrid.h"
 
 #include <QApplication>
@@ -46,9 +47,7 @@ TRoundRobinOOP::TRoundRobinOOP(QWidget* AParent) : TCustomRoundRobin(AParent)
     SetColCount(4);
     SetHeaders({QStringLiteral("Matches"), QStringLiteral("Res"), QStringLiteral("Round"), QStringLiteral("Fixt.")});
     SetCellAlignment(ocMatches, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[] = {228, 26, 32, 32};
-    for (int col = 0; col < 4; ++col)
-        SetColWidths(col, widths[col]);
+    SizeColumns();
     SetDefaultRowHeight(32);
     horizontalHeader()->setFixedHeight(std::max(16, horizontalHeader()->sizeHint().height()));
     ShowRowLabels(true);
@@ -107,6 +106,20 @@ void TRoundRobinOOP::PlaceAbove()
     TCustomRoundRobin::PlaceAbove();
     if (FFilter && TitleLabel())
         TitleLabel()->move(x(), FFilter->y() - TitleLabel()->height() - 1);
+}
+
+void TRoundRobinOOP::SizeColumns()
+{
+    const int widths[] = {228, 26, 32, 32};
+    for (int col = ocMatches; col <= ocFixture; ++col)
+        SetColWidthFittingHeading(col, widths[col]);
+}
+
+void TRoundRobinOOP::changeEvent(QEvent* AEvent)
+{
+    TCustomRoundRobin::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::FontChange)
+        SizeColumns();
 }
 
 int TRoundRobinOOP::ShownRows() const
@@ -206,6 +219,17 @@ void TRoundRobinOOP::FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows)
     FOrder.Append(ARows, FRoundRobin ? FRoundRobin->Standings() : noStandings);
     FillFilter();
     Refresh();
+}
+
+void TRoundRobinOOP::ShowOrder(const TOrderOfPlay& AOrder)
+{
+    FOrder = AOrder;
+    if (Filtered())
+        FilterChosen();
+    else
+        Refresh();
+    if (FRoundRobin)
+        FRoundRobin->Updatepoints();
 }
 
 int TRoundRobinOOP::AddMatch(const TMatches& ALeft, const TMatches& ARight)
@@ -384,10 +408,12 @@ bool TRoundRobinOOP::EditResult(int ARow)
     ok->setObjectName(QStringLiteral("OK"));
     if (FRoundRobin) {
         // OK (and Enter in the edits) takes a result the group's format
-        // allows only.
+        // allows only; unless every leg is played, the loser's legs fill in
+        // the winner's as the round robins' setting says.
         const TLegformat format = FRoundRobin->Bestof;
-        new TResultFields(dialog, *legsLeft, *legsRight, *ok,
-                          RoundRobinResultFormat(format.Sets > 0 ? format.Sets : format.Legs), 0);
+        const TResultFormat resultFormat = RoundRobinResultFormat(format.Sets > 0 ? format.Sets : format.Legs);
+        new TResultFields(dialog, *legsLeft, *legsRight, *ok, resultFormat,
+                          RoundRobinAutoWins(!FRoundRobin->PlayAllLegs, resultFormat));
     } else {
         connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
         for (TRRNumberEdit* edit : {legsLeft, legsRight})

@@ -40,6 +40,9 @@ public:
     void ShowPlayers();
     // Shows the stored rows of the group in place of the rows shown.
     void FillOrderOfPlay(const std::vector<TStoredOrderRow>& ARows);
+    // Shows AOrder, the same group's rows as changed and stored by its
+    // host, in place of the rows shown, and ranks the standings again.
+    void ShowOrder(const TOrderOfPlay& AOrder);
     int AddMatch(const TMatches& ALeft, const TMatches& ARight);
     // Enters a result from a score window (see TOrderOfPlay::AddResult),
     // fires OnEditResult and refreshes the standings; the row or 0.
@@ -85,6 +88,7 @@ public:
 
 protected:
     void PlaceAbove() override;
+    void changeEvent(QEvent* AEvent) override;
     bool eventFilter(QObject* AObject, QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void contextMenuEvent(QContextMenuEvent* AEvent) override;
@@ -95,6 +99,9 @@ protected:
     void dropEvent(QDropEvent* AEvent) override;
 
 private:
+    // The columns' widths, each widened to its heading where that needs
+    // more.
+    void SizeColumns();
     void Refresh();
     // A result stands in the row: shows it, tells the host, ranks the
     // standings again.

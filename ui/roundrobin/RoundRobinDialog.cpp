@@ -332,6 +332,12 @@ protected:
 
 }  // namespace
 
+int RoundRobinAutoWins(bool AAuto, const TResultFormat& AFormat)
+{
+    // An even best of may end level: no automatic result there.
+    return AAuto && !AFormat.DrawAllowed && Setting::AutoresultRR.Read() ? WinsNeeded(AFormat.BestOf) : 0;
+}
+
 std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2, int AFocus, const TResultFormat& AFormat,
                                              const QString& AName1, const QString& AName2, QWidget* AParent)
 {
@@ -383,9 +389,7 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
     QWidget::setTabOrder(edits[0], edits[1]);
     QWidget::setTabOrder(edits[1], ok);
     QWidget::setTabOrder(ok, cancel);
-    // An even best of may end level: no automatic result there.
-    const bool autoset = AAuto && !AFormat.DrawAllowed && Setting::AutoresultRR.Read();
-    new TResultFields(dialog, *edits[0], *edits[1], *ok, AFormat, autoset ? wins : 0);
+    new TResultFields(dialog, *edits[0], *edits[1], *ok, AFormat, RoundRobinAutoWins(AAuto, AFormat));
     auto* keys = new TButtonEnter(&dialog);
     ok->installEventFilter(keys);
     cancel->installEventFilter(keys);

@@ -69,6 +69,12 @@ TQovRoundRobin NewRoundRobinDialog(int AType, int AStartFrom, QWidget* AParent =
 // is 0.
 int EditRoundRobinDialog(TRoundRobinData& ARecord, QString& ATitle, QWidget* AParent = nullptr);
 
+// The legs that typing the loser's legs fills in for the winner in a result
+// dialog of a round robin: the winning number of the format when AAuto and
+// the setting "Autoset opponent result" (AutoresultRR) are on and the format
+// has no draws; 0 for no automatic result.
+int RoundRobinAutoWins(bool AAuto, const TResultFormat& AFormat);
+
 // "Enter match result": the legs of both sides of a match of the format, the
 // edit of side AFocus (0 or 1) focused, each edit limited to the legs one
 // side can win; with AAuto (and the setting AutoresultRR on) typing the

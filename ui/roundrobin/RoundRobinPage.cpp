@@ -4,8 +4,9 @@
 #include "domain/roundrobin/GroupTransfer.h"
 #include "domain/roundrobin/OrderOfPlayRows.h"
 #include "domain/util/MessageBoxes.h"
-#include "engine/knockout/DrawDragData.h"
 #include "domain/util/QovUtil.h"
+#include "engine/knockout/DrawDragData.h"
+#include "engine/roundrobin/OrderOfPlayDrop.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/WinMessage.h"
@@ -30,6 +31,7 @@
 #include "ui/roundrobin/SortAllWindow.h"
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/roundrobin/TransferWindow.h"
+#include "ui/scoring/ShowMatchWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -636,7 +638,13 @@ void TRoundRobinPage::WireStandings(TRoundRobinMulti& AStandings, TRoundRobinOOP
             !moved)
             ShowError(moved.error());
     };
-    AOrder.OnDropFromMatchLog = [this, order](int AMatchId, int) { AddOopResultFromMatch(*order, AMatchId, FConnection); };
+    AOrder.OnDropFromMatchLog = [this, order](int AMatchId, int ARound) {
+        DropMatchOnOrderOfPlay(*order, AMatchId, ARound);
+    };
+    AOrder.OnDblClickMatch = [this](int AMatchId) {
+        if (AMatchId > 0)
+            OpenShowMatch(0, AMatchId, FArea, FConnection);
+    };
     AOrder.OnStartAMatch = [this, order](int ARow, int APlayer, int AOpponent, int ARound, const QString&) {
         const TRoundRobinData* record = SelectedRecord();
         if (APlayer <= 0 || AOpponent <= 0 || !record)
@@ -999,6 +1007,40 @@ bool TRoundRobinPage::DropMatchOnGroup(TRoundRobin& AGroup, int AMatchId)
         return false;
     }
     return AGroup.SetResult(log.PlayerLeft, log.PlayerRight, log.ResultLeft, log.ResultRight);
+}
+
+bool TRoundRobinPage::DropMatchOnOrderOfPlay(TRoundRobinOOP& AOrder, int AMatchId, int ARound)
+{
+    const TRoundRobinData* record = SelectedRecord();
+    if (FLoadedId <= 0 || !record)
+        return false;
+    TOrderOfPlay order = AOrder.Order();
+    const Result<TMatchDrop> drop = DropStoredMatch(
+        FConnection, order, {AOrder.Id, AOrder.Groupnum, ARound, record->Drawtype, record->BestOfLegs}, AMatchId);
+    if (!drop) {
+        ShowError(drop.error());
+        return false;
+    }
+    switch (drop.value().Outcome) {
+    case TMatchDrop::TOutcome::Ignored:
+        return false;
+    case TMatchDrop::TOutcome::Refused:
+        ShowError(drop.value().Refusal);
+        return false;
+    case TMatchDrop::TOutcome::NotFound:
+        ShowInfo(QStringLiteral("Match not found !"));
+        return false;
+    case TMatchDrop::TOutcome::Saved:
+        break;
+    }
+    AOrder.ShowOrder(order);
+    RefreshRandomize();
+    QString text = QStringLiteral("Result saved to row ") + QString::number(drop.value().Row);
+    if (drop.value().MovedTo > 0)
+        text += QStringLiteral("\r\nRow moved to first available (") + QString::number(drop.value().MovedTo)
+                + QStringLiteral(").");
+    ShowInfo(text);
+    return true;
 }
 
 bool TRoundRobinPage::CrossTableAcceptsDrop(const TRoundRobin& AGroup, const TDrawDrop& ADrop)

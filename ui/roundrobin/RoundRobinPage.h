@@ -104,6 +104,13 @@ public:
     // A stored match dropped onto a cross table: its result when its match
     // type is the round robin's.
     bool DropMatchOnGroup(TRoundRobin& AGroup, int AMatchId);
+    // A stored match dropped onto the order of play of a standings group,
+    // on a row of cycle ARound: the fixture of its entries in that cycle
+    // takes its result and its match id and moves up to the first free row
+    // of the cycle, as told; "Match not found !" when the group has no such
+    // fixture; nothing for a match of another kind of entries. True when the
+    // result was saved.
+    bool DropMatchOnOrderOfPlay(TRoundRobinOOP& AOrder, int AMatchId, int ARound);
     // "Transfer players to knock-out draw": the transfer window with the
     // ranked groups; nullptr when none opened.
     TfrmRRtrans* TransferToDraw();

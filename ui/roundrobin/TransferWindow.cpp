@@ -14,9 +14,8 @@
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -370,7 +369,7 @@ void TfrmRRtrans::SizeGridColumns()
     // The narrow columns widen to their headings in the font shown.
     const int widths[] = {26, 247, 26, 44, 19};
     for (int col = 0; col < 5; ++col)
-        strSeed->SetColWidths(col, std::max(widths[col], strSeed->horizontalHeader()->sectionSizeHint(col)));
+        strSeed->SetColWidthFittingHeading(col, widths[col]);
 }
 
 bool TfrmRRtrans::eventFilter(QObject* AWatched, QEvent* AEvent)

@@ -163,6 +163,11 @@ void TQovGrid::SetCellHint(int ACol, int ARow, const QString& AHint)
         cell->setToolTip(AHint);
 }
 
+void TQovGrid::SetColWidthFittingHeading(int ACol, int AWidth)
+{
+    setColumnWidth(ACol, std::max(AWidth, horizontalHeader()->sectionSizeHint(ACol)));
+}
+
 void TQovGrid::SetDefaultRowHeight(int AHeight)
 {
     verticalHeader()->setDefaultSectionSize(AHeight);

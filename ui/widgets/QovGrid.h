@@ -49,6 +49,9 @@ public:
 
     int ColWidths(int ACol) const { return columnWidth(ACol); }
     void SetColWidths(int ACol, int AWidth) { setColumnWidth(ACol, AWidth); }
+    // AWidth, or wider where the column's heading needs more in the font
+    // shown, so that no heading is cut.
+    void SetColWidthFittingHeading(int ACol, int AWidth);
     void SetDefaultRowHeight(int AHeight);
     // The label of a data row at its left edge (its number), in red; the
     // labels show once ShowRowLabels is on.

@@ -1,4 +1,5 @@
 #include "engine/knockout/DrawDragData.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
 #include "ui/roundrobin/StandingsGrid.h"
 
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDropEvent>
+#include <QFont>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 
@@ -189,6 +192,67 @@ TEST_F(MultiGroupTest, EnterInALegsEditAcceptsTheResult)
     QTest::mouseClick(Order->viewport(), Qt::LeftButton, {}, Order->CellRect(1, 1).center());
     EXPECT_EQ(edited, 1);
     EXPECT_EQ(Order->Cells(1, 1), u"1\n3"_s);
+}
+
+TEST_F(MultiGroupTest, TheLosersLegsFillInTheWinnersAsTheRoundRobinSettingSays)
+{
+    // "Autoset opponent result" of the round robins: the loser's legs typed
+    // into one edit give the other the legs that win, where the format has
+    // no draw.
+    struct Case {
+        const char* what;
+        bool setting;
+        int bestOf;
+        bool allLegs;
+        const char* edit;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"left, best of 5", true, 5, false, "numLeft", u"1\n3"_s},
+        {"right, best of 3", true, 3, false, "numRight", u"2\n1"_s},
+        {"setting off", false, 5, false, "numLeft", u"1\n0"_s},
+        {"best of 4 may end level", true, 4, false, "numLeft", u"1\n0"_s},
+        {"every leg played", true, 5, true, "numLeft", u"1\n0"_s},
+    };
+    FillBySixDrops();
+    Order->ShowPlayers();
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Setting::AutoresultRR.Write(c.setting);
+        Standings->Bestof = {c.bestOf, 0};
+        Standings->PlayAllLegs = c.allLegs;
+        Script().Dialog([&c](QDialog& ADialog) {
+            auto* typed = ADialog.findChild<TRRNumberEdit*>(QString::fromLatin1(c.edit));
+            auto* other = ADialog.findChild<TRRNumberEdit*>(
+                QString::fromLatin1(qstrcmp(c.edit, "numLeft") == 0 ? "numRight" : "numLeft"));
+            typed->setFocus();
+            typed->clear();
+            QTest::keyClicks(typed, u"1"_s);
+            EXPECT_EQ(ADialog.focusWidget(), c.shown.contains(u'0') ? typed : other);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(Order->viewport(), Qt::LeftButton, {}, Order->CellRect(1, ++row).center());
+        EXPECT_EQ(Order->Cells(1, row), c.shown);
+    }
+}
+
+TEST_F(MultiGroupTest, TheHeadingsShowWhole)
+{
+    for (const int points : {9, 14}) {
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPointSize(points);
+        Page->setFont(font);
+        const int widths[] = {228, 26, 32, 32};
+        const QStringList headings = {u"Matches"_s, u"Res"_s, u"Round"_s, u"Fixt."_s};
+        for (int col = 0; col < Order->ColCount(); ++col) {
+            SCOPED_TRACE(headings[col].toStdString() + " at " + std::to_string(points) + " points");
+            EXPECT_EQ(Order->Cells(col, 0), headings[col]);
+            EXPECT_GE(Order->ColWidths(col), widths[col]);
+            EXPECT_GE(Order->ColWidths(col), Order->horizontalHeader()->sectionSizeHint(col));
+        }
+        EXPECT_EQ(Order->ColWidths(0), 228) << "the names keep their width";
+    }
 }
 
 TEST_F(MultiGroupTest, TheFilterShowsOneEntrysMatches)

@@ -22,12 +22,12 @@
 #include "ui/roundrobin/SortAllWindow.h"
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/roundrobin/TransferWindow.h"
+#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMimeData>
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
@@ -36,11 +36,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -427,6 +429,63 @@ TEST_F(RoundRobinPageTest, AMatchStartedFromTheStandingsOrderOfPlayIsCountedOnce
     EXPECT_EQ(order->Order().Row(other).Left.MatchId, 0);
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 2);
     EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE MatchId>0"_s), 1);
+}
+
+TEST_F(RoundRobinPageTest, AStoredMatchDroppedOnTheStandingsOrderOfPlayTakesItsFixture)
+{
+    const int id = Create(u"Standings"_s, 1, 4, true);
+    for (int i = 0; i < 4; ++i)
+        SendEntry(Players[std::size_t(i)]);
+    Page().SetOrderOfPlayAllGroups();
+    TRoundRobinOOP* order = Page().OrderOfPlayGrids()[0];
+    ASSERT_EQ(order->Order().Count(), 6);
+    // A match of the last fixture's entries played outside the round robin,
+    // its left entry the fixture's right one, won 2-1.
+    const TOrderRow fixture = order->Order().Row(6);
+    Exec(u"INSERT INTO Matchlog (Matchtype,LegSetL,LegSetR) VALUES (0,2,1)"_s);
+    const int match = Count(u"SELECT MAX(Id) FROM Matchlog"_s);
+    Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId) VALUES (?,1,0,?),(?,1,1,?)"_s,
+         {match, fixture.Right.PlayerId, match, fixture.Left.PlayerId});
+
+    Script().ClearShown();
+    ASSERT_TRUE(order->DropMatch(6, match));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Result saved to row 6\r\nRow moved to first available (1)."_s});
+    const TOrderRow& moved = order->Order().Row(1);
+    EXPECT_EQ(moved.Left.PlayerId, fixture.Left.PlayerId);
+    EXPECT_EQ(moved.Left.MatchId, match);
+    EXPECT_EQ(moved.Left.Results.LegsFor, 1);
+    EXPECT_EQ(moved.Left.Results.Legsagainst, 2);
+    EXPECT_EQ(order->GetMatchstats(fixture.Right.PlayerId).Won, 1);
+    EXPECT_EQ(Page().StandingsGrids()[0]->Standings().Players().front().Data.PlayerId, fixture.Right.PlayerId);
+    EXPECT_EQ(Count(u"SELECT Line FROM RoundRobinpoints WHERE RRId=? AND MatchId=? AND Player=? AND Legfor=1 "
+                    u"AND Legag=2"_s,
+                    {id, match, fixture.Left.PlayerId}),
+              1);
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=?"_s, {id}), 6);
+
+    // The reload shows it where it moved; a double click on it opens the
+    // match viewer on the match, one on an unplayed fixture opens nothing.
+    Page().ShowSelectedRoundRobin();
+    order = Page().OrderOfPlayGrids()[0];
+    EXPECT_EQ(order->Order().Row(1).Left.MatchId, match);
+    QTest::mouseClick(order->viewport(), Qt::LeftButton, {}, order->CellRect(0, 2).center());
+    QTest::mouseDClick(order->viewport(), Qt::LeftButton, {}, order->CellRect(0, 2).center());
+    EXPECT_EQ(test::FindTopLevelWindow<TfrmShow>(), nullptr);
+    QTest::mouseClick(order->viewport(), Qt::LeftButton, {}, order->CellRect(0, 1).center());
+    QTest::mouseDClick(order->viewport(), Qt::LeftButton, {}, order->CellRect(0, 1).center());
+    std::unique_ptr<TfrmShow> viewer(test::FindTopLevelWindow<TfrmShow>());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Match().MatchId, match);
+
+    // A match of an entry and someone outside the group has no fixture.
+    Exec(u"INSERT INTO Matchlog (Matchtype,LegSetL,LegSetR) VALUES (0,2,0)"_s);
+    const int outside = Count(u"SELECT MAX(Id) FROM Matchlog"_s);
+    Exec(u"INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId) VALUES (?,1,0,?),(?,1,1,?)"_s,
+         {outside, Players[0], outside, Players[10]});
+    Script().ClearShown();
+    EXPECT_FALSE(Page().DropMatchOnOrderOfPlay(*order, outside, 1));
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Match not found !"_s});
+    EXPECT_EQ(Count(u"SELECT COUNT(*) FROM RoundRobinpoints WHERE RRId=? AND MatchId>0"_s, {id}), 1);
 }
 
 TEST_F(RoundRobinPageTest, RandomizeKeepsTheGroupSizesAndStoresTheNewLines)
