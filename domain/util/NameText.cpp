@@ -9,6 +9,13 @@ bool IsNonCharacter(char32_t ACode)
     return (ACode >= 0xFDD0 && ACode <= 0xFDEF) || (ACode & 0xFFFE) == 0xFFFE;
 }
 
+// The embeddings, overrides and isolates of the bidirectional text, which
+// show a name in another order than it is stored.
+bool IsDirectionControl(char16_t ACode)
+{
+    return (ACode >= 0x202A && ACode <= 0x202E) || (ACode >= 0x2066 && ACode <= 0x2069);
+}
+
 }  // namespace
 
 QString CleanedName(const QString& AText)
@@ -24,7 +31,8 @@ QString CleanedName(const QString& AText)
             ++i;
             continue;
         }
-        if (c.isSurrogate() || c == QChar::ByteOrderMark || IsNonCharacter(c.unicode()))
+        if (c.isSurrogate() || c == QChar::ByteOrderMark || IsNonCharacter(c.unicode())
+            || IsDirectionControl(c.unicode()))
             continue;
         if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator) {

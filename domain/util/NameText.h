@@ -7,7 +7,8 @@ namespace qov {
 // A name as the registers keep it, whatever it came from (a window, a text
 // or players file, a draw file, a download): blanks at either end removed,
 // tabs and line breaks turned into blanks, and every other control
-// character, byte order mark, non-character and lone surrogate left out.
+// character, direction override (U+202A..U+202E, U+2066..U+2069), byte
+// order mark, non-character and lone surrogate left out.
 QString CleanedName(const QString& AText);
 
 }  // namespace qov
