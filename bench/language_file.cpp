@@ -26,8 +26,8 @@ void BM_ReadLanguageFile(benchmark::State& AState)
 {
     const QByteArray text = LanguageText();
     for (auto _ : AState) {
-        const std::vector<TQovMenudata> entries = ParseLanguageLines(LanguageFileLines(text));
-        benchmark::DoNotOptimize(entries.data());
+        const Result<std::vector<TQovMenudata>> entries = ParseLanguageLines(LanguageFileLines(text));
+        benchmark::DoNotOptimize(entries.value().data());
     }
 }
 

@@ -4,11 +4,9 @@
 #include "domain/knockout/TournamentRules.h"
 #include "domain/util/EntryIds.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <climits>
-#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -25,7 +23,6 @@ constexpr int kMaxMatchType = 6;
 // What a count of legs, sets or a start score may be at most.
 constexpr int kMaxNumber = 100000;
 
-const QString kStoredDateTime = u"yyyy-MM-dd HH:mm:ss"_s;
 const QString kTournament = u"Tournament"_s;
 const QString kTourformat = u"Tourformat"_s;
 const QString kDraw = u"Draw"_s;
@@ -41,21 +38,6 @@ const TExchangeTable* FindTable(const TExchangeTables& ATables, const QString& A
     return nullptr;
 }
 
-// The first fault found in a file; later ones are not recorded.
-class ExchangeFault {
-public:
-    void Set(const QString& AText)
-    {
-        if (FText.isEmpty())
-            FText = AText;
-    }
-    bool Found() const { return !FText.isEmpty(); }
-    const QString& Text() const { return FText; }
-
-private:
-    QString FText;
-};
-
 // The table of that name; an empty one and the fault when the file lacks it.
 const TExchangeTable& RequireTable(const TExchangeTables& ATables, const QString& AName, ExchangeFault& AFault)
 {
@@ -66,201 +48,6 @@ const TExchangeTable& RequireTable(const TExchangeTables& ATables, const QString
         return none;
     }
     return *table;
-}
-
-// The date and time of a text as the database stores them ("yyyy-MM-dd
-// HH:mm:ss"); empty when the text is no date. A text in the stored form is
-// only checked, since a draw has thousands of them.
-QString StoredDateText(const QString& AText)
-{
-    const QString text = AText.trimmed();
-    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
-        && text[16] == u':') {
-        const auto number = [&text](qsizetype AFrom, qsizetype ALength) {
-            int value = 0;
-            for (qsizetype i = AFrom; i < AFrom + ALength; ++i) {
-                if (text[i] < u'0' || text[i] > u'9')
-                    return -1;
-                value = value * 10 + (text[i].unicode() - u'0');
-            }
-            return value;
-        };
-        if (QDate(number(0, 4), number(5, 2), number(8, 2)).isValid()
-            && QTime(number(11, 2), number(14, 2), number(17, 2)).isValid())
-            return text;
-    }
-    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-    if (!moment.isValid()) {
-        const QDate date = QDate::fromString(text, u"yyyy-MM-dd"_s);
-        if (date.isValid())
-            moment = QDateTime(date, QTime(0, 0));
-    }
-    return moment.isValid() ? moment.toString(kStoredDateTime) : QString();
-}
-
-// The columns of a table by name in any letter case, with the declared
-// length of each (0: none), looked up once for all its rows.
-class ExchangeColumns {
-public:
-    ExchangeColumns(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit)
-    {
-        for (qsizetype i = 0; i < ATable.Columns.size(); ++i) {
-            const QString key = ATable.Columns[i].toLower();
-            if (FIndex.contains(key))
-                continue;
-            FIndex.insert(key, i);
-            FLimit.insert(key, ALimit ? ALimit(ATable.Name, ATable.Columns[i]) : 0);
-        }
-    }
-
-    qsizetype Index(const QString& AColumn) const { return Find(AColumn).Index; }
-    int Limit(const QString& AColumn) const { return Find(AColumn).Limit; }
-
-private:
-    struct Column {
-        qsizetype Index = -1;
-        int Limit = 0;
-    };
-
-    // The column of a name as the reader spells it, looked up in any letter
-    // case the first time it is asked for.
-    const Column& Find(const QString& AColumn) const
-    {
-        auto found = FAsked.constFind(AColumn);
-        if (found == FAsked.cend()) {
-            const QString key = AColumn.toLower();
-            found = FAsked.insert(AColumn, {FIndex.value(key, -1), FLimit.value(key, 0)});
-        }
-        return *found;
-    }
-
-    QHash<QString, qsizetype> FIndex;
-    QHash<QString, int> FLimit;
-    mutable QHash<QString, Column> FAsked;
-};
-
-// The values of one row of a table, read by column name and checked: a
-// fault names the table, the row (from 1) and the column, and the value read
-// is then the default.
-class ExchangeRow {
-public:
-    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
-        : FTable(ATable), FRow(ARow), FColumns(AColumns), FFault(AFault)
-    {
-    }
-
-    void Refuse(const QString& AWhat) const
-    {
-        FFault.Set(u"Table %1, row %2: %3"_s.arg(FTable.Name).arg(FRow + 1).arg(AWhat));
-    }
-
-    // The value of a column; null when the table has no such column.
-    QVariant Value(const QString& AColumn) const
-    {
-        const qsizetype column = FColumns.Index(AColumn);
-        const QVariantList& values = FTable.Rows[FRow];
-        return column >= 0 && column < values.size() ? values[column] : QVariant();
-    }
-
-    // A whole number from AMin to AMax; a column that is missing or null
-    // gives ADefault, unless it is required.
-    int Int(const QString& AColumn, int AMin, int AMax, std::optional<int> ADefault = 0) const
-    {
-        const QVariant value = Value(AColumn);
-        if (value.isNull()) {
-            if (!ADefault)
-                Refuse(u"%1 is missing."_s.arg(AColumn));
-            return ADefault.value_or(0);
-        }
-        bool whole = false;
-        qint64 number = 0;
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            number = value.toLongLong(&whole);
-            break;
-        case QMetaType::Double: {
-            const double real = value.toDouble();
-            whole = std::isfinite(real) && std::trunc(real) == real && std::abs(real) < 1e15;
-            number = whole ? static_cast<qint64>(real) : 0;
-            break;
-        }
-        default:
-            break;
-        }
-        if (!whole) {
-            Refuse(u"%1 is \"%2\", not a whole number."_s.arg(AColumn, value.toString().left(40)));
-            return AMin;
-        }
-        if (number < AMin || number > AMax) {
-            Refuse(u"%1 is %2, not a number from %3 to %4."_s.arg(AColumn).arg(number).arg(AMin).arg(AMax));
-            return AMin;
-        }
-        return static_cast<int>(number);
-    }
-
-    // A flag (-1 or 1 true, 0 false).
-    bool Flag(const QString& AColumn, bool ADefault) const
-    {
-        if (Value(AColumn).isNull())
-            return ADefault;
-        return Int(AColumn, -1, 1) != 0;
-    }
-
-    // A text no longer than its column.
-    QString Text(const QString& AColumn) const
-    {
-        const QVariant value = Value(AColumn);
-        if (value.isNull())
-            return {};
-        if (value.typeId() == QMetaType::QByteArray) {
-            Refuse(u"%1 holds bytes, not a text."_s.arg(AColumn));
-            return {};
-        }
-        const QString text = value.toString();
-        const int limit = FColumns.Limit(AColumn);
-        if (limit > 0 && text.size() > limit) {
-            Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));
-            return {};
-        }
-        return text;
-    }
-
-    // A date in its stored text; empty for none.
-    QString DateText(const QString& AColumn) const
-    {
-        const QVariant value = Value(AColumn);
-        if (value.isNull() || value.toString().trimmed().isEmpty())
-            return {};
-        const QString text = StoredDateText(value.toString());
-        if (text.isEmpty())
-            Refuse(u"%1 is \"%2\", not a date."_s.arg(AColumn, value.toString().left(40)));
-        return text;
-    }
-
-    QDateTime DateTime(const QString& AColumn) const
-    {
-        const QString text = DateText(AColumn);
-        return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, kStoredDateTime);
-    }
-
-private:
-    const TExchangeTable& FTable;
-    std::size_t FRow;
-    const ExchangeColumns& FColumns;
-    ExchangeFault& FFault;
-};
-
-// Reads the rows of a table with ARead up to the first fault.
-template <class TRead>
-void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
-{
-    const ExchangeColumns columns(ATable, ALimit);
-    for (std::size_t row = 0; row < ATable.Rows.size() && !AFault.Found(); ++row)
-        ARead(ExchangeRow(ATable, row, columns, AFault));
 }
 
 // The tables of a file being read, with the first fault found.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/knockout/EntryNames.h"
+#include "domain/knockout/ExchangeRows.h"
 #include "domain/util/QovResult.h"
 
 #include <QDate>
@@ -21,17 +22,6 @@ namespace qov {
 // from. Here the file's content is plain data: ExchangeTablesOf gives the
 // rows a file is written with, and ReadDrawExchange checks the rows of a
 // file whole and refuses a bad one, naming the table and the row at fault.
-
-// The rows of one table: its column names and each row's values in that
-// order.
-struct TExchangeTable {
-    QString Name;
-    QStringList Columns;
-    std::vector<QVariantList> Rows;
-};
-
-// The tables of a file, by name.
-using TExchangeTables = std::vector<TExchangeTable>;
 
 struct TExchangeTournament {
     int Id = 0;
@@ -132,10 +122,6 @@ struct TDrawExchange {
 QString EntryTableOf(TDrawEntryKind AKind);
 int MemberPlacesOf(TDrawEntryKind AKind);
 int RequiredMembersOf(TDrawEntryKind AKind);
-
-// The declared length of a text column (0: no limit), so that the reader
-// refuses a text that the database would not hold.
-using TExchangeTextLimit = std::function<int(const QString& ATable, const QString& AColumn)>;
 
 // Checks every row of a file's tables and gives its draw, or refuses the file
 // at its first fault with "Table <name>, row <n>: <what>" (rows counted from

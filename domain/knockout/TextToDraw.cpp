@@ -80,6 +80,7 @@ std::optional<TTextDrawSide> SideOf(const QString& ASide, bool AFromEnd)
     TTextDrawSide side;
     side.Name = CleanedName(AFromEnd ? ASide.left(size - digits) : ASide.mid(digits));
     side.Legs = digits > 0 ? (AFromEnd ? ASide.right(digits) : ASide.left(digits)).toInt() : 0;
+    side.LegsFromName = digits > 0 && digits < size && !ASide[AFromEnd ? size - 1 - digits : digits].isSpace();
     side.Bye = side.Name.compare(u"bye"_s, Qt::CaseInsensitive) == 0;
     return side;
 }
@@ -136,6 +137,13 @@ Result<TTextDraw> ParseDrawText(const QString& AText, TTextImportKind AKind)
                         .arg(kMaxLegDigits)};
             parsed.First = *first;
             parsed.Second = *second;
+            for (const auto& [side, raw] :
+                 {std::pair{&parsed.First, &sides->First}, std::pair{&parsed.Second, &sides->Second}})
+                if (side->LegsFromName)
+                    draw.Notes << u"Line %1: \"%2\" is read as \"%3\" with %4 %5."_s.arg(number)
+                                      .arg(raw->trimmed().left(60), side->Name.left(60))
+                                      .arg(side->Legs)
+                                      .arg(side->Legs == 1 ? u"leg"_s : u"legs"_s);
             if (!bestOfFound) {
                 draw.BestOf = std::max(first->Legs, second->Legs);
                 bestOfFound = true;

@@ -3,6 +3,7 @@
 #include "domain/util/QovResult.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -19,6 +20,9 @@ struct TTextDrawSide {
     int Legs = 0;
     // The name "bye" in any letter case.
     bool Bye = false;
+    // The legs were digits written against the name, without a blank
+    // between them ("Lee2", "2Lee").
+    bool LegsFromName = false;
 };
 
 struct TTextDrawLine {
@@ -31,6 +35,10 @@ struct TTextDraw {
     std::vector<TTextDrawLine> Lines;
     // The legs needed to win, from the first line that is not a bye line.
     int BestOf = 0;
+    // What the operator is told with what was read: each side whose legs
+    // were taken from digits written against its name, with the name and
+    // the legs read ("Line 3: \"Lee2\" is read as \"Lee\" with 2 legs.").
+    QStringList Notes;
 };
 
 enum class TTextImportKind {

@@ -14,6 +14,13 @@ bool StandsForApostrophe(QChar AChar)
     return AChar == u'\u2019' || AChar == u'\u2018' || AChar == u'\u00B4' || AChar == u'`' || AChar == u'\u02BC';
 }
 
+// The embeddings, overrides and isolates of the bidirectional text, which
+// show a name in another order than it is stored.
+bool IsDirectionControl(char16_t ACode)
+{
+    return (ACode >= 0x202A && ACode <= 0x202E) || (ACode >= 0x2066 && ACode <= 0x2069);
+}
+
 }  // namespace
 
 QString CleanedName(const QString& AText)
@@ -29,7 +36,8 @@ QString CleanedName(const QString& AText)
             ++i;
             continue;
         }
-        if (c.isSurrogate() || c == QChar::ByteOrderMark || IsNonCharacter(c.unicode()))
+        if (c.isSurrogate() || c == QChar::ByteOrderMark || IsNonCharacter(c.unicode())
+            || IsDirectionControl(c.unicode()))
             continue;
         if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar::LineSeparator
             || c == QChar::ParagraphSeparator) {

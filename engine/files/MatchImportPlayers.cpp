@@ -1,5 +1,6 @@
 #include "engine/files/MatchImportPlayers.h"
 
+#include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
@@ -41,11 +42,12 @@ int FindStoredPlayer(DbConnection& AConnection, const QString& AName)
 // team is not stored in the source either.
 Result<int> MapTeam(TTeam& ATeam, DbConnection& ATarget)
 {
-    if (ATeam.TeamName().isEmpty())
+    const QString name = CleanedName(ATeam.TeamName());
+    if (name.isEmpty())
         return 0;
     TTeam target;
     target.SetConnection(ATarget);
-    const Result<bool> found = target.TeamExist(ATeam.TeamName());
+    const Result<bool> found = target.TeamExist(name);
     if (!found)
         return Failure{found.error()};
     if (found.value())
@@ -53,7 +55,7 @@ Result<int> MapTeam(TTeam& ATeam, DbConnection& ATarget)
     target.SetCounty(ATeam.County());
     target.SetDivision(ATeam.Division());
     target.SetFlagId(ATeam.FlagId());
-    return target.SaveTeam(0, ATeam.TeamName(), ATeam.TeamShort(), false);
+    return target.SaveTeam(0, name, ATeam.TeamShort(), false);
 }
 
 Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget)
@@ -61,7 +63,7 @@ Result<void> MapPlayer(TQovPlayer& APlayer, DbConnection& ATarget)
     if (APlayer.PlayerId() <= 0)
         return {};
     APlayer.SetOldId(APlayer.PlayerId());
-    const QString name = APlayer.FirstName() + u' ' + APlayer.LastName();
+    const QString name = CleanedName(APlayer.FirstName()) + u' ' + CleanedName(APlayer.LastName());
     if (const int stored = FindStoredPlayer(ATarget, name); stored > 0) {
         // Taken as ATarget holds him.
         APlayer.SetConnection(ATarget);

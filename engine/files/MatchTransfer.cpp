@@ -1,13 +1,18 @@
 #include "engine/files/MatchTransfer.h"
 
+#include "domain/knockout/ExchangeRows.h"
+#include "domain/scoring/SavedLegState.h"
 #include "domain/stats/ScoreSplitter.h"
+#include "domain/util/NameText.h"
 #include "domain/util/QovUtil.h"
 #include "engine/files/MatchImportPlayers.h"
+#include "engine/publishing/ScoreXmlFile.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/TableSchema.h"
 #include "storage/records/MatchTransferRows.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovPairs.h"
@@ -17,7 +22,9 @@
 
 #include <QFileInfo>
 
+#include <limits>
 #include <map>
+#include <set>
 
 namespace qov {
 
@@ -27,6 +34,17 @@ namespace {
 
 // The separators taken out of a match title for its file name.
 const QString kTitleSeparators = u"*, vs , v ,-,&,+, ,/,\\,:,;,',\u00b4,(,),.,`,,,"_s;
+
+// What a match brings at most: the legs of the longest match a score file
+// holds, two leg rows each (one a side), and as many rows of any other
+// table; no more visits in a leg than a sheet has rows, and a score-sheet
+// text of no more characters than those visits take.
+constexpr int kMaxMatchLegs = MaxScoreXmlLegs;
+constexpr int kMaxMatchRows = 2 * kMaxMatchLegs;
+constexpr int kMaxGridtextLength = 2 * MaxLegVisits * 16;
+constexpr int kMaxMatchType = 4;
+constexpr int kMaxGametype = 11;
+constexpr int kMaxPlayertype = 9;
 
 // A side of the match: its id in the file that gives the match, and in the
 // receiving file its id and the team id its leg rows carry.
@@ -247,7 +265,7 @@ Result<void> MapDecidingLeg(TExchangeTable& ALines, const TParticipants& ASides,
 // The leg rows with the new match id and the side's ids; a score-sheet text
 // with empty cells is stored without them, and a row with visits counts
 // them again for its row count, whatever the source row held. The
-// names the rows were played under stay. With ABySides the rows name their
+// names the rows were played under stay, cleaned as every stored name is. With ABySides the rows name their
 // side by its entry in FTeamId and the player or pair of the side who
 // threw in FPlayerId. A row of neither side, or of a member its side does
 // not hold, refuses the match.
@@ -271,6 +289,9 @@ Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const 
             player = found->second;
         }
         SetValue(columns, row, u"FMatchId"_s, ANewMatch);
+        for (const QString& name : {u"FPlayerName"_s, u"FCountry"_s})
+            if (const QVariant value = columns.Value(row, name); !value.isNull())
+                SetValue(columns, row, name, CleanedName(value.toString()));
         SetValue(columns, row, u"FPlayerId"_s, player);
         SetValue(columns, row, u"FTeamId"_s, side->TeamId);
         const QString stored = columns.Value(row, u"Gridtext"_s).toString();
@@ -301,20 +322,81 @@ void MapPlayerRows(TExchangeTable& ARows, const QString& APlayerColumn, const st
     ARows.Rows = std::move(kept);
 }
 
+// Checks every row of the match as the file that gives it holds it, before
+// anything is written: numbers within what a match can hold, dates that are
+// dates, texts that are texts and fit their columns, score-sheet texts of
+// visits, and one statistics row a player. The failure names the table, the
+// row (from 1, in leg order) and the value.
+Result<void> CheckMatchRows(const TMatchTransferRows& ARows, int AMatchId)
+{
+    const TExchangeTextLimit limit = [](const QString& ATable, const QString& AColumn) {
+        const QByteArray table = ATable.toLatin1();
+        const QByteArray column = AColumn.toLatin1();
+        return MatchTextLength(QLatin1StringView(table), QLatin1StringView(column));
+    };
+    ExchangeFault fault;
+    ForEachRow(ARows.Matchlog, limit, fault, [](const ExchangeRow& ARow) {
+        ARow.Text(u"Title"_s);
+        ARow.DateText(u"TheDate"_s);
+        ARow.Int(u"MatchType"_s, 0, kMaxMatchType);
+        ARow.Int(u"Gametype"_s, 0, kMaxGametype);
+        ARow.Int(u"Playertype"_s, 0, kMaxPlayertype);
+        ARow.Int(u"LegFormat"_s, 0, MaxLegPoints);
+        ARow.Int(u"LegSetL"_s, 0, kMaxMatchLegs);
+        ARow.Int(u"LegSetR"_s, 0, kMaxMatchLegs);
+    });
+    ForEachRow(ARows.Savedlegs, limit, fault, [](const ExchangeRow& ARow) {
+        ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt);
+        ARow.Int(u"FScoreside"_s, 0, 1, std::nullopt);
+        ARow.Int(u"FMatchType"_s, 0, kMaxMatchType);
+        ARow.Int(u"FGametype"_s, 0, kMaxGametype);
+        ARow.Int(u"FRowcount"_s, 0, MaxLegVisits);
+        ARow.Int(u"FCurrentpos"_s, 0, MaxLegVisits);
+        for (const QString& points : {u"FPointsleft"_s, u"FLegStartPoints"_s, u"FGameFormat"_s})
+            ARow.Int(points, 0, MaxLegPoints);
+        ARow.Text(u"FPlayerName"_s);
+        ARow.Text(u"FCountry"_s);
+        const QString text = ARow.Text(u"Gridtext"_s);
+        if (text.size() > kMaxGridtextLength)
+            ARow.Refuse(u"Gridtext is longer than %1 characters."_s.arg(kMaxGridtextLength));
+        else if (const QString error = SheetTextError(text); !error.isEmpty())
+            ARow.Refuse(u"Gridtext: "_s + error);
+        else if (const int visits = TQovScoresplitter::CountRows(text); visits > MaxLegVisits)
+            ARow.Refuse(u"Gridtext holds %1 visits; a leg has at most %2."_s.arg(visits).arg(MaxLegVisits));
+    });
+    ForEachRow(ARows.DartsOut, limit, fault, [](const ExchangeRow& ARow) {
+        ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs);
+        ARow.DateText(u"TheDate"_s);
+    });
+    ForEachRow(ARows.Hits, limit, fault, [](const ExchangeRow& ARow) { ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs); });
+    std::set<int> players;
+    ForEachRow(ARows.SingleStats, limit, fault, [&players](const ExchangeRow& ARow) {
+        const int player = ARow.Int(u"PlayerId"_s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (!players.insert(player).second)
+            ARow.Refuse(u"the player %1 has a second statistics row."_s.arg(player));
+    });
+    if (fault.Found())
+        return Failure{u"The match %1 was not imported: %2"_s.arg(AMatchId).arg(fault.Text())};
+    return {};
+}
+
 Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget, bool AUpdateDraw)
 {
     if (const Result<void> ready = CheckConnection(&ATarget); !ready)
         return Failure{ready.error()};
-    Result<TMatchTransferRows> read = ReadMatchTransferRows(ASource, AMatchId);
+    Result<TMatchTransferRows> read = ReadMatchTransferRows(ASource, AMatchId, kMaxMatchRows);
     if (!read)
         return Failure{read.error()};
     TMatchTransferRows rows = read.take();
+    if (const Result<void> checked = CheckMatchRows(rows, AMatchId); !checked)
+        return Failure{checked.error()};
     TQovImportPlayers map;
     const Result<bool> found = map.FillMatchlog(AMatchId, ASource, false, QString());
     if (!found)
         return Failure{found.error()};
     if (!found.value())
         return Failure{u"The match %1 is not stored in its database file."_s.arg(AMatchId)};
+    map.Matchlog().MatchTitle = CleanedName(map.Matchlog().MatchTitle);
     TQovImpmatchData kind;
     if (!rows.Savedlegs.Rows.empty()) {
         const RowColumns legs(rows.Savedlegs);
@@ -404,11 +486,13 @@ Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilena
     Result<std::unique_ptr<ReadOnlyDatabase>> source = ReadOnlyDatabase::Open(AFilename);
     if (!source)
         return source;
-    const std::optional<QStringList> tables = source.value()->Connection().TableNames();
-    if (!tables)
-        return Failure{source.value()->Connection().LastError()};
-    if (!tables->contains(u"Matchlog"_s, Qt::CaseInsensitive))
+    const Result<QString> missing = MissingMatchTable(source.value()->Connection());
+    if (!missing)
+        return Failure{missing.error()};
+    if (missing.value() == u"Matchlog"_s)
         return Failure{QString::fromUtf16(NoMatchlogText)};
+    if (!missing.value().isEmpty())
+        return Failure{u"Error: Import aborted. %1 not found !"_s.arg(missing.value())};
     return source;
 }
 

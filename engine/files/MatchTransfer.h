@@ -58,13 +58,18 @@ QString ExportMatchFileName(const QString& ATitle, const QDate& ADate);
 // Opens the database file AFilename to import matches from, for reading
 // only. Refused with SameSourceMatchText when it is the open database
 // AOpenFilename by any name, with NoMatchlogText when it holds no match log,
-// and with the reason when it cannot be read as a database.
+// with "Error: Import aborted. <table> not found !" when it lacks another
+// table of the matches (a view of its name is no table), and with the
+// reason when it cannot be read as a database.
 Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilename, const QString& AOpenFilename);
 
 // Copies the match AMatchId of ASource into AConnection in one transaction:
-// on any failure nothing of the match is written. A match whose legs name a
-// participant that ASource does not hold, or a kind of match that cannot be
-// carried, is refused saying why. With AUpdateDraw a singles or pairs match
+// on any failure nothing of the match is written. Every row of the match is
+// checked first: a leg number, visit count, row count, date, number or text
+// beyond what a stored match holds refuses the match, naming the table and
+// the row. A match whose legs name a participant that ASource does not hold,
+// or a kind of match that cannot be carried, is refused saying why. Titles
+// and names are cleaned as every stored name is. With AUpdateDraw a singles or pairs match
 // (not one between two sides) is then entered into the first open knockout
 // match of its two entries. Gives the new match id.
 Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection);

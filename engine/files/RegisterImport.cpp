@@ -11,8 +11,11 @@
 #include "storage/records/RegisterRows.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qov {
+
+using namespace Qt::StringLiterals;
 
 namespace pcol = columns::players;
 namespace tcol = columns::teams;
@@ -98,6 +101,13 @@ int RegisterImport::NextEntry(int APlayertype) const
 
 Result<int> RegisterImport::StoreTeam(QString ATeamName, QString ATeamShort)
 {
+    for (const auto& [text, column, what] : {std::tuple{&ATeamName, tcol::Name, u"team name"_s},
+                                             std::tuple{&ATeamShort, tcol::ShortName, u"team short name"_s}}) {
+        const Result<QString> stored = StoredRegisterText(*text, tables::Teams, column, what);
+        if (!stored)
+            return Failure{stored.error()};
+        *text = stored.value();
+    }
     CompleteTeam(ATeamName, ATeamShort);
     const auto found = FTeams.find(ATeamName);
     if (found == FTeams.end()) {
@@ -166,8 +176,11 @@ int RegisterImport::TeamIdOfName(const QString& AName) const
 Result<int> RegisterImport::StorePlayerInTeam(const TRegisterPlayer& APlayer, std::optional<int> ATeamId,
                                               bool AAnotherOfName)
 {
-    const QString firstName = CleanedName(APlayer.FirstName);
-    const QString lastName = CleanedName(APlayer.LastName);
+    const Result<TPlayerName> checked = StoredPlayerName(APlayer.FirstName, APlayer.LastName);
+    if (!checked)
+        return Failure{checked.error()};
+    const QString& firstName = checked.value().FirstName;
+    const QString& lastName = checked.value().LastName;
     const QString name = FullName(APlayer);
     const QVariant birthDate = APlayer.DateOfBirth && APlayer.DateOfBirth->isValid()
         ? QVariant(*APlayer.DateOfBirth)

@@ -1,5 +1,6 @@
 #include "engine/shell/LanguageFile.h"
 
+#include "domain/util/NameText.h"
 #include "platform/TextEncoding.h"
 #include "storage/db/SettingsCatalogue.h"
 
@@ -96,11 +97,15 @@ Result<void> TQovMenu::Load()
         return Failure{QStringLiteral("The language file %1 is larger than %2 bytes; it is not a language file.")
                            .arg(FLangfile)
                            .arg(MaxLanguageFileBytes)};
-    FMenuobjects.clear();
     const QStringList lines = LanguageFileLines(bytes);
-    if (lines.size() <= 1)
+    if (lines.size() <= 1) {
+        FMenuobjects.clear();
         return {};
-    FMenuobjects = ParseLanguageLines(lines);
+    }
+    Result<std::vector<TQovMenudata>> entries = ParseLanguageLines(lines);
+    if (!entries)
+        return Failure{QStringLiteral("The language file %1 is refused. %2").arg(FLangfile, entries.error())};
+    FMenuobjects = entries.take();
     Apply();
     return {};
 }
@@ -129,7 +134,7 @@ void TQovMenu::Apply() const
     }
 }
 
-std::vector<TQovMenudata> ParseLanguageLines(const QStringList& ALines)
+Result<std::vector<TQovMenudata>> ParseLanguageLines(const QStringList& ALines)
 {
     static const QRegularExpression lineBreak(QStringLiteral("<br>"), QRegularExpression::CaseInsensitiveOption);
     std::vector<TQovMenudata> entries;
@@ -137,7 +142,8 @@ std::vector<TQovMenudata> ParseLanguageLines(const QStringList& ALines)
     QHash<QString, size_t> byName;
     bool inMenu = false;
     bool inHints = false;
-    for (const QString& line : ALines) {
+    for (qsizetype number = 0; number < ALines.size(); ++number) {
+        const QString& line = ALines[number];
         if (!inMenu && !inHints) {
             inMenu = line == MenuSection;
             continue;
@@ -150,7 +156,18 @@ std::vector<TQovMenudata> ParseLanguageLines(const QStringList& ALines)
         const QStringList parts = line.split(QLatin1Char('='));
         if (parts.size() < 2)
             continue;
-        const QString text = QString(parts[1]).replace(lineBreak, QStringLiteral("\r\n"));
+        // Each line of a text is cleaned as a name is.
+        QStringList lines = parts[1].split(lineBreak);
+        for (QString& part : lines)
+            part = CleanedName(part);
+        const QString text = lines.join(QStringLiteral("\r\n"));
+        const qsizetype limit = inMenu ? MaxMenuCaptionLength : MaxMenuHintLength;
+        if (text.size() > limit)
+            return Failure{QStringLiteral("Line %1 of the language file: the %2 of %3 is longer than %4 characters.")
+                               .arg(number + 1)
+                               .arg(inMenu ? QStringLiteral("caption") : QStringLiteral("hint"))
+                               .arg(parts[0].left(40))
+                               .arg(limit)};
         auto found = byName.constFind(parts[0]);
         if (found == byName.cend()) {
             found = byName.insert(parts[0], entries.size());

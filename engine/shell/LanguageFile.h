@@ -42,7 +42,8 @@ public:
     // That file becomes Langfile and is loaded; an empty name changes
     // nothing. A missing file changes nothing; a file of one line or none is
     // not parsed. A file larger than MaxLanguageFileBytes is refused
-    // unread and changes nothing.
+    // unread, and one with a caption or hint beyond its bound is refused;
+    // neither changes anything.
     Result<void> ReadFile(const QString& AFilename);
 
     const QString& Langfile() const { return FLangfile; }
@@ -60,10 +61,16 @@ private:
     QPointer<QObject> FMenus;
 };
 
+// What a caption and a hint may be at most: a menu shows a caption on one
+// line and a hint on the status bar.
+inline constexpr qsizetype MaxMenuCaptionLength = 100;
+inline constexpr qsizetype MaxMenuHintLength = 500;
+
 // The entries of the lines of a language file (steps of TQovMenu::ReadFile
 // without the file): nothing before "[Menu]", captions up to "[Hints]", hints
-// after it.
-std::vector<TQovMenudata> ParseLanguageLines(const QStringList& ALines);
+// after it, each line of a text cleaned as a name is. A caption or
+// hint longer than its bound refuses the lines, naming the line.
+Result<std::vector<TQovMenudata>> ParseLanguageLines(const QStringList& ALines);
 
 // The lines of a language file's bytes: a byte order mark decides the
 // encoding, else UTF-8 when the bytes are valid UTF-8, else Windows-1252.

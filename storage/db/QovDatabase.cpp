@@ -93,6 +93,19 @@ private:
     TQovDatabase& FDatabase;
 };
 
+int DeclaredTextLength(std::initializer_list<const TableDecl*> ATables, QLatin1StringView ATable,
+                       QLatin1StringView AColumn)
+{
+    for (const TableDecl* table : ATables) {
+        if (table->name.compare(ATable, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const FieldDecl& field : table->fields)
+            if (field.type == qftText && AColumn.compare(QLatin1StringView(field.name), Qt::CaseInsensitive) == 0)
+                return field.length;
+    }
+    return 0;
+}
+
 TQovFieldList FieldListOf(const TableDecl& ATable)
 {
     TQovFieldList fields;

@@ -1,8 +1,10 @@
 #include "storage/db/RecordConnection.h"
 
+#include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/TableSchema.h"
 
 namespace qov {
 
@@ -57,6 +59,16 @@ Result<QVariant> ReadScalar(DbConnection& AConnection, const QString& ASql, cons
 Failure WriteFailed(const QString& AEngineText)
 {
     return Failure{QStringLiteral("Could not write to the database, nothing was written.\r\n") + AEngineText};
+}
+
+Result<QString> StoredRegisterText(const QString& AText, QLatin1StringView ATable, QLatin1StringView AColumn,
+                                   const QString& AWhat)
+{
+    const QString text = CleanedName(AText);
+    if (const int limit = RegisterTextLength(ATable, AColumn); limit > 0 && text.size() > limit)
+        return Failure{
+            QStringLiteral("The %1 \"%2...\" is longer than %3 characters.").arg(AWhat, text.left(limit)).arg(limit)};
+    return text;
 }
 
 }  // namespace qov

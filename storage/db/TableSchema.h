@@ -4,6 +4,7 @@
 
 #include <QLatin1StringView>
 
+#include <initializer_list>
 #include <span>
 
 namespace qov {
@@ -52,9 +53,16 @@ struct IndexDecl {
 // The field list of a declaration, in column order.
 TQovFieldList FieldListOf(const TableDecl& ATable);
 
+// The declared length of the text column AColumn of the table ATable among
+// ATables; 0 when it is none of them or no text column.
+int DeclaredTextLength(std::initializer_list<const TableDecl*> ATables, QLatin1StringView ATable,
+                       QLatin1StringView AColumn);
+
 // The declared length of a text column of the register tables (Players,
 // Teams, Pairs, Triples, FourPersTeam); 0 for any other column. The engine keeps no length, so a
 // reader of outside data checks it before it stores a text.
 int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
+// The same of the tables of a stored match (Matchlog, Savedlegs).
+int MatchTextLength(QLatin1StringView ATable, QLatin1StringView AColumn);
 
 }  // namespace qov

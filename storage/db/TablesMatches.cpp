@@ -179,6 +179,11 @@ void appendOrder(QList<QVariantList>& ARows, std::span<const Playorder> AOrder, 
 
 }  // namespace
 
+int MatchTextLength(QLatin1StringView ATable, QLatin1StringView AColumn)
+{
+    return DeclaredTextLength({&kMatchlog, &kSavedlegs}, ATable, AColumn);
+}
+
 Result<void> TQovDatabase::CreateTableMatchlog(bool AAutoincId)
 {
     return declareTable(kMatchlog, AAutoincId);

@@ -248,14 +248,7 @@ Result<void> TQovDatabase::SetScotland()
 
 int RegisterTextLength(QLatin1StringView ATable, QLatin1StringView AColumn)
 {
-    for (const TableDecl* table : {&kPlayers, &kTeams, &kPairs, &kTriples, &kFourPersTeam}) {
-        if (table->name.compare(ATable, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const FieldDecl& field : table->fields)
-            if (field.type == qftText && AColumn.compare(QLatin1StringView(field.name), Qt::CaseInsensitive) == 0)
-                return field.length;
-    }
-    return 0;
+    return DeclaredTextLength({&kPlayers, &kTeams, &kPairs, &kTriples, &kFourPersTeam}, ATable, AColumn);
 }
 
 }  // namespace qov

@@ -13,24 +13,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The rows of ATable whose column AMatchColumn holds the match, in the
-// order AOrder; no rows when the file lacks the table.
-Result<TExchangeTable> MatchRowsOf(DbConnection& AConnection, const QStringList& ATables, const QString& ATable,
-                                   const QString& AMatchColumn, int AMatchId, const QString& AOrder)
-{
-    if (!ATables.contains(ATable, Qt::CaseInsensitive))
-        return TExchangeTable{ATable, {}, {}};
-    return SelectTable(AConnection, ATable,
-                       u"SELECT * FROM %1 WHERE %2=? ORDER BY %3"_s.arg(ATable, AMatchColumn, AOrder), {AMatchId});
-}
+const QLatin1StringView kMatchTables[] = {tables::Matchlog, tables::Savedlegs,   tables::DartsOut,
+                                          tables::Hits,     tables::SingleStats, tables::TeamMatchLog};
 
 }  // namespace
 
-Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId)
+Result<QString> MissingMatchTable(DbConnection& AConnection)
 {
-    const std::optional<QStringList> tables = AConnection.TableNames();
-    if (!tables)
+    // Only tables count: a view of a table's name is not that table.
+    const std::optional<QStringList> present = AConnection.TableNames();
+    if (!present)
         return Failure{AConnection.LastError()};
+    for (const QLatin1StringView table : kMatchTables)
+        if (!present->contains(table, Qt::CaseInsensitive))
+            return QString(table);
+    return QString();
+}
+
+Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows)
+{
+    const Result<QString> missing = MissingMatchTable(AConnection);
+    if (!missing)
+        return Failure{missing.error()};
+    if (!missing.value().isEmpty())
+        return Failure{u"The database file has no table %1; it holds no matches to import."_s.arg(missing.value())};
     TMatchTransferRows rows;
     const struct {
         TExchangeTable* Rows;
@@ -38,6 +44,7 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
         QString MatchColumn;
         QString Order;
     } reads[] = {
+        {&rows.Matchlog, tables::Matchlog, u"Id"_s, u"Id"_s},
         {&rows.Savedlegs, tables::Savedlegs, u"FMatchId"_s, u"FLegnum,FScoreside,Id"_s},
         {&rows.DartsOut, tables::DartsOut, u"MatchId"_s, u"rowid"_s},
         {&rows.Hits, tables::Hits, u"MatchId"_s, u"rowid"_s},
@@ -45,10 +52,17 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
         {&rows.TeamMatchLog, tables::TeamMatchLog, u"MatchId"_s, u"rowid"_s},
     };
     for (const auto& read : reads) {
-        Result<TExchangeTable> table =
-            MatchRowsOf(AConnection, *tables, read.Table, read.MatchColumn, AMatchId, read.Order);
+        // One row beyond the bound tells that the table holds too many.
+        Result<TExchangeTable> table = SelectTable(
+            AConnection, read.Table,
+            u"SELECT * FROM %1 WHERE %2=? ORDER BY %3 LIMIT ?"_s.arg(read.Table, read.MatchColumn, read.Order),
+            {AMatchId, AMaxRows + 1});
         if (!table)
             return Failure{table.error()};
+        if (table.value().Rows.size() > std::size_t(AMaxRows))
+            return Failure{u"The match %1 has more than %2 rows in the table %3; it was not imported."_s.arg(AMatchId)
+                               .arg(AMaxRows)
+                               .arg(read.Table)};
         *read.Rows = table.take();
     }
     return rows;

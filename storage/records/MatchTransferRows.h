@@ -13,18 +13,25 @@ class DbConnection;
 // read whole from the file that holds the match, then appended to the other
 // with the ids of the other file. Each routine fails with the engine's text.
 
-// The rows of match AMatchId in the file of AConnection: its saved legs (in
-// order of leg and side), its checkouts, throws at doubles, statistics rows
-// and the deciding-leg line of a team match, each as the file's table holds
-// them. A table the file does not have gives no rows.
+// The tables a file of matches holds: Matchlog, Savedlegs, DartsOut, Hits,
+// SingleStats and TeamMatchLog. The first of them that the file of
+// AConnection lacks (or holds as a view), empty when it has them all.
+Result<QString> MissingMatchTable(DbConnection& AConnection);
+
+// The rows of match AMatchId in the file of AConnection: its match log row,
+// its saved legs (in order of leg and side), its checkouts, throws at
+// doubles, statistics rows and the deciding-leg line of a team match, each
+// as the file's table holds them. A file without one of the match tables, or
+// a table with more than AMaxRows rows of the match, is refused saying so.
 struct TMatchTransferRows {
+    TExchangeTable Matchlog;
     TExchangeTable Savedlegs;
     TExchangeTable DartsOut;
     TExchangeTable Hits;
     TExchangeTable SingleStats;
     TExchangeTable TeamMatchLog;
 };
-Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId);
+Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows);
 
 // The column of ATable named AColumn in any letter case; -1 when it has none.
 int TransferColumn(const TExchangeTable& ATable, const QString& AColumn);

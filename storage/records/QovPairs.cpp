@@ -133,6 +133,14 @@ Result<int> TQovPairs::SavePair()
 {
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
         return Failure{ready.error()};
+    const Result<QString> display =
+        StoredRegisterText(FTeam->Display(), tables::Pairs, entriesCol::DisplayName, QStringLiteral("pair's name"));
+    if (!display)
+        return Failure{display.error()};
+    const Result<QString> teamName =
+        StoredRegisterText(FTeam->TeamName(), tables::Pairs, entriesCol::TeamName, QStringLiteral("team name"));
+    if (!teamName)
+        return Failure{teamName.error()};
     // The entry number is read inside the transaction, so that no other
     // writer hands out the same number in between.
     DbTransaction transaction(*FConnection);
@@ -150,10 +158,10 @@ Result<int> TQovPairs::SavePair()
     query.SetValue(entriesCol::Player2, FPlayer[1]->PlayerId());
     query.SetValue(entriesCol::Playertype, FPlayerType);
     query.SetValue(entriesCol::TeamId, FTeam->Id());
-    query.SetValue(entriesCol::DisplayName, FTeam->Display());
+    query.SetValue(entriesCol::DisplayName, display.value());
     query.SetValue(entriesCol::Paid, FPaid);
     query.SetValue(entriesCol::Entry, entry);
-    query.SetValue(entriesCol::TeamName, FTeam->TeamName());
+    query.SetValue(entriesCol::TeamName, teamName.value());
     const auto id = query.Post();
     if (!id)
         return WriteFailed(query.LastError());

@@ -143,20 +143,17 @@ Result<int> TQovPlayer::FindPlayerByName(const QString& AName) const
 Result<TPlayerName> StoredPlayerName(const QString& AFirstName, const QString& ALastName)
 {
     using namespace Qt::StringLiterals;
-    TPlayerName name{CleanedName(AFirstName), CleanedName(ALastName)};
-    const struct {
-        QString What;
-        QLatin1StringView Column;
-        QString Text;
-    } parts[] = {{u"first name"_s, playersCol::Firstname, name.FirstName},
-                 {u"last name"_s, playersCol::Lastname, name.LastName},
-                 {u"name"_s, playersCol::Name, name.FullName()}};
-    for (const auto& part : parts) {
-        const int limit = RegisterTextLength(tables::Players, part.Column);
-        if (limit > 0 && part.Text.size() > limit)
-            return Failure{
-                u"The %1 \"%2...\" is longer than %3 characters."_s.arg(part.What, part.Text.left(limit)).arg(limit)};
-    }
+    const Result<QString> first =
+        StoredRegisterText(AFirstName, tables::Players, playersCol::Firstname, u"first name"_s);
+    if (!first)
+        return Failure{first.error()};
+    const Result<QString> last = StoredRegisterText(ALastName, tables::Players, playersCol::Lastname, u"last name"_s);
+    if (!last)
+        return Failure{last.error()};
+    TPlayerName name{first.value(), last.value()};
+    if (const Result<QString> full = StoredRegisterText(name.FullName(), tables::Players, playersCol::Name, u"name"_s);
+        !full)
+        return Failure{full.error()};
     return name;
 }
 

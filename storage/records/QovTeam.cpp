@@ -1,6 +1,5 @@
 #include "storage/records/QovTeam.h"
 
-#include "domain/util/NameText.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
@@ -107,11 +106,18 @@ Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& AT
 {
     if (const Result<void> ready = CheckConnection(FConnection); !ready)
         return Failure{ready.error()};
-    const QString name = CleanedName(ATeamname);
-    if (name.isEmpty())
+    const Result<QString> name =
+        StoredRegisterText(ATeamname, tables::Teams, teamsCol::Name, QStringLiteral("team name"));
+    if (!name)
+        return Failure{name.error()};
+    const Result<QString> shortName =
+        StoredRegisterText(ATeamshort, tables::Teams, teamsCol::ShortName, QStringLiteral("team short name"));
+    if (!shortName)
+        return Failure{shortName.error()};
+    if (name.value().isEmpty())
         return Failure{QStringLiteral("Teamname blank !")};
     DbQuery query(FConnection);
-    const bool opened = AId <= 0 ? query.Open(kSelectByName, DbParams().bind(teamsCol::Name, name))
+    const bool opened = AId <= 0 ? query.Open(kSelectByName, DbParams().bind(teamsCol::Name, name.value()))
                                  : query.Open(kSelectTeamById, DbParams().bind(teamsCol::Id, AId));
     if (!opened)
         return WriteFailed(query.LastError());
@@ -121,8 +127,8 @@ Result<int> TTeam::SaveTeam(int AId, const QString& ATeamname, const QString& AT
     } else {
         query.Edit();
     }
-    query.SetValue(teamsCol::Name, name);
-    query.SetValue(teamsCol::ShortName, CleanedName(ATeamshort));
+    query.SetValue(teamsCol::Name, name.value());
+    query.SetValue(teamsCol::ShortName, shortName.value());
     query.SetValue(teamsCol::Division, FDivision);
     query.SetValue(teamsCol::Flagid, FFlagId);
     const auto id = query.Post();

@@ -235,6 +235,14 @@ Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
     if (ATeamType == TSaveTeamtype::stSingles)
         return Failure{};
     const EntryTable entry = TableOf(ATeamType);
+    const Result<QString> display =
+        StoredRegisterText(FTeam->Display(), entry.table, entry.displayColumn, QStringLiteral("entry's name"));
+    if (!display)
+        return Failure{display.error()};
+    const Result<QString> teamName =
+        StoredRegisterText(FTeam->TeamName(), entry.table, entriesCol::TeamName, QStringLiteral("team name"));
+    if (!teamName)
+        return Failure{teamName.error()};
     // The entry number is read inside the transaction, so that no other
     // writer hands out the same number in between.
     DbTransaction transaction(*FConnection);
@@ -263,9 +271,9 @@ Result<int> TQovTeamData::SaveTeam(int ATeamId, TSaveTeamtype ATeamType)
         for (int i = members + 1; i <= entry.places; ++i)
             query.SetValue(MemberColumn(i), 0);
     query.SetValue(entriesCol::Playertype, FPlayerType);
-    query.SetValue(entriesCol::TeamName, FTeam->TeamName());
+    query.SetValue(entriesCol::TeamName, teamName.value());
     query.SetValue(entriesCol::TeamId, FTeam->TeamId());
-    query.SetValue(entry.displayColumn, FTeam->Display());
+    query.SetValue(entry.displayColumn, display.value());
     switch (ATeamType) {
     case TSaveTeamtype::stCountySuperLeague:
         query.SetValue(entriesCol::Teamtype, FTeamtype);

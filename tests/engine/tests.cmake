@@ -3,6 +3,7 @@ qov_add_test(test_engine qov_engine core SHARDS 10 SOURCES
     downloads/LeagueDownloadTest.cpp
     files/ExchangeFilesTest.cpp
     files/RegisterTransferTest.cpp
+    files/RegisterImportTest.cpp
     files/MatchImportPlayersTest.cpp
     files/MatchTransferTest.cpp
     files/XlsxBookTest.cpp

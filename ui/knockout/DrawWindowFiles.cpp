@@ -201,6 +201,8 @@ void TfrmDraw::ImportTextDrawCommand()
         ShowError(parsed.error());
         return;
     }
+    if (!parsed.value().Notes.isEmpty())
+        ShowInfo(u"Read from the file:\r\n"_s + parsed.value().Notes.join(u"\r\n"_s));
     const int places = TextDrawPlaces(parsed.value());
     int sizeIndex = 0;
     while ((8 << sizeIndex) < places)
@@ -253,6 +255,8 @@ void TfrmDraw::ImportTextResultsCommand()
     }
     AutosaveXml();
     QString report = u"%1 results imported."_s.arg(outcome.value().Applied);
+    if (!parsed.value().Notes.isEmpty())
+        report += u"\r\n"_s + parsed.value().Notes.join(u"\r\n"_s);
     if (!outcome.value().Skipped.isEmpty())
         report += u"\r\n"_s + outcome.value().Skipped.join(u"\r\n"_s);
     ShowInfo(report);

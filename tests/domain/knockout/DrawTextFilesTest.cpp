@@ -82,6 +82,40 @@ TEST(TextToDraw, ReadsEveryLineForm)
     }
 }
 
+// Where the legs are digits written against a name, the parser says so
+// with what it read, so that a name ending in digits is not taken as a
+// result unseen; legs written apart from the names need no word.
+TEST(TextToDraw, SaysWhereItTookDigitsOfANameAsLegs)
+{
+    struct Case {
+        QString Line;
+        QStringList Notes;
+    };
+    const std::vector<Case> cases{
+        {u"Ann0x Lee2 v Bob0 R4y"_s, {u"Line 1: \"Ann0x Lee2\" is read as \"Ann0x Lee\" with 2 legs."_s}},
+        {u"Player2 v 1Other"_s,
+         {u"Line 1: \"Player2\" is read as \"Player\" with 2 legs."_s,
+          u"Line 1: \"1Other\" is read as \"Other\" with 1 leg."_s}},
+        {u"Jean-Paul Dupont3-2 Ann Lee"_s,
+         {u"Line 1: \"Jean-Paul Dupont3\" is read as \"Jean-Paul Dupont\" with 3 legs."_s}},
+        {u"Smith 3 v 1 Jones"_s, {}},
+        {u"Jones 1-3 Smith"_s, {}},
+        {u"Ann0 Lee v Bob0 Ray"_s, {}},
+        {u"Smith2 bye"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line.toStdString());
+        const Result<TTextDraw> parsed = ParseDrawText(c.Line + u'\n', TTextImportKind::Results);
+        ASSERT_TRUE(parsed) << parsed.error().toStdString();
+        EXPECT_EQ(parsed.value().Notes, c.Notes);
+    }
+    QStringList lines = Filler(8);
+    lines[5] = u"Kim Lee7 v Al Fox"_s;
+    const Result<TTextDraw> draw = ParseDrawText(Lines(lines), TTextImportKind::Draw);
+    ASSERT_TRUE(draw) << draw.error().toStdString();
+    EXPECT_EQ(draw.value().Notes, QStringList{u"Line 6: \"Kim Lee7\" is read as \"Kim Lee\" with 7 legs."_s});
+}
+
 TEST(TextToDraw, TakesTheBestOfFromTheFirstLineThatIsNoBye)
 {
     QStringList lines = Filler(8);

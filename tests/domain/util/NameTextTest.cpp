@@ -17,6 +17,7 @@ TEST(NameText, KeepsOnlyWhatAStoredNameMayHold)
         {u"Ann\tLee\r\n"_s, u"Ann Lee"_s},
         {u"Ann\u0000\u0007\u001B Lee\u007F\u0085"_s, u"Ann Lee"_s},
         {u"Ann\uFFFE\uFFFF\uFDD0 Lee"_s, u"Ann Lee"_s},
+        {u"\u202EeeL nnA\u202C \u2066Bo\u2069\u202A\u202B\u202D"_s, u"eeL nnA Bo"_s},
         {QString(u"Ann "_s + QChar(0xD800) + u"Lee"_s), u"Ann Lee"_s},
         {QString::fromUcs4(U"Zo\U0001F3AF\U0001FFFF\u00EB"), QString::fromUcs4(U"Zo\U0001F3AF\u00EB")},
         {u"Jean-Paul O'Neil-Dupont"_s, u"Jean-Paul O'Neil-Dupont"_s},

@@ -114,6 +114,47 @@ protected:
         return file;
     }
 
+    // Runs the statements on the database file AFile.
+    static void Spoil(const QString& AFile, const QStringList& AStatements)
+    {
+        DbConnection connection;
+        connection.SetConnectionString(u"Data Source="_s + AFile + u';');
+        ASSERT_TRUE(connection.Open());
+        for (const QString& sql : AStatements)
+            ASSERT_TRUE(connection.Execute(sql)) << connection.LastError().toStdString();
+    }
+
+    // A copy of the file AGood named after ACase, with the statements run
+    // on it.
+    QString SpoiledCopy(const QString& AGood, const char* ACase, const QStringList& AStatements)
+    {
+        const QString file = TempPath(QString::fromLatin1(ACase).replace(u' ', u'_') + u".qov"_s);
+        EXPECT_TRUE(QFile::copy(AGood, file));
+        Spoil(file, AStatements);
+        return file;
+    }
+
+    // The import of match 1 of AFile into ATarget is refused with a text
+    // holding AExpected, and writes nothing.
+    static void ExpectRefused(const QString& AFile, DbConnection& ATarget, const QString& AExpected)
+    {
+        const QString counts = TableCounts(ATarget);
+        auto source = OpenMatchSource(AFile, ATarget.FileName());
+        ASSERT_TRUE(source) << source.error().toStdString();
+        const Result<int> imported = ImportMatchFromDatabase(1, true, source.value()->Connection(), ATarget);
+        ASSERT_FALSE(imported);
+        EXPECT_TRUE(imported.error().contains(AExpected)) << imported.error().left(300).toStdString();
+        EXPECT_EQ(TableCounts(ATarget), counts);
+    }
+
+    // Exports the match into a file of its own; its name.
+    QString ExportedMatch()
+    {
+        const QString good = TempPath(u"good.qov"_s);
+        EXPECT_TRUE(ExportMatchToDatabase(Db(), Match, good));
+        return good;
+    }
+
     // Al One (of the Ashford team) against Bo Two, best of 3 legs, won 2-1
     // by Al; Al throws 3 darts at doubles in leg 1 and hits once.
     void PlaySingles()
@@ -513,14 +554,7 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
     };
     for (const auto& c : spoiled) {
         SCOPED_TRACE(c.Name);
-        const QString file = TempPath(QString::fromLatin1(c.Name).replace(u' ', u'_') + u".qov"_s);
-        ASSERT_TRUE(QFile::copy(good, file));
-        {
-            DbConnection connection;
-            connection.SetConnectionString(u"Data Source="_s + file + u';');
-            ASSERT_TRUE(connection.Open());
-            ASSERT_TRUE(connection.Execute(c.Spoil)) << connection.LastError().toStdString();
-        }
+        const QString file = SpoiledCopy(good, c.Name, {c.Spoil});
         const QByteArray bytes = qov::test::FileBytes(file);
         {
             auto source = OpenMatchSource(file, target->FileName());
@@ -540,7 +574,7 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
         connection.SetConnectionString(u"Data Source="_s + good + u';');
         ASSERT_TRUE(connection.Open());
         ASSERT_TRUE(
-            connection.Execute(u"UPDATE Savedlegs SET Gridtext=Gridtext||replace(hex(zeroblob(20000)),'0','1;')"_s));
+            connection.Execute(u"UPDATE Savedlegs SET Gridtext=replace(hex(zeroblob(500)),'00','1000000;1000000;')"_s));
     }
     auto source = OpenMatchSource(good, target->FileName());
     ASSERT_TRUE(source);
@@ -551,6 +585,128 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
     ASSERT_FALSE(full);
     EXPECT_TRUE(full.error().contains(u"full"_s)) << full.error().toStdString();
     EXPECT_EQ(TableCounts(*target), counts);
+}
+
+// A source match beyond what a stored match holds is refused before anything
+// is written, naming the table and the row at fault: a leg of too many
+// visits or too long a text, leg numbers out of range, a date that is no
+// date, bytes as the legs' text, too many statistics rows, and a title too
+// long for its column.
+TEST_F(MatchTransferTest, AMatchBeyondWhatAStoredMatchHoldsIsRefusedNamingTheRow)
+{
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString good = ExportedMatch();
+    const struct {
+        const char* Name;
+        QString Spoil;
+        QString Expected;
+    } spoiled[] = {
+        {"a million visits",
+         u"UPDATE Savedlegs SET Gridtext=replace(hex(zeroblob(1000000)),'0','1;') WHERE FLegnum=2"_s,
+         u"Table Savedlegs, row 3: Gridtext is longer than"_s},
+        {"601 visits", u"UPDATE Savedlegs SET Gridtext=replace(hex(zeroblob(601)),'00','1;1;') WHERE FLegnum=3"_s,
+         u"Table Savedlegs, row 5: Gridtext holds 601 visits; a leg has at most 500."_s},
+        {"a visit of a word", u"UPDATE Savedlegs SET Gridtext='60;441;lots;' WHERE FLegnum=1"_s,
+         u"Table Savedlegs, row 1: Gridtext: Entry 3"_s},
+        {"leg 2^40", u"UPDATE Savedlegs SET FLegnum=1099511627776 WHERE FLegnum=3"_s,
+         u"Table Savedlegs, row 5: FLegnum is 1099511627776, not a number from 1 to 999."_s},
+        {"leg -3", u"UPDATE Savedlegs SET FLegnum=-3 WHERE FLegnum=3"_s,
+         u"Table Savedlegs, row 1: FLegnum is -3, not a number from 1 to 999."_s},
+        {"checkout of leg 2^40", u"UPDATE DartsOut SET Legnum=1099511627776"_s,
+         u"Table DartsOut, row 1: Legnum is 1099511627776"_s},
+        {"a date of yesterday", u"UPDATE Matchlog SET TheDate='yesterday'"_s,
+         u"Table Matchlog, row 1: TheDate is \"yesterday\", not a date."_s},
+        {"a blob as the legs' text", u"UPDATE Savedlegs SET Gridtext=zeroblob(64) WHERE FLegnum=2 AND FScoreside=1"_s,
+         u"Table Savedlegs, row 4: Gridtext holds bytes, not a text."_s},
+        {"200000 statistics rows",
+         u"INSERT INTO SingleStats (MatchId,PlayerId,Points) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1"
+         " FROM n WHERE i<200000) SELECT 1,1+i%2,i FROM n"_s,
+         u"The match 1 has more than 1998 rows in the table SingleStats"_s},
+        {"two statistics rows of a player",
+         u"INSERT INTO SingleStats (MatchId,PlayerId,Points) SELECT MatchId,PlayerId,1 FROM SingleStats LIMIT 1"_s,
+         u"Table SingleStats, row 3: the player"_s},
+        {"a title of 100000 characters", u"UPDATE Matchlog SET Title=replace(hex(zeroblob(50000)),'0','x')"_s,
+         u"Table Matchlog, row 1: Title is longer than 120 characters."_s},
+        {"a player name of 51 characters",
+         u"UPDATE Savedlegs SET FPlayerName=replace(hex(zeroblob(51)),'00','y') WHERE FLegnum=1"_s,
+         u"Table Savedlegs, row 1: FPlayerName is longer than 50 characters."_s},
+    };
+    for (const auto& c : spoiled) {
+        SCOPED_TRACE(c.Name);
+        ExpectRefused(SpoiledCopy(good, c.Name, {c.Spoil}), *target, c.Expected);
+    }
+}
+
+// The match import cleans and bounds names as every other import does: the
+// title, the names on the legs, players and teams come in without direction
+// overrides and non-characters, and a team name beyond its column refuses
+// the match.
+TEST_F(MatchTransferTest, TheNamesOfAnImportedMatchAreCleanedAndBounded)
+{
+    PlaySingles();
+    const QString file = SpoiledCopy(
+        ExportedMatch(), "names",
+        {u"UPDATE Matchlog SET Title='Al One'||char(8238)||' v Bo Two'||char(65534)"_s,
+         u"UPDATE Players SET Firstname='Al'||char(65534),Name='Al'||char(65534)||' One' WHERE Name='Al One'"_s,
+         u"UPDATE Teams SET Name='Ash'||char(8238)||'ford' WHERE Name='Ashford'"_s,
+         u"UPDATE Savedlegs SET FPlayerName=char(8238)||FPlayerName||char(7),FCountry='Ash'||char(65534)||'ford'"_s});
+    auto target = NewFile(u"target.qov"_s);
+    {
+        auto source = OpenMatchSource(file, target->FileName());
+        ASSERT_TRUE(source) << source.error().toStdString();
+        const Result<int> imported = ImportMatchFromDatabase(1, false, source.value()->Connection(), *target);
+        ASSERT_TRUE(imported) << imported.error().toStdString();
+        EXPECT_EQ(target->ScalarValue(u"SELECT Title FROM Matchlog WHERE Id=?"_s, {imported.value()}).toString(),
+                  u"Al One v Bo Two"_s);
+        EXPECT_EQ(target
+                      ->ScalarValue(u"SELECT GROUP_CONCAT(DISTINCT FPlayerName||'/'||FCountry) FROM Savedlegs"
+                                    " WHERE FScoreside=0"_s)
+                      .toString(),
+                  u"Al One/Ashford"_s);
+        EXPECT_EQ(target
+                      ->ScalarValue(u"SELECT P.Name||'/'||T.Name FROM Players P JOIN Teams T ON T.Id=P.Team"
+                                    " WHERE P.Firstname='Al'"_s)
+                      .toString(),
+                  u"Al One/Ashford"_s);
+    }
+    Spoil(file, {u"UPDATE Teams SET Name=replace(hex(zeroblob(50000)),'0','t')"_s,
+                 u"UPDATE Players SET Name='Al Other',Lastname='Other' WHERE Firstname<>'Bo'"_s});
+    ExpectRefused(file, *target, u"The team name \"ttt"_s);
+}
+
+// A source without one of the tables of the matches, or with a view in the
+// place of one, is no file of matches: it is refused when it is opened, and
+// an import from it writes nothing.
+TEST_F(MatchTransferTest, ASourceWithoutTheMatchTablesIsRefused)
+{
+    PlaySingles();
+    auto target = NewFile(u"target.qov"_s);
+    const QString counts = TableCounts(*target);
+    const QString good = ExportedMatch();
+    const struct {
+        const char* Name;
+        QStringList Spoil;
+        QString Expected;
+    } spoiled[] = {
+        {"no legs", {u"DROP TABLE Savedlegs"_s}, u"Error: Import aborted. Savedlegs not found !"_s},
+        {"legs as a view",
+         {u"ALTER TABLE Savedlegs RENAME TO Legs"_s, u"CREATE VIEW Savedlegs AS SELECT * FROM Legs"_s},
+         u"Error: Import aborted. Savedlegs not found !"_s},
+        {"no statistics", {u"DROP TABLE SingleStats"_s}, u"Error: Import aborted. SingleStats not found !"_s},
+    };
+    for (const auto& c : spoiled) {
+        SCOPED_TRACE(c.Name);
+        const QString file = SpoiledCopy(good, c.Name, c.Spoil);
+        EXPECT_EQ(OpenMatchSource(file, target->FileName()).error(), c.Expected);
+        DbConnection connection;
+        connection.SetConnectionString(u"Data Source="_s + file + u';');
+        ASSERT_TRUE(connection.Open());
+        const Result<int> imported = ImportMatchFromDatabase(1, true, connection, *target);
+        ASSERT_FALSE(imported);
+        EXPECT_TRUE(imported.error().contains(u"has no table"_s)) << imported.error().toStdString();
+        EXPECT_EQ(TableCounts(*target), counts);
+    }
 }
 
 // The file a match comes from stays byte for byte as it was, also one that

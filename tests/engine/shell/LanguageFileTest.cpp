@@ -38,7 +38,7 @@ TEST_F(LanguageFileTest, LinesBecomeEntriesOnlyFromTheMenuSectionOn)
         QStringLiteral("[Menu]"),
         QStringLiteral("N2=Allgemein"),
     };
-    const std::vector<TQovMenudata> entries = ParseLanguageLines(lines);
+    const std::vector<TQovMenudata> entries = ParseLanguageLines(lines).value();
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].Name, QStringLiteral("M1_1"));
     EXPECT_EQ(entries[0].Caption, QStringLiteral("Neues Spiel"));
@@ -54,7 +54,7 @@ TEST_F(LanguageFileTest, LinesBecomeEntriesOnlyFromTheMenuSectionOn)
     EXPECT_TRUE(entries[3].Caption.isEmpty());
 
     // Hints are recognised only after [Menu].
-    EXPECT_TRUE(ParseLanguageLines({QStringLiteral("[Hints]"), QStringLiteral("M1_1=x")}).empty());
+    EXPECT_TRUE(ParseLanguageLines({QStringLiteral("[Hints]"), QStringLiteral("M1_1=x")}).value().empty());
 }
 
 TEST_F(LanguageFileTest, FileBytesAreDecodedAndSplitAsTheTextLoaderDoes)
@@ -116,6 +116,46 @@ TEST_F(LanguageFileTest, ReadingAFileSetsCaptionsAndHintsOnTheNamedItems)
     EXPECT_TRUE(menu.ReadFile(TempFile(QStringLiteral("one.ini"), "[Menu]\r\n")));
     EXPECT_EQ(newMatch->text(), QStringLiteral("Neues Spiel"));
     EXPECT_TRUE(menu.Entries().empty());
+}
+
+// Captions and hints are cleaned as names are and bounded: a file with a
+// caption or hint beyond the bound is refused, naming the line, and changes
+// nothing on the menu.
+TEST_F(LanguageFileTest, CaptionsAndHintsAreCleanedAndBounded)
+{
+    QAction* newMatch = AddAction(QStringLiteral("M1_1"), QStringLiteral("&New match"), QStringLiteral("Start"));
+    TQovMenu menu;
+    menu.SetMenus(&FMenus);
+    ASSERT_TRUE(menu.ReadFile(TempFile(QStringLiteral("clean.ini"),
+                                       "[Menu]\r\nM1_1=\xe2\x80\xaeNeu\xef\xbf\xbe\tes Spiel \r\n[Hints]\r\n"
+                                       "M1_1=Ein \xe2\x80\xaeneues<br>\x07Spiel\r\n")));
+    EXPECT_EQ(newMatch->text(), QStringLiteral("Neu es Spiel"));
+    EXPECT_EQ(newMatch->statusTip(), QStringLiteral("Ein neues\r\nSpiel"));
+
+    const struct {
+        const char* Name;
+        QByteArray Text;
+        QString Expected;
+    } refused[] = {
+        {"a caption of 500000 characters", "[Menu]\r\nM1_2=Open\r\nM1_1=" + QByteArray(500000, 'x') + "\r\n",
+         QStringLiteral("Line 3 of the language file: the caption of M1_1 is longer than 100 characters.")},
+        {"a caption one beyond", "[Menu]\r\nM1_1=" + QByteArray(MaxMenuCaptionLength + 1, 'x') + "\r\n",
+         QStringLiteral("Line 2 of the language file: the caption of M1_1 is longer than 100 characters.")},
+        {"a hint beyond", "[Menu]\r\n[Hints]\r\nM1_1=" + QByteArray(MaxMenuHintLength + 1, 'x') + "\r\n",
+         QStringLiteral("Line 3 of the language file: the hint of M1_1 is longer than 500 characters.")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Name);
+        const Result<void> read = menu.ReadFile(TempFile(QStringLiteral("long.ini"), c.Text));
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(read.error().contains(c.Expected)) << read.error().toStdString();
+        EXPECT_EQ(newMatch->text(), QStringLiteral("Neu es Spiel"));
+        EXPECT_EQ(newMatch->statusTip(), QStringLiteral("Ein neues\r\nSpiel"));
+    }
+    // A caption of the bound is taken.
+    ASSERT_TRUE(menu.ReadFile(
+        TempFile(QStringLiteral("bound.ini"), "[Menu]\r\nM1_1=" + QByteArray(MaxMenuCaptionLength, 'y') + "\r\n")));
+    EXPECT_EQ(newMatch->text(), QString(MaxMenuCaptionLength, QLatin1Char('y')));
 }
 
 TEST_F(LanguageFileTest, ExportWritesVisibleItemsInMenuOrderUpToTheExit)

@@ -164,3 +164,18 @@ TEST_F(DrawExchangeWindowTest, ATextDrawIsImportedAsSinglesWithoutByes)
     EXPECT_TRUE(Main().GetDrawlabel(3)->Player2().startsWith(u"Ian Bay"_s));
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId=?"_s, {imported, ByeId}), 1);
 }
+
+// A name whose last digits are read as legs is named in what the draw
+// import tells before the tournament is made.
+TEST_F(DrawExchangeWindowTest, ATextDrawSaysWhereANamesDigitsWereReadAsLegs)
+{
+    Script().Files({TempFile(u"Autumn Cup.txt"_s,
+                             "Ann0x Lee2 v Bob0 R4y\nEve Elm v bye\nFay Ash v Guy Yew\nHal Ivy v Ian Bay\n")});
+    Script().Dialog([](QDialog&) { return int(QDialog::Rejected); });
+    ListCommand(u"Import draw from textfile"_s).trigger();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    const QStringList messages = Script().MessageTexts();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(u"Line 1: \"Ann0x Lee2\" is read as \"Ann0x Lee\" with 2 legs."_s))
+        << messages[0].toStdString();
+}

@@ -1,0 +1,134 @@
+#include "domain/knockout/ExchangeRows.h"
+
+#include <cmath>
+
+namespace qov {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kStoredDateTime = u"yyyy-MM-dd HH:mm:ss"_s;
+
+}  // namespace
+
+QString StoredDateText(const QString& AText)
+{
+    const QString text = AText.trimmed();
+    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
+        && text[16] == u':') {
+        const auto number = [&text](qsizetype AFrom, qsizetype ALength) {
+            int value = 0;
+            for (qsizetype i = AFrom; i < AFrom + ALength; ++i) {
+                if (text[i] < u'0' || text[i] > u'9')
+                    return -1;
+                value = value * 10 + (text[i].unicode() - u'0');
+            }
+            return value;
+        };
+        if (QDate(number(0, 4), number(5, 2), number(8, 2)).isValid()
+            && QTime(number(11, 2), number(14, 2), number(17, 2)).isValid())
+            return text;
+    }
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid()) {
+        const QDate date = QDate::fromString(text, u"yyyy-MM-dd"_s);
+        if (date.isValid())
+            moment = QDateTime(date, QTime(0, 0));
+    }
+    return moment.isValid() ? moment.toString(kStoredDateTime) : QString();
+}
+
+void ExchangeRow::Refuse(const QString& AWhat) const
+{
+    FFault.Set(u"Table %1, row %2: %3"_s.arg(FTable.Name).arg(FRow + 1).arg(AWhat));
+}
+
+QVariant ExchangeRow::Value(const QString& AColumn) const
+{
+    const qsizetype column = FColumns.Index(AColumn);
+    const QVariantList& values = FTable.Rows[FRow];
+    return column >= 0 && column < values.size() ? values[column] : QVariant();
+}
+
+int ExchangeRow::Int(const QString& AColumn, int AMin, int AMax, std::optional<int> ADefault) const
+{
+    const QVariant value = Value(AColumn);
+    if (value.isNull()) {
+        if (!ADefault)
+            Refuse(u"%1 is missing."_s.arg(AColumn));
+        return ADefault.value_or(0);
+    }
+    bool whole = false;
+    qint64 number = 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        number = value.toLongLong(&whole);
+        break;
+    case QMetaType::Double: {
+        const double real = value.toDouble();
+        whole = std::isfinite(real) && std::trunc(real) == real && std::abs(real) < 1e15;
+        number = whole ? static_cast<qint64>(real) : 0;
+        break;
+    }
+    default:
+        break;
+    }
+    if (!whole) {
+        Refuse(u"%1 is \"%2\", not a whole number."_s.arg(AColumn, value.toString().left(40)));
+        return AMin;
+    }
+    if (number < AMin || number > AMax) {
+        Refuse(u"%1 is %2, not a number from %3 to %4."_s.arg(AColumn).arg(number).arg(AMin).arg(AMax));
+        return AMin;
+    }
+    return static_cast<int>(number);
+}
+
+bool ExchangeRow::Flag(const QString& AColumn, bool ADefault) const
+{
+    if (Value(AColumn).isNull())
+        return ADefault;
+    return Int(AColumn, -1, 1) != 0;
+}
+
+QString ExchangeRow::Text(const QString& AColumn) const
+{
+    const QVariant value = Value(AColumn);
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QByteArray) {
+        Refuse(u"%1 holds bytes, not a text."_s.arg(AColumn));
+        return {};
+    }
+    const QString text = value.toString();
+    const int limit = FColumns.Limit(AColumn);
+    if (limit > 0 && text.size() > limit) {
+        Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));
+        return {};
+    }
+    return text;
+}
+
+QString ExchangeRow::DateText(const QString& AColumn) const
+{
+    const QVariant value = Value(AColumn);
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return {};
+    const QString text = StoredDateText(value.toString());
+    if (text.isEmpty())
+        Refuse(u"%1 is \"%2\", not a date."_s.arg(AColumn, value.toString().left(40)));
+    return text;
+}
+
+QDateTime ExchangeRow::DateTime(const QString& AColumn) const
+{
+    const QString text = DateText(AColumn);
+    return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, kStoredDateTime);
+}
+
+}  // namespace qov

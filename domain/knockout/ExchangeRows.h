@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qov {
+
+// Rows of database tables read as plain data and checked value by value: a
+// reader walks a table's rows, asks each for its values by column name with
+// their bounds, and stops at the first value out of bounds, which names the
+// table, the row and the column.
+
+// The rows of one table: its column names and each row's values in that
+// order.
+struct TExchangeTable {
+    QString Name;
+    QStringList Columns;
+    std::vector<QVariantList> Rows;
+};
+
+// The tables of a file, by name.
+using TExchangeTables = std::vector<TExchangeTable>;
+
+// The declared length of a text column (0: no limit), so that the reader
+// refuses a text that the database would not hold.
+using TExchangeTextLimit = std::function<int(const QString& ATable, const QString& AColumn)>;
+
+// The first fault found in a file; later ones are not recorded.
+class ExchangeFault {
+public:
+    void Set(const QString& AText)
+    {
+        if (FText.isEmpty())
+            FText = AText;
+    }
+    bool Found() const { return !FText.isEmpty(); }
+    const QString& Text() const { return FText; }
+
+private:
+    QString FText;
+};
+
+// The date and time of a text as the database stores them ("yyyy-MM-dd
+// HH:mm:ss"); empty when the text is no date. A text in the stored form is
+// only checked, since a table has thousands of them.
+QString StoredDateText(const QString& AText);
+
+// The columns of a table by name in any letter case, with the declared
+// length of each (0: none), looked up once for all its rows.
+class ExchangeColumns {
+public:
+    ExchangeColumns(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit)
+    {
+        for (qsizetype i = 0; i < ATable.Columns.size(); ++i) {
+            const QString key = ATable.Columns[i].toLower();
+            if (FIndex.contains(key))
+                continue;
+            FIndex.insert(key, i);
+            FLimit.insert(key, ALimit ? ALimit(ATable.Name, ATable.Columns[i]) : 0);
+        }
+    }
+
+    qsizetype Index(const QString& AColumn) const { return Find(AColumn).Index; }
+    int Limit(const QString& AColumn) const { return Find(AColumn).Limit; }
+
+private:
+    struct Column {
+        qsizetype Index = -1;
+        int Limit = 0;
+    };
+
+    // The column of a name as the reader spells it, looked up in any letter
+    // case the first time it is asked for.
+    const Column& Find(const QString& AColumn) const
+    {
+        auto found = FAsked.constFind(AColumn);
+        if (found == FAsked.cend()) {
+            const QString key = AColumn.toLower();
+            found = FAsked.insert(AColumn, {FIndex.value(key, -1), FLimit.value(key, 0)});
+        }
+        return *found;
+    }
+
+    QHash<QString, qsizetype> FIndex;
+    QHash<QString, int> FLimit;
+    mutable QHash<QString, Column> FAsked;
+};
+
+// The values of one row of a table, read by column name and checked: a
+// fault names the table, the row (from 1) and the column, and the value read
+// is then the default.
+class ExchangeRow {
+public:
+    ExchangeRow(const TExchangeTable& ATable, std::size_t ARow, const ExchangeColumns& AColumns, ExchangeFault& AFault)
+        : FTable(ATable), FRow(ARow), FColumns(AColumns), FFault(AFault)
+    {
+    }
+
+    void Refuse(const QString& AWhat) const;
+
+    // The value of a column; null when the table has no such column.
+    QVariant Value(const QString& AColumn) const;
+
+    // A whole number from AMin to AMax; a column that is missing or null
+    // gives ADefault, unless it is required.
+    int Int(const QString& AColumn, int AMin, int AMax, std::optional<int> ADefault = 0) const;
+
+    // A flag (-1 or 1 true, 0 false).
+    bool Flag(const QString& AColumn, bool ADefault) const;
+
+    // A text no longer than its column.
+    QString Text(const QString& AColumn) const;
+
+    // A date in its stored text; empty for none.
+    QString DateText(const QString& AColumn) const;
+
+    QDateTime DateTime(const QString& AColumn) const;
+
+private:
+    const TExchangeTable& FTable;
+    std::size_t FRow;
+    const ExchangeColumns& FColumns;
+    ExchangeFault& FFault;
+};
+
+// Reads the rows of a table with ARead up to the first fault.
+template <class TRead>
+void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
+{
+    const ExchangeColumns columns(ATable, ALimit);
+    for (std::size_t row = 0; row < ATable.Rows.size() && !AFault.Found(); ++row)
+        ARead(ExchangeRow(ATable, row, columns, AFault));
+}
+
+}  // namespace qov
