@@ -95,7 +95,7 @@ public:
     ~Driver()
     {
         if (FPid > 0) {
-            kill(FPid, SIGKILL);
+            ::kill(FPid, SIGKILL);
             waitpid(FPid, nullptr, 0);
         }
         if (FOutput)
@@ -126,7 +126,7 @@ public:
     // reported before it died is read to the end.
     bool Kill()
     {
-        kill(FPid, SIGKILL);
+        ::kill(FPid, SIGKILL);
         int status = 0;
         const bool killed = waitpid(FPid, &status, 0) == FPid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
         FPid = -1;
@@ -186,7 +186,7 @@ public:
     ~XServer()
     {
         if (FPid > 0) {
-            kill(FPid, SIGTERM);
+            ::kill(FPid, SIGTERM);
             waitpid(FPid, nullptr, 0);
         }
     }
