@@ -15,6 +15,9 @@ namespace qov {
 struct TThelegs {
     QVector<int> Scores;
     QString Who;
+    // The darts of the last visit, the checkout (1 to 3). The recorded-legs
+    // file does not hold them: a leg read from it checks out with three.
+    int CheckoutDarts = 3;
     // The index of the last visit.
     int Size() const { return int(Scores.size()) - 1; }
 };

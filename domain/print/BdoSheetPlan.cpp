@@ -631,12 +631,15 @@ private:
         for (int r = 0; r < int(ARows.size()); ++r) {
             const TPrintStatsRow& row = *ARows[size_t(r)];
             const int top = ATop + (r + 1) * rowHeight;
+            // A team has no ton average of its own: its totals row shows none,
+            // as the running-score sheet does.
+            const bool totals = ATotalsLast && r + 1 == int(ARows.size());
             const QStringList cells = {row.Name,
                                        AResults[size_t(r)],
                                        QString::number(row.Won),
                                        QString::number(row.Legsplayed - row.Won),
                                        TwoDecimals(D.Avefactor * row.Ave),
-                                       TwoDecimals(row.TonAve),
+                                       totals ? QStringLiteral("-") : TwoDecimals(row.TonAve),
                                        QString::number(row.Points),
                                        QString::number(row.Darts),
                                        QString::number(row.Tons),

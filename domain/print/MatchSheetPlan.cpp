@@ -212,7 +212,7 @@ TSheetLegSide AddLegToTotals(TSheetSideTotals& ATotals, const TFakeGrid& AGrid, 
     for (const QString& text : AGrid.Score) {
         const int score = text.trimmed().toInt();
         ATotals.Score += score;
-        if (score >= 61 && score <= 99)
+        if (score >= 60 && score <= 99)
             ++ATotals.SixtyPlus;
         else if (score >= 100 && score <= 139)
             ++ATotals.Tons;
@@ -237,13 +237,6 @@ TSheetLegSide AddLegToTotals(TSheetSideTotals& ATotals, const TFakeGrid& AGrid, 
     }
     ATotals.Darts += ADartsUsed;
     return side;
-}
-
-double SheetAverage(int APoints, int ADarts, int AFactor)
-{
-    if (APoints <= 0 || ADarts <= 0)
-        return 0;
-    return double(APoints) / ADarts * AFactor;
 }
 
 TAlphaListGeometry PlayersListGeometry(int APageWidth, int ATop, int ABottom, int ADpi, bool ALetters)

@@ -117,9 +117,6 @@ struct TSheetLegSide {
 // totals and gives the leg's SHOT, DARTS and REST texts.
 TSheetLegSide AddLegToTotals(TSheetSideTotals& ATotals, const TFakeGrid& AGrid, int ADartsUsed);
 
-// Points per dart times the factor; 0 when either is not positive.
-double SheetAverage(int APoints, int ADarts, int AFactor);
-
 // The alphabetical lists: where each letter heading and each row stands.
 enum class TAlphaItemKind { Letter, Row };
 struct TAlphaItem {

@@ -1,5 +1,6 @@
 #include "domain/reports/MatchSheetLayout.h"
 
+#include "domain/util/QovUtil.h"
 #include "platform/DelphiFormat.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ QString TotalStatsLine(const QString& AName, int APoints, int ADarts, int ATons,
 {
     if (APoints <= 0 || ADarts <= 0)
         return QStringLiteral("DATA MISSING !");
-    const double perDart = double(APoints) / ADarts;
+    const double perDart = TQovUtil::Average(APoints, ADarts, 1);
     if (!ALegs)
         return Format(QStringLiteral("%s * Total stats Ave: %2f Tons: %d Ton+: %d Max: %d"),
                       {AName, perDart, ATons, ATonPlus, AMax});

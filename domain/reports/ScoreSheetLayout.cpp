@@ -1,5 +1,6 @@
 #include "domain/reports/ScoreSheetLayout.h"
 
+#include "domain/util/QovUtil.h"
 #include "platform/DelphiFormat.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ bool ScoreSheetLegWon(const TFakeGrid& AGrid)
 
 QString ScoreSheetAverage(const TSheetSideTotals& ATotals, int AFactor)
 {
-    return Format(QStringLiteral("%2f"), {SheetAverage(ATotals.Score, ATotals.Darts, AFactor)});
+    return Format(QStringLiteral("%2f"), {TQovUtil::Average(ATotals.Score, ATotals.Darts, AFactor)});
 }
 
 QString ScoreSheetTitle(TGameType AGameType, QPoint ALegsWon, const TStreamRec& ALastLeft, const TStreamRec& ALastRight)

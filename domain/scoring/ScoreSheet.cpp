@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qov {
 
@@ -330,6 +331,8 @@ int ScoreSheet::CurrentPlayer(int ARow, int APlayerId) const
 
 bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
 {
+    // The computer's spare darts hold for the one visit they were given for.
+    const int autoplaySpare = std::exchange(FAutoplaySpareDarts, 0);
     // The score is checked first: only a legal one is taken from the points.
     if (!IsScoreLegal(AScore))
         return RefuseVisit();
@@ -353,7 +356,7 @@ bool ScoreSheet::InsertScore(int AScore, int ADarts, int ARow, bool AEdit)
         ++FScoresEntered;
 
     if (FPointsLeft == 0) {
-        const int spare = FAutoplayOn ? 0 : AskDartsUsed(AScore);
+        const int spare = FAutoplayOn ? autoplaySpare : AskDartsUsed(AScore);
         if (spare < 0) {
             CountVisit(AScore, ADarts, -1);
             FScoresEntered = enteredBefore;

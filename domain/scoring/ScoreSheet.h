@@ -161,6 +161,9 @@ public:
     // A computer opponent's side: no darts question at a checkout.
     bool AutoplayOn() const { return FAutoplayOn; }
     void SetAutoplayOn(bool AValue) { FAutoplayOn = AValue; }
+    // The darts that the computer's next visit, when it checks out, leaves
+    // unthrown.
+    void SetAutoplaySpareDarts(int AValue) { FAutoplaySpareDarts = AValue; }
     // The darts count that closed the open darts question (AnswerDartsQuestion).
     int Autodarts() const { return FAutodarts; }
     // The darts of the finishing visit of every checkout from now on (1 to
@@ -407,6 +410,7 @@ private:
     bool FStartedMatch = false;
     bool FMyTurnToThrow = false;
     bool FAutoplayOn = false;
+    int FAutoplaySpareDarts = 0;
     int FAutodarts = 0;
     int FCheckoutDarts = 0;
     bool FAllowEdit = true;

@@ -66,11 +66,6 @@ QString CheckoutsText(std::vector<int> ACheckouts)
     return texts.join(u'-');
 }
 
-double PerDartAverage(int APoints, int ADarts)
-{
-    return APoints > 0 && ADarts > 0 ? double(APoints) / ADarts : 0;
-}
-
 QStringList TAveTotals::Cells() const
 {
     const bool averages = Points > 0 && Darts > 0;
@@ -127,7 +122,7 @@ TAveTable SinglesByPlayerTable(std::vector<TSinglesPlayer> APlayers, int AFactor
         const int tons = player.Sum(&TSinglesMatchFigures::Tons);
         const int tonPlus = player.Sum(&TSinglesMatchFigures::TonPlus);
         const int maxs = player.Sum(&TSinglesMatchFigures::Maxs);
-        const double average = PerDartAverage(points, darts);
+        const double average = TQovUtil::Average(points, darts, 1);
         QStringList cells{Int(player.PlayerId),
                           Int(++number),
                           player.Name,
@@ -140,13 +135,12 @@ TAveTable SinglesByPlayerTable(std::vector<TSinglesPlayer> APlayers, int AFactor
                           Int(tonPlus),
                           Int(maxs),
                           Fixed2(average),
-                          Fixed2(3 * average),
+                          Fixed2(TQovUtil::Average(points, darts, 3)),
                           Int(points),
                           Int(darts)};
         for (int match = 0; match < table.MatchColumns; ++match)
-            cells << (match < player.Played() ? Fixed2(AFactor
-                                                       * PerDartAverage(player.Matches[std::size_t(match)].Points,
-                                                                        player.Matches[std::size_t(match)].Darts))
+            cells << (match < player.Played() ? Fixed2(TQovUtil::Average(
+                          player.Matches[std::size_t(match)].Points, player.Matches[std::size_t(match)].Darts, AFactor))
                                               : QString());
         cells << player.CheckoutsText();
         table.Rows.push_back(cells);
@@ -187,12 +181,12 @@ TAveTable ByMatchTable(TAveLayout ALayout, const std::vector<TMatchAverageRow>& 
     }
     int number = 0;
     for (const TMatchAverageRow& row : ARows) {
-        const double average = PerDartAverage(row.Points, row.Darts);
+        const double average = TQovUtil::Average(row.Points, row.Darts, 1);
         const int lost = row.LegsPlayed - row.LegsWon;
         QStringList cells{Int(++number), row.Name, row.Team, row.Title, Fixed2(average)};
         if (ALayout == TAveLayout::County)
-            cells << Fixed2(3 * average) << Int(row.LegsPlayed) << Int(row.LegsWon) << Int(lost)
-                  << (lost < row.LegsWon ? u"Y"_s : u"N"_s);
+            cells << Fixed2(TQovUtil::Average(row.Points, row.Darts, 3)) << Int(row.LegsPlayed) << Int(row.LegsWon)
+                  << Int(lost) << (lost < row.LegsWon ? u"Y"_s : u"N"_s);
         else
             cells << Int(row.LegsPlayed) << Int(row.LegsWon) << Int(lost);
         cells << Int(row.Tons) << Int(row.TonPlus) << Int(row.Maxs) << Int(row.BestLeg) << Int(row.BestShot)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/util/QovUtil.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -68,9 +70,6 @@ struct TMatchAverageRow {
     int BestShot = 0;
 };
 
-// Points over darts; 0 unless both are positive.
-double PerDartAverage(int APoints, int ADarts);
-
 // The totals line under a table.
 struct TAveTotals {
     int Tons = 0;
@@ -80,8 +79,8 @@ struct TAveTotals {
     int Points = 0;
     int HiOut = 0;
 
-    double Average() const { return PerDartAverage(Points, Darts); }
-    double Average3() const { return 3 * Average(); }
+    double Average() const { return TQovUtil::Average(Points, Darts, 1); }
+    double Average3() const { return TQovUtil::Average(Points, Darts, 3); }
     // The totals grid's cells: 100+, 140+, 180, Ave, 3dAve, Darts, Points,
     // HiOut; the averages empty unless points and darts are positive.
     QStringList Cells() const;

@@ -16,7 +16,7 @@ double TSixNationsRow::Percent() const
 
 double TSixNationsRow::Average() const
 {
-    return PerDartAverage(Points, Darts);
+    return TQovUtil::Average(Points, Darts, 1);
 }
 
 bool TSixNationsRow::PlayedAtLeast(int APercent) const

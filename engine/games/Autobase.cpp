@@ -31,6 +31,10 @@ Result<bool> TAutobase::FillTheScores(const QString& sConnstring, int AMatchId, 
             points += visit;
         }
         leg.Who = grid.PlayerName;
+        // The visits before the checkout took three darts each.
+        const int checkoutDarts = grid.DartsUsed - 3 * (int(leg.Scores.size()) - 1);
+        if (checkoutDarts >= 1 && checkoutDarts <= 3)
+            leg.CheckoutDarts = checkoutDarts;
         // A leg without a visit has nothing to throw again.
         if (!leg.Scores.isEmpty() && points == grid.StartPoints)
             found.append(std::move(leg));
@@ -78,6 +82,7 @@ void TAutobase::SetLegs(const QVector<TThelegs>& ALegs)
     FCurrentLeg = 0;
     FSheetLeg = -1;
     FCurrentScore = 0;
+    FSpareDarts = 0;
 }
 
 bool TAutobase::PrepareVisit(const ScoreSheet& ASheet)
@@ -88,13 +93,17 @@ bool TAutobase::PrepareVisit(const ScoreSheet& ASheet)
         ++FCurrentLeg;
     FSheetLeg = ASheet.LegNum();
     FCurrentScore = 0;
+    FSpareDarts = 0;
     if (FLegs.isEmpty())
         return false;
     if (FCurrentLeg >= FLegs.size()) {
         FCurrentLeg = 0;
         RandomizeLegs();
     }
-    FCurrentScore = FLegs.at(FCurrentLeg).Scores.value(ASheet.CurrentPos(), 0);
+    const TThelegs& leg = FLegs.at(FCurrentLeg);
+    FCurrentScore = leg.Scores.value(ASheet.CurrentPos(), 0);
+    if (ASheet.CurrentPos() == leg.Size())
+        FSpareDarts = 3 - leg.CheckoutDarts;
     return true;
 }
 

@@ -29,9 +29,9 @@ public:
     // Loads the won sides of stored legs, in leg order, then shuffles them.
     // AMatchId above 0 takes the legs of that match, otherwise those thrown
     // from the start score AStartScore; only the legs of the players
-    // APlayerIds (of every player when empty). A leg whose visits do not add
-    // up to its start score is left out: thrown again it would not end
-    // where it ended. False, with the list as it was, when no leg matches; a
+    // APlayerIds (of every player when empty), each with the darts of its
+    // checkout. A leg whose visits do not add up to its start score is left
+    // out: thrown again it would not end where it ended. False, with the list as it was, when no leg matches; a
     // failure when the file cannot be opened or read.
     Result<bool> FillTheScores(const QString& sConnstring, int AMatchId, int AStartScore,
                                const std::vector<int>& APlayerIds);
@@ -56,6 +56,9 @@ public:
     bool PrepareVisit(const ScoreSheet& ASheet);
     // The visit that will be thrown next; 0 after a throw.
     int CurrentScore() const { return FCurrentScore; }
+    // The darts of the prepared visit that the checkout leaves unthrown: those
+    // the recorded leg's last visit did not need; 0 for any other visit.
+    int SpareDarts() const { return FSpareDarts; }
     void SetCurrentScore(int AValue) { FCurrentScore = AValue; }
     // Who threw the recorded leg of the prepared visit.
     QString CurrentWho() const;
@@ -81,6 +84,7 @@ private:
     // before the first visit.
     int FSheetLeg = -1;
     int FCurrentScore = 0;
+    int FSpareDarts = 0;
 };
 
 }  // namespace qov

@@ -1,6 +1,7 @@
 #include "engine/knockout/TournamentStats.h"
 
 #include "domain/scoring/MatchFormats.h"
+#include "domain/util/QovUtil.h"
 #include "engine/knockout/DrawSheet.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/knockout/TournamentStatsRows.h"
@@ -136,7 +137,8 @@ Result<void> FillLegColumns(TStatsGrid& AGrid, int AGametype, int AEntry, int AM
                 AGrid.AddColumn();
             const TSetTotal& total = sets.value()[set];
             AGrid.SetCell(col, 0, QStringLiteral("Set ") + QString::number(set + 1));
-            AGrid.SetCell(col, ARow, total.Darts > 0 ? AverageText(double(total.Points) / total.Darts) : QString());
+            AGrid.SetCell(col, ARow,
+                          total.Darts > 0 ? AverageText(TQovUtil::Average(total.Points, total.Darts, 1)) : QString());
         }
         return {};
     }

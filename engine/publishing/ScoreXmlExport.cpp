@@ -3,6 +3,7 @@
 #include "domain/print/PrintTexts.h"
 #include "domain/scoring/MatchFormats.h"
 #include "domain/util/QovUtil.h"
+#include "engine/scoring/StoredMatchReads.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovSavedlegs.h"
 #include "storage/records/QovTeam.h"
@@ -116,6 +117,13 @@ Result<std::optional<TScoreXmlBody>> StoredMatchScoreXml(int AMatchId, DbConnect
             TQovUtil::WhoStartedThisLeg(left.DartsUsed, right.DartsUsed, left.PointsLeft, right.PointsLeft);
         FillSide(leg.Left, left, format.StartFrom, legsLeft, start);
         FillSide(leg.Right, right, format.StartFrom, legsRight, start);
+        const Result<std::optional<TPlayers>> players = TeamLegPlayers(match.MatchType, AMatchId, leg.Num, AConnection);
+        if (!players)
+            return Failure{players.error()};
+        if (players.value()) {
+            leg.Left.Player = players.value()->PlayerLeft();
+            leg.Right.Player = players.value()->PlayerRight();
+        }
         if (const Result<void> next = legs.Next(); !next)
             return Failure{next.error()};
     }

@@ -1,5 +1,6 @@
 #include "engine/scoring/LivePageTexts.h"
 
+#include "domain/util/QovUtil.h"
 #include "platform/DbConnection.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/QovRegistry.h"
@@ -28,7 +29,7 @@ struct MatchFigures {
     int Points = 0;
     int Darts = 0;
     int Won = 0;
-    double Average(int AFactor) const { return Points > 0 && Darts > 0 ? double(Points) / Darts * AFactor : 0.0; }
+    double Average(int AFactor) const { return TQovUtil::Average(Points, Darts, AFactor); }
 };
 
 Result<MatchFigures> figures(int AMatchId, int APlayerId, DbConnection& AConnection)

@@ -1,6 +1,7 @@
 #include "engine/scoring/MatchLogLists.h"
 
 #include "domain/knockout/DrawHelper.h"
+#include "domain/util/QovUtil.h"
 #include "platform/DbConnection.h"
 #include "platform/DelphiFormat.h"
 #include "platform/sql/JetDates.h"
@@ -19,15 +20,6 @@ namespace qov {
 
 namespace {
 
-// The average of points in darts with the program's factor; 0 without
-// darts or points.
-double SideAverage(int APoints, int ADarts, int AFactor)
-{
-    if (APoints <= 0 || ADarts <= 0)
-        return 0;
-    return double(float(double(APoints) / ADarts * AFactor));
-}
-
 // Both sides' averages of the match after its last stored leg, "l-r" with
 // two decimals.
 QString MatchAverages(int AMatchId, DbConnection& AConnection)
@@ -37,8 +29,8 @@ QString MatchAverages(int AMatchId, DbConnection& AConnection)
     if (const Result<std::vector<TSavedlegTotals>> totals = ReadLastLegTotals(AConnection, AMatchId);
         totals && totals.value().size() == 2) {
         const int factor = TQovUtil::AveFactor();
-        left = SideAverage(totals.value()[0].Points, totals.value()[0].Darts, factor);
-        right = SideAverage(totals.value()[1].Points, totals.value()[1].Darts, factor);
+        left = TQovUtil::Average(totals.value()[0].Points, totals.value()[0].Darts, factor);
+        right = TQovUtil::Average(totals.value()[1].Points, totals.value()[1].Darts, factor);
     }
     return Format(QStringLiteral("%2.2f-%2.2f"), {left, right});
 }
@@ -88,8 +80,8 @@ Result<std::vector<TMatchLogRow>> MatchLogRows(int AFilter, const QDate& ADate, 
     std::vector<TMatchLogRow> rows = read.take();
     const int factor = TQovUtil::AveFactor();
     for (TMatchLogRow& row : rows) {
-        row.AverageLeft = float(SideAverage(row.PointsLeft, row.DartsLeft, factor));
-        row.AverageRight = float(SideAverage(row.PointsRight, row.DartsRight, factor));
+        row.AverageLeft = TQovUtil::Average(row.PointsLeft, row.DartsLeft, factor);
+        row.AverageRight = TQovUtil::Average(row.PointsRight, row.DartsRight, factor);
     }
     return rows;
 }

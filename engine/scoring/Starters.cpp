@@ -37,6 +37,22 @@ bool LeftSideThrowsFirst(const ScoreSheet& ALeft, const ScoreSheet& ARight)
                           ALeft.StartedMatch());
 }
 
+bool LeftThrewFirstInStoredLeg(const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    const int left = ALeft.GetCurrentpos();
+    const int right = ARight.GetCurrentpos();
+    const bool leftWon = ALeft.PointsLeft() == 0;
+    if (leftWon == (ARight.PointsLeft() == 0))
+        return LeftSideThrowsFirst(ALeft, ARight);
+    if (left == right + 1)
+        return true;
+    if (right == left + 1)
+        return false;
+    if (left == right)
+        return !leftWon;
+    return LeftSideThrowsFirst(ALeft, ARight);
+}
+
 bool LeftStartsRunningLeg(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 {
     const TLegOfMatch leg = RunningLeg(ALeft, ARight);

@@ -17,6 +17,13 @@ bool LeftStartsLeg(int ALegnumber, int ASetNumber, bool ALeftStartedMatch);
 // sheets won (sets play), by who started the match.
 bool LeftSideThrowsFirst(const ScoreSheet& ALeft, const ScoreSheet& ARight);
 
+// For a stored leg shown on two sheets: whether the left side threw first in
+// it, as it was played. The visits tell: the side with one visit more threw
+// first, and on equal visits the side that lost the leg, since the winner
+// threw last. Where they cannot tell (nobody won the leg, or the visits were
+// not taken in turn), the match's order of starters (LeftSideThrowsFirst).
+bool LeftThrewFirstInStoredLeg(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+
 // Whether the left side threw (or throws) first in the running leg: the
 // strip's thrower marker.
 bool LeftStartsRunningLeg(const ScoreSheet& ALeft, const ScoreSheet& ARight);

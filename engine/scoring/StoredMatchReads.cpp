@@ -210,6 +210,16 @@ Result<TPlayers> GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnectio
     return players;
 }
 
+Result<std::optional<TPlayers>> TeamLegPlayers(int AMatchType, int AMatchId, int ALegnum, DbConnection& AConnection)
+{
+    if (TMatchType(AMatchType) != TMatchType::mtTeam)
+        return std::optional<TPlayers>();
+    Result<TPlayers> players = GetLegSides(AMatchId, ALegnum, AConnection);
+    if (!players)
+        return Failure{players.error()};
+    return std::optional<TPlayers>(players.take());
+}
+
 Result<TPlayers> GetMatchSideIds(int AMatchId, DbConnection& AConnection)
 {
     TPlayers players;
@@ -246,6 +256,7 @@ Result<void> StoredMatchSetup(int AMatchId, TQovSetupGame& ASetup, DbConnection&
     ASetup.IsSetMatch = match.IsSetMatch;
     ASetup.Playalllegs = match.PlayallLegs;
     ASetup.ShowTotalLegs = match.Showtotallegs;
+    ASetup.Showpentpoints = match.Showpentpoints;
     ASetup.PlayerLeft = ids.value().PlayerLefti();
     ASetup.PlayerRight = ids.value().PlayerRighti();
     ASetup.Matchtitle = QStringLiteral("*");

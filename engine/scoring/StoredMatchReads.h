@@ -4,6 +4,8 @@
 #include "domain/util/QovLegsets.h"
 #include "domain/util/QovResult.h"
 
+#include <optional>
+
 namespace qov {
 
 class DbConnection;
@@ -21,6 +23,10 @@ Result<TPlayers> GetMatchSides(int AMatchId, DbConnection& AConnection);
 // in a team match the two players of the leg by the playing order (the
 // deciding leg of a four-player match by the players chosen for it).
 Result<TPlayers> GetLegSides(int AMatchId, int ALegnum, DbConnection& AConnection);
+// The players who threw leg ALegnum of a match of type AMatchType when it is
+// a team match, whose saved legs name the teams; nothing for the other
+// kinds, whose saved legs name who threw them.
+Result<std::optional<TPlayers>> TeamLegPlayers(int AMatchType, int AMatchId, int ALegnum, DbConnection& AConnection);
 // The ids of the two sides: the entry for team kinds, else the player (or
 // pair).
 Result<TPlayers> GetMatchSideIds(int AMatchId, DbConnection& AConnection);

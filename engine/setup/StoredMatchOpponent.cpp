@@ -208,10 +208,10 @@ Result<bool> LoadStoredMatchOpponent(TAutobase& ABase, const TQovSetupGame& ASet
     if (!folder)
         return Failure{folder.error()};
     const QString file = QDir(folder.value()).filePath(ANow.toString(u"yyyyMMddhhmm"_s) + u".mpl"_s);
+    // The file is for the operator to open again; the legs in hand stay, as
+    // they keep the darts of each checkout, which the file does not hold.
     if (const Result<void> saved = ABase.SaveDataToDisk(file); !saved)
         return Failure{saved.error()};
-    if (const Result<void> read = ABase.GetDataFromDisk(file); !read)
-        return Failure{read.error()};
     ABase.Names = ReplayerNames(against);
     return true;
 }

@@ -107,9 +107,10 @@ void SetMatchAgainst(TQovMatchAgainst& AAgainst, const TOpponentChoice& AChoice,
 QString ReplayerNames(const TQovMatchAgainst& AAgainst);
 
 // Loads into ABase the won legs that the set-up's stored-match opponent
-// replays from the start score AGameFormat, keeps them in a recorded-legs
-// file of the autoplay folder named after ANow ("yyyymmddhhmm.mpl") and reads
-// them back from it. False when no leg is found (ABase then has no legs).
+// replays from the start score AGameFormat, with the darts of each checkout,
+// and keeps them in a recorded-legs file of the autoplay folder named after
+// ANow ("yyyymmddhhmm.mpl"). False when no leg is found (ABase then has no
+// legs).
 Result<bool> LoadStoredMatchOpponent(TAutobase& ABase, const TQovSetupGame& ASetup, const QDateTime& ANow);
 
 }  // namespace qov

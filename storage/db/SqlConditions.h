@@ -14,6 +14,9 @@ namespace qov {
 // matches. A pair's or a triple's check-out names the entry's id, which is no
 // player's, however often the numbers agree.
 inline constexpr QStringView PlayersOwnCheckouts = u"MatchType IN (0,2)";
+// The check-outs of DartsOut that name a pair (pairs and mixed pairs): they
+// reach the pair's players through the Pairs table.
+inline constexpr QStringView PairsCheckouts = u"MatchType IN (1,3)";
 
 // A fragment of SQL with the values it binds by name.
 struct TQovSqlText {

@@ -117,8 +117,9 @@ Result<std::vector<TSavedlegGrid>> ReadWonLegGrids(DbConnection& AConnection, co
 {
     QString sql =
         AFilter.ByMatch
-            ? QStringLiteral("SELECT Gridtext,FPlayerName,FLegStartPoints FROM Savedlegs WHERE FMatchId=?")
-            : QStringLiteral("SELECT Gridtext,FPlayerName,FLegStartPoints FROM Savedlegs WHERE FGameFormat=?");
+            ? QStringLiteral("SELECT Gridtext,FPlayerName,FLegStartPoints,FDartsUsed FROM Savedlegs WHERE FMatchId=?")
+            : QStringLiteral(
+                "SELECT Gridtext,FPlayerName,FLegStartPoints,FDartsUsed FROM Savedlegs WHERE FGameFormat=?");
     DbParams params{AFilter.Key};
     sql += QStringLiteral(" AND FPointsleft=0 AND FTotalInLeg=FLegStartPoints");
     if (!AFilter.PlayerIds.empty()) {
@@ -131,7 +132,7 @@ Result<std::vector<TSavedlegGrid>> ReadWonLegGrids(DbConnection& AConnection, co
     }
     sql += QStringLiteral(" ORDER BY FLegnum,Id");
     return ReadRowsOf<TSavedlegGrid>(AConnection, sql, params, [](const DbQuery& AQuery) {
-        return TSavedlegGrid{AQuery.AsString(0), AQuery.AsString(1), AQuery.AsInteger(2)};
+        return TSavedlegGrid{AQuery.AsString(0), AQuery.AsString(1), AQuery.AsInteger(2), AQuery.AsInteger(3)};
     });
 }
 

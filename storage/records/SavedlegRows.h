@@ -74,6 +74,8 @@ struct TSavedlegGrid {
     QString PlayerName;
     // The points the leg started from.
     int StartPoints = 0;
+    // The darts the side used in the leg.
+    int DartsUsed = 0;
 };
 
 // Which won legs ReadWonLegGrids reads: those of a match or of a game format

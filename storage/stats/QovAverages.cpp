@@ -11,6 +11,18 @@ namespace qov {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The fewer darts of the best leg read and the one the row has (none yet: 0).
+void KeepBestLeg(TAverageRow& ARow, const DbQuery& AQuery)
+{
+    const int darts = AQuery.AsInteger(u"BestLeg"_s);
+    if (darts > 0 && (ARow.BestLeg <= 0 || darts < ARow.BestLeg))
+        ARow.BestLeg = darts;
+}
+
+}  // namespace
+
 Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, DbConnection& AConnection)
 {
     const TQovSqlText day = TQovUtil::MatchIdInDate(AFilter.Day, false);
@@ -57,6 +69,14 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
         return found == byPlayer.cend() ? nullptr : &rows[*found];
     };
     const DbParams dayParams = day.Params;
+    // The legs a player won with his pair: the pair's check-outs, by the
+    // place he holds in the pair.
+    const auto pairLegs = [&day](const QString& APlace) -> QString {
+        return u"SELECT P."_s + APlace
+               + u" AS PlayerId,D.Darts FROM DartsOut AS D INNER JOIN Pairs AS P ON P.Id=D.PlayerId "
+                 u"WHERE D.Darts>0 AND D."_s
+               + PairsCheckouts + day.Sql;
+    };
     struct Figure {
         QString Sql;
         void (*Apply)(TAverageRow&, const DbQuery&);
@@ -73,7 +93,10 @@ Result<std::vector<TAverageRow>> ReadAverageRows(const TAverageFilter& AFilter, 
          }},
         {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM DartsOut WHERE Darts>0 AND "_s + PlayersOwnCheckouts + day.Sql
              + u" GROUP BY PlayerId"_s,
-         [](TAverageRow& ARow, const DbQuery& AQuery) { ARow.BestLeg = AQuery.AsInteger(u"BestLeg"_s); }},
+         KeepBestLeg},
+        {u"SELECT PlayerId,MIN(Darts) AS BestLeg FROM ("_s + pairLegs(u"Player1"_s) + u" UNION ALL "_s
+             + pairLegs(u"Player2"_s) + u") GROUP BY PlayerId"_s,
+         KeepBestLeg},
         {u"SELECT PlayerId,SUM(ThrowsOnDouble) AS Throws,SUM(Hits) AS Hit FROM Hits WHERE 1=1"_s + day.Sql
              + u" GROUP BY PlayerId"_s,
          [](TAverageRow& ARow, const DbQuery& AQuery) {

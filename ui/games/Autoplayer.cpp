@@ -99,7 +99,9 @@ void TAutoplayer::ThrowVisit()
         return;
     if (FInputBox)
         FInputBox->hide();
-    SendMessage(FScoreGrid, msg::scoregrid::TypeScore, 0, FBase.ThrowScore(FScoreGrid->Sheet().PointsLeft()));
+    ScoreSheet& sheet = FScoreGrid->Sheet();
+    sheet.SetAutoplaySpareDarts(FBase.SpareDarts());
+    SendMessage(FScoreGrid, msg::scoregrid::TypeScore, 0, FBase.ThrowScore(sheet.PointsLeft()));
     if (OnScore)
         OnScore(*this);
     CloseDartForm();

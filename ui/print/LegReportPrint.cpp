@@ -2,6 +2,7 @@
 
 #include "domain/print/PrintTexts.h"
 #include "domain/reports/MatchSheetLayout.h"
+#include "domain/util/QovUtil.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/QovUtilDatabase.h"
 #include "storage/records/ObjectLoaders.h"
@@ -31,12 +32,6 @@ QRect ReportEdges(int ALeft, int ATop, int ARight, int ABottom)
     QRect rect;
     rect.setCoords(ALeft, ATop, ARight, ABottom);
     return rect;
-}
-
-// A quotient times the factor; 0 when the divisor is 0.
-double Quotient(int APoints, int ADarts, int AFactor = 1)
-{
-    return ADarts == 0 ? 0.0 : double(APoints) / ADarts * AFactor;
 }
 
 // The large-print report of one stored match.
@@ -253,8 +248,8 @@ private:
         for (const TQovSavedlegs* side : {&legs.Leftside(), &legs.Rightside()})
             FootLine(box,
                      Format(u"%s * Ave: %2f TotAve: %2f Tons: %d Ton+: %d Max: %d"_s,
-                            {side->PlayerName, Quotient(side->TotalInLeg, side->DartsUsed),
-                             Quotient(side->TotalPoints, side->TotalDarts), side->Tons, side->TonPlus,
+                            {side->PlayerName, TQovUtil::Average(side->TotalInLeg, side->DartsUsed, 1),
+                             TQovUtil::Average(side->TotalPoints, side->TotalDarts, 1), side->Tons, side->TonPlus,
                              side->Maximums}),
                      ABold);
         return {};
@@ -324,7 +319,8 @@ private:
     {
         ABox.translate(0, Mm(8));
         const size_t i = size_t(AIndex);
-        TotalsCells(ABox, {AFigures.Player[i], Format(u"%2f"_s, {Quotient(AFigures.Points[i], AFigures.Darts[i], AFactor)}),
+        TotalsCells(ABox, {AFigures.Player[i],
+                           Format(u"%2f"_s, {TQovUtil::Average(AFigures.Points[i], AFigures.Darts[i], AFactor)}),
                            QString::number(AFigures.LegsPlayed[i]), QString::number(AFigures.LegsWon[i]),
                            QString::number(AFigures.Tons[i]), QString::number(AFigures.TonPlus[i]),
                            QString::number(AFigures.Max[i])});

@@ -1,6 +1,7 @@
 #include "ui/print/MatchSheetPrint.h"
 
 #include "domain/print/PrintTexts.h"
+#include "domain/util/QovUtil.h"
 #include "engine/play/PlayStats.h"
 #include "platform/DelphiFormat.h"
 #include "storage/db/QovUtilDatabase.h"
@@ -11,6 +12,7 @@
 #include "storage/records/TeamOrders.h"
 #include "storage/stats/MatchPrintFigures.h"
 #include "storage/stats/MatchSheetFigures.h"
+#include "storage/stats/MatchStatsRows.h"
 #include "storage/stats/QovPlayerStats.h"
 #include "storage/stats/QovStats.h"
 #include "ui/print/NicePreview.h"
@@ -364,7 +366,7 @@ private:
             const TStreamRec& record = FLegs[size_t(side)];
             QStringList row{county ? GetTeamDisplayName(record.FTeamId, FConnection).valueOr(QString())
                                    : record.FPlayerName,
-                            Decimals(SheetAverage(t.Score, t.Darts, FFactor)),
+                            Decimals(TQovUtil::Average(t.Score, t.Darts, FFactor)),
                             Whole(t.SixtyPlus),
                             Whole(t.Tons),
                             Whole(t.TonPlus),
@@ -458,7 +460,9 @@ private:
 
     // The figures of a player's SingleStats row: average, darts, points,
     // tons, ton-plus, 180s (0 without a row), then the fewest darts of his
-    // (or his pair's) checkouts and his best shot.
+    // (or his pair's) checkouts and his best shot. A pair's checkouts are
+    // kept under the pair's id: a player of a pair has his best shot from
+    // his row alone.
     Result<QStringList> StatsCells(int APlayerId, int ABestLegId)
     {
         TQovStats stats;
@@ -468,7 +472,13 @@ private:
         const Result<int> fewest = FewestDartsOut(ABestLegId, FMatchId, FConnection);
         if (!fewest)
             return Failure{fewest.error()};
-        return QStringList{Decimals(SheetAverage(stats.Points(), stats.Darts(), FFactor)),
+        if (ABestLegId != APlayerId) {
+            const Result<int> stored = ReadStoredBestShot(FConnection, FMatchId, APlayerId);
+            if (!stored)
+                return Failure{stored.error()};
+            stats.SetBestShot(stored.value());
+        }
+        return QStringList{Decimals(TQovUtil::Average(stats.Points(), stats.Darts(), FFactor)),
                            Whole(stats.Darts()),
                            Whole(stats.Points()),
                            Whole(stats.Tons()),

@@ -129,6 +129,26 @@ bool TfrmMain::DoRestore(int AMatchId)
     return true;
 }
 
+void TfrmMain::ShowBreaks(DbConnection& AConnection)
+{
+    const ScoreSheet& left = strScore1->Sheet();
+    const ScoreSheet& right = strScore2->Sheet();
+    const int match = left.MatchID();
+    if (SidesKindOf(left.MatchType(), left.GameType()) != TSidesKind::skCounty || !rCounty1 || !rCounty2
+        || left.Resetstats()) {
+        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId(),
+                       AConnection);
+        return;
+    }
+    const Result<TSideCounts> counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
+    if (!counts) {
+        ShowError(counts.error());
+        return;
+    }
+    panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.value().Left);
+    panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.value().Right);
+}
+
 void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
 {
     const ScoreSheet& left = strScore1->Sheet();
@@ -138,21 +158,9 @@ void TfrmMain::ShowRestoredFigures(DbConnection& AConnection)
     strip.PlayerIds.SetLeftvalue(left.PlayerId());
     strip.PlayerIds.SetRightvalue(right.PlayerId());
     const TGameType game = left.GameType();
-    const bool county = SidesKindOf(left.MatchType(), game) == TSidesKind::skCounty;
-    if (county && rCounty1 && rCounty2) {
-        // The columns count the legs the whole team won against the throw.
-        const Result<TSideCounts> counts = EntryLwatCounts(*rCounty1, *rCounty2, match);
-        if (!counts) {
-            ShowError(counts.error());
-        } else {
-            panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, counts.value().Left);
-            panDataRight->Data().SetValue(TQovBoxpos::bpLwat, counts.value().Right);
-        }
+    ShowBreaks(AConnection);
+    if (SidesKindOf(left.MatchType(), game) == TSidesKind::skCounty && rCounty1 && rCounty2)
         SendMessage(this, msg::scorewindow::RefreshStrip);
-    } else {
-        ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), match, right.PlayerId(), left.PlayerId(),
-                       AConnection);
-    }
     if (game == TGameType::gtSuperLeague || game == TGameType::gtSuperLeaguePairs) {
         TQovMatchlog log(AConnection);
         const Result<bool> found = log.FillMatchData(match, false);

@@ -82,12 +82,20 @@ void StartStoredMatchOpponent(TfrmMain& AWindow, const TQovSetupGame& ASetup)
 {
     const Result<bool> loaded =
         LoadStoredMatchOpponent(AWindow.Autoplay().apAutoplayBig->Base(), ASetup, QDateTime::currentDateTime());
-    if (!loaded)
+    if (!loaded) {
         ShowError(loaded.error());
-    else if (!loaded.value())
+    } else if (!loaded.value()) {
         ShowError(u"Autoplay stopped. No records in selected match."_s);
-    else
+    } else {
+        // The computer throws for no player of the register: a practice
+        // against stored legs is kept under nobody's id and enters nobody's
+        // statistics.
+        AWindow.strScore2->Sheet().SetPlayerId(0);
+        AWindow.strScore2->Sheet().SetTeamId(0);
+        AWindow.panTop->Data().PlayerIds.SetValue(1, 0);
+        AWindow.panTop->Data().TeamIds.SetValue(1, 0);
         SendMessage(&AWindow, msg::scorewindow::ReplayReady, 0, 0);
+    }
     AWindow.ReadFloatReg();
 }
 

@@ -116,13 +116,10 @@ void TfrmMain::CorrectScore(TScoreGrid& ASheet, int ARow)
 
 void TfrmMain::RefreshMatchFigures()
 {
-    const ScoreSheet& left = strScore1->Sheet();
-    const ScoreSheet& right = strScore2->Sheet();
     ShowPlayersOfLeg();
     RefreshStrip();
     stBar->SetPanelText(4, FRecorder->DartsOutText(50));
-    ShowLwatPanels(&panDataLeft->Data(), &panDataRight->Data(), left.MatchID(), right.PlayerId(), left.PlayerId(),
-                   *SharedConnection());
+    ShowBreaks(*SharedConnection());
     strScore1->update();
     strScore2->update();
 }

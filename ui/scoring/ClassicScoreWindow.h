@@ -194,6 +194,10 @@ private:
     // A resumed match: the legs won against the throw in the columns and what
     // the chain's other matches brought.
     void ShowRestoredFigures(DbConnection& AConnection);
+    // The BREAKS columns: in a county-type match the legs each team won
+    // against the throw, as the other columns count the team's figures; else
+    // (or with the statistics reset game by game) those of the two players.
+    void ShowBreaks(DbConnection& AConnection);
     // RefreshStrip: the games the county teams won, the strip and the columns.
     void RefreshStrip();
     // The players of the running leg or game on the strip and the sheets.

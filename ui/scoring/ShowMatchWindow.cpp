@@ -222,7 +222,7 @@ void TfrmShow::ShowLeg()
     UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
     panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, leg.LeftLwat);
     panDataRight->Data().SetValue(TQovBoxpos::bpLwat, leg.RightLwat);
-    strip.Bulletside = LeftSideThrowsFirst(left, right) ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
+    strip.Bulletside = LeftThrewFirstInStoredLeg(left, right) ? TQovPanelSide::pasLeft : TQovPanelSide::pasRight;
     if (leg.LeftFlag > 0)
         SetPanelFlagById(*panTop, leg.LeftFlag, false);
     if (leg.RightFlag > 0)

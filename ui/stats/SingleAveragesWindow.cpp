@@ -131,7 +131,8 @@ void TfrmAvesingle::RunQuery()
         strGrid->SetCell(colTonPlus, row, QString::number(ave.TonPlus), 0, right);
         strGrid->SetCell(colMax, row, QString::number(ave.Maxs), 0, right);
         strGrid->SetCell(colHiOut, row, QString::number(ave.BestShot), 0, right);
-        strGrid->SetCell(colAverage, row, QString::number(factor * double(ave.Points) / ave.Darts, 'f', 2), 0, right);
+        strGrid->SetCell(colAverage, row, QString::number(TQovUtil::Average(ave.Points, ave.Darts, factor), 'f', 2), 0,
+                         right);
         strGrid->SetCell(colDate, row, QLocale().toString(ave.Date, dateFormat), 0, right);
     }
     strGrid->resizeColumnsToContents();

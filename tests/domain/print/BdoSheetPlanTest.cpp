@@ -237,6 +237,22 @@ TEST(BdoSheetPlanTest, ASummaryTableLongerThanThePageGoesOnOnTheNextPage)
         EXPECT_LE(row->Rect.bottom(), 1050 - 70 - 150);
 }
 
+// TAVE (column 5): each player's ton average, and "-" in the team's totals
+// row, as the running-score sheet prints it; on the singles summary too a
+// player's own.
+TEST(BdoSheetPlanTest, TheTotalsRowShowsNoTonAverage)
+{
+    TBdoSheetData data = BdoTeamMatch(3, TBdoMembers::Players);
+    data.Teams[0].Rows[0].TonAve = 2.4;
+    data.Teams[0].Totals.TonAve = 7.5;
+    const TBdoSheetPlan plan = PlanBdoSheet(data, kA4, TBdoMedium::Printer);
+    const std::vector<const TPrintItem*> tave = plan.Texts(TBdoBox::TableCell, -1, 0, -1, 5);
+    ASSERT_EQ(tave.size(), data.Teams[0].Rows.size() + 1);
+    EXPECT_EQ(tave.front()->Text, u"2.40"_s);
+    EXPECT_EQ(tave.back()->Text, u"-"_s);
+    EXPECT_EQ(plan.Texts(TBdoBox::TableCell, -1, 1, -1, 5).back()->Text, u"-"_s);
+}
+
 TEST(BdoSheetPlanTest, SmallAndLargePaperScaleEveryMeasure)
 {
     EXPECT_DOUBLE_EQ(PlanBdoSheet(BdoLegsMatch(1), {2100, 1480, 0, 0}, TBdoMedium::Printer).Factor, double(0.7060505f));

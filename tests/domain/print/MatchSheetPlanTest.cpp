@@ -119,7 +119,7 @@ TEST(MatchSheetTotalsTest, CheckoutAndScoreBandsCount)
     EXPECT_EQ(side.Darts, u"15"_s);
     EXPECT_EQ(side.Rest, u"0"_s);
     EXPECT_EQ(totals.Score, 60 + 61 + 100 + 140 + 180 + 121);
-    EXPECT_EQ(totals.SixtyPlus, 1);
+    EXPECT_EQ(totals.SixtyPlus, 2) << "60 and 61";
     EXPECT_EQ(totals.Tons, 2) << "100 and the 121 checkout";
     EXPECT_EQ(totals.TonPlus, 1);
     EXPECT_EQ(totals.Max, 1);
@@ -146,8 +146,6 @@ TEST(MatchSheetTotalsTest, CheckoutAndScoreBandsCount)
     EXPECT_EQ(totals.Darts, 15 + 3 + 21);
     TFakeGrid empty;
     EXPECT_EQ(AddLegToTotals(totals, empty, 0).Rest, QString()) << "a side without visits";
-    EXPECT_DOUBLE_EQ(SheetAverage(240, 100, 3), 7.2);
-    EXPECT_DOUBLE_EQ(SheetAverage(240, 0, 3), 0);
 }
 
 TEST(MatchSheetPlanTest, A25LegMatchFitsOnePageAndALongerOneRepeatsItsHeader)

@@ -113,12 +113,12 @@ TEST(ScoreSheetLayoutTest, TheLongestLegDecidesTheColumnsAndTheOrientation)
 TEST(ScoreSheetLayoutTest, TheCountsTakeEveryVisitAndTheCheckoutsOfWonLegs)
 {
     TSheetSideTotals counts;
-    // 60 is no "60+", 61 is; 100 is a ton, 140 a ton-plus; the leg is won
+    // 60 and 61 are "60+"; 100 is a ton, 140 a ton-plus; the leg is won
     // with 100 in 15 darts.
     AddLegToTotals(counts, Grid(u"60;441;61;380;100;280;140;140;40;100;100;0;"_s), 17);
     EXPECT_EQ(counts.Score, 501);
     EXPECT_EQ(counts.Darts, 17);
-    EXPECT_EQ(counts.SixtyPlus, 1);
+    EXPECT_EQ(counts.SixtyPlus, 2);
     EXPECT_EQ(counts.Tons, 2);
     EXPECT_EQ(counts.TonPlus, 1);
     EXPECT_EQ(counts.HighSum, 340);

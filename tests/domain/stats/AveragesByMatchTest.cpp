@@ -184,3 +184,18 @@ TEST(SixNationsTest, PlayersRankByLegsWonPlusAverageAndSumTheirRecords)
     EXPECT_EQ(SixNationsCells(rows[0], 1)[8], u"39.50"_s);
     EXPECT_EQ(SixNationsCells(rows[1], 2)[8], u"39.00"_s);
 }
+
+// 1063 points in 40 darts is 26.575: every table writes the average of the
+// program, 26.58, as the averages window and the printouts do.
+TEST(AveragesByMatchTest, AnAverageOnTheHalfIsWrittenAsEverywhereElse)
+{
+    const std::vector<TMatchAverageRow> rows{{u"Ann"_s, u"RED"_s, u"A v B"_s, 1063, 40, 4, 2, 0, 0, 0, 15, 81}};
+    const TAveTable county = ByMatchTable(TAveLayout::County, rows);
+    EXPECT_EQ(county.Rows[0].mid(4, 2), (QStringList{u"26.58"_s, u"79.72"_s}));
+    EXPECT_TRUE(county.Totals.Text().contains(u"Average: 26.58 3 dart average: 79.72"_s))
+        << county.Totals.Text().toStdString();
+    TSixNationsRow nations;
+    nations.Points = 1063;
+    nations.Darts = 40;
+    EXPECT_EQ(SixNationsCells(nations, 1)[7], u"26.58"_s);
+}

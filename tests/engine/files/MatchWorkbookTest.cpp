@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 
 using qov::test::ReadBook;
@@ -171,10 +172,18 @@ TEST_F(MatchWorkbookTest, ATeamMatchWritesAllSeventeenLegs)
     PlayTeamOfFour();
     const ReadBook book = Written(u"team.xlsx"_s);
     CheckMatchBook(book, 17);
-    const std::vector<TStreamRec> legs = Legs();
-    ASSERT_EQ(legs.size(), 34u);
-    EXPECT_FALSE(legs[0].FPlayerName.isEmpty());
-    EXPECT_EQ(book.Cells[0].at(u"A6"_s), legs[0].FPlayerName);
+    ASSERT_EQ(Legs().size(), 34u);
+    // Each leg names the players who threw it, not the teams: the playing
+    // order's pairing of leg 1 and the players chosen for the deciding leg.
+    std::map<int, QString> names;
+    for (const auto& [name, value] : book.Cells[0])
+        if (name.startsWith(u'A') && name.mid(1).toInt() > 2)
+            names[name.mid(1).toInt()] = value;
+    ASSERT_EQ(names.size(), 34u);
+    EXPECT_EQ(names.begin()->second, u"Home P1"_s);
+    EXPECT_EQ(std::next(names.begin())->second, u"Away P2"_s);
+    EXPECT_EQ(std::prev(names.end(), 2)->second, u"Home P3"_s);
+    EXPECT_EQ(names.rbegin()->second, u"Away P2"_s);
 }
 
 TEST_F(MatchWorkbookTest, AFailedWriteLeavesNoFileAndSaysWhy)

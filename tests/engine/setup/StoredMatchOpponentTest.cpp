@@ -165,7 +165,7 @@ TEST_F(StoredMatchOpponentTest, ASideThatWonNoLegIsNotChosen)
 
 // The computer plays the right side of a new match against Bob's stored legs:
 // each of its legs is one of his, visit for visit, and ends with his last
-// visit.
+// visit in the darts he took for it (14 and 11 darts, not 15 and 12).
 TEST_F(StoredMatchOpponentTest, TheComputerThrowsTheStoredVisitsInOrderAndEndsWhereTheLegEnded)
 {
     TAutobase base;
@@ -192,26 +192,27 @@ TEST_F(StoredMatchOpponentTest, TheComputerThrowsTheStoredVisitsInOrderAndEndsWh
                          sheet == &right);
         sheet->InitNewLeg();
     }
+    right.SetAutoplayOn(true);
     QStringList thrown;
     for (int leg = 0; leg < 2; ++leg) {
         QVector<int> visits;
         const int legNum = right.LegNum();
+        const int dartsBefore = right.TotalDarts();
         while (right.LegNum() == legNum) {
             ASSERT_TRUE(base.PrepareVisit(right));
             const int score = base.ThrowScore(right.PointsLeft());
             ASSERT_LT(visits.size(), 10) << "the leg does not end";
             visits << score;
-            if (score == right.PointsLeft())
-                Script().Darts(3);
+            right.SetAutoplaySpareDarts(base.SpareDarts());
             ASSERT_TRUE(right.InsertScore(score, 3, -1, false));
             if (right.LegNum() == legNum) {
                 ASSERT_TRUE(left.InsertScore(26, 3, -1, false));
             }
         }
-        thrown << Joined(visits);
+        thrown << Joined(visits) + u" in "_s + QString::number(right.TotalDarts() - dartsBefore);
     }
     std::sort(thrown.begin(), thrown.end());
-    EXPECT_EQ(thrown, (QStringList{u"140,140,0,121,100"_s, u"180,180,81,60"_s}));
+    EXPECT_EQ(thrown, (QStringList{u"140,140,0,121,100 in 14"_s, u"180,180,81,60 in 11"_s}));
     EXPECT_EQ(right.LegsWon(), 2);
 }
 

@@ -64,6 +64,8 @@ TEST_F(QovUtilAverages, AverageNeverDividesByZero)
         {-60, 3, 1, 0.0f, u"0.00"_s},
         {60, -3, 1, 0.0f, u"0.00"_s},
         {7, 2, 1, 3.5f, u"3.50"_s},
+        // In single precision 26.575 lies just above the half.
+        {1063, 40, 1, 26.575f, u"26.58"_s},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(TQovUtil::Average(c.points, c.darts, c.factor), c.average) << c.points << "/" << c.darts;

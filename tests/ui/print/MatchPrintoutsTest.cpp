@@ -236,6 +236,18 @@ TEST_F(MatchPrintoutsTest, APairsMatchListsEachPairsPlayersUnderTheSideTotals)
     EXPECT_EQ(left.captured(3), Figure(screen->txtTon1));
     // Both pairs' players with legs played and who won.
     EXPECT_TRUE(test::InOrder(text, {u"One"_s, u"Two"_s, u"Five"_s, u"Six"_s}));
+    // The last column, HOUT, holds the player's own best checkout: Al One
+    // threw the first and the third visit of each leg, 141 out.
+    const auto hout = [&text](const QString& APlayer) {
+        const QRegularExpressionMatch row =
+            QRegularExpression(u"^\\s*"_s + APlayer + u"\\s.*\\s(\\d+)\\s*$"_s, QRegularExpression::MultilineOption)
+                .match(text);
+        return row.hasMatch() ? row.captured(1) : QString();
+    };
+    EXPECT_EQ(hout(u"Al One"_s), u"141"_s) << text.toStdString();
+    EXPECT_EQ(hout(u"Bo Two"_s), u"0"_s);
+    // Five/Six scored 60 five times: five visits of 60 or more.
+    EXPECT_TRUE(test::InOrder(Glued(text), {u"Five/Six20.005"_s})) << text.toStdString();
     EXPECT_GE(text.count(u" W "_s) + text.count(u" L "_s), 4) << text.toStdString();
 }
 

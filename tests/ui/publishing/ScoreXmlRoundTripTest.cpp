@@ -105,6 +105,19 @@ TEST_F(ScoreXmlRoundTripTest, ASinglesMatchInLegs)
     ExpectSameMatch();
 }
 
+// A match that showed pentathlon points is rebuilt showing them.
+TEST_F(ScoreXmlRoundTripTest, APentathlonMatchKeepsItsPentathlonPoints)
+{
+    Start(0, 0, 3, 0, 101, 201);
+    WinLeg(true);
+    WinLeg(true);
+    Exec(u"UPDATE Matchlog SET Pentpoints=-1 WHERE Id=?"_s, {Match});
+    const int rebuilt = RoundTrip();
+    ASSERT_GT(rebuilt, Match);
+    EXPECT_EQ(Number(u"SELECT Pentpoints FROM Matchlog WHERE Id=?"_s, {rebuilt}), -1);
+    EXPECT_TRUE(Strip().ShowPentPoints());
+}
+
 TEST_F(ScoreXmlRoundTripTest, ASinglesMatchInSets)
 {
     // Best of five sets of three legs; the sets never stand level at two
@@ -143,6 +156,16 @@ TEST_F(ScoreXmlRoundTripTest, ATeamOfFourMatch)
     Start(2, 2, 7, 0, 1, 2);
     for (const bool leftWins : {true, false, true, true, false, true})
         WinLeg(leftWins);
+    // Each leg names the players who threw it, by the playing order, beside
+    // their teams.
+    const qov::Result<std::optional<TScoreXmlBody>> body = StoredMatchScoreXml(Match, Db());
+    ASSERT_TRUE(body && body.value());
+    QStringList legs;
+    for (const TScoreXmlLeg& leg : body.value()->Legs)
+        legs << leg.Left.Player + u'/' + leg.Left.Team + u" v "_s + leg.Right.Player + u'/' + leg.Right.Team;
+    EXPECT_EQ(legs.mid(0, 3), (QStringList{u"Al One/Home v Flo Six/Away"_s, u"Bo Two/Home v Ed Five/Away"_s,
+                                           u"Cy Three/Home v Hal Eight/Away"_s}));
+    EXPECT_EQ(body.value()->Format.PlayerLeft, u"Home"_s);
     ExpectSameMatch();
 }
 

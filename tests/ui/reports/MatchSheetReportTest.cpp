@@ -205,7 +205,7 @@ TEST_F(MatchSheetPdfTest, TheScoreSheetCountsTheSameFiguresAsTheStatisticsWindow
     EXPECT_EQ(ann[10], u"141,101,"_s);
     EXPECT_EQ((QStringList{bob[2], bob[3], bob[4], bob[8], bob[9]}), StatsRowTexts(22));
     EXPECT_EQ(bob[0], u"31.56"_s);
-    EXPECT_EQ(bob[1], u"0"_s) << "60 is no 60+";
+    EXPECT_EQ(bob[1], u"3"_s) << "his three 60s";
 }
 
 TEST_F(MatchSheetPdfTest, AScoreSheetWiderThanThirteenVisitsTurnsToLandscapeAndShowsOnlyPointsLeftWhenAsked)

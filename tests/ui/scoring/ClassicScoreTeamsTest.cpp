@@ -2,6 +2,7 @@
 // match set-up starts them, and typed visit by visit into its input box.
 
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
+#include "ui/scoring/DataPanel.h"
 #include "ui/widgets/HLabel.h"
 
 using namespace qov;
@@ -58,6 +59,28 @@ TEST_F(ClassicTeamsTest, ATeamMatchKeepsItsTypedTitleAsTheCaptionLegAfterLeg)
     WinLeg(true);
     EXPECT_EQ(Strip().Teams.Leftvalue, u"(2) Bo Two"_s) << "the next pairing shows";
     EXPECT_EQ(Frm->windowTitle(), Title);
+}
+
+// The columns of a county match count for the whole team, BREAKS as the
+// others: the break Bo Two made in game 2 still counts for Devon in game 3.
+TEST_F(ClassicTeamsTest, ACountyMatchsBreaksCountForTheWholeTeamAsTheOtherFigures)
+{
+    Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (9031,'Devon','DEV'),(9032,'Kent','KEN')"_s);
+    Exec(u"INSERT INTO CountyTeam (Id,TeamId,DisplayName,Players,Player1,Player2,Player3) VALUES "
+         "(5,9031,'Devon',3,101,102,103),(6,9032,'Kent',3,201,202,203)"_s);
+    Start(0, 3, 1, 3, 5, 6);
+    WinLeg(true);
+    delete TopLevel<TfrmCstats>();
+    ASSERT_EQ(Frm->Side(), 1) << "Kent throws first in game 2";
+    WinLeg(true);
+    delete TopLevel<TfrmCstats>();
+    ASSERT_EQ(Pairing(), u"Cy Three|Gil Seven"_s);
+    const TQovDataPanelData& left = Frm->panDataLeft->Data();
+    EXPECT_EQ(left.Value(TQovBoxpos::bpLwat), 1) << "game 2 won against the throw";
+    Type(u"60"_s);
+    EXPECT_EQ(left.Value(TQovBoxpos::bpMaximums), 4) << "the team's 180s of games 1 and 2";
+    EXPECT_EQ(left.Value(TQovBoxpos::bpLwat), 1) << "the team's breaks, not Cy Three's";
+    EXPECT_EQ(Frm->panDataRight->Data().Value(TQovBoxpos::bpLwat), 0);
 }
 
 TEST_F(ClassicTeamsTest, ACountyMatchPairsTheTeamsGameByGameWithTheScreenOfEachGame)

@@ -59,8 +59,10 @@ protected:
         MatchDatabaseTest::TearDown();
     }
 
-    // Starts the match of the set-up; the left side throws first.
-    void Start(int AMatchType, int AGameType, int ABestOfLegs, int ABestOfSets, int ALeft, int ARight)
+    // Starts the match of the set-up; the left side throws first unless
+    // ARightStarts.
+    void Start(int AMatchType, int AGameType, int ABestOfLegs, int ABestOfSets, int ALeft, int ARight,
+               bool ARightStarts = false)
     {
         qov::TQovSetupGame setup;
         setup.GameFormat = 501;
@@ -72,7 +74,7 @@ protected:
         setup.PlayerLeft = ALeft;
         setup.PlayerRight = ARight;
         setup.Matchtitle = Title;
-        Script().Choose(0);  // "Left side"
+        Script().Choose(ARightStarts ? 1 : 0);  // "Left side" or "Right side"
         Frm = qov::OpenClassicScoreWindow(setup, nullptr, Db());
         ASSERT_NE(Frm, nullptr);
         Frm->resize(1280, 800);

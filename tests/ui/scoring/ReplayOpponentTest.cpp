@@ -4,6 +4,7 @@
 #include "domain/stats/ScoreSplitter.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "platform/WindowMessages.h"
+#include "storage/db/DatabaseFile.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SideDatabases.h"
 #include "tests/support/TestPrinters.h"
@@ -119,6 +120,54 @@ TEST_F(ReplayOpponentTest, AWholeMatchAgainstARecordedLegsFile)
     EXPECT_EQ(Number(u"SELECT Points FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {match, Bob}), 1002);
     EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay OFF"_s) << "the computer stops with the match";
     EXPECT_TRUE(Frm->txtInput->isVisibleTo(Frm));
+}
+
+// A start against a stored match: the computer replays Bob's stored leg on
+// the right, checking out in the one dart he took, shows that it plays from
+// the first visit on, and keeps the practice under no player's id.
+TEST_F(ReplayOpponentTest, AStartAgainstAStoredMatchReplaysItsCheckoutDartsForNoPlayer)
+{
+    Open(1);
+    for (const int visit : {180, 180, 101}) {
+        Type(Frm->txtInput, u"0"_s);
+        Type(Frm->txtInput, QString::number(visit));
+    }
+    Type(Frm->txtInput, u"0"_s);
+    Script().Darts(1);
+    Type(Frm->txtInput, u"40"_s);
+    const int stored = Right().MatchID();
+    ASSERT_EQ(Number(u"SELECT FDartsUsed FROM Savedlegs WHERE FMatchId=? AND FPlayerId=?"_s, {stored, Bob}), 10);
+
+    Setup.ModalResult = TQovSetupGame::mrStart;
+    Setup.MatchAg.Connstring = DatabaseConnectionString(FFile);
+    Setup.MatchAg.MatchId = stored;
+    Setup.MatchAg.Level = 2;
+    Setup.MatchAg.PlayerIds = {Bob};
+    Setup.MatchAg.Name = u"Bob Hart"_s;
+    Open(1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Frm->stBar->PanelText(0), u"Autoplay ON"_s) << "before the first visit";
+    EXPECT_EQ(Frm->stBar->PanelText(1), u"Bob Hart"_s);
+    int visits = 0;
+    while (Frm->Autoplay().Active() && ++visits < 20) {
+        QCoreApplication::sendPostedEvents();
+        if (Frm->Side()) {
+            ASSERT_TRUE(Computer().Enabled());
+            Computer().ThrowVisit();
+            QCoreApplication::sendPostedEvents();
+        } else {
+            Type(Frm->txtInput, u"0"_s);
+        }
+    }
+    const int practice = Right().MatchID();
+    ASSERT_NE(practice, stored);
+    EXPECT_EQ(StoredRightLegs(), QStringList()) << "nothing under Bob's id";
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM SingleStats WHERE MatchId=? AND PlayerId=?"_s, {practice, Bob}), 0);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=? AND PlayerId=?"_s, {practice, Bob}), 0);
+    EXPECT_EQ(Number(u"SELECT FPlayerId FROM Savedlegs WHERE FMatchId=? AND FScoreside=1"_s, {practice}), 0);
+    EXPECT_EQ(Number(u"SELECT FDartsUsed FROM Savedlegs WHERE FMatchId=? AND FScoreside=1"_s, {practice}), 10)
+        << "180, 180, 101 and 40 with one dart";
+    EXPECT_EQ(Number(u"SELECT LegSetR FROM Matchlog WHERE Id=?"_s, {practice}), 1);
 }
 
 TEST_F(ReplayOpponentTest, NoFileIsOfferedOnceTheRightSideHasThrownInTheLeg)

@@ -108,6 +108,49 @@ TEST_F(ShowMatchWindowTest, OpensAtALegAndMovesToTheFirstThePreviousAndTheLast)
     EXPECT_EQ(Viewer->windowTitle(), u"Final"_s);
 }
 
+// A team of four level at 8 all. The marker shows who threw first in the leg
+// as the score window had it, however the leg is reached: by the starter of
+// the match in the legs of the order, and in the deciding leg also after the
+// operator gave its first throw to the other side (a throw for the bull).
+TEST_F(ShowMatchWindowTest, TheThrowerMarkerOfATeamMatchsLegsAndItsDecidingLeg)
+{
+    Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
+         "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"_s);
+    struct Case {
+        const char* Name;
+        bool RightStarts;
+        bool SwapDecidingLeg;
+    };
+    const Case cases[] = {{"the home side started", false, false},
+                          {"the away side started", true, false},
+                          {"the home side started, the away side won the bull", false, true},
+                          {"the away side started, the home side won the bull", true, true}};
+    const auto side = [](bool ALeft) { return ALeft ? u"left"_s : u"right"_s; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Start(2, 2, 17, 0, 1, 2, c.RightStarts);
+        const std::function<void()> choose = ChooseDecidingPlayers(2, 1);
+        for (int leg = 1; leg <= 16; ++leg)
+            WinLeg((leg % 2 != 0) != c.RightStarts, leg == 16 ? choose : std::function<void()>());
+        if (c.SwapDecidingLeg)
+            QTest::mouseClick(Frm->Arrow1, Qt::LeftButton);
+        const QString decidingStarter = side(Frm->Side() == 0);
+        ASSERT_EQ(decidingStarter, side(c.RightStarts == c.SwapDecidingLeg));
+        WinLeg(true);
+        const auto marker = [this] { return Viewer->panTop->Data().Bulletside == TQovPanelSide::pasLeft; };
+        Viewer = OpenShowMatch(17, Match, nullptr, Db());
+        EXPECT_EQ(side(marker()), decidingStarter) << "the deciding leg, opened at";
+        QTest::mouseClick(Viewer->cmdPrev, Qt::LeftButton);
+        EXPECT_EQ(side(marker()), side(c.RightStarts)) << "leg 16";
+        QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
+        EXPECT_EQ(side(marker()), decidingStarter) << "the deciding leg, stepped to";
+        QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+        EXPECT_EQ(side(marker()), side(!c.RightStarts)) << "leg 1";
+        delete Viewer.data();
+        delete Frm.data();
+    }
+}
+
 TEST_F(ShowMatchWindowTest, AMatchWithoutLegsShowsEmptySheetsAndTheButtonsDoNothing)
 {
     const int empty = Added(u"INSERT INTO Matchlog (Title,LegFormat) VALUES ('Empty',501)"_s);

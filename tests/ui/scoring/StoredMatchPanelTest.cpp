@@ -17,6 +17,7 @@
 #include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/StatusBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,6 +265,7 @@ TEST_F(StoredMatchPanelTest, StartPlaysAgainstTheChosenPlayersLegs)
     EXPECT_TRUE(Wizard.isNull());
     EXPECT_TRUE(window->Autoplay().Active());
     EXPECT_TRUE(window->Autoplay().Replaying());
+    EXPECT_EQ(window->stBar->PanelText(0), u"Autoplay ON"_s) << "before the first visit";
     TAutoplayer& computer = *window->Autoplay().apAutoplayBig;
     QStringList legs;
     for (const TThelegs& leg : computer.Base().Legs())
