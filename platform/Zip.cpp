@@ -69,6 +69,20 @@ private:
     zip_t* FZip = nullptr;
 };
 
+// Adds ASource (of AWhat: a file, or the entry's bytes) under the entry name
+// AName, replacing an entry of the name; a source the archive did not take
+// is freed.
+bool AddSource(Archive& AArchive, const QString& AName, zip_source_t* ASource, const QString& AWhat, QString* AError)
+{
+    if (!ASource)
+        return Fail(AError, QStringLiteral("Cannot read %1: %2").arg(AWhat, AArchive.errorText()));
+    if (zip_file_add(AArchive.get(), AName.toUtf8().constData(), ASource, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(ASource);
+        return Fail(AError, QStringLiteral("Cannot add %1: %2").arg(AWhat, AArchive.errorText()));
+    }
+    return true;
+}
+
 bool AddEntries(const QString& AArchive, const QList<std::pair<QString, QString>>& AEntries, QString* AError)
 {
     for (const auto& entry : AEntries)
@@ -77,15 +91,10 @@ bool AddEntries(const QString& AArchive, const QList<std::pair<QString, QString>
     Archive archive(AArchive, ZIP_CREATE, AError);
     if (!archive.get())
         return false;
-    for (const auto& [file, name] : AEntries) {
-        zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1);
-        if (!source)
-            return Fail(AError, QStringLiteral("Cannot read %1: %2").arg(file, archive.errorText()));
-        if (zip_file_add(archive.get(), name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            return Fail(AError, QStringLiteral("Cannot add %1: %2").arg(file, archive.errorText()));
-        }
-    }
+    for (const auto& [file, name] : AEntries)
+        if (!AddSource(archive, name, zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1), file,
+                       AError))
+            return false;
     return archive.close(AError);
 }
 
@@ -233,6 +242,21 @@ bool ZipFiles(const QString& AArchive, const QStringList& AFiles, QString* AErro
     for (const QString& file : AFiles)
         entries.append({file, QFileInfo(file).fileName()});
     return AddEntries(AArchive, entries, AError);
+}
+
+bool ZipWriteEntries(const QString& AArchive, const QList<std::pair<QString, QByteArray>>& AEntries, QString* AError)
+{
+    Archive archive(AArchive, ZIP_CREATE | ZIP_TRUNCATE, AError);
+    if (!archive.get())
+        return false;
+    // The sources read the entries' bytes when the archive is closed, while
+    // AEntries still holds them.
+    for (const auto& [name, bytes] : AEntries)
+        if (!AddSource(archive, name,
+                       zip_source_buffer(archive.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0), name,
+                       AError))
+            return false;
+    return archive.close(AError);
 }
 
 QStringList ZipEntryNames(const QString& AArchive, QString* AError)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace qov {
 
@@ -16,6 +20,11 @@ bool ZipAddFile(const QString& AArchive, const QString& AFile, const QString& AE
 
 // Adds each of the files under its bare file name.
 bool ZipFiles(const QString& AArchive, const QStringList& AFiles, QString* AError = nullptr);
+
+// Writes a new archive AArchive (an existing file of the name is replaced)
+// holding each entry's bytes under its name, in the order given.
+bool ZipWriteEntries(const QString& AArchive, const QList<std::pair<QString, QByteArray>>& AEntries,
+                     QString* AError = nullptr);
 
 // The entry names of the archive, in their stored order.
 QStringList ZipEntryNames(const QString& AArchive, QString* AError = nullptr);

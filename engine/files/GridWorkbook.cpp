@@ -28,6 +28,10 @@ Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileN
         book.SetColumnWidth(sheet, col, CharactersOf(ATable.ColumnPixels[std::size_t(col)]));
     for (int col = 0; col < ATable.Headers.size(); ++col)
         book.WriteText(sheet, 0, col, ATable.Headers[col], true);
+    std::vector<int> breaks;
+    for (const int row : ATable.PageBreaks)
+        breaks.push_back(row + 1);
+    book.SetPageBreaks(sheet, breaks);
     for (int row = 0; row < int(ATable.Rows.size()); ++row) {
         const QStringList& cells = ATable.Rows[std::size_t(row)];
         for (int col = 0; col < cells.size(); ++col) {

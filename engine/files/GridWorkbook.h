@@ -20,6 +20,8 @@ struct TSheetTable {
     std::vector<QStringList> Rows;
     // The merged cells of the data rows (Row indexes Rows).
     std::vector<TCellSpan> Spans;
+    // The data rows (indexes of Rows) that begin a printed page.
+    std::vector<int> PageBreaks;
 };
 
 // The widths of the table's columns, each wide enough for its longest text
@@ -28,7 +30,8 @@ std::vector<int> TextColumnPixels(const TSheetTable& ATable);
 
 // Writes the table as a one-sheet workbook: the header row in bold, the
 // columns as wide as on screen, every data cell as the number, date or text
-// its text reads as in ALocale (SheetCellOf).
+// its text reads as in ALocale (SheetCellOf), and a printed page beginning
+// at each of the table's page breaks.
 Result<void> WriteSheetWorkbook(const TSheetTable& ATable, const QString& AFileName,
                                 const QLocale& ALocale = QLocale());
 

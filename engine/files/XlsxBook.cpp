@@ -179,6 +179,18 @@ void XlsxBook::SetRowHeight(int ASheet, int ARow, double AHeight)
         Remember(worksheet_set_row(sheet, lxw_row_t(ARow), AHeight, nullptr), ARow, -1);
 }
 
+void XlsxBook::SetPageBreaks(int ASheet, const std::vector<int>& ARows)
+{
+    lxw_worksheet* sheet = Sheet(ASheet);
+    if (!sheet || ARows.empty())
+        return;
+    // The list ends with a 0.
+    std::vector<lxw_row_t> breaks(ARows.begin(), ARows.end());
+    breaks.push_back(0);
+    if (const lxw_error set = worksheet_set_h_pagebreaks(sheet, breaks.data()); set != LXW_NO_ERROR && FError.isEmpty())
+        FError = QStringLiteral("The page breaks could not be set: %1").arg(QString::fromUtf8(lxw_strerror(set)));
+}
+
 Result<void> XlsxBook::Save()
 {
     if (!FBook)

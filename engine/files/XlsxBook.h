@@ -48,6 +48,8 @@ public:
     void SetColumnWidth(int ASheet, int ACol, double AWidth);
     // The height of a row in points.
     void SetRowHeight(int ASheet, int ARow, double AHeight);
+    // A printed page begins above each of the rows (from 1, in rising order).
+    void SetPageBreaks(int ASheet, const std::vector<int>& ARows);
 
     // Writes the file. The book is finished either way: later writes do
     // nothing and a second Save fails.

@@ -41,7 +41,7 @@ TQovSendemail::TQovSendemail()
         Blindcopies << bcc;
 }
 
-Result<SmtpRequest> TQovSendemail::MailRequest(const NetTimeouts& ATimeouts) const
+Result<SmtpRequest> TQovSendemail::MailRequest() const
 {
     if (Mailhost.isEmpty())
         return Failure{QStringLiteral("No mail server is set")};
@@ -64,8 +64,8 @@ Result<SmtpRequest> TQovSendemail::MailRequest(const NetTimeouts& ATimeouts) con
     request.From = Senderemail;
     request.Recipients = content.To + addresses(Blindcopies);
     request.Message = BuildMailMessage(content);
-    request.RequireTls = true;
-    request.Timeouts = ATimeouts;
+    request.RequireTls = RequireTls || !Mailusername.isEmpty() || !Mailpassword.isEmpty();
+    request.Timeouts = Timeouts;
     return request;
 }
 

@@ -11,7 +11,7 @@
 namespace qov {
 
 // Sends one mail with file attachments through an SMTP submission server,
-// always over STARTTLS. The maker's account, its server and the blind-copy
+// over STARTTLS (see RequireTls for the one exception). The maker's account, its server and the blind-copy
 // address are settings (Settings\MailHost, MailUser, MailBcc) and the
 // account's password a secret (MailPassword): the program holds none of them.
 
@@ -37,11 +37,17 @@ public:
     QStringList Files;
     // What the caller shows after a successful send, when not empty.
     QString Sendtmessage;
+    // The limits of the connection and of the whole exchange.
+    NetTimeouts Timeouts{5000, 120000};
+    // Off: a mail without a log-in (no user, no password) may travel in plain
+    // text to a server that offers no STARTTLS, as to a relay of the club's
+    // own network on port 25. A log-in always waits for STARTTLS.
+    bool RequireTls = true;
 
     // The exchange: To from Recipients, every recipient and blind copy as an
     // envelope address, each existing file of Files attached under its bare
     // name (missing ones skipped).
-    Result<SmtpRequest> MailRequest(const NetTimeouts& ATimeouts = {5000, 120000}) const;
+    Result<SmtpRequest> MailRequest() const;
 
     // Sends the mail on the exchange worker. ADone runs on the GUI thread with
     // the outcome.

@@ -54,6 +54,28 @@ TEST_F(ZipTest, AddingAnEntryOfTheSameNameReplacesIt)
     EXPECT_EQ(test::FileBytes(Path(QStringLiteral("out/x.txt"))), QByteArray("two"));
 }
 
+TEST_F(ZipTest, EntriesWrittenFromMemoryMakeANewArchiveInTheirOrder)
+{
+    const QString archive = Path(QStringLiteral("doc.zip"));
+    ASSERT_TRUE(ZipAddFile(archive, Write(QStringLiteral("old.txt"), "old"), QStringLiteral("old.txt")));
+    const QByteArray picture(70000, '\x7f');
+    QString error;
+    ASSERT_TRUE(ZipWriteEntries(archive,
+                                {{QStringLiteral("[Content_Types].xml"), QByteArray("<Types/>")},
+                                 {QStringLiteral("word/media/page1.png"), picture}},
+                                &error))
+        << error.toStdString();
+    // The earlier archive's entries are gone.
+    EXPECT_EQ(ZipEntryNames(archive),
+              (QStringList{QStringLiteral("[Content_Types].xml"), QStringLiteral("word/media/page1.png")}));
+    ASSERT_TRUE(Unzip(archive, Path(QStringLiteral("out"))));
+    EXPECT_EQ(test::FileBytes(Path(QStringLiteral("out/word/media/page1.png"))), picture);
+
+    EXPECT_FALSE(ZipWriteEntries(Path(QStringLiteral("no/such/folder/doc.zip")),
+                                 {{QStringLiteral("a.txt"), QByteArray("a")}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST_F(ZipTest, FailuresAreReportedNotThrown)
 {
     QString error;

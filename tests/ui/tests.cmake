@@ -43,6 +43,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     print/NicePreviewTest.cpp
     print/TablePrintoutTest.cpp
     print/PreviewWindowTest.cpp
+    print/PageExportsTest.cpp
     print/ScoreCardPrintTest.cpp
     print/PrintSurfacesTest.cpp
     publishing/DlgLiveScoreTest.cpp

@@ -68,21 +68,23 @@ bool AsksForPageRange(const DrawSheet& ASheet, int APages)
     return (ASheet.DrawType() == TDrawType::dr32 && APages > 1) || ASheet.DrawType() >= TDrawType::dr64;
 }
 
-// The folder setting of the PDF save questions.
+// The folder settings of the PDF save questions: of the lists, and of the
+// draw sheets.
 const QString PdfFolderKey = QStringLiteral("SaveToPDF");
+const QString DrawPdfFolderKey = QStringLiteral("SaveDrawToPDF");
 
-// Asks for a PDF file to save, starting in the folder last used for PDF
-// files (the export folder at first) and proposing AName; the folder is kept
-// for the next time. Empty when cancelled.
-QString AskPdfFile(const QString& AName)
+// Asks for a PDF file to save, starting in the folder last used under
+// AFolderKey (the export folder at first) and proposing AName; the folder is
+// kept for the next time. Empty when cancelled.
+QString AskPdfFile(const QString& AName, const QString& AFolderKey = PdfFolderKey)
 {
     TQovDialog dialog(TQovFiletypes::ftPDF);
     dialog.SetInitdir(GetExportFolder(false));
-    dialog.SetInitdir(dialog.Getlastpath(PdfFolderKey));
+    dialog.SetInitdir(dialog.Getlastpath(AFolderKey));
     dialog.SetFilename(AName);
     if (!dialog.Save())
         return {};
-    dialog.Writepath(dialog.Filepath(), PdfFolderKey);
+    dialog.Writepath(dialog.Filepath(), AFolderKey);
     return dialog.Filename();
 }
 
@@ -163,7 +165,7 @@ TfrmPreview* PreviewDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& 
 }
 
 bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, const QString& AFilename,
-                       DbConnection& AConnection)
+                       DbConnection& AConnection, int AFrom, int ATo)
 {
     TNicePreview preview;
     preview.SetTitle(DrawJobTitle(ASheet));
@@ -174,16 +176,26 @@ bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOption
         PrintPreviewDrawsheetEx16(*canvas, ASheet, AOptions.Split, AOptions.Groups);
     }
     preview.EndPage();
-    return preview.SaveAsPDF(AFilename);
+    return preview.SaveAsPDF(AFilename, AFrom, ATo);
+}
+
+QString DrawPdfName(const DrawSheet& ASheet)
+{
+    return CleanFileTitle(ASheet.Title() + ASheet.Description()) + ASheet.IdPlayertype() + QStringLiteral(".pdf");
 }
 
 QString SaveDrawToPDF(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection)
 {
-    const QString file = AskPdfFile(CleanFileTitle(ASheet.Title()) + QStringLiteral(".pdf"));
+    const QString file = AskPdfFile(DrawPdfName(ASheet), DrawPdfFolderKey);
     if (file.isEmpty())
         return {};
+    TQovDrawpages pages(ASheet.DrawType(), AOptions.Groups);
+    pages.FillData();
+    TPageRange range;
+    if (AsksForPageRange(ASheet, pages.Pages()))
+        range = ShowPageRangeDialog(pages.Pages());
     const WaitCursor wait;
-    return WriteDrawSheetPdf(ASheet, AOptions, file, AConnection) ? file : QString();
+    return WriteDrawSheetPdf(ASheet, AOptions, file, AConnection, range.From, range.To) ? file : QString();
 }
 
 void PrintTable(const TSheetTable& ATable, const QString& ATitle, bool ALandscape, DbConnection& AConnection)

@@ -46,14 +46,22 @@ void PrintKnockoutDrawSheetOn(QPagedPaintDevice& ADevice, const DrawSheet& AShee
 TfrmPreview* PreviewDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection,
                               QMdiArea* AArea);
 
-// Draws the sheet on a hidden preview and writes it to AFilename as PDF;
-// false (and the reason shown) when it could not be written.
+// Draws the sheet on a hidden preview and writes the pages AFrom to ATo
+// (from 1; 0 and 0: all of them) to AFilename as PDF; false (and the reason
+// shown) when it could not be written.
 bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, const QString& AFilename,
-                       DbConnection& AConnection);
+                       DbConnection& AConnection, int AFrom = 0, int ATo = 0);
+
+// The PDF file name proposed for a draw sheet: its title and description
+// cleaned as a file name, then its player-type text, so that the events of
+// one tournament propose names of their own.
+QString DrawPdfName(const DrawSheet& ASheet);
 
 // "Save as PDF file": asks for the file (the PDF save question in the folder
-// last used for PDF files, proposing the sheet's title as the name) and
-// writes it. Gives the file written; empty when cancelled or not written.
+// last used for draw sheets, proposing DrawPdfName), then, for a draw of
+// more than one page (a 32-place draw of several pages, every draw of 64
+// places or more), the pages in the page-range window, and writes them.
+// Gives the file written; empty when cancelled or not written.
 QString SaveDrawToPDF(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection);
 
 // The alphabetical list of the sheet's entrants, grouped under the initial

@@ -3,6 +3,7 @@
 #include "domain/util/MessageBoxes.h"
 #include "platform/PdfDocumentInfo.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPdfWriter>
@@ -12,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qov {
 
@@ -273,6 +275,25 @@ void TNicePreview::PlayPage(int AIndex, QPainter& APainter, const QRectF& ATarge
                        double(page.Picture.logicalDpiY()) / device->logicalDpiY());
     APainter.drawPicture(0, 0, page.Picture);
     APainter.restore();
+}
+
+QImage TNicePreview::PageImage(int AIndex, int ADpi) const
+{
+    if (AIndex < 0 || AIndex >= PageCount() || ADpi <= 0)
+        return {};
+    const QSize size = FPages[std::size_t(AIndex)]->Size;
+    const double scale = double(ADpi) / FDpi;
+    QImage image(std::max(1, int(std::lround(size.width() * scale))),
+                 std::max(1, int(std::lround(size.height() * scale))), QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(ADpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(ADpi / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PlayPage(AIndex, painter, QRectF(0, 0, image.width(), image.height()));
+    painter.end();
+    return image;
 }
 
 void TNicePreview::PrintAll(QPrinter& APrinter)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QImage;
 class QPrinter;
 
 namespace qov {
@@ -57,6 +58,9 @@ public:
 
     // Plays page AIndex (from 0) onto APainter scaled to ATarget.
     void PlayPage(int AIndex, QPainter& APainter, const QRectF& ATarget) const;
+    // Page AIndex (from 0) drawn on white paper at ADpi; a null image for a
+    // page that does not exist.
+    QImage PageImage(int AIndex, int ADpi) const;
 
     const QString& Title() const { return FTitle; }
     void SetTitle(const QString& AValue) { FTitle = AValue; }

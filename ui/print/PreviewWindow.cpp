@@ -1,9 +1,13 @@
 #include "ui/print/PreviewWindow.h"
 
+#include "domain/util/MessageBoxes.h"
+#include "engine/files/GridWorkbook.h"
 #include "platform/Dialogs.h"
 #include "ui/print/NicePreview.h"
+#include "ui/print/PageExports.h"
 #include "ui/print/PageRangeWindow.h"
 #include "ui/print/Printers.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/reports/QovCanvas.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/StatusBar.h"
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QStyle>
@@ -47,6 +52,15 @@ TfrmPreview::TfrmPreview(QWidget* AParent) : QWidget(AParent)
               nullptr);
     AddButton(QStringLiteral("cmdPrintPDF"), QStringLiteral("Save as PDF"),
               look->standardIcon(QStyle::SP_DialogSaveButton), &TfrmPreview::PrintToPDF);
+    AddButton(QStringLiteral("cmdDocx"), QStringLiteral("Save as Word document"),
+              look->standardIcon(QStyle::SP_FileIcon), &TfrmPreview::SaveAsDocx);
+    AddButton(QStringLiteral("cmdHtml"), QStringLiteral("Save as HTML"), look->standardIcon(QStyle::SP_DriveNetIcon),
+              &TfrmPreview::SaveAsHtml);
+    cmdXls = AddButton(QStringLiteral("cmdXls"), QStringLiteral("Save as Excel workbook"),
+                       look->standardIcon(QStyle::SP_FileDialogListView), &TfrmPreview::SaveAsWorkbook);
+    cmdXls->setEnabled(false);
+    AddButton(QStringLiteral("cmdMail"), QStringLiteral("Send by e-mail"), look->standardIcon(QStyle::SP_ArrowRight),
+              &TfrmPreview::SendAsMail);
     AddButton(QStringLiteral("cmdPrint"), QStringLiteral("Print"), look->standardIcon(QStyle::SP_FileDialogDetailedView),
               &TfrmPreview::cmdPrintClick);
     AddButton(QStringLiteral("cmdZoomIn"), QStringLiteral("Zom in"), look->standardIcon(QStyle::SP_ArrowUp),
@@ -164,6 +178,80 @@ void TfrmPreview::PrintToPDF()
     if (prtPre->PageCount() > 1)
         range = ShowPageRangeDialog(prtPre->PageCount());
     prtPre->SaveAsPDF(files.first(), range.From, range.To);
+}
+
+void TfrmPreview::SetTable(TTablePrint ATable)
+{
+    FTable = std::move(ATable);
+    cmdXls->setEnabled(true);
+}
+
+QString TfrmPreview::AskExportFile(const QString& ACaption, const QString& AFilter, const QString& AExt) const
+{
+    if (prtPre->PageCount() == 0)
+        return QString();
+    FileRequest request;
+    request.save = true;
+    request.caption = ACaption;
+    request.filter = AFilter + QStringLiteral(";;All Files (*)");
+    request.fileName = prtPre->Title() + u'.' + AExt;
+    request.defaultExt = AExt;
+    const QStringList files = Dialogs().fileNames(request);
+    return files.isEmpty() ? QString() : files.first();
+}
+
+void TfrmPreview::SaveAsDocx()
+{
+    const QString file = AskExportFile(QStringLiteral("Save As Word Document"),
+                                       QStringLiteral("Word Documents (*.docx)"), QStringLiteral("docx"));
+    if (file.isEmpty())
+        return;
+    if (const Result<void> saved = SavePagesAsDocx(*prtPre, file); !saved)
+        ShowError(saved.error());
+}
+
+void TfrmPreview::SaveAsHtml()
+{
+    const QString file =
+        AskExportFile(QStringLiteral("Save As HTML"), QStringLiteral("HTML Files (*.html)"), QStringLiteral("html"));
+    if (file.isEmpty())
+        return;
+    if (const Result<void> saved = SavePagesAsHtml(*prtPre, file); !saved)
+        ShowError(saved.error());
+}
+
+void TfrmPreview::SaveAsWorkbook()
+{
+    if (!FTable)
+        return;
+    const QString file = AskExportFile(QStringLiteral("Save As Excel Workbook"),
+                                       QStringLiteral("Excel Workbooks (*.xlsx)"), QStringLiteral("xlsx"));
+    if (file.isEmpty())
+        return;
+    if (const Result<void> saved = WriteSheetWorkbook(TablePrintSheet(*FTable), file); !saved)
+        ShowError(saved.error());
+}
+
+void TfrmPreview::SendAsMail()
+{
+    if (prtPre->PageCount() == 0)
+        return;
+    TextInputRequest request;
+    request.caption = QStringLiteral("Send by e-mail");
+    request.prompt = QStringLiteral("E-mail address:");
+    const std::optional<QString> address = Dialogs().inputText(request);
+    if (!address || address->trimmed().isEmpty())
+        return;
+    stBar->SetPanelText(0, QStringLiteral("Sending ..."));
+    SendPagesAsMail(*prtPre, address->trimmed(), ReportMailPort,
+                    [window = QPointer<TfrmPreview>(this), to = address->trimmed()](const Result<void>& ASent) {
+                        if (window)
+                            window->stBar->SetPanelText(0, QStringLiteral("%1 pages").arg(window->prtPre->PageCount()));
+                        if (ASent)
+                            ShowInfo(QStringLiteral("The report was sent to %1.").arg(to));
+                        else if (!ASent.error().isEmpty())
+                            ShowError(ASent.error());
+                    });
 }
 
 void TfrmPreview::cmdZoomInClick()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "domain/print/TablePrintPlan.h"
 #include "ui/print/PreviewSetup.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMdiArea;
@@ -18,8 +20,10 @@ class TQovCanvas;
 class TQovStatusBar;
 
 // "Preview": a printout drawn on the preview, shown page by page with zoom,
-// printed, and saved as PDF (all pages or a range of them). A child window
-// of the main window that frees itself when closed.
+// printed, saved as PDF (all pages or a range of them), as a Word document or
+// an HTML page with a picture of each page, a table printout also as a
+// workbook, and mailed as PDF. A child window of the main window that frees
+// itself when closed.
 class TfrmPreview : public QWidget {
     Q_OBJECT
 
@@ -35,9 +39,19 @@ public:
     void DrawReport(const TPreviewSetup& ASetup, DbConnection* AConnection,
                     const std::function<void(TQovCanvas&)>& ADraw);
 
+    // The table that the pages show, which the workbook export writes;
+    // without one the workbook export is disabled.
+    void SetTable(TTablePrint ATable);
+
     // The tool bar's commands.
     void cmdPrintClick();
     void PrintToPDF();
+    void SaveAsDocx();
+    void SaveAsHtml();
+    void SaveAsWorkbook();
+    // Asks the address and mails the pages as PDF; the outcome is shown when
+    // the mail has gone or failed.
+    void SendAsMail();
     void cmdZoomInClick();
     void cmdZoomOutClick();
     void cmdNormalClick();
@@ -57,11 +71,16 @@ private:
     void prtPreChange();
     QToolButton* AddButton(const QString& AName, const QString& AHint, const QIcon& AIcon,
                            void (TfrmPreview::*AHandler)());
+    // The file to export to, asked with a proposal of the title and AExt;
+    // empty when cancelled or when there are no pages.
+    QString AskExportFile(const QString& ACaption, const QString& AFilter, const QString& AExt) const;
 
     QToolBar* advBar = nullptr;
     QLabel* txtPages = nullptr;
     TNicePreview* prtPre = nullptr;
     TQovStatusBar* stBar = nullptr;
+    QToolButton* cmdXls = nullptr;
+    std::optional<TTablePrint> FTable;
     bool FDrawing = false;
 };
 

@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 
+#include <cmath>
+
 namespace qov {
 
 namespace {
@@ -55,9 +57,26 @@ TfrmPreview* ShowTablePrintout(QWidget& AWindow, TTablePrint ATable)
     auto* frame = qobject_cast<QMdiSubWindow*>(AWindow.parentWidget());
     TfrmPreview* preview = frame ? OpenPreviewWindow(frame->mdiArea()) : OpenOwnedPreviewWindow(AWindow);
     DrawTablePages(preview->Preview(), ATable);
+    preview->SetTable(std::move(ATable));
     preview->Preview().ViewWholePage();
     preview->Preview().GotoFirstPage();
     return preview;
+}
+
+TSheetTable TablePrintSheet(const TTablePrint& ATable)
+{
+    TSheetTable sheet;
+    sheet.SheetName = ATable.Title;
+    for (const TPrintColumn& column : ATable.Columns) {
+        sheet.Headers << column.Heading;
+        sheet.ColumnPixels.push_back(int(std::lround(column.Width / ColumnMillimetres(1))));
+    }
+    sheet.Rows = ATable.Rows;
+    sheet.Spans = ATable.Spans;
+    const int rowsPerPage = TableRowsPerPage(ATable);
+    for (int row = rowsPerPage; row < int(ATable.Rows.size()); row += rowsPerPage)
+        sheet.PageBreaks.push_back(row);
+    return sheet;
 }
 
 TTablePrint SheetTablePrint(const TSheetTable& ATable, const QString& ATitle, const std::vector<TSheetAlign>& AAligns)

@@ -24,8 +24,13 @@ int DrawTablePages(TNicePreview& APreview, const TTablePrint& ATable);
 // The table in a preview window beside AWindow (a child of the main
 // window's area when AWindow is one, else a window of AWindow's own that
 // works while AWindow is modal), with the program's version line,
-// copyright and today's date in its footer.
+// copyright and today's date in its footer; the window saves it also as a
+// workbook.
 TfrmPreview* ShowTablePrintout(QWidget& AWindow, TTablePrint ATable);
+
+// The printed table as a sheet: its headings and rows as cells, the columns
+// as wide as printed, a page break where each printed page begins.
+TSheetTable TablePrintSheet(const TTablePrint& ATable);
 
 // A grid's sheet table as a printed table: every column as wide as on screen
 // (aligned by AAligns, left where none is given).

@@ -72,6 +72,35 @@ TEST_F(MailAndBackupTest, MailRequestSendsToRecipientsAndBlindCopiesWithTheFiles
     EXPECT_FALSE(message.contains("missing.txt"));
 }
 
+TEST_F(MailAndBackupTest, OnlyAMailWithoutALogInMayGoWithoutStartTls)
+{
+    struct Case {
+        bool RequireTls;
+        QString User;
+        QString Password;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {true, QString(), QString(), true},
+        {false, QString(), QString(), false},
+        {false, QStringLiteral("club@example.org"), QString(), true},
+        {false, QString(), QStringLiteral("mail-secret"), true},
+    };
+    for (const Case& one : cases) {
+        TQovSendemail mail;
+        mail.Mailhost = QStringLiteral("127.0.0.1");
+        mail.Mailusername = one.User;
+        mail.Mailpassword = one.Password;
+        mail.RequireTls = one.RequireTls;
+        mail.Timeouts = {1000, 60000};
+        mail.Recipients = {QStringLiteral("a@example.org")};
+        const Result<SmtpRequest> request = mail.MailRequest();
+        ASSERT_TRUE(request.ok());
+        EXPECT_EQ(request.value().RequireTls, one.Expected) << one.User.toStdString() << one.Password.toStdString();
+        EXPECT_EQ(request.value().Timeouts.TransferMs, 60000);
+    }
+}
+
 TEST_F(MailAndBackupTest, MailArrivesWithTheDatabaseArchiveAttached)
 {
     FakeSmtpServer server;

@@ -1,6 +1,7 @@
 #include "domain/print/DrawPages.h"
 #include "domain/util/EntryIds.h"
 #include "engine/knockout/DrawSheet.h"
+#include "storage/db/QovRegistry.h"
 #include "storage/knockout/DrawRows.h"
 #include "tests/ui/knockout/DrawWindowFixture.h"
 #include "tests/ui/knockout/RecordingPainter.h"
@@ -10,6 +11,7 @@
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/TournamentStatsPage.h"
 #include "ui/print/NicePreview.h"
+#include "ui/print/PageRangeWindow.h"
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PreviewWindow.h"
 #include "ui/reports/DrawSheetReport.h"
@@ -233,6 +235,58 @@ TEST_F(DrawPrintTest, PrinterPagesAndRangeOnAPdfWriter)
     const QString all = TempPath(u"all.pdf"_s);
     ASSERT_TRUE(WriteDrawSheetPdf(Main(), FinalsPrintOptions(false, false, 10), all, Db()));
     EXPECT_EQ(PdfPages(all), 5);
+}
+
+// Saving a draw of several pages asks which of them to write, in the
+// page-range window, after the file; the name proposed carries the event's
+// description and player type, and the folder is kept for the draw sheets.
+TEST_F(DrawPrintTest, SavingALargeDrawToPdfAsksThePagesAndProposesTheEventsName)
+{
+    QOV_NEED_PDF_TOOLS();
+    Create(4, 62);
+    const TDrawPrintOptions options = FinalsPrintOptions(false, false, 10);
+    const QString file = TempPath(u"draw.pdf"_s);
+    Script().Files({file});
+    int offered = 0;
+    Script().Dialog([&offered](QDialog& ADialog) {
+        auto& window = dynamic_cast<TfrmPages&>(ADialog);
+        offered = window.To();
+        window.SetRange(2, 3);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(SaveDrawToPDF(Main(), options, Db()), file);
+    EXPECT_EQ(offered, 5);
+    EXPECT_EQ(PdfPages(file), 2);
+    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].fileName, u"SpringOpenSingles"_s + Main().IdPlayertype() + u".pdf"_s);
+    EXPECT_EQ(TQovRegistry().Read(u"SaveDrawToPDF"_s, QString()), QFileInfo(file).absolutePath() + u'/');
+}
+
+// A 32-place draw on one page is written whole without the page-range
+// window (a question without a scripted answer would fail the test), and two
+// events of one tournament name propose names of their own.
+TEST_F(DrawPrintTest, SavingADrawOfOnePageWritesItWithoutAskingThePages)
+{
+    QOV_NEED_PDF_TOOLS();
+    Create(2, 32);
+    const QString file = TempPath(u"one.pdf"_s);
+    Script().Files({file});
+    EXPECT_EQ(SaveDrawToPDF(Main(), MainSheetPrintOptions(Main(), false, false, 10), Db()), file);
+    EXPECT_EQ(PdfPages(file), 1);
+    EXPECT_TRUE(Script().AllAnswersUsed());
+
+    const QString singles = DrawPdfName(Main());
+    Script().Choose(0);
+    Script().Dialog([](QDialog& ADialog) {
+        ADialog.findChild<QComboBox*>(u"cmbNumPlayers"_s)->setCurrentIndex(2);
+        ADialog.findChild<QLineEdit*>(u"txtTourname"_s)->setText(u"Spring Open"_s);
+        ADialog.findChild<QLineEdit*>(u"txtDesc"_s)->setText(u"Ladies' Singles"_s);
+        return int(QDialog::Accepted);
+    });
+    Window->NewTournament();
+    EXPECT_EQ(DrawPdfName(Main()), u"SpringOpenLadiesSingles"_s + Main().IdPlayertype() + u".pdf"_s);
+    EXPECT_NE(DrawPdfName(Main()), singles);
 }
 
 // Each box shows its match number; the start time, the board and the
