@@ -86,9 +86,27 @@ Result<QString> TMatchSetupSides::FillPlayerLists(bool AListAll, int ASort)
     }
     if (!filled)
         return Failure{filled.error()};
-    if (FItems.empty())
+    if (FItems.empty() && !CountyTeamsOfAnotherSize())
         return u"No players or teams of the chosen type in database.\r\nPlease add before you continue"_s;
     return QString();
+}
+
+bool TMatchSetupSides::CountyTeamsOfAnotherSize() const
+{
+    const int playertype = recSetup.PlayerType;
+    if (static_cast<TWizardFormat>(FRules.GameTypeOfLists()) != TWizardFormat::County || IsMixedYouthOrPairs(playertype)
+        || playertype == kMixedTriples)
+        return false;
+    for (int size = 0; size < FRules.cmbPlayers.size(); ++size) {
+        if (size == FRules.cmbPlayersIndex)
+            continue;
+        TQovStringList teams;
+        const Result<void> filled = ListEntries(teams, playertype, TQovUtil::PlayersInTeam(playertype, size),
+                                                TListfilltype::lfCounty, false, FConnection);
+        if (filled && !teams.empty())
+            return true;
+    }
+    return false;
 }
 
 Result<void> TMatchSetupSides::LoadSide(int AId, TWizardSideLabel& ALabel) const
@@ -204,8 +222,7 @@ Result<QString> TMatchSetupSides::CountyCheck(int AId)
         const int legs = playertype <= 1
             ? TQovUtil::BestOfLegsEx(team->PlayerType(), team->Team().Division(), team->Match())
             : TQovUtil::BestOfLegs(team->PlayerType(), FRules.cmbPlayersIndex);
-        FRules.spLegs.Value = legs;
-        recSetup.BestOfLegs = legs;
+        FRules.TypeLegs(false, legs);
     }
     return warning;
 }

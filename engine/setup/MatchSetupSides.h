@@ -76,6 +76,10 @@ public:
 private:
     Result<void> LoadSide(int AId, TWizardSideLabel& ALabel) const;
     Result<QString> CountyCheck(int AId);
+    // A County list that is empty for the chosen team size while the
+    // player type has teams of another size in the team-size list: the
+    // operator has a size to choose, so the list is not reported empty.
+    bool CountyTeamsOfAnotherSize() const;
 
     TMatchSetupRules& FRules;
     TQovSetupGame& recSetup;

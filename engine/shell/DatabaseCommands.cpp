@@ -94,7 +94,7 @@ QStringList DatabaseFilesInFolder(const QString& AFolder)
         return {};
     return QDir(AFolder).entryList({QStringLiteral("*.qov")},
                                    QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                   QDir::Unsorted);
+                                   QDir::Name | QDir::IgnoreCase);
 }
 
 QString DatabaseNameFromListLine(const QString& ALine)

@@ -39,7 +39,7 @@ Result<void> SwitchDatabase(const QString& AFilename, DbConnection& AConnection,
                             bool ASilent);
 
 // The names of the entries "*.qov" of AFolder (files, and folders that carry
-// the extension), in the order the file system gives them.
+// the extension), in the order of their names.
 QStringList DatabaseFilesInFolder(const QString& AFolder);
 
 // The database file name of one line of a list of names: the file-name part

@@ -139,6 +139,10 @@ QString GetLiveScoreLink()
 {
     const InstallationIdentity identity = GetInstallationIdentity();
     const QString matchId = QString(identity.Id + identity.User.toUpper().left(3)).trimmed();
+    // Without an identity there is no page of this installation: the public
+    // live-score page instead of a page of no match.
+    if (matchId.isEmpty())
+        return GetWebServiceHost() + QStringLiteral("/live");
     return GetWebServiceHost() + QStringLiteral("/live/livescore.html?matchid=") + matchId;
 }
 

@@ -73,7 +73,8 @@ inline constexpr char16_t LiveScoreUserKey[] = u"LiveUser";
 // Settings names another), without a trailing "/".
 QString GetWebServiceHost();
 
-// The address of this installation's live-score page.
+// The address of this installation's live-score page; the public live-score
+// page while the installation has no live-score identity (LiveUser, LiveId).
 QString GetLiveScoreLink();
 
 // The user name and id of this installation (values LiveUser and LiveId):

@@ -33,7 +33,8 @@ int DrawTablePages(TNicePreview& APreview, const TTablePrint& ATable)
     setup.Orientation = ATable.Landscape ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
     SetupPreview(APreview, setup);
     APreview.Clear();
-    APreview.SetTitle(ATable.Title);
+    // The preview's title names the print job and the PDF file it proposes.
+    APreview.SetTitle(CleanFileTitle(ATable.Title));
     const int dpi = APreview.Dpi();
     int pages = 0;
     for (const std::vector<TTeamSheetStep>& steps : PlanTablePages(ATable, SheetTextWidth(dpi))) {

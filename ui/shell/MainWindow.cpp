@@ -277,6 +277,8 @@ void TfrmMDImain::CreateMenus()
     }
     mnuFile = Menu(QStringLiteral("mnuFile"));
     dbMenu = Menu(QStringLiteral("dbMenu"));
+    // Files downloaded or made since the last fill show the next time the menu opens.
+    connect(dbMenu, &QMenu::aboutToShow, this, &TfrmMDImain::FillDatabasesMenu);
     mnuMdiWindows = Menu(QStringLiteral("mnuMdiWindows"));
     mnuClose = Action(QStringLiteral("mnuClose"));
     mnuUndo = Action(QStringLiteral("mnuUndo"));

@@ -420,6 +420,7 @@ TfrmAveDet* OpenAveragesByMatch(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmAveDet(AConnection);
     ShowAsChild(*window, AArea);
+    window->Refresh();
     return window;
 }
 

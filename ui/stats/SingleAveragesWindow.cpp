@@ -36,6 +36,9 @@ TfrmAvesingle::TfrmAvesingle(DbConnection& AConnection, QWidget* AParent) : QWid
 
     auto* tools = new QToolBar(this);
     tools->addAction(u"Close"_s, this, [this] { ChildFrame(*this).close(); });
+    QAction* refresh = tools->addAction(u"Refresh"_s, this, &TfrmAvesingle::RunQuery);
+    refresh->setObjectName(u"cmdFilter"_s);
+    refresh->setToolTip(u"Run query..."_s);
     QAction* print = tools->addAction(u"Print"_s, this, &TfrmAvesingle::Print);
     print->setObjectName(u"cmdPrintA"_s);
     actExcel = tools->addAction(u"Send data to Excel"_s, this, &TfrmAvesingle::SendToExcel);
@@ -161,6 +164,7 @@ TfrmAvesingle* OpenSingleAverages(QMdiArea* AArea, DbConnection& AConnection)
 {
     auto* window = new TfrmAvesingle(AConnection);
     ShowAsChild(*window, AArea);
+    window->RunQuery();
     return window;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/stats/MatchStatsScreenData.h"
 #include "ui/widgets/HLabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +18,37 @@ namespace {
 constexpr int Yellow = 0x00FFFF;
 constexpr int HeaderBand = 0xEDF1F1;  // red 241, green 241, blue 237
 
+// An audience screen stays on top of every window, so a question the program
+// asks while it is up would stand behind it, and the screen could not be
+// closed until the hidden question was answered. The screen steps aside while
+// a modal question blocks it and comes back when the question is answered.
+class AudienceScreenQuestionGuard final : public QObject {
+public:
+    explicit AudienceScreenQuestionGuard(QWidget& AScreen) : QObject(&AScreen), FScreen(AScreen)
+    {
+        AScreen.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AWatched != &FScreen)
+            return false;
+        if (AEvent->type() == QEvent::WindowBlocked && FScreen.isVisible()) {
+            FSteppedAside = true;
+            FScreen.hide();
+        } else if (AEvent->type() == QEvent::WindowUnblocked && FSteppedAside) {
+            FSteppedAside = false;
+            FScreen.show();
+        }
+        return false;
+    }
+
+private:
+    QWidget& FScreen;
+    bool FSteppedAside = false;
+};
+
 }  // namespace
 
 void MakeAudienceScreen(QWidget& AScreen)
@@ -30,6 +62,7 @@ void MakeAudienceScreen(QWidget& AScreen)
     AScreen.move(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         AScreen.resize(screen->size());
+    new AudienceScreenQuestionGuard(AScreen);
 }
 
 THLabel* NewStatsLabel(QWidget* AParent, const QString& AHeader, int AFontHeight, bool ABold)

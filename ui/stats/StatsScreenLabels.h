@@ -13,7 +13,7 @@ class THLabel;
 // label's text to its width.
 
 // A screen for the audience: black, as large as the screen, freed when
-// closed.
+// closed, and out of the way while a modal question is open.
 void MakeAudienceScreen(QWidget& AScreen);
 
 // A value label with its header; AFontHeight in pixels.

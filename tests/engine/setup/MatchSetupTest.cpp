@@ -370,6 +370,44 @@ TEST_F(MatchSetupSidesTest, TheRegisterOpensForTheEntriesOfTheFormat)
     }
 }
 
+// Women's county teams of 4 players, of a first-division county: the list
+// for the first team size (6) is empty, but there is a size to choose, so no
+// notice; the teams picked make it best of 5 legs, and the format line says so.
+TEST_F(MatchSetupSidesTest, AWomensCountyMatchOffersTheTeamSizeAndItsHeadingFollowsThePickedTeams)
+{
+    Rules.PlayertypeChange(1);
+    Rules.MatchtypeChange(kCounty);
+    ASSERT_EQ(Rules.spSets.Value, 6);
+    const QString none = u"No players or teams of the chosen type in database.\r\nPlease add before you continue"_s;
+    EXPECT_EQ(Sides->FillPlayerLists(false, 0).value(), none) << "no county team of any size yet";
+
+    const int kent = AddTeam(u"Kent"_s, u"KEN"_s, 1, 1);
+    std::vector<int> entries;
+    for (const QString& name : {u"Kent A"_s, u"Essex A"_s}) {
+        std::vector<int> members;
+        for (int i = 0; i < 4; ++i)
+            members.push_back(AddPlayer(name, QString::number(i), 1, kent));
+        entries.push_back(AddCountyTeam(name, members, kent));
+        Exec(u"UPDATE CountyTeam SET Playertype=1 WHERE Id=?"_s, {entries.back()});
+    }
+    const Result<QString> sixes = Sides->FillPlayerLists(false, 0);
+    ASSERT_TRUE(sixes);
+    EXPECT_TRUE(sixes.value().isEmpty()) << "teams of 4 wait for their team size";
+    EXPECT_TRUE(Sides->Items().empty());
+
+    Rules.PlayersChange(1);
+    ASSERT_TRUE(Sides->FillPlayerLists(false, 0));
+    EXPECT_EQ(Sides->Items().size(), 2u);
+    EXPECT_TRUE(Rules.labMatchConfig.contains(u"4 sets, 3 legs"_s)) << Rules.labMatchConfig.toStdString();
+    EXPECT_TRUE(Sides->Pick(TMatchSetupSides::Left, entries[0]).Accepted);
+    const TWizardPick right = Sides->Pick(TMatchSetupSides::Right, entries[1]);
+    EXPECT_TRUE(right.Accepted);
+    EXPECT_TRUE(right.Error.isEmpty()) << right.Error.toStdString();
+    EXPECT_EQ(Setup.BestOfLegs, 5);
+    EXPECT_EQ(Rules.spLegs.Value, 5);
+    EXPECT_TRUE(Rules.labMatchConfig.contains(u"4 sets, 5 legs"_s)) << Rules.labMatchConfig.toStdString();
+}
+
 TEST_F(MatchSetupSidesTest, TheMatchLogRowOfAStartKeepsTheFullStartScore)
 {
     Rules.SpinLegs(false, 3);

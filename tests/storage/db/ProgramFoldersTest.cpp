@@ -136,6 +136,10 @@ TEST_F(ProgramFoldersTest, LiveScoreLinkEndsWithIdAndThreeLettersOfTheUser)
     settings->Write(QString::fromUtf16(LiveScoreUserKey), QStringLiteral("Al"));
     settings->Write(QString::fromUtf16(LiveScoreIdKey), QStringLiteral(" 12"));
     EXPECT_EQ(GetLiveScoreLink(), QStringLiteral("http://127.0.0.1:8080/live/livescore.html?matchid=12AL"));
+    // No identity: the public live page, not a page of an empty match id.
+    settings->Write(QString::fromUtf16(LiveScoreUserKey), QStringLiteral(" "));
+    settings->Write(QString::fromUtf16(LiveScoreIdKey), QString());
+    EXPECT_EQ(GetLiveScoreLink(), QStringLiteral("http://127.0.0.1:8080/live"));
 }
 
 TEST_F(ProgramFoldersTest, PlayerTypeSelectionIsShared)

@@ -39,6 +39,7 @@ TEST_F(DlgLiveScoreTest, SaveStoresTitleAndMessageAndCancelChangesNothing)
     EXPECT_TRUE(EditLiveScoreTexts());
     EXPECT_EQ(shownTitle, QStringLiteral("Tolvane Live Scoring"));
     EXPECT_EQ(shownLink, GetLiveScoreLink());
+    EXPECT_FALSE(shownLink.endsWith(QStringLiteral("matchid="))) << "no live-score identity is set";
     EXPECT_EQ(setting(QStringLiteral("FTPHeader")), QStringLiteral("Club final"));
     EXPECT_EQ(setting(QStringLiteral("FTPText")), QStringLiteral("Board 1\nBoard 2"));
 

@@ -355,6 +355,21 @@ TEST_F(MainCommandsTest, DatabasesMenuListsTheFolderAndReportsANameThatIsNoFile)
     EXPECT_EQ(OpenFile(), other);
 }
 
+// A file downloaded or made while the program runs is in the menu when it
+// next opens, and the menu lists the files by name.
+TEST_F(MainCommandsTest, DatabasesMenuShowsFilesMadeDuringTheSessionInOrderOfName)
+{
+    TfrmMDImain& window = Started();
+    for (const QString& name : {QStringLiteral("zeta.qov"), QStringLiteral("Alpha.qov"), QStringLiteral("beta.qov")})
+        ASSERT_TRUE(CreateNewDatabaseFile(DatabaseFolder() + u'/' + name));
+    Q_EMIT window.dbMenu->aboutToShow();
+    QStringList names;
+    for (const QAction* item : window.dbMenu->actions())
+        names << item->text();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Alpha.qov"), QStringLiteral("beta.qov"),
+                                  QStringLiteral("tolvane.qov"), QStringLiteral("zeta.qov")}));
+}
+
 TEST_F(MainCommandsTest, NewDatabaseIsNamedByTheDialogAndOpened)
 {
     Started();

@@ -11,6 +11,7 @@
 #include "ui/stats/SixNationsWindow.h"
 #include "ui/widgets/QovGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,4 +181,26 @@ TEST_F(AveragesByMatchWindowTest, ADoubleClickedSingleAverageOpensItsMatchInTheV
     const auto* viewer = area->findChild<TfrmShow*>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->Match().MatchId, match);
+}
+
+TEST_F(AveragesByMatchWindowTest, BothWindowsOpenFilledAndSingleAveragesRefreshesOnItsButton)
+{
+    QMdiArea area;
+    TfrmAveDet* byMatch = OpenAveragesByMatch(&area, Db());
+    EXPECT_EQ(byMatch->Grid().Cells(2, 1), u"Bob"_s) << "the men's singles without pressing Refresh";
+    EXPECT_EQ(byMatch->StatusText(), u"2 records"_s);
+    EXPECT_EQ(byMatch->Header().text(), u"Totals - All singles matches"_s);
+
+    TfrmAvesingle* single = OpenSingleAverages(&area, Db());
+    EXPECT_EQ(single->Grid().Cells(TfrmAvesingle::colPlayer, 1), u"Ann"_s);
+    EXPECT_EQ(single->StatusText(), u"7 records"_s);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    // A match stored while the window is open shows at the next Refresh.
+    Exec(u"INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (3,11,500,20)"_s);
+    auto* refresh = single->findChild<QAction*>(u"cmdFilter"_s);
+    ASSERT_NE(refresh, nullptr);
+    refresh->trigger();
+    EXPECT_EQ(single->StatusText(), u"8 records"_s);
+    EXPECT_EQ(single->Grid().Objects(TfrmAvesingle::colNo, 1), 3) << "the best average first";
 }

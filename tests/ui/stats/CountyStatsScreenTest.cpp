@@ -5,7 +5,10 @@
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/Scrolltext.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +75,25 @@ TEST_F(CountyStatsScreenTest, BeforeTheFirstGameTheMatchEndIsAnnounced)
     first.InitMatch(501, 3, 0, 0, 3, 3, false, true, true);
     Screen = ShowCountyStatsScreen(4, 1, 2, nullptr, nullptr, first, Right, nullptr);
     EXPECT_EQ(Screen->vrScroll->Caption(), u"NEXT: MATCH END     NEXT: MATCH END     NEXT: MATCH END"_s);
+}
+
+// The screen stays on top of everything: while a modal question of the
+// program is open (the end of the match) it steps aside, so the question can
+// be seen and answered, and then it comes back and closes on its button.
+TEST_F(CountyStatsScreenTest, AModalQuestionIsNotHiddenBehindTheScreen)
+{
+    Screen = ShowCountyStatsScreen(4, 1, 2, nullptr, nullptr, Left, Right, nullptr);
+    ASSERT_TRUE(Screen->isVisible());
+    ASSERT_TRUE(Screen->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    EXPECT_FALSE(Screen->isVisible()) << "the question would stand behind the screen";
+    question.close();
+    ASSERT_TRUE(Screen->isVisible());
+
+    QTest::mouseClick(Screen->cmdClose, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Screen.isNull());
 }

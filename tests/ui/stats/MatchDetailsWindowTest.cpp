@@ -178,3 +178,26 @@ TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
     EXPECT_EQ(window->MatchInfoOfRow(1), u"Match not found !\r\nMatch probably deleted from log."_s);
     window->close();
 }
+
+// A title with a date in it gives a PDF file name without its slashes.
+TEST_F(DetailsWindows, SaveAsPdfProposesTheCleanedTitleAndWritesTheFile)
+{
+    Exec(u"UPDATE Matchlog SET Title='Ann v Bob 02/05/2026' WHERE Id=7"_s);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    OpenMatchDetails(&main, 7, Db());
+    auto* window = qobject_cast<TfrmMatchDetails*>(area->subWindowList().front()->widget());
+    ASSERT_TRUE(window);
+    window->Print();
+    auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
+    ASSERT_TRUE(preview);
+
+    const QString file = TempPath(u"details.pdf"_s);
+    Script().Files({file});
+    preview->PrintToPDF();
+    const std::vector<FileRequest> asked = Script().Requests<FileRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().fileName, u"AnnBob02052026.pdf"_s);
+    EXPECT_GT(QFile(file).size(), 0);
+}
