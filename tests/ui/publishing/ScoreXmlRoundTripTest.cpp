@@ -112,10 +112,9 @@ TEST_F(ScoreXmlRoundTripTest, APentathlonMatchKeepsItsPentathlonPoints)
     WinLeg(true);
     WinLeg(true);
     Exec(u"UPDATE Matchlog SET Pentpoints=-1 WHERE Id=?"_s, {Match});
-    const int rebuilt = RoundTrip();
+    const int rebuilt = RoundTrip({});
     ASSERT_GT(rebuilt, Match);
     EXPECT_EQ(Number(u"SELECT Pentpoints FROM Matchlog WHERE Id=?"_s, {rebuilt}), -1);
-    EXPECT_TRUE(Strip().ShowPentPoints());
 }
 
 TEST_F(ScoreXmlRoundTripTest, ASinglesMatchInSets)

@@ -6,6 +6,7 @@
 #include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QLabel>
 #include <QProgressBar>
 
 using namespace qov;
