@@ -10,6 +10,8 @@
 #include "engine/knockout/TournamentSheets.h"
 #include "storage/knockout/DrawRows.h"
 
+#include <algorithm>
+
 namespace qov {
 
 TDrawLabel* BoxOfMatch(const DrawSheet& AMain, int AMatchId)
@@ -36,6 +38,18 @@ Result<int> CheckKnockoutResult(const DrawSheet& AMain, const TKnockoutResult& A
     if (!AMain.ResultChangeAllowed(box->Index(), box->PlayerId1(), box->PlayerId2(), AResult.Legs1, AResult.Legs2))
         return Failure{QStringLiteral("Result not changed: the winner has already played in the next round !")};
     return box->Index();
+}
+
+bool ShowRunningResult(DrawSheet& AMain, int AMatchId, int ALegs1, int ALegs2)
+{
+    TDrawLabel* box = BoxOfMatch(AMain, AMatchId);
+    if (!box)
+        return false;
+    const int wins = WinsNeeded(box->BestOfSets() > 0 ? box->BestOfSets() : box->BestOfLegs());
+    if (ALegs1 < 0 || ALegs2 < 0 || std::max(ALegs1, ALegs2) >= wins)
+        return false;
+    box->SetResultLegs(ALegs1, ALegs2);
+    return true;
 }
 
 Result<TResultChange> ApplyKnockoutResult(DbConnection& AConnection, DrawSheet& AMain, const TKnockoutResult& AResult)

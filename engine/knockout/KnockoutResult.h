@@ -43,6 +43,12 @@ TDrawLabel* BoxOfMatch(const DrawSheet& AMain, int AMatchId);
 // index.
 Result<int> CheckKnockoutResult(const DrawSheet& AMain, const TKnockoutResult& AResult);
 
+// The result of a match still played on a score window, after one of its
+// legs: while neither side has the legs (sets) that win it, the box of the
+// match shows the counts (the score window has stored them with the leg).
+// False, nothing shown, for a decided result or a match that no box plays.
+bool ShowRunningResult(DrawSheet& AMain, int AMatchId, int ALegs1, int ALegs2);
+
 // Applies a result to the main sheet of a draw and to its rows as one
 // transaction: the legs of both places (and the stored match), the winner
 // moved into the next round or a winner taken back whose result changed, a

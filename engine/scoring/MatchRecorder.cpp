@@ -1,5 +1,6 @@
 #include "engine/scoring/MatchRecorder.h"
 
+#include "domain/board/TopPanelData.h"
 #include "domain/scoring/SavedLegState.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "engine/scoring/MatchBackup.h"
@@ -9,6 +10,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/records/QovMatchlog.h"
 #include "storage/records/QovSavedlegs.h"
 #include "storage/records/TeamOrders.h"
 
@@ -112,9 +114,16 @@ Result<bool> TMatchRecorder::Restore(int AMatchId)
     FTeamOrder = {};
     if (const Result<void> ordered = TeamOrderForNextLeg(FTeamOrder, FLeft, FConnection); !ordered)
         return Failure{ordered.error()};
-    if (FStrip)
+    if (FStrip) {
+        // A singles match shows the pentathlon points again when its log row
+        // asks for them, counted from its stored legs and its sheets.
+        TQovMatchlog log(FConnection);
+        if (const Result<bool> read = log.FillMatchData(AMatchId, false); !read)
+            return Failure{read.error()};
+        FStrip->SetShowPentPoints(FLeft.MatchType() == TMatchType::mtSingles && log.Showpentpoints);
         if (const Result<void> recounted = RecountPentathlonPoints(FLeft, FRight, *FStrip, FConnection); !recounted)
             return Failure{recounted.error()};
+    }
     return true;
 }
 

@@ -69,7 +69,8 @@ public:
     // when the playing order of a team match cannot be read.
     Result<void> StartMatch();
     // Brings a backed-up match back into both sheets, with the turn of its
-    // running leg; nothing to undo afterwards. False when there is no backup;
+    // running leg and, on the strip, the pentathlon points when its match log
+    // row asks for them; nothing to undo afterwards. False when there is no backup;
     // a failure when it cannot be read.
     Result<bool> Restore(int AMatchId);
 

@@ -100,4 +100,10 @@ bool FinalLegBullNoticeDue(bool AEnabled, const ScoreSheet& ASheet)
     return ASheet.LegsWon() == other->LegsWon() && ASheet.BestOfLegs() == ASheet.LegsWon() + other->LegsWon() + 1;
 }
 
+bool DecidingTeamLegUnchosen(const ScoreSheet& ALeft, const ScoreSheet& ARight)
+{
+    return ALeft.GameType() == TGameType::gtTeam && ALeft.LegNum() == ALeft.BestOfLegs() - 1
+           && ALeft.LegsWon() == ARight.LegsWon() && ALeft.PairPlayer1() <= 0 && ARight.PairPlayer1() <= 0;
+}
+
 }  // namespace qov

@@ -45,4 +45,9 @@ bool SwapStarterIfNothingThrown(ScoreSheet& ALeft);
 // both sides level with exactly one leg of the best-of left.
 bool FinalLegBullNoticeDue(bool AEnabled, const ScoreSheet& ASheet);
 
+// Whether a team-of-four match stands level before its deciding leg and
+// nobody has been chosen to throw it yet (a match resumed there after the
+// choice was skipped).
+bool DecidingTeamLegUnchosen(const ScoreSheet& ALeft, const ScoreSheet& ARight);
+
 }  // namespace qov

@@ -17,19 +17,6 @@ bool ClassicWindowPlays(const TQovSetupGame& ASetup)
     return static_cast<TWizardFormat>(ASetup.GameType) != TWizardFormat::Cricket;
 }
 
-bool SimpleWindowPlays(const TQovSetupGame& ASetup)
-{
-    switch (static_cast<TWizardFormat>(ASetup.GameType)) {
-    case TWizardFormat::Singles:
-    case TWizardFormat::Pairs:
-    case TWizardFormat::Premier:
-    case TWizardFormat::Triples:
-        return true;
-    default:
-        return false;
-    }
-}
-
 TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& ASetup)
 {
     const TWizardFormat format = ARules.Format();
@@ -43,7 +30,8 @@ TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& A
                      && (format == TWizardFormat::Singles || format == TWizardFormat::Pairs
                          || format == TWizardFormat::SuperLeague || format == TWizardFormat::SuperLeaguePairs
                          || format == TWizardFormat::Triples);
-    menu.SimpleEnabled = !cricket && SimpleWindowPlays(ASetup);
+    // The simple window plays every format the classic one does.
+    menu.SimpleEnabled = !cricket && menu.ClassicEnabled;
     return menu;
 }
 

@@ -25,11 +25,6 @@ struct TStartMenu {
 // its first to its last visit: every format but Cricket.
 bool ClassicWindowPlays(const TQovSetupGame& ASetup);
 
-// Whether the simple score window can: singles, pairs and triples matches in
-// legs or sets and the Premier League; it does not change players between
-// the games of the team formats.
-bool SimpleWindowPlays(const TQovSetupGame& ASetup);
-
 // The Start menu for the set-up as it stands; "Start cricket match" opens
 // the cricket window.
 TStartMenu StartMenuState(const TMatchSetupRules& ARules, const TQovSetupGame& ASetup);

@@ -85,6 +85,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     scoring/ScoreWindowMessagesTest.cpp
     scoring/ShowMatchWindowTest.cpp
     scoring/SimpleScoreWindowTest.cpp
+    scoring/SimpleTeamMatchTest.cpp
     scoring/StoredMatchPanelTest.cpp
     scoring/TeamMatchResumeTest.cpp
     scoring/TieBreakButtonTest.cpp

@@ -36,6 +36,17 @@ QList<QWidget*> WindowsNamed(QWidget* AMainWindow, const QString& AName)
     return windows;
 }
 
+// The tournament windows' round robins and the group orders of play read
+// the results of the match again.
+void TellMatchStored(QWidget* AMainWindow, const QList<QWidget*>& ADrawWindows, int AMatchId)
+{
+    for (QWidget* window : ADrawWindows)
+        SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);
+    for (const QString& name : {QStringLiteral("frmRRsched"), QStringLiteral("frmOopAll")})
+        for (QWidget* window : WindowsNamed(AMainWindow, name))
+            SendMessage(window, msg::orderofplay::Refresh, 0, 0);
+}
+
 bool PlaysMatch(const QWidget* AWindow, int AMatchId)
 {
     const auto* window = qobject_cast<const TfrmMain*>(AWindow);
@@ -100,11 +111,15 @@ void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, 
             ApplyStoredDrawResult(AConnection, tournament.value(), {-1, AMatchId, ALeft, ARight, true});
         ShowRecordError(stored ? stored.value().AutosaveError : stored.error(), nullptr);
     }
+    TellMatchStored(AMainWindow, drawWindows, AMatchId);
+}
+
+void TellLegResult(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight)
+{
+    const QList<QWidget*> drawWindows = WindowsNamed(AMainWindow, QStringLiteral("frmDraw"));
     for (QWidget* window : drawWindows)
-        SendMessage(window, msg::drawwindow::MatchStored, AMatchId, 0);
-    for (const QString& name : {QStringLiteral("frmRRsched"), QStringLiteral("frmOopAll")})
-        for (QWidget* window : WindowsNamed(AMainWindow, name))
-            SendMessage(window, msg::orderofplay::Refresh, 0, 0);
+        SendMessage(window, msg::drawwindow::MatchResult, AMatchId, PackMatchResult(ALeft, ARight));
+    TellMatchStored(AMainWindow, drawWindows, AMatchId);
 }
 
 bool IsMatchWindowOpen(const QMdiArea* AArea, int AMatchId)

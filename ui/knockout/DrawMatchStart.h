@@ -39,6 +39,11 @@ bool StartMatchFromBox(DrawSheet& AMain, DrawSheet* AFinals, int AIndex, QMdiAre
 // "frmRRsched") reads its results again.
 void FinishDrawMatch(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight, DbConnection& AConnection);
 
+// After a leg of a match still running in a score window (its result stored
+// with the leg): every tournament window shows the running result in the
+// match's box and every group order of play reads its results again.
+void TellLegResult(QWidget* AMainWindow, int AMatchId, int ALeft, int ARight);
+
 // Whether the score window plays a match started from a draw.
 bool IsDrawMatchWindow(const QWidget& AWindow);
 

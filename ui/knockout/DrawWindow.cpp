@@ -425,6 +425,10 @@ void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
     if (main.TournamentId() <= 0 || !BoxOfMatch(main, result.MatchId))
         return;
     AMessage.Result = 1;
+    if (ShowRunningResult(main, result.MatchId, result.Legs1, result.Legs2)) {
+        FinalsFollowMain(main, FinalsSheet().Sheet());
+        return;
+    }
     FollowUpResult(ApplyKnockoutResult(FConnection, main, {-1, result.MatchId, result.Legs1, result.Legs2, true}), true);
 }
 

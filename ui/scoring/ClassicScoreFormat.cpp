@@ -126,6 +126,8 @@ bool TfrmMain::DoRestore(int AMatchId)
     UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
     ArrangeControls();
     TellUndoState();
+    if (DecidingTeamLegUnchosen(left, right))
+        TeamTieBreak();
     return true;
 }
 

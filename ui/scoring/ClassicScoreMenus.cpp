@@ -191,10 +191,6 @@ bool TfrmMain::HandleMessage(WinMessageEvent& AMessage)
     case msg::scorewindow::AutoplayInterval:
         FAutoplay->SetInterval(unsigned(AMessage.LParam));
         return true;
-    case msg::scorewindow::CountySetup:
-        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
-            CountySetup(*setup);
-        return true;
     case msg::scorewindow::EnterVisit:
         // 0 when the match is over and refuses the visit, so that a replay
         // stops sending the rest.

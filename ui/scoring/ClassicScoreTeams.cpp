@@ -1,6 +1,6 @@
 // The classic window's team, county and triples sides: the players of each
-// leg or game on the strip and the sheets, the deciding leg of a team of
-// four, the pairings of a county match and the names inside the sheets.
+// leg or game on the strip and the sheets, the pairings of a county match and
+// the names inside the sheets.
 
 #include "domain/scoring/ScoreSheet.h"
 #include "domain/util/MessageBoxes.h"
@@ -9,14 +9,10 @@
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetRowNames.h"
 #include "engine/scoring/SidePlayers.h"
-#include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
-#include "storage/db/SettingsCatalogue.h"
-#include "storage/records/QovSetupGame.h"
 #include "storage/records/QovTeamData.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/DataPanel.h"
-#include "ui/scoring/FinalTeamLegDialog.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowLive.h"
 #include "ui/scoring/TopPanel.h"
@@ -38,41 +34,11 @@ int SetsPlayed(const ScoreSheet& ALeft, const ScoreSheet& ARight)
 
 }  // namespace
 
-void TfrmMain::CountySetup(const TQovSetupGame& ASetup)
-{
-    TQovTopPanelData& strip = panTop->Data();
-    strip.ShowGames = false;
-    DbConnection* connection = SharedConnection();
-    if (!connection)
-        return;
-    TScoreWindowSides sides(strScore1->Sheet(), strScore2->Sheet(), strip, *connection);
-    sides.ShowFlag = FlagSender(this);
-    // The sides read before a failure stay on the window.
-    if (const Result<void> put = SetupCountySides(sides, ASetup); !put)
-        ShowError(put.error());
-    KeepSides(sides);
-    setWindowTitle(sides.Caption);
-    if (strScore1->Sheet().GameType() == TGameType::gtCounty && ASetup.PlayerType < 4) {
-        strip.ShowGames = Setting::ShowTL.Read();
-        if (strip.ShowGames)
-            SendMessage(this, msg::scorewindow::RefreshStrip);
-    }
-}
-
 void TfrmMain::RefreshStrip()
 {
-    TQovTopPanelData& strip = panTop->Data();
-    const ScoreSheet& left = strScore1->Sheet();
-    if (left.GameType() == TGameType::gtCounty && strip.ShowGames && rCounty1 && rCounty2) {
-        // Games that cannot be read leave the strip's counts as they were.
-        const Result<int> left = rCounty1->GetMatchesWon();
-        const Result<int> right = rCounty2->GetMatchesWon();
-        if (left && right) {
-            strip.Games.SetLeftvalue(left.value());
-            strip.Games.SetRightvalue(right.value());
-        }
-    }
-    UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, strScore2->Sheet());
+    CountGamesOnStrip();
+    UpdateStripAverages(panTop->Data(), &panDataLeft->Data(), &panDataRight->Data(), strScore1->Sheet(),
+                        strScore2->Sheet());
 }
 
 void TfrmMain::ShowPlayersOfLeg()
@@ -139,15 +105,6 @@ void TfrmMain::ChangeCountyPlayer(int ASetsPlayed)
     if (!Importing())
         ShowCountyStatsScreen(left.MatchID(), iPl1, iPl2, rCounty1.get(), rCounty2.get(), left, strScore2->Sheet(),
                               MainWindow());
-}
-
-void TfrmMain::TeamTieBreak()
-{
-    if (!rTeam1 || !rTeam2)
-        return;
-    TQovTopPanelData& strip = panTop->Data();
-    DecidingTeamLeg(*FRecorder, strScore1->Sheet().LegsWon(), *rTeam1, *rTeam2, strip.Players.Leftvalue,
-                    strip.Players.Rightvalue, strip);
 }
 
 QString TfrmMain::SheetRowName(TScoreGrid& ASheet, int APlayer, int ARow)

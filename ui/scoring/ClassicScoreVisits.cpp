@@ -17,7 +17,6 @@
 #include "ui/scoring/ScoreWindowCaller.h"
 #include "ui/scoring/ScoreWindowLive.h"
 #include "ui/scoring/TopPanel.h"
-#include "ui/scoring/VisitInputHook.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QCoreApplication>
@@ -152,46 +151,6 @@ void TfrmMain::ShowMatchStats()
 
 // --- Keys and messages ---------------------------------------------------------------
 
-bool TfrmMain::FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers)
-{
-    if (!txtInput->isEnabled())
-        return false;
-    const bool keypad = AModifiers & Qt::KeypadModifier;
-    if (AKey == Qt::Key_Minus) {
-        UndoLastVisit();
-        return true;
-    }
-    if (AKey == Qt::Key_End || (keypad && (AKey == Qt::Key_Period || AKey == Qt::Key_Comma))) {
-        const ScoreSheet& sheet = (Side() ? strScore2 : strScore1)->Sheet();
-        const int row = sheet.GetCurrentpos() - 1;
-        bool number = false;
-        const int left = sheet.Cell(1, row).toInt(&number);
-        if (row >= 0 && number && ScoreSheet::IsOutShotLegal(left, true))
-            EnterScore(left, false);
-        return true;
-    }
-    if (AKey == Qt::Key_Plus) {
-        if (!txtInput->hasFocus())
-            FocusInput();
-        return true;
-    }
-    if (keypad && AKey == Qt::Key_Asterisk) {
-        txtInput->cursorBackward(false);
-        return true;
-    }
-    if (keypad && AKey == Qt::Key_Slash) {
-        SendKeyStroke(Qt::Key_Backspace, Qt::NoModifier);
-        return true;
-    }
-    if (AKey >= Qt::Key_F1 && AKey <= Qt::Key_F12 && FKeys) {
-        // The stored keys carry the virtual-key codes 112 (F1) to 123 (F12).
-        if (const std::optional<int> score = FKeys->Score(112 + (AKey - Qt::Key_F1), AModifiers & Qt::ShiftModifier))
-            EnterScore(*score, false);
-        return true;
-    }
-    return false;
-}
-
 void TfrmMain::txtInputDblClick()
 {
     if (txtInput->text().isEmpty())
@@ -233,7 +192,7 @@ bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
             }
             return true;
         }
-        return FormKeyDown(key->key(), key->modifiers());
+        return ScoreKeyDown(key->key(), key->modifiers());
     }
     if ((AWatched == Arrow1 || AWatched == arrow2) && AEvent->type() == QEvent::MouseButtonPress) {
         ChangeOrder();
@@ -244,16 +203,6 @@ bool TfrmMain::eventFilter(QObject* AWatched, QEvent* AEvent)
         return true;
     }
     return QWidget::eventFilter(AWatched, AEvent);
-}
-
-bool TfrmMain::event(QEvent* AEvent)
-{
-    if (AEvent->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(AEvent);
-        if (FormKeyDown(key->key(), key->modifiers()))
-            return true;
-    }
-    return TScoreWindowBase::event(AEvent);
 }
 
 void TfrmMain::MarkTurn()

@@ -71,7 +71,6 @@ TfrmMain::TfrmMain(QWidget* AParent) : TScoreWindowBase(AParent, 1)
     CreateControls();
 
     CreateRecorder(&panDataLeft->Data(), &panDataRight->Data());
-    FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
     FRecorder->OnChangeCountyplayer = [this](ScoreSheet&, int ASetsPlayed) { ChangeCountyPlayer(ASetsPlayed); };
     SetRecoveryFlag(true);
     ReadSettings();

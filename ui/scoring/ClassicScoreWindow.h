@@ -60,8 +60,7 @@ public:
     // Marks whose turn it is (false: the left side); AKeepArrows leaves the
     // arrows as they are.
     void Sett_pil(bool ASide, bool AKeepArrows);
-    // A visit of the side to throw (APointsLeft: AValue is the points left).
-    void EnterScore(int AValue, bool APointsLeft);
+    void EnterScore(int AValue, bool APointsLeft) override;
     void UndoLastVisit() override;
     // The layout in force.
     const TClassicLayout& Layout() const { return FLayout; }
@@ -129,7 +128,6 @@ public:
     QAction* mnuImportScores = nullptr;
 
 protected:
-    bool event(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
@@ -159,7 +157,8 @@ private:
     void CreateControls();
     void ReadSettings();
     void DrawArrows();
-    void FocusInput();
+    // Not while the throws-at-doubles panel is open.
+    void FocusInput() override;
     // The frame of side ASide (0 left, 1 right) around its sheet in AColour:
     // the border colour marks the side to throw.
     void SetFrameColour(int ASide, int AColour);
@@ -177,7 +176,6 @@ private:
     // The tie-break button: both sheets and the main window's check follow.
     void SetTieBreak(bool AOn);
     void CorrectScore(TScoreGrid& ASheet, int ARow) override;
-    bool FormKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
     // A double click on the input enters its number as the points left.
     void txtInputDblClick();
     // Opens the throws-at-doubles panel for side ASide's visit thrown from
@@ -188,9 +186,6 @@ private:
     void numThrowsEnterPressed();
 
     // Team, county and triples sides.
-    // CountySetup: the county teams of a County, Super League or Celtic Cup
-    // match from the set-up.
-    void CountySetup(const TQovSetupGame& ASetup);
     // A resumed match: the legs won against the throw in the columns and what
     // the chain's other matches brought.
     void ShowRestoredFigures(DbConnection& AConnection);
@@ -205,8 +200,6 @@ private:
     // A game of a county-type match is over: the next pairing, the screen of
     // the game.
     void ChangeCountyPlayer(int ASetsPlayed);
-    // A team of four level before its deciding leg: its players are chosen.
-    void TeamTieBreak();
     QString SheetRowName(TScoreGrid& ASheet, int APlayer, int ARow);
 
     TClassicLayout FLayout;

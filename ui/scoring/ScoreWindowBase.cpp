@@ -12,7 +12,10 @@
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/records/QovMatchlog.h"
+#include "storage/records/QovSetupGame.h"
 #include "storage/records/QovTeamData.h"
+#include "ui/knockout/DrawMatchStart.h"
+#include "ui/scoring/FinalTeamLegDialog.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/FunctionKeys.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -23,12 +26,14 @@
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/TopPanelFlags.h"
+#include "ui/scoring/VisitInputHook.h"
 #include "ui/stats/MatchStatsScreen.h"
 #include "ui/widgets/QovUtilControls.h"
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +61,12 @@ void TScoreWindowBase::CreateRecorder(TQovDataPanelData* ALeftPanel, TQovDataPan
         FinishMatch();
     };
     FRecorder->OnFinalLeg = [] { ShowFinalLegBullNotice(); };
+    FRecorder->OnTeamTieBreak = [this](ScoreSheet&) { TeamTieBreak(); };
+    FRecorder->OnLegResult = [this](int AMatchId, const TLegResult& AResult) {
+        // The end of the match gives the draw its result itself.
+        if (!FRecorder->MatchOver())
+            TellLegResult(MainWindow(), AMatchId, AResult.Left, AResult.Right);
+    };
     for (TScoreGrid* grid : {&LeftSheet(), &RightSheet()})
         grid->Sheet().SetOnUpdateData([this, ALeftPanel, ARightPanel](ScoreSheet& ASheet) {
             UpdateSideAverages(ASheet, panTop->Data(), ALeftPanel, ARightPanel);
@@ -274,7 +285,52 @@ bool TScoreWindowBase::PutRestoredSidesOn(int AMatchId, DbConnection& AConnectio
     }
     KeepSides(sides);
     setWindowTitle(sides.Caption);
+    mnuShpon->setChecked(strip.ShowPentPoints());
     return true;
+}
+
+void TScoreWindowBase::CountySetup(const TQovSetupGame& ASetup)
+{
+    TQovTopPanelData& strip = panTop->Data();
+    strip.ShowGames = false;
+    DbConnection* connection = SharedConnection();
+    if (!connection)
+        return;
+    TScoreWindowSides sides(LeftSheet().Sheet(), RightSheet().Sheet(), strip, *connection);
+    sides.ShowFlag = FlagSender(this);
+    // The sides read before a failure stay on the window.
+    if (const Result<void> put = SetupCountySides(sides, ASetup); !put)
+        ShowError(put.error());
+    KeepSides(sides);
+    setWindowTitle(sides.Caption);
+    if (LeftSheet().Sheet().GameType() == TGameType::gtCounty && ASetup.PlayerType < 4) {
+        strip.ShowGames = Setting::ShowTL.Read();
+        if (strip.ShowGames)
+            SendMessage(this, msg::scorewindow::RefreshStrip);
+    }
+}
+
+void TScoreWindowBase::CountGamesOnStrip()
+{
+    TQovTopPanelData& strip = panTop->Data();
+    if (LeftSheet().Sheet().GameType() != TGameType::gtCounty || !strip.ShowGames || !rCounty1 || !rCounty2)
+        return;
+    // Games that cannot be read leave the strip's counts as they were.
+    const Result<int> left = rCounty1->GetMatchesWon();
+    const Result<int> right = rCounty2->GetMatchesWon();
+    if (left && right) {
+        strip.Games.SetLeftvalue(left.value());
+        strip.Games.SetRightvalue(right.value());
+    }
+}
+
+void TScoreWindowBase::TeamTieBreak()
+{
+    if (!rTeam1 || !rTeam2)
+        return;
+    TQovTopPanelData& strip = panTop->Data();
+    DecidingTeamLeg(*FRecorder, LeftSheet().Sheet().LegsWon(), *rTeam1, *rTeam2, strip.Players.Leftvalue,
+                    strip.Players.Rightvalue, strip);
 }
 
 QWidget* TScoreWindowBase::MainWindow() const
@@ -300,8 +356,53 @@ void TScoreWindowBase::resizeEvent(QResizeEvent* AEvent)
     ArrangeControls();
 }
 
+bool TScoreWindowBase::ScoreKeyDown(int AKey, Qt::KeyboardModifiers AModifiers)
+{
+    if (!txtInput->isEnabled())
+        return false;
+    const bool keypad = AModifiers & Qt::KeypadModifier;
+    if (AKey == Qt::Key_Minus) {
+        UndoLastVisit();
+        return true;
+    }
+    if (AKey == Qt::Key_End || (keypad && (AKey == Qt::Key_Period || AKey == Qt::Key_Comma))) {
+        const ScoreSheet& sheet = (Side() ? RightSheet() : LeftSheet()).Sheet();
+        const int row = sheet.GetCurrentpos() - 1;
+        bool number = false;
+        const int left = sheet.Cell(1, row).toInt(&number);
+        if (row >= 0 && number && ScoreSheet::IsOutShotLegal(left, true))
+            EnterScore(left, false);
+        return true;
+    }
+    if (AKey == Qt::Key_Plus) {
+        if (!txtInput->hasFocus())
+            FocusInput();
+        return true;
+    }
+    if (keypad && AKey == Qt::Key_Asterisk) {
+        txtInput->cursorBackward(false);
+        return true;
+    }
+    if (keypad && AKey == Qt::Key_Slash) {
+        SendKeyStroke(Qt::Key_Backspace, Qt::NoModifier);
+        return true;
+    }
+    if (AKey >= Qt::Key_F1 && AKey <= Qt::Key_F12 && FKeys) {
+        // The stored keys carry the virtual-key codes 112 (F1) to 123 (F12).
+        if (const std::optional<int> score = FKeys->Score(112 + (AKey - Qt::Key_F1), AModifiers & Qt::ShiftModifier))
+            EnterScore(*score, false);
+        return true;
+    }
+    return false;
+}
+
 bool TScoreWindowBase::event(QEvent* AEvent)
 {
+    if (AEvent->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(AEvent);
+        if (ScoreKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
     if (AEvent->type() != WinMessageEvent::eventType())
         return QWidget::event(AEvent);
     auto* message = static_cast<WinMessageEvent*>(AEvent);
@@ -353,6 +454,10 @@ bool TScoreWindowBase::HandleMessage(WinMessageEvent& AMessage)
         return true;
     case msg::scorewindow::ShowStats:
         ShowMatchStats();
+        return true;
+    case msg::scorewindow::CountySetup:
+        if (const auto* setup = MessagePointer<const TQovSetupGame>(AMessage.LParam))
+            CountySetup(*setup);
         return true;
     case msg::scorewindow::Command:
         RunCommand(int(AMessage.WParam), AMessage.LParam);

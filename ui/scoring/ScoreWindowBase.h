@@ -21,6 +21,7 @@ class TMatchRecorder;
 class TQovDataPanelData;
 class TQovFkeys;
 class TQovStatusBar;
+class TQovSetupGame;
 class TQovTeamData;
 class TQovTopPanel;
 struct TScoreWindowSides;
@@ -35,9 +36,10 @@ class WinMessageEvent;
 // opponent and the live output, the strip's options and the live-scoring menu
 // of the status bar, the input box and the turn arrows, the way of a visit
 // through the recorder, and the private messages both answer the same way.
-// Each window builds the rest of its controls and says how it marks the turn,
-// takes a visit back, corrects one, shows the statistics and the floating
-// scoreboard, ends the match and lays itself out.
+// Each window builds the rest of its controls and says how it enters a visit,
+// marks the turn, takes a visit back, corrects one, focuses its input, shows
+// the statistics and the floating scoreboard, ends the match and lays itself
+// out.
 class TScoreWindowBase : public QWidget, public TScoreWindowAccess {
 public:
     ~TScoreWindowBase() override;
@@ -61,6 +63,8 @@ public:
     // The live snapshot to the export table and the live upload, as switched
     // on.
     void PublishLiveScore();
+    // A visit of the side to throw (APointsLeft: AValue is the points left).
+    virtual void EnterScore(int AValue, bool APointsLeft) = 0;
     // Takes the last visit back; the turn goes to the side that threw it.
     virtual void UndoLastVisit() = 0;
 
@@ -120,7 +124,18 @@ protected:
     // pairs match).
     void OpenStatsScreen(const QString& ALeftBreaks, const QString& ARightBreaks);
 
-    // A private message goes to HandleMessage.
+    // The keys both windows answer, in the input box and wherever else the
+    // focus is: "-" takes the last visit back, End and the keypad's point
+    // enter the points left of the side to throw as its checkout, "+" brings
+    // the focus back to the input, the keypad's "*" moves the caret left and
+    // its "/" deletes, a function key enters its score. True when the key was
+    // one of them; none while the input is disabled.
+    bool ScoreKeyDown(int AKey, Qt::KeyboardModifiers AModifiers);
+    // The input box takes the focus when it can.
+    virtual void FocusInput() = 0;
+
+    // A private message goes to HandleMessage; a key press that reaches the
+    // window to ScoreKeyDown.
     bool event(QEvent* AEvent) override;
     // The private messages both windows answer alike (a window answers its
     // own first and passes the others on here); false for an unknown one.
@@ -163,9 +178,21 @@ protected:
     bool ExchangeSides();
     // The sides of the match AMatchId that the recorder restored, on the
     // sheets and the strip (the games of a County match below player type 4
-    // as Settings\ShowTL says), kept, and the match's title as the caption;
+    // as Settings\ShowTL says), kept, the pentathlon menu item ticked as the
+    // strip shows them, and the match's title as the caption;
     // false, after showing the error, when the title cannot be read.
     bool PutRestoredSidesOn(int AMatchId, DbConnection& AConnection);
+    // The county teams of a County, Super League or Celtic Cup match from
+    // the set-up, with the games on the strip as Settings\ShowTL says (County
+    // below player type 4).
+    void CountySetup(const TQovSetupGame& ASetup);
+    // The games the county teams of a County match won, on the strip while
+    // it shows games.
+    void CountGamesOnStrip();
+    // A team of four level before its deciding leg: the notice, and the
+    // operator chooses the two players who throw it (the recorder's
+    // OnTeamTieBreak, and a match resumed at that leg without a choice).
+    void TeamTieBreak();
 
     QWidget* MainWindow() const;
     // UndoEnabled to the main window: whether there is a score to undo.

@@ -7,7 +7,6 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/scoring/MatchRecorder.h"
 #include "engine/scoring/MatchSidesSetup.h"
-#include "engine/scoring/QovFkeys.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/SheetsFromSetup.h"
 #include "engine/scoring/SidePlayers.h"
@@ -21,6 +20,7 @@
 #include "storage/records/QovSetupGame.h"
 #include "storage/records/QovTeamData.h"
 #include "ui/games/Autoplay.h"
+#include "ui/knockout/DrawMatchStart.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowAutoplay.h"
 #include "ui/scoring/ScoreWindowCaller.h"
@@ -28,6 +28,7 @@
 #include "ui/scoring/ScoreWindowShared.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/scoring/VisitInputHook.h"
+#include "ui/stats/CountyStatsScreen.h"
 #include "ui/widgets/QovLabel.h"
 #include "ui/widgets/QovUtilControls.h"
 #include "ui/widgets/StatusBar.h"
@@ -93,6 +94,9 @@ TfrmScore::TfrmScore(QWidget* AParent) : TScoreWindowBase(AParent, 2)
     CreateControls();
 
     CreateRecorder(nullptr, nullptr);
+    FRecorder->OnChangeCountyplayer = [this](ScoreSheet& ASheet, int ASetsPlayed) {
+        ChangeCountyPlayer(ASheet, ASetsPlayed);
+    };
     ReadSettings();
     CreateMenus();
     FinishCreation();
@@ -117,7 +121,10 @@ void TfrmScore::CreateControls()
             cmdTieOn->show();
             SetTieBreak(true);
         });
-        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) { FCaller->SetEnded(); });
+        grid->Sheet().SetOnSetEnd([this](ScoreSheet&, int, int) {
+            FCaller->SetEnded();
+            FGamePlayers = {sc1->Sheet().PlayerId(), sc2->Sheet().PlayerId()};
+        });
         grid->hide();
     }
 
@@ -247,6 +254,9 @@ bool TfrmScore::SetupMatch(const TQovSetupGame& ASetup)
     case TSidesKind::skTeam:
         SendMessage(this, msg::scorewindow::TeamSides, 1, setup);
         break;
+    case TSidesKind::skCounty:
+        SendMessage(this, msg::scorewindow::CountySetup, 0, setup);
+        break;
     case TSidesKind::skTriples:
         // The sides read before a failure stay on the window.
         if (const Result<bool> put = PutEntrySides(sides, TSidesKind::skTriples, ASetup.PlayerLeft,
@@ -322,6 +332,8 @@ bool TfrmScore::RestoreMatch(int AMatchId)
     txtRest1->Arrow = leftStarts;
     txtRest2->Arrow = !leftStarts;
     Sett_pil(Side());
+    if (DecidingTeamLegUnchosen(left, right))
+        TeamTieBreak();
     return true;
 }
 
@@ -396,6 +408,26 @@ void TfrmScore::ShowPlayersOfLeg()
     ShowLegCaption(caption);
 }
 
+void TfrmScore::ChangeCountyPlayer(const ScoreSheet& ASheet, int ASetsPlayed)
+{
+    if (ASetsPlayed > ASheet.BestOfSets())
+        return;
+    if (ASetsPlayed < ASheet.BestOfSets())
+        ShowPlayersOfLeg();
+    if (ASheet.Resetstats()) {
+        txtLeft[fBreaks]->SetCaption(u"0"_s);
+        txtRight[fBreaks]->SetCaption(u"0"_s);
+    }
+    if (SidesKindOf(ASheet.MatchType(), ASheet.GameType()) != TSidesKind::skCounty)
+        return;
+    const ScoreSheet& left = sc1->Sheet();
+    if (FLiveOut->LiveOn())
+        FLiveOut->PublishGameResult(panTop->Data(), left, sc2->Sheet(), rCounty1.get(), rCounty2.get(), FGamePlayers[0],
+                                    FGamePlayers[1]);
+    ShowCountyStatsScreen(left.MatchID(), FGamePlayers[0], FGamePlayers[1], rCounty1.get(), rCounty2.get(), left,
+                          sc2->Sheet(), MainWindow());
+}
+
 void TfrmScore::RefreshFigures()
 {
     const ScoreSheet& left = sc1->Sheet();
@@ -404,9 +436,12 @@ void TfrmScore::RefreshFigures()
         FLegsShown = left.LegNum();
         ShowPlayersOfLeg();
     }
+    CountGamesOnStrip();
     UpdateStripAverages(panTop->Data(), nullptr, nullptr, left, right);
-    // County-type matches count the legs the whole team won against the throw.
-    const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2;
+    // County-type matches count the legs the whole team won against the
+    // throw, unless the statistics start again with every game.
+    const bool county = SidesKindOf(left.MatchType(), left.GameType()) == TSidesKind::skCounty && rCounty1 && rCounty2
+                        && !left.Resetstats();
     // Counts that cannot be read show as none; the figures of the sheets still show.
     const TSideCounts breaks =
         (county ? EntryLwatCounts(*rCounty1, *rCounty2, left.MatchID())
@@ -502,6 +537,10 @@ void TfrmScore::ToggleSheet(bool ARight)
 void TfrmScore::FinishMatch()
 {
     FLiveOut->PublishVisit(panTop->Data(), sc1->Sheet(), sc2->Sheet());
+    // A draw match resumed here gives the draw its result as the classic
+    // window does.
+    const TLegResult result = LegResultCounts(sc1->Sheet(), sc2->Sheet());
+    FinishDrawMatch(MainWindow(), sc1->Sheet().MatchID(), result.Left, result.Right, *SharedConnection());
     AnnounceMatchEnd();
 }
 
@@ -621,19 +660,7 @@ bool TfrmScore::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     if (AWatched == txtInput && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
-        if (!txtInput->isEnabled())
-            return false;
-        if (key->key() == Qt::Key_Minus) {
-            UndoLastVisit();
-            return true;
-        }
-        if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 && FKeys) {
-            if (const std::optional<int> score =
-                    FKeys->Score(112 + (key->key() - Qt::Key_F1), key->modifiers() & Qt::ShiftModifier))
-                EnterScore(*score, false);
-            return true;
-        }
-        return false;
+        return ScoreKeyDown(key->key(), key->modifiers());
     }
     if ((AWatched == Arrow1 || AWatched == arrow2) && AEvent->type() == QEvent::MouseButtonPress) {
         // Only the turn passes: the starter stays.
@@ -671,6 +698,7 @@ bool TfrmScore::HandleMessage(WinMessageEvent& AMessage)
         mnuOnAve->setChecked(strip.ShowAverages);
         return true;
     case msg::scorewindow::RefreshStrip:
+        CountGamesOnStrip();
         UpdateStripAverages(strip, nullptr, nullptr, sc1->Sheet(), sc2->Sheet());
         return true;
     case msg::scorewindow::RestoreMatch:

@@ -11,6 +11,7 @@ class QMdiArea;
 
 namespace qov {
 
+class ScoreSheet;
 class TQovLabel;
 class TQovSetupGame;
 class TQovTopPanel;
@@ -40,8 +41,7 @@ public:
     // the sides of the set-up on the sheets and the strip, and the caption.
     void SetupEntrySides(const TQovSetupGame& ASetup);
 
-    // A visit of the side to throw (APointsLeft: AValue is the points left).
-    void EnterScore(int AValue, bool APointsLeft);
+    void EnterScore(int AValue, bool APointsLeft) override;
     void UndoLastVisit() override;
     // Marks whose turn it is. A minimised window is marked as any other.
     void Sett_pil(bool ASide);
@@ -86,7 +86,7 @@ private:
     void mnuSwapSideClick();
     void ReadSettings();
     void DrawArrows();
-    void FocusInput();
+    void FocusInput() override;
     // The figures of both sides from their sheets and the stored legs.
     void RefreshFigures();
     void CorrectScore(TScoreGrid& ASheet, int ARow) override;
@@ -98,9 +98,16 @@ private:
     // The players of the running leg or game of team and county sides, once
     // a leg has ended or been undone.
     void ShowPlayersOfLeg();
+    // A game of a county-type match is over (ASetsPlayed games played): the
+    // next pairing, the "BREAKS" from 0 when the statistics start again with
+    // every game, the game's result on the live page while live scoring runs
+    // and the screen of the game.
+    void ChangeCountyPlayer(const ScoreSheet& ASheet, int ASetsPlayed);
 
     // The legs played when the players of the running leg were shown.
     int FLegsShown = 0;
+    // The players of the game that has just ended, left first.
+    std::array<int, 2> FGamePlayers{};
 };
 
 // Starts the match of a set-up in a new simple score window, which stores

@@ -373,20 +373,27 @@ TEST_F(SinglesRecording, PentathlonPointsFollowVisitsLegEndsUndoAndARestore)
     EXPECT_EQ(points(), (std::pair{12, 1}));
     Throw(140, kLeftPlayer);
 
-    // A resumed match counts the stored leg and the running one again.
-    ScoreSheet left;
-    ScoreSheet right;
-    left.SetOpponentGrid(&right);
-    right.SetOpponentGrid(&left);
-    right.SetSidePos(TScoreside::ssRight);
-    TQovTopPanelData resumedStrip;
-    resumedStrip.SetShowPentPoints(true);
-    TMatchRecorder resumed(left, right, Db());
-    resumed.SetStrip(&resumedStrip);
-    ASSERT_TRUE(resumed.Restore(Match).valueOr(false));
-    EXPECT_EQ(resumedStrip.Pentpoints.Leftvalue(), 14);
-    EXPECT_EQ(resumedStrip.Pentpoints.Rightvalue(), 1);
-    EXPECT_EQ(resumedStrip.Pentpointinleg.Leftvalue(), 2);
+    // A resumed match whose log row asks for the points shows them again,
+    // counting the stored leg and the running one; without the flag it shows
+    // none.
+    for (const bool logged : {true, false}) {
+        SCOPED_TRACE(logged);
+        ASSERT_TRUE(TQovMatchlog::SetShowPentathlonPoints(Match, logged, Db()));
+        ScoreSheet left;
+        ScoreSheet right;
+        left.SetOpponentGrid(&right);
+        right.SetOpponentGrid(&left);
+        right.SetSidePos(TScoreside::ssRight);
+        TQovTopPanelData resumedStrip;
+        resumedStrip.SetShowPentPoints(!logged);
+        TMatchRecorder resumed(left, right, Db());
+        resumed.SetStrip(&resumedStrip);
+        ASSERT_TRUE(resumed.Restore(Match).valueOr(false));
+        EXPECT_EQ(resumedStrip.ShowPentPoints(), logged);
+        EXPECT_EQ(resumedStrip.Pentpoints.Leftvalue(), logged ? 14 : 0);
+        EXPECT_EQ(resumedStrip.Pentpoints.Rightvalue(), logged ? 1 : 0);
+        EXPECT_EQ(resumedStrip.Pentpointinleg.Leftvalue(), logged ? 2 : 0);
+    }
 }
 
 class TeamRecording : public RecorderTest {
@@ -509,7 +516,7 @@ TEST_F(TeamRecording, ADecidingLegResumedWithoutItsChosenPlayersWritesNoRowForNo
 {
     AddTeamsOfFour();
     // Sixteen legs, each won by its starter, leave the match level; nobody
-    // chooses the deciding leg's players (the simple window asks nothing).
+    // chooses the deciding leg's players (the dialog was closed).
     for (int leg = 1; leg <= 16; ++leg) {
         const int home = 100 + Recorder->TeamOrder().Left;
         const int away = 200 + Recorder->TeamOrder().Right;

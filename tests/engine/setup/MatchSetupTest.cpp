@@ -21,6 +21,8 @@ constexpr int kPairs = 1;
 constexpr int kTeamOf4 = 2;
 constexpr int kCounty = 3;
 constexpr int kSixNations = 4;
+constexpr int kSuperLeague = 5;
+constexpr int kCelticCup = 6;
 constexpr int kPremier = 7;
 constexpr int kSuperLeaguePairs = 9;
 constexpr int kTriples = 10;
@@ -266,14 +268,14 @@ TEST_F(MatchSetupRulesTest, TheStartQuestionAndMenuFollowTheFormat)
     EXPECT_TRUE(menu.ClassicEnabled);
     EXPECT_FALSE(menu.ChainEnabled);
     EXPECT_FALSE(menu.SimpleEnabled);
-    // The team formats change players between games: the classic window
-    // does, the simple one does not.
-    for (const int format : {kTeamOf4, kCounty, kSixNations}) {
+    // Both windows play the team formats, which change players between
+    // their games.
+    for (const int format : {kTeamOf4, kCounty, kSixNations, kSuperLeague, kCelticCup, kSuperLeaguePairs}) {
         Rules.MatchtypeChange(format);
         CompleteSetup(Rules, Setup, 0, -1);
         menu = StartMenuState(Rules, Setup);
         EXPECT_TRUE(menu.ClassicEnabled) << format;
-        EXPECT_FALSE(menu.SimpleEnabled) << format;
+        EXPECT_TRUE(menu.SimpleEnabled) << format;
     }
 }
 

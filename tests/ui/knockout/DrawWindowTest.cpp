@@ -310,6 +310,58 @@ TEST_F(DrawWindowTest, AScoreWindowsResultForABoxWhoseWinnerPlayedOn)
     EXPECT_EQ(Row("PlayerId", 4, true), Main().GetDrawlabel(0)->PlayerId1());
 }
 
+// A group order of play that counts the refreshes it is sent.
+class RefreshCounter final : public QWidget {
+public:
+    explicit RefreshCounter(QWidget* AParent) : QWidget(AParent) { setObjectName(QStringLiteral("frmRRsched")); }
+    int Refreshes = 0;
+
+protected:
+    bool event(QEvent* AEvent) override
+    {
+        if (AEvent->type() == WinMessageEvent::eventType()
+            && static_cast<WinMessageEvent*>(AEvent)->Msg == msg::orderofplay::Refresh)
+            ++Refreshes;
+        return QWidget::event(AEvent);
+    }
+};
+
+// A draw match played on a score window: after every leg the box shows the
+// running result and the order of play reads its results again, and the
+// winner moves on when the match is won.
+TEST_F(DrawWindowTest, TheBoxOfAMatchOnAScoreWindowFollowsItLegByLeg)
+{
+    auto* orderOfPlay = new RefreshCounter(MainWindow.get());
+    Id = CreateThroughWindow(0, QStringLiteral("Kent Open"));
+    PlacePlayers(8);
+    const TDrawLabel& box = *Main().GetDrawlabel(0);
+    TfrmMain* frm = StartDrawMatch(Id, 0, box.PlayerId1(), box.PlayerId2(), 5, 0, 0, 0, 501, false,
+                                   QStringLiteral("Kent Open"), &Main(), nullptr, Db(), 1);
+    ASSERT_TRUE(frm);
+    // The score window lives in the main window with the tournament window.
+    frm->setParent(MainWindow.get());
+    frm->show();
+    ScoreSheet& left = frm->strScore1->Sheet();
+    ScoreSheet& right = frm->strScore2->Sheet();
+    const auto side = [frm] { return frm->Side() ? 1 : 0; };
+    Script().ClearShown();
+    const std::pair<int, int> running[] = {{1, 0}, {1, 1}, {2, 1}};
+    for (const auto& [legs1, legs2] : running) {
+        WinLeg(frm->txtInput, left, right, legs1 > box.Legs1() ? 0 : 1, side);
+        EXPECT_EQ(box.Legs1(), legs1);
+        EXPECT_EQ(box.Legs2(), legs2);
+        EXPECT_EQ(Row("Legswon", 0, true), legs1);
+        EXPECT_EQ(Row("PlayerId", 4, true), EmptyPlace) << "nobody moves on before the match is won";
+        EXPECT_EQ(orderOfPlay->Refreshes, legs1 + legs2);
+    }
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    WinLeg(frm->txtInput, left, right, 0, side);
+    EXPECT_EQ(box.Legs1(), 3);
+    EXPECT_EQ(Row("PlayerId", 4, true), box.PlayerId1());
+    EXPECT_EQ(Main().GetDrawlabel(4)->PlayerId1(), box.PlayerId1());
+}
+
 TEST_F(DrawWindowTest, TheFinalsTakeResultsByMessageOnlyWhileShownAndBoardsOfEveryBox)
 {
     Id = CreateThroughWindow(3, QStringLiteral("Kent Open"));

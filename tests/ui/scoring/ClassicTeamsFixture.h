@@ -2,13 +2,14 @@
 
 #include "domain/scoring/ScoreSheet.h"
 #include "storage/records/QovSetupGame.h"
-#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/FinalTeamLegDialog.h"
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowResume.h"
+#include "ui/scoring/SimpleScoreWindow.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/stats/CountyStatsScreen.h"
 #include "ui/stats/MatchStatsScreen.h"
@@ -55,14 +56,25 @@ protected:
             return qobject_cast<const qov::TfrmMain*>(AWindow) || qobject_cast<const qov::TfrmStats*>(AWindow)
                    || qobject_cast<const qov::TfrmCstats*>(AWindow);
         });
+        delete Simple.data();
         delete Frm.data();
         MatchDatabaseTest::TearDown();
     }
 
-    // Starts the match of the set-up; the left side throws first unless
-    // ARightStarts.
-    void Start(int AMatchType, int AGameType, int ABestOfLegs, int ABestOfSets, int ALeft, int ARight,
-               bool ARightStarts = false)
+    // The teams of four Home (1) and Away (2) and the county teams Devon (5)
+    // and Kent (6), each of its players in order.
+    void AddTeams()
+    {
+        Exec(QStringLiteral("INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
+                            "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"));
+        Exec(QStringLiteral("INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES "
+                            "(5,'Devon',3,101,102,103),(6,'Kent',3,201,202,203)"));
+    }
+
+    // The set-up of a 501 match between two entries, with the typed title;
+    // the left side is answered to throw first unless ARightStarts.
+    qov::TQovSetupGame SetupOf(int AMatchType, int AGameType, int ABestOfLegs, int ABestOfSets, int ALeft, int ARight,
+                               bool ARightStarts = false)
     {
         qov::TQovSetupGame setup;
         setup.GameFormat = 501;
@@ -75,6 +87,28 @@ protected:
         setup.PlayerRight = ARight;
         setup.Matchtitle = Title;
         Script().Choose(ARightStarts ? 1 : 0);  // "Left side" or "Right side"
+        return setup;
+    }
+
+    // The set-up's match in a simple window, opened as the wizard opens it;
+    // the left side throws first.
+    void StartSimple(int AMatchType, int AGameType, int ABestOfLegs, int ABestOfSets, int ALeft, int ARight)
+    {
+        Simple = qov::OpenSimpleScoreWindow(SetupOf(AMatchType, AGameType, ABestOfLegs, ABestOfSets, ALeft, ARight),
+                                            nullptr);
+        ASSERT_TRUE(Simple);
+        Simple->resize(1280, 800);
+    }
+    // The screen of a county game closed.
+    void CloseGameScreen() { delete TopLevel<qov::TfrmCstats>(); }
+
+    // Starts the match of the set-up; the left side throws first unless
+    // ARightStarts.
+    void Start(int AMatchType, int AGameType, int ABestOfLegs, int ABestOfSets, int ALeft, int ARight,
+               bool ARightStarts = false)
+    {
+        qov::TQovSetupGame setup =
+            SetupOf(AMatchType, AGameType, ABestOfLegs, ABestOfSets, ALeft, ARight, ARightStarts);
         Frm = qov::OpenClassicScoreWindow(setup, nullptr, Db());
         ASSERT_NE(Frm, nullptr);
         Frm->resize(1280, 800);
@@ -114,20 +148,28 @@ protected:
     // the loser 60 a visit, whoever starts.
     void WinLeg(bool ALeftWins, const std::function<void()>& AAtCheckout = {})
     {
-        const int legs = Left().LegNum();
-        while (Left().LegNum() == legs) {
-            const qov::ScoreSheet& sheet = Frm->Side() ? Right() : Left();
-            if (Frm->Side() == ALeftWins) {
-                Type(QStringLiteral("60"));
+        WinLegIn(*Frm, ALeftWins, AAtCheckout);
+    }
+    // The same leg typed into either score window.
+    void WinLegIn(qov::TScoreWindowBase& AWindow, bool ALeftWins, const std::function<void()>& AAtCheckout = {})
+    {
+        const qov::ScoreSheet& left = AWindow.LeftSheet().Sheet();
+        const int legs = left.LegNum();
+        for (int visit = 0; visit < 8 && left.LegNum() == legs; ++visit) {
+            const qov::ScoreSheet& sheet = (AWindow.Side() ? AWindow.RightSheet() : AWindow.LeftSheet()).Sheet();
+            QString score = QStringLiteral("180");
+            if (AWindow.Side() == ALeftWins) {
+                score = QStringLiteral("60");
             } else if (sheet.PointsLeft() == 141) {
                 Script().Darts(3);
                 if (AAtCheckout)
                     AAtCheckout();
-                Type(QStringLiteral("141"));
-            } else {
-                Type(QStringLiteral("180"));
+                score = QStringLiteral("141");
             }
+            QTest::keyClicks(AWindow.txtInput, score);
+            QTest::keyClick(AWindow.txtInput, Qt::Key_Return);
         }
+        EXPECT_NE(left.LegNum(), legs) << "the leg did not end";
     }
 
     struct Stats {
@@ -220,5 +262,6 @@ protected:
     }
 
     QPointer<qov::TfrmMain> Frm;
+    QPointer<qov::TfrmScore> Simple;
     int Match = 0;
 };

@@ -9,12 +9,13 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/records/QovSetupGame.h"
-#include "tests/ui/support/TopLevelWindows.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/FakeServers.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/scoring/ClassicScoreStart.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ScoreGrid.h"
+#include "ui/scoring/SimpleScoreWindow.h"
 #include "ui/stats/CountyStatsScreen.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -60,8 +61,15 @@ protected:
     }
 
     // A match of Devon and Kent (game type 3, or singles of two players with
-    // game type 0); the left side throws first.
+    // game type 0) in a classic window; the left side throws first.
     void Start(int AGameType)
+    {
+        TQovSetupGame setup = SetupOf(AGameType);
+        Frm = OpenClassicScoreWindow(setup, nullptr, Db());
+        ASSERT_NE(Frm, nullptr);
+    }
+    // Its set-up, with the answer that the left side starts.
+    TQovSetupGame SetupOf(int AGameType)
     {
         TQovSetupGame setup;
         setup.GameFormat = 501;
@@ -72,8 +80,7 @@ protected:
         setup.PlayerLeft = AGameType == 3 ? 5 : 101;
         setup.PlayerRight = AGameType == 3 ? 6 : 201;
         Script().Choose(0);
-        Frm = OpenClassicScoreWindow(setup, nullptr, Db());
-        ASSERT_NE(Frm, nullptr);
+        return setup;
     }
 
     // Starts live scoring with the order of play sent.
@@ -187,4 +194,31 @@ TEST_F(LiveOrderTest, EachGameOfACountyMatchPutsItsResultAndTheTeamScoreOnThePag
         }
     }
     EXPECT_EQ(GetLiveText().trimmed(), u"<b>Devon 1-0 Kent</b>\r\nAl One (55.67) <b>1-0</b> (20.00) Ed Five\r\nBo Two v Flo Six"_s);
+}
+
+TEST_F(LiveOrderTest, AGameOfACountyMatchInTheSimpleWindowPutsItsResultOnThePage)
+{
+    SaveLiveText(QString());
+    QPointer<TfrmScore> simple = OpenSimpleScoreWindow(SetupOf(3), nullptr);
+    ASSERT_TRUE(simple);
+    Script().Choose(0).Choose(1).Choose(0);
+    // The simple window sends no order of play.
+    Q_EMIT simple->stBar->PanelClick(3);
+    ASSERT_TRUE(GetLiveText().trimmed().isEmpty());
+    const ScoreSheet& left = simple->sc1->Sheet();
+    while (left.LegNum() == 0) {
+        QString score = u"180"_s;
+        if (simple->Side()) {
+            score = u"60"_s;
+        } else if (left.PointsLeft() == 141) {
+            Script().Darts(3);
+            score = u"141"_s;
+        }
+        QTest::keyClicks(simple->txtInput, score);
+        QTest::keyClick(simple->txtInput, Qt::Key_Return);
+    }
+    // Without an order of play on the page the game's line stands alone.
+    EXPECT_EQ(GetLiveText().trimmed(), u"Al One (55.67) <b>1-0</b> (20.00) Ed Five"_s);
+    EXPECT_NE(test::FindTopLevelWindow<TfrmCstats>(), nullptr);
+    delete simple.data();
 }

@@ -14,6 +14,7 @@
 #include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ScoreWindowCaller.h"
 #include "ui/scoring/ScoreWindowLive.h"
+#include "ui/scoring/ScoreWindowResume.h"
 #include "ui/scoring/SimpleScoreWindow.h"
 #include "ui/scoring/TopPanel.h"
 #include "ui/stats/MatchStatsScreen.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace qov;
@@ -406,4 +408,75 @@ TEST_F(SimpleWindowTest, AWonMatchRefusesVisitsUntilItsWinningVisitIsUndone)
     Type(Frm->txtInput, u"141"_s);
     EXPECT_EQ(StoredRows(match), rows);
     EXPECT_EQ(Script().MessageTexts().size(), 1);
+}
+
+TEST_F(SimpleWindowTest, EndAndTheKeypadPointEnterThePointsLeftAsTheCheckout)
+{
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        const Qt::Key key = modifiers ? Qt::Key_Period : Qt::Key_End;
+        SCOPED_TRACE(key);
+        Open(3);
+        for (const char* visit : {"180", "0", "180", "0"})
+            Type(Frm->txtInput, QString::fromLatin1(visit));
+        ASSERT_EQ(Left().PointsLeft(), 141);
+        Script().Darts(3);
+        QTest::keyClick(Frm->txtInput, key, modifiers);
+        EXPECT_EQ(Left().LegsWon(), 1);
+        EXPECT_EQ(Number(u"SELECT Outshot FROM DartsOut WHERE MatchId=?"_s, {Left().MatchID()}), 141);
+        // Bob's points left are no checkout: nothing is entered.
+        Type(Frm->txtInput, u"0"_s);
+        ASSERT_FALSE(Frm->Side()) << "Bob threw first in leg 2";
+        Type(Frm->txtInput, u"60"_s);
+        QTest::keyClick(Frm->txtInput, key, modifiers);
+        EXPECT_EQ(Right().PointsLeft(), 501) << "501 is no checkout";
+        delete Frm.data();
+    }
+}
+
+TEST_F(SimpleWindowTest, TheKeypadPlusBringsTheFocusBackToTheInput)
+{
+    Open(3);
+    auto* elsewhere = new QPushButton(u"Elsewhere"_s, Frm);
+    elsewhere->show();
+    elsewhere->setFocus();
+    ASSERT_EQ(Frm->focusWidget(), elsewhere);
+    QTest::keyClick(elsewhere, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(Frm->focusWidget(), Frm->txtInput);
+    EXPECT_TRUE(Frm->txtInput->text().isEmpty());
+}
+
+// A match with pentathlon points resumed in either window shows them again,
+// counted from its stored legs and the visits of its running leg, with the
+// menu item ticked.
+TEST_F(SimpleWindowTest, AResumedMatchShowsItsPentathlonPointsAgain)
+{
+    Format(3);
+    Setup.Showpentpoints = true;
+    Script().Choose(0);
+    QPointer<TfrmMain> classic = OpenClassicScoreWindow(Setup, nullptr, Db());
+    ASSERT_TRUE(classic);
+    const auto side = [&] { return classic->Side() ? 1 : 0; };
+    WinLeg(classic->txtInput, classic->strScore1->Sheet(), classic->strScore2->Sheet(), 0, side);
+    Type(classic->txtInput, u"100"_s);
+    Type(classic->txtInput, u"140"_s);
+    const TQovTopPanelData& strip = classic->panTop->Data();
+    ASSERT_TRUE(strip.ShowPentPoints());
+    const std::array<int, 4> points{strip.Pentpoints.GetValue(0), strip.Pentpoints.GetValue(1),
+                                    strip.Pentpointinleg.GetValue(0), strip.Pentpointinleg.GetValue(1)};
+    ASSERT_GT(points[0], points[2]);
+    ASSERT_GT(points[3], 0);
+    const int match = classic->strScore1->Sheet().MatchID();
+    delete classic.data();
+
+    for (const auto resume : {&ResumeInClassicWindow, &ResumeInSimpleWindow}) {
+        auto* window = dynamic_cast<TScoreWindowBase*>(resume(match, nullptr));
+        ASSERT_TRUE(window);
+        const TQovTopPanelData& shown = window->panTop->Data();
+        EXPECT_TRUE(shown.ShowPentPoints());
+        EXPECT_EQ((std::array<int, 4>{shown.Pentpoints.GetValue(0), shown.Pentpoints.GetValue(1),
+                                      shown.Pentpointinleg.GetValue(0), shown.Pentpointinleg.GetValue(1)}),
+                  points);
+        EXPECT_TRUE(window->mnuShpon->isChecked());
+        delete window;
+    }
 }

@@ -21,16 +21,7 @@ protected:
     void SetUp() override
     {
         ClassicTeamsTest::SetUp();
-        Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
-             "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"_s);
-        Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES "
-             "(5,'Devon',3,101,102,103),(6,'Kent',3,201,202,203)"_s);
-    }
-
-    void TearDown() override
-    {
-        delete Simple.data();
-        ClassicTeamsTest::TearDown();
+        AddTeams();
     }
 
     // The leg is played until the winner is to throw with 141 left.
@@ -56,7 +47,6 @@ protected:
         Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2) VALUES (7,'North',2,11,12),"
              "(8,'South',2,21,22)"_s);
     }
-    void CloseGameScreen() { delete TopLevel<TfrmCstats>(); }
     // The program starts again and the match is resumed in a fresh simple
     // window, which shows what the classic window showed.
     void ResumeInSimple()
@@ -83,21 +73,9 @@ protected:
     // A set-up of the simple window; the left side throws first.
     TfrmScore* OpenSimple(int AMatchType, int AGameType, int ALeft, int ARight)
     {
-        TQovSetupGame setup;
-        setup.GameFormat = 501;
-        setup.MatchType = AMatchType;
-        setup.GameType = AGameType;
-        setup.BestOfLegs = 3;
-        setup.BestOfSets = AGameType == 9 ? 2 : 0;
-        setup.IsSetMatch = AGameType == 9;
-        setup.PlayerLeft = ALeft;
-        setup.PlayerRight = ARight;
-        Script().Choose(0);
-        Simple = OpenSimpleScoreWindow(setup, nullptr);
+        StartSimple(AMatchType, AGameType, 3, AGameType == 9 ? 2 : 0, ALeft, ARight);
         return Simple;
     }
-
-    QPointer<TfrmScore> Simple;
 };
 
 TEST_F(TeamMatchResumeTest, ATeamOfFourResumesWithThePlayersOfItsRunningLeg)
