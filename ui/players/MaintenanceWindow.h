@@ -73,6 +73,8 @@ private:
     TQovStringList FTourfilters;
 };
 
+// The maintenance window as a child of the main window's area (a window of
+// its own without one).
 TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection);
 
 }  // namespace qov
