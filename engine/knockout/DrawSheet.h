@@ -228,19 +228,23 @@ public:
     // a list onto the first round only, a stored match onto a box of two
     // entries only.
     bool AcceptsDrop(int AIndex, TDrawDragSource ASource) const;
-    // What a drop onto a box does (the upper place unless ALower); a stored
-    // match from a grid is the owner's to confirm before. A failure with the
-    // operator's text when the entry stands in the draw already or the
-    // match's result was refused, with an empty text when the drop did
-    // nothing.
+    // What a drop of an entry onto a box does (the upper place unless
+    // ALower). A failure with the operator's text when the entry stands in
+    // the draw already, with an empty text when the drop did nothing (a
+    // stored match goes through DropMatchOnBox).
     Result<void> DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADrop);
+    // What a drop of a stored match from a grid onto a box does, once the
+    // owner has confirmed it: DropMatch. An empty failure when the box
+    // takes no match.
+    Result<TResultChange> DropMatchOnBox(int AIndex, const TDrawDrop& ADrop);
 
     // --- Results ---------------------------------------------------------------
     // Results are applied by ApplyKnockoutResult (KnockoutResult.h).
     // A stored match dropped onto the draw: its result goes to the box of its
-    // two sides. The box's index, or the failure (no such box, or the
-    // result refused).
-    Result<int> DropMatch(int AMatchId);
+    // two sides, and in a draw of singles the box shows both players'
+    // averages in the match. What the result changed, or the failure (no
+    // such box, or the result refused).
+    Result<TResultChange> DropMatch(int AMatchId);
     TDrawLabel* FindMatch(int APlayer1, int APlayer2) const;
     void SetMatchId(int iIndex, int iMatchId);
     void MovePlayerToNextPos(int AIndex, int APlayer, bool ASave);
@@ -323,7 +327,7 @@ private:
     void AfterPlacing(TDrawLabel& ABox, bool AUpper, int AId, bool ASave);
     void ClearPlace(TDrawLabel& ABox, bool AUpper);
     Result<void> DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool ALoadEntry);
-    Result<void> DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop);
+    Result<TResultChange> DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop);
     // The boxes that take byes, in batches after each of which the window
     // may breathe.
     std::vector<std::vector<int>> ByeBoxes(int ANum, int AGroups, int AType) const;

@@ -318,7 +318,7 @@ Result<void> DrawSheet::DropOnBox(int AIndex, bool ALower, const TDrawDrop& ADro
     case TDrawDragSource::dsListBox:
         return DropEntry(box, ALower, ADrop.Id, true);
     case TDrawDragSource::dsMatchGrid:
-        return DropGridMatch(box, ADrop);
+        return Failure{};
     case TDrawDragSource::dsRoundRobin:
         break;
     }
@@ -353,15 +353,20 @@ Result<void> DrawSheet::DropEntry(TDrawLabel& ABox, bool ALower, int AId, bool A
     return {};
 }
 
-Result<void> DrawSheet::DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop)
+Result<TResultChange> DrawSheet::DropMatchOnBox(int AIndex, const TDrawDrop& ADrop)
+{
+    if (!FAllowDrop || ADrop.Source != TDrawDragSource::dsMatchGrid || !AcceptsDrop(AIndex, ADrop.Source))
+        return Failure{};
+    return DropGridMatch(*GetDrawlabel(AIndex), ADrop);
+}
+
+Result<TResultChange> DrawSheet::DropGridMatch(TDrawLabel& ABox, const TDrawDrop& ADrop)
 {
     if (EntryKindOf(FMatchtype) == TDrawEntryKind::TeamOfFour && ABox.BestOfLegs() == 0)
         ABox.SetBestOfLegs(TeamOfFourBestOf);
     if (ADrop.Id <= 0)
         return Failure{};
-    if (const Result<int> dropped = DropMatch(ADrop.Id); !dropped)
-        return Failure{dropped.error()};
-    return {};
+    return DropMatch(ADrop.Id);
 }
 
 }  // namespace qov

@@ -5,11 +5,14 @@
 #include "engine/knockout/DrawSheet.h"
 
 #include "domain/knockout/BoxNumbering.h"
+#include "domain/util/QovUtil.h"
 #include "engine/knockout/DrawSheetWrite.h"
 #include "platform/DbConnection.h"
 #include "platform/DbTransaction.h"
+#include "storage/db/QovUtilDatabase.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/knockout/DrawRows.h"
+#include "storage/stats/MatchStatsRows.h"
 
 namespace qov {
 
@@ -113,7 +116,7 @@ void DrawSheet::FinishLoading()
     }
 }
 
-Result<int> DrawSheet::DropMatch(int AMatchId)
+Result<TResultChange> DrawSheet::DropMatch(int AMatchId)
 {
     if (!FConnection)
         return Failure{QStringLiteral("Match not found!")};
@@ -129,9 +132,23 @@ Result<int> DrawSheet::DropMatch(int AMatchId)
         ApplyKnockoutResult(*FConnection, *this,
                             {box->Index(), AMatchId, inOrder ? match.Legs1 : match.Legs2,
                              inOrder ? match.Legs2 : match.Legs1, true});
-    if (!applied)
-        return Failure{applied.error()};
-    return applied.value().Index;
+    if (!applied || FMatchtype != 0)
+        return applied;
+    TDrawLabel& played = *GetDrawlabel(applied.value().Index);
+    const int factor = TQovUtil::AveFactor();
+    // The averages are shown only: one that cannot be read shows as none.
+    for (const bool upper : {true, false}) {
+        const TSingleStatsCounters stats =
+            ReadSingleStatsTotals(*FConnection, AMatchId, upper ? played.PlayerId1() : played.PlayerId2())
+                .valueOr(TSingleStatsCounters{});
+        const float average = TQovUtil::Average(stats.Points, stats.Darts, factor);
+        if (upper)
+            played.SetAve1(average);
+        else
+            played.SetAve2(average);
+    }
+    BoxChanged(played);
+    return applied;
 }
 
 TDrawLabel* DrawSheet::FindMatch(int APlayer1, int APlayer2) const

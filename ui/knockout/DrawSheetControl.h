@@ -78,6 +78,10 @@ public:
 
     // A double click on the sheet outside its boxes and labels.
     std::function<void()> OnDblClick;
+    // A stored match dropped onto a box and confirmed by the operator: what
+    // its result changed, or why it was not taken. Without a handler the
+    // control shows the failure.
+    std::function<void(const Result<TResultChange>&)> OnDroppedMatch;
 
 protected:
     bool viewportEvent(QEvent* AEvent) override;

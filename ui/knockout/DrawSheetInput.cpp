@@ -164,11 +164,18 @@ void TDrawSheet::dropEvent(QDropEvent* AEvent)
         return;
     }
     AEvent->acceptProposedAction();
-    if (drop->Source == TDrawDragSource::dsMatchGrid
-        && AskYesNo(QStringLiteral("Save"), QStringLiteral("Cancel"),
-                    Format(QStringLiteral("Assign \"%s\" to draw?"), {drop->Title}), true)
+    if (drop->Source == TDrawDragSource::dsMatchGrid) {
+        if (AskYesNo(QStringLiteral("Save"), QStringLiteral("Cancel"),
+                     Format(QStringLiteral("Assign \"%s\" to draw?"), {drop->Title}), true)
             != mrYes)
+            return;
+        const Result<TResultChange> dropped = FSheet.DropMatchOnBox(index, *drop);
+        if (OnDroppedMatch)
+            OnDroppedMatch(dropped);
+        else if (!dropped && !dropped.error().isEmpty())
+            ShowError(dropped.error());
         return;
+    }
     const QRect box = FSheet.BoxRect(index);
     const Result<void> dropped = FSheet.DropOnBox(index, SheetPoint(point).y() - box.top() > box.height() / 2, *drop);
     if (!dropped && !dropped.error().isEmpty())

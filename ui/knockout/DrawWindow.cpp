@@ -136,6 +136,7 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
         pg1->addTab(new QWidget(pg1), caption);
     }
     layout->addWidget(pg1, 1);
+    connect(pg1, &QTabWidget::currentChanged, this, &TfrmDraw::EnablePrintCommand);
     HookSheets();
     ConnectPrintCommands();
     InitWindow();
@@ -347,11 +348,18 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
 {
     // cmdWdf follows cmdAdd.
     for (const char* name : {"cmdAdd", "cmdRandom", "cmdRefresh", "cmdEdit", "cmdSortPrint", "cmdListe", "cmdSeed",
-                             "cmdTime", "cmdPrint", "cmdClear", "mnuUpPDF", "cmdExportDraw"})
+                             "cmdTime", "cmdClear", "mnuUpPDF", "cmdExportDraw"})
         SetCommandEnabled(name, AEnabled);
+    EnablePrintCommand();
     tbDraw->EnableListView(AEnabled);
     SetCommandEnabled("cmdList", AEnabled);
     EnableFileCommands(AEnabled);
+}
+
+void TfrmDraw::EnablePrintCommand()
+{
+    // The Pentathlon page prints its sheet; the other pages the draw.
+    SetCommandEnabled("cmdPrint", OpenTournamentId() > 0 || CurrentPage() == TDrawPage::Pentathlon);
 }
 
 int TfrmDraw::OpenTournamentId() const

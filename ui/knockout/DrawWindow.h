@@ -179,6 +179,7 @@ private:
 
     // The draw commands follow the open tournament.
     void EnableDrawCommands(bool AEnabled);
+    void EnablePrintCommand();
     void SetCommandEnabled(const char* AName, bool AEnabled);
     void ResetSheets();
     void ClosePlayersWindow();

@@ -158,6 +158,7 @@ void TfrmDraw::HookSheets()
         EditFinalsSheetResult(ABox.Index(), AEntry);
     };
     main.OnClickBoard = [this](TDrawLabel& ABox) { EditMainSheetBoard(ABox.Index()); };
+    MainSheet().OnDroppedMatch = [this](const Result<TResultChange>& ADropped) { FollowUpResult(ADropped, true); };
     // A sheet operation whose rows were rolled back leaves its boxes changed:
     // once the operation has ended, its error is told and both sheets show
     // the stored rows again.

@@ -18,6 +18,7 @@
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
 #include "ui/knockout/DrawSheetsPage.h"
+#include "ui/knockout/PentathlonPage.h"
 #include "ui/publishing/FtpUploads.h"
 #include "ui/shell/ListViewWindow.h"
 #include "ui/shell/WindowPicture.h"
@@ -85,6 +86,10 @@ void TfrmDraw::OutputAlphaList(int AKind)
 
 void TfrmDraw::PrintDrawSheet()
 {
+    if (CurrentPage() == TDrawPage::Pentathlon) {
+        tbPenth->PrintSheet();
+        return;
+    }
     if (CurrentPage() != TDrawPage::Draw || OpenTournamentId() <= 0)
         return;
     const DrawSheet& sheet = tbDraw->ShownSheet().Sheet();

@@ -13,6 +13,8 @@
 #include "ui/knockout/PentathlonOrderOfPlay.h"
 #include "ui/knockout/TourplayersWindow.h"
 #include "ui/knockout/WdfPageHeading.h"
+#include "ui/print/TablePrintout.h"
+#include "ui/widgets/DragAnswers.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -393,6 +395,18 @@ void TPentathlonPage::ExportToExcel()
         ExportGridToExcel(*strPent, cmbPent->currentText(), QStringLiteral("Pentathlon"));
 }
 
+TTablePrint TPentathlonPage::PrintTable() const
+{
+    TTablePrint table = SheetTablePrint(strPent->SheetTable(cmbPent->currentText()), cmbPent->currentText());
+    table.Landscape = true;
+    return table;
+}
+
+TfrmPreview* TPentathlonPage::PrintSheet()
+{
+    return FLoadedId > 0 ? ShowTablePrintout(*this, PrintTable()) : nullptr;
+}
+
 void TPentathlonPage::ShowOrderOfPlay()
 {
     if (FLoadedId > 0)
@@ -507,10 +521,7 @@ bool TPentathlonPage::eventFilter(QObject* AWatched, QEvent* AEvent)
         if (AEvent->type() == QEvent::DragEnter || AEvent->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(AEvent);
             const std::optional<TDrawDrop> drop = DrawDropFromMimeData(*drag->mimeData());
-            if (drop && drop->Source == TDrawDragSource::dsListBox)
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
+            AnswerDragOver(*drag, drop && drop->Source == TDrawDragSource::dsListBox);
             return true;
         }
         if (AEvent->type() == QEvent::Drop) {

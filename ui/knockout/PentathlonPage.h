@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/knockout/PentathlonSheet.h"
+#include "domain/print/TablePrintPlan.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +16,7 @@ namespace qov {
 
 class DbConnection;
 class TfrmOoPlayP;
+class TfrmPreview;
 class TfrmTourplayers;
 class TQovGrid;
 
@@ -54,6 +56,11 @@ public:
     void AddPlayersCmd();
     void ShowRules();
     void ExportToExcel();
+    // The sheet as it prints: in landscape, fitted to the page's width,
+    // titled with the pentathlon's name.
+    TTablePrint PrintTable() const;
+    // The loaded sheet's printout in a preview window; null without one.
+    TfrmPreview* PrintSheet();
     void ShowOrderOfPlay();
 
     // A player put on the first free line (double click in the players

@@ -11,6 +11,7 @@
 #include "storage/records/QovList.h"
 #include "ui/roundrobin/RoundRobinCommands.h"
 #include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/DragAnswers.h"
 #include "ui/widgets/PlayerSortMenu.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/StatusBar.h"
@@ -460,10 +461,7 @@ bool TfrmSeed::eventFilter(QObject* AWatched, QEvent* AEvent)
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(AEvent);
-            if (AcceptsDrop(drag->source(), drag->position().toPoint(), row))
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
+            AnswerDragOver(*drag, AcceptsDrop(drag->source(), drag->position().toPoint(), row));
             return true;
         }
         case QEvent::Drop: {

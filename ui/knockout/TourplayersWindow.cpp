@@ -13,7 +13,10 @@
 #include "storage/records/QovList.h"
 #include "storage/records/QovTeam.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/players/AddPlayersWindow.h"
+#include "ui/players/MaintenanceWindow.h"
 #include "ui/players/TourfilterDialog.h"
+#include "ui/shell/MainRoutines.h"
 #include "ui/widgets/PlayerSortMenu.h"
 
 #include <QCheckBox>
@@ -23,6 +26,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
@@ -244,9 +249,19 @@ void TfrmTourplayers::BuildWindow()
     buttons->addWidget(cmdAll);
     buttons->addWidget(cmdReload);
     layout->addLayout(buttons);
+    auto* players = new QHBoxLayout;
+    cmdAddPl = new QPushButton(u"Add player"_s, this);
+    cmdAddPl->setObjectName(u"cmdAddPl"_s);
+    cmdMaint = new QPushButton(u"Open maintenance screen"_s, this);
+    cmdMaint->setObjectName(u"cmdMaint"_s);
+    players->addWidget(cmdAddPl);
+    players->addWidget(cmdMaint);
+    layout->addLayout(players);
 
     connect(cmdAll, &QPushButton::clicked, this, &TfrmTourplayers::AddAllAtRandom);
     connect(cmdReload, &QPushButton::clicked, this, &TfrmTourplayers::Refresh);
+    connect(cmdAddPl, &QPushButton::clicked, this, &TfrmTourplayers::AddPlayer);
+    connect(cmdMaint, &QPushButton::clicked, this, &TfrmTourplayers::OpenMaintenanceScreen);
     connect(cmdAddFilt, &QPushButton::clicked, this, &TfrmTourplayers::AddTourfilter);
     connect(cmbTourfilter, &QComboBox::activated, this, [this] { LoadList(); });
     connect(cmbTeams, &QComboBox::activated, this, [this] { LoadList(); });
@@ -335,6 +350,8 @@ void TfrmTourplayers::DoLoad()
     labPlType->setEnabled(cmbPlayerType->isEnabled());
     cmbTourfilter->setEnabled(FilterModes());
     cmdAddFilt->setEnabled(FilterModes());
+    cmdAddPl->setEnabled(FilterModes());
+    cmdMaint->setEnabled(FilterModes());
     cmdSb->setEnabled(!teams);
     FillTeams();
     LoadList();
@@ -664,6 +681,24 @@ bool TfrmTourplayers::event(QEvent* AEvent)
         }
     }
     return QWidget::event(AEvent);
+}
+
+void TfrmTourplayers::AddPlayer()
+{
+    if (!FilterModes())
+        return;
+    TfrmAddpl* window = OpenAddPlayers(this);
+    window->Init(std::max(cmbPlayerType->currentIndex() - 1, 0), cmbTeams->currentData().toInt(),
+                 cmbTourfilter->currentData().toInt(), this);
+}
+
+void TfrmTourplayers::OpenMaintenanceScreen()
+{
+    if (!FilterModes())
+        return;
+    // The tournament window that owns this one shows in the main window's area.
+    const auto* frame = parentWidget() ? qobject_cast<QMdiSubWindow*>(parentWidget()->parentWidget()) : nullptr;
+    OpenMaintenance(frame ? frame->mdiArea() : nullptr, FConnection, ProgramMainWindow());
 }
 
 void TfrmTourplayers::ShowBeside(const QWidget& ATournamentWindow)

@@ -97,6 +97,12 @@ public:
     void DeleteSelected();
     // "Refresh": the list read again.
     void Refresh();
+    // "Add player": the quick add-players window with the player type, team
+    // and named player filter the list shows, so that the players added
+    // join the filter; it tells this window of each one.
+    void AddPlayer();
+    // "Open maintenance screen": the players maintenance window.
+    void OpenMaintenanceScreen();
 
     QCheckBox& RemoveOnInsert() const { return *chkRem; }
     QCheckBox& AllTypes() const { return *chkAll; }
@@ -155,6 +161,8 @@ private:
     QPushButton* cmdAddFilt = nullptr;
     QPushButton* cmdAll = nullptr;
     QPushButton* cmdReload = nullptr;
+    QPushButton* cmdAddPl = nullptr;
+    QPushButton* cmdMaint = nullptr;
     QLabel* labPl = nullptr;
     QProgressBar* pgBar = nullptr;
 };

@@ -1,22 +1,31 @@
 #include "ui/knockout/WdfTablesPage.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/QovVersion.h"
 #include "domain/util/TypedPoints.h"
 #include "platform/Dialogs.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/WdfTables.h"
-#include "ui/widgets/GridExports.h"
+#include "storage/records/QovTeam.h"
 #include "ui/knockout/WdfPageHeading.h"
+#include "ui/print/Printers.h"
+#include "ui/reports/DartsReport.h"
+#include "ui/reports/WdfTableReport.h"
+#include "ui/widgets/DragAnswers.h"
+#include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/TeamDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -59,10 +68,11 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
     cmdEdWdf->setMenu(mnuEditWdf);
     cmdEdWdf->setPopupMode(QToolButton::InstantPopup);
     cmdAddTeams = PageToolButton(QStringLiteral("cmdAddTeams"), QStringLiteral("Add players"), QStringLiteral("Add teams to table"), this);
+    cmdPrintWdf = PageToolButton(QStringLiteral("cmdPrintWdf"), QStringLiteral("Print"), QStringLiteral("Print"), this);
     cmdWdfExcel = PageToolButton(QStringLiteral("cmdWdfExcel"), QStringLiteral("Excel"), QStringLiteral("Open table in Excel"), this);
     cmdRefresWdf = PageToolButton(QStringLiteral("cmdRefresWdf"), QStringLiteral("Refresh"), QStringLiteral("Refresh"), this);
     cmdClearWdf = PageToolButton(QStringLiteral("cmdClearWdf"), QStringLiteral("Clear"), QStringLiteral("Clear points table"), this);
-    for (QToolButton* button : {cmdNewT, cmdEdWdf, cmdAddTeams, cmdWdfExcel, cmdRefresWdf, cmdClearWdf})
+    for (QToolButton* button : {cmdNewT, cmdEdWdf, cmdAddTeams, cmdPrintWdf, cmdWdfExcel, cmdRefresWdf, cmdClearWdf})
         bar->addWidget(button);
     chkAuto = new QCheckBox(QStringLiteral("Autorefresh"), this);
     chkAuto->setObjectName(QStringLiteral("chkAuto"));
@@ -91,6 +101,9 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
                              QAbstractItemView::AnyKeyPressed);
     strWDFt->setContextMenuPolicy(Qt::CustomContextMenu);
     strWDFt->installEventFilter(this);
+    strWDFt->setAcceptDrops(true);
+    FGridViewport = strWDFt->viewport();
+    FGridViewport->installEventFilter(this);
     body->addWidget(strWDFt, 1);
 
     panTeams = new QWidget(this);
@@ -98,6 +111,11 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
     auto* panelLayout = new QVBoxLayout(panTeams);
     auto* panelBar = new QHBoxLayout;
     panelBar->addWidget(new QLabel(QStringLiteral("Teams"), panTeams), 1);
+    auto* cmdAddTwdf = new QToolButton(panTeams);
+    cmdAddTwdf->setObjectName(QStringLiteral("cmdAddTwdf"));
+    cmdAddTwdf->setText(QStringLiteral("New"));
+    cmdAddTwdf->setToolTip(QStringLiteral("Add new team"));
+    panelBar->addWidget(cmdAddTwdf);
     auto* grClose = new QPushButton(QStringLiteral("Close"), panTeams);
     grClose->setObjectName(QStringLiteral("grClose"));
     panelBar->addWidget(grClose);
@@ -105,6 +123,7 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
     lstWdfTeams = new QListWidget(panTeams);
     lstWdfTeams->setObjectName(QStringLiteral("lstWdfTeams"));
     lstWdfTeams->setAlternatingRowColors(true);
+    lstWdfTeams->setDragDropMode(QAbstractItemView::DragOnly);
     panelLayout->addWidget(lstWdfTeams);
     panTeams->setVisible(false);
     body->addWidget(panTeams);
@@ -121,6 +140,8 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
             ExportGridToExcel(*strWDFt, cmbTables->currentText(), QStringLiteral("WDFtable"));
     });
     connect(grClose, &QPushButton::clicked, panTeams, &QWidget::hide);
+    connect(cmdAddTwdf, &QToolButton::clicked, this, &TWdfTablesPage::AddNewTeam);
+    connect(cmdPrintWdf, &QToolButton::clicked, this, &TWdfTablesPage::PrintTable);
     connect(lstWdfTeams, &QListWidget::itemDoubleClicked, this, &TWdfTablesPage::AddTeamFromList);
     connect(chkAuto, &QCheckBox::toggled, this, [this](bool AChecked) {
         Setting::AutoWDFRefresh.Write(AChecked);
@@ -206,8 +227,8 @@ void TWdfTablesPage::TableSelected()
 void TWdfTablesPage::EnableCommands()
 {
     const bool selected = TableId() > 0;
-    for (QWidget* command : std::initializer_list<QWidget*>{cmdEdWdf, cmdAddTeams, cmdWdfExcel, cmdRefresWdf,
-                                                            cmdClearWdf, chkAuto, spWdfRefresh, chkAlt})
+    for (QWidget* command : std::initializer_list<QWidget*>{cmdEdWdf, cmdAddTeams, cmdPrintWdf, cmdWdfExcel,
+                                                            cmdRefresWdf, cmdClearWdf, chkAuto, spWdfRefresh, chkAlt})
         command->setEnabled(selected);
 }
 
@@ -405,27 +426,92 @@ void TWdfTablesPage::ShowTeamsPanel()
 
 void TWdfTablesPage::AddTeamFromList()
 {
-    const int table = TableId();
     QListWidgetItem* item = lstWdfTeams->currentItem();
-    if (table <= 0 || !item)
+    if (TableId() <= 0 || !item)
         return;
-    const int team = item->data(Qt::UserRole).toInt();
-    for (const TWdfTableRow& row : FRows) {
-        if (row.Team == team) {
-            ShowInfo(QStringLiteral("Team exists in grid !"));
-            return;
-        }
-    }
     // The first row without a country takes the team; a full grid grows by one.
     std::size_t line = 0;
     while (line < FRows.size() && FRows[line].Team > 0)
         ++line;
-    if (const Result<void> added = AddTeamToWdfTable(FConnection, table, team, static_cast<int>(line) + 1); !added) {
+    PlaceTeam(item->data(Qt::UserRole).toInt(), static_cast<int>(line) + 1);
+}
+
+void TWdfTablesPage::DropTeamOnRow(int ATeam, int ARow)
+{
+    if (TableId() <= 0 || ARow < 1 || ARow >= strWDFt->RowCount())
+        return;
+    PlaceTeam(ATeam, ARow);
+}
+
+void TWdfTablesPage::PlaceTeam(int ATeam, int ALine)
+{
+    for (const TWdfTableRow& row : FRows) {
+        if (row.Team == ATeam) {
+            ShowInfo(QStringLiteral("Team exists in grid !"));
+            return;
+        }
+    }
+    if (const Result<void> added = AddTeamToWdfTable(FConnection, TableId(), ATeam, ALine); !added) {
         ShowError(added.error());
         return;
     }
-    delete item;
+    for (int i = lstWdfTeams->count() - 1; i >= 0; --i)
+        if (lstWdfTeams->item(i)->data(Qt::UserRole).toInt() == ATeam)
+            delete lstWdfTeams->takeItem(i);
     LoadWdfTable();
+}
+
+void TWdfTablesPage::AddNewTeam()
+{
+    const std::unique_ptr<TTeam> team = AskNewTeam();
+    const QString name = team->TeamName().trimmed();
+    if ((name.isEmpty() || team->TeamShort().trimmed().isEmpty()) && name.toUpper() != u"NO TEAM") {
+        ShowError(QStringLiteral("ERROR: Save aborted. Blank teamnames not allowed !"));
+        return;
+    }
+    team->SetConnection(FConnection);
+    if (const Result<int> saved = team->SaveTeam(0, name, team->TeamShort(), false); !saved) {
+        ShowError(saved.error());
+        return;
+    }
+    ShowTeamsPanel();
+}
+
+std::vector<QStringList> TWdfTablesPage::PrintedRows() const
+{
+    std::vector<QStringList> rows;
+    for (int row = 0; row < strWDFt->RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < strWDFt->ColCount(); ++col)
+            cells << strWDFt->Cells(col, row);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+void TWdfTablesPage::PrintTable()
+{
+    if (TableId() <= 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(printer) || !AnyPrinter())
+        return;
+    if (const Result<void> printed = PrintWdfTableOn(printer, cmbTables->currentText(), PrintedRows(), FConnection);
+        !printed && !printed.error().isEmpty())
+        ShowError(printed.error());
+}
+
+Result<void> PrintWdfTableOn(QPagedPaintDevice& ADevice, const QString& ATitle, const std::vector<QStringList>& ARows,
+                             DbConnection& AConnection)
+{
+    const QPageLayout::Orientation previous = ADevice.pageLayout().orientation();
+    ADevice.setPageOrientation(QPageLayout::Portrait);
+    const std::unique_ptr<TDartsReport> report = CreateReportWithBackground(&ADevice, false, &AConnection);
+    report->SetTitle(ATitle);
+    report->SetFooter(GetVersionFooter());
+    const Result<void> printed = PrintWDFtable(*report, ARows);
+    ADevice.setPageOrientation(previous);
+    return printed;
 }
 
 void TWdfTablesPage::AddRows(int ACount)
@@ -455,6 +541,29 @@ void TWdfTablesPage::DeleteLine(int ARow)
 
 bool TWdfTablesPage::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == FGridViewport) {
+        switch (AEvent->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(AEvent);
+            AnswerDragOver(*drag, drag->source() == lstWdfTeams && TableId() > 0);
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(AEvent);
+            QListWidgetItem* item = lstWdfTeams->currentItem();
+            if (drop->source() != lstWdfTeams || !item) {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            DropTeamOnRow(item->data(Qt::UserRole).toInt(), strWDFt->rowAt(drop->position().toPoint().y()) + 1);
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     if (AWatched == strWDFt && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
         if (key->key() == Qt::Key_Delete && strWDFt->Col() == 0) {

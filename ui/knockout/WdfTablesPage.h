@@ -1,13 +1,16 @@
 #pragma once
 
 #include "domain/knockout/WdfTables.h"
+#include "domain/util/QovResult.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
 class QCheckBox;
+class QPagedPaintDevice;
 class QComboBox;
 class QListWidget;
 class QSpinBox;
@@ -26,6 +29,11 @@ inline constexpr int WdfTableKindRole = Qt::UserRole + 1;
 // WdfTableKindRole); enabled only when it holds a table; the prompt is
 // selected.
 void FillWdfTableCombo(QComboBox& ACombo, DbConnection& AConnection);
+
+// Prints a WDF table (the title row and the rows of its grid) in portrait
+// on the device, titled ATitle; the device's orientation is put back.
+Result<void> PrintWdfTableOn(QPagedPaintDevice& ADevice, const QString& ATitle, const std::vector<QStringList>& ARows,
+                             DbConnection& AConnection);
 
 // The "WDF Tables" page of the tournament window: a points table chosen from
 // the list, its countries ranked by their total points, typed points stored
@@ -50,6 +58,17 @@ public:
     void FillWdfTableCombo();
     bool RefreshTimerActive() const { return timWdf.isActive(); }
 
+    // The grid as it prints: the column titles, then every row.
+    std::vector<QStringList> PrintedRows() const;
+    // Prints the table shown after the print dialog, titled by its name.
+    void PrintTable();
+    // "Add new team": the team dialog; a team with a name and a short name
+    // (or "NO TEAM") is stored and the teams panel filled again.
+    void AddNewTeam();
+    // A team of the teams panel dropped onto a data row of the grid: it takes
+    // that line of the table and leaves the panel.
+    void DropTeamOnRow(int ATeam, int ARow);
+
 private:
     void TableSelected();
     void LoadWdfTable();
@@ -60,6 +79,8 @@ private:
     void ClearTable();
     void ShowTeamsPanel();
     void AddTeamFromList();
+    // Puts the team on a line of the table, unless it stands in it already.
+    void PlaceTeam(int ATeam, int ALine);
     void AddRows(int ACount);
     void SaveWdfCell(int ARow, int ACol);
     void DeleteLine(int ARow);
@@ -72,9 +93,12 @@ private:
     bool FFilling = false;
     QComboBox* cmbTables = nullptr;
     TQovGrid* strWDFt = nullptr;
+    // The grid's viewport, where teams are dropped.
+    QObject* FGridViewport = nullptr;
     QToolButton* cmdNewT = nullptr;
     QToolButton* cmdEdWdf = nullptr;
     QToolButton* cmdAddTeams = nullptr;
+    QToolButton* cmdPrintWdf = nullptr;
     QToolButton* cmdWdfExcel = nullptr;
     QToolButton* cmdRefresWdf = nullptr;
     QToolButton* cmdClearWdf = nullptr;

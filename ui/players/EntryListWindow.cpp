@@ -423,7 +423,6 @@ void TEntryListWindow::PlaceRowWidgets()
         const int tableRow = row - strD->FixedRows();
         auto* card = new QPushButton(u"Card"_s);
         card->setFixedSize(36, 16);
-        card->setEnabled(FKind != TEntryListKind::Teams);
         connect(card, &QPushButton::clicked, this, [this, row] { PrintMatchCard(row); });
         auto* holder = new QWidget;
         auto* centre = new QHBoxLayout(holder);

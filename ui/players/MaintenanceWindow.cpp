@@ -359,6 +359,11 @@ bool TfrmMaintenance::event(QEvent* AEvent)
 TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection, QWidget* AMainWindow)
 {
     auto* window = new TfrmMaintenance(AConnection, AMainWindow);
+    if (!AArea) {
+        window->resize(820, 560);
+        ShowAsChild(*window, nullptr);
+        return window;
+    }
     QMdiSubWindow* child = AArea->addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->resize(QSize(820, 560).boundedTo(AArea->viewport()->size()));

@@ -77,6 +77,8 @@ private:
     TQovStringList FTourfilters;
 };
 
+// The maintenance window as a child of the main window's area (a window of
+// its own without one); AMainWindow hears of its edits.
 TfrmMaintenance* OpenMaintenance(QMdiArea* AArea, DbConnection& AConnection, QWidget* AMainWindow);
 
 }  // namespace qov

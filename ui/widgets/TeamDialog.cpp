@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace qov {
 
@@ -42,6 +43,17 @@ QString StoredTeamName(const QString& AName)
     const QString name = CleanedName(AName);
     return name.indexOf(u' ', 1) > 0 ? TQovUtil::CapitalizeString(name) : name;
 }
+
+// Shows and keeps a box's text in upper case, typed or set.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& AInput, int&) const override
+    {
+        AInput = AInput.toUpper();
+        return Acceptable;
+    }
+};
 
 QString WithoutChars(QString AText, const QString& AChars)
 {
@@ -66,6 +78,7 @@ TfrmNewTeam::TfrmNewTeam(QWidget* AParent)
     txtShortName->setObjectName(QStringLiteral("txtShortName"));
     txtShortName->setMaxLength(3);
     txtShortName->setToolTip(QStringLiteral("Max 3 characters"));
+    txtShortName->setValidator(new UpperCaseValidator(txtShortName));
     cmbType = new QComboBox(this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->addItems({QStringLiteral("Teams-Country"), QStringLiteral("BICC County"), QStringLiteral("Super League")});

@@ -1,6 +1,8 @@
 #include "domain/knockout/BoxNumbering.h"
+#include "domain/util/QovUtil.h"
 #include "engine/knockout/KnockoutResult.h"
 #include "engine/knockout/TournamentSheets.h"
+#include "storage/db/QovUtilDatabase.h"
 #include "storage/knockout/QovTournaments.h"
 #include "storage/knockout/TourFormats.h"
 #include "tests/engine/knockout/KnockoutFixture.h"
@@ -192,13 +194,27 @@ TEST_F(KnockoutResultTest, AStoredMatchDroppedOnTheDrawGoesToTheBoxOfItsSides)
         Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FLegsWon) VALUES (77,?,?,?,?)"),
              {leg, side, player, won});
     }
-    const Result<int> dropped = Sheet->DropMatch(77);
+    // Only the upper player of the box has statistics of the match.
+    Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (77,?,301,27)"), {Players[6]});
+    const Result<TResultChange> dropped = Sheet->DropMatch(77);
     ASSERT_TRUE(dropped) << dropped.error().toStdString();
-    EXPECT_EQ(dropped.value(), 3);
+    EXPECT_EQ(dropped.value().Index, 3);
+    EXPECT_EQ(dropped.value().Next, 5);
+    EXPECT_EQ(dropped.value().Advanced, Players[6]);
     EXPECT_EQ(Box(3).MatchId(), 77);
     EXPECT_EQ(Legs(3), QStringLiteral("3-2/3-2"));
     EXPECT_EQ(Place(5, false), QStringLiteral("%1/%1").arg(Players[6]));
+    EXPECT_NEAR(Box(3).Ave1(), 301.0 / 27 * TQovUtil::AveFactor(), 0.01);
+    EXPECT_EQ(Box(3).Ave2(), 0);
     EXPECT_EQ(Sheet->DropMatch(78).error(), QStringLiteral("Match not found!"));
+
+    // The drop of a grid's match: only onto a box of two entries.
+    const TDrawDrop drop{TDrawDragSource::dsMatchGrid, 77, 0, QStringLiteral("match")};
+    EXPECT_TRUE(Sheet->DropMatchOnBox(3, drop));
+    const Result<TResultChange> onEmptyBox = Sheet->DropMatchOnBox(6, drop);
+    ASSERT_FALSE(onEmptyBox);
+    EXPECT_TRUE(onEmptyBox.error().isEmpty());
+    EXPECT_FALSE(Sheet->DropOnBox(3, false, drop)) << "a match is no entry";
 }
 
 // A write that fails anywhere in a result (the legs, the winner's place in

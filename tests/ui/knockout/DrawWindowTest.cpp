@@ -1,12 +1,15 @@
 #include "domain/knockout/BoxNumbering.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/QovLegsets.h"
+#include "engine/knockout/DrawDragData.h"
+#include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/DrawWindowRules.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
+#include "storage/db/QovUtilDatabase.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/DrawRows.h"
 #include "storage/knockout/QovTournaments.h"
@@ -29,16 +32,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRadioButton>
-#include <QScreen>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -213,6 +219,54 @@ TEST_F(DrawWindowTest, ASixtyFourPlaceDrawIsPlayedToItsChampion)
     EXPECT_EQ(Main().GetDrawlabel(62)->PlayerId1(), champion);
     EXPECT_EQ(Main().GetDrawlabel(62)->Legs1(), 3);
     ExpectFinalsMirrorMain();
+}
+
+// A stored match dragged from the match log onto its box is followed up as a
+// typed result: The Finals show it, the XML file is written, and the box
+// shows the players' averages in the match.
+TEST_F(DrawWindowTest, AStoredMatchDroppedOnItsBoxIsFollowedUpAsATypedResult)
+{
+    Id = CreateThroughWindow(3, QStringLiteral("Kent Open"));
+    PlacePlayers(64);
+    for (int box = 0; box < 32; ++box)
+        TypeResult(Main(), box, 3, 0);
+    const int upper = Main().GetDrawlabel(32)->PlayerId1();
+    const int lower = Main().GetDrawlabel(32)->PlayerId2();
+    for (const auto& [side, player, won] : {std::tuple{0, upper, 3}, {1, lower, 1}})
+        Exec(QStringLiteral(
+                 "INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FLegsWon) VALUES (500,4,?,?,?)"),
+             {side, player, won});
+    Exec(QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Points,Darts) VALUES (500,?,501,15),(500,?,400,15)"),
+         {upper, lower});
+    Setting::AutosavedrawtoXML.Write(true);
+    const QString xml = DefaultDrawFileName(Main(), QStringLiteral(".xml"));
+    QFile::remove(xml);
+
+    TDrawSheet& control = Window->MainSheet();
+    const QPoint point = control.ViewportPoint(Main().BoxRect(32).topLeft() + QPoint(100, 5));
+    const std::unique_ptr<QMimeData> data =
+        DrawDropMimeData({TDrawDragSource::dsMatchGrid, 500, 0, QStringLiteral("R2 - upper v lower")});
+    QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(control.viewport(), &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(control.viewport(), &move);
+    ASSERT_TRUE(move.isAccepted());
+    Script().Choose(0);  // Save
+    QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(control.viewport(), &drop);
+    Setting::AutosavedrawtoXML.Write(false);
+
+    const TDrawLabel& box = *Main().GetDrawlabel(32);
+    EXPECT_EQ(box.MatchId(), 500);
+    EXPECT_EQ(Row("Legswon", 32, true), 3);
+    EXPECT_EQ(Row("Legswon", 32, false), 1);
+    EXPECT_EQ(Row("PlayerId", 48, true), upper);
+    EXPECT_NEAR(box.Ave1(), 501.0 / 15 * TQovUtil::AveFactor(), 0.01);
+    EXPECT_NEAR(box.Ave2(), 400.0 / 15 * TQovUtil::AveFactor(), 0.01);
+    ExpectFinalsMirrorMain();
+    EXPECT_EQ(Finals().GetDrawlabel(16)->PlayerId1(), upper);
+    EXPECT_TRUE(QFile::exists(xml));
+    QFile::remove(xml);
 }
 
 // The operator's way: a match started from its box in a score window of the

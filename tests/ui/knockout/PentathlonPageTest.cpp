@@ -4,6 +4,8 @@
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/ui/print/PdfTools.h"
+#include "tests/ui/support/TopLevelWindows.h"
+#include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/PentathlonOrderOfPlay.h"
 #include "ui/knockout/PentathlonPage.h"
 #include "ui/knockout/TourplayersWindow.h"
@@ -245,6 +247,36 @@ TEST_F(PentathlonPageTest, AddPlayersOpensThePlayersWindowInPentathlonMode)
     EXPECT_TRUE(players->isVisible());
     Page.reset();
     EXPECT_TRUE(!players || !players->isVisible());
+}
+
+// "Print" of the tournament window prints the sheet on the Pentathlon page.
+TEST_F(PentathlonPageTest, ThePrintCommandPrintsTheSheetInLandscape)
+{
+    QWidget owner;
+    auto* window = new TfrmDraw(Db(), nullptr, &owner);
+    QAction* print = window->Command(u"cmdPrint"_s);
+    EXPECT_FALSE(print->isEnabled());
+    window->ShowPage(TDrawPage::Pentathlon);
+    ASSERT_TRUE(print->isEnabled());
+    TPentathlonPage& page = window->PentathlonPage();
+    print->trigger();
+    EXPECT_EQ(test::FindTopLevelWindow<TfrmPreview>(), nullptr) << "no sheet loaded";
+
+    Script().Text(u"Winter"_s);
+    ASSERT_GT(page.NewPentathlonCmd(), 0);
+    for (int player = 1; player <= 3; ++player)
+        ASSERT_EQ(SendMessage(&page, msg::drawwindow::AddPentathlonPlayer, 0, player), 1);
+    print->trigger();
+    std::unique_ptr<TfrmPreview> preview(test::FindTopLevelWindow<TfrmPreview>());
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(page.PrintTable().Landscape);
+    QOV_NEED_PDF_TOOLS();
+    const QString file = TempPath(u"pentathlon-sheet.pdf"_s);
+    ASSERT_TRUE(preview->Preview().SaveAsPDF(file));
+    test::KeepForLooking(file, u"pentathlon-sheet.pdf"_s);
+    EXPECT_EQ(test::PdfPages(file), 1);
+    EXPECT_TRUE(test::PdfInfoField(file, u"Page size"_s).contains(u"842 x 595"_s));
+    test::ExpectTextAsStored(file, u"pentathlon-sheet.txt"_s, test::WithoutRunDetails);
 }
 
 TEST_F(PentathlonPageTest, OrderOfPlayShowsEveryRoundWithTheNames)

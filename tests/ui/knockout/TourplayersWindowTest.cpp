@@ -4,9 +4,12 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
+#include "tests/ui/support/TopLevelWindows.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/TourplayersWindow.h"
+#include "ui/players/AddPlayersWindow.h"
+#include "ui/players/MaintenanceWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,7 +18,9 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -68,6 +73,15 @@ protected:
     }
 
     DrawSheet& Main() { return Window->MainSheet().Sheet(); }
+
+    // The operator chooses the line of a filter combo that holds AId.
+    static void Choose(QComboBox& ACombo, int AId)
+    {
+        const int index = ACombo.findData(AId);
+        ASSERT_GT(index, 0);
+        ACombo.setCurrentIndex(index);
+        Q_EMIT ACombo.activated(index);
+    }
 
     int Row(int AId) const { return int(std::find(LinesOf().begin(), LinesOf().end(), AId) - LinesOf().begin()); }
     const std::vector<int>& LinesOf() const { return Lines; }
@@ -282,10 +296,7 @@ TEST_F(TourplayersWindowTest, FiltersNarrowTheList)
     // The filter list is read again when the players window hears of it.
     SendMessage(&players, msg::registerwindow::PlayersChanged, 0, 0);
     QComboBox& filters = players.Tourfilters();
-    const int filter = filters.findData(4);
-    ASSERT_GT(filter, 0);
-    filters.setCurrentIndex(filter);
-    Q_EMIT filters.activated(filter);
+    Choose(filters, 4);
     EXPECT_EQ(players.LineIds(), (std::vector<int>{ByeId, Players[3], Players[4], Players[5]}));
     EXPECT_EQ(players.CountText(), QStringLiteral("3 player(s)"));
     filters.setCurrentIndex(0);
@@ -298,4 +309,38 @@ TEST_F(TourplayersWindowTest, FiltersNarrowTheList)
     types.setCurrentIndex(2);
     Q_EMIT types.activated(2);
     EXPECT_EQ(players.LineIds(), (std::vector<int>{ByeId, women}));
+}
+
+// "Add player" opens the quick add-players window on the list's filter and
+// team: the players added join the filter and come into the list.
+TEST_F(TourplayersWindowTest, PlayersAddedForTheTournamentJoinItsFilter)
+{
+    Exec(QStringLiteral("INSERT INTO Tourfilter (Id,Name) VALUES (4,'League night')"));
+    Exec(QStringLiteral("UPDATE Players SET Tourfilter=4 WHERE Id=?"), {Players[3]});
+    TfrmTourplayers& players = OpenPlayers();
+    SendMessage(&players, msg::registerwindow::PlayersChanged, 0, 0);
+    Choose(players.Tourfilters(), 4);
+    QComboBox& teams = players.Teams();
+    Choose(teams, 1);
+
+    auto* addPlayer = players.findChild<QPushButton*>(QStringLiteral("cmdAddPl"));
+    ASSERT_NE(addPlayer, nullptr);
+    ASSERT_TRUE(addPlayer->isEnabled());
+    QTest::mouseClick(addPlayer, Qt::LeftButton);
+    auto* add = players.findChild<TfrmAddpl*>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->cmbPlayerType->currentIndex(), 0);
+    EXPECT_EQ(add->cmbTeams->currentText(), teams.currentText());
+    QTest::keyClicks(add->txtName, QStringLiteral("Cora Bell"));
+    QTest::keyClick(add->txtName, Qt::Key_Return);
+    const int cora = int(Number(QStringLiteral("SELECT Id FROM Players WHERE Lastname='Bell'")));
+    ASSERT_GT(cora, 0);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Tourfilter FROM Players WHERE Id=?"), {cora}), 4);
+    EXPECT_EQ(Number(QStringLiteral("SELECT Team FROM Players WHERE Id=?"), {cora}), 1);
+    const std::vector<int> lines = players.LineIds();
+    EXPECT_EQ(std::set<int>(lines.begin(), lines.end()), (std::set<int>{ByeId, Players[3], cora}));
+
+    QTest::mouseClick(players.findChild<QPushButton*>(QStringLiteral("cmdMaint")), Qt::LeftButton);
+    std::unique_ptr<TfrmMaintenance> maintenance(test::FindTopLevelWindow<TfrmMaintenance>());
+    EXPECT_TRUE(maintenance);
 }

@@ -3,14 +3,19 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/WdfTables.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
+#include "tests/ui/print/PdfTools.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/WdfTablesPage.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -146,6 +151,96 @@ TEST_F(WdfTablesPageTest, TablesAreCreatedTeamsAddedAndLinesDeleted)
     // A cancelled title creates nothing.
     Script().Text(std::nullopt);
     EXPECT_EQ(Page->CreateTable(0), 0);
+}
+
+TEST_F(WdfTablesPageTest, TeamsDroppedOnARowOrMadeNewJoinTheTable)
+{
+    Page->SelectTable(FSecond);
+    QTest::mouseClick(Page->findChild<QToolButton*>(u"cmdAddTeams"_s), Qt::LeftButton);
+    auto* list = Page->findChild<QListWidget*>(u"lstWdfTeams"_s);
+    const auto listed = [list](const QString& AName) { return !list->findItems(AName, Qt::MatchExactly).isEmpty(); };
+    ASSERT_TRUE(listed(u"Country2"_s));
+
+    // A drop on the empty row takes its line; the team leaves the list.
+    Page->DropTeamOnRow(FCountries[1], 1);
+    EXPECT_EQ(Grid->Cells(0, 1), u"Country2"_s);
+    EXPECT_EQ(Db().ScalarValue(u"SELECT Team FROM WdfLines WHERE WdfId=? AND Line=1"_s, {FSecond}).toInt(),
+              FCountries[1]);
+    EXPECT_FALSE(listed(u"Country2"_s));
+    // Once in the table it is refused; a drop beside the rows does nothing.
+    Page->DropTeamOnRow(FCountries[1], 1);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Team exists in grid !"_s});
+    Page->DropTeamOnRow(FCountries[2], 7);
+    EXPECT_EQ(Db().ScalarValue(u"SELECT count(*) FROM WdfLines WHERE WdfId=?"_s, {FSecond}).toInt(), 1);
+
+    // "Add new team": stored with a name and a short name, or as "NO TEAM";
+    // otherwise refused, also when the dialog is cancelled.
+    const QString refused = u"ERROR: Save aborted. Blank teamnames not allowed !"_s;
+    struct Case {
+        QString Name;
+        QString Short;
+        bool Ok;
+        bool Stored;
+    };
+    const Case cases[] = {{u"Malta"_s, u"mlt"_s, true, true},
+                          {u"Cyprus"_s, QString(), true, false},
+                          {u"Gibraltar"_s, u"GIB"_s, false, false},
+                          {u"no team"_s, QString(), true, true}};
+    auto* add = Page->findChild<QToolButton*>(u"cmdAddTwdf"_s);
+    for (const Case& c : cases) {
+        Script().ClearShown();
+        Script().Dialog([c](QDialog& ADialog) {
+            ADialog.findChild<QLineEdit*>(u"txtTeamName"_s)->setText(c.Name);
+            ADialog.findChild<QLineEdit*>(u"txtShortName"_s)->setText(c.Short);
+            return c.Ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_EQ(Db().ScalarValue(u"SELECT count(*) FROM Teams WHERE Name=?"_s, {c.Name}).toInt(), c.Stored ? 1 : 0)
+            << c.Name.toStdString();
+        EXPECT_EQ(Script().MessageTexts(), c.Stored ? QStringList() : QStringList{refused}) << c.Name.toStdString();
+    }
+    EXPECT_TRUE(listed(u"Malta"_s));
+    EXPECT_EQ(Db().ScalarValue(u"SELECT ShortName FROM Teams WHERE Name='Malta'"_s).toString(), u"MLT"_s);
+}
+
+TEST_F(WdfTablesPageTest, TheTablePrintsInPortraitUnderItsTitle)
+{
+    QOV_NEED_PDF_TOOLS();
+    Page->SelectTable(FFirst);
+    EXPECT_TRUE(Page->findChild<QToolButton*>(u"cmdPrintWdf"_s)->isEnabled());
+    const std::vector<QStringList> rows = Page->PrintedRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1].front(), u"Country1"_s);
+
+    const auto print = [this](const std::vector<QStringList>& ARows, const QString& AName) {
+        const QString file = TempPath(AName);
+        QPdfWriter writer(file);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(4, 4, 4, 4),
+                                         QPageLayout::Millimeter));
+        const Result<void> printed = PrintWdfTableOn(writer, u"World Cup  2026 - Mens"_s, ARows, Db());
+        EXPECT_TRUE(printed) << printed.error().toStdString();
+        EXPECT_EQ(writer.pageLayout().orientation(), QPageLayout::Landscape);
+        test::KeepForLooking(file, AName);
+        return file;
+    };
+    const QString file = print(rows, u"wdf-table.pdf"_s);
+    EXPECT_EQ(test::PdfPages(file), 1);
+    EXPECT_TRUE(test::PdfInfoField(file, u"Page size"_s).contains(u"595 x 842"_s));
+    test::ExpectTextAsStored(file, u"wdf-table.txt"_s, test::WithoutRunDetails);
+
+    // A long table of nine columns goes on over pages without its title row.
+    std::vector<QStringList> longRows{
+        {u"Country"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"Total"_s, u"Pos"_s}};
+    for (int row = 1; row <= 120; ++row)
+        longRows.push_back(
+            {u"Nation%1"_s.arg(row), u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"21"_s, QString::number(row)});
+    const QString longFile = print(longRows, u"wdf-long.pdf"_s);
+    const int pages = test::PdfPages(longFile);
+    EXPECT_GE(pages, 2);
+    EXPECT_TRUE(test::PdfText(longFile, 2).contains(u"Nation"_s));
+    EXPECT_FALSE(test::PdfText(longFile, 2).contains(u"Total"_s));
+    EXPECT_TRUE(test::PdfText(longFile, pages).contains(u"Nation120"_s));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "ui/print/PreviewWindow.h"
 #include "ui/widgets/QovGrid.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -126,6 +128,17 @@ TEST_F(EntryListTeamSheetsTest, AListOfOneMatchCannotPrintTheRoundsCards)
 {
     Open(4);
     EXPECT_FALSE(Window->findChild<QToolButton*>(u"cmdCPrint"_s)->isEnabled());
+    // The row's own button still prints the fixture: no toss, a sheet with
+    // each team first.
+    ASSERT_EQ(Window->Grid().RowCount(), 2);
+    auto* card = Window->Grid().cellWidget(0, 8)->findChild<QPushButton*>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->isEnabled());
+    QTest::mouseClick(card, Qt::LeftButton);
+    auto* preview = test::FindTopLevelWindow<TfrmPreview>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), u"KentSurrey"_s);
+    EXPECT_EQ(preview->Preview().PageCount(), 2);
     Window.reset();
     Open(0);
     EXPECT_TRUE(Window->findChild<QToolButton*>(u"cmdCPrint"_s)->isEnabled());

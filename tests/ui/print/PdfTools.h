@@ -117,6 +117,19 @@ inline void ExpectTextAsStored(const QString& AFile, const QString& AExpected,
     ExpectStoredText(AComparable ? AComparable(text) : text, AExpected);
 }
 
+// A printed page without what changes from run to run and from release to
+// release: the dates and times of its header and footer, the program's
+// version. For ExpectTextAsStored.
+inline QString WithoutRunDetails(const QString& AText)
+{
+    static const QRegularExpression dates(QStringLiteral(
+        "\\d{1,2}[ ./]\\w{2,3}[ ./]\\d{4}( \\d{2}:\\d{2}(:\\d{2})?( [A-Z]+)?)?|(Mon|Tues|Wednes|Thurs|Fri|Satur|Sun)day"));
+    static const QRegularExpression version(QStringLiteral("Tolvane (v\\.)?\\d+(\\.\\d+)+"));
+    return QString(AText)
+        .replace(dates, QStringLiteral("<date>"))
+        .replace(version, QStringLiteral("Tolvane <version>"));
+}
+
 // Millimetres in a point, to state bounds given in points.
 constexpr double PointMm = 25.4 / 72;
 

@@ -65,10 +65,11 @@ TEST_F(TeamDialogTest, OkIsOfferedOnlyForANameAndAShortName)
 
 TEST_F(TeamDialogTest, EditingAStoredTeamRenamesItEverywhere)
 {
-    const int id = AddTeam(QStringLiteral("north west"), QStringLiteral("NW"), 1);
+    const int id = AddTeam(QStringLiteral("north west"), QStringLiteral("nw"), 1);
     Insert(QStringLiteral("INSERT INTO Pairs (TeamName) VALUES ('north west')"));
     Answer([](TfrmNewTeam& ADialog) {
         EXPECT_EQ(ADialog.txtTeamName->text(), QStringLiteral("north west"));
+        EXPECT_EQ(ADialog.txtShortName->text(), QStringLiteral("NW"));
         EXPECT_EQ(ADialog.cmbType->currentIndex(), 1);
         EXPECT_TRUE(ADialog.cmdOk->isEnabled());
         Type(ADialog.txtTeamName, QStringLiteral("  north west rovers "));
@@ -80,6 +81,7 @@ TEST_F(TeamDialogTest, EditingAStoredTeamRenamesItEverywhere)
     const QString stored = QStringLiteral("North West Rovers");
     EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {id}), stored);
     EXPECT_EQ(Text(QStringLiteral("SELECT TeamName FROM Pairs")), stored);
+    EXPECT_EQ(Text(QStringLiteral("SELECT ShortName FROM Teams WHERE Id=?"), {id}), QStringLiteral("NW"));
 }
 
 TEST_F(TeamDialogTest, ARenameWhoseTeamRowCannotBeSavedRenamesNothing)
@@ -111,13 +113,14 @@ TEST_F(TeamDialogTest, ANewTeamIsStoredWithItsKindAndFlag)
     Answer([](TfrmNewTeam& ADialog) {
         EXPECT_EQ(ADialog.cmbType->currentIndex(), 2);
         Type(ADialog.txtTeamName, QStringLiteral("Rovers"));
-        Type(ADialog.txtShortName, QStringLiteral("ROV"));
+        Type(ADialog.txtShortName, QStringLiteral("rOv"));
         Click(ADialog.cmdOk);
     });
     int teamId = 0;
     EXPECT_TRUE(EditTeamDialog(teamId, 2));
     ASSERT_GT(teamId, 0);
     EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Teams WHERE Id=?"), {teamId}), QStringLiteral("Rovers"));
+    EXPECT_EQ(Text(QStringLiteral("SELECT ShortName FROM Teams WHERE Id=?"), {teamId}), QStringLiteral("ROV"));
     EXPECT_EQ(Number(QStringLiteral("SELECT County FROM Teams WHERE Id=?"), {teamId}), 2);
 }
 
@@ -157,7 +160,8 @@ TEST_F(TeamDialogTest, TheEditorAddsTeamsOneAfterAnother)
         EXPECT_TRUE(ADialog.txtShortName->text().isEmpty());
         EXPECT_EQ(ADialog.stBar->currentMessage(), QStringLiteral("Last team added: East Riding"));
         Type(ADialog.txtTeamName, QStringLiteral("Hull"));
-        Type(ADialog.txtShortName, QStringLiteral("HUL"));
+        Type(ADialog.txtShortName, QStringLiteral("hul"));
+        EXPECT_EQ(ADialog.txtShortName->text(), QStringLiteral("HUL"));
         Click(ADialog.cmdSave);
         Click(ADialog.cmdSave);
         Click(ADialog.cmdOk);
@@ -165,7 +169,7 @@ TEST_F(TeamDialogTest, TheEditorAddsTeamsOneAfterAnother)
     EXPECT_TRUE(OpenTeamEditor(true));
     EXPECT_EQ(FShown, 1);
     EXPECT_EQ(Number(QStringLiteral("SELECT County FROM Teams WHERE Name='East Riding'")), 1);
-    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE Name='Hull'")), 1);
+    EXPECT_EQ(Text(QStringLiteral("SELECT ShortName FROM Teams WHERE Name='Hull'")), QStringLiteral("HUL"));
     EXPECT_EQ(Script().MessageTexts(),
               QStringList{QStringLiteral("Save aborted. Team name or short name too short or blank !")});
 }
