@@ -27,6 +27,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     print/CountySheetPlanTest.cpp
     print/DrawPagesTest.cpp
     print/DrawSheetTextsTest.cpp
+    print/MatchDetailsPlanTest.cpp
     print/MatchSheetPlanTest.cpp
     print/AlphaListPlanTest.cpp
     reports/MatchSheetLayoutTest.cpp

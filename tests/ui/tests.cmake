@@ -45,6 +45,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     print/PreviewWindowTest.cpp
     print/PageExportsTest.cpp
     print/ScoreCardPrintTest.cpp
+    print/MatchDetailsPrintTest.cpp
     print/PrintSurfacesTest.cpp
     publishing/DlgLiveScoreTest.cpp
     publishing/FtpUploadsTest.cpp

@@ -15,6 +15,7 @@ class QPagedPaintDevice;
 namespace qov {
 
 class DbConnection;
+struct TDetailsPrintGrid;
 
 // The report surface on a printer (or a PDF writer): one print job drawn in
 // device pixels, with the framed header box (title, date stamp, background
@@ -76,6 +77,11 @@ public:
                                            DbConnection& AConnection);
     // The compact header of the detailed score sheet.
     void PrintHeaderSmall();
+
+    // The match details window's grid on one page in the layout of print
+    // type AType (see MatchDetailsPlan.h), on paper turned to AOrientation.
+    // One print job.
+    void PrintMatchDetails(int AType, const TDetailsPrintGrid& AGrid, TPrinterOrientation AOrientation);
 
     // The page as the frame computes with it.
     TPrinterPage Page() const;

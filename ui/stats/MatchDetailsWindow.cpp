@@ -1,10 +1,13 @@
 #include "ui/stats/MatchDetailsWindow.h"
 
 #include "domain/util/MessageBoxes.h"
+#include "domain/util/QovUtil.h"
+#include "domain/util/QovVersion.h"
 #include "engine/stats/MatchDetails.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
-#include "ui/print/TablePrintout.h"
+#include "ui/print/Printers.h"
+#include "ui/reports/DartsReport.h"
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/GridExports.h"
@@ -15,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -78,8 +82,43 @@ bool TfrmMatchDetails::HasRows() const
 
 void TfrmMatchDetails::Print()
 {
-    if (HasRows())
-        ShowTablePrintout(*this, SheetTablePrint(strGrid->SheetTable(Title()), Title()));
+    if (!AnyPrinter() || strGrid->RowCount() <= 1 || !HasRows())
+        return;
+    // At the printer's own resolution: the layout measures its lines in device pixels.
+    QPrinter printer(QPrinter::HighResolution);
+    if (ChoosePrinter(printer))
+        PrintOn(printer);
+}
+
+void TfrmMatchDetails::PrintOn(QPagedPaintDevice& ADevice)
+{
+    TDartsReport report(&ADevice);
+    report.SetTitle(Title());
+    report.SetPrintertitle(
+        TQovUtil::RemoveFromText(Title(), u" vs , v , ,.,:,;,!,?,',\",`,(,),[,],{,},<,>,&,/,\\,|,"_s));
+    report.SetFooter(GetVersionFooter());
+    report.PrintMatchDetails(PrintType(), PrintGrid(), report.Orientation());
+}
+
+TDetailsPrintGrid TfrmMatchDetails::PrintGrid() const
+{
+    TDetailsPrintGrid grid;
+    grid.DefaultRowHeight = strGrid->verticalHeader()->defaultSectionSize();
+    for (int row = 0; row < strGrid->RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < strGrid->ColCount(); ++col)
+            cells << strGrid->Cells(col, row);
+        grid.Rows.push_back(cells);
+        grid.RowHeights.push_back(row == 0 ? strGrid->horizontalHeader()->height() : strGrid->rowHeight(row - 1));
+    }
+    for (int col = 0; col < strGrid->ColCount(); ++col)
+        grid.ColWidths.push_back(strGrid->ColWidths(col));
+    return grid;
+}
+
+int TfrmMatchDetails::PrintType() const
+{
+    return MatchDetailsPrintType(iGt, FKind == int(TDetailsKind::Triples), FKind);
 }
 
 void TfrmMatchDetails::SendToExcel()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "domain/print/MatchDetailsPlan.h"
 #include "domain/stats/DetailsTable.h"
 
 #include <QWidget>
 
 class QLabel;
 class QMdiArea;
+class QPagedPaintDevice;
 
 namespace qov {
 
@@ -29,8 +31,14 @@ public:
     void Init(int APlayerType);
     // Asks for a file and writes the grid to it (its type by the filter).
     void SaveAs();
-    // The grid printed under the match title; nothing without a data row.
+    // The grid printed on the printer the operator chooses, in the layout
+    // of the match's kind; nothing without a data row or a printer.
     void Print();
+    // The same printout on ADevice, in its orientation.
+    void PrintOn(QPagedPaintDevice& ADevice);
+    // The grid as the printout reads it, and its layout.
+    TDetailsPrintGrid PrintGrid() const;
+    int PrintType() const;
     // The grid written into a new workbook, which the operator may open.
     void SendToExcel();
     bool HasRows() const;

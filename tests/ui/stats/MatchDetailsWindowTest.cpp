@@ -3,17 +3,26 @@
 
 #include "storage/records/QovMatchlog.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
-#include "tests/ui/knockout/RecordingPainter.h"
+#include "tests/ui/print/PdfTools.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewWindow.h"
+#include "ui/print/Printers.h"
+#include "ui/print/TablePrintout.h"
 #include "ui/widgets/QovGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <optional>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -95,18 +104,24 @@ TEST_F(DetailsWindows, TheDetailsOfAMatchOpenAsAChildAtTheSizeOfTheirKind)
     OpenMatchDetails(&main, 99, Db());
     EXPECT_EQ(area->subWindowList().size(), 1);
 
-    // Print shows the grid in a print preview beside the window.
+    // Print asks for the printer, where there is one, and opens no window;
+    // a cancelled dialog prints nothing.
+    bool asked = false;
+    if (AnyPrinter())
+        Script().Dialog([&asked](QDialog&) {
+            asked = true;
+            return int(QDialog::Rejected);
+        });
     window->Print();
-    ASSERT_EQ(area->subWindowList().size(), 2);
-    const auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
-    ASSERT_TRUE(preview);
-    EXPECT_EQ(preview->Preview().PageCount(), 1);
+    EXPECT_EQ(asked, AnyPrinter());
+    EXPECT_EQ(area->subWindowList().size(), 1);
 }
 
-// The printout draws a merged block as one cell: the darts of the legs won
-// stand whole beside the player's name, not cut at the width of column 1.
-TEST_F(DetailsWindows, ThePrintoutKeepsTheTextsOfMergedCellsWhole)
+// The window prints its own grid in the singles layout: the heading, the
+// names and the darts of the legs won whole beside the player's name.
+TEST_F(DetailsWindows, ThePrintoutShowsTheWindowsGridInTheLayoutOfItsKind)
 {
+    QOV_NEED_PDF_TOOLS();
     QString darts = u"9,12,"_s;
     for (int leg = 3; leg <= 14; ++leg) {
         Leg(leg, 11, u"501;0;"_s, 0, 10 + leg, 501);
@@ -120,17 +135,28 @@ TEST_F(DetailsWindows, ThePrintoutKeepsTheTextsOfMergedCellsWhole)
     auto* window = qobject_cast<TfrmMatchDetails*>(area->subWindowList().front()->widget());
     ASSERT_TRUE(window);
     ASSERT_EQ(window->Grid().Cells(1, 4), darts);
+    EXPECT_EQ(window->PrintType(), 0);
+    const TDetailsPrintGrid grid = window->PrintGrid();
+    ASSERT_EQ(grid.RowCount(), 9);
+    EXPECT_EQ(grid.Cell(0, 0), u"Players"_s);
+    EXPECT_EQ(grid.ColWidths[0], window->Grid().ColWidths(0));
 
-    window->Print();
-    ASSERT_EQ(area->subWindowList().size(), 2);
-    const auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
-    ASSERT_TRUE(preview);
-    const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
-    const TRecordedText* name = FindRecorded(texts, u"Ann Lee"_s);
-    const TRecordedText* list = FindRecorded(texts, darts);
-    ASSERT_NE(list, nullptr) << "the darts of the legs won are cut";
-    ASSERT_NE(name, nullptr);
-    EXPECT_GT(list->Baseline.x(), name->Baseline.x());
+    const QString file = TempPath(u"details.pdf"_s);
+    {
+        QPdfWriter writer(file);
+        writer.setResolution(600);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Millimeter));
+        window->PrintOn(writer);
+    }
+    EXPECT_EQ(test::PdfPages(file), 1);
+    const QString text = test::PdfText(file);
+    EXPECT_TRUE(test::InOrder(text, {u"Ann v Bob"_s, u"Players"_s, u"Ann Lee"_s, u"Bob Ray"_s, u"Darts"_s}));
+    const std::optional<test::PdfWord> name = test::PdfWordMatching(file, 1, u"Lee"_s);
+    const std::optional<test::PdfWord> list = test::PdfWordMatching(file, 1, QRegularExpression::escape(darts));
+    ASSERT_TRUE(list) << "the darts of the legs won are cut:\n" << text.toStdString();
+    ASSERT_TRUE(name);
+    EXPECT_GT(list->Box.left(), name->Box.right());
 }
 
 TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
@@ -179,18 +205,16 @@ TEST_F(DetailsWindows, TheLegStatisticsListLegsOrCheckoutsAndNameTheirMatch)
     window->close();
 }
 
-// A title with a date in it gives a PDF file name without its slashes.
+// A table printout whose title holds a date proposes a PDF file name
+// without its slashes.
 TEST_F(DetailsWindows, SaveAsPdfProposesTheCleanedTitleAndWritesTheFile)
 {
-    Exec(u"UPDATE Matchlog SET Title='Ann v Bob 02/05/2026' WHERE Id=7"_s);
-    QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    OpenMatchDetails(&main, 7, Db());
-    auto* window = qobject_cast<TfrmMatchDetails*>(area->subWindowList().front()->widget());
-    ASSERT_TRUE(window);
-    window->Print();
-    auto* preview = qobject_cast<TfrmPreview*>(area->subWindowList().back()->widget());
+    TTablePrint table;
+    table.Title = u"Ann v Bob 02/05/2026"_s;
+    table.Columns = {{u"Leg"_s, 10, TSheetAlign::Right}, {u"Darts"_s, 30, TSheetAlign::Left}};
+    table.Rows.push_back({u"1"_s, u"15"_s});
+    QWidget owner;
+    TfrmPreview* preview = ShowTablePrintout(owner, table);
     ASSERT_TRUE(preview);
 
     const QString file = TempPath(u"details.pdf"_s);
