@@ -1,23 +1,43 @@
-// Speed of the round-robin page of the tournament window and of the
-// transfer of the best of every group into a knockout draw: a round robin
-// of 16 groups of 8 with every result loaded onto the page, and the top two
-// of 16 groups written as the seeds of an empty 32-place draw.
+// Speed of the round-robin page of the tournament window, of the order of
+// play of all its groups, and of the transfer of the best of every group
+// into a knockout draw: a round robin of 16 groups of 8 with every result
+// loaded onto the page, the order of play of its 448 fixtures with their
+// boards, times, markers, tosses and saved order, and the top two of 16
+// groups written as the seeds of an empty 32-place draw.
 
 #include "bench/support/BenchTournament.h"
+#include "bench/support/StatementCount.h"
 #include "domain/roundrobin/GroupTransfer.h"
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/knockout/QovTournaments.h"
+#include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "storage/roundrobin/RoundRobinEdit.h"
 #include "storage/roundrobin/RoundRobinPageRows.h"
+#include "ui/roundrobin/AllGroupsOrderOfPlayWindow.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 using namespace qov;
 
@@ -151,6 +171,268 @@ void BM_RoundRobinPageLoadsSixteenGroupsOfEightPlain(benchmark::State& AState)
     }
 }
 BENCHMARK(BM_RoundRobinPageLoadsSixteenGroupsOfEightPlain)->Unit(benchmark::kMillisecond);
+
+// One fixture of the order of play as the tournament window's group tables
+// hold it: both entries with their places and legs.
+struct TPlainFixture {
+    QString Home;
+    QString Away;
+    int HomeId = 0;
+    int AwayId = 0;
+    int HomePlace = 0;
+    int AwayPlace = 0;
+    int HomeLegs = 0;
+    int AwayLegs = 0;
+};
+
+// The played round robin on the page, every fixture with a board, time,
+// marker and toss stored, and every group's fixtures stored in reverse
+// order; the fixtures of every group as the page's tables give them.
+struct TPlayedOrderOfPlay {
+    TPlayedOrderOfPlay()
+    {
+        if (Played.Id <= 0)
+            return;
+        Page = std::make_unique<TRoundRobinPage>(*Played.Connection, nullptr);
+        Page->SelectRoundRobin(Played.Id);
+        DbTransaction transaction(*Played.Connection);
+        for (const TRoundRobin* control : Page->CrossTables()) {
+            const TGroupTable& table = control->Table();
+            const TQovRoundList fixtures = GroupFixtures(table);
+            std::vector<TPlainFixture> group;
+            std::vector<TSavedFixturePos> order;
+            int line = int(fixtures.size());
+            for (const TQovRound& fixture : fixtures) {
+                group.push_back({fixture.Homeplayer, fixture.Awayplayer, fixture.HomeId, fixture.AwayId, fixture.Home,
+                                 fixture.Away, table.Legs(fixture.Away, fixture.Home),
+                                 table.Legs(fixture.Home, fixture.Away)});
+                const TFixtureToss toss{Played.Id,
+                                        control->Group,
+                                        fixture.HomeId,
+                                        fixture.AwayId,
+                                        QString::number(line % 6 + 1),
+                                        QStringLiteral("19:%1").arg(line, 2, 10, QChar(u'0')),
+                                        fixture.Homeplayer,
+                                        1 + line % 2,
+                                        0};
+                if (!SaveFixtureToss(*Played.Connection, toss))
+                    return;
+                order.push_back({line--, fixture.HomeId, fixture.AwayId});
+            }
+            if (!SaveFixtureOrder(*Played.Connection, Played.Id, control->Group, order))
+                return;
+            Groups.push_back(std::move(group));
+        }
+        Ready = transaction.Commit();
+    }
+
+    TPlayedRoundRobin Played;
+    std::unique_ptr<TRoundRobinPage> Page;
+    std::vector<std::vector<TPlainFixture>> Groups;
+    bool Ready = false;
+};
+
+void BM_AllGroupsOrderOfPlaySixteenGroupsOfEight(benchmark::State& AState)
+{
+    TPlayedOrderOfPlay played;
+    if (!played.Ready) {
+        AState.SkipWithError("the round robin could not be made");
+        return;
+    }
+    bench::StatementCount count;
+    count.Watch(*played.Played.Connection);
+    int rows = 0;
+    for (auto _ : AState) {
+        std::unique_ptr<TfrmOopAll> window(OpenAllGroupsOrderOfPlay(
+            nullptr, played.Played.Id, played.Page->CrossTables(), nullptr, *played.Played.Connection));
+        window->repaint();
+        rows = 0;
+        for (int group = 1; group <= window->GroupCount(); ++group)
+            rows += window->GroupGrid(group)->Rows();
+    }
+    count.Stop();
+    count.Report(AState);
+    AState.counters["rows"] = rows;
+}
+BENCHMARK(BM_AllGroupsOrderOfPlaySixteenGroupsOfEight)->Unit(benchmark::kMillisecond);
+
+// The "Assignment card" and "Start" buttons of the bare order of play,
+// painted into their cells.
+class PlainButtonCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        if (AIndex.column() != 5 && AIndex.column() != 12) {
+            QStyledItemDelegate::paint(APainter, AOption, AIndex);
+            return;
+        }
+        QStyleOptionButton button;
+        button.rect = AOption.rect;
+        button.text = AIndex.column() == 5 ? QStringLiteral("Assignment card") : QStringLiteral("Start");
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.palette = AOption.palette;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, APainter, AOption.widget);
+    }
+};
+
+// The same order of play with bare engine calls and bare widgets: the round
+// robin's title, the tosses of all fixtures and the saved order of all
+// groups read with one statement each, then one table widget per group with
+// the same cells, colours and painted buttons, under its caption in a
+// scroll box, shown.
+void BM_AllGroupsOrderOfPlaySixteenGroupsOfEightPlain(benchmark::State& AState)
+{
+    TPlayedOrderOfPlay played;
+    sqlite3* db = nullptr;
+    if (!played.Ready
+        || sqlite3_open_v2(QFile::encodeName(played.Played.Dir.filePath(QStringLiteral("bench.qov"))).constData(), &db,
+                           SQLITE_OPEN_READWRITE, nullptr)
+               != SQLITE_OK) {
+        sqlite3_close(db);
+        AState.SkipWithError("the round robin could not be made");
+        return;
+    }
+    const auto prepare = [db](const char* ASql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, ASql, -1, &statement, nullptr);
+        return statement;
+    };
+    const auto text = [](sqlite3_stmt* AStatement, int ACol) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(AStatement, ACol)));
+    };
+    const QStringList headers{QStringLiteral("No"),     QStringLiteral("Player"), QStringLiteral("No"),
+                              QStringLiteral("Player"), QStringLiteral("No"),     QStringLiteral("Print"),
+                              QStringLiteral("Start"),  QStringLiteral("Legs"),   QStringLiteral("Legs"),
+                              QStringLiteral("Board"),  QStringLiteral("Time"),   QStringLiteral("Marker"),
+                              QStringLiteral("Start")};
+    const QStringList tossTexts{QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("R")};
+    const QColor shade(0xE8, 0xF8, 0xF4);
+    bench::StatementCount count;
+    count.Watch(db);
+    int rows = 0;
+    for (auto _ : AState) {
+        QString title;
+        sqlite3_stmt* read = prepare("SELECT Title FROM RoundRobin WHERE ID=?");
+        sqlite3_bind_int(read, 1, played.Played.Id);
+        if (sqlite3_step(read) == SQLITE_ROW)
+            title = text(read, 0);
+        sqlite3_finalize(read);
+        struct TToss {
+            int Toss = 0;
+            QString Board;
+            QString Time;
+            QString Marker;
+        };
+        std::map<std::tuple<int, int, int>, TToss> tosses;
+        read = prepare("SELECT iGroup,Player,Opponent,Tossval,Board,sTime,Marker FROM Toss WHERE RRId=? ORDER BY ID");
+        sqlite3_bind_int(read, 1, played.Played.Id);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            tosses.try_emplace({sqlite3_column_int(read, 0), sqlite3_column_int(read, 1), sqlite3_column_int(read, 2)},
+                               TToss{sqlite3_column_int(read, 3), text(read, 4), text(read, 5), text(read, 6)});
+        sqlite3_finalize(read);
+        std::map<int, std::vector<std::tuple<int, int, int>>> saved;
+        read = prepare("SELECT RRGroup,Line,Player,Opponent FROM RRpos WHERE RRId=? ORDER BY RRGroup,Line,ID");
+        sqlite3_bind_int(read, 1, played.Played.Id);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            saved[sqlite3_column_int(read, 0)].emplace_back(sqlite3_column_int(read, 1), sqlite3_column_int(read, 2),
+                                                            sqlite3_column_int(read, 3));
+        sqlite3_finalize(read);
+
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Order of play - ") + title);
+        window.resize(900, 640);
+        auto* layout = new QVBoxLayout(&window);
+        auto* scroll = new QScrollArea(&window);
+        layout->addWidget(scroll);
+        auto* content = new QWidget;
+        auto* delegate = new PlainButtonCells(content);
+        int top = 0;
+        int width = 0;
+        rows = 0;
+        for (std::size_t g = 0; g < played.Groups.size(); ++g) {
+            const int group = int(g) + 1;
+            std::vector<TPlainFixture> fixtures = played.Groups[g];
+            for (const auto& [line, home, away] : saved[group]) {
+                const auto at = std::find_if(fixtures.begin(), fixtures.end(), [&](const TPlainFixture& AFixture) {
+                    return AFixture.HomeId == home && AFixture.AwayId == away;
+                });
+                if (at != fixtures.end() && line >= 1 && line <= int(fixtures.size()))
+                    std::iter_swap(at, fixtures.begin() + (line - 1));
+            }
+            auto* label = new QLabel(QStringLiteral("Group %1").arg(group), content);
+            label->move(3, top + 2);
+            auto* grid = new QTableWidget(int(fixtures.size()), int(headers.size()), content);
+            grid->setHorizontalHeaderLabels(headers);
+            grid->verticalHeader()->hide();
+            grid->verticalHeader()->setDefaultSectionSize(18);
+            grid->setItemDelegate(delegate);
+            for (int row = 0; row < int(fixtures.size()); ++row) {
+                const TPlainFixture& fixture = fixtures[std::size_t(row)];
+                const TToss toss = tosses[{group, fixture.HomeId, fixture.AwayId}];
+                const QString cells[] = {QString::number(row + 1),
+                                         fixture.Home,
+                                         QString::number(fixture.HomePlace),
+                                         fixture.Away,
+                                         QString::number(fixture.AwayPlace),
+                                         QString(),
+                                         tossTexts.value(toss.Toss),
+                                         QString::number(fixture.HomeLegs),
+                                         QString::number(fixture.AwayLegs),
+                                         toss.Board,
+                                         toss.Time,
+                                         toss.Marker,
+                                         QString()};
+                for (int col = 0; col < int(headers.size()); ++col) {
+                    auto* cell = new QTableWidgetItem(cells[col]);
+                    if (row % 2 == 0)
+                        cell->setBackground(shade);
+                    if (col == 0 || col == 2 || col == 4 || col == 6 || col == 7 || col == 8) {
+                        QFont bold = grid->font();
+                        bold.setBold(true);
+                        cell->setFont(bold);
+                        cell->setForeground(col == 0 || col == 6 ? QColor(Qt::red)
+                                            : col <= 4           ? QColor(Qt::blue)
+                                                                 : QColor(Qt::darkBlue));
+                    }
+                    if ((col == 7 || col == 8) && (fixture.HomeLegs > 0 || fixture.AwayLegs > 0))
+                        cell->setBackground(QColor(Qt::yellow));
+                    grid->setItem(row, col, cell);
+                }
+            }
+            for (int col = 0; col < grid->columnCount(); ++col)
+                if (col != 6 && col != 11)
+                    grid->resizeColumnToContents(col);
+            for (const int col : {5, 12})
+                grid->setColumnWidth(
+                    col, std::max(grid->columnWidth(col),
+                                  grid->fontMetrics().horizontalAdvance(col == 5 ? QStringLiteral("Assignment card")
+                                                                                 : QStringLiteral("Start"))
+                                      + 16));
+            grid->setColumnWidth(11, 80);
+            grid->setColumnWidth(6, 36);
+            int gridWidth = 2 * grid->frameWidth();
+            for (int col = 0; col < grid->columnCount(); ++col)
+                gridWidth += grid->columnWidth(col);
+            grid->setGeometry(2, top + 18, gridWidth,
+                              grid->horizontalHeader()->sizeHint().height() + 18 * grid->rowCount()
+                                  + 2 * grid->frameWidth());
+            top = grid->y() + grid->height();
+            width = std::max(width, grid->x() + grid->width());
+            rows += grid->rowCount();
+        }
+        content->resize(width + 4, top + 18);
+        scroll->setWidget(content);
+        window.show();
+        window.repaint();
+    }
+    count.Stop();
+    sqlite3_close(db);
+    count.Report(AState);
+    AState.counters["rows"] = rows;
+}
+BENCHMARK(BM_AllGroupsOrderOfPlaySixteenGroupsOfEightPlain)->Unit(benchmark::kMillisecond);
 
 void BM_TransferOfSixteenGroupsIntoThirtyTwo(benchmark::State& AState)
 {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
@@ -440,9 +441,9 @@ Result<void> TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId
     TQovFieldList fields = FieldListOf(ATable);
     if (Result<void> ready = ensureConnected(); !ready)
         return ready;
-    DbTransaction transaction(*FConnection);
-    if (!transaction.Active())
-        return Failure{FConnection->LastError()};
+    std::optional<DbTransaction> transaction;
+    if (Result<void> begun = beginDeclaration(transaction); !begun)
+        return begun;
     const Result<bool> exists = TableExist(table);
     if (!exists)
         return Failure{exists.error()};
@@ -466,7 +467,17 @@ Result<void> TQovDatabase::declareTable(const TableDecl& ATable, bool AAutoincId
                 return filled;
         }
     }
-    if (!transaction.Commit())
+    if (transaction && !transaction->Commit())
+        return Failure{FConnection->LastError()};
+    return {};
+}
+
+Result<void> TQovDatabase::beginDeclaration(std::optional<DbTransaction>& ATransaction)
+{
+    if (FWholePass)
+        return {};
+    ATransaction.emplace(*FConnection);
+    if (!ATransaction->Active())
         return Failure{FConnection->LastError()};
     return {};
 }
@@ -551,6 +562,7 @@ Result<void> TQovDatabase::CreateAllTables(bool ACloseAfter)
             // Read again inside the transaction: another program may have
             // upgraded the file meanwhile.
             const int version = FConnection->SchemaVersion();
+            const QScopedValueRollback<bool> wholePass(FWholePass, true);
             if (Result<void> declared = declareEveryTable(); !declared)
                 return declared;
             if (Result<void> stepped = upgradeSchema(version); !stepped)
@@ -597,20 +609,20 @@ Result<void> TQovDatabase::UpgradeConnection(DbConnection& AConnection)
 
 Result<void> TQovDatabase::insertRows(const QString& ASql, const QList<QVariantList>& ARows)
 {
-    if (Result<void> ready = ensureConnected(); !ready)
-        return ready;
-    DbTransaction transaction(*FConnection);
-    if (!transaction.Active())
-        return Failure{FConnection->LastError()};
+    if (ARows.isEmpty())
+        return {};
+    // One statement for all rows: the values group of the statement once
+    // for each row, the rows inserted in their order.
+    const QString values = ASql.mid(ASql.lastIndexOf(u'('));
+    QString sql = ASql;
+    DbParams params;
+    params.positional.reserve(ARows.size() * ARows.front().size());
     for (const QVariantList& row : ARows) {
-        DbParams params;
-        params.positional = row;
-        if (Result<void> inserted = execute(ASql, params); !inserted)
-            return inserted;
+        if (!params.positional.isEmpty())
+            sql += u',' + values;
+        params.positional += row;
     }
-    if (!transaction.Commit())
-        return Failure{FConnection->LastError()};
-    return {};
+    return execute(sql, params);
 }
 
 DbQuery& TQovDatabase::GetSavedlegs(int AMatchId, DbQuery& AQuery, bool AOrderByScoreside, int AScoreside,

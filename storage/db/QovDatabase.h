@@ -25,6 +25,7 @@ namespace qov {
 // version. Queries on the file are made on its Connection().
 
 class DbQuery;
+class DbTransaction;
 class StandaloneQuery;
 struct TableDecl;
 
@@ -242,7 +243,12 @@ private:
     // is.
     Result<void> claimFile();
 
-    // Default rows: one bound statement run for each row of values.
+    // The transaction of one table declaration, begun in ATransaction; none
+    // while the whole pass of CreateAllTables runs, whose one transaction
+    // the declarations share.
+    Result<void> beginDeclaration(std::optional<DbTransaction>& ATransaction);
+    // Default rows: ASql inserts one row ("... VALUES (?,?)"); all rows go in
+    // with one statement, in their order.
     Result<void> insertRows(const QString& ASql, const QList<QVariantList>& ARows);
 
     QString FPwd;
@@ -253,6 +259,8 @@ private:
     QString FDatabase;
     bool FExist = false;
     std::optional<SchemaCache> FSchema;
+    // CreateAllTables is declaring every table in its one transaction.
+    bool FWholePass = false;
     // While indexes are deferred: the columns to index, by table.
     std::optional<std::vector<std::pair<QString, QStringList>>> FDeferredIndexes;
 };

@@ -161,9 +161,9 @@ Result<void> TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, 
     TQovFieldList fields = FieldListOf(kTeams);
     if (Result<void> ready = ensureConnected(); !ready)
         return ready;
-    DbTransaction transaction(*FConnection);
-    if (!transaction.Active())
-        return Failure{FConnection->LastError()};
+    std::optional<DbTransaction> transaction;
+    if (Result<void> begun = beginDeclaration(transaction); !begun)
+        return begun;
     const Result<bool> exists = TableExist(table);
     if (!exists)
         return Failure{exists.error()};
@@ -231,7 +231,7 @@ Result<void> TQovDatabase::CreateTableTeams(bool ACreateTeams, bool AAutoincId, 
     }
     if (Result<void> divided = SetScotland(); !divided)
         return divided;
-    if (!transaction.Commit())
+    if (transaction && !transaction->Commit())
         return Failure{FConnection->LastError()};
     return {};
 }

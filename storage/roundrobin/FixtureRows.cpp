@@ -4,6 +4,7 @@
 #include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/RecordConnection.h"
+#include "storage/db/RowReads.h"
 
 namespace qov {
 
@@ -53,6 +54,55 @@ Result<void> SaveFixtureToss(DbConnection& AConnection, const TFixtureToss& ATos
     if (!written)
         return Failure{AConnection.LastError()};
     return {};
+}
+
+const TFixtureToss* TStoredFixtures::Toss(int AGroup, int APlayer, int AOpponent) const
+{
+    const auto found = Tosses.find({AGroup, APlayer, AOpponent});
+    return found == Tosses.end() ? nullptr : &found->second;
+}
+
+const std::vector<TSavedFixturePos>& TStoredFixtures::Order(int AGroup) const
+{
+    static const std::vector<TSavedFixturePos> none;
+    const auto found = Orders.find(AGroup);
+    return found == Orders.end() ? none : found->second;
+}
+
+Result<TStoredFixtures> ReadStoredFixtures(DbConnection& AConnection, int ARRId, int AGroup)
+{
+    const QString oneGroup = AGroup > 0 ? QStringLiteral(" AND iGroup=?") : QString();
+    const DbParams params = AGroup > 0 ? DbParams{ARRId, AGroup} : DbParams{ARRId};
+    TStoredFixtures stored;
+    const Result<void> tosses =
+        EachRowOf(AConnection,
+                  QStringLiteral("SELECT ID,iGroup,Player,Opponent,Board,sTime,Marker,Tossval FROM Toss WHERE RRId=?")
+                      + oneGroup + QStringLiteral(" ORDER BY ID"),
+                  params, [&stored, ARRId](const DbQuery& AQuery) {
+                      TFixtureToss toss{ARRId,
+                                        AQuery.AsInteger(1),
+                                        AQuery.AsInteger(2),
+                                        AQuery.AsInteger(3),
+                                        AQuery.AsString(4),
+                                        AQuery.AsString(5),
+                                        AQuery.AsString(6),
+                                        AQuery.AsInteger(7),
+                                        AQuery.AsInt64(0)};
+                      stored.Tosses.try_emplace({toss.Group, toss.Player, toss.Opponent}, std::move(toss));
+                  });
+    if (!tosses)
+        return Failure{tosses.error()};
+    const Result<void> orders = EachRowOf(AConnection,
+                                          QStringLiteral("SELECT RRGroup,Line,Player,Opponent FROM RRpos WHERE RRId=?")
+                                              + (AGroup > 0 ? QStringLiteral(" AND RRGroup=?") : QString())
+                                              + QStringLiteral(" ORDER BY RRGroup,Line,ID"),
+                                          params, [&stored](const DbQuery& AQuery) {
+                                              stored.Orders[AQuery.AsInteger(0)].push_back(
+                                                  {AQuery.AsInteger(1), AQuery.AsInteger(2), AQuery.AsInteger(3)});
+                                          });
+    if (!orders)
+        return Failure{orders.error()};
+    return stored;
 }
 
 Result<void> SaveFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup,

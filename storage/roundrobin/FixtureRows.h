@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace qov {
@@ -37,6 +39,23 @@ struct TFixtureToss {
 Result<TFixtureToss> LoadFixtureToss(DbConnection& AConnection, int ARRId, int AGroup, int APlayer, int AOpponent);
 // Writes the fixture's row (appended when it has none).
 Result<void> SaveFixtureToss(DbConnection& AConnection, const TFixtureToss& AToss);
+
+// What the order of play of a round robin keeps of its fixtures: the board,
+// time, marker and toss of each fixture (of a fixture stored twice its
+// first row) and each group's saved order of fixtures in Line order.
+struct TStoredFixtures {
+    std::map<std::tuple<int, int, int>, TFixtureToss> Tosses;
+    std::map<int, std::vector<TSavedFixturePos>> Orders;
+
+    // The stored row of the fixture Player v Opponent of the group; nullptr
+    // when it has none.
+    const TFixtureToss* Toss(int AGroup, int APlayer, int AOpponent) const;
+    // The saved order of the group; empty when none was saved.
+    const std::vector<TSavedFixturePos>& Order(int AGroup) const;
+};
+// The stored rows of group AGroup of the round robin (0: of every group),
+// read with one statement for the tosses and one for the order.
+Result<TStoredFixtures> ReadStoredFixtures(DbConnection& AConnection, int ARRId, int AGroup = 0);
 
 // Stores the order of the group's fixtures: position Line of each as a
 // RRpos row (edited, or appended when the line has none); one transaction.

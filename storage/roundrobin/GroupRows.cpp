@@ -5,6 +5,7 @@
 #include "platform/DbQuery.h"
 #include "storage/db/ColumnNames.h"
 #include "storage/db/RowReads.h"
+#include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "storage/roundrobin/RoundRobinPageRows.h"
 
@@ -114,30 +115,19 @@ Result<QStringList> FillRoundRobinGroup(const TRoundRobinRows& ARows, int AGroup
     return skipped;
 }
 
-Result<std::vector<TSavedFixturePos>> ReadSavedFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup)
-{
-    return ReadRowsOf<TSavedFixturePos>(
-        AConnection, QStringLiteral("SELECT * FROM RRpos WHERE RRId=? AND RRGroup=? ORDER BY Line"), {ARRId, AGroup},
-        [](const DbQuery& AQuery) {
-            return TSavedFixturePos{AQuery.AsInteger(rrposCol::Line), AQuery.AsInteger(rrposCol::Player),
-                                    AQuery.AsInteger(rrposCol::Opponent)};
-        });
-}
-
 Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGroupTable& ATable, int ARRId,
                                             int AGroup, QStringList* ASkipped)
 {
     TQovRoundList fixtures = GroupFixtures(ATable);
     if (fixtures.empty())
         return fixtures;
-    DbQuery toss(&AConnection);
+    const Result<TStoredFixtures> stored = ReadStoredFixtures(AConnection, ARRId, AGroup);
+    if (!stored)
+        return Failure{stored.error()};
     bool anyMarker = false;
     for (TQovRound& round : fixtures) {
-        if (!toss.Open(QStringLiteral("SELECT * FROM Toss WHERE RRId=? AND iGroup=? AND Player=? AND Opponent=?"),
-                       {ARRId, AGroup, round.HomeId, round.AwayId}))
-            return Failure{toss.LastError()};
-        if (!toss.IsEmpty()) {
-            round.Markerplayer = toss.AsString(columns::toss::Marker);
+        if (const TFixtureToss* toss = stored.value().Toss(AGroup, round.HomeId, round.AwayId)) {
+            round.Markerplayer = toss->Marker;
             anyMarker = anyMarker || !round.Markerplayer.isEmpty();
         }
     }
@@ -147,10 +137,7 @@ Result<TQovRoundList> BuildGroupOrderOfPlay(DbConnection& AConnection, const TGr
             names << ATable.Player(place);
         AssignMarkersForGroup(fixtures, names);
     }
-    const Result<std::vector<TSavedFixturePos>> saved = ReadSavedFixtureOrder(AConnection, ARRId, AGroup);
-    if (!saved)
-        return Failure{saved.error()};
-    return ApplySavedFixtureOrder(std::move(fixtures), saved.value(), ASkipped);
+    return ApplySavedFixtureOrder(std::move(fixtures), stored.value().Order(AGroup), ASkipped);
 }
 
 void ConfigureGroupTable(TGroupTable& ATable, const TRoundRobinData& ARecord)

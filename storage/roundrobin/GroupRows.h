@@ -55,9 +55,6 @@ Result<QStringList> FillRoundRobinGroup(const TRoundRobinRows& ARows, int AGroup
 Result<QStringList> LoadRoundRobinGroup(DbConnection& AConnection, int ARRId, int AGroup, const TEntryNamer& ANames,
                                         TGroupTable& ATable);
 
-// The saved fixture order of a group, by line.
-Result<std::vector<TSavedFixturePos>> ReadSavedFixtureOrder(DbConnection& AConnection, int ARRId, int AGroup);
-
 // The order of play of a cross-table group: its fixtures by the schedule,
 // without the byes, named from the table, with the markers stored for them
 // (or, when none is stored, markers assigned over the group), in the saved

@@ -134,6 +134,13 @@ void TfrmOopAll::SetRoundRobin(int ARRId)
         return;
     }
     rrG = record.take();
+    // The groups that follow take their stored rows from one read of the
+    // whole round robin.
+    Result<TStoredFixtures> stored = ReadStoredFixtures(FConnection, iId);
+    if (stored)
+        FStored = stored.take();
+    else
+        ShowError(stored.error());
     setWindowTitle(QStringLiteral("Order of play - ") + rrG.Title);
     stBar->SetPanelText(0, rrG.Title);
     ShowOopCardSettings(FCardSettings, rrG);
@@ -184,13 +191,16 @@ void TfrmOopAll::FillGroupGrid(TRoundRobin& AControl, TGroupOopGrid& AGrid)
     }
     setProperty("Tag", record.Playertype);
     FCardTools->ShowForType(record.Playertype);
-    AGrid.Fill(record, AControl.Group, AControl.Table(), &AControl);
-    AGrid.DoLoadToss();
-    AGrid.resizeColumnsToContents();
-    if (AGrid.HasFullColumns()) {
-        AGrid.SetColWidths(TGroupOopGrid::colMarker, 80);
-        AGrid.SetColWidths(TGroupOopGrid::colToss, 36);
+    std::optional<TStoredFixtures> own;
+    if (!FStored || record.Id != iId) {
+        Result<TStoredFixtures> stored = ReadStoredFixtures(FConnection, record.Id, AControl.Group);
+        if (!stored)
+            ShowError(stored.error());
+        else
+            own = stored.take();
     }
+    const TStoredFixtures* stored = own ? &*own : FStored && record.Id == iId ? &*FStored : nullptr;
+    AGrid.Fill(record, AControl.Group, AControl.Table(), &AControl, stored);
 }
 
 void TfrmOopAll::PlaceGroups()
@@ -213,6 +223,7 @@ void TfrmOopAll::SetOwner(QWidget* AOwner)
 {
     hOwner = AOwner;
     FOwnerGiven = AOwner != nullptr;
+    FStored.reset();
     EqualiseColumnWidths();
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -103,6 +104,10 @@ private:
     QPointer<QMdiArea> FArea;
     int iId = 0;
     TRoundRobinData rrG;
+    // The stored boards, times, markers, tosses and orders of every group,
+    // read with the round robin for the groups added after it; dropped
+    // once the owner is given (the last group is in).
+    std::optional<TStoredFixtures> FStored;
     std::vector<TGroupOopGrid*> sGrid;
     std::vector<QLabel*> lLab;
     QPointer<QWidget> hOwner;

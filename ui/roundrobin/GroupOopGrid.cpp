@@ -13,7 +13,6 @@
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -121,17 +120,27 @@ TGroupOopGrid::TGroupOopGrid(DbConnection& AConnection, QMdiArea* AArea, QWidget
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
+    SetColumnPickList(colToss, {QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("R")});
     connect(this, &TQovGrid::CellClicked, this, [this](int ACol, int ARow) {
         if (ACol == colHomeLegs || ACol == colAwayLegs)
             EnterResult(ARow, ACol);
+        else if (ACol == colToss && ARow >= 1 && ARow <= Rows() && HasFullColumns() && !IsByeRow(ARow))
+            editItem(item(ARow - 1, colToss));
+    });
+    connect(this, &TQovGrid::CellButtonClicked, this, [this](int ACol, int ARow) {
+        if (ACol == colPrint && PrintRow)
+            PrintRow(ARow);
+        else if (ACol == colStart)
+            StartMatch(ARow);
     });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* AItem) {
-        if (!FFilling && AItem->column() >= colBoard && AItem->column() <= colMarker)
+        if (!FFilling && (AItem->column() == colToss || (AItem->column() >= colBoard && AItem->column() <= colMarker)))
             SaveRow(AItem->row() + 1);
     });
 }
 
-void TGroupOopGrid::Fill(const TRoundRobinData& ARecord, int AGroup, const TGroupTable& ATable, TRoundRobin* AControl)
+void TGroupOopGrid::Fill(const TRoundRobinData& ARecord, int AGroup, const TGroupTable& ATable, TRoundRobin* AControl,
+                         const TStoredFixtures* AStored)
 {
     FRecord = ARecord;
     FGroup = AGroup;
@@ -139,7 +148,7 @@ void TGroupOopGrid::Fill(const TRoundRobinData& ARecord, int AGroup, const TGrou
     FControl = AControl;
     FBorrowsControl = AControl != nullptr;
     setProperty("Tag", AGroup);
-    BuildRows(GroupFixtures(FTable));
+    BuildRows(GroupFixtures(FTable), AStored);
 }
 
 TRoundRobin* TGroupOopGrid::Control() const
@@ -155,7 +164,7 @@ void TGroupOopGrid::SetTable(const TGroupTable& ATable)
             ShowRowLegs(row);
 }
 
-void TGroupOopGrid::BuildRows(const TQovRoundList& AFixtures)
+void TGroupOopGrid::BuildRows(const TQovRoundList& AFixtures, const TStoredFixtures* AStored)
 {
     const bool full = OopHasFullColumns(FRecord.Playertype);
     FFilling = true;
@@ -190,10 +199,15 @@ void TGroupOopGrid::BuildRows(const TQovRoundList& AFixtures)
             SetCells(col, row, QString());
         ShowRowLegs(row);
     }
+    if (AStored)
+        PutStored(*AStored);
     FFilling = false;
-    FillRowWidgets();
+    FillRowCells();
     Renumber();
-    resizeColumnsToContents();
+    // The toss and marker columns get their own widths below.
+    for (int col = 0; col < ColCount(); ++col)
+        if (!full || (col != colToss && col != colMarker))
+            resizeColumnToContents(col);
     if (full) {
         SetColWidths(colMarker, 80);
         SetColWidths(colToss, 36);
@@ -224,65 +238,31 @@ bool TGroupOopGrid::IsByeRow(int ARow) const
     return Cells(colAway, ARow) == QStringLiteral("bye");
 }
 
-void TGroupOopGrid::FillRowWidgets()
+void TGroupOopGrid::FillRowCells()
 {
     const bool full = HasFullColumns();
     const bool filling = FFilling;
     FFilling = true;
+    const QString print = FRecord.Playertype == TeamOfFourEntryType ? QStringLiteral("Print match sheet")
+                                                                    : QStringLiteral("Assignment card");
+    const QString start = FRecord.Playertype == TeamsEntryType ? QString() : QStringLiteral("Start");
     for (int row = 1; row <= Rows(); ++row) {
+        const bool bye = IsByeRow(row);
         for (int col = 0; col < ColCount(); ++col) {
             QTableWidgetItem* cell = item(row - 1, col);
             if (!cell) {
                 SetCells(col, row, QString());
                 cell = item(row - 1, col);
             }
-            const bool editable = col >= colBoard && col <= colMarker && !IsByeRow(row);
+            const bool editable = (col == colToss || (col >= colBoard && col <= colMarker)) && !bye;
             cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
         }
         if (!full)
             continue;
-        if (IsByeRow(row)) {
-            removeCellWidget(row - 1, colPrint);
-            removeCellWidget(row - 1, colToss);
-            removeCellWidget(row - 1, colStart);
-            continue;
-        }
-        auto* print = new QPushButton(FRecord.Playertype == TeamOfFourEntryType ? QStringLiteral("Print match sheet")
-                                                                                : QStringLiteral("Assignment card"));
-        print->setObjectName(QStringLiteral("cmdPrintRow"));
-        connect(print, &QPushButton::clicked, this, [this, print] {
-            if (const int at = RowOfButton(print); at > 0 && PrintRow)
-                PrintRow(at);
-        });
-        setCellWidget(row - 1, colPrint, print);
-        auto* toss = new QComboBox;
-        toss->addItems({QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("R")});
-        toss->setCurrentText(Cells(colToss, row));
-        connect(toss, &QComboBox::activated, this, [this, toss] {
-            if (const int at = RowOfButton(toss); at > 0)
-                SetRowToss(at, toss->currentText());
-        });
-        setCellWidget(row - 1, colToss, toss);
-        if (FRecord.Playertype == TeamsEntryType)
-            continue;
-        auto* start = new QPushButton(QStringLiteral("Start"));
-        start->setObjectName(QStringLiteral("cmdStart"));
-        connect(start, &QPushButton::clicked, this, [this, start] {
-            if (const int at = RowOfButton(start); at > 0)
-                StartMatch(at);
-        });
-        setCellWidget(row - 1, colStart, start);
+        SetCellButton(colPrint, row, bye ? QString() : print);
+        SetCellButton(colStart, row, bye ? QString() : start);
     }
     FFilling = filling;
-}
-
-int TGroupOopGrid::RowOfButton(const QObject* AButton) const
-{
-    for (int row = 1; row <= Rows(); ++row)
-        if (cellWidget(row - 1, colPrint) == AButton || cellWidget(row - 1, colToss) == AButton
-            || cellWidget(row - 1, colStart) == AButton)
-            return row;
-    return 0;
 }
 
 void TGroupOopGrid::Renumber()
@@ -298,40 +278,43 @@ void TGroupOopGrid::DoLoadToss()
 {
     if (Rows() < 1 || !HasFullColumns())
         return;
+    const Result<TStoredFixtures> stored = ReadStoredFixtures(FConnection, FRecord.Id, FGroup);
+    if (!stored) {
+        ShowError(stored.error());
+        return;
+    }
     FFilling = true;
+    PutStored(stored.value());
+    FFilling = false;
+    FillRowCells();
+    Renumber();
+}
+
+void TGroupOopGrid::PutStored(const TStoredFixtures& AStored)
+{
+    if (Rows() < 1 || !HasFullColumns())
+        return;
     for (int row = 1; row <= Rows(); ++row) {
         if (IsByeRow(row))
             continue;
-        const Result<TFixtureToss> toss =
-            LoadFixtureToss(FConnection, FRecord.Id, FGroup, Objects(colHome, row), Objects(colAway, row));
-        if (!toss) {
-            ShowError(toss.error());
-            break;
-        }
-        if (toss.value().Id == 0)
+        const TFixtureToss* toss = AStored.Toss(FGroup, Objects(colHome, row), Objects(colAway, row));
+        if (!toss)
             continue;
-        SetCells(colToss, row, TossText(toss.value().Tossvalue));
-        SetCells(colBoard, row, toss.value().Board);
-        SetCells(colTime, row, toss.value().Time);
-        SetCells(colMarker, row, toss.value().Marker);
+        SetCells(colToss, row, TossText(toss->Tossvalue));
+        SetCells(colBoard, row, toss->Board);
+        SetCells(colTime, row, toss->Time);
+        SetCells(colMarker, row, toss->Marker);
     }
-    const Result<std::vector<TSavedFixturePos>> saved = ReadSavedFixtureOrder(FConnection, FRecord.Id, FGroup);
-    if (!saved)
-        ShowError(saved.error());
-    else
-        for (const TSavedFixturePos& position : saved.value()) {
-            if (position.Line < 1 || position.Line > Rows())
-                continue;
-            for (int row = 1; row <= Rows(); ++row)
-                if (Objects(colHome, row) == position.Player && Objects(colAway, row) == position.Opponent) {
-                    if (row != position.Line)
-                        MoveRow(row, position.Line);
-                    break;
-                }
-        }
-    FFilling = false;
-    FillRowWidgets();
-    Renumber();
+    for (const TSavedFixturePos& position : AStored.Order(FGroup)) {
+        if (position.Line < 1 || position.Line > Rows())
+            continue;
+        for (int row = 1; row <= Rows(); ++row)
+            if (Objects(colHome, row) == position.Player && Objects(colAway, row) == position.Opponent) {
+                if (row != position.Line)
+                    MoveRow(row, position.Line);
+                break;
+            }
+    }
 }
 
 void TGroupOopGrid::SaveRow(int ARow)
@@ -368,8 +351,6 @@ void TGroupOopGrid::SetRowToss(int ARow, const QString& AToss)
     FFilling = true;
     SetCells(colToss, ARow, AToss);
     FFilling = false;
-    if (auto* box = qobject_cast<QComboBox*>(cellWidget(ARow - 1, colToss)))
-        box->setCurrentText(AToss);
     SaveRow(ARow);
 }
 
@@ -437,7 +418,7 @@ bool TGroupOopGrid::MoveFixtureRow(int AFrom, int ATo)
     FFilling = true;
     MoveRow(AFrom, ATo);
     FFilling = false;
-    FillRowWidgets();
+    FillRowCells();
     Renumber();
     std::vector<TSavedFixturePos> order;
     for (int row = 1; row <= Rows(); ++row)
@@ -489,7 +470,7 @@ void TGroupOopGrid::SetTosses(const std::vector<TTossRow>& ARows, bool AStore)
     for (int row = 1; row <= Rows() && row <= int(ARows.size()); ++row)
         SetCells(colToss, row, ARows[std::size_t(row - 1)].Toss);
     FFilling = false;
-    FillRowWidgets();
+    FillRowCells();
     if (!AStore)
         return;
     for (int row = 1; row <= Rows(); ++row)

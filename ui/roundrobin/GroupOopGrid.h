@@ -5,6 +5,7 @@
 #include "domain/roundrobin/GroupRoutines.h"
 #include "domain/roundrobin/GroupTable.h"
 #include "domain/roundrobin/OrderOfPlayRows.h"
+#include "storage/roundrobin/FixtureRows.h"
 #include "storage/roundrobin/RoundRobinData.h"
 #include "ui/print/CardFontSelectors.h"
 #include "ui/roundrobin/OopCards.h"
@@ -90,11 +91,13 @@ public:
 
     TGroupOopGrid(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent = nullptr);
 
-    // Shows the fixtures of group AGroup of ARecord from ATable (without the
-    // stored toss and order: DoLoadToss). AControl, when given, is the
-    // tournament window's group table (not owned) that takes every result
-    // entered here.
-    void Fill(const TRoundRobinData& ARecord, int AGroup, const TGroupTable& ATable, TRoundRobin* AControl);
+    // Shows the fixtures of group AGroup of ARecord from ATable, with the
+    // stored toss, boards, times, markers and order of AStored when given
+    // (else without them: DoLoadToss), and sizes the columns to what they
+    // show. AControl, when given, is the tournament window's group table
+    // (not owned) that takes every result entered here.
+    void Fill(const TRoundRobinData& ARecord, int AGroup, const TGroupTable& ATable, TRoundRobin* AControl,
+              const TStoredFixtures* AStored = nullptr);
     // The results of ATable shown in every row (a refresh).
     void SetTable(const TGroupTable& ATable);
 
@@ -112,7 +115,7 @@ public:
     int Rows() const { return RowCount() - 1; }
     bool IsByeRow(int ARow) const;
 
-    // The stored toss, boards, times, markers and row order.
+    // The stored toss, boards, times, markers and row order of the group.
     void DoLoadToss();
     // The result dialog for a row (ACol 7 or 8, the focus on the away legs
     // for 8), then the result stored in one transaction and shown. Asks
@@ -160,11 +163,12 @@ protected:
     bool viewportEvent(QEvent* AEvent) override;
 
 private:
-    void BuildRows(const TQovRoundList& AFixtures);
+    void BuildRows(const TQovRoundList& AFixtures, const TStoredFixtures* AStored);
+    // The stored cells and order put into the rows.
+    void PutStored(const TStoredFixtures& AStored);
     void ShowRowLegs(int ARow);
-    void FillRowWidgets();
+    void FillRowCells();
     void Renumber();
-    int RowOfButton(const QObject* AButton) const;
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;

@@ -2,6 +2,8 @@
 
 #include "domain/util/GridText.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -12,8 +14,101 @@
 
 namespace qov {
 
-TQovGrid::TQovGrid(QWidget* AParent) : QTableWidget(AParent)
+namespace {
+
+// The item data of a cell's button caption.
+constexpr int CellButtonRole = Qt::UserRole + 1;
+
+}  // namespace
+
+// The painter and editors of the grid's cells: odd rows shaded, buttons
+// painted over their cells, drop-down lists for the columns that have one.
+class TQovGrid::TGridCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QColor OddRows;
+    QHash<int, QStringList> PickLists;
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::paint(APainter, AOption, AIndex);
+        const QString caption = AIndex.data(CellButtonRole).toString();
+        if (caption.isEmpty())
+            return;
+        QStyleOptionButton button;
+        button.rect = AOption.rect.adjusted(1, 1, -1, -1);
+        button.text = caption;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.palette = AOption.palette;
+        button.fontMetrics = AOption.fontMetrics;
+        const QWidget* widget = AOption.widget;
+        (widget ? widget->style() : QApplication::style())
+            ->drawControl(QStyle::CE_PushButton, &button, APainter, widget);
+    }
+
+    // A button cell is wide enough for its caption.
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+        const QString caption = AIndex.data(CellButtonRole).toString();
+        if (caption.isEmpty())
+            return size;
+        QStyleOptionButton button;
+        button.text = caption;
+        button.fontMetrics = AOption.fontMetrics;
+        const QWidget* widget = AOption.widget;
+        const QSize text = AOption.fontMetrics.size(Qt::TextShowMnemonic, caption);
+        return size.expandedTo((widget ? widget->style() : QApplication::style())
+                                   ->sizeFromContents(QStyle::CT_PushButton, &button, text, widget));
+    }
+
+    QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem& AOption,
+                          const QModelIndex& AIndex) const override
+    {
+        const auto list = PickLists.constFind(AIndex.column());
+        if (list == PickLists.cend())
+            return QStyledItemDelegate::createEditor(AParent, AOption, AIndex);
+        auto* editor = new QComboBox(AParent);
+        editor->addItems(*list);
+        connect(editor, &QComboBox::activated, this, [this, editor] {
+            auto* self = const_cast<TGridCells*>(this);
+            Q_EMIT self->commitData(editor);
+            Q_EMIT self->closeEditor(editor);
+        });
+        return editor;
+    }
+
+    void setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const override
+    {
+        if (auto* box = qobject_cast<QComboBox*>(AEditor); box && PickLists.contains(AIndex.column())) {
+            box->setCurrentText(AIndex.data().toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(AEditor, AIndex);
+    }
+
+    void setModelData(QWidget* AEditor, QAbstractItemModel* AModel, const QModelIndex& AIndex) const override
+    {
+        if (auto* box = qobject_cast<QComboBox*>(AEditor); box && PickLists.contains(AIndex.column())) {
+            AModel->setData(AIndex, box->currentText());
+            return;
+        }
+        QStyledItemDelegate::setModelData(AEditor, AModel, AIndex);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override
+    {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        if (OddRows.isValid() && AIndex.row() % 2 == 0 && !AIndex.data(Qt::BackgroundRole).isValid())
+            AOption->backgroundBrush = OddRows;
+    }
+};
+
+TQovGrid::TQovGrid(QWidget* AParent) : QTableWidget(AParent), FCells(new TGridCells(this))
 {
+    setItemDelegate(FCells);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -23,8 +118,11 @@ TQovGrid::TQovGrid(QWidget* AParent) : QTableWidget(AParent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    connect(this, &QTableWidget::cellClicked, this,
-            [this](int ARow, int ACol) { Q_EMIT CellClicked(ACol, ARow + FFixedRows); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int ARow, int ACol) {
+        Q_EMIT CellClicked(ACol, ARow + FFixedRows);
+        if (!CellButton(ACol, ARow + FFixedRows).isEmpty())
+            Q_EMIT CellButtonClicked(ACol, ARow + FFixedRows);
+    });
     connect(this, &QTableWidget::cellDoubleClicked, this,
             [this](int ARow, int ACol) { Q_EMIT CellDoubleClicked(ACol, ARow + FFixedRows); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int ACol) {
@@ -282,10 +380,31 @@ QStyledItemDelegate* NewOddRowShade(const QColor& ABackground, QObject* AParent)
 
 void TQovGrid::ShadeOddRows(const QColor& ABackground)
 {
-    QAbstractItemDelegate* old = itemDelegate();
-    setItemDelegate(ABackground.isValid() ? NewOddRowShade(ABackground, this) : new QStyledItemDelegate(this));
-    if (old && old->parent() == this)
-        old->deleteLater();
+    FCells->OddRows = ABackground;
+    viewport()->update();
+}
+
+void TQovGrid::SetCellButton(int ACol, int ARow, const QString& ACaption)
+{
+    if (ARow < FFixedRows)
+        return;
+    QTableWidgetItem* cell = Item(ACol, ARow);
+    if (cell && cell->data(CellButtonRole).toString() != ACaption)
+        cell->setData(CellButtonRole, ACaption.isEmpty() ? QVariant() : QVariant(ACaption));
+}
+
+QString TQovGrid::CellButton(int ACol, int ARow) const
+{
+    const QTableWidgetItem* cell = ARow < FFixedRows ? nullptr : Item(ACol, ARow);
+    return cell ? cell->data(CellButtonRole).toString() : QString();
+}
+
+void TQovGrid::SetColumnPickList(int ACol, const QStringList& AItems)
+{
+    if (AItems.isEmpty())
+        FCells->PickLists.remove(ACol);
+    else
+        FCells->PickLists.insert(ACol, AItems);
 }
 
 void TQovGrid::SortRows(int ACol, Qt::SortOrder AOrder)

@@ -64,6 +64,14 @@ public:
     // Odd data rows (1, 3, ...) drawn on ABackground; an invalid colour
     // turns the shading off.
     void ShadeOddRows(const QColor& ABackground);
+    // A push button with ACaption drawn over a data cell (an empty caption
+    // takes it away). The grid paints it, so that a long grid costs no
+    // widget per button; a click on it signals CellButtonClicked.
+    void SetCellButton(int ACol, int ARow, const QString& ACaption);
+    QString CellButton(int ACol, int ARow) const;
+    // The editable cells of a column edit by a drop-down list of AItems; a
+    // choice ends the edit at once (an empty list: a plain edit again).
+    void SetColumnPickList(int ACol, const QStringList& AItems);
     // With AOn a click on a header cell sorts the data rows on its column
     // (again on the same column reverses the order), shows the arrow and
     // signals ClickSort.
@@ -106,11 +114,16 @@ Q_SIGNALS:
     void CellDoubleClicked(int ACol, int ARow);
     // The data rows were sorted on ACol by a header click.
     void ClickSort(int ACol);
+    // A click on the button of a cell (SetCellButton).
+    void CellButtonClicked(int ACol, int ARow);
 
 private:
+    class TGridCells;
+
     QTableWidgetItem* Item(int ACol, int ARow);
     const QTableWidgetItem* Item(int ACol, int ARow) const;
 
+    TGridCells* FCells = nullptr;
     int FFixedRows = 1;
     bool FSortOnHeaderClick = false;
     int FSortColumn = -1;

@@ -312,6 +312,31 @@ TEST_F(SchemaTest, NewFileHoldsTheDefaultRows)
     EXPECT_EQ(keys.last(), QStringLiteral("123/-1/177"));
 }
 
+// A new file, schema and rows, as the kept reference text says: whatever
+// way the file is written, it holds the same tables, indexes, triggers and
+// default rows with the same ids, mark and schema version. With
+// TOLVANE_UPDATE_EXPECTED set the reference is written anew instead.
+TEST_F(SchemaTest, NewFileIsTheKeptReference)
+{
+    const QString file = NewDatabase(QStringLiteral("new.qov"));
+    QString text = Dump(file);
+    {
+        auto connection = Connect(file);
+        for (const char* pragma : {"application_id", "user_version", "page_size", "journal_mode"})
+            text += QLatin1StringView(pragma) + u'='
+                    + connection->ScalarValue(QStringLiteral("PRAGMA ") + QLatin1StringView(pragma)).toString() + u'\n';
+    }
+    const QString path = test::FixturePath(QStringLiteral("db/new-file.txt"));
+    QFile reference(path);
+    if (qEnvironmentVariableIsSet("TOLVANE_UPDATE_EXPECTED")) {
+        ASSERT_TRUE(reference.open(QIODevice::WriteOnly));
+        reference.write(text.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(reference.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(text.toStdString(), QString::fromUtf8(reference.readAll()).toStdString());
+}
+
 TEST_F(SchemaTest, ColumnDefaultsOfNewRows)
 {
     auto connection = Connect(NewDatabase(QStringLiteral("new.qov")));

@@ -262,13 +262,49 @@ TEST_F(RoundRobinRowsTest, TheSavedOrderIsReadBackByLine)
 {
     ASSERT_TRUE(SaveFixtureOrder(Db(), 1, 1, {{2, 11, 12}, {1, 13, 14}}));
     ASSERT_TRUE(SaveFixtureOrder(Db(), 1, 1, {{1, 15, 16}}));
-    const std::vector<TSavedFixturePos> order = ReadSavedFixtureOrder(Db(), 1, 1).value();
+    const std::vector<TSavedFixturePos> order = ReadStoredFixtures(Db(), 1, 1).value().Order(1);
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order[0].Line, 1);
     EXPECT_EQ(order[0].Player, 15);
     EXPECT_EQ(order[1].Player, 11);
     EXPECT_EQ(NextGroupLine(Db(), 1, 1).value(), 7);
     EXPECT_EQ(NextGroupLine(Db(), 1, 2).value(), 1);
+}
+
+// The tosses and orders of every group, or of one, come back as they were
+// stored; of a fixture stored twice the first row counts, as the fixture's
+// own read (LoadFixtureToss) takes it; another round robin's rows stay out.
+TEST_F(RoundRobinRowsTest, TheStoredRowsOfAllGroupsAreReadAtOnce)
+{
+    ASSERT_TRUE(SaveFixtureToss(Db(), {1, 1, 11, 12, u"3"_s, u"19:30"_s, u"Ann"_s, 1, 0}));
+    ASSERT_TRUE(SaveFixtureToss(Db(), {1, 2, 21, 22, u"5"_s, u"20:00"_s, u"Bob"_s, 2, 0}));
+    ASSERT_TRUE(SaveFixtureToss(Db(), {2, 1, 11, 12, u"9"_s, QString(), QString(), 0, 0}));
+    Exec(u"INSERT INTO Toss (RRId,iGroup,Player,Opponent,Board) VALUES (1,1,11,12,'8')"_s);
+    ASSERT_TRUE(SaveFixtureOrder(Db(), 1, 2, {{2, 21, 22}, {1, 23, 24}}));
+    ASSERT_TRUE(SaveFixtureOrder(Db(), 2, 2, {{1, 25, 26}}));
+
+    const TStoredFixtures all = ReadStoredFixtures(Db(), 1).value();
+    EXPECT_EQ(all.Tosses.size(), 2u);
+    const TFixtureToss* first = all.Toss(1, 11, 12);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Board, u"3"_s);
+    EXPECT_EQ(first->Id, LoadFixtureToss(Db(), 1, 1, 11, 12).value().Id);
+    const TFixtureToss* second = all.Toss(2, 21, 22);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Time, u"20:00"_s);
+    EXPECT_EQ(second->Marker, u"Bob"_s);
+    EXPECT_EQ(second->Tossvalue, 2);
+    EXPECT_EQ(all.Toss(1, 12, 11), nullptr) << "the fixture's sides are its key";
+    ASSERT_EQ(all.Order(2).size(), 2u);
+    EXPECT_EQ(all.Order(2)[0].Player, 23);
+    EXPECT_EQ(all.Order(2)[1].Player, 21);
+    EXPECT_TRUE(all.Order(1).empty());
+
+    const TStoredFixtures group = ReadStoredFixtures(Db(), 1, 2).value();
+    EXPECT_EQ(group.Tosses.size(), 1u);
+    EXPECT_EQ(group.Toss(1, 11, 12), nullptr);
+    EXPECT_NE(group.Toss(2, 21, 22), nullptr);
+    EXPECT_EQ(group.Order(2).size(), 2u);
 }
 
 TEST_F(RoundRobinRowsTest, AStartedMatchIsRecordedOnBothSidesOfItsFixture)

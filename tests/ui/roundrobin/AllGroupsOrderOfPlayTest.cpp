@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextEdit>
 
 #include <memory>
@@ -118,7 +119,11 @@ TEST_F(AllGroupsOrderOfPlayTest, EveryGroupIsShownSideBySideWithEqualColumns)
         ASSERT_EQ(grid.Rows(), 6) << group;
         EXPECT_EQ(Fixtures(grid), Fixtures(*window->GroupGrid(1)));
         EXPECT_EQ(grid.Cells(TOopColumn::colHome, 1), table.Player(grid.Cells(TOopColumn::colHomePlace, 1).toInt()));
-        EXPECT_NE(qobject_cast<QPushButton*>(grid.cellWidget(0, TOopColumn::colStart)), nullptr);
+        EXPECT_EQ(grid.CellButton(TOopColumn::colStart, 1), u"Start"_s);
+        EXPECT_EQ(grid.CellButton(TOopColumn::colPrint, 1), u"Assignment card"_s);
+        // The buttons and the toss list are drawn by the grid: no widget
+        // for each row.
+        EXPECT_TRUE(grid.viewport()->findChildren<QWidget*>().isEmpty()) << group;
         // Stacked, one below the other.
         if (group > 1) {
             const TGroupOopGrid& above = *window->GroupGrid(group - 1);
@@ -197,9 +202,8 @@ TEST_F(AllGroupsOrderOfPlayTest, AMatchStartedFromARowComesBackIntoTheWindowAndT
     TGroupOopGrid& grid = *window->GroupGrid(2);
     const int home = grid.Objects(TOopColumn::colHome, 1);
     grid.SetRowToss(1, u"L"_s);
-    auto* start = qobject_cast<QPushButton*>(grid.cellWidget(0, TOopColumn::colStart));
-    ASSERT_NE(start, nullptr);
-    start->click();
+    ASSERT_EQ(grid.CellButton(TOopColumn::colStart, 1), u"Start"_s);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(TOopColumn::colStart, 1).center());
     TfrmMain* frm = ScoreWindow();
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(frm->strScore1->Sheet().PlayerId(), home);
@@ -391,10 +395,8 @@ TEST_F(AllGroupsOrderOfPlayTest, ARowPrintsTheAssignmentCardOfItsMatch)
     grid.SetRowText(2, TOopColumn::colMarker, u"Marker Three"_s);
     window->txtFooter->setPlainText(u"Good darts"_s);
     window->CardTools().chkTwo->setChecked(false);
-    auto* button = qobject_cast<QPushButton*>(grid.cellWidget(1, TOopColumn::colPrint));
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), u"Assignment card"_s);
-    button->click();
+    EXPECT_EQ(grid.CellButton(TOopColumn::colPrint, 2), u"Assignment card"_s);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(TOopColumn::colPrint, 2).center());
     TfrmPreview* card = window->PrintRow(3, 2);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Preview().PageCount(), 1);

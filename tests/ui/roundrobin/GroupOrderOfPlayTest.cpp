@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -133,9 +134,9 @@ TEST_F(GroupOrderOfPlayTest, AMatchStartedFromARowBringsItsResultBackIntoRowTabl
     ASSERT_GT(row, 0);
     const int home = window->Grid()->Objects(TColumn::colHome, row);
     Script().Choose(0);  // the home entry starts
-    auto* start = qobject_cast<QPushButton*>(window->Grid()->cellWidget(row - 1, TColumn::colStart));
-    ASSERT_NE(start, nullptr);
-    start->click();
+    ASSERT_EQ(window->Grid()->CellButton(TColumn::colStart, row), u"Start"_s);
+    QTest::mouseClick(window->Grid()->viewport(), Qt::LeftButton, {},
+                      window->Grid()->CellRect(TColumn::colStart, row).center());
     TfrmMain* frm = ScoreWindow();
     ASSERT_NE(frm, nullptr);
     EXPECT_EQ(frm->strScore1->Sheet().PlayerId(), home);
@@ -271,7 +272,15 @@ TEST_F(GroupOrderOfPlayTest, ReorderedRowsBoardsAndTossesAreThereWhenTheWindowOp
     EXPECT_EQ(Column(*window, TColumn::colNo).mid(0, 3), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
     window->SetRowText(1, TColumn::colBoard, u"7"_s);
     window->SetRowText(1, TColumn::colTime, u"19:30"_s);
-    window->SetRowToss(2, u"R"_s);
+    // The toss cell edits by its list: a click opens it, a choice is
+    // stored at once.
+    QTest::mouseClick(cells, Qt::LeftButton, {}, window->Grid()->CellRect(TColumn::colToss, 2).center());
+    auto* toss = cells->findChild<QComboBox*>();
+    ASSERT_NE(toss, nullptr);
+    EXPECT_EQ(toss->count(), 3);
+    toss->setCurrentIndex(2);
+    Q_EMIT toss->activated(2);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Toss WHERE RRId=? AND Tossval=2"_s, {Id}), 1);
     // An edit of the marker cell ended with Enter is stored; names are not
     // edited.
     ASSERT_TRUE(window->Grid()->item(2, TColumn::colMarker)->flags() & Qt::ItemIsEditable);
@@ -286,7 +295,6 @@ TEST_F(GroupOrderOfPlayTest, ReorderedRowsBoardsAndTossesAreThereWhenTheWindowOp
     EXPECT_EQ(again->Grid()->Cells(TColumn::colTime, 1), u"19:30"_s);
     EXPECT_EQ(again->Grid()->Cells(TColumn::colToss, 2), u"R"_s);
     EXPECT_EQ(again->Grid()->Cells(TColumn::colMarker, 3), u"Kim"_s);
-    EXPECT_EQ(qobject_cast<QComboBox*>(again->Grid()->cellWidget(1, TColumn::colToss))->currentText(), u"R"_s);
 
     // A toss over a toss already made is asked; Cancel leaves every cell.
     Script().Choose(1);

@@ -2,7 +2,9 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -113,6 +115,72 @@ TEST_F(QovGridTest, PressesReportClassicCells)
     EXPECT_EQ(pressed.at(0).at(1).toInt(), 2);
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(grid.Col(), 1);
+}
+
+// Buttons in cells are painted by the grid, not widgets of their own; a
+// click on one reports its cell, a click beside it does not, and a button
+// taken away no longer answers.
+TEST_F(QovGridTest, ButtonsInCellsArePaintedAndClicked)
+{
+    TQovGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    grid.SetCellButton(2, 1, u"Start"_s);
+    grid.SetCellButton(2, 3, u"Start"_s);
+    grid.SetCellButton(2, 0, u"Header"_s);
+    grid.resize(300, 200);
+    grid.show();
+    EXPECT_TRUE(grid.viewport()->findChildren<QWidget*>().isEmpty()) << "no widget for a button";
+    EXPECT_EQ(grid.CellButton(2, 1), u"Start"_s);
+    EXPECT_EQ(grid.CellButton(2, 2), QString());
+    EXPECT_EQ(grid.CellButton(2, 0), QString()) << "the header row has no buttons";
+    const QImage painted = grid.viewport()->grab().toImage();
+    const QRect button = grid.CellRect(2, 1);
+    const QRect plain = grid.CellRect(2, 2);
+    EXPECT_NE(painted.copy(button), painted.copy(plain)) << "the button is drawn into its cell";
+
+    QSignalSpy clicked(&grid, &TQovGrid::CellButtonClicked);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(2, 3).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, 3).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(2, 2).center());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(clicked.at(0).at(1).toInt(), 3);
+    grid.SetCellButton(2, 3, QString());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(2, 3).center());
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+// A column with a pick list edits by a drop-down list of its items; a
+// choice ends the edit and goes into the cell at once.
+TEST_F(QovGridTest, APickListColumnEditsByItsList)
+{
+    TQovGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(3);
+    grid.setEditTriggers(QAbstractItemView::DoubleClicked);
+    grid.SetColumnPickList(1, {u"N"_s, u"L"_s, u"R"_s});
+    grid.SetCells(1, 2, u"L"_s);
+    grid.SetCells(0, 2, u"x"_s);
+    grid.item(1, 1)->setFlags(grid.item(1, 1)->flags() | Qt::ItemIsEditable);
+    grid.item(1, 0)->setFlags(grid.item(1, 0)->flags() | Qt::ItemIsEditable);
+    grid.resize(300, 200);
+    grid.show();
+    QSignalSpy changed(&grid, &QTableWidget::itemChanged);
+    grid.editItem(grid.item(1, 1));
+    auto* list = grid.viewport()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentText(), u"L"_s);
+    list->setCurrentIndex(2);
+    Q_EMIT list->activated(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid.Cells(1, 2), u"R"_s);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(grid.viewport()->findChild<QComboBox*>(), nullptr) << "the choice ended the edit";
+
+    grid.editItem(grid.item(1, 0));
+    EXPECT_EQ(grid.viewport()->findChild<QComboBox*>(), nullptr) << "other columns edit as text";
 }
 
 }  // namespace
