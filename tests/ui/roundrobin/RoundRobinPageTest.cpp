@@ -22,6 +22,8 @@
 #include "ui/roundrobin/SortAllWindow.h"
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/roundrobin/TransferWindow.h"
+#include "ui/scoring/ClassicScoreWindow.h"
+#include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/QovGrid.h"
 
