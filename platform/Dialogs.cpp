@@ -7,6 +7,11 @@ int DialogLayer::runDialog(QDialog&)
     return 0;
 }
 
+bool DialogLayer::printerInstalled()
+{
+    return true;
+}
+
 namespace {
 
 class SilentDialogs final : public DialogLayer {

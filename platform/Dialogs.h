@@ -107,6 +107,9 @@ public:
     // Runs, modally, a dialog that a window built in code (result editors,
     // number prompts, record dialogs); gives its result code (0: rejected).
     virtual int runDialog(QDialog& dialog);
+    // Whether the system has a printer that a print dialog could offer; a
+    // layer that cannot tell leaves the question to the print dialog (true).
+    virtual bool printerInstalled();
     // Closes the question that is open now, as if it had been cancelled.
     // Does nothing when none is open.
     virtual void closeActive() = 0;

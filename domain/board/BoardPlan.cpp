@@ -153,11 +153,7 @@ int BoardInkFit(const TBoardPainter& APainter, const TBoardFont& AFont, const QS
     if (AText.isEmpty() || AHeight <= 0)
         return AFont.Size;
     for (int size = AFont.Size; size > 1; --size) {
-        const QFontMetrics& metrics = ArialMetrics(std::max(1, PointsToPixels(size, APainter.Dpi())), AFont.Bold);
-        const QRect ink = metrics.tightBoundingRect(AText);
-        // The baseline where a centred line of the font stands in the box.
-        const int baseline = (AHeight - metrics.height()) / 2 + metrics.ascent();
-        if (baseline + ink.top() >= 0 && baseline + ink.bottom() < AHeight)
+        if (InkFitsCentred(ArialMetrics(std::max(1, PointsToPixels(size, APainter.Dpi())), AFont.Bold), AText, AHeight))
             return size;
     }
     return 1;

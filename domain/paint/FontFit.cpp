@@ -44,6 +44,21 @@ int ShrinkFontByFivePercent(int ASize, int AWidth, const TTextMeasure& AMeasure)
     return size;
 }
 
+double ShrinkToWidth(double ASize, double AMinSize, double AWidth, const std::function<double(double ASize)>& AWidthAt)
+{
+    double size = ASize;
+    while (size > AMinSize && AWidthAt(size) > AWidth)
+        size = std::max(AMinSize, size - 0.5);
+    return size;
+}
+
+bool InkFitsCentred(const QFontMetrics& AMetrics, const QString& AText, int AHeight)
+{
+    const QRect ink = AMetrics.tightBoundingRect(AText);
+    const int baseline = (AHeight - AMetrics.height()) / 2 + AMetrics.ascent();
+    return baseline + ink.top() >= 0 && baseline + ink.bottom() < AHeight;
+}
+
 TTextMeasure MeasureText(const QFont& AFont, const QString& AText, bool APixels)
 {
     return [AFont, AText, APixels](int ASize) {

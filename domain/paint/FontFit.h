@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +28,16 @@ int FitFontSize(int ASize, int AWidth, int AHeight, int AHeightResetSize, const 
 // Shrinks by 5 % steps (rounded) while the text is wider than AWidth; ends at
 // 1 or when a step no longer changes the size.
 int ShrinkFontByFivePercent(int ASize, int AWidth, const TTextMeasure& AMeasure);
+
+// The size from ASize down in half points, not below AMinSize, at which a
+// line is no wider than AWidth; AWidthAt gives its width at a size. The
+// printouts fit names to their boxes and columns with it.
+double ShrinkToWidth(double ASize, double AMinSize, double AWidth, const std::function<double(double ASize)>& AWidthAt);
+
+// Whether AText, one line centred in a box of AHeight pixels in the font of
+// AMetrics (as Qt::AlignVCenter places it), keeps all its ink inside the box:
+// the accents over capitals ("É") too.
+bool InkFitsCentred(const QFontMetrics& AMetrics, const QString& AText, int AHeight);
 
 // A measure of AText in AFont with the point size (or, with APixels, the
 // pixel size) set to the measured size.

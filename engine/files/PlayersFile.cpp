@@ -18,15 +18,14 @@ const QString kNotAPlayersFile = QStringLiteral("The file is not a legal Qov imp
 
 // The player of one line, or std::nullopt for a malformed line. A line
 // with a ";" is split there alone, so that a comma in a name is kept; the
-// separator of a line without one is ",". An apostrophe becomes an acute
-// accent.
+// separator of a line without one is ",".
 std::optional<TRegisterPlayer> ReadPlayerLine(const QString& ALine)
 {
     QStringList fields = SplitExchangeLine(ALine.contains(u';') ? ALine : QString(ALine).replace(u',', u';'));
     if (fields.size() < 4 || fields.size() > 8)
         return std::nullopt;
     for (QString& field : fields)
-        field = ExchangeFieldFromText(field).replace(u'\'', QChar(0x00B4));
+        field = ExchangeFieldFromText(field);
     TRegisterPlayer player;
     player.Playertype = StrToIntOrZero(fields.at(0));
     player.FirstName = fields.at(1);

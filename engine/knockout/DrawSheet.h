@@ -219,6 +219,8 @@ public:
     void SetByePlayers(int ANum, int AGroups, int AType);
     bool IsDrawFull() const;
     bool IsFirstRoundEmpty() const;
+    // The byes placed in the first round.
+    int FirstRoundByes() const;
     // Fills ARecord with the team of four; without its row ARecord stays. A
     // failure without an open connection or when the row cannot be read.
     Result<void> GetTeamById(int iId, TFourPersTeamData& ARecord) const;

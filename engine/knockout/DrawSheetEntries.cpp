@@ -274,6 +274,16 @@ bool DrawSheet::IsFirstRoundEmpty() const
     return false;
 }
 
+int DrawSheet::FirstRoundByes() const
+{
+    int byes = 0;
+    for (int index = 0; index < Places() / 2; ++index) {
+        const TDrawLabel& box = *FBoxes[static_cast<std::size_t>(index)];
+        byes += int(box.PlayerId1() == ByeId) + int(box.PlayerId2() == ByeId);
+    }
+    return byes;
+}
+
 int DrawSheet::SearchForPlayerPos(const QString& APlayerName, int& AHits, int)
 {
     for (const auto& box : FBoxes)

@@ -20,6 +20,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     players/PairBuilderTest.cpp
     players/BlindDrawsTest.cpp
     knockout/WdfTablesTest.cpp
+    paint/FontFitTest.cpp
     paint/ListItemsTest.cpp
     reports/DrawResultsLayoutTest.cpp
     reports/OrderOfPlayReportTest.cpp

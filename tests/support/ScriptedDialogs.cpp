@@ -168,6 +168,12 @@ QStringList ScriptedDialogs::fileNames(const FileRequest& request)
         .value_or(QStringList());
 }
 
+ScriptedDialogs& ScriptedDialogs::Printer(bool installed)
+{
+    FPrinterInstalled = installed;
+    return *this;
+}
+
 int ScriptedDialogs::runDialog(QDialog& dialog)
 {
     // Only the kind is recorded: the support library stays free of the

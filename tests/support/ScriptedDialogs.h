@@ -46,6 +46,8 @@ public:
     // Works on the next dialog run through the layer (fills its controls,
     // presses its buttons) and gives its result code.
     ScriptedDialogs& Dialog(std::function<int(QDialog&)> action);
+    // Whether the system has a printer from now on (at first it has one).
+    ScriptedDialogs& Printer(bool installed);
 
     const std::vector<ShownDialog>& Shown() const { return FShown; }
     QStringList MessageTexts() const;
@@ -71,6 +73,7 @@ public:
     std::optional<int> chooseItem(const ItemChoiceRequest& request) override;
     QStringList fileNames(const FileRequest& request) override;
     int runDialog(QDialog& dialog) override;
+    bool printerInstalled() override { return FPrinterInstalled; }
     void closeActive() override;
 
 private:
@@ -102,6 +105,7 @@ private:
     std::vector<ShownDialog> FShown;
     bool FQuestionOpen = false;
     bool FClosedFromOutside = false;
+    bool FPrinterInstalled = true;
 };
 
 }  // namespace qov::test

@@ -24,7 +24,7 @@ void PrintDrawResults(const TDrawSheet& ASheet, DbConnection& AConnection)
 {
     // At the printer's own resolution: the report frames measure their lines in device pixels.
     QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(printer) || !AnyPrinter())
+    if (!ChoosePrinter(printer))
         return;
     if (const Result<void> printed = PrintDrawResultsOn(printer, ASheet.Sheet(), AConnection); !printed)
         ShowRecordError(printed.error(), nullptr);

@@ -122,8 +122,6 @@ TDrawPrintOptions FinalsPrintOptions(bool AUpper, bool AOwnFont, int AFontSize)
 
 void PrintKnockoutDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection)
 {
-    if (!AnyPrinter())
-        return;
     // At the printer's own resolution: the report frames measure their lines in device pixels.
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))
@@ -200,8 +198,6 @@ QString SaveDrawToPDF(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions
 
 void PrintTable(const TSheetTable& ATable, const QString& ATitle, bool ALandscape, DbConnection& AConnection)
 {
-    if (!AnyPrinter())
-        return;
     // At the printer's own resolution: the report frames measure their lines in device pixels.
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))

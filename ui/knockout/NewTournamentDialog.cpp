@@ -493,8 +493,10 @@ void TfrmNewTournament::SetRankingPoints(const std::vector<int>& APoints)
         spP[position]->setValue(APoints[static_cast<std::size_t>(position)]);
 }
 
-void TfrmNewTournament::LockDrawShape()
+void TfrmNewTournament::LockDrawShape(int AByes)
 {
+    setWindowTitle(QStringLiteral("Edit tournament settings"));
+    spBye->setValue(AByes);
     cmbPlayerType->setEnabled(false);
     cmdMatchtype->setEnabled(false);
     cmbNumPlayers->setEnabled(false);

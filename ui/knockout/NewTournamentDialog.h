@@ -67,8 +67,9 @@ public:
     // The stored formats of a tournament's rounds, first round first.
     void SetRoundFormats(const std::vector<TTourFormat>& ARounds);
     void SetRankingPoints(const std::vector<int>& APoints);
-    // Locks what would change the shape of a made draw (settings editing).
-    void LockDrawShape();
+    // Settings editing of a made draw: titled so, showing the draw's AByes,
+    // with what would change its shape locked.
+    void LockDrawShape(int AByes);
     // A draw of players without byes (a draw imported from text): the match
     // type fixed at Singles, the byes at none, every round of one format.
     void LockSinglesWithoutByes();

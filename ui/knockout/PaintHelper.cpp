@@ -1,6 +1,7 @@
 #include "ui/knockout/PaintHelper.h"
 
 #include "domain/knockout/DrawLabel.h"
+#include "domain/paint/FontFit.h"
 #include "platform/DelphiFormat.h"
 
 #include <QFontInfo>
@@ -14,6 +15,8 @@ namespace {
 constexpr int BoardAreaWidth = 27;
 constexpr int NameLeft = 4;
 constexpr int AverageMargin = 20;
+// Pixels between a name and the average after it.
+constexpr int NameGap = 4;
 
 int RaisedToEven(int AValue)
 {
@@ -36,17 +39,28 @@ bool ShowsTime(const QString& ATime)
 }
 
 // AFont, made smaller where AText would not fit AWidth pixels, so that a
-// time in the narrow board area shows whole ("19:30", not "19:3").
-QFont FittedFont(const QFont& AFont, const QString& AText, int AWidth)
+// time in the narrow board area shows whole ("19:30", not "19:3") and a long
+// name whole beside its legs and average; with AHeight, also where its ink
+// (an accent over a capital) would leave a box of that height.
+QFont FittedFont(const QFont& AFont, const QString& AText, int AWidth, int AHeight = 0)
 {
     constexpr int SmallestPixels = 6;
     QFont font = AFont;
     int pixels = QFontInfo(font).pixelSize();
-    while (pixels > SmallestPixels && QFontMetrics(font).horizontalAdvance(AText) > AWidth) {
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(AText) <= AWidth && (AHeight <= 0 || InkFitsCentred(metrics, AText, AHeight));
+    };
+    while (pixels > SmallestPixels && !fits()) {
         --pixels;
         font.setPixelSize(pixels);
     }
     return font;
+}
+
+QString AverageText(float AAverage)
+{
+    return qov::Format(QStringLiteral("%2.2n"), {static_cast<double>(AAverage)});
 }
 
 bool ShowsBoard(const QString& ABoard)
@@ -113,19 +127,30 @@ void PaintDrawBox(QPainter& APainter, const TCustomDrawLabel& ABox, const QRect&
     // Names, the upper one from the top edge, the lower one from the middle.
     const bool boardShown = !ABox.Hideboardtime();
     const int nameLeft = NameLeft + (boardShown ? 25 : 0);
-    const int nameRight = width - 2 - AFonts.NineNine;
     const int nameHeight = AFonts.NameHeight;
-    const auto drawName = [&](const QString& AName, int ASeed, int ATop, int AHeight) {
+    // A name ends before the legs column, and before its average where one
+    // is shown.
+    const auto drawName = [&](const QString& AName, int ASeed, float AAverage, int ATop, int AHeight) {
         if (AName.isEmpty())
             return;
-        APainter.setFont(AName == u"bye" ? AFonts.ByeName : AFonts.Name);
+        int nameRight = width - 2 - AFonts.NineNine;
+        if (AAverage > 0)
+            nameRight = std::min(nameRight, width - AverageMargin
+                                                - QFontMetrics(AFonts.Average).horizontalAdvance(AverageText(AAverage))
+                                                - NameGap);
+        const QString shown = ShownName(AName, ASeed, ABox.Hideseed());
+        const QFont font =
+            FittedFont(AName == u"bye" ? AFonts.ByeName : AFonts.Name, shown, nameRight - nameLeft, AHeight);
+        APainter.setFont(font);
         helper.Recttype = TRecttype::rtDrawlabel;
         helper.Rect = QRect(nameLeft, ATop, nameRight - nameLeft, AHeight);
-        helper.DrawText(ShownName(AName, ASeed, ABox.Hideseed()));
+        // Too long even in the smallest font: cut with an ellipsis.
+        helper.DrawText(QFontMetrics(font).elidedText(shown, Qt::ElideRight, nameRight - nameLeft));
     };
-    drawName(ABox.Player1(), ABox.Seed1(), 0, std::min(nameHeight, RaisedToEven(height / 2)));
+    // The upper name below the frame's top line.
+    drawName(ABox.Player1(), ABox.Seed1(), ABox.Ave1(), 1, std::min(nameHeight, RaisedToEven(height / 2)) - 1);
     const int lowerTop = std::min(LoweredToEven(height / 2), height - nameHeight);
-    drawName(ABox.Player2(), ABox.Seed2(), lowerTop, nameHeight);
+    drawName(ABox.Player2(), ABox.Seed2(), ABox.Ave2(), lowerTop, nameHeight);
 
     if (boardShown) {
         const QRect area(1, 1, BoardAreaWidth, height - 2);
@@ -167,11 +192,11 @@ void PaintDrawBox(QPainter& APainter, const TCustomDrawLabel& ABox, const QRect&
     helper.Recttype = TRecttype::rtAverage;
     if (ABox.Ave1() > 0) {
         helper.Rect = QRect(0, 0, width - AverageMargin, height / 2);
-        helper.DrawText(qov::Format(QStringLiteral("%2.2n"), {static_cast<double>(ABox.Ave1())}));
+        helper.DrawText(AverageText(ABox.Ave1()));
     }
     if (ABox.Ave2() > 0) {
         helper.Rect = QRect(0, height / 2, width - AverageMargin, height - height / 2);
-        helper.DrawText(qov::Format(QStringLiteral("%2.2n"), {static_cast<double>(ABox.Ave2())}));
+        helper.DrawText(AverageText(ABox.Ave2()));
     }
     APainter.restore();
 }

@@ -42,7 +42,7 @@ Result<void> PresetFromSheet(TfrmNewTournament& ADialog, const DrawSheet& ASheet
     ADialog.SetRankingPoints(points.value());
     SendMessage(&ADialog, msg::newtournament::Command, msg::newtournament::ncMaxSeeds, drawtype);
     ADialog.SetSeeds(ASheet.Seeds());
-    ADialog.LockDrawShape();
+    ADialog.LockDrawShape(ASheet.FirstRoundByes());
     return {};
 }
 

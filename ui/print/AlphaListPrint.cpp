@@ -77,11 +77,18 @@ void DefaultPrinterTitle(TQovPreCanvas& ACanvas)
 
 namespace {
 
-// Cuts AText with an ellipsis to AWidth pixels in the font of the list rows,
-// so that a long name never runs into the next column.
-QString FitRowText(const TNicePreview& APreview, const QString& AText, int AWidth, double ASize = 9, bool ABold = false)
+// The smallest size a list row's text shrinks to before it is cut.
+constexpr double MinRowPoints = 6;
+
+// AText in the row's rectangle, left-justified, made smaller to fit AWidth
+// pixels (cut with an ellipsis only below MinRowPoints), so that a long name
+// is read whole and never runs into the next column.
+void PaintRowText(TQovPreCanvas& ACanvas, const QRect& ARect, const QString& AText, int AWidth)
 {
-    return ElidedPageText(PageFont(kArial, ASize, APreview.Dpi(), ABold), AText, AWidth);
+    const TFittedText fitted = FitPageText(kArial, 9, MinRowPoints, ACanvas.Preview()->Dpi(), false, AText, AWidth);
+    ACanvas.SetFont(fitted.Points, false, Qt::black, kArial);
+    ACanvas.PaintText(ARect, fitted.Text, TAlignment::taLeftJustify, false);
+    ACanvas.SetFont(9, false, Qt::black, kArial);
 }
 
 // One line of a register list: its initial letter, the paid mark, the name
@@ -118,10 +125,8 @@ void DrawRegisterAlpha(TQovPreCanvas& ACanvas, const std::vector<TRegisterLine>&
         const int x = AItem.Rect.left() + mm(3.8);
         const int team = AItem.Rect.left() + mm(ATeamMm);
         const int right = AGeometry.SecondColumn && AItem.Column == 1 ? AGeometry.SecondLeft - mm(2) : paperRight;
-        ACanvas.PaintText(ListEdges(x, AItem.Rect.top(), team, AItem.Rect.bottom()),
-                          FitRowText(*preview, line.Name, team - x - mm(1)), TAlignment::taLeftJustify, false);
-        ACanvas.PaintText(ListEdges(team, AItem.Rect.top(), right, AItem.Rect.bottom()),
-                          FitRowText(*preview, line.Team, right - team), TAlignment::taLeftJustify, false);
+        PaintRowText(ACanvas, ListEdges(x, AItem.Rect.top(), team, AItem.Rect.bottom()), line.Name, team - x - mm(1));
+        PaintRowText(ACanvas, ListEdges(team, AItem.Rect.top(), right, AItem.Rect.bottom()), line.Team, right - team);
     });
 }
 
@@ -300,8 +305,7 @@ Result<void> PrintDrawAlphabetically(TQovPreCanvas& ACanvas, const TDrawAlphaLis
         }
         int x = left + mm(7.3);
         const auto cell = [&](const QString& AText, double ANext) {
-            ACanvas.PaintText(ListEdges(x, top, x + mm(ANext), bottom), FitRowText(*preview, AText, mm(ANext - 1)),
-                              TAlignment::taLeftJustify, false);
+            PaintRowText(ACanvas, ListEdges(x, top, x + mm(ANext), bottom), AText, mm(ANext - 1));
             x += mm(ANext);
         };
         cell(Format(u"%.4d"_s, {entry.Entry}) + u'-' + entry.Lastname + u',' + entry.Firstname, 45);

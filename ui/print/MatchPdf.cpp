@@ -163,7 +163,7 @@ Result<void> SaveDrawListToPDF(int ATourId, int APlayers, const QString& AFileNa
 Result<void> PrintListPages(const QString& ATitle, const QString& AJobTitle,
                             const std::function<Result<void>(TQovPreCanvas&)>& ADraw)
 {
-    if (!AnyPrinter())
+    if (!PrinterInstalled())
         return {};
     HiddenPrintout printout(nullptr, TPrinterOrientation::poPortrait);
     printout.Canvas.Title = ATitle;

@@ -1,5 +1,7 @@
 #include "ui/print/PageText.h"
 
+#include "domain/paint/FontFit.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -33,6 +35,15 @@ QFont PageFont(const QString& AName, double APoints, double APixelsPerInch, bool
 QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth)
 {
     return QFontMetricsF(AFont).elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
+}
+
+TFittedText FitPageText(const QString& AName, double APoints, double AMinPoints, double APixelsPerInch, bool ABold,
+                        const QString& AText, int AWidth)
+{
+    const double points = ShrinkToWidth(APoints, AMinPoints, AWidth, [&](double ASize) {
+        return QFontMetricsF(PageFont(AName, ASize, APixelsPerInch, ABold)).horizontalAdvance(AText);
+    });
+    return {points, ElidedPageText(PageFont(AName, points, APixelsPerInch, ABold), AText, AWidth)};
 }
 
 int AlignmentFlag(TAlignment AAlign)

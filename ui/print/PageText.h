@@ -27,6 +27,16 @@ int AlignmentFlag(TAlignment AAlign);
 // in AFont, so that it ends before the next column.
 QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth);
 
+// A line in the font AName fitted to AWidth pixels: the size from APoints
+// down in half points (not below AMinPoints) at which it fits, and the text,
+// cut with an ellipsis only when it is too long even at AMinPoints.
+struct TFittedText {
+    double Points = 0;
+    QString Text;
+};
+TFittedText FitPageText(const QString& AName, double APoints, double AMinPoints, double APixelsPerInch, bool ABold,
+                        const QString& AText, int AWidth);
+
 // One line, vertically centred and clipped to the rectangle, in AColor;
 // gives the line's height.
 int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor);

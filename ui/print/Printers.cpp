@@ -1,20 +1,34 @@
 #include "ui/print/Printers.h"
 
+#include "domain/util/MessageBoxes.h"
 #include "platform/Dialogs.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace qov {
 
 bool AnyPrinter()
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    return Dialogs().printerInstalled();
+}
+
+const QString kNoPrinterText =
+    QStringLiteral("No printer is installed, so nothing was printed. The print preview can still save the printout as "
+                   "a PDF file.");
+
+bool PrinterInstalled()
+{
+    if (AnyPrinter())
+        return true;
+    ShowInfo(kNoPrinterText);
+    return false;
 }
 
 bool ChoosePrinter(QPrinter& APrinter, int APages)
 {
+    if (!PrinterInstalled())
+        return false;
     QPrintDialog dialog(&APrinter);
     if (APages > 0) {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange);

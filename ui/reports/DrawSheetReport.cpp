@@ -154,7 +154,7 @@ void PaintWinnerBox(TReportSurface& ASurface, const TReportFrame& AFrame, const 
         winner = DrawEntryText(ABox.Player2(), ABox.Seed2(), ASheet.Hideseeds());
     if (!winner.isEmpty()) {
         ASurface.SetFontSizeStyle(AFontSize, true);
-        ASurface.PaintText(name, winner, TAlignment::taCenter, true);
+        ASurface.PaintTextFitted(name, winner, TAlignment::taCenter, true, DrawMinFontSize);
     }
     ASurface.PaintRect(QRect(ALeft, bottom - frameHeight, AWidth, frameHeight), std::max(1, AFrame.Mm(DrawPenMm)),
                        DrawFrameColour);

@@ -1,5 +1,6 @@
 #include "ui/reports/ReportSurface.h"
 
+#include "domain/paint/FontFit.h"
 #include "domain/print/PageFrames.h"
 #include "domain/print/PrintTexts.h"
 #include "domain/reports/ReportText.h"
@@ -62,11 +63,10 @@ double TReportSurface::FittingFontSize(const QString& AText, int AWidth, bool AB
     const double size = FFontSize;
     if (!FCanvas)
         return size;
-    double fitting = size;
-    while (fitting > AMinSize && TextWidth(AText, ABold) > AWidth) {
-        fitting = std::max(AMinSize, fitting - 0.5);
-        FFontSize = fitting;
-    }
+    const double fitting = ShrinkToWidth(size, AMinSize, AWidth, [&](double ASize) {
+        FFontSize = ASize;
+        return TextWidth(AText, ABold);
+    });
     FFontSize = size;
     return fitting;
 }

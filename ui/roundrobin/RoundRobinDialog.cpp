@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace qov {
 
@@ -342,9 +345,18 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
                                              const QString& AName1, const QString& AName2, QWidget* AParent)
 {
     const int bestOf = AFormat.BestOf;
-    constexpr int width = 280;
     constexpr int height = 140;
     QDialog dialog(AParent);
+    // The names in bold, each whole: the dialog grows with the longer one
+    // (to a limit, past which a name is cut with an ellipsis).
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    constexpr int narrowestNames = 150;
+    const int nameWidth =
+        std::clamp(std::max(boldMetrics.horizontalAdvance(AName1), boldMetrics.horizontalAdvance(AName2)) + 4,
+                   narrowestNames, 450);
+    const int width = 280 + nameWidth - narrowestNames;
     dialog.setObjectName(QStringLiteral("EnterMatchResult"));
     dialog.setWindowTitle(QStringLiteral("Enter match result"));
     dialog.setFixedSize(width, height);
@@ -364,17 +376,16 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
         edits[i]->setObjectName(i == 0 ? QStringLiteral("L1") : QStringLiteral("L2"));
         edits[i]->setAlignment(Qt::AlignCenter);
         edits[i]->setMaxLength(2);
-        edits[i]->setGeometry(246 - 26, 30 + i * 24, 26, 22);
+        edits[i]->setGeometry(width - 60, 30 + i * 24, 26, 22);
         edits[i]->SetiValue(legs[i]);
         QObject::connect(edits[i], &QLineEdit::textEdited, edits[i], [edit = edits[i], most] {
             if (edit->iValue() > most)
                 edit->SetiValue(most);
         });
-        auto* name = new QLabel(names[i], &dialog);
-        QFont bold = name->font();
-        bold.setBold(true);
+        auto* name = new QLabel(boldMetrics.elidedText(names[i], Qt::ElideRight, nameWidth), &dialog);
+        name->setObjectName(i == 0 ? QStringLiteral("Name1") : QStringLiteral("Name2"));
         name->setFont(bold);
-        name->setGeometry(59, 33 + i * 24, 150, 18);
+        name->setGeometry(59, 33 + i * 24, nameWidth, 18);
     }
     auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
     ok->setObjectName(QStringLiteral("OK"));

@@ -68,6 +68,9 @@ TGroupPrintArea GroupPrintArea(const TReportFrame& AFrame, bool APrinter, int AP
     return area;
 }
 
+// The smallest size a text of a group printout shrinks to before it is cut.
+constexpr double MinGroupTextSize = 6;
+
 void PaintGroupPlan(TReportSurface& ASurface, const TReportFrame& AFrame, const TGroupPrintPlan& APlan)
 {
     const int pen = std::max(1, AFrame.Mm(0.2));
@@ -86,8 +89,9 @@ void PaintGroupPlan(TReportSurface& ASurface, const TReportFrame& AFrame, const 
             ASurface.PaintRect(op.Box, pen, Qt::black);
             break;
         case TGroupPrintOp::Kind::Text:
+            // A long name is made smaller to fit its cell rather than cut.
             ASurface.SetFontSizeStyle(op.Size, op.Bold);
-            ASurface.PaintText(op.Box, op.Text, PlanAlignment(op.Align), op.Bold);
+            ASurface.PaintTextFitted(op.Box, op.Text, PlanAlignment(op.Align), op.Bold, MinGroupTextSize);
             break;
         case TGroupPrintOp::Kind::WrappedText:
             ASurface.SetFontSizeStyle(op.Size, false);
@@ -296,8 +300,6 @@ void PrintOrSaveRoundRobin(const TRoundRobinPrintJob& AJob, bool APdf, QMdiArea*
         SaveRoundRobinToPDF(AJob, false, AConnection);
         return;
     }
-    if (!AnyPrinter())
-        return;
     // At the printer's own resolution: the report frames measure their lines in device pixels.
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer))

@@ -568,7 +568,7 @@ void TfrmPrefs::EditFunctionKey(TALabel& ALabel, int AKey, bool AShift)
 void TfrmPrefs::PrintTemplate()
 {
     QPrinter printer;
-    if (!ChoosePrinter(printer) || !AnyPrinter())
+    if (!ChoosePrinter(printer))
         return;
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QStringLiteral("Tolvane"));

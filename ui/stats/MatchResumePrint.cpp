@@ -25,7 +25,7 @@ void PrintMatchResume(int AMatchId, const QString& ATitle, DbConnection& AConnec
 {
     // At the printer's own resolution: the report frames measure their lines in device pixels.
     QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(printer) || !AnyPrinter())
+    if (!ChoosePrinter(printer))
         return;
     if (const Result<void> printed = PrintMatchResumeOn(printer, AMatchId, ATitle, AConnection); !printed)
         ShowRecordError(printed.error(), nullptr);

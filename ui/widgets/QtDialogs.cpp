@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -442,6 +443,11 @@ QStringList QtDialogs::fileNames(const FileRequest& request)
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();
+}
+
+bool QtDialogs::printerInstalled()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 void QtDialogs::closeActive()

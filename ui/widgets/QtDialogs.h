@@ -23,6 +23,8 @@ public:
     QStringList fileNames(const FileRequest& request) override;
     // Runs the dialog modally as the active one; returns its exec() result.
     int runDialog(QDialog& dialog) override;
+    // Whether the system knows at least one printer.
+    bool printerInstalled() override;
     void closeActive() override;
 
 private:

@@ -39,10 +39,13 @@ int TQovStatusBar::AddPanel(int AWidth, Qt::Alignment AAlignment, TStatusPanelSt
         label->installEventFilter(this);
         panel = label;
     }
-    if (AWidth > 0)
+    if (AWidth > 0) {
         panel->setFixedWidth(AWidth);
-    else
-        panel->setMinimumWidth(0);
+    } else {
+        // A stretching panel takes the room it is given: a long text never
+        // widens the window.
+        panel->setSizePolicy(QSizePolicy::Ignored, panel->sizePolicy().verticalPolicy());
+    }
     addWidget(panel, AWidth > 0 ? 0 : 1);
     FPanels.push_back(panel);
     return index;

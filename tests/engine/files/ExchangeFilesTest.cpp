@@ -198,19 +198,21 @@ TEST_F(ExchangeFilesTest, MalformedPlayerLinesAreSkippedAndCountedAndTheRestImpo
 TEST_F(ExchangeFilesTest, PlayerLinesOfTheClassicForms)
 {
     const QStringList lines{
-        QStringLiteral("0,Anna,Smith,Kent,KEN"),     // commas separate
-        QStringLiteral("1;Mary;O'Neill;East-Kent"),  // apostrophe; short name made from the team
-        QStringLiteral("0;John;Smith;;"),            // no team
-        QStringLiteral("0;Al;Li;Yo"),                // a name of under four characters
+        QStringLiteral("0,Anna,Smith,Kent,KEN"),            // commas separate
+        QStringLiteral("1;Mary;O'Neill;East-Kent"),         // apostrophe; short name made from the team
+        QStringLiteral("0;John;Smith;;"),                   // no team
+        QStringLiteral("0;Al;Li;Yo"),                       // a name of under four characters
+        QStringLiteral("2;Sean;D'Arcy;Cork;COR;O'B;IE'7"),  // apostrophes in the suffix and league id too
     };
     const Result<TImportCounts> counts = ImportPlayers(Db(), WriteLines(lines));
     ASSERT_TRUE(counts);
-    EXPECT_EQ(counts.value().Imported, 4);
+    EXPECT_EQ(counts.value().Imported, 5);
     EXPECT_EQ(PlayerRegister(Db()), (QStringList{
                                         QStringLiteral("Al Li|Al|Li|0||||Yo|YO"),
                                         QStringLiteral("Anna Smith|Anna|Smith|0||||Kent|KEN"),
                                         QStringLiteral("John Smith|John|Smith|0||||NO TEAM|"),
                                         QStringLiteral("Mary O'Neill|Mary|O'Neill|1||||East-Kent|EAS"),
+                                        QStringLiteral("Sean D'Arcy|Sean|D'Arcy|2|O'B|IE'7||Cork|COR"),
                                     }));
 }
 

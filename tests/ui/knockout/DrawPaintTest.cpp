@@ -5,6 +5,7 @@
 #include "ui/knockout/DrawSheetControl.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -145,6 +146,39 @@ TEST_F(DrawPaintTest, EveryTextStandsWhereTheSheetPlacesIt)
     EXPECT_EQ(DrawnIn(hidden, QStringLiteral("Anna Berg"), UpperNames(4).adjusted(-25, 0, 0, 0)), 1);
     EXPECT_EQ(Drawn(hidden, QStringLiteral("(5)Anna Berg")), 0);
     EXPECT_EQ(Drawn(hidden, QStringLiteral("BOARD")), 0);
+}
+
+// A long name shows whole, made smaller: it ends before its average where
+// one is shown and before the legs column where none is.
+TEST_F(DrawPaintTest, ALongNameEndsBeforeItsAverageAndTheLegs)
+{
+    const QString upper = QStringLiteral("Maximiliana Bergqvist-Oppenheim");
+    const QString lower = QStringLiteral("Wolfeschlegelstein Featherstonehaugh");
+    TDrawLabel& played = *Sheet().GetDrawlabel(7);
+    played.SetPlayer1(upper);
+    played.SetPlayer2(lower);
+    played.SetLegs1(2);
+    played.SetAve1(101.25f);
+    const std::vector<TRecordedText> texts = AllTexts();
+    const TRecordedText* name = FindRecorded(texts, upper);
+    const TRecordedText* average = FindRecorded(texts, QStringLiteral("101.25"));
+    const TRecordedText* other = FindRecorded(texts, lower);
+    ASSERT_TRUE(name && average && other);
+    EXPECT_LE(name->Baseline.x() + name->Width, average->Baseline.x());
+    EXPECT_LE(other->Baseline.x() + other->Width, Legs(7, false).left());
+}
+
+// The accent over a capital of the upper name stays inside the box, below
+// its frame's top line.
+TEST_F(DrawPaintTest, AnAccentOverACapitalStaysInsideTheBox)
+{
+    const QString name = QStringLiteral("ÉLODIE ÅSTRÖM");
+    Sheet().GetDrawlabel(0)->SetPlayer1(name);
+    const std::vector<TRecordedText> texts = AllTexts();
+    const TRecordedText* text = FindRecorded(texts, name);
+    ASSERT_TRUE(text);
+    const QRect ink = QFontMetrics(text->Font).tightBoundingRect(name);
+    EXPECT_GE(text->Baseline.y() + ink.top(), Box(0).top() + 0.5);
 }
 
 // A time in the board area shows whole, inside the black area, even in a

@@ -185,6 +185,42 @@ TEST_F(DrawPrintTest, TheWinnerOfTheFinalStandsInTheChampionBox)
     EXPECT_EQ(after[caption - 1], final.Player2());
 }
 
+// A champion's name too long for the winner box is made smaller to fit it,
+// not cut at both ends.
+TEST_F(DrawPrintTest, ALongChampionNameFitsTheWinnerBox)
+{
+    Create(0, 7);
+    const int longName = AddPlayer(u"Maximiliana Bergqvist-Oppenheimer"_s, u"Wolfensteinsson"_s, 0, 1);
+    ASSERT_FALSE(Main().InsertIntoFirstAvailable(longName));
+    const QString champion = u"Maximiliana Bergqvist-Oppenheimer Wolfensteinsson"_s;
+    for (int index = 0; index < 7; ++index) {
+        const bool first = Main().GetDrawlabel(index)->Player1() == champion;
+        ASSERT_TRUE(ApplyKnockoutResult(*Main().AdoConnection(), Main(), {index, 0, first ? 3 : 1, first ? 1 : 3}));
+    }
+    TNicePreview preview;
+    DrawOn(preview);
+    const std::vector<TRecordedText> texts = RecordPreviewPage(preview, 0);
+    std::vector<double> columns;
+    for (const TRecordedText& text : texts)
+        if (text.Text.contains(u"Best of"_s, Qt::CaseInsensitive))
+            columns.push_back(text.Baseline.x());
+    ASSERT_EQ(columns.size(), 3u);
+    std::sort(columns.begin(), columns.end());
+    const double left = columns[2];
+    const double right = left + (columns[2] - columns[1]);
+    const auto caption =
+        std::find_if(texts.begin(), texts.end(), [](const TRecordedText& A) { return A.Text == u"CHAMPION"_s; });
+    ASSERT_NE(caption, texts.end());
+    ASSERT_NE(caption, texts.begin());
+    const TRecordedText& name = *(caption - 1);
+    EXPECT_EQ(name.Text, champion);
+    EXPECT_GE(name.Baseline.x(), left);
+    EXPECT_LE(name.Baseline.x() + name.Width, right);
+    const QString file = TempPath(u"champion.pdf"_s);
+    preview.SaveAsPDF(file, 1, 1);
+    test::KeepForLooking(file, u"draw-champion.pdf"_s);
+}
+
 // Every round caption and every name of the first round ends before the
 // next column begins, in upper case too: none is cut off at its column.
 TEST_F(DrawPrintTest, CaptionsAndNamesFitTheirColumns)

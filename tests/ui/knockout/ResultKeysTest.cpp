@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,6 +106,27 @@ TEST_F(ResultKeysTest, TheRoundRobinDialogGivesWhatWasTyped)
         EXPECT_EQ(Legs(legs), QLatin1StringView(c.Result));
         EXPECT_EQ(Script().MessageTexts().join(u'|'), QLatin1StringView(c.Messages));
     }
+}
+
+// A long name shows whole: the dialog grows with it and keeps the legs
+// fields beside the names.
+TEST_F(ResultKeysTest, TheRoundRobinDialogShowsLongNamesWhole)
+{
+    const QString name = u"Maximiliana Bergqvist-Oppenheimer Wolfensteinsson"_s;
+    Script().Dialog([&name](QDialog& ADialog) {
+        const auto* label = ADialog.findChild<QLabel*>(u"Name1"_s);
+        const auto* legs = ADialog.findChild<TNumberEdit*>(u"L1"_s);
+        EXPECT_TRUE(label && legs);
+        if (!label || !legs)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(label->text(), name);
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(name));
+        EXPECT_LE(label->geometry().right(), legs->x());
+        EXPECT_LE(legs->geometry().right(), ADialog.width());
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(EnterMatchResult(false, 0, 0, 0, {5}, name, u"Bob"_s));
+    EXPECT_TRUE(Script().AllAnswersUsed());
 }
 
 TEST_F(ResultKeysTest, TheDrawBoxDialogGivesWhatWasTyped)

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -31,7 +32,7 @@ namespace {
 
 class TournamentSettingsEditTest : public RegisterTest {
 protected:
-    int Open(int ADrawtype, int AGroups = 0)
+    int Open(int ADrawtype, int AGroups = 0, int AByes = 0)
     {
         TNewTournament settings;
         settings.Name = u"Kent Open"_s;
@@ -53,6 +54,7 @@ protected:
         Main.Sheet().SetAdoConnection(Db());
         Finals.Sheet().SetAdoConnection(Db());
         EXPECT_TRUE(LoadTournamentIntoSheets(Db(), id, Main.Sheet(), Finals.Sheet()));
+        Main.Sheet().SetByePlayers(AByes, Main.Sheet().Groups(), 1);
         return id;
     }
 
@@ -74,9 +76,12 @@ protected:
 // changes lands in the sheets and rows, and the window hears what to reload.
 TEST_F(TournamentSettingsEditTest, TheDialogShowsTheTournamentAndOkAppliesIt)
 {
-    const int id = Open(3);
+    const int id = Open(3, 0, 5);
     Script().Dialog([](QDialog& ADialog) {
         EXPECT_NE(qobject_cast<TfrmNewTournament*>(&ADialog), nullptr);
+        EXPECT_EQ(ADialog.windowTitle(), u"Edit tournament settings"_s);
+        EXPECT_EQ(Spin(ADialog, u"spBye"_s)->value(), 5);
+        EXPECT_EQ(ADialog.findChild<QPushButton*>(u"txtNumPlayers"_s)->text(), u"59"_s);
         for (const QString& locked : {u"cmbNumPlayers"_s, u"cmbPlayerType"_s, u"cmdMatchtype"_s})
             EXPECT_FALSE(Child<QComboBox>(ADialog, locked)->isEnabled()) << locked.toStdString();
         EXPECT_FALSE(Spin(ADialog, u"spBye"_s)->isEnabled());

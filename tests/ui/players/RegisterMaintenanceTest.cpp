@@ -10,6 +10,7 @@
 #include "ui/widgets/StatusBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -533,6 +534,14 @@ TEST_F(RegisterCommandsTest, TheQuickAddWindowStoresNameAfterNameAndTellsItsOpen
     add->Init(5, 0, 0, &window);
     EXPECT_EQ(add->cmbPlayerType->currentIndex(), 0);
     EXPECT_EQ(add->cmbTeams->currentIndex(), 0);
+
+    // A long name in the status bar asks for no wider window.
+    const int width = add->width();
+    add->txtName->setText(u"Bartholomew Featherstonehaugh-Wolfenstein"_s);
+    QTest::keyClick(add->txtName, Qt::Key_Return);
+    EXPECT_EQ(add->stBar->PanelText(0), u"Last player added: Bartholomew Featherstonehaugh-Wolfenstein"_s);
+    QApplication::sendPostedEvents();
+    EXPECT_LE(add->minimumSizeHint().width(), width);
 }
 
 TEST_F(RegisterCommandsTest, TheQuickAddWindowWithoutATeamStoresInNoTeam)

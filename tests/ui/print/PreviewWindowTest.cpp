@@ -2,6 +2,7 @@
 
 #include "ui/print/NicePreview.h"
 #include "ui/print/PageRangeWindow.h"
+#include "ui/print/Printers.h"
 #include "ui/reports/QovCanvas.h"
 
 #include "tests/support/TestEnvironment.h"
@@ -174,6 +175,24 @@ TEST_F(PreviewWindowTest, CancelledQuestionsWriteNothing)
     window.cmdPrintClick();
     EXPECT_TRUE(Script().AllAnswersUsed());
     EXPECT_TRUE(QDir(TempPath(QString())).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+TEST_F(PreviewWindowTest, WithoutAPrinterPrintSaysSoAndTheSaveAsPdfStillWrites)
+{
+    Script().Printer(false);
+    TfrmPreview window;
+    window.DrawReport(TPreviewSetup{}, nullptr, [](TQovCanvas& ACanvas) { DrawPages(ACanvas, 1); });
+    window.cmdPrintClick();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{kNoPrinterText});
+    EXPECT_TRUE(Script().Requests<FileRequest>().empty());
+
+    const QString saved = TempPath(QStringLiteral("no-printer.pdf"));
+    Script().Files({saved});
+    window.PrintToPDF();
+    EXPECT_TRUE(Script().AllAnswersUsed());
+    QOV_NEED_PDF_TOOLS();
+    EXPECT_EQ(test::PdfPages(saved), 1);
+    EXPECT_TRUE(test::InOrder(test::PdfText(saved), {QStringLiteral("Page body 1")}));
 }
 
 }  // namespace

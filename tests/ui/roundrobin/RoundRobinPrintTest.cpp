@@ -5,6 +5,7 @@
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/support/FakeServers.h"
+#include "tests/ui/knockout/RecordingPainter.h"
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/roundrobin/RoundRobinPageFixture.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
@@ -13,10 +14,10 @@
 #include "ui/print/PreviewWindow.h"
 #include "ui/reports/DartsReport.h"
 #include "ui/roundrobin/OrderOfPlayGrid.h"
-#include "ui/roundrobin/RoundRobinPrint.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 #include "ui/roundrobin/RoundRobinGroup.h"
 #include "ui/roundrobin/RoundRobinPage.h"
+#include "ui/roundrobin/RoundRobinPrint.h"
 #include "ui/roundrobin/StandingsGrid.h"
 #include "ui/roundrobin/TransferWindow.h"
 #include "ui/widgets/QovGrid.h"
@@ -272,6 +273,30 @@ TEST_F(RoundRobinPrintTest, ALongStandingsGroupContinuesWithItsTitleAndFooter)
     const QString page2 = test::PdfText(file, 2);
     EXPECT_TRUE(test::InOrder(page2, {u"Long Night"_s, u"Round"_s, u"Page 2"_s}));
     EXPECT_FALSE(page2.contains(u"Pts"_s)) << "the headings are not repeated";
+}
+
+// A name too long for its cell of the standings is made smaller, not cut:
+// it ends before the next text on its line.
+TEST_F(RoundRobinPrintTest, ALongNameFitsItsCellOfTheStandings)
+{
+    Players[0] = AddPlayer(u"Maximiliana Bergqvist-Oppenheimer"_s, u"Wolfensteinsson"_s);
+    CreateFilled(u"League Night"_s, 1, 4, true);
+    MenuItem(true, u"Group 1"_s)->trigger();
+    std::unique_ptr<TfrmPreview> preview = TakePreview();
+    ASSERT_TRUE(preview);
+    const std::vector<TRecordedText> texts = RecordPreviewPage(preview->Preview(), 0);
+    int names = 0;
+    for (const TRecordedText& name : texts) {
+        if (name.Text != u"Maximiliana Bergqvist-Oppenheimer Wolfensteinsson"_s)
+            continue;
+        ++names;
+        double next = 1e9;
+        for (const TRecordedText& other : texts)
+            if (std::abs(other.Baseline.y() - name.Baseline.y()) < 1 && other.Baseline.x() > name.Baseline.x())
+                next = std::min(next, other.Baseline.x());
+        EXPECT_LT(name.Baseline.x() + name.Width, next) << name.Text.toStdString();
+    }
+    EXPECT_GT(names, 0);
 }
 
 TEST_F(RoundRobinPrintTest, TheStandingsPrintOnThePrinterOneGroupAPage)
