@@ -6,6 +6,7 @@
 // steps should cost at most half as much again.
 
 #include "bench/support/BenchTournament.h"
+#include "bench/support/StatementCount.h"
 #include "engine/knockout/DrawExchange.h"
 #include "platform/DbQuery.h"
 
@@ -103,12 +104,16 @@ void BM_ExportDrawFile(benchmark::State& AState)
 {
     TPlayedTournament played;
     const QString file = played.Dir.filePath(QStringLiteral("draw.dre"));
+    StatementCount count;
+    count.Watch(*played.Connection);
     for (auto _ : AState) {
         if (!ExportDrawToFile(*played.Connection, played.Id, file)) {
             AState.SkipWithError("export failed");
             return;
         }
     }
+    count.Stop();
+    count.Report(AState);
 }
 BENCHMARK(BM_ExportDrawFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -178,18 +183,23 @@ void BM_ImportDrawFile(benchmark::State& AState)
     const QString file = ExportedFile(played, AState);
     if (file.isEmpty())
         return;
+    StatementCount count;
     for (auto _ : AState) {
         AState.PauseTiming();
         auto target = TargetDatabase(played.Dir.filePath(QStringLiteral("target.qov")));
         AState.ResumeTiming();
+        if (target)
+            count.Watch(*target);
         if (!target || !ImportDrawFile(*target, file)) {
             AState.SkipWithError("import failed");
             return;
         }
         AState.PauseTiming();
+        count.Stop();
         target->Close();
         AState.ResumeTiming();
     }
+    count.Report(AState);
 }
 BENCHMARK(BM_ImportDrawFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -202,10 +212,13 @@ void BM_ImportDrawFilePlain(benchmark::State& AState)
     const QString file = ExportedFile(played, AState);
     if (file.isEmpty())
         return;
+    StatementCount count;
     for (auto _ : AState) {
         AState.PauseTiming();
         auto target = TargetDatabase(played.Dir.filePath(QStringLiteral("target.qov")));
         AState.ResumeTiming();
+        if (target)
+            count.Watch(*target);
         DbConnection source;
         source.SetConnectionString(QString(), file);
         if (!target || !source.OpenReadOnly()) {
@@ -216,10 +229,11 @@ void BM_ImportDrawFilePlain(benchmark::State& AState)
         for (const QString& table : ExchangeTables())
             tables[table] = ReadRows(source, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
         source.Close();
-        const TRows names = ReadRows(*target, QStringLiteral("SELECT Id,Name FROM Players"));
-        QHash<QString, int> byName;
+        const TRows names =
+            ReadRows(*target, QStringLiteral("SELECT Id,Name,Firstname,Lastname,Playertype FROM Players"));
+        QHash<QString, QVector<QVariant>> byName;
         for (const QVector<QVariant>& row : names.Values)
-            byName.insert(row[1].toString().toLower(), row[0].toInt());
+            byName.insert(row[1].toString().toLower(), row);
         DbTransaction transaction(*target);
         target->Execute(QStringLiteral("INSERT INTO Tournament (Name,Drawtype,MatchType) VALUES ('Kent Open',8,0)"));
         const qint64 tournament = target->LastInsertId();
@@ -237,10 +251,15 @@ void BM_ImportDrawFilePlain(benchmark::State& AState)
             const QString last = row.value(lastColumn).toString();
             const QString name = first + u' ' + last;
             if (const auto found = byName.constFind(name.toLower()); found != byName.cend()) {
-                target->Execute(QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Playertype=? "
-                                               "WHERE Id=?"),
-                                {name, first, last, 0, *found});
-                playerIds.insert(row.value(idColumn).toInt(), *found);
+                // A stored player is written only where the file changes him.
+                const QVector<QVariant>& stored = *found;
+                const int id = stored[0].toInt();
+                if (stored[1].toString() != name || stored[2].toString() != first || stored[3].toString() != last
+                    || stored[4].toInt() != 0)
+                    target->Execute(QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Playertype=? "
+                                                   "WHERE Id=?"),
+                                    {name, first, last, 0, id});
+                playerIds.insert(row.value(idColumn).toInt(), id);
             } else {
                 target->Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname,Team,Entry) "
                                                "VALUES (?,?,?,0,?)"),
@@ -265,9 +284,11 @@ void BM_ImportDrawFilePlain(benchmark::State& AState)
         }
         transaction.Commit();
         AState.PauseTiming();
+        count.Stop();
         target->Close();
         AState.ResumeTiming();
     }
+    count.Report(AState);
 }
 BENCHMARK(BM_ImportDrawFilePlain)->Unit(benchmark::kMillisecond)->Iterations(5);
 

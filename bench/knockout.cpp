@@ -3,8 +3,10 @@
 // view painted; the whole 2048-place draw painted into one picture; the
 // fill and the draw XML file each beside a plain program's reads and writes.
 
+#include "bench/support/StatementCount.h"
 #include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawSheet.h"
+#include "engine/knockout/RandomDrawFill.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
@@ -17,12 +19,16 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
+
+#include <sqlite3.h>
+
+#include <unordered_map>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +82,49 @@ void AddUnseededPlayers(qov::DbConnection& AConnection)
     transaction.Commit();
 }
 
+// The text of a column of the row a bare statement stands on.
+QString ColumnText(sqlite3_stmt* AStatement, int AColumn)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(AStatement, AColumn)),
+                             sqlite3_column_bytes(AStatement, AColumn));
+}
+
+// The knockout seeds of the tournament's entries, read on the bare engine.
+std::unordered_map<int, int> PlainSeeds(sqlite3* ADb)
+{
+    std::unordered_map<int, int> seeds;
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(ADb, "SELECT PlayerId,Seed FROM Seeding WHERE TournamentId=? AND Seedtype=0", -1, &read,
+                       nullptr);
+    sqlite3_bind_int(read, 1, Tournament);
+    while (sqlite3_step(read) == SQLITE_ROW)
+        seeds.emplace(sqlite3_column_int(read, 0), sqlite3_column_int(read, 1));
+    sqlite3_finalize(read);
+    return seeds;
+}
+
+// A Draw row for each of APlaces first-round places, the entry of a place
+// given by AEntryOf, on the bare engine.
+template <typename TEntryOf>
+void InsertPlainRows(sqlite3* ADb, int APlaces, TEntryOf AEntryOf, const std::unordered_map<int, int>& ASeeds)
+{
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(ADb, "INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) VALUES (?,?,?,?,?)", -1,
+                       &insert, nullptr);
+    for (int place = 0; place < APlaces; ++place) {
+        const int entry = AEntryOf(place);
+        const auto seed = ASeeds.find(entry);
+        sqlite3_bind_int(insert, 1, Tournament);
+        sqlite3_bind_int(insert, 2, place / 2);
+        sqlite3_bind_int(insert, 3, place % 2 == 0 ? -1 : 0);
+        sqlite3_bind_int(insert, 4, entry);
+        sqlite3_bind_int(insert, 5, seed == ASeeds.end() ? 0 : seed->second);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+}
+
 // A draw database in a folder of its own, with its settings file, for one
 // benchmark.
 struct TDrawFile {
@@ -93,6 +142,26 @@ struct TDrawFile {
     QTemporaryDir Dir;
     std::unique_ptr<qov::DbConnection> Connection;
 };
+
+// The draw file with all 2048 players; false, with the benchmark skipped,
+// without a database.
+bool WithEveryPlayer(TDrawFile& AFile, benchmark::State& AState)
+{
+    if (!AFile.Connection) {
+        AState.SkipWithError("no database file");
+        return false;
+    }
+    AddUnseededPlayers(*AFile.Connection);
+    return true;
+}
+
+// The statements a run took and the rows of the draw it left.
+void ReportDrawRows(benchmark::State& AState, const bench::StatementCount& ACount, qov::DbConnection& AConnection)
+{
+    ACount.Report(AState);
+    AState.counters["rows"] =
+        static_cast<double>(AConnection.ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong());
+}
 
 // A new 2048-place draw: the byes placed evenly in its 64 groups by the
 // sheet (each placement stored as the draw window stores it), then 512
@@ -138,14 +207,12 @@ void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
 {
     TDrawFile file;
     std::unique_ptr<qov::DbConnection>& connection = file.Connection;
-    if (!connection) {
-        AState.SkipWithError("no database file");
+    if (!WithEveryPlayer(file, AState))
         return;
-    }
-    AddUnseededPlayers(*connection);
     std::vector<int> players;
     for (int i = 1; i <= 2048; ++i)
         players.push_back(i);
+    bench::StatementCount count;
     for (auto _ : AState) {
         AState.PauseTiming();
         connection->Execute(QStringLiteral("DELETE FROM Draw"));
@@ -155,56 +222,118 @@ void BM_Fill2048DrawWithPlayers(benchmark::State& AState)
         sheet.SetAdoConnection(*connection);
         sheet.SetTournamentId(Tournament);
         StoreSheetPlacements(sheet, *connection);
+        count.Watch(*connection);
         FillDraw(sheet, players);
+        count.Stop();
         if (sheet.GetDrawlabel(1023)->PlayerId2() != 2048)
             AState.SkipWithError("the draw is not full");
     }
-    AState.counters["rows"] =
-        static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong());
+    ReportDrawRows(AState, count, *connection);
 }
 BENCHMARK(BM_Fill2048DrawWithPlayers)->Unit(benchmark::kMillisecond);
 
-// The fill's reads and writes as bare statements: the names of the players
+// The fill's reads and writes on the bare engine: the names of the players
 // and their seeds in the tournament read with one statement each, then a
 // Draw row inserted for every place, in one transaction.
 void BM_Fill2048DrawWithPlayersPlain(benchmark::State& AState)
 {
     TDrawFile file;
     std::unique_ptr<qov::DbConnection>& connection = file.Connection;
-    if (!connection) {
-        AState.SkipWithError("no database file");
+    if (!WithEveryPlayer(file, AState))
         return;
-    }
-    AddUnseededPlayers(*connection);
+    sqlite3* const db = connection->handle()->db;
+    bench::StatementCount count;
     for (auto _ : AState) {
         AState.PauseTiming();
         connection->Execute(QStringLiteral("DELETE FROM Draw"));
+        count.Watch(db);
         AState.ResumeTiming();
-        QHash<int, QString> names;
-        qov::DbQuery query(connection.get());
-        query.Open(QStringLiteral("SELECT P.Id,P.Firstname,P.Lastname,T.ShortName FROM Players AS P "
-                                  "LEFT JOIN Teams AS T ON P.Team=T.Id"));
-        for (query.First(); !query.Eof(); query.Next())
-            names.insert(query.AsInteger(0), query.AsString(1) + u' ' + query.AsString(2) + u'-' + query.AsString(3));
-        QHash<int, int> seeds;
-        query.Open(QStringLiteral("SELECT PlayerId,Seed FROM Seeding WHERE TournamentId=? AND Seedtype=0"),
-                   {Tournament});
-        for (query.First(); !query.Eof(); query.Next())
-            seeds.insert(query.AsInteger(0), query.AsInteger(1));
-        qov::DbTransaction transaction(*connection);
-        for (int place = 0; place < 2048; ++place) {
-            const int player = place + 1;
-            connection->Execute(QStringLiteral("INSERT INTO Draw (TournamentId,Matchnum,Playerpos,PlayerId,Seed) "
-                                               "VALUES (?,?,?,?,?)"),
-                                {Tournament, place / 2, place % 2 == 0 ? -1 : 0, player, seeds.value(player)});
-        }
-        transaction.Commit();
+        std::unordered_map<int, QString> names;
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT P.Id,P.Firstname,P.Lastname,T.ShortName FROM Players AS P "
+                           "LEFT JOIN Teams AS T ON P.Team=T.Id",
+                           -1, &read, nullptr);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            names.emplace(sqlite3_column_int(read, 0),
+                          ColumnText(read, 1) + u' ' + ColumnText(read, 2) + u'-' + ColumnText(read, 3));
+        sqlite3_finalize(read);
+        const std::unordered_map<int, int> seeds = PlainSeeds(db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        InsertPlainRows(
+            db, 2048, [](int APlace) { return APlace + 1; }, seeds);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        count.Stop();
         benchmark::DoNotOptimize(names.size());
     }
-    AState.counters["rows"] =
-        static_cast<double>(connection->ScalarValue(QStringLiteral("SELECT COUNT(*) FROM Draw")).toLongLong());
+    ReportDrawRows(AState, count, *connection);
 }
 BENCHMARK(BM_Fill2048DrawWithPlayersPlain)->Unit(benchmark::kMillisecond);
+
+// A full 2048-place draw drawn anew: its places in the reverse order of the
+// last draw, the tournament's rows replaced, as the random draw stores them.
+void BM_RandomDraw2048(benchmark::State& AState)
+{
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
+    if (!WithEveryPlayer(file, AState))
+        return;
+    std::vector<int> players;
+    for (int i = 1; i <= 2048; ++i)
+        players.push_back(i);
+    DrawSheet sheet;
+    sheet.SetDrawType(TDrawType::dr2048);
+    sheet.SetAdoConnection(*connection);
+    sheet.SetTournamentId(Tournament);
+    StoreSheetPlacements(sheet, *connection);
+    FillDraw(sheet, players);
+    std::vector<int> reverse;
+    for (int place = 2048; place >= 1; --place)
+        reverse.push_back(place);
+    bench::StatementCount count;
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        const std::vector<TDrawPlace> places = Reordered(FirstRoundPlaces(sheet), reverse);
+        count.Watch(*connection);
+        AState.ResumeTiming();
+        if (!FillTheNewDraw(sheet, *connection, places))
+            AState.SkipWithError("the draw was not stored");
+        count.Stop();
+    }
+    ReportDrawRows(AState, count, *connection);
+}
+BENCHMARK(BM_RandomDraw2048)->Unit(benchmark::kMillisecond);
+
+// The random draw's writes on the bare engine: the tournament's rows
+// deleted, the seeds read, and a row inserted for every place of the new
+// order, in one transaction.
+void BM_RandomDraw2048Plain(benchmark::State& AState)
+{
+    TDrawFile file;
+    std::unique_ptr<qov::DbConnection>& connection = file.Connection;
+    if (!WithEveryPlayer(file, AState))
+        return;
+    sqlite3* const db = connection->handle()->db;
+    bench::StatementCount count;
+    bool reversed = false;
+    for (auto _ : AState) {
+        count.Watch(db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* clear = nullptr;
+        sqlite3_prepare_v2(db, "DELETE FROM Draw WHERE TournamentId=?", -1, &clear, nullptr);
+        sqlite3_bind_int(clear, 1, Tournament);
+        sqlite3_step(clear);
+        sqlite3_finalize(clear);
+        const std::unordered_map<int, int> seeds = PlainSeeds(db);
+        reversed = !reversed;
+        InsertPlainRows(
+            db, 2048, [reversed](int APlace) { return reversed ? 2048 - APlace : APlace + 1; }, seeds);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        count.Stop();
+    }
+    ReportDrawRows(AState, count, *connection);
+}
+BENCHMARK(BM_RandomDraw2048Plain)->Unit(benchmark::kMillisecond);
 
 // A 2048-place sheet with every first-round place named, seeded and a few
 // results, boards and averages, as a played draw shows it.

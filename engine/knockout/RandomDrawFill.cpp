@@ -68,6 +68,9 @@ Result<void> FillTheNewDraw(DrawSheet& ASheet, DbConnection& AConnection, const 
     }
     ASheet.Clear();
     ASheet.SetTourdata();
+    // One fill of the emptied draw: every place is a new row, and the
+    // entries' names come with the places.
+    ASheet.BeginFill({});
     const int boxes = ASheet.Places() / 2;
     for (int box = 0; box < boxes; ++box) {
         ASheet.ServeQueue();
@@ -78,6 +81,7 @@ Result<void> FillTheNewDraw(DrawSheet& ASheet, DbConnection& AConnection, const 
             ASheet.InsertNamedEntry(place.Id, place.Name, box, 0, 0, place.Seed, upper, true);
             if (!ASheet.LastWriteError().isEmpty()) {
                 const Failure failure{ASheet.LastWriteError()};
+                static_cast<void>(ASheet.EndFill());
                 transaction.Rollback();
                 restore();
                 return failure;
@@ -85,6 +89,11 @@ Result<void> FillTheNewDraw(DrawSheet& ASheet, DbConnection& AConnection, const 
         }
         if (AProgress)
             AProgress(box + 1);
+    }
+    if (const Result<void> stored = ASheet.EndFill(); !stored) {
+        transaction.Rollback();
+        restore();
+        return stored;
     }
     if (!transaction.Commit()) {
         const Failure failure = WriteFailed(AConnection.LastError());

@@ -239,6 +239,18 @@ TEST_F(TournamentSheetsTest, ARandomDrawKeepsSeedsAndByesAndStoresTheNewOrder)
         EXPECT_EQ(sheet.GetDrawlabel(1)->PlayerId2(), ByeId);
         // The entries facing a bye stand in the second round.
         EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Matchnum>=4"), {id}), 2);
+        // One row a place, and the seeded entries' rows carry their seeds.
+        EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE TournamentId=?"), {id}), 10);
+        EXPECT_EQ(
+            Number(QStringLiteral("SELECT COUNT(DISTINCT Matchnum*2+Playerpos) FROM Draw WHERE TournamentId=?"), {id}),
+            10);
+        for (const int seed : {1, 2})
+            EXPECT_EQ(Number(QStringLiteral("SELECT MIN(Seed) FROM Draw WHERE TournamentId=? AND PlayerId=?"),
+                             {id, players[static_cast<std::size_t>(seed - 1)]}),
+                      seed);
+        EXPECT_EQ(Number(QStringLiteral("SELECT SUM(Seed) FROM Draw WHERE TournamentId=? AND PlayerId NOT IN (?,?)"),
+                         {id, players[0], players[1]}),
+                  0);
     }
 }
 
