@@ -16,7 +16,7 @@ std::vector<TCatalogueEntry> BuildCatalogue()
         &clLeft, &Divider, &Rows, &AveSize, &ShWidth, &ShHeight, &Name,
         &ScorePre, &RestPre, &Legend, &Setend, &Matchend, &Dunksound, &Throwforbull, &ShowOutshotTip,
         &ShowStats, &Yourequire, &SoundOn, &Float, &Indstats, &Tiebreaklegs, &LeftFloat, &Flags,
-        &PrintOOPinRR, &AutoresultRR, &Groupletter, &RRrestimer, &ShowNamesInScoreSheets, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
+        &PrintOOPinRR, &AutoresultRR, &Groupletter, &RRrestimer, &ShowNamesInScoreSheets, &LargeFontsWarned, &Noteamduplicates, &AddResult, &UseHTTP, &ExportData,
         &Robotic, &Autoplayint, &Langfile, &Lastpicdir, &Charset, &Sortplayers, &Filtertype, &TeamTypeIndex,
         &DefaultTeam, &Div, &Impfilter, &SinglesDisplay, &PairsDisplay, &Bwidth, &ByesEvenly, &ByesOnTop, &Singlesname,
         &Pairssname, &Triplesname, &Upper, &Ownfont, &Printfontsize, &WdfGroups, &WdfTeams, &WdfPteam,

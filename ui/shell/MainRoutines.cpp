@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -28,6 +29,26 @@ namespace qov {
 namespace {
 
 }  // namespace
+
+int GetScreenDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchX()) : -1;
+}
+
+bool LargeFontsWarningDue(int ADpi, bool AWarned)
+{
+    return ADpi > 96 && !AWarned;
+}
+
+void WarnLargeFonts(int ADpi)
+{
+    if (!LargeFontsWarningDue(ADpi, Setting::LargeFontsWarned.Read()))
+        return;
+    ShowInfo(QStringLiteral("Your screen is set to use \"Large fonts\".\r\nTolvane does not support the use of large "
+                            "fonts.\r\nYou may experience problems with the fonts in some screens or text boxes."));
+    Setting::LargeFontsWarned.Write(true);
+}
 
 bool InheritsClass(const QObject* AObject, QLatin1StringView AClass)
 {

@@ -38,6 +38,15 @@ bool StartupDatabaseCheck(TfrmMDImain& AMainWindow, DbConnection& AConnection, c
 // resumed; on "Cancel", or without the flag, nothing changes.
 bool OfferCrashRestore(const std::function<void(int AMatchId)>& AResumeMatch, DbConnection& AConnection);
 
+// The screen's logical dots per inch across; -1 when there is no screen.
+int GetScreenDpi();
+// Whether the large-fonts warning is due: the screen has more than 96 dots
+// per inch and the warning has not been given before (AWarned).
+bool LargeFontsWarningDue(int ADpi, bool AWarned);
+// The large-fonts warning of the first show for a screen of ADpi dots per
+// inch; it is given once, the setting LargeFontsWarned remembers it.
+void WarnLargeFonts(int ADpi);
+
 // The crash-recovery flag := whether a classic score window is open.
 void UpdateRecoveryFlag(TfrmMDImain& AMainWindow);
 

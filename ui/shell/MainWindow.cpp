@@ -1,6 +1,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "domain/paint/WinColor.h"
+#include "domain/util/MessageBoxes.h"
 #include "domain/util/QovJPEGBitmap.h"
 #include "engine/publishing/DatabaseBackup.h"
 #include "engine/publishing/FacebookPosting.h"
@@ -15,6 +16,7 @@
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
 #include "storage/db/SettingsCatalogue.h"
+#include "storage/records/QovMatchlog.h"
 #include "ui/games/ApstartWindow.h"
 #include "ui/games/PracticeLogWindow.h"
 #include "ui/games/RoundTheBoardWindow.h"
@@ -385,8 +387,13 @@ void TfrmMDImain::ConnectCommands()
          }},
         {QStringLiteral("mnuSixN"),
          [this] {
-             if (DbConnection* connection = OpenConnectionOrSay())
+             DbConnection* connection = OpenConnectionOrSay();
+             if (!connection)
+                 return;
+             if (TQovMatchlog(*connection).HasSixNations())
                  OpenSixNations(FMdiArea, *connection);
+             else
+                 ShowInfo(QStringLiteral("Operation aborted, no Six Nation matches in the database!"));
          }},
         {QStringLiteral("Legs1"),
          [this] {
@@ -771,6 +778,7 @@ void TfrmMDImain::FormShow()
     FStarted = true;
     FillDatabasesMenu();
     ShowDatabaseInStatusBar();
+    WarnLargeFonts(GetScreenDpi());
 }
 
 void TfrmMDImain::closeEvent(QCloseEvent* AEvent)

@@ -280,6 +280,7 @@ bool TQovUtil::DeleteTeam(QComboBox* ATeamCombo, DbConnection& AConn)
         ShowRecordError(deleted.error(), nullptr);
         return false;
     }
+    ShowInfoMsg(u"Team name deleted from database."_s);
     SetWindowTag(ATeamCombo, 0);
     return true;
 }

@@ -67,7 +67,8 @@ int TextMaxWidth(const QComboBox* AList, int ADefWidth, int APicWidth);
 // Deletes the team selected in the combo box (its item data is the team's
 // id). "No team selected !" without a selection or with the first item
 // (the prompt) selected; the team record's refusal is shown as its error. On
-// success the combo box's Tag becomes 0.
+// success "Team name deleted from database." is shown and the combo box's Tag
+// becomes 0.
 bool DeleteTeam(QComboBox* ATeamCombo, DbConnection& AConn);
 
 }  // namespace TQovUtil

@@ -118,6 +118,27 @@ TEST_F(RegisterCommandsTest, DelInTheSinglesListDeletesThePlayerFromTheDatabaseA
     EXPECT_EQ(FOpener.Ids(), QList<int>{msg::matchsetup::SinglesSaved});
 }
 
+TEST_F(RegisterCommandsTest, DeletingTheSelectedTeamSaysSoAndATeamInUseStays)
+{
+    AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);
+    const int unused = AddTeam(u"Oakfield"_s, u"OAK"_s);
+    TfrmRegPl& window = Open(0);
+    Script().ClearShown();
+
+    window.cmbTeams->setCurrentIndex(window.cmbTeams->findText(u"Kentville"_s));
+    window.actDelteam->trigger();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Delete aborted, team in use !"_s});
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Id=?"_s, {FKent}), 1);
+    Script().ClearShown();
+
+    window.cmbTeams->setCurrentIndex(window.cmbTeams->findText(u"Oakfield"_s));
+    window.actDelteam->trigger();
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"Team name deleted from database."_s});
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Teams WHERE Id=?"_s, {unused}), 0);
+    EXPECT_EQ(window.cmbTeams->findText(u"Oakfield"_s), -1);
+    EXPECT_GT(window.cmbTeams->findText(u"Kentville"_s), 0);
+}
+
 TEST_F(RegisterCommandsTest, APressOnAnItemsDeletePictureDeletesItsPlayerAndElsewhereSelects)
 {
     AddPlayer(u"Ann"_s, u"Lee"_s, 0, FKent);

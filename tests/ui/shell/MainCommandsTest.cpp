@@ -3,6 +3,7 @@
 #include "engine/shell/RecentFiles.h"
 #include "engine/shell/StatsRebuild.h"
 #include "platform/DbConnection.h"
+#include "platform/Dialogs.h"
 #include "platform/WindowMessages.h"
 #include "platform/Zip.h"
 #include "storage/db/DatabaseFile.h"
@@ -24,6 +25,7 @@
 #include "ui/shell/MainRoutines.h"
 #include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
+#include "ui/stats/SixNationsWindow.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -900,6 +902,29 @@ TEST_F(MainCommandsTest, MatchLogOpensAsAChildAndFollowsNewMatches)
     SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
     EXPECT_EQ(log->Model().Cells(TfrmMatchLog::colTitle, 1), QStringLiteral("Late match"));
     EXPECT_GE(log->Model().RowCount(), before);
+}
+
+TEST_F(MainCommandsTest, SixNationsStatsOpenOnlyWithASixNationsMatchInTheLog)
+{
+    TfrmMDImain& window = Started();
+    // A team match of another game and a Six Nations game that is no team
+    // match do not count.
+    ASSERT_TRUE(SharedConnection()->Execute(
+        QStringLiteral("INSERT INTO Matchlog (Title,MatchType,Gametype) VALUES ('Clubs',2,2),('Singles',0,4)")));
+    Trigger(QStringLiteral("mnuSixN"));
+    const auto messages = Script().Requests<MessageRequest>();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().kind, MsgKind::Information);
+    EXPECT_EQ(messages.front().text, QStringLiteral("Operation aborted, no Six Nation matches in the database!"));
+    EXPECT_TRUE(window.MdiArea()->subWindowList().isEmpty());
+
+    Script().ClearShown();
+    ASSERT_TRUE(SharedConnection()->Execute(
+        QStringLiteral("INSERT INTO Matchlog (Title,MatchType,Gametype) VALUES ('Wales v Scotland',2,4)")));
+    Trigger(QStringLiteral("mnuSixN"));
+    EXPECT_TRUE(Script().Shown().empty()) << Script().MessageTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(window.MdiArea()->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<TfrmSixnations*>(window.MdiArea()->subWindowList().front()->widget()), nullptr);
 }
 
 TEST_F(MainCommandsTest, AddPlayersOpensTheRegisterOrAsksTheOpenWizard)

@@ -3,11 +3,14 @@
 #include "engine/shell/DatabaseCommands.h"
 #include "engine/shell/RecentFiles.h"
 #include "platform/DbConnection.h"
+#include "platform/Dialogs.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/Datamodule.h"
 #include "storage/db/QovDatabase.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "ui/shell/MainRoutines.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
 
@@ -73,6 +76,58 @@ TEST_F(MainWindowTest, FirstStartWithEmptySettingsMakesAndOpensTheDefaultDatabas
     // The next start finds the file and says nothing.
     Stop();
     EXPECT_EQ(frmMDImain(), nullptr);
+    Script().ClearShown();
+    EXPECT_TRUE(Start().Started());
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+const QString LargeFonts = QStringLiteral(
+    "Your screen is set to use \"Large fonts\".\r\nTolvane does not support the use of large fonts.\r\nYou "
+    "may experience problems with the fonts in some screens or text boxes.");
+
+TEST_F(MainWindowTest, LargeFontsWarningIsDueAboveNinetySixDotsPerInchUntilGiven)
+{
+    const struct {
+        int dpi;
+        bool warned;
+        bool due;
+    } cases[] = {{-1, false, false}, {72, false, false}, {96, false, false},
+                 {97, false, true},  {120, false, true}, {120, true, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LargeFontsWarningDue(c.dpi, c.warned), c.due) << c.dpi << ' ' << c.warned;
+}
+
+TEST_F(MainWindowTest, LargeFontsWarningIsGivenOnceAndRemembered)
+{
+    WarnLargeFonts(96);
+    EXPECT_TRUE(Script().Shown().empty());
+    EXPECT_FALSE(Setting::LargeFontsWarned.Read());
+
+    WarnLargeFonts(120);
+    const auto messages = Script().Requests<MessageRequest>();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().kind, MsgKind::Information);
+    EXPECT_EQ(messages.front().text, LargeFonts);
+    EXPECT_TRUE(Setting::LargeFontsWarned.Read());
+
+    Script().ClearShown();
+    WarnLargeFonts(144);
+    EXPECT_TRUE(Script().Shown().empty());
+}
+
+TEST_F(MainWindowTest, FirstShowChecksTheScreensDotsPerInch)
+{
+    // The offscreen screen has the normal 96 dots per inch: no warning, and
+    // the warning stays due for a screen with large fonts.
+    ASSERT_EQ(GetScreenDpi(), 96);
+    EXPECT_TRUE(Start().Started());
+    EXPECT_FALSE(Script().MessageTexts().contains(LargeFonts));
+    EXPECT_FALSE(Setting::LargeFontsWarned.Read());
+    EXPECT_TRUE(LargeFontsWarningDue(120, Setting::LargeFontsWarned.Read()));
+
+    // Once given, a later start does not give it again.
+    Setting::LargeFontsWarned.Write(true);
+    Stop();
     Script().ClearShown();
     EXPECT_TRUE(Start().Started());
     EXPECT_TRUE(Script().Shown().empty());

@@ -1,3 +1,4 @@
+#include "platform/Dialogs.h"
 #include "storage/records/QovTeamData.h"
 #include "tests/storage/db/RegisterFixture.h"
 #include "ui/shell/MainRoutines.h"
@@ -246,7 +247,10 @@ TEST_F(ControlGroupsTest, ComboValuesWidthsAndTeamDeletion)
     EXPECT_TRUE(TQovUtil::DeleteTeam(&combo, Db()));
     EXPECT_EQ(WindowTag(&combo), 0);
     EXPECT_EQ(Db().ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE Id=?"_s, {unused}).toInt(), 0);
-    EXPECT_TRUE(Script().Shown().empty());
+    const auto deletedMessages = Script().Requests<MessageRequest>();
+    ASSERT_EQ(deletedMessages.size(), 1u);
+    EXPECT_EQ(deletedMessages.front().kind, MsgKind::Information);
+    EXPECT_EQ(deletedMessages.front().text, u"Team name deleted from database."_s);
 
     combo.removeItem(2);
     combo.removeItem(1);
