@@ -14,18 +14,13 @@
 
 namespace qov {
 
-namespace {
-
-// The points of the visits on the sheet in its running leg.
-int PointsOnSheet(const ScoreSheet& ASheet)
+int PentathlonPointsOnSheet(const ScoreSheet& ASheet)
 {
     TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     splitter.Data().Score = ASheet.GetTextFromGrid();
     splitter.SplitPentathlonScore(ASheet.StartPoints(), true);
     return splitter.Data().Scorepoints + splitter.Data().Bonuspoints;
 }
-
-}  // namespace
 
 void PentathlonVisit(int AScore, ScoreSheet& ASheet, TQovTopPanelData& AStrip)
 {
@@ -68,7 +63,7 @@ Result<void> RecountPentathlonPoints(ScoreSheet& ALeft, ScoreSheet& ARight, TQov
     }
     for (ScoreSheet* sheet : {&ALeft, &ARight}) {
         const int side = SideIndex(*sheet);
-        const int inLeg = sheet->TotalInLeg() > 0 ? PointsOnSheet(*sheet) : 0;
+        const int inLeg = sheet->TotalInLeg() > 0 ? PentathlonPointsOnSheet(*sheet) : 0;
         AStrip.Pentpoints.SetValue(side, stored[std::size_t(side)] + inLeg);
         AStrip.Pentpointinleg.SetValue(side, inLeg);
         sheet->SetPentpoints(AStrip.Pentpoints.GetValue(side));

@@ -14,6 +14,8 @@ struct TUndo;
 // the darts of a leg won from 501. The strip holds each side's points in the
 // match and in the running leg; the sheet keeps its side's match points.
 
+// The points of the visits on the sheet in its leg.
+int PentathlonPointsOnSheet(const ScoreSheet& ASheet);
 // A visit entered: the first visit of a leg starts the side's leg count
 // again, then its points are added.
 void PentathlonVisit(int AScore, ScoreSheet& ASheet, TQovTopPanelData& AStrip);

@@ -2,13 +2,23 @@
 
 #include "domain/scoring/MatchFormats.h"
 #include "engine/scoring/StoredMatchReads.h"
+#include "engine/stats/MatchStatsRebuild.h"
 #include "engine/stats/QovUtilMatch.h"
+#include "storage/records/ObjectLoaders.h"
+#include "storage/records/QovCounties.h"
+#include "storage/records/QovMatchCue.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/records/QovSavedlegs.h"
 #include "storage/records/QovTeam.h"
 #include "storage/records/QovTeamData.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace qov {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,6 +26,17 @@ QString TeamDisplay(const TQovSavedlegs& ASide)
 {
     const TTeam& team = ASide.Team().Team();
     return team.Display().isEmpty() ? team.TeamName() : team.Display();
+}
+
+// Whether the match comes after the first match of its chain.
+Result<bool> FollowsInChain(int AMatchId, int ACueId, DbConnection& AConnection)
+{
+    if (ACueId <= 0)
+        return false;
+    const Result<std::vector<TQovMatchcueData>> entries = TQovMatchCue::FillMatchCueList(ACueId, AConnection);
+    if (!entries)
+        return Failure{entries.error()};
+    return !entries.value().empty() && entries.value().front().MatchId != AMatchId;
 }
 
 }  // namespace
@@ -37,6 +58,28 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
     view.CueId = match.Cueid;
     view.IsSetMatch = match.IsSetMatch;
     view.ShowTotalLegs = match.Showtotallegs;
+    view.ShowPentpoints = match.Showpentpoints;
+    const Result<bool> follows = FollowsInChain(AMatchId, view.CueId, AConnection);
+    if (!follows)
+        return Failure{follows.error()};
+    view.CountsTotalLegs = view.ShowTotalLegs || follows.value();
+    const auto game = TGameType(match.Gametype);
+    view.ShowsChainTotals =
+        view.CountsTotalLegs && view.CueId > 0 && (game == TGameType::gtSetMatch || game == TGameType::gtSuperLeague);
+    view.CountsCountyGames = game == TGameType::gtCounty && view.Playertype < 4;
+    if (view.CountsCountyGames) {
+        const Result<std::unique_ptr<TQovCounties>> counties = LoadMatchCounties(AMatchId, AConnection);
+        if (!counties)
+            return Failure{counties.error()};
+        const Result<int> left = counties.value()->Team1().GetMatchesWon();
+        if (!left)
+            return Failure{left.error()};
+        const Result<int> right = counties.value()->Team2().GetMatchesWon();
+        if (!right)
+            return Failure{right.error()};
+        view.LeftCountyGames = left.value();
+        view.RightCountyGames = right.value();
+    }
 
     TQovSavedlegsData legs;
     if (const Result<void> opened = legs.Open(AMatchId, 0, TOpentype::otAll, AConnection); !opened)
@@ -47,6 +90,8 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
     const bool pairs = (type == TMatchType::mtDoubles || type == TMatchType::mtMixedDoubles)
                        && TGameType(match.Gametype) != TGameType::gtSuperLeaguePairs;
     view.Legs.reserve(std::size_t(legs.Rows()));
+    int leftWon = 0;
+    int rightWon = 0;
     while (!legs.Eof()) {
         const TQovSavedlegs& left = legs.Leftside();
         const TQovSavedlegs& right = legs.Rightside();
@@ -64,13 +109,32 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
             const Result<TPlayers> sides = GetLegSides(AMatchId, leg.Legnum, AConnection);
             if (!sides)
                 return Failure{sides.error()};
-            (pairs ? leg.LeftName : leg.LeftTeam) = sides.value().PlayerLeft();
-            (pairs ? leg.RightName : leg.RightTeam) = sides.value().PlayerRight();
-        } else if (type == TMatchType::mtTriples || TGameType(match.Gametype) == TGameType::gtCounty
-                   || TGameType(match.Gametype) == TGameType::gtSuperLeague
-                   || TGameType(match.Gametype) == TGameType::gtCelticCup) {
+            // The deciding leg of a four-player match is played by the
+            // players chosen for it.
+            const QString marker =
+                type == TMatchType::mtTeam && game != TGameType::gtSixNations && leg.Legnum >= left.BestOfLegs
+                    ? u"FINAL LEG-"_s
+                    : QString();
+            if (pairs)
+                for (TSavedLegState* side : {&leg.Left, &leg.Right}) {
+                    const Result<std::vector<int>> players = PairPlayers(side->PlayerId, AConnection);
+                    if (!players)
+                        return Failure{players.error()};
+                    if (players.value().size() == side->PairPlayers.size())
+                        std::copy(players.value().begin(), players.value().end(), side->PairPlayers.begin());
+                }
+            (pairs ? leg.LeftName : leg.LeftTeam) = marker + sides.value().PlayerLeft();
+            (pairs ? leg.RightName : leg.RightTeam) = marker + sides.value().PlayerRight();
+        } else if (type == TMatchType::mtTriples || game == TGameType::gtCounty || game == TGameType::gtSuperLeague
+                   || game == TGameType::gtCelticCup) {
             leg.LeftTeam = TeamDisplay(left);
             leg.RightTeam = TeamDisplay(right);
+            if (type == TMatchType::mtSingles) {
+                // The team texts carry the number of the game.
+                const int number = (left.BestOfLegs >= 2 ? 1 : 0) + left.SetsWon + right.SetsWon;
+                leg.LeftTeam = u"(%1) %2"_s.arg(number).arg(leg.LeftTeam);
+                leg.RightTeam = u"(%1) %2"_s.arg(number).arg(leg.RightTeam);
+            }
         }
         leg.LeftFlag = left.Team().Team().FlagId();
         leg.RightFlag = right.Team().Team().FlagId();
@@ -80,6 +144,21 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
                 return Failure{won.error()};
             *lwat = won.value();
         }
+        if (view.CountsTotalLegs) {
+            leftWon += left.WonThisLeg() ? 1 : 0;
+            rightWon += right.WonThisLeg() ? 1 : 0;
+            leg.LeftTotalLegs = leftWon;
+            leg.RightTotalLegs = rightWon;
+        }
+        if (view.ShowPentpoints)
+            for (const auto& [side, points] :
+                 {std::pair{&left, &leg.LeftPentpoints}, std::pair{&right, &leg.RightPentpoints}}) {
+                const Result<int> counted =
+                    TQovUtil::GetPentathlonPointsFromMatch(AMatchId, side->PlayerId, AConnection, leg.Legnum);
+                if (!counted)
+                    return Failure{counted.error()};
+                *points = counted.value();
+            }
         if (const Result<void> next = legs.Next(); !next)
             return Failure{next.error()};
     }

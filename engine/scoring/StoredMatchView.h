@@ -15,7 +15,8 @@ class DbConnection;
 // A stored match as the leg viewer steps through it: leg by leg both sides'
 // stored sheets with the texts of the scoreboard strip.
 
-// One leg: both sides' sheets as stored at its end, and the strip's texts.
+// One leg: both sides' sheets as stored at its end (with the players of a
+// pair side), and the strip's texts.
 struct TStoredLegView {
     int Legnum = 0;
     TSavedLegState Left;
@@ -31,6 +32,14 @@ struct TStoredLegView {
     // The legs each side won against the throw up to this leg.
     int LeftLwat = 0;
     int RightLwat = 0;
+    // The legs each side won in the match up to this leg, over the sets
+    // (counted when the match counts them, else 0).
+    int LeftTotalLegs = 0;
+    int RightTotalLegs = 0;
+    // Each side's pentathlon points in the match up to this leg (counted
+    // when the match shows them, else 0).
+    int LeftPentpoints = 0;
+    int RightPentpoints = 0;
 };
 
 struct TStoredMatchView {
@@ -42,6 +51,18 @@ struct TStoredMatchView {
     int CueId = 0;
     bool IsSetMatch = false;
     bool ShowTotalLegs = false;
+    bool ShowPentpoints = false;
+    // The legs won over the sets are counted when total legs are shown and
+    // in a chain's matches after its first.
+    bool CountsTotalLegs = false;
+    // A Sets or Super League match of a chain, whose strip adds what the
+    // sides won in the chain's other matches.
+    bool ShowsChainTotals = false;
+    // A County match of men or women: the county games each side's county
+    // team won.
+    bool CountsCountyGames = false;
+    int LeftCountyGames = 0;
+    int RightCountyGames = 0;
     std::vector<TStoredLegView> Legs;
 };
 

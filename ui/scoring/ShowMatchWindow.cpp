@@ -4,8 +4,11 @@
 #include "domain/util/MessageBoxes.h"
 #include "engine/publishing/FacebookPosting.h"
 #include "engine/publishing/ScoreXmlExport.h"
+#include "engine/scoring/LegRecording.h"
+#include "engine/scoring/PentathlonPoints.h"
 #include "engine/scoring/ScoreBoardRoutines.h"
 #include "engine/scoring/Starters.h"
+#include "engine/scoring/StoredMatchReads.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/SettingsCatalogue.h"
@@ -27,6 +30,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,7 +62,8 @@ QPushButton* NavButton(const QString& AName, const QString& ACaption, const QStr
 
 }  // namespace
 
-TfrmShow::TfrmShow(DbConnection& AConnection, QWidget* AParent) : QWidget(AParent), FConnection(AConnection)
+TfrmShow::TfrmShow(DbConnection& AConnection, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FRowNames(AConnection)
 {
     setObjectName(u"frmShow"_s);
     setWindowTitle(u"Match viewer"_s);
@@ -86,6 +91,10 @@ void TfrmShow::CreateControls()
     strScore2->setObjectName(u"strScore2"_s);
     // The stored legs are shown, never corrected.
     LinkScoreSheets(*strScore1, *strScore2, [](TScoreGrid&, int) {});
+    for (TScoreGrid* grid : {strScore1, strScore2})
+        grid->SetOnBeforePaint([this](TScoreGrid& ASender, int APlayer, int ARow, QString& AText) {
+            AText = SheetRowName(ASender, APlayer, ARow);
+        });
 
     panMiddle = new QWidget(this);
     auto* middle = new QGridLayout(panMiddle);
@@ -181,6 +190,13 @@ void TfrmShow::LoadMatch(int AMatchId, int ALeg)
     TQovTopPanelData& strip = panTop->Data();
     strip.ShowSets = StripShowsSets(TGameType(FMatch.GameType));
     strip.ShowTotalLegs = FMatch.ShowTotalLegs;
+    strip.SetShowPentPoints(FMatch.ShowPentpoints);
+    strip.ShowGames = FMatch.CountsCountyGames && Setting::ShowTL.Read();
+    strip.Games.SetLeftvalue(FMatch.LeftCountyGames);
+    strip.Games.SetRightvalue(FMatch.RightCountyGames);
+    if (FMatch.ShowsChainTotals)
+        if (const Result<void> shown = ShowMatchChainSets(strip, FMatch.MatchId, FMatch.CueId, FConnection); !shown)
+            ShowError(shown.error());
     // The strip takes the switch from the sheets with every leg shown.
     for (TScoreGrid* grid : {strScore1, strScore2})
         grid->Sheet().SetShowLegsAsSet(FMatch.ShowTotalLegs);
@@ -215,6 +231,20 @@ void TfrmShow::ShowLeg()
         sheet->SetBackupRec(shown);
     }
     TQovTopPanelData& strip = panTop->Data();
+    if (FMatch.CountsTotalLegs) {
+        left.SetTotalegswon(leg.LeftTotalLegs);
+        right.SetTotalegswon(leg.RightTotalLegs);
+        strip.TotalLegsWon.SetValue(0, leg.LeftTotalLegs);
+        strip.TotalLegsWon.SetValue(1, leg.RightTotalLegs);
+    }
+    if (strip.ShowPentPoints())
+        for (const int side : {0, 1}) {
+            ScoreSheet& sheet = side == 0 ? left : right;
+            const int points = side == 0 ? leg.LeftPentpoints : leg.RightPentpoints;
+            strip.Pentpoints.SetValue(side, points);
+            strip.Pentpointinleg.SetValue(side, PentathlonPointsOnSheet(sheet));
+            sheet.SetPentpoints(points);
+        }
     strip.Players.Leftvalue = leg.LeftName;
     strip.Players.Rightvalue = leg.RightName;
     strip.Teams.Leftvalue = leg.LeftTeam;
@@ -233,6 +263,17 @@ void TfrmShow::ShowLeg()
     stBar->ProgressBar()->setValue(FPosition.Index() + 1);
     panDataLeft->update();
     panDataRight->update();
+}
+
+QString TfrmShow::SheetRowName(const TScoreGrid& ASheet, int APlayer, int ARow)
+{
+    const Result<QString> name = FRowNames.Name(ASheet.Sheet(), APlayer, ARow, TSideMembers());
+    if (name)
+        return name.value();
+    // Asked while the sheet paints: the error box waits for the paint to end.
+    QMetaObject::invokeMethod(
+        this, [text = name.error()] { ShowError(text); }, Qt::QueuedConnection);
+    return {};
 }
 
 void TfrmShow::ArrangeControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/board/ClassicLayout.h"
+#include "engine/scoring/SheetRowNames.h"
 #include "engine/scoring/StoredMatchView.h"
 
 #include <QWidget>
@@ -41,6 +42,9 @@ public:
     int LegIndex() const { return FPosition.Index(); }
     int LegCount() const { return FPosition.Count(); }
     const TStoredMatchView& Match() const { return FMatch; }
+    // The name written beside row ARow of a sheet: the partner who threw it
+    // in a pairs match; none in other matches.
+    QString SheetRowName(const TScoreGrid& ASheet, int APlayer, int ARow);
 
     TQovTopPanel* panTop = nullptr;
     TQovDataPanel* panDataLeft = nullptr;
@@ -86,6 +90,8 @@ private:
     TStoredMatchView FMatch;
     TLegPosition FPosition;
     TClassicLayout FLayout;
+    // The partner who threw each row of a pairs sheet.
+    TSheetRowNames FRowNames;
 };
 
 // Opens the leg viewer as a child of AArea (a window of its own without

@@ -1,8 +1,10 @@
 // The leg viewer of a stored match: the legs stepped through as they were
 // shown during play.
 
+#include "storage/db/SettingsCatalogue.h"
 #include "tests/ui/scoring/ClassicTeamsFixture.h"
 #include "ui/scoring/DataPanel.h"
+#include "ui/scoring/ScoreGrid.h"
 #include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/StatusBar.h"
 
@@ -149,6 +151,199 @@ TEST_F(ShowMatchWindowTest, TheThrowerMarkerOfATeamMatchsLegsAndItsDecidingLeg)
         EXPECT_EQ(side(marker()), side(!c.RightStarts)) << "leg 1";
         delete Viewer.data();
         delete Frm.data();
+    }
+}
+
+// What the strip shows of the pentathlon points: of the match, then of the
+// leg.
+QString PentathlonPoints(const TQovTopPanelData& AStrip)
+{
+    return u"%1-%2, leg %3-%4"_s.arg(AStrip.Pentpoints.Leftvalue())
+        .arg(AStrip.Pentpoints.Rightvalue())
+        .arg(AStrip.Pentpointinleg.Leftvalue())
+        .arg(AStrip.Pentpointinleg.Rightvalue());
+}
+
+TEST_F(ShowMatchWindowTest, ShowsThePentathlonPointsOfEachLegAsThePlayHadThem)
+{
+    Start(0, 0, 9, 0, 101, 201);
+    Frm->mnuShpon->trigger();
+    ASSERT_TRUE(Strip().ShowPentPoints());
+    QStringList shown;
+    for (const bool leftWins : {true, false, true}) {
+        WinLeg(leftWins);
+        shown << PentathlonPoints(Strip());
+    }
+    ASSERT_NE(shown[0], shown[2]);
+    Viewer = OpenShowMatch(2, Match, nullptr, Db());
+    const TQovTopPanelData& strip = Viewer->panTop->Data();
+    EXPECT_TRUE(strip.ShowPentPoints());
+    EXPECT_EQ(PentathlonPoints(strip), shown[1]);
+    QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+    EXPECT_EQ(PentathlonPoints(strip), shown[0]);
+    QTest::mouseClick(Viewer->cmdLast, Qt::LeftButton);
+    EXPECT_EQ(PentathlonPoints(strip), shown[2]);
+
+    Exec(u"UPDATE Matchlog SET Pentpoints=0 WHERE Id=?"_s, {Match});
+    delete Viewer.data();
+    Viewer = OpenShowMatch(3, Match, nullptr, Db());
+    EXPECT_FALSE(Viewer->panTop->Data().ShowPentPoints()) << "a match played without them";
+    EXPECT_EQ(PentathlonPoints(Viewer->panTop->Data()), u"0-0, leg 0-0"_s);
+}
+
+// Sets of three legs: the legs won in the match up to the leg shown, over
+// the sets, on the strip and on the sheets.
+TEST_F(ShowMatchWindowTest, TotalLegsWonCountTheLegsUpToTheLegShownOverTheSets)
+{
+    Start(0, 1, 3, 5, 101, 201);
+    const bool wins[] = {true, true, false, true, false, false, true};
+    for (const bool leftWins : wins)
+        WinLeg(leftWins);
+    Exec(u"UPDATE Matchlog SET Totallegs=-1 WHERE Id=?"_s, {Match});
+    Viewer = OpenShowMatch(4, Match, nullptr, Db());
+    const TQovTopPanelData& strip = Viewer->panTop->Data();
+    const auto totals = [&] {
+        return u"%1-%2, sheets %3-%4"_s.arg(strip.TotalLegsWon.Leftvalue())
+            .arg(strip.TotalLegsWon.Rightvalue())
+            .arg(Viewer->strScore1->Sheet().Totalegswon())
+            .arg(Viewer->strScore2->Sheet().Totalegswon());
+    };
+    EXPECT_EQ(totals(), u"3-1, sheets 3-1"_s) << "opened at leg 4";
+    QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+    int left = 0;
+    int right = 0;
+    for (const bool leftWins : wins) {
+        (leftWins ? left : right) += 1;
+        EXPECT_EQ(totals(), u"%1-%2, sheets %1-%2"_s.arg(left).arg(right)) << "at leg " << Viewer->LegIndex() + 1;
+        QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
+    }
+}
+
+// A Sets match after the first of its chain: the strip adds what the sides
+// won in the chain's other matches, as sets, or as legs when it shows total
+// legs; a chain's first match shows its own.
+TEST_F(ShowMatchWindowTest, AChainsMatchShowsTheSetsOrLegsWonInItsOtherMatches)
+{
+    Exec(u"INSERT INTO MatchcueMain (Id,Title) VALUES (7,'Friday')"_s);
+    const int first = Added(u"INSERT INTO Matchlog (Title,LegFormat,CueId,LegSetL,LegSetR) VALUES ('One',501,7,2,1)"_s);
+    Start(0, 1, 3, 5, 101, 201);
+    for (const bool leftWins : {true, false, false})
+        WinLeg(leftWins);
+    Exec(u"UPDATE Matchlog SET CueId=7 WHERE Id=?"_s, {Match});
+    Exec(u"INSERT INTO Matchcue (CueId,MatchId,Pos) VALUES (7,?,1),(7,?,2)"_s, {first, Match});
+    const auto extra = [this] {
+        const TQovTopPanelData& strip = Viewer->panTop->Data();
+        return u"sets %1-%2, legs %3-%4, total legs %5-%6"_s.arg(strip.Extrasets.Leftvalue())
+            .arg(strip.Extrasets.Rightvalue())
+            .arg(strip.Extralegs.Leftvalue())
+            .arg(strip.Extralegs.Rightvalue())
+            .arg(strip.TotalLegsWon.Leftvalue())
+            .arg(strip.TotalLegsWon.Rightvalue());
+    };
+    Viewer = OpenShowMatch(3, Match, nullptr, Db());
+    EXPECT_EQ(extra(), u"sets 2-1, legs 0-0, total legs 1-2"_s);
+    delete Viewer.data();
+    Exec(u"UPDATE Matchlog SET Totallegs=-1 WHERE Id=?"_s, {Match});
+    Viewer = OpenShowMatch(2, Match, nullptr, Db());
+    EXPECT_EQ(extra(), u"sets 0-0, legs 2-1, total legs 1-1"_s);
+    delete Viewer.data();
+    Exec(u"UPDATE Matchcue SET Pos=3-Pos"_s);
+    Exec(u"UPDATE Matchlog SET Totallegs=0 WHERE Id=?"_s, {Match});
+    Viewer = OpenShowMatch(3, Match, nullptr, Db());
+    EXPECT_EQ(extra(), u"sets 0-0, legs 0-0, total legs 0-0"_s) << "the chain's first match";
+}
+
+// A team of four level at 8 all: the deciding leg's team texts name the
+// players chosen for it, marked as the final leg, however the leg is reached.
+TEST_F(ShowMatchWindowTest, TheDecidingLegOfATeamMatchNamesItsPlayersAsTheFinalLeg)
+{
+    Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
+         "(1,101,102,103,104,'Home'),(2,201,202,203,204,'Away')"_s);
+    Start(2, 2, 17, 0, 1, 2);
+    const std::function<void()> choose = ChooseDecidingPlayers(2, 1);
+    for (int leg = 1; leg <= 17; ++leg)
+        WinLeg(leg % 2 != 0, leg == 16 ? choose : std::function<void()>());
+    const auto teams = [this]() -> QString {
+        return Viewer->panTop->Data().Teams.Leftvalue + u'|' + Viewer->panTop->Data().Teams.Rightvalue;
+    };
+    Viewer = OpenShowMatch(17, Match, nullptr, Db());
+    const QString deciding = u"FINAL LEG-Cy Three|FINAL LEG-Flo Six"_s;
+    EXPECT_EQ(teams(), deciding) << "opened at";
+    QTest::mouseClick(Viewer->cmdPrev, Qt::LeftButton);
+    EXPECT_FALSE(teams().contains(u"FINAL LEG-"_s)) << teams().toStdString();
+    QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
+    EXPECT_EQ(teams(), deciding) << "stepped to";
+}
+
+// The partners of a pair take turns: the first throws the even rows, the
+// second the odd ones.
+TEST_F(ShowMatchWindowTest, ThePairsSheetsNameThePartnerWhoThrewEachRow)
+{
+    Exec(u"INSERT INTO Pairs (Id,Player1,Player2,Displayname) VALUES (11,101,102,'One/Two'),(21,201,202,'Five/Six')"_s);
+    Start(1, 0, 3, 0, 11, 21);
+    WinLeg(true);
+    WinLeg(false);
+    Viewer = OpenShowMatch(2, Match, nullptr, Db());
+    const auto rows = [this](const TScoreGrid* AGrid) {
+        QStringList names;
+        for (int row = 0; row < 3; ++row)
+            names << Viewer->SheetRowName(*AGrid, AGrid->Sheet().CurrentPlayer(row, 0), row);
+        return names.join(u'|');
+    };
+    EXPECT_EQ(rows(Viewer->strScore1), u"AL ONE|BO TWO|AL ONE"_s);
+    EXPECT_EQ(rows(Viewer->strScore2), u"ED FIVE|FLO SIX|ED FIVE"_s);
+    QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+    EXPECT_EQ(rows(Viewer->strScore2), u"ED FIVE|FLO SIX|ED FIVE"_s) << "stepped to";
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    delete Viewer.data();
+    Start(0, 0, 3, 0, 101, 201);
+    WinLeg(true);
+    Viewer = OpenShowMatch(0, Match, nullptr, Db());
+    EXPECT_EQ(rows(Viewer->strScore1), u"||"_s) << "a singles match";
+}
+
+// Games of one leg: each leg's team texts carry the number of its game.
+TEST_F(ShowMatchWindowTest, ACountyMatchsTeamTextsCarryTheNumberOfTheGameShown)
+{
+    Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES "
+         "(5,'Devon',3,101,102,103),(6,'Kent',3,201,202,203)"_s);
+    Start(0, 3, 1, 3, 5, 6);
+    for (const bool leftWins : {true, false}) {
+        WinLeg(leftWins);
+        delete TopLevel<TfrmCstats>();
+    }
+    Viewer = OpenShowMatch(0, Match, nullptr, Db());
+    const auto teams = [this]() -> QString {
+        return Viewer->panTop->Data().Teams.Leftvalue + u'|' + Viewer->panTop->Data().Teams.Rightvalue;
+    };
+    EXPECT_EQ(teams(), u"(1) Devon|(1) Kent"_s);
+    QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
+    EXPECT_EQ(teams(), u"(2) Devon|(2) Kent"_s);
+    QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+    EXPECT_EQ(teams(), u"(1) Devon|(1) Kent"_s);
+}
+
+// The county games each county team won show while the preferences ask for
+// them.
+TEST_F(ShowMatchWindowTest, ACountyMatchShowsTheCountyGamesWonWhenAskedFor)
+{
+    Exec(u"INSERT INTO Teams (Id,Name,ShortName) VALUES (9031,'Devon','DEV'),(9032,'Kent','KEN')"_s);
+    Exec(u"INSERT INTO CountyTeam (Id,TeamId,Teamtype,DisplayName,Players,Player1,Player2,Player3) VALUES "
+         "(5,9031,3,'Devon',3,101,102,103),(6,9032,3,'Kent',3,201,202,203)"_s);
+    Start(0, 3, 1, 3, 5, 6);
+    for (const bool leftWins : {true, false, false}) {
+        WinLeg(leftWins);
+        delete TopLevel<TfrmCstats>();
+    }
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked);
+        Setting::ShowTL.Write(asked);
+        delete Viewer.data();
+        Viewer = OpenShowMatch(0, Match, nullptr, Db());
+        const TQovTopPanelData& strip = Viewer->panTop->Data();
+        EXPECT_EQ(strip.ShowGames, asked);
+        EXPECT_EQ(u"%1-%2"_s.arg(strip.Games.Leftvalue()).arg(strip.Games.Rightvalue()), u"1-2"_s);
     }
 }
 
