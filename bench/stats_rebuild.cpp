@@ -1,13 +1,16 @@
 // The statistics of a whole file: rebuilding every match, listing a player's
-// matches, and deleting a played match, on a small file and on one of 50,000
-// legs (10 legs a match).
+// matches, and deleting a played match, on a small file and on files of
+// 1,000 to 10,000 matches (10 legs a match).
 
 #include "bench/support/BenchMatchFile.h"
+#include "bench/support/StatementCount.h"
 #include "engine/stats/AllStatsRebuild.h"
 #include "platform/DbQuery.h"
 #include "storage/records/ObjectLoaders.h"
 #include "storage/records/QovMatchlog.h"
 #include "storage/stats/QovPlayerStats.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -117,12 +120,20 @@ void BM_ListPlayerMatchStatsPlain(benchmark::State& AState)
 }
 BENCHMARK(BM_ListPlayerMatchStatsPlain)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The files the rebuild and its plain side run on, each rebuilt three times.
+void RebuildSizes(benchmark::internal::Benchmark* ABenchmark)
+{
+    ABenchmark->Arg(60)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 void BM_RebuildAllMatchStats(benchmark::State& AState)
 {
     MatchFile* file = GeneratedFile(AState, int(AState.range(0)));
     if (!file)
         return;
     int reported = 0;
+    qov::bench::StatementCount count;
+    count.Watch(file->Db());
     for (auto _ : AState) {
         const Result<TRebuildAllResult> result =
             RebuildAllMatchStats([&reported](int ADone, int) { reported = ADone; }, file->Db());
@@ -131,53 +142,75 @@ void BM_RebuildAllMatchStats(benchmark::State& AState)
             break;
         }
     }
+    count.Report(AState);
     AState.counters["matches"] = reported;
 }
-BENCHMARK(BM_RebuildAllMatchStats)->Arg(60)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RebuildAllMatchStats)->Apply(RebuildSizes);
 
-// The rebuild's reads as bare statements, on a file whose rows are right
-// (so that, as in the program's rebuild, nothing is written): in
-// transactions of 500 matches, each match's legs read and their texts
-// split, and its statistics rows and checkouts read.
+// The rebuild's reads as bare statements of the engine, on a file whose rows
+// are right (so that, as in the program's rebuild, nothing is written): in
+// transactions of 500 matches, each batch's legs read and their texts split,
+// and its statistics rows and checkouts read, one statement each.
 void BM_RebuildAllMatchStatsPlain(benchmark::State& AState)
 {
     MatchFile* file = GeneratedFile(AState, int(AState.range(0)));
     if (!file)
         return;
-    DbConnection& db = file->Db();
+    sqlite3* db = file->Db().handle()->db;
+    qov::bench::StatementCount count;
+    count.Watch(db);
     constexpr std::size_t kBatch = 500;
+    const auto prepare = [db](const char* ASql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, ASql, -1, &statement, nullptr);
+        return statement;
+    };
+    sqlite3_stmt* listed = prepare("SELECT Id FROM Matchlog ORDER BY Id");
+    sqlite3_stmt* legs = prepare("SELECT Id,FMatchId,FScoreside,FLegnum,FPlayerId,Gridtext,FDartsUsed,FTotalInLeg,"
+                                 "FTons,FTonplus,FMaximums FROM Savedlegs WHERE FMatchId BETWEEN ? AND ? "
+                                 "ORDER BY FMatchId,FLegnum,FScoreside,Id");
+    sqlite3_stmt* stats = prepare("SELECT Id,MatchId,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,"
+                                  "BestShot FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
+    sqlite3_stmt* checkouts = prepare(
+        "SELECT MatchId,PlayerId,Darts,Outshot FROM DartsOut WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id");
+    sqlite3_stmt* begin = prepare("BEGIN");
+    sqlite3_stmt* commit = prepare("COMMIT");
+    const auto run = [](sqlite3_stmt* AStatement) {
+        sqlite3_step(AStatement);
+        sqlite3_reset(AStatement);
+    };
     for (auto _ : AState) {
         std::vector<int> matches;
-        DbQuery query(&db);
-        query.Open(QStringLiteral("SELECT Id FROM Matchlog ORDER BY Id"));
-        for (query.First(); !query.Eof(); query.Next())
-            matches.push_back(query.AsInteger(0));
+        while (sqlite3_step(listed) == SQLITE_ROW)
+            matches.push_back(sqlite3_column_int(listed, 0));
+        sqlite3_reset(listed);
         long long figures = 0;
         for (std::size_t first = 0; first < matches.size(); first += kBatch) {
-            DbTransaction batch(db);
-            for (std::size_t at = first; at < std::min(matches.size(), first + kBatch); ++at) {
-                const DbParams match{matches[at]};
-                query.Open(QStringLiteral("SELECT Id,FScoreside,FLegnum,FPlayerId,Gridtext,FDartsUsed,FTotalInLeg,"
-                                          "FTons,FTonplus,FMaximums FROM Savedlegs WHERE FMatchId=? "
-                                          "ORDER BY FLegnum,FScoreside,Id"),
-                           match);
-                for (query.First(); !query.Eof(); query.Next())
-                    figures += TonsOfText(query.AsString(4)) + query.AsInteger(5);
-                query.Open(QStringLiteral("SELECT Id,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,"
-                                          "BestShot FROM SingleStats WHERE MatchId=? ORDER BY Id"),
-                           match);
-                for (query.First(); !query.Eof(); query.Next())
-                    figures += query.AsInteger(2);
-                query.Open(QStringLiteral("SELECT PlayerId,Darts,Outshot FROM DartsOut WHERE MatchId=? ORDER BY Id"),
-                           match);
-                for (query.First(); !query.Eof(); query.Next())
-                    figures += query.AsInteger(1);
+            const std::size_t last = std::min(matches.size(), first + kBatch) - 1;
+            run(begin);
+            for (sqlite3_stmt* read : {legs, stats, checkouts}) {
+                sqlite3_bind_int(read, 1, matches[first]);
+                sqlite3_bind_int(read, 2, matches[last]);
             }
-            batch.Commit();
+            while (sqlite3_step(legs) == SQLITE_ROW)
+                figures += TonsOfText(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(legs, 5)),
+                                                        sqlite3_column_bytes(legs, 5)))
+                           + sqlite3_column_int(legs, 6);
+            sqlite3_reset(legs);
+            while (sqlite3_step(stats) == SQLITE_ROW)
+                figures += sqlite3_column_int(stats, 3);
+            sqlite3_reset(stats);
+            while (sqlite3_step(checkouts) == SQLITE_ROW)
+                figures += sqlite3_column_int(checkouts, 2);
+            sqlite3_reset(checkouts);
+            run(commit);
         }
         benchmark::DoNotOptimize(figures);
     }
+    for (sqlite3_stmt* statement : {listed, legs, stats, checkouts, begin, commit})
+        sqlite3_finalize(statement);
+    count.Report(AState);
 }
-BENCHMARK(BM_RebuildAllMatchStatsPlain)->Arg(60)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RebuildAllMatchStatsPlain)->Apply(RebuildSizes);
 
 }  // namespace

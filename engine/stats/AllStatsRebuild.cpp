@@ -2,7 +2,6 @@
 
 #include "domain/scoring/MatchFormats.h"
 #include "domain/stats/ScoreSplitter.h"
-#include "engine/play/PlayStats.h"
 #include "engine/scoring/LegRecording.h"
 #include "engine/stats/MatchStatsRebuild.h"
 #include "platform/DbConnection.h"
@@ -22,8 +21,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace qov {
@@ -175,18 +176,17 @@ private:
     std::map<std::pair<int, int>, std::vector<TTeamPlaces>> FOrders;
 };
 
-// The legs of the match in leg and side order, each split once the way the
-// match's statistics rows count it; false on a database error.
-Result<void> ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKind, std::vector<LegSide>& ALegs)
+// The legs of the match (its rows in leg and side order), each split once
+// the way the match's statistics rows count it.
+std::vector<LegSide> SplitLegs(const std::vector<TSavedlegStatsRow>& ARows, TRebuildKind AKind)
 {
-    const Result<std::vector<TSavedlegStatsRow>> rows = ReadSavedlegStatsRows(AConnection, AMatchId);
-    if (!rows)
-        return Failure{rows.error()};
-    ALegs.clear();
-    ALegs.reserve(rows.value().size());
+    std::vector<LegSide> legs;
+    legs.reserve(ARows.size());
     const TQovStats::TEntryKind kind = EntryKindOf(AKind);
+    // Only the places an entry of the kind has are ever read.
+    const int partners = kind == TQovStats::TEntryKind::Pairs ? 2 : kind == TQovStats::TEntryKind::Triples ? 3 : 1;
     TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
-    for (const TSavedlegStatsRow& row : rows.value()) {
+    for (const TSavedlegStatsRow& row : ARows) {
         LegSide leg;
         leg.RowId = row.Id;
         leg.Side = row.Scoreside;
@@ -207,18 +207,69 @@ Result<void> ReadLegs(DbConnection& AConnection, int AMatchId, TRebuildKind AKin
         leg.LegTons = figures.Tons;
         leg.LegTonplus = figures.TonPlus;
         leg.LegMaxs = figures.Max;
-        for (int position = 0; position < static_cast<int>(leg.Partners.size()); ++position)
+        for (int position = 0; position < partners; ++position)
             leg.Partners[static_cast<size_t>(position)] = TQovStats::LegFigures(splitter, kind, position);
-        ALegs.push_back(leg);
+        legs.push_back(leg);
     }
-    return {};
+    return legs;
 }
+
+// The stored rows of a batch of matches, read with one statement a table,
+// by match.
+struct BatchRows {
+    std::unordered_map<int, std::vector<TSavedlegStatsRow>> Legs;
+    std::unordered_map<int, std::vector<TStoredSingleStats>> Stats;
+    std::unordered_map<int, std::vector<TCheckoutRow>> Checkouts;
+
+    Result<void> Read(DbConnection& AConnection, int AFirstMatchId, int ALastMatchId)
+    {
+        Result<std::vector<TSavedlegStatsRow>> legs = ReadSavedlegStatsRows(AConnection, AFirstMatchId, ALastMatchId);
+        if (!legs)
+            return Failure{legs.error()};
+        for (TSavedlegStatsRow& row : legs.take())
+            Legs[row.MatchId].push_back(std::move(row));
+        const Result<std::vector<TStoredSingleStats>> stats =
+            ReadSingleStatsOfMatches(AConnection, AFirstMatchId, ALastMatchId);
+        if (!stats)
+            return Failure{stats.error()};
+        for (const TStoredSingleStats& row : stats.value())
+            Stats[row.MatchId].push_back(row);
+        const Result<std::vector<TMatchCheckout>> checkouts =
+            ReadCheckoutsOfMatches(AConnection, AFirstMatchId, ALastMatchId);
+        if (!checkouts)
+            return Failure{checkouts.error()};
+        for (const TMatchCheckout& row : checkouts.value())
+            Checkouts[row.MatchId].push_back(row.Row);
+        return {};
+    }
+
+    template <class Row>
+    static const std::vector<Row>& Of(const std::unordered_map<int, std::vector<Row>>& ARows, int AMatchId)
+    {
+        static const std::vector<Row> none;
+        const auto found = ARows.find(AMatchId);
+        return found == ARows.end() ? none : found->second;
+    }
+};
+
+// What the rebuild of a match writes: only the rows that change.
+struct MatchWrites {
+    int MatchId = 0;
+    std::vector<TSavedlegBands> Bands;
+    std::vector<qint64> BrokenStats;
+    // A row of id 0 is appended.
+    std::vector<TStoredSingleStats> Stats;
+    bool CheckoutsChanged = false;
+    std::vector<TMatchCheckout> Checkouts;
+
+    bool Empty() const { return Bands.empty() && BrokenStats.empty() && Stats.empty() && !CheckoutsChanged; }
+};
 
 // The side counters of tons, ton-plus and 180s, running through the match's
 // legs. Each side counts its own legs: rows are matched by their side, not
 // by their place in the list, so a leg stored for one side only moves no
 // counter of the other side. Only rows whose counters change are written.
-Result<void> RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALegs)
+void RecountLegTons(std::vector<LegSide>& ALegs, MatchWrites& AWrites)
 {
     struct Counters {
         int Tons = 0;
@@ -234,13 +285,9 @@ Result<void> RecountLegTons(DbConnection& AConnection, std::vector<LegSide>& ALe
         leg.Tons = side.Tons;
         leg.Tonplus = side.Tonplus;
         leg.Maxs = side.Maxs;
-        if (leg.Tons == leg.StoredTons && leg.Tonplus == leg.StoredTonplus && leg.Maxs == leg.StoredMaxs)
-            continue;
-        if (const Result<void> written = WriteSavedlegBands(AConnection, leg.RowId, leg.Tons, leg.Tonplus, leg.Maxs);
-            !written)
-            return written;
+        if (leg.Tons != leg.StoredTons || leg.Tonplus != leg.StoredTonplus || leg.Maxs != leg.StoredMaxs)
+            AWrites.Bands.push_back({leg.RowId, leg.Tons, leg.Tonplus, leg.Maxs});
     }
-    return {};
 }
 
 // A checkout row of the match as the rebuild writes it.
@@ -262,19 +309,16 @@ void AddCheckout(CheckoutRows& ARows, const LegSide& ALeg, int APlayerId, int AP
         ARows.push_back({APlayerId, ALeg.DartsUsed, ALeg.Outshot, ALeg.GameFormat, APlayertype, ALeg.Legnum});
 }
 
-// Whether the match's checkout rows hold exactly the rows, in their order.
-Result<bool> SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+// Whether the match's checkout rows AStored hold exactly the rows, in their
+// order.
+bool SameCheckouts(const MatchInfo& AMatch, const std::vector<TCheckoutRow>& AStored, const CheckoutRows& ARows)
 {
-    const Result<std::vector<TCheckoutRow>> stored =
-        ReadMatchCheckouts(AConnection, AMatch.Id, 0, TCheckoutOrder::ById);
-    if (!stored)
-        return Failure{stored.error()};
-    if (stored.value().size() != ARows.size())
+    if (AStored.size() != ARows.size())
         return false;
     const QString date = DbDateTimeText(AMatch.Date);
     for (std::size_t i = 0; i < ARows.size(); ++i) {
         const CheckoutRow& row = ARows[i];
-        const TCheckoutRow& kept = stored.value()[i];
+        const TCheckoutRow& kept = AStored[i];
         if (kept.PlayerId != row.PlayerId || kept.Darts != row.Darts || kept.Outshot != row.Outshot
             || kept.LegFormat != row.LegFormat || kept.MatchType != static_cast<int>(AMatch.MatchType)
             || kept.Playertype != row.Playertype || kept.Legnum != row.Legnum || kept.TheDate != date
@@ -286,23 +330,20 @@ Result<bool> SameCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, c
 
 // The match's checkout rows become the rows: written anew only when they
 // differ, so that a rebuild of a match whose rows are right writes nothing.
-Result<void> WriteCheckouts(DbConnection& AConnection, const MatchInfo& AMatch, const CheckoutRows& ARows)
+void PlanCheckouts(const MatchInfo& AMatch, const std::vector<TCheckoutRow>& AStored, const CheckoutRows& ARows,
+                   MatchWrites& AWrites)
 {
-    const Result<bool> same = SameCheckouts(AConnection, AMatch, ARows);
-    if (!same)
-        return Failure{same.error()};
-    if (same.value())
-        return {};
-    if (const Result<void> deleted = DeleteMatchCheckouts(AConnection, AMatch.Id); !deleted)
-        return deleted;
-    for (const CheckoutRow& row : ARows) {
-        if (const Result<void> added =
-                AddDartsOut(row.PlayerId, AMatch.Id, row.Darts, row.Outshot, row.LegFormat,
-                            static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, AMatch.Date, AConnection);
-            !added)
-            return added;
-    }
-    return {};
+    if (SameCheckouts(AMatch, AStored, ARows))
+        return;
+    AWrites.CheckoutsChanged = true;
+    // A checkout of no match is never written.
+    if (AMatch.Id <= 0)
+        return;
+    const QString date = AMatch.Date.isValid() ? DbDateTimeText(AMatch.Date) : QString();
+    for (const CheckoutRow& row : ARows)
+        AWrites.Checkouts.push_back({AMatch.Id,
+                                     {row.PlayerId, row.Darts, row.Outshot, row.LegFormat,
+                                      static_cast<int>(AMatch.MatchType), row.Playertype, row.Legnum, date, false}});
 }
 
 // The player of a team leg's side: the member at the side's place in the
@@ -381,7 +422,8 @@ QLatin1StringView CheckoutEntryTable(TRebuildKind AKind)
 // triple or team entry that is not registered or cannot be read fails the
 // match.
 Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
-                               const std::vector<LegSide>& ALegs, RebuildReads& AReads, CheckoutRows& ACheckouts)
+                               const std::vector<LegSide>& ALegs, const std::vector<TStoredSingleStats>& AStored,
+                               RebuildReads& AReads, CheckoutRows& ACheckouts, MatchWrites& AWrites)
 {
     std::vector<std::pair<int, TQovStats>> rows;
     std::optional<TQovTeamOrder> deciding;
@@ -410,38 +452,105 @@ Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatc
             return Failure{playertype.error()};
         AddCheckout(ACheckouts, leg, checkoutPlayer, playertype.value());
     }
-    for (auto& [player, stats] : rows)
-        if (const Result<void> saved = stats.Save(AMatch.Id, player, AConnection); !saved)
-            return saved;
+    // A player's row is his first of the match that is not broken (the
+    // broken ones are deleted); one that already holds the counters is not
+    // written again.
+    for (const auto& [player, stats] : rows) {
+        const TSingleStatsCounters counters{player,          stats.Points(), stats.Darts(),   stats.Legsplayed(),
+                                            stats.LegsWon(), stats.Tons(),   stats.TonPlus(), stats.Max(),
+                                            stats.BestShot()};
+        const auto kept = std::find_if(AStored.begin(), AStored.end(), [player](const TStoredSingleStats& ARow) {
+            return ARow.Counters.PlayerId == player && !ARow.Broken;
+        });
+        if (kept == AStored.end()) {
+            AWrites.Stats.push_back({0, AMatch.Id, counters, true, false});
+            continue;
+        }
+        const TSingleStatsCounters& was = kept->Counters;
+        if (!kept->Complete || was.Darts != counters.Darts || was.Points != counters.Points
+            || was.LegsPlayed != counters.LegsPlayed || was.Legswon != counters.Legswon || was.Tons != counters.Tons
+            || was.Tonplus != counters.Tonplus || was.Maxs != counters.Maxs || was.BestShot != counters.BestShot)
+            AWrites.Stats.push_back({kept->Id, AMatch.Id, counters, true, false});
+    }
     return {};
 }
 
-Result<void> RebuildMatch(DbConnection& AConnection, const MatchInfo& AMatch, RebuildReads& AReads)
+// What the rebuild of the match writes, from its stored rows; nothing is
+// written here.
+Result<MatchWrites> PlanMatch(DbConnection& AConnection, const MatchInfo& AMatch, const BatchRows& AStored,
+                              RebuildReads& AReads)
 {
-    DbTransaction transaction(AConnection);
-    if (!transaction.Active())
-        return TransactionNotBegun(AConnection);
+    MatchWrites writes;
+    writes.MatchId = AMatch.Id;
     const TRebuildKind kind = KindOf(AMatch);
-    std::vector<LegSide> legs;
-    if (const Result<void> read = ReadLegs(AConnection, AMatch.Id, kind, legs); !read)
-        return read;
-    if (const Result<void> recounted = RecountLegTons(AConnection, legs); !recounted)
-        return recounted;
-    if (kind != TRebuildKind::LegCountersOnly) {
-        // A row with negative counters is a broken one: it goes, and comes
-        // back recomputed when its player has legs in the match.
-        if (const Result<void> deleted = DeleteBrokenSingleStats(AConnection, AMatch.Id); !deleted)
-            return deleted;
-        CheckoutRows checkouts;
-        if (const Result<void> rebuilt = RebuildPlayerRows(AConnection, AMatch, kind, legs, AReads, checkouts);
-            !rebuilt)
-            return rebuilt;
-        if (const Result<void> written = WriteCheckouts(AConnection, AMatch, checkouts); !written)
-            return written;
+    std::vector<LegSide> legs = SplitLegs(BatchRows::Of(AStored.Legs, AMatch.Id), kind);
+    RecountLegTons(legs, writes);
+    if (kind == TRebuildKind::LegCountersOnly)
+        return writes;
+    // A row with negative counters is a broken one: it goes, and comes back
+    // recomputed when its player has legs in the match.
+    const std::vector<TStoredSingleStats>& stats = BatchRows::Of(AStored.Stats, AMatch.Id);
+    for (const TStoredSingleStats& row : stats)
+        if (row.Broken)
+            writes.BrokenStats.push_back(row.Id);
+    CheckoutRows checkouts;
+    if (const Result<void> rebuilt =
+            RebuildPlayerRows(AConnection, AMatch, kind, legs, stats, AReads, checkouts, writes);
+        !rebuilt)
+        return Failure{rebuilt.error()};
+    PlanCheckouts(AMatch, BatchRows::Of(AStored.Checkouts, AMatch.Id), checkouts, writes);
+    return writes;
+}
+
+// The writes of the matches, a few statements for all of them.
+Result<void> WriteMatches(DbConnection& AConnection, std::span<const MatchWrites> AMatches)
+{
+    std::vector<TSavedlegBands> bands;
+    std::vector<qint64> broken;
+    std::vector<TStoredSingleStats> stats;
+    std::vector<int> checkoutMatches;
+    std::vector<TMatchCheckout> checkouts;
+    for (const MatchWrites& match : AMatches) {
+        bands.insert(bands.end(), match.Bands.begin(), match.Bands.end());
+        broken.insert(broken.end(), match.BrokenStats.begin(), match.BrokenStats.end());
+        stats.insert(stats.end(), match.Stats.begin(), match.Stats.end());
+        if (match.CheckoutsChanged)
+            checkoutMatches.push_back(match.MatchId);
+        checkouts.insert(checkouts.end(), match.Checkouts.begin(), match.Checkouts.end());
     }
-    if (!transaction.Commit())
-        return WriteFailed(AConnection.LastError());
-    return {};
+    if (const Result<void> written = WriteSavedlegBands(AConnection, bands); !written)
+        return written;
+    if (const Result<void> deleted = DeleteSingleStatsRows(AConnection, broken); !deleted)
+        return deleted;
+    if (const Result<void> written = WriteSingleStatsRows(AConnection, stats); !written)
+        return written;
+    return ReplaceCheckoutsOfMatches(AConnection, checkoutMatches, checkouts);
+}
+
+// The writes of the matches of a batch, all in one savepoint; when that is
+// refused, each match in a savepoint of its own, so that only the matches
+// whose rows cannot be written fail (told to AFailed) and keep their rows.
+void WriteBatch(DbConnection& AConnection, const std::vector<MatchWrites>& AMatches,
+                const std::function<void(int, const QString&)>& AFailed)
+{
+    if (AMatches.empty())
+        return;
+    {
+        DbTransaction all(AConnection);
+        if (all.Active() && WriteMatches(AConnection, AMatches) && all.Commit())
+            return;
+    }
+    for (const MatchWrites& match : AMatches) {
+        DbTransaction one(AConnection);
+        if (!one.Active()) {
+            AFailed(match.MatchId, TransactionNotBegun(AConnection).text);
+            continue;
+        }
+        if (const Result<void> written = WriteMatches(AConnection, std::span(&match, 1)); !written)
+            AFailed(match.MatchId, written.error());
+        else if (!one.Commit())
+            AFailed(match.MatchId, WriteFailed(AConnection.LastError()).text);
+    }
 }
 
 MatchInfo ReadMatch(const TMatchlogRow& ARow)
@@ -474,27 +583,43 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
     int done = 0;
     for (std::size_t first = 0; first < matches.size(); first += RebuildBatchMatches) {
         const std::size_t end = std::min(matches.size(), first + RebuildBatchMatches);
-        // The matches of a batch share one transaction; each match is a
-        // savepoint in it, so a match that fails leaves its rows as they
-        // were and the others of the batch go on.
+        // The matches of a batch share one transaction; their rows are read
+        // and written a table at a time, and a match that fails leaves its
+        // rows as they were while the others of the batch go on. The failures
+        // are told in the order of the matches.
         DbTransaction batch(AConnection);
-        const std::size_t failedBefore = result.FailedMatches.size();
+        std::map<int, QString> failedInBatch;
+        const auto failedHere = [&failedInBatch](int AMatchId, const QString& AError) {
+            failedInBatch.emplace(AMatchId, AError);
+        };
+        // The matches are listed by id, so the batch's rows are those of the
+        // ids from its first match to its last.
+        BatchRows stored;
+        const Result<void> read = stored.Read(AConnection, matches[first].Id, matches[end - 1].Id);
+        std::vector<MatchWrites> writes;
         for (std::size_t at = first; at < end; ++at) {
-            if (const Result<void> rebuilt = RebuildMatch(AConnection, matches[at], reads); !rebuilt)
-                failed(matches[at].Id, rebuilt.error());
+            if (!read) {
+                failedHere(matches[at].Id, read.error());
+            } else if (Result<MatchWrites> planned = PlanMatch(AConnection, matches[at], stored, reads); !planned) {
+                failedHere(matches[at].Id, planned.error());
+            } else if (!planned.value().Empty()) {
+                writes.push_back(planned.take());
+            }
             if (AProgress)
                 AProgress(++done, result.Matches);
         }
-        if (batch.Commit())
-            continue;
-        // Nothing of the batch landed: each of its matches not yet counted
-        // as failed fails now.
-        const QString error = WriteFailed(AConnection.LastError()).text;
-        const std::vector<int> failedInBatch(result.FailedMatches.begin() + std::ptrdiff_t(failedBefore),
-                                             result.FailedMatches.end());
-        for (std::size_t at = first; at < end; ++at)
-            if (std::find(failedInBatch.begin(), failedInBatch.end(), matches[at].Id) == failedInBatch.end())
+        WriteBatch(AConnection, writes, failedHere);
+        const bool committed = batch.Commit();
+        // Nothing of the batch landed when it could not be committed: each
+        // of its matches fails.
+        const QString error = committed ? QString() : WriteFailed(AConnection.LastError()).text;
+        for (std::size_t at = first; at < end; ++at) {
+            const auto found = failedInBatch.find(matches[at].Id);
+            if (found != failedInBatch.end())
+                failed(matches[at].Id, found->second);
+            else if (!committed)
                 failed(matches[at].Id, error);
+        }
     }
     return result;
 }

@@ -17,10 +17,11 @@ class DbConnection;
 // score-sheet texts of the stored legs.
 //
 // The matches are rebuilt in batches of RebuildBatchMatches, each batch in
-// one transaction and each match in it on its own: a match that fails keeps
-// all its rows as they were and the rebuild goes on with the next one; a
-// batch that cannot be stored fails each of its matches. Only rows of a
-// match that is rebuilt are deleted. Singles (also county, Celtic Cup and
+// one transaction, its rows read and written a table at a time, and each
+// match in it on its own: only rows that change are written, a match that
+// fails keeps all its rows as they were and the rebuild goes on with the
+// next one; a batch that cannot be stored fails each of its matches. Only
+// rows of a match that is rebuilt are deleted. Singles (also county, Celtic Cup and
 // Super League matches, where players take turns), pairs (also Super League
 // pairs), triples, teams of four and Six Nations matches get their
 // statistics rows and checkouts, each player's row from every leg he threw

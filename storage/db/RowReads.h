@@ -4,6 +4,9 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <vector>
 
 namespace qov {
@@ -34,6 +37,33 @@ Result<void> EachRowOf(DbConnection& AConnection, const QString& ASql, const DbP
     for (query.First(); !query.Eof(); query.Next())
         AApply(query);
     return {};
+}
+
+// The values as one JSON array: bound as one value and read with json_each,
+// any number of them is read or written with one statement.
+template <class Value>
+QString JsonList(const std::vector<Value>& AValues)
+{
+    QJsonArray values;
+    for (const Value value : AValues)
+        values.append(value);
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
+
+// The rows as one JSON array of arrays, each row's cells made by ACells (a
+// list of values QJsonValue takes): bound as one value and read with
+// json_each, any number of rows is read or written with one statement.
+template <class Row, class Cells>
+QString JsonRows(const std::vector<Row>& ARows, Cells ACells)
+{
+    QJsonArray rows;
+    for (const Row& row : ARows) {
+        QJsonArray cells;
+        for (const QJsonValue& cell : ACells(row))
+            cells.append(cell);
+        rows.append(cells);
+    }
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace qov

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace qov {
 
 namespace {
@@ -229,25 +231,34 @@ Result<std::vector<TSavedlegSetLeg>> ReadPlayerSetLegs(DbConnection& AConnection
         });
 }
 
-Result<std::vector<TSavedlegStatsRow>> ReadSavedlegStatsRows(DbConnection& AConnection, int AMatchId)
+Result<std::vector<TSavedlegStatsRow>> ReadSavedlegStatsRows(DbConnection& AConnection, int AFirstMatchId,
+                                                             int ALastMatchId)
 {
     return ReadRowsOf<TSavedlegStatsRow>(
         AConnection,
-        QStringLiteral("SELECT Id,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
-                       "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId=? "
-                       "ORDER BY FLegnum,FScoreside,Id"),
-        {AMatchId}, [](const DbQuery& AQuery) {
+        QStringLiteral("SELECT Id,FMatchId,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
+                       "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId BETWEEN ? AND ? "
+                       "ORDER BY FMatchId,FLegnum,FScoreside,Id"),
+        {AFirstMatchId, ALastMatchId}, [](const DbQuery& AQuery) {
             return TSavedlegStatsRow{AQuery.AsInt64(0),   AQuery.AsInteger(1),  AQuery.AsInteger(2),
                                      AQuery.AsInteger(3), AQuery.AsInteger(4),  AQuery.AsInteger(5),
                                      AQuery.AsInteger(6), AQuery.AsInteger(7),  AQuery.AsInteger(8),
-                                     AQuery.AsInteger(9), AQuery.AsInteger(10), AQuery.AsString(11)};
+                                     AQuery.AsInteger(9), AQuery.AsInteger(10), AQuery.AsInteger(11),
+                                     AQuery.AsString(12)};
         });
 }
 
-Result<void> WriteSavedlegBands(DbConnection& AConnection, qint64 ARowId, int ATons, int ATonplus, int AMaximums)
+Result<void> WriteSavedlegBands(DbConnection& AConnection, const std::vector<TSavedlegBands>& ARows)
 {
-    return ExecuteOrFail(AConnection, QStringLiteral("UPDATE Savedlegs SET FTons=?,FTonplus=?,FMaximums=? WHERE Id=?"),
-                         {ATons, ATonplus, AMaximums, ARowId});
+    if (ARows.empty())
+        return {};
+    return ExecuteOrFail(AConnection,
+                         QStringLiteral("UPDATE Savedlegs SET FTons=json_extract(J.value,'$[1]'),"
+                                        "FTonplus=json_extract(J.value,'$[2]'),FMaximums=json_extract(J.value,'$[3]') "
+                                        "FROM json_each(?) AS J WHERE Savedlegs.Id=json_extract(J.value,'$[0]')"),
+                         {JsonRows(ARows, [](const TSavedlegBands& ARow) {
+                             return std::array<QJsonValue, 4>{ARow.Id, ARow.Tons, ARow.Tonplus, ARow.Maximums};
+                         })});
 }
 
 }  // namespace qov

@@ -173,6 +173,7 @@ Result<std::vector<TSavedlegSetLeg>> ReadPlayerSetLegs(DbConnection& AConnection
 // A row as the statistics rebuild reads it.
 struct TSavedlegStatsRow {
     qint64 Id = 0;
+    int MatchId = 0;
     int Scoreside = 0;
     int Legnum = 0;
     int PlayerId = 0;
@@ -186,10 +187,20 @@ struct TSavedlegStatsRow {
     QString Gridtext;
 };
 
-// Every row of a match by leg, score side and id.
-Result<std::vector<TSavedlegStatsRow>> ReadSavedlegStatsRows(DbConnection& AConnection, int AMatchId);
+// Every row of the matches AFirstMatchId to ALastMatchId by match, leg,
+// score side and id.
+Result<std::vector<TSavedlegStatsRow>> ReadSavedlegStatsRows(DbConnection& AConnection, int AFirstMatchId,
+                                                             int ALastMatchId);
 
-// The running counters of tons, ton-plus and 180s of one row.
-Result<void> WriteSavedlegBands(DbConnection& AConnection, qint64 ARowId, int ATons, int ATonplus, int AMaximums);
+// The running counters of tons, ton-plus and 180s of a row.
+struct TSavedlegBands {
+    qint64 Id = 0;
+    int Tons = 0;
+    int Tonplus = 0;
+    int Maximums = 0;
+};
+
+// The counters of the rows, all with one statement.
+Result<void> WriteSavedlegBands(DbConnection& AConnection, const std::vector<TSavedlegBands>& ARows);
 
 }  // namespace qov

@@ -5,6 +5,8 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 
+#include <array>
+
 namespace qov {
 
 Result<std::vector<TCheckoutRow>> ReadMatchCheckouts(DbConnection& AConnection, int AMatchId, int APlayerId,
@@ -32,6 +34,50 @@ Result<void> InsertCheckout(DbConnection& AConnection, int AMatchId, const TChec
                                         "MatchId,MatchType,LegNum) VALUES(?,?,?,?,?,?,?,?,?)"),
                          {ARow.Outshot, ARow.Darts, ADate, ARow.PlayerId, ARow.LegFormat, ARow.Playertype, AMatchId,
                           ARow.MatchType, ARow.Legnum});
+}
+
+Result<std::vector<TMatchCheckout>> ReadCheckoutsOfMatches(DbConnection& AConnection, int AFirstMatchId,
+                                                           int ALastMatchId)
+{
+    return ReadRowsOf<TMatchCheckout>(
+        AConnection,
+        QStringLiteral("SELECT MatchId,PlayerId,Darts,Outshot,LegFormat,MatchType,Playertype,Legnum,TheDate,"
+                       "Comments IS NOT NULL FROM DartsOut WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id"),
+        {AFirstMatchId, ALastMatchId}, [](const DbQuery& AQuery) {
+            return TMatchCheckout{AQuery.AsInteger(0),
+                                  {AQuery.AsInteger(1), AQuery.AsInteger(2), AQuery.AsInteger(3), AQuery.AsInteger(4),
+                                   AQuery.AsInteger(5), AQuery.AsInteger(6), AQuery.AsInteger(7), AQuery.AsString(8),
+                                   AQuery.AsInteger(9) != 0}};
+        });
+}
+
+Result<void> ReplaceCheckoutsOfMatches(DbConnection& AConnection, const std::vector<int>& AMatchIds,
+                                       const std::vector<TMatchCheckout>& ARows)
+{
+    if (AMatchIds.empty())
+        return {};
+    if (const Result<void> deleted = ExecuteOrFail(
+            AConnection, QStringLiteral("DELETE FROM DartsOut WHERE MatchId IN (SELECT value FROM json_each(?))"),
+            {JsonList(AMatchIds)});
+        !deleted)
+        return deleted;
+    if (ARows.empty())
+        return {};
+    return ExecuteOrFail(
+        AConnection,
+        QStringLiteral("INSERT INTO DartsOut (Outshot,Darts,TheDate,PlayerId,LegFormat,PlayerType,MatchId,MatchType,"
+                       "LegNum) SELECT json_extract(J.value,'$[0]'),json_extract(J.value,'$[1]'),"
+                       "json_extract(J.value,'$[2]'),json_extract(J.value,'$[3]'),json_extract(J.value,'$[4]'),"
+                       "json_extract(J.value,'$[5]'),json_extract(J.value,'$[6]'),json_extract(J.value,'$[7]'),"
+                       "json_extract(J.value,'$[8]') FROM json_each(?) AS J ORDER BY J.key"),
+        {JsonRows(ARows, [](const TMatchCheckout& ACheckout) {
+            const TCheckoutRow& row = ACheckout.Row;
+            // A match without a date gives checkouts without one.
+            const QJsonValue date = row.TheDate.isNull() ? QJsonValue() : QJsonValue(row.TheDate);
+            return std::array<QJsonValue, 9>{row.Outshot,       row.Darts,     date,
+                                             row.PlayerId,      row.LegFormat, row.Playertype,
+                                             ACheckout.MatchId, row.MatchType, row.Legnum};
+        })});
 }
 
 Result<void> DeleteMatchCheckouts(DbConnection& AConnection, int AMatchId)
@@ -102,10 +148,73 @@ Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APla
     return query.IsEmpty() ? 0 : query.AsInteger(0);
 }
 
-Result<void> DeleteBrokenSingleStats(DbConnection& AConnection, int AMatchId)
+Result<std::vector<TStoredSingleStats>> ReadSingleStatsOfMatches(DbConnection& AConnection, int AFirstMatchId,
+                                                                 int ALastMatchId)
 {
+    // A comparison with an empty column is empty: such a row is not broken.
+    return ReadRowsOf<TStoredSingleStats>(
+        AConnection,
+        QStringLiteral(
+            "SELECT Id,MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot,"
+            "Darts IS NOT NULL AND Points IS NOT NULL AND LegsPlayed IS NOT NULL AND Legswon IS NOT NULL "
+            "AND Tons IS NOT NULL AND Tonplus IS NOT NULL AND Maxs IS NOT NULL AND BestShot IS NOT NULL,"
+            "IFNULL(Darts<0 OR Points<0,0) FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id"),
+        {AFirstMatchId, ALastMatchId}, [](const DbQuery& AQuery) {
+            return TStoredSingleStats{AQuery.AsInt64(0),
+                                      AQuery.AsInteger(1),
+                                      {AQuery.AsInteger(2), AQuery.AsInteger(3), AQuery.AsInteger(4),
+                                       AQuery.AsInteger(5), AQuery.AsInteger(6), AQuery.AsInteger(7),
+                                       AQuery.AsInteger(8), AQuery.AsInteger(9), AQuery.AsInteger(10)},
+                                      AQuery.AsInteger(11) != 0,
+                                      AQuery.AsInteger(12) != 0};
+        });
+}
+
+Result<void> DeleteSingleStatsRows(DbConnection& AConnection, const std::vector<qint64>& AIds)
+{
+    if (AIds.empty())
+        return {};
+    return ExecuteOrFail(AConnection,
+                         QStringLiteral("DELETE FROM SingleStats WHERE Id IN (SELECT value FROM json_each(?))"),
+                         {JsonList(AIds)});
+}
+
+Result<void> WriteSingleStatsRows(DbConnection& AConnection, const std::vector<TStoredSingleStats>& ARows)
+{
+    const auto cells = [](const TStoredSingleStats& ARow) {
+        const TSingleStatsCounters& row = ARow.Counters;
+        return std::array<QJsonValue, 11>{ARow.Id,     ARow.MatchId,   row.PlayerId, row.Darts,
+                                          row.Points,  row.LegsPlayed, row.Legswon,  row.Tons,
+                                          row.Tonplus, row.Maxs,       row.BestShot};
+    };
+    std::vector<TStoredSingleStats> changed;
+    std::vector<TStoredSingleStats> added;
+    for (const TStoredSingleStats& row : ARows)
+        (row.Id > 0 ? changed : added).push_back(row);
+    if (!changed.empty()) {
+        if (const Result<void> written = ExecuteOrFail(
+                AConnection,
+                QStringLiteral("UPDATE SingleStats SET Darts=json_extract(J.value,'$[3]'),"
+                               "Points=json_extract(J.value,'$[4]'),LegsPlayed=json_extract(J.value,'$[5]'),"
+                               "Legswon=json_extract(J.value,'$[6]'),Tons=json_extract(J.value,'$[7]'),"
+                               "Tonplus=json_extract(J.value,'$[8]'),Maxs=json_extract(J.value,'$[9]'),"
+                               "BestShot=json_extract(J.value,'$[10]') FROM json_each(?) AS J "
+                               "WHERE SingleStats.Id=json_extract(J.value,'$[0]')"),
+                {JsonRows(changed, cells)});
+            !written)
+            return written;
+    }
+    if (added.empty())
+        return {};
     return ExecuteOrFail(
-        AConnection, QStringLiteral("DELETE FROM SingleStats WHERE MatchId=? AND (Darts<0 OR Points<0)"), {AMatchId});
+        AConnection,
+        QStringLiteral("INSERT INTO SingleStats (MatchId,PlayerId,Darts,Points,LegsPlayed,Legswon,Tons,Tonplus,Maxs,"
+                       "BestShot) SELECT json_extract(J.value,'$[1]'),json_extract(J.value,'$[2]'),"
+                       "json_extract(J.value,'$[3]'),json_extract(J.value,'$[4]'),json_extract(J.value,'$[5]'),"
+                       "json_extract(J.value,'$[6]'),json_extract(J.value,'$[7]'),json_extract(J.value,'$[8]'),"
+                       "json_extract(J.value,'$[9]'),json_extract(J.value,'$[10]') FROM json_each(?) AS J "
+                       "ORDER BY J.key"),
+        {JsonRows(added, cells)});
 }
 
 Result<std::optional<TSingleStatsWithBestLeg>> ReadSingleStatsWithBestLeg(DbConnection& AConnection, int AMatchId,

@@ -42,6 +42,22 @@ Result<std::vector<TCheckoutRow>> ReadMatchCheckouts(DbConnection& AConnection, 
 // the row are not read from ARow).
 Result<void> InsertCheckout(DbConnection& AConnection, int AMatchId, const TCheckoutRow& ARow, const QDateTime& ADate);
 
+// A checkout row of a match.
+struct TMatchCheckout {
+    int MatchId = 0;
+    TCheckoutRow Row;
+};
+
+// The checkouts of the matches AFirstMatchId to ALastMatchId by match, each
+// match's as written.
+Result<std::vector<TMatchCheckout>> ReadCheckoutsOfMatches(DbConnection& AConnection, int AFirstMatchId,
+                                                           int ALastMatchId);
+// The checkouts of the matches AMatchIds replaced by ARows, appended in their
+// order (each with its TheDate, none for a null text; Comments empty); a few statements whatever
+// the number of matches.
+Result<void> ReplaceCheckoutsOfMatches(DbConnection& AConnection, const std::vector<int>& AMatchIds,
+                                       const std::vector<TMatchCheckout>& ARows);
+
 // Deletes the checkouts of a match.
 Result<void> DeleteMatchCheckouts(DbConnection& AConnection, int AMatchId);
 // Deletes the checkouts of a match from leg ALegnum on.
@@ -81,8 +97,24 @@ Result<TSingleStatsCounters> ReadSingleStatsTotals(DbConnection& AConnection, in
 Result<int> ReadStoredBestShot(DbConnection& AConnection, int AMatchId, int APlayerId);
 // The player's row of the match replaced by one holding the counters.
 Result<void> ReplaceSingleStatsRow(DbConnection& AConnection, int AMatchId, const TSingleStatsCounters& ARow);
-// Deletes the rows of a match with negative darts or points.
-Result<void> DeleteBrokenSingleStats(DbConnection& AConnection, int AMatchId);
+// A stored statistics row: whether every counter holds a value, and whether
+// it is a broken row (negative darts or points).
+struct TStoredSingleStats {
+    qint64 Id = 0;
+    int MatchId = 0;
+    TSingleStatsCounters Counters;
+    bool Complete = false;
+    bool Broken = false;
+};
+
+// The rows of the matches AFirstMatchId to ALastMatchId by match and id.
+Result<std::vector<TStoredSingleStats>> ReadSingleStatsOfMatches(DbConnection& AConnection, int AFirstMatchId,
+                                                                 int ALastMatchId);
+// The rows of the ids deleted, with one statement.
+Result<void> DeleteSingleStatsRows(DbConnection& AConnection, const std::vector<qint64>& AIds);
+// Each row's counters written into the row of its id, or appended (in their
+// order) for an id of 0; two statements at most.
+Result<void> WriteSingleStatsRows(DbConnection& AConnection, const std::vector<TStoredSingleStats>& ARows);
 
 // The player's row of a match with the fewest darts of his checkouts in it.
 struct TSingleStatsWithBestLeg {

@@ -115,7 +115,8 @@ TEST_F(SavedlegRowsTest, AMissingTableIsReportedByReadsAndWrites)
     EXPECT_FALSE(CountLegsWon(Db(), 1, 0));
     EXPECT_FALSE(DeleteSavedlegsFrom(Db(), 1, 1));
     EXPECT_FALSE(ReadWonLegGrids(Db(), {}));
-    EXPECT_FALSE(ReadSavedlegStatsRows(Db(), 1));
+    EXPECT_FALSE(ReadSavedlegStatsRows(Db(), 1, 1));
+    EXPECT_FALSE(WriteSavedlegBands(Db(), {{1, 1, 0, 0}}));
 }
 
 }  // namespace

@@ -94,9 +94,25 @@ TEST_F(MatchStatsRowsTest, StatsRowsAreReadAndBrokenOnesDeleted)
     EXPECT_EQ(totals.value().Darts, 33);
     EXPECT_EQ(totals.value().Legswon, 1);
     EXPECT_EQ(ReadStoredBestShot(Db(), 1, 10).valueOr(-1), 60);
-    ASSERT_TRUE(DeleteBrokenSingleStats(Db(), 1));
+    AddStatsRow(2, {30, 501, 15, 1, 1, 0, 0, 0, 0});
+    const Result<std::vector<TStoredSingleStats>> rows = ReadSingleStatsOfMatches(Db(), 1, 1);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows.value().size(), 2u);
+    EXPECT_EQ(rows.value()[0].Counters.Points, 1002);
+    EXPECT_FALSE(rows.value()[0].Broken);
+    EXPECT_TRUE(rows.value()[1].Broken);
+    ASSERT_TRUE(DeleteSingleStatsRows(Db(), {rows.value()[1].Id}));
     EXPECT_EQ(ReadSingleStatsTotals(Db(), 1, 20).value().Points, 0);
     EXPECT_EQ(ReadStoredBestShot(Db(), 1, 20).valueOr(-1), 0);
+    EXPECT_EQ(ReadSingleStatsTotals(Db(), 2, 30).value().Points, 501);
+
+    // One row rewritten in place, one appended.
+    ASSERT_TRUE(WriteSingleStatsRows(Db(), {{rows.value()[0].Id, 1, {10, 900, 30, 2, 1, 0, 0, 0, 40}, true, false},
+                                            {0, 1, {20, 300, 9, 1, 0, 0, 0, 0, 0}, true, false}}));
+    EXPECT_EQ(ReadSingleStatsTotals(Db(), 1, 10).value().Points, 900);
+    EXPECT_EQ(ReadStoredBestShot(Db(), 1, 10).valueOr(-1), 40);
+    EXPECT_EQ(ReadSingleStatsTotals(Db(), 1, 20).value().Darts, 9);
+    EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM SingleStats WHERE MatchId=1")), 2);
 }
 
 TEST_F(MatchStatsRowsTest, StatsRowWithBestLegTakesTheFewestDartsOfThePlayersCheckouts)
