@@ -82,6 +82,7 @@ void BM_SinglesTournamentAlphaListToPdf(benchmark::State& AState)
         }
         TNicePreview preview;
         SetupHiddenPreview(preview, TPrinterOrientation::poPortrait, 96);
+        preview.WriteStraightToPDF(pdf);
         DrawTournamentAlphaList(preview, table.value(), TAlphaListKind::Singles,
                                 {u"Open"_s, u"Singles"_s, u"Tolvane"_s, u"(c)"_s, u"14/03/2026 19:30:00"_s});
         if (!preview.SaveAsPDF(pdf)) {

@@ -170,11 +170,11 @@ bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOption
     {
         const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &AConnection);
         AttachPreview(*canvas, preview, DrawPreviewSetup());
+        preview.WriteStraightToPDF(AFilename, AFrom, ATo);
         SetDrawTexts(*canvas, ASheet, AOptions);
         PrintPreviewDrawsheetEx16(*canvas, ASheet, AOptions.Split, AOptions.Groups);
     }
-    preview.EndPage();
-    return preview.SaveAsPDF(AFilename, AFrom, ATo);
+    return preview.SaveAsPDF(AFilename);
 }
 
 QString DrawPdfName(const DrawSheet& ASheet)
@@ -274,6 +274,7 @@ void PrintTournamentAlphaList(int ATournamentId, TAlphaListKind AKind, bool APdf
     TNicePreview preview;
     SetupHiddenPreview(preview, TPrinterOrientation::poPortrait, 96);
     preview.SetTitle(jobTitle);
+    preview.WriteStraightToPDF(file);
     DrawTournamentAlphaList(preview, table.value(), AKind, texts);
     if (!preview.SaveAsPDF(file) || !AUpload)
         return;

@@ -46,9 +46,9 @@ void PrintKnockoutDrawSheetOn(QPagedPaintDevice& ADevice, const DrawSheet& AShee
 TfrmPreview* PreviewDrawSheet(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, DbConnection& AConnection,
                               QMdiArea* AArea);
 
-// Draws the sheet on a hidden preview and writes the pages AFrom to ATo
-// (from 1; 0 and 0: all of them) to AFilename as PDF; false (and the reason
-// shown) when it could not be written.
+// Draws the pages AFrom to ATo (from 1; 0 and 0: all of them) of the sheet
+// as a hidden preview lays them out straight into AFilename as PDF; false
+// (and the reason shown) when it could not be written.
 bool WriteDrawSheetPdf(const DrawSheet& ASheet, const TDrawPrintOptions& AOptions, const QString& AFilename,
                        DbConnection& AConnection, int AFrom = 0, int ATo = 0);
 

@@ -49,6 +49,23 @@ TNicePreview::TNicePreview(QWidget* AParent) : QAbstractScrollArea(AParent)
     RecomputeLayout();
 }
 
+struct TNicePreview::StraightPdf {
+    StraightPdf(const QString& AFilename, int AFirst, int ALast)
+        : Filename(AFilename), Writer(AFilename), First(AFirst), Last(ALast)
+    {
+    }
+
+    QString Filename;
+    QPdfWriter Writer;
+    QPainter Painter;
+    int First;
+    int Last;
+    // Pages begun, and whether one has been written into the file.
+    int Pages = 0;
+    bool Written = false;
+    bool Failed = false;
+};
+
 TNicePreview::~TNicePreview() = default;
 
 QPainter* TNicePreview::BeginPage()
@@ -57,6 +74,30 @@ QPainter* TNicePreview::BeginPage()
     auto page = std::make_unique<Page>();
     page->Size = FPageSize;
     page->Picture.setBoundingRect(QRect(QPoint(0, 0), FPageSize));
+    if (FStraight && !FStraight->Failed) {
+        StraightPdf& pdf = *FStraight;
+        const int number = ++pdf.Pages;
+        if (number >= pdf.First && (pdf.Last <= 0 || number <= pdf.Last)) {
+            if (pdf.Written)
+                pdf.Writer.newPage();
+            pdf.Written = true;
+            // The painter keeps the page's pixels at Dpi as the recorded
+            // pages do; each page starts from a fresh state.
+            pdf.Painter.restore();
+            pdf.Painter.save();
+            const double scale = double(PdfResolution) / FDpi;
+            pdf.Painter.scale(scale, scale);
+            if (OnPageBegun)
+                OnPageBegun(pdf.Pages);
+            return &pdf.Painter;
+        }
+        // A page outside the range is drawn on a picture that is not kept.
+        FStraightSkipped = std::move(page);
+        LastCanvas = std::make_unique<QPainter>(&FStraightSkipped->Picture);
+        if (OnPageBegun)
+            OnPageBegun(pdf.Pages);
+        return LastCanvas.get();
+    }
     FPages.push_back(std::move(page));
     RecomputeLayout();
     LastCanvas = std::make_unique<QPainter>(&FPages.back()->Picture);
@@ -322,20 +363,36 @@ void TNicePreview::PrintAll(QPrinter& APrinter)
     painter.end();
 }
 
+void TNicePreview::SetUpPdfWriter(QPdfWriter& AWriter) const
+{
+    AWriter.setTitle(QStringLiteral("Tolvane"));
+    AWriter.setCreator(QStringLiteral("Tolvane"));
+    AWriter.setResolution(PdfResolution);
+    AWriter.setPageLayout(
+        QPageLayout(QPageSize(PaperNumberToPdfSize(FPapertype)), PageOrientation(FOrientation), QMarginsF(0, 0, 0, 0)));
+}
+
+bool TNicePreview::AddAuthor(const QString& AFilename) const
+{
+    if (QString error; !AddPdfDocumentAuthor(AFilename, QStringLiteral("Tolvane"), &error)) {
+        ShowError(error);
+        return false;
+    }
+    return true;
+}
+
 bool TNicePreview::SaveAsPDF(const QString& AFilename, int AFirst, int ALast)
 {
     EndPage();
+    if (FStraight)
+        return FinishStraightPdf();
     const int first = std::max(1, AFirst);
     const int last = ALast <= 0 ? PageCount() : std::min(ALast, PageCount());
     if (FPages.empty() || first > last)
         return false;
     {
         QPdfWriter writer(AFilename);
-        writer.setTitle(QStringLiteral("Tolvane"));
-        writer.setCreator(QStringLiteral("Tolvane"));
-        writer.setResolution(PdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(PaperNumberToPdfSize(FPapertype)), PageOrientation(FOrientation),
-                                         QMarginsF(0, 0, 0, 0)));
+        SetUpPdfWriter(writer);
         QPainter painter;
         if (!painter.begin(&writer)) {
             ShowError(QStringLiteral("Cannot write the file %1.").arg(AFilename));
@@ -350,11 +407,32 @@ bool TNicePreview::SaveAsPDF(const QString& AFilename, int AFirst, int ALast)
         }
         painter.end();
     }
-    if (QString error; !AddPdfDocumentAuthor(AFilename, QStringLiteral("Tolvane"), &error)) {
-        ShowError(error);
+    return AddAuthor(AFilename);
+}
+
+void TNicePreview::WriteStraightToPDF(const QString& AFilename, int AFirst, int ALast)
+{
+    EndPage();
+    FStraight = std::make_unique<StraightPdf>(AFilename, std::max(1, AFirst), ALast);
+    SetUpPdfWriter(FStraight->Writer);
+    FStraight->Failed = !FStraight->Painter.begin(&FStraight->Writer);
+    if (!FStraight->Failed)
+        FStraight->Painter.save();
+}
+
+bool TNicePreview::FinishStraightPdf()
+{
+    const std::unique_ptr<StraightPdf> pdf = std::move(FStraight);
+    FStraightSkipped.reset();
+    if (pdf->Failed) {
+        ShowError(QStringLiteral("Cannot write the file %1.").arg(pdf->Filename));
         return false;
     }
-    return true;
+    pdf->Painter.restore();
+    pdf->Painter.end();
+    if (!pdf->Written)
+        return false;
+    return AddAuthor(pdf->Filename);
 }
 
 void TNicePreview::paintEvent(QPaintEvent* AEvent)

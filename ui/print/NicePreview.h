@@ -13,6 +13,7 @@
 
 class QPagedPaintDevice;
 class QImage;
+class QPdfWriter;
 class QPrinter;
 
 namespace qov {
@@ -55,6 +56,11 @@ public:
     // one PDF file with the title and author "Tolvane". Without pages
     // nothing is written. A failure is shown to the operator; false then.
     bool SaveAsPDF(const QString& AFilename, int AFirst = 0, int ALast = 0);
+    // For a printout that is only saved: the pages begun from now on are
+    // drawn straight into the PDF file AFilename (the pages AFirst to ALast
+    // counted from 1; 0 and 0: all) and not kept for showing; SaveAsPDF then
+    // closes the file, whatever name it is given.
+    void WriteStraightToPDF(const QString& AFilename, int AFirst = 0, int ALast = 0);
 
     // Plays page AIndex (from 0) onto APainter scaled to ATarget.
     void PlayPage(int AIndex, QPainter& APainter, const QRectF& ATarget) const;
@@ -116,7 +122,19 @@ private:
     // Moves the view by whole pages (ADirection +1 or -1).
     void ScrollPages(int ADirection);
 
+    // The PDF file the pages go straight into (WriteStraightToPDF).
+    struct StraightPdf;
+    // Closes the straight PDF file; false (and the reason shown) when it
+    // could not be written.
+    bool FinishStraightPdf();
+    // The title, creator, resolution and page of the PDF files.
+    void SetUpPdfWriter(QPdfWriter& AWriter) const;
+    // Names "Tolvane" as the author of the written file AFilename.
+    bool AddAuthor(const QString& AFilename) const;
+
     std::vector<std::unique_ptr<Page>> FPages;
+    std::unique_ptr<StraightPdf> FStraight;
+    std::unique_ptr<Page> FStraightSkipped;
     std::unique_ptr<QPainter> LastCanvas;
     QString FTitle = QStringLiteral("Printing ...");
     TPaperType FPapertype = TPaperType::pA4;

@@ -7,6 +7,10 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -116,15 +120,25 @@ public:
         FCanvas.PaintText(rect, Fit(AText, rect.width() - Mm(0.5), ASize, ABold), AAlign, ABold);
     }
 
-    QString Fit(const QString& AText, int AWidth, double ASize, bool ABold) const
+    QString Fit(const QString& AText, int AWidth, double ASize, bool ABold)
     {
-        return ElidedPageText(PageFont(kTemplateFont, ASize, FPreview.Dpi(), ABold), AText, AWidth);
+        return Metrics(ASize, ABold).elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
     }
 
-    double TextMm(const QString& AText, double ASize, bool ABold) const
+    double TextMm(const QString& AText, double ASize, bool ABold)
     {
-        const QFontMetricsF metrics(PageFont(kTemplateFont, ASize, FPreview.Dpi(), ABold));
-        return metrics.horizontalAdvance(AText) * 25.4 / FPreview.Dpi();
+        return Metrics(ASize, ABold).horizontalAdvance(AText) * 25.4 / FPreview.Dpi();
+    }
+
+    // The measures of the template's font in ASize points, made once per
+    // size and weight for the whole list.
+    const QFontMetricsF& Metrics(double ASize, bool ABold)
+    {
+        const auto key = std::pair(ASize, ABold);
+        auto found = FMetrics.find(key);
+        if (found == FMetrics.end())
+            found = FMetrics.emplace(key, QFontMetricsF(PageFont(kTemplateFont, ASize, FPreview.Dpi(), ABold))).first;
+        return found->second;
     }
 
     void PageFrame(const TTournamentAlphaTexts& ATexts, int APage, int APages)
@@ -187,6 +201,7 @@ private:
     TNicePreview& FPreview;
     TQovPreCanvas FCanvas;
     const TTemplateLayout& FLayout;
+    std::map<std::pair<double, bool>, QFontMetricsF> FMetrics;
 };
 
 }  // namespace

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -271,6 +272,50 @@ TEST_F(DrawPrintTest, PrinterPagesAndRangeOnAPdfWriter)
     const QString all = TempPath(u"all.pdf"_s);
     ASSERT_TRUE(WriteDrawSheetPdf(Main(), FinalsPrintOptions(false, false, 10), all, Db()));
     EXPECT_EQ(PdfPages(all), 5);
+}
+
+// A draw written straight into its PDF file has the pages of the kept
+// preview saved afterwards: the same words in the same places, for all pages
+// and for a range. Played back, a kept page sets its text from a rounded
+// ascent, up to half a page pixel (0.13 mm) from where it was drawn.
+TEST_F(DrawPrintTest, ADrawWrittenStraightToPdfMatchesTheSavedPreview)
+{
+    QOV_NEED_PDF_TOOLS();
+    Create(4, 62);
+    const std::pair<int, int> ranges[] = {{0, 0}, {2, 3}};
+    for (const auto& [from, to] : ranges) {
+        SCOPED_TRACE(from);
+        const QString kept = TempPath(u"kept.pdf"_s);
+        const QString straight = TempPath(u"straight.pdf"_s);
+        TNicePreview shown;
+        DrawOn(shown);
+        ASSERT_TRUE(shown.SaveAsPDF(kept, from, to));
+        {
+            TNicePreview preview;
+            const std::unique_ptr<TQovCanvas> canvas = CreateBackgroundCanvas(true, &Db());
+            TPreviewSetup setup;
+            setup.Orientation = TPrinterOrientation::poLandscape;
+            AttachPreview(*canvas, preview, setup);
+            preview.WriteStraightToPDF(straight, from, to);
+            PrintPreviewDrawsheetEx16(*canvas, Main(), false, Main().Groups());
+            ASSERT_TRUE(preview.SaveAsPDF(straight));
+        }
+        const int pages = PdfPages(kept);
+        ASSERT_EQ(pages, from == 0 ? shown.PageCount() : to - from + 1);
+        ASSERT_EQ(PdfPages(straight), pages);
+        for (int page = 1; page <= pages; ++page) {
+            const std::vector<test::PdfWord> expected = test::PdfWords(kept, page);
+            const std::vector<test::PdfWord> words = test::PdfWords(straight, page);
+            ASSERT_EQ(words.size(), expected.size());
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                EXPECT_EQ(words[i].Text, expected[i].Text);
+                EXPECT_NEAR(words[i].Box.left(), expected[i].Box.left(), 0.14);
+                EXPECT_NEAR(words[i].Box.top(), expected[i].Box.top(), 0.14);
+            }
+        }
+        test::KeepForLooking(kept, u"draw-kept-%1.pdf"_s.arg(from));
+        test::KeepForLooking(straight, u"draw-straight-%1.pdf"_s.arg(from));
+    }
 }
 
 // Saving a draw of several pages asks which of them to write, in the

@@ -1,0 +1,237 @@
+// Printouts written straight to PDF beside a bare program that writes the
+// same pages with QPdfWriter and QPainter alone: a 128-place draw sheet in
+// landscape (names, boxes and the lines between them on every page) and the
+// alphabetical list of a 2,048-place draw in portrait (its own layout of the
+// singles, every text cut to its column); the list's own side is in
+// alpha_lists.cpp.
+
+#include "bench/support/BenchTournament.h"
+#include "domain/knockout/DrawHelper.h"
+#include "domain/print/DrawPages.h"
+#include "ui/knockout/DrawSheetPrint.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <utility>
+
+using namespace qov;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kDrawPlaces = 128;
+constexpr int kListPlaces = 2048;
+constexpr int kResolution = 1200;
+
+// A singles tournament of 128 places in a database of its own, every place
+// filled; the sheet holds it.
+struct Draw128 {
+    Draw128()
+    {
+        UseSettingsFile(Dir.filePath(u"settings.ini"_s));
+        Connection = bench::OpenBenchDatabase(Dir.filePath(u"bench.qov"_s));
+        if (!Connection)
+            return;
+        {
+            DbTransaction transaction(*Connection);
+            Connection->Execute(u"INSERT INTO Teams (Name,ShortName) VALUES ('Kent','KEN')"_s);
+            for (int i = 1; i <= kDrawPlaces; ++i)
+                Connection->Execute(u"INSERT INTO Players (Name,Firstname,Lastname,Team,Entry) VALUES (?,?,?,1,?)"_s,
+                                    {u"First%1 Last%1"_s.arg(i), u"First%1"_s.arg(i), u"Last%1"_s.arg(i), i});
+            transaction.Commit();
+        }
+        TNewTournament settings;
+        settings.Name = u"Kent Open"_s;
+        settings.Description = u"Singles"_s;
+        settings.Drawtype = static_cast<int>(TDrawType::dr128);
+        settings.Groups = kDrawPlaces / 32;
+        for (int round = 0; round < 7; ++round)
+            settings.Rounds.push_back({3, 0});
+        StoreSheetPlacements(Sheet, *Connection);
+        const Result<int> id = CreateTournament(*Connection, settings, Sheet);
+        if (!id)
+            return;
+        DbTransaction transaction(*Connection);
+        for (int player = 1; player <= kDrawPlaces; ++player)
+            Sheet.InsertIntoFirstAvailable(player);
+        Ready = transaction.Commit();
+    }
+    ~Draw128()
+    {
+        if (Connection)
+            Connection->Close();
+        UseSettingsFile(QString());
+    }
+    Draw128(const Draw128&) = delete;
+    Draw128& operator=(const Draw128&) = delete;
+
+    QTemporaryDir Dir;
+    std::unique_ptr<DbConnection> Connection;
+    DrawSheet Sheet;
+    bool Ready = false;
+};
+
+void BM_Draw128ToPdf(benchmark::State& AState)
+{
+    Draw128 draw;
+    if (!draw.Ready) {
+        AState.SkipWithError("no draw");
+        return;
+    }
+    const QString pdf = draw.Dir.filePath(u"draw.pdf"_s);
+    const TDrawPrintOptions options = MainSheetPrintOptions(draw.Sheet, false, false, 10);
+    for (auto _ : AState) {
+        if (!WriteDrawSheetPdf(draw.Sheet, options, pdf, *draw.Connection)) {
+            AState.SkipWithError("not written");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Draw128ToPdf)->Unit(benchmark::kMillisecond);
+
+// A bare PDF writer at the printout's resolution with its page in APageSize.
+void StartWriter(QPdfWriter& AWriter, QPageLayout::Orientation AOrientation)
+{
+    AWriter.setTitle(u"Tolvane"_s);
+    AWriter.setCreator(u"Tolvane"_s);
+    AWriter.setResolution(kResolution);
+    AWriter.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), AOrientation, QMarginsF(0, 0, 0, 0)));
+}
+
+QFont PixelFont(int APoints, bool ABold = false)
+{
+    QFont font(u"Arial"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(APoints * kResolution / 72);
+    font.setBold(ABold);
+    return font;
+}
+
+// The draw's pages as the bare program writes them: title and footer, then
+// per page its first-round places and every later round's boxes, each a
+// rectangle with its name, joined to the next round by lines.
+void BM_Draw128ToPdfPlain(benchmark::State& AState)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"plain.pdf"_s);
+    TQovDrawpages layout(TDrawType::dr128, kDrawPlaces / 32);
+    layout.FillData();
+    const int pages = layout.Pages();
+    const int perPage = kDrawPlaces / pages;
+    for (auto _ : AState) {
+        QPdfWriter writer(pdf);
+        StartWriter(writer, QPageLayout::Landscape);
+        QPainter painter(&writer);
+        const double width = writer.width();
+        const double height = writer.height();
+        const QFont title = PixelFont(14, true);
+        const QFont name = PixelFont(8);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                writer.newPage();
+            painter.setFont(title);
+            painter.drawText(QRectF(0, 0, width, height * 0.05), Qt::AlignCenter, u"Kent Open - Singles"_s);
+            painter.setFont(name);
+            painter.drawText(QRectF(0, height * 0.96, width, height * 0.04), Qt::AlignCenter, u"Tolvane"_s);
+            int round = 0;
+            for (int boxes = perPage; boxes >= 1; boxes /= 2, ++round) {
+                const double x = width * 0.02 + round * width * 0.14;
+                const double step = height * 0.9 / boxes;
+                for (int box = 0; box < boxes; ++box) {
+                    const double y = height * 0.06 + box * step;
+                    const QRectF frame(x, y + step * 0.25, width * 0.12, step * 0.5);
+                    painter.drawRect(frame);
+                    painter.drawText(frame, Qt::AlignVCenter | Qt::AlignLeft,
+                                     u"First%1 Last%1"_s.arg(page * perPage + box + 1));
+                    painter.drawLine(QPointF(frame.right(), frame.center().y()),
+                                     QPointF(frame.right() + width * 0.02, frame.center().y()));
+                }
+            }
+        }
+        painter.end();
+    }
+}
+BENCHMARK(BM_Draw128ToPdfPlain)->Unit(benchmark::kMillisecond);
+
+// The alphabetical list as the bare program writes it: on every page its
+// rules, heading, captions and footer, then 43 lines of a letter, two boxes,
+// the entry, the name in two weights, team, board, time, group and session,
+// each cut to its column with one measure per font.
+void BM_AlphaList2048ToPdfPlain(benchmark::State& AState)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"plain.pdf"_s);
+    constexpr int kRows = 43;
+    constexpr int kPages = (kListPlaces + kRows - 1) / kRows;
+    const auto mm = [](double AMillimetre) { return AMillimetre * kResolution / 25.4; };
+    for (auto _ : AState) {
+        QPdfWriter writer(pdf);
+        StartWriter(writer, QPageLayout::Portrait);
+        QPainter painter(&writer);
+        const QFont plain = PixelFont(10);
+        const QFont bold = PixelFont(10, true);
+        const QFont small = PixelFont(8);
+        const QFont smallBold = PixelFont(8, true);
+        const QFont heading = PixelFont(14, true);
+        const QFont letter = PixelFont(12, true);
+        const QFontMetricsF plainMetrics(plain);
+        const QFontMetricsF boldMetrics(bold);
+        const auto text = [&](const QFont& AFont, const QFontMetricsF& AMetrics, double ALeft, double ATop,
+                              double AWidth, double AHeight, const QString& AText, int AAlign = Qt::AlignLeft) {
+            painter.setFont(AFont);
+            const QRectF box(mm(10 + ALeft), mm(ATop), mm(AWidth), mm(AHeight));
+            painter.drawText(box, AAlign | Qt::AlignVCenter, AMetrics.elidedText(AText, Qt::ElideRight, box.width()));
+        };
+        for (int place = 0; place < kListPlaces; ++place) {
+            const int slot = place % kRows;
+            if (slot == 0) {
+                const int page = place / kRows;
+                if (page > 0)
+                    writer.newPage();
+                const QFontMetricsF smallMetrics(small);
+                painter.setPen(QPen(Qt::black, mm(0.3)));
+                painter.drawLine(QPointF(mm(10), mm(10)), QPointF(mm(200), mm(10)));
+                painter.drawLine(QPointF(mm(10), mm(17)), QPointF(mm(200), mm(17)));
+                text(heading, QFontMetricsF(heading), 0, 10, 190, 7, u"OPEN"_s, Qt::AlignHCenter);
+                text(small, smallMetrics, 0, 17.2, 190, 3.8, u"Singles"_s, Qt::AlignHCenter);
+                text(small, smallMetrics, 140, 20, 50, 3.5, u"14/03/2026 19:30:00"_s, Qt::AlignRight);
+                painter.fillRect(QRectF(mm(10), mm(24), mm(190), mm(4)), QColor(0xD8, 0xD8, 0xD8));
+                for (const auto& [caption, left] :
+                     {std::pair(u"P"_s, 7.8), std::pair(u"R"_s, 13.3), std::pair(u"ENTRY"_s, 19.4),
+                      std::pair(u"NAME"_s, 30.8), std::pair(u"TEAM"_s, 93.6), std::pair(u"BOARD"_s, 136.6),
+                      std::pair(u"TIME"_s, 153.0), std::pair(u"GROUP"_s, 164.1), std::pair(u"SESSION"_s, 176.5)})
+                    text(smallBold, QFontMetricsF(smallBold), left, 24, 15, 4, caption);
+                text(small, smallMetrics, 0, 280.8, 190, 3.1, u"Tolvane"_s, Qt::AlignHCenter);
+                text(small, smallMetrics, 0.5, 283.9, 120, 3.1, u"(c)"_s);
+                text(small, smallMetrics, 150, 283.9, 40, 3.1, u"Page %1 of %2"_s.arg(page + 1).arg(kPages),
+                     Qt::AlignRight);
+            }
+            const double top = 31 + slot * 5.8;
+            const QString last = QChar(u'A' + place % 20) + u"last%1"_s.arg(place * 7919 % kListPlaces);
+            if (slot == 0 || place % 100 == 0)
+                text(letter, QFontMetricsF(letter), 0.3, top, 6.5, 5.8, last.left(1));
+            for (const double box : {7.2, 12.8})
+                painter.drawRect(QRectF(mm(10 + box), mm(top + 0.4), mm(5), mm(5)));
+            painter.setPen(Qt::red);
+            text(bold, boldMetrics, 18.1, top, 11.8, 5.8, QString::number(place + 1));
+            painter.setPen(QPen(Qt::black, mm(0.3)));
+            const double lastMm = std::min(boldMetrics.horizontalAdvance(last) * 25.4 / kResolution, 62.0);
+            text(bold, boldMetrics, 30.2, top, lastMm + 0.6, 5.8, last);
+            text(plain, plainMetrics, 30.2 + lastMm, top, 62 - lastMm, 5.8, u", First"_s);
+            text(plain, plainMetrics, 93.5, top, 43.5, 5.8, u"Club"_s);
+            text(plain, plainMetrics, 137.4, top, 14.6, 5.8, QString::number(place / 2 % 32 + 1));
+            text(plain, plainMetrics, 152.4, top, 14.8, 5.8, u"19:00"_s);
+            text(plain, plainMetrics, 167.6, top, 13, 5.8, QString::number(place % 8 + 1));
+            text(plain, plainMetrics, 181.1, top, 8.9, 5.8, QString::number(place % 2 + 1), Qt::AlignHCenter);
+        }
+        painter.end();
+    }
+}
+BENCHMARK(BM_AlphaList2048ToPdfPlain)->Unit(benchmark::kMillisecond);
+
+}  // namespace
