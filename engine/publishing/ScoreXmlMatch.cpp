@@ -57,6 +57,8 @@ public:
         if (!match)
             return match;
         FStrip.ShowGames = false;
+        // The legs of a match entered again keep its date.
+        FRecorder.SetLegDate(ASetup.StartTime);
         StartMatchSheets(FLeft, FRight, ASetup, match.value());
         FStrip.ShowSets = ASetup.IsSetMatch;
         // The sides give "left v right"; the match log takes it after the

@@ -492,10 +492,10 @@ void TMatchRecorder::LegEnd(ScoreSheet& ASheet, int ADarts, int ACheckout, const
         AddPentathlonPoints(0, ADarts, ASheet, *FStrip);
     if (!Write())
         return;
-    if (const Result<void> added = AddDartsOut(leg.DartsOutPlayer, ASheet.MatchID(), ADarts, ACheckout,
-                                               AWinner->GameFormat, static_cast<int>(ASheet.MatchType()),
-                                               static_cast<int>(ASheet.PlayerType()), AWinner->LegNum, ADate,
-                                               FConnection);
+    if (const Result<void> added =
+            AddDartsOut(leg.DartsOutPlayer, ASheet.MatchID(), ADarts, ACheckout, AWinner->GameFormat,
+                        static_cast<int>(ASheet.MatchType()), static_cast<int>(ASheet.PlayerType()), AWinner->LegNum,
+                        FLegDate.isValid() ? FLegDate : ADate, FConnection);
         !added) {
         Fail(added.error());
         return;

@@ -114,6 +114,10 @@ public:
     // checkouts are stored at each leg end as usual. WriteHeldRows writes what
     // was held. No undo while writes are held.
     void HoldWrites() { FHolding = true; }
+    // The date the checkouts of the legs are stored with: that of a match
+    // entered afterwards rather than the moment of entry (an invalid date for
+    // the moment each leg ends).
+    void SetLegDate(const QDateTime& ADate) { FLegDate = ADate; }
     // The held credits as one addition to each player's row, the running
     // result and the crash backup as they stand, in one operation (OnLegResult
     // follows its writes); writes stay held afterwards.
@@ -218,6 +222,8 @@ private:
     bool FHolding = false;
     std::vector<TStatsCredit> FHeldCredits;
     Result<void> WriteHeldCredits();
+    // SetLegDate.
+    QDateTime FLegDate;
 
     std::unique_ptr<DbTransaction> FTransaction;
     QString FFailure;

@@ -1,6 +1,6 @@
 #include "ui/knockout/BoxDialogs.h"
 
-#include "domain/knockout/TourFormat.h"
+#include "domain/util/LegalResult.h"
 #include "platform/Dialogs.h"
 #include "ui/knockout/NumberEdit.h"
 
@@ -56,12 +56,17 @@ constexpr int StandardWidth = 250;
 
 }  // namespace
 
+int KnockoutAutoWins(bool AAutoset, int ABestOf)
+{
+    return AAutoset && ABestOf > 0 ? WinsNeeded(ABestOf) : 0;
+}
+
 std::optional<TEditedResult> AskBoxResult(const TCustomDrawLabel& ABox, bool ALimit, TBoxPosition APos,
                                           QWidget* AParent)
 {
     const bool sets = ABox.BestOfSets() > 0;
     const int bestOf = sets ? ABox.BestOfSets() : ABox.BestOfLegs();
-    const int limit = bestOf <= 1 ? bestOf : WinningNumber(ABox.BestOfLegs(), ABox.BestOfSets());
+    const int limit = KnockoutAutoWins(ALimit, bestOf);
     const int width = StandardWidth + 80;
     InfoDialog dialog(QStringLiteral("Edit result..."), ABox.Player1(), width, 110, AParent);
     dialog.setObjectName(QStringLiteral("EditResult"));
@@ -81,7 +86,7 @@ std::optional<TEditedResult> AskBoxResult(const TCustomDrawLabel& ABox, bool ALi
         fields[i]->setAlignment(Qt::AlignRight);
         fields[i]->setGeometry(width - 10 - 26, 14 + i * 22, 26, 20);
         fields[i]->SetiValue(values[i]);
-        if (ALimit && limit > 0)
+        if (limit > 0)
             fields[i]->SetMaxValue(limit);
     }
     QWidget::setTabOrder(fields[0], fields[1]);
@@ -89,8 +94,7 @@ std::optional<TEditedResult> AskBoxResult(const TCustomDrawLabel& ABox, bool ALi
     // OK and Enter take a legal result only; with the limit the loser's legs
     // fill in the winner's.
     QObject::disconnect(dialog.Ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    new TResultFields(dialog, *fields[0], *fields[1], *dialog.Ok, TResultFormat{bestOf},
-                      static_cast<int>(fields[0]->MaxValue()));
+    new TResultFields(dialog, *fields[0], *fields[1], *dialog.Ok, TResultFormat{bestOf}, limit);
     TNumberEdit* focused = fields[APos == TBoxPosition::bpUpper ? 0 : 1];
     focused->setFocus();
     focused->selectAll();

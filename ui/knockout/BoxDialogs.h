@@ -30,6 +30,12 @@ struct TEditedResult {
     int Legs2 = 0;
 };
 
+// The legs that typing the loser's legs fills in for the winner in a result
+// dialog of a knockout match of the best of (legs or sets): the number that
+// wins when AAutoset ("Autoset opponent result") is on, 0 for no automatic
+// result.
+int KnockoutAutoWins(bool AAutoset, int ABestOf);
+
 // "Edit result...": the legs (or sets) of both places, each field limited to
 // the number that wins when ALimit is set (then typing the loser's legs
 // fills in the winner's); OK takes a legal result only. Nothing when

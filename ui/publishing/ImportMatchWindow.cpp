@@ -155,6 +155,8 @@ bool TfrmImpMatch::OpenDatabase(const QString& AFilename)
         return false;
     }
     qovDb = source.take();
+    // Shown before the fill, which fits the columns to their headings with it.
+    header->setSortIndicatorShown(true);
     FillImportMatchGrid(QDate());
     TQovItemList days;
     if (const Result<void> listed = TQovMatchlog::FillMatchDates(days, qovDb->Connection()); !listed)
@@ -169,7 +171,6 @@ bool TfrmImpMatch::OpenDatabase(const QString& AFilename)
         cmdSaveAs->setEnabled(true);
     }
     DoCount();
-    header->setSortIndicatorShown(true);
     return true;
 }
 

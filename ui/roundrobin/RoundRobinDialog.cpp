@@ -344,6 +344,14 @@ int RoundRobinAutoWins(bool AAuto, const TResultFormat& AFormat)
 std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2, int AFocus, const TResultFormat& AFormat,
                                              const QString& AName1, const QString& AName2, QWidget* AParent)
 {
+    return EnterResultLegs(RoundRobinAutoWins(AAuto, AFormat), ALegs1, ALegs2, AFocus, AFormat, AName1, AName2,
+                           AParent);
+}
+
+std::optional<TEnteredLegs> EnterResultLegs(int AAutoWins, int ALegs1, int ALegs2, int AFocus,
+                                            const TResultFormat& AFormat, const QString& AName1, const QString& AName2,
+                                            QWidget* AParent)
+{
     const int bestOf = AFormat.BestOf;
     constexpr int height = 140;
     QDialog dialog(AParent);
@@ -400,7 +408,7 @@ std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2,
     QWidget::setTabOrder(edits[0], edits[1]);
     QWidget::setTabOrder(edits[1], ok);
     QWidget::setTabOrder(ok, cancel);
-    new TResultFields(dialog, *edits[0], *edits[1], *ok, AFormat, RoundRobinAutoWins(AAuto, AFormat));
+    new TResultFields(dialog, *edits[0], *edits[1], *ok, AFormat, AAutoWins);
     auto* keys = new TButtonEnter(&dialog);
     ok->installEventFilter(keys);
     cancel->installEventFilter(keys);

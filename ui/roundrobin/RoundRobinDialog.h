@@ -87,4 +87,10 @@ struct TEnteredLegs {
 std::optional<TEnteredLegs> EnterMatchResult(bool AAuto, int ALegs1, int ALegs2, int AFocus, const TResultFormat& AFormat,
                                              const QString& AName1, const QString& AName2, QWidget* AParent = nullptr);
 
+// The same dialog with the automatic result given as the legs that win (0
+// for none), for the result dialogs that follow another setting.
+std::optional<TEnteredLegs> EnterResultLegs(int AAutoWins, int ALegs1, int ALegs2, int AFocus,
+                                            const TResultFormat& AFormat, const QString& AName1, const QString& AName2,
+                                            QWidget* AParent = nullptr);
+
 }  // namespace qov

@@ -6,7 +6,9 @@
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/DatabaseFile.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "storage/knockout/QovDrawData.h"
+#include "ui/knockout/BoxDialogs.h"
 #include "ui/roundrobin/RoundRobinDialog.h"
 
 #include <QTableWidget>
@@ -39,9 +41,11 @@ void TfrmListView::EnterResult(int ARow)
         return;
     }
     const TLegsResult current = RowResult(ARow);
+    const int bestOf = match.BestOfLegs > 0 ? match.BestOfLegs : match.BestOfSets;
+    // "Autoset opponent result" of the draws, as in the draw's own result dialog.
     const std::optional<TEnteredLegs> entered =
-        EnterMatchResult(false, current.Left, current.Right, 0,
-                         {match.BestOfLegs > 0 ? match.BestOfLegs : match.BestOfSets}, text(2), text(3), this);
+        EnterResultLegs(KnockoutAutoWins(Setting::Autoresult.Read(), bestOf), current.Left, current.Right, 0, {bestOf},
+                        text(2), text(3), this);
     if (!entered)
         return;
     const TLegsResult result{entered->Legs1, entered->Legs2};

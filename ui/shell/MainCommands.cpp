@@ -224,7 +224,8 @@ void ListChildWindows(TfrmMDImain& AMainWindow)
         menu->addSeparator()->setProperty("ChildWindow", true);
     QMdiSubWindow* current = AMainWindow.MdiArea()->currentSubWindow();
     for (QMdiSubWindow* child : children) {
-        QAction* item = menu->addAction(child->windowTitle());
+        // A caption's "&" is a letter here, not a shortcut mark.
+        QAction* item = menu->addAction(QString(child->windowTitle()).replace(u'&', QStringLiteral("&&")));
         item->setProperty("ChildWindow", true);
         item->setCheckable(true);
         item->setChecked(child == current);

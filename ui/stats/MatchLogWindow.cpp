@@ -280,8 +280,9 @@ void TfrmMatchLog::CreateGrid()
     header->setHighlightSections(false);
     header->setMinimumSectionSize(1);
     const int widths[colCount] = {34, 30, 260, 40, 74, 110, 45, 45, 46, 39, 20};
+    // Each heading shows whole, however narrow its column.
     for (int col = 0; col < colCount; ++col)
-        strGrid->setColumnWidth(col, widths[col]);
+        strGrid->setColumnWidth(col, std::max(widths[col], header->sectionSizeHint(col)));
     // The columns fit the texts of the first rows, however long the log.
     header->setResizeContentsPrecision(200);
     FTextCells = new MatchLogTextCells(strGrid);

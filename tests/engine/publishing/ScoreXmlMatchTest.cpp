@@ -81,6 +81,8 @@ TEST_F(ScoreXmlMatchTest, TheMatchIsStoredWholeWithItsLegsStatisticsAndResult)
     EXPECT_EQ(Number(u"SELECT Points*1000+Darts FROM SingleStats WHERE MatchId=? AND PlayerId=2"_s, {match}), 741021);
     EXPECT_EQ(Number(u"SELECT SUM(Legswon*10+LegsPlayed) FROM SingleStats WHERE MatchId=?"_s, {match}), 36);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=? AND Outshot=141 AND Darts=9"_s, {match}), 3);
+    // The checkouts carry the match's date, not the moment it was entered.
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM DartsOut WHERE MatchId=? AND TheDate='2026-03-01 19:30:00'"_s, {match}), 3);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Restore WHERE MatchId=?"_s, {match}), 0)
         << "a finished match is not offered for resumption";
     EXPECT_TRUE(Script().Shown().empty()) << "the file gives the darts of every checkout";

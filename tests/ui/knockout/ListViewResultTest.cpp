@@ -1,5 +1,6 @@
-#include "tests/ui/knockout/DrawWindowFixture.h"
 #include "engine/knockout/DrawSheet.h"
+#include "storage/db/SettingsCatalogue.h"
+#include "tests/ui/knockout/DrawWindowFixture.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/shell/ListViewWindow.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -119,6 +121,46 @@ TEST_F(ListViewResultTest, RowsWithoutBothSidesAndOtherColumnsAskNothing)
     List->strGridClickCell(4, 4);
     List->strGridClickCell(0, 2);
     EXPECT_TRUE(Script().Shown().empty());
+}
+
+// "Autoset opponent result" of the draws holds in the list as in the draw
+// box: the loser's legs typed into one field give the other the legs that
+// win (best of 5: 3).
+TEST_F(ListViewResultTest, TheLosersLegsFillInTheWinnersAsTheDrawSettingSays)
+{
+    struct Case {
+        const char* what;
+        bool setting;
+        const char* typed;
+        const char* other;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"right typed", true, "L2", "L1", "3-1"},
+        {"left typed", true, "L1", "L2", "1-3"},
+        {"setting off, then cancelled", false, "L1", "L2", ""},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Setting::Autoresult.Write(c.setting);
+        QString filled;
+        Script().Dialog([&c, &filled](QDialog& ADialog) {
+            auto* typed = ADialog.findChild<TNumberEdit*>(QString::fromLatin1(c.typed));
+            typed->setFocus();
+            typed->clear();
+            QTest::keyClicks(typed, u"1"_s);
+            filled = ADialog.findChild<TNumberEdit*>(QString::fromLatin1(c.other))->text();
+            // An incomplete result is not taken: nothing to store then.
+            return int(c.setting ? QDialog::Accepted : QDialog::Rejected);
+        });
+        List->strGridClickCell(row, 4);
+        EXPECT_EQ(filled, c.setting ? u"3"_s : u"0"_s);
+        if (c.setting) {
+            EXPECT_EQ(List->strGrid->item(row, 4)->text(), QLatin1StringView(c.shown));
+        }
+        ++row;
+    }
 }
 
 // While the draw window shows another draw, the list's result goes to the

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -76,6 +77,10 @@ TEST_F(ImportMatchWindowTest, ASourceListsItsMatchesWithTheirDays)
     EXPECT_EQ(Window->strGrid->Cells(3, 1), u"1-0"_s);
     EXPECT_EQ(Window->strGrid->Cells(8, 1), u"301"_s);
     EXPECT_EQ(Window->stBar->PanelText(0), u"3 matches"_s);
+    // Every heading shows whole, the check column's "Imp" too.
+    for (int col = 0; col < Window->strGrid->ColCount(); ++col)
+        EXPECT_GE(Window->strGrid->ColWidths(col), Window->strGrid->horizontalHeader()->sectionSizeHint(col))
+            << Window->strGrid->Cells(col, 0).toStdString();
     EXPECT_TRUE(Window->cmdSaveAs->isEnabled());
     ASSERT_EQ(Window->cmdDate->count(), 3);
     EXPECT_TRUE(Window->cmdDate->isEnabled());

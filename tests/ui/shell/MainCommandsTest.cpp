@@ -902,6 +902,12 @@ TEST_F(MainCommandsTest, MatchLogOpensAsAChildAndFollowsNewMatches)
     SendMessage(&window, msg::mainwindow::Command, 0, msg::mainwindow::mcMatchLogChanged);
     EXPECT_EQ(log->Model().Cells(TfrmMatchLog::colTitle, 1), QStringLiteral("Late match"));
     EXPECT_GE(log->Model().RowCount(), before);
+    // The Window menu lists it under its caption, the "&" shown as such.
+    ListChildWindows(window);
+    const QList<QAction*> items = window.mnuMdiWindows->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.back()->text(), QStringLiteral("Match && tournament log"));
+    EXPECT_EQ(items.back()->iconText(), QStringLiteral("Match & tournament log"));
 }
 
 TEST_F(MainCommandsTest, SixNationsStatsOpenOnlyWithASixNationsMatchInTheLog)

@@ -180,6 +180,9 @@ TEST_F(MatchLogWindowTest, TheColumnsFitTheirTextsAfterEachFilter)
                 << AWhen.toStdString() << " column " << col;
     };
     fitted(u"all"_s);
+    // The narrow columns show their headings whole.
+    for (int col : {int(TfrmMatchLog::colNo), int(TfrmMatchLog::colDel)})
+        EXPECT_GE(header.sectionSize(col), header.sectionSizeHint(col)) << "column " << col;
     window.FindText().setText(u"pairs"_s);
     fitted(u"pairs"_s);
     Choose(window.Filter(), 2);
