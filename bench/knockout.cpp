@@ -1,9 +1,11 @@
 // Speed of knockout draws: a 2048-place draw built with its byes and 512
 // seeds, every row written; the part of a 2048-place draw in a 1920 x 1080
 // view painted; the whole 2048-place draw painted into one picture; the
-// fill and the draw XML file each beside a plain program's reads and writes.
+// fill, and the draw XML file written and read, each beside a plain
+// program's reads and writes.
 
 #include "bench/support/StatementCount.h"
+#include "domain/knockout/DrawXml.h"
 #include "engine/knockout/DrawFiles.h"
 #include "engine/knockout/DrawSheet.h"
 #include "engine/knockout/RandomDrawFill.h"
@@ -23,6 +25,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <sqlite3.h>
@@ -485,5 +488,87 @@ void BM_Write2048DrawXmlPlain(benchmark::State& AState)
     }
 }
 BENCHMARK(BM_Write2048DrawXmlPlain)->Unit(benchmark::kMillisecond);
+
+// The draw XML file of a 2048-place draw with every first-round place named;
+// empty, with the benchmark skipped, when it could not be written.
+QString WrittenDrawXml(TDrawFile& AFile, benchmark::State& AState)
+{
+    if (!AFile.Connection) {
+        AState.SkipWithError("no database file");
+        return {};
+    }
+    DrawSheet sheet;
+    FillXmlDraw(*AFile.Connection, sheet);
+    sheet.SetTournamentId(Tournament);
+    const QString xml = AFile.Dir.filePath(QStringLiteral("draw.xml"));
+    if (WriteDrawXml(*AFile.Connection, sheet, xml))
+        return xml;
+    AState.SkipWithError("the file was not written");
+    return {};
+}
+
+// The draw XML file of a 2048-place draw written once, then read whole.
+void BM_Read2048DrawXml(benchmark::State& AState)
+{
+    TDrawFile file;
+    const QString xml = WrittenDrawXml(file, AState);
+    if (xml.isEmpty())
+        return;
+    for (auto _ : AState)
+        if (!LoadDrawXml(xml)) {
+            AState.SkipWithError("the file was not read");
+            break;
+        }
+}
+BENCHMARK(BM_Read2048DrawXml)->Unit(benchmark::kMillisecond);
+
+// The same file read by Qt's XML reader alone: the bytes decoded, every
+// element's text and every box's attributes taken, the numbers converted.
+void BM_Read2048DrawXmlPlain(benchmark::State& AState)
+{
+    TDrawFile file;
+    const QString xml = WrittenDrawXml(file, AState);
+    if (xml.isEmpty())
+        return;
+    for (auto _ : AState) {
+        QFile in(xml);
+        if (!in.open(QIODevice::ReadOnly)) {
+            AState.SkipWithError("the file was not read");
+            break;
+        }
+        QXmlStreamReader reader(QString::fromLatin1(in.readAll()));
+        std::vector<QString> texts;
+        std::vector<std::vector<TXMLMatchType>> rounds;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == QLatin1StringView("Round")) {
+                rounds.emplace_back();
+            } else if (reader.name() == QLatin1StringView("Match")) {
+                const QXmlStreamAttributes attributes = reader.attributes();
+                TXMLMatchType box;
+                box.Matchnum = attributes.value(QLatin1StringView("Matchnum")).toInt();
+                box.Player = attributes.value(QLatin1StringView("Player")).toString();
+                box.LegSetL = attributes.value(QLatin1StringView("LegSetL")).toInt();
+                box.Opponent = attributes.value(QLatin1StringView("Opponent")).toString();
+                box.LegSetR = attributes.value(QLatin1StringView("LegSetR")).toInt();
+                box.Board = attributes.value(QLatin1StringView("Board")).toString();
+                box.Time = attributes.value(QLatin1StringView("Time")).toString();
+                box.BestOfLegs = attributes.value(QLatin1StringView("BestOfLegs")).toInt();
+                box.BestOfSets = attributes.value(QLatin1StringView("BestOfSets")).toInt();
+                rounds.back().push_back(std::move(box));
+            } else if (reader.name() != QLatin1StringView("Draw") && reader.name() != QLatin1StringView("Tournament")
+                       && reader.name() != QLatin1StringView("Data")) {
+                texts.push_back(reader.readElementText());
+            }
+        }
+        if (reader.hasError() || rounds.size() != 11) {
+            AState.SkipWithError("the file was not read");
+            break;
+        }
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(BM_Read2048DrawXmlPlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 
 namespace qov {
 
@@ -89,6 +90,22 @@ QByteArray FromUnicode(const QString& AText, TextEncoding AEncoding)
 
 QString ToUnicode(const QByteArray& ABytes, TextEncoding AEncoding)
 {
+    if (AEncoding == TextEncoding::Iso8859_15) {
+        // Latin-1 but for eight letters and signs; every byte is defined.
+        QString text = QString::fromLatin1(ABytes);
+        static constexpr std::pair<char16_t, char16_t> kLatin9[] = {{0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161},
+                                                                    {0xB4, 0x017D}, {0xB8, 0x017E}, {0xBC, 0x0152},
+                                                                    {0xBD, 0x0153}, {0xBE, 0x0178}};
+        for (QChar& character : text) {
+            if (character.unicode() < 0xA4 || character.unicode() > 0xBE)
+                continue;
+            for (const auto& [latin1, latin9] : kLatin9) {
+                if (character.unicode() == latin1)
+                    character = QChar(latin9);
+            }
+        }
+        return text;
+    }
     QByteArray bytes = ABytes;
     Converter converter("UTF-8", IconvName(AEncoding));
     if (!converter.valid())

@@ -176,7 +176,8 @@ std::optional<TXMLDrawType> TDrawXmlReader::Read()
     TXMLDrawType draw;
     if (!Expect("Draw"_L1) || !ReadTournament(draw) || !Expect("Data"_L1))
         return std::nullopt;
-    const std::vector<TXMLRoundType> expected = EmptyDrawRounds(draw.Drawtype);
+    const std::size_t rounds = std::size_t(RoundCount(draw.Drawtype));
+    draw.Rounds.reserve(rounds);
     int nextMatch = 1;
     while (NextChild()) {
         if (X.name() != "Round"_L1) {
@@ -184,30 +185,32 @@ std::optional<TXMLDrawType> TDrawXmlReader::Read()
             return std::nullopt;
         }
         const std::size_t index = draw.Rounds.size();
-        if (index >= expected.size()) {
-            Fail(u"a draw of %1 places has only %2 rounds"_s.arg(draw.Drawtype).arg(expected.size()));
+        if (index >= rounds) {
+            Fail(u"a draw of %1 places has only %2 rounds"_s.arg(draw.Drawtype).arg(rounds));
             return std::nullopt;
         }
+        const int roundnum = int(index) + 1;
+        const std::size_t boxes = std::size_t(BoxesInRound(draw.Drawtype, roundnum));
         TXMLRoundType round;
+        round.Matches.reserve(boxes);
         if (!ReadRound(round, nextMatch))
             return std::nullopt;
-        if (round.Roundnum != expected[index].Roundnum
-            || round.Matches.size() != expected[index].Matches.size()) {
+        if (round.Roundnum != roundnum || round.Matches.size() != boxes) {
             Fail(u"the element Round %1 holds %2 matches where round %3 of %4 places has %5"_s.arg(round.Roundnum)
                      .arg(round.Matches.size())
-                     .arg(expected[index].Roundnum)
+                     .arg(roundnum)
                      .arg(draw.Drawtype)
-                     .arg(expected[index].Matches.size()));
+                     .arg(boxes));
             return std::nullopt;
         }
         draw.Rounds.push_back(std::move(round));
     }
     if (!Error.isEmpty())
         return std::nullopt;
-    if (draw.Rounds.size() != expected.size()) {
+    if (draw.Rounds.size() != rounds) {
         Fail(u"the element Data holds %1 rounds where a draw of %2 places has %3"_s.arg(draw.Rounds.size())
                  .arg(draw.Drawtype)
-                 .arg(expected.size()));
+                 .arg(rounds));
         return std::nullopt;
     }
     if (NextChild() || !Error.isEmpty()) {

@@ -44,16 +44,24 @@ void ExchangeRow::Refuse(const QString& AWhat) const
     FFault.Set(u"Table %1, row %2: %3"_s.arg(FTable.Name).arg(FRow + 1).arg(AWhat));
 }
 
+const QVariant& ExchangeRow::Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const
+{
+    static const QVariant none;
+    AFound = FColumns.Find(AColumn, FAsked++);
+    const QVariantList& values = FTable.Rows[FRow];
+    return AFound.Index >= 0 && AFound.Index < values.size() ? values[AFound.Index] : none;
+}
+
 QVariant ExchangeRow::Value(const QString& AColumn) const
 {
-    const qsizetype column = FColumns.Index(AColumn);
-    const QVariantList& values = FTable.Rows[FRow];
-    return column >= 0 && column < values.size() ? values[column] : QVariant();
+    ExchangeColumns::Column column;
+    return Cell(AColumn, column);
 }
 
 int ExchangeRow::Int(const QString& AColumn, int AMin, int AMax, std::optional<int> ADefault) const
 {
-    const QVariant value = Value(AColumn);
+    ExchangeColumns::Column column;
+    const QVariant& value = Cell(AColumn, column);
     if (value.isNull()) {
         if (!ADefault)
             Refuse(u"%1 is missing."_s.arg(AColumn));
@@ -98,7 +106,8 @@ bool ExchangeRow::Flag(const QString& AColumn, bool ADefault) const
 
 QString ExchangeRow::Text(const QString& AColumn) const
 {
-    const QVariant value = Value(AColumn);
+    ExchangeColumns::Column column;
+    const QVariant& value = Cell(AColumn, column);
     if (value.isNull())
         return {};
     if (value.typeId() == QMetaType::QByteArray) {
@@ -106,7 +115,7 @@ QString ExchangeRow::Text(const QString& AColumn) const
         return {};
     }
     const QString text = value.toString();
-    const int limit = FColumns.Limit(AColumn);
+    const int limit = column.Limit;
     if (limit > 0 && text.size() > limit) {
         Refuse(u"%1 is longer than %2 characters."_s.arg(AColumn).arg(limit));
         return {};
@@ -116,7 +125,8 @@ QString ExchangeRow::Text(const QString& AColumn) const
 
 QString ExchangeRow::DateText(const QString& AColumn) const
 {
-    const QVariant value = Value(AColumn);
+    ExchangeColumns::Column column;
+    const QVariant& value = Cell(AColumn, column);
     if (value.isNull() || value.toString().trimmed().isEmpty())
         return {};
     const QString text = StoredDateText(value.toString());

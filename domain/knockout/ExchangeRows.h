@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qov {
@@ -67,30 +68,35 @@ public:
         }
     }
 
-    qsizetype Index(const QString& AColumn) const { return Find(AColumn).Index; }
-    int Limit(const QString& AColumn) const { return Find(AColumn).Limit; }
-
-private:
     struct Column {
         qsizetype Index = -1;
         int Limit = 0;
     };
 
-    // The column of a name as the reader spells it, looked up in any letter
-    // case the first time it is asked for.
-    const Column& Find(const QString& AColumn) const
+    // The column of a name as the reader spells it, the AAsked-th name a row
+    // asks for. A reader asks for the same names in the same order on every
+    // row, so after the first row a name is only compared with the one asked
+    // in that place before; a name asked elsewhere is looked up in any letter
+    // case.
+    Column Find(const QString& AColumn, std::size_t AAsked) const
     {
+        if (AAsked < FInOrder.size() && FInOrder[AAsked].first == AColumn)
+            return FInOrder[AAsked].second;
         auto found = FAsked.constFind(AColumn);
         if (found == FAsked.cend()) {
             const QString key = AColumn.toLower();
             found = FAsked.insert(AColumn, {FIndex.value(key, -1), FLimit.value(key, 0)});
         }
+        if (AAsked == FInOrder.size())
+            FInOrder.emplace_back(AColumn, *found);
         return *found;
     }
 
+private:
     QHash<QString, qsizetype> FIndex;
     QHash<QString, int> FLimit;
     mutable QHash<QString, Column> FAsked;
+    mutable std::vector<std::pair<QString, Column>> FInOrder;
 };
 
 // The values of one row of a table, read by column name and checked: a
@@ -124,10 +130,16 @@ public:
     QDateTime DateTime(const QString& AColumn) const;
 
 private:
+    // The value of a column (a null one when the table lacks it) and the
+    // column it was found in.
+    const QVariant& Cell(const QString& AColumn, ExchangeColumns::Column& AFound) const;
+
     const TExchangeTable& FTable;
     std::size_t FRow;
     const ExchangeColumns& FColumns;
     ExchangeFault& FFault;
+    // How many names this row has asked for, in order.
+    mutable std::size_t FAsked = 0;
 };
 
 // Reads the rows of a table with ARead up to the first fault.

@@ -10,6 +10,7 @@ qov_add_test(test_domain qov_domain core SHARDS 1 SOURCES
     knockout/BoardTimePlanTest.cpp
     knockout/DrawTextFilesTest.cpp
     knockout/DrawExchangeTest.cpp
+    knockout/ExchangeRowsTest.cpp
     knockout/PentathlonScheduleTest.cpp
     knockout/PentathlonSheetTest.cpp
     knockout/TourplayerRulesTest.cpp

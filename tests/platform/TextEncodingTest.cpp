@@ -1,5 +1,10 @@
 #include "platform/TextEncoding.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace qov;
@@ -44,6 +49,22 @@ TEST(TextEncoding, UndefinedWindowsBytesReadAsControlCharacters)
         all.append(static_cast<char>(b));
     EXPECT_EQ(ToUnicode(all, TextEncoding::Iso8859_15).size(), 256);
     EXPECT_EQ(FromUnicode(ToUnicode(all, TextEncoding::Iso8859_15), TextEncoding::Iso8859_15), all);
+}
+
+TEST(TextEncoding, EveryLatin9ByteReadsAsItsCharacter)
+{
+    // Latin-1 but for eight places.
+    const std::map<int, char16_t> differs{{0xA4, u'\u20AC'}, {0xA6, u'\u0160'}, {0xA8, u'\u0161'}, {0xB4, u'\u017D'},
+                                          {0xB8, u'\u017E'}, {0xBC, u'\u0152'}, {0xBD, u'\u0153'}, {0xBE, u'\u0178'}};
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = ToUnicode(all, TextEncoding::Iso8859_15);
+    ASSERT_EQ(text.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        const auto found = differs.find(b);
+        EXPECT_EQ(text[b].unicode(), found == differs.end() ? char16_t(b) : found->second) << b;
+    }
 }
 
 TEST(TextEncoding, DeclaredNamesAreRecognised)
