@@ -39,6 +39,19 @@ Result<bool> FollowsInChain(int AMatchId, int ACueId, DbConnection& AConnection)
     return !entries.value().empty() && entries.value().front().MatchId != AMatchId;
 }
 
+// Both sides' sheets take the players of the pair each side's row holds.
+Result<void> TakePairPlayers(TStoredLegView& ALeg, DbConnection& AConnection)
+{
+    for (TSavedLegState* side : {&ALeg.Left, &ALeg.Right}) {
+        const Result<std::vector<int>> players = PairPlayers(side->PlayerId, AConnection);
+        if (!players)
+            return Failure{players.error()};
+        if (players.value().size() == side->PairPlayers.size())
+            std::copy(players.value().begin(), players.value().end(), side->PairPlayers.begin());
+    }
+    return {};
+}
+
 }  // namespace
 
 Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnection)
@@ -116,20 +129,19 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
                     ? u"FINAL LEG-"_s
                     : QString();
             if (pairs)
-                for (TSavedLegState* side : {&leg.Left, &leg.Right}) {
-                    const Result<std::vector<int>> players = PairPlayers(side->PlayerId, AConnection);
-                    if (!players)
-                        return Failure{players.error()};
-                    if (players.value().size() == side->PairPlayers.size())
-                        std::copy(players.value().begin(), players.value().end(), side->PairPlayers.begin());
-                }
+                if (const Result<void> taken = TakePairPlayers(leg, AConnection); !taken)
+                    return Failure{taken.error()};
             (pairs ? leg.LeftName : leg.LeftTeam) = marker + sides.value().PlayerLeft();
             (pairs ? leg.RightName : leg.RightTeam) = marker + sides.value().PlayerRight();
         } else if (type == TMatchType::mtTriples || game == TGameType::gtCounty || game == TGameType::gtSuperLeague
-                   || game == TGameType::gtCelticCup) {
+                   || game == TGameType::gtCelticCup || game == TGameType::gtSuperLeaguePairs) {
             leg.LeftTeam = TeamDisplay(left);
             leg.RightTeam = TeamDisplay(right);
-            if (type == TMatchType::mtSingles) {
+            // A Super League pairs row holds the pair of its game.
+            if (type != TMatchType::mtSingles && type != TMatchType::mtTriples)
+                if (const Result<void> taken = TakePairPlayers(leg, AConnection); !taken)
+                    return Failure{taken.error()};
+            if (type != TMatchType::mtTriples) {
                 // The team texts carry the number of the game.
                 const int number = (left.BestOfLegs >= 2 ? 1 : 0) + left.SetsWon + right.SetsWon;
                 leg.LeftTeam = u"(%1) %2"_s.arg(number).arg(leg.LeftTeam);

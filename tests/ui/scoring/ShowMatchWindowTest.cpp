@@ -47,6 +47,20 @@ protected:
         return visits;
     }
 
+    // The strip's team texts.
+    QString Teams() const
+    {
+        return Viewer->panTop->Data().Teams.Leftvalue + u'|' + Viewer->panTop->Data().Teams.Rightvalue;
+    }
+    // The names beside the first three rows of a sheet.
+    QString RowNames(const TScoreGrid* AGrid) const
+    {
+        QStringList names;
+        for (int row = 0; row < 3; ++row)
+            names << Viewer->SheetRowName(*AGrid, AGrid->Sheet().CurrentPlayer(row, 0), row);
+        return names.join(u'|');
+    }
+
     QPointer<TfrmShow> Viewer;
 };
 
@@ -263,16 +277,13 @@ TEST_F(ShowMatchWindowTest, TheDecidingLegOfATeamMatchNamesItsPlayersAsTheFinalL
     const std::function<void()> choose = ChooseDecidingPlayers(2, 1);
     for (int leg = 1; leg <= 17; ++leg)
         WinLeg(leg % 2 != 0, leg == 16 ? choose : std::function<void()>());
-    const auto teams = [this]() -> QString {
-        return Viewer->panTop->Data().Teams.Leftvalue + u'|' + Viewer->panTop->Data().Teams.Rightvalue;
-    };
     Viewer = OpenShowMatch(17, Match, nullptr, Db());
     const QString deciding = u"FINAL LEG-Cy Three|FINAL LEG-Flo Six"_s;
-    EXPECT_EQ(teams(), deciding) << "opened at";
+    EXPECT_EQ(Teams(), deciding) << "opened at";
     QTest::mouseClick(Viewer->cmdPrev, Qt::LeftButton);
-    EXPECT_FALSE(teams().contains(u"FINAL LEG-"_s)) << teams().toStdString();
+    EXPECT_FALSE(Teams().contains(u"FINAL LEG-"_s)) << Teams().toStdString();
     QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
-    EXPECT_EQ(teams(), deciding) << "stepped to";
+    EXPECT_EQ(Teams(), deciding) << "stepped to";
 }
 
 // The partners of a pair take turns: the first throws the even rows, the
@@ -284,23 +295,17 @@ TEST_F(ShowMatchWindowTest, ThePairsSheetsNameThePartnerWhoThrewEachRow)
     WinLeg(true);
     WinLeg(false);
     Viewer = OpenShowMatch(2, Match, nullptr, Db());
-    const auto rows = [this](const TScoreGrid* AGrid) {
-        QStringList names;
-        for (int row = 0; row < 3; ++row)
-            names << Viewer->SheetRowName(*AGrid, AGrid->Sheet().CurrentPlayer(row, 0), row);
-        return names.join(u'|');
-    };
-    EXPECT_EQ(rows(Viewer->strScore1), u"AL ONE|BO TWO|AL ONE"_s);
-    EXPECT_EQ(rows(Viewer->strScore2), u"ED FIVE|FLO SIX|ED FIVE"_s);
+    EXPECT_EQ(RowNames(Viewer->strScore1), u"AL ONE|BO TWO|AL ONE"_s);
+    EXPECT_EQ(RowNames(Viewer->strScore2), u"ED FIVE|FLO SIX|ED FIVE"_s);
     QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
-    EXPECT_EQ(rows(Viewer->strScore2), u"ED FIVE|FLO SIX|ED FIVE"_s) << "stepped to";
+    EXPECT_EQ(RowNames(Viewer->strScore2), u"ED FIVE|FLO SIX|ED FIVE"_s) << "stepped to";
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
 
     delete Viewer.data();
     Start(0, 0, 3, 0, 101, 201);
     WinLeg(true);
     Viewer = OpenShowMatch(0, Match, nullptr, Db());
-    EXPECT_EQ(rows(Viewer->strScore1), u"||"_s) << "a singles match";
+    EXPECT_EQ(RowNames(Viewer->strScore1), u"||"_s) << "a singles match";
 }
 
 // Games of one leg: each leg's team texts carry the number of its game.
@@ -314,14 +319,39 @@ TEST_F(ShowMatchWindowTest, ACountyMatchsTeamTextsCarryTheNumberOfTheGameShown)
         delete TopLevel<TfrmCstats>();
     }
     Viewer = OpenShowMatch(0, Match, nullptr, Db());
-    const auto teams = [this]() -> QString {
-        return Viewer->panTop->Data().Teams.Leftvalue + u'|' + Viewer->panTop->Data().Teams.Rightvalue;
-    };
-    EXPECT_EQ(teams(), u"(1) Devon|(1) Kent"_s);
+    EXPECT_EQ(Teams(), u"(1) Devon|(1) Kent"_s);
     QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
-    EXPECT_EQ(teams(), u"(2) Devon|(2) Kent"_s);
+    EXPECT_EQ(Teams(), u"(2) Devon|(2) Kent"_s);
     QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
-    EXPECT_EQ(teams(), u"(1) Devon|(1) Kent"_s);
+    EXPECT_EQ(Teams(), u"(1) Devon|(1) Kent"_s);
+}
+
+// A Super League Pairs match of one-leg games: each leg's team texts carry
+// the number of its game, and its sheets name the partners of the game's
+// pairs.
+TEST_F(ShowMatchWindowTest, ASuperLeaguePairsMatchsTeamTextsCarryTheNumberOfTheGameShown)
+{
+    Exec(u"INSERT INTO Pairs (Id,Player1,Player2) VALUES (11,101,102),(12,103,104),(21,201,202),(22,203,204)"_s);
+    Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2) VALUES (7,'North',2,11,12),"
+         "(8,'South',2,21,22)"_s);
+    Start(1, 9, 1, 3, 7, 8);
+    for (const bool leftWins : {true, false}) {
+        WinLeg(leftWins);
+        delete TopLevel<TfrmCstats>();
+    }
+    Viewer = OpenShowMatch(0, Match, nullptr, Db());
+    // The partners of the game's pair take turns on the rows.
+    EXPECT_EQ(Teams(), u"(1) North|(1) South"_s);
+    EXPECT_EQ(RowNames(Viewer->strScore1) + u'/' + RowNames(Viewer->strScore2),
+              u"AL ONE|BO TWO|AL ONE/ED FIVE|FLO SIX|ED FIVE"_s);
+    QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
+    EXPECT_EQ(Teams(), u"(2) North|(2) South"_s);
+    EXPECT_EQ(RowNames(Viewer->strScore1) + u'/' + RowNames(Viewer->strScore2),
+              u"CY THREE|DI FOUR|CY THREE/GIL SEVEN|HAL EIGHT|GIL SEVEN"_s);
+    QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+    EXPECT_EQ(Teams(), u"(1) North|(1) South"_s);
+    EXPECT_EQ(RowNames(Viewer->strScore1), u"AL ONE|BO TWO|AL ONE"_s);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 // The county games each county team won show while the preferences ask for
