@@ -278,6 +278,14 @@ TEST_F(DrawPrintTest, PrinterPagesAndRangeOnAPdfWriter)
 // preview saved afterwards: the same words in the same places, for all pages
 // and for a range. Played back, a kept page sets its text from a rounded
 // ascent, up to half a page pixel (0.13 mm) from where it was drawn.
+// A word with the time of day of its printing in it, the time left out: two
+// prints of one page may fall in different seconds.
+QString WithoutClock(const QString& AWord)
+{
+    static const QRegularExpression clock(u"\\d{1,2}:\\d{2}(:\\d{2})?"_s);
+    return test::WithoutRunDetails(AWord).replace(clock, u"<time>"_s);
+}
+
 TEST_F(DrawPrintTest, ADrawWrittenStraightToPdfMatchesTheSavedPreview)
 {
     QOV_NEED_PDF_TOOLS();
@@ -308,7 +316,7 @@ TEST_F(DrawPrintTest, ADrawWrittenStraightToPdfMatchesTheSavedPreview)
             const std::vector<test::PdfWord> words = test::PdfWords(straight, page);
             ASSERT_EQ(words.size(), expected.size());
             for (std::size_t i = 0; i < words.size(); ++i) {
-                EXPECT_EQ(words[i].Text, expected[i].Text);
+                EXPECT_EQ(WithoutClock(words[i].Text), WithoutClock(expected[i].Text));
                 EXPECT_NEAR(words[i].Box.left(), expected[i].Box.left(), 0.14);
                 EXPECT_NEAR(words[i].Box.top(), expected[i].Box.top(), 0.14);
             }
