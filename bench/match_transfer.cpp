@@ -2,14 +2,23 @@
 // legs each (with their statistics, checkouts and throws at doubles) between
 // 40 players, copied one by one, each in a transaction of its own, into a
 // database whose register holds half of those players. Goal: under 2 s for
-// the 100.
+// the 100. The plain side writes the same rows through bare engine
+// statements in one transaction: each player looked up (and added when
+// missing) once, each row read and inserted with a prepared statement.
 
 #include "bench/support/BenchMatchFile.h"
+#include "bench/support/StatementCount.h"
 #include "engine/files/MatchTransfer.h"
+#include "storage/db/DatabaseFile.h"
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <vector>
 
 using namespace qov;
 using namespace qov::bench;
@@ -20,58 +29,310 @@ constexpr int kTransferMatches = 100;
 constexpr int kTransferLegs = 20;
 constexpr int kTransferPlayers = 40;
 
-void BM_ImportMatchesFromDatabase(benchmark::State& AState)
+// The file the matches are imported from, made once: kTransferMatches
+// matches between kTransferPlayers registered players.
+struct TransferSource {
+    MatchFile File;
+    QString FileName;
+    std::vector<int> Matches;
+};
+
+const TransferSource* SourceFile(benchmark::State& AState)
 {
-    MatchFile source;
-    if (!source.FillOtherMatches(AState, 0))
-        return;
-    for (int player = 1; player <= kTransferPlayers; ++player)
-        source.Db().Execute(
-            QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (?,?,?,?)"),
-            {player, QStringLiteral("Player %1").arg(player), QStringLiteral("Player"), QString::number(player)});
-    std::vector<int> matches;
-    for (int match = 0; match < kTransferMatches; ++match)
-        matches.push_back(
-            source.PlayedMatch(kTransferLegs, 1 + match % kTransferPlayers, 1 + (match + 7) % kTransferPlayers));
-    const QString sourceFile = source.Db().FileName();
-    source.Db().Close();
+    static std::unique_ptr<TransferSource> source;
+    if (!source) {
+        source = std::make_unique<TransferSource>();
+        if (!source->File.FillOtherMatches(AState, 0))
+            return nullptr;
+        for (int player = 1; player <= kTransferPlayers; ++player)
+            source->File.Db().Execute(
+                QStringLiteral("INSERT INTO Players (Id,Name,Firstname,Lastname) VALUES (?,?,?,?)"),
+                {player, QStringLiteral("Player %1").arg(player), QStringLiteral("Player"), QString::number(player)});
+        for (int match = 0; match < kTransferMatches; ++match)
+            source->Matches.push_back(source->File.PlayedMatch(kTransferLegs, 1 + match % kTransferPlayers,
+                                                               1 + (match + 7) % kTransferPlayers));
+        // Score sheets the import takes: 15 visits of 33 each, 6 left.
+        QString gridtext;
+        for (int visit = 1; visit <= kVisitsPerSide; ++visit)
+            gridtext += QStringLiteral("33;%1;").arg(501 - 33 * visit);
+        source->File.Db().Execute(QStringLiteral("UPDATE Savedlegs SET Gridtext=?"), {gridtext});
+        source->FileName = source->File.Db().FileName();
+        source->File.Db().Close();
+    }
+    return source.get();
+}
 
-    QTemporaryDir folder;
-    int round = 0;
-    for (auto _ : AState) {
+// A new receiving file whose register holds every other player.
+bool MakeTarget(const QString& AFile)
+{
+    {
+        TQovDatabase database;
+        if (!database.CreateDatabase(AFile, false) || !database.CreateAllTables(true))
+            return false;
+    }
+    DbConnection target;
+    target.SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+    if (!target.Open())
+        return false;
+    for (int player = 1; player <= kTransferPlayers; player += 2)
+        target.Execute(QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,?)"),
+                       {QStringLiteral("Player %1").arg(player), QStringLiteral("Player"), QString::number(player)});
+    return true;
+}
+
+// The rounds of one benchmark: a new receiving file each, and the
+// statements both files of the imports ran.
+struct TransferRounds {
+    QTemporaryDir Folder;
+    int Round = 0;
+    bench::StatementCount SourceCount;
+    bench::StatementCount TargetCount;
+
+    // The next receiving file, made with the timing paused; empty, with the
+    // benchmark skipped, when it could not be made.
+    QString NextTarget(benchmark::State& AState)
+    {
         AState.PauseTiming();
-        const QString file = folder.filePath(QStringLiteral("target%1.qov").arg(++round));
-        {
-            TQovDatabase database;
-            if (!database.CreateDatabase(file, false) || !database.CreateAllTables(true)) {
-                AState.SkipWithError("no target file");
-                return;
-            }
+        const QString file = Folder.filePath(QStringLiteral("target%1.qov").arg(++Round));
+        if (!MakeTarget(file)) {
+            AState.SkipWithError("no target file");
+            return QString();
         }
-        DbConnection target;
-        target.SetConnectionString(QStringLiteral("Data Source=") + file + u';');
-        target.Open();
-        for (int player = 1; player <= kTransferPlayers; player += 2)
-            target.Execute(
-                QStringLiteral("INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,?)"),
-                {QStringLiteral("Player %1").arg(player), QStringLiteral("Player"), QString::number(player)});
         AState.ResumeTiming();
+        return file;
+    }
 
-        Result<std::unique_ptr<ReadOnlyDatabase>> opened = OpenMatchSource(sourceFile, file);
-        if (!opened) {
-            AState.SkipWithError(opened.error().toStdString().c_str());
+    void Report(benchmark::State& AState) const
+    {
+        bench::StatementCount both;
+        both.Statements = SourceCount.Statements + TargetCount.Statements;
+        both.Savepoints = SourceCount.Savepoints + TargetCount.Savepoints;
+        both.Inserts = SourceCount.Inserts + TargetCount.Inserts;
+        both.Report(AState);
+        AState.counters["matches"] = kTransferMatches;
+    }
+};
+
+// Runs AImport(source, receiving file, rounds) each round on a new
+// receiving file; AImport gives false when it skipped the benchmark.
+template <class Import>
+void RunTransfer(benchmark::State& AState, Import AImport)
+{
+    const TransferSource* source = SourceFile(AState);
+    if (!source)
+        return;
+    TransferRounds rounds;
+    for (auto _ : AState) {
+        const QString file = rounds.NextTarget(AState);
+        if (file.isEmpty() || !AImport(*source, file, rounds))
             return;
-        }
-        for (const int match : matches) {
-            const Result<int> copied = ImportMatchFromDatabase(match, false, opened.value()->Connection(), target);
-            if (!copied) {
-                AState.SkipWithError(copied.error().toStdString().c_str());
-                return;
-            }
+    }
+    rounds.Report(AState);
+}
+
+bool ImportThroughLayers(benchmark::State& AState, const TransferSource& ASource, const QString& AFile,
+                         TransferRounds& ARounds)
+{
+    AState.PauseTiming();
+    DbConnection target;
+    target.SetConnectionString(QStringLiteral("Data Source=") + AFile + u';');
+    target.Open();
+    ARounds.TargetCount.Watch(target);
+    AState.ResumeTiming();
+
+    Result<std::unique_ptr<ReadOnlyDatabase>> opened = OpenMatchSource(ASource.FileName, AFile);
+    if (!opened) {
+        ARounds.TargetCount.Stop();
+        AState.SkipWithError(opened.error().toStdString().c_str());
+        return false;
+    }
+    ARounds.SourceCount.Watch(opened.value()->Connection());
+    bool copiedAll = true;
+    for (const int match : ASource.Matches) {
+        const Result<int> copied = ImportMatchFromDatabase(match, false, opened.value()->Connection(), target);
+        if (!copied) {
+            AState.SkipWithError(copied.error().toStdString().c_str());
+            copiedAll = false;
+            break;
         }
     }
-    AState.counters["matches"] = kTransferMatches;
+    ARounds.SourceCount.Stop();
+    ARounds.TargetCount.Stop();
+    return copiedAll;
 }
-BENCHMARK(BM_ImportMatchesFromDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportMatchesFromDatabase(benchmark::State& AState)
+{
+    RunTransfer(AState, [&AState](const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds) {
+        return ImportThroughLayers(AState, ASource, AFile, ARounds);
+    });
+}
+BENCHMARK(BM_ImportMatchesFromDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The columns of a read row but its Id, and the statement inserting them
+// into the same table of ATarget.
+struct PlainCopy {
+    sqlite3_stmt* Read = nullptr;
+    sqlite3_stmt* Insert = nullptr;
+    std::vector<int> Columns;
+    std::map<std::string, int> Bound;
+};
+
+sqlite3_stmt* Prepare(sqlite3* ADb, const std::string& ASql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(ADb, ASql.c_str(), -1, &statement, nullptr);
+    return statement;
+}
+
+PlainCopy PrepareCopy(sqlite3* ASource, sqlite3* ATarget, const std::string& ATable, const std::string& AMatchColumn)
+{
+    PlainCopy copy;
+    copy.Read = Prepare(ASource, "SELECT * FROM " + ATable + " WHERE " + AMatchColumn + "=? ORDER BY rowid");
+    std::string names;
+    std::string marks;
+    for (int column = 0; column < sqlite3_column_count(copy.Read); ++column) {
+        const std::string name = sqlite3_column_name(copy.Read, column);
+        if (sqlite3_stricmp(name.c_str(), "Id") == 0)
+            continue;
+        copy.Bound[name] = int(copy.Columns.size()) + 1;
+        copy.Columns.push_back(column);
+        names += (names.empty() ? "" : ",") + name;
+        marks += marks.empty() ? "?" : ",?";
+    }
+    copy.Insert = Prepare(ATarget, "INSERT INTO " + ATable + " (" + names + ") VALUES (" + marks + ")");
+    return copy;
+}
+
+// Copies the rows of AMatch: each cell as read, then ABind sets the ids the
+// receiving file gives.
+template <class Bind>
+void CopyRows(PlainCopy& ACopy, int AMatch, Bind ABind)
+{
+    sqlite3_bind_int(ACopy.Read, 1, AMatch);
+    while (sqlite3_step(ACopy.Read) == SQLITE_ROW) {
+        for (std::size_t column = 0; column < ACopy.Columns.size(); ++column)
+            sqlite3_bind_value(ACopy.Insert, int(column) + 1, sqlite3_column_value(ACopy.Read, ACopy.Columns[column]));
+        ABind(ACopy.Read, ACopy.Insert);
+        sqlite3_step(ACopy.Insert);
+        sqlite3_reset(ACopy.Insert);
+    }
+    sqlite3_reset(ACopy.Read);
+}
+
+void ImportPlain(const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds)
+{
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    sqlite3_open_v2(ASource.FileName.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(AFile.toUtf8().constData(), &to, SQLITE_OPEN_READWRITE, nullptr);
+    ARounds.SourceCount.Watch(from);
+    ARounds.TargetCount.Watch(to);
+    sqlite3_exec(to, "BEGIN", nullptr, nullptr, nullptr);
+    PlainCopy matchlog = PrepareCopy(from, to, "Matchlog", "Id");
+    PlainCopy legs = PrepareCopy(from, to, "Savedlegs", "FMatchId");
+    PlainCopy checkouts = PrepareCopy(from, to, "DartsOut", "MatchId");
+    PlainCopy hits = PrepareCopy(from, to, "Hits", "MatchId");
+    PlainCopy stats = PrepareCopy(from, to, "SingleStats", "MatchId");
+    sqlite3_stmt* sourcePlayer = Prepare(from, "SELECT Firstname,Lastname FROM Players WHERE Id=?");
+    sqlite3_stmt* findPlayer = Prepare(to, "SELECT Id FROM Players WHERE Name=? COLLATE NOCASE ORDER BY Id");
+    sqlite3_stmt* addPlayer = Prepare(to, "INSERT INTO Players (Name,Firstname,Lastname) VALUES (?,?,?)");
+    // Old player id to new, each looked up once.
+    std::map<int, int> players;
+    const auto player = [&](int AOld) {
+        if (const auto found = players.find(AOld); found != players.end())
+            return found->second;
+        sqlite3_bind_int(sourcePlayer, 1, AOld);
+        sqlite3_step(sourcePlayer);
+        const std::string first = reinterpret_cast<const char*>(sqlite3_column_text(sourcePlayer, 0));
+        const std::string last = reinterpret_cast<const char*>(sqlite3_column_text(sourcePlayer, 1));
+        sqlite3_reset(sourcePlayer);
+        const std::string name = first + ' ' + last;
+        sqlite3_bind_text(findPlayer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        int id = sqlite3_step(findPlayer) == SQLITE_ROW ? sqlite3_column_int(findPlayer, 0) : 0;
+        sqlite3_reset(findPlayer);
+        if (id == 0) {
+            sqlite3_bind_text(addPlayer, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(addPlayer, 2, first.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(addPlayer, 3, last.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(addPlayer);
+            sqlite3_reset(addPlayer);
+            id = int(sqlite3_last_insert_rowid(to));
+        }
+        players.emplace(AOld, id);
+        return id;
+    };
+    const auto mapPlayer = [&player](PlainCopy& ACopy, const char* AColumn) {
+        const int read = ACopy.Columns[std::size_t(ACopy.Bound[AColumn] - 1)];
+        const int bound = ACopy.Bound[AColumn];
+        return [&player, read, bound](sqlite3_stmt* ARead, sqlite3_stmt* AInsert) {
+            sqlite3_bind_int(AInsert, bound, player(sqlite3_column_int(ARead, read)));
+        };
+    };
+    const auto setMatch = [](PlainCopy& ACopy, const char* AColumn, const int& AMatch) {
+        const int bound = ACopy.Bound[AColumn];
+        return [bound, &AMatch](sqlite3_stmt* AInsert) { sqlite3_bind_int(AInsert, bound, AMatch); };
+    };
+    int newMatch = 0;
+    const auto legPlayer = mapPlayer(legs, "FPlayerId");
+    const auto legMatch = setMatch(legs, "FMatchId", newMatch);
+    const int legTeam = legs.Bound["FTeamId"];
+    const int legRowcount = legs.Bound["FRowcount"];
+    const int legText = legs.Columns[std::size_t(legs.Bound["Gridtext"] - 1)];
+    const auto checkoutPlayer = mapPlayer(checkouts, "PlayerId");
+    const auto checkoutMatch = setMatch(checkouts, "MatchId", newMatch);
+    const auto hitPlayer = mapPlayer(hits, "PlayerId");
+    const auto hitMatch = setMatch(hits, "MatchId", newMatch);
+    const auto statPlayer = mapPlayer(stats, "PlayerId");
+    const auto statMatch = setMatch(stats, "MatchId", newMatch);
+    for (const int match : ASource.Matches) {
+        CopyRows(matchlog, match, [](sqlite3_stmt*, sqlite3_stmt*) {});
+        newMatch = int(sqlite3_last_insert_rowid(to));
+        CopyRows(legs, match, [&](sqlite3_stmt* ARead, sqlite3_stmt* AInsert) {
+            legPlayer(ARead, AInsert);
+            legMatch(AInsert);
+            sqlite3_bind_int(AInsert, legTeam, 0);
+            // The visits of the score sheet, two cells each.
+            const unsigned char* text = sqlite3_column_text(ARead, legText);
+            int cells = 0;
+            for (const unsigned char* cell = text; cell && *cell; ++cell)
+                cells += *cell == ';' ? 1 : 0;
+            if (cells >= 2)
+                sqlite3_bind_int(AInsert, legRowcount, cells / 2);
+        });
+        CopyRows(checkouts, match, [&](sqlite3_stmt* ARead, sqlite3_stmt* AInsert) {
+            checkoutPlayer(ARead, AInsert);
+            checkoutMatch(AInsert);
+        });
+        CopyRows(hits, match, [&](sqlite3_stmt* ARead, sqlite3_stmt* AInsert) {
+            hitPlayer(ARead, AInsert);
+            hitMatch(AInsert);
+        });
+        CopyRows(stats, match, [&](sqlite3_stmt* ARead, sqlite3_stmt* AInsert) {
+            statPlayer(ARead, AInsert);
+            statMatch(AInsert);
+        });
+    }
+    sqlite3_exec(to, "COMMIT", nullptr, nullptr, nullptr);
+    for (PlainCopy* copy : {&matchlog, &legs, &checkouts, &hits, &stats}) {
+        sqlite3_finalize(copy->Read);
+        sqlite3_finalize(copy->Insert);
+    }
+    for (sqlite3_stmt* statement : {sourcePlayer, findPlayer, addPlayer})
+        sqlite3_finalize(statement);
+    ARounds.SourceCount.Stop();
+    ARounds.TargetCount.Stop();
+    sqlite3_close(from);
+    sqlite3_close(to);
+}
+
+void BM_ImportMatchesFromDatabasePlain(benchmark::State& AState)
+{
+    RunTransfer(AState, [](const TransferSource& ASource, const QString& AFile, TransferRounds& ARounds) {
+        ImportPlain(ASource, AFile, ARounds);
+        return true;
+    });
+}
+BENCHMARK(BM_ImportMatchesFromDatabasePlain)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "storage/db/TableNames.h"
 #include "storage/knockout/DrawExchangeFile.h"
 
+#include <algorithm>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -94,21 +96,23 @@ Result<void> AppendTransferRows(DbConnection& AConnection, const TExchangeTable&
     }
     if (columns.isEmpty())
         return Failure{u"The table %1 of the database has none of the columns to copy."_s.arg(ARows.Name)};
-    const QString sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(ARows.Name, columns.join(u','),
-                                                                 QStringList(columns.size(), u"?"_s).join(u','));
-    DbTransaction transaction(AConnection);
-    if (!transaction.Active())
-        return TransactionNotBegun(AConnection);
-    for (const QVariantList& row : ARows.Rows) {
+    // The rows in as few statements as the engine's bound values allow:
+    // each statement inserts the next rows, all their cells bound.
+    constexpr qsizetype kMaxBoundValues = 32766;
+    const std::size_t perStatement = std::size_t(std::max<qsizetype>(1, kMaxBoundValues / columns.size()));
+    const QString rowMarks = u"("_s + QStringList(columns.size(), u"?"_s).join(u',') + u')';
+    for (std::size_t first = 0; first < ARows.Rows.size(); first += perStatement) {
+        const std::size_t last = std::min(ARows.Rows.size(), first + perStatement);
         DbParams values;
-        values.positional.reserve(sources.size());
-        for (int source : sources)
-            values.positional << row[source];
+        values.positional.reserve(qsizetype((last - first) * std::size_t(sources.size())));
+        for (std::size_t row = first; row < last; ++row)
+            for (int source : sources)
+                values.positional << ARows.Rows[row][source];
+        const QString sql = u"INSERT INTO %1 (%2) VALUES %3"_s.arg(
+            ARows.Name, columns.join(u','), QStringList(qsizetype(last - first), rowMarks).join(u','));
         if (!AConnection.Execute(sql, values))
             return WriteFailed(AConnection.LastError());
     }
-    if (!transaction.Commit())
-        return WriteFailed(AConnection.LastError());
     return {};
 }
 
