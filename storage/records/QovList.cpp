@@ -10,6 +10,7 @@
 #include "storage/db/TableNames.h"
 #include "storage/records/QovTeam.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -265,7 +266,6 @@ Result<void> TQovList::FillList(TListfilltype AListType, int APlayertype, int AP
     }
     sql += u" ORDER BY F.%1,F.TeamName,F.Id DESC"_s.arg(kind.display);
 
-    const int separators = (APlayers == 1 || APlayers == 2) ? APlayers : members;
     const int shown = (APlayers == 1 || APlayers == 2) ? std::min(APlayers, membersSelected) : membersSelected;
     return addRows(FConnection, *FList, sql, params, [&](const DbQuery& AQuery) {
         QString text = AQuery.Value(kind.display).toString();
@@ -275,13 +275,15 @@ Result<void> TQovList::FillList(TListfilltype AListType, int APlayertype, int AP
             return text;
         if (APlayers > 0)
             text += u"(%1)"_s.arg(APlayers);
-        text += u" - "_s;
+        // Only the members in use are joined: an entry with empty places
+        // ends with its last member, not with a separator.
+        QStringList names;
         for (int i = 1; i <= shown; ++i) {
             const QString member = AQuery.Value(u"P%1"_s.arg(i)).toString();
-            text += member;
-            if (!member.isEmpty() && i < separators)
-                text += u'/';
+            if (!member.isEmpty())
+                names << member;
         }
+        text += u" - "_s + names.join(u'/');
         return text;
     });
 }

@@ -147,10 +147,7 @@ void TfrmSpeedreg::BuildWindow()
         }
         TeamChosen();
     });
-    connect(txtName, &QLineEdit::returnPressed, this, [this] {
-        AddSpeedEntry(txtName->text());
-        txtName->clear();
-    });
+    connect(txtName, &QLineEdit::returnPressed, this, [this] { AddSpeedEntry(txtName->text()); });
 }
 
 void TfrmSpeedreg::FillTeams()
@@ -204,6 +201,9 @@ bool TfrmSpeedreg::AddSpeedEntry(const QString& AText)
     } else if (!saved.error().isEmpty()) {
         ShowError(saved.error());
     }
+    // A name cancelled at the same-name question stays typed, to be changed.
+    if (saved || !saved.error().isEmpty())
+        txtName->clear();
     ShowCount();
     TellMainWindow();
     return bool(saved);

@@ -136,9 +136,8 @@ void TfrmShow::CreateControls()
     middle->addWidget(spLines, 4, 0, 1, 2, Qt::AlignHCenter);
 
     stBar = new TQovStatusBar(this);
-    stBar->AddPanel(0);
-    stBar->ProgressBar()->setTextVisible(true);
-    stBar->ProgressBar()->setFormat(u"%v of %m"_s);
+    // The leg number stands beside the bar, where its chunk never covers it.
+    stBar->AddPanel(0, Qt::AlignRight | Qt::AlignVCenter);
     stBar->ProgressBar()->show();
 
     connect(cmdFirst, &QPushButton::clicked, this, [this] { Move(&TLegPosition::First); });
@@ -216,7 +215,7 @@ void TfrmShow::Move(void (TLegPosition::*AStep)())
 void TfrmShow::ShowLeg()
 {
     if (FPosition.Count() == 0) {
-        stBar->ProgressBar()->setValue(0);
+        ShowLegProgress(0);
         return;
     }
     const TStoredLegView& leg = FMatch.Legs[std::size_t(FPosition.Index())];
@@ -260,7 +259,7 @@ void TfrmShow::ShowLeg()
     strip.Repaint();
     imgV->setVisible(leg.Left.PointsLeft == 0);
     imgH->setVisible(leg.Right.PointsLeft == 0);
-    stBar->ProgressBar()->setValue(FPosition.Index() + 1);
+    ShowLegProgress(FPosition.Index() + 1);
     panDataLeft->update();
     panDataRight->update();
 }
@@ -274,6 +273,13 @@ QString TfrmShow::SheetRowName(const TScoreGrid& ASheet, int APlayer, int ARow)
     QMetaObject::invokeMethod(
         this, [text = name.error()] { ShowError(text); }, Qt::QueuedConnection);
     return {};
+}
+
+void TfrmShow::ShowLegProgress(int ALeg)
+{
+    QProgressBar* bar = stBar->ProgressBar();
+    bar->setValue(ALeg);
+    stBar->SetPanelText(0, ALeg > 0 ? u"%1 of %2"_s.arg(ALeg).arg(bar->maximum()) : QString());
 }
 
 void TfrmShow::ArrangeControls()

@@ -80,6 +80,8 @@ private:
     void ApplySettings();
     // Both sheets, the strip and the columns show the leg at the position.
     void ShowLeg();
+    // The bar and the "N of M" beside it at leg ALeg (from 1; 0: none).
+    void ShowLegProgress(int ALeg);
     void Move(void (TLegPosition::*AStep)());
     void ArrangeControls();
     void PrintMatch(bool ASheets);

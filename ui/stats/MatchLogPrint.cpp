@@ -152,9 +152,6 @@ void TfrmMatchLog::PrintCountyABStats()
 {
     if (FModel->Cells(colTitle, 1).isEmpty())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(printer))
-        return;
     // Men's A, women's A, men's B, women's B.
     std::array<int, 4> ids{0, 0, 0, 0};
     QString menA;
@@ -184,6 +181,9 @@ void TfrmMatchLog::PrintCountyABStats()
         ShowInfo(u"All four A and B matches mut be compleded in order to use this function !"_s);
         return;
     }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ChoosePrinter(printer))
+        return;
     const QString title = menA.isEmpty() ? menB : menA;
     printer.setDocName(TQovUtil::RemoveFromText(title, u" vs , v ,-,&,+, ,1,2,3,4,5,6,7,8,9,0"_s));
     if (const Result<void> printed = PrintTheCountyData(printer, ids[0], ids[1], ids[2], ids[3], FConnection); !printed)

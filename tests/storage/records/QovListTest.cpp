@@ -200,7 +200,8 @@ TEST_F(PickListTest, TeamEntriesOfEveryKind)
     const int triple = AddEntry(u"Triples"_s, u"DisplayName"_s, u"Kent T"_s, 2, {smith, brown, lee});
     const int county = AddEntry(u"CountyTeam"_s, u"DisplayName"_s, u"Devon C"_s, 0, {lee, smith, brown, ohara, smithers},
                                 u"Teamtype,Players"_s, u"3,5"_s);
-    AddEntry(u"CountyTeam"_s, u"DisplayName"_s, u"Devon Six"_s, 0, {lee}, u"Teamtype,Players"_s, u"3,6"_s);
+    const int countySix =
+        AddEntry(u"CountyTeam"_s, u"DisplayName"_s, u"Devon Six"_s, 0, {lee}, u"Teamtype,Players"_s, u"3,6"_s);
     const int celtic = AddEntry(u"CountyTeam"_s, u"DisplayName"_s, u"Celts"_s, 0, {lee, smith}, u"Teamtype"_s, u"6"_s);
     const int super = AddEntry(u"CountyTeam"_s, u"DisplayName"_s, u"Supers"_s, 0, {smith}, u"Teamtype"_s, u"5"_s);
     const int superPairs = AddEntry(u"CountyTeam"_s, u"DisplayName"_s, u"Super P"_s, 0, {smith}, u"Teamtype"_s, u"9"_s);
@@ -219,14 +220,15 @@ TEST_F(PickListTest, TeamEntriesOfEveryKind)
         {lfPairs, 0, 0, false, false, {u"Kent A - J. Smith/P. Brown"_s}, {pair}},
         {lfPairs, 0, 0, true, false, {u"Kent A - John Smith/Peter Brown"_s}, {pair}},
         {lfPairs, 0, 0, false, true, {u"KENT A"_s}, {pair}},
-        {lfPairs, -1, 0, false, false, {u"Devon L - A. Lee/"_s, u"Kent A - J. Smith/P. Brown"_s}, {ladiesPair, pair}},
+        {lfPairs, -1, 0, false, false, {u"Devon L - A. Lee"_s, u"Kent A - J. Smith/P. Brown"_s}, {ladiesPair, pair}},
         {lfPairs, 0, 1, false, false, {u"Kent A(1) - J. Smith"_s}, {pair}},
         {lfFourPlayers, 0, 0, false, false, {u"Kent Four - J. Smith/P. Brown/A. Lee/B. O'Hara"_s}, {four}},
         {lfSixNations, 0, 0, false, false, {u"Kent Five - J. Smith/P. Brown/A. Lee/B. O'Hara/S. Smithers"_s}, {five}},
         {lfSixNations, 1, 0, false, false, {u"Wales W - A. Lee/J. Smith/P. Brown"_s}, {three}},
         {lfTriples, 6, 0, false, false, {u"Kent T - J. Smith/P. Brown/A. Lee"_s}, {triple}},
         {lfCounty, 0, 5, false, false, {u"Devon C(5) - A. Lee/J. Smith/P. Brown/B. O'Hara/S. Smithers"_s}, {county}},
-        {lfCeltic, -1, 0, false, false, {u"Celts - A. Lee/J. Smith/"_s}, {celtic}},
+        {lfCounty, 0, 6, false, false, {u"Devon Six(6) - A. Lee"_s}, {countySix}},
+        {lfCeltic, -1, 0, false, false, {u"Celts - A. Lee/J. Smith"_s}, {celtic}},
         {lfSuper, 0, 0, false, true, {u"SUPERS"_s}, {super}},
         {lfSuperPairs, 0, 0, false, false, {u"Super P"_s}, {superPairs}},
     };
@@ -239,7 +241,7 @@ TEST_F(PickListTest, TeamEntriesOfEveryKind)
 
     Exec(u"INSERT INTO RoundRobinlines (RRId,Groupnum,Player) VALUES (4,1,?)"_s, {ladiesPair});
     ASSERT_TRUE(TQovList::FillPairsListFromRR(*FConnection, FItems, 4));
-    EXPECT_EQ(Texts(), QStringList{u"Devon L - Ann Lee/"_s});
+    EXPECT_EQ(Texts(), QStringList{u"Devon L - Ann Lee"_s});
     EXPECT_EQ(Ids(), QList<int>{ladiesPair});
     ASSERT_TRUE(ListEntries(FItems, 0, 0, lfPairs, false, Db()));
     EXPECT_EQ(Ids(), QList<int>{pair});

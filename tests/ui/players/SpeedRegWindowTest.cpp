@@ -93,6 +93,19 @@ TEST_F(SpeedRegWindowTest, AStoredNameIsAskedAboutBeforeAnythingIsSaved)
     EXPECT_EQ(Script().Shown()[0].buttons, (QStringList{u"Overwrite"_s, u"New"_s, u"Cancel"_s}));
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
     EXPECT_EQ(Window->Saved()->count(), 1);
+    EXPECT_TRUE(Window->NameBox()->text().isEmpty());
+
+    // Cancel keeps the typed name in the box to be changed; nothing saved.
+    Script().ClearShown();
+    Script().Choose(2);
+    QTest::keyClicks(Window->NameBox(), u"Ann Lee"_s);
+    QTest::keyClick(Window->NameBox(), Qt::Key_Return);
+    ASSERT_EQ(Script().Shown().size(), 1u);
+    EXPECT_EQ(Script().Shown()[0].text, question);
+    EXPECT_EQ(Window->NameBox()->text(), u"Ann Lee"_s);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Players WHERE Lastname='Lee'"_s), 2);
+    EXPECT_EQ(Window->Saved()->count(), 1);
+    Window->NameBox()->clear();
 
     // In a file each stored name is asked in turn; Cancel skips its line.
     Script().ClearShown();

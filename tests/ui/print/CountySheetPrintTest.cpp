@@ -149,13 +149,14 @@ TEST_F(CountySheetPrintTest, TheMatchLogPrintsTheResultSheetOfTheFourAAndBMatche
     store(1, 0);
     store(0, 1);
     {
+        // Told before any printer is asked for.
         TfrmMatchLog window(Db());
         window.Init();
-        const QString missing = TempPath(u"three.pdf"_s);
-        print(window, missing);
+        window.Command(u"mnuAmatches"_s)->trigger();
+        ASSERT_EQ(Script().Shown().size(), 1u);
+        EXPECT_EQ(Script().Shown()[0].kind, u"message"_s);
         EXPECT_EQ(Script().MessageTexts(),
                   QStringList{u"All four A and B matches mut be compleded in order to use this function !"_s});
-        EXPECT_FALSE(QFile::exists(missing));
     }
     store(1, 1);
     Script().ClearShown();

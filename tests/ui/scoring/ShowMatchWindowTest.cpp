@@ -8,8 +8,10 @@
 #include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRect>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -428,3 +430,26 @@ TEST_F(ShowMatchWindowTest, ExportsTheMatchUnderItsCleanedTitleIntoTheChosenFile
 }
 
 }  // namespace
+
+TEST_F(ShowMatchWindowTest, TheLegNumberStandsBesideTheBarUncovered)
+{
+    Start(0, 1, 5, 7, 101, 201);
+    for (int leg = 0; leg < 5; ++leg)
+        WinLeg(leg % 2 == 0);
+    Viewer = OpenShowMatch(0, Match, nullptr, Db());
+    Viewer->show();
+    QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
+    const QProgressBar* bar = Viewer->stBar->ProgressBar();
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_FALSE(bar->isTextVisible());
+    const auto* number = qobject_cast<const QLabel*>(Viewer->stBar->Panel(0));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text(), u"2 of 5"_s);
+    ASSERT_TRUE(number->isVisible());
+    const QRect text =
+        number->fontMetrics().boundingRect(number->contentsRect(), int(number->alignment()), number->text());
+    const QRect shown = QRect(number->mapTo(Viewer->stBar, text.topLeft()), text.size());
+    EXPECT_TRUE(number->contentsRect().contains(text)) << text.x() << "," << text.width();
+    EXPECT_FALSE(shown.intersects(bar->geometry())) << shown.right() << " vs " << bar->geometry().left();
+    EXPECT_LT(bar->geometry().left() - shown.right(), 20);
+}
