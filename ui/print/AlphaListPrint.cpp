@@ -77,9 +77,6 @@ void DefaultPrinterTitle(TQovPreCanvas& ACanvas)
 
 namespace {
 
-// The smallest size a list row's text shrinks to before it is cut.
-constexpr double MinRowPoints = 6;
-
 // AText in the row's rectangle, left-justified, made smaller to fit AWidth
 // pixels (cut with an ellipsis only below MinRowPoints), so that a long name
 // is read whole and never runs into the next column.

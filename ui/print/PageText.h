@@ -27,6 +27,9 @@ int AlignmentFlag(TAlignment AAlign);
 // in AFont, so that it ends before the next column.
 QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth);
 
+// The smallest size the text of a list's row shrinks to before it is cut.
+constexpr double MinRowPoints = 6;
+
 // A line in the font AName fitted to AWidth pixels: the size from APoints
 // down in half points (not below AMinPoints) at which it fits, and the text,
 // cut with an ellipsis only when it is too long even at AMinPoints.

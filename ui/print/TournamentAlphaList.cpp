@@ -1,5 +1,6 @@
 #include "ui/print/TournamentAlphaList.h"
 
+#include "domain/paint/FontFit.h"
 #include "domain/print/AlphaListPlan.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PageText.h"
@@ -120,6 +121,19 @@ public:
         FCanvas.PaintText(rect, Fit(AText, rect.width() - Mm(0.5), ASize, ABold), AAlign, ABold);
     }
 
+    // AText in the column, made smaller from ASize to fit its width (cut
+    // with an ellipsis only below MinRowPoints), so that it is read whole.
+    void ShrunkText(const TTemplateColumn& AColumn, double ATop, double AHeight, const QString& AText, double ASize)
+    {
+        if (AText.isEmpty())
+            return;
+        const QRect rect = Box(TemplateLeftMm + AColumn.Left, ATop, AColumn.Width, AHeight);
+        const TFittedText fitted =
+            FitPageText(kTemplateFont, ASize, MinRowPoints, FPreview.Dpi(), false, AText, rect.width() - Mm(0.5));
+        FCanvas.SetFont(fitted.Points, false, Qt::black, kTemplateFont);
+        FCanvas.PaintText(rect, fitted.Text, TAlignment::taLeftJustify, false);
+    }
+
     QString Fit(const QString& AText, int AWidth, double ASize, bool ABold)
     {
         return Metrics(ASize, ABold).elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
@@ -183,10 +197,16 @@ public:
         // The name: the last name (a pair: the first player) in bold.
         const QString first = AKind == TAlphaListKind::Singles ? ARow.Lastname : ARow.Firstname;
         const QString rest = AKind == TAlphaListKind::Singles ? u", "_s + ARow.Firstname : u" / "_s + ARow.Lastname;
-        const double boldMm = std::min(TextMm(first, 10, true), FLayout.Name.Width);
-        Text({FLayout.Name.Left, boldMm + 0.6}, ATop, height, first, 10, true);
-        Text({FLayout.Name.Left + boldMm, FLayout.Name.Width - boldMm}, ATop, height, rest, 10, false);
-        Text(FLayout.Team, ATop, height, ARow.Team, 10, false);
+        // Both parts shrink together to the column's width; the slack pixel
+        // allows for the rounding of the two parts' edges.
+        const int nameWidth = Mm(FLayout.Name.Width - 0.5) - 1;
+        const double size = ShrinkToWidth(10, MinRowPoints, nameWidth, [&](double ASize) {
+            return Metrics(ASize, true).horizontalAdvance(first) + Metrics(ASize, false).horizontalAdvance(rest);
+        });
+        const double boldMm = std::min(TextMm(first, size, true), FLayout.Name.Width);
+        Text({FLayout.Name.Left, boldMm + 0.6}, ATop, height, first, size, true);
+        Text({FLayout.Name.Left + boldMm, FLayout.Name.Width - boldMm}, ATop, height, rest, size, false);
+        ShrunkText(FLayout.Team, ATop, height, ARow.Team, 10);
         Text(FLayout.Board, ATop, height, ARow.Board, 10, false);
         Text(FLayout.Time, ATop, height, ARow.BTime, 10, false);
         if (ARow.Group > 0)

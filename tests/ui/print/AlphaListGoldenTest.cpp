@@ -257,6 +257,8 @@ TEST_F(AlphaListGoldenTest, TheTournamentListsShowBoxesEntriesAndPages)
     EXPECT_EQ(test::PdfPages(singlesFile), 1);
     // The name from 30.2 mm ends where the team begins, at 93.5 mm.
     ExpectNameStopsBefore(singlesFile, u"Wolfeschlegel"_s, 93.5 - 30.2);
+    // A long team, shrunk whole, ends before the board at 137.4 mm.
+    ExpectNameStopsBefore(singlesFile, u"Northumberland"_s, 137.4 - 93.5);
 
     Tournament(2, 1, std::vector<int>(Pairs.begin(), Pairs.begin() + 12));
     const Result<TAlphaListTable> pairs =
@@ -265,6 +267,9 @@ TEST_F(AlphaListGoldenTest, TheTournamentListsShowBoxesEntriesAndPages)
     const QString pairsFile = TemplateFile(u"alpha-pairs-draw.pdf"_s, pairs.value(), TAlphaListKind::Pairs);
     ExpectStored(pairsFile, u"alpha-pairs-draw.txt"_s);
     EXPECT_TRUE(test::PdfText(pairsFile).contains(u"D'Arcy, Aoife / Baker, Ben"_s));
+    // The row of the pair with the long name, from its entry at 17.9 mm,
+    // ends before the team at 114.4 mm.
+    ExpectNameStopsBefore(pairsFile, u"0012"_s, 114.4 - 17.9);
 }
 
 // The first round of a singles draw: every player with the paid mark,
