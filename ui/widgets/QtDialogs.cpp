@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace qov {
@@ -127,6 +128,10 @@ public:
         }
         row->addStretch();
         layout->addLayout(row);
+        // Wide enough for its title beside the window manager's icon and
+        // buttons: a short question under a long caption would show the
+        // caption cut.
+        setMinimumWidth(std::min(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 96, 800));
         if (QPushButton* button = ButtonAt(ARequest.defaultIndex)) {
             button->setDefault(true);
             setFocusProxy(button);

@@ -354,6 +354,24 @@ TEST(QtDialogs, ItemAndTextInputsGiveTheirValues)
               QStringLiteral("Great match\nwell played"));
 }
 
+TEST(QtDialogs, AShortQuestionIsWideEnoughForItsLongCaption)
+{
+    QtDialogs layer;
+    ChoiceRequest request = YesNo(0, 1);
+    request.caption = QStringLiteral("Tolvane 1.0.0.0 www.tolvane.org");
+    request.text = QStringLiteral("Is this correct ?");
+    request.buttons = {QStringLiteral("Yes"), QStringLiteral("No")};
+    int width = 0;
+    int titleWidth = 0;
+    OnceDialogOpen([&](QWidget* dialog) {
+        width = dialog->width();
+        titleWidth = dialog->fontMetrics().horizontalAdvance(request.caption);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    layer.choose(request);
+    EXPECT_GT(width, titleWidth + 60);
+}
+
 TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
 {
     QTemporaryDir dir;
