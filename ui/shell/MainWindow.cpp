@@ -628,26 +628,29 @@ QAction* FocusedWindowCommand(const QKeySequence& AKey, const QWidget& AMainWind
     return nullptr;
 }
 
-// Whether a text box with the focus leaves AKey to the main menu's command
-// bound to it. A box keeps the keys the operator edits with (copy, cut,
-// paste, select all, undo and redo), but a score window's input gives its
-// undo to "&Undo last score"; every other key of the menu runs its command,
-// such as Ctrl+E, which a line edit would take for "end of line".
-bool TextBoxLeavesKeyToMenu(const QObject* AWatched, const QKeyEvent& AKey)
+// A box the operator types text into.
+bool IsTextBox(const QObject* AWatched)
 {
-    const auto* box = qobject_cast<const QWidget*>(AWatched);
-    if (!box
-        || !(qobject_cast<const QLineEdit*>(box) || qobject_cast<const QAbstractSpinBox*>(box)
-             || qobject_cast<const QTextEdit*>(box) || qobject_cast<const QPlainTextEdit*>(box)))
-        return false;
+    return qobject_cast<const QLineEdit*>(AWatched) || qobject_cast<const QAbstractSpinBox*>(AWatched)
+           || qobject_cast<const QTextEdit*>(AWatched) || qobject_cast<const QPlainTextEdit*>(AWatched);
+}
+
+// Whether a text box with the focus keeps AKey from the main menu's command
+// bound to it: the keys the operator edits with (copy, cut, paste, select
+// all, undo and redo), but a score window's input gives its undo to "&Undo
+// last score". Every other key of the menu runs its command, such as
+// Ctrl+E, which a line edit would take for "end of line".
+bool TextBoxKeepsKey(const QObject* ABox, const QKeyEvent& AKey)
+{
     for (const QKeySequence::StandardKey editing :
-         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll})
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Redo})
         if (AKey.matches(editing))
-            return false;
-    if (AKey.matches(QKeySequence::Undo) || AKey.matches(QKeySequence::Redo))
-        return AKey.matches(QKeySequence::Undo) && box->objectName() == QLatin1StringView("txtInput")
-               && dynamic_cast<const TScoreWindowAccess*>(box->parentWidget());
-    return true;
+            return true;
+    if (!AKey.matches(QKeySequence::Undo))
+        return false;
+    const auto* box = static_cast<const QWidget*>(ABox);
+    return box->objectName() != QLatin1StringView("txtInput")
+           || !dynamic_cast<const TScoreWindowAccess*>(box->parentWidget());
 }
 
 }  // namespace
@@ -666,7 +669,9 @@ bool TfrmMDImain::eventFilter(QObject* AWatched, QEvent* AEvent)
     // own editing before they reach the menu.
     if (AEvent->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
-        if (MenuCommandBinds(QKeySequence(key->keyCombination())) && TextBoxLeavesKeyToMenu(AWatched, *key)) {
+        // The cheap tests first: this runs for every key typed anywhere.
+        if (IsTextBox(AWatched) && MenuCommandBinds(QKeySequence(key->keyCombination()))
+            && !TextBoxKeepsKey(AWatched, *key)) {
             AEvent->ignore();
             return true;
         }
