@@ -129,6 +129,10 @@ void TfrmShow::CreateControls()
     middle->addWidget(panNav, 1, 0, 1, 2, Qt::AlignCenter);
     middle->setRowStretch(2, 1);
     labScL = new QLabel(u"Visible scorelines"_s, panMiddle);
+    // The middle panel is narrow: the caption takes two lines there rather
+    // than being cut.
+    labScL->setWordWrap(true);
+    labScL->setAlignment(Qt::AlignCenter);
     spLines = new QSpinBox(panMiddle);
     spLines->setObjectName(u"spLines"_s);
     spLines->setRange(4, 8);
