@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace qov {
@@ -15,6 +16,8 @@ constexpr std::array<double, 12> kColumnWidthsMm{37, 12, 12, 12, 12, 10, 10, 12,
 constexpr double kRowMm = 4.3;
 constexpr double kHeaderRowMm = 6;
 constexpr double kGapMm = 2;
+constexpr double kHeaderPoints = 7;
+constexpr double kSmallestHeaderPoints = 4;
 const QColor kTitleRowColour(0xC0, 0xC0, 0xC0);
 
 TAlignment CellAlignment(int ACol, int ARow, int AColumns)
@@ -55,7 +58,15 @@ Result<void> PrintWDFtable(TDartsReport& AReport, const std::vector<QStringList>
         for (int col = 0; col < columns; ++col) {
             const QRect cell(x, top, widths[static_cast<std::size_t>(col)], height);
             if (row == 0) {
-                AReport.SetFontSizeStyle(col == 0 ? 9 : 7, true);
+                AReport.SetFontSizeStyle(col == 0 ? 9 : kHeaderPoints, true);
+                // A title keeps its two lines inside the header row: a line
+                // wider than its column is set smaller instead of wrapping
+                // into the first country's row.
+                double size = col == 0 ? 9 : kHeaderPoints;
+                for (const QString& line : cells.value(col).split(u'\n'))
+                    size = std::min(size,
+                                    AReport.FittingFontSize(line.trimmed(), cell.width(), true, kSmallestHeaderPoints));
+                AReport.SetFontSizeStyle(size, true);
                 AReport.Canvas()->fillRect(cell.adjusted(0, 0, gap, 0), kTitleRowColour);
             } else {
                 AReport.SetFontSizeStyle(10, false);
