@@ -54,6 +54,16 @@ Result<void> TakePairPlayers(TStoredLegView& ALeg, DbConnection& AConnection)
 
 }  // namespace
 
+int StoredLegGame(int ALegsWonBoth, int ASetsWonBoth)
+{
+    return ASetsWonBoth + (ALegsWonBoth > 0 ? 1 : 0);
+}
+
+bool OpeningNamesCountyGame(int ABestOfLegs, int ALegsWonBoth, int AGame, int ALeftTeamPlayers)
+{
+    return (ALegsWonBoth > 0 || ABestOfLegs < 2) && AGame <= ALeftTeamPlayers;
+}
+
 Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnection)
 {
     TStoredMatchView view;
@@ -79,7 +89,8 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
     const auto game = TGameType(match.Gametype);
     view.ShowsChainTotals =
         view.CountsTotalLegs && view.CueId > 0 && (game == TGameType::gtSetMatch || game == TGameType::gtSuperLeague);
-    view.CountsCountyGames = game == TGameType::gtCounty && view.Playertype < 4;
+    const auto type = TMatchType(match.MatchType);
+    view.CountsCountyGames = game == TGameType::gtCounty && type == TMatchType::mtSingles;
     if (view.CountsCountyGames) {
         const Result<std::unique_ptr<TQovCounties>> counties = LoadMatchCounties(AMatchId, AConnection);
         if (!counties)
@@ -99,7 +110,6 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
         return Failure{opened.error()};
     if (const Result<void> filled = legs.FillData(); !filled)
         return Failure{filled.error()};
-    const auto type = TMatchType(match.MatchType);
     const bool pairs = (type == TMatchType::mtDoubles || type == TMatchType::mtMixedDoubles)
                        && TGameType(match.Gametype) != TGameType::gtSuperLeaguePairs;
     view.Legs.reserve(std::size_t(legs.Rows()));
@@ -133,6 +143,10 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
                     return Failure{taken.error()};
             (pairs ? leg.LeftName : leg.LeftTeam) = marker + sides.value().PlayerLeft();
             (pairs ? leg.RightName : leg.RightTeam) = marker + sides.value().PlayerRight();
+            if (!pairs) {
+                leg.LeftThrower = sides.value().PlayerLeft();
+                leg.RightThrower = sides.value().PlayerRight();
+            }
         } else if (type == TMatchType::mtTriples || game == TGameType::gtCounty || game == TGameType::gtSuperLeague
                    || game == TGameType::gtCelticCup || game == TGameType::gtSuperLeaguePairs) {
             leg.LeftTeam = TeamDisplay(left);
@@ -143,9 +157,17 @@ Result<TStoredMatchView> ReadStoredMatchView(int AMatchId, DbConnection& AConnec
                     return Failure{taken.error()};
             if (type != TMatchType::mtTriples) {
                 // The team texts carry the number of the game.
-                const int number = (left.BestOfLegs >= 2 ? 1 : 0) + left.SetsWon + right.SetsWon;
+                const int legsWon = left.LegsWon + right.LegsWon;
+                const int number = StoredLegGame(legsWon, left.SetsWon + right.SetsWon);
                 leg.LeftTeam = u"(%1) %2"_s.arg(number).arg(leg.LeftTeam);
                 leg.RightTeam = u"(%1) %2"_s.arg(number).arg(leg.RightTeam);
+                // A county game is one player of each team throwing it whole.
+                if (type == TMatchType::mtSingles) {
+                    leg.LeftThrower = left.PlayerName;
+                    leg.RightThrower = right.PlayerName;
+                    leg.PlainTeamsOnOpening =
+                        !OpeningNamesCountyGame(left.BestOfLegs, legsWon, number, left.Team().Players());
+                }
             }
         }
         leg.LeftFlag = left.Team().Team().FlagId();

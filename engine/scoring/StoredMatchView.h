@@ -21,11 +21,21 @@ struct TStoredLegView {
     int Legnum = 0;
     TSavedLegState Left;
     TSavedLegState Right;
-    // The strip's name and team texts of each side.
+    // The strip's name and team texts of each side, as stepping through the
+    // legs shows them.
     QString LeftName;
     QString RightName;
     QString LeftTeam;
     QString RightTeam;
+    // A leg of a county, Super League or Celtic Cup game that the viewer
+    // opens on shows the sides' own team texts (their rows' countries)
+    // instead of the numbered game (OpeningNamesCountyGame).
+    bool PlainTeamsOnOpening = false;
+    // The player who threw every row of each side's sheet, where one player
+    // throws a side's whole leg (a team leg, a game of a county, Super League
+    // or Celtic Cup match); empty otherwise.
+    QString LeftThrower;
+    QString RightThrower;
     // The flag of each side's team; 0 for none.
     int LeftFlag = 0;
     int RightFlag = 0;
@@ -58,13 +68,24 @@ struct TStoredMatchView {
     // A Sets or Super League match of a chain, whose strip adds what the
     // sides won in the chain's other matches.
     bool ShowsChainTotals = false;
-    // A County match of men or women: the county games each side's county
+    // A County match of single players: the county games each side's county
     // team won.
     bool CountsCountyGames = false;
     int LeftCountyGames = 0;
     int RightCountyGames = 0;
     std::vector<TStoredLegView> Legs;
 };
+
+// The game of a county, Super League, Celtic Cup or Super League pairs match
+// that a stored leg belongs to, from the legs and the sets both sides had won
+// at its end: a leg that ended its game counts it among the sets already and
+// leaves no leg won.
+int StoredLegGame(int ALegsWonBoth, int ASetsWonBoth);
+// Whether the viewer opened on a stored leg of a county, Super League or
+// Celtic Cup match numbers its game AGame in the team texts: not for a leg
+// that ended a game of two legs or more, nor for a game beyond the players of
+// the left team.
+bool OpeningNamesCountyGame(int ABestOfLegs, int ALegsWonBoth, int AGame, int ALeftTeamPlayers);
 
 // Reads match AMatchId with all its stored legs in leg order; a match
 // without legs (or without a row) gives no legs. A failure when a row

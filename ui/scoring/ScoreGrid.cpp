@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace qov {
 
 namespace {
@@ -20,9 +22,14 @@ constexpr int SheetColour = 0xFFFFFF;
 constexpr int SilverColour = 0xC0C0C0;
 constexpr int RedColour = 0x0000FF;
 // Where the texts end: the score 3 pixels short of its cell's right edge,
-// the points left 2 pixels past it.
+// the points left 2 pixels past it, but at least 2 pixels short of the
+// silver line that closes their column (which a narrow scroll bar puts
+// inside the cell).
 constexpr int ScoreRightGap = 3;
 constexpr int RestRightOverlap = 2;
+constexpr int RestLineGap = 2;
+// The silver line stands this far from the control's right edge.
+constexpr int SilverLineFromRight = 22;
 // The space a text keeps from its cell's left edge, so that a number as wide
 // as the column is not cut at the left.
 constexpr int TextLeftGap = 3;
@@ -86,7 +93,7 @@ void TScoreGrid::ResizeSheet()
 QFont TScoreGrid::CellFont(int ACol, const QString& AText) const
 {
     QFont fitted = font();
-    const int width = FColWidth - TextLeftGap + (ACol == 0 ? -ScoreRightGap : RestRightOverlap);
+    const int width = TextRect(ACol, CellRect(ACol, 0)).width() - TextLeftGap;
     if (QFontMetrics(fitted).horizontalAdvance(AText) <= width)
         return fitted;
     // A text wider than the column (a three-digit score in a narrow sheet)
@@ -173,6 +180,20 @@ QRect TScoreGrid::CellRect(int ACol, int ARow) const
     return {left, top, FColWidth, FRowHeight};
 }
 
+int TScoreGrid::SilverLineX() const
+{
+    return width() - SilverLineFromRight - viewport()->x();
+}
+
+QRect TScoreGrid::TextRect(int ACol, const QRect& ACell) const
+{
+    if (ACol == 0)
+        return ACell.adjusted(0, 0, -ScoreRightGap, 0);
+    QRect text = ACell.adjusted(0, 0, RestRightOverlap, 0);
+    text.setRight(std::min({text.right(), SilverLineX() - 1 - RestLineGap, viewport()->width() - 1}));
+    return text;
+}
+
 void TScoreGrid::mousePressEvent(QMouseEvent* AEvent)
 {
     if (AEvent->button() != Qt::LeftButton || FRowHeight <= 0) {
@@ -249,7 +270,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
         colour = FSheet.TonColor();
     APainter.setFont(CellFont(0, text));
     APainter.setPen(WinColor(colour));
-    APainter.drawText(ARect.adjusted(0, 0, -ScoreRightGap, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+    APainter.drawText(TextRect(0, ARect), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
 }
 
 void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
@@ -259,8 +280,7 @@ void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
         return;
     APainter.setFont(CellFont(1, text));
     APainter.setPen(WinColor(Restcolor));
-    APainter.drawText(ARect.adjusted(0, 0, RestRightOverlap, 0), TextAlignment(FAlignment) | Qt::TextSingleLine,
-                      text);
+    APainter.drawText(TextRect(1, ARect), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
 }
 
 void TScoreGrid::paintEvent(QPaintEvent*)
@@ -307,7 +327,7 @@ void TScoreGrid::paintEvent(QPaintEvent*)
         const int x = (width() - 25) / 2 + 1 - offset;
         painter.fillRect(QRect(x, 0, 2, viewport()->height()), WinColor(Dividercolor));
     }
-    painter.fillRect(QRect(width() - 22 - offset, 0, 1, viewport()->height()), WinColor(SilverColour));
+    painter.fillRect(QRect(SilverLineX(), 0, 1, viewport()->height()), WinColor(SilverColour));
 }
 
 }  // namespace qov

@@ -88,6 +88,11 @@ private:
     // The sheet changed: keep its selected row in sight and draw it again.
     void Repaint();
     QRect CellRect(int ACol, int ARow) const;
+    // Where the silver line that closes the points-left column stands, in the
+    // viewport's coordinates.
+    int SilverLineX() const;
+    // The part of cell ACell of column ACol that its text is aligned in.
+    QRect TextRect(int ACol, const QRect& ACell) const;
     void PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow);
     void PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow);
     Qt::Alignment TextAlignment(Qt::Alignment AHorizontal) const;

@@ -204,7 +204,7 @@ void TfrmShow::LoadMatch(int AMatchId, int ALeg)
     for (TScoreGrid* grid : {strScore1, strScore2})
         grid->Sheet().SetShowLegsAsSet(FMatch.ShowTotalLegs);
     stBar->ProgressBar()->setMaximum(std::max(1, FPosition.Count()));
-    ShowLeg();
+    ShowLeg(true);
     ArrangeControls();
 }
 
@@ -213,10 +213,10 @@ void TfrmShow::Move(void (TLegPosition::*AStep)())
     if (FPosition.Count() == 0)
         return;
     (FPosition.*AStep)();
-    ShowLeg();
+    ShowLeg(false);
 }
 
-void TfrmShow::ShowLeg()
+void TfrmShow::ShowLeg(bool AOpening)
 {
     if (FPosition.Count() == 0) {
         ShowLegProgress(0);
@@ -250,8 +250,9 @@ void TfrmShow::ShowLeg()
         }
     strip.Players.Leftvalue = leg.LeftName;
     strip.Players.Rightvalue = leg.RightName;
-    strip.Teams.Leftvalue = leg.LeftTeam;
-    strip.Teams.Rightvalue = leg.RightTeam;
+    const bool plainTeams = AOpening && leg.PlainTeamsOnOpening;
+    strip.Teams.Leftvalue = plainTeams ? leg.Left.Country : leg.LeftTeam;
+    strip.Teams.Rightvalue = plainTeams ? leg.Right.Country : leg.RightTeam;
     UpdateStripAverages(strip, &panDataLeft->Data(), &panDataRight->Data(), left, right);
     panDataLeft->Data().SetValue(TQovBoxpos::bpLwat, leg.LeftLwat);
     panDataRight->Data().SetValue(TQovBoxpos::bpLwat, leg.RightLwat);
@@ -270,6 +271,12 @@ void TfrmShow::ShowLeg()
 
 QString TfrmShow::SheetRowName(const TScoreGrid& ASheet, int APlayer, int ARow)
 {
+    if (FPosition.Count() > 0) {
+        const TStoredLegView& leg = FMatch.Legs[std::size_t(FPosition.Index())];
+        const QString& thrower = &ASheet == strScore1 ? leg.LeftThrower : leg.RightThrower;
+        if (!thrower.isEmpty())
+            return thrower.toUpper();
+    }
     const Result<QString> name = FRowNames.Name(ASheet.Sheet(), APlayer, ARow, TSideMembers());
     if (name)
         return name.value();

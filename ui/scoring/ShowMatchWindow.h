@@ -43,7 +43,8 @@ public:
     int LegCount() const { return FPosition.Count(); }
     const TStoredMatchView& Match() const { return FMatch; }
     // The name written beside row ARow of a sheet: the partner who threw it
-    // in a pairs match; none in other matches.
+    // in a pairs match, the side's player of a team leg or of a county game;
+    // none in other matches.
     QString SheetRowName(const TScoreGrid& ASheet, int APlayer, int ARow);
 
     TQovTopPanel* panTop = nullptr;
@@ -78,8 +79,9 @@ protected:
 private:
     void CreateControls();
     void ApplySettings();
-    // Both sheets, the strip and the columns show the leg at the position.
-    void ShowLeg();
+    // Both sheets, the strip and the columns show the leg at the position;
+    // AOpening when the window opens on it.
+    void ShowLeg(bool AOpening);
     // The bar and the "N of M" beside it at leg ALeg (from 1; 0: none).
     void ShowLegProgress(int ALeg);
     void Move(void (TLegPosition::*AStep)());

@@ -1,6 +1,7 @@
 #include "engine/scoring/LegRecording.h"
 #include "engine/scoring/MatchSidesSetup.h"
 #include "engine/scoring/StoredMatchReads.h"
+#include "engine/scoring/StoredMatchView.h"
 
 #include "domain/board/TopPanelData.h"
 #include "domain/scoring/SavedLegState.h"
@@ -539,3 +540,123 @@ TEST_F(StoredMatchTest, ASuperLeagueResultAddsWhatTheChainBroughtInItsOwnCount)
 }
 
 }  // namespace
+
+// The game of a county-type match that a stored leg was thrown in: its sheets
+// were stored after a game's last leg counted the game among the sets and
+// cleared the legs.
+TEST(StoredMatchView, AStoredLegBelongsToTheGameItWasThrownIn)
+{
+    const struct {
+        const char* Leg;
+        int LegsWon, SetsWon, Game;
+    } games[] = {{"a leg inside the first game", 1, 0, 1},
+                 {"the leg that ended the first game", 0, 1, 1},
+                 {"a leg inside the third game", 2, 2, 3},
+                 {"the last of three one-leg games", 0, 3, 3}};
+    for (const auto& c : games)
+        EXPECT_EQ(StoredLegGame(c.LegsWon, c.SetsWon), c.Game) << c.Leg;
+
+    // Opened on a leg, the viewer numbers its game unless the leg ended a
+    // game of two legs or more, or the game lies beyond the left team.
+    const struct {
+        const char* Leg;
+        int BestOfLegs, LegsWon, Game, Players;
+        bool Named;
+    } openings[] = {{"a leg inside a game of three", 3, 1, 1, 3, true},
+                    {"the leg that ended a game of three", 3, 0, 1, 3, false},
+                    {"a one-leg game", 1, 0, 1, 3, true},
+                    {"the last one-leg game", 1, 0, 3, 3, true},
+                    {"a game beyond the left team's players", 1, 0, 4, 3, false},
+                    {"a game of three beyond the left team's players", 3, 1, 4, 3, false}};
+    for (const auto& c : openings)
+        EXPECT_EQ(OpeningNamesCountyGame(c.BestOfLegs, c.LegsWon, c.Game, c.Players), c.Named) << c.Leg;
+}
+
+// Where one player throws a side's whole leg, the stored match names him for
+// the rows of the side's sheet: the players of the order or of the deciding
+// leg in a team match, the stored player of a county game.
+TEST_F(StoredMatchTest, TheViewOfAStoredMatchNamesWhoThrewATeamLegOrACountyGame)
+{
+    const TeamMatch team = AddTeamMatch(2, 0);
+    for (int leg = 1; leg <= 17; ++leg)
+        StoreLeg(team.Match, leg, team.Left, team.Right, 2, 2, team.Left, team.Right);
+    const std::vector<int> women = AddMembers(QStringLiteral("Rose"), 3, 1);
+    const std::vector<int> guests = AddMembers(QStringLiteral("Iris"), 3, 1);
+    const int roses = AddFourEntry(QStringLiteral("Roses"), women, 1);
+    const int irises = AddFourEntry(QStringLiteral("Irises"), guests, 1);
+    const int nations =
+        CreateMatchlogEntry(QStringLiteral("Six Nations"), 2, 501, QDateTime::currentDateTime(), 1, 4, false, Db())
+            .value();
+    for (int leg = 1; leg <= 5; ++leg)
+        StoreLeg(nations, leg, roses, irises, 2, 4, roses, irises);
+    const int county =
+        CreateMatchlogEntry(QStringLiteral("County"), 0, 501, QDateTime::currentDateTime(), 0, 3, false, Db()).value();
+    StoreLeg(county, 1, Ann, Cat, 0, 3);
+    Exec(QStringLiteral("UPDATE Savedlegs SET FPlayerName='Ann Lee' WHERE FMatchId=? AND FScoreside=0"), {county});
+    Exec(QStringLiteral("UPDATE Savedlegs SET FPlayerName='Cat Fox' WHERE FMatchId=? AND FScoreside=1"), {county});
+    const int singles =
+        CreateMatchlogEntry(QStringLiteral("Ann v Cat"), 0, 501, QDateTime::currentDateTime(), 0, 0, false, Db())
+            .value();
+    StoreLeg(singles, 1, Ann, Cat, 0, 0);
+    const int pairs =
+        CreateMatchlogEntry(QStringLiteral("Pairs"), 1, 501, QDateTime::currentDateTime(), 0, 0, false, Db()).value();
+    StoreLeg(pairs, 1, PairA, PairB, 1, 0);
+
+    const struct {
+        const char* Name;
+        int Match, Leg;
+        QString Throwers;
+    } cases[] = {{"a team of four's first leg", team.Match, 1, u"Home No1|Away No2"_s},
+                 {"a team of four's sixteenth leg", team.Match, 16, u"Home No4|Away No2"_s},
+                 {"a team of four's deciding leg", team.Match, 17, u"Home No3|Away No1"_s},
+                 {"a women's Six Nations leg", nations, 5, u"Rose No3|Iris No2"_s},
+                 {"a county game", county, 1, u"Ann Lee|Cat Fox"_s},
+                 {"a singles match", singles, 1, u"|"_s},
+                 {"a pairs match, whose partners take turns", pairs, 1, u"|"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Result<TStoredMatchView> view = ReadStoredMatchView(c.Match, Db());
+        ASSERT_TRUE(view) << view.error().toStdString();
+        ASSERT_GE(int(view.value().Legs.size()), c.Leg);
+        const TStoredLegView& leg = view.value().Legs[std::size_t(c.Leg - 1)];
+        EXPECT_EQ(leg.LeftThrower + u'|' + leg.RightThrower, c.Throwers);
+    }
+}
+
+// A county match of three players a side over games of three legs: every leg
+// carries the number of its game, and the legs that ended a game show plain
+// team texts when the viewer opens on them.
+TEST_F(StoredMatchTest, TheViewOfACountyMatchNumbersTheGameOfEachLeg)
+{
+    const int devon = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Players,Player1,Player2,Player3) "
+                                            "VALUES ('Devon',3,?,?,?)"),
+                             {Ann, Bea, Cat});
+    const int kent = Insert(QStringLiteral("INSERT INTO CountyTeam (DisplayName,Players,Player1,Player2,Player3) "
+                                           "VALUES ('Kent',3,?,?,?)"),
+                            {Dot, Ann, Bea});
+    const int match =
+        CreateMatchlogEntry(QStringLiteral("County"), 0, 501, QDateTime::currentDateTime(), 0, 3, false, Db()).value();
+    // Legs and sets each side's sheet held after each leg: game 1 won 2-0,
+    // game 2 lost 1-2.
+    const struct {
+        int LeftLegs, RightLegs, LeftSets, RightSets;
+    } legs[] = {{1, 0, 0, 0}, {0, 0, 1, 0}, {1, 0, 1, 0}, {1, 1, 1, 0}, {0, 0, 1, 1}};
+    int legnum = 0;
+    for (const auto& l : legs) {
+        ++legnum;
+        for (int side = 0; side < 2; ++side)
+            Exec(QStringLiteral("INSERT INTO Savedlegs (FMatchId,FLegnum,FScoreside,FPlayerId,FTeamId,FMatchType,"
+                                "FGametype,FBestOfLegs,FLegswon,FSetsWon,FCountry) VALUES(?,?,?,?,?,0,3,3,?,?,?)"),
+                 {match, legnum, side, side == 0 ? Ann : Dot, side == 0 ? devon : kent,
+                  side == 0 ? l.LeftLegs : l.RightLegs, side == 0 ? l.LeftSets : l.RightSets,
+                  side == 0 ? u"Devon CC"_s : u"Kent CC"_s});
+    }
+    const Result<TStoredMatchView> view = ReadStoredMatchView(match, Db());
+    ASSERT_TRUE(view) << view.error().toStdString();
+    QStringList shown;
+    for (const TStoredLegView& leg : view.value().Legs)
+        shown << leg.LeftTeam + u'|' + leg.RightTeam + (leg.PlainTeamsOnOpening ? u" (plain on opening)"_s : u""_s);
+    EXPECT_EQ(shown,
+              (QStringList{u"(1) Devon|(1) Kent"_s, u"(1) Devon|(1) Kent (plain on opening)"_s, u"(2) Devon|(2) Kent"_s,
+                           u"(2) Devon|(2) Kent"_s, u"(2) Devon|(2) Kent (plain on opening)"_s}));
+}

@@ -8,10 +8,14 @@
 #include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/StatusBar.h"
 
+#include <QColor>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRect>
+
+#include <algorithm>
 
 using namespace qov;
 using namespace Qt::StringLiterals;
@@ -62,6 +66,8 @@ protected:
             names << Viewer->SheetRowName(*AGrid, AGrid->Sheet().CurrentPlayer(row, 0), row);
         return names.join(u'|');
     }
+    // Those of the left sheet, then of the right.
+    QString SheetsRowNames() const { return RowNames(Viewer->strScore1) + u'/' + RowNames(Viewer->strScore2); }
 
     QPointer<TfrmShow> Viewer;
 };
@@ -271,6 +277,7 @@ TEST_F(ShowMatchWindowTest, AChainsMatchShowsTheSetsOrLegsWonInItsOtherMatches)
 
 // A team of four level at 8 all: the deciding leg's team texts name the
 // players chosen for it, marked as the final leg, however the leg is reached.
+// Every row of a team leg's sheet names the side's player of the leg.
 TEST_F(ShowMatchWindowTest, TheDecidingLegOfATeamMatchNamesItsPlayersAsTheFinalLeg)
 {
     Exec(u"INSERT INTO FourPersTeam (Id,Player1,Player2,Player3,Player4,Display) VALUES "
@@ -281,11 +288,17 @@ TEST_F(ShowMatchWindowTest, TheDecidingLegOfATeamMatchNamesItsPlayersAsTheFinalL
         WinLeg(leg % 2 != 0, leg == 16 ? choose : std::function<void()>());
     Viewer = OpenShowMatch(17, Match, nullptr, Db());
     const QString deciding = u"FINAL LEG-Cy Three|FINAL LEG-Flo Six"_s;
+    const QString decidingRows = u"CY THREE|CY THREE|CY THREE/FLO SIX|FLO SIX|FLO SIX"_s;
     EXPECT_EQ(Teams(), deciding) << "opened at";
+    EXPECT_EQ(SheetsRowNames(), decidingRows) << "opened at";
     QTest::mouseClick(Viewer->cmdPrev, Qt::LeftButton);
     EXPECT_FALSE(Teams().contains(u"FINAL LEG-"_s)) << Teams().toStdString();
+    EXPECT_EQ(SheetsRowNames(), u"DI FOUR|DI FOUR|DI FOUR/FLO SIX|FLO SIX|FLO SIX"_s) << "leg 16, by the order";
     QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
     EXPECT_EQ(Teams(), deciding) << "stepped to";
+    EXPECT_EQ(SheetsRowNames(), decidingRows) << "stepped to";
+    QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+    EXPECT_EQ(SheetsRowNames(), u"AL ONE|AL ONE|AL ONE/FLO SIX|FLO SIX|FLO SIX"_s) << "leg 1, by the order";
 }
 
 // The partners of a pair take turns: the first throws the even rows, the
@@ -310,7 +323,10 @@ TEST_F(ShowMatchWindowTest, ThePairsSheetsNameThePartnerWhoThrewEachRow)
     EXPECT_EQ(RowNames(Viewer->strScore1), u"||"_s) << "a singles match";
 }
 
-// Games of one leg: each leg's team texts carry the number of its game.
+// Games of one leg: each leg's team texts carry the number of its game,
+// opened at or stepped to, and the rows of each sheet name the game's player
+// of the side. A game beyond the left team's players, opened at, shows the
+// plain team texts.
 TEST_F(ShowMatchWindowTest, ACountyMatchsTeamTextsCarryTheNumberOfTheGameShown)
 {
     Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES "
@@ -320,12 +336,69 @@ TEST_F(ShowMatchWindowTest, ACountyMatchsTeamTextsCarryTheNumberOfTheGameShown)
         WinLeg(leftWins);
         delete TopLevel<TfrmCstats>();
     }
+    const QString firstGame = u"AL ONE|AL ONE|AL ONE/ED FIVE|ED FIVE|ED FIVE"_s;
+    const QString secondGame = u"BO TWO|BO TWO|BO TWO/FLO SIX|FLO SIX|FLO SIX"_s;
     Viewer = OpenShowMatch(0, Match, nullptr, Db());
     EXPECT_EQ(Teams(), u"(1) Devon|(1) Kent"_s);
+    EXPECT_EQ(SheetsRowNames(), firstGame);
     QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
     EXPECT_EQ(Teams(), u"(2) Devon|(2) Kent"_s);
+    EXPECT_EQ(SheetsRowNames(), secondGame);
     QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
     EXPECT_EQ(Teams(), u"(1) Devon|(1) Kent"_s);
+    delete Viewer.data();
+    Viewer = OpenShowMatch(2, Match, nullptr, Db());
+    EXPECT_EQ(Teams(), u"(2) Devon|(2) Kent"_s) << "opened at the second game";
+    EXPECT_EQ(SheetsRowNames(), secondGame);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
+
+    Exec(u"UPDATE CountyTeam SET Players=1 WHERE Id=5"_s);
+    delete Viewer.data();
+    Viewer = OpenShowMatch(2, Match, nullptr, Db());
+    EXPECT_EQ(Teams(), u"Devon|Kent"_s) << "the second game of a team of one";
+    QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
+    EXPECT_EQ(Teams(), u"(1) Devon|(1) Kent"_s);
+}
+
+// Games of three legs in the county-type formats: a leg opened at shows its
+// game's number while a leg of the game stands won, and the plain team texts
+// at the leg that ended a game; stepped to, every leg shows the number of the
+// game it was thrown in.
+TEST_F(ShowMatchWindowTest, AGameOfThreeLegsIsNumberedOnOpeningWhileALegOfItStandsWon)
+{
+    const struct {
+        const char* Name;
+        int GameType;
+    } formats[] = {{"County", 3}, {"Super League", 5}, {"Celtic Cup", 6}};
+    Exec(u"INSERT INTO CountyTeam (Id,DisplayName,Players,Player1,Player2,Player3) VALUES "
+         "(5,'Devon',3,101,102,103),(6,'Kent',3,201,202,203)"_s);
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.Name);
+        Start(0, format.GameType, 3, 3, 5, 6);
+        // The first game won 2-0, then a leg of the second.
+        for (const bool leftWins : {true, true, false}) {
+            WinLeg(leftWins);
+            delete TopLevel<TfrmCstats>();
+        }
+        const QString first = u"(1) Devon|(1) Kent"_s;
+        const QString second = u"(2) Devon|(2) Kent"_s;
+        const struct {
+            int Leg;
+            QString Opened;
+        } opened[] = {{1, first}, {2, u"Devon|Kent"_s}, {3, second}};
+        for (const auto& leg : opened) {
+            delete Viewer.data();
+            Viewer = OpenShowMatch(leg.Leg, Match, nullptr, Db());
+            EXPECT_EQ(Teams(), leg.Opened) << "opened at leg " << leg.Leg;
+        }
+        QTest::mouseClick(Viewer->cmdPrev, Qt::LeftButton);
+        EXPECT_EQ(Teams(), first) << "stepped to the leg that ended the first game";
+        QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
+        EXPECT_EQ(Teams(), second);
+        EXPECT_EQ(RowNames(Viewer->strScore1), u"BO TWO|BO TWO|BO TWO"_s);
+        delete Viewer.data();
+        delete Frm.data();
+    }
 }
 
 // A Super League Pairs match of one-leg games: each leg's team texts carry
@@ -344,12 +417,10 @@ TEST_F(ShowMatchWindowTest, ASuperLeaguePairsMatchsTeamTextsCarryTheNumberOfTheG
     Viewer = OpenShowMatch(0, Match, nullptr, Db());
     // The partners of the game's pair take turns on the rows.
     EXPECT_EQ(Teams(), u"(1) North|(1) South"_s);
-    EXPECT_EQ(RowNames(Viewer->strScore1) + u'/' + RowNames(Viewer->strScore2),
-              u"AL ONE|BO TWO|AL ONE/ED FIVE|FLO SIX|ED FIVE"_s);
+    EXPECT_EQ(SheetsRowNames(), u"AL ONE|BO TWO|AL ONE/ED FIVE|FLO SIX|ED FIVE"_s);
     QTest::mouseClick(Viewer->cmdNext, Qt::LeftButton);
     EXPECT_EQ(Teams(), u"(2) North|(2) South"_s);
-    EXPECT_EQ(RowNames(Viewer->strScore1) + u'/' + RowNames(Viewer->strScore2),
-              u"CY THREE|DI FOUR|CY THREE/GIL SEVEN|HAL EIGHT|GIL SEVEN"_s);
+    EXPECT_EQ(SheetsRowNames(), u"CY THREE|DI FOUR|CY THREE/GIL SEVEN|HAL EIGHT|GIL SEVEN"_s);
     QTest::mouseClick(Viewer->cmdFirst, Qt::LeftButton);
     EXPECT_EQ(Teams(), u"(1) North|(1) South"_s);
     EXPECT_EQ(RowNames(Viewer->strScore1), u"AL ONE|BO TWO|AL ONE"_s);
@@ -376,6 +447,32 @@ TEST_F(ShowMatchWindowTest, ACountyMatchShowsTheCountyGamesWonWhenAskedFor)
         const TQovTopPanelData& strip = Viewer->panTop->Data();
         EXPECT_EQ(strip.ShowGames, asked);
         EXPECT_EQ(u"%1-%2"_s.arg(strip.Games.Leftvalue()).arg(strip.Games.Rightvalue()), u"1-2"_s);
+    }
+}
+
+// At 1280 x 800 the points left after each visit, the 0 of the checkout
+// too, stand whole in their column, short of the silver line that closes it.
+TEST_F(ShowMatchWindowTest, ThePointsLeftStandWholeInTheirColumn)
+{
+    Start(0, 0, 3, 0, 101, 201);
+    WinLeg(true);
+    Viewer = OpenShowMatch(0, Match, nullptr, Db());
+    Viewer->resize(1280, 800);
+    Viewer->show();
+    TScoreGrid* grid = Viewer->strScore1;
+    ASSERT_EQ(grid->Sheet().Cell(1, 2), u"0"_s);
+    const QImage picture = grid->grab().toImage();
+    const int line = grid->width() - 22;
+    ASSERT_EQ(QColor(picture.pixel(line, grid->height() / 2)), QColor(192, 192, 192));
+    const int top = grid->viewport()->y();
+    for (int row = 0; row < 3; ++row) {
+        int inkRight = -1;
+        for (int y = top + row * grid->RowHeight(); y < top + (row + 1) * grid->RowHeight(); ++y)
+            for (int x = grid->viewport()->x() + grid->ColWidth() + 1; x < line; ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    inkRight = std::max(inkRight, x);
+        EXPECT_GT(inkRight, line - grid->ColWidth() / 2) << "row " << row << ": the figure is drawn at the right";
+        EXPECT_LT(inkRight, line - 1) << "row " << row << ": the figure runs into the line";
     }
 }
 
