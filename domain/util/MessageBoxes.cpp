@@ -33,6 +33,12 @@ void ShowError(const QString& AText)
     ShowOkMessage(MsgKind::Error, AText, QStringLiteral("Error"));
 }
 
+void ShowFailure(const QString& AText)
+{
+    if (!AText.isEmpty())
+        ShowError(AText);
+}
+
 void ShowInfo(const QString& AText)
 {
     ShowOkMessage(MsgKind::Information, AText, QStringLiteral("Information"));

@@ -21,6 +21,9 @@ inline constexpr int mrNo = 7;
 
 // Error box: error icon, caption "Error", one OK button.
 void ShowError(const QString& AText);
+// The error box of a failure; an empty text (a task the operator
+// cancelled) shows nothing.
+void ShowFailure(const QString& AText);
 // Information box: information icon, caption "Information", one OK button.
 void ShowInfo(const QString& AText);
 

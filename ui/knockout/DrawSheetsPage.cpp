@@ -1,8 +1,15 @@
-// The "Draw" page of the tournament window.
+// The "Draw" page of the tournament window: its sheets and sub-pages, and
+// the list views of its draw.
 
 #include "ui/knockout/DrawSheetsPage.h"
 
+#include "platform/WinMessage.h"
+#include "platform/WindowMessages.h"
+#include "storage/knockout/QovTournaments.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/shell/ListViewWindow.h"
+#include "ui/widgets/ChildFrame.h"
+#include "ui/widgets/QovGrid.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -12,7 +19,8 @@
 
 namespace qov {
 
-TDrawSheetsPage::TDrawSheetsPage(QWidget* AParent) : QWidget(AParent)
+TDrawSheetsPage::TDrawSheetsPage(DbConnection& AConnection, QMdiArea* AArea, QWidget& AWindow, QWidget* AParent)
+    : QWidget(AParent), FConnection(AConnection), FArea(AArea), FWindow(&AWindow)
 {
     setObjectName(QStringLiteral("tbDraw"));
     auto* layout = new QVBoxLayout(this);
@@ -39,6 +47,7 @@ TDrawSheetsPage::TDrawSheetsPage(QWidget* AParent) : QWidget(AParent)
     cmdListView->setEnabled(false);
     layout->addWidget(cmdListView, 0, Qt::AlignLeft);
     connect(cmdListView, &QPushButton::clicked, this, &TDrawSheetsPage::ListViewRequested);
+    HookSheets();
 }
 
 TDrawSheetsPage::~TDrawSheetsPage() = default;
@@ -99,6 +108,28 @@ void TDrawSheetsPage::ApplyDrawFontSize(int ASize)
         font.setPointSize(ASize);
         sheet->setFont(font);
     }
+}
+
+void TDrawSheetsPage::ShowDrawListView(int ATournamentId)
+{
+    const TQovTournaments tournament = LoadTournament(ATournamentId, FConnection);
+    if (tournament.Id <= 0)
+        return;
+    auto* window = new TfrmListView;
+    SendMessage(window, msg::listview::Init, tournament.Id, PointerParam(FWindow.data()));
+    window->Reload(FConnection);
+    window->strGrid->resizeColumnsToContents();
+    ShowAsChild(*window, FArea);
+    std::erase_if(FListViews, [](const QPointer<TfrmListView>& AList) { return AList.isNull(); });
+    FListViews.emplace_back(window);
+}
+
+void TDrawSheetsPage::ReloadListViews()
+{
+    const int tournament = drSheet->Sheet().TournamentId();
+    for (const QPointer<TfrmListView>& list : FListViews)
+        if (list && tournament > 0 && list->TournamentId() == tournament)
+            list->Reload(FConnection);
 }
 
 }  // namespace qov

@@ -1,21 +1,22 @@
-// The tournament window's frame: its pages and tool bar, its stored place
-// and size, and the messages it receives.
+// The tournament window's frame: its pages, tool bar and menus, its stored
+// place and size, and the messages it receives.
 
 #include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/DrawExchangeCommands.h"
+#include "ui/knockout/DrawFileCommands.h"
+#include "ui/knockout/DrawListCommands.h"
+#include "ui/knockout/DrawPrintCommands.h"
 #include "ui/knockout/PentathlonPage.h"
 #include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/WdfDrawPage.h"
 #include "ui/knockout/WdfTablesPage.h"
 
-#include "domain/knockout/TournamentRules.h"
 #include "domain/util/EntryIds.h"
 #include "domain/util/FreeRoutines.h"
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovLegsets.h"
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/DrawWindowRules.h"
-#include "engine/knockout/KnockoutResult.h"
-#include "engine/knockout/TournamentSheets.h"
 #include "platform/WinMessage.h"
 #include "platform/WindowMessages.h"
 #include "storage/db/ProgramFolders.h"
@@ -28,7 +29,9 @@
 #include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/SeedWindow.h"
 #include "ui/knockout/TimeWindow.h"
+#include "ui/knockout/TournamentSettingsEdit.h"
 #include "ui/roundrobin/RoundRobinPage.h"
+#include "ui/shell/WindowPicture.h"
 #include "ui/widgets/ChildFrame.h"
 
 #include <QAction>
@@ -50,6 +53,8 @@
 #include <algorithm>
 
 namespace qov {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,15 +87,19 @@ const TfrmDraw::TMessageRoute TfrmDraw::MessageRoutes[] = {
 };
 
 const TfrmDraw::TReloadRoute TfrmDraw::ReloadRoutes[] = {
-    {msg::drawwindow::rlMainFormats, &TfrmDraw::ReloadMainFormats},
-    {msg::drawwindow::rlFinalsFormats, &TfrmDraw::ReloadFinalsFormats},
-    {msg::drawwindow::rlMainRows, &TfrmDraw::ReloadMainRows},
-    {msg::drawwindow::rlSinglesRows, &TfrmDraw::ReloadMainRows},
-    {msg::drawwindow::rlFinalsRows, &TfrmDraw::ReloadFinalsRows},
-    {msg::drawwindow::rlGroupCombo, &TfrmDraw::ReloadGroupCombo},
-    {msg::drawwindow::rlGroupNumbers, &TfrmDraw::ReloadGroupNumbers},
-    {msg::drawwindow::rlTournamentList, &TfrmDraw::ReloadTournamentList},
-    {msg::drawwindow::rlOpenTournament, &TfrmDraw::ReloadOpenTournament},
+    {msg::drawwindow::rlMainFormats,
+     [](TfrmDraw& AWindow, qint64 AId) { AWindow.tbDraw->ReloadMainFormats(static_cast<int>(AId)); }},
+    {msg::drawwindow::rlFinalsFormats,
+     [](TfrmDraw& AWindow, qint64 AId) { AWindow.tbDraw->ReloadFinalsFormats(static_cast<int>(AId)); }},
+    {msg::drawwindow::rlMainRows, [](TfrmDraw& AWindow, qint64) { AWindow.tbDraw->ReloadMainRows(); }},
+    {msg::drawwindow::rlSinglesRows, [](TfrmDraw& AWindow, qint64) { AWindow.tbDraw->ReloadMainRows(); }},
+    {msg::drawwindow::rlFinalsRows, [](TfrmDraw& AWindow, qint64) { AWindow.tbDraw->ReloadFinalsRows(); }},
+    {msg::drawwindow::rlGroupCombo,
+     [](TfrmDraw& AWindow, qint64 AGroups) { FillGroupCombo(*AWindow.cmbGroup, static_cast<int>(AGroups)); }},
+    {msg::drawwindow::rlGroupNumbers, [](TfrmDraw& AWindow, qint64) { AWindow.tbDraw->ReloadGroupNumbers(); }},
+    {msg::drawwindow::rlTournamentList, [](TfrmDraw& AWindow, qint64) { AWindow.RefillTournamentList(); }},
+    {msg::drawwindow::rlOpenTournament,
+     [](TfrmDraw& AWindow, qint64 AId) { AWindow.OpenTournament(static_cast<int>(AId)); }},
 };
 
 TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
@@ -108,7 +117,7 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     pg1 = new QTabWidget(this);
     pg1->setObjectName(QStringLiteral("pg1"));
     pg1->addTab(BuildTournamentsPage(), QStringLiteral("Tournaments"));
-    tbDraw = new TDrawSheetsPage(pg1);
+    tbDraw = new TDrawSheetsPage(FConnection, FArea, *this, pg1);
     pg1->addTab(tbDraw, QStringLiteral("Draw"));
     tbStat = new TTournamentStatsPage(FConnection, pg1);
     pg1->addTab(tbStat, QStringLiteral("Tournament stats"));
@@ -137,8 +146,12 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     }
     layout->addWidget(pg1, 1);
     connect(pg1, &QTabWidget::currentChanged, this, &TfrmDraw::EnablePrintCommand);
-    HookSheets();
-    ConnectPrintCommands();
+    FFiles = std::make_unique<TDrawFileCommands>(FConnection, *tbDraw);
+    FExchange = std::make_unique<TDrawExchangeCommands>(FConnection);
+    FPrints = std::make_unique<TDrawPrintCommands>(FConnection, FArea, *tbDraw, *tbSettings);
+    FLists = std::make_unique<TDrawListCommands>(FConnection, FArea, MainSheet());
+    HookTournamentList();
+    ConnectPageCommands();
     InitWindow();
 }
 
@@ -184,8 +197,8 @@ void TfrmDraw::BuildToolBar()
             &QAction::triggered, this, &TfrmDraw::AddPlayersToDraw);
     connect(AddCommand("cmdRandom", QStringLiteral("Random"), QStringLiteral("Randomize draw"), false),
             &QAction::triggered, this, [this] {
-                if (CurrentPage() == TDrawPage::Draw)
-                    StartRandomDraw();
+                if (OnDrawPage())
+                    tbDraw->StartRandomDraw();
             });
     connect(AddCommand("cmdRefresh", QStringLiteral("Reload"), QStringLiteral("Reload draw"), false),
             &QAction::triggered, this, &TfrmDraw::ReloadTournament);
@@ -195,13 +208,14 @@ void TfrmDraw::BuildToolBar()
     connect(AddCommand("cmdTime", QStringLiteral("Time"), QStringLiteral("Set time and board"), false),
             &QAction::triggered, this, [this] { OpenBoardsAndTimes(this, MainSheet(), FConnection); });
     connect(AddCommand("cmdEdit", QStringLiteral("Edit"), QStringLiteral("Edit tournament settings"), false),
-            &QAction::triggered, this, &TfrmDraw::EditSettings);
+            &QAction::triggered, this,
+            [this] { EditTournamentSettings(MainSheet(), FinalsSheet(), this, FConnection); });
     tBar->addWidget(new QLabel(QStringLiteral("Go to "), tBar));
     cmbGroup = new QComboBox(tBar);
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
     cmbGroup->setEnabled(false);
     tBar->addWidget(cmbGroup);
-    connect(cmbGroup, &QComboBox::activated, this, [this](int AIndex) { ScrollToGroup(AIndex + 1); });
+    connect(cmbGroup, &QComboBox::activated, this, [this](int AIndex) { tbDraw->ScrollToGroup(AIndex + 1); });
     tBarFiles = new QToolBar(this);
     tBarFiles->setObjectName(QStringLiteral("tBarFiles"));
     tBarFiles->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -213,7 +227,7 @@ void TfrmDraw::BuildToolBar()
     AddCommand("cmdPub", QStringLiteral("Publish"), QString(), true);
     BuildFileCommands();
     connect(AddCommand("cmdExportDraw", QStringLiteral("Export"), QStringLiteral("Export draw to file"), false),
-            &QAction::triggered, this, &TfrmDraw::ExportDrawCommand);
+            &QAction::triggered, this, [this] { FExchange->ExportDraw(MainSheet().Sheet()); });
     connect(AddCommand("cmdImport", QStringLiteral("Import"), QStringLiteral("Import draw"), true),
             &QAction::triggered, this, &TfrmDraw::ImportDrawCommand);
     connect(AddCommand("cmdWdf", QStringLiteral("WDF"),
@@ -231,13 +245,15 @@ void TfrmDraw::BuildToolBar()
                     {"mnuAlpToPDF", QStringLiteral("Save alpha list of players to PDF")},
                     {"mnuAlphftp", QStringLiteral("FTP alpha list of players in PDF format")},
                     {"mnuAExcel", QStringLiteral("Export alpha list to Excel")}});
-    connect(Command(QStringLiteral("mnuAExcel")), &QAction::triggered, this, &TfrmDraw::ExportAlphaListToExcel);
+    connect(Command(QStringLiteral("mnuAExcel")), &QAction::triggered, this,
+            [this] { FLists->ExportAlphaListToExcel(); });
     AddMenuCommand("cmdListe", QStringLiteral("Results"), QStringLiteral("Results from draw"),
                    {{"mnuPrintList", QStringLiteral("Print results from draw")},
                     {"mnuPrevList", QStringLiteral("Print preview results from draw")},
                     {"mnuResExcel", QStringLiteral("Open results in Excel")}});
-    connect(Command(QStringLiteral("mnuPrintList")), &QAction::triggered, this, [this] { PrintResults(false); });
-    connect(Command(QStringLiteral("mnuPrevList")), &QAction::triggered, this, [this] { PrintResults(true); });
+    connect(Command(QStringLiteral("mnuPrintList")), &QAction::triggered, this,
+            [this] { FLists->PrintResults(false); });
+    connect(Command(QStringLiteral("mnuPrevList")), &QAction::triggered, this, [this] { FLists->PrintResults(true); });
     AddMenuCommand("cmdPrintPrview", QStringLiteral("PDF"), QStringLiteral("Preview or print to PDF"),
                    {{"mnuPre", QStringLiteral("Preview draw")},
                     {"mnuSavePdf", QStringLiteral("Save as PDF file")},
@@ -257,6 +273,74 @@ void TfrmDraw::BuildToolBar()
     pgBarLoad->setMaximumWidth(120);
     pgBarLoad->setTextVisible(false);
     tBarFiles->addWidget(pgBarLoad);
+}
+
+void TfrmDraw::BuildFileCommands()
+{
+    auto* menu = new QMenu(this);
+    auto add = [this, menu](const char* AName, const QString& ACaption, auto AHandler) {
+        QAction* item = menu->addAction(ACaption);
+        item->setObjectName(QLatin1StringView(AName));
+        item->setEnabled(false);
+        FCommands.insert(QLatin1StringView(AName), item);
+        connect(item, &QAction::triggered, this, AHandler);
+    };
+    add("mnuSaveHtml", u"Save draw to html file"_s, [this] { FFiles->SaveDrawHtml(0, OnDrawPage()); });
+    add("mnuPreHtml", u"Save draw to HTML file and preview"_s, [this] { FFiles->SaveDrawHtml(1, OnDrawPage()); });
+    add("mnuUp", u"FTP - Save and upload draw in html format"_s, [this] { FFiles->SaveDrawHtml(2, OnDrawPage()); });
+    menu->addSeparator();
+    add("mnuSaveXML", u"Save draw to XML file"_s, [this] { FFiles->SaveDrawXml(); });
+    add("mnuSavLwDraw", u"Save draw in listview format to HTML"_s, [this] { FFiles->SaveDrawList(); });
+    add("mnuSaveBracket", u"Export draw to HTML"_s, [this] { FFiles->SaveDrawBracket(); });
+    add("mnuImpResults", u"Import results from textfile"_s, [this] { tbDraw->ImportTextResultsCommand(); });
+    menu->addSeparator();
+    add("mnuUpAny", u"Upload any file to FTP server"_s, [this] { FFiles->UploadAnyFile(); });
+    Command(u"mnuUpAny"_s)->setEnabled(true);
+    QAction* publish = Command(u"cmdPub"_s);
+    publish->setMenu(menu);
+    if (auto* tool = qobject_cast<QToolButton*>(tBarFiles->widgetForAction(publish)))
+        tool->setPopupMode(QToolButton::InstantPopup);
+}
+
+void TfrmDraw::ConnectPageCommands()
+{
+    connect(Command(u"cmdPrint"_s), &QAction::triggered, this, &TfrmDraw::PrintDrawSheet);
+    connect(Command(u"mnuPre"_s), &QAction::triggered, this, [this] { FPrints->PreviewDraw(OnDrawPage()); });
+    connect(Command(u"mnuSavePdf"_s), &QAction::triggered, this, [this] { FPrints->SaveSheetPdf(OnDrawPage()); });
+    connect(Command(u"mnuUpPDF"_s), &QAction::triggered, this, [this] { FPrints->SaveAndUploadPdf(OnDrawPage()); });
+    connect(Command(u"cmsJpg"_s), &QAction::triggered, this, [this] { SaveFormAsJpeg(ChildFrame(*this), QString()); });
+    connect(Command(u"cmdClear"_s), &QAction::triggered, tbDraw, &TDrawSheetsPage::ClearDraw);
+    connect(Command(u"mnuResExcel"_s), &QAction::triggered, this, [this] { FLists->ResultsToExcel(); });
+    const std::pair<const char*, int> alphaKinds[] = {{"mnuPrintA", 0}, {"mnuAlpToPDF", 1}, {"mnuAlphftp", 2}};
+    for (const auto& [name, kind] : alphaKinds)
+        connect(Command(QLatin1StringView(name)), &QAction::triggered, this,
+                [this, kind] { FLists->OutputAlphaList(kind); });
+    connect(tbDraw, &TDrawSheetsPage::ListViewRequested, this,
+            [this] { tbDraw->ShowDrawListView(OpenTournamentId()); });
+    mnuListView->setEnabled(true);
+    connect(mnuListView, &QAction::triggered, this, [this] {
+        if (const TQovTournaments* tournament = SelectedTournament())
+            tbDraw->ShowDrawListView(tournament->Id);
+    });
+    for (const char* name : {"cmdPrintPrview", "mnuPre", "mnuSavePdf", "cmsJpg"})
+        SetCommandEnabled(name, true);
+    SetCommandEnabled("mnuUpPDF", false);
+    // A double click beside the boxes imports results from a text file, when
+    // that command is open to the operator.
+    MainSheet().OnDblClick = [this] {
+        if (QAction* import = Command(QStringLiteral("mnuImpResults")))
+            import->trigger();
+    };
+}
+
+void TfrmDraw::PrintDrawSheet()
+{
+    if (CurrentPage() == TDrawPage::Pentathlon) {
+        tbPenth->PrintSheet();
+        return;
+    }
+    if (OnDrawPage())
+        FPrints->PrintShownSheet();
 }
 
 QWidget* TfrmDraw::BuildTournamentsPage()
@@ -282,7 +366,7 @@ QWidget* TfrmDraw::BuildTournamentsPage()
     layout->addWidget(tbSettings, 2);
     connect(tbSettings, &TDrawSettingsPage::DisplayNamesChanged, this, [this] {
         if (OpenTournamentId() > 0)
-            ReloadMainRows(OpenTournamentId());
+            tbDraw->ReloadMainRows();
     });
     return page;
 }
@@ -353,7 +437,9 @@ void TfrmDraw::EnableDrawCommands(bool AEnabled)
     EnablePrintCommand();
     tbDraw->EnableListView(AEnabled);
     SetCommandEnabled("cmdList", AEnabled);
-    EnableFileCommands(AEnabled);
+    for (const char* name :
+         {"mnuSaveHtml", "mnuPreHtml", "mnuUp", "mnuSaveXML", "mnuSavLwDraw", "mnuSaveBracket", "mnuImpResults"})
+        SetCommandEnabled(name, AEnabled);
 }
 
 void TfrmDraw::EnablePrintCommand()
@@ -392,12 +478,6 @@ bool TfrmDraw::FinalsVisible() const
     return tbDraw->FinalsVisible();
 }
 
-void TfrmDraw::ShowError(const QString& AText) const
-{
-    if (!AText.isEmpty())
-        qov::ShowError(AText);
-}
-
 bool TfrmDraw::event(QEvent* AEvent)
 {
     if (AEvent->type() != WinMessageEvent::eventType())
@@ -427,17 +507,7 @@ void TfrmDraw::WMWdfTableChanged(WinMessageEvent& AMessage)
 
 void TfrmDraw::WMMatchResult(WinMessageEvent& AMessage)
 {
-    const TMatchResultMessage result = UnpackMatchResult(AMessage.WParam, AMessage.LParam);
-    DrawSheet& main = MainSheet().Sheet();
-    AMessage.Result = 0;
-    if (main.TournamentId() <= 0 || !BoxOfMatch(main, result.MatchId))
-        return;
-    AMessage.Result = 1;
-    if (ShowRunningResult(main, result.MatchId, result.Legs1, result.Legs2)) {
-        FinalsFollowMain(main, FinalsSheet().Sheet());
-        return;
-    }
-    FollowUpResult(ApplyKnockoutResult(FConnection, main, {-1, result.MatchId, result.Legs1, result.Legs2, true}), true);
+    AMessage.Result = tbDraw->MatchResult(UnpackMatchResult(AMessage.WParam, AMessage.LParam));
 }
 
 void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
@@ -452,7 +522,7 @@ void TfrmDraw::WMSessions(WinMessageEvent& AMessage)
     if (const Result<TQovTournaments> saved = UpdateTournament(
             FConnection, main.TournamentId(), [sessions](TQovTournaments& ARow) { ARow.Sessions = sessions; });
         !saved)
-        ShowError(saved.error());
+        ShowFailure(saved.error());
 }
 
 void TfrmDraw::WMRoundRobinResult(WinMessageEvent& AMessage)
@@ -487,7 +557,7 @@ void TfrmDraw::WMReload(WinMessageEvent& AMessage)
 {
     for (const TReloadRoute& route : ReloadRoutes) {
         if (route.Code == AMessage.WParam) {
-            (this->*route.Handler)(AMessage.LParam);
+            route.Handler(*this, AMessage.LParam);
             return;
         }
     }
@@ -495,74 +565,8 @@ void TfrmDraw::WMReload(WinMessageEvent& AMessage)
 
 void TfrmDraw::WMListViewResult(WinMessageEvent& AMessage)
 {
-    const auto* legsets = MessagePointer<TQovlegsets>(AMessage.LParam);
-    DrawSheet& main = MainSheet().Sheet();
-    AMessage.Result = 0;
-    if (!legsets || legsets->Id != main.TournamentId() || main.TournamentId() <= 0)
-        return;
-    const Result<TResultChange> applied =
-        ApplyKnockoutResult(FConnection, main, {static_cast<int>(AMessage.WParam), 0, legsets->LegSet1, legsets->LegSet2});
-    AMessage.Result = applied ? 1 : -1;
-    FollowUpResult(applied, true);
-}
-
-void TfrmDraw::ReloadMainFormats(qint64 ATournamentId)
-{
-    if (const Result<void> loaded =
-            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), MainSheet().Sheet(), false);
-        !loaded)
-        ShowError(loaded.error());
-    MainSheet().Sheet().Showbestof();
-}
-
-void TfrmDraw::ReloadFinalsFormats(qint64 ATournamentId)
-{
-    if (const Result<void> loaded =
-            LoadTourFormatIntoSheet(FConnection, static_cast<int>(ATournamentId), FinalsSheet().Sheet(), true);
-        !loaded)
-        ShowError(loaded.error());
-    FinalsSheet().Sheet().Showbestof();
-}
-
-void TfrmDraw::ReloadMainRows(qint64)
-{
-    DrawSheet& main = MainSheet().Sheet();
-    if (main.TournamentId() <= 0)
-        return;
-    main.Clear();
-    const Result<void> loaded = main.Matchtype() == tmSingles ? LoadDrawIntoSheet(main, FConnection)
-                                                              : LoadDrawRows(main, FConnection);
-    if (!loaded)
-        ShowError(loaded.error());
-    main.SetIsWalkover();
-    AssignFirstRoundGroups(main);
-    FinalsFollowMain(main, FinalsSheet().Sheet());
-    tbDraw->DoTheSheetSize();
-}
-
-void TfrmDraw::ReloadFinalsRows(qint64)
-{
-    FinalsFollowMain(MainSheet().Sheet(), FinalsSheet().Sheet());
-}
-
-void TfrmDraw::ReloadGroupCombo(qint64 AGroups)
-{
-    FillGroupCombo(*cmbGroup, static_cast<int>(AGroups));
-}
-
-void TfrmDraw::ReloadGroupNumbers(qint64)
-{
-    AssignFirstRoundGroups(MainSheet().Sheet());
-}
-
-void TfrmDraw::ReloadTournamentList(qint64)
-{
-    RefillTournamentList();
-}
-
-void TfrmDraw::ReloadOpenTournament(qint64 ATournamentId)
-{
-    OpenTournament(static_cast<int>(ATournamentId));
+    AMessage.Result =
+        tbDraw->ListViewResult(static_cast<int>(AMessage.WParam), MessagePointer<TQovlegsets>(AMessage.LParam));
 }
 
 TfrmDraw* OpenDrawWindow(int AId, int APage, QMdiArea* AArea, DbConnection& AConnection)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/util/QovResult.h"
 #include "storage/knockout/QovTournaments.h"
 
 #include <QHash>
@@ -9,6 +8,7 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,20 +24,19 @@ class QToolBar;
 namespace qov {
 
 class DbConnection;
-class DrawSheet;
-class TDrawLabel;
+class TDrawExchangeCommands;
+class TDrawFileCommands;
+class TDrawListCommands;
+class TDrawPrintCommands;
 class TDrawSettingsPage;
 class TDrawSheet;
 class TDrawSheetsPage;
-class TfrmListView;
 class TfrmTourplayers;
 class TPentathlonPage;
 class TTournamentStatsPage;
 class TWdfTablesPage;
 class TRoundRobinPage;
 class WinMessageEvent;
-struct TResultChange;
-enum class TQovFiletypes;
 
 // The pages of the tournament window, in their order.
 enum class TDrawPage {
@@ -60,9 +59,11 @@ void FillGroupCombo(QComboBox& ACombo, int ACount);
 // the main draw sheet and, for draws of 64 places and more, "The Finals".
 // Tournaments are created, opened, re-dated and deleted from here, results
 // are typed into the boxes or come back from the score windows by message,
-// and matches are started from the boxes. The window follows the rules of
-// the engine (TournamentSheets, DrawWindowRules); it holds the sheets and
-// turns their events and the messages it receives into those rules.
+// and matches are started from the boxes. The window owns the pages and the
+// menus and hands the messages it receives to the page they concern; the
+// "Draw" page (TDrawSheetsPage) turns the sheets' events into the rules of
+// the engine (TournamentSheets, DrawWindowRules), and the draw's files,
+// exchange file, printouts and lists are commands of their own.
 class TfrmDraw : public QWidget {
     Q_OBJECT
 
@@ -84,7 +85,7 @@ public:
     // Selects the listed tournament; false when it is not listed.
     bool SelectTournament(int AId);
 
-    // --- Tournaments -------------------------------------------------------
+    // --- Tournaments (DrawWindowTournaments.cpp) ---------------------------
     // Opens the tournament into both sheets and shows the "Draw" page.
     void OpenTournament(int AId);
     // Opens the open tournament again, keeping the draw sub-page.
@@ -99,17 +100,9 @@ public:
     // open one, and the lists are refilled.
     void TournamentDeleted(int AId);
     void RefillTournamentList();
-    // "Export alpha list to Excel": the first round's entrants in a workbook.
-    void ExportAlphaListToExcel();
-    // "Print alpha list of players" (0), "Save alpha list of players to PDF"
-    // (1) and "FTP alpha list of players in PDF format" (2): singles and pairs
-    // in the layout of their own, the other match types grouped under the
-    // initial letters.
-    void OutputAlphaList(int AKind);
-    // "Print results from draw" and its preview: refused for generic teams
-    // and for a draw whose final is not yet set.
-    void PrintResults(bool APreview);
 
+    // The "Draw" page: the sheets and their operations.
+    TDrawSheetsPage& SheetsPage() const { return *tbDraw; }
     // The "Round Robin" page.
     TRoundRobinPage& RoundRobinPage() const { return *tbRR; }
     // The "Pentathlon" page.
@@ -117,46 +110,13 @@ public:
     // The "Tournament stats" page.
     TTournamentStatsPage& StatsPage() const { return *tbStat; }
 
-    // --- Draw pages --------------------------------------------------------
-    void StartRandomDraw();
+    // --- Draw commands -------------------------------------------------------
     // "Add players to draw....": the players window of the open draw (one at
     // a time: an open one is closed first), on the Draw page only.
     void AddPlayersToDraw();
     // The open players window, or nullptr.
     TfrmTourplayers* PlayersWindow() const;
     void SearchDraw();
-    // Scrolls the main sheet to group AGroup (from 1).
-    void ScrollToGroup(int AGroup);
-    void EditSettings();
-    // A click on an entry of a box of either sheet: the box's menu.
-    void DrawBoxOperation(TDrawLabel& ABox, int AEntry);
-    // A click on the result of a box of the main sheet or of The Finals.
-    void EditMainSheetResult(int AIndex, int AEntry);
-    void EditFinalsSheetResult(int AFinalsIndex, int AEntry);
-    // A click on the board of a box of the main sheet or of The Finals.
-    void EditMainSheetBoard(int AIndex);
-    void CopyBoardFromFinals(int AFinalsIndex);
-
-    // --- Printouts and files ------------------------------------------------
-    // "Print drawsheet...": the sheet shown on the "Draw" page.
-    void PrintDrawSheet();
-    // "Preview draw": the sheet shown on the "Draw" page, elsewhere the main
-    // sheet of the open tournament.
-    void PreviewDraw();
-    // "Save as PDF file": gives the file written, empty when none was.
-    QString SaveSheetPdf();
-    // "FTP - Save and upload draw in PDF format".
-    void SaveAndUploadPdf();
-    // "Sav screen to JPG".
-    void SaveWindowJpeg();
-    // "Remove all players from current draw".
-    void ClearDraw();
-    // "List view selected draw" and the list-view button.
-    void ShowDrawListView(int ATournamentId);
-    // The list views of the draw on screen read it afresh.
-    void ReloadListViews();
-    // "Open results in Excel".
-    void ResultsToExcel();
 
 protected:
     bool event(QEvent* AEvent) override;
@@ -168,8 +128,11 @@ private:
     // Building the window.
     void BuildToolBar();
     QWidget* BuildTournamentsPage();
-    void ConnectPrintCommands();
-    void HookSheets();
+    // The Publish menu: the draw's files.
+    void BuildFileCommands();
+    // The commands that act on the pages, once the pages are built.
+    void ConnectPageCommands();
+    void HookTournamentList();
     void InitWindow();
     void SaveLayout() const;
     QAction* AddCommand(const char* AName, const QString& AText, const QString& AHint, bool AEnabled);
@@ -181,50 +144,22 @@ private:
     void EnableDrawCommands(bool AEnabled);
     void EnablePrintCommand();
     void SetCommandEnabled(const char* AName, bool AEnabled);
+    bool OnDrawPage() const { return CurrentPage() == TDrawPage::Draw; }
+    // "Print drawsheet...": the Pentathlon page's sheet, or the sheet shown
+    // on the "Draw" page.
+    void PrintDrawSheet();
     void ResetSheets();
     void ClosePlayersWindow();
-    void ShowError(const QString& AText) const;
 
     // The tournament list.
     const TQovTournaments* SelectedTournament() const;
     void ListClicked(const QPoint& APosition);
     void ListDoubleClicked(const QPoint& APosition);
     void ListMenuRequested(const QPoint& APosition);
-
-    // The draw's files and text imports (DrawWindowFiles.cpp).
-    void BuildFileCommands();
-    void EnableFileCommands(bool AEnabled);
-    void HookTextDrawImport(QAction& AImport);
-    void AutosaveXml();
-    void SaveDrawXmlCommand();
-    void SaveDrawListCommand();
-    void SaveDrawBracketCommand();
-    // Asks for the file (default: the export folder's file of the main
-    // sheet) and writes the main sheet's draw into it.
-    using TSheetFileWriter = Result<void> (*)(DbConnection&, const DrawSheet&, const QString&);
-    void SaveMainSheetFile(TQovFiletypes AType, const QString& ATitle, const QString& AExtension,
-                           TSheetFileWriter AWriter);
-    // 0 save, 1 save and open, 2 save and upload by FTP.
-    void SaveDrawHtmlCommand(int AMode);
+    // "Import draw from textfile": a new tournament from a text file.
     void ImportTextDrawCommand();
-    void ImportTextResultsCommand();
-    // "Upload any file to FTP server": a file chosen by the operator sent
-    // with the stored FTP settings.
-    void UploadAnyFileCommand();
-
-    // The draw exchange file (DrawWindowExchange.cpp).
-    void ExportDrawCommand();
-    void ExportSelectedDrawCommand();
-    void ExportDrawFile(int ATournamentId, const QString& AFilename);
+    // "Import draw": a new tournament from a draw exchange file.
     void ImportDrawCommand();
-
-    // Results and boxes.
-    // After a result went to the draw: the refusal or failure told (and the
-    // stored rows shown again after a failed write), or The Finals in step,
-    // the WDF table told (ATellWdf), the XML file saved and the list views
-    // filled afresh.
-    void FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf);
-    void TellWdfTable(int ATable);
 
     // The messages and the reload commands.
     using TMessageHandler = void (TfrmDraw::*)(WinMessageEvent&);
@@ -244,30 +179,24 @@ private:
     void WMAddRoundRobinEntry(WinMessageEvent& AMessage);
     void WMRoundRobinCleared(WinMessageEvent& AMessage);
 
-    using TReloadHandler = void (TfrmDraw::*)(qint64);
+    using TReloadHandler = void (*)(TfrmDraw&, qint64);
     struct TReloadRoute {
         int Code;
         TReloadHandler Handler;
     };
     static const TReloadRoute ReloadRoutes[];
-    void ReloadMainFormats(qint64 ATournamentId);
-    void ReloadFinalsFormats(qint64 ATournamentId);
-    void ReloadMainRows(qint64 ATournamentId);
-    void ReloadFinalsRows(qint64 ATournamentId);
-    void ReloadGroupCombo(qint64 AGroups);
-    void ReloadGroupNumbers(qint64);
-    void ReloadTournamentList(qint64);
-    void ReloadOpenTournament(qint64 ATournamentId);
 
     DbConnection& FConnection;
     QPointer<QMdiArea> FArea;
-    // The list views this window opened.
-    std::vector<QPointer<TfrmListView>> FListViews;
     TQovTournamentList FTournaments;
     // Where the last press on the list landed (viewport coordinates).
     QPoint FListPress;
     QHash<QString, QAction*> FCommands;
     QPointer<TfrmTourplayers> FPlayersWindow;
+    std::unique_ptr<TDrawFileCommands> FFiles;
+    std::unique_ptr<TDrawExchangeCommands> FExchange;
+    std::unique_ptr<TDrawPrintCommands> FPrints;
+    std::unique_ptr<TDrawListCommands> FLists;
 
     QToolBar* tBar = nullptr;
     // The second row of the tool bar: the cards, output and file commands,
@@ -287,7 +216,6 @@ private:
     TTournamentStatsPage* tbStat = nullptr;
     TRoundRobinPage* tbRR = nullptr;
     TPentathlonPage* tbPenth = nullptr;
-
 };
 
 // Opens the tournament window in the area (on its own without one) on a

@@ -356,12 +356,6 @@ void TfrmSeed::ShowStatus()
     stBar->SetPanelText(0, Format(u"Players: %d - Number of seeds: %d"_s, {lstPlayers->count(), FRows.Count()}));
 }
 
-void TfrmSeed::ShowFailure(const QString& AText) const
-{
-    if (!AText.isEmpty())
-        ShowError(AText);
-}
-
 void TfrmSeed::ChooseCurrentCandidate()
 {
     QListWidgetItem* line = lstPlayers->currentItem();

@@ -83,7 +83,6 @@ private:
     void LoadSavedSeeds();
     void ShowRows();
     void ShowStatus();
-    void ShowFailure(const QString& AText) const;
     bool AcceptsDrop(QObject* ASource, const QPoint& APosition, int& ARow) const;
 
     DbConnection& FConnection;

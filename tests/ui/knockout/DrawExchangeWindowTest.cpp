@@ -50,6 +50,12 @@ protected:
 
     qint64 Tournaments() { return Number(u"SELECT COUNT(*) FROM Tournament"_s); }
 
+    // The name of a player as a text file writes it.
+    QString Name(int APlayer)
+    {
+        return Text(u"SELECT Firstname || ' ' || Lastname FROM Players WHERE Id=?"_s, {APlayer});
+    }
+
     int Id = 0;
 };
 
@@ -178,4 +184,57 @@ TEST_F(DrawExchangeWindowTest, ATextDrawSaysWhereANamesDigitsWereReadAsLegs)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u"Line 1: \"Ann0x Lee2\" is read as \"Ann0x Lee\" with 2 legs."_s))
         << messages[0].toStdString();
+}
+
+// "Import results from textfile" of the Publish menu, and a double click
+// beside the boxes, set the results of a file's lines in the open draw's
+// boxes and tell how many were set and which lines were skipped.
+TEST_F(DrawExchangeWindowTest, TextResultsReachTheOpenDrawFromTheMenuAndADoubleClick)
+{
+    ASSERT_TRUE(Window->Command(u"mnuImpResults"_s)->isEnabled());
+    const auto boxOf = [this](int AEntry) {
+        for (int index = 0; index < 4; ++index) {
+            const TDrawLabel& box = *Main().GetDrawlabel(index);
+            if (box.PlayerId1() == AEntry || box.PlayerId2() == AEntry)
+                return index;
+        }
+        return -1;
+    };
+    const int annBox = boxOf(Ann);
+    ASSERT_GE(annBox, 0);
+    const TDrawLabel& first = *Main().GetDrawlabel(annBox);
+    const int opponent = first.PlayerId1() == Ann ? first.PlayerId2() : first.PlayerId1();
+    Script().Files(
+        {TempFile(u"round1.txt"_s, (u"Ann Lee 2-1 "_s + Name(opponent) + u"\nAnn Lee 2-0 Zed Unknown\n"_s).toUtf8())});
+    Window->Command(u"mnuImpResults"_s)->trigger();
+    const TDrawLabel& played = *Main().GetDrawlabel(annBox);
+    EXPECT_EQ(played.PlayerId1() == Ann ? played.Legs1() : played.Legs2(), 2);
+    EXPECT_EQ(played.PlayerId1() == Ann ? played.Legs2() : played.Legs1(), 1);
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{u"1 results imported.\r\nLine 2: no player is named \"Zed Unknown\"."_s});
+
+    Script().ClearShown();
+    Script().Files({TempFile(u"round1b.txt"_s, "Bob Hart 2-0 Zed Unknown\n")});
+    ASSERT_TRUE(Window->MainSheet().OnDblClick);
+    Window->MainSheet().OnDblClick();
+    EXPECT_EQ(Script().MessageTexts(),
+              QStringList{u"0 results imported.\r\nLine 1: no player is named \"Zed Unknown\"."_s});
+}
+
+// Text results whose rows cannot all be written are told, and the draw is
+// opened again from its stored rows, so no box shows a result that was not
+// stored.
+TEST_F(DrawExchangeWindowTest, TextResultsThatCannotBeStoredLeaveTheStoredDrawOnScreen)
+{
+    const TDrawLabel& first = *Main().GetDrawlabel(0);
+    Exec(u"CREATE TRIGGER Refuse BEFORE INSERT ON Draw BEGIN SELECT RAISE(ABORT,'disk full'); END"_s);
+    Script().Files({TempFile(u"round1.txt"_s,
+                             (Name(first.PlayerId1()) + u" 2-1 "_s + Name(first.PlayerId2()) + u"\n"_s).toUtf8())});
+    Window->Command(u"mnuImpResults"_s)->trigger();
+    EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(u"disk full"_s))
+        << Script().MessageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(Number(u"SELECT SUM(Legswon) FROM Draw WHERE TournamentId=?"_s, {Id}), 0);
+    EXPECT_EQ(Window->OpenTournamentId(), Id);
+    EXPECT_EQ(Main().GetDrawlabel(0)->Legs1() + Main().GetDrawlabel(0)->Legs2(), 0);
+    EXPECT_EQ(Main().GetDrawlabel(4)->PlayerId1(), EmptyPlace);
 }

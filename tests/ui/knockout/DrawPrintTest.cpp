@@ -8,6 +8,7 @@
 #include "tests/ui/print/PdfTools.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetPrint.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/TournamentStatsPage.h"
 #include "ui/print/NicePreview.h"
@@ -567,7 +568,7 @@ TEST_F(DrawPrintTest, ListViewOfTheOpenDraw)
 {
     Create(0, 7);
     ASSERT_FALSE(Main().InsertIntoFirstAvailable(ByeId));
-    Window->ShowDrawListView(Window->OpenTournamentId());
+    Window->SheetsPage().ShowDrawListView(Window->OpenTournamentId());
     TfrmListView* list = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* found = qobject_cast<TfrmListView*>(widget))

@@ -18,6 +18,7 @@
 #include "ui/knockout/AutoDrawWindow.h"
 #include "ui/knockout/DrawMatchStart.h"
 #include "ui/knockout/DrawSheetControl.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/knockout/SeedWindow.h"
@@ -149,7 +150,7 @@ TEST_F(DrawWindowTest, ASixtyFourPlaceDrawIsPlayedToItsChampion)
         form.cmdInsertClick();
         return form.result();
     });
-    Window->StartRandomDraw();
+    Window->SheetsPage().StartRandomDraw();
     for (int box = 0; box < 32; ++box) {
         EXPECT_EQ(Main().GetDrawlabel(box)->PlayerId1(), Row("PlayerId", box, true));
         EXPECT_EQ(Main().GetDrawlabel(box)->PlayerId2(), Row("PlayerId", box, false));
@@ -290,7 +291,7 @@ TEST_F(DrawWindowTest, AMatchStartedFromItsBoxReportsItsResult)
         return int(QDialog::Accepted);
     });
     Script().Choose(0);  // Ann throws first
-    Window->DrawBoxOperation(*Main().GetDrawlabel(0), Ann);
+    Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(0), Ann);
     TfrmMain* score = nullptr;
     for (QMdiSubWindow* child : area->subWindowList())
         if (auto* found = qobject_cast<TfrmMain*>(child->widget()))
@@ -313,7 +314,7 @@ TEST_F(DrawWindowTest, AMatchStartedFromItsBoxReportsItsResult)
     });
     Script().ClearShown();
     Script().Choose(0);
-    Window->DrawBoxOperation(*Main().GetDrawlabel(0), Bob);
+    Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(0), Bob);
     EXPECT_TRUE(Script().MessageTexts().join(u'\n').contains(QStringLiteral("This match is in progress.")));
     EXPECT_EQ(Main().GetDrawlabel(0)->MatchId(), match);
 }
@@ -445,7 +446,7 @@ TEST_F(DrawWindowTest, TheFinalsTakeResultsByMessageOnlyWhileShownAndBoardsOfEve
             ADialog.findChild<QLineEdit*>(QStringLiteral("Board"))->setText(board);
             return int(QDialog::Accepted);
         });
-        Window->CopyBoardFromFinals(finalsIndex);
+        Window->SheetsPage().CopyBoardFromFinals(finalsIndex);
         const int mainIndex = MainIndexOfFinalsBox(Main(), finalsIndex);
         EXPECT_EQ(mainIndex, finalsIndex + 32);
         EXPECT_EQ(Main().GetDrawlabel(mainIndex)->Board(), board) << finalsIndex;
@@ -480,7 +481,7 @@ TEST_F(DrawWindowTest, BoxOperationsRefuseWhatCannotBePlayed)
             items[each.Operation]->setChecked(true);
             return int(QDialog::Accepted);
         });
-        Window->DrawBoxOperation(*Main().GetDrawlabel(each.Box), each.Entry);
+        Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(each.Box), each.Entry);
         EXPECT_TRUE(Script().MessageTexts().contains(QString::fromUtf8(each.Message))) << each.Message;
     }
     // "Remove player from draw" takes Ann out of box 0 and her row.
@@ -488,7 +489,7 @@ TEST_F(DrawWindowTest, BoxOperationsRefuseWhatCannotBePlayed)
         ADialog.findChildren<QRadioButton*>()[0]->setChecked(true);
         return int(QDialog::Accepted);
     });
-    Window->DrawBoxOperation(*Main().GetDrawlabel(0), Ann);
+    Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(0), Ann);
     EXPECT_EQ(Main().GetDrawlabel(0)->PlayerId1(), EmptyPlace);
     EXPECT_EQ(Number(QStringLiteral("SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND PlayerId=?"), {Id, Ann}), 0);
 }
@@ -527,9 +528,9 @@ TEST_F(DrawWindowTest, SearchTellsWhatItFoundAndGroupsScroll)
     auto* groups = Window->findChild<QComboBox*>(QStringLiteral("cmbGroup"));
     ASSERT_EQ(groups->count(), 4);
     EXPECT_TRUE(groups->isEnabled());
-    Window->ScrollToGroup(1);
+    Window->SheetsPage().ScrollToGroup(1);
     EXPECT_EQ(Window->MainSheet().verticalScrollBar()->value(), 40);
-    Window->ScrollToGroup(3);
+    Window->SheetsPage().ScrollToGroup(3);
     EXPECT_EQ(Window->MainSheet().verticalScrollBar()->value(), GroupScrollPosition(Main(), 3));
     EXPECT_GT(GroupScrollPosition(Main(), 3), GroupScrollPosition(Main(), 2));
     EXPECT_EQ(Window->MainSheet().horizontalScrollBar()->value(), 0);

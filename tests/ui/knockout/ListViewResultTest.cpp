@@ -1,6 +1,7 @@
 #include "engine/knockout/DrawSheet.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "tests/ui/knockout/DrawWindowFixture.h"
+#include "ui/knockout/DrawSheetsPage.h"
 #include "ui/knockout/DrawWindow.h"
 #include "ui/knockout/NumberEdit.h"
 #include "ui/shell/ListViewWindow.h"
@@ -28,7 +29,7 @@ protected:
         for (std::size_t i = 0; i < 8; ++i)
             EXPECT_FALSE(Main().InsertIntoFirstAvailable(Players[i + 2]));
         Script().ClearShown();
-        Window->ShowDrawListView(Window->OpenTournamentId());
+        Window->SheetsPage().ShowDrawListView(Window->OpenTournamentId());
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* found = qobject_cast<TfrmListView*>(widget))
                 List = found;
@@ -110,7 +111,7 @@ TEST_F(ListViewResultTest, RowsWithoutBothSidesAndOtherColumnsAskNothing)
     List->strGridClickCell(0, 4);
     delete List;
     List = nullptr;
-    Window->ShowDrawListView(Window->OpenTournamentId());
+    Window->SheetsPage().ShowDrawListView(Window->OpenTournamentId());
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<TfrmListView*>(widget))
             List = found;
@@ -210,7 +211,7 @@ TEST_F(ListViewResultTest, AWalkOverInTheDrawReachesTheOpenList)
         ADialog.findChildren<QRadioButton*>()[1]->setChecked(true);
         return int(QDialog::Accepted);
     });
-    Window->DrawBoxOperation(*Main().GetDrawlabel(0), mover);
+    Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(0), mover);
     ASSERT_TRUE(Main().GetDrawlabel(0)->IsWalkover());
     EXPECT_EQ(List->strGrid->item(0, 4)->text(), u"0-0"_s);
     EXPECT_EQ(List->strGrid->item(4, 2)->text(), List->strGrid->item(0, 2)->text());
@@ -229,7 +230,7 @@ TEST_F(ListViewResultTest, AWalkOverInTheDrawReachesTheOpenList)
         ADialog.findChildren<QRadioButton*>()[0]->setChecked(true);
         return int(QDialog::Accepted);
     });
-    Window->DrawBoxOperation(*Main().GetDrawlabel(3), Main().GetDrawlabel(3)->PlayerId2());
+    Window->SheetsPage().DrawBoxOperation(*Main().GetDrawlabel(3), Main().GetDrawlabel(3)->PlayerId2());
     EXPECT_EQ(List->strGrid->item(3, 3)->text(), u"*"_s);
 
     // A board and time set on a box show in the list as well.
@@ -238,7 +239,7 @@ TEST_F(ListViewResultTest, AWalkOverInTheDrawReachesTheOpenList)
         ADialog.findChild<QLineEdit*>(u"Board"_s)->setText(u"7"_s);
         return int(QDialog::Accepted);
     });
-    Window->EditMainSheetBoard(2);
+    Window->SheetsPage().EditMainSheetBoard(2);
     EXPECT_EQ(List->strGrid->item(2, 5)->text(), u"7"_s);
     EXPECT_EQ(List->strGrid->item(2, 6)->text(), u"19:30"_s);
 }

@@ -1,15 +1,14 @@
-// The tournament window's commands: the tournament list (open, new,
-// re-date, count, delete), the events of the two sheets and the draw
-// commands of the tool bar.
+// The tournament window's tournaments: the list (open, new, re-date, count,
+// delete, imports of new tournaments) and the draw commands of the tool bar
+// that leave the "Draw" page's sheets to the page.
 
 #include "ui/knockout/DrawWindow.h"
 
 #include "domain/knockout/TournamentRules.h"
-#include "domain/util/EntryIds.h"
 #include "domain/util/MessageBoxes.h"
 #include "domain/util/QovVersion.h"
 #include "engine/knockout/DrawWindowRules.h"
-#include "engine/knockout/KnockoutResult.h"
+#include "engine/knockout/TextDrawImport.h"
 #include "engine/knockout/TournamentSheets.h"
 #include "platform/DelphiFormat.h"
 #include "platform/Dialogs.h"
@@ -19,17 +18,13 @@
 #include "storage/db/SettingsCatalogue.h"
 #include "storage/db/WaitCursor.h"
 #include "storage/knockout/DrawRows.h"
-#include "ui/knockout/AutoDrawWindow.h"
-#include "ui/knockout/DrawMatchStart.h"
+#include "ui/knockout/DrawExchangeCommands.h"
+#include "ui/knockout/DrawFileCommands.h"
 #include "ui/knockout/DrawSheetControl.h"
 #include "ui/knockout/DrawSheetsPage.h"
-#include "ui/knockout/EntryListOpeners.h"
 #include "ui/knockout/NewTournamentDialog.h"
-#include "ui/knockout/TournamentSettingsEdit.h"
 #include "ui/knockout/TournamentStatsPage.h"
-#include "ui/knockout/TournamentText.h"
 #include "ui/knockout/TourplayersWindow.h"
-#include "ui/scoring/ShowMatchWindow.h"
 #include "ui/widgets/PickListControls.h"
 
 #include <algorithm>
@@ -37,16 +32,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 
 namespace qov {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -146,49 +143,8 @@ public:
 
 }  // namespace
 
-void TfrmDraw::HookSheets()
+void TfrmDraw::HookTournamentList()
 {
-    DrawSheet& main = MainSheet().Sheet();
-    DrawSheet& finals = FinalsSheet().Sheet();
-    StoreSheetPlacements(main, FConnection);
-    main.OnClickedPlayer = [this](TDrawLabel& ABox, int AEntry) { DrawBoxOperation(ABox, AEntry); };
-    finals.OnClickedPlayer = [this](TDrawLabel& ABox, int AEntry) { DrawBoxOperation(ABox, AEntry); };
-    main.OnClickedResult = [this](TDrawLabel& ABox, int, int AEntry) { EditMainSheetResult(ABox.Index(), AEntry); };
-    finals.OnClickedResult = [this](TDrawLabel& ABox, int, int AEntry) {
-        EditFinalsSheetResult(ABox.Index(), AEntry);
-    };
-    main.OnClickBoard = [this](TDrawLabel& ABox) { EditMainSheetBoard(ABox.Index()); };
-    MainSheet().OnDroppedMatch = [this](const Result<TResultChange>& ADropped) { FollowUpResult(ADropped, true); };
-    // A sheet operation whose rows were rolled back leaves its boxes changed:
-    // once the operation has ended, its error is told and both sheets show
-    // the stored rows again.
-    const auto showStoredRows = [this](const DrawSheet& ASheet) {
-        QMetaObject::invokeMethod(
-            this, [this, error = ASheet.LastWriteError()] { ShowError(error); }, Qt::QueuedConnection);
-        PostMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, MainSheet().Sheet().TournamentId());
-    };
-    main.OnWriteRolledBack = [showStoredRows, &main] { showStoredRows(main); };
-    finals.OnWriteRolledBack = [showStoredRows, &finals] { showStoredRows(finals); };
-    finals.OnClickBoard = [this](TDrawLabel& ABox) { CopyBoardFromFinals(ABox.Index()); };
-    const auto editText = [this](bool ATitle) {
-        if (!EditTournamentText(MainSheet().Sheet(), ATitle, FConnection))
-            return;
-        DrawSheet& finalsSheet = FinalsSheet().Sheet();
-        if (finalsSheet.TournamentId() > 0) {
-            finalsSheet.SetTitle(QStringLiteral("The Finals - ") + MainSheet().Sheet().Title());
-            finalsSheet.SetDescription(MainSheet().Sheet().Description());
-        }
-        SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlTournamentList, 0);
-    };
-    main.OnTournamentTitleClick = [editText] { editText(true); };
-    main.OnDescriptionClick = [editText] { editText(false); };
-    // A double click beside the boxes imports results from a text file, when
-    // that command is open to the operator.
-    MainSheet().OnDblClick = [this] {
-        if (QAction* import = Command(QStringLiteral("mnuImpResults")))
-            import->trigger();
-    };
-
     lstTournaments->setFrameShape(QFrame::NoFrame);
     lstTournaments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstTournaments->setItemDelegate(new TournamentListPainter(lstTournaments));
@@ -197,7 +153,7 @@ void TfrmDraw::HookSheets()
     lstTournaments->setContextMenuPolicy(Qt::CustomContextMenu);
     mnuExpdraw = new QMenu(this);
     mnuEport = mnuExpdraw->addAction(QStringLiteral("Export selected draw to file"));
-    connect(mnuEport, &QAction::triggered, this, &TfrmDraw::ExportSelectedDrawCommand);
+    connect(mnuEport, &QAction::triggered, this, [this] { FExchange->ExportSelectedDraw(SelectedTournament()); });
     mnuExpdraw->addSeparator();
     mnuListView = mnuExpdraw->addAction(QStringLiteral("List view selected draw"));
     mnuListView->setToolTip(QStringLiteral("Open the draw in list view in a separate window"));
@@ -213,7 +169,7 @@ void TfrmDraw::HookSheets()
     mnuExpdraw->addSeparator();
     QAction* importText = mnuExpdraw->addAction(QStringLiteral("Import draw from textfile"));
     importText->setToolTip(QStringLiteral("Import and create a draw from a text file"));
-    HookTextDrawImport(*importText);
+    connect(importText, &QAction::triggered, this, &TfrmDraw::ImportTextDrawCommand);
     connect(lstTournaments, &QListWidget::customContextMenuRequested, this, &TfrmDraw::ListMenuRequested);
     connect(lstTournaments, &QListWidget::itemClicked, this, [this] { ListClicked(FListPress); });
     connect(lstTournaments, &QListWidget::itemDoubleClicked, this, [this] { ListDoubleClicked(FListPress); });
@@ -243,7 +199,7 @@ bool TfrmDraw::eventFilter(QObject* AWatched, QEvent* AEvent)
 void TfrmDraw::RefillTournamentList()
 {
     if (const Result<void> listed = ListTournaments(FTournaments, -1, -1, FConnection); !listed)
-        ShowError(listed.error());
+        ShowFailure(listed.error());
     lstTournaments->clear();
     for (const TQovTournaments& tournament : FTournaments) {
         auto* item = new QListWidgetItem(tournament.Id > 0 ? TournamentRowText(tournament) : tournament.Tournamentname,
@@ -326,7 +282,7 @@ void TfrmDraw::ChangeDateOfSelected()
         return;
     const int id = tournament->Id;
     if (const Result<QDate> changed = ChangeTournamentDate(FConnection, id, *answer); !changed) {
-        ShowError(changed.error());
+        ShowFailure(changed.error());
         return;
     }
     RefillTournamentList();
@@ -340,7 +296,7 @@ void TfrmDraw::CountPlayersOfSelected()
         return;
     const Result<int> count = CountTournamentPlayers(FConnection, tournament->Id);
     if (!count) {
-        ShowError(count.error());
+        ShowFailure(count.error());
         return;
     }
     ShowInfo(Format(QStringLiteral("%d players in %s"), {count.value(), tournament->Tournamentname}));
@@ -360,7 +316,7 @@ void TfrmDraw::DeleteSelected()
         return;
     TQovTournaments record;
     if (const Result<void> deleted = record.DeleteTournament(FConnection, id); !deleted) {
-        ShowError(deleted.error());
+        ShowFailure(deleted.error());
         return;
     }
     TournamentDeleted(id);
@@ -402,7 +358,7 @@ void TfrmDraw::OpenTournament(int AId)
     const Result<void> loaded = LoadTournamentIntoSheets(FConnection, AId, MainSheet().Sheet(), FinalsSheet().Sheet());
     QApplication::restoreOverrideCursor();
     if (!loaded) {
-        ShowError(loaded.error());
+        ShowFailure(loaded.error());
         ResetSheets();
         return;
     }
@@ -453,7 +409,7 @@ void TfrmDraw::NewTournament()
     const Result<int> created = CreateTournament(FConnection, settings, main);
     QApplication::restoreOverrideCursor();
     if (!created) {
-        ShowError(created.error());
+        ShowFailure(created.error());
         ResetSheets();
         return;
     }
@@ -466,144 +422,60 @@ void TfrmDraw::NewTournament()
                             "drawsheet"));
 }
 
-// --- The draw pages ----------------------------------------------------------
-
-void TfrmDraw::DrawBoxOperation(TDrawLabel& ABox, int AEntry)
+void TfrmDraw::ImportTextDrawCommand()
 {
-    DrawSheet& main = MainSheet().Sheet();
-    const int mainIndex = FindBoxOfPair(main, ABox);
-    if (mainIndex < 0)
+    const QString file = ChooseTextFile(u"Import textfile to draw"_s);
+    if (file.isEmpty())
         return;
-    TDrawLabel& mainBox = *main.GetDrawlabel(mainIndex);
-    const bool upper = mainBox.PlayerId1() == AEntry;
-    DrawSheet* finals = FinalsSheet().Sheet().TournamentId() == main.TournamentId() ? &FinalsSheet().Sheet() : nullptr;
-    const TDrawOperation operation = MainSheet().ReturnOperation(
-        main.Matchtype(), ABox.Player1() + QStringLiteral(" v ") + ABox.Player2(), upper ? ABox.Player1() : ABox.Player2());
-    switch (operation) {
-    case TDrawOperation::doDeletePlayer:
-        RemoveEntryFromBox(main, finals, mainIndex, AEntry);
-        ShowError(main.LastWriteError());
-        ReloadListViews();
-        break;
-    case TDrawOperation::doMoveTonextMatch:
-        MoveEntryOn(main, finals, mainIndex, AEntry);
-        ShowError(main.LastWriteError());
-        ReloadListViews();
-        break;
-    case TDrawOperation::doStartMatch:
-        StartMatchFromBox(main, finals, mainIndex, FArea, FConnection);
-        break;
-    case TDrawOperation::doViewMatch:
-        if (mainBox.MatchId() <= 0)
-            ShowInfo(QStringLiteral("There is no match id assigned or the match has not been played yet!"));
-        else
-            OpenShowMatch(0, mainBox.MatchId(), FArea, FConnection);
-        break;
-    case TDrawOperation::doShowFormat:
-        ShowInfo(Format(QStringLiteral("Best of sets: %d\r\nBest of legs: %d"),
-                        {mainBox.BestOfSets(), mainBox.BestOfLegs()}));
-        break;
-    case TDrawOperation::doAssignmentCard:
-        OpenAssignmentCards(main, mainIndex, true, FArea, FConnection);
-        break;
-    case TDrawOperation::doClearMatchId:
-    case TDrawOperation::doCancel:
-        break;
-    }
-}
-
-void TfrmDraw::FollowUpResult(const Result<TResultChange>& AApplied, bool ATellWdf)
-{
-    DrawSheet& main = MainSheet().Sheet();
-    if (!AApplied) {
-        if (!AApplied.error().isEmpty())
-            ShowError(AApplied.error());
-        if (!main.LastWriteError().isEmpty())
-            PostMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, main.TournamentId());
+    const Result<TTextDraw> parsed =
+        ReadTextDraw(file, TTextImportKind::Draw, u"No valid file tournament file found!\r\n"_s);
+    if (!parsed) {
+        ShowFailure(parsed.error());
         return;
     }
-    if (ATellWdf && AApplied.value().WdfTable > 0)
-        TellWdfTable(AApplied.value().WdfTable);
-    FinalsFollowMain(main, FinalsSheet().Sheet());
-    AutosaveXml();
-    ReloadListViews();
-}
-
-void TfrmDraw::TellWdfTable(int ATable)
-{
-    SendMessage(this, msg::drawwindow::WdfTableChanged, 0, ATable);
-}
-
-void TfrmDraw::EditMainSheetResult(int AIndex, int AEntry)
-{
-    const TDrawLabel* box = MainSheet().Sheet().GetDrawlabel(AIndex);
-    if (!box || box->PlayerId1() == ByeId || box->PlayerId2() == ByeId)
-        return;
-    const TBoxPosition position = AEntry == box->PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
-    FollowUpResult(MainSheet().EditResult(AIndex, AEntry, position), true);
-}
-
-void TfrmDraw::EditFinalsSheetResult(int AFinalsIndex, int AEntry)
-{
-    DrawSheet& main = MainSheet().Sheet();
-    const TDrawLabel* finalsBox = FinalsSheet().Sheet().GetDrawlabel(AFinalsIndex);
-    if (!finalsBox || finalsBox->PlayerId1() == ByeId || finalsBox->PlayerId2() == ByeId)
-        return;
-    const int mainIndex = FindBoxOfPair(main, *finalsBox);
-    if (mainIndex < 0)
-        return;
-    const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
-    const TBoxPosition position = AEntry == box.PlayerId1() ? TBoxPosition::bpUpper : TBoxPosition::bpLower;
-    FollowUpResult(MainSheet().EditResult(mainIndex, AEntry, position), false);
-}
-
-void TfrmDraw::EditMainSheetBoard(int AIndex)
-{
-    DrawSheet& main = MainSheet().Sheet();
-    if (!MainSheet().EditBoard(AIndex, AIndex))
-        return;
-    AutosaveXml();
-    ReloadListViews();
-    if (FinalsSheet().Sheet().TournamentId() != main.TournamentId())
-        return;
-    const TDrawLabel* box = main.GetDrawlabel(AIndex);
-    if (TDrawLabel* copy = box ? MatchingFinalsLabel(main, FinalsSheet().Sheet(), *box) : nullptr) {
-        copy->SetBoard(box->Board());
-        copy->SetTime(box->Time());
-    }
-}
-
-void TfrmDraw::CopyBoardFromFinals(int AFinalsIndex)
-{
-    DrawSheet& main = MainSheet().Sheet();
-    const int mainIndex = MainIndexOfFinalsBox(main, AFinalsIndex);
-    TDrawLabel* copy = FinalsSheet().Sheet().GetDrawlabel(AFinalsIndex);
-    if (mainIndex < 0 || !copy)
-        return;
-    if (MainSheet().EditBoard(mainIndex, mainIndex)) {
-        AutosaveXml();
-        ReloadListViews();
-    }
-    const TDrawLabel& box = *main.GetDrawlabel(mainIndex);
-    copy->SetBoard(box.Board());
-    copy->SetTime(box.Time());
-}
-
-void TfrmDraw::StartRandomDraw()
-{
-    DrawSheet& main = MainSheet().Sheet();
-    if (main.IsFirstRoundEmpty()) {
-        ShowInfo(QStringLiteral("Sorry, all players must be filled inn to do a random draw !"));
-        return;
-    }
-    TfrmAutoDraw form(this);
-    form.SetSheet(main, FConnection);
-    form.Init();
+    if (!parsed.value().Notes.isEmpty())
+        ShowInfo(u"Read from the file:\r\n"_s + parsed.value().Notes.join(u"\r\n"_s));
+    const int places = TextDrawPlaces(parsed.value());
+    int sizeIndex = 0;
+    while ((8 << sizeIndex) < places)
+        ++sizeIndex;
+    TfrmNewTournament form(this);
+    form.SetDrawSize(sizeIndex);
+    form.ConfigPanels(sizeIndex);
+    form.SetMaxPlayers();
+    form.LockSinglesWithoutByes();
+    form.SetName(QFileInfo(file).completeBaseName());
+    if (parsed.value().BestOf > 0)
+        form.SetAllRoundsBestOf(2 * parsed.value().BestOf - 1);
     if (Dialogs().runDialog(form) != QDialog::Accepted)
         return;
-    if (main.TournamentId() > 0)
-        SendMessage(this, msg::drawwindow::Reload, msg::drawwindow::rlMainRows, main.TournamentId());
+    TNewTournament settings = form.Settings();
+    settings.Drawtype = sizeIndex;
+    settings.Seeds = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ResetSheets();
+    const Result<int> imported = ImportTextDraw(FConnection, parsed.value(), settings, MainSheet().Sheet());
+    QApplication::restoreOverrideCursor();
+    if (!imported) {
+        ResetSheets();
+        ShowFailure(imported.error());
+        return;
+    }
+    OpenTournament(imported.value());
+    RefillTournamentList();
+    SelectTournament(imported.value());
 }
+
+void TfrmDraw::ImportDrawCommand()
+{
+    const std::optional<int> imported = FExchange->ImportDraw();
+    if (!imported)
+        return;
+    RefillTournamentList();
+    SelectTournament(*imported);
+}
+
+// --- The draw commands ----------------------------------------------------------
 
 void TfrmDraw::ClosePlayersWindow()
 {
@@ -640,7 +512,7 @@ void TfrmDraw::SearchDraw()
         return;
     const TDrawSearch found = qov::SearchDraw(main, *text);
     if (found.Error) {
-        ShowError(found.Message);
+        ShowFailure(found.Message);
         return;
     }
     ShowPage(TDrawPage::Draw);
@@ -649,18 +521,6 @@ void TfrmDraw::SearchDraw()
         MainSheet().ScrollToBoxPosition(found.Position);
     ShowInfo(found.Message);
     MainSheet().setFocus();
-}
-
-void TfrmDraw::ScrollToGroup(int AGroup)
-{
-    MainSheet().verticalScrollBar()->setValue(GroupScrollPosition(MainSheet().Sheet(), AGroup));
-    MainSheet().horizontalScrollBar()->setValue(0);
-    MainSheet().viewport()->update();
-}
-
-void TfrmDraw::EditSettings()
-{
-    EditTournamentSettings(MainSheet(), FinalsSheet(), this, FConnection);
 }
 
 }  // namespace qov

@@ -1,8 +1,6 @@
-// The tournament window's commands of the draw exchange file: the draw of the
-// open or of the selected tournament exported, and a file imported as a new
-// tournament.
+// The tournament window's commands of the draw exchange file.
 
-#include "ui/knockout/DrawWindow.h"
+#include "ui/knockout/DrawExchangeCommands.h"
 
 #include "domain/print/PrintTexts.h"
 #include "domain/util/MessageBoxes.h"
@@ -11,7 +9,6 @@
 #include "platform/Dialogs.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/knockout/QovTournaments.h"
-#include "ui/knockout/DrawSheetControl.h"
 #include "ui/widgets/QovDialog.h"
 
 #include <QApplication>
@@ -41,24 +38,24 @@ void KeepExchangeFolder(const TQovDialog& ADialog)
 
 }  // namespace
 
-void TfrmDraw::ExportDrawCommand()
+TDrawExchangeCommands::TDrawExchangeCommands(DbConnection& AConnection) : FConnection(AConnection) {}
+
+void TDrawExchangeCommands::ExportDraw(const DrawSheet& AMain)
 {
-    const DrawSheet& main = MainSheet().Sheet();
-    if (main.TournamentId() <= 0)
+    if (AMain.TournamentId() <= 0)
         return;
     TQovDialog dialog(TQovFiletypes::ftDraw);
     StartInExchangeFolder(dialog);
-    dialog.SetFilename(CleanFileTitle(main.Title()) + u".dre"_s);
+    dialog.SetFilename(CleanFileTitle(AMain.Title()) + u".dre"_s);
     if (!dialog.Save())
         return;
-    ExportDrawFile(main.TournamentId(), dialog.Filename());
+    ExportDrawFile(AMain.TournamentId(), dialog.Filename());
     KeepExchangeFolder(dialog);
 }
 
-void TfrmDraw::ExportSelectedDrawCommand()
+void TDrawExchangeCommands::ExportSelectedDraw(const TQovTournaments* ATournament)
 {
-    const TQovTournaments* tournament = SelectedTournament();
-    if (!tournament) {
+    if (!ATournament) {
         ShowError(u"Tournament not found !"_s);
         return;
     }
@@ -69,41 +66,40 @@ void TfrmDraw::ExportSelectedDrawCommand()
     request.caption = u"Export draw in Qov import file format"_s;
     request.filter = DialogFilter(u"Qov draw export file (*.dre)|*.dre"_s);
     request.initialDir = folder.Initdir();
-    request.fileName = CleanFileTitle(tournament->Tournamentname + tournament->IdPlayertype());
+    request.fileName = CleanFileTitle(ATournament->Tournamentname + ATournament->IdPlayertype());
     request.defaultExt = u"dre"_s;
     const QStringList names = Dialogs().fileNames(request);
     if (!names.isEmpty())
-        ExportDrawFile(tournament->Id, names.first());
+        ExportDrawFile(ATournament->Id, names.first());
 }
 
-void TfrmDraw::ExportDrawFile(int ATournamentId, const QString& AFilename)
+void TDrawExchangeCommands::ExportDrawFile(int ATournamentId, const QString& AFilename)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Result<void> written = ExportDrawToFile(FConnection, ATournamentId, AFilename);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        ShowError(written.error());
+        ShowFailure(written.error());
         return;
     }
     ShowInfo(u"Export done !"_s);
 }
 
-void TfrmDraw::ImportDrawCommand()
+std::optional<int> TDrawExchangeCommands::ImportDraw()
 {
     TQovDialog dialog(TQovFiletypes::ftDraw);
     StartInExchangeFolder(dialog);
     if (!dialog.Open())
-        return;
+        return std::nullopt;
     KeepExchangeFolder(dialog);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Result<int> imported = ImportDrawFile(FConnection, dialog.Filename());
     QApplication::restoreOverrideCursor();
     if (!imported) {
-        ShowError(imported.error());
-        return;
+        ShowFailure(imported.error());
+        return std::nullopt;
     }
-    RefillTournamentList();
-    SelectTournament(imported.value());
+    return imported.value();
 }
 
 }  // namespace qov
