@@ -16,18 +16,18 @@
 #include "ui/knockout/DrawSheetsPage.h"
 #include "ui/shell/ColourBox.h"
 #include "ui/widgets/QovDialog.h"
+#include "ui/widgets/ScrolledPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -98,19 +98,6 @@ void OpenHelpPage(const QString& APage)
     ShellExecute(QStringLiteral("https://") + GetWebSiteAddress() + APage, TQovShellOperation::soOpen);
 }
 
-QScrollArea* TDrawSettingsPage::Scrolled(QWidget* APage)
-{
-    // A page keeps the height of its rows, scrolled where the window is
-    // lower, and the width of its widest row.
-    auto* area = new QScrollArea(this);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setWidget(APage);
-    area->setMinimumWidth(APage->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
-    return area;
-}
-
 TDrawSettingsPage::TDrawSettingsPage(DbConnection& AConnection, QWidget* AParent)
     : QTabWidget(AParent), FConnection(AConnection)
 {
@@ -119,9 +106,9 @@ TDrawSettingsPage::TDrawSettingsPage(DbConnection& AConnection, QWidget* AParent
     // the page is at least as wide as its tabs and its rows.
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
-    addTab(Scrolled(BuildSheetSettings()), QStringLiteral("Draw sheet settings"));
-    addTab(Scrolled(BuildFtpSettings()), QStringLiteral("FTP settings"));
-    addTab(Scrolled(BuildHtmlSettings()), QStringLiteral("HTML output settings"));
+    addTab(ScrolledPage(BuildSheetSettings(), this), QStringLiteral("Draw sheet settings"));
+    addTab(ScrolledPage(BuildFtpSettings(), this), QStringLiteral("FTP settings"));
+    addTab(ScrolledPage(BuildHtmlSettings(), this), QStringLiteral("HTML output settings"));
     setMinimumWidth(std::max(380, minimumSizeHint().width()));
     cmbSingles->setCurrentIndex(std::clamp(Setting::SinglesDisplay.Read(), 0, cmbSingles->count() - 1));
     cmbPairs->setCurrentIndex(std::clamp(Setting::PairsDisplay.Read(), 0, cmbPairs->count() - 1));

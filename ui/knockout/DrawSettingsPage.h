@@ -6,7 +6,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 class QSlider;
 class QSpinBox;
 
@@ -49,8 +48,6 @@ Q_SIGNALS:
     void DisplayNamesChanged();
 
 private:
-    // The page in a scroll area of its own.
-    QScrollArea* Scrolled(QWidget* APage);
     QWidget* BuildSheetSettings();
     QWidget* BuildFtpSettings();
     QWidget* BuildHtmlSettings();

@@ -36,6 +36,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -153,6 +154,13 @@ TfrmDraw::TfrmDraw(DbConnection& AConnection, QMdiArea* AArea, QWidget* AParent)
     HookTournamentList();
     ConnectPageCommands();
     InitWindow();
+    // "Exit" ends the program without closing its windows: an open window
+    // keeps its layout as it stands then, so that it comes back as it was,
+    // maximised for one, at the next start.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible())
+            SaveLayout();
+    });
 }
 
 TfrmDraw::~TfrmDraw() = default;

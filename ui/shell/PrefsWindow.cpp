@@ -19,6 +19,7 @@
 #include "ui/shell/WindowPicture.h"
 #include "ui/widgets/HLabel.h"
 #include "ui/widgets/QovDialog.h"
+#include "ui/widgets/ScrolledPage.h"
 #include "ui/widgets/ValueLabels.h"
 #include "ui/widgets/ValueSpinEdit.h"
 
@@ -34,10 +35,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
@@ -45,12 +49,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qov {
 
 namespace {
 
+// Room kept around the window for the window manager's frame and title bar.
+constexpr QMargins FrameAllowance(4, 30, 4, 4);
 constexpr int F1Key = 112;
 constexpr int FunctionKeys = 12;
 // The stats screen's own background picture in table Gfx.
@@ -95,10 +102,13 @@ TfrmPrefs::TfrmPrefs(TfrmMDImain& AMainWindow) : QWidget(&AMainWindow), FMainWin
     layout->addWidget(aBar);
 
     pg1 = new QTabWidget(this);
-    tb1 = BuildPrefsPage();
-    tb2 = BuildShortcutsPage();
-    tb3 = BuildExtendedPage();
-    tbMenu = BuildMenuPage();
+    const std::array<QScrollArea*, 4> pages{ScrolledPage(BuildPrefsPage(), pg1),
+                                            ScrolledPage(BuildShortcutsPage(), pg1),
+                                            ScrolledPage(BuildExtendedPage(), pg1), ScrolledPage(BuildMenuPage(), pg1)};
+    tb1 = pages[0];
+    tb2 = pages[1];
+    tb3 = pages[2];
+    tbMenu = pages[3];
     pg1->addTab(tb1, QStringLiteral("Prefs"));
     pg1->addTab(tb2, QStringLiteral("Shortcuts - Printing"));
     pg1->addTab(tb3, QStringLiteral("Extended settings"));
@@ -113,8 +123,24 @@ TfrmPrefs::TfrmPrefs(TfrmMDImain& AMainWindow) : QWidget(&AMainWindow), FMainWin
 
     pg1->setCurrentIndex(0);
     LoadSettings();
-    if (QWidget* owner = &FMainWindow; owner->isVisible())
-        move(owner->geometry().center() - rect().center());
+    // Tall enough for the tallest page, but within the screen's free area
+    // with its frame: on a lower screen the pages scroll, and the window
+    // stays whole on the screen.
+    int areas = 0;
+    int contents = 0;
+    for (const QScrollArea* page : pages) {
+        areas = std::max(areas, page->minimumSizeHint().height());
+        contents = std::max(contents, page->widget()->minimumSizeHint().height());
+    }
+    const QSize whole = minimumSizeHint() + QSize(0, contents - areas);
+    const QRect screen = FMainWindow.screen()->availableGeometry();
+    resize(whole.expandedTo(size()).boundedTo(screen.size().shrunkBy(FrameAllowance)));
+    if (QWidget* owner = &FMainWindow; owner->isVisible()) {
+        const QSize frame = size().grownBy(FrameAllowance);
+        const QPoint centred = owner->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+        move(std::clamp(centred.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())),
+             std::clamp(centred.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height())));
+    }
 }
 
 // ------------------------------------------------------------------ bindings

@@ -20,6 +20,28 @@ QFont ArialFont(int APointSize, bool ABold)
     return font;
 }
 
+// AFont with its size set in its own unit, pixels or points.
+void SetFontSize(QFont& AFont, int ASize)
+{
+    if (AFont.pixelSize() > 0)
+        AFont.setPixelSize(ASize);
+    else
+        AFont.setPointSize(ASize);
+}
+
+// The size, from ASize down, at which AText in AFont fits ABox on one line
+// on ADevice: the whole text shows, descenders too, rather than cut at the
+// box's edges.
+int FittedFontSize(QFont AFont, int ASize, const QString& AText, const QSize& ABox, const QPaintDevice* ADevice)
+{
+    for (;; --ASize) {
+        SetFontSize(AFont, ASize);
+        const QFontMetrics metrics(AFont, ADevice);
+        if (ASize <= 1 || (metrics.height() <= ABox.height() && metrics.horizontalAdvance(AText) <= ABox.width()))
+            return ASize;
+    }
+}
+
 // Outlines the box with corners of 2 x 2 pixels.
 void RoundFrame(QPainter& APainter, const QRect& ARect, int AColor)
 {
@@ -52,9 +74,22 @@ void TTopLabel::paintEvent(QPaintEvent*)
     painter.fillRect(rect().adjusted(1, 1, -1, -1), WinColor(Color));
     RoundFrame(painter, rect(), 0xB99D7F);
     painter.setPen(isEnabled() ? WinColor(FontColor) : palette().color(QPalette::Disabled, QPalette::Text));
-    painter.drawText(rect().adjusted(2, 2, -2, -2), (Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter
-                         | Qt::TextSingleLine,
-                     Upper ? FCaption.toUpper() : FCaption);
+    painter.setFont(DrawFont());
+    painter.drawText(rect().adjusted(2, 2, -2, -2),
+                     (Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine, ShownCaption());
+}
+
+QString TTopLabel::ShownCaption() const
+{
+    return Upper ? FCaption.toUpper() : FCaption;
+}
+
+QFont TTopLabel::DrawFont() const
+{
+    QFont drawn = font();
+    const int size = drawn.pixelSize() > 0 ? drawn.pixelSize() : drawn.pointSize();
+    SetFontSize(drawn, FittedFontSize(drawn, size, ShownCaption(), QSize(width() - 4, height()), this));
+    return drawn;
 }
 
 void TTopLabel::mouseReleaseEvent(QMouseEvent* AEvent)
@@ -177,7 +212,16 @@ int THLabel::ValueDrawSize() const
 {
     const int width = QFontMetrics(ValueFont).horizontalAdvance(FCaption);
     const int size = ValueFont.pixelSize() > 0 ? ValueFont.pixelSize() : ValueFont.pointSize();
-    return HeaderValueDrawSize(size, width, this->width());
+    // The box's rule gives a text about as wide as the whole label, which
+    // is wider than the part the text is drawn in.
+    return FittedFontSize(ValueFont, HeaderValueDrawSize(size, width, this->width()), FCaption, ValueTextRect().size(),
+                          this);
+}
+
+QRect THLabel::ValueTextRect() const
+{
+    const QRect box = rect().adjusted(2, 2, -2, -2);
+    return {box.left() + 1, 0, box.width() - 2, height()};
 }
 
 void THLabel::resizeEvent(QResizeEvent* AEvent)
@@ -262,22 +306,10 @@ void THLabel::paintEvent(QPaintEvent*)
 
     if (!FCaption.isEmpty()) {
         QFont font = ValueFont;
-        const bool pixels = ValueFont.pixelSize() > 0;
-        const auto setSize = [&font, pixels](int ASize) {
-            if (pixels)
-                font.setPixelSize(ASize);
-            else
-                font.setPointSize(ASize);
-        };
-        int size = ValueDrawSize();
-        setSize(size);
-        // The whole text shows, descenders too: the size goes down until the
-        // text's height fits the label.
-        while (size > 1 && QFontMetrics(font, this).height() > height())
-            setSize(--size);
+        SetFontSize(font, ValueDrawSize());
         painter.setFont(font);
         painter.setPen(isEnabled() ? WinColor(FontColor) : palette().color(QPalette::Disabled, QPalette::Text));
-        painter.drawText(QRect(box.left() + 1, 0, box.width() - 2, height()),
+        painter.drawText(ValueTextRect(),
                          (AlignMent & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
     }
 

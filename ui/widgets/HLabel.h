@@ -27,11 +27,17 @@ public:
 
     std::function<void()> OnClick;
 
+    // The font the caption is drawn in: the label's own, smaller for a
+    // caption too wide for the label.
+    QFont DrawFont() const;
+
 protected:
     void paintEvent(QPaintEvent* AEvent) override;
     void mouseReleaseEvent(QMouseEvent* AEvent) override;
 
 private:
+    QString ShownCaption() const;
+
     QString FCaption;
 };
 
@@ -95,8 +101,9 @@ public:
     std::function<void(THLabel& Sender)> OnHeaderClick;
 
     // The size the value is drawn in now (smaller than the font's for a
-    // caption too wide for the box), in the unit of ValueFont: pixels when
-    // a window sized it in pixels, otherwise points.
+    // caption too wide for the box, small enough for the whole caption to
+    // show), in the unit of ValueFont: pixels when a window sized it in
+    // pixels, otherwise points.
     int ValueDrawSize() const;
 
 protected:
@@ -108,6 +115,8 @@ protected:
     void hideEvent(QHideEvent* AEvent) override;
 
 private:
+    // Where the value is drawn.
+    QRect ValueTextRect() const;
     void PlaceHeader();
     void ScaleFonts();
 

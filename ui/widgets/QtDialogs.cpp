@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -128,10 +130,6 @@ public:
         }
         row->addStretch();
         layout->addLayout(row);
-        // Wide enough for its title beside the window manager's icon and
-        // buttons: a short question under a long caption would show the
-        // caption cut.
-        setMinimumWidth(std::min(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 96, 800));
         if (QPushButton* button = ButtonAt(ARequest.defaultIndex)) {
             button->setDefault(true);
             setFocusProxy(button);
@@ -220,6 +218,35 @@ private:
     const NumberInputRequest& FRequest;
     QLineEdit* FEdit = nullptr;
 };
+
+// Makes a dialog wide enough for its title beside the window manager's icon
+// and buttons: a short question or a small dialog under a long caption would
+// show the caption cut. A dialog without a title bar stays as it is.
+void WidenForTitle(QDialog& ADialog)
+{
+    if (ADialog.windowTitle().isEmpty() || ADialog.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    const int wanted = std::min(ADialog.fontMetrics().horizontalAdvance(ADialog.windowTitle()) * 5 / 4 + 96, 800);
+    ADialog.setMaximumWidth(std::max(ADialog.maximumWidth(), wanted));
+    // An input box builds its layout only when first asked for its size.
+    static_cast<void>(ADialog.sizeHint());
+    QLayout* layout = ADialog.layout();
+    const auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (!layout
+        || (box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft))) {
+        ADialog.setMinimumWidth(std::max(ADialog.minimumWidth(), wanted));
+        return;
+    }
+    // The layout sets the smallest size of the dialog (and a message box or
+    // an input box its whole size as it shows): a row as wide as the title
+    // widens it.
+    const QMargins margins = layout->contentsMargins();
+    auto* row = new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(row);
+}
 
 // The centre, on the screen, of the window that asks: the child window in
 // front in the main window's area (the score window, which may lie away from
@@ -331,6 +358,7 @@ private:
 
 int QtDialogs::runDialog(QDialog& dialog)
 {
+    WidenForTitle(dialog);
     const QPointer<QDialog> previous = FActive;
     FActive = &dialog;
     const int result = dialog.exec();

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,6 +105,31 @@ TEST_F(ConfigMatchTest, TheSameSideOnBothSidesIsRefused)
     EXPECT_FALSE(Wizard->cmdStart->isEnabled());
     EXPECT_EQ(Wizard->txtPlayer1->HeaderText(), u"LEFT SIDE"_s);
     EXPECT_TRUE(Wizard->txtMatchtitle->text().isEmpty());
+}
+
+// A pair of long names shows whole in the side's box and its header, in a
+// smaller font, rather than cut at the edges.
+TEST_F(ConfigMatchTest, ALongPairShowsItsWholeNamesAndHeader)
+{
+    const int first = AddPlayer(u"Christopher"_s, u"Montgomery-Smythe"_s);
+    const int second = AddPlayer(u"Alexander"_s, u"Richardson-Whitfield"_s);
+    const int pair = Insert(u"INSERT INTO Pairs (Player1,Player2,DisplayName) VALUES (?,?,?)"_s,
+                            {first, second, u"Montgomery-Smythe-Fotheringham/Richardson-Whitfield"_s});
+    Wizard->cmdMatchtype->setCurrentIndex(static_cast<int>(TWizardFormat::Pairs));
+    test::ClickRow(Wizard->lstPlayer1, pair);
+    const THLabel& side = *Wizard->txtPlayer1;
+    ASSERT_EQ(side.Caption(), u"Christopher Montgomery-Smythe/Alexander Richardson-Whitfield"_s);
+    QFont value = side.ValueFont;
+    if (value.pixelSize() > 0)
+        value.setPixelSize(side.ValueDrawSize());
+    else
+        value.setPointSize(side.ValueDrawSize());
+    // The value is drawn inside the box's frame of 3 pixels on each side.
+    EXPECT_LE(QFontMetrics(value, &side).horizontalAdvance(side.Caption()), side.width() - 6);
+    const TTopLabel& header = *side.Toplabel();
+    ASSERT_EQ(header.Caption(), u"Montgomery-Smythe-Fotheringham/Richardson-Whitfield"_s);
+    EXPECT_LE(QFontMetrics(header.DrawFont(), &header).horizontalAdvance(header.Caption()), header.width() - 4);
+    EXPECT_GT(QFontMetrics(header.DrawFont(), &header).height(), 8) << "still readable";
 }
 
 TEST_F(ConfigMatchTest, SidesArePickedWithTheArrowKeysAndStayClearedAfterClear)

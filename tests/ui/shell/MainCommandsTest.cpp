@@ -10,6 +10,7 @@
 #include "storage/db/Datamodule.h"
 #include "storage/db/ProgramFolders.h"
 #include "storage/db/QovRegistry.h"
+#include "storage/db/SettingsCatalogue.h"
 #include "ui/downloads/DownloadWindow.h"
 #include "ui/games/ConfigAutoplay.h"
 #include "ui/knockout/DrawWindow.h"
@@ -26,6 +27,7 @@
 #include "ui/stats/MatchLogModel.h"
 #include "ui/stats/MatchLogWindow.h"
 #include "ui/stats/SixNationsWindow.h"
+#include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
 #include "ui/widgets/QovGrid.h"
 
@@ -34,6 +36,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +50,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 #include <QUrl>
 
@@ -205,6 +209,28 @@ TEST_F(MainCommandsTest, CtrlTOpensTheTournamentWindowAsAChild)
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->OpenTournamentId(), 0);
     EXPECT_EQ(Script().MessageTexts(), QStringList{QStringLiteral("Tournament not found !")});
+}
+
+// "Exit" ends the program without closing its windows; a tournament window
+// maximised then comes back maximised at the next start.
+TEST_F(MainCommandsTest, AMaximisedTournamentWindowComesBackMaximisedAfterExitAndAStart)
+{
+    TfrmMDImain& window = Started();
+    TfrmDraw* draw = window.OpenDrawWindow(0, 0);
+    ASSERT_NE(draw, nullptr);
+    ASSERT_EQ(Setting::Ws.Read(), 0);
+    ChildFrame(*draw).showMaximized();
+    QTimer::singleShot(0, &window, [&window] { window.mnuClose->trigger(); });
+    QCoreApplication::exec();
+    ASSERT_TRUE(window.Terminated());
+    EXPECT_TRUE(draw->isVisible()) << "Exit closes no window";
+    EXPECT_EQ(Setting::Ws.Read(), 2);
+
+    Stop();
+    TfrmMDImain& again = Started();
+    TfrmDraw* reopened = again.OpenDrawWindow(0, 0);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(ChildFrame(*reopened).isMaximized());
 }
 
 TEST_F(MainCommandsTest, CtrlAltROpensTheTournamentWindowOnItsRoundRobinPage)

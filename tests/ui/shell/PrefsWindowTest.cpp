@@ -34,6 +34,10 @@
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -162,6 +166,25 @@ TEST_F(PrefsWindowTest, AFreshStoreShowsTheDefaults)
     EXPECT_TRUE(FPrefs->mnuToff->isChecked());
     // Loading wrote nothing.
     EXPECT_FALSE(SettingsStore().contains(QStringLiteral("Qov/Settings/Divider")));
+}
+
+// The window stays whole within the screen's free area below a title bar,
+// however many rows its pages have: a page taller than the room scrolls and
+// keeps every row at its full height.
+TEST_F(PrefsWindowTest, TheWindowFitsTheScreenAndItsPagesScroll)
+{
+    const QRect screen = FPrefs->screen()->availableGeometry();
+    const QRect frame = FPrefs->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height() << " in " << screen.width() << "x" << screen.height();
+    EXPECT_LE(FPrefs->height() + 30, screen.height()) << "room for a title bar";
+    auto* area = qobject_cast<QScrollArea*>(FPrefs->pg1->currentWidget());
+    ASSERT_NE(area, nullptr);
+    const QWidget& page = *area->widget();
+    ASSERT_GT(page.sizeHint().height(), area->viewport()->height()) << "the page is taller than the room here";
+    EXPECT_GE(page.height(), page.minimumSizeHint().height());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), page.height() - area->viewport()->height());
+    EXPECT_GE(area->viewport()->width(), page.minimumSizeHint().width()) << "no row is cut at the side";
 }
 
 TEST_F(PrefsWindowTest, EveryChangeIsStoredAtOnce)

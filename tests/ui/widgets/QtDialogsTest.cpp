@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -354,22 +358,50 @@ TEST(QtDialogs, ItemAndTextInputsGiveTheirValues)
               QStringLiteral("Great match\nwell played"));
 }
 
-TEST(QtDialogs, AShortQuestionIsWideEnoughForItsLongCaption)
+TEST(QtDialogs, EveryDialogIsWideEnoughForItsLongCaption)
 {
+    const QString caption = QStringLiteral("Tolvane 1.0.0.0 www.tolvane.org");
     QtDialogs layer;
-    ChoiceRequest request = YesNo(0, 1);
-    request.caption = QStringLiteral("Tolvane 1.0.0.0 www.tolvane.org");
-    request.text = QStringLiteral("Is this correct ?");
-    request.buttons = {QStringLiteral("Yes"), QStringLiteral("No")};
-    int width = 0;
-    int titleWidth = 0;
-    OnceDialogOpen([&](QWidget* dialog) {
-        width = dialog->width();
-        titleWidth = dialog->fontMetrics().horizontalAdvance(request.caption);
-        static_cast<QDialog*>(dialog)->reject();
-    });
-    layer.choose(request);
-    EXPECT_GT(width, titleWidth + 60);
+    // A window's own small dialog of a fixed size.
+    QDialog own;
+    own.setWindowTitle(caption);
+    own.setFixedSize(150, 80);
+    MessageRequest message;
+    message.text = QStringLiteral("Saved.");
+    message.caption = caption;
+    ChoiceRequest choice = YesNo(0, 1);
+    choice.caption = caption;
+    choice.text = QStringLiteral("Is this correct ?");
+    choice.buttons = {QStringLiteral("Yes"), QStringLiteral("No")};
+    const std::vector<std::pair<const char*, std::function<void()>>> asks{
+        {"message", [&] { static_cast<void>(layer.message(message)); }},
+        {"choice", [&] { static_cast<void>(layer.choose(choice)); }},
+        {"text",
+         [&] {
+             static_cast<void>(layer.inputText({caption, QStringLiteral("Name:"), QStringLiteral("Phil")}));
+         }},
+        {"number",
+         [&] {
+             static_cast<void>(layer.inputNumber({caption, QStringLiteral("Enter score"), 60, 0, 999}));
+         }},
+        {"item",
+         [&] {
+             static_cast<void>(
+                 layer.chooseItem({caption, QStringLiteral("Board"), {QStringLiteral("A"), QStringLiteral("B")}, 1}));
+         }},
+        {"own dialog", [&] { static_cast<void>(layer.runDialog(own)); }},
+    };
+    for (const auto& [name, ask] : asks) {
+        int width = 0;
+        int titleWidth = 0;
+        OnceDialogOpen([&](QWidget* dialog) {
+            width = dialog->width();
+            titleWidth = dialog->fontMetrics().horizontalAdvance(caption);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        ask();
+        EXPECT_GT(width, titleWidth + 60) << name;
+    }
 }
 
 TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
