@@ -2,9 +2,12 @@
 // process and offscreen: the data module, the main window's creation and its
 // first show (database check, upgrade, shared connection). The splash, which
 // stays up for its own three seconds by design, is not part of it. Beside
-// it a plain program's start, and the peak memory of a start beside that of
-// a minimal Qt program, each started in a process of its own.
+// it a plain program's start, and the peak memory and loaded libraries of a
+// start beside those of a minimal Qt program that shows the same window
+// (bench/plain), each started in a process of its own.
 
+#include "bench/support/PlainWindow.h"
+#include "bench/support/ProcessFigures.h"
 #include "bench/support/StartMemory.h"
 #include "engine/shell/MainBackground.h"
 #include "engine/shell/MainMenu.h"
@@ -19,38 +22,30 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QIcon>
-#include <QImage>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QProcess>
-#include <QProgressBar>
-#include <QStatusBar>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // Settings, program folder and Templates folder of one benchmark, inside a
-// temporary folder.
+// temporary folder of its own or in AFolder.
 class StartupPlace {
 public:
-    StartupPlace()
+    explicit StartupPlace(const QString& AFolder = QString()) : FFolder(AFolder.isEmpty() ? FDir.path() : AFolder)
     {
-        qov::UseSettingsFile(FDir.filePath(QStringLiteral("settings.ini")));
-        qov::SetProgramFolder(FDir.filePath(QStringLiteral("program")));
-        qov::SetTemplatesFolder(FDir.filePath(QStringLiteral("templates")));
+        qov::UseSettingsFile(FFolder.filePath(QStringLiteral("settings.ini")));
+        qov::SetProgramFolder(FFolder.filePath(QStringLiteral("program")));
+        qov::SetTemplatesFolder(FFolder.filePath(QStringLiteral("templates")));
     }
     ~StartupPlace()
     {
@@ -62,12 +57,13 @@ public:
     // Starts over with empty settings and an empty program folder.
     void Clear()
     {
-        qov::UseSettingsFile(FDir.filePath(QStringLiteral("settings%1.ini").arg(++FRound)));
-        QDir(FDir.filePath(QStringLiteral("program"))).removeRecursively();
+        qov::UseSettingsFile(FFolder.filePath(QStringLiteral("settings%1.ini").arg(++FRound)));
+        QDir(FFolder.filePath(QStringLiteral("program"))).removeRecursively();
     }
 
 private:
     QTemporaryDir FDir;
+    QDir FFolder;
     int FRound = 0;
 };
 
@@ -179,168 +175,129 @@ void BM_StartPlain(benchmark::State& state)
 }
 BENCHMARK(BM_StartPlain)->Unit(benchmark::kMillisecond);
 
-// The central area of the plain window: the logo at the bottom right over
-// the area's own background, two bands, a version line and the legend.
-class PlainMdiArea : public QMdiArea {
-public:
-    explicit PlainMdiArea(const QImage& ALogo) : FLogo(ALogo) {}
-
-protected:
-    void paintEvent(QPaintEvent* AEvent) override
-    {
-        QMdiArea::paintEvent(AEvent);
-        QPainter painter(viewport());
-        const QRect area = viewport()->rect();
-        painter.drawImage(area.right() - FLogo.width(), area.bottom() - FLogo.height(), FLogo);
-        painter.fillRect(QRect(0, area.bottom() - 40, area.width(), 12), QColor(0, 0, 128));
-        painter.fillRect(QRect(0, area.bottom() - 28, area.width(), 4), QColor(192, 192, 192));
-        painter.setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
-        painter.drawText(QPoint(10, 20), QStringLiteral("Version 1.0.0"));
-        painter.setFont(QFont(QStringLiteral("Tahoma"), 10));
-        const QStringList legend = qov::LegendTexts();
-        for (int row = 0; row < legend.size(); ++row)
-            painter.drawText(QPoint(10, 40 + 16 * row), legend.at(row));
-    }
-
-private:
-    QImage FLogo;
-};
-
-// The plain program's start with the window the program shows, made with
-// bare Qt calls: the same menus and items (captions, keys, hints), a status
-// bar of the same panels (a link, the database, a button, a filler and a
-// hidden progress bar), an MDI area painting the logo, the logo as the
-// window's icon.
-std::unique_ptr<QMainWindow> PlainSameWindow(const QString& ADatabase)
+// What the program's main window shows, for the plain window.
+qov::bench::PlainWindowContent ProgramWindowContent()
 {
+    using qov::bench::PlainMenuEntry;
+    qov::bench::PlainWindowContent content;
     const std::vector<qov::TMainMenuItem>& items = qov::MainMenuItems();
-    auto window = std::make_unique<QMainWindow>();
-    QMenu* barMenu = nullptr;
-    QMenu* subMenu = nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const qov::TMainMenuItem& item = items[i];
-        QMenu* parent = subMenu ? subMenu : barMenu;
-        if (item.Entry == qov::TMainMenuEntry::Menu) {
-            const bool sub = barMenu && qov::OpensSubmenu(items, i);
-            QMenu* menu = sub ? barMenu->addMenu(item.Caption) : window->menuBar()->addMenu(item.Caption);
-            menu->menuAction()->setVisible(!item.Hidden);
-            if (sub) {
-                subMenu = menu;
-            } else {
-                barMenu = menu;
-                subMenu = nullptr;
-            }
-        } else if (item.Entry == qov::TMainMenuEntry::EndMenu) {
-            subMenu = nullptr;
-        } else if (item.Entry == qov::TMainMenuEntry::Separator) {
-            parent->addSeparator();
-        } else {
-            auto* action = new QAction(item.Caption, parent);
-            action->setShortcut(QKeySequence::fromString(item.Shortcut, QKeySequence::PortableText));
-            action->setStatusTip(item.Hint);
-            action->setVisible(!item.Hidden);
-            parent->addAction(action);
+        PlainMenuEntry entry;
+        switch (item.Entry) {
+        case qov::TMainMenuEntry::Menu:
+            entry.Entry = PlainMenuEntry::Menu;
+            break;
+        case qov::TMainMenuEntry::EndMenu:
+            entry.Entry = PlainMenuEntry::EndMenu;
+            break;
+        case qov::TMainMenuEntry::Separator:
+            entry.Entry = PlainMenuEntry::Separator;
+            break;
+        default:
+            entry.Entry = PlainMenuEntry::Item;
         }
+        entry.Caption = item.Caption;
+        entry.Shortcut = item.Shortcut;
+        entry.Hint = item.Hint;
+        entry.Hidden = item.Hidden;
+        entry.Submenu = item.Entry == qov::TMainMenuEntry::Menu && qov::OpensSubmenu(items, i);
+        content.Menus.push_back(entry);
     }
-    QStatusBar* status = window->statusBar();
-    status->setSizeGripEnabled(false);
-    auto* progress = new QProgressBar(status);
-    progress->setVisible(false);
-    status->addPermanentWidget(progress);
-    auto* link = new QLabel(QStringLiteral("<a href=\"https://example.org\">example.org</a>"), status);
-    link->setOpenExternalLinks(true);
-    link->setFixedWidth(162);
-    status->addWidget(link);
-    auto* file = new QLabel(ADatabase, status);
-    file->setFixedWidth(392);
-    status->addWidget(file);
-    auto* button = new QToolButton(status);
-    button->setText(QStringLiteral("FW"));
-    button->setFixedWidth(30);
-    status->addWidget(button);
-    status->addWidget(new QLabel(status), 1);
-    QImage logo;
-    logo.load(QStringLiteral(":/qovlogojpg"), "JPEG");
-    window->setWindowIcon(QIcon(QPixmap::fromImage(logo)));
-    window->setCentralWidget(new PlainMdiArea(logo));
-    if (logo.isNull())
-        return nullptr;
-    return window;
+    content.Legend = qov::LegendTexts();
+    return content;
 }
 
+// The plain program's start with the window the program shows, made with
+// bare Qt calls.
 void BM_StartPlainSameWindow(benchmark::State& state)
 {
-    PlainStarts(state, PlainSameWindow);
+    const qov::bench::PlainWindowContent content = ProgramWindowContent();
+    PlainStarts(state,
+                [&content](const QString& ADatabase) { return qov::bench::PlainSameWindow(ADatabase, content); });
 }
 BENCHMARK(BM_StartPlainSameWindow)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory in KiB of a process started with the option
-// for AWhich; 0 when it did not tell.
-double PeakMemoryOf(const QString& AWhich)
+// The peak resident memory in KiB and the loaded libraries of a started
+// process, as it prints them; zeros when it did not tell.
+struct StartFigures {
+    double KiB = 0;
+    double Libraries = 0;
+};
+
+StartFigures FiguresOf(const QString& AProgram, const QStringList& AArguments)
 {
     QProcess process;
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(qov::bench::kStartMemoryOption) + AWhich});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return 0;
-    return process.readAllStandardOutput().trimmed().toDouble();
+    process.start(AProgram, AArguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 2)
+        return {};
+    return {figures.front().toDouble(), figures.back().toDouble()};
 }
 
-// Peak memory of a start on the database of the last run (made by a first
-// start before) and of a minimal Qt program, in MiB, and their ratio.
+double Median(std::vector<double> AValues)
+{
+    std::sort(AValues.begin(), AValues.end());
+    return AValues[AValues.size() / 2];
+}
+
+// Peak memory and loaded libraries of a start on the database of the last
+// run (made by a first start before) and of the plain program
+// (bench_plain_start beside this one) on a copy of that database, the
+// medians of five starts of each, and the ratio of the memories.
 void BM_PeakMemoryAtStart(benchmark::State& AState)
 {
     QTemporaryDir folder;
-    const QString program = QStringLiteral("program=") + folder.path();
-    double programKiB = PeakMemoryOf(program);
-    double plainKiB = 0;
-    for (auto _ : AState) {
-        programKiB = PeakMemoryOf(program);
-        plainKiB = PeakMemoryOf(QStringLiteral("plain"));
+    const QStringList program{QString::fromLatin1(qov::bench::kStartMemoryOption) + folder.path()};
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString plainProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_plain_start");
+    const QString plainDatabase = folder.filePath(QStringLiteral("plain.qov"));
+    const QString content = folder.filePath(QStringLiteral("window.txt"));
+    QFile contentFile(content);
+    bool ready = FiguresOf(self, program).KiB > 0 && contentFile.open(QIODevice::WriteOnly)
+                 && contentFile.write(qov::bench::PlainWindowText(ProgramWindowContent())) > 0;
+    contentFile.close();
+    {
+        StartupPlace place(folder.path());
+        ready = ready && QFile::copy(qov::GetDatabaseFilename(), plainDatabase);
     }
-    if (programKiB <= 0 || plainKiB <= 0) {
-        AState.SkipWithError("a start did not tell its memory");
+    if (!ready) {
+        AState.SkipWithError("the first start failed");
         return;
     }
-    AState.counters["program_MiB"] = programKiB / 1024;
-    AState.counters["plain_MiB"] = plainKiB / 1024;
-    AState.counters["ratio"] = programKiB / plainKiB;
+    std::vector<double> programKiB, plainKiB, programLibraries, plainLibraries;
+    for (auto _ : AState) {
+        for (int start = 0; start < 5; ++start) {
+            const StartFigures ours = FiguresOf(self, program);
+            const StartFigures plain = FiguresOf(plainProgram, {plainDatabase, content});
+            if (ours.KiB <= 0 || plain.KiB <= 0) {
+                AState.SkipWithError("a start did not tell its memory");
+                return;
+            }
+            programKiB.push_back(ours.KiB);
+            plainKiB.push_back(plain.KiB);
+            programLibraries.push_back(ours.Libraries);
+            plainLibraries.push_back(plain.Libraries);
+        }
+    }
+    AState.counters["program_MiB"] = Median(programKiB) / 1024;
+    AState.counters["plain_MiB"] = Median(plainKiB) / 1024;
+    AState.counters["ratio"] = Median(programKiB) / Median(plainKiB);
+    AState.counters["program_libraries"] = Median(programLibraries);
+    AState.counters["plain_libraries"] = Median(plainLibraries);
 }
 BENCHMARK(BM_PeakMemoryAtStart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int qov::bench::PrintPeakMemoryAtStart(const QString& AWhich)
+int qov::bench::PrintPeakMemoryAtStart(const QString& AFolder)
 {
-    if (AWhich.startsWith(QLatin1StringView("program="))) {
-        const QDir folder(AWhich.mid(8));
-        qov::UseSettingsFile(folder.filePath(QStringLiteral("settings.ini")));
-        qov::SetProgramFolder(folder.filePath(QStringLiteral("program")));
-        qov::SetTemplatesFolder(folder.filePath(QStringLiteral("templates")));
-        const bool started = StartedProgram().Started();
-        qov::SetTemplatesFolder(QString());
-        qov::SetProgramFolder(QString());
-        qov::UseSettingsFile(QString());
-        if (!started)
-            return 1;
-    } else if (AWhich == QLatin1StringView("plain")) {
-        QMainWindow window;
-        window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Open"));
-        window.resize(1024, 768);
-        window.show();
-        QApplication::processEvents();
-    } else {
-        return 1;
+    bool started = false;
+    {
+        StartupPlace place(AFolder);
+        started = StartedProgram().Started();
     }
-    // The high-water mark of this process's own memory: getrusage would
-    // also count the benchmark process it was forked from.
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) {
-            std::printf("%s\n", line.mid(6).trimmed().split(' ').front().constData());
-            return 0;
-        }
-    return 1;
+    return started ? PrintStartFigures() : 1;
 }

@@ -1,5 +1,7 @@
 #include "platform/Zip.h"
 
+#include "platform/OnDemandLibrary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,51 @@ namespace qov {
 
 namespace {
 
+// The functions of libzip, loaded with the first archive.
+struct ZipFunctions {
+    decltype(&zip_open) Open = nullptr;
+    decltype(&zip_close) Close = nullptr;
+    decltype(&zip_discard) Discard = nullptr;
+    decltype(&zip_get_error) GetError = nullptr;
+    decltype(&zip_error_strerror) ErrorText = nullptr;
+    decltype(&zip_error_init_with_code) ErrorInit = nullptr;
+    decltype(&zip_error_fini) ErrorFini = nullptr;
+    decltype(&zip_get_num_entries) EntryCount = nullptr;
+    decltype(&zip_get_name) EntryName = nullptr;
+    decltype(&zip_file_get_external_attributes) ExternalAttributes = nullptr;
+    decltype(&zip_stat_init) StatInit = nullptr;
+    decltype(&zip_stat_index) StatIndex = nullptr;
+    decltype(&zip_file_add) FileAdd = nullptr;
+    decltype(&zip_source_file) SourceFile = nullptr;
+    decltype(&zip_source_buffer) SourceBuffer = nullptr;
+    decltype(&zip_source_free) SourceFree = nullptr;
+    decltype(&zip_fopen_index) OpenEntry = nullptr;
+    decltype(&zip_fread) ReadEntry = nullptr;
+    decltype(&zip_fclose) CloseEntry = nullptr;
+};
+
+bool fillZip(OnDemandLibrary& ALibrary, ZipFunctions& AFunctions)
+{
+    return ALibrary.Resolve("zip_open", AFunctions.Open) && ALibrary.Resolve("zip_close", AFunctions.Close)
+           && ALibrary.Resolve("zip_discard", AFunctions.Discard)
+           && ALibrary.Resolve("zip_get_error", AFunctions.GetError)
+           && ALibrary.Resolve("zip_error_strerror", AFunctions.ErrorText)
+           && ALibrary.Resolve("zip_error_init_with_code", AFunctions.ErrorInit)
+           && ALibrary.Resolve("zip_error_fini", AFunctions.ErrorFini)
+           && ALibrary.Resolve("zip_get_num_entries", AFunctions.EntryCount)
+           && ALibrary.Resolve("zip_get_name", AFunctions.EntryName)
+           && ALibrary.Resolve("zip_file_get_external_attributes", AFunctions.ExternalAttributes)
+           && ALibrary.Resolve("zip_stat_init", AFunctions.StatInit)
+           && ALibrary.Resolve("zip_stat_index", AFunctions.StatIndex)
+           && ALibrary.Resolve("zip_file_add", AFunctions.FileAdd)
+           && ALibrary.Resolve("zip_source_file", AFunctions.SourceFile)
+           && ALibrary.Resolve("zip_source_buffer", AFunctions.SourceBuffer)
+           && ALibrary.Resolve("zip_source_free", AFunctions.SourceFree)
+           && ALibrary.Resolve("zip_fopen_index", AFunctions.OpenEntry)
+           && ALibrary.Resolve("zip_fread", AFunctions.ReadEntry)
+           && ALibrary.Resolve("zip_fclose", AFunctions.CloseEntry);
+}
+
 bool Fail(QString* AError, const QString& AText)
 {
     if (AError)
@@ -22,50 +69,57 @@ bool Fail(QString* AError, const QString& AText)
     return false;
 }
 
-QString ArchiveErrorText(zip_error_t* AError)
-{
-    return QString::fromLocal8Bit(zip_error_strerror(AError));
-}
-
-// An open archive that is discarded unless it was closed (written).
+// An open archive that is discarded unless it was closed (written). The
+// first archive loads libzip; without it no archive opens.
 class Archive {
 public:
     Archive(const QString& AFile, int AFlags, QString* AError)
     {
+        OnDemandLibrary& library = SystemLibrary(QString::fromLatin1(kZipLibrary));
+        FApi = library.Functions(&fillZip);
+        if (!FApi) {
+            Fail(AError, QStringLiteral("Cannot open archive %1: %2").arg(AFile, library.Error()));
+            return;
+        }
         int code = 0;
-        FZip = zip_open(QFile::encodeName(AFile).constData(), AFlags, &code);
+        FZip = FApi->Open(QFile::encodeName(AFile).constData(), AFlags, &code);
         if (!FZip) {
             zip_error_t error;
-            zip_error_init_with_code(&error, code);
-            Fail(AError, QStringLiteral("Cannot open archive %1: %2").arg(AFile, ArchiveErrorText(&error)));
-            zip_error_fini(&error);
+            FApi->ErrorInit(&error, code);
+            Fail(AError, QStringLiteral("Cannot open archive %1: %2").arg(AFile, errorText(&error)));
+            FApi->ErrorFini(&error);
         }
     }
     ~Archive()
     {
         if (FZip)
-            zip_discard(FZip);
+            FApi->Discard(FZip);
     }
     Archive(const Archive&) = delete;
     Archive& operator=(const Archive&) = delete;
 
     zip_t* get() const { return FZip; }
-    QString errorText() const { return ArchiveErrorText(zip_get_error(FZip)); }
-    zip_int64_t entryCount() const { return zip_get_num_entries(FZip, 0); }
+    // The functions of libzip; only for an archive that opened.
+    const ZipFunctions& api() const { return *FApi; }
+    QString errorText() const { return errorText(FApi->GetError(FZip)); }
+    zip_int64_t entryCount() const { return FApi->EntryCount(FZip, 0); }
     QString entryName(zip_int64_t AIndex) const
     {
-        return QString::fromUtf8(zip_get_name(FZip, static_cast<zip_uint64_t>(AIndex), ZIP_FL_ENC_GUESS));
+        return QString::fromUtf8(FApi->EntryName(FZip, static_cast<zip_uint64_t>(AIndex), ZIP_FL_ENC_GUESS));
     }
 
     bool close(QString* AError)
     {
-        if (zip_close(FZip) != 0)
+        if (FApi->Close(FZip) != 0)
             return Fail(AError, QStringLiteral("Cannot write archive: %1").arg(errorText()));
         FZip = nullptr;
         return true;
     }
 
 private:
+    QString errorText(zip_error_t* AError) const { return QString::fromLocal8Bit(FApi->ErrorText(AError)); }
+
+    const ZipFunctions* FApi = nullptr;
     zip_t* FZip = nullptr;
 };
 
@@ -76,8 +130,9 @@ bool AddSource(Archive& AArchive, const QString& AName, zip_source_t* ASource, c
 {
     if (!ASource)
         return Fail(AError, QStringLiteral("Cannot read %1: %2").arg(AWhat, AArchive.errorText()));
-    if (zip_file_add(AArchive.get(), AName.toUtf8().constData(), ASource, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        zip_source_free(ASource);
+    if (AArchive.api().FileAdd(AArchive.get(), AName.toUtf8().constData(), ASource, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+        < 0) {
+        AArchive.api().SourceFree(ASource);
         return Fail(AError, QStringLiteral("Cannot add %1: %2").arg(AWhat, AArchive.errorText()));
     }
     return true;
@@ -92,7 +147,8 @@ bool AddEntries(const QString& AArchive, const QList<std::pair<QString, QString>
     if (!archive.get())
         return false;
     for (const auto& [file, name] : AEntries)
-        if (!AddSource(archive, name, zip_source_file(archive.get(), QFile::encodeName(file).constData(), 0, -1), file,
+        if (!AddSource(archive, name,
+                       archive.api().SourceFile(archive.get(), QFile::encodeName(file).constData(), 0, -1), file,
                        AError))
             return false;
     return archive.close(AError);
@@ -121,13 +177,13 @@ std::optional<QStringList> EntryParts(const QString& AEntry)
 
 // Whether the entry is a symbolic link: the Unix file type kept in the high
 // half of its external attributes (the same values on every system).
-bool IsLinkEntry(zip_t* AZip, zip_uint64_t AIndex)
+bool IsLinkEntry(const Archive& AArchive, zip_uint64_t AIndex)
 {
     constexpr zip_uint32_t kUnixTypeMask = 0170000;
     constexpr zip_uint32_t kUnixLink = 0120000;
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(AZip, AIndex, 0, &opsys, &attributes) != 0)
+    if (AArchive.api().ExternalAttributes(AArchive.get(), AIndex, 0, &opsys, &attributes) != 0)
         return false;
     return opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & kUnixTypeMask) == kUnixLink;
 }
@@ -188,13 +244,13 @@ std::optional<std::vector<PlannedEntry>> PlanUnzip(const Archive& AArchive, cons
             Fail(AError, QStringLiteral("Unsafe entry name in archive: %1").arg(entry.Name));
             return std::nullopt;
         }
-        if (IsLinkEntry(AArchive.get(), index)) {
+        if (IsLinkEntry(AArchive, index)) {
             Fail(AError, QStringLiteral("Unsafe entry in archive: %1 is a link").arg(entry.Name));
             return std::nullopt;
         }
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(AArchive.get(), index, 0, &stat) != 0) {
+        AArchive.api().StatInit(&stat);
+        if (AArchive.api().StatIndex(AArchive.get(), index, 0, &stat) != 0) {
             Fail(AError, QStringLiteral("Cannot read %1: %2").arg(entry.Name, AArchive.errorText()));
             return std::nullopt;
         }
@@ -253,8 +309,8 @@ bool ZipWriteEntries(const QString& AArchive, const QList<std::pair<QString, QBy
     // AEntries still holds them.
     for (const auto& [name, bytes] : AEntries)
         if (!AddSource(archive, name,
-                       zip_source_buffer(archive.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0), name,
-                       AError))
+                       archive.api().SourceBuffer(archive.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0),
+                       name, AError))
             return false;
     return archive.close(AError);
 }
@@ -291,7 +347,7 @@ bool Unzip(const QString& AArchive, const QString& ATargetFolder, QStringList* A
             continue;
         }
         QDir().mkpath(QFileInfo(entry.Path).absolutePath());
-        zip_file_t* file = zip_fopen_index(archive.get(), entry.Index, 0);
+        zip_file_t* file = archive.api().OpenEntry(archive.get(), entry.Index, 0);
         if (!file)
             return Fail(AError, QStringLiteral("Cannot read %1: %2").arg(entry.Name, archive.errorText()));
         const bool existed = QFileInfo::exists(entry.Path);
@@ -299,13 +355,13 @@ bool Unzip(const QString& AArchive, const QString& ATargetFolder, QStringList* A
         bool ok = out.open(QIODevice::WriteOnly);
         char buffer[65536];
         zip_int64_t read = 0;
-        while (ok && (read = zip_fread(file, buffer, sizeof buffer)) > 0) {
+        while (ok && (read = archive.api().ReadEntry(file, buffer, sizeof buffer)) > 0) {
             unpacked += read;
             if (unpacked > ALimits.MaxBytes)
                 break;
             ok = out.write(buffer, read) == read;
         }
-        zip_fclose(file);
+        archive.api().CloseEntry(file);
         if (unpacked > ALimits.MaxBytes)
             return Fail(AError, TooLargeText(AArchive, ALimits.MaxBytes));
         if (!ok || read != 0 || !out.commit())

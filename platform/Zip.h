@@ -10,7 +10,10 @@
 namespace qov {
 
 // Standard zip archives (libzip). Every routine reports failure by its result
-// and an error text; none throws.
+// and an error text; none throws. The library is loaded with the first
+// archive (SystemLibrary of OnDemandLibrary.h); without it every routine
+// fails and says so.
+inline constexpr char kZipLibrary[] = "libzip.so.4";
 
 // Adds the file AFile to the archive AArchive under the entry name AEntryName
 // (a file of that name in the archive is replaced), with the default

@@ -1,5 +1,7 @@
 #include "engine/files/XlsxBook.h"
 
+#include "platform/OnDemandLibrary.h"
+
 #include <xlsxwriter.h>
 
 #include <QFile>
@@ -9,7 +11,56 @@
 
 namespace qov {
 
+struct XlsxFunctions {
+    decltype(&workbook_new) NewBook = nullptr;
+    decltype(&lxw_workbook_free) FreeBook = nullptr;
+    decltype(&workbook_close) CloseBook = nullptr;
+    decltype(&workbook_add_worksheet) AddSheet = nullptr;
+    decltype(&workbook_add_format) AddFormat = nullptr;
+    decltype(&format_set_bold) SetBold = nullptr;
+    decltype(&format_set_font_size) SetFontSize = nullptr;
+    decltype(&format_set_font_color) SetFontColor = nullptr;
+    decltype(&format_set_num_format) SetNumberFormat = nullptr;
+    decltype(&format_set_left) SetLeft = nullptr;
+    decltype(&format_set_top) SetTop = nullptr;
+    decltype(&format_set_right) SetRight = nullptr;
+    decltype(&format_set_bottom) SetBottom = nullptr;
+    decltype(&worksheet_write_blank) WriteBlank = nullptr;
+    decltype(&worksheet_write_string) WriteString = nullptr;
+    decltype(&worksheet_write_number) WriteNumber = nullptr;
+    decltype(&worksheet_write_datetime) WriteDateTime = nullptr;
+    decltype(&worksheet_set_column) SetColumn = nullptr;
+    decltype(&worksheet_set_row) SetRow = nullptr;
+    decltype(&worksheet_set_h_pagebreaks) SetPageBreaks = nullptr;
+    decltype(&lxw_strerror) ErrorText = nullptr;
+};
+
 namespace {
+
+bool fillXlsx(OnDemandLibrary& ALibrary, XlsxFunctions& AFunctions)
+{
+    return ALibrary.Resolve("workbook_new", AFunctions.NewBook)
+           && ALibrary.Resolve("lxw_workbook_free", AFunctions.FreeBook)
+           && ALibrary.Resolve("workbook_close", AFunctions.CloseBook)
+           && ALibrary.Resolve("workbook_add_worksheet", AFunctions.AddSheet)
+           && ALibrary.Resolve("workbook_add_format", AFunctions.AddFormat)
+           && ALibrary.Resolve("format_set_bold", AFunctions.SetBold)
+           && ALibrary.Resolve("format_set_font_size", AFunctions.SetFontSize)
+           && ALibrary.Resolve("format_set_font_color", AFunctions.SetFontColor)
+           && ALibrary.Resolve("format_set_num_format", AFunctions.SetNumberFormat)
+           && ALibrary.Resolve("format_set_left", AFunctions.SetLeft)
+           && ALibrary.Resolve("format_set_top", AFunctions.SetTop)
+           && ALibrary.Resolve("format_set_right", AFunctions.SetRight)
+           && ALibrary.Resolve("format_set_bottom", AFunctions.SetBottom)
+           && ALibrary.Resolve("worksheet_write_blank", AFunctions.WriteBlank)
+           && ALibrary.Resolve("worksheet_write_string", AFunctions.WriteString)
+           && ALibrary.Resolve("worksheet_write_number", AFunctions.WriteNumber)
+           && ALibrary.Resolve("worksheet_write_datetime", AFunctions.WriteDateTime)
+           && ALibrary.Resolve("worksheet_set_column", AFunctions.SetColumn)
+           && ALibrary.Resolve("worksheet_set_row", AFunctions.SetRow)
+           && ALibrary.Resolve("worksheet_set_h_pagebreaks", AFunctions.SetPageBreaks)
+           && ALibrary.Resolve("lxw_strerror", AFunctions.ErrorText);
+}
 
 constexpr int kSheetNameMax = LXW_SHEETNAME_MAX;
 
@@ -33,7 +84,13 @@ QString SheetNameOf(const QString& AName)
 
 XlsxBook::XlsxBook(const QString& AFileName) : FFileName(AFileName), FPartName(AFileName + QStringLiteral(".part"))
 {
-    FBook = workbook_new(QFile::encodeName(FPartName).constData());
+    OnDemandLibrary& library = SystemLibrary(QString::fromLatin1(kXlsxWriterLibrary));
+    FApi = library.Functions(&fillXlsx);
+    if (!FApi) {
+        FError = QStringLiteral("The workbook %1 could not be made: %2").arg(AFileName, library.Error());
+        return;
+    }
+    FBook = FApi->NewBook(QFile::encodeName(FPartName).constData());
     if (!FBook)
         FError = QStringLiteral("The workbook %1 could not be made").arg(AFileName);
 }
@@ -41,7 +98,7 @@ XlsxBook::XlsxBook(const QString& AFileName) : FFileName(AFileName), FPartName(A
 XlsxBook::~XlsxBook()
 {
     if (FBook)
-        lxw_workbook_free(FBook);
+        FApi->FreeBook(FBook);
 }
 
 int XlsxBook::AddSheet(const QString& AName)
@@ -54,7 +111,7 @@ int XlsxBook::AddSheet(const QString& AName)
         const QString suffix = QStringLiteral(" %1").arg(number);
         name = base.left(kSheetNameMax - int(suffix.size())) + suffix;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(FBook, name.toUtf8().constData());
+    lxw_worksheet* sheet = FApi->AddSheet(FBook, name.toUtf8().constData());
     if (!sheet) {
         if (FError.isEmpty())
             FError = QStringLiteral("The sheet \"%1\" could not be added").arg(name);
@@ -84,25 +141,25 @@ lxw_format* XlsxBook::CellFormat(const TCellStyle& AStyle)
                             .arg(AStyle.NumberFormat);
     if (lxw_format* known = FFormats.value(key, nullptr))
         return known;
-    lxw_format* format = workbook_add_format(FBook);
+    lxw_format* format = FApi->AddFormat(FBook);
     if (!format)
         return nullptr;
     if (AStyle.Bold)
-        format_set_bold(format);
+        FApi->SetBold(format);
     if (AStyle.FontSize > 0)
-        format_set_font_size(format, AStyle.FontSize);
+        FApi->SetFontSize(format, AStyle.FontSize);
     if (AStyle.FontColor)
-        format_set_font_color(format, lxw_color_t(*AStyle.FontColor));
+        FApi->SetFontColor(format, lxw_color_t(*AStyle.FontColor));
     if (!AStyle.NumberFormat.isEmpty())
-        format_set_num_format(format, AStyle.NumberFormat.toUtf8().constData());
+        FApi->SetNumberFormat(format, AStyle.NumberFormat.toUtf8().constData());
     if (AStyle.Edges & ceLeft)
-        format_set_left(format, LXW_BORDER_THIN);
+        FApi->SetLeft(format, LXW_BORDER_THIN);
     if (AStyle.Edges & ceTop)
-        format_set_top(format, LXW_BORDER_THIN);
+        FApi->SetTop(format, LXW_BORDER_THIN);
     if (AStyle.Edges & ceRight)
-        format_set_right(format, LXW_BORDER_THIN);
+        FApi->SetRight(format, LXW_BORDER_THIN);
     if (AStyle.Edges & ceBottom)
-        format_set_bottom(format, LXW_BORDER_THIN);
+        FApi->SetBottom(format, LXW_BORDER_THIN);
     FFormats.insert(key, format);
     return format;
 }
@@ -111,7 +168,7 @@ void XlsxBook::Remember(int AError, int ARow, int ACol)
 {
     if (AError == LXW_NO_ERROR || !FError.isEmpty())
         return;
-    const QString reason = QString::fromUtf8(lxw_strerror(lxw_error(AError)));
+    const QString reason = QString::fromUtf8(FApi->ErrorText(lxw_error(AError)));
     if (ARow < 0)
         FError = QStringLiteral("Column %1 could not be sized: %2").arg(ACol + 1).arg(reason);
     else if (ACol < 0)
@@ -133,9 +190,9 @@ void XlsxBook::WriteText(int ASheet, int ARow, int ACol, const QString& AText, c
     if (!sheet)
         return;
     lxw_format* format = CellFormat(AStyle);
-    const int written = AText.isEmpty()
-        ? worksheet_write_blank(sheet, lxw_row_t(ARow), lxw_col_t(ACol), format)
-        : worksheet_write_string(sheet, lxw_row_t(ARow), lxw_col_t(ACol), AText.toUtf8().constData(), format);
+    const int written = AText.isEmpty() ? FApi->WriteBlank(sheet, lxw_row_t(ARow), lxw_col_t(ACol), format)
+                                        : FApi->WriteString(sheet, lxw_row_t(ARow), lxw_col_t(ACol),
+                                                            AText.toUtf8().constData(), format);
     Remember(written, ARow, ACol);
 }
 
@@ -149,8 +206,7 @@ void XlsxBook::WriteNumber(int ASheet, int ARow, int ACol, double AValue, const 
 void XlsxBook::WriteNumber(int ASheet, int ARow, int ACol, double AValue, const TCellStyle& AStyle)
 {
     if (lxw_worksheet* sheet = Sheet(ASheet))
-        Remember(worksheet_write_number(sheet, lxw_row_t(ARow), lxw_col_t(ACol), AValue, CellFormat(AStyle)), ARow,
-                 ACol);
+        Remember(FApi->WriteNumber(sheet, lxw_row_t(ARow), lxw_col_t(ACol), AValue, CellFormat(AStyle)), ARow, ACol);
 }
 
 void XlsxBook::WriteDateTime(int ASheet, int ARow, int ACol, const QDateTime& AValue, const QString& ANumberFormat)
@@ -164,19 +220,19 @@ void XlsxBook::WriteDateTime(int ASheet, int ARow, int ACol, const QDateTime& AV
                        time.second() + time.msec() / 1000.0};
     TCellStyle style;
     style.NumberFormat = ANumberFormat;
-    Remember(worksheet_write_datetime(sheet, lxw_row_t(ARow), lxw_col_t(ACol), &value, CellFormat(style)), ARow, ACol);
+    Remember(FApi->WriteDateTime(sheet, lxw_row_t(ARow), lxw_col_t(ACol), &value, CellFormat(style)), ARow, ACol);
 }
 
 void XlsxBook::SetColumnWidth(int ASheet, int ACol, double AWidth)
 {
     if (lxw_worksheet* sheet = Sheet(ASheet))
-        Remember(worksheet_set_column(sheet, lxw_col_t(ACol), lxw_col_t(ACol), AWidth, nullptr), -1, ACol);
+        Remember(FApi->SetColumn(sheet, lxw_col_t(ACol), lxw_col_t(ACol), AWidth, nullptr), -1, ACol);
 }
 
 void XlsxBook::SetRowHeight(int ASheet, int ARow, double AHeight)
 {
     if (lxw_worksheet* sheet = Sheet(ASheet))
-        Remember(worksheet_set_row(sheet, lxw_row_t(ARow), AHeight, nullptr), ARow, -1);
+        Remember(FApi->SetRow(sheet, lxw_row_t(ARow), AHeight, nullptr), ARow, -1);
 }
 
 void XlsxBook::SetPageBreaks(int ASheet, const std::vector<int>& ARows)
@@ -187,8 +243,8 @@ void XlsxBook::SetPageBreaks(int ASheet, const std::vector<int>& ARows)
     // The list ends with a 0.
     std::vector<lxw_row_t> breaks(ARows.begin(), ARows.end());
     breaks.push_back(0);
-    if (const lxw_error set = worksheet_set_h_pagebreaks(sheet, breaks.data()); set != LXW_NO_ERROR && FError.isEmpty())
-        FError = QStringLiteral("The page breaks could not be set: %1").arg(QString::fromUtf8(lxw_strerror(set)));
+    if (const lxw_error set = FApi->SetPageBreaks(sheet, breaks.data()); set != LXW_NO_ERROR && FError.isEmpty())
+        FError = QStringLiteral("The page breaks could not be set: %1").arg(QString::fromUtf8(FApi->ErrorText(set)));
 }
 
 Result<void> XlsxBook::Save()
@@ -196,7 +252,7 @@ Result<void> XlsxBook::Save()
     if (!FBook)
         return Failure{FError.isEmpty() ? QStringLiteral("The workbook %1 is already written").arg(FFileName) : FError};
     if (!FError.isEmpty()) {
-        lxw_workbook_free(FBook);
+        FApi->FreeBook(FBook);
         FBook = nullptr;
         FSheets.clear();
         return Failure{FError};
@@ -206,11 +262,11 @@ Result<void> XlsxBook::Save()
     lxw_workbook* book = FBook;
     FBook = nullptr;
     FSheets.clear();
-    const lxw_error closed = workbook_close(book);
+    const lxw_error closed = FApi->CloseBook(book);
     if (closed != LXW_NO_ERROR) {
         QFile::remove(FPartName);
         return Failure{QStringLiteral("The workbook %1 could not be written: %2")
-                           .arg(FFileName, QString::fromUtf8(lxw_strerror(closed)))};
+                           .arg(FFileName, QString::fromUtf8(FApi->ErrorText(closed)))};
     }
     std::error_code renamed;
     std::filesystem::rename(std::filesystem::path(FPartName.toStdU16String()),

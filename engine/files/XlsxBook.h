@@ -15,6 +15,11 @@ struct lxw_format;
 
 namespace qov {
 
+// The functions of libxlsxwriter, loaded with the first book
+// (SystemLibrary of OnDemandLibrary.h), so a start does without it.
+struct XlsxFunctions;
+inline constexpr char kXlsxWriterLibrary[] = "libxlsxwriter.so.4";
+
 // An Excel workbook (xlsx) being written: sheets, cells of text, numbers and
 // dates, column widths, row heights and cell styles. Nothing reaches the
 // disk until Save; a book dropped unsaved writes no file, and a Save that
@@ -63,6 +68,7 @@ private:
     QString FFileName;
     // The book is written here and renamed to FFileName once it is whole.
     QString FPartName;
+    const XlsxFunctions* FApi = nullptr;
     lxw_workbook* FBook = nullptr;
     std::vector<lxw_worksheet*> FSheets;
     QStringList FSheetNames;

@@ -1,12 +1,24 @@
 #include "platform/net/CurlHandle.h"
 
+#include "platform/OnDemandLibrary.h"
 #include "platform/net/NetWorker.h"
 
 #include <QUrl>
 
-#include <mutex>
-
 namespace qov {
+
+struct CurlFunctions {
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_easy_setopt) EasySetopt = nullptr;
+    decltype(&curl_easy_perform) EasyPerform = nullptr;
+    decltype(&curl_easy_getinfo) EasyGetinfo = nullptr;
+    decltype(&curl_easy_send) EasySend = nullptr;
+    decltype(&curl_easy_recv) EasyRecv = nullptr;
+    decltype(&curl_easy_strerror) EasyStrerror = nullptr;
+    decltype(&curl_slist_append) SlistAppend = nullptr;
+    decltype(&curl_slist_free_all) SlistFreeAll = nullptr;
+};
 
 namespace {
 
@@ -17,10 +29,21 @@ int stopWhenAborted(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return NetJobAborted() ? 1 : 0;
 }
 
-void initialiseOnce()
+// Resolves the functions and initialises the library once.
+bool fillCurl(OnDemandLibrary& ALibrary, CurlFunctions& AFunctions)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    decltype(&curl_global_init) globalInit = nullptr;
+    return ALibrary.Resolve("curl_global_init", globalInit) && ALibrary.Resolve("curl_easy_init", AFunctions.EasyInit)
+           && ALibrary.Resolve("curl_easy_cleanup", AFunctions.EasyCleanup)
+           && ALibrary.Resolve("curl_easy_setopt", AFunctions.EasySetopt)
+           && ALibrary.Resolve("curl_easy_perform", AFunctions.EasyPerform)
+           && ALibrary.Resolve("curl_easy_getinfo", AFunctions.EasyGetinfo)
+           && ALibrary.Resolve("curl_easy_send", AFunctions.EasySend)
+           && ALibrary.Resolve("curl_easy_recv", AFunctions.EasyRecv)
+           && ALibrary.Resolve("curl_easy_strerror", AFunctions.EasyStrerror)
+           && ALibrary.Resolve("curl_slist_append", AFunctions.SlistAppend)
+           && ALibrary.Resolve("curl_slist_free_all", AFunctions.SlistFreeAll)
+           && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 }
 
 }  // namespace
@@ -34,65 +57,107 @@ QByteArray UrlHostPort(const QString& AHost, int APort)
 
 CurlHandle::CurlHandle()
 {
-    initialiseOnce();
-    FCurl = curl_easy_init();
-    if (!FCurl)
+    OnDemandLibrary& library = SystemLibrary(QString::fromLatin1(kCurlLibrary));
+    FApi = library.Functions(&fillCurl);
+    if (!FApi) {
+        FStartError = QStringLiteral("The network library could not be started: %1").arg(library.Error());
         return;
-    curl_easy_setopt(FCurl, CURLOPT_ERRORBUFFER, FErrorBuffer);
-    curl_easy_setopt(FCurl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(FCurl, CURLOPT_XFERINFOFUNCTION, &stopWhenAborted);
+    }
+    FCurl = FApi->EasyInit();
+    if (!FCurl) {
+        FStartError = QStringLiteral("The network library could not be started");
+        return;
+    }
+    FSetOption = FApi->EasySetopt;
+    Set(CURLOPT_ERRORBUFFER, FErrorBuffer);
+    Set(CURLOPT_NOPROGRESS, 0L);
+    Set(CURLOPT_XFERINFOFUNCTION, &stopWhenAborted);
 }
 
 CurlHandle::~CurlHandle()
 {
+    if (!FApi)
+        return;
     if (FCurl)
-        curl_easy_cleanup(FCurl);
-    curl_slist_free_all(FHeaders);
-    curl_slist_free_all(FPostQuote);
-    curl_slist_free_all(FRecipients);
+        FApi->EasyCleanup(FCurl);
+    FApi->SlistFreeAll(FHeaders);
+    FApi->SlistFreeAll(FPostQuote);
+    FApi->SlistFreeAll(FRecipients);
 }
 
 void CurlHandle::Set(CURLoption AOption, const QByteArray& AText)
 {
     FTexts.push_back(AText);
-    curl_easy_setopt(FCurl, AOption, FTexts.back().constData());
+    Set(AOption, static_cast<const void*>(FTexts.back().constData()));
 }
 
 void CurlHandle::AddHeader(const QByteArray& ALine)
 {
-    FHeaders = curl_slist_append(FHeaders, ALine.constData());
-    curl_easy_setopt(FCurl, CURLOPT_HTTPHEADER, FHeaders);
+    if (!FCurl)
+        return;
+    FHeaders = FApi->SlistAppend(FHeaders, ALine.constData());
+    Set(CURLOPT_HTTPHEADER, FHeaders);
 }
 
 void CurlHandle::AddPostQuote(const QByteArray& ACommand)
 {
-    FPostQuote = curl_slist_append(FPostQuote, ACommand.constData());
-    curl_easy_setopt(FCurl, CURLOPT_POSTQUOTE, FPostQuote);
+    if (!FCurl)
+        return;
+    FPostQuote = FApi->SlistAppend(FPostQuote, ACommand.constData());
+    Set(CURLOPT_POSTQUOTE, FPostQuote);
 }
 
 void CurlHandle::AddRecipient(const QByteArray& AAddress)
 {
-    FRecipients = curl_slist_append(FRecipients, AAddress.constData());
-    curl_easy_setopt(FCurl, CURLOPT_MAIL_RCPT, FRecipients);
+    if (!FCurl)
+        return;
+    FRecipients = FApi->SlistAppend(FRecipients, AAddress.constData());
+    Set(CURLOPT_MAIL_RCPT, FRecipients);
 }
 
 bool CurlHandle::Perform(QString* AError)
 {
+    if (!FCurl) {
+        FLastCode = CURLE_FAILED_INIT;
+        if (AError)
+            *AError = FStartError;
+        return false;
+    }
     FErrorBuffer[0] = '\0';
-    const CURLcode code = curl_easy_perform(FCurl);
+    const CURLcode code = FApi->EasyPerform(FCurl);
     FLastCode = code;
     if (code == CURLE_OK)
         return true;
     if (AError)
-        *AError = FErrorBuffer[0] ? QString::fromUtf8(FErrorBuffer) : QString::fromUtf8(curl_easy_strerror(code));
+        *AError = FErrorBuffer[0] ? QString::fromUtf8(FErrorBuffer) : CodeText(code);
     return false;
 }
 
 long CurlHandle::ResponseCode() const
 {
     long code = 0;
-    curl_easy_getinfo(FCurl, CURLINFO_RESPONSE_CODE, &code);
+    Info(CURLINFO_RESPONSE_CODE, &code);
     return code;
+}
+
+CURLcode CurlHandle::Info(CURLINFO AInfo, void* AValue) const
+{
+    return FCurl ? FApi->EasyGetinfo(FCurl, AInfo, AValue) : CURLE_FAILED_INIT;
+}
+
+CURLcode CurlHandle::Send(const char* AData, size_t ASize, size_t* ASent)
+{
+    return FCurl ? FApi->EasySend(FCurl, AData, ASize, ASent) : CURLE_FAILED_INIT;
+}
+
+CURLcode CurlHandle::Receive(char* AData, size_t ASize, size_t* AReceived)
+{
+    return FCurl ? FApi->EasyRecv(FCurl, AData, ASize, AReceived) : CURLE_FAILED_INIT;
+}
+
+QString CurlHandle::CodeText(CURLcode ACode) const
+{
+    return FApi ? QString::fromUtf8(FApi->EasyStrerror(ACode)) : FStartError;
 }
 
 }  // namespace qov

@@ -14,6 +14,12 @@ namespace qov {
 // brackets.
 QByteArray UrlHostPort(const QString& AHost, int APort);
 
+// The functions of libcurl that the transfers call. The library is loaded
+// with the first handle (SystemLibrary of OnDemandLibrary.h), so a start of
+// the program does not load it and the libraries it pulls in.
+struct CurlFunctions;
+inline constexpr char kCurlLibrary[] = "libcurl.so.4";
+
 // One libcurl easy handle with the lists and texts it points to, all freed
 // together. Only the transfers of platform/net use it. A transfer of a
 // NetWorker job stops when its worker is aborted (NetJobAborted), unless the
@@ -26,7 +32,9 @@ public:
     CurlHandle& operator=(const CurlHandle&) = delete;
 
     bool Valid() const { return FCurl != nullptr; }
-    CURL* Raw() const { return FCurl; }
+    // Why the handle is not valid: the library could not be loaded or made
+    // no handle.
+    const QString& StartError() const { return FStartError; }
 
     // Texts are kept until the handle is freed, as libcurl may read them late.
     void Set(CURLoption AOption, const QByteArray& AText);
@@ -37,7 +45,8 @@ public:
         requires std::is_arithmetic_v<T> || std::is_pointer_v<T>
     void Set(CURLoption AOption, T AValue)
     {
-        curl_easy_setopt(FCurl, AOption, AValue);
+        if (FCurl)
+            FSetOption(FCurl, AOption, AValue);
     }
 
     void AddHeader(const QByteArray& ALine);
@@ -49,8 +58,18 @@ public:
     // The library's code of the last Perform.
     CURLcode LastCode() const { return FLastCode; }
     long ResponseCode() const;
+    // A value of the last transfer (curl_easy_getinfo).
+    CURLcode Info(CURLINFO AInfo, void* AValue) const;
+    // The exchange of a connection made with CURLOPT_CONNECT_ONLY.
+    CURLcode Send(const char* AData, size_t ASize, size_t* ASent);
+    CURLcode Receive(char* AData, size_t ASize, size_t* AReceived);
+    // The library's text of ACode.
+    QString CodeText(CURLcode ACode) const;
 
 private:
+    const CurlFunctions* FApi = nullptr;
+    CURLcode (*FSetOption)(CURL*, CURLoption, ...) = nullptr;
+    QString FStartError;
     CURL* FCurl = nullptr;
     curl_slist* FHeaders = nullptr;
     curl_slist* FPostQuote = nullptr;

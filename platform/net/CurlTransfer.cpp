@@ -94,7 +94,7 @@ NetReply FtpUpload(const FtpUploadRequest& ARequest)
         return failed(QStringLiteral("Cannot read %1").arg(ARequest.LocalFile));
     CurlHandle curl;
     if (!curl.Valid())
-        return failed(QStringLiteral("The network library could not be started"));
+        return failed(curl.StartError());
     const QString storedName = ARequest.ThroughTemporaryName ? name + QStringLiteral(".tmp") : name;
     setCommon(curl, ARequest.Timeouts);
     curl.Set(CURLOPT_URL, "ftp://" + UrlHostPort(ARequest.Host, ARequest.Port) + '/'
@@ -135,7 +135,7 @@ NetReply SmtpSend(const SmtpRequest& ARequest)
         return failed(QStringLiteral("The mail has no recipient"));
     CurlHandle curl;
     if (!curl.Valid())
-        return failed(QStringLiteral("The network library could not be started"));
+        return failed(curl.StartError());
     setCommon(curl, ARequest.Timeouts);
     curl.Set(CURLOPT_URL, "smtp://" + UrlHostPort(ARequest.Host, ARequest.Port));
     curl.Set(CURLOPT_PROTOCOLS_STR, QByteArray("smtp"));

@@ -106,7 +106,7 @@ HttpResponse Perform(const QString& AUrl, const HttpOptions& AOptions,
     CurlHandle curl;
     if (!curl.Valid()) {
         response.Failure = HttpFailure::Other;
-        response.Error = QStringLiteral("The HTTP client could not be created");
+        response.Error = curl.StartError();
         return response;
     }
     Transfer transfer{AOptions, AWrite};
@@ -151,7 +151,7 @@ HttpResponse Perform(const QString& AUrl, const HttpOptions& AOptions,
     if (code == CURLE_OPERATION_TIMEDOUT && response.Status == 0 && transfer.Received == 0) {
         // A time-out before any answer is a connection that did not stand.
         curl_off_t connect = 0;
-        curl_easy_getinfo(curl.Raw(), CURLINFO_CONNECT_TIME_T, &connect);
+        curl.Info(CURLINFO_CONNECT_TIME_T, &connect);
         if (connect == 0)
             response.Failure = HttpFailure::Connect;
     }

@@ -19,7 +19,7 @@ bool TcpSession::Connect(const QString& AHost, int APort, const NetTimeouts& ATi
     FDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ATimeouts.TransferMs);
     FCurl = std::make_unique<CurlHandle>();
     if (!FCurl->Valid()) {
-        FError = QStringLiteral("The network library could not be started");
+        FError = FCurl->StartError();
         return false;
     }
     FCurl->Set(CURLOPT_NOSIGNAL, 1L);
@@ -32,7 +32,7 @@ bool TcpSession::Connect(const QString& AHost, int APort, const NetTimeouts& ATi
 bool TcpSession::Wait(bool AForWrite)
 {
     curl_socket_t socket = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(FCurl->Raw(), CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD) {
+    if (FCurl->Info(CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK || socket == CURL_SOCKET_BAD) {
         FError = QStringLiteral("The connection is closed");
         return false;
     }
@@ -65,15 +65,14 @@ bool TcpSession::SendAll(const QByteArray& ABytes)
     qsizetype offset = 0;
     while (offset < ABytes.size()) {
         size_t sent = 0;
-        const CURLcode code =
-            curl_easy_send(FCurl->Raw(), ABytes.constData() + offset, size_t(ABytes.size() - offset), &sent);
+        const CURLcode code = FCurl->Send(ABytes.constData() + offset, size_t(ABytes.size() - offset), &sent);
         if (code == CURLE_AGAIN) {
             if (!Wait(true))
                 return false;
             continue;
         }
         if (code != CURLE_OK) {
-            FError = QString::fromUtf8(curl_easy_strerror(code));
+            FError = FCurl->CodeText(code);
             return false;
         }
         offset += qsizetype(sent);
@@ -100,15 +99,14 @@ std::optional<QByteArray> TcpSession::ReadLine(int AMaxLength)
         }
         char chunk[1024];
         size_t received = 0;
-        const CURLcode code = curl_easy_recv(FCurl->Raw(), chunk, sizeof chunk, &received);
+        const CURLcode code = FCurl->Receive(chunk, sizeof chunk, &received);
         if (code == CURLE_AGAIN) {
             if (!Wait(false))
                 return std::nullopt;
             continue;
         }
         if (code != CURLE_OK || received == 0) {
-            FError = code != CURLE_OK ? QString::fromUtf8(curl_easy_strerror(code))
-                                      : QStringLiteral("The server closed the connection");
+            FError = code != CURLE_OK ? FCurl->CodeText(code) : QStringLiteral("The server closed the connection");
             return std::nullopt;
         }
         FBuffer.append(chunk, qsizetype(received));

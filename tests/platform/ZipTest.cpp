@@ -1,10 +1,13 @@
 #include "platform/Zip.h"
 
+#include "platform/OnDemandLibrary.h"
+
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -252,6 +255,31 @@ TEST_F(ZipTest, AnArchiveThatUnderstatesItsSizesStopsAtTheLimitAndLeavesNothing)
     Write(QStringLiteral("out/small.txt"), "before");
     EXPECT_FALSE(Unzip(bomb, target, nullptr, &error, UnzipLimits{1024 * 1024, kMaxUnzipEntries}));
     EXPECT_EQ(FilesBelow(target), QStringList{QStringLiteral("small.txt")});
+}
+
+// libzip is loaded with the first archive: without it every routine fails,
+// names the library and leaves the archive and the target folder as they
+// were; with it back, archives open again.
+TEST_F(ZipTest, WithoutLibzipEveryRoutineFailsAndSaysWhy)
+{
+    const QString file = Write(QStringLiteral("club.qov"), "data");
+    const QString archive = Path(QStringLiteral("backup.zip"));
+    ASSERT_TRUE(ZipFiles(archive, {file}));
+    const QString library = Path(QStringLiteral("libzip-missing.so.4"));
+    ReplaceSystemLibrary(QString::fromLatin1(kZipLibrary), library);
+    const QString reason = QStringLiteral(": ") + library + QStringLiteral(" could not be loaded: ");
+    QString added, written, listed, unpacked;
+    EXPECT_FALSE(ZipAddFile(archive, file, QStringLiteral("again.qov"), &added));
+    EXPECT_FALSE(ZipWriteEntries(Path(QStringLiteral("new.zip")), {{QStringLiteral("a.txt"), "a"}}, &written));
+    EXPECT_EQ(ZipEntryNames(archive, &listed), QStringList());
+    EXPECT_FALSE(Unzip(archive, Path(QStringLiteral("out")), nullptr, &unpacked));
+    ReplaceSystemLibrary(QString::fromLatin1(kZipLibrary), QString());
+    for (const QString& error : {added, written, listed, unpacked})
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open archive ")) && error.contains(reason))
+            << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("new.zip"))));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out"))));
+    EXPECT_EQ(ZipEntryNames(archive), QStringList{QStringLiteral("club.qov")});
 }
 
 }  // namespace

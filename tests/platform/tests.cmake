@@ -3,6 +3,7 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     DbRowStoreTest.cpp
     DelphiFormatTest.cpp
     JetSqlTest.cpp
+    OnDemandLibraryTest.cpp
     PdfDocumentInfoTest.cpp
     ScriptedDialogsTest.cpp
     SecretStoreTest.cpp
@@ -10,5 +11,8 @@ qov_add_test(test_platform qov_platform core SHARDS 1 SOURCES
     TextEncodingTest.cpp
     WinMessageTest.cpp
     ZipTest.cpp
+    net/CurlLibraryTest.cpp
     net/HttpClientTest.cpp
     net/NetWorkerTest.cpp)
+# The zip tests make odd archives with libzip itself.
+target_link_libraries(test_platform PRIVATE PkgConfig::LIBZIP)

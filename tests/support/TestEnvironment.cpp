@@ -51,6 +51,19 @@ CollectWarnings::~CollectWarnings()
     CollectedWarnings = nullptr;
 }
 
+QStringList LoadedLibraries(const QStringList& ANames)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    QStringList loaded;
+    for (const QString& name : ANames)
+        if (mapped.contains(u'/' + name))
+            loaded.append(name);
+    return loaded;
+}
+
 QString TestEnvironment::TempPath(const QString& name) const
 {
     return FDir.filePath(name);

@@ -57,6 +57,10 @@ private:
     QtMessageHandler FPrevious;
 };
 
+// Those of ANames (parts of a file name, "libQt6Multimedia") that name a
+// shared library loaded into this process.
+QStringList LoadedLibraries(const QStringList& ANames);
+
 // The path of a small data file under tests/fixtures.
 QString FixturePath(const QString& name);
 

@@ -87,6 +87,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     scoring/ShowMatchWindowTest.cpp
     scoring/SimpleScoreWindowTest.cpp
     scoring/SimpleTeamMatchTest.cpp
+    scoring/SoundPlayerTest.cpp
     scoring/StoredMatchPanelTest.cpp
     scoring/TeamMatchResumeTest.cpp
     scoring/TieBreakButtonTest.cpp
@@ -102,6 +103,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     shell/PrefsWindowTest.cpp
     shell/ProgramStartTest.cpp
     shell/ScrolltextTest.cpp
+    shell/StartLibrariesTest.cpp
     stats/AveragesByMatchWindowTest.cpp
     stats/AveragesWindowTest.cpp
     stats/CountyStatsScreenTest.cpp
@@ -121,3 +123,5 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/StatusBarTest.cpp
     widgets/TeamDialogTest.cpp
     widgets/WindowRoutinesTest.cpp)
+# The main window's tests talk to a small TCP server of Qt Network.
+target_link_libraries(test_ui PRIVATE Qt6::Network)

@@ -1,8 +1,8 @@
 #include "ui/scoring/QtSoundPlayer.h"
 
-#include <QEventLoop>
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/OnDemandLibrary.h"
+
+#include <QtDebug>
 
 namespace qov {
 
@@ -12,29 +12,17 @@ TQtSoundPlayer::~TQtSoundPlayer() = default;
 
 void TQtSoundPlayer::Play(const QString& AFile, bool AWait)
 {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(AFile));
-    if (!AWait) {
-        effect->play();
-        FPlaying = std::move(effect);
-        return;
+    if (!FPlayer && !FMissing) {
+        OnDemandLibrary& module = LibraryOnDemand(ProgramModuleFile(QStringLiteral("tolvane_sound")));
+        TSoundPlayer* (*newPlayer)() = nullptr;
+        FMissing = !module.Resolve("tolvane_new_sound_player", newPlayer);
+        if (FMissing)
+            qWarning().noquote() << "No sound is played:" << module.Error();
+        else
+            FPlayer.reset(newPlayer());
     }
-    QEventLoop loop;
-    bool started = false;
-    QObject::connect(effect.get(), &QSoundEffect::playingChanged, &loop, [&] {
-        if (effect->isPlaying())
-            started = true;
-        else if (started)
-            loop.quit();
-    });
-    // A file the device cannot play ends the wait at once.
-    QObject::connect(effect.get(), &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect->status() == QSoundEffect::Error)
-            loop.quit();
-    });
-    effect->play();
-    if (effect->status() != QSoundEffect::Error)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (FPlayer)
+        FPlayer->Play(AFile, AWait);
 }
 
 }  // namespace qov

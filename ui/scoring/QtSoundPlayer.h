@@ -4,13 +4,14 @@
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace qov {
 
-// The program's sound player: wave files through Qt Multimedia. A sound that
-// is waited for runs in a local event loop without user input, so the window
-// keeps painting; the last sound of a list plays on while the window goes on.
+// The program's sound player: wave files through Qt Multimedia, which lies in
+// the module "tolvane_sound" beside the program and is loaded with the first
+// sound, so that a start does without it. A sound that is waited for runs in
+// a local event loop without user input, so the window keeps painting; the
+// last sound of a list plays on while the window goes on. Without the module
+// no sound is played (and the player says so once on the error output).
 class TQtSoundPlayer final : public TSoundPlayer {
 public:
     TQtSoundPlayer();
@@ -19,8 +20,10 @@ public:
     void Play(const QString& AFile, bool AWait) override;
 
 private:
-    // The sound that plays on without being waited for.
-    std::unique_ptr<QSoundEffect> FPlaying;
+    // The module's player, made with the first sound.
+    std::unique_ptr<TSoundPlayer> FPlayer;
+    // The module could not be loaded: the player stays silent.
+    bool FMissing = false;
 };
 
 }  // namespace qov

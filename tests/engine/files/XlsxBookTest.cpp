@@ -1,5 +1,6 @@
 #include "engine/files/GridWorkbook.h"
 #include "engine/files/XlsxBook.h"
+#include "platform/OnDemandLibrary.h"
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WorkbookReader.h"
@@ -83,6 +84,31 @@ TEST_F(XlsxBookTest, FailuresAreReportedAndAnUnsavedBookWritesNothing)
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith(u"Cell 1 of row 1 could not be written"_s)) << saved.error().toStdString();
     EXPECT_FALSE(QFileInfo::exists(tooLong));
+}
+
+// libxlsxwriter is loaded with the first book: without it the book cannot
+// be made, its Save fails with the reason and no file is written.
+TEST_F(XlsxBookTest, WithoutTheLibraryNoBookIsWrittenAndSaveSaysWhy)
+{
+    const QString library = TempPath(u"libxlsxwriter-missing.so.4"_s);
+    ReplaceSystemLibrary(QString::fromLatin1(kXlsxWriterLibrary), library);
+    const QString file = TempPath(u"book.xlsx"_s);
+    Result<void> saved;
+    {
+        XlsxBook book(file);
+        EXPECT_EQ(book.AddSheet(u"s"_s), -1);
+        book.WriteText(0, 0, 0, u"x"_s);
+        saved = book.Save();
+    }
+    ReplaceSystemLibrary(QString::fromLatin1(kXlsxWriterLibrary), QString());
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().startsWith(u"The workbook "_s + file + u" could not be made: "_s + library
+                                         + u" could not be loaded: "_s))
+        << saved.error().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    XlsxBook book(file);
+    book.WriteText(book.AddSheet(u"s"_s), 0, 0, u"x"_s);
+    EXPECT_TRUE(book.Save());
 }
 
 TEST_F(XlsxBookTest, AGridBecomesASheetWithABoldHeaderAndTypedCells)

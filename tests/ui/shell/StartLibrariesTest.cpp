@@ -1,0 +1,59 @@
+#include "storage/db/DatabaseFile.h"
+#include "ui/shell/MainWindow.h"
+
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/shell/MainWindowFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using namespace qov;
+
+namespace {
+
+// A start loads neither the sound module with Qt Multimedia, nor libcurl,
+// libzip or libxlsxwriter: they come with the first sound, transfer, archive
+// and workbook. The start runs in a process of its own (this test program
+// again, for the first case alone), as earlier cases of a process may have
+// used them.
+constexpr char kAloneVariable[] = "TOLVANE_TEST_START_ALONE";
+
+class StartLibrariesTest : public MainWindowTest {};
+
+TEST_F(StartLibrariesTest, StartInAProcessOfItsOwn)
+{
+    if (!qEnvironmentVariableIsSet(kAloneVariable))
+        GTEST_SKIP() << "runs in the process that the next case starts";
+    ASSERT_TRUE(QDir().mkpath(DatabaseFolder()));
+    ASSERT_TRUE(CreateNewDatabaseFile(DefaultFile()));
+    ASSERT_TRUE(Start().Started());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qov::test::LoadedLibraries({QStringLiteral("libtolvane_sound"), QStringLiteral("libQt6Multimedia"),
+                                          QStringLiteral("libcurl"), QStringLiteral("libzip"),
+                                          QStringLiteral("libxlsxwriter")}),
+              QStringList());
+}
+
+TEST(StartLibraries, WhatAStartDoesNotUseIsNotLoaded)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kAloneVariable), QStringLiteral("1"));
+    // The one case must run whatever shard this process is.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    QProcess start;
+    start.setProcessEnvironment(environment);
+    start.setProcessChannelMode(QProcess::MergedChannels);
+    start.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=StartLibrariesTest.StartInAProcessOfItsOwn")});
+    ASSERT_TRUE(start.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(start.readAll());
+    EXPECT_EQ(start.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << output.toStdString();
+}
+
+}  // namespace
