@@ -7,6 +7,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     games/SelectPlayersDialogTest.cpp
     knockout/DrawMatchStartTest.cpp
     knockout/DrawWindowTest.cpp
+    knockout/DrawWindowLayoutTest.cpp
     knockout/AssignWdfWindowTest.cpp
     knockout/DrawExchangeWindowTest.cpp
     knockout/WdfDrawPageTest.cpp
@@ -120,4 +121,5 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/QtDialogsTest.cpp
     widgets/StatusBarTest.cpp
     widgets/TeamDialogTest.cpp
+    widgets/WrapLayoutTest.cpp
     widgets/WindowRoutinesTest.cpp)
