@@ -7,6 +7,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     games/SelectPlayersDialogTest.cpp
     knockout/DrawMatchStartTest.cpp
     knockout/DrawWindowTest.cpp
+    knockout/DrawWindowLayoutTest.cpp
     knockout/AssignWdfWindowTest.cpp
     knockout/DrawExchangeWindowTest.cpp
     knockout/WdfDrawPageTest.cpp
@@ -122,6 +123,7 @@ qov_add_test(test_ui qov_ui gui SHARDS 10 SOURCES
     widgets/QtDialogsTest.cpp
     widgets/StatusBarTest.cpp
     widgets/TeamDialogTest.cpp
+    widgets/WrapLayoutTest.cpp
     widgets/WindowRoutinesTest.cpp)
 # The main window's tests talk to a small TCP server of Qt Network.
 target_link_libraries(test_ui PRIVATE Qt6::Network)

@@ -360,6 +360,9 @@ QWidget* TfrmDraw::BuildTournamentsPage()
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    // The heading wraps rather than widen the page beyond the window's
+    // smallest width.
+    heading->setWordWrap(true);
     listSide->addWidget(heading);
     auto* howTo = new QLabel(QStringLiteral("Double click to open or RIGHT click in list for extended options"), page);
     howTo->setWordWrap(true);

@@ -17,6 +17,7 @@
 #include "ui/widgets/DragAnswers.h"
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
+#include "ui/widgets/WrapLayout.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -137,7 +138,7 @@ TPentathlonPage::~TPentathlonPage()
 
 void TPentathlonPage::BuildToolbar(QWidget* APanel)
 {
-    auto* bar = new QHBoxLayout;
+    auto* bar = new TWrapLayout;
     cmbPent = new QComboBox(APanel);
     cmbPent->setObjectName(QStringLiteral("cmbPent"));
     cmbPent->setMinimumWidth(240);
@@ -170,7 +171,6 @@ void TPentathlonPage::BuildToolbar(QWidget* APanel)
     more->setPopupMode(QToolButton::InstantPopup);
     for (QToolButton* button : {cmdNewP, more, cmdInsPl, cmdPoints, cmdPexcel, cmdOopp})
         bar->addWidget(button);
-    bar->addStretch();
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
 
     connect(cmdNewP, &QToolButton::clicked, this, &TPentathlonPage::NewPentathlonCmd);

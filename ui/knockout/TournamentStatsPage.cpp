@@ -113,6 +113,8 @@ TTournamentStatsPage::TTournamentStatsPage(DbConnection& AConnection, QWidget* A
     QFont bold = labTour->font();
     bold.setBold(true);
     labTour->setFont(bold);
+    // A long tournament title wraps rather than widen the page.
+    labTour->setWordWrap(true);
     status->addWidget(labTour, 1);
     pgBar = new QProgressBar(this);
     pgBar->setObjectName(u"pgBar"_s);

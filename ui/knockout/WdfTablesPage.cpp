@@ -15,6 +15,7 @@
 #include "ui/widgets/GridExports.h"
 #include "ui/widgets/QovGrid.h"
 #include "ui/widgets/TeamDialog.h"
+#include "ui/widgets/WrapLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +50,7 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WdfPageHeading(QStringLiteral("WDF World and Europe Cup tables"), this));
 
-    auto* bar = new QHBoxLayout;
+    auto* bar = new TWrapLayout;
     cmbTables = new QComboBox(this);
     cmbTables->setObjectName(QStringLiteral("cmbTables"));
     cmbTables->setMinimumWidth(260);
@@ -90,7 +91,6 @@ TWdfTablesPage::TWdfTablesPage(DbConnection& AConnection, QWidget* AParent)
     bar->addWidget(chkAuto);
     bar->addWidget(spWdfRefresh);
     bar->addWidget(chkAlt);
-    bar->addStretch();
     layout->addLayout(bar);
 
     auto* body = new QHBoxLayout;

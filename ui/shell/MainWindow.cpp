@@ -103,6 +103,11 @@ TMdiClient::TMdiClient(TfrmMDImain& AMainWindow) : QMdiArea(&AMainWindow), FMain
     viewport()->setMouseTracking(true);
     // A closed window hands the focus back to the one active before it.
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Children that do not fit (tiled side by side by "Arrange", or larger
+    // than the area) are scrolled to: without scroll bars the area would
+    // widen the main window past the screen to hold them.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 bool TMdiClient::eventFilter(QObject* AObject, QEvent* AEvent)

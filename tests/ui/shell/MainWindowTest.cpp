@@ -24,7 +24,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+
+#include <algorithm>
 
 using namespace qov;
 
@@ -198,6 +201,32 @@ TEST_F(MainWindowTest, AChildOpensInsideTheVisibleArea)
         }
         frame.close();
     }
+}
+
+// "Arrange" tiles the children side by side; where they need more room than
+// the area has, the area scrolls to them and the main window keeps its size
+// (it would otherwise grow past the screen).
+TEST_F(MainWindowTest, ArrangeKeepsTheWindowsSizeAndScrollsToChildrenThatDoNotFit)
+{
+    RegWriteBool(QStringLiteral("Layout"), QStringLiteral("ShowMaximized"), false);
+    TfrmMDImain& window = Start();
+    window.resize(1280, 760);
+    QMdiArea& area = *window.MdiArea();
+    for (int i = 0; i < 2; ++i) {
+        auto* child = new QWidget;
+        child->setMinimumSize(700, 400);
+        ShowAsChild(*child, &area);
+    }
+    QCoreApplication::sendPostedEvents();
+
+    window.Action(QStringLiteral("Arrange1"))->trigger();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window.size(), QSize(1280, 760));
+    int right = 0;
+    for (const QMdiSubWindow* child : area.subWindowList())
+        right = std::max(right, child->geometry().right());
+    EXPECT_GT(right, area.viewport()->width());
+    EXPECT_EQ(area.horizontalScrollBar()->maximum(), right + 1 - area.viewport()->width());
 }
 
 TEST_F(MainWindowTest, DatabaseOnTheCommandLineIsOpenedAndRemembered)
