@@ -1,10 +1,10 @@
 // Matches imported from another database file: 100 singles matches of 20
 // legs each (with their statistics, checkouts and throws at doubles) between
-// 40 players, copied one by one, each in a transaction of its own, into a
-// database whose register holds half of those players. Goal: under 2 s for
-// the 100. The plain side writes the same rows through bare engine
-// statements in one transaction: each player looked up (and added when
-// missing) once, each row read and inserted with a prepared statement.
+// 40 players, copied in one import (one transaction) into a database whose
+// register holds half of those players. Goal: under 2 s for the 100. The
+// plain side writes the same rows through bare engine statements in one
+// transaction: each player looked up (and added when missing) once, each row
+// read and inserted with a prepared statement.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/StatementCount.h"
@@ -147,18 +147,14 @@ bool ImportThroughLayers(benchmark::State& AState, const TransferSource& ASource
         return false;
     }
     ARounds.SourceCount.Watch(opened.value()->Connection());
-    bool copiedAll = true;
-    for (const int match : ASource.Matches) {
-        const Result<int> copied = ImportMatchFromDatabase(match, false, opened.value()->Connection(), target);
-        if (!copied) {
-            AState.SkipWithError(copied.error().toStdString().c_str());
-            copiedAll = false;
-            break;
-        }
-    }
+    const Result<TImportedMatches> copied =
+        ImportMatchesFromDatabase(ASource.Matches, false, opened.value()->Connection(), target);
     ARounds.SourceCount.Stop();
     ARounds.TargetCount.Stop();
-    return copiedAll;
+    const QString failure = copied ? copied.value().Failure : copied.error();
+    if (!failure.isEmpty())
+        AState.SkipWithError(failure.toStdString().c_str());
+    return failure.isEmpty();
 }
 
 void BM_ImportMatchesFromDatabase(benchmark::State& AState)

@@ -142,13 +142,19 @@ private:
     mutable std::size_t FAsked = 0;
 };
 
-// Reads the rows of a table with ARead up to the first fault.
+// Reads the rows of a table with ARead up to the first fault, its columns
+// looked up in AColumns (made for a table of the same columns).
+template <class TRead>
+void ForEachRow(const TExchangeTable& ATable, const ExchangeColumns& AColumns, ExchangeFault& AFault, TRead ARead)
+{
+    for (std::size_t row = 0; row < ATable.Rows.size() && !AFault.Found(); ++row)
+        ARead(ExchangeRow(ATable, row, AColumns, AFault));
+}
+
 template <class TRead>
 void ForEachRow(const TExchangeTable& ATable, const TExchangeTextLimit& ALimit, ExchangeFault& AFault, TRead ARead)
 {
-    const ExchangeColumns columns(ATable, ALimit);
-    for (std::size_t row = 0; row < ATable.Rows.size() && !AFault.Found(); ++row)
-        ARead(ExchangeRow(ATable, row, columns, AFault));
+    ForEachRow(ATable, ExchangeColumns(ATable, ALimit), AFault, ARead);
 }
 
 }  // namespace qov

@@ -25,26 +25,30 @@ QString ScoreSheet::GetTextFromGrid() const
 
 namespace {
 
-// The entries of a score-sheet text in turn, at ";" and ","; the text after
-// the last separator is no entry.
+// Calls AEntry with each entry of a score-sheet text in turn, split at ";"
+// and ","; the text after the last separator is no entry.
+template <class TEntry>
+void ForEachSheetEntry(QStringView AText, TEntry AEntry)
+{
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < AText.size(); ++at) {
+        if (AText[at] == u';' || AText[at] == u',') {
+            AEntry(AText.sliced(start, at - start));
+            start = at + 1;
+        }
+    }
+}
+
 QStringList SheetEntries(const QString& AText)
 {
     QStringList entries;
-    QString token;
-    for (const QChar ch : AText) {
-        if (ch != u';' && ch != u',') {
-            token += ch;
-            continue;
-        }
-        entries << token;
-        token.clear();
-    }
+    ForEachSheetEntry(AText, [&entries](QStringView AEntry) { entries << AEntry.toString(); });
     return entries;
 }
 
 // The whole number of an entry within AMinimum..AMaximum; nullopt for any
 // other text.
-std::optional<int> BoundedNumber(const QString& AEntry, int AMinimum, int AMaximum)
+std::optional<int> BoundedNumber(QStringView AEntry, int AMinimum, int AMaximum)
 {
     bool ok = false;
     const qlonglong value = AEntry.trimmed().toLongLong(&ok);
@@ -57,19 +61,20 @@ std::optional<int> BoundedNumber(const QString& AEntry, int AMinimum, int AMaxim
 
 QString SheetTextError(const QString& AText)
 {
-    const QStringList entries = SheetEntries(AText);
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries[i].isEmpty())
-            continue;
+    QString error;
+    qsizetype index = 0;
+    ForEachSheetEntry(AText, [&error, &index](QStringView AEntry) {
+        ++index;
         // Both columns take the same bound: the writer leaves out empty
         // cells, so an entry's column is not known from its place.
-        if (!BoundedNumber(entries[i], 0, MaxLegPoints))
-            return QStringLiteral("Entry %1 of the score sheet (\"%2\") is not a number of 0 to %3.")
-                .arg(i + 1)
-                .arg(entries[i].left(20))
-                .arg(MaxLegPoints);
-    }
-    return {};
+        if (!error.isEmpty() || AEntry.isEmpty() || BoundedNumber(AEntry, 0, MaxLegPoints))
+            return;
+        error = QStringLiteral("Entry %1 of the score sheet (\"%2\") is not a number of 0 to %3.")
+                    .arg(index)
+                    .arg(AEntry.left(20))
+                    .arg(MaxLegPoints);
+    });
+    return error;
 }
 
 QString SavedLegStateError(const TSavedLegState& AState)

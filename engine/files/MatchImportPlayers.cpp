@@ -209,6 +209,15 @@ Result<void> MapEntry(TQovTeamData& AEntry, DbConnection& ATarget, TSaveTeamtype
     return {};
 }
 
+// The record of AValue, made when it is first asked for.
+template <class TRecord>
+TRecord& Made(std::unique_ptr<TRecord>& AValue)
+{
+    if (!AValue)
+        AValue = std::make_unique<TRecord>();
+    return *AValue;
+}
+
 // Runs AMap on both sides in one transaction of ATarget.
 template <class TSide, class TMap>
 Result<void> MapSides(TSide& ALeft, TSide& ARight, DbConnection& ATarget, TMap AMap)
@@ -228,32 +237,58 @@ Result<void> MapSides(TSide& ALeft, TSide& ARight, DbConnection& ATarget, TMap A
 
 }  // namespace
 
-TQovImportPlayers::TQovImportPlayers()
-    : FMatchlog(std::make_unique<TQovMatchlog>())
-    , FTeamdata2(std::make_unique<TQovTeamData>())
-    , FTeamdata1(std::make_unique<TQovTeamData>())
-    , FPair2(std::make_unique<TQovPairs>())
-    , FPair1(std::make_unique<TQovPairs>())
-    , FPlayer2(std::make_unique<TQovPlayer>())
-    , FPlayer1(std::make_unique<TQovPlayer>())
-{
-}
+TQovImportPlayers::TQovImportPlayers() = default;
 
 TQovImportPlayers::~TQovImportPlayers() = default;
+
+TQovMatchlog& TQovImportPlayers::Matchlog() const
+{
+    return Made(FMatchlog);
+}
+
+TQovTeamData& TQovImportPlayers::Teamdata1() const
+{
+    return Made(FTeamdata1);
+}
+
+TQovTeamData& TQovImportPlayers::Teamdata2() const
+{
+    return Made(FTeamdata2);
+}
+
+TQovPairs& TQovImportPlayers::Pair1() const
+{
+    return Made(FPair1);
+}
+
+TQovPairs& TQovImportPlayers::Pair2() const
+{
+    return Made(FPair2);
+}
+
+TQovPlayer& TQovImportPlayers::Player1() const
+{
+    return Made(FPlayer1);
+}
+
+TQovPlayer& TQovImportPlayers::Player2() const
+{
+    return Made(FPlayer2);
+}
 
 Result<bool> TQovImportPlayers::FillMatchlog(int AMatchid, DbConnection& AConnection, bool AFillbestof,
                                              const QString& AIdField)
 {
-    FMatchlog->SetConnection(AConnection);
-    return FMatchlog->FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
+    Matchlog().SetConnection(AConnection);
+    return Matchlog().FillMatchData(AMatchid, AFillbestof, AIdField.isEmpty() ? QStringLiteral("FPlayerId") : AIdField);
 }
 
 Result<void> TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
-    FPlayer1->SetConnection(AConnection);
-    FPlayer2->SetConnection(AConnection);
+    Player1().SetConnection(AConnection);
+    Player2().SetConnection(AConnection);
     return LoadSides(APlayerL, APlayerR, [&](int AId, bool ALeft) -> Result<void> {
-        if (const Result<bool> read = (ALeft ? FPlayer1 : FPlayer2)->LoadStoredPlayer(AId); !read)
+        if (const Result<bool> read = (ALeft ? Player1() : Player2()).LoadStoredPlayer(AId); !read)
             return Failure{read.error()};
         return {};
     });
@@ -261,19 +296,19 @@ Result<void> TQovImportPlayers::FillSingles(int APlayerL, int APlayerR, DbConnec
 
 Result<void> TQovImportPlayers::FillPairs(int APlayerL, int APlayerR, DbConnection& AConnection)
 {
-    FPair1->SetConnection(AConnection);
-    FPair2->SetConnection(AConnection);
+    Pair1().SetConnection(AConnection);
+    Pair2().SetConnection(AConnection);
     return LoadSides(APlayerL, APlayerR,
-                     [&](int AId, bool ALeft) { return (ALeft ? FPair1 : FPair2)->FillPair(AId, 0); });
+                     [&](int AId, bool ALeft) { return (ALeft ? Pair1() : Pair2()).FillPair(AId, 0); });
 }
 
 Result<void> TQovImportPlayers::FillTeams(int APlayerL, int APlayerR, DbConnection& AConnection,
                                           TSaveTeamtype AType)
 {
-    FTeamdata1->SetConnection(AConnection);
-    FTeamdata2->SetConnection(AConnection);
+    Teamdata1().SetConnection(AConnection);
+    Teamdata2().SetConnection(AConnection);
     return LoadSides(APlayerL, APlayerR, [&](int AId, bool ALeft) {
-        return (ALeft ? FTeamdata1 : FTeamdata2)->FillTheTeam(AId, AType, true);
+        return (ALeft ? Teamdata1() : Teamdata2()).FillTheTeam(AId, AType, true);
     });
 }
 

@@ -55,34 +55,36 @@ public:
     void SetOldId(int AValue) { FOldId = AValue; }
     int NewId() const { return FNewId; }
     void SetNewId(int AValue) { FNewId = AValue; }
-    TQovMatchlog& Matchlog() const { return *FMatchlog; }
+    TQovMatchlog& Matchlog() const;
     void SetMatchlog(std::unique_ptr<TQovMatchlog> AValue);
     TQovIds& PlId() { return FPlId; }
-    TQovTeamData& Teamdata1() const { return *FTeamdata1; }
+    TQovTeamData& Teamdata1() const;
     void SetTeamdata1(std::unique_ptr<TQovTeamData> AValue);
-    TQovTeamData& Teamdata2() const { return *FTeamdata2; }
+    TQovTeamData& Teamdata2() const;
     void SetTeamdata2(std::unique_ptr<TQovTeamData> AValue);
-    TQovPairs& Pair1() const { return *FPair1; }
+    TQovPairs& Pair1() const;
     void SetPair1(std::unique_ptr<TQovPairs> AValue);
-    TQovPairs& Pair2() const { return *FPair2; }
+    TQovPairs& Pair2() const;
     void SetPair2(std::unique_ptr<TQovPairs> AValue);
-    TQovPlayer& Player1() const { return *FPlayer1; }
+    TQovPlayer& Player1() const;
     void SetPlayer1(std::unique_ptr<TQovPlayer> AValue);
-    TQovPlayer& Player2() const { return *FPlayer2; }
+    TQovPlayer& Player2() const;
     void SetPlayer2(std::unique_ptr<TQovPlayer> AValue);
     TQovIds& Team() { return FTeam; }
 
 private:
     int FOldId = 0;
     int FNewId = 0;
-    std::unique_ptr<TQovMatchlog> FMatchlog;
+    // A record is made when it is first asked for: a match needs only the
+    // records of its kind.
+    mutable std::unique_ptr<TQovMatchlog> FMatchlog;
     TQovIds FPlId;
-    std::unique_ptr<TQovTeamData> FTeamdata2;
-    std::unique_ptr<TQovTeamData> FTeamdata1;
-    std::unique_ptr<TQovPairs> FPair2;
-    std::unique_ptr<TQovPairs> FPair1;
-    std::unique_ptr<TQovPlayer> FPlayer2;
-    std::unique_ptr<TQovPlayer> FPlayer1;
+    mutable std::unique_ptr<TQovTeamData> FTeamdata2;
+    mutable std::unique_ptr<TQovTeamData> FTeamdata1;
+    mutable std::unique_ptr<TQovPairs> FPair2;
+    mutable std::unique_ptr<TQovPairs> FPair1;
+    mutable std::unique_ptr<TQovPlayer> FPlayer2;
+    mutable std::unique_ptr<TQovPlayer> FPlayer1;
     TQovIds FTeam;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/files/MatchImportPlayers.h"
 #include "engine/publishing/ScoreXmlFile.h"
 #include "platform/DbConnection.h"
+#include "platform/DbQuery.h"
 #include "platform/DbTransaction.h"
 #include "storage/db/DatabaseFile.h"
 #include "storage/db/QovDatabase.h"
@@ -24,7 +25,9 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace qov {
 
@@ -116,6 +119,19 @@ struct TParticipants {
     std::map<int, int> RightMembers;
 };
 
+// One side of a match as the receiving file holds it: its ids, the members
+// of an entry (of a pairs entry its pairs), old id to new, and the players
+// whose statistics rows a match of the side has.
+struct TMappedSide {
+    TSideIds Ids;
+    std::map<int, int> Members;
+    std::map<int, int> Players;
+};
+using TMappedSides = std::pair<TMappedSide, TMappedSide>;
+// A side of a match to be mapped: its id in the giving file; nothing for a
+// side mapped already, which is then neither read nor mapped again.
+using TAskedSide = std::optional<int>;
+
 // The old and new ids of the members of an entry (of a pairs entry its
 // pairs).
 std::map<int, int> MemberIds(const TQovTeamData& AEntry, bool APairs)
@@ -132,113 +148,88 @@ std::map<int, int> MemberIds(const TQovTeamData& AEntry, bool APairs)
 }
 
 // The old and new ids of the players of the pairs of a pairs entry.
-void AddPairPlayerIds(const TQovTeamData& AEntry, std::map<int, int>& AIds)
+std::map<int, int> PairPlayerIds(const TQovTeamData& AEntry)
 {
+    std::map<int, int> ids;
     for (int index = 0; index < AEntry.Players(); ++index)
         for (int player : {0, 1})
             if (const TQovPlayer* member = AEntry.Pair(index)->Player(player); member->OldId() > 0)
-                AIds.emplace(member->OldId(), member->PlayerId());
+                ids.emplace(member->OldId(), member->PlayerId());
+    return ids;
 }
 
-Result<TParticipants> MapSinglesSides(TQovImportPlayers& AMap, int ALeft, int ARight, DbConnection& ASource,
-                                      DbConnection& ATarget)
+Result<TMappedSides> MapSinglesSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, DbConnection& ASource,
+                                     DbConnection& ATarget)
 {
-    if (const Result<void> read = AMap.FillSingles(ALeft, ARight, ASource); !read)
+    TQovImportPlayers map;
+    if (const Result<void> read = map.FillSingles(ALeft.value_or(0), ARight.value_or(0), ASource); !read)
         return Failure{read.error()};
-    for (const auto& [player, id] : {std::pair{&AMap.Player1(), ALeft}, std::pair{&AMap.Player2(), ARight}})
-        if (id <= 0 || player->PlayerId() != id)
-            return NotHeld(AMap.OldId(), u"player"_s, id);
-    if (const Result<void> mapped = MapSingles(AMap, ATarget); !mapped)
+    for (const auto& [player, id] : {std::pair{&map.Player1(), ALeft}, std::pair{&map.Player2(), ARight}})
+        if (id && (*id <= 0 || player->PlayerId() != *id))
+            return NotHeld(AMatchId, u"player"_s, *id);
+    if (const Result<void> mapped = MapSingles(map, ATarget); !mapped)
         return Failure{mapped.error()};
     const auto side = [](const TQovPlayer& APlayer) {
-        return TSideIds{APlayer.OldId(), APlayer.PlayerId(), APlayer.Team().Id()};
+        return TMappedSide{
+            {APlayer.OldId(), APlayer.PlayerId(), APlayer.Team().Id()}, {}, {{APlayer.OldId(), APlayer.PlayerId()}}};
     };
-    TParticipants sides{side(AMap.Player1()), side(AMap.Player2()), {}, {}, {}};
-    sides.Players = {{sides.Left.OldId, sides.Left.NewId}, {sides.Right.OldId, sides.Right.NewId}};
-    return sides;
+    return TMappedSides{side(map.Player1()), side(map.Player2())};
 }
 
-Result<TParticipants> MapPairsSides(TQovImportPlayers& AMap, int ALeft, int ARight, DbConnection& ASource,
-                                    DbConnection& ATarget)
+Result<TMappedSides> MapPairsSides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, DbConnection& ASource,
+                                   DbConnection& ATarget)
 {
-    if (const Result<void> read = AMap.FillPairs(ALeft, ARight, ASource); !read)
+    TQovImportPlayers map;
+    if (const Result<void> read = map.FillPairs(ALeft.value_or(0), ARight.value_or(0), ASource); !read)
         return Failure{read.error()};
-    for (const auto& [pair, id] : {std::pair{&AMap.Pair1(), ALeft}, std::pair{&AMap.Pair2(), ARight}}) {
-        if (id <= 0 || pair->Id() != id)
-            return NotHeld(AMap.OldId(), u"pair"_s, id);
+    for (const auto& [pair, id] : {std::pair{&map.Pair1(), ALeft}, std::pair{&map.Pair2(), ARight}}) {
+        if (!id)
+            continue;
+        if (*id <= 0 || pair->Id() != *id)
+            return NotHeld(AMatchId, u"pair"_s, *id);
         for (int index : {0, 1})
             if (pair->Player(index)->PlayerId() <= 0)
-                return NotHeld(AMap.OldId(), u"player of the pair"_s, id);
+                return NotHeld(AMatchId, u"player of the pair"_s, *id);
     }
-    if (const Result<void> mapped = MapPairs(AMap, ATarget); !mapped)
+    if (const Result<void> mapped = MapPairs(map, ATarget); !mapped)
         return Failure{mapped.error()};
-    const auto side = [](const TQovPairs& APair) { return TSideIds{APair.OldId(), APair.Id(), APair.Id()}; };
-    TParticipants sides{side(AMap.Pair1()), side(AMap.Pair2()), {}, {}, {}};
-    for (const TQovPairs* pair : {&AMap.Pair1(), &AMap.Pair2()})
+    const auto side = [](const TQovPairs& APair) {
+        TMappedSide mapped{{APair.OldId(), APair.Id(), APair.Id()}, {}, {}};
         for (int index : {0, 1})
-            sides.Players.emplace(pair->Player(index)->OldId(), pair->Player(index)->PlayerId());
-    return sides;
+            mapped.Players.emplace(APair.Player(index)->OldId(), APair.Player(index)->PlayerId());
+        return mapped;
+    };
+    return TMappedSides{side(map.Pair1()), side(map.Pair2())};
 }
 
-Result<TParticipants> MapEntrySides(TQovImportPlayers& AMap, int ALeft, int ARight, TSaveTeamtype AType,
-                                    DbConnection& ASource, DbConnection& ATarget)
+Result<TMappedSides> MapEntrySides(int AMatchId, TAskedSide ALeft, TAskedSide ARight, TSaveTeamtype AType,
+                                   DbConnection& ASource, DbConnection& ATarget)
 {
-    if (const Result<void> read = AMap.FillTeams(ALeft, ARight, ASource, AType); !read)
+    TQovImportPlayers map;
+    if (const Result<void> read = map.FillTeams(ALeft.value_or(0), ARight.value_or(0), ASource, AType); !read)
         return Failure{read.error()};
     const bool pairs = AType == TSaveTeamtype::stSuperLeaguePairs;
-    for (const auto& [entry, id] : {std::pair{&AMap.Teamdata1(), ALeft}, std::pair{&AMap.Teamdata2(), ARight}}) {
-        if (id <= 0 || entry->Id() != id || entry->Players() <= 0)
-            return NotHeld(AMap.OldId(), AType == TSaveTeamtype::stTriples ? u"triple"_s : u"team"_s, id);
+    for (const auto& [entry, id] : {std::pair{&map.Teamdata1(), ALeft}, std::pair{&map.Teamdata2(), ARight}}) {
+        if (!id)
+            continue;
+        if (*id <= 0 || entry->Id() != *id || entry->Players() <= 0)
+            return NotHeld(AMatchId, AType == TSaveTeamtype::stTriples ? u"triple"_s : u"team"_s, *id);
         for (int index = 0; index < entry->Players(); ++index) {
             const bool held =
                 pairs ? entry->Pair(index)->Player(0)->PlayerId() > 0 && entry->Pair(index)->Player(1)->PlayerId() > 0
                       : entry->Player(index)->PlayerId() > 0;
             if (!held)
-                return NotHeld(AMap.OldId(), u"member of the entry"_s, id);
+                return NotHeld(AMatchId, u"member of the entry"_s, *id);
         }
     }
-    if (const Result<void> mapped = MapTeams(AMap, ATarget, AType); !mapped)
+    if (const Result<void> mapped = MapTeams(map, ATarget, AType); !mapped)
         return Failure{mapped.error()};
-    const auto side = [](const TQovTeamData& AEntry) { return TSideIds{AEntry.OldId(), AEntry.Id(), AEntry.Id()}; };
-    TParticipants sides{side(AMap.Teamdata1()),
-                        side(AMap.Teamdata2()),
-                        {},
-                        MemberIds(AMap.Teamdata1(), pairs),
-                        MemberIds(AMap.Teamdata2(), pairs)};
-    if (pairs) {
-        AddPairPlayerIds(AMap.Teamdata1(), sides.Players);
-        AddPairPlayerIds(AMap.Teamdata2(), sides.Players);
-    } else {
-        sides.Players = sides.LeftMembers;
-        sides.Players.insert(sides.RightMembers.begin(), sides.RightMembers.end());
-    }
-    return sides;
-}
-
-// The participants of the match, loaded from ASource by the ids of its last
-// leg, found or added in ATarget.
-Result<TParticipants> MapParticipants(const TQovImpmatchData& AKind, TQovImportPlayers& AMap,
-                                      const TExchangeTable& ALegs, DbConnection& ASource, DbConnection& ATarget)
-{
-    if (AKind.Team() || AKind.SuperLeaguePairs()) {
-        // Singles or pairs between two sides: the sides are the entries the
-        // leg rows name, with the players or pairs who may play for them.
-        const auto [left, right] = LastLegSides(ALegs, u"FTeamId"_s);
-        return MapEntrySides(AMap, left, right,
-                             AKind.Team() ? TSaveTeamtype::stCountySuperLeague : TSaveTeamtype::stSuperLeaguePairs,
-                             ASource, ATarget);
-    }
-    const auto [left, right] = LastLegSides(ALegs, u"FPlayerId"_s);
-    switch (AKind.MatchType()) {
-    case 1:
-        return MapPairsSides(AMap, left, right, ASource, ATarget);
-    case 2:
-        return MapEntrySides(AMap, left, right, TSaveTeamtype::stFourFiveplayers, ASource, ATarget);
-    case 4:
-        return MapEntrySides(AMap, left, right, TSaveTeamtype::stTriples, ASource, ATarget);
-    default:
-        return MapSinglesSides(AMap, left, right, ASource, ATarget);
-    }
+    const auto side = [pairs](const TQovTeamData& AEntry) {
+        TMappedSide mapped{{AEntry.OldId(), AEntry.Id(), AEntry.Id()}, MemberIds(AEntry, pairs), {}};
+        mapped.Players = pairs ? PairPlayerIds(AEntry) : mapped.Members;
+        return mapped;
+    };
+    return TMappedSides{side(map.Teamdata1()), side(map.Teamdata2())};
 }
 
 // The deciding-leg line of a team match with the new match, entries and
@@ -295,7 +286,7 @@ Result<void> MapLegs(TExchangeTable& ALegs, int AOldMatch, int ANewMatch, const 
         SetValue(columns, row, u"FPlayerId"_s, player);
         SetValue(columns, row, u"FTeamId"_s, side->TeamId);
         const QString stored = columns.Value(row, u"Gridtext"_s).toString();
-        const QString text = TQovUtil::RemoveFromText(stored, u";;"_s);
+        const QString text = QString(stored).remove(u";;"_s);
         if (text != stored)
             SetValue(columns, row, u"Gridtext"_s, text);
         if (const int visits = TQovScoresplitter::CountRows(text); visits > 0)
@@ -322,20 +313,63 @@ void MapPlayerRows(TExchangeTable& ARows, const QString& APlayerColumn, const st
     ARows.Rows = std::move(kept);
 }
 
-// Checks every row of the match as the file that gives it holds it, before
-// anything is written: numbers within what a match can hold, dates that are
-// dates, texts that are texts and fit their columns, score-sheet texts of
-// visits, and one statistics row a player. The failure names the table, the
-// row (from 1, in leg order) and the value.
-Result<void> CheckMatchRows(const TMatchTransferRows& ARows, int AMatchId)
+// The match log of a match as its checked row holds it, the title cleaned.
+TQovMatchlog MatchlogOfRow(const TExchangeTable& AMatchlog)
 {
-    const TExchangeTextLimit limit = [](const QString& ATable, const QString& AColumn) {
-        const QByteArray table = ATable.toLatin1();
-        const QByteArray column = AColumn.toLatin1();
-        return MatchTextLength(QLatin1StringView(table), QLatin1StringView(column));
+    const RowColumns columns(AMatchlog);
+    const QVariantList& row = AMatchlog.Rows.front();
+    TQovMatchlog matchlog;
+    matchlog.MatchTitle = CleanedName(columns.Value(row, u"Title"_s).toString());
+    matchlog.Date = DbDateTimeFromText(columns.Value(row, u"TheDate"_s).toString());
+    matchlog.MatchType = columns.Value(row, u"MatchType"_s).toInt();
+    matchlog.StartFrom = columns.Value(row, u"LegFormat"_s).toInt();
+    matchlog.Playertype = columns.Value(row, u"Playertype"_s).toInt();
+    matchlog.Gametype = columns.Value(row, u"Gametype"_s).toInt();
+    matchlog.ResultLeft = columns.Value(row, u"LegSetL"_s).toInt();
+    matchlog.ResultRight = columns.Value(row, u"LegSetR"_s).toInt();
+    return matchlog;
+}
+
+// Checks the rows of the matches of one file, the columns of each of its
+// tables looked up once.
+class MatchRowCheck {
+public:
+    // Checks every row of the match as the file that gives it holds it,
+    // before anything is written: numbers within what a match can hold,
+    // dates that are dates, texts that are texts and fit their columns,
+    // score-sheet texts of visits, and one statistics row a player. The
+    // failure names the table, the row (from 1, in leg order) and the value.
+    Result<void> Check(const TMatchTransferRows& ARows, int AMatchId);
+
+private:
+    const ExchangeColumns& Columns(const TExchangeTable& ATable);
+
+    struct TTableColumns {
+        QStringList Names;
+        ExchangeColumns Columns;
     };
+    std::map<QString, TTableColumns> FTables;
+};
+
+const ExchangeColumns& MatchRowCheck::Columns(const TExchangeTable& ATable)
+{
+    auto found = FTables.find(ATable.Name);
+    if (found == FTables.end() || found->second.Names != ATable.Columns) {
+        const TExchangeTextLimit limit = [](const QString& ATableName, const QString& AColumn) {
+            const QByteArray table = ATableName.toLatin1();
+            const QByteArray column = AColumn.toLatin1();
+            return MatchTextLength(QLatin1StringView(table), QLatin1StringView(column));
+        };
+        found =
+            FTables.insert_or_assign(ATable.Name, TTableColumns{ATable.Columns, ExchangeColumns(ATable, limit)}).first;
+    }
+    return found->second.Columns;
+}
+
+Result<void> MatchRowCheck::Check(const TMatchTransferRows& ARows, int AMatchId)
+{
     ExchangeFault fault;
-    ForEachRow(ARows.Matchlog, limit, fault, [](const ExchangeRow& ARow) {
+    ForEachRow(ARows.Matchlog, Columns(ARows.Matchlog), fault, [](const ExchangeRow& ARow) {
         ARow.Text(u"Title"_s);
         ARow.DateText(u"TheDate"_s);
         ARow.Int(u"MatchType"_s, 0, kMaxMatchType);
@@ -345,7 +379,7 @@ Result<void> CheckMatchRows(const TMatchTransferRows& ARows, int AMatchId)
         ARow.Int(u"LegSetL"_s, 0, kMaxMatchLegs);
         ARow.Int(u"LegSetR"_s, 0, kMaxMatchLegs);
     });
-    ForEachRow(ARows.Savedlegs, limit, fault, [](const ExchangeRow& ARow) {
+    ForEachRow(ARows.Savedlegs, Columns(ARows.Savedlegs), fault, [](const ExchangeRow& ARow) {
         ARow.Int(u"FLegnum"_s, 1, kMaxMatchLegs, std::nullopt);
         ARow.Int(u"FScoreside"_s, 0, 1, std::nullopt);
         ARow.Int(u"FMatchType"_s, 0, kMaxMatchType);
@@ -364,13 +398,14 @@ Result<void> CheckMatchRows(const TMatchTransferRows& ARows, int AMatchId)
         else if (const int visits = TQovScoresplitter::CountRows(text); visits > MaxLegVisits)
             ARow.Refuse(u"Gridtext holds %1 visits; a leg has at most %2."_s.arg(visits).arg(MaxLegVisits));
     });
-    ForEachRow(ARows.DartsOut, limit, fault, [](const ExchangeRow& ARow) {
+    ForEachRow(ARows.DartsOut, Columns(ARows.DartsOut), fault, [](const ExchangeRow& ARow) {
         ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs);
         ARow.DateText(u"TheDate"_s);
     });
-    ForEachRow(ARows.Hits, limit, fault, [](const ExchangeRow& ARow) { ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs); });
+    ForEachRow(ARows.Hits, Columns(ARows.Hits), fault,
+               [](const ExchangeRow& ARow) { ARow.Int(u"Legnum"_s, 0, kMaxMatchLegs); });
     std::set<int> players;
-    ForEachRow(ARows.SingleStats, limit, fault, [&players](const ExchangeRow& ARow) {
+    ForEachRow(ARows.SingleStats, Columns(ARows.SingleStats), fault, [&players](const ExchangeRow& ARow) {
         const int player = ARow.Int(u"PlayerId"_s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         if (!players.insert(player).second)
             ARow.Refuse(u"the player %1 has a second statistics row."_s.arg(player));
@@ -380,23 +415,97 @@ Result<void> CheckMatchRows(const TMatchTransferRows& ARows, int AMatchId)
     return {};
 }
 
-Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget, bool AUpdateDraw)
+// Copies matches of one file into another, within the caller's transaction
+// of the receiving file. Each participant (a player, pair or entry of the
+// giving file) is found or added in the receiving file once, however many
+// of the matches name it.
+class MatchCopier {
+public:
+    MatchCopier(DbConnection& ASource, DbConnection& ATarget) : FSource(ASource), FTarget(ATarget), FRows(ATarget) {}
+
+    // Refuses a giving file without every table of the matches.
+    Result<void> CheckSource();
+    // Copies the match AMatchId; its new id.
+    Result<int> Copy(int AMatchId, bool AUpdateDraw);
+    // The title of the match last copied (as far as it was read), else its
+    // id.
+    const QString& Title() const { return FTitle; }
+
+private:
+    Result<TParticipants> Participants(const TQovImpmatchData& AKind, const TExchangeTable& ALegs, int AMatchId);
+
+    DbConnection& FSource;
+    DbConnection& FTarget;
+    MatchRowCheck FCheck;
+    TTransferTarget FRows;
+    // The sides mapped so far, by their kind and id in the giving file.
+    std::map<std::pair<int, int>, TMappedSide> FSides;
+    QString FTitle;
+};
+
+Result<void> MatchCopier::CheckSource()
 {
-    if (const Result<void> ready = CheckConnection(&ATarget); !ready)
-        return Failure{ready.error()};
-    Result<TMatchTransferRows> read = ReadMatchTransferRows(ASource, AMatchId, kMaxMatchRows);
+    const Result<QString> missing = MissingMatchTable(FSource);
+    if (!missing)
+        return Failure{missing.error()};
+    if (!missing.value().isEmpty())
+        return Failure{u"The database file has no table %1; it holds no matches to import."_s.arg(missing.value())};
+    return {};
+}
+
+// The participants of the match, by the ids of its last leg, found or added
+// in the receiving file.
+Result<TParticipants> MatchCopier::Participants(const TQovImpmatchData& AKind, const TExchangeTable& ALegs,
+                                                int AMatchId)
+{
+    const bool bySides = AKind.Team() || AKind.SuperLeaguePairs();
+    const auto [left, right] = LastLegSides(ALegs, bySides ? u"FTeamId"_s : u"FPlayerId"_s);
+    // Singles or pairs between two sides: the sides are the entries the leg
+    // rows name, with the players or pairs who may play for them.
+    std::optional<TSaveTeamtype> entries;
+    if (bySides)
+        entries = AKind.Team() ? TSaveTeamtype::stCountySuperLeague : TSaveTeamtype::stSuperLeaguePairs;
+    else if (AKind.MatchType() == 2)
+        entries = TSaveTeamtype::stFourFiveplayers;
+    else if (AKind.MatchType() == 4)
+        entries = TSaveTeamtype::stTriples;
+    const int kind = entries ? 2 + int(*entries) : AKind.MatchType() == 1 ? 1 : 0;
+    auto known = std::pair{FSides.find({kind, left}), FSides.find({kind, right})};
+    if (known.first == FSides.end() || known.second == FSides.end()) {
+        const TAskedSide askLeft = known.first == FSides.end() ? TAskedSide(left) : std::nullopt;
+        const TAskedSide askRight = known.second == FSides.end() ? TAskedSide(right) : std::nullopt;
+        const Result<TMappedSides> mapped =
+            entries     ? MapEntrySides(AMatchId, askLeft, askRight, *entries, FSource, FTarget)
+            : kind == 1 ? MapPairsSides(AMatchId, askLeft, askRight, FSource, FTarget)
+                        : MapSinglesSides(AMatchId, askLeft, askRight, FSource, FTarget);
+        if (!mapped)
+            return Failure{mapped.error()};
+        if (askLeft)
+            known.first = FSides.try_emplace({kind, left}, mapped.value().first).first;
+        if (askRight)
+            known.second = FSides.try_emplace({kind, right}, mapped.value().second).first;
+    }
+    const TMappedSide& leftSide = known.first->second;
+    const TMappedSide& rightSide = known.second->second;
+    TParticipants sides{leftSide.Ids, rightSide.Ids, leftSide.Players, leftSide.Members, rightSide.Members};
+    sides.Players.insert(rightSide.Players.begin(), rightSide.Players.end());
+    return sides;
+}
+
+Result<int> MatchCopier::Copy(int AMatchId, bool AUpdateDraw)
+{
+    FTitle = QString::number(AMatchId);
+    Result<TMatchTransferRows> read = ReadMatchTransferRows(FSource, AMatchId, kMaxMatchRows);
     if (!read)
         return Failure{read.error()};
     TMatchTransferRows rows = read.take();
-    if (const Result<void> checked = CheckMatchRows(rows, AMatchId); !checked)
+    if (!rows.Matchlog.Rows.empty())
+        FTitle = RowColumns(rows.Matchlog).Value(rows.Matchlog.Rows.front(), u"Title"_s).toString();
+    if (const Result<void> checked = FCheck.Check(rows, AMatchId); !checked)
         return Failure{checked.error()};
-    TQovImportPlayers map;
-    const Result<bool> found = map.FillMatchlog(AMatchId, ASource, false, QString());
-    if (!found)
-        return Failure{found.error()};
-    if (!found.value())
+    if (rows.Matchlog.Rows.empty())
         return Failure{u"The match %1 is not stored in its database file."_s.arg(AMatchId)};
-    map.Matchlog().MatchTitle = CleanedName(map.Matchlog().MatchTitle);
+    TQovMatchlog matchlog = MatchlogOfRow(rows.Matchlog);
     TQovImpmatchData kind;
     if (!rows.Savedlegs.Rows.empty()) {
         const RowColumns legs(rows.Savedlegs);
@@ -406,19 +515,14 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
         if (kind.MatchType() == 3 || kind.MatchType() < 0 || kind.MatchType() > 4)
             return Failure{u"The match %1 \"%2\" is of a kind that names no players; it cannot be copied to "
                            "another database file."_s.arg(AMatchId)
-                               .arg(map.Matchlog().MatchTitle)};
+                               .arg(matchlog.MatchTitle)};
     }
 
-    DbTransaction transaction(ATarget);
-    if (!transaction.Active())
-        return TransactionNotBegun(ATarget);
-    if (const Result<void> saved = SaveMatchlogCopy(map.Matchlog(), ATarget); !saved)
+    if (const Result<void> saved = SaveMatchlogCopy(matchlog, FTarget); !saved)
         return Failure{saved.error()};
-    const int newMatch = map.Matchlog().MatchId;
-    map.SetOldId(AMatchId);
-    map.SetNewId(newMatch);
+    const int newMatch = matchlog.MatchId;
     if (!rows.Savedlegs.Rows.empty()) {
-        const Result<TParticipants> mapped = MapParticipants(kind, map, rows.Savedlegs, ASource, ATarget);
+        const Result<TParticipants> mapped = Participants(kind, rows.Savedlegs, AMatchId);
         if (!mapped)
             return Failure{mapped.error()};
         const TParticipants& sides = mapped.value();
@@ -448,19 +552,62 @@ Result<int> CopyMatch(DbConnection& ASource, int AMatchId, DbConnection& ATarget
             return Failure{line.error()};
         for (const TExchangeTable* table :
              {&rows.Savedlegs, &rows.SingleStats, &rows.DartsOut, &rows.Hits, &rows.TeamMatchLog})
-            if (const Result<void> appended = AppendTransferRows(ATarget, *table); !appended)
+            if (const Result<void> appended = FRows.Append(*table); !appended)
                 return Failure{appended.error()};
         // A match between two sides has no place of its own in a draw.
         if (AUpdateDraw && kind.MatchType() <= 1 && !bySides) {
-            const Result<bool> entered = EnterMatchIntoOpenDraw(ATarget, newMatch, left.NewId, right.NewId,
-                                                                map.Matchlog().ResultLeft, map.Matchlog().ResultRight);
+            const Result<bool> entered = EnterMatchIntoOpenDraw(FTarget, newMatch, left.NewId, right.NewId,
+                                                                matchlog.ResultLeft, matchlog.ResultRight);
             if (!entered)
                 return Failure{entered.error()};
         }
     }
-    if (!transaction.Commit())
-        return WriteFailed(ATarget.LastError());
     return newMatch;
+}
+
+// Copies the matches AMatchIds of ASource in their order in one transaction
+// of ATarget: on any failure nothing is written. With ANameFailedMatch the
+// failure of a match names it by its title. The new ids in the same order.
+Result<TImportedMatches> CopyMatches(DbConnection& ASource, DbConnection& ATarget, const std::vector<int>& AMatchIds,
+                                     bool AUpdateDraw, bool ANameFailedMatch)
+{
+    MatchCopier copier(ASource, ATarget);
+    if (const Result<void> ready = CheckConnection(&ATarget); !ready)
+        return Failure{ready.error()};
+    TImportedMatches imported;
+    if (AMatchIds.empty())
+        return imported;
+    if (const Result<void> tables = copier.CheckSource(); !tables)
+        return Failure{tables.error()};
+    DbTransaction transaction(ATarget);
+    if (!transaction.Active())
+        return TransactionNotBegun(ATarget);
+    imported.Ids.reserve(AMatchIds.size());
+    for (const int match : AMatchIds) {
+        // Each match within a savepoint of its own: a refused match leaves
+        // nothing behind, and the ones before it still land.
+        DbTransaction one(ATarget);
+        if (!one.Active())
+            return TransactionNotBegun(ATarget);
+        const Result<int> copy = copier.Copy(match, AUpdateDraw);
+        if (copy && one.Commit()) {
+            imported.Ids.push_back(copy.value());
+            continue;
+        }
+        const QString why = copy ? ATarget.LastError() : copy.error();
+        imported.Failure = ANameFailedMatch && !why.isEmpty()
+                               ? u"The match \"%1\" was not imported:\r\n%2"_s.arg(copier.Title(), why)
+                               : why;
+        break;
+    }
+    // A refusal the database made itself (a full disk) may have ended the
+    // whole transaction: then nothing landed, and the match says why.
+    if (!transaction.Commit()) {
+        if (!imported.Failure.isEmpty())
+            return Failure{imported.Failure};
+        return WriteFailed(ATarget.LastError());
+    }
+    return imported;
 }
 
 }  // namespace
@@ -498,9 +645,20 @@ Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilena
 
 Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection)
 {
+    const Result<TImportedMatches> copied = ImportMatchesFromDatabase({AMatchId}, AUpdateDraw, ASource, AConnection);
+    if (!copied)
+        return Failure{copied.error()};
+    if (copied.value().Ids.empty())
+        return Failure{copied.value().Failure};
+    return copied.value().Ids.front();
+}
+
+Result<TImportedMatches> ImportMatchesFromDatabase(const std::vector<int>& AMatchIds, bool AUpdateDraw,
+                                                   DbConnection& ASource, DbConnection& AConnection)
+{
     if (IsSameExistingFile(ASource.FileName(), AConnection.FileName()))
         return Failure{QString::fromUtf16(SameSourceMatchText)};
-    return CopyMatch(ASource, AMatchId, AConnection, AUpdateDraw);
+    return CopyMatches(ASource, AConnection, AMatchIds, AUpdateDraw, true);
 }
 
 Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, const QString& AFilename)
@@ -517,10 +675,13 @@ Result<void> ExportMatchToDatabase(DbConnection& AConnection, int AMatchId, cons
                                                      : created.error()};
         if (const Result<void> tables = database.CreateAllTables(false); !tables)
             return tables;
-        const Result<int> copied = CopyMatch(AConnection, AMatchId, *database.Connection(), false);
+        const Result<TImportedMatches> copied =
+            CopyMatches(AConnection, *database.Connection(), {AMatchId}, false, false);
         database.Close();
         if (!copied)
             return Failure{copied.error()};
+        if (copied.value().Ids.empty())
+            return Failure{copied.value().Failure};
         return {};
     });
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace qov {
 
@@ -63,15 +64,30 @@ QString ExportMatchFileName(const QString& ATitle, const QDate& ADate);
 // reason when it cannot be read as a database.
 Result<std::unique_ptr<ReadOnlyDatabase>> OpenMatchSource(const QString& AFilename, const QString& AOpenFilename);
 
-// Copies the match AMatchId of ASource into AConnection in one transaction:
-// on any failure nothing of the match is written. Every row of the match is
-// checked first: a leg number, visit count, row count, date, number or text
-// beyond what a stored match holds refuses the match, naming the table and
-// the row. A match whose legs name a participant that ASource does not hold,
-// or a kind of match that cannot be carried, is refused saying why. Titles
-// and names are cleaned as every stored name is. With AUpdateDraw a singles or pairs match
-// (not one between two sides) is then entered into the first open knockout
-// match of its two entries. Gives the new match id.
+// What an import of several matches did: the new ids of the matches that
+// landed, in the order asked, and, when one could not be imported, why (it
+// names the match by its title in the source). The matches before it stay
+// imported; those after it are not tried.
+struct TImportedMatches {
+    std::vector<int> Ids;
+    QString Failure;
+};
+
+// Copies the matches AMatchIds of ASource into AConnection, in that order,
+// in one transaction with each match landing whole or not at all. Every row
+// of a match is checked before it is written: a leg number, visit count, row
+// count, date, number or text beyond what a stored match holds refuses the
+// match, naming the table and the row. A match whose legs name a
+// participant that ASource does not hold, or a kind of match that cannot be
+// carried, is refused saying why. A participant named by several of the
+// matches is found or added once. Titles and names are cleaned as every
+// stored name is. With AUpdateDraw a singles or pairs match (not one between
+// two sides) is then entered into the first open knockout match of its two
+// entries. A failure before any match is copied (the source, the
+// transaction) writes nothing.
+Result<TImportedMatches> ImportMatchesFromDatabase(const std::vector<int>& AMatchIds, bool AUpdateDraw,
+                                                   DbConnection& ASource, DbConnection& AConnection);
+// The same for one match; its new id.
 Result<int> ImportMatchFromDatabase(int AMatchId, bool AUpdateDraw, DbConnection& ASource, DbConnection& AConnection);
 
 // Writes the match AMatchId of AConnection into a new database file

@@ -8,6 +8,7 @@
 #include "storage/knockout/DrawExchangeFile.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qov {
 
@@ -34,31 +35,30 @@ Result<QString> MissingMatchTable(DbConnection& AConnection)
 
 Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int AMatchId, int AMaxRows)
 {
-    const Result<QString> missing = MissingMatchTable(AConnection);
-    if (!missing)
-        return Failure{missing.error()};
-    if (!missing.value().isEmpty())
-        return Failure{u"The database file has no table %1; it holds no matches to import."_s.arg(missing.value())};
     TMatchTransferRows rows;
     const struct {
         TExchangeTable* Rows;
         QLatin1StringView Table;
-        QString MatchColumn;
-        QString Order;
+        const char* Sql;
     } reads[] = {
-        {&rows.Matchlog, tables::Matchlog, u"Id"_s, u"Id"_s},
-        {&rows.Savedlegs, tables::Savedlegs, u"FMatchId"_s, u"FLegnum,FScoreside,Id"_s},
-        {&rows.DartsOut, tables::DartsOut, u"MatchId"_s, u"rowid"_s},
-        {&rows.Hits, tables::Hits, u"MatchId"_s, u"rowid"_s},
-        {&rows.SingleStats, tables::SingleStats, u"MatchId"_s, u"rowid"_s},
-        {&rows.TeamMatchLog, tables::TeamMatchLog, u"MatchId"_s, u"rowid"_s},
+        {&rows.Matchlog, tables::Matchlog, "SELECT * FROM Matchlog WHERE Id=? ORDER BY Id LIMIT ?"},
+        {&rows.Savedlegs, tables::Savedlegs,
+         "SELECT * FROM Savedlegs WHERE FMatchId=? ORDER BY FLegnum,FScoreside,Id LIMIT ?"},
+        {&rows.DartsOut, tables::DartsOut, "SELECT * FROM DartsOut WHERE MatchId=? ORDER BY rowid LIMIT ?"},
+        {&rows.Hits, tables::Hits, "SELECT * FROM Hits WHERE MatchId=? ORDER BY rowid LIMIT ?"},
+        {&rows.SingleStats, tables::SingleStats, "SELECT * FROM SingleStats WHERE MatchId=? ORDER BY rowid LIMIT ?"},
+        {&rows.TeamMatchLog, tables::TeamMatchLog, "SELECT * FROM TeamMatchLog WHERE MatchId=? ORDER BY rowid LIMIT ?"},
     };
     for (const auto& read : reads) {
+        // Only a team match (its first leg row tells) has a deciding-leg line.
+        if (read.Rows == &rows.TeamMatchLog) {
+            const int kind = TransferColumn(rows.Savedlegs, u"FMatchType"_s);
+            if (kind < 0 || rows.Savedlegs.Rows.empty() || rows.Savedlegs.Rows.front()[kind].toInt() != 2)
+                continue;
+        }
         // One row beyond the bound tells that the table holds too many.
-        Result<TExchangeTable> table = SelectTable(
-            AConnection, read.Table,
-            u"SELECT * FROM %1 WHERE %2=? ORDER BY %3 LIMIT ?"_s.arg(read.Table, read.MatchColumn, read.Order),
-            {AMatchId, AMaxRows + 1});
+        Result<TExchangeTable> table =
+            SelectTable(AConnection, read.Table, QLatin1StringView(read.Sql), {AMatchId, AMaxRows + 1});
         if (!table)
             return Failure{table.error()};
         if (table.value().Rows.size() > std::size_t(AMaxRows))
@@ -78,40 +78,59 @@ int TransferColumn(const TExchangeTable& ATable, const QString& AColumn)
     return -1;
 }
 
-Result<void> AppendTransferRows(DbConnection& AConnection, const TExchangeTable& ARows)
+Result<TTransferTarget::TTableColumns*> TTransferTarget::ColumnsOf(const TExchangeTable& ARows)
 {
-    if (ARows.Rows.empty())
-        return {};
-    const std::optional<QStringList> present = AConnection.ColumnNames(ARows.Name);
+    if (const auto found = FTables.find(ARows.Name);
+        found != FTables.end() && found->second.SourceColumns == ARows.Columns)
+        return &found->second;
+    const std::optional<QStringList> present = FConnection.ColumnNames(ARows.Name);
     if (!present)
-        return Failure{AConnection.LastError()};
-    QStringList columns;
-    QList<int> sources;
+        return Failure{FConnection.LastError()};
+    TTableColumns table;
+    table.SourceColumns = ARows.Columns;
     for (int column = 0; column < ARows.Columns.size(); ++column) {
         const QString& name = ARows.Columns[column];
         if (name.compare(u"Id"_s, Qt::CaseInsensitive) != 0 && present->contains(name, Qt::CaseInsensitive)) {
-            columns << name;
-            sources << column;
+            table.Columns << name;
+            table.Sources << column;
         }
     }
-    if (columns.isEmpty())
+    if (table.Columns.isEmpty())
         return Failure{u"The table %1 of the database has none of the columns to copy."_s.arg(ARows.Name)};
-    // The rows in as few statements as the engine's bound values allow:
-    // each statement inserts the next rows, all their cells bound.
+    return &(FTables[ARows.Name] = std::move(table));
+}
+
+Result<void> TTransferTarget::Append(const TExchangeTable& ARows)
+{
+    if (ARows.Rows.empty())
+        return {};
+    const Result<TTableColumns*> found = ColumnsOf(ARows);
+    if (!found)
+        return Failure{found.error()};
+    TTableColumns& table = *found.value();
+    // The rows in as few statements as the engine's bound values allow,
+    // each batch a power of two rows: all their cells bound.
     constexpr qsizetype kMaxBoundValues = 32766;
-    const std::size_t perStatement = std::size_t(std::max<qsizetype>(1, kMaxBoundValues / columns.size()));
-    const QString rowMarks = u"("_s + QStringList(columns.size(), u"?"_s).join(u',') + u')';
-    for (std::size_t first = 0; first < ARows.Rows.size(); first += perStatement) {
-        const std::size_t last = std::min(ARows.Rows.size(), first + perStatement);
+    const std::size_t perStatement = std::size_t(std::max<qsizetype>(1, kMaxBoundValues / table.Columns.size()));
+    std::size_t first = 0;
+    while (first < ARows.Rows.size()) {
+        std::size_t batch = 1;
+        while (batch * 2 <= std::min(perStatement, ARows.Rows.size() - first))
+            batch *= 2;
+        QString& sql = table.Inserts[batch];
+        if (sql.isEmpty()) {
+            const QString rowMarks = u"("_s + QStringList(table.Columns.size(), u"?"_s).join(u',') + u')';
+            sql = u"INSERT INTO %1 (%2) VALUES %3"_s.arg(ARows.Name, table.Columns.join(u','),
+                                                         QStringList(qsizetype(batch), rowMarks).join(u','));
+        }
         DbParams values;
-        values.positional.reserve(qsizetype((last - first) * std::size_t(sources.size())));
-        for (std::size_t row = first; row < last; ++row)
-            for (int source : sources)
+        values.positional.reserve(qsizetype(batch) * table.Sources.size());
+        for (std::size_t row = first; row < first + batch; ++row)
+            for (int source : table.Sources)
                 values.positional << ARows.Rows[row][source];
-        const QString sql = u"INSERT INTO %1 (%2) VALUES %3"_s.arg(
-            ARows.Name, columns.join(u','), QStringList(qsizetype(last - first), rowMarks).join(u','));
-        if (!AConnection.Execute(sql, values))
-            return WriteFailed(AConnection.LastError());
+        if (!FConnection.Execute(sql, values))
+            return WriteFailed(FConnection.LastError());
+        first += batch;
     }
     return {};
 }

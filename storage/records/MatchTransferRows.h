@@ -4,6 +4,9 @@
 #include "domain/util/QovResult.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <map>
 
 namespace qov {
 
@@ -20,9 +23,10 @@ Result<QString> MissingMatchTable(DbConnection& AConnection);
 
 // The rows of match AMatchId in the file of AConnection: its match log row,
 // its saved legs (in order of leg and side), its checkouts, throws at
-// doubles, statistics rows and the deciding-leg line of a team match, each
-// as the file's table holds them. A file without one of the match tables, or
-// a table with more than AMaxRows rows of the match, is refused saying so.
+// doubles, statistics rows and, for a team match (FMatchType 2 in its first
+// leg row), the deciding-leg line, each as the file's table holds them. A table with more than AMaxRows rows of
+// the match is refused saying so. The file is taken to hold every match
+// table (MissingMatchTable tells, once for all its matches).
 struct TMatchTransferRows {
     TExchangeTable Matchlog;
     TExchangeTable Savedlegs;
@@ -36,9 +40,31 @@ Result<TMatchTransferRows> ReadMatchTransferRows(DbConnection& AConnection, int 
 // The column of ATable named AColumn in any letter case; -1 when it has none.
 int TransferColumn(const TExchangeTable& ATable, const QString& AColumn);
 
-// Appends every row of ARows to its table in the file of AConnection: the
-// columns both have, the auto-increment Id left to the file.
-Result<void> AppendTransferRows(DbConnection& AConnection, const TExchangeTable& ARows);
+// The file that receives the rows of matches. Append writes every row of
+// ARows to its table: the columns both have, the auto-increment Id left to
+// the file. The columns of each table are read once, and the rows go in
+// batches of a few fixed sizes, so that the statements of one match serve
+// the next.
+class TTransferTarget {
+public:
+    explicit TTransferTarget(DbConnection& AConnection) : FConnection(AConnection) {}
+    Result<void> Append(const TExchangeTable& ARows);
+
+private:
+    // What the rows of one table of the source write: the columns and where
+    // a read row holds them.
+    struct TTableColumns {
+        QStringList SourceColumns;
+        QStringList Columns;
+        QList<int> Sources;
+        // The statement of a batch, by its number of rows.
+        std::map<std::size_t, QString> Inserts;
+    };
+    Result<TTableColumns*> ColumnsOf(const TExchangeTable& ARows);
+
+    DbConnection& FConnection;
+    std::map<QString, TTableColumns> FTables;
+};
 
 // Enters a copied match into the first open match of a knockout draw (the
 // lowest match number of a tournament whose two Draw rows have no match

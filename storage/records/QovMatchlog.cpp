@@ -320,18 +320,17 @@ qov::Result<int> CreateMatchlogEntry(const QString& ATitle, int AMatchType, int 
 
 qov::Result<void> SaveMatchlogCopy(TQovMatchlog& ASource, qov::DbConnection& AConnection)
 {
-    TQovMatchlog copy(AConnection);
-    copy.MatchTitle = ASource.MatchTitle;
-    copy.Date = ASource.Date;
-    copy.MatchType = ASource.MatchType;
-    copy.StartFrom = ASource.StartFrom;
-    copy.Playertype = ASource.Playertype;
-    copy.Gametype = ASource.Gametype;
-    copy.ResultLeft = ASource.ResultLeft;
-    copy.ResultRight = ASource.ResultRight;
-    if (const qov::Result<void> saved = copy.Save(0); !saved)
-        return saved;
-    ASource.MatchId = copy.MatchId;
+    if (const qov::Result<void> ready = qov::CheckConnection(&AConnection); !ready)
+        return ready;
+    // A new row at once: the copy has no row to look for.
+    if (!AConnection.Execute(
+            QStringLiteral("INSERT INTO Matchlog (Title,TheDate,LegFormat,MatchType,Playertype,Gametype,"
+                           "LegSetR,LegSetL,Pentpoints,PlayAllLegs,Totallegs,CueId)"
+                           " VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {ASource.MatchTitle, ASource.Date, ASource.StartFrom, ASource.MatchType, ASource.Playertype,
+             ASource.Gametype, ASource.ResultRight, ASource.ResultLeft, false, false, false, 0}))
+        return qov::WriteFailed(AConnection.LastError());
+    ASource.MatchId = int(AConnection.LastInsertId());
     return {};
 }
 

@@ -5,6 +5,11 @@
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 
+#include <QStringList>
+
+#include <array>
+#include <iterator>
+
 namespace qov {
 
 Result<std::vector<TRegisterTeamRow>> ReadRegisterTeams(DbConnection& AConnection)
@@ -68,25 +73,63 @@ Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlaye
     return static_cast<int>(AConnection.LastInsertId());
 }
 
+namespace {
+
+// The columns an update writes: the first always, the others when given.
+constexpr const char* kPlayerColumns[] = {"Name",      "Firstname", "Lastname", "Playertype", "Entry",    "Team",
+                                          "Soundfile", "Paid",      "Suf",      "Player",     "BirthDate"};
+constexpr std::size_t kAlwaysWritten = 5;
+constexpr std::size_t kMaybeWritten = std::size(kPlayerColumns) - kAlwaysWritten;
+
+// The update of the columns whose bits AGiven sets (bit 0: the first column
+// that may be left out): it sets them, and touches the row only where one
+// of them differs from what is stored (in any way, the letter case of a
+// name too). Its values are bound twice: in the SET list and in the test.
+const QString& UpdatePlayerText(unsigned AGiven)
+{
+    static const std::array<QString, 1u << kMaybeWritten> texts = [] {
+        std::array<QString, 1u << kMaybeWritten> made;
+        for (unsigned given = 0; given < made.size(); ++given) {
+            QStringList assignments;
+            QStringList differences;
+            for (std::size_t column = 0; column < std::size(kPlayerColumns); ++column) {
+                if (column >= kAlwaysWritten && !(given & (1u << (column - kAlwaysWritten))))
+                    continue;
+                const QLatin1StringView name(kPlayerColumns[column]);
+                assignments << name + QStringLiteral("=?");
+                differences << name + QStringLiteral(" IS NOT ? COLLATE BINARY");
+            }
+            made[given] = QStringLiteral("UPDATE Players SET %1 WHERE Id=? AND (%2)")
+                              .arg(assignments.join(u','), differences.join(QStringLiteral(" OR ")));
+        }
+        return made;
+    }();
+    return texts[AGiven];
+}
+
+}  // namespace
+
 Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues)
 {
-    QString sql = QStringLiteral("UPDATE Players SET Name=?,Firstname=?,Lastname=?,Playertype=?,Entry=?");
-    DbParams params{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Playertype, AValues.Entry};
+    QVector<QVariant> values{AValues.Name, AValues.Firstname, AValues.Lastname, AValues.Playertype, AValues.Entry};
+    unsigned given = 0;
     // A value left out keeps the stored one.
-    const auto set = [&sql, &params](const char* AColumn, const auto& AValue) {
+    const auto set = [&values, &given](std::size_t ABit, const auto& AValue) {
         if (!AValue)
             return;
-        sql += u',' + QLatin1StringView(AColumn) + QStringLiteral("=?");
-        params.positional << QVariant(*AValue);
+        given |= 1u << ABit;
+        values << QVariant(*AValue);
     };
-    set("Team", AValues.Team);
-    set("Soundfile", AValues.Soundfile);
-    set("Paid", AValues.Paid);
-    set("Suf", AValues.Suf);
-    set("Player", AValues.Player);
-    set("BirthDate", AValues.BirthDate);
-    params.positional << AId;
-    return ExecuteOrFail(AConnection, sql + QStringLiteral(" WHERE Id=?"), params);
+    set(0, AValues.Team);
+    set(1, AValues.Soundfile);
+    set(2, AValues.Paid);
+    set(3, AValues.Suf);
+    set(4, AValues.Player);
+    set(5, AValues.BirthDate);
+    DbParams params;
+    params.positional = values;
+    params.positional << AId << values;
+    return ExecuteOrFail(AConnection, UpdatePlayerText(given), params);
 }
 
 }  // namespace qov

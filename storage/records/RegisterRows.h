@@ -65,6 +65,8 @@ struct TRegisterPlayerValues {
 // Appends a player (without them: no sound file, not paid; no tournament
 // filter); its id.
 Result<int> InsertRegisterPlayer(DbConnection& AConnection, const TRegisterPlayerValues& AValues);
+// Updates the player AId; a row that holds every value already is not
+// written.
 Result<void> UpdateRegisterPlayer(DbConnection& AConnection, int AId, const TRegisterPlayerValues& AValues);
 
 }  // namespace qov

@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace qov {
 
 using namespace Qt::StringLiterals;
@@ -258,30 +260,27 @@ int TfrmImpMatch::ImportCheckedMatches()
     progress->setRange(0, strGrid->RowCount() - 1);
     if (AskYesNo(u"Save"_s, u"Cancel"_s, u"Import selected matches into active database ?"_s) != mrYes)
         return 0;
-    progress->show();
-    int count = 0;
-    QString failure;
-    // From the bottom up; a row is unchecked once its match is in, so that a
-    // run that stops can be taken up again with the rows still checked.
-    for (int row = strGrid->RowCount() - 1; row >= 1 && failure.isEmpty(); --row) {
-        QTableWidgetItem* check = strGrid->item(row - 1, icImp);
-        if (check && check->checkState() == Qt::Checked) {
-            const Result<int> copied = ImportMatchFromDatabase(strGrid->Objects(icTitle, row), !chkDraws->isChecked(),
-                                                               qovDb->Connection(), FConnection);
-            if (copied) {
-                check->setCheckState(Qt::Unchecked);
-                ++count;
-            } else {
-                failure =
-                    u"The match \"%1\" was not imported:\r\n%2"_s.arg(strGrid->Cells(icTitle, row), copied.error());
-            }
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // From the bottom up, in one import: a row is unchecked once its match is
+    // in; a match that cannot be imported stops the run with its row and
+    // those above it still checked, so that the run can be taken up again.
+    std::vector<int> rows;
+    std::vector<int> matches;
+    for (int row = strGrid->RowCount() - 1; row >= 1; --row) {
+        if (QTableWidgetItem* check = strGrid->item(row - 1, icImp); check && check->checkState() == Qt::Checked) {
+            rows.push_back(row);
+            matches.push_back(strGrid->Objects(icTitle, row));
         }
-        progress->setValue(progress->value() + 1);
     }
+    progress->show();
+    const Result<TImportedMatches> copied =
+        ImportMatchesFromDatabase(matches, !chkDraws->isChecked(), qovDb->Connection(), FConnection);
+    progress->setValue(progress->maximum());
+    const int count = copied ? int(copied.value().Ids.size()) : 0;
+    for (int index = 0; index < count; ++index)
+        strGrid->item(rows[std::size_t(index)] - 1, icImp)->setCheckState(Qt::Unchecked);
     if (count > 0)
         ShowInfo(u"%1 %2 successfylly imported"_s.arg(count).arg(count == 1 ? u"match"_s : u"matches"_s));
-    if (!failure.isEmpty())
+    if (const QString failure = copied ? copied.value().Failure : copied.error(); !failure.isEmpty())
         ShowError(failure);
     progress->setValue(0);
     progress->hide();

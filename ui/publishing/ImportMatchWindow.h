@@ -19,8 +19,8 @@ class TQovStatusBar;
 
 // "Import match from external Tolvane database": another database file
 // opened for reading only, its matches listed with check boxes and a date
-// filter, and the checked ones copied into the open database, one match
-// after the other from the bottom of the list up, each whole or not at all.
+// filter, and the checked ones copied into the open database from the bottom
+// of the list up, all of them in one import that lands whole or not at all.
 class TfrmImpMatch : public QWidget {
     Q_OBJECT
 

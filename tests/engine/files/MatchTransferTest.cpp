@@ -587,6 +587,76 @@ TEST_F(MatchTransferTest, AFailedImportWritesNothingAndSaysWhy)
     EXPECT_EQ(TableCounts(*target), counts);
 }
 
+// A list of matches lands in one import: every match whole, each player
+// named by several of them added once. A match that cannot be imported is
+// named by its title and leaves nothing behind; the matches before it stay.
+TEST_F(MatchTransferTest, AListOfMatchesLandsMatchByMatchUpToOneThatIsRefused)
+{
+    PlaySingles();
+    const int singles = Match;
+    PlaySides();
+    const int sides = Match;
+    const QString source = TempPath(u"source.qov"_s);
+    ASSERT_TRUE(Db().BackupTo(source));
+    // Three more copies of the singles match, the last of them naming a
+    // player the file does not hold.
+    QStringList copies;
+    for (int copy = 1; copy <= 3; ++copy)
+        copies << u"INSERT INTO Matchlog (Title,TheDate,MatchType,Gametype,Playertype,LegSetL,LegSetR,LegFormat)"
+                  " SELECT 'Copy %1',TheDate,MatchType,Gametype,Playertype,LegSetL,LegSetR,LegFormat FROM Matchlog"
+                  " WHERE Id=%2"_s.arg(QString::number(copy), QString::number(singles))
+               << u"DROP TABLE IF EXISTS temp.Legs"_s
+               << u"CREATE TEMP TABLE Legs AS SELECT * FROM Savedlegs WHERE FMatchId=%1"_s.arg(singles)
+               << u"UPDATE temp.Legs SET Id=NULL,FMatchId=(SELECT MAX(Id) FROM Matchlog)"_s
+               << u"INSERT INTO Savedlegs SELECT * FROM temp.Legs"_s;
+    copies << u"UPDATE Savedlegs SET FPlayerId=9 WHERE FScoreside=1"
+              " AND FMatchId=(SELECT Id FROM Matchlog WHERE Title='Copy 3')"_s;
+    Spoil(source, copies);
+    auto opened = OpenMatchSource(source, Db().FileName());
+    ASSERT_TRUE(opened) << opened.error().toStdString();
+    DbConnection& from = opened.value()->Connection();
+    const auto idOf = [&from](const QString& ATitle) {
+        return from.ScalarValue(u"SELECT Id FROM Matchlog WHERE Title=?"_s, {ATitle}).toInt();
+    };
+    const std::vector<int> good{singles, idOf(u"Copy 1"_s), sides, idOf(u"Copy 2"_s)};
+    const int bad = idOf(u"Copy 3"_s);
+
+    // A refused match stops the import: the matches before it land, it and
+    // those after it leave nothing behind.
+    auto target = NewFile(u"target.qov"_s);
+    const QString counts = TableCounts(*target);
+    const Result<TImportedMatches> first = ImportMatchesFromDatabase({bad, singles}, true, from, *target);
+    ASSERT_TRUE(first) << first.error().toStdString();
+    EXPECT_TRUE(first.value().Ids.empty());
+    EXPECT_TRUE(first.value().Failure.startsWith(u"The match \"Copy 3\" was not imported:"_s))
+        << first.value().Failure.toStdString();
+    EXPECT_TRUE(first.value().Failure.contains(u"player 9"_s)) << first.value().Failure.toStdString();
+    EXPECT_EQ(TableCounts(*target), counts);
+
+    auto partly = NewFile(u"partly.qov"_s);
+    const Result<TImportedMatches> third =
+        ImportMatchesFromDatabase({singles, sides, bad, good[1]}, true, from, *partly);
+    ASSERT_TRUE(third) << third.error().toStdString();
+    ASSERT_EQ(third.value().Ids.size(), 2u);
+    EXPECT_TRUE(third.value().Failure.startsWith(u"The match \"Copy 3\" was not imported:"_s));
+    EXPECT_EQ(MatchDump(*partly, third.value().Ids[0]), MatchDump(from, singles));
+    EXPECT_EQ(MatchDump(*partly, third.value().Ids[1]), MatchDump(from, sides));
+    EXPECT_EQ(TableCount(*partly, u"Matchlog"_s), 2);
+
+    const Result<TImportedMatches> imported = ImportMatchesFromDatabase(good, true, from, *target);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_TRUE(imported.value().Failure.isEmpty());
+    ASSERT_EQ(imported.value().Ids.size(), good.size());
+    for (std::size_t index = 0; index < good.size(); ++index) {
+        QStringList expected = MatchDump(from, good[index]);
+        EXPECT_EQ(MatchDump(*target, imported.value().Ids[index]), expected) << index;
+    }
+    // Al and Bo, and the three players of each side.
+    EXPECT_EQ(TableCount(*target, u"Players"_s), 8);
+    EXPECT_EQ(TableCount(*target, u"CountyTeam"_s), 2);
+    EXPECT_EQ(TableCount(*target, u"Matchlog"_s), 4);
+}
+
 // A source match beyond what a stored match holds is refused before anything
 // is written, naming the table and the row at fault: a leg of too many
 // visits or too long a text, leg numbers out of range, a date that is no

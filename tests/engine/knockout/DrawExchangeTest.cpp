@@ -271,6 +271,35 @@ TEST_F(DrawExchangeTest, TheImportTakesTheEntriesOfTheOpenDatabase)
     EXPECT_EQ(target->ScalarValue(u"SELECT COUNT(*) FROM Teams WHERE Name='Kent'"_s).toInt(), 1);
 }
 
+// A player the open database holds as the file has him is taken without a
+// write: a second import of the same file writes no Players row.
+TEST_F(DrawExchangeTest, ASecondImportOfTheSameFileWritesNoPlayer)
+{
+    const QString file = TempPath(u"pairs.dre"_s);
+    ExportPairsDraw(file);
+    auto target = NewTarget();
+    ASSERT_TRUE(ImportDrawFile(*target, file));
+    ASSERT_TRUE(target->Execute(u"CREATE TEMP TABLE PlayerWrites (Id INTEGER)"_s));
+    ASSERT_TRUE(target->Execute(u"CREATE TEMP TRIGGER PlayerWritten AFTER UPDATE ON main.Players"
+                                " BEGIN INSERT INTO PlayerWrites VALUES (NEW.Id); END"_s));
+    const QString players = u"SELECT * FROM Players ORDER BY Id"_s;
+    const auto rows = [&target](const QString& ASql) {
+        DbQuery query(target.get());
+        EXPECT_TRUE(query.Open(ASql));
+        QStringList values;
+        for (query.First(); !query.Eof(); query.Next())
+            for (int column = 0; column < query.FieldCount(); ++column)
+                values << query.Value(column).toString();
+        return values;
+    };
+    const QStringList before = rows(players);
+    const Result<int> again = ImportDrawFile(*target, file);
+    ASSERT_TRUE(again) << again.error().toStdString();
+    EXPECT_EQ(Count(*target, u"temp.PlayerWrites"_s), 0);
+    EXPECT_EQ(rows(players), before);
+    EXPECT_EQ(Count(*target, u"Tournament"_s), 2);
+}
+
 // A file that is no draw file, or whose rows do not make a draw, is refused
 // with the fault named; the open database and the file stay as they were.
 TEST_F(DrawExchangeTest, ABadFileIsRefusedAndNothingIsWritten)

@@ -2,7 +2,12 @@
 
 #include "tests/storage/db/MatchDatabaseFixture.h"
 
+#include <QDate>
+#include <QVariant>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace qov;
 
@@ -67,6 +72,60 @@ TEST_F(RegisterRowsTest, AnUpdateKeepsTheValuesItLeavesOut)
     update.BirthDate = QVariant();
     ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), update));
     EXPECT_EQ(Db().ScalarValue(columns, {id.value()}).toString(), QStringLiteral("Annie//-"));
+}
+
+// An update writes the player's row only where a value differs from the
+// stored one as the file stores it: the letter case of a name, null against
+// empty text, flags and dates; a value the update leaves out is not
+// compared.
+TEST_F(RegisterRowsTest, AnUpdateThatChangesNothingWritesNoRow)
+{
+    TRegisterPlayerValues base;
+    base.Name = QStringLiteral("Ann Lee");
+    base.Firstname = QStringLiteral("Ann");
+    base.Lastname = QStringLiteral("Lee");
+    base.Team = 3;
+    base.Playertype = 1;
+    base.Entry = 4;
+    base.Player = QStringLiteral("Annie");
+    base.Suf = QString();
+    base.BirthDate = QVariant(QDate(1990, 4, 2));
+    base.Soundfile = QString();
+    base.Paid = true;
+    const Result<int> id = InsertRegisterPlayer(Db(), base);
+    ASSERT_TRUE(id);
+    Exec(QStringLiteral("CREATE TEMP TABLE PlayerWrites (Id INTEGER)"));
+    Exec(QStringLiteral("CREATE TEMP TRIGGER PlayerWritten AFTER UPDATE ON main.Players"
+                        " BEGIN INSERT INTO PlayerWrites VALUES (NEW.Id); END"));
+    const QString writes = QStringLiteral("SELECT COUNT(*) FROM temp.PlayerWrites");
+    const struct {
+        const char* Case;
+        std::function<void(TRegisterPlayerValues&)> Change;
+        bool Written;
+    } cases[] = {
+        {"the same values", [](TRegisterPlayerValues&) {}, false},
+        {"the team left out", [](TRegisterPlayerValues& AValues) { AValues.Team.reset(); }, false},
+        {"the name in other letters", [](TRegisterPlayerValues& AValues) { AValues.Name = QStringLiteral("ANN LEE"); },
+         true},
+        {"another entry", [](TRegisterPlayerValues& AValues) { AValues.Entry = 5; }, true},
+        {"another team", [](TRegisterPlayerValues& AValues) { AValues.Team = 0; }, true},
+        {"not paid", [](TRegisterPlayerValues& AValues) { AValues.Paid = false; }, true},
+        {"another birth date", [](TRegisterPlayerValues& AValues) { AValues.BirthDate = QVariant(QDate(1990, 4, 3)); },
+         true},
+        {"no birth date", [](TRegisterPlayerValues& AValues) { AValues.BirthDate = QVariant(); }, true},
+        {"an empty sound file for none", [](TRegisterPlayerValues& AValues) { AValues.Soundfile = QStringLiteral(""); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), base));
+        Exec(QStringLiteral("DELETE FROM temp.PlayerWrites"));
+        TRegisterPlayerValues values = base;
+        c.Change(values);
+        ASSERT_TRUE(UpdateRegisterPlayer(Db(), id.value(), values));
+        EXPECT_EQ(Number(writes), c.Written ? 1 : 0);
+        EXPECT_EQ(ReadPlayerName(Db(), id.value()).valueOr({}), values.Name);
+    }
 }
 
 TEST_F(RegisterRowsTest, PairMembersComeInPairs)

@@ -1,6 +1,7 @@
 #include "ui/publishing/ImportMatchWindow.h"
 
 #include "engine/files/MatchTransfer.h"
+#include "platform/DbQuery.h"
 #include "tests/storage/db/MatchDatabaseFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/widgets/QovGrid.h"
