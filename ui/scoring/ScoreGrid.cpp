@@ -3,6 +3,7 @@
 #include "domain/paint/FontFit.h"
 #include "domain/paint/WinColor.h"
 #include "platform/WindowMessages.h"
+#include "ui/scoring/BoardPaint.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -247,9 +248,8 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
         colour = Maxcolor;
     else if (FSheet.ShowToncolor() && score >= FSheet.TonValue())
         colour = FSheet.TonColor();
-    APainter.setFont(CellFont(0, text));
-    APainter.setPen(WinColor(colour));
-    APainter.drawText(ARect.adjusted(0, 0, -ScoreRightGap, 0), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+    DrawTextLine(APainter, ARect.adjusted(0, 0, -ScoreRightGap, 0), TextAlignment(FAlignment), CellFont(0, text),
+                 WinColor(colour), text);
 }
 
 void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
@@ -257,10 +257,8 @@ void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
     const QString text = FSheet.Cell(1, ARow);
     if (text.isEmpty())
         return;
-    APainter.setFont(CellFont(1, text));
-    APainter.setPen(WinColor(Restcolor));
-    APainter.drawText(ARect.adjusted(0, 0, RestRightOverlap, 0), TextAlignment(FAlignment) | Qt::TextSingleLine,
-                      text);
+    DrawTextLine(APainter, ARect.adjusted(0, 0, RestRightOverlap, 0), TextAlignment(FAlignment), CellFont(1, text),
+                 WinColor(Restcolor), text);
 }
 
 void TScoreGrid::paintEvent(QPaintEvent*)
