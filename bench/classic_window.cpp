@@ -1,10 +1,13 @@
 // The classic score window from the Enter of a visit to the window painted
-// again with the visit's rows committed, and the end of a leg with all its
-// rows (statistics, checkout, both saved legs, result, backup) committed.
+// again with the visit's rows committed, the same for a visit typed into the
+// window beside a plain window with the same widgets, and the end of a leg
+// with all its rows (statistics, checkout, both saved legs, result, backup)
+// committed.
 
 #include "bench/support/BenchMatchFile.h"
 #include "bench/support/OperatorAnswers.h"
 #include "bench/support/PaintedWindow.h"
+#include "bench/support/PlainScoreWindow.h"
 #include "domain/scoring/ScoreSheet.h"
 #include "platform/Dialogs.h"
 #include "ui/scoring/ClassicScoreWindow.h"
@@ -12,12 +15,17 @@
 
 #include <QDateTime>
 
+#include <functional>
+#include <utility>
+
 using namespace qov;
 using qov::bench::MatchFile;
 using qov::bench::OperatorAnswers;
 using qov::bench::PaintCounter;
 using qov::bench::PaintPending;
+using qov::bench::PlainScoreWindow;
 using qov::bench::ShowPainted;
+using qov::bench::TypeKey;
 
 namespace {
 
@@ -89,6 +97,61 @@ void BM_EnterVisit(benchmark::State& AState)
     paints.Report(AState);
 }
 BENCHMARK(BM_EnterVisit)->Unit(benchmark::kMillisecond);
+
+// Visits of 60 typed into AWindow as the operator types them: the digits,
+// then the Return, timed until the window is painted again. A leg near its
+// end is checked out first, untimed. ATurn gives the side to throw and its
+// points left, which every visit changes.
+void TypeVisits(benchmark::State& AState, QWidget& AWindow, const std::function<std::pair<int, int>()>& ATurn)
+{
+    const auto type = [&AWindow](int AScore) {
+        for (const QChar digit : QString::number(AScore))
+            TypeKey(AWindow, Qt::Key(Qt::Key_0 + digit.digitValue()));
+    };
+    PaintCounter paints;
+    for (auto _ : AState) {
+        AState.PauseTiming();
+        paints.Pause();
+        if (const int left = ATurn().second; left < 100) {
+            type(left);
+            TypeKey(AWindow, Qt::Key_Return);
+        }
+        const std::pair<int, int> before = ATurn();
+        type(60);
+        paints.Resume();
+        AState.ResumeTiming();
+        TypeKey(AWindow, Qt::Key_Return);
+        if (ATurn() == before) {
+            AState.SkipWithError("the typed visit was not entered");
+            break;
+        }
+    }
+    paints.Report(AState);
+}
+
+void BM_TypedVisit(benchmark::State& AState)
+{
+    MatchFile file;
+    if (!file.FillOtherMatches(AState, 1))
+        return;
+    OpenWindow window(file);
+    TypeVisits(AState, *window.Frm, [&window] { return std::pair(int(window.Frm->Side()), window.PointsToThrow()); });
+}
+BENCHMARK(BM_TypedVisit)->Unit(benchmark::kMillisecond);
+
+// The same visits in the plain window, on a match with its statistics and
+// backup rows.
+void BM_TypedVisitPlain(benchmark::State& AState)
+{
+    MatchFile file;
+    if (!file.FillOtherMatches(AState, 1))
+        return;
+    PlainScoreWindow window(file.Db(), file.PlayedMatch());
+    window.resize(1280, 800);
+    ShowPainted(window);
+    TypeVisits(AState, window, [&window] { return std::pair(window.Turn(), window.PointsToThrow()); });
+}
+BENCHMARK(BM_TypedVisitPlain)->Unit(benchmark::kMillisecond);
 
 void BM_LegEnd(benchmark::State& AState)
 {

@@ -1,11 +1,13 @@
 // A window in the benchmarks as the operator sees it: shown and exposed, so
-// that what it paints is painted, and the paint events each step costs.
+// that what it paints is painted, typed into as the operator types, and the
+// paint events each step costs.
 
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,6 +32,15 @@ inline void ShowPainted(QWidget& AWindow)
 inline void PaintPending()
 {
     QCoreApplication::processEvents();
+}
+
+// Types AKey on AWindow as the operator does: pressed and released on the
+// window's screen window, so that the event loop delivers it to the widget
+// with the focus; then what it asked to be painted is painted.
+inline void TypeKey(QWidget& AWindow, Qt::Key AKey)
+{
+    QTest::keyClick(AWindow.windowHandle(), AKey);
+    PaintPending();
 }
 
 // Counts the paint events of every widget while it lives, except while

@@ -101,14 +101,29 @@ const QFontMetrics& ArialMetrics(int APixels, bool ABold)
     return *found;
 }
 
+// The extent of a text in Arial at a character height. Fitting measures a
+// text at several sizes, and a board fits the same texts on every paint:
+// the extents are kept for the program's run.
+QSize ArialExtent(int APixels, bool ABold, const QString& AText)
+{
+    static QHash<QString, QSize> extents;
+    const QString key = QString::number(APixels * 2 + (ABold ? 1 : 0)) + u'|' + AText;
+    auto found = extents.constFind(key);
+    if (found != extents.cend())
+        return *found;
+    if (extents.size() >= 4096)
+        extents.clear();
+    const QFontMetrics& metrics = ArialMetrics(APixels, ABold);
+    return *extents.insert(key, QSize(metrics.horizontalAdvance(AText), metrics.height()));
+}
+
 }  // namespace
 
 TTextMeasure TBoardPainter::Measure(const QString& AText, bool ABold) const
 {
     const double dpi = FDpi;
     return [AText, ABold, dpi](int APoints) {
-        const QFontMetrics& metrics = ArialMetrics(std::max(1, PointsToPixels(APoints, dpi)), ABold);
-        return QSize(metrics.horizontalAdvance(AText), metrics.height());
+        return ArialExtent(std::max(1, PointsToPixels(APoints, dpi)), ABold, AText);
     };
 }
 
@@ -152,11 +167,24 @@ int BoardInkFit(const TBoardPainter& APainter, const TBoardFont& AFont, const QS
 {
     if (AText.isEmpty() || AHeight <= 0)
         return AFont.Size;
-    for (int size = AFont.Size; size > 1; --size) {
-        if (InkFitsCentred(ArialMetrics(std::max(1, PointsToPixels(size, APainter.Dpi())), AFont.Bold), AText, AHeight))
-            return size;
-    }
-    return 1;
+    // The names of a match are fitted on every paint of its board: each
+    // fit is kept.
+    static QHash<QString, int> kept;
+    const QString key = QString::number(APainter.Dpi()) + u'|' + QString::number(AFont.Size)
+                        + (AFont.Bold ? u'b' : u'n') + QString::number(AHeight) + u'|' + AText;
+    auto found = kept.constFind(key);
+    if (found != kept.cend())
+        return *found;
+    if (kept.size() >= 1024)
+        kept.clear();
+    const auto inkFits = [&APainter, &AFont, &AText, AHeight](int ASize) {
+        const int pixels = std::max(1, PointsToPixels(ASize, APainter.Dpi()));
+        return InkFitsCentred(ArialMetrics(pixels, AFont.Bold), AText, AHeight);
+    };
+    int size = std::max(AFont.Size, 1);
+    while (size > 1 && !inkFits(size))
+        --size;
+    return *kept.insert(key, size);
 }
 
 int BoardNumberShrink(const TBoardPainter& APainter, const TBoardFont& AFont, int AValue, int AWidth)

@@ -43,8 +43,8 @@ public:
     TQovGradientDirection GradientDirection = TQovGradientDirection::grdLeftToRight;
 
     int Value(TQovBoxpos ASlot) const { return FValues[static_cast<size_t>(ASlot)]; }
-    // A changed value is stored and all seven slots are drawn again at once;
-    // an equal value does nothing.
+    // A changed value is stored and all seven slots are drawn again
+    // (OnRedraw); an equal value does nothing.
     void SetValue(TQovBoxpos ASlot, int AValue);
     // Sets one value to 0 without drawing; AInvalidate repaints.
     void ClearValue(TQovBoxpos ASlot, bool AInvalidate);
@@ -57,7 +57,8 @@ public:
     // Puts a reference number into AValue before a value is drawn; the
     // greater of it and the value decides the font size.
     std::function<void(TQovDataPanelData& Sender, int& AValue, TQovBoxpos AValuetype)> OnBeforeDraw;
-    // Called where the slots must be drawn again.
+    // Called where the slots must be drawn again; the panel asks for one
+    // paint, so that the values of a visit are drawn together.
     std::function<void()> OnRedraw;
 
 private:

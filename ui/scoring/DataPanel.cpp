@@ -11,7 +11,7 @@ TQovDataPanel::TQovDataPanel(QWidget* AParent) : QWidget(AParent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(54, 360);
-    FData.OnRedraw = [this] { repaint(); };
+    FData.OnRedraw = [this] { update(); };
     if (AParent && AParent->isWindow())
         AParent->installEventFilter(this);
 }

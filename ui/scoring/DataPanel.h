@@ -20,7 +20,8 @@ public:
     // The panel's own colour behind the slots (a Windows colour value).
     int Color = 0x000000;
 
-    // How many times the slots were drawn (a value change draws them at once).
+    // How many times the slots were drawn (changed values are drawn together
+    // with the next paint of the window).
     int Draws() const { return FDraws; }
 
 protected:

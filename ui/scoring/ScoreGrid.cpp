@@ -3,6 +3,7 @@
 #include "domain/paint/FontFit.h"
 #include "domain/paint/WinColor.h"
 #include "platform/WindowMessages.h"
+#include "ui/scoring/BoardPaint.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -268,9 +269,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
         colour = Maxcolor;
     else if (FSheet.ShowToncolor() && score >= FSheet.TonValue())
         colour = FSheet.TonColor();
-    APainter.setFont(CellFont(0, text));
-    APainter.setPen(WinColor(colour));
-    APainter.drawText(TextRect(0, ARect), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+    DrawTextLine(APainter, TextRect(0, ARect), TextAlignment(FAlignment), CellFont(0, text), WinColor(colour), text);
 }
 
 void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
@@ -278,9 +277,7 @@ void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
     const QString text = FSheet.Cell(1, ARow);
     if (text.isEmpty())
         return;
-    APainter.setFont(CellFont(1, text));
-    APainter.setPen(WinColor(Restcolor));
-    APainter.drawText(TextRect(1, ARect), TextAlignment(FAlignment) | Qt::TextSingleLine, text);
+    DrawTextLine(APainter, TextRect(1, ARect), TextAlignment(FAlignment), CellFont(1, text), WinColor(Restcolor), text);
 }
 
 void TScoreGrid::paintEvent(QPaintEvent*)

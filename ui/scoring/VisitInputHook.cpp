@@ -65,6 +65,10 @@ bool TVisitInputHook::EnterVisit()
     if (text.isEmpty() || !FBox->isEnabled())
         return false;
     QPointer<QLineEdit> box = FBox;
+    // A disabled box would pass the focus on to the next control, which
+    // would be drawn focused and then lose the focus again: the box gives it
+    // up to no other control while its visit is entered.
+    box->clearFocus();
     box->setEnabled(false);
     const Result<TVisitEntry> entry = ReadVisitInput(text);
     if (!entry) {

@@ -1,5 +1,6 @@
 #include "platform/WindowMessages.h"
 #include "storage/db/QovRegistry.h"
+#include "ui/scoring/BoardPaint.h"
 #include "ui/scoring/DataPanel.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/TopPanel.h"
@@ -9,8 +10,13 @@
 #include "tests/domain/scoring/SheetFixture.h"
 #include "tests/storage/support/FlagsFile.h"
 
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace qov;
 
@@ -74,7 +80,7 @@ TEST_F(BoardsTest, StripTakesTheFlagsOfTheFlagsFileByNameOrId)
     EXPECT_TRUE(strip.Picleft.isNull());
 }
 
-TEST_F(BoardsTest, SidePanelDrawsAtOnceOnlyForAChangedValue)
+TEST_F(BoardsTest, SidePanelPaintsOnceAfterItsValuesChanged)
 {
     QWidget window;
     window.resize(1448, 600);
@@ -87,9 +93,74 @@ TEST_F(BoardsTest, SidePanelDrawsAtOnceOnlyForAChangedValue)
     QCoreApplication::processEvents();
     const int before = panel.Draws();
     panel.Data().SetValue(TQovBoxpos::bpTons, 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(panel.Draws(), before);
-    panel.Data().SetValue(TQovBoxpos::bpTons, 3);
+    // The values of a visit change one after the other and are painted
+    // together.
+    panel.Data().SetValue(TQovBoxpos::bpDarts, 3);
+    panel.Data().SetValue(TQovBoxpos::bpTons, 1);
+    EXPECT_EQ(panel.Draws(), before);
+    QCoreApplication::processEvents();
     EXPECT_EQ(panel.Draws(), before + 1);
+    EXPECT_EQ(panel.Data().Value(TQovBoxpos::bpTons), 1);
+}
+
+// The largest difference of one colour channel between two pictures of the
+// same size.
+int LargestDifference(const QImage& ALeft, const QImage& ARight)
+{
+    int largest = 0;
+    for (int y = 0; y < ALeft.height(); ++y)
+        for (int x = 0; x < ALeft.width(); ++x) {
+            const QRgb left = ALeft.pixel(x, y);
+            const QRgb right = ARight.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(left) - qRed(right)), std::abs(qGreen(left) - qGreen(right)),
+                                std::abs(qBlue(left) - qBlue(right))});
+        }
+    return largest;
+}
+
+TEST_F(BoardsTest, AKeptTextLooksAsTheTextDrawnInItsPlace)
+{
+    struct Case {
+        Qt::Alignment Alignment;
+        qreal Scale;    // of the painter: a scaled one draws the text itself
+        int Tolerance;  // of a channel: a kept picture differs at most in the rounding of its shades
+    };
+    const Case cases[] = {
+        {Qt::AlignRight | Qt::AlignVCenter, 1, 8},
+        {Qt::AlignHCenter | Qt::AlignTop, 1, 8},
+        {Qt::AlignLeft | Qt::AlignBottom, 1, 8},
+        {Qt::AlignRight | Qt::AlignVCenter, 2, 0},
+    };
+    QFont font(QStringLiteral("Tahoma"), 60, QFont::Bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    // A number wider than its box is cut at the box's edge either way.
+    for (const QString& text : {QStringLiteral("441"), QStringLiteral("88888")}) {
+        for (const Case& c : cases) {
+            const QRect box(7, 5, 230, 110);
+            QImage drawn(480, 260, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::white);
+            QImage kept = drawn;
+            QImage scratch = drawn;
+            {
+                QPainter painter(&drawn);
+                painter.scale(c.Scale, c.Scale);
+                painter.setRenderHint(QPainter::TextAntialiasing);
+                painter.setFont(font);
+                painter.setPen(Qt::red);
+                painter.drawText(box, int(c.Alignment) | Qt::TextSingleLine, text);
+            }
+            // The first paint keeps the picture that the second one draws.
+            for (QImage* image : {&scratch, &kept}) {
+                QPainter painter(image);
+                painter.scale(c.Scale, c.Scale);
+                DrawTextLine(painter, box, c.Alignment, font, Qt::red, text);
+            }
+            EXPECT_LE(LargestDifference(drawn, kept), c.Tolerance)
+                << text.toStdString() << " alignment " << int(c.Alignment) << " scale " << c.Scale;
+        }
+    }
 }
 
 TEST_F(BoardsTest, ControllerStoresWithoutAWindowAndShowsWhenOpened)

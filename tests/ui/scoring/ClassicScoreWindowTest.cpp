@@ -24,14 +24,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -329,6 +330,64 @@ TEST_F(ClassicWindowTest, TheStarterGetsTheArrowAndTheFrame)
     EXPECT_EQ(ArrowTag(Frm->arrow2), 1);
     EXPECT_EQ(Frm->panTop->Data().Bulletside, TQovPanelSide::pasRight);
     EXPECT_FALSE(Left().StartedMatch());
+}
+
+// Counts the paint events of every widget, and the widgets that take the
+// focus, while it lives.
+class PaintsAndFocus final : public QObject {
+public:
+    PaintsAndFocus()
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ANow) { Focused << ANow; });
+    }
+    ~PaintsAndFocus() override { qApp->removeEventFilter(this); }
+    PaintsAndFocus(const PaintsAndFocus&) = delete;
+    PaintsAndFocus& operator=(const PaintsAndFocus&) = delete;
+
+    int Paints(const QObject* AWidget) const { return FPaints.value(AWidget); }
+    QList<QWidget*> Focused;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        if (AEvent->type() == QEvent::Paint)
+            ++FPaints[AWatched];
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    QHash<const QObject*, int> FPaints;
+};
+
+TEST_F(ClassicWindowTest, ATypedVisitPaintsWhatItChangedOnceAndKeepsTheFocusInTheInput)
+{
+    Open(3);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(Frm->txtInput, u"60"_s);
+    QCoreApplication::processEvents();
+    const PaintsAndFocus seen;
+    QTest::keyClick(Frm->txtInput, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Left().PointsLeft(), 441);
+
+    // The thrower's sheet, column and average on the strip, each painted
+    // once when the visit is in.
+    EXPECT_EQ(seen.Paints(Frm->strScore1->viewport()), 1);
+    EXPECT_EQ(seen.Paints(Frm->panDataLeft), 1);
+    EXPECT_EQ(seen.Paints(Frm->panTop), 1);
+    // Nothing changed on the other side's sheet and column or in the status
+    // bar.
+    EXPECT_EQ(seen.Paints(Frm->strScore2->viewport()), 0);
+    EXPECT_EQ(seen.Paints(Frm->panDataRight), 0);
+    EXPECT_EQ(seen.Paints(Frm->stBar), 0);
+    for (int panel = 0; panel < Frm->stBar->PanelCount(); ++panel)
+        EXPECT_EQ(seen.Paints(Frm->stBar->Panel(panel)), 0) << "status panel " << panel;
+    // While the visit is entered the input holds no focus, and no other
+    // control takes it.
+    for (QWidget* focused : seen.Focused)
+        EXPECT_TRUE(focused == nullptr || focused == Frm->txtInput) << focused->metaObject()->className();
+    EXPECT_TRUE(Frm->txtInput->hasFocus());
 }
 
 TEST_F(ClassicWindowTest, AMinimisedWindowMarksTheTurnWithoutAMessage)
