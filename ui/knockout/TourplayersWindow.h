@@ -72,7 +72,8 @@ public:
     // ATournamentWindow; the list is then loaded.
     void InitForPentathlon(QWidget* ATournamentWindow);
     // Shows the window beside ATournamentWindow, along its right edge, where
-    // it covers neither the main window's menu nor the groups at the left.
+    // it covers neither the main window's menu nor the groups at the left;
+    // it is wide enough for its title.
     void ShowBeside(const QWidget& ATournamentWindow);
     // Builds the filters and loads the list for the mode.
     void DoLoad();

@@ -353,7 +353,6 @@ std::optional<TEnteredLegs> EnterResultLegs(int AAutoWins, int ALegs1, int ALegs
                                             QWidget* AParent)
 {
     const int bestOf = AFormat.BestOf;
-    constexpr int height = 140;
     QDialog dialog(AParent);
     // The names in bold, each whole: the dialog grows with the longer one
     // (to a limit, past which a name is cut with an ellipsis).
@@ -367,7 +366,6 @@ std::optional<TEnteredLegs> EnterResultLegs(int AAutoWins, int ALegs1, int ALegs
     const int width = 280 + nameWidth - narrowestNames;
     dialog.setObjectName(QStringLiteral("EnterMatchResult"));
     dialog.setWindowTitle(QStringLiteral("Enter match result"));
-    dialog.setFixedSize(width, height);
     auto* icon = new QLabel(&dialog);
     icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon->setGeometry(10, 4, 32, 32);
@@ -404,6 +402,9 @@ std::optional<TEnteredLegs> EnterResultLegs(int AAutoWins, int ALegs1, int ALegs
     const int buttonWidth = 75;
     ok->setGeometry((width - 2 * buttonWidth + 5) / 2, 30 + 2 * 24 + 4, buttonWidth, 25);
     cancel->setGeometry(ok->x() + buttonWidth + 5, ok->y(), buttonWidth, 25);
+    // As high as its contents: no empty band below the buttons.
+    constexpr int bottomMargin = 8;
+    dialog.setFixedSize(width, ok->y() + ok->height() + bottomMargin);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QWidget::setTabOrder(edits[0], edits[1]);
     QWidget::setTabOrder(edits[1], ok);

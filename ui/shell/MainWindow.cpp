@@ -52,6 +52,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -67,6 +68,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QSize>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolTip>
@@ -89,6 +91,16 @@ QFont BackgroundFont(int APointSize, bool ABold)
     return font;
 }
 
+// Whether AChild's form takes the whole of AArea when the child is
+// maximised: a form of a fixed size, or one that cannot be maximised by
+// hand, would float in an empty area.
+bool FillsArea(const QMdiSubWindow& AChild, const QSize& AArea)
+{
+    const QWidget* form = AChild.widget();
+    return form && AChild.windowFlags().testFlag(Qt::WindowMaximizeButtonHint) && form->maximumWidth() >= AArea.width()
+           && form->maximumHeight() >= AArea.height();
+}
+
 }  // namespace
 
 TfrmMDImain* frmMDImain()
@@ -108,12 +120,29 @@ TMdiClient::TMdiClient(TfrmMDImain& AMainWindow) : QMdiArea(&AMainWindow), FMain
     // widen the main window past the screen to hold them.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A form that does not fill the area opens at its own size (see
+    // eventFilter); the children after it follow a maximised child again.
+    connect(this, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow* AChild) {
+        if (AChild)
+            setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false);
+    });
 }
 
 bool TMdiClient::eventFilter(QObject* AObject, QEvent* AEvent)
 {
-    const bool handled = QMdiArea::eventFilter(AObject, AEvent);
     auto* child = qobject_cast<QMdiSubWindow*>(AObject);
+    // A child is polished as it first shows, before it becomes the active
+    // one. One whose form does not fill the area opens at its own size, also
+    // while another child is maximised, which stays so behind it; maximised
+    // by hand, its form keeps the top left corner.
+    if (child && AEvent->type() == QEvent::Polish && !FillsArea(*child, viewport()->size())) {
+        setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+        if (auto* frame = qobject_cast<QBoxLayout*>(child->layout())) {
+            frame->setAlignment(child->widget(), Qt::AlignLeft | Qt::AlignTop);
+            frame->addStretch();
+        }
+    }
+    const bool handled = QMdiArea::eventFilter(AObject, AEvent);
     if (child && AEvent->type() == QEvent::Show && !child->property("qovPlaced").toBool()) {
         child->setProperty("qovPlaced", true);
         QMetaObject::invokeMethod(child, [this, child] { FitIntoArea(*child, *this); }, Qt::QueuedConnection);

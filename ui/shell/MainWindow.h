@@ -39,7 +39,9 @@ public:
 
 protected:
     // A child opens inside the visible area: once its opener has placed and
-    // sized it, it is moved (and shrunk) into view.
+    // sized it, it is moved (and shrunk) into view. A child whose form does
+    // not fill the area opens at its own size, not maximised like the child
+    // in front of it.
     bool eventFilter(QObject* AObject, QEvent* AEvent) override;
     void paintEvent(QPaintEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;

@@ -345,12 +345,12 @@ QWidget* TfrmPrefs::BuildPrefsPage()
     labStats->SetCaption(QStringLiteral("12"));
     auto* colours = new QWidget(panels);
     auto* form = new QGridLayout(colours);
-    form->addWidget(labLs, 0, 0, 2, 1);
+    form->addWidget(HeaderLabelCell(*labLs, colours), 0, 0, 2, 1);
     form->addWidget(clLegset, 0, 1);
     form->addWidget(clFontHls, 0, 2);
     form->addWidget(clBackLS, 1, 1);
     form->addWidget(clFontLs, 1, 2);
-    form->addWidget(labStats, 2, 0, 2, 1);
+    form->addWidget(HeaderLabelCell(*labStats, colours), 2, 0, 2, 1);
     form->addWidget(clHstats, 2, 1);
     form->addWidget(clFontStats, 2, 2);
     form->addWidget(clBackStats, 3, 1);

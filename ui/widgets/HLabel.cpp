@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace qov {
 
@@ -320,6 +321,19 @@ void THLabel::paintEvent(QPaintEvent*)
         painter.setBrush(QColor(255, 255, 0));
         painter.drawEllipse(QRect(2, 2, d, d));
     }
+}
+
+QWidget* HeaderLabelCell(THLabel& ALabel, QWidget* AParent)
+{
+    auto* cell = new QWidget(AParent);
+    auto* layout = new QVBoxLayout(cell);
+    const QRect box(QPoint(0, 0), ALabel.size());
+    const QRect whole =
+        box.united(HeaderRect(ALabel.LabelPosition(), box, ALabel.HeaderHeight(), ALabel.LabelSpacing()));
+    layout->setContentsMargins(box.left() - whole.left(), box.top() - whole.top(), whole.right() - box.right(),
+                               whole.bottom() - box.bottom());
+    layout->addWidget(&ALabel);
+    return cell;
 }
 
 }  // namespace qov

@@ -129,4 +129,9 @@ private:
     int FLabelSpacing = 1;
 };
 
+// ALabel in a cell for a layout, with room beside its box for its header:
+// the header stands outside the label's own rectangle, where a layout would
+// put the next widget.
+QWidget* HeaderLabelCell(THLabel& ALabel, QWidget* AParent);
+
 }  // namespace qov

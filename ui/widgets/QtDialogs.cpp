@@ -1,12 +1,14 @@
 #include "ui/widgets/QtDialogs.h"
 
+#include "ui/widgets/TitleWidth.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,13 +19,16 @@
 #include <QMimeDatabase>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QSpacerItem>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace qov {
 
@@ -39,9 +44,27 @@ QString CaptionOr(const QString& ACaption)
 // know (a .qov), and closing that read drops every POSIX lock the process
 // holds on the file: a file dialog over the database folder would take
 // SQLite's locks off the open database, and another program could then
-// delete its write-ahead log while we go on writing into it.
+// delete its write-ahead log while we go on writing into it. A file that one
+// of the dialog's filters names ("Tolvane database (*.qov)") is of that
+// filter's kind; the others are named by their ending.
 class NameOnlyIconProvider final : public QFileIconProvider {
 public:
+    explicit NameOnlyIconProvider(const QString& AFilter)
+    {
+        for (const QString& entry : AFilter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+            const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+            if (open <= 0 || !entry.endsWith(QLatin1Char(')')))
+                continue;
+            const QString kind = entry.left(open).trimmed();
+            for (const QString& pattern : entry.mid(open + 1).chopped(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (pattern != QLatin1String("*") && pattern != QLatin1String("*.*"))
+                    FNamedKinds.emplace_back(
+                        QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                           QRegularExpression::CaseInsensitiveOption),
+                        kind);
+        }
+    }
+
     using QFileIconProvider::icon;
 
     QIcon icon(const QFileInfo& AInfo) const override { return icon(AInfo.isDir() ? Folder : File); }
@@ -50,13 +73,33 @@ public:
     {
         if (!AInfo.isFile())
             return QFileIconProvider::type(AInfo);
+        for (const auto& [pattern, kind] : FNamedKinds)
+            if (pattern.match(AInfo.fileName()).hasMatch())
+                return kind;
         const QMimeType kind = FKinds.mimeTypeForFile(AInfo, QMimeDatabase::MatchExtension);
         return kind.comment().isEmpty() ? kind.name() : kind.comment();
     }
 
 private:
+    std::vector<std::pair<QRegularExpression, QString>> FNamedKinds;
     QMimeDatabase FKinds;
 };
+
+// The list's detail view shows the size, kind and date of every file whole,
+// and the names in the room left, in a dialog wide enough for all four.
+void ShowFileColumnsWhole(QFileDialog& ADialog)
+{
+    constexpr int wideEnough = 800;
+    ADialog.resize(ADialog.sizeHint().expandedTo(QSize(wideEnough, 0)));
+    auto* view = ADialog.findChild<QTreeView*>();
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 QMessageBox::Icon IconOf(MsgKind AKind)
 {
@@ -218,35 +261,6 @@ private:
     const NumberInputRequest& FRequest;
     QLineEdit* FEdit = nullptr;
 };
-
-// Makes a dialog wide enough for its title beside the window manager's icon
-// and buttons: a short question or a small dialog under a long caption would
-// show the caption cut. A dialog without a title bar stays as it is.
-void WidenForTitle(QDialog& ADialog)
-{
-    if (ADialog.windowTitle().isEmpty() || ADialog.windowFlags().testFlag(Qt::FramelessWindowHint))
-        return;
-    const int wanted = std::min(ADialog.fontMetrics().horizontalAdvance(ADialog.windowTitle()) * 5 / 4 + 96, 800);
-    ADialog.setMaximumWidth(std::max(ADialog.maximumWidth(), wanted));
-    // An input box builds its layout only when first asked for its size.
-    static_cast<void>(ADialog.sizeHint());
-    QLayout* layout = ADialog.layout();
-    const auto* box = qobject_cast<QBoxLayout*>(layout);
-    if (!layout
-        || (box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft))) {
-        ADialog.setMinimumWidth(std::max(ADialog.minimumWidth(), wanted));
-        return;
-    }
-    // The layout sets the smallest size of the dialog (and a message box or
-    // an input box its whole size as it shows): a row as wide as the title
-    // widens it.
-    const QMargins margins = layout->contentsMargins();
-    auto* row = new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Fixed);
-    if (auto* grid = qobject_cast<QGridLayout*>(layout))
-        grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
-    else
-        layout->addItem(row);
-}
 
 // The centre, on the screen, of the window that asks: the child window in
 // front in the main window's area (the score window, which may lie away from
@@ -454,7 +468,7 @@ std::optional<int> QtDialogs::chooseItem(const ItemChoiceRequest& request)
 QStringList QtDialogs::fileNames(const FileRequest& request)
 {
     // Declared before the dialog, which uses it until it is destroyed.
-    NameOnlyIconProvider icons;
+    NameOnlyIconProvider icons(request.filter);
     QFileDialog dialog(QApplication::activeWindow());
     // A desktop's own dialog may run in the program and look into the files
     // it lists; ours reads names only.
@@ -473,6 +487,7 @@ QStringList QtDialogs::fileNames(const FileRequest& request)
         dialog.selectFile(request.fileName);
     if (!request.defaultExt.isEmpty())
         dialog.setDefaultSuffix(request.defaultExt);
+    ShowFileColumnsWhole(dialog);
     if (runDialog(dialog) != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace qov;
 using namespace qov::test;
 using namespace Qt::StringLiterals;
@@ -126,6 +131,36 @@ TEST_F(ResultKeysTest, TheRoundRobinDialogShowsLongNamesWhole)
         return int(QDialog::Rejected);
     });
     EXPECT_FALSE(EnterMatchResult(false, 0, 0, 0, {5}, name, u"Bob"_s));
+    EXPECT_TRUE(Script().AllAnswersUsed());
+}
+
+// The result dialogs of the draw's list view, the round robins and the draw
+// box end a small margin below their buttons, without an empty band.
+TEST_F(ResultKeysTest, TheResultDialogsAreAsHighAsTheirContents)
+{
+    TCustomDrawLabel box(2);
+    box.SetPlayer1(u"Ann"_s);
+    box.SetPlayer2(u"Bob"_s);
+    box.SetBestOfLegs(5);
+    const std::vector<std::pair<const char*, std::function<void()>>> asks{
+        {"the round robins' and the list view's dialog",
+         [] { static_cast<void>(EnterMatchResult(false, 0, 0, 0, {5}, u"Ann"_s, u"Bob"_s)); }},
+        {"the draw box's dialog",
+         [&box] { static_cast<void>(AskBoxResult(box, true, TBoxPosition::bpUpper, nullptr)); }},
+    };
+    for (const auto& [name, ask] : asks) {
+        int below = -1;
+        Script().Dialog([&below](QDialog& ADialog) {
+            int bottom = 0;
+            for (const QWidget* child : ADialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                bottom = std::max(bottom, child->geometry().bottom() + 1);
+            below = ADialog.height() - bottom;
+            return int(QDialog::Rejected);
+        });
+        ask();
+        EXPECT_GE(below, 4) << name;
+        EXPECT_LE(below, 12) << name;
+    }
     EXPECT_TRUE(Script().AllAnswersUsed());
 }
 

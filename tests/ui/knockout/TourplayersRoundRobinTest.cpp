@@ -3,6 +3,7 @@
 #include "platform/WindowMessages.h"
 #include "tests/ui/scoring/ScoreWindowFixture.h"
 #include "ui/knockout/TourplayersWindow.h"
+#include "ui/widgets/TitleWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,8 @@ TEST_F(TourplayersRoundRobinTest, TheWindowOpensAlongTheRightEdgeOfTheTournament
     const TfrmTourplayers& window = Open(0);
     const QPoint corner = Receiver.mapToGlobal(QPoint(Receiver.width() - window.width(), 0));
     EXPECT_EQ(window.pos(), corner) << "not at the screen's top left over the menu and the groups";
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Drag and drop player to group"));
+    EXPECT_GE(window.width(), TitleWidth(window)) << "the title shows whole";
 }
 
 TEST_F(TourplayersRoundRobinTest, SinglesOfEveryTypeGoToTheGroupsAndTheRoundRobinsOwnAreLeftOut)

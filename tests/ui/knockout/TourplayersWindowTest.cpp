@@ -10,6 +10,7 @@
 #include "ui/knockout/TourplayersWindow.h"
 #include "ui/players/AddPlayersWindow.h"
 #include "ui/players/MaintenanceWindow.h"
+#include "ui/widgets/TitleWidth.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -145,6 +146,7 @@ TEST_F(TourplayersWindowTest, OpensForTheDrawWithTheByeLineFirst)
     EXPECT_TRUE(Window->Command(QStringLiteral("cmdAdd"))->isEnabled());
     TfrmTourplayers& players = OpenPlayers();
     EXPECT_EQ(players.windowTitle(), QStringLiteral("Drag and drop player to tournament"));
+    EXPECT_GE(players.width(), TitleWidth(players)) << "the title shows whole";
     EXPECT_TRUE(players.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(players.Mode(), 0);
     ReadLines();

@@ -17,6 +17,7 @@
 #include "ui/knockout/PentathlonPage.h"
 #include "ui/players/RegisterWindow.h"
 #include "ui/publishing/DlgLiveScore.h"
+#include "ui/scoring/ConfigMatch.h"
 #include "ui/scoring/FloatWindow.h"
 #include "ui/scoring/MatchCueWindow.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -35,9 +36,12 @@
 #include "tests/ui/shell/MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -45,14 +49,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressBar>
-#include <QApplication>
-#include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 #include <QUrl>
+#include <QtEndian>
 
 using namespace qov;
 
@@ -131,6 +133,17 @@ protected:
     }
 
     void Trigger(const QString& AName) { FWindow->Action(AName)->trigger(); }
+
+    // The last child window of the main window that is a T, or null.
+    template <class T>
+    T* ChildForm() const
+    {
+        T* form = nullptr;
+        for (QWidget* child : ChildForms(*FWindow))
+            if (auto* found = dynamic_cast<T*>(child))
+                form = found;
+        return form;
+    }
 };
 
 TEST_F(MainCommandsTest, MenusListEveryCommandWithItsCaptionShortcutAndState)
@@ -196,10 +209,7 @@ TEST_F(MainCommandsTest, CtrlTOpensTheTournamentWindowAsAChild)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
-    TfrmDraw* draw = nullptr;
-    for (QWidget* form : ChildForms(window))
-        if (auto* found = qobject_cast<TfrmDraw*>(form))
-            draw = found;
+    TfrmDraw* draw = ChildForm<TfrmDraw>();
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->objectName(), QStringLiteral("frmDraw"));
     EXPECT_EQ(draw->windowTitle(), QStringLiteral("Tournament mode"));
@@ -233,6 +243,33 @@ TEST_F(MainCommandsTest, AMaximisedTournamentWindowComesBackMaximisedAfterExitAn
     EXPECT_TRUE(ChildFrame(*reopened).isMaximized());
 }
 
+// The match set-up has a form of a fixed size: it opens at that size while
+// the tournament window is maximised, which stays so behind it, and a window
+// that grows opened next is maximised again. Maximised by hand, the set-up's
+// form keeps the top left corner.
+TEST_F(MainCommandsTest, AFixedSizeFormOpensAtItsSizeBesideAMaximisedWindow)
+{
+    TfrmMDImain& window = Started();
+    TfrmDraw* draw = window.OpenDrawWindow(0, 0);
+    ASSERT_NE(draw, nullptr);
+    ChildFrame(*draw).showMaximized();
+    TfrmConfigMatch* wizard = ShowMatchSetup(*SharedConnection(), window.MdiArea());
+    ASSERT_NE(wizard, nullptr);
+    auto& setup = static_cast<QMdiSubWindow&>(ChildFrame(*wizard));
+    EXPECT_FALSE(setup.isMaximized());
+    EXPECT_TRUE(ChildFrame(*draw).isMaximized());
+
+    Trigger(QStringLiteral("Matchlog2"));
+    TfrmMatchLog* log = ChildForm<TfrmMatchLog>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(ChildFrame(*log).isMaximized());
+
+    setup.showMaximized();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_NE(setup.layout(), nullptr);
+    EXPECT_EQ(wizard->pos(), setup.layout()->contentsRect().topLeft());
+}
+
 TEST_F(MainCommandsTest, CtrlAltROpensTheTournamentWindowOnItsRoundRobinPage)
 {
     TfrmMDImain& window = Started();
@@ -240,10 +277,7 @@ TEST_F(MainCommandsTest, CtrlAltROpensTheTournamentWindowOnItsRoundRobinPage)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(window.Action(QStringLiteral("mnuRR"))->isEnabled());
     QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
-    TfrmDraw* draw = nullptr;
-    for (QWidget* form : ChildForms(window))
-        if (auto* found = qobject_cast<TfrmDraw*>(form))
-            draw = found;
+    TfrmDraw* draw = ChildForm<TfrmDraw>();
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->CurrentPage(), TDrawPage::RoundRobin);
     EXPECT_TRUE(Script().MessageTexts().isEmpty());
@@ -256,10 +290,7 @@ TEST_F(MainCommandsTest, CtrlAltEOpensTheTournamentWindowOnItsPentathlonPage)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(window.Action(QStringLiteral("mnuPent"))->isEnabled());
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
-    TfrmDraw* draw = nullptr;
-    for (QWidget* form : ChildForms(window))
-        if (auto* found = qobject_cast<TfrmDraw*>(form))
-            draw = found;
+    TfrmDraw* draw = ChildForm<TfrmDraw>();
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(draw->CurrentPage(), TDrawPage::Pentathlon);
     EXPECT_EQ(draw->PentathlonPage().LoadedId(), 0);
@@ -697,16 +728,13 @@ TEST_F(MainUploadCommandsTest, LiveScoreTitleIsEditedAndPublishedOnlyWhenTheOper
 
 TEST_F(MainCommandsTest, ConfigureAutoplayOpensTheTemplateEditorAndTellsTheScoreWindows)
 {
-    TfrmMDImain& window = Started();
+    Started();
     auto* score = new FakeScoreWindow;
     OpenChild(score, 1);
     auto* other = new FakeScoreWindow;
     OpenChild(other, 0);
     Trigger(QStringLiteral("mnuConfigAuto"));
-    TfrmConfigAutoplay* editor = nullptr;
-    for (QWidget* form : ChildForms(window))
-        if (auto* found = dynamic_cast<TfrmConfigAutoplay*>(form))
-            editor = found;
+    TfrmConfigAutoplay* editor = ChildForm<TfrmConfigAutoplay>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Create or edit practice templates"));
     EXPECT_GT(editor->lstSavePractice->count(), 0);

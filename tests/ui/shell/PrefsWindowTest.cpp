@@ -187,6 +187,27 @@ TEST_F(PrefsWindowTest, TheWindowFitsTheScreenAndItsPagesScroll)
     EXPECT_GE(area->viewport()->width(), page.minimumSizeHint().width()) << "no row is cut at the side";
 }
 
+// The sample labels of the legs and the statistics panels show their headers
+// whole, above their own boxes and clear of the other box.
+TEST_F(PrefsWindowTest, TheSampleLabelsShowTheirHeadersWholeAboveTheirBoxes)
+{
+    const auto onWindow = [this](const QWidget& AWidget) {
+        return QRect(AWidget.mapTo(FPrefs.data(), QPoint(0, 0)), AWidget.size());
+    };
+    const QRect legs = onWindow(*FPrefs->labLs);
+    const QRect tons = onWindow(*FPrefs->labStats);
+    for (const THLabel* label : {FPrefs->labLs, FPrefs->labStats}) {
+        const TTopLabel* header = label->Toplabel();
+        ASSERT_NE(header, nullptr);
+        const QString name = label->HeaderText();
+        EXPECT_TRUE(header->isVisible()) << name.toStdString();
+        EXPECT_TRUE(header->parentWidget()->rect().contains(header->geometry())) << name.toStdString() << " cut";
+        const QRect top = onWindow(*header);
+        EXPECT_LE(top.bottom(), onWindow(*label).top()) << name.toStdString();
+        EXPECT_FALSE(top.intersects(legs) || top.intersects(tons)) << name.toStdString() << " over a box";
+    }
+}
+
 TEST_F(PrefsWindowTest, EveryChangeIsStoredAtOnce)
 {
     FPrefs->chkSound->click();

@@ -2,10 +2,14 @@
 
 #include "platform/DbConnection.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QByteArray>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -429,6 +434,62 @@ TEST(QtDialogs, FileDialogStartsWhereAskedAndGivesTheChosenFile)
     EXPECT_TRUE(layer.fileNames(request).isEmpty());
 }
 
+// The question for a database file in AFolder.
+FileRequest OpenDatabaseRequest(const QString& AFolder)
+{
+    FileRequest request;
+    request.caption = QStringLiteral("Open database");
+    request.filter = QStringLiteral("Tolvane database (*.qov);;All files (*)");
+    request.initialDir = AFolder;
+    return request;
+}
+
+// The detail view names a file's kind by the filter that takes it, and shows
+// its size, kind and date whole.
+TEST(QtDialogs, TheFileListNamesEachKindAndShowsItsColumnsWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(DbConnection::CreateFile(dir.filePath(QStringLiteral("club.qov"))));
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(QByteArray(300 * 1024, 'x'));
+    notes.close();
+    QtDialogs layer;
+    const FileRequest request = OpenDatabaseRequest(dir.path());
+    OnceDialogOpen([&dir](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        files->selectNameFilter(QStringLiteral("All files (*)"));
+        files->setViewMode(QFileDialog::Detail);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        auto* view = dialog->findChild<QTreeView*>();
+        ASSERT_TRUE(model && view);
+        const QModelIndex folder = model->index(dir.path());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) == 2; }, 10000));
+        const QModelIndex club = model->index(dir.filePath(QStringLiteral("club.qov")));
+        const QModelIndex text = model->index(dir.filePath(QStringLiteral("notes.txt")));
+        EXPECT_EQ(model->type(club), QStringLiteral("Tolvane database"));
+        EXPECT_NE(model->type(text), QStringLiteral("Tolvane database"));
+        EXPECT_FALSE(model->type(text).isEmpty());
+        const QHeaderView* header = view->header();
+        // The width the column's texts need.
+        const QAbstractItemView& texts = *view;
+        const auto whole = [&] {
+            for (int column = 1; column < header->count(); ++column)
+                if (header->sectionSize(column) < texts.sizeHintForColumn(column))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(whole, 2000));
+        for (int column = 1; column < header->count(); ++column)
+            EXPECT_GE(header->sectionSize(column), texts.sizeHintForColumn(column))
+                << model->headerData(column, Qt::Horizontal).toString().toStdString();
+        EXPECT_GT(header->sectionSize(0), 100) << "the names keep room";
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_TRUE(layer.fileNames(request).isEmpty());
+}
+
 // Whether another process finds a lock on the bytes where SQLite locks a
 // database file: a child process asks the system (a process never conflicts
 // with its own POSIX locks).
@@ -463,10 +524,7 @@ TEST(QtDialogs, AFileDialogOverTheDatabaseFolderLeavesTheOpenDatabaseLocked)
     ASSERT_TRUE(AnotherProcessSeesALock(file)) << "the open connection holds its lock";
 
     QtDialogs layer;
-    FileRequest request;
-    request.caption = QStringLiteral("Open database");
-    request.filter = QStringLiteral("Darts databases (*.qov);;All files (*)");
-    request.initialDir = dir.path();
+    const FileRequest request = OpenDatabaseRequest(dir.path());
     OnceDialogOpen([&dir](QWidget* dialog) {
         auto* model = dialog->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
