@@ -103,18 +103,22 @@ void StartWriter(QPdfWriter& AWriter, QPageLayout::Orientation AOrientation)
     AWriter.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), AOrientation, QMarginsF(0, 0, 0, 0)));
 }
 
-QFont PixelFont(int APoints, bool ABold = false)
+// The printouts' fonts: the draw sheet's in "Tahoma", the alphabetical
+// list's in "Arial".
+QFont PixelFont(int APoints, bool ABold = false, const QString& AFamily = u"Arial"_s, bool AItalic = false)
 {
-    QFont font(u"Arial"_s);
+    QFont font(AFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(APoints * kResolution / 72);
     font.setBold(ABold);
+    font.setItalic(AItalic);
     return font;
 }
 
-// The draw's pages as the bare program writes them: title and footer, then
-// per page its first-round places and every later round's boxes, each a
-// rectangle with its name, joined to the next round by lines.
+// The draw's pages as the bare program writes them, in the sheet's fonts:
+// title, printing stamp (in italics) and footer, then per page its
+// first-round places and every later round's boxes, each a rectangle with
+// its name, joined to the next round by lines.
 void BM_Draw128ToPdfPlain(benchmark::State& AState)
 {
     QTemporaryDir dir;
@@ -129,13 +133,17 @@ void BM_Draw128ToPdfPlain(benchmark::State& AState)
         QPainter painter(&writer);
         const double width = writer.width();
         const double height = writer.height();
-        const QFont title = PixelFont(14, true);
-        const QFont name = PixelFont(8);
+        const QFont title = PixelFont(14, true, u"Tahoma"_s);
+        const QFont name = PixelFont(8, false, u"Tahoma"_s);
+        const QFont stamp = PixelFont(6, false, u"Tahoma"_s, true);
         for (int page = 0; page < pages; ++page) {
             if (page > 0)
                 writer.newPage();
             painter.setFont(title);
             painter.drawText(QRectF(0, 0, width, height * 0.05), Qt::AlignCenter, u"Kent Open - Singles"_s);
+            painter.setFont(stamp);
+            painter.drawText(QRectF(0, 0, width, height * 0.05), Qt::AlignRight | Qt::AlignVCenter,
+                             u"14 Mar 2026 19:30:00 UTC"_s);
             painter.setFont(name);
             painter.drawText(QRectF(0, height * 0.96, width, height * 0.04), Qt::AlignCenter, u"Tolvane"_s);
             int round = 0;

@@ -161,6 +161,25 @@ PreparedStatement* DbConnection::Handle::prepareBound(const QString& sql, const 
     return prepared;
 }
 
+DbConnection::Handle::TakenStatement DbConnection::Handle::takeBound(const QString& sql, const DbParams& params)
+{
+    if (!prepareBound(sql, params))
+        return {};
+    return statements.extract(sql);
+}
+
+void DbConnection::Handle::giveBack(TakenStatement taken)
+{
+    if (taken.empty())
+        return;
+    sqlite3_stmt* statement = taken.mapped().statement;
+    sqlite3_reset(statement);
+    // A statement of a connection closed meanwhile is not kept.
+    if (sqlite3_db_handle(statement) != db || statements.size() >= kStatementCacheSize
+        || !statements.insert(std::move(taken)).inserted)
+        sqlite3_finalize(statement);
+}
+
 void DbConnection::Handle::finalizeAll()
 {
     for (auto& entry : statements)

@@ -77,12 +77,21 @@ struct DbConnection::Handle {
     qint64 lastInsertId = 0;
     int transactionDepth = 0;
     std::unordered_map<QString, PreparedStatement> statements;
+    using TakenStatement = std::unordered_map<QString, PreparedStatement>::node_type;
 
     // The prepared statement for the text (translated from the classic
     // dialect, kept for the next use), reset, with the values bound: first the
     // statement's own, then the caller's (which win over a header's value of
     // the same name). Null on an error (then error is set).
     PreparedStatement* prepareBound(const QString& sql, const DbParams& params);
+    // The same statement taken out of the kept ones, for a reader that steps
+    // it row by row while other statements run: nothing else resets or
+    // finalizes it meanwhile, and a statement of the same text run meanwhile
+    // is prepared anew. Empty on an error (then error is set).
+    TakenStatement takeBound(const QString& sql, const DbParams& params);
+    // A taken statement reset and kept again (finalized when the text is
+    // kept again already or there is no room).
+    void giveBack(TakenStatement taken);
     void finalizeAll();
 
 private:
@@ -99,6 +108,10 @@ bool BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
 bool BindParams(sqlite3_stmt* statement, const DbParams& params, QString& error);
 // The value of a result column of the current step.
 QVariant ColumnValue(sqlite3_stmt* statement, int column);
+// A value read as a whole number, as every reader of results reads it: a
+// real rounded (0 beyond the 64-bit range), a text or blob by its digits,
+// a null as 0.
+qint64 WholeNumberOf(const QVariant& value);
 
 // Steps to the next row of the result that the statement keeps; the engine's
 // result code (SQLITE_ROW, SQLITE_DONE or an error).

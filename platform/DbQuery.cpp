@@ -43,7 +43,32 @@ qint64 WholeNumber(double value)
 
 QString DbDateTimeText(const QDateTime& value)
 {
-    return value.isValid() ? value.toString(kDateTimeFormat) : QString();
+    if (!value.isValid())
+        return {};
+    // The stored form written digit by digit: the form of every date of the
+    // file, written for thousands of rows by a long task, where the general
+    // formatter of Qt is slow. A year of other than four digits goes through
+    // the formatter.
+    const QDate date = value.date();
+    const QTime time = value.time();
+    if (date.year() < 1000 || date.year() > 9999)
+        return value.toString(kDateTimeFormat);
+    QString text(19, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](int ANumber, int ADigits, char16_t AAfter) {
+        for (int digit = ADigits - 1; digit >= 0; --digit, ANumber /= 10)
+            out[digit] = QChar(u'0' + ANumber % 10);
+        out += ADigits;
+        if (AAfter)
+            *out++ = QChar(AAfter);
+    };
+    put(date.year(), 4, u'-');
+    put(date.month(), 2, u'-');
+    put(date.day(), 2, u' ');
+    put(time.hour(), 2, u':');
+    put(time.minute(), 2, u':');
+    put(time.second(), 2, 0);
+    return text;
 }
 
 namespace {
@@ -213,6 +238,20 @@ QVariant ColumnValue(sqlite3_stmt* statement, int column)
                           sqlite3_column_bytes(statement, column));
     default:
         return {};
+    }
+}
+
+qint64 WholeNumberOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        return *static_cast<const qint64*>(value.constData());
+    case QMetaType::UnknownType:
+        return 0;
+    case QMetaType::Double:
+        return WholeNumber(*static_cast<const double*>(value.constData()));
+    default:
+        return value.toLongLong();
     }
 }
 
@@ -704,17 +743,7 @@ qint64 DbQuery::AsInt64(int index) const
     case DbCell::Kind::Other:
         break;
     }
-    const QVariant& value = *field.other;
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-        return *static_cast<const qint64*>(value.constData());
-    case QMetaType::UnknownType:
-        return 0;
-    case QMetaType::Double:
-        return WholeNumber(*static_cast<const double*>(value.constData()));
-    default:
-        return value.toLongLong();
-    }
+    return WholeNumberOf(*field.other);
 }
 
 double DbQuery::AsFloat(int index) const

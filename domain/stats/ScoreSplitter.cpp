@@ -260,30 +260,20 @@ std::vector<int> TQovScoresplitter::VisitScores(const QString& AText)
     return Visits(QStringView(AText).left(at >= 0 ? at : AText.size()));
 }
 
-QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear,
-                                 int AStartfrom)
+void TQovScoresplitter::CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg)
 {
-    FRows = 0;
+    Clear();
     FVisits.clear();
-    if (FData.Score.isEmpty())
-        return {};
+    if (AText.isEmpty())
+        return;
+    const qsizetype at = AText.indexOf(u'@');
+    VisitsInto(AText.left(at >= 0 ? at : AText.size()), FVisits);
+    CountVisits(AKind, ADartsInLeg, AWonLeg, true, 0);
+}
 
-    const qsizetype at = FData.Score.indexOf(u'@');
-    const QStringView text = QStringView(FData.Score).left(at >= 0 ? at : FData.Score.size());
-    VisitsInto(text, FVisits);
+void TQovScoresplitter::CountVisits(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, int AStartfrom)
+{
     const std::vector<int>& visits = FVisits;
-
-    const QString normalised = WithLineBreaks(text);
-    FData.Score = normalised;
-    if (AKind != SplitKind::Pentathlon) {
-        FPlayer1.Score = normalised;
-        FPlayer2.Score = normalised;
-        if (AKind == SplitKind::Triples)
-            FPlayer3.Score = normalised;
-    }
-
-    if (ACount && AClear)
-        Clear();
     FRows = static_cast<int>(visits.size());
 
     const bool partners = AKind != SplitKind::Pentathlon;
@@ -325,7 +315,33 @@ QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg,
 
     if (AKind == SplitKind::Pentathlon && AStartfrom == 501 && rest == 0 && FRows >= 3 && FRows <= 7)
         FData.Bonuspoints += qov::TQovUtil::DartsToPentBonusPoints(3 * FRows, 501, true);
+}
 
+QString TQovScoresplitter::Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear,
+                                 int AStartfrom)
+{
+    FRows = 0;
+    FVisits.clear();
+    if (FData.Score.isEmpty())
+        return {};
+
+    const qsizetype at = FData.Score.indexOf(u'@');
+    const QStringView text = QStringView(FData.Score).left(at >= 0 ? at : FData.Score.size());
+    VisitsInto(text, FVisits);
+    const std::vector<int>& visits = FVisits;
+
+    const QString normalised = WithLineBreaks(text);
+    FData.Score = normalised;
+    if (AKind != SplitKind::Pentathlon) {
+        FPlayer1.Score = normalised;
+        FPlayer2.Score = normalised;
+        if (AKind == SplitKind::Triples)
+            FPlayer3.Score = normalised;
+    }
+
+    if (ACount && AClear)
+        Clear();
+    CountVisits(AKind, ADartsInLeg, AWonLeg, ACount, AStartfrom);
     return VisitLines(visits);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 #include <vector>
@@ -50,6 +51,8 @@ public:
 
 class TQovScoresplitter {
 public:
+    enum class SplitKind { Singles, Pairs, Triples, Pentathlon };
+
     // AMaxvalue: the lowest visit counted as a near-maximum (a setting).
     explicit TQovScoresplitter(int AMaxvalue);
     TQovScoresplitter(const TQovScoresplitter&) = delete;
@@ -79,6 +82,11 @@ public:
     QString SplitPairsScore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
     QString SplitTriplesscore(int ADartsInLeg, bool AWonLeg, bool AFillTons, bool AClear);
     QString SplitPentathlonScore(int AStartfrom, bool AClear);
+    // The counters of a split of AText of the kind (as counted by
+    // Splitscore, SplitPairsScore or SplitTriplesscore with AFillTons and
+    // AClear) without making any text: the Score texts stay as they are.
+    // For the many legs of a statistics run.
+    void CountLeg(SplitKind AKind, QStringView AText, int ADartsInLeg, bool AWonLeg);
     // The visits of the last split, each as its text, in order.
     QStringList VisitList() const;
 
@@ -91,9 +99,10 @@ public:
     static std::unique_ptr<TQovScores> GetSplittedScores(const QString& AText);
 
 private:
-    enum class SplitKind { Singles, Pairs, Triples, Pentathlon };
-
     QString Split(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, bool AClear, int AStartfrom);
+    // Counts the visits of FVisits into the counters (with ACount) and sets
+    // the checkout.
+    void CountVisits(SplitKind AKind, int ADartsInLeg, bool AWonLeg, bool ACount, int AStartfrom);
     TQovMatchdata& Partner(SplitKind AKind, int AVisit);
 
     TQovMatchdata FData;

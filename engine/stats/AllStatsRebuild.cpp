@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 
 namespace qov {
@@ -177,15 +178,15 @@ private:
 };
 
 // The legs of the match (its rows in leg and side order), each split once
-// the way the match's statistics rows count it.
-std::vector<LegSide> SplitLegs(const std::vector<TSavedlegStatsRow>& ARows, TRebuildKind AKind)
+// the way the match's statistics rows count it, by ASplitter.
+std::vector<LegSide> SplitLegs(std::span<const TSavedlegStatsRow> ARows, TRebuildKind AKind,
+                               TQovScoresplitter& ASplitter)
 {
     std::vector<LegSide> legs;
     legs.reserve(ARows.size());
     const TQovStats::TEntryKind kind = EntryKindOf(AKind);
     // Only the places an entry of the kind has are ever read.
     const int partners = kind == TQovStats::TEntryKind::Pairs ? 2 : kind == TQovStats::TEntryKind::Triples ? 3 : 1;
-    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     for (const TSavedlegStatsRow& row : ARows) {
         LegSide leg;
         leg.RowId = row.Id;
@@ -201,55 +202,67 @@ std::vector<LegSide> SplitLegs(const std::vector<TSavedlegStatsRow>& ARows, TReb
         leg.StoredMaxs = row.Maximums;
         // The side's bands and checkout are the same whichever way the
         // visits are shared out among partners.
-        TQovStats::SplitLeg(splitter, kind, row.Gridtext, leg.DartsUsed, leg.Won());
-        const TQovMatchdata& figures = splitter.Data();
+        TQovStats::SplitLeg(ASplitter, kind, row.Gridtext, leg.DartsUsed, leg.Won());
+        const TQovMatchdata& figures = ASplitter.Data();
         leg.Outshot = figures.Outshot;
         leg.LegTons = figures.Tons;
         leg.LegTonplus = figures.TonPlus;
         leg.LegMaxs = figures.Max;
         for (int position = 0; position < partners; ++position)
-            leg.Partners[static_cast<size_t>(position)] = TQovStats::LegFigures(splitter, kind, position);
+            leg.Partners[static_cast<size_t>(position)] = TQovStats::LegFigures(ASplitter, kind, position);
         legs.push_back(leg);
     }
     return legs;
 }
 
-// The stored rows of a batch of matches, read with one statement a table,
-// by match.
+// The stored rows of a batch of matches, read with one statement a table;
+// each table's rows are in match order.
 struct BatchRows {
-    std::unordered_map<int, std::vector<TSavedlegStatsRow>> Legs;
-    std::unordered_map<int, std::vector<TStoredSingleStats>> Stats;
-    std::unordered_map<int, std::vector<TCheckoutRow>> Checkouts;
+    std::vector<TSavedlegStatsRow> Legs;
+    std::vector<TStoredSingleStats> Stats;
+    std::vector<TMatchCheckout> Checkouts;
 
     Result<void> Read(DbConnection& AConnection, int AFirstMatchId, int ALastMatchId)
     {
         Result<std::vector<TSavedlegStatsRow>> legs = ReadSavedlegStatsRows(AConnection, AFirstMatchId, ALastMatchId);
         if (!legs)
             return Failure{legs.error()};
-        for (TSavedlegStatsRow& row : legs.take())
-            Legs[row.MatchId].push_back(std::move(row));
-        const Result<std::vector<TStoredSingleStats>> stats =
+        Legs = legs.take();
+        Result<std::vector<TStoredSingleStats>> stats =
             ReadSingleStatsOfMatches(AConnection, AFirstMatchId, ALastMatchId);
         if (!stats)
             return Failure{stats.error()};
-        for (const TStoredSingleStats& row : stats.value())
-            Stats[row.MatchId].push_back(row);
-        const Result<std::vector<TMatchCheckout>> checkouts =
+        Stats = stats.take();
+        Result<std::vector<TMatchCheckout>> checkouts =
             ReadCheckoutsOfMatches(AConnection, AFirstMatchId, ALastMatchId);
         if (!checkouts)
             return Failure{checkouts.error()};
-        for (const TMatchCheckout& row : checkouts.value())
-            Checkouts[row.MatchId].push_back(row.Row);
+        Checkouts = checkouts.take();
         return {};
     }
 
+    // The rows of the match among the rows of a table.
     template <class Row>
-    static const std::vector<Row>& Of(const std::unordered_map<int, std::vector<Row>>& ARows, int AMatchId)
+    static std::span<const Row> Of(const std::vector<Row>& ARows, int AMatchId)
     {
-        static const std::vector<Row> none;
-        const auto found = ARows.find(AMatchId);
-        return found == ARows.end() ? none : found->second;
+        const auto [first, last] = std::equal_range(ARows.begin(), ARows.end(), AMatchId, MatchOrder());
+        return {first, last};
     }
+
+private:
+    // Rows and match ids by match id, either way round.
+    struct MatchOrder {
+        template <class Row>
+        bool operator()(const Row& ARow, int AMatchId) const
+        {
+            return ARow.MatchId < AMatchId;
+        }
+        template <class Row>
+        bool operator()(int AMatchId, const Row& ARow) const
+        {
+            return AMatchId < ARow.MatchId;
+        }
+    };
 };
 
 // What the rebuild of a match writes: only the rows that change.
@@ -311,14 +324,14 @@ void AddCheckout(CheckoutRows& ARows, const LegSide& ALeg, int APlayerId, int AP
 
 // Whether the match's checkout rows AStored hold exactly the rows, in their
 // order.
-bool SameCheckouts(const MatchInfo& AMatch, const std::vector<TCheckoutRow>& AStored, const CheckoutRows& ARows)
+bool SameCheckouts(const MatchInfo& AMatch, std::span<const TMatchCheckout> AStored, const CheckoutRows& ARows)
 {
     if (AStored.size() != ARows.size())
         return false;
     const QString date = DbDateTimeText(AMatch.Date);
     for (std::size_t i = 0; i < ARows.size(); ++i) {
         const CheckoutRow& row = ARows[i];
-        const TCheckoutRow& kept = AStored[i];
+        const TCheckoutRow& kept = AStored[i].Row;
         if (kept.PlayerId != row.PlayerId || kept.Darts != row.Darts || kept.Outshot != row.Outshot
             || kept.LegFormat != row.LegFormat || kept.MatchType != static_cast<int>(AMatch.MatchType)
             || kept.Playertype != row.Playertype || kept.Legnum != row.Legnum || kept.TheDate != date
@@ -330,7 +343,7 @@ bool SameCheckouts(const MatchInfo& AMatch, const std::vector<TCheckoutRow>& ASt
 
 // The match's checkout rows become the rows: written anew only when they
 // differ, so that a rebuild of a match whose rows are right writes nothing.
-void PlanCheckouts(const MatchInfo& AMatch, const std::vector<TCheckoutRow>& AStored, const CheckoutRows& ARows,
+void PlanCheckouts(const MatchInfo& AMatch, std::span<const TMatchCheckout> AStored, const CheckoutRows& ARows,
                    MatchWrites& AWrites)
 {
     if (SameCheckouts(AMatch, AStored, ARows))
@@ -375,10 +388,21 @@ Result<int> TeamLegPlayer(DbConnection& AConnection, const MatchInfo& AMatch, TR
 }
 
 // The players who threw a leg's side, by their places in the split of its
-// visits: the singles player, the partners of a pair or triple, the team
-// player of the leg.
-Result<std::vector<int>> LegPlayers(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
-                                    const LegSide& ALeg, RebuildReads& AReads, std::optional<TQovTeamOrder>& ADeciding)
+// visits (as many as the split has places).
+struct LegThrowers {
+    std::array<int, std::tuple_size_v<decltype(LegSide::Partners)>> Ids{};
+    std::size_t Count = 0;
+
+    explicit LegThrowers(std::span<const int> AIds) : Count(std::min(AIds.size(), Ids.size()))
+    {
+        std::copy_n(AIds.begin(), Count, Ids.begin());
+    }
+};
+
+// The players who threw a leg's side: the singles player, the partners of a
+// pair or triple, the team player of the leg.
+Result<LegThrowers> LegPlayers(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
+                               const LegSide& ALeg, RebuildReads& AReads, std::optional<TQovTeamOrder>& ADeciding)
 {
     switch (AKind) {
     case TRebuildKind::Pairs:
@@ -386,17 +410,17 @@ Result<std::vector<int>> LegPlayers(DbConnection& AConnection, const MatchInfo& 
         const Result<const std::vector<int>*> members = AReads.Members(AConnection, AKind, ALeg.EntryId);
         if (!members)
             return Failure{members.error()};
-        return *members.value();
+        return LegThrowers(*members.value());
     }
     case TRebuildKind::TeamOfFour:
     case TRebuildKind::SixNations: {
         const Result<int> player = TeamLegPlayer(AConnection, AMatch, AKind, ALeg, AReads, ADeciding);
         if (!player)
             return Failure{player.error()};
-        return std::vector<int>{player.value()};
+        return LegThrowers(std::span(&player.value(), 1));
     }
     default:
-        return std::vector<int>{ALeg.EntryId};
+        return LegThrowers(std::span(&ALeg.EntryId, 1));
     }
 }
 
@@ -422,7 +446,7 @@ QLatin1StringView CheckoutEntryTable(TRebuildKind AKind)
 // triple or team entry that is not registered or cannot be read fails the
 // match.
 Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatch, TRebuildKind AKind,
-                               const std::vector<LegSide>& ALegs, const std::vector<TStoredSingleStats>& AStored,
+                               const std::vector<LegSide>& ALegs, std::span<const TStoredSingleStats> AStored,
                                RebuildReads& AReads, CheckoutRows& ACheckouts, MatchWrites& AWrites)
 {
     std::vector<std::pair<int, TQovStats>> rows;
@@ -431,11 +455,11 @@ Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatc
         // A side without an entry has no rows to rebuild.
         if (leg.EntryId <= 0)
             continue;
-        const Result<std::vector<int>> players = LegPlayers(AConnection, AMatch, AKind, leg, AReads, deciding);
+        const Result<LegThrowers> players = LegPlayers(AConnection, AMatch, AKind, leg, AReads, deciding);
         if (!players)
             return Failure{QStringLiteral("Match %1: %2").arg(AMatch.Id).arg(players.error())};
-        for (std::size_t place = 0; place < players.value().size() && place < leg.Partners.size(); ++place) {
-            const int player = players.value()[place];
+        for (std::size_t place = 0; place < players.value().Count; ++place) {
+            const int player = players.value().Ids[place];
             if (player <= 0)
                 continue;
             auto row =
@@ -446,7 +470,7 @@ Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatc
         }
         if (!leg.Won())
             continue;
-        const int checkoutPlayer = IsTeamKind(AKind) ? players.value().front() : leg.EntryId;
+        const int checkoutPlayer = IsTeamKind(AKind) ? players.value().Ids.front() : leg.EntryId;
         const Result<int> playertype = AReads.Playertype(AConnection, CheckoutEntryTable(AKind), checkoutPlayer);
         if (!playertype)
             return Failure{playertype.error()};
@@ -478,18 +502,18 @@ Result<void> RebuildPlayerRows(DbConnection& AConnection, const MatchInfo& AMatc
 // What the rebuild of the match writes, from its stored rows; nothing is
 // written here.
 Result<MatchWrites> PlanMatch(DbConnection& AConnection, const MatchInfo& AMatch, const BatchRows& AStored,
-                              RebuildReads& AReads)
+                              RebuildReads& AReads, TQovScoresplitter& ASplitter)
 {
     MatchWrites writes;
     writes.MatchId = AMatch.Id;
     const TRebuildKind kind = KindOf(AMatch);
-    std::vector<LegSide> legs = SplitLegs(BatchRows::Of(AStored.Legs, AMatch.Id), kind);
+    std::vector<LegSide> legs = SplitLegs(BatchRows::Of(AStored.Legs, AMatch.Id), kind, ASplitter);
     RecountLegTons(legs, writes);
     if (kind == TRebuildKind::LegCountersOnly)
         return writes;
     // A row with negative counters is a broken one: it goes, and comes back
     // recomputed when its player has legs in the match.
-    const std::vector<TStoredSingleStats>& stats = BatchRows::Of(AStored.Stats, AMatch.Id);
+    const std::span<const TStoredSingleStats> stats = BatchRows::Of(AStored.Stats, AMatch.Id);
     for (const TStoredSingleStats& row : stats)
         if (row.Broken)
             writes.BrokenStats.push_back(row.Id);
@@ -580,6 +604,7 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
         result.FailedMatches.push_back(AMatchId);
     };
     RebuildReads reads;
+    TQovScoresplitter splitter(TQovUtil::SuperLeagueMaxValue());
     int done = 0;
     for (std::size_t first = 0; first < matches.size(); first += RebuildBatchMatches) {
         const std::size_t end = std::min(matches.size(), first + RebuildBatchMatches);
@@ -600,7 +625,8 @@ Result<TRebuildAllResult> RebuildAllMatchStats(const TRebuildAllProgress& AProgr
         for (std::size_t at = first; at < end; ++at) {
             if (!read) {
                 failedHere(matches[at].Id, read.error());
-            } else if (Result<MatchWrites> planned = PlanMatch(AConnection, matches[at], stored, reads); !planned) {
+            } else if (Result<MatchWrites> planned = PlanMatch(AConnection, matches[at], stored, reads, splitter);
+                       !planned) {
                 failedHere(matches[at].Id, planned.error());
             } else if (!planned.value().Empty()) {
                 writes.push_back(planned.take());

@@ -3,6 +3,7 @@
 #include "domain/util/QovResult.h"
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +38,23 @@ Result<void> EachRowOf(DbConnection& AConnection, const QString& ASql, const DbP
     for (query.First(); !query.Eof(); query.Next())
         AApply(query);
     return {};
+}
+
+// The rows of a long statement, each made by AMake from the stream standing
+// on it, read straight from the engine without a buffer of the whole result
+// (DbRowStream); the engine's text when the statement was refused or a step
+// failed.
+template <class Row, class Make>
+Result<std::vector<Row>> StreamRowsOf(DbConnection& AConnection, const QString& ASql, const DbParams& AParams,
+                                      Make AMake)
+{
+    DbRowStream stream(AConnection, ASql, AParams);
+    std::vector<Row> rows;
+    while (stream.Next())
+        rows.push_back(AMake(stream));
+    if (!stream.Error().isEmpty())
+        return Failure{stream.Error()};
+    return rows;
 }
 
 // The values as one JSON array: bound as one value and read with json_each,

@@ -131,26 +131,29 @@ Result<TAlphaListTable> FillAlphaListTable(DbConnection& AConnection, TAlphaList
         return Failure{query.LastError()};
     TAlphaListTable table;
     table.reserve(static_cast<std::size_t>(query.RecordCount()));
+    // The columns are found by name once for all the rows.
+    DbFieldReader::Cache columns;
     for (query.First(); !query.Eof(); query.Next()) {
+        DbFieldReader field(query, columns);
         TAlphaListRow row;
-        const int matchnum = query.AsInteger(u"Matchnum"_s);
-        if (query.AsInteger(u"Opponent"_s) == ByeId) {
-            const Result<TQovBoardTime> next = GetBoardTime(AConnection, query.AsInteger(u"TournamentId"_s),
-                                                            query.AsInteger(u"PlayerId"_s), matchnum);
+        const int matchnum = field.Integer("Matchnum"_L1);
+        if (field.Integer("Opponent"_L1) == ByeId) {
+            const Result<TQovBoardTime> next =
+                GetBoardTime(AConnection, field.Integer("TournamentId"_L1), field.Integer("PlayerId"_L1), matchnum);
             if (!next)
                 return Failure{next.error()};
             row.BTime = next.value().Time();
             row.Board = next.value().Board();
         } else {
-            row.BTime = query.AsString(u"BTime"_s);
-            row.Board = query.AsString(u"Board"_s);
+            row.BTime = field.String("BTime"_L1);
+            row.Board = field.String("Board"_L1);
         }
-        row.Letter = query.AsString(u"Letter"_s);
-        row.Paid = query.AsString(u"Paid"_s);
-        row.Firstname = query.AsString(u"Firstname"_s);
-        row.Lastname = query.AsString(u"Lastname"_s);
-        row.Entry = query.AsString(u"Entry"_s);
-        row.Team = query.AsString(u"Team"_s);
+        row.Letter = field.String("Letter"_L1);
+        row.Paid = field.String("Paid"_L1);
+        row.Firstname = field.String("Firstname"_L1);
+        row.Lastname = field.String("Lastname"_L1);
+        row.Entry = field.String("Entry"_L1);
+        row.Team = field.String("Team"_L1);
         if (AGroups > 0) {
             row.Group = GroupOfDrawMatch(AGroups, matchnum, ADrawtype);
             if (ASessions > 0)

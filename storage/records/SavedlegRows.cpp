@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 
@@ -234,17 +235,16 @@ Result<std::vector<TSavedlegSetLeg>> ReadPlayerSetLegs(DbConnection& AConnection
 Result<std::vector<TSavedlegStatsRow>> ReadSavedlegStatsRows(DbConnection& AConnection, int AFirstMatchId,
                                                              int ALastMatchId)
 {
-    return ReadRowsOf<TSavedlegStatsRow>(
+    return StreamRowsOf<TSavedlegStatsRow>(
         AConnection,
         QStringLiteral("SELECT Id,FMatchId,FScoreside,FLegnum,FPlayerId,FPointsleft,FDartsUsed,FTotalInLeg,"
                        "FGameFormat,FTons,FTonplus,FMaximums,Gridtext FROM Savedlegs WHERE FMatchId BETWEEN ? AND ? "
                        "ORDER BY FMatchId,FLegnum,FScoreside,Id"),
-        {AFirstMatchId, ALastMatchId}, [](const DbQuery& AQuery) {
-            return TSavedlegStatsRow{AQuery.AsInt64(0),   AQuery.AsInteger(1),  AQuery.AsInteger(2),
-                                     AQuery.AsInteger(3), AQuery.AsInteger(4),  AQuery.AsInteger(5),
-                                     AQuery.AsInteger(6), AQuery.AsInteger(7),  AQuery.AsInteger(8),
-                                     AQuery.AsInteger(9), AQuery.AsInteger(10), AQuery.AsInteger(11),
-                                     AQuery.AsString(12)};
+        {AFirstMatchId, ALastMatchId}, [](const DbRowStream& ARow) {
+            return TSavedlegStatsRow{ARow.AsInt64(0),   ARow.AsInteger(1), ARow.AsInteger(2),  ARow.AsInteger(3),
+                                     ARow.AsInteger(4), ARow.AsInteger(5), ARow.AsInteger(6),  ARow.AsInteger(7),
+                                     ARow.AsInteger(8), ARow.AsInteger(9), ARow.AsInteger(10), ARow.AsInteger(11),
+                                     ARow.AsString(12)};
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
 #include "storage/db/RecordConnection.h"
 #include "storage/db/RowReads.h"
 
@@ -39,15 +40,15 @@ Result<void> InsertCheckout(DbConnection& AConnection, int AMatchId, const TChec
 Result<std::vector<TMatchCheckout>> ReadCheckoutsOfMatches(DbConnection& AConnection, int AFirstMatchId,
                                                            int ALastMatchId)
 {
-    return ReadRowsOf<TMatchCheckout>(
+    return StreamRowsOf<TMatchCheckout>(
         AConnection,
         QStringLiteral("SELECT MatchId,PlayerId,Darts,Outshot,LegFormat,MatchType,Playertype,Legnum,TheDate,"
                        "Comments IS NOT NULL FROM DartsOut WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id"),
-        {AFirstMatchId, ALastMatchId}, [](const DbQuery& AQuery) {
-            return TMatchCheckout{AQuery.AsInteger(0),
-                                  {AQuery.AsInteger(1), AQuery.AsInteger(2), AQuery.AsInteger(3), AQuery.AsInteger(4),
-                                   AQuery.AsInteger(5), AQuery.AsInteger(6), AQuery.AsInteger(7), AQuery.AsString(8),
-                                   AQuery.AsInteger(9) != 0}};
+        {AFirstMatchId, ALastMatchId}, [](const DbRowStream& ARow) {
+            return TMatchCheckout{ARow.AsInteger(0),
+                                  {ARow.AsInteger(1), ARow.AsInteger(2), ARow.AsInteger(3), ARow.AsInteger(4),
+                                   ARow.AsInteger(5), ARow.AsInteger(6), ARow.AsInteger(7), ARow.AsString(8),
+                                   ARow.AsInteger(9) != 0}};
         });
 }
 
@@ -152,21 +153,21 @@ Result<std::vector<TStoredSingleStats>> ReadSingleStatsOfMatches(DbConnection& A
                                                                  int ALastMatchId)
 {
     // A comparison with an empty column is empty: such a row is not broken.
-    return ReadRowsOf<TStoredSingleStats>(
+    return StreamRowsOf<TStoredSingleStats>(
         AConnection,
         QStringLiteral(
             "SELECT Id,MatchId,PlayerId,Points,Darts,LegsPlayed,Legswon,Tons,Tonplus,Maxs,BestShot,"
             "Darts IS NOT NULL AND Points IS NOT NULL AND LegsPlayed IS NOT NULL AND Legswon IS NOT NULL "
             "AND Tons IS NOT NULL AND Tonplus IS NOT NULL AND Maxs IS NOT NULL AND BestShot IS NOT NULL,"
             "IFNULL(Darts<0 OR Points<0,0) FROM SingleStats WHERE MatchId BETWEEN ? AND ? ORDER BY MatchId,Id"),
-        {AFirstMatchId, ALastMatchId}, [](const DbQuery& AQuery) {
-            return TStoredSingleStats{AQuery.AsInt64(0),
-                                      AQuery.AsInteger(1),
-                                      {AQuery.AsInteger(2), AQuery.AsInteger(3), AQuery.AsInteger(4),
-                                       AQuery.AsInteger(5), AQuery.AsInteger(6), AQuery.AsInteger(7),
-                                       AQuery.AsInteger(8), AQuery.AsInteger(9), AQuery.AsInteger(10)},
-                                      AQuery.AsInteger(11) != 0,
-                                      AQuery.AsInteger(12) != 0};
+        {AFirstMatchId, ALastMatchId}, [](const DbRowStream& ARow) {
+            return TStoredSingleStats{ARow.AsInt64(0),
+                                      ARow.AsInteger(1),
+                                      {ARow.AsInteger(2), ARow.AsInteger(3), ARow.AsInteger(4), ARow.AsInteger(5),
+                                       ARow.AsInteger(6), ARow.AsInteger(7), ARow.AsInteger(8), ARow.AsInteger(9),
+                                       ARow.AsInteger(10)},
+                                      ARow.AsInteger(11) != 0,
+                                      ARow.AsInteger(12) != 0};
         });
 }
 

@@ -191,23 +191,19 @@ qov::Result<void> TQovStats::Save(int AMatchid, int APlayerid, qov::DbConnection
     return {};
 }
 
-void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, const QString& AText, int ADartsUsed,
-                         bool AWon)
+void TQovStats::SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, QStringView AText, int ADartsUsed, bool AWon)
 {
-    // A leg without a score-sheet text adds no visits (a split of an empty
-    // text would leave the last leg's figures in place).
-    ASplitter.Clear();
-    ASplitter.Data().Score = AText;
+    // Only the counters are read: no texts are made.
     switch (AKind) {
     case TEntryKind::Singles:
-        ASplitter.Splitscore(true, true);
+        ASplitter.CountLeg(TQovScoresplitter::SplitKind::Singles, AText, 0, false);
         ASplitter.Data().Darts = ADartsUsed;
         break;
     case TEntryKind::Pairs:
-        ASplitter.SplitPairsScore(ADartsUsed, AWon, true, true);
+        ASplitter.CountLeg(TQovScoresplitter::SplitKind::Pairs, AText, ADartsUsed, AWon);
         break;
     case TEntryKind::Triples:
-        ASplitter.SplitTriplesscore(ADartsUsed, AWon, true, true);
+        ASplitter.CountLeg(TQovScoresplitter::SplitKind::Triples, AText, ADartsUsed, AWon);
         break;
     }
 }

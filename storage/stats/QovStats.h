@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <initializer_list>
 
@@ -49,9 +50,8 @@ public:
     // Splits one stored leg of an entry of the kind, the way its statistics
     // rows count it: the side's figures land in the splitter's Data(), those
     // of each partner in LegFigures. A leg without a score-sheet text has no
-    // visits.
-    static void SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, const QString& AText, int ADartsUsed,
-                         bool AWon);
+    // visits. The splitter's texts are not made.
+    static void SplitLeg(TQovScoresplitter& ASplitter, TEntryKind AKind, QStringView AText, int ADartsUsed, bool AWon);
     // The figures of the partner at APosition (0 to 2) of the last SplitLeg,
     // darts included (for singles the side's, with the leg's darts).
     static const TQovMatchdata& LegFigures(const TQovScoresplitter& ASplitter, TEntryKind AKind, int APosition);

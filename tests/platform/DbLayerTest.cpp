@@ -1,5 +1,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbQuery.h"
+#include "platform/DbRowStream.h"
 #include "platform/DbTransaction.h"
 
 #include "tests/support/TestEnvironment.h"
@@ -7,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <utility>
 
 using namespace qov;
 
@@ -333,6 +337,25 @@ TEST_F(DbLayerTest, DatesAreIsoTextAndReadBack)
     EXPECT_EQ(query.AsDateTime(QStringLiteral("Born")), born);
 }
 
+// The stored text of a date is the one the general formatter gives, in the
+// date's own time, for every year.
+TEST(DbDateTimeTextTest, TheStoredFormOfEveryDate)
+{
+    const QDateTime dates[] = {
+        QDateTime(QDate(2026, 3, 14), QTime(19, 30, 5, 999)),
+        QDateTime(QDate(1000, 1, 1), QTime(0, 0)),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)),
+        QDateTime(QDate(999, 12, 31), QTime(23, 59, 59)),
+        QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3)),
+        QDateTime(QDate(2026, 7, 1), QTime(8, 9, 10), Qt::UTC),
+        QDateTime(QDate(1899, 12, 30), QTime(12, 0), Qt::OffsetFromUTC, 3600),
+    };
+    for (const QDateTime& date : dates)
+        EXPECT_EQ(DbDateTimeText(date), date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+            << date.toString().toStdString();
+    EXPECT_TRUE(DbDateTimeText(QDateTime()).isNull());
+}
+
 TEST_F(DbLayerTest, ErrorsAreResultsNotCrashes)
 {
     DbQuery query(&FConnection);
@@ -500,6 +523,72 @@ TEST_F(DbLayerTest, RealsBeyondTheIntegerRangeReadAsZeroNeverWrapped)
     EXPECT_FALSE(FConnection.ScalarValue(QStringLiteral("SELECT CInt(40000)")).isValid());
     EXPECT_FALSE(FConnection.ScalarValue(QStringLiteral("SELECT Int(1.0e30)")).isValid());
     EXPECT_EQ(FConnection.ScalarValue(QStringLiteral("SELECT CInt(-32768)")).toInt(), -32768);
+}
+
+// A stream reads every value as the buffered query reads it.
+TEST_F(DbLayerTest, AStreamReadsEachValueAsTheBufferedQueryDoes)
+{
+    const QVariant values[] = {
+        42, -7, 2.5, -3.5, 3.0e9, 1.0e19, QStringLiteral("12"), QStringLiteral("Grüße"), QVariant(), QByteArray("34")};
+    for (const QVariant& value : values) {
+        DbQuery query(&FConnection);
+        ASSERT_TRUE(query.Open(QStringLiteral("SELECT ? AS V"), {value}));
+        DbRowStream stream(FConnection, QStringLiteral("SELECT ? AS V"), {value});
+        ASSERT_TRUE(stream.Next()) << stream.Error().toStdString();
+        EXPECT_EQ(stream.AsInt64(0), query.AsInt64(0)) << value.toString().toStdString();
+        EXPECT_EQ(stream.AsInteger(0), query.AsInteger(0)) << value.toString().toStdString();
+        EXPECT_EQ(stream.AsString(0), query.AsString(0)) << value.toString().toStdString();
+        // A column the result does not have reads as nothing.
+        EXPECT_EQ(stream.AsInteger(1), 0);
+        EXPECT_TRUE(stream.AsString(-1).isEmpty());
+        EXPECT_FALSE(stream.Next());
+        EXPECT_TRUE(stream.Error().isEmpty());
+    }
+}
+
+// Other statements (the same text among them) run while a stream reads its
+// rows, and the stream goes on where it stood.
+TEST_F(DbLayerTest, AStreamStepsItsRowsWhileOtherStatementsRun)
+{
+    for (const auto& [name, score] : {std::pair(u"Ann", 30), std::pair(u"Bob", 10), std::pair(u"Cid", 20)})
+        addPlayer(QString::fromUtf16(name), score);
+    const QString byScore = QStringLiteral("SELECT TOP 2 Name,Score FROM Players ORDER BY Score DESC");
+    DbRowStream stream(FConnection, byScore);
+    QStringList names;
+    while (stream.Next()) {
+        names << stream.AsString(0) + QString::number(stream.AsInteger(1));
+        DbQuery again(&FConnection);
+        ASSERT_TRUE(again.Open(byScore));
+        EXPECT_EQ(again.RecordCount(), 2);
+        ASSERT_TRUE(FConnection.Execute(QStringLiteral("INSERT INTO Teams (PlayerId,Name) VALUES (1,'Club')")));
+    }
+    EXPECT_TRUE(stream.Error().isEmpty());
+    EXPECT_EQ(names, QStringList({QStringLiteral("Ann30"), QStringLiteral("Cid20")}));
+    // The statement is kept for the next reader.
+    DbRowStream next(FConnection, byScore);
+    ASSERT_TRUE(next.Next());
+    EXPECT_EQ(next.AsString(0), QStringLiteral("Ann"));
+}
+
+// A refused statement and a step that fails end the rows with the engine's
+// text.
+TEST_F(DbLayerTest, AStreamTellsWhyItsRowsEnded)
+{
+    DbRowStream refused(FConnection, QStringLiteral("SELECT Nothing FROM Nowhere"));
+    EXPECT_FALSE(refused.Next());
+    EXPECT_TRUE(refused.Error().contains(QStringLiteral("Nowhere")));
+
+    DbRowStream failing(FConnection, QStringLiteral("SELECT CLng(V) FROM (SELECT 1 AS V UNION ALL SELECT 3.0e9)"));
+    ASSERT_TRUE(failing.Next());
+    EXPECT_EQ(failing.AsInteger(0), 1);
+    EXPECT_FALSE(failing.Next());
+    EXPECT_EQ(failing.Error().left(8), QStringLiteral("Overflow"));
+    EXPECT_EQ(failing.AsInteger(0), 0);
+
+    DbConnection closed;
+    DbRowStream unconnected(closed, QStringLiteral("SELECT 1"));
+    EXPECT_FALSE(unconnected.Next());
+    EXPECT_FALSE(unconnected.Error().isEmpty());
 }
 
 TEST_F(DbLayerTest, EveryLegalFileNameOpensTheFileItNames)

@@ -1,6 +1,10 @@
 #include "ui/print/PagePrimitives.h"
 
+#include <QLineF>
 #include <QPainter>
+#include <QPen>
+
+#include <array>
 
 namespace qov {
 
@@ -26,10 +30,15 @@ void TPagePrimitives::PaintStraightLineV(int AX, int AY, int ALen, int APenSize,
 
 void TPagePrimitives::PaintRect(int AX1, int AY1, int AX2, int AY2, int APenSize, const QColor& AColor)
 {
-    PaintLine(AX1, AY1, AX2, AY1, APenSize, AColor);
-    PaintLine(AX1, AY2, AX2, AY2, APenSize, AColor);
-    PaintLine(AX1, AY1, AX1, AY2, APenSize, AColor);
-    PaintLine(AX2, AY1, AX2, AY2, APenSize, AColor);
+    if (!FCanvas)
+        return;
+    // The four sides as the four lines of PaintLine, drawn with one pen.
+    const std::array<QLineF, 4> sides{QLineF(AX1, AY1, AX2, AY1), QLineF(AX1, AY2, AX2, AY2),
+                                      QLineF(AX1, AY1, AX1, AY2), QLineF(AX2, AY1, AX2, AY2)};
+    const QPen saved = FCanvas->pen();
+    FCanvas->setPen(QPen(AColor, APenSize, Qt::SolidLine, Qt::FlatCap));
+    FCanvas->drawLines(sides.data(), int(sides.size()));
+    FCanvas->setPen(saved);
 }
 
 void TPagePrimitives::PaintRect(const QRect& ARect, int APenSize, const QColor& AColor)

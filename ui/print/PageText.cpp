@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +41,17 @@ QString ElidedPageText(const QFont& AFont, const QString& AText, int AWidth)
 TFittedText FitPageText(const QString& AName, double APoints, double AMinPoints, double APixelsPerInch, bool ABold,
                         const QString& AText, int AWidth)
 {
+    // The text measured at the last size tried: when that is the size found
+    // and the text fits, it needs no cut.
+    double measuredPoints = 0;
+    double measuredWidth = 0;
     const double points = ShrinkToWidth(APoints, AMinPoints, AWidth, [&](double ASize) {
-        return QFontMetricsF(PageFont(AName, ASize, APixelsPerInch, ABold)).horizontalAdvance(AText);
+        measuredPoints = ASize;
+        measuredWidth = QFontMetricsF(PageFont(AName, ASize, APixelsPerInch, ABold)).horizontalAdvance(AText);
+        return measuredWidth;
     });
+    if (measuredPoints == points && measuredWidth <= AWidth)
+        return {points, AText};
     return {points, ElidedPageText(PageFont(AName, points, APixelsPerInch, ABold), AText, AWidth)};
 }
 
@@ -58,12 +67,15 @@ int AlignmentFlag(TAlignment AAlign)
 
 int DrawTextLine(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign, const QColor& AColor)
 {
-    APainter.save();
+    // A text in a rectangle is clipped to it by the painter only where it
+    // runs over: a clip of every text would weigh down every PDF page with a
+    // clip path a text.
+    const QPen pen = APainter.pen();
     APainter.setPen(AColor);
-    APainter.setClipRect(Area(ARect), Qt::IntersectClip);
     APainter.drawText(Area(ARect), AlignmentFlag(AAlign) | Qt::AlignVCenter | Qt::TextSingleLine, AText);
-    APainter.restore();
-    return QFontMetrics(APainter.font(), APainter.device()).height();
+    APainter.setPen(pen);
+    // The painter's own measures of its font: the font it has just drawn with.
+    return APainter.fontMetrics().height();
 }
 
 QRect MeasureWrapped(QPainter& APainter, const QRect& ARect, const QString& AText, TAlignment AAlign)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace qov {
@@ -128,20 +129,38 @@ public:
         if (AText.isEmpty())
             return;
         const QRect rect = Box(TemplateLeftMm + AColumn.Left, ATop, AColumn.Width, AHeight);
-        const TFittedText fitted =
-            FitPageText(kTemplateFont, ASize, MinRowPoints, FPreview.Dpi(), false, AText, rect.width() - Mm(0.5));
-        FCanvas.SetFont(fitted.Points, false, Qt::black, kTemplateFont);
-        FCanvas.PaintText(rect, fitted.Text, TAlignment::taLeftJustify, false);
+        // Fitted as FitPageText fits, with the list's measures kept per text:
+        // the rows repeat their teams.
+        const int width = rect.width() - Mm(0.5);
+        const double size =
+            ShrinkToWidth(ASize, MinRowPoints, width, [&](double APoints) { return Advance(AText, APoints, false); });
+        FCanvas.SetFont(size, false, Qt::black, kTemplateFont);
+        FCanvas.PaintText(rect, Fit(AText, width, size, false), TAlignment::taLeftJustify, false);
     }
 
     QString Fit(const QString& AText, int AWidth, double ASize, bool ABold)
     {
+        // A text that fits comes back whole from the cut: it is not cut.
+        if (Advance(AText, ASize, ABold) <= AWidth)
+            return AText;
         return Metrics(ASize, ABold).elidedText(AText, Qt::ElideRight, std::max(AWidth, 0));
     }
 
     double TextMm(const QString& AText, double ASize, bool ABold)
     {
-        return Metrics(ASize, ABold).horizontalAdvance(AText) * 25.4 / FPreview.Dpi();
+        return Advance(AText, ASize, ABold) * 25.4 / FPreview.Dpi();
+    }
+
+    // The width of AText in the template's font, measured once per text,
+    // size and weight for the whole list: the rows repeat their teams,
+    // boards, times and groups, and a name is measured to fit and then cut.
+    double Advance(const QString& AText, double ASize, bool ABold)
+    {
+        auto key = std::make_tuple(ASize, ABold, AText);
+        auto found = FAdvances.find(key);
+        if (found == FAdvances.end())
+            found = FAdvances.emplace(std::move(key), Metrics(ASize, ABold).horizontalAdvance(AText)).first;
+        return found->second;
     }
 
     // The measures of the template's font in ASize points, made once per
@@ -201,7 +220,7 @@ public:
         // allows for the rounding of the two parts' edges.
         const int nameWidth = Mm(FLayout.Name.Width - 0.5) - 1;
         const double size = ShrinkToWidth(10, MinRowPoints, nameWidth, [&](double ASize) {
-            return Metrics(ASize, true).horizontalAdvance(first) + Metrics(ASize, false).horizontalAdvance(rest);
+            return Advance(first, ASize, true) + Advance(rest, ASize, false);
         });
         const double boldMm = std::min(TextMm(first, size, true), FLayout.Name.Width);
         Text({FLayout.Name.Left, boldMm + 0.6}, ATop, height, first, size, true);
@@ -222,6 +241,7 @@ private:
     TQovPreCanvas FCanvas;
     const TTemplateLayout& FLayout;
     std::map<std::pair<double, bool>, QFontMetricsF> FMetrics;
+    std::map<std::tuple<double, bool, QString>, double> FAdvances;
 };
 
 }  // namespace

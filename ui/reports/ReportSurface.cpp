@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -55,7 +56,15 @@ int TReportSurface::TextWidth(const QString& AText, bool ABold)
     if (!FCanvas)
         return 0;
     ApplyFont(ABold);
-    return int(std::ceil(QFontMetricsF(FCanvas->font(), FCanvas->device()).horizontalAdvance(Printed(AText))));
+    const QFont& font = FCanvas->font();
+    auto key =
+        std::make_tuple(FCanvas->device()->logicalDpiY(), font.pixelSize(), font.bold(), font.italic(), Printed(AText));
+    const auto found = FTextWidths.find(key);
+    if (found != FTextWidths.end())
+        return found->second;
+    const int width = int(std::ceil(QFontMetricsF(font, FCanvas->device()).horizontalAdvance(std::get<4>(key))));
+    FTextWidths.emplace(std::move(key), width);
+    return width;
 }
 
 double TReportSurface::FittingFontSize(const QString& AText, int AWidth, bool ABold, double AMinSize)

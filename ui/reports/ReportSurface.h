@@ -10,6 +10,9 @@
 #include <QRect>
 #include <QString>
 
+#include <map>
+#include <tuple>
+
 class QPainter;
 
 namespace qov {
@@ -115,6 +118,10 @@ private:
     bool FFontBold = false;
     bool FFontItalic = false;
     QColor FFontColor = Qt::black;
+    // The widths TextWidth measured, by the device's resolution, the font
+    // (pixel size, bold, italic) and the printed text: a name is fitted size
+    // by size and then drawn, and the captions of every page are the same.
+    std::map<std::tuple<int, int, bool, bool, QString>, int> FTextWidths;
 };
 
 }  // namespace qov

@@ -162,6 +162,67 @@ TEST_F(ScoreSplitter, PartnersOfPairsAndTriples)
         EXPECT_EQ(WhoThrowsTriples(row), who[row]);
 }
 
+// Counting a leg gives every counter that the split of its kind gives, from
+// a clean start, and leaves the texts alone.
+TEST_F(ScoreSplitter, CountingALegCountsAsTheSplitWithoutMakingTexts)
+{
+    using Kind = TQovScoresplitter::SplitKind;
+    struct Case {
+        Kind kind;
+        const char* text;
+        int darts;
+        bool won;
+    };
+    const Case cases[] = {
+        {Kind::Singles, "60;441;100;341;140;201;81;120;120;0;", 15, true},
+        {Kind::Singles, "180,321,177,144,\r\n100;44;", 9, false},
+        {Kind::Singles, "60;441;45;396;@3 darts;x", 6, false},
+        {Kind::Singles, "", 0, false},
+        {Kind::Pairs, "100;401;60;341;100;241;60;181;140;41;41;0;", 17, true},
+        {Kind::Pairs, "100;401;60;341;", 6, false},
+        {Kind::Triples, "60;441;60;381;60;321;60;261;60;201;180;21;5;16;10;6;6;0;", 25, true},
+        {Kind::Triples, "x;501;;;26;475;", 6, false},
+    };
+    const auto same = [](const TQovMatchdata& ACounted, const TQovMatchdata& ASplit, const char* AText) {
+        EXPECT_EQ(ACounted.Points, ASplit.Points) << AText;
+        EXPECT_EQ(ACounted.Tons, ASplit.Tons) << AText;
+        EXPECT_EQ(ACounted.TonPlus, ASplit.TonPlus) << AText;
+        EXPECT_EQ(ACounted.Max, ASplit.Max) << AText;
+        EXPECT_EQ(ACounted.Max177, ASplit.Max177) << AText;
+        EXPECT_EQ(ACounted.TonsSum, ASplit.TonsSum) << AText;
+        EXPECT_EQ(ACounted.Outshot, ASplit.Outshot) << AText;
+        EXPECT_EQ(ACounted.Darts, ASplit.Darts) << AText;
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        TQovScoresplitter split(150);
+        split.Data().Score = text;
+        switch (c.kind) {
+        case Kind::Singles:
+            split.Splitscore(true, true);
+            break;
+        case Kind::Pairs:
+            split.SplitPairsScore(c.darts, c.won, true, true);
+            break;
+        default:
+            split.SplitTriplesscore(c.darts, c.won, true, true);
+            break;
+        }
+        TQovScoresplitter counted(150);
+        // What an earlier leg left is counted over.
+        counted.CountLeg(Kind::Singles, u"180;321;180;141;", 6, false);
+        counted.Data().Score = QStringLiteral("kept");
+        counted.CountLeg(c.kind, text, c.darts, c.won);
+        EXPECT_EQ(counted.Rows(), split.Rows()) << c.text;
+        same(counted.Data(), split.Data(), c.text);
+        same(counted.Player1(), split.Player1(), c.text);
+        same(counted.Player2(), split.Player2(), c.text);
+        same(counted.Player3(), split.Player3(), c.text);
+        EXPECT_EQ(counted.Data().Score, QStringLiteral("kept"));
+        EXPECT_TRUE(counted.Player1().Score.isEmpty());
+    }
+}
+
 TEST_F(ScoreSplitter, PentathlonPointsAndTheQuickLegBonus)
 {
     Splitter.Data().Score = QStringLiteral("180;321;180;141;141;0;");

@@ -1,12 +1,15 @@
 #include "domain/print/DeviceCaps.h"
 #include "ui/print/NicePreview.h"
+#include "ui/print/PagePrimitives.h"
 #include "ui/print/PageRangeWindow.h"
+#include "ui/print/PageText.h"
 #include "ui/print/PreCanvas.h"
 #include "ui/print/PreviewSetup.h"
 #include "ui/print/PrintCanvas.h"
 #include "ui/print/PrintRoutines.h"
 #include "ui/print/PrinterMetrics.h"
 #include "ui/print/XCanvas.h"
+#include "ui/reports/ReportSurface.h"
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/print/PdfTools.h"
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -260,6 +264,86 @@ TEST_F(PrintSurfacesTest, MillimetreCanvasMeasuresFromThePapersEdge)
     EXPECT_EQ(onImage.GutterLeft(), 0);
     EXPECT_EQ(onImage.DeviceX(25.4), 600);
     EXPECT_EQ(DeviceGutters(nullptr).Left, 6);
+}
+
+// A line of text in a box: a text that fits stands whole in it, one that
+// runs over is cut at the box's edge, and the painter's pen is left as it
+// was.
+TEST_F(PrintSurfacesTest, ALineOfTextIsCutAtItsBoxOnlyWhereItRunsOver)
+{
+    QImage page = TenthMmPage();
+    const QRect fits = Edges(100, 100, 700, 200);
+    const QRect over = Edges(100, 300, 400, 340);
+    {
+        QPainter painter(&page);
+        const QPen pen(Qt::blue, 3);
+        painter.setPen(pen);
+        painter.setFont(PageFont(QStringLiteral("Tahoma"), 20, 254));
+        DrawTextLine(painter, fits, QStringLiteral("Fits"), TAlignment::taLeftJustify, Qt::black);
+        DrawTextLine(painter, over, QStringLiteral("WWWWWWWWWWWW"), TAlignment::taLeftJustify, Qt::black);
+        EXPECT_EQ(painter.pen(), pen);
+    }
+    EXPECT_GE(InkRows(page, fits).first, 0);
+    EXPECT_GE(InkRows(page, over).first, 0);
+    // Nothing beyond the box's right edge, nor above or below it.
+    EXPECT_EQ(InkRows(page, QRect(over.right() + 1, 250, 500, 200)).first, -1);
+    EXPECT_EQ(InkRows(page, QRect(100, 250, 300, over.top() - 250)).first, -1);
+    EXPECT_EQ(InkRows(page, QRect(100, over.bottom() + 1, 300, 100)).first, -1);
+}
+
+// A rectangle's outline is its four lines, as PaintLine draws each, and the
+// painter's pen is left as it was.
+TEST_F(PrintSurfacesTest, ARectangleIsItsFourLines)
+{
+    QImage asRectangle = TenthMmPage();
+    QImage asLines = TenthMmPage();
+    const QPen pen(Qt::green, 2);
+    for (QImage* page : {&asRectangle, &asLines}) {
+        QPainter painter(page);
+        painter.setPen(pen);
+        TPagePrimitives primitives;
+        primitives.SetCanvas(&painter);
+        for (const int width : {1, 3, 8}) {
+            const int left = 100 * width;
+            if (page == &asRectangle) {
+                primitives.PaintRect(left, 100, left + 60, 180, width, Qt::red);
+            } else {
+                primitives.PaintLine(left, 100, left + 60, 100, width, Qt::red);
+                primitives.PaintLine(left, 180, left + 60, 180, width, Qt::red);
+                primitives.PaintLine(left, 100, left, 180, width, Qt::red);
+                primitives.PaintLine(left + 60, 100, left + 60, 180, width, Qt::red);
+            }
+        }
+        EXPECT_EQ(painter.pen(), pen);
+    }
+    EXPECT_EQ(asRectangle.pixelColor(100, 140), QColor(Qt::red));
+    EXPECT_EQ(asRectangle, asLines);
+}
+
+// The width of a text in the report's font follows the size, the weight and
+// the upper case of the report, however often it is asked.
+TEST_F(PrintSurfacesTest, AReportMeasuresEachTextInItsOwnFont)
+{
+    QImage page = TenthMmPage();
+    QPainter painter(&page);
+    TReportSurface surface;
+    surface.SetCanvas(&painter);
+    const QString text = QStringLiteral("Winner of group");
+    const auto width = [&](double ASize, bool ABold) {
+        surface.SetFontSizeStyle(ASize, false);
+        return surface.TextWidth(text, ABold);
+    };
+    const int small = width(10, false);
+    EXPECT_GT(small, 0);
+    EXPECT_GT(width(20, false), small + small / 2);
+    EXPECT_GT(width(10, true), small);
+    EXPECT_EQ(width(10, false), small);
+    surface.SetUppercase(true);
+    EXPECT_GT(width(10, false), small);
+    // Fitting a long text takes it down to a size at which it fits.
+    surface.SetUppercase(false);
+    surface.SetFontSizeStyle(20, false);
+    EXPECT_DOUBLE_EQ(surface.FittingFontSize(text, small, false, 6), 10);
 }
 
 TEST_F(PrintSurfacesTest, PageRangeWindowKeepsTheRangeValid)

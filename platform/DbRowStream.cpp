@@ -1,0 +1,109 @@
+#include "platform/DbRowStream.h"
+
+#include "platform/DbEngine.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <vector>
+
+namespace qov {
+
+struct DbRowStream::Private {
+    DbConnection::Handle* handle = nullptr;
+    DbConnection::Handle::TakenStatement taken;
+    QString sql;
+    QString error;
+};
+
+DbRowStream::DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params)
+    : d(std::make_unique<Private>())
+{
+    d->sql = sql;
+    d->handle = connection.handle();
+    if (!connection.Connected()) {
+        d->error = QStringLiteral("Connection not connected !");
+        return;
+    }
+    d->taken = d->handle->takeBound(sql, params);
+    if (d->taken.empty())
+        d->error = d->handle->error;
+}
+
+DbRowStream::~DbRowStream()
+{
+    if (!d->taken.empty())
+        d->handle->giveBack(std::move(d->taken));
+}
+
+bool DbRowStream::Next()
+{
+    if (d->taken.empty())
+        return false;
+    PreparedStatement& prepared = d->taken.mapped();
+    const int rc = StepKeptRow(prepared);
+    if (rc == SQLITE_ROW) {
+        // The columns stay as they are until the statement is reset.
+        if (!FStatement) {
+            const std::vector<int>& shown = prepared.resultColumns().shown;
+            FStatement = prepared.statement;
+            FColumns = shown.data();
+            FColumnCount = int(shown.size());
+        }
+        return true;
+    }
+    if (rc != SQLITE_DONE)
+        d->error = QString::fromUtf8(sqlite3_errmsg(d->handle->db)) + QStringLiteral(" in: ") + d->sql;
+    FStatement = nullptr;
+    FColumns = nullptr;
+    FColumnCount = 0;
+    d->handle->giveBack(std::move(d->taken));
+    return false;
+}
+
+const QString& DbRowStream::Error() const
+{
+    return d->error;
+}
+
+int DbRowStream::AsInteger(int index) const
+{
+    const qint64 value = AsInt64(index);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value) : 0;
+}
+
+int DbRowStream::Column(int index) const
+{
+    return index >= 0 && index < FColumnCount ? FColumns[index] : -1;
+}
+
+// The values are read through the engine's value of the column: one call into
+// the connection a value.
+qint64 DbRowStream::AsInt64(int index) const
+{
+    const int column = Column(index);
+    if (column < 0)
+        return 0;
+    sqlite3_value* value = sqlite3_column_value(FStatement, column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(value);
+    case SQLITE_NULL:
+        return 0;
+    default:
+        return WholeNumberOf(ColumnValue(FStatement, column));
+    }
+}
+
+QString DbRowStream::AsString(int index) const
+{
+    const int column = Column(index);
+    if (column < 0)
+        return {};
+    sqlite3_value* value = sqlite3_column_value(FStatement, column);
+    if (sqlite3_value_type(value) == SQLITE_TEXT)
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    return ColumnValue(FStatement, column).toString();
+}
+
+}  // namespace qov

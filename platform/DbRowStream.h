@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/DbConnection.h"
+
+#include <QString>
+
+#include <memory>
+
+struct sqlite3_stmt;
+
+namespace qov {
+
+// The rows of one statement read one after another straight from the engine,
+// nothing buffered: for a long result read once from its first row to its
+// last. The values are read as DbQuery reads them (by the index of the
+// column, a missing column or a null as 0 or an empty text), from the row
+// the last Next stepped to. Other statements may run on the connection
+// while the rows are read; the stream lives no longer than the connection
+// is open.
+class DbRowStream {
+public:
+    DbRowStream(DbConnection& connection, const QString& sql, const DbParams& params = {});
+    ~DbRowStream();
+    DbRowStream(const DbRowStream&) = delete;
+    DbRowStream& operator=(const DbRowStream&) = delete;
+
+    // Steps to the next row: false past the last row, and when the statement
+    // was refused or a step failed (then Error says why).
+    bool Next();
+    // The engine's text of a refused statement or a failed step; empty
+    // otherwise.
+    const QString& Error() const;
+
+    int AsInteger(int index) const;
+    qint64 AsInt64(int index) const;
+    QString AsString(int index) const;
+
+private:
+    // The engine's column of a column of the result; -1 for none.
+    int Column(int index) const;
+
+    struct Private;
+    std::unique_ptr<Private> d;
+    // The statement on a row, and the engine's column of each column of the
+    // result; null and none off the rows.
+    sqlite3_stmt* FStatement = nullptr;
+    const int* FColumns = nullptr;
+    int FColumnCount = 0;
+};
+
+}  // namespace qov
