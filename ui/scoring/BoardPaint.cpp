@@ -199,7 +199,7 @@ void DrawRoundFrame(QPainter& APainter, const TBoardOp& AOp)
 
 }  // namespace
 
-void DrawTextLine(QPainter& APainter, const QRect& ARect, Qt::Alignment AAlignment, const QFont& AFont,
+void DrawKeptTextLine(QPainter& APainter, const QRect& ARect, Qt::Alignment AAlignment, const QFont& AFont,
                   const QColor& AColor, const QString& AText)
 {
     if (AText.isEmpty())

@@ -20,7 +20,7 @@ void PaintBoardPlan(QPainter& APainter, const TBoardPlan& APlan, const QPixmap& 
 // Draws AText in one line in ARect, placed and clipped as QPainter::drawText
 // draws a single line with AAlignment, from a picture of the text kept for
 // the next paint.
-void DrawTextLine(QPainter& APainter, const QRect& ARect, Qt::Alignment AAlignment, const QFont& AFont,
+void DrawKeptTextLine(QPainter& APainter, const QRect& ARect, Qt::Alignment AAlignment, const QFont& AFont,
                   const QColor& AColor, const QString& AText);
 
 }  // namespace qov

@@ -269,7 +269,7 @@ void TScoreGrid::PaintScoreCell(QPainter& APainter, const QRect& ARect, int ARow
         colour = Maxcolor;
     else if (FSheet.ShowToncolor() && score >= FSheet.TonValue())
         colour = FSheet.TonColor();
-    DrawTextLine(APainter, TextRect(0, ARect), TextAlignment(FAlignment), CellFont(0, text), WinColor(colour), text);
+    DrawKeptTextLine(APainter, TextRect(0, ARect), TextAlignment(FAlignment), CellFont(0, text), WinColor(colour), text);
 }
 
 void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
@@ -277,7 +277,7 @@ void TScoreGrid::PaintRestCell(QPainter& APainter, const QRect& ARect, int ARow)
     const QString text = FSheet.Cell(1, ARow);
     if (text.isEmpty())
         return;
-    DrawTextLine(APainter, TextRect(1, ARect), TextAlignment(FAlignment), CellFont(1, text), WinColor(Restcolor), text);
+    DrawKeptTextLine(APainter, TextRect(1, ARect), TextAlignment(FAlignment), CellFont(1, text), WinColor(Restcolor), text);
 }
 
 void TScoreGrid::paintEvent(QPaintEvent*)

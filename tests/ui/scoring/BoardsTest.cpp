@@ -155,7 +155,7 @@ TEST_F(BoardsTest, AKeptTextLooksAsTheTextDrawnInItsPlace)
             for (QImage* image : {&scratch, &kept}) {
                 QPainter painter(image);
                 painter.scale(c.Scale, c.Scale);
-                DrawTextLine(painter, box, c.Alignment, font, Qt::red, text);
+                DrawKeptTextLine(painter, box, c.Alignment, font, Qt::red, text);
             }
             EXPECT_LE(LargestDifference(drawn, kept), c.Tolerance)
                 << text.toStdString() << " alignment " << int(c.Alignment) << " scale " << c.Scale;
