@@ -98,7 +98,8 @@ QStringList SplitExchangeLine(const QString& ALine)
 
 QString ExchangeFieldText(const QString& AText)
 {
-    return FormulaAfterApostrophes(AText) ? u'\'' + AText : AText;
+    const QString text = QString(AText).replace(u';', u',');
+    return FormulaAfterApostrophes(text) ? u'\'' + text : text;
 }
 
 QString ExchangeFieldFromText(const QString& AField)

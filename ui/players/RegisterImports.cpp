@@ -352,6 +352,9 @@ void TfrmRegPl::mnuImpPairsClick()
         RelistTeams(0);
         SetupEntryType(0);
     }
+    // A line that cannot be read leaves its pair out: the operator is told.
+    if (imported.value().Skipped > 0)
+        ShowErrorMsg(u"%1 pairs imported, %2 lines failed"_s.arg(imported.value().Added).arg(imported.value().Skipped));
 }
 
 void TfrmRegPl::mnuExpPairsClick()

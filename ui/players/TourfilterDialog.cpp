@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,8 @@ TfrmTourfilter::TfrmTourfilter(DbConnection& AConnection, QWidget* AOwner) : QDi
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMaxLength(50);
     txtName->setPlaceholderText(QStringLiteral("Click the \"+\" to add a new filter"));
+    // The hint shows whole, beside the box's frame and margins.
+    txtName->setMinimumWidth(txtName->fontMetrics().horizontalAdvance(txtName->placeholderText()) + 12);
     txtName->installEventFilter(this);
     labFilters = new QLabel(this);
     labFilters->setObjectName(QStringLiteral("labFilters"));

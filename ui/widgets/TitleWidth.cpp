@@ -12,8 +12,10 @@ namespace qov {
 
 int TitleWidth(const QWidget& AWindow)
 {
-    // The window manager's title font is larger than the window's own.
-    return std::min(AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle()) * 5 / 4 + 96, 800);
+    // The window manager's title font is larger than the window's own, and
+    // it centres the title over the whole window: the room of its icon and
+    // of its three buttons counts on both sides.
+    return std::min(AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle()) * 5 / 4 + 128, 800);
 }
 
 void WidenForTitle(QWidget& AWindow)

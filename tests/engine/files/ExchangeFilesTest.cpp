@@ -340,6 +340,38 @@ TEST_F(ExchangeFilesTest, NamesASpreadsheetWouldRunAsFormulasAreWrittenAsTextAnd
     EXPECT_EQ(PairRegister(*FOther), PairRegister(Db()));
 }
 
+// The files have no quotes: a ";" in a name would split its field and move
+// every field after it. It is written as ",", which a line of ";" keeps.
+TEST_F(ExchangeFilesTest, ASemicolonInANameStaysInItsFieldAsAComma)
+{
+    const int team = AddTeam(QStringLiteral("Bar; Grill"), QStringLiteral("B;G"));
+    const int jo = AddFullPlayer(QStringLiteral("Jo;Jo"), QStringLiteral("Lee"), 1, team, QStringLiteral("J;r"),
+                                 QStringLiteral("7;7"), QVariant());
+    const int cy =
+        AddFullPlayer(QStringLiteral("Cy"), QStringLiteral("Semi;Colon"), 0, team, QString(), QString(), QVariant());
+    Insert(QStringLiteral("INSERT INTO Pairs (Player1,Player2,Playertype,TeamId,TeamName,DisplayName,Entry)"
+                          " VALUES (?,?,0,?,'Bar; Grill','A;B',1)"),
+           {jo, cy, team});
+
+    const QString players = TempPath(QStringLiteral("players.csv"));
+    ASSERT_TRUE(ExportPlayers(Db(), players, -1));
+    const QString pairs = TempPath(QStringLiteral("pairs.csv"));
+    ASSERT_TRUE(ExportPairsToFile(Db(), pairs, PairItems(), 0));
+    const Result<TImportCounts> imported = ImportPlayers(*FOther, players);
+    ASSERT_TRUE(imported) << imported.error().toStdString();
+    EXPECT_EQ(imported.value().Failed, 0);
+    const Result<TPairsImportCounts> pairCounts = ImportPairs(*FOther, pairs);
+    ASSERT_TRUE(pairCounts) << pairCounts.error().toStdString();
+    EXPECT_EQ(pairCounts.value().Skipped, 0);
+
+    QStringList expectedPlayers = PlayerRegister(Db());
+    expectedPlayers.replaceInStrings(QStringLiteral(";"), QStringLiteral(","));
+    EXPECT_EQ(PlayerRegister(*FOther), expectedPlayers);
+    QStringList expectedPairs = PairRegister(Db());
+    expectedPairs.replaceInStrings(QStringLiteral(";"), QStringLiteral(","));
+    EXPECT_EQ(PairRegister(*FOther), expectedPairs);
+}
+
 TEST(ExchangeFieldsTest, AFormulaGetsOneApostropheMoreAndLosesItWhenRead)
 {
     const std::pair<QString, QString> cases[] = {

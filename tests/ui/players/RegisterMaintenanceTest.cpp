@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -515,6 +516,39 @@ TEST_F(RegisterCommandsTest, FiftyPlayersComeInFromACsvFileAndGoBackOut)
     window.mnuExpCsv->trigger();
     EXPECT_EQ(Script().MessageTexts().last(), u"50 players exported !"_s);
     EXPECT_TRUE(QFile::exists(exported));
+}
+
+// A pair whose lines cannot be read is not added: the operator is told how
+// many lines failed, and a file read whole says nothing.
+TEST_F(RegisterCommandsTest, APairsFileTellsOfTheLinesItCouldNotRead)
+{
+    const QString file = TempFile(u"pairs.csv"_s, QByteArray("0;0;Kentville;Kent A;KVL;\r\n"
+                                                             "1;0;Ann;Lee;Kentville;KVL;\r\n"
+                                                             "2;0;Bob;Hart;Kentville;KVL;\r\n"
+                                                             "0;0;Harbour;Harbour B;\r\n"
+                                                             "1;0;Cy;Fox;Harbour;HAR;\r\n"
+                                                             "2;0;Dan;Moss;Harbour;HAR;\r\n"));
+    TfrmRegPl& window = Open(1);
+    Script().Files({file});
+    window.mnuImpPairs->trigger();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 1);
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"1 pairs imported, 1 lines failed"_s});
+    EXPECT_EQ(window.lstSavedTeams->count(), 1);
+
+    Script().ClearShown();
+    Script().Files({file});
+    window.mnuImpPairs->trigger();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 1) << "the pair read before is not added again";
+    EXPECT_EQ(Script().MessageTexts(), QStringList{u"0 pairs imported, 1 lines failed"_s});
+
+    Script().ClearShown();
+    const QString whole = TempFile(u"whole.csv"_s, QByteArray("0;0;Harbour;Harbour B;HAR;\r\n"
+                                                              "1;0;Cy;Fox;Harbour;HAR;\r\n"
+                                                              "2;0;Dan;Moss;Harbour;HAR;\r\n"));
+    Script().Files({whole});
+    window.mnuImpPairs->trigger();
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Pairs"_s), 2);
+    EXPECT_TRUE(Script().MessageTexts().isEmpty());
 }
 
 TEST_F(RegisterCommandsTest, ACsvFileKeepsTheApostrophesOfTheRegister)

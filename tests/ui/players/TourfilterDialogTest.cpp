@@ -3,7 +3,10 @@
 #include "ui/players/TourfilterDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -91,6 +94,19 @@ TEST_F(TourfilterDialogTest, FiltersAreAddedRenamedAndDeleted)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].text, u"Delete filter from table?"_s);
     EXPECT_EQ(asked[0].buttons, (QStringList{u"Delete"_s, u"Cancel"_s}));
+}
+
+TEST_F(TourfilterDialogTest, TheNameBoxShowsItsHintWhole)
+{
+    Script().Dialog([&](QDialog& ADialog) {
+        auto* name = Child<QLineEdit>(ADialog, u"txtName"_s);
+        ADialog.show();
+        QApplication::processEvents();
+        // Frame and margins take 4 pixels a side of the box.
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->placeholderText()) + 8);
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(ShowTourfilterDialog(Db()), int(QDialog::Rejected));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -406,6 +408,31 @@ TEST(QtDialogs, EveryDialogIsWideEnoughForItsLongCaption)
         });
         ask();
         EXPECT_GT(width, titleWidth + 60) << name;
+    }
+}
+
+TEST(QtDialogs, AShortMessageShowsItsShortCaptionWhole)
+{
+    // The window manager centres the title over the whole window, between
+    // its icon on the left and its three buttons on the right (some 56
+    // pixels a side), in a bold font.
+    constexpr int kTitleBarSide = 56;
+    QtDialogs layer;
+    for (const QString& caption : {QStringLiteral("Information"), QStringLiteral("Error"), QStringLiteral("Tolvane")}) {
+        MessageRequest message;
+        message.text = QStringLiteral("Export done !");
+        message.caption = caption;
+        int width = 0;
+        int titleWidth = 0;
+        OnceDialogOpen([&](QWidget* dialog) {
+            width = dialog->width();
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(caption);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        static_cast<void>(layer.message(message));
+        EXPECT_GE(width, titleWidth + 2 * kTitleBarSide) << caption.toStdString();
     }
 }
 
