@@ -18,9 +18,12 @@ void InitSheet(ScoreSheet& ASheet, const TQovSetupGame& ASetup, bool ALeft, bool
                      ASets, ALeft);
 }
 
-bool IsSetFormat(int AGameType)
+// Set matches, the team rounds played in sets and a set-up played in sets
+// (Super League pairs, triples in sets) count their sets.
+bool IsSetFormat(const TQovSetupGame& ASetup)
 {
-    return AGameType == 1 || AGameType == 3 || AGameType == 5 || AGameType == 6;
+    const int game = ASetup.GameType;
+    return game == 1 || game == 3 || game == 5 || game == 6 || game == 9 || ASetup.IsSetMatch;
 }
 
 bool HasTieBreakInLegs(int AGameType)
@@ -42,7 +45,7 @@ bool InitGridsFromSetup(const TQovSetupGame& ASetup, ScoreSheet& ALeft, ScoreShe
         *AOpponentTag = 1;
     if (AReset)
         AReset();
-    const bool sets = IsSetFormat(ASetup.GameType);
+    const bool sets = IsSetFormat(ASetup);
     InitSheet(ALeft, ASetup, true, sets);
     InitSheet(ARight, ASetup, false, sets);
     return sets;

@@ -23,7 +23,8 @@ void InitGridFromSetup(ScoreSheet& ASheet, const TQovSetupGame& ASetup);
 // replaying opponent's mark) := 1 when AMarkOpponent is set and there is one;
 // AReset (the window's reset) runs before the sheets take the format. The
 // left sheet starts the match; sets are played in the set formats (game types
-// 1, 3, 5 and 6). Returns whether sets are played.
+// 1, 3, 5, 6 and 9) and in any set-up played in sets. Returns whether sets are
+// played.
 bool InitGridsFromSetup(const TQovSetupGame& ASetup, ScoreSheet& ALeft, ScoreSheet& ARight, int* AOpponentTag,
                         bool AMarkOpponent, const std::function<void()>& AReset);
 

@@ -166,9 +166,12 @@ void ShowSuperLeaguePairs(int ASetsPlayed, int ABestOfSets, const TQovTeamData& 
 {
     if (ABestOfSets < ASetsPlayed)
         return;
+    // After the last set its pairs stay on the sides, as the players of a
+    // county game do.
+    const int pair = ASetsPlayed > 0 && ASetsPlayed == ABestOfSets ? ASetsPlayed - 1 : ASetsPlayed;
     const bool lastNames = Setting::Name.Read() != 0;
-    ShowSLPairOnSide(ASetsPlayed, ALeftTeam, AStrip, ALastNamesOut.Left, lastNames, ALeft);
-    ShowSLPairOnSide(ASetsPlayed, ARightTeam, AStrip, ALastNamesOut.Right, lastNames, ARight);
+    ShowSLPairOnSide(pair, ALeftTeam, AStrip, ALastNamesOut.Left, lastNames, ALeft);
+    ShowSLPairOnSide(pair, ARightTeam, AStrip, ALastNamesOut.Right, lastNames, ARight);
     AStrip.Repaint();
 }
 

@@ -581,14 +581,15 @@ void TfrmConfigMatch::StartMatch(int AModalResult, bool ASimple)
     CompleteSetup(*FRules, *recSetup, autoplay > 0 ? cmbAutoplay->currentData().toInt() : 0, autoplay - 1);
     if (AModalResult == TQovSetupGame::mrStart)
         SetMatchAgainst(recSetup->MatchAg, *FOpponentChoice, FOpponentRows->Split, FOpponentConnstring);
-    if (AskYesNo(u"Yes"_s, u"No"_s, StartQuestion(*recSetup)) != mrYes)
-        return;
     QMdiArea* area = FArea;
+    // Cricket starts without the question and keeps no match log row.
     if (static_cast<TWizardFormat>(recSetup->GameType) == TWizardFormat::Cricket) {
         OpenCricketWindow(*recSetup, area, FConnection);
         Finish(mrStartMatch);
         return;
     }
+    if (AskYesNo(u"Yes"_s, u"No"_s, StartQuestion(*recSetup)) != mrYes)
+        return;
     if (ASimple) {
         if (!OpenSimpleScoreWindow(*recSetup, area))
             return;

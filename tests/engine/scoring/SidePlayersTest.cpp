@@ -382,13 +382,18 @@ TEST_F(SidePlayers, SheetsTakeTheFormatOfTheSetUpWithTheHandicapOnTheLeftOnly)
     EXPECT_FALSE(Right.TieBreak());
     EXPECT_TRUE(Right.Playalllegs());
 
-    // A window that sets up its own sheets: sets by the game type.
+    // A window that sets up its own sheets: sets by the game type, and by the
+    // set-up for Super League pairs and triples played in sets.
     const struct {
         int gameType;
+        bool setMatch;
         bool sets;
-    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {5, true}, {6, true}, {7, false}};
+    } cases[] = {{0, false, false}, {1, true, true},  {2, false, false}, {3, true, true},
+                 {5, true, true},   {6, true, true},  {7, false, false}, {9, true, true},
+                 {9, false, true},  {10, true, true}, {10, false, false}};
     for (const auto& c : cases) {
         setup.GameType = c.gameType;
+        setup.IsSetMatch = c.setMatch;
         int tag = 0;
         int resets = 0;
         EXPECT_EQ(InitGridsFromSetup(setup, Left, Right, &tag, c.sets, [&] {
@@ -404,6 +409,10 @@ TEST_F(SidePlayers, SheetsTakeTheFormatOfTheSetUpWithTheHandicapOnTheLeftOnly)
         EXPECT_EQ(Left.StartPoints(), 401) << "the reset comes first";
         EXPECT_EQ(Right.StartPoints(), 501);
         EXPECT_EQ(Left.BestOfLegs(), 3);
+        if (c.sets) {
+            EXPECT_EQ(Right.BestOfSets(), 5) << "the match ends after its sets";
+        }
+        EXPECT_EQ(Left.GameType() == TGameType::gtSetMatch, c.gameType == 1 || (c.gameType == 10 && c.sets));
         EXPECT_TRUE(Left.StartedMatch() && !Right.StartedMatch());
     }
     EXPECT_FALSE(InitGridsFromSetup(setup, Left, Right, nullptr, true, {}));

@@ -8,6 +8,7 @@
 #include "tests/ui/print/PdfTools.h"
 #include "tests/ui/support/ListClicks.h"
 #include "tests/ui/support/TopLevelWindows.h"
+#include "ui/games/CricketWindow.h"
 #include "ui/scoring/ClassicScoreWindow.h"
 #include "ui/scoring/ConfigMatch.h"
 #include "ui/scoring/ScoreGrid.h"
@@ -242,6 +243,23 @@ TEST_F(ConfigMatchTest, TheSimpleScoreSheetStartsTheMatchInTheSimpleWindow)
     EXPECT_EQ(window->windowTitle(), u"Ann Lee v Bob Hart"_s);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 1);
     EXPECT_EQ(window->sc1->Sheet().MatchID(), Number(u"SELECT MAX(Id) FROM Matchlog"_s));
+    delete window;
+}
+
+TEST_F(ConfigMatchTest, CricketStartsWithoutTheQuestionAndWithoutAMatchLogRow)
+{
+    Wizard->cmdMatchtype->setCurrentIndex(int(TWizardFormat::Cricket));
+    test::ClickRow(Wizard->lstPlayer1, Ann);
+    test::ClickRow(Wizard->lstPlayer2, Bob);
+    Script().ClearShown();
+    Script().Choose(0);  // "Left side" starts
+    Wizard->actClassicExecute();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Wizard.isNull()) << "the wizard closes";
+    EXPECT_EQ(Script().Shown().size(), 1) << "only who starts is asked";
+    TfrmCricket* window = test::FindTopLevelWindow<TfrmCricket>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Matchlog"_s), 0);
     delete window;
 }
 

@@ -275,6 +275,39 @@ TEST_F(TeamMatchResumeTest, SuperLeaguePairsTeamsReadAgainShowThePairOfTheRunnin
     EXPECT_EQ(Left().PairPlayer1(), 103);
 }
 
+// A whole Super League pairs match of two sets in either window: the second
+// pair throws the second set and is credited with it, the match ends after
+// it, and the strip keeps the pairs of the last set.
+TEST_F(TeamMatchResumeTest, SuperLeaguePairsPlayEachPairInItsSetAndEndAfterTheLast)
+{
+    AddPairTeams();
+    for (const bool simple : {false, true}) {
+        SCOPED_TRACE(simple ? "simple window" : "classic window");
+        if (simple)
+            StartSimple(1, 9, 1, 2, 7, 8);
+        else
+            Start(1, 9, 1, 2, 7, 8);
+        TScoreWindowBase& window = simple ? static_cast<TScoreWindowBase&>(*Simple) : *Frm;
+        const TQovTopPanelData& strip = simple ? Simple->panTop->Data() : Strip();
+        Match = window.LeftSheet().Sheet().MatchID();
+
+        WinLegIn(window, true);
+        EXPECT_EQ(strip.Teams.Leftvalue + u'|' + strip.Teams.Rightvalue, u"(2) North|(2) South"_s);
+        EXPECT_EQ(strip.Players.Leftvalue + u'|' + strip.Players.Rightvalue, u"C.Three/D.Four|G.Seven/H.Eight"_s);
+        EXPECT_TRUE(window.Side()) << "the right side starts the second set";
+        WinLegIn(window, false);
+
+        EXPECT_EQ(Result(), u"1-1"_s);
+        EXPECT_EQ(Row(101), (Stats{321, 1, 1}));
+        EXPECT_EQ(Row(103), (Stats{60, 1, 0}));
+        EXPECT_EQ(Row(203), (Stats{321, 1, 1}));
+        EXPECT_EQ(CheckoutsBy(22), 1) << "the second pair of the right side checked out";
+        EXPECT_EQ(strip.Teams.Leftvalue + u'|' + strip.Teams.Rightvalue, u"(2) North|(2) South"_s);
+        EXPECT_EQ(strip.Players.Leftvalue + u'|' + strip.Players.Rightvalue, u"C.Three/D.Four|G.Seven/H.Eight"_s);
+        EXPECT_EQ(window.LeftSheet().Sheet().PlayerId(), 12);
+    }
+}
+
 TEST_F(TeamMatchResumeTest, TheChainOfAMatchBringsTheSetsOfItsOtherMatchesToTheStrip)
 {
     const int first = CreateMatchlogEntry(u"A"_s, 0, 501, QDateTime::currentDateTime(), 0, 5, false, Db()).value();
