@@ -88,7 +88,8 @@ TfrmImpMatch::TfrmImpMatch(DbConnection& AConnection, QWidget* AParent) : QWidge
     chkDraws = new QCheckBox(u"Do not update draws"_s, advBar);
     chkDraws->setObjectName(u"chkDraws"_s);
     chkDraws->setChecked(true);
-    advBar->addWidget(chkDraws);
+    // Kept checked and out of sight: the import leaves the draws alone.
+    advBar->addWidget(chkDraws)->setVisible(false);
     layout->addWidget(advBar);
 
     strGrid = new TQovGrid(this);

@@ -70,6 +70,9 @@ protected:
 
 TEST_F(ImportMatchWindowTest, ASourceListsItsMatchesWithTheirDays)
 {
+    Window->show();
+    EXPECT_TRUE(Window->chkDraws->isChecked());
+    EXPECT_FALSE(Window->chkDraws->isVisible()) << "the draws are left alone, out of sight";
     EXPECT_FALSE(Window->cmdSaveAs->isEnabled());
     EXPECT_FALSE(Window->cmdDate->isEnabled());
     Script().Files({FSource});
