@@ -12,8 +12,9 @@ namespace qov {
 
 int TitleWidth(const QWidget& AWindow)
 {
-    // The window manager's title font is larger than the window's own.
-    return std::min(AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle()) * 5 / 4 + 96, 800);
+    // The window manager's title font is larger than the window's own; its
+    // icon and three buttons with their padding take about 130 pixels.
+    return std::min(AWindow.fontMetrics().horizontalAdvance(AWindow.windowTitle()) * 5 / 4 + 128, 800);
 }
 
 void WidenForTitle(QWidget& AWindow)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -406,6 +408,32 @@ TEST(QtDialogs, EveryDialogIsWideEnoughForItsLongCaption)
         });
         ask();
         EXPECT_GT(width, titleWidth + 60) << name;
+    }
+}
+
+// A short caption keeps room beside its bold text for the title bar's icon
+// and its three buttons (each about 20 pixels with its padding), so that the
+// window manager does not cut "Information" to "Infor...ation".
+TEST(QtDialogs, AShortCaptionShowsWholeBesideTheTitleBarButtons)
+{
+    QtDialogs layer;
+    for (const QString& caption : {QStringLiteral("Information"), QStringLiteral("Error"),
+                                   QStringLiteral("Drag and drop player to tournament")}) {
+        SCOPED_TRACE(caption.toStdString());
+        MessageRequest message;
+        message.text = QStringLiteral("Export done !");
+        message.caption = caption;
+        int width = 0;
+        int boldWidth = 0;
+        OnceDialogOpen([&](QWidget* dialog) {
+            width = dialog->width();
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            boldWidth = QFontMetrics(bold).horizontalAdvance(caption);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        static_cast<void>(layer.message(message));
+        EXPECT_GE(width, boldWidth + 4 * 20 + 30);
     }
 }
 
