@@ -102,7 +102,8 @@ Result<int> ImportTextDraw(DbConnection& AConnection, const TTextDraw& ADraw, co
         return fail(loaded.error());
     for (std::size_t i = 0; i < ADraw.Lines.size(); ++i) {
         const TTextDrawLine& line = ADraw.Lines[i];
-        if (line.First.Legs + line.Second.Legs == 0)
+        // A line with a bye moves its player on without a result.
+        if (line.First.Legs + line.Second.Legs == 0 && !line.First.Bye && !line.Second.Bye)
             continue;
         const Result<TResultChange> applied =
             ApplyKnockoutResult(AConnection, AMain, {static_cast<int>(i), 0, line.First.Legs, line.Second.Legs});

@@ -118,7 +118,6 @@ void TDrawSheetsPage::ShowDrawListView(int ATournamentId)
     auto* window = new TfrmListView;
     SendMessage(window, msg::listview::Init, tournament.Id, PointerParam(FWindow.data()));
     window->Reload(FConnection);
-    window->strGrid->resizeColumnsToContents();
     ShowAsChild(*window, FArea);
     std::erase_if(FListViews, [](const QPointer<TfrmListView>& AList) { return AList.isNull(); });
     FListViews.emplace_back(window);

@@ -25,6 +25,7 @@
 #include "ui/knockout/NewTournamentDialog.h"
 #include "ui/knockout/TournamentStatsPage.h"
 #include "ui/knockout/TourplayersWindow.h"
+#include "ui/widgets/MenuText.h"
 #include "ui/widgets/PickListControls.h"
 
 #include <algorithm>
@@ -262,7 +263,7 @@ void TfrmDraw::ListMenuRequested(const QPoint& APosition)
     if (QListWidgetItem* item = lstTournaments->itemAt(APosition))
         lstTournaments->setCurrentItem(item);
     if (const TQovTournaments* tournament = SelectedTournament()) {
-        const QString quoted = u'"' + tournament->Tournamentname + u'"';
+        const QString quoted = u'"' + MenuItemText(tournament->Tournamentname) + u'"';
         mnuEport->setText(QStringLiteral("Export ") + quoted + QStringLiteral(" to file"));
         mnuDelT->setText(QStringLiteral("Delete ") + quoted + QStringLiteral(" from database"));
     }

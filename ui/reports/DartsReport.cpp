@@ -131,7 +131,7 @@ void TDartsReport::PrintHeader()
     if (box.right() - box.left() - MmToPixX(20) < QFontMetrics(FCanvas->font(), FCanvas->device()).horizontalAdvance(FTitle))
         size = Trunc(12 * s);
     SetFontSizeStyle(size, true);
-    PaintText(box, FTitle, TAlignment::taCenter, false);
+    PaintHeaderTitle(box, 10);
     SetFontSizeStyle(Trunc(5 * s), false, true);
     box.setRight(box.right() - 10);
     PaintText(box, HeaderDateStamp(), TAlignment::taRightJustify, false);

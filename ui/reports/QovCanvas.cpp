@@ -79,7 +79,7 @@ void TQovCanvas::PrintHeader()
     }
     PaintRect(box, preview.MMtoPix(0.3), Qt::black);
     SetFont(14, true, Qt::black);
-    PaintText(box, FTitle, TAlignment::taCenter, false);
+    PaintHeaderTitle(box, 2);
     SetFontSizeStyle(5, false, true);
     box.setRight(box.right() - 10);
     PaintText(box, HeaderDateStamp(), TAlignment::taRightJustify, false);

@@ -17,6 +17,13 @@
 
 namespace qov {
 
+namespace {
+
+// The smallest size a long title of a page header shrinks to.
+constexpr double HeaderTitleMinSize = 8;
+
+}  // namespace
+
 void TReportSurface::SetFontSizeStyle(double ASize, bool ABold, bool AItalic, const QColor& AColor)
 {
     FFontSize = ASize;
@@ -156,6 +163,15 @@ void TReportSurface::PaintPictures(const QRect& AHeaderBox, int AInsetVertical, 
     }
     PrintBitmap(HeaderPictureRect(AHeaderBox, 10, AInsetVertical, FBitmap.size()), WhiteSeeThrough(FBitmap));
     PrintBitmap(PagePictureRect(APage, FBitmap.size(), FBitmapoffsetH, FBitmapoffsetV, ACentreDrop), FBitmap);
+}
+
+void TReportSurface::PaintHeaderTitle(const QRect& AHeaderBox, int AInsetVertical)
+{
+    // As far in from the right as the picture reaches from the left, so that
+    // the title stays centred.
+    const int picture = HeaderPictureRect(AHeaderBox, 10, AInsetVertical, FBitmap.size()).right() - AHeaderBox.left();
+    PaintTextFitted(AHeaderBox.adjusted(picture, 0, -picture, 0), FTitle, TAlignment::taCenter, true,
+                    HeaderTitleMinSize);
 }
 
 void TReportSurface::PaintFooterLines(QRect ABox, int ALeftInset, int ARightInset, double ASize)

@@ -86,6 +86,9 @@ protected:
     // The header picture: the stored picture in its proportions, else the
     // watermark, white see-through; then the stored picture on the page.
     void PaintPictures(const QRect& AHeaderBox, int AInsetVertical, QSize APage, int ACentreDrop);
+    // The title centred in the header box at the font set, smaller where it
+    // would run into the header picture at the box's left.
+    void PaintHeaderTitle(const QRect& AHeaderBox, int AInsetVertical);
     // The fixed line naming the maker and the page stamp, in ABox.
     void PaintFooterLines(QRect ABox, int ALeftInset, int ARightInset, double ASize);
 

@@ -165,6 +165,8 @@ void TfrmListView::Reload(DbConnection& AConnection)
         if (!line.HasResult)
             strGrid->item(at, ResultColumn)->setText(QString());
     }
+    // A winner moved on brings a name the columns have not held before.
+    strGrid->resizeColumnsToContents();
     setWindowTitle(tournament.Tournamentname + QStringLiteral(" * ") + tournament.Desc);
 }
 

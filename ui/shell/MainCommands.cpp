@@ -23,6 +23,7 @@
 #include "ui/shell/AboutWindow.h"
 #include "ui/shell/MainRoutines.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/widgets/MenuText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,7 +226,7 @@ void ListChildWindows(TfrmMDImain& AMainWindow)
     QMdiSubWindow* current = AMainWindow.MdiArea()->currentSubWindow();
     for (QMdiSubWindow* child : children) {
         // A caption's "&" is a letter here, not a shortcut mark.
-        QAction* item = menu->addAction(QString(child->windowTitle()).replace(u'&', QStringLiteral("&&")));
+        QAction* item = menu->addAction(MenuItemText(child->windowTitle()));
         item->setProperty("ChildWindow", true);
         item->setCheckable(true);
         item->setChecked(child == current);

@@ -46,6 +46,7 @@
 #include "ui/stats/SixNationsWindow.h"
 #include "ui/widgets/ChildFrame.h"
 #include "ui/widgets/HistoryList.h"
+#include "ui/widgets/MenuText.h"
 #include "ui/widgets/StatusBar.h"
 #include "ui/widgets/UmMenu.h"
 
@@ -637,7 +638,7 @@ void TfrmMDImain::FillDatabasesMenu()
     dbMenu->clear();
     const QStringList files = DatabaseFilesInFolder(GetDatabaseFolder());
     for (const QString& file : files) {
-        QAction* item = dbMenu->addAction(file);
+        QAction* item = dbMenu->addAction(MenuItemText(file));
         connect(item, &QAction::triggered, this, [this, file] { OpenDatabaseFromMenu(*this, file); });
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/HistoryList.h"
 
+#include "ui/widgets/MenuText.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -58,7 +60,7 @@ void THistoryList::Rebuild()
         FSeparator->setText(QStringLiteral("Database history"));
     }
     for (const QString& file : FList.Files()) {
-        QAction* entry = FBaseMenu->addAction(QFileInfo(file).fileName());
+        QAction* entry = FBaseMenu->addAction(MenuItemText(QFileInfo(file).fileName()));
         entry->setData(file);
         connect(entry, &QAction::triggered, this, [this, file] {
             if (OnClick)

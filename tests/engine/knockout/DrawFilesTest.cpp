@@ -119,6 +119,11 @@ TEST_F(DrawFilesTest, ATextDrawBecomesANewTournament)
     // Box 0's winner and box 2's winner moved on.
     EXPECT_EQ(sheet.GetDrawlabel(8)->PlayerId1(), known);
     EXPECT_EQ(sheet.GetDrawlabel(9)->Player1(), sheet.GetDrawlabel(2)->Player2());
+    // The player of the bye line moved on too, stored in his new place.
+    const int byePlayer = sheet.GetDrawlabel(1)->PlayerId1();
+    EXPECT_EQ(sheet.GetDrawlabel(8)->PlayerId2(), byePlayer);
+    EXPECT_EQ(Number(u"SELECT PlayerId FROM Draw WHERE TournamentId=? AND Matchnum=8 AND Playerpos=0"_s, {id.value()}),
+              byePlayer);
     EXPECT_EQ(Number(u"SELECT COUNT(*) FROM Draw WHERE TournamentId=? AND Matchnum<8"_s, {id.value()}), 16);
 
     // Results by name in either order; an unknown name and a result the box

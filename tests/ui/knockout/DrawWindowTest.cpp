@@ -639,6 +639,24 @@ TEST_F(DrawWindowTest, MessagesForNoOpenTournamentChangeNothing)
     EXPECT_EQ(stored.Footer, QStringLiteral("Entry 5 pounds"));
 }
 
+// A "&" in the tournament's name shows in the list's menu as it stands, not
+// as the mark of a shortcut key.
+TEST_F(DrawWindowTest, TheListsMenuShowsANameWithAnAmpersandWhole)
+{
+    Id = CreateThroughWindow(0, QStringLiteral("Fish & Chips Open"));
+    Window->ShowPage(TDrawPage::Tournaments);
+    auto* list = Window->findChild<QListWidget*>(QStringLiteral("lstTournaments"));
+    ASSERT_EQ(list->count(), 1);
+    Q_EMIT list->customContextMenuRequested(list->visualItemRect(list->item(0)).center());
+    QStringList shown;
+    for (const QAction* action : Window->findChildren<QAction*>())
+        shown << action->iconText();
+    for (QMenu* menu : Window->findChildren<QMenu*>())
+        menu->hide();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Export \"Fish & Chips Open\" to file")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Delete \"Fish & Chips Open\" from database")));
+}
+
 TEST_F(DrawWindowTest, TheListAnswersClicksOnItsRows)
 {
     Id = CreateThroughWindow(0, QStringLiteral("Spring Open"));

@@ -243,3 +243,22 @@ TEST_F(ListViewResultTest, AWalkOverInTheDrawReachesTheOpenList)
     EXPECT_EQ(List->strGrid->item(2, 5)->text(), u"7"_s);
     EXPECT_EQ(List->strGrid->item(2, 6)->text(), u"19:30"_s);
 }
+
+// A winner moved on by a result brings its name into a row that listed "*":
+// the columns widen to the longer names, so no name is cut.
+TEST_F(ListViewResultTest, NamesThatAResultMovesOnFitTheirColumns)
+{
+    Exec(u"UPDATE Players SET Name=?,Firstname=?,Lastname=? WHERE Id=?"_s,
+         {u"Maximilian Wolfeschlegelstein-Oberhausen"_s, u"Maximilian"_s, u"Wolfeschlegelstein-Oberhausen"_s,
+          Main().GetDrawlabel(0)->PlayerId1()});
+    Answer(3, 0);
+    List->strGridClickCell(0, 4);
+    ASSERT_EQ(List->strGrid->rowCount(), 5);
+    ASSERT_TRUE(List->strGrid->item(4, 2)->text().contains(u"Wolfeschlegelstein-Oberhausen"_s));
+    for (int row = 0; row < List->strGrid->rowCount(); ++row)
+        for (const int column : {2, 3}) {
+            SCOPED_TRACE(row * 10 + column);
+            const QString name = List->strGrid->item(row, column)->text();
+            EXPECT_GE(List->strGrid->columnWidth(column), List->strGrid->fontMetrics().horizontalAdvance(name));
+        }
+}

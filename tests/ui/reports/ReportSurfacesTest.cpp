@@ -1,3 +1,4 @@
+#include "domain/print/PageFrames.h"
 #include "storage/db/SettingsCatalogue.h"
 #include "ui/print/NicePreview.h"
 #include "ui/print/PreviewSetup.h"
@@ -7,7 +8,12 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/print/PdfTools.h"
 
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPdfWriter>
+
+#include <optional>
 
 using namespace qov;
 
@@ -104,6 +110,56 @@ TEST_F(ReportSurfacesTest, FooterLinesStandClearOfTheFrameOnBothSides)
         EXPECT_GT(right - frame, 4 * test::PointMm);
         EXPECT_NEAR(left, right, 1.5 * test::PointMm);
     }
+}
+
+// A long title beside the header picture shrinks so that it starts right of
+// the picture (and stays centred), on the printer and on the preview.
+TEST_F(ReportSurfacesTest, ALongHeaderTitleStandsClearOfTheHeaderPicture)
+{
+    QOV_NEED_PDF_TOOLS();
+    const QString title = QStringLiteral("Zwolle Knockout Championship & Friends <27> - Singles 27 players");
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+
+    const QString printed = TempPath(QStringLiteral("long-title.pdf"));
+    double printedPictureRight = 0;
+    {
+        QPdfWriter writer(printed);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4),
+                                         QPageLayout::Millimeter));
+        TDartsReport report(&writer);
+        report.SetTitle(title);
+        report.SetBitmap(picture);
+        ASSERT_TRUE(report.BeginDocument(28, 15));
+        const QRect box = ReportPrinterHeaderBox(report.Page());
+        printedPictureRight =
+            (HeaderPictureRect(box, 10, 10, picture.size()).right() + report.PrintOffset().x()) * 25.4 / 600;
+        report.EndDocument();
+    }
+    const std::optional<test::PdfWord> printedFirst = test::PdfWordMatching(printed, 1, QStringLiteral("Zwolle"));
+    const std::optional<test::PdfWord> printedLast = test::PdfWordMatching(printed, 1, QStringLiteral("players"));
+    ASSERT_TRUE(printedFirst && printedLast);
+    EXPECT_GT(printedFirst->Box.left(), printedPictureRight);
+    const double pageWidth = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width();
+    EXPECT_NEAR(printedFirst->Box.left(), pageWidth - printedLast->Box.right(), 2);
+
+    TNicePreview preview;
+    TQovCanvas canvas;
+    AttachPreview(canvas, preview, TPreviewSetup{});
+    canvas.SetTitle(title);
+    canvas.SetBitmap(picture);
+    ASSERT_TRUE(canvas.BeginDocument(20));
+    canvas.EndDocument();
+    const QString previewed = TempPath(QStringLiteral("long-title-preview.pdf"));
+    ASSERT_TRUE(preview.SaveAsPDF(previewed));
+    const std::optional<test::PdfWord> previewFirst = test::PdfWordMatching(previewed, 1, QStringLiteral("Zwolle"));
+    ASSERT_TRUE(previewFirst);
+    const TPreviewMargins margins{preview.MarginLeft, preview.MarginTop, preview.MarginRight, preview.MarginBottom};
+    const QRect previewBox = ReportPreviewHeaderBox(preview.PageSize(), margins, preview.Dpi());
+    const double previewPictureRight =
+        HeaderPictureRect(previewBox, 10, 2, picture.size()).right() * pageWidth / preview.PageSize().width();
+    EXPECT_GT(previewFirst->Box.left(), previewPictureRight);
 }
 
 TEST_F(ReportSurfacesTest, PreviewReportOnALandscapePage)

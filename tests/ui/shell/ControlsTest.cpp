@@ -410,6 +410,12 @@ TEST_F(ControlsTest, RecentFilesMenuKeepsItsPlaceholderAndHeading)
     EXPECT_EQ(history.Count(), 3);
     history.getItem(1)->trigger();
     EXPECT_EQ(chosen, TempPath(QStringLiteral("b.qov")));
+
+    // A "&" in a file's name shows as it stands, not as a shortcut's mark.
+    history.addFilename(makeFile(QStringLiteral("Smith & Sons.qov")));
+    EXPECT_EQ(history.getItem(0)->iconText(), QStringLiteral("Smith & Sons.qov"));
+    history.getItem(0)->trigger();
+    EXPECT_EQ(chosen, TempPath(QStringLiteral("Smith & Sons.qov")));
 }
 
 }  // namespace

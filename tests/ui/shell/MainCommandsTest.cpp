@@ -414,6 +414,23 @@ TEST_F(MainCommandsTest, DatabasesMenuListsTheFolderAndReportsANameThatIsNoFile)
     EXPECT_EQ(OpenFile(), other);
 }
 
+// A file whose name holds a "&" shows whole in the menu and opens from it.
+TEST_F(MainCommandsTest, DatabasesMenuShowsANameWithAnAmpersandWhole)
+{
+    TfrmMDImain& window = Started();
+    const QString club = DatabaseFolder() + QStringLiteral("/Smith & Sons.qov");
+    ASSERT_TRUE(CreateNewDatabaseFile(club));
+    window.FillDatabasesMenu();
+    QAction* shown = nullptr;
+    for (QAction* item : window.dbMenu->actions())
+        if (item->iconText() == QStringLiteral("Smith & Sons.qov"))
+            shown = item;
+    ASSERT_NE(shown, nullptr);
+    Script().Choose(0);
+    shown->trigger();
+    EXPECT_EQ(OpenFile(), club);
+}
+
 // A file downloaded or made while the program runs is in the menu when it
 // next opens, and the menu lists the files by name.
 TEST_F(MainCommandsTest, DatabasesMenuShowsFilesMadeDuringTheSessionInOrderOfName)
